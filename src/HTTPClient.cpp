@@ -18,8 +18,6 @@ namespace
 
 constexpr const char* kLogSource = "src/HTTPClient.cpp";
 constexpr int kGoOn = 3; // internal parser result: the line was taken, go on
-// A connect that worked is routine: logged for debugging, not among the errors.
-constexpr int kLogDebug = 4;
 
 #define HTTP_LOG(level, fmt, ...)                                                                            \
     theLog.Write(level, "%s,%d\n" fmt, kLogSource, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
@@ -198,7 +196,7 @@ int CHTTPClient::Connect()
     const uint16_t port = m_uri.m_port != 0 ? m_uri.m_port : 80;
     SocketAddress address;
     if (ResolveSocketAddress(m_uri.m_host, port, address) != 0) {
-        HTTP_LOG(1, "gethostbyname return null,host=%s", m_uri.m_host.c_str());
+        HTTP_LOG(kLogError, "gethostbyname return null,host=%s", m_uri.m_host.c_str());
         return kHttpFailed;
     }
     if (m_socket != INVALID_SOCKET) {
@@ -213,9 +211,9 @@ int CHTTPClient::Connect()
     if (s == INVALID_SOCKET) {
         const int error = errno;
         if (error == ECONNREFUSED || error == ENETUNREACH || error == EHOSTUNREACH) {
-            HTTP_LOG(1, "connect to sms sp server error. %s", std::strerror(error));
+            HTTP_LOG(kLogError, "connect to sms sp server error. %s", std::strerror(error));
         } else {
-            HTTP_LOG(1, "create socket error. %s", std::strerror(error));
+            HTTP_LOG(kLogError, "create socket error. %s", std::strerror(error));
         }
         return kHttpFailed;
     }
@@ -228,7 +226,7 @@ int CHTTPClient::Connect()
         error = n > 0 ? SocketPendingError(s) : (n == 0 ? WSAETIMEDOUT : WSAGetLastError());
     }
     if (error != 0) {
-        HTTP_LOG(1, "connect to sms sp server error. %s", std::strerror(error));
+        HTTP_LOG(kLogError, "connect to sms sp server error. %s", std::strerror(error));
         closesocket(s);
         return kHttpFailed;
     }
@@ -273,10 +271,10 @@ class CHTTPClient::ExchangePolicy final : public CHTTPClient::PumpPolicy
     int OnFault(PumpFault fault, int error) override
     {
         if (fault == PumpFault::PeerClosed) {
-            HTTP_LOG(1, "Peer Closed.");
+            HTTP_LOG(kLogError, "Peer Closed.");
             return kHttpFailed;
         }
-        HTTP_LOG(1, "socket error. %u", static_cast<unsigned>(error));
+        HTTP_LOG(kLogError, "socket error. %u", static_cast<unsigned>(error));
         return fault == PumpFault::TimedOut ? kHttpTimedOut : kHttpFailed;
     }
 
@@ -291,13 +289,13 @@ int CHTTPClient::Request(const std::string& method, std::string_view body, const
                          const std::string& path, const std::string& headerBlock)
 {
     if (m_socket == INVALID_SOCKET && Connect() != 0) {
-        HTTP_LOG(1, "connect error");
+        HTTP_LOG(kLogError, "connect error");
         return kHttpFailed;
     }
     const size_t bodyLength = body.size();
     const std::string head = RequestHead(method, contentType, path, headerBlock, &bodyLength);
     if (head.size() + body.size() > kMaxHeld) {
-        HTTP_LOG(1, "socket error. %u", 0u);
+        HTTP_LOG(kLogError, "socket error. %u", 0u);
         return kHttpTooLong;
     }
     // Bodies and query texts carry passwords, PINs, rights and identity numbers, readable by
@@ -305,7 +303,7 @@ int CHTTPClient::Request(const std::string& method, std::string_view body, const
     if (DebugLogOn()) {
         const std::string& target = path.empty() ? m_uri.m_path : path;
         const size_t query = target.find('?');
-        HTTP_LOG(4, " %s %.*s", method.c_str(),
+        HTTP_LOG(kLogDebug, " %s %.*s", method.c_str(),
                  static_cast<int>(query == std::string::npos ? target.size() : query), target.data());
     }
     std::memcpy(m_sendBuf.get(), head.data(), head.size());
@@ -342,17 +340,17 @@ std::string CHTTPClient::RequestHead(const std::string& method, const std::strin
 int CHTTPClient::SendMsg(CHTTPMsg& msg)
 {
     if (m_socket == INVALID_SOCKET && Connect() != 0) {
-        HTTP_LOG(1, "connect error");
+        HTTP_LOG(kLogError, "connect error");
         return kHttpFailed;
     }
     const std::string head = msg.WriteHead();
     const size_t bodyLength = msg.HasBody() ? std::min(msg.m_bodyLength, msg.GetBodySize()) : 0;
     if (head.size() > kMaxHeld || bodyLength > kMaxHeld) {
-        HTTP_LOG(1, "socket error. %u", 0u);
+        HTTP_LOG(kLogError, "socket error. %u", 0u);
         return kHttpTooLong;
     }
     if (DebugLogOn())
-        HTTP_LOG(4, " %s", MaskHeaderSecrets(head).c_str());
+        HTTP_LOG(kLogDebug, " %s", MaskHeaderSecrets(head).c_str());
     std::memcpy(m_sendBuf.get(), head.data(), head.size());
     m_sendLen = head.size();
     m_sendOffset = 0;
@@ -385,7 +383,7 @@ int CHTTPClient::Pump(PumpPolicy& policy)
             if (!policy.retryWaitErrors)
                 return policy.OnFault(PumpFault::WaitFailed, error);
             SleepMicroseconds(100000);
-            HTTP_LOG(1, "select error,%s", std::strerror(error));
+            HTTP_LOG(kLogError, "select error,%s", std::strerror(error));
             continue;
         }
         if (n == 0) {
@@ -420,7 +418,7 @@ int CHTTPClient::SendPending(PumpPolicy& policy)
         if (m_sendOffset >= m_sendLen) {
             m_sendLen = 0;
             m_sendOffset = 0;
-            HTTP_LOG(4, "send to %s:%d", m_peer.text.c_str(), m_peer.port);
+            HTTP_LOG(kLogDebug, "send to %s:%d", m_peer.text.c_str(), m_peer.port);
             policy.OnAllSent();
         }
         return PumpPolicy::kGoOn;
@@ -511,7 +509,7 @@ void CHTTPClient::LogReceived() const
         if (const size_t end = held.find("\r\n\r\n"); end != std::string_view::npos)
             held = held.substr(0, end);
     }
-    HTTP_LOG(4, "from:%s:%d\n %s", m_peer.text.c_str(), m_peer.port,
+    HTTP_LOG(kLogDebug, "from:%s:%d\n %s", m_peer.text.c_str(), m_peer.port,
              MaskHeaderSecrets(MaskIdentityNumbers(held)).c_str());
 }
 
@@ -672,7 +670,7 @@ int CHTTPClient::ParseStartLine(const char* line, size_t length)
         r = m_incoming->m_requestLine.Parse(line, full);
     }
     if (r <= 0) {
-        HTTP_LOG(1, "message error. can't find header name");
+        HTTP_LOG(kLogError, "message error. can't find header name");
         return Fail(kParseBadSyntax);
     }
     m_parseState = 2;
@@ -711,7 +709,7 @@ int CHTTPClient::ParseHeaderLine(char* line, size_t length)
     }
     char* colon = static_cast<char*>(std::memchr(line, ':', length));
     if (colon == nullptr) {
-        HTTP_LOG(1, "message error. can't find header name");
+        HTTP_LOG(kLogError, "message error. can't find header name");
         return Fail(kParseBadSyntax);
     }
     *colon = '\0';
@@ -738,13 +736,13 @@ int CHTTPClient::ParseHeaderLine(char* line, size_t length)
             return kGoOn;
         const long long bodyLength = ReadLength(value, valueLength);
         if (bodyLength < 0 || static_cast<unsigned long long>(bodyLength) > BodyLimit()) {
-            HTTP_LOG(1, "message error. Content-Length error value = %.64s",
+            HTTP_LOG(kLogError, "message error. Content-Length error value = %.64s",
                      std::string(value, valueLength).c_str());
             return Fail(kParseTooLong);
         }
         msg.m_hasLength = 1;
         msg.m_bodyLength = static_cast<size_t>(bodyLength);
-        HTTP_LOG(3, "got content-length=%d,contentrecved=%d", static_cast<int>(bodyLength),
+        HTTP_LOG(kLogInfo, "got content-length=%d,contentrecved=%d", static_cast<int>(bodyLength),
                  static_cast<int>(m_bodyReceived));
         OnBodySize(msg.m_bodyLength);
         AllocBody();
@@ -755,7 +753,7 @@ int CHTTPClient::ParseHeaderLine(char* line, size_t length)
         while (!coding.empty() && (coding.back() == ' ' || coding.back() == '\t'))
             coding.remove_suffix(1);
         if (coding != "chunked") {
-            HTTP_LOG(1, "message error. can't support Transfer-Encoding's value = %.64s",
+            HTTP_LOG(kLogError, "message error. can't support Transfer-Encoding's value = %.64s",
                      std::string(coding).c_str());
             return Fail(kParseBadCoding);
         }
@@ -775,7 +773,7 @@ int CHTTPClient::ParseChunkSize(const char* line, size_t length)
         // The line end that closes a chunk's data; anything else means the size lied.
         m_afterChunkData = false;
         if (length != 0) {
-            HTTP_LOG(1, "message error. chunk data longer than its size");
+            HTTP_LOG(kLogError, "message error. chunk data longer than its size");
             return Fail(kParseBadSyntax);
         }
         return kGoOn;
@@ -784,7 +782,8 @@ int CHTTPClient::ParseChunkSize(const char* line, size_t length)
     for (size_t i = 0; hex && i < length; ++i)
         hex = std::isxdigit(static_cast<unsigned char>(line[i])) != 0;
     if (!hex) {
-        HTTP_LOG(1, "message error. chunk size error value = %.64s", std::string(line, length).c_str());
+        HTTP_LOG(kLogError, "message error. chunk size error value = %.64s",
+                 std::string(line, length).c_str());
         return Fail(kParseBadSyntax);
     }
     const size_t size = HexTextValue(std::string(line, length).c_str());
@@ -794,7 +793,8 @@ int CHTTPClient::ParseChunkSize(const char* line, size_t length)
         return kGoOn;
     }
     if (size > BodyLimit() || msg.m_receivedBytes + size > BodyLimit()) {
-        HTTP_LOG(1, "message error. chunk size error value = %.64s", std::string(line, length).c_str());
+        HTTP_LOG(kLogError, "message error. chunk size error value = %.64s",
+                 std::string(line, length).c_str());
         return Fail(kParseTooLong);
     }
     msg.m_chunkSize = size;
@@ -835,7 +835,8 @@ int CHTTPClient::ParseResponse()
             size_t take = held;
             if (m_parseState == 6) {
                 if (msg.m_receivedBytes + held > BodyLimit()) {
-                    HTTP_LOG(1, "message error. body longer than %u", static_cast<unsigned>(BodyLimit()));
+                    HTTP_LOG(kLogError, "message error. body longer than %u",
+                             static_cast<unsigned>(BodyLimit()));
                     result = Fail(kParseTooLong);
                     break;
                 }
@@ -885,10 +886,10 @@ int CHTTPClient::ParseResponse()
         if (hit == nullptr) {
             m_scanPos = m_recvLen > m_recvStart ? m_recvLen - 1 : m_recvStart;
             if (InHeaderBlock() && m_headBytes + (m_recvLen - m_recvStart) > kMaxHeaderBytes) {
-                HTTP_LOG(1, "message error. header block too large");
+                HTTP_LOG(kLogError, "message error. header block too large");
                 result = Fail(kParseHeadTooLarge);
             } else if (m_recvLen - m_recvStart >= kMaxHeld) {
-                HTTP_LOG(1, "message error. header line too long");
+                HTTP_LOG(kLogError, "message error. header line too long");
                 result = Fail(kParseBadSyntax);
             }
             break;
@@ -901,7 +902,7 @@ int CHTTPClient::ParseResponse()
         if (InHeaderBlock()) {
             m_headBytes += length + 2;
             if (++m_headLines > kMaxHeaderLines || m_headBytes > kMaxHeaderBytes) {
-                HTTP_LOG(1, "message error. header block too large");
+                HTTP_LOG(kLogError, "message error. header block too large");
                 result = Fail(kParseHeadTooLarge);
                 break;
             }

@@ -97,7 +97,7 @@ int SetNonBlocking(SOCKET s)
 {
     unsigned long on = 1;
     if (ioctlsocket(s, FIONBIO, &on) != 0) {
-        UA_LOG(1, "ioctlsocket failed with error: %d", WSAGetLastError());
+        UA_LOG(kLogError, "ioctlsocket failed with error: %d", WSAGetLastError());
         return -1;
     }
     return 0;
@@ -198,10 +198,10 @@ SOCKET CHTTPUA::MakeSocket(const SocketAddress& address, int* result)
         const int error = errno;
         const bool refused = error == ECONNREFUSED || error == ENETUNREACH || error == EHOSTUNREACH;
         if (refused) {
-            UA_LOG(1, "Connect to server error serveraddress=%s:%d,errcode=%d", address.text.c_str(),
+            UA_LOG(kLogError, "Connect to server error serveraddress=%s:%d,errcode=%d", address.text.c_str(),
                    address.port, error);
         } else {
-            UA_LOG(1, "Create Socket error.");
+            UA_LOG(kLogError, "Create Socket error.");
         }
         *result = refused ? kStartRefused : kStartNoSocket;
         return INVALID_SOCKET;
@@ -261,18 +261,18 @@ int CHTTPUA::WaitConnected()
     bool writable = false;
     const int n = SocketWait(m_socket, true, kConnectTimeoutMs, &readable, &writable);
     if (n == 0) {
-        UA_LOG(1, "Connect timeout");
+        UA_LOG(kLogError, "Connect timeout");
         m_lastError = kTransferTimedOut;
         return -1;
     }
     if (n < 0) {
-        UA_LOG(1, "Select error");
+        UA_LOG(kLogError, "Select error");
         m_lastError = kConnectionLost;
         return -1;
     }
     const int error = SocketPendingError(m_socket);
     if (error != 0 || !writable) {
-        UA_LOG(1, "Connect failed");
+        UA_LOG(kLogError, "Connect failed");
         m_lastError = error != 0 ? error : WSAECONNREFUSED;
         return -1;
     }
@@ -346,7 +346,7 @@ bool CHTTPUA::FinishFile(bool keep)
     // Only a whole, accepted reply replaces the target; anything else leaves no trace, and a
     // failed rename leaves the old file as it was.
     if (keep && _trename(m_tempPath.c_str(), m_filePath.c_str()) != 0) {
-        UA_LOG(1, "rename to %s failed: %s", m_filePath.c_str(), std::strerror(errno));
+        UA_LOG(kLogError, "rename to %s failed: %s", m_filePath.c_str(), std::strerror(errno));
         keep = false;
     }
     if (!keep)
@@ -424,7 +424,7 @@ class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
             m_handed = handed;
         }
         if (TooSlow()) {
-            UA_LOG(1, "transfer slower than %lld bytes/s", static_cast<long long>(m_ua.m_minRate));
+            UA_LOG(kLogError, "transfer slower than %lld bytes/s", static_cast<long long>(m_ua.m_minRate));
             m_text = kTimeoutText;
             return kTransferTimedOut;
         }
@@ -596,7 +596,7 @@ int CHTTPUA::OpenKeepQueue(const std::string& url)
 
 int CHTTPUA::Reopen()
 {
-    UA_LOG(1, "reopen");
+    UA_LOG(kLogError, "reopen");
     JoinFinishedWorker();
     if (m_running)
         return kStartBusy;
@@ -606,7 +606,7 @@ int CHTTPUA::Reopen()
         return kStartNoHost;
     CloseSocket();
     ResetExchange();
-    UA_LOG(1, "Connect to %s:%d now", address.text.c_str(), port);
+    UA_LOG(kLogError, "Connect to %s:%d now", address.text.c_str(), port);
     int result = kStartOk;
     const SOCKET s = MakeSocket(address, &result);
     if (s == INVALID_SOCKET)
@@ -680,7 +680,7 @@ class CHTTPUA::ConnectionPolicy final : public CHTTPClient::PumpPolicy
         if (!m_ua.m_running)
             return kTransferOk;
         if (m_ua.m_state == 1 && m_ua.WaitConnected() != 0) {
-            UA_LOG(1, "connect error");
+            UA_LOG(kLogError, "connect error");
             return m_ua.m_lastError;
         }
         if (!m_ua.m_outgoing) {
@@ -716,23 +716,23 @@ class CHTTPUA::ConnectionPolicy final : public CHTTPClient::PumpPolicy
     {
         switch (fault) {
         case PumpFault::TimedOut:
-            UA_LOG(1, "timeout");
+            UA_LOG(kLogError, "timeout");
             return kTransferTimedOut;
         case PumpFault::WaitFailed:
-            UA_LOG(1, "select socket error errno=%d", error);
+            UA_LOG(kLogError, "select socket error errno=%d", error);
             return kConnectionWaitFailed;
         case PumpFault::ProbeFailed:
-            UA_LOG(1, "tiem out recv socket error. errno=%d", error);
+            UA_LOG(kLogError, "tiem out recv socket error. errno=%d", error);
             return kConnectionWaitFailed;
         case PumpFault::SendClosed:
         case PumpFault::PeerClosed:
-            UA_LOG(1, "Peer Closed.");
+            UA_LOG(kLogError, "Peer Closed.");
             return kConnectionLost;
         case PumpFault::SendFailed:
-            UA_LOG(1, "recv socket error. errno=%d", error);
+            UA_LOG(kLogError, "recv socket error. errno=%d", error);
             return kConnectionLost;
         case PumpFault::ReceiveFailed:
-            UA_LOG(1, "recv socket error. %u", static_cast<unsigned>(error));
+            UA_LOG(kLogError, "recv socket error. %u", static_cast<unsigned>(error));
             return kConnectionLost;
         case PumpFault::Rejected:
             return error;
@@ -754,11 +754,11 @@ class CHTTPUA::ConnectionPolicy final : public CHTTPClient::PumpPolicy
             return kGoOn;
         const std::string head = m_ua.m_outgoing->WriteHead();
         if (head.size() > kMaxHeld) {
-            UA_LOG(1, "msg too long");
+            UA_LOG(kLogError, "msg too long");
             return kConnectionHeadTooLong;
         }
         if (head.size() < 0x1ffffd)
-            UA_LOG(3, "send message =%s", MaskHeaderSecrets(head).c_str());
+            UA_LOG(kLogInfo, "send message =%s", MaskHeaderSecrets(head).c_str());
         std::memcpy(m_ua.m_sendBuf.get(), head.data(), head.size());
         m_ua.m_sendLen = head.size();
         m_ua.m_sendOffset = 0;
@@ -778,7 +778,7 @@ void CHTTPUA::ConnectionWorker()
 {
     ConnectionPolicy policy(*this);
     const int code = Pump(policy);
-    UA_LOG(1, "Work Thread Exit errorcode = %d", code);
+    UA_LOG(kLogError, "Work Thread Exit errorcode = %d", code);
     if (code != kTransferOk) {
         m_lastError = code;
         DeliverReply(false);
@@ -803,7 +803,7 @@ void CHTTPUA::RemoveStaleParts(const std::string& folder)
             continue;
         std::error_code removeError;
         if (std::filesystem::remove(entries->path(), removeError))
-            UA_LOG(3, "removed stale download part %s", entries->path().filename().string().c_str());
+            UA_LOG(kLogInfo, "removed stale download part %s", entries->path().filename().string().c_str());
     }
 }
 

@@ -176,7 +176,7 @@ int CHTTPUserAgent::Request(int methodId, const char* url, int urlLength, const 
     const uint16_t port = EffectivePort(uri);
     SocketAddress address;
     if (ResolveSocketAddress(uri.m_host, port, address) != 0) {
-        AGENT_LOG(1, "gethostbyname return NULL, host=%s", uri.m_host.c_str());
+        AGENT_LOG(kLogError, "gethostbyname return NULL, host=%s", uri.m_host.c_str());
         return kNoHost;
     }
     if (m_state == kConnected && !address.SameAs(m_peerAddress))
@@ -190,7 +190,8 @@ int CHTTPUserAgent::Request(int methodId, const char* url, int urlLength, const 
     auto request = BuildRequest(methodId, uri, body, bodyLength > 0 ? static_cast<size_t>(bodyLength) : 0);
     // The nonce is a one-time secret of the exchange; the log only says whether one is known.
     const bool authorize = m_auth.CanAuthorize(OriginOf(uri));
-    AGENT_LOG(3, " username=%s,nonce=%s", authorize ? "(set)" : "", m_auth.Nonce().empty() ? "" : "***");
+    AGENT_LOG(kLogInfo, " username=%s,nonce=%s", authorize ? "(set)" : "",
+              m_auth.Nonce().empty() ? "" : "***");
     if (authorize)
         AddAuthorization(*request);
     QueueOutgoing(std::move(request));
@@ -235,7 +236,7 @@ bool CHTTPUserAgent::Connect(const char* address, uint16_t port)
     std::lock_guard guard(m_requestLock);
     SocketAddress resolved;
     if (ResolveSocketAddress(address, port, resolved) != 0) {
-        AGENT_LOG(1, "gethostbyname return NULL, host=%s", address);
+        AGENT_LOG(kLogError, "gethostbyname return NULL, host=%s", address);
         return false;
     }
     StopWork();
@@ -249,13 +250,13 @@ bool CHTTPUserAgent::ConnectTo(const SocketAddress& address, const std::string& 
     m_uri.m_host = address.text;
     m_uri.m_port = address.port;
     m_state = kConnecting;
-    AGENT_LOG(3, "Connect to %s:%d now", text.c_str(), address.port);
+    AGENT_LOG(kLogInfo, "Connect to %s:%d now", text.c_str(), address.port);
     if (CHTTPClient::Connect() != 0) {
-        AGENT_LOG(1, "Connect to server error serveraddress=%s:%d", text.c_str(), address.port);
+        AGENT_LOG(kLogError, "Connect to server error serveraddress=%s:%d", text.c_str(), address.port);
         m_state = kDisconnected;
         return false;
     }
-    AGENT_LOG(3, "connect ok socket = %d", GetSocket());
+    AGENT_LOG(kLogInfo, "connect ok socket = %d", GetSocket());
     m_peerAddress = address;
     m_port = address.port;
     m_state = kConnected;
@@ -302,7 +303,7 @@ void CHTTPUserAgent::StopWork()
 
 void CHTTPUserAgent::Disconnect()
 {
-    AGENT_LOG(3, "Disconnect now");
+    AGENT_LOG(kLogInfo, "Disconnect now");
     if (t_dispatchingAgent != this && m_dispatchThread != nullptr) {
         m_dispatchRunning = false;
         WaitThread(m_dispatchThread);
@@ -484,10 +485,10 @@ class CHTTPUserAgent::ExchangePolicy final : public CHTTPClient::PumpPolicy
     int OnFault(PumpFault fault, int error) override
     {
         if (fault == PumpFault::PeerClosed) {
-            AGENT_LOG(3, " Peer Closed.");
+            AGENT_LOG(kLogInfo, " Peer Closed.");
             return kHttpFailed;
         }
-        AGENT_LOG(1, "socket error. %u", static_cast<unsigned>(error));
+        AGENT_LOG(kLogError, "socket error. %u", static_cast<unsigned>(error));
         return fault == PumpFault::TimedOut ? kHttpTimedOut : kHttpFailed;
     }
 
@@ -531,7 +532,7 @@ class CHTTPUserAgent::ExchangePolicy final : public CHTTPClient::PumpPolicy
 
 void CHTTPUserAgent::OnIncomingRequest(std::unique_ptr<CHTTPMsg> message)
 {
-    AGENT_LOG(3, " request from the peer dropped: %s", message->m_requestLine.m_method.c_str());
+    AGENT_LOG(kLogInfo, " request from the peer dropped: %s", message->m_requestLine.m_method.c_str());
 }
 
 int CHTTPUserAgent::Exchange(CHTTPMsg& request)
@@ -564,7 +565,7 @@ int CHTTPUserAgent::Exchange(CHTTPMsg& request)
     int r = kHttpTooLong;
     bool cutShort = false;
     if (head.size() + bodyLength <= kMaxHeld) {
-        AGENT_LOG(3, " send message\n%s", MaskHeaderSecrets(head).c_str());
+        AGENT_LOG(kLogInfo, " send message\n%s", MaskHeaderSecrets(head).c_str());
         std::memcpy(m_sendBuf.get(), head.data(), head.size());
         if (bodyLength > 0)
             std::memcpy(m_sendBuf.get() + head.size(), request.GetBody(), bodyLength);
@@ -609,7 +610,7 @@ int CHTTPUserAgent::Exchange(CHTTPMsg& request)
 
 void CHTTPUserAgent::WorkLoop()
 {
-    AGENT_LOG(3, "Work Thread Start...");
+    AGENT_LOG(kLogInfo, "Work Thread Start...");
     m_workAlive = true;
     int status = 0;
     std::unique_ptr<CHTTPMsg> current;
@@ -619,7 +620,7 @@ void CHTTPUserAgent::WorkLoop()
             // A server may close a kept-alive connection while it is idle; the next request
             // then opens a new one.
             if (!IdleConnectionAlive()) {
-                AGENT_LOG(3, " Peer Closed.");
+                AGENT_LOG(kLogInfo, " Peer Closed.");
                 Close(false);
             }
             SleepMicroseconds(kIdleSleepMicroseconds);
@@ -640,7 +641,7 @@ void CHTTPUserAgent::WorkLoop()
     }
     m_workAlive = false;
     m_lastError = status;
-    AGENT_LOG(3, "Work Thread Exit errorcode = %d", status);
+    AGENT_LOG(kLogInfo, "Work Thread Exit errorcode = %d", status);
     if (status != 0) {
         auto reply = CreateResponseMsg(status, nullptr);
         if (current) {
@@ -661,10 +662,10 @@ void CHTTPUserAgent::OnResponse(std::unique_ptr<CHTTPMsg> request)
     reply->FindHeaders("authentication-info", info);
     if (m_state == kSending) {
         m_state = kConnected;
-        AGENT_LOG(3, " ua stauts = ua_Connected");
+        AGENT_LOG(kLogInfo, " ua stauts = ua_Connected");
     }
     const int code = reply->m_statusLine.m_code;
-    AGENT_LOG(3, " response code = %d", code);
+    AGENT_LOG(kLogInfo, " response code = %d", code);
     if (code == 401) {
         std::vector<CHTTPHeader*> challenges;
         reply->FindHeaders("WWW-Authenticate", challenges);

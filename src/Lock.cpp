@@ -26,9 +26,9 @@ int CLock::Lock()
     if (m_depth > 0) {
         // Re-entry is allowed, so it is no error: the debugging entries make it visible when
         // hunting lock-order problems, and a session's log stays free of them.
-        theLog.Write(4, "%s,%d\n***********************", kLockSource, 44);
-        theLog.Write(4, "%s,%d\nlock > 0", kLockSource, 45);
-        theLog.Write(4, "%s,%d\n***********************", kLockSource, 46);
+        theLog.Write(kLogDebug, "%s,%d\n***********************", kLockSource, 44);
+        theLog.Write(kLogDebug, "%s,%d\nlock > 0", kLockSource, 45);
+        theLog.Write(kLogDebug, "%s,%d\n***********************", kLockSource, 46);
     }
     ++m_depth;
     return 0;

@@ -10,6 +10,8 @@
 
 #include "src/Lock.h"
 
+// The levels of an entry; an entry is kept when its level is at most the threshold.
+enum LogLevel : int { kLogError = 1, kLogWarning = 2, kLogInfo = 3, kLogDebug = 4 };
 // Level names by level: 1 ERROR, 2 WARNING, 3 INFO, 4 DEBUG (0 is unused).
 extern const char* const LogLevelNames[5];
 // Entries above this level are dropped; 3 when loaded, 1 after start-up.

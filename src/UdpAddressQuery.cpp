@@ -84,8 +84,8 @@ int QueryMappedAddress(SOCKET socket, const char* serverAddress, uint16_t server
             if (n <= 0)
                 return -1;
             reply[n] = 0;
-            theLog.Write(4, "%s,%d\nudp reply %d bytes %s", kUdpLogSource, __LINE__, static_cast<int>(n),
-                         UdpHexPreview(reply, n).c_str());
+            theLog.Write(kLogDebug, "%s,%d\nudp reply %d bytes %s", kUdpLogSource, __LINE__,
+                         static_cast<int>(n), UdpHexPreview(reply, n).c_str());
             const bool fromServer = from.sin_family == AF_INET &&
                                     from.sin_addr.s_addr == server.sin_addr.s_addr &&
                                     from.sin_port == server.sin_port;

@@ -283,13 +283,13 @@ int ConvertGoodsQuantity(CAPPParamItem* line, CAPPParamItem* goods)
 
     StrToUpper(unit);
     if (unit == "EA") {
-        theLog.Write(3, "%s,%d\n", "velmore", __LINE__);
+        theLog.Write(kLogInfo, "%s,%d\n", "velmore", __LINE__);
         const std::string packageUnit = GetParamValue(goods, "package_unit");
         for (const PackageWord& word : kPackageWords) {
             if (packageUnit != word.word)
                 continue;
             if (word.multiply == 1 && word.divide == 1 && std::string_view(word.unit) == "KG")
-                theLog.Write(3, "%s,%d\n", "velmore", __LINE__);
+                theLog.Write(kLogInfo, "%s,%d\n", "velmore", __LINE__);
             unit = word.unit;
             g = arith.Mul(g, word.multiply) / word.divide;
             break;

@@ -92,7 +92,7 @@ int InDateError(const CAPPParamItem* charge, std::string* error)
     const std::string message = std::string("存储费的入库日期有误,indate=") +
                                 GetParamValue(charge, "in_date") + ",start_date =" +
                                 GetParamValue(charge, "start_date");
-    theLog.Write(1, "%s,%d\n%s", "velmore", __LINE__, message.c_str());
+    theLog.Write(kLogError, "%s,%d\n%s", "velmore", __LINE__, message.c_str());
     SetFeeError(error, message);
     return FEE_OUT_OF_RANGE;
 }

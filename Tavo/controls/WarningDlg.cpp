@@ -71,7 +71,7 @@ int ShowWarningDlg(const char* text, CWnd* parent)
         theWarningBox->ShowWindow(SW_SHOW);
         theWarningBox->BringWindowToTop();
         thePendingWarnings.push_back(message);
-        theLog.Write(2, "warning shown after the open one: %s", message.GetString());
+        theLog.Write(kLogWarning, "warning shown after the open one: %s", message.GetString());
         return -1;
     }
     RegisterBoxTemplates();

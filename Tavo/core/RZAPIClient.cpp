@@ -79,7 +79,7 @@ std::string CRZAPIClient::SignedForm(CAPPParamItem* params, bool withSession) co
     // A tree the writer refuses gives no form at all: nothing is sent for it.
     std::string json;
     if (!WriteJsonText(*params, json)) {
-        theLog.Write(1, "%s,%d\nrequest tree cannot be written as JSON", "RZAPIClient", __LINE__);
+        theLog.Write(kLogError, "%s,%d\nrequest tree cannot be written as JSON", "RZAPIClient", __LINE__);
         return {};
     }
     const std::string base64 = Base64Encode(json);
@@ -296,7 +296,7 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                 sent = result != kHttpTooLong;
             }
             if (result == kHttpOk) {
-                theLog.Write(4, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, attempts);
+                theLog.Write(kLogDebug, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, attempts);
                 const CHTTPMsg* reply = http.GetIncoming();
                 {
                     std::lock_guard<std::mutex> lock(slot.mutex);
@@ -312,7 +312,7 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                 http.Close(true);
                 break;
             }
-            theLog.Write(1, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, result);
+            theLog.Write(kLogError, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, result);
             bool expired = false;
             {
                 std::lock_guard<std::mutex> lock(slot.mutex);
@@ -326,7 +326,7 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
             // A POST whose bytes may have reached the server is never sent twice, and no attempt
             // starts once the request's time is spent.
             if (attempts >= kMaxAttempts || (isPost && sent) || expired || GetTickCount64() >= deadline) {
-                theLog.Write(1, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, attempts);
+                theLog.Write(kLogError, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, attempts);
                 if (m_running)
                     OnApiResult(request->identity, result, nullptr, 0);
                 break;

@@ -20,7 +20,7 @@ void CRZAPIClient::KeepConnection(UINT key, std::unique_ptr<CHTTPUA> agent)
 
 int CRZAPIClient::ReopenConnections()
 {
-    theLog.Write(1, "%s,%d\nrecollect", "RZAPIClient", __LINE__);
+    theLog.Write(kLogError, "%s,%d\nrecollect", "RZAPIClient", __LINE__);
     int opened = 0;
     CLockGuard guard(m_keptLock);
     for (auto& [key, agent] : m_keptConnections) {

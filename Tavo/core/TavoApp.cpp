@@ -42,11 +42,11 @@ BOOL CTavoApp::InitInstance()
         AfxMessageBox("创建日志文件错误!", MB_OK);
 
     CString dbPath = m_programFolder + "tavo.db";
-    theLog.Write(3, "%s,%d\n%s", "Tavo", __LINE__, dbPath.GetString());
+    theLog.Write(kLogInfo, "%s,%d\n%s", "Tavo", __LINE__, dbPath.GetString());
     GbkToUtf8(dbPath);
     if (!theLogisticsDB.Open(dbPath)) {
         Utf8ToGbk(dbPath);
-        theLog.Write(1, "%s,%d\n open db file eror. %s", "Tavo", __LINE__, dbPath.GetString());
+        theLog.Write(kLogError, "%s,%d\n open db file eror. %s", "Tavo", __LINE__, dbPath.GetString());
     }
     // Layouts the user customised are kept in the store; without it the built-in ones serve.
     theTableContainer.m_pLayoutCache = theLogisticsDB.IsOpen() ? &theLogisticsDB : nullptr;

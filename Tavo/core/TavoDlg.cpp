@@ -227,7 +227,7 @@ void CTavoDlg::InitLocalDatabase()
         return;
     const int result = theLogisticsDB.MigrateLocalTables();
     if (result != 0)
-        theLog.Write(1, "%s,%d\n local tables failed: %d", "Tavo", __LINE__, result);
+        theLog.Write(kLogError, "%s,%d\n local tables failed: %d", "Tavo", __LINE__, result);
 }
 
 BOOL CTavoDlg::OnInitDialog()
@@ -338,8 +338,8 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
         RunUpdater();
         break;
     case kApiUpdateUnpacked2:
-        theLog.Write(3, "%s,%d\n update unpacked from up.vzip; code %u is not taken further", "TavoDlg",
-                     __LINE__, static_cast<unsigned>(wParam));
+        theLog.Write(kLogInfo, "%s,%d\n update unpacked from up.vzip; code %u is not taken further",
+                     "TavoDlg", __LINE__, static_cast<unsigned>(wParam));
         break;
     case kApiExportDownloaded:
         OnExportDownloaded(static_cast<int>(static_cast<unsigned long>(lParam) >> 16),

@@ -276,7 +276,7 @@ void CTavoDlg::ApplyWarehouseSelector(CControlItem* item)
     m_session.currentWarehouseId = item->GetValue();
     m_session.currentWarehouseName = platform::GbkToUtf8String(item->GetText().str()).c_str();
     if (!theLogisticsDB.SetConfig("current_warehouse", m_session.currentWarehouseId))
-        theLog.Write(1, "%s,%d\n current warehouse not stored", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n current warehouse not stored", "Tavo", __LINE__);
 }
 
 void CTavoDlg::InitWarehouseSelector()

@@ -53,7 +53,7 @@ void RegisterExcelCreators()
         dialog->m_templateId = args.GetField("temp_id");
         dialog->m_importKind = args.GetField("temp_type");
         dialog->SetTableName(args.GetField("table_name"));
-        dialog->m_apiPaths[3] = args.GetField("import_api");
+        dialog->m_apiPaths[kPathImport] = args.GetField("import_api");
         dialog->m_warehouseId = args.GetField("warehouse_id");
         dialog->m_updateFlag = args.mode == 1 ? 1 : 0;
         // An opener without a stored template hands its column map as "column.<field>" = heading,

@@ -94,7 +94,8 @@ std::string CreateStatement(const std::string& table, const std::vector<std::str
 void ReportOdbcFailure(const char* path, const CDBException& error)
 {
     (void)DeleteFile(path);
-    theLog.Write(1, "%s,%d\n odbc export failed: %s", "Excel", __LINE__, error.m_strError.GetString());
+    theLog.Write(kLogError, "%s,%d\n odbc export failed: %s", "Excel", __LINE__,
+                 error.m_strError.GetString());
     MessageBox(nullptr, error.m_strError, "提示", MB_ICONERROR | MB_TOPMOST);
 }
 

@@ -123,7 +123,7 @@ void CRZHighSpeedScannerDlg::BuildForm()
         item->displayname = caption;
         item->type = "edit";
         item->db_type = "string";
-        item->fmt |= 0x200;
+        item->fmt |= kFmtReadOnly;
         place(item, y);
         y += 32;
         if (!form->AddChild(item))
@@ -137,7 +137,7 @@ void CRZHighSpeedScannerDlg::BuildForm()
     sizes->displayname = "选择分辨率:";
     sizes->type = "combo";
     sizes->db_type = "string";
-    sizes->fmt |= 0x200;
+    sizes->fmt |= kFmtReadOnly;
     place(sizes, 234);
     AddItem(sizes);
 
@@ -149,7 +149,7 @@ void CRZHighSpeedScannerDlg::BuildForm()
     folder->displayname = "保存位置:";
     folder->type = "edit";
     folder->db_type = "string";
-    folder->fmt |= 0x200;
+    folder->fmt |= kFmtReadOnly;
     folder->value = ScannerUtf8(SaveFolder());
     place(folder, 298);
     AddItem(folder);
@@ -269,13 +269,13 @@ void CRZHighSpeedScannerDlg::StopCamera()
 int CRZHighSpeedScannerDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1808:
+    case kCmdScreenshot:
         (void)TakePhoto();
         return 1;
     case 1504:
         ChooseSaveFolder();
         return 1;
-    case 1346:
+    case kCmdUploadPictures:
         UploadSelectedPhoto();
         return 1;
     default:
@@ -439,7 +439,8 @@ void CRZHighSpeedScannerDlg::OnListSelChanged(int /*code*/, int /*listId*/)
 void CRZHighSpeedScannerDlg::UpdateButtons()
 {
     const CControlItem* list = FindItem(kScannerList);
-    EnableItemById(1346, list != nullptr && item_windows::GetSelectedRecord(*list) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdUploadPictures,
+                   list != nullptr && item_windows::GetSelectedRecord(*list) != nullptr ? TRUE : FALSE);
 }
 
 void CRZHighSpeedScannerDlg::OnClose()

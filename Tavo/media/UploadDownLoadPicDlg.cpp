@@ -105,7 +105,7 @@ BOOL CUploadDownLoadPicDlg::OnInitDialog()
         if (!StartNextUpload())
             SetTimer(kStepTimer, 1000, nullptr);
     } else {
-        theLog.Write(3, "%s,%d\n", "Tavo", __LINE__);
+        theLog.Write(kLogInfo, "%s,%d\n", "Tavo", __LINE__);
         if (DownloadFile(m_url.str(), m_filePath.str(), false) != 0)
             SetTimer(kStepTimer, 1000, nullptr);
     }
@@ -151,7 +151,7 @@ void CUploadDownLoadPicDlg::OnReply(int /*code*/, const char* data, size_t lengt
         SetMessage("文件服务器返回的数据无法识别!");
         return;
     }
-    if (reply.GetChildValue("code") != "0")
+    if (!ReplySucceeded(&reply))
         SetMessage(ToGbk(reply.GetChildValue("msg")));
 }
 

@@ -57,7 +57,7 @@ CString CUploadDownLoadPicDlg::SignedUploadUrl(const CString& uploadUrl, const s
 bool CUploadDownLoadPicDlg::StartNextUpload()
 {
     if (m_uploads.empty()) {
-        theLog.Write(1, "%s,%d\n", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n", "Tavo", __LINE__);
         return false;
     }
     const UploadEntry entry = m_uploads.front();
@@ -71,7 +71,7 @@ bool CUploadDownLoadPicDlg::StartNextUpload()
     const CString url = SignedUploadUrl(m_url, key);
     INT64 size = FileSize(m_filePath);
     if (size < 0) {
-        theLog.Write(1, "%s,%d\n", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n", "Tavo", __LINE__);
         // The run ends here; it must not end as if the file had gone up.
         SetMessage("文件无法读取，上传已取消!");
         return false;
@@ -91,7 +91,7 @@ bool CUploadDownLoadPicDlg::StartNextUpload()
     }
     // Checked on what would go out: a large photo shrunk first may well fit.
     if (size > m_maxFileBytes) {
-        theLog.Write(1, "%s,%d\n file of %lld bytes beyond the upload limit", "Tavo", __LINE__,
+        theLog.Write(kLogError, "%s,%d\n file of %lld bytes beyond the upload limit", "Tavo", __LINE__,
                      static_cast<long long>(size));
         CString message;
         message.Format("文件大小超过 %lld MB 的上传上限，上传已取消!",

@@ -33,7 +33,7 @@ BOOL CVideoCaptureDevice::Open(int index)
 {
     Close();
     if (index < 0 || static_cast<size_t>(index) >= g_videoCaptureDevices.size()) {
-        theLog.Write(1, "create device error.\n");
+        theLog.Write(kLogError, "create device error.\n");
         return FALSE;
     }
     const VideoCaptureDeviceInfo& row = g_videoCaptureDevices[static_cast<size_t>(index)];
@@ -42,17 +42,17 @@ BOOL CVideoCaptureDevice::Open(int index)
         formats.push_back({format.width, format.height, format.colorSpace, format.converter});
     const int chosen = ChooseCaptureFormat(formats, m_requestedWidth, m_requestedHeight);
     if (chosen < 0) {
-        theLog.Write(1, "create device error.\n");
+        theLog.Write(kLogError, "create device error.\n");
         return FALSE;
     }
     const VideoCaptureFormat& format = row.formats[static_cast<size_t>(chosen)];
     std::string error;
     if (!m_session.Open(row.source, format.width, format.height, &error, format.fourcc)) {
-        theLog.Write(1, "create device error: %s\n", error.c_str());
+        theLog.Write(kLogError, "create device error: %s\n", error.c_str());
         return FALSE;
     }
-    theLog.Write(3, "device = %s, %dx%d, colour space %u\n", row.displayName.str().c_str(), format.width, format.height,
-                 format.colorSpace);
+    theLog.Write(kLogInfo, "device = %s, %dx%d, colour space %u\n", row.displayName.str().c_str(),
+                 format.width, format.height, format.colorSpace);
     // The driver may give another size than its format said; the frames are of that size.
     m_frameWidth = m_session.Width();
     m_frameHeight = m_session.Height();
@@ -79,7 +79,7 @@ BOOL CVideoCaptureDevice::Start()
     m_timestamp = 0;
     return m_session.Start([this](const platform::VideoFrame& sample) { TakeSample(sample); },
                            [this]() {
-                               theLog.Write(1, "video device lost\n");
+                               theLog.Write(kLogError, "video device lost\n");
                                std::lock_guard<std::mutex> hold(m_sinkLock);
                                if (m_sink != nullptr)
                                    m_sink->SourceLost();
@@ -184,14 +184,14 @@ bool CVideoCaptureDevice::SaveFrame(const char* path)
     std::vector<BYTE> jpeg(static_cast<size_t>(width) * height * 2);
     const int length = EncodeRgbToJpeg(rgb.data(), width, height, jpeg.data(), static_cast<int>(jpeg.size()));
     if (length < 1) {
-        theLog.Write(1, "snapshot of %dx%d could not be compressed\n", width, height);
+        theLog.Write(kLogError, "snapshot of %dx%d could not be compressed\n", width, height);
         return false;
     }
     // Written beside the target and renamed once whole, so a failure leaves no file, and an
     // earlier photo of the same name stays until the new one is complete.
     const CString partial = CString(path) + ".part";
     if (!WriteWholeFile(partial, jpeg.data(), static_cast<size_t>(length)) || _trename(partial, path) != 0) {
-        theLog.Write(1, "无法打开文件 '%s': %s\n", path, std::strerror(errno));
+        theLog.Write(kLogError, "无法打开文件 '%s': %s\n", path, std::strerror(errno));
         (void)_tremove(partial);
         return false;
     }

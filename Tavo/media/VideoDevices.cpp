@@ -51,7 +51,8 @@ void EnumVideoCaptureDevices()
     g_videoCaptureDevices.clear();
     for (const platform::VideoSourceInfo& source : platform::EnumerateVideoSources(picture.str())) {
         if (g_videoCaptureDevices.size() >= kMaxVideoCaptureDevices) {
-            theLog.Write(3, "video devices stop at %zu; %s is not listed\n", kMaxVideoCaptureDevices, source.path.c_str());
+            theLog.Write(kLogInfo, "video devices stop at %zu; %s is not listed\n", kMaxVideoCaptureDevices,
+                         source.path.c_str());
             continue;
         }
         VideoCaptureDeviceInfo device;
@@ -65,7 +66,8 @@ void EnumVideoCaptureDevices()
                                               ConverterForColorSpace(colorSpace), format.fourcc});
             }
             if (source.formats.size() >= platform::kMaxVideoFormats)
-                theLog.Write(3, "formats of %s stop at %zu\n", source.path.c_str(), platform::kMaxVideoFormats);
+                theLog.Write(kLogInfo, "formats of %s stop at %zu\n", source.path.c_str(),
+                             platform::kMaxVideoFormats);
         } else {
             for (const platform::VideoFrameSize& size : source.sizes)
                 device.formats.push_back({size.width, size.height, VIDEO_CSP_RGB32,

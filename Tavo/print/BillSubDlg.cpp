@@ -1,7 +1,8 @@
 #include "Tavo/print/BillSubDlg.h"
 
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/print/AddSubitemDlg.h"
 #include "Tavo/print/FormDesignSubDlg.h"
@@ -17,7 +18,6 @@ namespace
 {
 
 constexpr COLORREF kPageColor = RGB(240, 240, 220);
-constexpr COLORREF kCanvasBackground = RGB(240, 240, 240);
 constexpr COLORREF kSelectedColor = 255;
 constexpr int kReadOutWidth = 100;
 constexpr int kReadOutHeight = 40;
@@ -60,7 +60,7 @@ CBillSubDlg::CBillSubDlg(CFormDesignSubDlg* host) : CMyDialog(kChildPageTemplate
     // The page renderer looks for the record form of this name; the canvas has none, so the
     // layout shows its own values.
     m_printItemName = "SHIPPING_ORDER";
-    m_backgroundColor = kCanvasBackground;
+    m_backgroundColor = kPaletteCanvas;
     m_outlinePen.CreatePen(PS_SOLID, 1, RGB(192, 192, 192));
     m_guidePen.CreatePen(PS_SOLID, 1, RGB(122, 122, 122));
     m_readOutFont.CreatePointFont(120, "Arial");
@@ -224,7 +224,7 @@ void CBillSubDlg::OnPaintDialog(CDC* dc)
 {
     CRect client;
     GetClientRect(&client);
-    dc->FillSolidRect(&client, kCanvasBackground);
+    dc->FillSolidRect(&client, kPaletteCanvas);
     DrawRulers(dc);
     if (m_oldPageBitmap != nullptr)
         dc->BitBlt(kRulerSize, kRulerSize, client.Width() - kRulerSize, client.Height() - kRulerSize,
@@ -244,7 +244,7 @@ void CBillSubDlg::DrawRulers(CDC* dc)
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     const UINT centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
-    dc->FillSolidRect(0, 0, m_pageWidth + kRulerSize, kRulerSize, kCanvasBackground);
+    dc->FillSolidRect(0, 0, m_pageWidth + kRulerSize, kRulerSize, kPaletteCanvas);
     for (int i = 0; m_pageWidth / step >= i; ++i) {
         const int p = kRulerSize + static_cast<int>(i * step);
         const int half = p + static_cast<int>(step / 2);
@@ -255,7 +255,7 @@ void CBillSubDlg::DrawRulers(CDC* dc)
         CRect label(p - 6, 0, p + 6, 12);
         dc->DrawText(CString(std::to_string(i).c_str()), &label, centred);
     }
-    dc->FillSolidRect(0, kRulerSize, kRulerSize, m_pageHeight + kRulerSize, kCanvasBackground);
+    dc->FillSolidRect(0, kRulerSize, kRulerSize, m_pageHeight + kRulerSize, kPaletteCanvas);
     for (int i = 0; m_pageHeight / step >= i; ++i) {
         const int p = kRulerSize + static_cast<int>(i * step);
         const int half = p + static_cast<int>(step / 2);
@@ -460,9 +460,9 @@ void CBillSubDlg::AddSubItems()
             item->name_rc = CRect(x, y, x + 200, y + 60);
             item->value_rc = CRect(x + 200, y, x + 400, y + 60);
         }
-        item->fmt |= 0x1000;
-        item->namealign = 0x44000000;
-        item->valuealign = 0x44000000;
+        item->fmt |= kFmtFramed;
+        item->namealign = kAlignMiddle | kAlignCenter;
+        item->valuealign = kAlignMiddle | kAlignCenter;
         CControlItem* added = item.get();
         if (!m_selected->AddChild(added))
             continue; // refused by the parent's name index; the copy is dropped

@@ -21,7 +21,6 @@ constexpr UINT kTreeBitmap = 148;
 constexpr COLORREF kRootBackground = 0xF0F0F0;
 constexpr COLORREF kRootValueColor = 0x7C551F;
 // A root carrying this format flag is a screen form in pixels.
-constexpr UINT kScreenFormFlag = 0x2000000;
 
 constexpr const char* kPixelLayoutKinds[] = {"s_order_ui", "transfer_order_ui", "t_order_ui",
                                              "pickup_ui",  "delivery_ui",       "dispatch_ui"};
@@ -88,7 +87,7 @@ void CFormDesignSubDlg::BuildPageItems()
     combo->displayname = "模版选择:";
     combo->name_rc = CRect(4, 54, 4, 54);
     combo->value_rc = CRect(4, 54, 204, 78);
-    combo->fmt |= 0x1200;
+    combo->fmt |= kFmtReadOnly | kFmtFramed;
     combo->table_code_item_name = "id";
     combo->table_descr_item_name = "name";
     AddItem(combo);
@@ -97,8 +96,9 @@ void CFormDesignSubDlg::BuildPageItems()
         const char* caption;
         int x;
     };
-    constexpr PageButton kButtons[] = {{1900, "新建", 4},   {1557, "复制新建", 80}, {1569, "应用", 158},
-                                       {1416, "停用", 236}, {1903, "删除", 314},    {1527, "转换", 392}};
+    constexpr PageButton kButtons[] = {{kCmdNew, "新建", 4},      {kCmdCopyNew, "复制新建", 80},
+                                       {1569, "应用", 158},       {1416, "停用", 236},
+                                       {kCmdDelete, "删除", 314}, {1527, "转换", 392}};
     for (const PageButton& button : kButtons)
         AddButtonItem("small_button", button.caption, button.id, button.x, 4, 68, 22);
     auto* title = new CControlItem;
@@ -106,7 +106,7 @@ void CFormDesignSubDlg::BuildPageItems()
     title->type = "text";
     title->displayname = m_billTypeName;
     title->name_rc = CRect(4, 28, 204, 52);
-    title->namealign = 0x40000000;
+    title->namealign = kAlignCenter;
     title->name_font_size = 12;
     title->name_font_weight = 800;
     title->bk_color = 0xC8C8C8;
@@ -142,7 +142,7 @@ BOOL CFormDesignSubDlg::OnInitDialog()
     m_canvas = new CBillSubDlg(this);
     m_canvas->SetRoot(m_root.get());
     m_canvas->m_layoutType = m_billType;
-    m_canvas->m_millimetreMode = !UsesPixelLayout() && (m_root->fmt & kScreenFormFlag) == 0;
+    m_canvas->m_millimetreMode = !UsesPixelLayout() && (m_root->fmt & kFmtUnscaled) == 0;
     m_panel.m_canvas = m_canvas;
     m_canvasHost.m_requestedWidth = m_canvasWidth;
     m_canvasHost.m_requestedHeight = std::max(0, client.Height() - 60);
@@ -554,7 +554,7 @@ void CFormDesignSubDlg::LoadLayout(CAPPParamItem* tree)
         // Layouts from files and from the server are held to the engine's limits.
         ClampPrintTemplate(root.get());
     }
-    const bool millimetre = !UsesPixelLayout() && (root->fmt & kScreenFormFlag) == 0;
+    const bool millimetre = !UsesPixelLayout() && (root->fmt & kFmtUnscaled) == 0;
     root->ClearImages();
     AdoptRoot(std::move(root), millimetre);
 }
@@ -563,7 +563,7 @@ void CFormDesignSubDlg::ReplaceLayout(std::unique_ptr<CControlItem> root)
 {
     if (!root)
         return;
-    const bool millimetre = (root->fmt & kScreenFormFlag) == 0;
+    const bool millimetre = (root->fmt & kFmtUnscaled) == 0;
     AdoptRoot(std::move(root), millimetre);
 }
 

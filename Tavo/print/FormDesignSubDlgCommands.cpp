@@ -111,14 +111,14 @@ int CFormDesignSubDlg::OnCommandId(int code, int id)
     case 1416:
         DisableTemplate();
         return 1;
-    case 1903:
+    case kCmdDelete:
         DeleteTemplate();
         return 1;
     case kApplyToDepartment:
         OnApplyToDepartment();
         return 1;
-    case 1904:
-    case 1936:
+    case kCmdCloseForm:
+    case kCmdExit:
         CDialog::OnOK();
         return 1;
     case kAddSubItems:
@@ -277,7 +277,7 @@ void CFormDesignSubDlg::OnExportTemplate()
     if (dialog.DoModal() != IDOK || !m_root)
         return;
     const CString text = ExportText();
-    theLog.Write(3, "%s", text.GetString());
+    theLog.Write(kLogInfo, "%s", text.GetString());
     FILE* file = _tfopen(dialog.GetPathName(), "w+b");
     if (file == nullptr)
         return;

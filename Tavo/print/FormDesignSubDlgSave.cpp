@@ -44,7 +44,7 @@ CString CFormDesignSubDlg::LayoutTextForSave()
 {
     m_root->tab_order = MaxTabOrder(m_root.get());
     const CString xml = ExportText();
-    theLog.Write(3, "%s", xml.GetString());
+    theLog.Write(kLogInfo, "%s", xml.GetString());
     return xml;
 }
 

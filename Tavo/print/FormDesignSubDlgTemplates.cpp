@@ -25,7 +25,6 @@ namespace
 {
 
 constexpr int kTemplateListRows = 50;
-constexpr int kDeleteButton = 1903;
 constexpr int kApplyButton = 1569;
 constexpr int kDisableButton = 1416;
 
@@ -208,7 +207,7 @@ void CFormDesignSubDlg::UpdateButtons()
     const CRZTable* entry = SelectedTemplate();
     const bool used = entry != nullptr && entry->GetValue("is_used") == "1";
     const bool saved = entry != nullptr && IsSavedId(entry->GetValue("id"));
-    EnableItemById(kDeleteButton, !used);
+    EnableItemById(kCmdDelete, !used);
     EnableItemById(kApplyButton, !used && saved);
     EnableItemById(kDisableButton, used && saved);
 }

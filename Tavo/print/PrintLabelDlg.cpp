@@ -60,14 +60,14 @@ void CPrintLabelDlg::BuildItems()
         item->displayname = field.caption;
         item->type = field.type;
         item->db_type = field.kind;
-        item->namealign = 0x20000000;
-        item->fmt |= 0x1000;
+        item->namealign = kAlignRight;
+        item->fmt |= kFmtFramed;
         item->value = field.value;
         item->name_rc = CRect(x, field.top, x + kLabelCaptionWidth, field.top + kLabelRowHeight - 8);
         item->value_rc = CRect(x + kLabelCaptionWidth, field.top, x + kLabelCaptionWidth + kLabelValueWidth,
                                field.top + kLabelRowHeight - 8);
         if (item->name == "name") {
-            item->fmt |= 0x1200;
+            item->fmt |= kFmtReadOnly | kFmtFramed;
             item->table_name = "RZ_PRINT_TEMP";
             item->table_descr_item_name = "name";
         }

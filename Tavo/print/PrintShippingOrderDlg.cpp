@@ -26,7 +26,6 @@ constexpr int kDoneBand = 50;
 constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 40;
 constexpr int kContinuousId = 1666;
-constexpr int kDoneId = 1911;
 constexpr int kMaxRowsPerKind = 3;
 
 enum Kind { kWaybill, kEnvelope, kLabel, kReceipt, kKindCount };
@@ -276,7 +275,7 @@ int CPrintShippingOrderDlg::OnCommandId(int code, int id)
         PrintContinuous();
         return 1;
     }
-    CControlItem* item = id == kDoneId || id == 1936 ? nullptr : FindItemById(id);
+    CControlItem* item = id == kCmdOk || id == kCmdExit ? nullptr : FindItemById(id);
     if (item == nullptr)
         return CRZBaseDlg::OnCommandId(code, id);
     PrintByButton(item);
@@ -379,7 +378,7 @@ void CPrintShippingOrderDlg::OnPaintDialog(CDC* dc)
 {
     CRZBaseDlg::OnPaintDialog(dc);
     for (CControlItem* item : GetItems()) {
-        if (item->type != "button" || item->id == kDoneId || m_marks.count(item->id) == 0)
+        if (item->type != "button" || item->id == kCmdOk || m_marks.count(item->id) == 0)
             continue;
         CRect rect = item->name_rc;
         // The continuous print's plate stands 10 px above its button, clear of the bar's caption.

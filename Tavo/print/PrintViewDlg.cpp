@@ -25,7 +25,6 @@ constexpr int kBottomBand = 50;
 constexpr int kPageBarHeight = 28;
 constexpr int kPrevPageId = 1400;
 constexpr int kNextPageId = 1401;
-constexpr int kPrintId = 1902;
 
 CString PageText(const char* format, int number)
 {
@@ -48,7 +47,7 @@ CControlItem* MakeField(const char* name, const char* type, const char* caption,
     item->name = name;
     item->type = type;
     item->displayname = caption;
-    item->namealign = 0x20000000;
+    item->namealign = kAlignRight;
     item->name_rc = CRect(x, y, x + captionWidth, y + 30);
     item->value_rc = CRect(x + captionWidth, y + 4, x + captionWidth + valueWidth, y + 26);
     return item;
@@ -122,7 +121,7 @@ void CPrintViewDlg::AddBottomBar()
     copies->length = 2;
     copies->value = "1";
     AddItem(copies, 0);
-    AddButtonItem("print_button", "打印", kPrintId, x + 973, y, 72, 30);
+    AddButtonItem("print_button", "打印", kCmdPrint, x + 973, y, 72, 30);
     m_headerSettingName = m_printType + "_print_header";
     CControlItem* header = AddCheckBox(m_headerSettingName.GetString(), "多页打印表头", x + 1053, y + 5, 90, 20);
     header->value = GetConfigValue(m_headerSettingName);
@@ -255,7 +254,7 @@ void CPrintViewDlg::RecalcLayout()
 void CPrintViewDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    EnableItemById(kPrintId, TRUE);
+    EnableItemById(kCmdPrint, TRUE);
 }
 
 int CPrintViewDlg::OnCommandId(int code, int id)
@@ -267,7 +266,7 @@ int CPrintViewDlg::OnCommandId(int code, int id)
             (void)(id == kPrevPageId ? m_page->PrevPage() : m_page->NextPage());
         ShowPageNumbers();
         return 1;
-    case kPrintId:
+    case kCmdPrint:
         Print();
         return 1;
     default:

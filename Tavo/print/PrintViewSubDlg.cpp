@@ -128,7 +128,8 @@ BOOL CPrintViewSubDlg::OnInitDialog()
             m_initialWidth = ::GetDeviceCaps(m_pageDC, HORZRES) * kScreenDpi / dpi;
             m_initialHeight = ::GetDeviceCaps(m_pageDC, VERTRES) * kScreenDpi / dpi;
         } else {
-            theLog.Write(2, "%s,%d\n no printer to preview %s on", "Tavo", __LINE__, m_printType.GetString());
+            theLog.Write(kLogWarning, "%s,%d\n no printer to preview %s on", "Tavo", __LINE__,
+                         m_printType.GetString());
             m_initialWidth = TenthsToPixels(m_pageRect.Width(), kScreenDpi);
             m_initialHeight = TenthsToPixels(m_pageRect.Height(), kScreenDpi);
         }
@@ -177,7 +178,7 @@ void CPrintViewSubDlg::LayOutPages()
         if (result == 0)
             break;
         if ((result < 0 && result == lastNegative) || calls > bound) {
-            theLog.Write(1, "%s,%d\n preview of %s stopped at page %d", "Tavo", __LINE__,
+            theLog.Write(kLogError, "%s,%d\n preview of %s stopped at page %d", "Tavo", __LINE__,
                          m_printType.GetString(), page);
             break;
         }

@@ -1,11 +1,12 @@
 #include "Tavo/print/RZBatchPrintDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -85,9 +86,7 @@ constexpr GridColumn kGridColumns[] = {
     {"err_msg", "错误信息", 200},
 };
 
-constexpr COLORREF kRowText = RGB(10, 10, 10);
 constexpr COLORREF kFailedText = RGB(128, 128, 128);
-constexpr COLORREF kStateCell = RGB(251, 160, 195);
 
 COLORREF StateBackground(const CString& state)
 {
@@ -151,7 +150,7 @@ void CRZBatchPrintDlg::OnLayout()
         // The window's own columns, check boxes in the sequence cells to pick rows to delete.
         list->ui_table = kListName;
         list->fmt |= 0x100 | 0x20;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         AddItem(list, 0);
         if (GetSafeHwnd())
             CreateItem(list);
@@ -159,9 +158,9 @@ void CRZBatchPrintDlg::OnLayout()
     }
     StretchToClient(list, left, top + 30);
     list->name_rc.SetRect(left, top, left + 100, top + 24);
-    CControlItem* remove = FindItemById(kDeleteCommand);
+    CControlItem* remove = FindItemById(kCmdDelete);
     if (remove == nullptr) {
-        remove = AddButtonItem("small_button", "删除", kDeleteCommand, left + 100, 15, 60, 22);
+        remove = AddButtonItem("small_button", "删除", kCmdDelete, left + 100, 15, 60, 22);
         if (GetSafeHwnd())
             CreateItem(remove);
     }
@@ -189,7 +188,7 @@ void CRZBatchPrintDlg::BuildListColumns(CControlItem* list)
 
 int CRZBatchPrintDlg::OnCommandId(int code, int id)
 {
-    if (id == kDeleteCommand) {
+    if (id == kCmdDelete) {
         DeleteRecord(code, id);
         return 1;
     }
@@ -556,14 +555,14 @@ void CRZBatchPrintDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* rec
         return;
     const CString state = record->GetValue(kStateField);
     const bool failed = state == kFailed;
-    grid->SetRowTextColor(rowId, failed ? kFailedText : kRowText);
+    grid->SetRowTextColor(rowId, failed ? kFailedText : kPaletteText);
     grid->SetRowBkColor(rowId, StateBackground(state));
     if (failed)
         return;
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         if (grid->GetColumnName(index) != kStateField)
             continue;
-        grid->SetItemTextColor(rowId, index, kRowText);
-        grid->SetItemBkColor(rowId, index, kStateCell);
+        grid->SetItemTextColor(rowId, index, kPaletteText);
+        grid->SetItemBkColor(rowId, index, kPaletteStateCell);
     }
 }

@@ -16,7 +16,6 @@ class CRZBatchPrintDlg : public CRZBaseDlg, public CBatchPrintJobTarget
   public:
     static constexpr UINT kTemplate = 209;
     static constexpr const char* kListName = "batch_print_lisg";
-    static constexpr int kDeleteCommand = 1903;
     // The pacing timer and the one step it posts.
     static constexpr UINT_PTR kStepTimer = 202;
     static constexpr UINT kPrintStepMessage = WM_USER + 300;

@@ -15,8 +15,8 @@ void AddSizeEdit(CMyDialog& dlg, const char* name, const char* caption, int x0, 
     edit->displayname = caption;
     edit->type = "edit";
     edit->db_type = "float";
-    edit->fmt |= 0x1000;
-    edit->namealign = 0x20000000;
+    edit->fmt |= kFmtFramed;
+    edit->namealign = kAlignRight;
     edit->name_rc.SetRect(x0, top, x0 + kSizeCaptionWidth, top + 40);
     edit->value_rc.SetRect(x0 + kSizeCaptionWidth, top, x0 + kFormWidth, top + 40);
     dlg.AddItem(edit);

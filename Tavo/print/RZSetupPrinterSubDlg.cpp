@@ -95,9 +95,9 @@ CControlItem* MakeGroupField(CControlItem* group, const char* name, const char* 
         field->displayname = caption;
         field->type = kind;
         field->db_type = "string";
-        field->namealign = 0x20000000;
+        field->namealign = kAlignRight;
         if (std::strcmp(kind, "combo") == 0)
-            field->fmt |= 0x1200;
+            field->fmt |= kFmtReadOnly | kFmtFramed;
         group->AddChild(field);
     }
     field->name_rc = captionRect;
@@ -118,11 +118,11 @@ CRZSetupPrinterSubDlg::CRZSetupPrinterSubDlg(CWnd* pParentWnd) : CMyOrderDlg(kCh
     m_tableName = "RZ_SETUP_PRINTER";
     m_mainListName = kTemplateList;
     m_stateField = "is_used";
-    m_apiPaths[0] = "/api/queryBillTempVersion";
-    m_apiPaths[2] = "/api/updateSetupPrinter";
-    m_apiPaths[4] = "/api/updateSetupPrinter";
-    m_apiPaths[25] = "/api/enableBillTemp";
-    m_apiPaths[26] = "/api/disableBillTemp";
+    m_apiPaths[kPathMainQuery] = "/api/queryBillTempVersion";
+    m_apiPaths[kPathInsert] = "/api/updateSetupPrinter";
+    m_apiPaths[kPathUpdate] = "/api/updateSetupPrinter";
+    m_apiPaths[kPathEnableUsed] = "/api/enableBillTemp";
+    m_apiPaths[kPathDisable] = "/api/disableBillTemp";
     m_buttonMargin[0] = kMargin;
     m_buttonMargin[1] = kFirstRow;
     m_multiTemplate = DialogEnvironment().IsMultiTemplate();
@@ -252,7 +252,7 @@ void CRZSetupPrinterSubDlg::LayoutTemplateList()
         list->db_type = "table";
         list->ui_table = "ui_table_rz_print_temp";
         list->table_name = "RZ_PRINT_TEMP";
-        list->fmt |= 0x20; // a check box in each row for 启用 and 停用
+        list->fmt |= kFmtListCheckBoxes; // a check box in each row for 启用 and 停用
         AddItem(list);
     }
     list->value_rc = CRect(kMargin, 90, width - kMargin, std::max(120, height - m_buttonMargin[3] - 10));
@@ -290,10 +290,10 @@ void CRZSetupPrinterSubDlg::FillPrinterCombo(CControlItem* combo, const CString&
         return;
     box->ResetContent();
     const std::string setting = platform::Utf8ToGbkString(GetConfigValue(type + "_printer").str());
-    theLog.Write(3, "printer = %s", setting.c_str());
+    theLog.Write(kLogInfo, "printer = %s", setting.c_str());
     int selected = -1;
     for (const std::string& name : m_printers) {
-        theLog.Write(3, "printer = %s, s=%s", name.c_str(), setting.c_str());
+        theLog.Write(kLogInfo, "printer = %s, s=%s", name.c_str(), setting.c_str());
         const int index = box->AddItem(name.c_str(), name.c_str(), nullptr, FALSE);
         if (name == setting)
             selected = index;
@@ -435,7 +435,7 @@ void CRZSetupPrinterSubDlg::SaveForm(int /*code*/, int /*id*/)
             unit.Rollback();
     }
     if (!stored) {
-        theLog.Write(1, "%s,%d\n printer bindings not stored, rolled back", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n printer bindings not stored, rolled back", "Tavo", __LINE__);
         ShowWarning("保存失败!");
         return;
     }
@@ -443,7 +443,7 @@ void CRZSetupPrinterSubDlg::SaveForm(int /*code*/, int /*id*/)
         AfterLocalSave();
         return;
     }
-    PostSave(m_apiPaths[4], m_tableName, &request, 0);
+    PostSave(m_apiPaths[kPathUpdate], m_tableName, &request, 0);
 }
 
 void CRZSetupPrinterSubDlg::AfterLocalSave()
@@ -486,10 +486,10 @@ void CRZSetupPrinterSubDlg::UpdateButtons()
     }
     CControlItem* list = FindItem(kTemplateList);
     const CRZTable* row = list != nullptr ? GetCurrentRecord(list) : nullptr;
-    EnableItemById(1938, row != nullptr);
-    EnableItemById(1901, TRUE);
-    EnableItemById(1671, row != nullptr && row->GetValue("is_used") == "0");
-    EnableItemById(1670, row != nullptr && row->GetValue("is_used") == "1");
+    EnableItemById(kCmdModify, row != nullptr);
+    EnableItemById(kCmdSave, TRUE);
+    EnableItemById(kCmdEnable, row != nullptr && row->GetValue("is_used") == "0");
+    EnableItemById(kCmdDisable, row != nullptr && row->GetValue("is_used") == "1");
 }
 
 void CRZSetupPrinterSubDlg::SetupEditableColumns(CControlItem* list)
@@ -534,7 +534,8 @@ void CRZSetupPrinterSubDlg::FormatRecord(CAPPParamItem* row)
 void CRZSetupPrinterSubDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     CMyOrderDlg::OnSaveFinished(code, tag, api);
-    if (code != 0 || api == nullptr || (m_apiPaths[25] != api && m_apiPaths[26] != api))
+    if (code != 0 || api == nullptr ||
+        (m_apiPaths[kPathEnableUsed] != api && m_apiPaths[kPathDisable] != api))
         return;
     CControlItem* list = FindItem(kTemplateList);
     const CRZTable* row = list != nullptr ? GetCurrentRecord(list) : nullptr;

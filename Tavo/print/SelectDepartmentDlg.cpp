@@ -30,7 +30,7 @@ BOOL CSelectDepartmentDlg::OnInitDialog()
     combo->table_name = "DEPARTMENT";
     combo->table_code_item_name = "id";
     combo->table_descr_item_name = "name";
-    combo->fmt |= 0x1200;
+    combo->fmt |= kFmtReadOnly | kFmtFramed;
     combo->name_rc.SetRect(left, top + 20, left + 90, top + 52);
     combo->value_rc.SetRect(left + 90, top + 20, left + 90 + comboWidth, top + 52);
     AddItem(combo);

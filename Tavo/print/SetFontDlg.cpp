@@ -19,7 +19,7 @@ CControlItem* AddFontCombo(CMyDialog& dlg, const char* name, const char* caption
     combo->type = "combo";
     combo->db_type = dbType;
     combo->fmt |= flags;
-    combo->namealign = 0x20000000;
+    combo->namealign = kAlignRight;
     combo->name_rc.SetRect(x, y, x + kFontCaptionWidth, y + kFontRowHeight);
     combo->value_rc.SetRect(x + kFontCaptionWidth, y, x + kFontCaptionWidth + valueWidth, y + kFontRowHeight);
     dlg.AddItem(combo);

@@ -186,7 +186,8 @@ int CLogisticsDB::QueryCustomBookRows(const CString& companyId, const CString& d
         if (table.str() == name)
             book = name;
     if (book == nullptr) {
-        theLog.Write(1, "%s,%d\n not an address sub-book: %s", "LogisticsDB", __LINE__, table.GetString());
+        theLog.Write(kLogError, "%s,%d\n not an address sub-book: %s", "LogisticsDB", __LINE__,
+                     table.GetString());
         return 0;
     }
     const bool site = std::string(book) == "CUSTOM_SITE";
@@ -275,7 +276,8 @@ int CLogisticsDB::SearchCustoms(CAPPParamItem* result, const CString& companyId,
         if (table.str() == b.table)
             book = &b;
     if (book == nullptr) {
-        theLog.Write(1, "%s,%d\n not a searchable sub-book: %s", "LogisticsDB", __LINE__, table.GetString());
+        theLog.Write(kLogError, "%s,%d\n not a searchable sub-book: %s", "LogisticsDB", __LINE__,
+                     table.GetString());
         return -1;
     }
     std::string lowered = keyword.str();

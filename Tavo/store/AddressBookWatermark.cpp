@@ -48,7 +48,8 @@ void CLogisticsDB::GetLatestUpdateTime(const CString& table, const CString& comp
 {
     const WatermarkTable* entry = FindWatermarkTable(table);
     if (entry == nullptr || result == nullptr) {
-        theLog.Write(1, "%s,%d\n no address-book table %s", "LogisticsDB", __LINE__, table.GetString());
+        theLog.Write(kLogError, "%s,%d\n no address-book table %s", "LogisticsDB", __LINE__,
+                     table.GetString());
         return;
     }
     const bool byCompany = IsPositiveIntString(companyId.str());

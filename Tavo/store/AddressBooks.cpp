@@ -162,7 +162,7 @@ void CLogisticsDB::DeleteCustom(const CString& customId)
             return;
     }
     if (!unit.Commit())
-        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, "delete custom: commit failed");
+        theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, "delete custom: commit failed");
 }
 
 int CLogisticsDB::LookupCustomSite(const CString& customId, const CString& siteName)

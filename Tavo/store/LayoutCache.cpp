@@ -110,7 +110,7 @@ bool CLogisticsDB::ReplaceLayoutItems(const char* itemTable, const char* itemKey
             insert.Add(",").BindNumber(Value(column.get(), "seq")).Add(")");
             written = RunStatement(insert);
             if (!written)
-                theLog.Write(1, "%s,%d\ninsert ui table item error. %s", "LogisticsDB", __LINE__,
+                theLog.Write(kLogError, "%s,%d\ninsert ui table item error. %s", "LogisticsDB", __LINE__,
                              insert.Text().c_str());
         }
         if (written && unit.Commit())

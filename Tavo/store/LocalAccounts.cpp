@@ -47,7 +47,7 @@ bool CLogisticsDB::MakePasswordVerifier(const CString& password, std::string& ve
     char hashed[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hashed, password.GetString(), static_cast<unsigned long long>(password.GetLength()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-        theLog.Write(1, "%s,%d\n password hash failed", "LogisticsDB", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n password hash failed", "LogisticsDB", __LINE__);
         return false;
     }
     verifier = hashed;

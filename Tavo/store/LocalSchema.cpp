@@ -178,7 +178,7 @@ bool CLogisticsDB::CreateLocalIndexes(const CControlItem* definition)
         const std::string create =
             "create index if not exists " + std::string(index.name) + " on " + stored + "(" + columns + ")";
         if (!Execute(create.c_str())) {
-            theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, create.c_str());
+            theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, create.c_str());
             return false;
         }
     }
@@ -194,7 +194,7 @@ bool CLogisticsDB::BuildLocalTable(const CControlItem* definition, bool keyFlag)
     const std::string create = CreateTableStatement(definition, keyFlag);
     if (Execute(create.c_str()))
         return true;
-    theLog.Write(3, "%s,%d\n create table error. %s", "LogisticsDB", __LINE__, create.c_str());
+    theLog.Write(kLogInfo, "%s,%d\n create table error. %s", "LogisticsDB", __LINE__, create.c_str());
     return false;
 }
 
@@ -233,7 +233,7 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
 {
     const CControlItem* definition = FindLocalDefinition(tableName);
     if (definition == nullptr) {
-        theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__, tableName);
+        theLog.Write(kLogError, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__, tableName);
         return -1;
     }
     const std::string stored = StoredTableName(definition);
@@ -241,7 +241,7 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
     const int exists = TableExists(stored);
     CAPPParamItem columns;
     if (exists < 0 || (exists == 1 && !GetTableInfo(stored.c_str(), &columns))) {
-        theLog.Write(1, "%s,%d\n can't read table %s", "LogisticsDB", __LINE__, stored.c_str());
+        theLog.Write(kLogError, "%s,%d\n can't read table %s", "LogisticsDB", __LINE__, stored.c_str());
         return 500;
     }
     if (exists == 0) {
@@ -249,7 +249,7 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
         if (unit.IsOpen() && BuildLocalTable(definition, keyFlag) && CreateLocalIndexes(definition) &&
             unit.Commit())
             return 0;
-        theLog.Write(1, "%s, %d\ncan't create table %s", "LogisticsDB", __LINE__, stored.c_str());
+        theLog.Write(kLogError, "%s, %d\ncan't create table %s", "LogisticsDB", __LINE__, stored.c_str());
         return 500;
     }
 
@@ -272,7 +272,7 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
         // A file from before the indexes gets them at its next start.
         if (CreateLocalIndexes(definition))
             return 0;
-        theLog.Write(1, "%s, %d\ncan't index table %s", "LogisticsDB", __LINE__, stored.c_str());
+        theLog.Write(kLogError, "%s, %d\ncan't index table %s", "LogisticsDB", __LINE__, stored.c_str());
         return 500;
     }
 
@@ -303,7 +303,7 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
     if (rebuilt)
         return 0;
     unit.Rollback();
-    theLog.Write(1, "%s, %d\ncan't create table %s", "LogisticsDB", __LINE__, stored.c_str());
+    theLog.Write(kLogError, "%s, %d\ncan't create table %s", "LogisticsDB", __LINE__, stored.c_str());
     return 500;
 }
 
@@ -311,7 +311,7 @@ int CLogisticsDB::MigrateLocalTables()
 {
     CStoreTransaction migration(*this);
     if (!migration.IsOpen()) {
-        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, GetLastErrorText().GetString());
+        theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, GetLastErrorText().GetString());
         return 500;
     }
     (void)Execute("PRAGMA cache_size=8000");
@@ -323,7 +323,7 @@ int CLogisticsDB::MigrateLocalTables()
             result = synced;
     }
     if (!migration.Commit()) {
-        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, GetLastErrorText().GetString());
+        theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, GetLastErrorText().GetString());
         return 500;
     }
     return result;

@@ -54,7 +54,7 @@ CString CLogisticsDB::GetConfigParam(const CString& type, const CString& code, c
     where.Next().Add("code=").BindText(code);
     where.Next().Add("type=").BindText(type);
     where.AppendWhere(sql);
-    theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
+    theLog.Write(kLogInfo, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
     return FirstValue(*this, sql);
 }
 
@@ -108,7 +108,7 @@ CString CLogisticsDB::GetUserConfig(const CString& userName, const CString& name
 {
     CSqlText sql("select value from USER_CONFIG where TRIM(name)=");
     sql.BindText(name).Add(" and TRIM(username)=").BindText(userName);
-    theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
+    theLog.Write(kLogInfo, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
     return FirstValue(*this, sql);
 }
 
@@ -146,7 +146,7 @@ int CLogisticsDB::CountRowsHeld(const char* table)
     }
     CSqlStatement stmt(*this, sql);
     if (!stmt.IsPrepared()) {
-        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
+        theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
         return 0;
     }
     return stmt.NextRow() && !stmt.IsNull(0) ? AtoiClamp(stmt.Text(0).GetString()) : 0;
@@ -238,8 +238,8 @@ bool CLogisticsDB::SetConfigParam(const CString& companyId, const CString& depar
     }
     values.Add(")");
     columns.Append(values);
-    theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, remove.Text().c_str());
-    theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, columns.Text().c_str());
+    theLog.Write(kLogInfo, "%s,%d\n %s", "LogisticsDB", __LINE__, remove.Text().c_str());
+    theLog.Write(kLogInfo, "%s,%d\n %s", "LogisticsDB", __LINE__, columns.Text().c_str());
     return ReplaceRow(remove, columns);
 }
 

@@ -44,7 +44,7 @@ bool LogisticsRunLogged(CSqlStatement& stmt, const std::string& text)
 {
     if (stmt.Run())
         return true;
-    theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, stmt.ErrorMessage(), text.c_str());
+    theLog.Write(kLogError, "%s,%d\n %s\n%s", "SQLite", __LINE__, stmt.ErrorMessage(), text.c_str());
     return false;
 }
 
@@ -172,7 +172,7 @@ bool CLogisticsDB::ReadRows(const CSqlText& sql, const std::function<void(CSqlSt
     CLockGuard guard(m_lock);
     CSqlStatement stmt(*this, sql);
     if (!stmt.IsPrepared()) {
-        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
+        theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
         return false;
     }
     while (stmt.NextRow())

@@ -51,7 +51,7 @@ int CLogisticsDB::QueryRegions(const CString& pid, const CString& level, BOOL wi
         where.Next().Add("length(citycode)>0");
     where.AppendWhere(sql);
     sql.Add(" order by pinyin");
-    theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
+    theLog.Write(kLogInfo, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
     return ReadItems(sql, result,
                      {{"id"},
                       {"pid"},

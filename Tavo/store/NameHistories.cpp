@@ -171,7 +171,7 @@ int CLogisticsDB::QueryConsigneeNames(const CAPPParamItem* request, CAPPParamIte
                                    "consignee_address"};
     if (ReadRows(sql, [&](CSqlStatement& row) { AppendNameRow(result, row, names); }))
         return 0;
-    theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
+    theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
     return -1;
 }
 
@@ -365,7 +365,7 @@ int CLogisticsDB::SaveConsignor(CAPPParamItem* record)
     CAPPParamItem found;
     int result = QueryConsignorNames(&lookup, &found);
     if (result != 0) {
-        theLog.Write(1, "%s,%d\nquery consignor error", "LogisticsDB", __LINE__);
+        theLog.Write(kLogError, "%s,%d\nquery consignor error", "LogisticsDB", __LINE__);
         return result;
     }
     std::string id = found.children.empty() ? "" : found.children[0]->GetChildValue("id");
@@ -378,7 +378,7 @@ int CLogisticsDB::SaveConsignor(CAPPParamItem* record)
         update.AddChild("update_time", now);
         result = UpdateRow("RZ_SHIPPING_ORDER_CONSIGNOR_NAME", &update, "id", CString(id));
         if (result != 0) {
-            theLog.Write(1, "%s,%d\nupdate consignor error", "LogisticsDB", __LINE__);
+            theLog.Write(kLogError, "%s,%d\nupdate consignor error", "LogisticsDB", __LINE__);
             return result;
         }
         if (!contact.empty()) {
@@ -402,7 +402,7 @@ int CLogisticsDB::SaveConsignor(CAPPParamItem* record)
                 }
             }
             if (result != 0) {
-                theLog.Write(1, "%s,%d\ninsert consignor_contact error", "LogisticsDB", __LINE__);
+                theLog.Write(kLogError, "%s,%d\ninsert consignor_contact error", "LogisticsDB", __LINE__);
                 return result;
             }
         }
@@ -417,7 +417,7 @@ int CLogisticsDB::SaveConsignor(CAPPParamItem* record)
         row.AddChild("update_time", now);
         result = InsertLocalRow("RZ_SHIPPING_ORDER_CONSIGNOR_NAME", &row);
         if (result != 0) {
-            theLog.Write(1, "%s,%d\ninsert consignor error", "LogisticsDB", __LINE__);
+            theLog.Write(kLogError, "%s,%d\ninsert consignor error", "LogisticsDB", __LINE__);
             return result;
         }
         id = row.GetChildValue("id");
@@ -433,7 +433,7 @@ int CLogisticsDB::SaveConsignor(CAPPParamItem* record)
                 detail.AddChild("update_time", now);
                 const int inserted = InsertLocalRow(table, &detail);
                 if (inserted != 0)
-                    theLog.Write(1, error, "LogisticsDB", __LINE__);
+                    theLog.Write(kLogError, error, "LogisticsDB", __LINE__);
                 return inserted;
             };
             result = insertDetail(
@@ -479,7 +479,7 @@ int CLogisticsDB::SaveConsignee(CAPPParamItem* record)
     CAPPParamItem found;
     int result = QueryConsigneeNames(&lookup, &found);
     if (result != 0) {
-        theLog.Write(1, "%s,%d\nquery consignee error", "LogisticsDB", __LINE__);
+        theLog.Write(kLogError, "%s,%d\nquery consignee error", "LogisticsDB", __LINE__);
         return result;
     }
     const std::string id = found.children.empty() ? "" : found.children[0]->GetChildValue("id");
@@ -495,7 +495,7 @@ int CLogisticsDB::SaveConsignee(CAPPParamItem* record)
         update.AddChild("update_time", now);
         result = UpdateRow("RZ_SHIPPING_ORDER_CONSIGNEE_NAME", &update, "id", CString(id));
         if (result != 0) {
-            theLog.Write(1, "%s,%d\nupdate consignee error", "LogisticsDB", __LINE__);
+            theLog.Write(kLogError, "%s,%d\nupdate consignee error", "LogisticsDB", __LINE__);
             return result;
         }
         if (!contact.empty()) {
@@ -523,7 +523,7 @@ int CLogisticsDB::SaveConsignee(CAPPParamItem* record)
                 }
             }
             if (result != 0) {
-                theLog.Write(1, "%s,%d\ninsert consignee_contact error", "LogisticsDB", __LINE__);
+                theLog.Write(kLogError, "%s,%d\ninsert consignee_contact error", "LogisticsDB", __LINE__);
                 return result;
             }
         }
@@ -540,7 +540,7 @@ int CLogisticsDB::SaveConsignee(CAPPParamItem* record)
     row.AddChild("update_time", now);
     result = InsertLocalRow("RZ_SHIPPING_ORDER_CONSIGNEE_NAME", &row);
     if (result != 0) {
-        theLog.Write(1, "%s,%d\ninsert consignee error", "LogisticsDB", __LINE__);
+        theLog.Write(kLogError, "%s,%d\ninsert consignee error", "LogisticsDB", __LINE__);
         return result;
     }
     const std::string newId = row.GetChildValue("id");
@@ -553,7 +553,7 @@ int CLogisticsDB::SaveConsignee(CAPPParamItem* record)
         contactRow.AddChild("update_time", now);
         result = InsertLocalRow("RZ_SHIPPING_ORDER_CONSIGNEE_CONTACT", &contactRow);
         if (result != 0) {
-            theLog.Write(1, "%s,%d\ninsert consignee_contact error", "LogisticsDB", __LINE__);
+            theLog.Write(kLogError, "%s,%d\ninsert consignee_contact error", "LogisticsDB", __LINE__);
             return result;
         }
     }

@@ -104,7 +104,8 @@ bool CLogisticsDB::BuildTimeRangeFilter(const char* defaultColumn, const char* p
         const CControlItem* definition = FindLocalDefinition(kWaybill);
         const CControlItem* defined = definition != nullptr ? FindLocalColumn(definition, timeType) : nullptr;
         if (defined == nullptr) {
-            theLog.Write(1, "%s,%d\n no waybill column %s", "LogisticsDB", __LINE__, timeType.c_str());
+            theLog.Write(kLogError, "%s,%d\n no waybill column %s", "LogisticsDB", __LINE__,
+                         timeType.c_str());
             return false;
         }
         column = std::string(prefix) + timeType;
@@ -244,14 +245,14 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
              " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
              " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id"
              " order by s.accept_date desc,s.id desc");
-    theLog.Write(3, "%s,%d\n%s", "LogisticsDB", __LINE__, sql.Text().c_str());
+    theLog.Write(kLogInfo, "%s,%d\n%s", "LogisticsDB", __LINE__, sql.Text().c_str());
 
     long long seq = offset;
     {
         CLockGuard guard(m_lock);
         CSqlStatement stmt(*this, sql);
         if (!stmt.IsPrepared()) {
-            theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
+            theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
             return 500;
         }
         CAPPParamItem* items = reply->AddArray("items");
@@ -447,7 +448,7 @@ bool CLogisticsDB::MarkLocalShippingOrderUploaded(const CString& waybillId)
     // Inside the caller's transaction the connection must already run durable; otherwise the
     // mark is refused, not promised.
     if (!MakeCommitsDurable(*this)) {
-        theLog.Write(1, "%s,%d\n waybill %s: the mark cannot be made durable", "LogisticsDB",
+        theLog.Write(kLogError, "%s,%d\n waybill %s: the mark cannot be made durable", "LogisticsDB",
                      __LINE__, waybillId.GetString());
         return false;
     }

@@ -159,7 +159,7 @@ void CLogisticsDB::QuerySetupPrinters(const CString& departmentId, const CString
     if (!type.IsEmpty())
         sql.Add(" and type=").BindText(type);
     sql.Add(" and print_temp_id=").BindNumber(TemplateId(templateId));
-    theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
+    theLog.Write(kLogInfo, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
     (void)ReadItems(sql, result, {{"vertical"}, {"horizontal"}, {"printer_name"}, {"print_temp_id"}});
 }
 

@@ -152,11 +152,11 @@ int CLogisticsDB::Select(const CAPPParamItem* query, CAPPParamItem* result)
     const CAPPParamItem* select = query->FindChild("select");
     const CAPPParamItem* from = query->FindChild("from");
     if (select == nullptr || select->children.empty()) {
-        theLog.Write(2, "%s,%d\n can't find select or select items is 0", "LogisticsDB", __LINE__);
+        theLog.Write(kLogWarning, "%s,%d\n can't find select or select items is 0", "LogisticsDB", __LINE__);
         return -2;
     }
     if (from == nullptr || from->children.empty()) {
-        theLog.Write(2, "%s,%d\n can't find FROM or from items is 0", "LogisticsDB", __LINE__);
+        theLog.Write(kLogWarning, "%s,%d\n can't find FROM or from items is 0", "LogisticsDB", __LINE__);
         return -2;
     }
     CQueryNames names;
@@ -227,8 +227,8 @@ int CLogisticsDB::Select(const CAPPParamItem* query, CAPPParamItem* result)
     CLockGuard guard(m_lock);
     CSqlStatement stmt(*this, sql);
     if (!stmt.IsPrepared()) {
-        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
-        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
+        theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
+        theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
         return -1;
     }
     unsigned long count = 0;

@@ -54,7 +54,8 @@ int CLogisticsDB::SaveTable(const CString& referenceColumn, const CString& refer
     // Table and column names come from the tree: only those of a local definition are used.
     const CControlItem* definition = FindLocalDefinition(tableNode->name);
     if (definition == nullptr) {
-        theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__, tableNode->name.c_str());
+        theLog.Write(kLogError, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__,
+                     tableNode->name.c_str());
         return -1;
     }
     const std::string stored = StoredTableName(definition);
@@ -78,7 +79,7 @@ int CLogisticsDB::SaveTable(const CString& referenceColumn, const CString& refer
             const CAPPParamItem* conflict = operation->FindChild("update");
             if (conflict != nullptr && !conflict->children.empty()) {
                 // An upsert needs a unique target the tree does not name: refused, not guessed.
-                theLog.Write(1, "%s,%d\n %u", "LogisticsDB", __LINE__, static_cast<unsigned>(-4));
+                theLog.Write(kLogError, "%s,%d\n %u", "LogisticsDB", __LINE__, static_cast<unsigned>(-4));
                 return -4;
             }
             CSqlText columns;
@@ -103,7 +104,7 @@ int CLogisticsDB::SaveTable(const CString& referenceColumn, const CString& refer
             }
             const CString id = InsertAndGetId(stored, isColumn("id"), idGiven, columns, values);
             if (id.IsEmpty()) {
-                theLog.Write(1, "%s,%d\n %u", "LogisticsDB", __LINE__, static_cast<unsigned>(-4));
+                theLog.Write(kLogError, "%s,%d\n %u", "LogisticsDB", __LINE__, static_cast<unsigned>(-4));
                 return -4;
             }
             SetNodeValue(set, "id", id.str(), "id");
@@ -132,13 +133,13 @@ int CLogisticsDB::SaveTable(const CString& referenceColumn, const CString& refer
                 return -1;
             if (!assignments.IsEmpty() && !condition.IsEmpty()) {
                 if (GetParamValue(where, "id").empty()) {
-                    theLog.Write(1, "%s,%d\n table item id is NULL", "LogisticsDB", __LINE__);
+                    theLog.Write(kLogError, "%s,%d\n table item id is NULL", "LogisticsDB", __LINE__);
                     return -3;
                 }
                 CSqlText sql("update " + stored + " set ");
                 sql.Append(assignments).Add(" where ").Append(condition);
                 if (!Execute(sql)) {
-                    theLog.Write(1, "%s,%d\n%u", "LogisticsDB", __LINE__, static_cast<unsigned>(-2));
+                    theLog.Write(kLogError, "%s,%d\n%u", "LogisticsDB", __LINE__, static_cast<unsigned>(-2));
                     return -2;
                 }
             }
@@ -151,13 +152,13 @@ int CLogisticsDB::SaveTable(const CString& referenceColumn, const CString& refer
             else if (where != nullptr && !BuildConditions(where, definition, condition))
                 return -1;
             if (condition.IsEmpty()) {
-                theLog.Write(1, "%s,%d\n no id", "LogisticsDB", __LINE__);
+                theLog.Write(kLogError, "%s,%d\n no id", "LogisticsDB", __LINE__);
                 return -1;
             }
             CSqlText sql("delete from " + stored + " where ");
             sql.Append(condition);
             if (!Execute(sql)) {
-                theLog.Write(1, "%s,%d\n%u", "LogisticsDB", __LINE__, static_cast<unsigned>(-2));
+                theLog.Write(kLogError, "%s,%d\n%u", "LogisticsDB", __LINE__, static_cast<unsigned>(-2));
                 return -2;
             }
         } else {
@@ -192,12 +193,12 @@ int CLogisticsDB::SaveRecordTree(CAPPParamItem* tree)
     CAPPParamItem* update = tree->FindChild("update");
     const CAPPParamItem* where = tree->FindChild("where");
     if (update == nullptr || update->children.empty() || where == nullptr) {
-        theLog.Write(2, "%s,%d\n pupdate or where is NULL", "LogisticsDB", __LINE__);
+        theLog.Write(kLogWarning, "%s,%d\n pupdate or where is NULL", "LogisticsDB", __LINE__);
         return -2;
     }
     const std::string mainId = GetParamValue(where, "id");
     if (mainId.empty()) {
-        theLog.Write(2, "%s,%d\n pid is NULL", "LogisticsDB", __LINE__);
+        theLog.Write(kLogWarning, "%s,%d\n pid is NULL", "LogisticsDB", __LINE__);
         return -2;
     }
     const CControlItem* definition = FindLocalDefinition(tree->name);

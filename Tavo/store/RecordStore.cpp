@@ -267,7 +267,7 @@ int CLogisticsDB::QueryLocalRows(const char* table, CAPPParamItem* reply, const 
         return 0;
     const std::string key = keyColumn != nullptr ? keyColumn : "";
     if (!key.empty() && FindLocalColumn(definition, key) == nullptr) {
-        theLog.Write(1, "%s,%d\n no column %s in %s", "LogisticsDB", __LINE__, key.c_str(), table);
+        theLog.Write(kLogError, "%s,%d\n no column %s in %s", "LogisticsDB", __LINE__, key.c_str(), table);
         return 500;
     }
     std::string select;
@@ -288,7 +288,7 @@ int CLogisticsDB::QueryLocalRows(const char* table, CAPPParamItem* reply, const 
     CLockGuard guard(m_lock);
     CSqlStatement stmt(*this, sql);
     if (!stmt.IsPrepared()) {
-        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
+        theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
         return 500;
     }
     CAPPParamItem* items = reply->AddArray("items");
@@ -332,7 +332,7 @@ int CLogisticsDB::UpdateRow(const char* table, CAPPParamItem* record, const char
     if (written.empty())
         return 0;
     if (FindLocalColumn(definition, key) == nullptr) {
-        theLog.Write(1, "%s,%d\n no column %s in %s", "LogisticsDB", __LINE__, key.c_str(), table);
+        theLog.Write(kLogError, "%s,%d\n no column %s in %s", "LogisticsDB", __LINE__, key.c_str(), table);
         return -1;
     }
     values.push_back(SqlValue::Number(keyValue.str()));
@@ -371,7 +371,7 @@ int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
     // local definitions know reach a statement.
     const CControlItem* definition = FindLocalDefinition(record->name.c_str());
     if (definition == nullptr) {
-        theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__, record->name.c_str());
+        theLog.Write(kLogError, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__, record->name.c_str());
         return -1;
     }
     const std::string now = GetDateTimeAfter(0, 0);
@@ -403,7 +403,7 @@ int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
         values.Add(values.IsEmpty() ? "" : ",").Bind(std::move(value));
     }
     if (!keepId && !details.empty())
-        theLog.Write(4, "%s,%d\n START TRANSACTION", "LogisticsDB", __LINE__);
+        theLog.Write(kLogDebug, "%s,%d\n START TRANSACTION", "LogisticsDB", __LINE__);
     if (columns.IsEmpty())
         return -1;
     const CString id = InsertAndGetId(StoredTableName(definition),
@@ -417,7 +417,8 @@ int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
     for (CAPPParamItem* detail : details) {
         const CControlItem* detailDefinition = FindLocalDefinition(detail->name.c_str());
         if (detailDefinition == nullptr) {
-            theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__, detail->name.c_str());
+            theLog.Write(kLogError, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__,
+                         detail->name.c_str());
             return -1;
         }
         for (const auto& row : detail->children) {

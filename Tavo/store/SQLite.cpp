@@ -72,14 +72,14 @@ bool CSQLite::Open(const char* utf8Path)
     if (sqlite3_create_function_v2(db, kContainsFunction, 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                    nullptr, &ContainsFunction, nullptr, nullptr, nullptr) != SQLITE_OK) {
         m_lastError = sqlite3_errmsg(db);
-        theLog.Write(1, "%s,%d\n %s", "SQLite", __LINE__, m_lastError.GetString());
+        theLog.Write(kLogError, "%s,%d\n %s", "SQLite", __LINE__, m_lastError.GetString());
         sqlite3_close(db);
         return false;
     }
     m_pDB = db;
     m_connection = ++sqliteOpenings;
     // A routine open is a debug entry of the log; the console speaks only when something fails.
-    theLog.Write(4, "%s,%d\n数据库连接成功!", "SQLite", __LINE__);
+    theLog.Write(kLogDebug, "%s,%d\n数据库连接成功!", "SQLite", __LINE__);
     return true;
 }
 
@@ -107,7 +107,7 @@ bool CSQLite::Exec(const char* sql)
     char* message = nullptr;
     if (sqlite3_exec(m_pDB, sql, nullptr, nullptr, &message) == SQLITE_OK)
         return true;
-    theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__,
+    theLog.Write(kLogError, "%s,%d\n %s\n%s", "SQLite", __LINE__,
                  message != nullptr ? message : sqlite3_errmsg(m_pDB), sql);
     sqlite3_free(message);
     return false;
@@ -126,7 +126,7 @@ bool CSQLite::ExecOwn(SQLiteOwnStatement& own)
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(own.stmt);
     if (rc != SQLITE_DONE)
-        theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, sqlite3_errmsg(m_pDB), own.sql);
+        theLog.Write(kLogError, "%s,%d\n %s\n%s", "SQLite", __LINE__, sqlite3_errmsg(m_pDB), own.sql);
     if (own.stmt != nullptr)
         sqlite3_reset(own.stmt);
     return rc == SQLITE_DONE;

@@ -124,7 +124,7 @@ bool CLogisticsDB::KeepWaybillTally(const CControlItem* definition)
             break;
         made = Execute(statement.c_str());
         if (!made)
-            theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, statement.c_str());
+            theLog.Write(kLogError, "%s,%d\n %s", "LogisticsDB", __LINE__, statement.c_str());
     }
     if (made && unit.Commit()) {
         m_waybillTally = true;

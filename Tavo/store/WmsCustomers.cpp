@@ -15,7 +15,7 @@ int CLogisticsDB::QueryWmsCustomers(const CString& name, const CString& id, CAPP
     if (m_wmsCustomerTable < 0) {
         m_wmsCustomerTable = TableExists("WMS_CUSTOMER") == 1 ? 1 : 0;
         if (m_wmsCustomerTable == 0)
-            theLog.Write(2, "%s,%d\n %s", "LogisticsDB", __LINE__,
+            theLog.Write(kLogWarning, "%s,%d\n %s", "LogisticsDB", __LINE__,
                          "WMS_CUSTOMER is not in this file; warehouse customers are not looked up");
     }
     if (m_wmsCustomerTable == 0)

@@ -60,7 +60,7 @@ void AddDispatchSignatureBar(CControlItem& form, int left, int right, int top, i
         text->db_type = "string";
         text->name_rc.SetRect(from, top, to, top + 50);
         text->value_rc = text->name_rc;
-        text->namealign = 0x12000000;
+        text->namealign = kAlignTop | kAlignLeft;
         bar->AddChild(text);
     }
     form.AddChild(bar);

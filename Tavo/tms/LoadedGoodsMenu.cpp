@@ -8,12 +8,12 @@ void RegisterLoadedGoodsMenu()
         MenuResourceItem popup{MF_POPUP,
                                0,
                                "goods",
-                               {{MF_STRING, kLoadedGoodsView, "查看", {}},
+                               {{MF_STRING, kCmdMenuView, "查看", {}},
                                 {MF_SEPARATOR, 0, "", {}},
                                 {MF_STRING, kLoadedGoodsReturnToStock, "返回仓库", {}},
                                 {MF_STRING, kLoadedGoodsTruckDelivery, "大车送货", {}},
-                                {MF_STRING, kLoadedGoodsArrived, "到货确认", {}},
-                                {MF_STRING, kLoadedGoodsUnarrived, "取消到货", {}}}};
+                                {MF_STRING, kCmdMenuConfirmArrival, "到货确认", {}},
+                                {MF_STRING, kCmdMenuCancelArrival, "取消到货", {}}}};
         RegisterMenuResource(kLoadedGoodsMenu, {popup});
         return true;
     }();

@@ -6,11 +6,8 @@
 
 enum : int {
     kLoadedGoodsMenu = 1294,
-    kLoadedGoodsView = 32775,
     kLoadedGoodsReturnToStock = 32883,
     kLoadedGoodsTruckDelivery = 32884,
-    kLoadedGoodsArrived = 32795,
-    kLoadedGoodsUnarrived = 33067,
 };
 
 // Registers the menu's resource once; every user calls it before loading the menu.

@@ -146,7 +146,7 @@ void RegisterTmsCreators()
         auto editor = std::make_unique<CRZTMSShippingOrderDlg>(args.owner);
         ApplyDialogOpenArgs(*editor, args);
         if (args.mode == 20)
-            editor->m_apiPaths[2] = "/api/supplementRZSOrder";
+            editor->m_apiPaths[kPathInsert] = "/api/supplementRZSOrder";
         return editor;
     });
     RegisterDialogCreator("CSelectConstantDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

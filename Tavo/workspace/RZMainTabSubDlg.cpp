@@ -203,7 +203,7 @@ CMyDialog* CRZMainTabSubDlg::OpenEntry(const PageEntry& entry)
         return nullptr;
     if (!HasDialogCreator(entry.className)) {
         // The page class comes with its subsystem; until then its command opens nothing.
-        theLog.Write(3, "%s,%d\n no page class %s for command %d", "RZMainTabSubDlg", __LINE__,
+        theLog.Write(kLogInfo, "%s,%d\n no page class %s for command %d", "RZMainTabSubDlg", __LINE__,
                      entry.className, entry.id);
         return nullptr;
     }
@@ -400,11 +400,13 @@ void CRZMainTabSubDlg::SaveRememberedTabs()
     if (!written) {
         // A half-written list would reopen the wrong tabs: the last saved one stays instead.
         unit.Rollback();
-        theLog.Write(1, "%s,%d\n remembered tabs of %s not saved", "RZMainTabSubDlg", __LINE__, user.GetString());
+        theLog.Write(kLogError, "%s,%d\n remembered tabs of %s not saved", "RZMainTabSubDlg", __LINE__,
+                     user.GetString());
         return;
     }
     if (!unit.Commit())
-        theLog.Write(1, "%s,%d\n remembered tabs of %s not saved", "RZMainTabSubDlg", __LINE__, user.GetString());
+        theLog.Write(kLogError, "%s,%d\n remembered tabs of %s not saved", "RZMainTabSubDlg", __LINE__,
+                     user.GetString());
 }
 
 void CRZMainTabSubDlg::OnDestroy()

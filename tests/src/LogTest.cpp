@@ -304,7 +304,8 @@ TEST(LogConsole, EchoIsInTheConsolesEncodingAndTheFileInTheProgramsOwn)
         EXPECT_EQ(ConsoleText(gbk, c.locale), c.gbConsole ? gbk : utf8) << c.locale;
 
     std::string echo;
-    const std::string file = LogOf(3, [&] { theLog.Write(3, "%s", gbk.c_str()); }, &echo);
+    const std::string file = LogOf(
+        3, [&] { theLog.Write(kLogInfo, "%s", gbk.c_str()); }, &echo);
     EXPECT_NE(file.find(gbk), std::string::npos);
     EXPECT_NE(echo.find(ConsoleText(gbk, ConsoleLocaleName())), std::string::npos);
 }

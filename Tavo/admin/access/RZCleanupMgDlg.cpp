@@ -19,8 +19,8 @@ CRZCleanupMgDlg::CRZCleanupMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
     m_captionText = "清除操作管理";
     m_tableName = "RZ_CLEANUP";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v1/cleanup/query";
-    m_apiPaths[9] = "/api/v1/cleanup/delete";
+    m_apiPaths[kPathMainQuery] = "/api/v1/cleanup/query";
+    m_apiPaths[kPathDelete] = "/api/v1/cleanup/delete";
     m_buttonMargin[3] = 8;
     m_pagingMode = 0;
 }
@@ -38,7 +38,7 @@ BOOL CRZCleanupMgDlg::OnInitDialog()
         x += 100;
     }
     if (HasPermission("cleanup_delete")) {
-        (void)AddButtonItem("small_button", "删除", kDelete, x, top, 80, 24);
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, x, top, 80, 24);
         x += 100;
     }
     CControlItem* list = MakePickerList(kList, "清除操作列表:", "ui_cleanup", m_tableName.GetString(), kCleanupListFormat, 0);
@@ -58,7 +58,7 @@ void CRZCleanupMgDlg::UpdateButtons()
 {
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     const CString state = row != nullptr ? row->GetValue("clean_status") : CString();
-    EnableItemById(kDelete, state == "E" ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, state == "E" ? TRUE : FALSE);
     EnableItemById(kRestore, state == "D" ? TRUE : FALSE);
 }
 
@@ -68,10 +68,10 @@ int CRZCleanupMgDlg::OnCommandId(int code, int id)
     case kRestore:
         PostCurrent("D", "您确认要恢复该清除操作吗？", "/api/v1/cleanup/restore");
         return 1;
-    case kDelete:
+    case kCmdDelete:
         PostCurrent("E", "您确认要删除该清除操作吗？", "/api/v1/cleanup/delete");
         return 1;
-    case 1900:
+    case kCmdNew:
         return 1;
     default:
         return CRZBaseDlg::OnCommandId(code, id);

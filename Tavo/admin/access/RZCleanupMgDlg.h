@@ -9,7 +9,6 @@ class CRZCleanupMgDlg : public CRZBaseDlg
   public:
     static constexpr const char* kList = "ui_table_cleanup_list";
     static constexpr int kRestore = 1428;
-    static constexpr int kDelete = 1903;
 
     explicit CRZCleanupMgDlg(CWnd* pParentWnd = nullptr);
 

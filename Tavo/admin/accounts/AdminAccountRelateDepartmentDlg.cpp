@@ -18,7 +18,6 @@ namespace
 
 constexpr int kBranchLeft = 20;
 // A tick in each row's sequence cell.
-constexpr UINT kBranchTicks = 0x20;
 
 std::string ReplyText(const CAPPParamItem* reply, const char* name)
 {
@@ -34,8 +33,8 @@ CAdminAccountRelateDepartmentDlg::CAdminAccountRelateDepartmentDlg(CWnd* pParent
     m_captionText = "网点权限设置";
     m_mainListName = kList;
     m_tableName = kForm;
-    m_apiPaths[0] = "/api/queryAccountRelateDepartment";
-    m_apiPaths[4] = "/api/setAccountDepartment";
+    m_apiPaths[kPathMainQuery] = "/api/queryAccountRelateDepartment";
+    m_apiPaths[kPathUpdate] = "/api/setAccountDepartment";
     m_buttonMargin[2] = 0;
     m_buttonMargin[3] = 50;
     m_selectColor = RGB(152, 245, 152);
@@ -74,7 +73,7 @@ BOOL CAdminAccountRelateDepartmentDlg::OnInitDialog()
     }
     if (FindItem(kList) == nullptr) {
         // One column, the branch's name, across the grid.
-        CControlItem* list = MakePickerList(kList, "网点权限", "", "DEPARTMENT", kBranchTicks, 0);
+        CControlItem* list = MakePickerList(kList, "网点权限", "", "DEPARTMENT", kFmtListCheckBoxes, 0);
         const int captionTop = top + 34;
         list->name_rc.SetRect(kBranchLeft, captionTop, kBranchLeft + 70, captionTop + 20);
         list->value_rc.SetRect(kBranchLeft, captionTop + 40, m_requestedWidth - kBranchLeft,
@@ -100,12 +99,12 @@ void CAdminAccountRelateDepartmentDlg::QueryRelations(int offset)
     CAPPParamItem params;
     params.AddChild("username", m_userName.str());
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    (void)SendQuery(m_apiPaths[0], kForm, &params, offset, kChunkRows, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kForm, &params, offset, kChunkRows, kFlagQuiet);
 }
 
 void CAdminAccountRelateDepartmentDlg::OnQueryReply(CAPPParamItem* reply)
 {
-    if (ReplyText(reply, "tag") != kForm || ReplyText(reply, "code") != "0") {
+    if (ReplyText(reply, "tag") != kForm || !ReplySucceeded(reply)) {
         CRZBaseDlg::OnQueryReply(reply);
         return;
     }
@@ -162,8 +161,8 @@ void CAdminAccountRelateDepartmentDlg::UpdateRecordRow(const CAPPParamItem* rela
 
 void CAdminAccountRelateDepartmentDlg::UpdateButtons()
 {
-    EnableItemById(kSave, RelationsLoaded() ? TRUE : FALSE);
-    EnableItemById(1905, TRUE);
+    EnableItemById(kCmdSave, RelationsLoaded() ? TRUE : FALSE);
+    EnableItemById(kCmdCancel, TRUE);
 }
 
 void CAdminAccountRelateDepartmentDlg::SaveForm(int /*code*/, int /*id*/)
@@ -182,5 +181,5 @@ void CAdminAccountRelateDepartmentDlg::SaveForm(int /*code*/, int /*id*/)
             continue;
         branches->AddObject("item")->AddChild("id", record->GetValue("id").str());
     }
-    (void)PostSave(m_apiPaths[4], kList, &params, 0);
+    (void)PostSave(m_apiPaths[kPathUpdate], kList, &params, 0);
 }

@@ -18,7 +18,6 @@ class CAdminAccountRelateDepartmentDlg : public CRZBaseDlg
   public:
     static constexpr const char* kList = "DEPARTMENT_LIST";
     static constexpr const char* kForm = "ACCOUNT_RELATE_DEPARTMENT";
-    static constexpr int kSave = 1901;
     // Rows asked for by each request of the branches and of the relations.
     static constexpr int kChunkRows = 100;
 

@@ -54,7 +54,7 @@ CChangePasswordDlg::CChangePasswordDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 {
     m_captionText = "重置密码";
     m_tableName = "ACCOUNT";
-    m_apiPaths[4] = kChangePath;
+    m_apiPaths[kPathUpdate] = kChangePath;
     m_buttonMargin[3] = 50;
 }
 
@@ -95,21 +95,21 @@ void CChangePasswordDlg::UpdateButtons()
 {
     const CString password = GetItemValue(m_tableName, "password");
     const CString confirmation = GetItemValue(m_tableName, "password_confirm");
-    EnableItemById(kOk, !password.IsEmpty() && password == confirmation ? TRUE : FALSE);
-    EnableItemById(kCancel, TRUE);
+    EnableItemById(kCmdOk, !password.IsEmpty() && password == confirmation ? TRUE : FALSE);
+    EnableItemById(kCmdCancel, TRUE);
 }
 
 int CChangePasswordDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1904:
-    case 1936:
+    case kCmdCloseForm:
+    case kCmdExit:
         EndDialog(IDOK);
         return 1;
-    case kCancel:
+    case kCmdCancel:
         EndDialog(IDCANCEL);
         return 1;
-    case kOk:
+    case kCmdOk:
         (void)SubmitPassword();
         return 1;
     default:

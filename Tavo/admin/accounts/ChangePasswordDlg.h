@@ -13,8 +13,6 @@ struct DialogOpenArgs;
 class CChangePasswordDlg : public CRZBaseDlg
 {
   public:
-    static constexpr int kOk = 1911;
-    static constexpr int kCancel = 1905;
     static constexpr const char* kResetPath = "/api/resetPassword";
     static constexpr const char* kChangePath = "/api/changePassword";
 

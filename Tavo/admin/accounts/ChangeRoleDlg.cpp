@@ -17,9 +17,9 @@ CChangeRoleDlg::CChangeRoleDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
 {
     m_captionText = "用户角色";
     m_tableName = "ACCOUNT";
-    m_apiPaths[0] = "/api/queryAccount";
-    m_apiPaths[2] = "/api/setRole";
-    m_apiPaths[4] = "/api/setRole";
+    m_apiPaths[kPathMainQuery] = "/api/queryAccount";
+    m_apiPaths[kPathInsert] = "/api/setRole";
+    m_apiPaths[kPathUpdate] = "/api/setRole";
     m_buttonMargin[3] = 50;
 }
 
@@ -63,7 +63,7 @@ BOOL CChangeRoleDlg::OnInitDialog()
 
 void CChangeRoleDlg::UpdateButtons()
 {
-    EnableItemById(kSave, m_pendingChanges > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSave, m_pendingChanges > 0 ? TRUE : FALSE);
 }
 
 void CChangeRoleDlg::OnItemChanged(int code, int id)

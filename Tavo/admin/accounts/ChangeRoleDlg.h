@@ -11,8 +11,6 @@ struct DialogOpenArgs;
 class CChangeRoleDlg : public CRZBaseDlg
 {
   public:
-    static constexpr int kSave = 1901;
-
     explicit CChangeRoleDlg(CWnd* pParentWnd = nullptr);
     // The field "username" names the account.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

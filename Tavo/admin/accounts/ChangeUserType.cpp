@@ -18,9 +18,9 @@ CChangeUserType::CChangeUserType(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
 {
     m_captionText = "修改账号APP类型";
     m_tableName = "ACCOUNT";
-    m_apiPaths[0] = "/api/queryAccount";
-    m_apiPaths[2] = "/api/setUserType";
-    m_apiPaths[4] = "/api/setUserType";
+    m_apiPaths[kPathMainQuery] = "/api/queryAccount";
+    m_apiPaths[kPathInsert] = "/api/setUserType";
+    m_apiPaths[kPathUpdate] = "/api/setUserType";
     m_buttonMargin[3] = 50;
     m_editModify = 1;
 }
@@ -64,6 +64,6 @@ BOOL CChangeUserType::OnInitDialog()
     CAPPParamItem params;
     params.AddChild("username", m_userName.str());
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    (void)SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, 1);
     return TRUE;
 }

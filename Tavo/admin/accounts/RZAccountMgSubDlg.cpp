@@ -24,7 +24,6 @@ constexpr int kAccountBarHeight = 40;
 constexpr int kAccountCaptionRow = 28;
 constexpr int kAccountListTop = kAccountBarTop + kAccountBarHeight + 20 + kAccountCaptionRow;
 // Ticks in the sequence cells.
-constexpr UINT kAccountListTicks = 0x20;
 
 struct AccountButton {
     int id;
@@ -35,16 +34,16 @@ struct AccountButton {
 };
 
 const AccountButton kAccountButtons[] = {
-    {CRZAccountMgSubDlg::kBindEmployee, "绑定员工", "account_bind", true},
-    {CRZAccountMgSubDlg::kUnbindEmployee, "解绑员工", "account_unbind", true},
+    {kCmdBindDevice, "绑定员工", "account_bind", true},
+    {kCmdUnbindDevice, "解绑员工", "account_unbind", true},
     {CRZAccountMgSubDlg::kBindCustomer, "绑定客户", "account_bind_customer", true},
     {CRZAccountMgSubDlg::kUnbindCustomer, "解绑客户", "account_unbind_customer", true},
     {CRZAccountMgSubDlg::kBindCarrier, "绑定承运商", "account_bind_carrier", true},
     {CRZAccountMgSubDlg::kUnbindCarrier, "解绑承运商", "account_unbind_carrier", true},
     {CRZAccountMgSubDlg::kBindScanner, "绑定扫码枪", "scanner_bind", true},
     {CRZAccountMgSubDlg::kUnbindScanner, "解绑扫码枪", "scanner_unbind", true},
-    {CRZAccountMgSubDlg::kEnable, "启用", "account_enable", true},
-    {CRZAccountMgSubDlg::kDisable, "停用", "account_disable", true},
+    {kCmdEnable, "启用", "account_enable", true},
+    {kCmdDisable, "停用", "account_disable", true},
     {CRZAccountMgSubDlg::kResetPassword, "修改密码", "account_reset_password", true},
     {CRZAccountMgSubDlg::kSetRole, "修改角色", "account_set_role", true},
     {CRZAccountMgSubDlg::kSetUserType, "APP类型", "account_set_user_type", false},
@@ -79,7 +78,7 @@ CRZAccountMgSubDlg::CRZAccountMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_importUITable = kUITable;
     m_stateField = "state";
     m_profileSection = "/pub/account_mg";
-    m_apiPaths[0] = "/api/queryAccount";
+    m_apiPaths[kPathMainQuery] = "/api/queryAccount";
     // The whole list in chunks, not page by page.
     m_pagingMode = 0;
 }
@@ -141,7 +140,7 @@ void CRZAccountMgSubDlg::OnLayout()
         list->table_name = m_tableName;
         list->ui_table = kUITable;
         list->displayname = "账号信息列表:";
-        list->fmt |= kAccountListTicks;
+        list->fmt |= kFmtListCheckBoxes;
         list->grid_color = RGB(210, 210, 210);
         PlaceQueryItem(list, left, listTop);
         AddItem(list);
@@ -210,16 +209,16 @@ void CRZAccountMgSubDlg::UpdateButtons()
     // One's own account keeps its role and cannot be stopped from here: that would lock the
     // administrator out.
     const bool own = row->GetValue("username") == DialogEnvironment().GetLoginName();
-    enable(kBindEmployee, !IsBoundTo(*row, "binding_employee"));
-    enable(kUnbindEmployee, IsBoundTo(*row, "binding_employee"));
+    enable(kCmdBindDevice, !IsBoundTo(*row, "binding_employee"));
+    enable(kCmdUnbindDevice, IsBoundTo(*row, "binding_employee"));
     enable(kBindCustomer, type == "custom");
     enable(kUnbindCustomer, type == "custom" && IsBoundTo(*row, "binding_custom"));
     enable(kBindCarrier, type == "carrier");
     enable(kUnbindCarrier, type == "carrier" && IsBoundTo(*row, "binding_carrier"));
     enable(kBindScanner, row->GetValue("scanner_name").IsEmpty());
     enable(kUnbindScanner, !row->GetValue("scanner_name").IsEmpty());
-    enable(kEnable, state == "disabled");
-    enable(kDisable, state == "enabled" && !own);
+    enable(kCmdEnable, state == "disabled");
+    enable(kCmdDisable, state == "enabled" && !own);
     enable(kResetPassword, true);
     enable(kSetRole, !own);
     enable(kSetUserType, true);

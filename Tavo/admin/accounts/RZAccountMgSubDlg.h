@@ -15,16 +15,12 @@ class CRZAccountMgSubDlg : public CRZMainClientSubDlg
   public:
     static constexpr const char* kList = "account_mg_table";
     static constexpr const char* kUITable = "ui_table_account";
-    static constexpr int kBindEmployee = 1931;
-    static constexpr int kUnbindEmployee = 1932;
     static constexpr int kBindCustomer = 1582;
     static constexpr int kUnbindCustomer = 1583;
     static constexpr int kBindCarrier = 2004;
     static constexpr int kUnbindCarrier = 2005;
     static constexpr int kBindScanner = 1379;
     static constexpr int kUnbindScanner = 1380;
-    static constexpr int kEnable = 1671;
-    static constexpr int kDisable = 1670;
     static constexpr int kResetPassword = 1950;
     static constexpr int kSetRole = 1965;
     static constexpr int kSetUserType = 1349;

@@ -13,16 +13,16 @@
 int CRZAccountMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kBindEmployee:
-    case kUnbindEmployee:
+    case kCmdBindDevice:
+    case kCmdUnbindDevice:
     case kBindCustomer:
     case kUnbindCustomer:
     case kBindCarrier:
     case kUnbindCarrier:
     case kBindScanner:
     case kUnbindScanner:
-    case kEnable:
-    case kDisable:
+    case kCmdEnable:
+    case kCmdDisable:
     case kResetPassword:
     case kSetRole:
     case kSetUserType:
@@ -40,10 +40,10 @@ int CRZAccountMgSubDlg::OnCommandId(int code, int id)
     row.CopyFrom(*current);
     const CString userName = row.GetValue("username");
     switch (id) {
-    case kBindEmployee:
+    case kCmdBindDevice:
         BindEmployee(row);
         break;
-    case kUnbindEmployee:
+    case kCmdUnbindDevice:
         if (!userName.IsEmpty() && AskYesNo("您确认要解绑该账号所绑定的员工吗？") == 1)
             PostAccount("/api/unbindEmployee", userName);
         break;
@@ -70,10 +70,10 @@ int CRZAccountMgSubDlg::OnCommandId(int code, int id)
         else if (AskYesNo("您确认要对该账号解绑扫码设备吗?") == 1)
             PostAccount("/api/unbindScanner", userName);
         break;
-    case kEnable:
+    case kCmdEnable:
         PostAccount("/api/enableAccount", userName);
         break;
-    case kDisable:
+    case kCmdDisable:
         PostAccount("/api/disableAccount", userName);
         break;
     case kResetPassword:

@@ -49,10 +49,10 @@ CRZApprovalInfoDlg::CRZApprovalInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 {
     m_captionText = "审批申请信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryApproveList";
-    m_apiPaths[2] = "/api/insertApproveList";
-    m_apiPaths[18] = "/api/approveApprove";
-    m_apiPaths[20] = "/api/rejectApprove";
+    m_apiPaths[kPathMainQuery] = "/api/queryApproveList";
+    m_apiPaths[kPathInsert] = "/api/insertApproveList";
+    m_apiPaths[kPathApprove] = "/api/approveApprove";
+    m_apiPaths[kPathReject] = "/api/rejectApprove";
     m_buttonMargin[3] = 50;
 }
 
@@ -95,7 +95,7 @@ void CRZApprovalInfoDlg::BuildForm()
         // The applicant writes the remark; everything else is the service's.
         const bool typed = m_application && item->name == "submit_remark";
         if (!typed)
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
         if (m_application && item->name == "approve_type")
             item->value = m_record.GetValue("approve_type");
         if (!form->AddChild(item))
@@ -108,9 +108,9 @@ void CRZApprovalInfoDlg::BuildForm()
         return;
     }
     const int y = m_buttonMargin[1] + 20 + 6 * 34 + 10;
-    (void)AddButtonItem("small_button", "查看详情", kDetails, 20, y, 80, 26);
-    (void)AddButtonItem("small_button", "批准", kApprove, 110, y, 70, 26);
-    (void)AddButtonItem("small_button", "驳回", kReject, 190, y, 70, 26);
+    (void)AddButtonItem("small_button", "查看详情", kCmdView, 20, y, 80, 26);
+    (void)AddButtonItem("small_button", "批准", kCmdApprove, 110, y, 70, 26);
+    (void)AddButtonItem("small_button", "驳回", kCmdReject, 190, y, 70, 26);
 }
 
 BOOL CRZApprovalInfoDlg::OnInitDialog()
@@ -138,7 +138,7 @@ void CRZApprovalInfoDlg::QueryRecord()
     CAPPParamItem params;
     params.AddChild("id", id.str());
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, kFlagQuiet);
 }
 
 void CRZApprovalInfoDlg::UpdateButtons()
@@ -149,21 +149,21 @@ void CRZApprovalInfoDlg::UpdateButtons()
     }
     // The request as a whole decides: the service refuses a user who is not its approver.
     const bool waiting = GetItemValue(kTable, "approve_state") == "1";
-    EnableItemById(kApprove, waiting ? TRUE : FALSE);
-    EnableItemById(kReject, waiting ? TRUE : FALSE);
-    EnableItemById(kDetails, IsPositiveIntString(GetItemValue(kTable, "bill_id").str()) ? TRUE : FALSE);
+    EnableItemById(kCmdApprove, waiting ? TRUE : FALSE);
+    EnableItemById(kCmdReject, waiting ? TRUE : FALSE);
+    EnableItemById(kCmdView, IsPositiveIntString(GetItemValue(kTable, "bill_id").str()) ? TRUE : FALSE);
 }
 
 int CRZApprovalInfoDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kDetails:
+    case kCmdView:
         OpenDocument();
         return 1;
-    case kApprove:
+    case kCmdApprove:
         Decide(18);
         return 1;
-    case kReject:
+    case kCmdReject:
         Decide(20);
         return 1;
     default:

@@ -12,9 +12,6 @@ class CRZApprovalInfoDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "RZ_APPROVE_LIST";
-    static constexpr int kDetails = 1944;
-    static constexpr int kApprove = 1382;
-    static constexpr int kReject = 1384;
 
     explicit CRZApprovalInfoDlg(CWnd* pParentWnd = nullptr);
 

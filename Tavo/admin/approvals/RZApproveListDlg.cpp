@@ -11,7 +11,7 @@ CRZApproveListDlg::CRZApproveListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_captionText = "审批记录";
     m_tableName = "RZ_APPROVE_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryApproveList";
+    m_apiPaths[kPathMainQuery] = "/api/queryApproveList";
     m_buttonMargin[3] = 50;
     m_deleteInvalidOnly = false;
 }
@@ -47,5 +47,5 @@ void CRZApproveListDlg::QueryHistory()
     params.AddChild("table_name", table.str());
     params.AddChild("bill_id", billId.str());
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, m_pageSize, kFlagQuiet);
 }

@@ -42,10 +42,10 @@ CRZApproveMgSubDlg::CRZApproveMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_mainListName = kList;
     m_stateField = "my_state";
     m_profileSection = "/approve_mg";
-    m_apiPaths[0] = "/api/queryApproveList";
-    m_apiPaths[18] = "/api/approveApprove";
-    m_apiPaths[19] = "/api/retractApprove";
-    m_apiPaths[20] = "/api/rejectApprove";
+    m_apiPaths[kPathMainQuery] = "/api/queryApproveList";
+    m_apiPaths[kPathApprove] = "/api/approveApprove";
+    m_apiPaths[kPathRetract] = "/api/retractApprove";
+    m_apiPaths[kPathReject] = "/api/rejectApprove";
     m_deleteInvalidOnly = false;
 }
 
@@ -76,8 +76,8 @@ void CRZApproveMgSubDlg::AddToolbar(CControlItem* list)
     if (list == nullptr)
         return;
     const MasterListButton buttons[] = {
-        {.id = kApprove, .caption = "批准", .right = "approve_approve"},
-        {.id = kReject, .caption = "驳回", .right = "approve_reject"},
+        {.id = kCmdApprove, .caption = "批准", .right = "approve_approve"},
+        {.id = kCmdReject, .caption = "驳回", .right = "approve_reject"},
         {.id = kRetract, .caption = "撤回", .right = "approve_retract"},
     };
     (void)PlaceMasterButtons(*this, list->name_rc.right + 10, list->name_rc.top + 3, buttons, std::size(buttons));
@@ -101,8 +101,8 @@ void CRZApproveMgSubDlg::UpdateButtons()
         deciding = row->GetValue("my_state") == "1" ? 1 : 0;
         retracting = row->GetValue("my_state") == "3" ? 1 : 0;
     }
-    EnableItemById(kApprove, deciding > 0 ? TRUE : FALSE);
-    EnableItemById(kReject, deciding > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdApprove, deciding > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdReject, deciding > 0 ? TRUE : FALSE);
     EnableItemById(kRetract, retracting > 0 ? TRUE : FALSE);
 }
 

@@ -10,9 +10,7 @@ class CRZApproveMgSubDlg : public CRZMainClientSubDlg
   public:
     static constexpr const char* kList = "ui_rz_approve_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_approve_list";
-    static constexpr int kApprove = 1382;
     static constexpr int kRetract = 1383;
-    static constexpr int kReject = 1384;
 
     explicit CRZApproveMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -1,6 +1,7 @@
 #include "Tavo/admin/departments/AddSiteDlg.h"
 
 #include "Tavo/admin/departments/InfoFormCells.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -16,7 +17,7 @@ CAddSiteDlg::CAddSiteDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentW
 {
     m_captionText = " 添加卸货点";
     m_tableName = kTable;
-    m_apiPaths[2] = "/api/insertDepartment";
+    m_apiPaths[kPathInsert] = "/api/insertDepartment";
     m_buttonMargin[0] = kSiteMargin;
     m_buttonMargin[3] = 50;
     m_editNew = 1;
@@ -47,7 +48,7 @@ void CAddSiteDlg::BuildForm()
     name->db_type = "string";
     name->displayname = "卸货点:";
     name->length = 64;
-    name->value_color = kInfoFormRequired;
+    name->value_color = kPaletteRequiredCaption;
     const int top = m_buttonMargin[1] + kSiteRow;
     const int width = (m_requestedWidth > 0 ? m_requestedWidth : 320) - 2 * kSiteMargin - 80;
     name->name_rc.SetRect(kSiteMargin, top, kSiteMargin + 60, top + kSiteRow);

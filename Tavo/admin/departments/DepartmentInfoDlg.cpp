@@ -35,9 +35,9 @@ CDepartmentInfoDlg::CDepartmentInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 {
     m_captionText = " 部门信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryDepartment";
-    m_apiPaths[2] = "/api/insertDepartment";
-    m_apiPaths[4] = "/api/updateDepartment";
+    m_apiPaths[kPathMainQuery] = "/api/queryDepartment";
+    m_apiPaths[kPathInsert] = "/api/insertDepartment";
+    m_apiPaths[kPathUpdate] = "/api/updateDepartment";
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 50;
     m_buttonMargin[3] = 50;
@@ -80,7 +80,7 @@ BOOL CDepartmentInfoDlg::OnInitDialog()
             CAPPParamItem params;
             params.AddChild("id", m_record.GetValue("id").str());
             params.AddChild("department_id", m_record.GetValue("department_id").str());
-            (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, kFlagQuiet);
+            (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, kFlagQuiet);
         }
     }
     FillRegionCombos(FALSE);

@@ -1,5 +1,6 @@
 #include "Tavo/admin/departments/InfoFormCells.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -8,8 +9,6 @@
 namespace
 {
 
-constexpr UINT kInfoPickOnly = 0x200;
-constexpr UINT kInfoStoresCode = 0x2;
 constexpr int kInfoCellGap = 10;
 
 } // namespace
@@ -42,11 +41,11 @@ void PlaceInfoFormRows(CMyDialog& dialog, CControlItem& form, const UITableDef* 
                                         grid.rowHeight, !check);
             // The column's flags come back with every layout; the form's own go on top.
             if (cell.required)
-                item->value_color = kInfoFormRequired;
+                item->value_color = kPaletteRequiredCaption;
             if (cell.readOnly)
-                item->fmt |= kInfoPickOnly;
+                item->fmt |= kFmtReadOnly;
             if (std::string_view(cell.kind) == "combo" && cell.storesCode)
-                item->fmt |= kInfoStoresCode;
+                item->fmt |= kFmtCoded;
             if (made && cell.defaultValue != nullptr) {
                 item->default_value = cell.defaultValue;
                 item->value = cell.defaultValue;

@@ -38,8 +38,6 @@ struct InfoFormGrid {
     int captionWidth = 80;
 };
 
-inline constexpr COLORREF kInfoFormRequired = RGB(255, 0, 0);
-
 // Finds or makes every field of the rows in the form and places it.
 void PlaceInfoFormRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const InfoFormGrid& grid,
                        const InfoFormRow* rows, std::size_t count);

@@ -28,8 +28,8 @@ CRZDepartmentMgSubDlg::CRZDepartmentMgSubDlg(CWnd* pParentWnd) : CRZMainClientSu
     m_mainListName = kList;
     m_stateField = "department_state";
     m_profileSection = "/pub/department_mg";
-    m_apiPaths[0] = "/api/queryDepartment";
-    m_apiPaths[9] = "/api/deleteDepartment";
+    m_apiPaths[kPathMainQuery] = "/api/queryDepartment";
+    m_apiPaths[kPathDelete] = "/api/deleteDepartment";
     m_pagingMode = 0;
     m_deleteInvalidOnly = false;
 }
@@ -73,22 +73,25 @@ void CRZDepartmentMgSubDlg::AddToolButtons(CControlItem* list)
     width = std::max(width, 60);
     // The receiver buttons are 20 px wider than the others.
     const MasterListButton buttons[] = {
-        {.id = kNew, .caption = "新建", .right = "department_new", .fixedWidth = width},
-        {.id = kDelete, .caption = "删除", .right = "department_delete", .fixedWidth = width},
-        {.id = kPrivileges, .caption = "网点权限", .right = "department_privileges_update", .fixedWidth = width,
+        {.id = kCmdNew, .caption = "新建", .right = "department_new", .fixedWidth = width},
+        {.id = kCmdDelete, .caption = "删除", .right = "department_delete", .fixedWidth = width},
+        {.id = kPrivileges,
+         .caption = "网点权限",
+         .right = "department_privileges_update",
+         .fixedWidth = width,
          .roomBefore = 8},
-        {.id = kSetReceiver, .caption = "设置收货点", .right = "set_receiver", .fixedWidth = width + 20},
-        {.id = kCancelReceiver, .caption = "取消收货点", .right = "set_receiver", .fixedWidth = width + 20},
+        {.id = kCmdDone, .caption = "设置收货点", .right = "set_receiver", .fixedWidth = width + 20},
+        {.id = kCmdUndone, .caption = "取消收货点", .right = "set_receiver", .fixedWidth = width + 20},
     };
     (void)PlaceMasterButtons(*this, list->name_rc.right + 10, list->name_rc.top + 3, buttons, std::size(buttons));
 }
 
 void CRZDepartmentMgSubDlg::UpdateButtons()
 {
-    EnableItemById(kNew, TRUE);
+    EnableItemById(kCmdNew, TRUE);
     const CMyListCtrl* grid = GetMainListControl();
     if (grid == nullptr || grid->GetSafeHwnd() == nullptr) {
-        for (const int id : {kDelete, kPrivileges, kSetReceiver, kCancelReceiver})
+        for (const int id : {kCmdDelete, kPrivileges, kCmdDone, kCmdUndone})
             EnableItemById(id, FALSE);
         return;
     }
@@ -96,10 +99,10 @@ void CRZDepartmentMgSubDlg::UpdateButtons()
     const bool checked = grid->GetCheckedCount() > 0;
     const bool inUse = row != nullptr && row->GetValue("department_state") == "enabled";
     const CString receiver = row != nullptr ? row->GetValue("is_receiver") : CString();
-    EnableItemById(kDelete, (row != nullptr ? !inUse || checked : checked) ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, (row != nullptr ? !inUse || checked : checked) ? TRUE : FALSE);
     EnableItemById(kPrivileges, row != nullptr ? TRUE : FALSE);
-    EnableItemById(kSetReceiver, inUse && receiver == "0" ? TRUE : FALSE);
-    EnableItemById(kCancelReceiver, inUse && receiver == "1" ? TRUE : FALSE);
+    EnableItemById(kCmdDone, inUse && receiver == "0" ? TRUE : FALSE);
+    EnableItemById(kCmdUndone, inUse && receiver == "1" ? TRUE : FALSE);
 }
 
 void CRZDepartmentMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
@@ -118,9 +121,9 @@ int CRZDepartmentMgSubDlg::OnCommandId(int code, int id)
     case kPrivileges:
         OpenPrivileges();
         return 1;
-    case kSetReceiver:
-    case kCancelReceiver:
-        SetReceiver(id == kSetReceiver);
+    case kCmdDone:
+    case kCmdUndone:
+        SetReceiver(id == kCmdDone);
         return 1;
     case kOfficialMenu:
         PostOfficialMenu();

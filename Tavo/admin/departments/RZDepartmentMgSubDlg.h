@@ -14,11 +14,7 @@ class CRZDepartmentMgSubDlg : public CRZMainClientSubDlg
   public:
     static constexpr const char* kList = "department_mg_table";
     static constexpr const char* kUITable = "ui_table_department";
-    static constexpr int kNew = 1900;
-    static constexpr int kDelete = 1903;
     static constexpr int kPrivileges = 1561;
-    static constexpr int kSetReceiver = 1357;
-    static constexpr int kCancelReceiver = 1358;
     static constexpr int kOfficialMenu = 1367;
 
     explicit CRZDepartmentMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -51,9 +51,9 @@ CEmployeeInfoDlg::CEmployeeInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
 {
     m_captionText = " 员工信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryEmployee";
-    m_apiPaths[2] = "/api/insertEmployee";
-    m_apiPaths[4] = "/api/updateEmployee";
+    m_apiPaths[kPathMainQuery] = "/api/queryEmployee";
+    m_apiPaths[kPathInsert] = "/api/insertEmployee";
+    m_apiPaths[kPathUpdate] = "/api/updateEmployee";
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 50;
     m_buttonMargin[3] = 50;
@@ -107,14 +107,14 @@ BOOL CEmployeeInfoDlg::OnInitDialog()
 int CEmployeeInfoDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1905:
+    case kCmdCancel:
         EndDialog(IDCANCEL);
         return 1;
-    case 1904:
-    case 1936:
+    case kCmdCloseForm:
+    case kCmdExit:
         EndDialog(IDOK);
         return 1;
-    case 1911: {
+    case kCmdOk: {
         // Unsaved changes are dropped only after the user says so.
         const CControlItem* form = FindItem(kTable);
         const bool changed = m_pendingChanges > 0 || (form != nullptr && form->modified_count > 0);

@@ -29,9 +29,9 @@ CRZEmployeeMgSubDlg::CRZEmployeeMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
     m_profileSection = "/pub/employee_mg";
     m_importKind = "employee";
     m_importUITable = kUITable;
-    m_apiPaths[0] = "/api/queryEmployee";
-    m_apiPaths[3] = "/api/insertEmployee";
-    m_apiPaths[9] = "/api/deleteEmployee";
+    m_apiPaths[kPathMainQuery] = "/api/queryEmployee";
+    m_apiPaths[kPathImport] = "/api/insertEmployee";
+    m_apiPaths[kPathDelete] = "/api/deleteEmployee";
     m_pagingMode = 0;
     m_deleteInvalidOnly = false;
 }
@@ -65,8 +65,8 @@ void CRZEmployeeMgSubDlg::AddToolButtons(CControlItem* list)
     if (list == nullptr)
         return;
     const MasterListButton buttons[] = {
-        {.id = kNew, .caption = "新建", .right = "employee_new", .sizedBy = "回单"},
-        {.id = kDelete, .caption = "删除", .right = "employee_delete", .sizedBy = "回单"},
+        {.id = kCmdNew, .caption = "新建", .right = "employee_new", .sizedBy = "回单"},
+        {.id = kCmdDelete, .caption = "删除", .right = "employee_delete", .sizedBy = "回单"},
     };
     (void)PlaceMasterButtons(*this, list->name_rc.right + 10, list->name_rc.top + 3, buttons, std::size(buttons));
 }

@@ -14,8 +14,6 @@ class CRZEmployeeMgSubDlg : public CRZMainClientSubDlg
   public:
     static constexpr const char* kList = "employee_mg_table";
     static constexpr const char* kUITable = "ui_table_employee";
-    static constexpr int kNew = 1900;
-    static constexpr int kDelete = 1903;
 
     explicit CRZEmployeeMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -394,7 +394,7 @@ int CAdjustUIDlg::OnCommandId(int code, int id)
         UseDefault();
         return 1;
     }
-    if (id == 1911) {
+    if (id == kCmdOk) {
         CollectResult();
         EndDialog(IDOK);
         return 1;

@@ -19,9 +19,6 @@ constexpr int kMasterBarHeight = 32;
 constexpr int kMasterCaptionRow = 28;
 constexpr int kMasterListTop = kMasterBarTop + kMasterBarHeight + 12 + kMasterCaptionRow;
 // Ticks in the sequence cells.
-constexpr UINT kMasterListTicks = 0x20;
-constexpr UINT kMasterChooseOnly = 0x200;
-constexpr UINT kMasterCoded = 0x2;
 
 CControlItem* MasterQueryBar(CMyDialog& page)
 {
@@ -131,10 +128,10 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
         if (field.caption != nullptr)
             item->displayname = field.caption;
         if (field.pickOnly && made)
-            item->fmt |= kMasterChooseOnly | kMasterCoded;
+            item->fmt |= kFmtReadOnly | kFmtCoded;
         if (field.options != nullptr && made) {
             item->table_name.Empty();
-            item->fmt |= kMasterChooseOnly | kMasterCoded;
+            item->fmt |= kFmtReadOnly | kFmtCoded;
             for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr; option += 2)
                 (void)item->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
         }
@@ -168,7 +165,7 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
         list->table_name = page.m_tableName;
         list->ui_table = shape.uiTable;
         list->displayname = shape.caption;
-        list->fmt |= kMasterListTicks;
+        list->fmt |= kFmtListCheckBoxes;
         list->grid_color = RGB(210, 210, 210);
         page.PlaceQueryItem(list, kMasterLeft, kMasterListTop);
         page.AddItem(list);

@@ -24,7 +24,7 @@ const ManagedPartnerKind kPartnerKinds[] = {
      "/api/deleteUserRCarrier", "carrier_name", "carrier_id", "CRZSelectCarrierDlg",
      "承运商信息选择错误，请选择正确的承运商！"},
 };
-constexpr UINT kPartnerReadOnlyEdit = 0x1200;
+constexpr UINT kPartnerReadOnlyEdit = kFmtReadOnly | kFmtFramed;
 constexpr UINT kPartnerListFlags = 0x1000;
 constexpr int kPartnerMargin = 20;
 
@@ -61,9 +61,9 @@ BOOL CRZSetUserCustomerPrivilegeDlg::OnInitDialog()
     m_kind = &KindOf(m_record.GetValue("type"));
     m_captionText = m_kind->title;
     m_tableName = m_kind->table;
-    m_apiPaths[0] = m_kind->queryPath;
-    m_apiPaths[2] = m_kind->insertPath;
-    m_apiPaths[9] = m_kind->deletePath;
+    m_apiPaths[kPathMainQuery] = m_kind->queryPath;
+    m_apiPaths[kPathInsert] = m_kind->insertPath;
+    m_apiPaths[kPathDelete] = m_kind->deletePath;
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
     MakePartnerWindow(*this, FindItem(kList));
@@ -73,7 +73,7 @@ BOOL CRZSetUserCustomerPrivilegeDlg::OnInitDialog()
     }
     CAPPParamItem params;
     params.AddChild("username", m_record.GetValue("username").str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, m_pageSize, 1);
     return TRUE;
 }
 
@@ -97,8 +97,8 @@ void CRZSetUserCustomerPrivilegeDlg::BuildLayout()
     user->name_rc.SetRect(m, top, m + 70, top + 34);
     user->value_rc.SetRect(m + 70, top, m + 250, top + 34);
     AddItem(user);
-    (void)AddButtonItem("small_button", "添加", kAdd, m + 250 + 8, top + 5, 70, 24);
-    (void)AddButtonItem("small_button", "删除", kRemove, m + 250 + 86, top + 5, 70, 24);
+    (void)AddButtonItem("small_button", "添加", kCmdAdd, m + 250 + 8, top + 5, 70, 24);
+    (void)AddButtonItem("small_button", "删除", kCmdDelete, m + 250 + 86, top + 5, 70, 24);
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";
@@ -118,11 +118,11 @@ void CRZSetUserCustomerPrivilegeDlg::BuildLayout()
 
 int CRZSetUserCustomerPrivilegeDlg::OnCommandId(int code, int id)
 {
-    if (id == kAdd) {
+    if (id == kCmdAdd) {
         AddPartners();
         return 1;
     }
-    if (id == kRemove) {
+    if (id == kCmdDelete) {
         RemoveCurrent();
         return 1;
     }
@@ -167,7 +167,7 @@ void CRZSetUserCustomerPrivilegeDlg::AddPartners()
         item->AddChild("username", user);
         item->AddChild(m_kind->idField, partner);
     }
-    (void)PostSave(m_apiPaths[2], kList, &request, 0);
+    (void)PostSave(m_apiPaths[kPathInsert], kList, &request, 0);
 }
 
 void CRZSetUserCustomerPrivilegeDlg::RemoveCurrent()
@@ -178,5 +178,5 @@ void CRZSetUserCustomerPrivilegeDlg::RemoveCurrent()
         return;
     CAPPParamItem request;
     request.AddChild("items", "")->AddObject("item")->AddChild("id", current->GetValue("id").str());
-    (void)PostSave(m_apiPaths[9], kList, &request, 0);
+    (void)PostSave(m_apiPaths[kPathDelete], kList, &request, 0);
 }

@@ -23,8 +23,6 @@ class CRZSetUserCustomerPrivilegeDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "user_relate_customer_supplier";
-    static constexpr int kAdd = 1912;
-    static constexpr int kRemove = 1903;
 
     explicit CRZSetUserCustomerPrivilegeDlg(CWnd* pParentWnd = nullptr);
     // The kind of a type; customers for any other text.

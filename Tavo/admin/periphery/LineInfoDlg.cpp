@@ -1,5 +1,6 @@
 #include "Tavo/admin/periphery/LineInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -13,7 +14,6 @@ namespace
 
 constexpr int kLineInfoRow = 30;
 constexpr int kLineInfoCaption = 80;
-constexpr COLORREF kLineInfoRequired = RGB(255, 0, 0);
 
 enum class LineInfoSpan { Left, Right, Full };
 
@@ -45,9 +45,9 @@ CLineInfoDlg::CLineInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParen
 {
     m_captionText = "专线信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryLine";
-    m_apiPaths[2] = "/api/insertLine";
-    m_apiPaths[4] = "/api/updateLine";
+    m_apiPaths[kPathMainQuery] = "/api/queryLine";
+    m_apiPaths[kPathInsert] = "/api/insertLine";
+    m_apiPaths[kPathUpdate] = "/api/updateLine";
     m_buttonMargin[3] = 50;
 }
 
@@ -103,7 +103,7 @@ void CLineInfoDlg::BuildForm()
         item->displayname = field.caption;
         item->length = field.length;
         if (field.required)
-            item->value_color = kLineInfoRequired;
+            item->value_color = kPaletteRequiredCaption;
         const int y = m_buttonMargin[1] + kLineInfoRow + (field.row - 1) * kLineInfoRow;
         const int x = field.span == LineInfoSpan::Right ? left + kLineInfoCaption + half : left;
         const int valueWidth = field.span == LineInfoSpan::Full ? 2 * half + kLineInfoCaption : half;

@@ -13,7 +13,6 @@ namespace
 {
 
 constexpr int kMemoryRowsColumnWidth = 120;
-constexpr UINT kMemoryRowsRightAligned = 0x20000000;
 
 } // namespace
 
@@ -33,7 +32,7 @@ void RebuildMemoryListColumns(CMyDialog& dialog, CControlItem& list, const char*
         for (const CControlItem* column : layout->columns) {
             const int width = column->name_rc.Width() >= 1 ? column->name_rc.Width() : kMemoryRowsColumnWidth;
             if (CControlItem* added = dialog.AddItemFromColumn(&list, column, width))
-                added->namealign = kMemoryRowsRightAligned;
+                added->namealign = kAlignRight;
         }
     }
     dialog.AddSequenceColumn(&list);

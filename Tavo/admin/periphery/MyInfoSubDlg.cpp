@@ -19,13 +19,9 @@ namespace
 constexpr int kInfoFirstRow = 40;
 constexpr int kInfoRowHeight = 40;
 constexpr int kInfoCaptionWidth = 100;
-constexpr UINT kInfoReadOnly = 0x200;
 constexpr UINT kInfoStoredCode = 0x202;
-constexpr UINT kInfoStoredCodeList = 0x1202;
-constexpr UINT kInfoRowFlags = 0x1080;
-constexpr UINT kInfoRight = 0x20000000;
-constexpr UINT kInfoLeft = 0x10000000;
-constexpr UINT kInfoCentred = 0x40000000;
+constexpr UINT kInfoStoredCodeList = kFmtCoded | kFmtReadOnly | kFmtFramed;
+constexpr UINT kInfoRowFlags = kFmtTransparent | kFmtFramed;
 
 // One field of the form: its column, control kind and what it adds.
 struct InfoField {
@@ -36,14 +32,22 @@ struct InfoField {
 
 // Row by row, left field before right.
 constexpr InfoField kInfoFields[] = {
-    {"username", "edit", kInfoReadOnly},  {"name", "edit", 0},
-    {"user_type", "edit", kInfoReadOnly}, {"display_name", "edit", 0},
-    {"sex", "combo", kInfoStoredCode},    {"birthday", "date", 0},
-    {"email", "edit", 0},                 {"mobile_bk", "edit", 0},
-    {"address", "edit", 0},               {"city", "edit", 0},
-    {"evaluate", "edit", kInfoReadOnly},  {"likes", "edit", kInfoReadOnly},
-    {"vehicle_number", "edit", 0},        {"vehicle_type", "combo", kInfoStoredCode},
-    {"vehicle_license", "edit", 0},       {"driving_license", "edit", 0},
+    {"username", "edit", kFmtReadOnly},
+    {"name", "edit", 0},
+    {"user_type", "edit", kFmtReadOnly},
+    {"display_name", "edit", 0},
+    {"sex", "combo", kInfoStoredCode},
+    {"birthday", "date", 0},
+    {"email", "edit", 0},
+    {"mobile_bk", "edit", 0},
+    {"address", "edit", 0},
+    {"city", "edit", 0},
+    {"evaluate", "edit", kFmtReadOnly},
+    {"likes", "edit", kFmtReadOnly},
+    {"vehicle_number", "edit", 0},
+    {"vehicle_type", "combo", kInfoStoredCode},
+    {"vehicle_license", "edit", 0},
+    {"driving_license", "edit", 0},
 };
 
 } // namespace
@@ -53,9 +57,9 @@ CMyInfoSubDlg::CMyInfoSubDlg(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId,
     RegisterChildPageTemplate();
     m_captionText = "我的信息";
     m_tableName = kForm;
-    m_apiPaths[0] = "/api/queryMe";
-    m_apiPaths[2] = "/api/updateMe";
-    m_apiPaths[4] = "/api/updateMe";
+    m_apiPaths[kPathMainQuery] = "/api/queryMe";
+    m_apiPaths[kPathInsert] = "/api/updateMe";
+    m_apiPaths[kPathUpdate] = "/api/updateMe";
     m_editModify = 1;
     m_buttonMargin[1] = kInfoFirstRow;
 }
@@ -72,7 +76,7 @@ BOOL CMyInfoSubDlg::OnInitDialog()
     params.AddChild("items", "");
     // The branch the user works in, as the framework put it into the record.
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery(m_apiPaths[0], kForm, &params, 0, 1, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kForm, &params, 0, 1, 1);
     UpdateButtons();
     return TRUE;
 }
@@ -102,8 +106,8 @@ void CMyInfoSubDlg::BuildRows(CControlItem* form, int valueWidth)
     }
     if (made) {
         for (CControlItem* item : form->GetChildren()) {
-            item->namealign = kInfoRight | (item->namealign & 0x2000000);
-            item->valuealign = kInfoLeft | (item->valuealign & 0x8000000);
+            item->namealign = kAlignRight | (item->namealign & 0x2000000);
+            item->valuealign = kAlignLeft | (item->valuealign & 0x8000000);
             item->fmt |= kInfoRowFlags;
             item->value_color = RGB(0, 0, 0xC8);
         }
@@ -116,7 +120,7 @@ void CMyInfoSubDlg::BuildRows(CControlItem* form, int valueWidth)
         (void)size->AddItem("0", "小", "0", nullptr, nullptr, 0);
         (void)size->AddItem("1", "中", "1", nullptr, nullptr, 0);
         (void)size->AddItem("2", "大", "2", nullptr, nullptr, 0);
-        size->namealign = kInfoRight;
+        size->namealign = kAlignRight;
         if (!form->AddChild(size))
             delete size;
     }
@@ -139,8 +143,8 @@ void CMyInfoSubDlg::OnLayout()
         form->alias = "ui";
         form->bk_color = RGB(0xF0, 0xF0, 0xF0);
         form->text_color = static_cast<COLORREF>(0x7C551F);
-        form->namealign = kInfoCentred;
-        form->valuealign = kInfoCentred;
+        form->namealign = kAlignCenter;
+        form->valuealign = kAlignCenter;
         form->name_font_name = "微软雅黑";
         form->value_font_name = "微软雅黑";
         AddItem(form);
@@ -163,10 +167,10 @@ void CMyInfoSubDlg::OnLayout()
         size->name_rc.SetRect(10, 360, 110, 400);
         size->value_rc.SetRect(110, 360, 110 + S, 400);
     }
-    if (CControlItem* save = FindItemById(kSave))
+    if (CControlItem* save = FindItemById(kCmdSave))
         save->value_rc.SetRect((W - 80) / 2, 440, (W - 80) / 2 + 80, 472);
     else
-        (void)AddButtonItem("save_button", "保存", kSave, (W - 80) / 2, 440, 80, 32);
+        (void)AddButtonItem("save_button", "保存", kCmdSave, (W - 80) / 2, 440, 80, 32);
     if (HasPermission("change_password")) {
         if (CControlItem* change = FindItemById(kChangePassword))
             change->value_rc.SetRect(W - 100, 440, W - 20, 466);
@@ -178,7 +182,7 @@ void CMyInfoSubDlg::OnLayout()
 
 void CMyInfoSubDlg::UpdateButtons()
 {
-    EnableItemById(kSave, m_pendingChanges > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSave, m_pendingChanges > 0 ? TRUE : FALSE);
 }
 
 int CMyInfoSubDlg::ClampFontSize(const CString& value)

@@ -7,8 +7,6 @@
 namespace
 {
 
-constexpr UINT kPeripheryCaptionLeft = 0x10000000;
-
 } // namespace
 
 CControlItem* FindOrMakeQueryBar(CMyDialog& page, bool& made)
@@ -64,7 +62,7 @@ CControlItem* LayoutPeripheryList(CRZMainClientSubDlg& page, const PeripheryList
             list->ui_table = shape.uiTable;
         list->displayname = shape.caption;
         list->fmt |= shape.fmt;
-        list->namealign = kPeripheryCaptionLeft;
+        list->namealign = kAlignLeft;
         page.PlaceQueryItem(list, shape.left, shape.top);
         page.AddItem(list);
         page.MakeItemWindow(list);

@@ -19,9 +19,9 @@ CRZCityDlg::CRZCityDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd
 {
     m_captionText = "到站信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/v1/city/query";
-    m_apiPaths[2] = "/api/v1/city/insert";
-    m_apiPaths[4] = "/api/v1/city/update";
+    m_apiPaths[kPathMainQuery] = "/api/v1/city/query";
+    m_apiPaths[kPathInsert] = "/api/v1/city/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/city/update";
     m_buttonMargin[3] = 50;
 }
 

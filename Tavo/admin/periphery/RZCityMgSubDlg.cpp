@@ -27,9 +27,9 @@ CRZCityMgSubDlg::CRZCityMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParent
 {
     m_tableName = "RZ_CITY";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v1/city/query";
-    m_apiPaths[2] = "/api/v1/city/insert";
-    m_apiPaths[9] = "/api/v1/city/delete";
+    m_apiPaths[kPathMainQuery] = "/api/v1/city/query";
+    m_apiPaths[kPathInsert] = "/api/v1/city/insert";
+    m_apiPaths[kPathDelete] = "/api/v1/city/delete";
     m_profileSection = "/pub/city_mg";
     // Any city may go, invalidated or not.
     m_deleteInvalidOnly = false;
@@ -65,20 +65,20 @@ void CRZCityMgSubDlg::AddCityButtons(int x, int y)
 void CRZCityMgSubDlg::UpdateButtons()
 {
     const BOOL hasGrid = GetMainListControl() != nullptr ? TRUE : FALSE;
-    EnableItemById(1938, hasGrid);
-    EnableItemById(1903, hasGrid);
+    EnableItemById(kCmdModify, hasGrid);
+    EnableItemById(kCmdDelete, hasGrid);
 }
 
 int CRZCityMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1557:
+    case kCmdCopyNew:
         // No copy-as-new for cities.
         return 1;
-    case 1900:
+    case kCmdNew:
         OpenCityDlg(1);
         return 1;
-    case 1938:
+    case kCmdModify:
         OpenCityDlg(2);
         return 1;
     default:

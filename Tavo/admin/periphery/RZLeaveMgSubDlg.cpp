@@ -19,9 +19,7 @@ constexpr int kLeaveBarHeight = 32;
 // The grid starts under the query bar's band (45) and a gap of 20.
 constexpr int kLeaveListTop = kLeaveTop + 45 + 20;
 constexpr int kLeaveCaptionRow = 28;
-constexpr UINT kLeaveFramed = 0x1000;
-constexpr UINT kLeaveChooseCode = 0x1202;
-constexpr UINT kLeaveRightCaption = 0x20000000;
+constexpr UINT kLeaveChooseCode = kFmtCoded | kFmtReadOnly | kFmtFramed;
 // Ticks, and the columns built by the page.
 constexpr UINT kLeaveListFlags = 0x20001120;
 constexpr int kLeaveDefaultColumnWidth = 100;
@@ -29,13 +27,13 @@ constexpr int kLeaveDefaultColumnWidth = 100;
 // Approving, rejecting, a new request and deleting have no service path or handler behind them:
 // those buttons are not made, so nobody types a remark for nothing.
 const MasterListButton kLeaveButtons[] = {
-    {.id = CRZLeaveMgSubDlg::kInvalidate, .caption = "作废", .right = "leave_invalid", .sizedBy = "回单"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "leave_invalid", .sizedBy = "回单"},
 };
 
 void LeaveConstantLookup(CControlItem& combo, const char* type)
 {
     combo.fmt |= kLeaveChooseCode;
-    combo.namealign = kLeaveRightCaption;
+    combo.namealign = kAlignRight;
     combo.table_name = "RZ_CONSTANT";
     combo.table_code_item_name = "code";
     combo.table_descr_item_name = "descr";
@@ -50,8 +48,8 @@ CRZLeaveMgSubDlg::CRZLeaveMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pPare
     m_tableName = "RZ_LEAVE";
     m_mainListName = kList;
     m_stateField = "leave_state";
-    m_apiPaths[0] = "/api/queryLeave";
-    m_apiPaths[5] = "/api/invalid/Leave";
+    m_apiPaths[kPathMainQuery] = "/api/queryLeave";
+    m_apiPaths[kPathInvalidate] = "/api/invalid/Leave";
     m_profileSection = "/pub/leave_mg";
 }
 
@@ -74,14 +72,14 @@ void CRZLeaveMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
         AddItem(bar);
     int x = kLeaveLeft + AddDateRange(bar, "申请日期从:", captionWidth, valueWidth, kLeaveLeft, kLeaveTop,
                                       kLeaveBarHeight, false);
-    if (CControlItem* applicant = FindOrAddBarField(*bar, "username", "edit", "请假人:", 16, kLeaveFramed))
+    if (CControlItem* applicant = FindOrAddBarField(*bar, "username", "edit", "请假人:", 16, kFmtFramed))
         x = PlaceBarField(*applicant, x, kLeaveTop, captionWidth, valueWidth, kLeaveBarHeight);
     const struct {
         const char* name;
         const char* caption;
     } combos[] = {{"leave_state", "状态:"}, {"leave_type", "类型:"}};
     for (const auto& entry : combos) {
-        CControlItem* combo = FindOrAddBarField(*bar, entry.name, "combo", entry.caption, 32, kLeaveFramed);
+        CControlItem* combo = FindOrAddBarField(*bar, entry.name, "combo", entry.caption, 32, kFmtFramed);
         if (combo == nullptr)
             continue;
         if (made)
@@ -122,7 +120,7 @@ void CRZLeaveMgSubDlg::UpdateButtons()
 {
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     const bool waiting = row != nullptr && row->GetValue("leave_state") == "waiting";
-    EnableItemById(kInvalidate, waiting ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateEntry, waiting ? TRUE : FALSE);
 }
 
 void CRZLeaveMgSubDlg::BuildListColumns(CControlItem* list)

@@ -9,7 +9,6 @@ class CRZLeaveMgSubDlg : public CRZMainClientSubDlg
   public:
     static constexpr const char* kList = "leave_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_leave";
-    static constexpr int kInvalidate = 1977;
 
     explicit CRZLeaveMgSubDlg(CWnd* pParentWnd = nullptr);
 

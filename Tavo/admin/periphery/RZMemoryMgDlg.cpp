@@ -25,10 +25,8 @@ namespace
 constexpr int kMemoryBarHeight = 32;
 constexpr int kMemoryButtonStrip = 32;
 constexpr int kMemoryListGap = 8;
-constexpr UINT kMemoryKindFlags = 0x1202;
+constexpr UINT kMemoryKindFlags = kFmtCoded | kFmtReadOnly | kFmtFramed;
 constexpr UINT kMemoryListFlags = 0x20001020;
-constexpr UINT kMemoryRightAligned = 0x20000000;
-constexpr UINT kMemoryLeftAligned = 0x10000000;
 
 CMyListCtrl* MemoryGrid(const CControlItem* list)
 {
@@ -42,8 +40,8 @@ CRZMemoryMgDlg::CRZMemoryMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
     m_captionText = "记忆维护";
     m_tableName = "MEMORY_INFO";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryMemory";
-    m_apiPaths[9] = "/api/deleteMemory";
+    m_apiPaths[kPathMainQuery] = "/api/queryMemory";
+    m_apiPaths[kPathDelete] = "/api/deleteMemory";
     m_profileSection = "/pub/memory_mg";
     m_pageSize = 100;
     m_pagingMode = 1;
@@ -100,7 +98,7 @@ void CRZMemoryMgDlg::BuildForm()
         kind->db_type = "string";
         kind->displayname = "记忆类型:";
         kind->fmt |= kMemoryKindFlags;
-        kind->namealign = kMemoryRightAligned;
+        kind->namealign = kAlignRight;
         kind->length = 32;
         for (const MemoryKind& entry : MemoryKindsOf(m_tableName.GetString()))
             (void)kind->AddItem(entry.code, entry.caption, entry.code, nullptr, nullptr, 0);
@@ -135,7 +133,7 @@ void CRZMemoryMgDlg::BuildForm()
         list->table_name = m_tableName;
         list->displayname = "记忆信息列表:";
         list->fmt |= kMemoryListFlags;
-        list->namealign = kMemoryLeftAligned;
+        list->namealign = kAlignLeft;
         PlaceList(list, left, top + kMemoryBarHeight + kMemoryListGap);
         AddItem(list);
         MakeItemWindow(list);
@@ -153,10 +151,10 @@ void CRZMemoryMgDlg::BuildForm()
         h = std::max(h, 22);
         const int x = list->value_rc.left + 10;
         const int y = list->value_rc.bottom + (kMemoryButtonStrip - h) / 2;
-        if (CControlItem* button = FindItemById(kDelete); button != nullptr)
+        if (CControlItem* button = FindItemById(kCmdDelete); button != nullptr)
             button->value_rc.SetRect(x, y, x + w, y + h);
         else
-            (void)AddButtonItem("small_button", "删除", kDelete, x, y, w, h);
+            (void)AddButtonItem("small_button", "删除", kCmdDelete, x, y, w, h);
     }
 }
 
@@ -221,12 +219,12 @@ void CRZMemoryMgDlg::OnItemChanged(int code, int id)
 void CRZMemoryMgDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    EnableItemById(kDelete, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
 }
 
 void CRZMemoryMgDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
-    if (m_apiPaths[9].IsEmpty() || m_mainListName.IsEmpty())
+    if (m_apiPaths[kPathDelete].IsEmpty() || m_mainListName.IsEmpty())
         return;
     CMyListCtrl* grid = MemoryGrid(FindItem(kList));
     const MemoryKind* kind = CurrentKind();
@@ -249,12 +247,12 @@ void CRZMemoryMgDlg::DeleteRecord(int /*code*/, int /*id*/)
     if (AskYesNo(MemoryDeleteQuestion(rows.size())) != 1)
         return;
     m_localForgets = std::move(forgets);
-    (void)PostDelete(m_apiPaths[9], kList, &request);
+    (void)PostDelete(m_apiPaths[kPathDelete], kList, &request);
 }
 
 void CRZMemoryMgDlg::OnDeleteReply(CAPPParamItem* reply)
 {
-    const bool agreed = GetParamValue(reply, "code") == "0" && GetParamValue(reply, "tag") == kList;
+    const bool agreed = ReplySucceeded(reply) && GetParamValue(reply, "tag") == kList;
     // The local copies go only when the service has forgotten the rows too.
     std::vector<LocalForget> forgets;
     forgets.swap(m_localForgets);

@@ -19,7 +19,6 @@ class CRZMemoryMgDlg : public CRZBaseDlg
   public:
     static constexpr const char* kList = "memory_mg_table";
     static constexpr const char* kKind = "type";
-    static constexpr int kDelete = 1903;
 
     // A row the service was asked to forget that the local store keeps a copy of.
     struct LocalForget {

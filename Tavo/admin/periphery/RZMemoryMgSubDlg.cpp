@@ -24,10 +24,8 @@ constexpr int kMemoryPageCaptionRow = 28;
 constexpr int kMemoryPageListTop = kMemoryPageTop + kMemoryPageBarHeight + 12 + kMemoryPageCaptionRow;
 // The 删除 button's strip under the list.
 constexpr int kMemoryPageButtonStrip = 32;
-constexpr UINT kMemoryPageChoice = 0x1202;
-constexpr UINT kMemoryPageFramed = 0x1000;
+constexpr UINT kMemoryPageChoice = kFmtCoded | kFmtReadOnly | kFmtFramed;
 constexpr UINT kMemoryPageListFlags = 0x20001020;
-constexpr UINT kMemoryPageRightAligned = 0x20000000;
 
 struct MemoryPageDocument {
     const char* table;
@@ -83,8 +81,8 @@ CRZMemoryMgSubDlg::CRZMemoryMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pPa
 {
     m_tableName = "MEMORY_INFO";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryMemory";
-    m_apiPaths[9] = "/api/deleteMemory";
+    m_apiPaths[kPathMainQuery] = "/api/queryMemory";
+    m_apiPaths[kPathDelete] = "/api/deleteMemory";
     m_profileSection = "/pub/memory_mg";
     // Remembered values are never invalidated first.
     m_deleteInvalidOnly = false;
@@ -124,7 +122,7 @@ void CRZMemoryMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
     if (made) {
         if (CControlItem* document = bar->FindItemSz(kDocument)) {
             document->fmt |= kMemoryPageChoice;
-            document->namealign = kMemoryPageRightAligned;
+            document->namealign = kAlignRight;
             for (const MemoryPageDocument& entry : kMemoryPageDocuments)
                 if (HasPermission(entry.right))
                     (void)document->AddItem(entry.table, entry.caption, entry.table, nullptr, nullptr, 0);
@@ -134,10 +132,10 @@ void CRZMemoryMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
         }
         if (CControlItem* kind = bar->FindItemSz(kKind)) {
             kind->fmt |= kMemoryPageChoice;
-            kind->namealign = kMemoryPageRightAligned;
+            kind->namealign = kAlignRight;
         }
         if (CControlItem* name = bar->FindItemSz("name"))
-            name->fmt |= kMemoryPageFramed;
+            name->fmt |= kFmtFramed;
         // Fields that joined the bar after it joined the page get their control ids now.
         AdoptChildren(bar);
         StyleFormItems(bar);
@@ -180,9 +178,9 @@ void CRZMemoryMgSubDlg::OnLayout()
         h = std::max(h, 22);
         const int x = list->value_rc.left + 10;
         const int y = list->value_rc.bottom + (kMemoryPageButtonStrip - h) / 2;
-        CControlItem* button = FindItemById(kDelete);
+        CControlItem* button = FindItemById(kCmdDelete);
         if (button == nullptr)
-            button = AddButtonItem("small_button", "删除", kDelete, x, y, w, h);
+            button = AddButtonItem("small_button", "删除", kCmdDelete, x, y, w, h);
         button->value_rc.SetRect(x, y, x + w, y + h);
         if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
             button->window->MoveWindow(x, y, w, h, TRUE);
@@ -241,7 +239,7 @@ void CRZMemoryMgSubDlg::OnQuery(int code, int id)
 
 void CRZMemoryMgSubDlg::UpdateButtons()
 {
-    EnableItemById(kDelete, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
 }
 
 void CRZMemoryMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
@@ -251,7 +249,7 @@ void CRZMemoryMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 void CRZMemoryMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
-    if (m_apiPaths[9].IsEmpty() || m_mainListName.IsEmpty())
+    if (m_apiPaths[kPathDelete].IsEmpty() || m_mainListName.IsEmpty())
         return;
     CMyListCtrl* grid = MemoryPageGrid(FindItem(kList));
     const CControlItem* document = FindItemIn(m_queryContainerName, kDocument);
@@ -271,5 +269,5 @@ void CRZMemoryMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
     }
     if (AskYesNo(MemoryDeleteQuestion(rows.size())) != 1)
         return;
-    (void)PostDelete(m_apiPaths[9], kList, &request);
+    (void)PostDelete(m_apiPaths[kPathDelete], kList, &request);
 }

@@ -12,7 +12,6 @@ class CRZMemoryMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "memory_mg_table";
     static constexpr const char* kDocument = "table_name";
     static constexpr const char* kKind = "type";
-    static constexpr int kDelete = 1903;
 
     explicit CRZMemoryMgSubDlg(CWnd* pParentWnd = nullptr);
 

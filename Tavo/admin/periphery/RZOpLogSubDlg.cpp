@@ -22,9 +22,7 @@ constexpr int kOpLogTop = 8;
 constexpr int kOpLogBarHeight = 32;
 constexpr int kOpLogCaptionRow = 28;
 constexpr int kOpLogListTop = kOpLogTop + kOpLogBarHeight + 12 + kOpLogCaptionRow;
-constexpr UINT kOpLogFramed = 0x1000;
 constexpr UINT kOpLogChoice = 0x1203;
-constexpr UINT kOpLogRightCaption = 0x20000000;
 constexpr UINT kOpLogListFlags = 0x20001030;
 
 struct OpLogTable {
@@ -94,7 +92,7 @@ CRZOpLogSubDlg::CRZOpLogSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWn
 {
     m_tableName = "RZ_OP_LOG";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryOpLog";
+    m_apiPaths[kPathMainQuery] = "/api/queryOpLog";
     m_profileSection = "/pub/op_log";
 }
 
@@ -143,10 +141,10 @@ void CRZOpLogSubDlg::BuildQueryBar()
     }
     if (made) {
         for (CControlItem* child : bar->GetChildren())
-            child->fmt |= kOpLogFramed;
+            child->fmt |= kFmtFramed;
         if (CControlItem* table = bar->FindItemSz("table_name")) {
             table->fmt |= kOpLogChoice;
-            table->namealign = kOpLogRightCaption;
+            table->namealign = kAlignRight;
             (void)table->AddItem("", "全部", "", nullptr, nullptr, 0);
             for (const OpLogTable& entry : kOpLogTables)
                 if (HasPermission(entry.right))
@@ -154,7 +152,7 @@ void CRZOpLogSubDlg::BuildQueryBar()
         }
         if (CControlItem* kind = bar->FindItemSz("op_type")) {
             kind->fmt |= kOpLogChoice;
-            kind->namealign = kOpLogRightCaption;
+            kind->namealign = kAlignRight;
             kind->table_name = "RZ_CONSTANT";
             kind->table_code_item_name = "code";
             kind->table_descr_item_name = "descr";
@@ -187,7 +185,7 @@ void CRZOpLogSubDlg::OnLayout()
         list->ui_table = kUITable;
         list->displayname = "操作日志:";
         list->fmt |= kOpLogListFlags;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         PlaceQueryItem(list, kOpLogLeft, kOpLogListTop);
         AddItem(list);
         MakeItemWindow(list);

@@ -17,7 +17,6 @@ constexpr int kSmsBarHeight = 32;
 constexpr int kSmsCaptionRow = 28;
 // The grid starts 20 px under the query bar, below its caption row.
 constexpr int kSmsListTop = kSmsTop + kSmsBarHeight + 20 + kSmsCaptionRow;
-constexpr UINT kSmsFramed = 0x1000;
 // No tick column: the page acts on no rows.
 constexpr UINT kSmsListFlags = 0x20001000;
 // The SMS dialog's template-management mode.
@@ -36,7 +35,7 @@ CRZSMSMgSubDlg::CRZSMSMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWn
 {
     m_tableName = "SMS";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/querySMS";
+    m_apiPaths[kPathMainQuery] = "/api/querySMS";
     m_profileSection = "/pub/sms_mg";
 }
 
@@ -59,7 +58,7 @@ void CRZSMSMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
         AddItem(bar);
     int x = kSmsLeft + AddDateRange(bar, "发送日期从", captionWidth, valueWidth, kSmsLeft, kSmsTop,
                                     kSmsBarHeight, false);
-    if (CControlItem* mobile = FindOrAddBarField(*bar, "mobile", "edit", "手机号:", 32, kSmsFramed))
+    if (CControlItem* mobile = FindOrAddBarField(*bar, "mobile", "edit", "手机号:", 32, kFmtFramed))
         x = PlaceBarField(*mobile, x, kSmsTop, captionWidth, valueWidth, kSmsBarHeight);
     if (made) {
         // Fields that joined the bar after it joined the page get their control ids now.

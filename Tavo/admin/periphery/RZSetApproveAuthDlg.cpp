@@ -15,7 +15,7 @@ constexpr int kApproveButtonHeight = 24;
 constexpr int kApproveButtonStep = 100;
 constexpr int kApproveListTop = 30;
 constexpr int kApproveButtonBand = 30;
-constexpr UINT kApproveListFlags = 0x1010;
+constexpr UINT kApproveListFlags = kFmtNumeric | kFmtFramed;
 
 } // namespace
 
@@ -24,9 +24,9 @@ CRZSetApproveAuthDlg::CRZSetApproveAuthDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
     m_captionText = "审批权限设置";
     m_mainListName = kList;
     m_tableName = "RZ_APPROVE_AUTH";
-    m_apiPaths[0] = "/api/queryApproveAuth";
-    m_apiPaths[2] = "/api/insertApproveAuth";
-    m_apiPaths[9] = "/api/deleteApproveAuth";
+    m_apiPaths[kPathMainQuery] = "/api/queryApproveAuth";
+    m_apiPaths[kPathInsert] = "/api/insertApproveAuth";
+    m_apiPaths[kPathDelete] = "/api/deleteApproveAuth";
     // Any approver may go, not only invalidated rows.
     m_deleteInvalidOnly = false;
     m_buttonMargin[3] = kApproveButtonBand;
@@ -44,7 +44,7 @@ BOOL CRZSetApproveAuthDlg::OnInitDialog()
     params.AddChild("table_name", m_record.GetValue("table_name").str());
     params.AddChild("approve_type", m_record.GetValue("approve_type").str());
     params.AddChild("strict", "1");
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, GetPageSize(), 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, GetPageSize(), 1);
     return TRUE;
 }
 
@@ -57,9 +57,10 @@ void CRZSetApproveAuthDlg::BuildLayout()
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    (void)AddButtonItem("small_button", "添加", kAdd, left, top, kApproveButtonWidth, kApproveButtonHeight);
-    (void)AddButtonItem("small_button", "删除", kRemove, left + kApproveButtonStep, top, kApproveButtonWidth,
+    (void)AddButtonItem("small_button", "添加", kCmdAdd, left, top, kApproveButtonWidth,
                         kApproveButtonHeight);
+    (void)AddButtonItem("small_button", "删除", kCmdDelete, left + kApproveButtonStep, top,
+                        kApproveButtonWidth, kApproveButtonHeight);
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";
@@ -81,7 +82,7 @@ void CRZSetApproveAuthDlg::BuildLayout()
 
 int CRZSetApproveAuthDlg::OnCommandId(int code, int id)
 {
-    if (id == kAdd) {
+    if (id == kCmdAdd) {
         AddApprovers();
         return 1;
     }
@@ -119,5 +120,5 @@ void CRZSetApproveAuthDlg::AddApprovers()
     if (picker.GetSafeHwnd())
         picker.DestroyWindow();
     if (any)
-        (void)PostSave(m_apiPaths[2], kList, &request, 0);
+        (void)PostSave(m_apiPaths[kPathInsert], kList, &request, 0);
 }

@@ -13,8 +13,6 @@ class CRZSetApproveAuthDlg : public CRZBaseDlg
   public:
     static constexpr const char* kList = "ui_table_approve_auth";
     static constexpr const char* kUITable = "ui_table_rz_approve_auth";
-    static constexpr int kAdd = 1912;
-    static constexpr int kRemove = 1903;
 
     explicit CRZSetApproveAuthDlg(CWnd* pParentWnd = nullptr);
 

@@ -14,9 +14,6 @@ namespace
 
 constexpr int kMigrationRow = 32;
 constexpr int kMigrationCaption = 96;
-constexpr UINT kMigrationFramed = 0x1000;
-constexpr UINT kMigrationRight = 0x20000000;
-constexpr UINT kMigrationCentred = 0x40000000;
 
 CControlItem* MigrationDate(CControlItem& form, const char* name, const char* caption, const std::string& value)
 {
@@ -29,7 +26,7 @@ CControlItem* MigrationDate(CControlItem& form, const char* name, const char* ca
     item->db_type = "date";
     item->default_value = value.c_str();
     item->value = value.c_str();
-    item->fmt |= kMigrationFramed;
+    item->fmt |= kFmtFramed;
     if (!form.AddChild(item)) {
         delete item;
         return nullptr;
@@ -73,7 +70,7 @@ BOOL CRZTransferDataDlg::OnInitDialog()
 void CRZTransferDataDlg::ApplyTable()
 {
     m_captionText = WithDates() ? "迁移运单数据" : "迁移客户信息";
-    m_apiPaths[2] = WithDates() ? "/api/transferShippingOrder" : "/api/transferCustomer";
+    m_apiPaths[kPathInsert] = WithDates() ? "/api/transferShippingOrder" : "/api/transferCustomer";
 }
 
 void CRZTransferDataDlg::BuildForm()
@@ -98,14 +95,14 @@ void CRZTransferDataDlg::BuildForm()
         const int valueWidth = width - 2 * left - 116;
         int y = m_buttonMargin[1] + 10;
         if (CControlItem* start = MigrationDate(*form, "rz_start_date", "开始日期:", FirstDayOfMonth(today))) {
-            start->namealign = kMigrationRight;
+            start->namealign = kAlignRight;
             start->name_rc.SetRect(left, y, left + kMigrationCaption, y + kMigrationRow);
             start->value_rc.SetRect(left + kMigrationCaption, y, left + kMigrationCaption + valueWidth, y + kMigrationRow);
         }
         y += kMigrationRow;
         if (CControlItem* stop = MigrationDate(*form, "rz_stop_date", "至", LastDayOfMonth(today))) {
-            stop->namealign = kMigrationCentred;
-            stop->valuealign = kMigrationRight;
+            stop->namealign = kAlignCenter;
+            stop->valuealign = kAlignRight;
             stop->name_rc.SetRect(left, y, left + kMigrationCaption, y + kMigrationRow);
             stop->value_rc.SetRect(left + kMigrationCaption, y, left + kMigrationCaption + valueWidth, y + kMigrationRow);
         }
@@ -125,14 +122,14 @@ void CRZTransferDataDlg::BuildRequest(CAPPParamItem& request) const
 
 int CRZTransferDataDlg::OnCommandId(int code, int id)
 {
-    if (id != kSave)
+    if (id != kCmdSave)
         return CRZBaseDlg::OnCommandId(code, id);
     // A migration the service is still running is not started twice by a second press.
     if (m_inFlight)
         return 1;
     CAPPParamItem request;
     BuildRequest(request);
-    if (PostSave(m_apiPaths[2], m_tableName, &request, 0) >= 0) {
+    if (PostSave(m_apiPaths[kPathInsert], m_tableName, &request, 0) >= 0) {
         m_inFlight = true;
         UpdateButtons();
     }
@@ -141,7 +138,7 @@ int CRZTransferDataDlg::OnCommandId(int code, int id)
 
 void CRZTransferDataDlg::UpdateButtons()
 {
-    EnableItemById(kSave, m_inFlight ? FALSE : TRUE);
+    EnableItemById(kCmdSave, m_inFlight ? FALSE : TRUE);
 }
 
 void CRZTransferDataDlg::OnSaveFinished(int code, const char* tag, const char* api)

@@ -13,8 +13,6 @@ struct DialogOpenArgs;
 class CRZTransferDataDlg : public CRZBaseDlg
 {
   public:
-    static constexpr int kSave = 1901;
-
     explicit CRZTransferDataDlg(CWnd* pParentWnd = nullptr);
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 

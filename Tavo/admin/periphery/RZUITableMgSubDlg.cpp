@@ -40,7 +40,7 @@ CRZUITableMgSubDlg::CRZUITableMgSubDlg(CWnd* pParentWnd) : CMyDialog(kChildPageT
     RegisterChildPageTemplate();
     m_mainListName = kList;
     m_tableName = kForm;
-    m_apiPaths[2] = "/api/updateUITable";
+    m_apiPaths[kPathInsert] = "/api/updateUITable";
     m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 4;
     m_buttonMargin[2] = 10;
@@ -260,7 +260,7 @@ void CRZUITableMgSubDlg::UpdateButtons()
 {
     const CControlItem* form = FindItem(kForm);
     const bool changed = form != nullptr && form->modified_count > 0;
-    EnableItemById(1901, m_currentDefinition != nullptr && changed ? TRUE : FALSE);
+    EnableItemById(kCmdSave, m_currentDefinition != nullptr && changed ? TRUE : FALSE);
 }
 
 int CRZUITableMgSubDlg::OnCommandId(int code, int id)

@@ -10,7 +10,7 @@ namespace
 constexpr int kSetRightsButtonWidth = 80;
 constexpr int kSetRightsButtonHeight = 24;
 constexpr int kSetRightsListTop = 30;
-constexpr UINT kSetRightsListFlags = 0x1010;
+constexpr UINT kSetRightsListFlags = kFmtNumeric | kFmtFramed;
 
 } // namespace
 
@@ -19,8 +19,8 @@ CRZUserAccountSetMgDlg::CRZUserAccountSetMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
     m_captionText = "账套权限管理";
     m_tableName = "RZ_USER_ACCOUNT_SET";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZUserAccountSet";
-    m_apiPaths[9] = "/api/deleteRZUserAccountSet";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZUserAccountSet";
+    m_apiPaths[kPathDelete] = "/api/deleteRZUserAccountSet";
     m_deleteInvalidOnly = false;
     m_buttonMargin[3] = 8;
 }
@@ -44,7 +44,8 @@ void CRZUserAccountSetMgDlg::BuildLayout()
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     if (HasPermission("rz_user_account_set_delete"))
-        (void)AddButtonItem("small_button", "删除", kRemove, left, top, kSetRightsButtonWidth, kSetRightsButtonHeight);
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, left, top, kSetRightsButtonWidth,
+                            kSetRightsButtonHeight);
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";
@@ -71,5 +72,5 @@ void CRZUserAccountSetMgDlg::AddQueryType(CAPPParamItem* params)
 
 void CRZUserAccountSetMgDlg::UpdateButtons()
 {
-    EnableItemById(kRemove, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
 }

@@ -8,7 +8,6 @@ class CRZUserAccountSetMgDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "ui_table_user_account_set_list";
-    static constexpr int kRemove = 1903;
 
     explicit CRZUserAccountSetMgDlg(CWnd* pParentWnd = nullptr);
 

@@ -22,11 +22,9 @@ namespace
 constexpr int kOptionsPictureWidth = 60;
 constexpr int kOptionsPictureHeight = 30;
 constexpr int kOptionsButtonBar = 50;
-constexpr UINT kOptionsChoiceFlags = 0x1202;
+constexpr UINT kOptionsChoiceFlags = kFmtCoded | kFmtReadOnly | kFmtFramed;
 constexpr UINT kOptionsListFlags = 0x10001000;
 constexpr COLORREF kOptionsGridColor = 0xAF7F16;
-constexpr UINT kOptionsRightAligned = 0x20000000;
-constexpr UINT kOptionsLeftAligned = 0x10000000;
 constexpr const char* kMyVehicleTypes = "/api/queryMyVehicleType";
 constexpr const char* kAllVehicleTypes = "/api/queryVehicleType";
 
@@ -38,7 +36,7 @@ struct OptionsPicture {
 
 constexpr OptionsPicture kOptionsPictures[] = {
     {"select", CSetOptionsDlg::kSelect, {356, 357, 355}},
-    {"remove", CSetOptionsDlg::kRemove, {359, 354, 358}},
+    {"remove", kCmdRemove, {359, 354, 358}},
     {"up", CSetOptionsDlg::kUp, {349, 350, 348}},
     {"down", CSetOptionsDlg::kDown, {352, 353, 351}},
 };
@@ -81,19 +79,19 @@ CControlItem* OptionsList(CMyDialog& dialog, const char* name, const char* capti
     list->name = name;
     list->displayname = caption;
     list->fmt |= kOptionsListFlags;
-    list->namealign = kOptionsLeftAligned;
+    list->namealign = kAlignLeft;
     list->grid_color = kOptionsGridColor;
     list->name_rc = captionRect;
     list->value_rc = gridRect;
     auto* descr = new CControlItem;
     descr->name = "descr";
     descr->displayname = "名称";
-    descr->fmt |= kOptionsRightAligned;
+    descr->fmt |= kAlignRight;
     descr->name_rc.SetRect(0, 0, width, 0);
     if (editable) {
         descr->db_type = "string";
         descr->length = 64;
-        descr->valuealign = kOptionsLeftAligned;
+        descr->valuealign = kAlignLeft;
     }
     if (!list->AddChild(descr))
         delete descr;
@@ -179,7 +177,7 @@ void CSetOptionsDlg::BuildForm()
         option->db_type = "string";
         option->displayname = "选项名称:";
         option->fmt |= kOptionsChoiceFlags;
-        option->namealign = kOptionsRightAligned;
+        option->namealign = kAlignRight;
         option->name_rc.SetRect(L, T, L + 100, T + 30);
         option->value_rc.SetRect(L + 100, T, L + 260, T + 30);
         AddItem(option);
@@ -238,7 +236,7 @@ int CSetOptionsDlg::OnCommandId(int code, int id)
     case kSelect:
         SelectRow();
         return 1;
-    case kRemove:
+    case kCmdRemove:
         RemoveSelected();
         return 1;
     case kUp:
@@ -281,11 +279,11 @@ void CSetOptionsDlg::UpdateButtons()
     const BOOL leftRow = left != nullptr && left->GetSelectedItem() != 0 ? TRUE : FALSE;
     const BOOL rightRow = right != nullptr && right->GetSelectedItem() != 0 ? TRUE : FALSE;
     EnableItemById(kSelect, leftRow);
-    for (const int id : {kRemove, kUp, kDown})
+    for (const int id : {kCmdRemove, kUp, kDown})
         EnableItemById(id, rightRow);
     EnableItemById(kUseDefault, ChosenType().IsEmpty() ? FALSE : TRUE);
     // Nothing to save until a type was chosen and something changed.
-    EnableItemById(1901, m_editModify != 0 && !ChosenType().IsEmpty() ? TRUE : FALSE);
+    EnableItemById(kCmdSave, m_editModify != 0 && !ChosenType().IsEmpty() ? TRUE : FALSE);
 }
 
 void CSetOptionsDlg::ClearList(const char* listName)

@@ -23,7 +23,6 @@ class CSetOptionsDlg : public CRZBaseDlg
     static constexpr const char* kRight = "LIST_RIGHT";
     static constexpr const char* kVehicleType = "vehicle_type";
     static constexpr int kSelect = 1507;
-    static constexpr int kRemove = 1947;
     static constexpr int kUp = 1390;
     static constexpr int kDown = 1391;
     static constexpr int kUseDefault = 1945;

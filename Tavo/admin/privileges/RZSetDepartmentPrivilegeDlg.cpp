@@ -35,7 +35,7 @@ const char* const kCoupledKeys[] = {"shipping_order_consignor_info", "shipping_o
                                     "shipping_order_delivery_fee"};
 constexpr int kGrantRow = 34;
 constexpr int kGrantMargin = 20;
-constexpr UINT kGrantReadOnlyEdit = 0x1200;
+constexpr UINT kGrantReadOnlyEdit = kFmtReadOnly | kFmtFramed;
 
 template <class F>
 void ForEachGrantBox(F each)
@@ -52,8 +52,8 @@ CRZSetDepartmentPrivilegeDlg::CRZSetDepartmentPrivilegeDlg(CWnd* pParentWnd) : C
 {
     m_captionText = "网点权限设置";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryDepartmentPrivileges";
-    m_apiPaths[4] = "/api/updateDepartmentPrivileges";
+    m_apiPaths[kPathMainQuery] = "/api/queryDepartmentPrivileges";
+    m_apiPaths[kPathUpdate] = "/api/updateDepartmentPrivileges";
     m_buttonMargin[0] = kGrantMargin;
     m_buttonMargin[3] = 50;
     m_editNew = 1;
@@ -69,7 +69,7 @@ BOOL CRZSetDepartmentPrivilegeDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("department_id", m_record.GetValue("department_id").str());
         params.AddChild("dest_id", destId.str());
-        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
     }
     UpdateButtons();
     return TRUE;
@@ -99,7 +99,7 @@ void CRZSetDepartmentPrivilegeDlg::BuildLayout()
     };
     const auto box = [&](const BranchGrantBox& grant, int y) {
         if (CControlItem* item = form->AddItem(grant.key, grant.caption, "0", "bool", "checkbox", 0)) {
-            item->fmt |= 0x80;
+            item->fmt |= kFmtTransparent;
             item->name_rc.SetRect(m + 40, y, m + 40 + 250, y + kGrantRow);
         }
     };
@@ -166,7 +166,7 @@ void CRZSetDepartmentPrivilegeDlg::UpdateButtons()
     CRZBaseDlg::UpdateButtons();
     // A grant not read would be saved as all boxes cleared.
     if (!m_loaded)
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }
 
 UINT CRZSetDepartmentPrivilegeDlg::MaskFromForm() const
@@ -188,5 +188,5 @@ void CRZSetDepartmentPrivilegeDlg::SaveForm(int /*code*/, int /*id*/)
     item->AddChild("dest_id", m_record.GetValue("dest_id").str());
     item->AddChild("department_id", m_record.GetValue("department_id").str());
     item->AddChild("privileges", PrivilegeTextFromMask(MaskFromForm()));
-    (void)PostSave(m_apiPaths[4], kTable, &request, 0);
+    (void)PostSave(m_apiPaths[kPathUpdate], kTable, &request, 0);
 }

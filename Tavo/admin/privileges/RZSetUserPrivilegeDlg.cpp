@@ -62,8 +62,8 @@ const AccountLimit kLimits[] = {
 const AccountBox kTransferBox = {"is_transfer", "开单收货类型为外包", 0x2000};
 
 constexpr int kAccountRow = 32;
-constexpr UINT kAccountReadOnlyEdit = 0x1200;
-constexpr UINT kChooseOnlyCombo = 0x1202;
+constexpr UINT kAccountReadOnlyEdit = kFmtReadOnly | kFmtFramed;
+constexpr UINT kChooseOnlyCombo = kFmtCoded | kFmtReadOnly | kFmtFramed;
 
 template <class F>
 void ForEachAccountBox(F each)
@@ -85,8 +85,8 @@ CRZSetUserPrivilegeDlg::CRZSetUserPrivilegeDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
 {
     m_captionText = "账号权限设置";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryAccount";
-    m_apiPaths[4] = "/api/setUserPrivilege";
+    m_apiPaths[kPathMainQuery] = "/api/queryAccount";
+    m_apiPaths[kPathUpdate] = "/api/setUserPrivilege";
     m_buttonMargin[3] = 50;
     m_editModify = 1;
 }
@@ -101,7 +101,7 @@ BOOL CRZSetUserPrivilegeDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("username", user.str());
         params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
     }
     UpdateButtons();
     return TRUE;
@@ -128,7 +128,7 @@ void CRZSetUserPrivilegeDlg::BuildLayout()
     }
     const auto box = [&](const AccountBox& account, int x, int y, int w) {
         if (CControlItem* item = form->AddItem(account.key, account.caption, "0", "bool", "checkbox", 0)) {
-            item->fmt |= 0x80;
+            item->fmt |= kFmtTransparent;
             item->name_rc.SetRect(x, y, x + w, y + kAccountRow);
         }
     };
@@ -208,7 +208,7 @@ void CRZSetUserPrivilegeDlg::UpdateButtons()
     CRZBaseDlg::UpdateButtons();
     // Boxes never read would save as cleared.
     if (!m_loaded)
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }
 
 UINT CRZSetUserPrivilegeDlg::MaskFromForm() const
@@ -236,7 +236,7 @@ void CRZSetUserPrivilegeDlg::SaveForm(int /*code*/, int /*id*/)
     item->AddChild("privileges", PrivilegeTextFromMask(MaskFromForm()));
     item->AddChild("date_lt", GetItemValue(kTable, "date_lt").str());
     item->AddChild("date_limit", GetItemValue(kTable, "date_limit").str());
-    (void)PostSave(m_apiPaths[4], kTable, &request, 0);
+    (void)PostSave(m_apiPaths[kPathUpdate], kTable, &request, 0);
 }
 
 int CRZSetUserPrivilegeDlg::OnCommandId(int code, int id)

@@ -84,8 +84,8 @@ CRZUserRoleMgSubDlg::CRZUserRoleMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
 {
     m_mainListName = kRoleList;
     m_tableName = "USER_ROLE";
-    m_apiPaths[0] = "/api/queryUserRole";
-    m_apiPaths[9] = "/api/deleteUserRole";
+    m_apiPaths[kPathMainQuery] = "/api/queryUserRole";
+    m_apiPaths[kPathDelete] = "/api/deleteUserRole";
     m_pageSize = kRoleRows;
     m_pagingMode = 0;
     m_buttonMargin[2] = 10;
@@ -211,11 +211,11 @@ void CRZUserRoleMgSubDlg::UpdateButtons()
     if (m_mainListName.IsEmpty())
         return;
     const bool roleSelected = GetCurrentRecord(FindItem(kRoleList)) != nullptr;
-    EnableItemById(1900, TRUE);
-    EnableItemById(1903, roleSelected ? TRUE : FALSE);
-    EnableItemById(1978, TRUE);
+    EnableItemById(kCmdNew, TRUE);
+    EnableItemById(kCmdDelete, roleSelected ? TRUE : FALSE);
+    EnableItemById(kCmdQuery, TRUE);
     EnableItemById(kTablePrivilegeCommand, roleSelected ? TRUE : FALSE);
-    EnableItemById(1901, SaveAllowed() ? TRUE : FALSE);
+    EnableItemById(kCmdSave, SaveAllowed() ? TRUE : FALSE);
 }
 
 bool CRZUserRoleMgSubDlg::SaveAllowed() const
@@ -553,16 +553,16 @@ int CRZUserRoleMgSubDlg::OnCommandId(int code, int id)
         // Reads the current role; nothing opens from here.
         (void)GetCurrentRecord(FindItem(kRoleList));
         return 1;
-    case 1978:
+    case kCmdQuery:
         OnQuery(code, id);
         return 1;
-    case 1900:
+    case kCmdNew:
         OnNew(code, id);
         return 1;
-    case 1903:
+    case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
-    case 1901:
+    case kCmdSave:
         SaveForm(code, id);
         return 1;
     default:
@@ -589,8 +589,8 @@ void CRZUserRoleMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
     CControlItem* list = FindItem(kRoleList);
     CMyListCtrl* grid = GridOf(kRoleList);
-    if (m_apiPaths[9].IsEmpty() || list == nullptr || grid == nullptr || grid->GetItemCount() == 0 ||
-        grid->GetCheckedCount() != 0)
+    if (m_apiPaths[kPathDelete].IsEmpty() || list == nullptr || grid == nullptr ||
+        grid->GetItemCount() == 0 || grid->GetCheckedCount() != 0)
         return;
     const CRZTable* role = GetCurrentRecord(list);
     if (role == nullptr || !IsPositiveIntString(role->GetValue("id").str()))
@@ -609,7 +609,7 @@ void CRZUserRoleMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
     CAPPParamItem request;
     CAPPParamItem* items = request.AddChild("items", "");
     items->AddObject("item")->AddChild("id", role->GetValue("id").str());
-    (void)PostDelete(m_apiPaths[9], kRoleList, &request);
+    (void)PostDelete(m_apiPaths[kPathDelete], kRoleList, &request);
 }
 
 void CRZUserRoleMgSubDlg::SaveForm(int /*code*/, int /*id*/)

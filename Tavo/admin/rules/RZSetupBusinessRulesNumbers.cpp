@@ -146,7 +146,7 @@ CControlItem* FindOrAddRuleField(CControlItem* row, const char* name, const char
     CControlItem* field = row->AddItem(name, caption, initial, dbType, kind, 0);
     if (field == nullptr)
         return nullptr;
-    field->namealign = 0x20000000;
+    field->namealign = kAlignRight;
     field->fmt |= std::strcmp(kind, "checkbox") == 0 ? 0x80 : 0x1000;
     return field;
 }
@@ -173,8 +173,8 @@ int CRZSetupBusinessRulesSubDlg::LayoutNumberRules(int y)
         title->displayname = "单号规则";
         title->name_font_size = 11;
         title->text_color = RGB(250, 81, 0);
-        title->namealign = 0x11000000;
-        title->fmt |= 0x80;
+        title->namealign = kAlignBottom | kAlignLeft;
+        title->fmt |= kFmtTransparent;
         AddItem(title);
     }
     title->name_rc.SetRect(kMargin, y, 1120, y + kRowHeight);
@@ -224,12 +224,12 @@ void CRZSetupBusinessRulesSubDlg::AddNumberRuleRow(CControlItem* section, const 
         !handOver && name != "RZ_TRANSPORT_ORDER_BATCH_NUMBER" && name != "RZ_DRAYAGE_ORDER_BATCH_NUMBER";
 
     if (CControlItem* bar = FindOrAddRuleField(row, "p_name", caption, "title_bar", "string", nullptr)) {
-        bar->fmt = 0x80;
+        bar->fmt = kFmtTransparent;
         bar->name_font_size = 11;
         bar->text_color = RGB(160, 32, 240);
         bar->grid_color = RGB(192, 192, 192);
         bar->line_color = RGB(200, 200, 200);
-        bar->namealign = 0x11000000;
+        bar->namealign = kAlignBottom | kAlignLeft;
         PlaceRuleField(bar, x, 1120, x, 1120, y, height);
     }
     // Left to right; each field's caption and value follow from the label and value widths.
@@ -294,8 +294,8 @@ CControlItem* CRZSetupBusinessRulesSubDlg::AddNumberTypeCombo(CControlItem* pare
     if (cycle == nullptr) {
         cycle = group->AddItem("number_type", nullptr, nullptr, "string", "combo", 0);
         if (cycle != nullptr) {
-            cycle->fmt |= 0x1202;
-            cycle->namealign = 0x20000000;
+            cycle->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
+            cycle->namealign = kAlignRight;
             for (const NumberChoice& choice : kNumberCycles)
                 (void)cycle->AddItem(choice.code, choice.caption, nullptr, nullptr, nullptr, 0);
         }
@@ -306,8 +306,8 @@ CControlItem* CRZSetupBusinessRulesSubDlg::AddNumberTypeCombo(CControlItem* pare
         // An int item takes the numeric, twelve-character edit of every int field.
         seq = group->AddItem("seq", "当前序号:", "1", "int", "edit", 0);
         if (seq != nullptr) {
-            seq->fmt |= 0x1000;
-            seq->namealign = 0x20000000;
+            seq->fmt |= kFmtFramed;
+            seq->namealign = kAlignRight;
         }
     }
     const int seqLeft = x + valueWidth + 2;

@@ -113,8 +113,8 @@ int CRZSetupBusinessRulesSubDlg::LayoutOptions(int y)
                 bar->text_color = RGB(250, 81, 0);
                 bar->grid_color = RGB(192, 192, 192);
                 bar->line_color = RGB(200, 200, 200);
-                bar->namealign = 0x11000000;
-                bar->fmt |= 0x80;
+                bar->namealign = kAlignBottom | kAlignLeft;
+                bar->fmt |= kFmtTransparent;
                 AddItem(bar);
             }
             bar->name_rc.SetRect(kMargin, y, 1120, y + kRowHeight);
@@ -141,15 +141,15 @@ CControlItem* CRZSetupBusinessRulesSubDlg::PlaceOption(CControlItem* section, co
         item->displayname = option.caption;
         item->db_type = option.dbType;
         item->type = option.kind == OptionKind::Edit ? "edit" : "combo";
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
         item->fmt = option.fmt != 0 ? option.fmt : option.kind == OptionKind::Edit ? 0x1000 : 0x1202;
         if (option.kind == OptionKind::Variant)
             item->length = 16;
         if (option.kind == OptionKind::Constant) {
             SetConstantLookup(item, option.constantType, 0);
             if (std::string(option.key) == "unit_of_volume") {
-                item->namealign |= 0x100000;
-                item->valuealign |= 0x100000;
+                item->namealign |= kAlignComboOptions;
+                item->valuealign |= kAlignComboOptions;
             }
         }
         if (option.kind == OptionKind::Branch) {

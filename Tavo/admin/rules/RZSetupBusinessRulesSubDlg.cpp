@@ -46,9 +46,9 @@ CRZSetupBusinessRulesSubDlg::CRZSetupBusinessRulesSubDlg(CWnd* pParentWnd)
     m_buttonMargin[1] = 40;
     m_editModify = 1;
     m_textColor = RGB(0, 0, 200);
-    m_apiPaths[0] = kRulesQueryPath;
-    m_apiPaths[2] = kRulesSavePath;
-    m_apiPaths[4] = kRulesSavePath;
+    m_apiPaths[kPathMainQuery] = kRulesQueryPath;
+    m_apiPaths[kPathInsert] = kRulesSavePath;
+    m_apiPaths[kPathUpdate] = kRulesSavePath;
     m_tableName = kOptionsSection;
 }
 
@@ -99,7 +99,7 @@ void CRZSetupBusinessRulesSubDlg::LayoutLocalRow(int top)
         interval->type = "edit";
         interval->db_type = "int";
         interval->fmt = 0x1080 | 0x10;
-        interval->namealign = 0x20000000;
+        interval->namealign = kAlignRight;
         interval->value = theLogisticsDB.GetConfigParam("config", "alarm_interval", CString());
         AddItem(interval);
     }
@@ -114,7 +114,7 @@ void CRZSetupBusinessRulesSubDlg::LayoutLocalRow(int top)
     }
     FindItem("export_use_sql")->name_rc.SetRect(880, top, 1040, top + kRowHeight);
     const int buttonTop = top + (kRowHeight - 30) / 2;
-    CControlItem* save = FindItemById(1901);
+    CControlItem* save = FindItemById(kCmdSave);
     if (save == nullptr)
         save = AddButtonItem("save_button", "保存", 1901, (kFormWidth - 73) / 2, buttonTop, 73, 30);
     CControlItem* regions = FindItemById(1388);
@@ -122,7 +122,7 @@ void CRZSetupBusinessRulesSubDlg::LayoutLocalRow(int top)
         regions = AddButtonItem("small_button", "更新省市", 1388, kMargin + 501 + 260, buttonTop, 73, 30);
     for (CControlItem* button : {save, regions}) {
         if (button != nullptr)
-            button->fmt |= 0x2000000;
+            button->fmt |= kFmtUnscaled;
     }
     // The scroll host scrolls the whole form.
     m_requestedHeight = top + 50;
@@ -186,7 +186,7 @@ void CRZSetupBusinessRulesSubDlg::OnSaveItemsReply(CAPPParamItem* reply)
 void CRZSetupBusinessRulesSubDlg::UpdateButtons()
 {
     CMyDialog::UpdateButtons();
-    EnableItemById(1901, TRUE);
+    EnableItemById(kCmdSave, TRUE);
 }
 
 void CRZSetupBusinessRulesSubDlg::OnItemModified(int code, int id)

@@ -21,8 +21,6 @@ constexpr UINT kClearIconHover = 444;
 constexpr DWORD kStyleNoArrow = 0x800;
 constexpr DWORD kStyleMultiColumn = 0x40000;
 constexpr DWORD kStyleClearIcon = 0x40000000;
-constexpr DWORD kTextCentred = 0x40000000;
-constexpr DWORD kEditRight = 0x20000000;
 
 // Height of one text line in the font, measured on the sample the layout uses everywhere.
 int LineHeight(CWnd* wnd, CFont* font)
@@ -90,9 +88,9 @@ int CMyComboBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     DWORD editStyle = WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL;
-    if (m_textStyle & kTextCentred)
+    if (m_textStyle & kAlignCenter)
         editStyle |= ES_CENTER;
-    else if (m_textStyle & kEditRight)
+    else if (m_textStyle & kAlignRight)
         editStyle |= ES_RIGHT;
     if (!m_edit.Create(editStyle, CRect(0, 0, 10, 10), this, kEditId))
         return -1;
@@ -1033,11 +1031,11 @@ void CMyComboBox::DrawBox(CDC* dc)
         const CString text = GetText();
         if (m_superscripts)
             DrawTextWithSuperscripts(dc, text.GetString(), textRect,
-                                     (m_textStyle & kTextCentred) ? DT_CENTER : DT_LEFT);
+                                     (m_textStyle & kAlignCenter) ? DT_CENTER : DT_LEFT);
         else
             dc->DrawText(text, &textRect,
                          DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
-                             ((m_textStyle & kTextCentred) ? DT_CENTER : DT_LEFT));
+                             ((m_textStyle & kAlignCenter) ? DT_CENTER : DT_LEFT));
         if (old != nullptr)
             dc->SelectObject(old);
     }

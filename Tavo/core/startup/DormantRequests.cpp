@@ -67,7 +67,8 @@ void CTavoDlg::OnSuperDataReply(CAPPParamItem* reply)
         if (HoldsConstantGroups(*constants))
             (void)m_session.StoreConstants(constants, true);
         else
-            theLog.Write(1, "%s,%d\n super data without constant groups, constants kept", "Tavo", __LINE__);
+            theLog.Write(kLogError, "%s,%d\n super data without constant groups, constants kept", "Tavo",
+                         __LINE__);
     }
     if (m_session.rightsList && !m_session.rightsList->children.empty())
         RequestUITableVersions();

@@ -92,11 +92,6 @@ bool IsPositiveDecimal(const CString& text)
 
 } // namespace
 
-bool ReplySucceeded(const CAPPParamItem* reply)
-{
-    return reply != nullptr && reply->GetChildValue("code") == "0";
-}
-
 int ReplyNumber(const CAPPParamItem* reply, const char* name)
 {
     return reply != nullptr ? std::atoi(reply->GetChildValue(name).c_str()) : 0;
@@ -412,16 +407,16 @@ bool RunLocalBatch(const char* what, const std::function<bool()>& writes)
 {
     CStoreTransaction unit(theLogisticsDB);
     if (!unit.IsOpen()) {
-        theLog.Write(1, "%s,%d\n %s: the local store could not begin", "Tavo", __LINE__, what);
+        theLog.Write(kLogError, "%s,%d\n %s: the local store could not begin", "Tavo", __LINE__, what);
         return false;
     }
     if (!writes()) {
         unit.Rollback();
-        theLog.Write(1, "%s,%d\n %s: a write failed, rolled back", "Tavo", __LINE__, what);
+        theLog.Write(kLogError, "%s,%d\n %s: a write failed, rolled back", "Tavo", __LINE__, what);
         return false;
     }
     if (!unit.Commit()) {
-        theLog.Write(1, "%s,%d\n %s: commit failed, rolled back", "Tavo", __LINE__, what);
+        theLog.Write(kLogError, "%s,%d\n %s: commit failed, rolled back", "Tavo", __LINE__, what);
         return false;
     }
     return true;

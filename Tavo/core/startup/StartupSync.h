@@ -2,6 +2,7 @@
 // The start-up synchronisation after an online login, and what its reply handlers share:
 // reading a reply's outcome and paging members, and the failure message of a step.
 
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 
@@ -23,8 +24,6 @@ inline constexpr WPARAM kSyncUploadOffline = 107;
 
 // A request of the start-up chain: answered to the main dialog, command 0, sequence 0, flags 0.
 [[nodiscard]] APPRequestIdentity MainDialogRequest(const char* path, const char* tag);
-// A reply succeeded only when its "code" is exactly "0".
-[[nodiscard]] bool ReplySucceeded(const CAPPParamItem* reply);
 // The leading decimal number of a member's text; 0 when absent or not a number.
 [[nodiscard]] int ReplyNumber(const CAPPParamItem* reply, const char* name);
 // The user text of a reply code; the network failures get the network texts.

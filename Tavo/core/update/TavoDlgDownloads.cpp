@@ -33,7 +33,7 @@ void CTavoDlg::DownloadToFile(const CString& url, const CString& localPath)
     CHTTPUA* started = agent.get();
     m_downloads[id] = std::move(agent);
     if (started->DownloadFile(url.str(), localPath.str(), false) != kStartOk)
-        theLog.Write(1, "%s,%d\n download did not start: %s", "Tavo", __LINE__, url.GetString());
+        theLog.Write(kLogError, "%s,%d\n download did not start: %s", "Tavo", __LINE__, url.GetString());
 }
 
 void CTavoDlg::OnFileDownloaded(int id, int result)
@@ -45,7 +45,7 @@ void CTavoDlg::OnFileDownloaded(int id, int result)
 // Every update transfer ends here; its user value is the step that follows a good transfer.
 void CTavoDlg::OnUpdateDownloaded(int userValue, int result)
 {
-    theLog.Write(3, "%s,%d\n httpdownload response code = %d", "Tavo", __LINE__, result);
+    theLog.Write(kLogInfo, "%s,%d\n httpdownload response code = %d", "Tavo", __LINE__, result);
     PostToMainWindow(result == kTransferOk ? static_cast<WPARAM>(userValue) : kApiLoggedIn, 0);
 }
 

@@ -144,29 +144,29 @@ bool CTavoDlg::HandOverUpdate()
     if (arguments.empty())
         return false;
     CString command = arguments.front().c_str();
-    theLog.Write(3, "%s,%d\ncmd = %s", "TavoDlg", __LINE__, command.GetString());
+    theLog.Write(kLogInfo, "%s,%d\ncmd = %s", "TavoDlg", __LINE__, command.GetString());
     if (const int blank = command.Find(' '); blank >= 0)
         command = command.Mid(blank + 1);
     command.Trim();
-    theLog.Write(3, "%s,%d\ncmd = %s", "TavoDlg", __LINE__, command.GetString());
+    theLog.Write(kLogInfo, "%s,%d\ncmd = %s", "TavoDlg", __LINE__, command.GetString());
     if (command != "upgrade")
         return false;
 
     const CString folder = m_programFolder;
-    theLog.Write(3, "%s,%d\ndir = %s", "TavoDlg", __LINE__, folder.GetString());
+    theLog.Write(kLogInfo, "%s,%d\ndir = %s", "TavoDlg", __LINE__, folder.GetString());
     // The last folder must be exactly "temp"; the program replaced is the one in its parent.
     std::filesystem::path tempFolder(platform::NativePath(folder));
     if (!tempFolder.has_filename())
         tempFolder = tempFolder.parent_path();
     if (tempFolder.filename() != "temp") {
-        theLog.Write(3, "%s,%d\ndir = %s", "TavoDlg", __LINE__, folder.GetString());
+        theLog.Write(kLogInfo, "%s,%d\ndir = %s", "TavoDlg", __LINE__, folder.GetString());
         platform::EndProcess(0);
         return true;
     }
     SetWindowText("岚舟更新");
     const std::string source = (tempFolder / "tavo.exe").string();
     const std::string target = (tempFolder.parent_path() / "tavo.exe").string();
-    theLog.Write(3, "%s,%d\ncopy file %s to %s", "TavoDlg", __LINE__, source.c_str(), target.c_str());
+    theLog.Write(kLogInfo, "%s,%d\ncopy file %s to %s", "TavoDlg", __LINE__, source.c_str(), target.c_str());
 
     // This file must still be the one the publisher signed.
     std::string bytes;
@@ -190,7 +190,7 @@ bool CTavoDlg::HandOverUpdate()
         detail = "program SHA-256 " + digest;
     }
     if (refusal != UpdateRefusal::None) {
-        theLog.Write(1, "%s,%d\n updater refused: %s", "TavoDlg", __LINE__, detail.c_str());
+        theLog.Write(kLogError, "%s,%d\n updater refused: %s", "TavoDlg", __LINE__, detail.c_str());
         ShowWarning(UpdateRefusalText(refusal));
         platform::EndProcess(0);
         return true;
@@ -210,12 +210,12 @@ bool CTavoDlg::HandOverUpdate()
         const int error = ReplaceProgram(source, target);
         if (error == 0) {
             Sleep(200);
-            theLog.Write(3, "%s,%d\nexec %s", "TavoDlg", __LINE__, target.c_str());
+            theLog.Write(kLogInfo, "%s,%d\nexec %s", "TavoDlg", __LINE__, target.c_str());
             (void)StartProgram(CString(platform::Utf8ToGbkString(target).c_str()), nullptr);
             platform::EndProcess(0);
             return true;
         }
-        theLog.Write(1, "%s,%d\nerrcode=%lu", "TavoDlg", __LINE__, static_cast<unsigned long>(error));
+        theLog.Write(kLogError, "%s,%d\nerrcode=%lu", "TavoDlg", __LINE__, static_cast<unsigned long>(error));
         if (IsUnwritableFolderError(error) || ++failures >= kMaxCopyFailures)
             break;
     }

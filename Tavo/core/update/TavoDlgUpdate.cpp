@@ -71,12 +71,12 @@ bool CTavoDlg::TakeUpdateOffer(const CAPPParamItem& offer, bool skipDeclined)
 
 void CTavoDlg::OnAppVersionReply(CAPPParamItem* reply)
 {
-    if (reply->GetChildValue("code") != "0") {
+    if (!ReplySucceeded(reply)) {
         // Put together as the reply handlers do, and not shown: nothing asked for this reply.
         CString text = "获取系统列表配置返回错误，错误号为";
         text += ReplyFailureText(reply);
         text += "!";
-        theLog.Write(3, "%s,%d\n%s", "TavoDlg", __LINE__, text.GetString());
+        theLog.Write(kLogInfo, "%s,%d\n%s", "TavoDlg", __LINE__, text.GetString());
         return;
     }
     if (TakeUpdateOffer(*reply, false))
@@ -98,8 +98,8 @@ void CTavoDlg::StartUpdate(const char* packageName, WPARAM doneCode)
     m_updatePackageName = packageName;
     m_updateDoneCode = doneCode;
     if (UpdateReleaseKey() == nullptr) {
-        theLog.Write(1, "%s,%d\n no release key in this build: update %s not installed", "TavoDlg", __LINE__,
-                     m_updateVersion.GetString());
+        theLog.Write(kLogError, "%s,%d\n no release key in this build: update %s not installed", "TavoDlg",
+                     __LINE__, m_updateVersion.GetString());
         GiveUpUpdate();
         return;
     }
@@ -108,10 +108,11 @@ void CTavoDlg::StartUpdate(const char* packageName, WPARAM doneCode)
         return;
     }
     DeleteUpdateDownloads();
-    theLog.Write(3, "%s,%d\n download url= %s", "TavoDlg", __LINE__, m_updateUrl.GetString());
+    theLog.Write(kLogInfo, "%s,%d\n download url= %s", "TavoDlg", __LINE__, m_updateUrl.GetString());
     // Only plain web addresses are followed: http or https, and no user or password in them.
     if (!IsPlainWebAddress(m_updateUrl.str())) {
-        theLog.Write(1, "%s,%d\n update address refused: %s", "TavoDlg", __LINE__, m_updateUrl.GetString());
+        theLog.Write(kLogError, "%s,%d\n update address refused: %s", "TavoDlg", __LINE__,
+                     m_updateUrl.GetString());
         GiveUpUpdate();
         return;
     }
@@ -131,8 +132,8 @@ bool CTavoDlg::StartUpdateTransfer(const CString& url, const char* fileName, uin
     m_updateAgent->m_rateWindow = s_updateLimits.rateWindowSeconds;
     const int started = m_updateAgent->DownloadFile(url.str(), CString(UpdateFolder() + fileName).str(), false);
     if (started != kStartOk) {
-        theLog.Write(1, "%s,%d\n update download did not start (%d): %s", "TavoDlg", __LINE__, started,
-                     url.GetString());
+        theLog.Write(kLogError, "%s,%d\n update download did not start (%d): %s", "TavoDlg", __LINE__,
+                     started, url.GetString());
         return false;
     }
     return true;
@@ -279,7 +280,7 @@ void CTavoDlg::RunUpdater()
     (void)theLogisticsDB.SetConfig("update_version", "0");
     Sleep(500);
     const CString program = UpdateFolder() + kProgramFile;
-    theLog.Write(3, "%s,%d\n exec %s", "TavoDlgAPI", __LINE__, program.GetString());
+    theLog.Write(kLogInfo, "%s,%d\n exec %s", "TavoDlgAPI", __LINE__, program.GetString());
     SHELLEXECUTEINFO start;
     start.fMask = SEE_MASK_NOASYNC;
     start.lpVerb = "open";
@@ -290,14 +291,15 @@ void CTavoDlg::RunUpdater()
         platform::EndProcess(0);
         return;
     }
-    theLog.Write(3, "%s,%d\n error shellexebute %s, return %u", "TavoDlgAPI", __LINE__, program.GetString(), 0u);
+    theLog.Write(kLogInfo, "%s,%d\n error shellexebute %s, return %u", "TavoDlgAPI", __LINE__,
+                 program.GetString(), 0u);
     GiveUpUpdate();
 }
 
 void CTavoDlg::RefuseUpdate(UpdateRefusal refusal, const std::string& detail)
 {
     CloseUpdateAgent();
-    theLog.Write(1, "%s,%d\n update %s refused: %s", "TavoDlg", __LINE__, m_updateVersion.GetString(),
+    theLog.Write(kLogError, "%s,%d\n update %s refused: %s", "TavoDlg", __LINE__, m_updateVersion.GetString(),
                  detail.c_str());
     DeleteUpdateDownloads();
     ShowWarning(UpdateRefusalText(refusal));

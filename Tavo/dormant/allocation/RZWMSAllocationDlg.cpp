@@ -24,14 +24,14 @@ struct AllocationBottomButton {
 };
 
 const AllocationBottomButton kAllocationBottomButtons[] = {
-    {1912, "添加", "add_button", 8, 72},
-    {1938, "修改", "alter_button", 89, 72},
-    {1901, "保存", "save_button", 170, 72},
-    {1553, "出库", "warehouse_out_button", 291, 72},
-    {1902, "打印出库单", "print_button", 412, 108},
-    {1372, "打印送货单", "print_button", 528, 108},
-    {1970, "打印托运单", "print_button", 644, 108},
-    {1936, "退出", "exit_button", -81, 72},
+    {kCmdAdd, "添加", "add_button", 8, 72},
+    {kCmdModify, "修改", "alter_button", 89, 72},
+    {kCmdSave, "保存", "save_button", 170, 72},
+    {kCmdStockOut, "出库", "warehouse_out_button", 291, 72},
+    {kCmdPrint, "打印出库单", "print_button", 412, 108},
+    {kCmdPrintDeliveryNote, "打印送货单", "print_button", 528, 108},
+    {kCmdPrintWaybill, "打印托运单", "print_button", 644, 108},
+    {kCmdExit, "退出", "exit_button", -81, 72},
 };
 
 void UseConstants(CControlItem& item, const char* type)
@@ -80,8 +80,8 @@ void CRZWMSAllocationDlg::BuildForm()
     form->type = "table";
     form->db_type = "table";
     form->alias = "o";
-    form->namealign = 0x40000000;
-    form->valuealign = 0x40000000;
+    form->namealign = kAlignCenter;
+    form->valuealign = kAlignCenter;
     form->name_font_name = "微软雅黑";
     form->name_font_size = 9;
     form->name_font_weight = 400;
@@ -103,8 +103,8 @@ void CRZWMSAllocationDlg::BuildForm()
         title->displayname = caption;
         title->type = "title";
         title->db_type = "float";
-        title->namealign = 0x44000000;
-        title->fmt |= 0x80;
+        title->namealign = kAlignMiddle | kAlignCenter;
+        title->fmt |= kFmtTransparent;
         title->length = 12;
         title->name_font_size = 14;
         title->name_font_weight = 800;
@@ -122,7 +122,7 @@ void CRZWMSAllocationDlg::BuildForm()
         UseConstants(*item, type);
         item->default_value = byDefault;
         item->namealign = align;
-        item->fmt |= 0x2000282;
+        item->fmt |= kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled;
         item->value_color = 0xFF0000;
         item->name_rc = CRect(width - m - left, 2, width - m - left + 40, 34);
         item->value_rc = CRect(width - m - left + 40, 2, width - m - left + 100, 34);
@@ -139,8 +139,8 @@ void CRZWMSAllocationDlg::BuildForm()
         band1->name = "base_info_title";
         band1->displayname = "基本信息";
         band1->type = "title_bar";
-        band1->fmt |= 0x80;
-        band1->namealign = 0x11000000;
+        band1->fmt |= kFmtTransparent;
+        band1->namealign = kAlignBottom | kAlignLeft;
         band1->bk_color = RGB(200, 200, 200);
         AddItem(band1);
     }
@@ -157,7 +157,7 @@ void CRZWMSAllocationDlg::BuildForm()
             form->AddChild(item);
         }
         const int next = ApplyColumnDef(item, ui, kind, x, y, 80, valueWidth, 32, true);
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
         return std::pair{item, next};
     };
     int x = m + 130;
@@ -168,21 +168,22 @@ void CRZWMSAllocationDlg::BuildForm()
     auto [making, afterMaking] = field("making_time", "date", x, y1 + 32, wideFieldWidth);
     making->bk_color = RGB(255, 255, 255);
     auto [opTime, afterOpTime] = field("op_time", "edit", afterMaking, y1 + 32, wideFieldWidth);
-    opTime->fmt |= 0x200;
+    opTime->fmt |= kFmtReadOnly;
     opTime->bk_color = RGB(255, 255, 255);
     auto [remark, afterRemark] = field("remark", "edit", afterOpTime, y1 + 32, fieldWidth);
     (void)remark;
     auto [opName, afterOpName] = field("op_name", "edit", afterRemark, y1 + 32, fieldWidth);
     (void)afterOpName;
-    opName->fmt |= 0x200;
-    opName->valuealign = 0x14000000;
+    opName->fmt |= kFmtReadOnly;
+    opName->valuealign = kAlignMiddle | kAlignLeft;
     opName->default_value = session.GetWmsEditorOptions().employeeName;
 
     // 5, 6: the row buttons, shown unless the order is closed, and the notice line after them.
     const int y3 = y1 + 74;
     x = m;
     const bool closed = state == "done" || state == "verified";
-    for (const auto& [id, caption] : {std::pair{1557, "复制添加"}, std::pair{1449, "删除行"}}) {
+    for (const auto& [id, caption] :
+         {std::pair{kCmdCopyNew, "复制添加"}, std::pair{kCmdDeleteRow, "删除行"}}) {
         CControlItem* button = FindItemById(id);
         if (!button)
             button = AddButtonItem("delete_button", caption, id, x, y3, 70, 24);
@@ -199,7 +200,7 @@ void CRZWMSAllocationDlg::BuildForm()
         notice = new CControlItem;
         notice->name = "notice_info";
         notice->type = "text";
-        notice->namealign = 0x10000000;
+        notice->namealign = kAlignLeft;
         notice->text_color = RGB(255, 0, 0);
         notice->name_font_size = 14;
         notice->name_font_weight = 600;

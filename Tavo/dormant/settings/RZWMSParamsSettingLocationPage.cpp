@@ -21,9 +21,9 @@ constexpr int kLocationQueryRowHeight = 40;
 
 // The page sets no delete path, so it offers no delete button: a delete could go nowhere.
 const SettingsToolButton kLocationToolButtons[] = {
-    {1900, "新建", "wms_location_new"},
-    {1545, "批创建", "wms_location_new"},
-    {1938, "修改", "wms_location_update"},
+    {kCmdNew, "新建", "wms_location_new"},
+    {kCmdBatchCreate, "批创建", "wms_location_new"},
+    {kCmdModify, "修改", "wms_location_update"},
 };
 
 struct LocationStateColour {
@@ -47,7 +47,7 @@ CRZWMSParamsSettingLocationPage::CRZWMSParamsSettingLocationPage(CWnd* pParentWn
     SetPageId(kPageId);
     m_mainListName = kList;
     m_tableName = "WMS_LOCATION";
-    m_apiPaths[0] = "/api/queryWMSLocation";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSLocation";
     m_stateField = "wms_location_state";
 }
 
@@ -102,7 +102,7 @@ void CRZWMSParamsSettingLocationPage::OnLayout()
         selector->table_descr_item_name = "name";
         selector->table_code_item_name = "id";
         selector->fmt |= 0x1202 | 0x1000;
-        selector->namealign = 0x20000000;
+        selector->namealign = kAlignRight;
         selector->bk_color = RGB(255, 255, 255);
         selector->value = DialogEnvironment().GetCurrentWarehouseId();
     }
@@ -140,10 +140,10 @@ void CRZWMSParamsSettingLocationPage::UpdateButtons()
     CControlItem* list = FindItem(kList);
     const bool current = list && GetCurrentRecord(list) != nullptr;
     const bool warehouse = list && !ChosenWarehouse().IsEmpty();
-    EnableItemById(1938, current ? TRUE : FALSE);
-    EnableItemById(1903, current ? TRUE : FALSE);
-    EnableItemById(1900, warehouse ? TRUE : FALSE);
-    EnableItemById(1545, warehouse ? TRUE : FALSE);
+    EnableItemById(kCmdModify, current ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, current ? TRUE : FALSE);
+    EnableItemById(kCmdNew, warehouse ? TRUE : FALSE);
+    EnableItemById(kCmdBatchCreate, warehouse ? TRUE : FALSE);
 }
 
 void CRZWMSParamsSettingLocationPage::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
@@ -182,13 +182,13 @@ void CRZWMSParamsSettingLocationPage::OnListActivate(int /*code*/, int id)
 int CRZWMSParamsSettingLocationPage::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1545:
+    case kCmdBatchCreate:
         OpenBatchCreation();
         return 1;
-    case 1900:
+    case kCmdNew:
         OpenLocationEditor(1);
         return 1;
-    case 1938:
+    case kCmdModify:
         OpenLocationEditor(2);
         return 1;
     default:

@@ -19,9 +19,9 @@ namespace
 constexpr int kQueryRowHeight = 40;
 
 const SettingsToolButton kWarehouseToolButtons[] = {
-    {1900, "新建", "wms_warehouse_new"},
-    {1938, "修改", "wms_warehouse_update"},
-    {1903, "删除", "wms_warehouse_delete"},
+    {kCmdNew, "新建", "wms_warehouse_new"},
+    {kCmdModify, "修改", "wms_warehouse_update"},
+    {kCmdDelete, "删除", "wms_warehouse_delete"},
 };
 
 } // namespace
@@ -33,9 +33,9 @@ CRZWMSParamsSettingWarehousePage::CRZWMSParamsSettingWarehousePage(CWnd* pParent
     SetPageId(kPageId);
     m_mainListName = kList;
     m_tableName = "WAREHOUSE";
-    m_apiPaths[0] = "/api/queryWarehouse";
-    m_apiPaths[4] = "/api/updateWarehouse";
-    m_apiPaths[9] = "/api/deleteWarehouse";
+    m_apiPaths[kPathMainQuery] = "/api/queryWarehouse";
+    m_apiPaths[kPathUpdate] = "/api/updateWarehouse";
+    m_apiPaths[kPathDelete] = "/api/deleteWarehouse";
 }
 
 CRZWMSParamsSettingWarehousePage::~CRZWMSParamsSettingWarehousePage() = default;
@@ -82,8 +82,8 @@ void CRZWMSParamsSettingWarehousePage::OnLayout()
     CControlItem* name = bar->FindItemSz("name");
     if (!name) {
         name = bar->AddItem("name", "名称:", "", "string", "edit", 16);
-        name->fmt |= 0x1000;
-        name->namealign = 0x20000000;
+        name->fmt |= kFmtFramed;
+        name->namealign = kAlignRight;
         name->bk_color = RGB(255, 255, 255);
     }
     name->name_rc = CRect(x, y, x + 40, y + 40);
@@ -97,7 +97,7 @@ void CRZWMSParamsSettingWarehousePage::OnLayout()
         type->table_type_item_name = "type";
         type->table_type_item_value = "warehouse_type";
         type->fmt |= 0x1203;
-        type->namealign = 0x20000000;
+        type->namealign = kAlignRight;
     }
     type->name_rc = CRect(x + 140, y, x + 190, y + 40);
     type->value_rc = CRect(x + 190, y, x + 290, y + 40);
@@ -114,7 +114,7 @@ void CRZWMSParamsSettingWarehousePage::OnLayout()
         list->displayname = "仓库列表:";
         list->ui_table = "ui_table_warehouse";
         list->fmt |= 0x20001010;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         list->grid_color = m_listHeaderColor;
         list->bk_color = m_backgroundColor;
         AddItem(list);
@@ -135,17 +135,17 @@ void CRZWMSParamsSettingWarehousePage::OnLayout()
 void CRZWMSParamsSettingWarehousePage::UpdateButtons()
 {
     const bool current = GetCurrentRecord(FindItem(kList)) != nullptr;
-    EnableItemById(1938, current ? TRUE : FALSE);
-    EnableItemById(1903, current ? TRUE : FALSE);
+    EnableItemById(kCmdModify, current ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, current ? TRUE : FALSE);
 }
 
 int CRZWMSParamsSettingWarehousePage::OnCommandId(int code, int id)
 {
-    if (id == 1900) {
+    if (id == kCmdNew) {
         OpenWarehouseEditor(true);
         return 1;
     }
-    if (id == 1938) {
+    if (id == kCmdModify) {
         OpenWarehouseEditor(false);
         return 1;
     }

@@ -5,12 +5,12 @@ CRZWMSFeeMgSubDlg::CRZWMSFeeMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pPa
     m_mainListName = "WMS_ORDER_IN_GOODS_LIST";
     m_tableName = "WMS_ORDER";
     m_printType = "wms_in_order";
-    m_apiPaths[0] = "/api/v1/wms/in/query";
-    m_apiPaths[2] = "/api/v1/wms/in/insert";
-    m_apiPaths[4] = "/api/v1/wms/in/update";
-    m_apiPaths[9] = "/api/v1/wms/in/list/delete";
-    m_apiPaths[12] = "/api/v1/wms/in/in";
-    m_apiPaths[13] = "/api/v1/wms/in/unin";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/in/query";
+    m_apiPaths[kPathInsert] = "/api/v1/wms/in/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/wms/in/update";
+    m_apiPaths[kPathDelete] = "/api/v1/wms/in/list/delete";
+    m_apiPaths[kPathDone] = "/api/v1/wms/in/in";
+    m_apiPaths[kPathUndone] = "/api/v1/wms/in/unin";
     m_stateField = "wms_order_state";
     m_buttonMargin[1] = 8;
 }

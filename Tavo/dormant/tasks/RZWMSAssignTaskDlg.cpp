@@ -65,12 +65,12 @@ void CRZWMSAssignTaskDlg::OnLayout()
 void CRZWMSAssignTaskDlg::UpdateButtons()
 {
     const CMyListCtrl* grid = GetMainListControl();
-    EnableItemById(1901, grid && grid->GetCheckedCount() > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSave, grid && grid->GetCheckedCount() > 0 ? TRUE : FALSE);
 }
 
 int CRZWMSAssignTaskDlg::OnCommandId(int code, int id)
 {
-    if (id == 1901) {
+    if (id == kCmdSave) {
         AssignTicked();
         return 1;
     }

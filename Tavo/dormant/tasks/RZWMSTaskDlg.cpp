@@ -54,8 +54,8 @@ void CRZWMSTaskDlg::OnLayout()
         form->type = "table";
         form->db_type = "table";
         form->alias = "t";
-        form->namealign = 0x40000000;
-        form->valuealign = 0x40000000;
+        form->namealign = kAlignCenter;
+        form->valuealign = kAlignCenter;
         form->name_font_name = "微软雅黑";
         form->name_font_size = 9;
         form->name_font_weight = 400;
@@ -66,7 +66,7 @@ void CRZWMSTaskDlg::OnLayout()
             (void)form->AddItem(hidden, "", "", "id", "", 0);
         for (const TaskField& field : kTaskFields) {
             CControlItem* item = form->AddItem(field.name, field.caption, "", "string", "edit", field.length);
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
             item->fmt |= field.constantType ? 0x1202 : 0x1200;
             if (field.constantType)
                 UseConstantLookup(*item, field.constantType);

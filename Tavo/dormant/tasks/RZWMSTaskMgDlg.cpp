@@ -59,7 +59,7 @@ void CRZWMSTaskMgDlg::OnLayout()
     const int height = m_requestedHeight;
     const int m = m_buttonMargin[0];
     const int t = m_buttonMargin[1];
-    CControlItem* cancel = FindItemById(1937);
+    CControlItem* cancel = FindItemById(kCmdInvalidateForm);
     if (!cancel)
         cancel = AddButtonItem("small_button", "取消任务", 1937, m, t, 70, 22);
     if (cancel) {
@@ -81,12 +81,13 @@ void CRZWMSTaskMgDlg::OnLayout()
 void CRZWMSTaskMgDlg::UpdateButtons()
 {
     const CRZTable* current = GetMainListControl() ? GetCurrentRecord(FindItem(kList)) : nullptr;
-    EnableItemById(1937, current && current->GetValue("wms_task_state") == "waiting" ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateForm,
+                   current && current->GetValue("wms_task_state") == "waiting" ? TRUE : FALSE);
 }
 
 int CRZWMSTaskMgDlg::OnCommandId(int code, int id)
 {
-    if (id == 1937) {
+    if (id == kCmdInvalidateForm) {
         CancelCurrentTask();
         return 1;
     }

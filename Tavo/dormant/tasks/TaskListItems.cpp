@@ -5,8 +5,6 @@
 namespace
 {
 
-constexpr UINT kCentred = 0x40000000;
-
 } // namespace
 
 void UseConstantLookup(CControlItem& item, const char* constantType)
@@ -31,11 +29,11 @@ CControlItem* MakeTaskList(const char* name, UINT flags, const TaskColumn* colum
         const TaskColumn& column = columns[i];
         CControlItem* item = list->AddItem(column.name, column.caption, "", "string", "", column.length);
         item->name_rc = CRect(0, 0, column.width, 24);
-        item->namealign = kCentred;
-        item->valuealign = kCentred;
+        item->namealign = kAlignCenter;
+        item->valuealign = kAlignCenter;
         if (column.constantType) {
             UseConstantLookup(*item, column.constantType);
-            item->fmt |= 0x202;
+            item->fmt |= kFmtCoded | kFmtReadOnly;
         }
     }
     return list;

@@ -47,10 +47,8 @@
 namespace
 {
 
-constexpr int kCloseCommand = 1904;
 constexpr UINT_PTR kProgressTimer = 10;
 constexpr int kBandHeight = 50;
-constexpr UINT kStoredValueFlag = 0x2;
 constexpr UINT kOwnColumnsPickerFlags = 0x20041110;
 
 // The batch digits of two dialogs opened in the same second differ through this count as well.
@@ -359,7 +357,7 @@ std::vector<ImportColumn> CImportOrderDlg::TemplateColumns() const
         column.maxLength = item->length;
         column.lookupTable = item->table_name;
         column.constantType = item->table_type_item_value;
-        column.lookupFlag = (item->fmt & kStoredValueFlag) != 0;
+        column.lookupFlag = (item->fmt & kFmtCoded) != 0;
         columns.push_back(std::move(column));
     }
     return columns;
@@ -683,14 +681,14 @@ int CImportOrderDlg::OnCommandId(int code, int id)
         StartUpload();
         return 1;
     }
-    if (id == kCloseCommand) {
+    if (id == kCmdCloseForm) {
         // From the worker's start until the upload has ended, closing asks first.
         if (m_workerStarted && !m_uploadDone) {
             if (AskYesNo("    是否停止导入？        \r\n        \r\n") != 1)
                 return 1;
             StopWorker();
         }
-        CRZBaseDlg::OnCommandId(code, kCloseCommand);
+        CRZBaseDlg::OnCommandId(code, kCmdCloseForm);
         return 1;
     }
     return CRZBaseDlg::OnCommandId(code, id);

@@ -159,7 +159,7 @@ void CImportOrderDlg::UploadNextBatch()
         m_inFlight[iseq] = row;
         ++taken;
     }
-    PostSave(m_apiPaths[3], kUploadTag, &request, kFlagQuiet);
+    PostSave(m_apiPaths[kPathImport], kUploadTag, &request, kFlagQuiet);
     m_uploadProgress += taken * m_progressStep;
     m_progressValue = static_cast<int>(m_uploadProgress);
 }
@@ -232,7 +232,7 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
         }
     }
     if (!CImportRowLedger(theLogisticsDB).Settle(accepted, refused))
-        theLog.Write(1, "%s,%d\n %d import rows left in doubt", "Tavo", __LINE__,
+        theLog.Write(kLogError, "%s,%d\n %d import rows left in doubt", "Tavo", __LINE__,
                      static_cast<int>(accepted.size() + refused.size()));
     // All of the batch at once: one row at a time walked the whole list for each.
     if (pendingGrid != nullptr)
@@ -362,7 +362,7 @@ void CImportOrderDlg::AppendImportedRow(CAPPParamItem* row)
 
 std::string CImportOrderDlg::ImportScope() const
 {
-    return m_importKind.str() + "|" + m_templateId.str() + "|" + m_apiPaths[3].str() + "|" +
+    return m_importKind.str() + "|" + m_templateId.str() + "|" + m_apiPaths[kPathImport].str() + "|" +
            std::to_string(m_updateFlag) + "|" + DialogEnvironment().GetCurrentDepartmentId().str();
 }
 

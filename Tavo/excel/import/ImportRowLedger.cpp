@@ -77,7 +77,7 @@ bool CImportRowLedger::Accept(const std::string& key)
     accept.BindNumber(std::to_string(kAccepted)).Add(" where row_key=").BindText(key);
     if (m_db.Execute(accept))
         return true;
-    theLog.Write(1, "%s,%d\n import row %s: acceptance not written", "Tavo", __LINE__, key.c_str());
+    theLog.Write(kLogError, "%s,%d\n import row %s: acceptance not written", "Tavo", __LINE__, key.c_str());
     return false;
 }
 
@@ -87,7 +87,7 @@ bool CImportRowLedger::Forget(const std::string& key)
     forget.BindText(key);
     if (m_db.Execute(forget))
         return true;
-    theLog.Write(1, "%s,%d\n import row %s: refusal not written", "Tavo", __LINE__, key.c_str());
+    theLog.Write(kLogError, "%s,%d\n import row %s: refusal not written", "Tavo", __LINE__, key.c_str());
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/TemplateHeadingsExport.h"
@@ -31,14 +32,10 @@ constexpr int kTeSelectButton = 3101;
 constexpr int kTeRemoveButton = 3102;
 constexpr int kTeUpButton = 3103;
 constexpr int kTeDownButton = 3104;
-constexpr int kTeXmlExport = 1402;
 constexpr int kTeXmlImport = 1498;
 constexpr int kTeHeadingSheet = 1949;
-constexpr int kTeSaveButton = 1901;
 constexpr UINT kTeOwnColumns = 0x100;
 constexpr UINT kTeListFlags = 0x1010 | kTeOwnColumns;
-constexpr UINT kTeRequiredFlag = 0x400000;
-constexpr COLORREF kTeSystemNameText = RGB(10, 10, 10);
 constexpr COLORREF kTeSystemNameBack = RGB(155, 200, 150);
 constexpr COLORREF kTeHeadingText = RGB(0, 0, 200);
 constexpr COLORREF kTeHeadingBack = RGB(255, 255, 255);
@@ -97,8 +94,8 @@ CImportCreateTempDlg::CImportCreateTempDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
 {
     m_captionText = "新建模版";
     m_tableName = "IMPORT_TEMP";
-    m_apiPaths[2] = "/api/insertTemp";
-    m_apiPaths[4] = "/api/updateTemp";
+    m_apiPaths[kPathInsert] = "/api/insertTemp";
+    m_apiPaths[kPathUpdate] = "/api/updateTemp";
     m_queryPath = "/api/queryTempItem";
     m_buttonMargin[3] = kTeBarHeight;
 }
@@ -129,7 +126,7 @@ void CImportCreateTempDlg::BuildForm()
                         0);
     if (CControlItem* name = form->AddItem("name", "模版名称:", "", "string", "edit", 32)) {
         const int label = SessionFontSize() == 2 ? 80 : 70;
-        name->valuealign |= kTeRequiredFlag;
+        name->valuealign |= kAlignRequired;
         name->name_rc.SetRect(left, top + 10, left + label, top + 42);
         name->value_rc.SetRect(left + label, top + 10, left + label + 140, top + 42);
     }
@@ -178,7 +175,7 @@ void CImportCreateTempDlg::BuildForm()
     }
     const int commandTop = top + 40;
     AddButtonItem("small_button", "导入", kTeXmlImport, itemsLeft + 80, commandTop, 60, 22);
-    AddButtonItem("small_button", "导出", kTeXmlExport, itemsLeft + 80 + 67, commandTop, 60, 22);
+    AddButtonItem("small_button", "导出", kCmdExportWorkbook, itemsLeft + 80 + 67, commandTop, 60, 22);
     AddButtonItem("small_button", "导出EXCEL", kTeHeadingSheet, itemsLeft + 80 + 134, commandTop, 80, 22);
     AddSaveExitButtons(true);
 }
@@ -192,8 +189,8 @@ void CImportCreateTempDlg::OnLayout()
 BOOL CImportCreateTempDlg::OnInitDialog()
 {
     if (m_exportFlag) {
-        m_apiPaths[2] = "/api/insertExpTemp";
-        m_apiPaths[4] = "/api/updateExpTemp";
+        m_apiPaths[kPathInsert] = "/api/insertExpTemp";
+        m_apiPaths[kPathUpdate] = "/api/updateExpTemp";
         m_queryPath = "/api/queryExpTempItem";
     }
     if (m_uiTableName.IsEmpty()) {
@@ -253,7 +250,7 @@ void CImportCreateTempDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* rec
         const CString& name = info->m_item->name;
         // In an import template "name" is the key column, which keeps the grid's colours.
         if (name == "in_name") {
-            grid->SetItemTextColor(rowId, column, kTeSystemNameText);
+            grid->SetItemTextColor(rowId, column, kPaletteText);
             grid->SetItemBkColor(rowId, column, kTeSystemNameBack);
         } else if (name == HeadingField() && name != KeyField()) {
             grid->SetItemTextColor(rowId, column, kTeHeadingText);
@@ -562,7 +559,7 @@ int CImportCreateTempDlg::OnCommandId(int code, int id)
     case kTeDownButton:
         MoveField(1);
         return 1;
-    case kTeXmlExport:
+    case kCmdExportWorkbook:
         ExportXml();
         return 1;
     case kTeXmlImport:
@@ -594,10 +591,10 @@ void CImportCreateTempDlg::OnListSelChanged(int /*code*/, int /*listId*/)
 
 void CImportCreateTempDlg::UpdateButtons()
 {
-    EnableItemById(1936, TRUE);
+    EnableItemById(kCmdExit, TRUE);
     const CControlItem* form = FindItem(m_tableName);
     const bool changed = form != nullptr && form->modified_count > 0;
-    EnableItemById(kTeSaveButton, m_newTemplate || changed ? TRUE : FALSE);
+    EnableItemById(kCmdSave, m_newTemplate || changed ? TRUE : FALSE);
     CMyListCtrl* candidateGrid = ListGridOf(FindItem(kTeCandidateList));
     CMyListCtrl* itemsGrid = ListGridOf(FindItem(ItemsTable()));
     const int candidate = candidateGrid != nullptr ? candidateGrid->GetSelectedItem() : 0;

@@ -12,10 +12,6 @@ namespace
 {
 
 constexpr const char* kTemplateList = "ui_import_temp_mg_list";
-constexpr int kNewButton = 1900;
-constexpr int kDeleteButton = 1903;
-constexpr int kOkButton = 1911;
-constexpr int kCancelButton = 1905;
 constexpr int kDeletePath = 9;
 
 } // namespace
@@ -26,7 +22,7 @@ CImportSelectTempDlg::CImportSelectTempDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
     m_buttonMargin[3] = 50;
     m_tableName = "IMPORT_TEMP";
     m_mainListName = kTemplateList;
-    m_apiPaths[0] = "/api/queryTemp";
+    m_apiPaths[kPathMainQuery] = "/api/queryTemp";
     m_apiPaths[kDeletePath] = "/api/deleteTemp";
     m_deleteInvalidOnly = false;
 }
@@ -35,9 +31,9 @@ void CImportSelectTempDlg::OnLayout()
 {
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
-    if (m_chooserFlag == 0 && FindItemById(kNewButton) == nullptr) {
-        AddButtonItem("small_button", "新建", kNewButton, left + 150, 16, 60, 22);
-        AddButtonItem("small_button", "删除", kDeleteButton, left + 150 + 67, 16, 60, 22);
+    if (m_chooserFlag == 0 && FindItemById(kCmdNew) == nullptr) {
+        AddButtonItem("small_button", "新建", kCmdNew, left + 150, 16, 60, 22);
+        AddButtonItem("small_button", "删除", kCmdDelete, left + 150 + 67, 16, 60, 22);
     }
     CControlItem* list = FindItem(kTemplateList);
     if (list == nullptr) {
@@ -58,7 +54,7 @@ BOOL CImportSelectTempDlg::OnInitDialog()
         m_captionText = "模板选择";
     CAPPParamItem params;
     if (m_exportFlag) {
-        m_apiPaths[0] = "/api/queryExpTemp";
+        m_apiPaths[kPathMainQuery] = "/api/queryExpTemp";
         m_apiPaths[kDeletePath] = "/api/deleteExpTemp";
         params.AddChild("code", m_record.GetValue("code").str());
     } else {
@@ -66,7 +62,7 @@ BOOL CImportSelectTempDlg::OnInitDialog()
     }
     CRZBaseDlg::OnInitDialog();
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    SendQuery(m_apiPaths[0], kTemplateList, &params, 0, m_pageSize, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kTemplateList, &params, 0, m_pageSize, kFlagQuiet);
     RecalcLayout();
     UpdateButtons();
     return TRUE;
@@ -74,11 +70,11 @@ BOOL CImportSelectTempDlg::OnInitDialog()
 
 int CImportSelectTempDlg::OnCommandId(int code, int id)
 {
-    if (id == kNewButton) {
+    if (id == kCmdNew) {
         OnNew(code, id);
         return 1;
     }
-    if (id == kDeleteButton) {
+    if (id == kCmdDelete) {
         if (GetCurrentRecord(FindItem(kTemplateList)) != nullptr)
             DeleteRecord(code, id);
         return 1;
@@ -97,7 +93,7 @@ void CImportSelectTempDlg::OnListActivate(int code, int listId)
     if (list == nullptr || list->name != kTemplateList || GetCurrentRecord(list) == nullptr)
         return;
     if (m_chooserFlag)
-        ConfirmForm(code, kOkButton);
+        ConfirmForm(code, kCmdOk);
     else
         OpenEditor(true);
 }
@@ -146,7 +142,7 @@ BOOL CImportSelectTempDlg::ValidateForm()
 
 void CImportSelectTempDlg::UpdateButtons()
 {
-    EnableItemById(kCancelButton, TRUE);
+    EnableItemById(kCmdCancel, TRUE);
     if (m_chooserFlag)
-        EnableItemById(kOkButton, GetCurrentRecord(FindItem(kTemplateList)) != nullptr ? TRUE : FALSE);
+        EnableItemById(kCmdOk, GetCurrentRecord(FindItem(kTemplateList)) != nullptr ? TRUE : FALSE);
 }

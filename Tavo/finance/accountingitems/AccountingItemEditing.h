@@ -2,6 +2,7 @@
 // What both "添加会计科目" editors share: the parent taken from the opener, the commands they
 // answer and the checks of code and name before a save.
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/WinUser.h"
 
@@ -23,17 +24,17 @@ template <class Editor> std::unique_ptr<CMyDialog> MakeAccountingItemEditor(cons
     return editor;
 }
 
-// Save (1901) runs the editor's checked save and the three ways out (1904, 1905, 1936) close
+// Save runs the editor's checked save and the three ways out (close, cancel, exit) close
 // it unsaved. False for any other command, which is the base dialog's to answer.
 template <class Editor> [[nodiscard]] bool AnswerAccountingItemCommand(Editor& editor, int code, int id)
 {
     switch (id) {
-    case 1901:
+    case kCmdSave:
         editor.SaveItem(code, id);
         return true;
-    case 1904:
-    case 1905:
-    case 1936:
+    case kCmdCloseForm:
+    case kCmdCancel:
+    case kCmdExit:
         editor.EndDialog(IDCANCEL);
         return true;
     default:

@@ -1,5 +1,6 @@
 #include "Tavo/finance/accountingitems/FinanceAddAccountingItemDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/accountingitems/AccountingItemCode.h"
 #include "Tavo/finance/accountingitems/AccountingItemEditing.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -20,16 +21,14 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr COLORREF kItemRequired = RGB(255, 0, 0);
-
 } // namespace
 
 CFinanceAddAccountingItemDlg::CFinanceAddAccountingItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "添加会计科目";
     m_tableName = kTable;
-    m_apiPaths[2] = "/api/insertRZAccountingItem";
-    m_apiPaths[4] = "/api/updateRZAccountingItem";
+    m_apiPaths[kPathInsert] = "/api/insertRZAccountingItem";
+    m_apiPaths[kPathUpdate] = "/api/updateRZAccountingItem";
     m_buttonMargin[3] = 50;
 }
 
@@ -59,14 +58,14 @@ void CFinanceAddAccountingItemDlg::BuildForm()
     auto* notice = new CControlItem;
     notice->name = "notice";
     notice->type = "edit";
-    notice->fmt |= 0x200;
+    notice->fmt |= kFmtReadOnly;
     if (parent.empty())
         notice->displayname = "科目代码为4位0 - 9的数字，如:2300，不能有重复！";
     else
         notice->displayname.Format("科目代码为%d位0 - 9的数字，不能有重复！", length);
     notice->name_rc.SetRect(10, top, width - 10, top + 34);
     notice->value_rc.SetRect(width - 10, top, width - 10, top + 34);
-    notice->text_color = kItemRequired;
+    notice->text_color = kPaletteRequiredCaption;
     AddItem(notice);
 
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_account_item");
@@ -75,10 +74,10 @@ void CFinanceAddAccountingItemDlg::BuildForm()
     form->table_name = kTable;
     form->type = "table";
     form->db_type = "table";
-    form->AddItem("id", "", "", "id", "", 0)->fmt |= 0x400;
+    form->AddItem("id", "", "", "id", "", 0)->fmt |= kFmtNotPrinted;
     AddDepartmentItem(form);
     CControlItem* parentItem = form->AddItem("parent_code", "", "", "string", "", 0);
-    parentItem->fmt |= 0x400;
+    parentItem->fmt |= kFmtNotPrinted;
     parentItem->value = m_parentCode;
     const struct {
         const char* name;
@@ -91,14 +90,14 @@ void CFinanceAddAccountingItemDlg::BuildForm()
         (void)ApplyColumnDef(item, table, field.kind, left, y, 80, 160, 34, true);
         item->type = field.kind;
         item->namealign = kAlignRight;
-        item->fmt |= 0x1000;
-        item->value_color = kItemRequired;
+        item->fmt |= kFmtFramed;
+        item->value_color = kPaletteRequiredCaption;
         const std::string_view name = field.name;
         if (name == "code") {
             item->length = length;
             item->value = m_parentCode;
         } else if (name == "dir") {
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
             item->value = m_parentDir;
         }
         if (!form->AddChild(item))
@@ -143,7 +142,7 @@ void CFinanceAddAccountingItemDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (m_saveInFlight || m_sent)
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }
 
 int CFinanceAddAccountingItemDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)

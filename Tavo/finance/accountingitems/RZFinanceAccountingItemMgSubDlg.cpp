@@ -26,9 +26,7 @@ namespace
 
 constexpr int kAddTopLevel = 1669;
 constexpr int kAddChild = 1772;
-constexpr int kDeleteItem = 1903;
 constexpr int kResetItems = 1945;
-constexpr int kQueryItems = 1978;
 
 struct AccountingItemButton {
     int id;
@@ -41,9 +39,9 @@ struct AccountingItemButton {
 const AccountingItemButton kAccountingItemButtons[] = {
     {kAddTopLevel, "添加一级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
     {kAddChild, "添加下级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
-    {kDeleteItem, "删除", "rz_finance_accounting_item_delete", "添加目录", 0},
+    {kCmdDelete, "删除", "rz_finance_accounting_item_delete", "添加目录", 0},
     {kResetItems, "使用默认", "rz_finance_accounting_item_reset", "添加目录", 0},
-    {kQueryItems, "查询", nullptr, "添加目录", 20},
+    {kCmdQuery, "查询", nullptr, "添加目录", 20},
 };
 
 const char* RightOfAccountingItemCommand(int id)
@@ -66,8 +64,8 @@ CRZFinanceAccountingItemMgSubDlg::CRZFinanceAccountingItemMgSubDlg(CWnd* pParent
 {
     m_tableName = "RZ_ACCOUNTING_ITEM";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZAccountingItem";
-    m_apiPaths[9] = "/api/deleteRZAccountingItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZAccountingItem";
+    m_apiPaths[kPathDelete] = "/api/deleteRZAccountingItem";
     // One unpaged listing of at most m_autoLoadLimit rows; any item may be deleted.
     m_pagingMode = 0;
     m_deleteInvalidOnly = false;
@@ -148,7 +146,7 @@ void CRZFinanceAccountingItemMgSubDlg::OnLayout()
     }
     PlaceQueryItem(list, left, gridTop);
     // The caption stands on the toolbar's row, after the last button.
-    const CControlItem* query = FindItemById(kQueryItems);
+    const CControlItem* query = FindItemById(kCmdQuery);
     const int captionLeft = query != nullptr ? query->name_rc.right + 20 : left;
     list->name_rc.SetRect(captionLeft, m_buttonMargin[1], captionLeft + 120, std::max(toolbarBottom, gridTop - 8));
     if (list->window != nullptr)
@@ -343,7 +341,7 @@ void CRZFinanceAccountingItemMgSubDlg::UpdateButtons()
         if (FindItemById(id) != nullptr)
             EnableItemById(id, on ? TRUE : FALSE);
     };
-    enable(kDeleteItem, remove);
+    enable(kCmdDelete, remove);
     enable(kAddChild, child);
     enable(kAddTopLevel, topLevel);
 }

@@ -1,5 +1,6 @@
 #include "Tavo/finance/accountsets/AccountSetInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -19,8 +20,6 @@ namespace
 {
 
 constexpr int kAccountSetSide = 40;
-constexpr UINT kAccountSetReadOnly = 0x200;
-constexpr COLORREF kAccountSetRequired = RGB(255, 0, 0);
 
 struct AccountSetField {
     const char* name;
@@ -62,9 +61,9 @@ CAccountSetInfoDlg::CAccountSetInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 {
     m_captionText = "帐套信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZAccountSet";
-    m_apiPaths[2] = "/api/insertRZAccountSet";
-    m_apiPaths[4] = "/api/updateRZAccountSet";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZAccountSet";
+    m_apiPaths[kPathInsert] = "/api/insertRZAccountSet";
+    m_apiPaths[kPathUpdate] = "/api/updateRZAccountSet";
     m_buttonMargin[3] = 50;
 }
 
@@ -115,10 +114,10 @@ void CAccountSetInfoDlg::BuildForm()
             item->displayname += ":";
         item->namealign = kAlignRight;
         if (field.required)
-            item->value_color = kAccountSetRequired;
+            item->value_color = kPaletteRequiredCaption;
         // The opening balance is typed once, when the set is made; afterwards the service keeps it.
         if (field.readOnly || (name == "init_balance" && !newSet))
-            item->fmt |= kAccountSetReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (const CString handed = m_record.GetValue(field.name); !handed.IsEmpty())
             item->value = handed;
         else if (newSet && name == "start_date")
@@ -152,7 +151,7 @@ void CAccountSetInfoDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (m_saveInFlight || m_readBackPending)
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }
 
 int CAccountSetInfoDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
@@ -204,7 +203,7 @@ void CAccountSetInfoDlg::ReadBack()
         params.AddChild("department_id", department.str());
     m_readBackPending = true;
     UpdateButtons();
-    SendQuery(m_apiPaths[0], kReadBackTag, &params, 0, 1, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kReadBackTag, &params, 0, 1, kFlagQuiet);
 }
 
 void CAccountSetInfoDlg::OnQueryData(CAPPParamItem* reply)
@@ -217,7 +216,7 @@ void CAccountSetInfoDlg::OnQueryData(CAPPParamItem* reply)
     const CAPPParamItem* items = reply->FindChild("items");
     CAPPParamItem* row = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     CControlItem* form = FindItem(kTable);
-    if (GetParamValue(reply, "code") == "0" && row != nullptr && form != nullptr &&
+    if (ReplySucceeded(reply) && row != nullptr && form != nullptr &&
         IsPositiveIntString(row->GetChildValue("id"))) {
         // The form takes the row's fields over; its id is kept first.
         const CString storedId = row->GetChildValue("id").c_str();

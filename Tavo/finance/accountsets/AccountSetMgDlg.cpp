@@ -23,9 +23,12 @@ struct AccountSetButton {
 };
 
 const AccountSetButton kAccountSetButtons[] = {
-    {1900, "新建", "rz_finance_account_set_new"},      {1428, "启用", "rz_finance_account_set_enable"},
-    {1429, "停用", "rz_finance_account_set_disable"},  {1903, "删除", "rz_finance_account_set_delete"},
-    {1430, "刷新余额", "rz_finance_account_set_refresh"}, {1446, "分配权限", "rz_user_account_set_new"},
+    {kCmdNew, "新建", "rz_finance_account_set_new"},
+    {1428, "启用", "rz_finance_account_set_enable"},
+    {1429, "停用", "rz_finance_account_set_disable"},
+    {kCmdDelete, "删除", "rz_finance_account_set_delete"},
+    {1430, "刷新余额", "rz_finance_account_set_refresh"},
+    {1446, "分配权限", "rz_user_account_set_new"},
     {1517, "账套权限", "rz_user_account_set_mg"},
 };
 
@@ -59,8 +62,8 @@ CAccountSetMgDlg::CAccountSetMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
     m_captionText = "帐套管理";
     m_tableName = "RZ_ACCOUNT_SET";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZAccountSet";
-    m_apiPaths[9] = "/api/deleteRZAccountSet";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZAccountSet";
+    m_apiPaths[kPathDelete] = "/api/deleteRZAccountSet";
     m_buttonMargin[3] = 8;
 }
 
@@ -146,14 +149,14 @@ void CAccountSetMgDlg::OnListActivate(int /*code*/, int /*listId*/)
 int CAccountSetMgDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         if (HasPermission("rz_finance_account_set_new"))
             OpenAccountSetEditor(nullptr);
         return 1;
     case 1428:
     case 1429:
     case 1430:
-    case 1903:
+    case kCmdDelete:
         PostCurrentSet(id);
         return 1;
     case 1446:
@@ -175,7 +178,7 @@ void CAccountSetMgDlg::UpdateButtons()
     const bool stopped = row != nullptr && row->GetValue("is_stoped") == "1";
     const bool open = row != nullptr && !m_postInFlight;
     EnableItemById(1428, open && stopped ? TRUE : FALSE);
-    EnableItemById(1903, open && stopped ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, open && stopped ? TRUE : FALSE);
     EnableItemById(1429, open && !stopped ? TRUE : FALSE);
     for (int id : {1430, 1446})
         EnableItemById(id, open ? TRUE : FALSE);

@@ -1,5 +1,6 @@
 #include "Tavo/finance/accountsets/AddAccountingItemDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/accountingitems/AccountingItemCode.h"
 #include "Tavo/finance/accountingitems/AccountingItemEditing.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -12,10 +13,6 @@
 namespace
 {
 
-constexpr COLORREF kAccountingItemRequired = RGB(255, 0, 0);
-constexpr UINT kAccountingItemReadOnly = 0x200;
-constexpr UINT kAccountingItemCoded = 0x2;
-constexpr UINT kAccountingItemHidden = 0x400;
 constexpr int kAccountingItemCaption = 80;
 constexpr int kAccountingItemValue = 160;
 constexpr int kAccountingItemRow = 34;
@@ -28,7 +25,7 @@ void UseConstants(CControlItem& item, const char* type)
     item.table_descr_item_name = "descr";
     item.table_type_item_name = "type";
     item.table_type_item_value = type;
-    item.fmt |= kAccountingItemCoded;
+    item.fmt |= kFmtCoded;
 }
 
 } // namespace
@@ -69,9 +66,9 @@ void CAddAccountingItemDlg::BuildForm()
     form->table_name = kTable;
     form->type = "table";
     form->db_type = "table";
-    form->AddItem("id", "", "", "id", "", 0)->fmt |= kAccountingItemHidden;
+    form->AddItem("id", "", "", "id", "", 0)->fmt |= kFmtNotPrinted;
     CControlItem* parentItem = form->AddItem("parent_code", "", "", "string", "", 0);
-    parentItem->fmt |= kAccountingItemHidden;
+    parentItem->fmt |= kFmtNotPrinted;
     parentItem->value = m_parentCode;
 
     int y = top;
@@ -83,7 +80,7 @@ void CAddAccountingItemDlg::BuildForm()
         item->name = name;
         item->type = kind;
         item->namealign = kAlignRight;
-        item->value_color = kAccountingItemRequired;
+        item->value_color = kPaletteRequiredCaption;
         y += kAccountingItemRow;
         if (!form->AddChild(item)) {
             delete item;
@@ -100,7 +97,7 @@ void CAddAccountingItemDlg::BuildForm()
         if (parent.empty()) {
             UseConstants(*direction, "accounting_dir");
         } else {
-            direction->fmt |= kAccountingItemReadOnly;
+            direction->fmt |= kFmtReadOnly;
             direction->value = m_parentDir;
         }
     }
@@ -119,7 +116,7 @@ void CAddAccountingItemDlg::BuildForm()
     auto* notice = new CControlItem;
     notice->name = "notice";
     notice->type = "edit";
-    notice->fmt |= kAccountingItemReadOnly;
+    notice->fmt |= kFmtReadOnly;
     if (parent.empty())
         notice->displayname = "科目代码为4位0 - 9的数字，如:2300，不能有重复！";
     else
@@ -127,7 +124,7 @@ void CAddAccountingItemDlg::BuildForm()
                                    length, static_cast<int>(parent.size()));
     notice->name_rc.SetRect(10, y + 8, width - 10, y + 8 + 2 * kAccountingItemRow);
     notice->value_rc.SetRect(width - 10, y + 8, width - 10, y + 8 + 2 * kAccountingItemRow);
-    notice->text_color = kAccountingItemRequired;
+    notice->text_color = kPaletteRequiredCaption;
     AddItem(notice);
     AddSaveExitButtons(true);
 }
@@ -147,7 +144,7 @@ void CAddAccountingItemDlg::SaveItem(int code, int id)
         return;
     }
     // Without a path of its own the item would go nowhere; the user hears so and keeps the form.
-    if (m_apiPaths[2].IsEmpty()) {
+    if (m_apiPaths[kPathInsert].IsEmpty()) {
         (void)ShowWarning("保存失败!");
         return;
     }
@@ -157,6 +154,6 @@ void CAddAccountingItemDlg::SaveItem(int code, int id)
 void CAddAccountingItemDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    EnableItemById(1901, m_pendingChanges > 0 ? TRUE : FALSE);
-    EnableItemById(1905, TRUE);
+    EnableItemById(kCmdSave, m_pendingChanges > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdCancel, TRUE);
 }

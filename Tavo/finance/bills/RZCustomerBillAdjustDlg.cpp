@@ -27,8 +27,8 @@ CRZCustomerBillAdjustDlg::CRZCustomerBillAdjustDlg(CWnd* pParentWnd) : CRZBaseDl
     m_captionText = "费用调整";
     m_tableName = "RZ_CUSTOMER_BILL_ITEM";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryCustomerBillItem";
-    m_apiPaths[9] = "/api/deleteCustomerBillItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryCustomerBillItem";
+    m_apiPaths[kPathDelete] = "/api/deleteCustomerBillItem";
     // A line is taken off the bill, never invalidated first.
     m_deleteInvalidOnly = false;
     m_pageSize = 100;
@@ -101,19 +101,19 @@ void CRZCustomerBillAdjustDlg::QueryLines()
     CAPPParamItem params;
     for (const char* field : {"department_id", "bill_fmt", "bt", "customer_bill_id"})
         params.AddChild(field, m_record.GetValue(field).str());
-    SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, m_pageSize, kFlagQuiet);
 }
 
 int CRZCustomerBillAdjustDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1374:
+    case kCmdAdjustFees:
         AdjustCurrentCharge();
         return 1;
-    case 1912:
+    case kCmdAdd:
         AddCharges();
         return 1;
-    case 1389:
+    case kCmdCalculateFees:
         RecalcCheckedCharges();
         break;
     default:
@@ -203,7 +203,7 @@ void CRZCustomerBillAdjustDlg::RecalcCheckedCharges()
 
 void CRZCustomerBillAdjustDlg::OnSaveReply(CAPPParamItem* reply)
 {
-    m_lastSaveOk = GetParamValue(reply, "code") == "0";
+    m_lastSaveOk = ReplySucceeded(reply);
     CRZBaseDlg::OnSaveReply(reply);
 }
 

@@ -8,8 +8,8 @@
 CRZCustomerBillDetailSubDlg::CRZCustomerBillDetailSubDlg(CWnd* parent)
     : CRZCustomerBillSubDlg(parent, kList, "ui_charge_list", "FE")
 {
-    m_apiPaths[2] = kInsertPath;
-    m_apiPaths[9] = kDeletePath;
+    m_apiPaths[kPathInsert] = kInsertPath;
+    m_apiPaths[kPathDelete] = kDeletePath;
     // A bill's line is taken off the bill, never invalidated first.
     m_deleteInvalidOnly = false;
     // Ticks in the sequence cells and the filter row.
@@ -28,7 +28,7 @@ bool CRZCustomerBillDetailSubDlg::PostInsertLines(CAPPParamItem* request)
     if (request == nullptr || m_changeInFlight)
         return false;
     m_changeInFlight = true;
-    PostSave(m_apiPaths[2], m_mainListName, request, 0);
+    PostSave(m_apiPaths[kPathInsert], m_mainListName, request, 0);
     return true;
 }
 

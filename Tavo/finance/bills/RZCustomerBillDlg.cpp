@@ -50,11 +50,11 @@ CRZCustomerBillDlg::CRZCustomerBillDlg(CWnd* parent) : CRZFinanceStatementDlg(pa
     m_captionText = "客户账单";
     m_tableName = kTable;
     m_stateField = "statement_state";
-    m_apiPaths[0] = "/api/queryCustomerBill";
-    m_apiPaths[2] = "/api/insertCustomerBill";
-    m_apiPaths[4] = "/api/updateCustomerBill";
-    m_apiPaths[5] = "/api/invalidCustomerBill";
-    m_apiPaths[9] = "/api/deleteCustomerBillItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryCustomerBill";
+    m_apiPaths[kPathInsert] = "/api/insertCustomerBill";
+    m_apiPaths[kPathUpdate] = "/api/updateCustomerBill";
+    m_apiPaths[kPathInvalidate] = "/api/invalidCustomerBill";
+    m_apiPaths[kPathDelete] = "/api/deleteCustomerBillItem";
 }
 
 CRZCustomerBillDlg::~CRZCustomerBillDlg()
@@ -139,21 +139,21 @@ void CRZCustomerBillDlg::ForgetDetailPage(const CRZCustomerBillDetailSubDlg* pag
 int CRZCustomerBillDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1402:
+    case kCmdExportWorkbook:
         ExportBill();
         return 1;
-    case 1902:
+    case kCmdPrint:
         PrintCurrent();
         return 1;
-    case 1937:
+    case kCmdInvalidateForm:
         InvalidateFormRecord(code, id);
         return 1;
-    case 1501:
+    case kCmdWriteOff:
         if (HasSavedId())
             OpenStatementWriteOff(1501);
         return 1;
-    case 1533:
-    case 1944:
+    case kCmdWriteOffDetails:
+    case kCmdView:
         if (HasSavedId())
             OpenWriteOffRecords();
         return 1;
@@ -279,13 +279,13 @@ void CRZCustomerBillDlg::SaveForm(int /*code*/, int id)
     header->RemoveChildren("RZ_CUSTOMER_BILL_ITEM");
     if (id != 0)
         EnableItemById(id, FALSE);
-    EnableItemById(1470, FALSE);
+    EnableItemById(kCmdSaveAndPrint, FALSE);
     const bool update = IsPositiveIntString(header->GetChildValue("id"));
     m_saveInFlight = true;
     m_insertInFlight = !update;
     m_saveFailed = false;
     UpdateButtons();
-    PostSave(update ? m_apiPaths[4] : m_apiPaths[2], m_tableName, &params, 0);
+    PostSave(update ? m_apiPaths[kPathUpdate] : m_apiPaths[kPathInsert], m_tableName, &params, 0);
 }
 
 void CRZCustomerBillDlg::OnSaveReply(CAPPParamItem* reply)
@@ -385,13 +385,13 @@ void CRZCustomerBillDlg::UpdateButtons()
 {
     CRZFinanceStatementDlg::UpdateButtons();
     const bool waiting = m_record.GetValue("statement_state") == "waiting";
-    EnableItemById(1912, HasSavedId() && waiting ? TRUE : FALSE);
+    EnableItemById(kCmdAdd, HasSavedId() && waiting ? TRUE : FALSE);
     CMyListCtrl* lines = m_detailPage != nullptr && m_detailPage->GetSafeHwnd() != nullptr ? m_detailPage->LineGrid()
                                                                                           : nullptr;
-    EnableItemById(1903, lines != nullptr && lines->GetCheckedCount() > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, lines != nullptr && lines->GetCheckedCount() > 0 ? TRUE : FALSE);
     // 保存 stays possible while the bill is new or being changed, and after a save that failed.
     const bool editing = m_editNew || m_editModify || m_saveFailed;
-    EnableItemById(1901, editing && !m_saveInFlight && !m_insertUnknown ? TRUE : FALSE);
+    EnableItemById(kCmdSave, editing && !m_saveInFlight && !m_insertUnknown ? TRUE : FALSE);
 }
 
 void CRZCustomerBillDlg::UpdateCaption()
@@ -416,7 +416,7 @@ void CRZCustomerBillDlg::SetupEditableColumns(CControlItem* list)
     for (const char* name : {"name", "in_name", "batch", "number", "number_1", "contract_number"}) {
         if (CControlItem* column = list->FindItemSz(name)) {
             column->type = "edit";
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }

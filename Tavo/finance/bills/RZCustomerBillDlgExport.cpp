@@ -16,7 +16,6 @@
 namespace
 {
 
-constexpr int kBillExportButton = 1402;
 constexpr const char* kBillExportFilter = "EXCEL(*.xls)|*.xls|All Files (*.*)|*.*||";
 
 } // namespace
@@ -51,9 +50,9 @@ void CRZCustomerBillDlg::ExportBill()
     m_exportFilePath = chooser.GetPathName();
     CStatementExportProgressDlg progress(this);
     progress.m_owner = this;
-    progress.m_notifyId = kBillExportButton;
+    progress.m_notifyId = kCmdExportWorkbook;
     progress.m_captionText = "正在处理，请稍后...";
-    progress.SetQueryRequest(m_apiPaths[0], &params);
+    progress.SetQueryRequest(m_apiPaths[kPathMainQuery], &params);
     progress.DoModal();
     FetchExportedBill(progress);
 }

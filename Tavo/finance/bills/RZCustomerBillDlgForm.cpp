@@ -18,7 +18,6 @@ namespace
 {
 
 constexpr int kBillRow = 32;
-constexpr UINT kBillReadOnly = 0x200;
 
 struct BillFormCursor {
     CMyDialog* dialog = nullptr;
@@ -101,7 +100,7 @@ void CRZCustomerBillDlg::BuildPrintBar()
         copies->value_rc.SetRect(R, y, R + 45, y + 30);
         AddItem(copies);
     }
-    if (FindItemById(1902) == nullptr)
+    if (FindItemById(kCmdPrint) == nullptr)
         AddButtonItem("button", "打印", 1902, R + 61, y, 72, 30)->name = "print_button";
 }
 
@@ -142,9 +141,9 @@ void CRZCustomerBillDlg::BuildBillForm()
         begin->default_value = first;
     if (CControlItem* end = BillField(c, "end_date", "至", "date", L / 4 + 2, F)) {
         end->default_value = last;
-        end->namealign = 0x40000000;
+        end->namealign = kAlignCenter;
     }
-    if (CControlItem* state = BillField(c, "statement_state", nullptr, "edit", L, F / 2, kBillReadOnly)) {
+    if (CControlItem* state = BillField(c, "statement_state", nullptr, "edit", L, F / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
     }
@@ -156,7 +155,7 @@ void CRZCustomerBillDlg::BuildBillForm()
             customer->table_descr_item_name = "name";
         GetOrAddTableContainer(*customer);
     }
-    if (CControlItem* code = BillField(c, "customer_code", nullptr, "edit", L, F, kBillReadOnly))
+    if (CControlItem* code = BillField(c, "customer_code", nullptr, "edit", L, F, kFmtReadOnly))
         GetOrAddTableContainer(*code);
     BillField(c, "customer_phone", "电话:", "edit", L, F);
 
@@ -168,7 +167,7 @@ void CRZCustomerBillDlg::BuildBillForm()
     c.y += kBillRow;
     const int amountsRow = c.y;
     for (const char* amount : {"total_fee", "adjust_fee", "settle_fee", "v_settle_fee"})
-        BillField(c, amount, nullptr, "edit", L, F, kBillReadOnly);
+        BillField(c, amount, nullptr, "edit", L, F, kFmtReadOnly);
     AddButtonItem("small_button", "核销", 1501, c.x + 20, amountsRow + 5, 70, 22);
     AddButtonItem("small_button", "核销明细", 1533, c.x + 20 + 74, amountsRow + 5, 70, 22);
 
@@ -187,7 +186,7 @@ void CRZCustomerBillDlg::BuildBillForm()
         detailLeft = boxLeft;
         boxLeft += 80;
     }
-    if (FindItemById(1402) == nullptr) {
+    if (FindItemById(kCmdExportWorkbook) == nullptr) {
         int excelWidth = 80;
         int excelHeight = 22;
         MeasureButtonText("small_button", "导出EXCEL", excelWidth, excelHeight, nullptr);
@@ -197,12 +196,14 @@ void CRZCustomerBillDlg::BuildBillForm()
 
     const bool mayAdjust =
         HasPermission("charge_adjust") || HasPermission("customer_bill_new") || HasPermission("customer_bill_update");
-    const BillCommand commands[] = {
-        {1374, "费用调整", 74}, {1944, "核销记录", 74}, {1592, "添加发票", 82}, {1809, "发票记录", 0}};
+    const BillCommand commands[] = {{kCmdAdjustFees, "费用调整", 74},
+                                    {kCmdView, "核销记录", 74},
+                                    {kCmdAddInvoice, "添加发票", 82},
+                                    {kCmdInvoiceRecords, "发票记录", 0}};
     int x = clientWidth - margin - 304;
     for (const BillCommand& command : commands) {
         // Without the right the adjustment's place stays empty.
-        if ((command.id != 1374 || mayAdjust) && FindItemById(command.id) == nullptr)
+        if ((command.id != kCmdAdjustFees || mayAdjust) && FindItemById(command.id) == nullptr)
             AddButtonItem("small_button", command.caption, command.id, x, exportRow + 5, 70, 22);
         x += command.step;
     }
@@ -236,7 +237,7 @@ void CRZCustomerBillDlg::BuildBottomButtons()
         place(1901, "保存", "save_button");
     if (HasPermission("customer_bill_invalid"))
         place(1937, "作废", "invalid_button");
-    if (FindItemById(1936) == nullptr)
+    if (FindItemById(kCmdExit) == nullptr)
         AddButtonItem("button", "退出", 1936, m_requestedWidth - m_buttonMargin[2] - 90, y, 72, 30)->name =
             "exit_button";
 }

@@ -14,28 +14,27 @@ namespace
 
 const CustomerStatementPageDesign& CustomerBillPageDesign()
 {
-    static const CustomerStatementPageDesign design{
-        CRZCustomerBillMgSubDlg::kLayout,
-        "账单列表:",
-        0x20001030,
-        false,
-        "name",
-        0x1001,
-        0,
-        true,
-        {{1545, "批创建", "customer_bill_new"},
-         {1944, "查看", nullptr},
-         {1450, "作废", "customer_bill_invalid"},
-         {1903, "删除", "customer_bill_delete"},
-         {1548, "审核", "customer_bill_verify"},
-         {1544, "取消审核", "customer_bill_unverify"},
-         {1357, "已对", "customer_bill_done"},
-         {1358, "取消已对", "customer_bill_undone"},
-         {1501, "核销", "customer_bill_verification"},
-         {1455, "结清", "customer_bill_close"},
-         {1506, "取消结清", "customer_bill_unclose"},
-         {1591, "筛选器", nullptr}},
-        {"order_name", "order_number"}};
+    static const CustomerStatementPageDesign design{CRZCustomerBillMgSubDlg::kLayout,
+                                                    "账单列表:",
+                                                    0x20001030,
+                                                    false,
+                                                    "name",
+                                                    0x1001,
+                                                    0,
+                                                    true,
+                                                    {{kCmdBatchCreate, "批创建", "customer_bill_new"},
+                                                     {kCmdView, "查看", nullptr},
+                                                     {kCmdInvalidate, "作废", "customer_bill_invalid"},
+                                                     {kCmdDelete, "删除", "customer_bill_delete"},
+                                                     {kCmdVerify, "审核", "customer_bill_verify"},
+                                                     {kCmdUnverify, "取消审核", "customer_bill_unverify"},
+                                                     {kCmdDone, "已对", "customer_bill_done"},
+                                                     {kCmdUndone, "取消已对", "customer_bill_undone"},
+                                                     {kCmdWriteOff, "核销", "customer_bill_verification"},
+                                                     {kCmdClose, "结清", "customer_bill_close"},
+                                                     {kCmdUnclose, "取消结清", "customer_bill_unclose"},
+                                                     {1591, "筛选器", nullptr}},
+                                                    {"order_name", "order_number"}};
     return design;
 }
 
@@ -46,15 +45,15 @@ CRZCustomerBillMgSubDlg::CRZCustomerBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceO
     m_tableName = "RZ_CUSTOMER_BILL";
     m_mainListName = kMainList;
     m_stateField = "statement_state";
-    m_apiPaths[0] = "/api/queryCustomerBill";
-    m_apiPaths[2] = "/api/insertCustomerBill";
-    m_apiPaths[5] = "/api/invalidCustomerBill";
-    m_apiPaths[9] = "/api/deleteCustomerBill";
-    m_apiPaths[10] = "/api/verifyCustomerBill";
-    m_apiPaths[11] = "/api/unverifyCustomerBill";
-    m_apiPaths[12] = "/api/doneCustomerBill";
-    m_apiPaths[13] = "/api/undoneCustomerBill";
-    m_apiPaths[27] = "/api/queryRZCustomer";
+    m_apiPaths[kPathMainQuery] = "/api/queryCustomerBill";
+    m_apiPaths[kPathInsert] = "/api/insertCustomerBill";
+    m_apiPaths[kPathInvalidate] = "/api/invalidCustomerBill";
+    m_apiPaths[kPathDelete] = "/api/deleteCustomerBill";
+    m_apiPaths[kPathVerify] = "/api/verifyCustomerBill";
+    m_apiPaths[kPathUnverify] = "/api/unverifyCustomerBill";
+    m_apiPaths[kPathDone] = "/api/doneCustomerBill";
+    m_apiPaths[kPathUndone] = "/api/undoneCustomerBill";
+    m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
     m_closeRights[0] = "customer_bill_close";
     m_closeRights[1] = "customer_bill_unclose";
     // Batch creation's business type and its format when the batch dialog names none.
@@ -87,7 +86,7 @@ void CRZCustomerBillMgSubDlg::SetupEditableColumns(CControlItem* list)
     for (const char* name : {"customer_name", "customer_code", "customer_short", "total_fee", "v_total_fee"}) {
         if (CControlItem* column = list->FindItemSz(name)) {
             column->type = "edit";
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }

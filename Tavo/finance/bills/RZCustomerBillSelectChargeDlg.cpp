@@ -29,7 +29,7 @@ CRZCustomerBillSelectChargeDlg::CRZCustomerBillSelectChargeDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "选择费用";
-    m_apiPaths[0] = "/api/queryCharge";
+    m_apiPaths[kPathMainQuery] = "/api/queryCharge";
     m_tableName = "CHARGE_LIST";
     m_mainListName = kList;
     m_stateField = "charge_status";
@@ -77,7 +77,7 @@ void CRZCustomerBillSelectChargeDlg::BuildUI()
     if (customer == nullptr) {
         customer = bar->AddItem("customer_name", "客户名称:", m_record.GetValue("customer_name").str().c_str(), "string",
                                 "edit", 0);
-        customer->fmt |= 0x200;
+        customer->fmt |= kFmtReadOnly;
     }
     customer->name_rc.SetRect(x, top, x + 70, top + h);
     customer->value_rc.SetRect(x + 70, top, x + 370, top + h);
@@ -132,7 +132,7 @@ void CRZCustomerBillSelectChargeDlg::BuildUI()
 
 void CRZCustomerBillSelectChargeDlg::OnQueryReply(CAPPParamItem* reply)
 {
-    const bool lines = GetParamValue(reply, "tag") == kList && GetParamValue(reply, "code") == "0";
+    const bool lines = GetParamValue(reply, "tag") == kList && ReplySucceeded(reply);
     const int offset = lines ? GetReplyOffset(reply) : 0;
     const int rows = lines ? GetReplyRows(reply) : 0;
     if (lines && offset == 0)

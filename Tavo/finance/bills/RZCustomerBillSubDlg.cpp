@@ -21,7 +21,7 @@ CRZCustomerBillSubDlg::CRZCustomerBillSubDlg(CWnd* parent, const char* listName,
     : CMyOrderDlg(kTemplate, parent), m_uiTable(uiTable), m_billFmt(billFmt)
 {
     m_mainListName = listName;
-    m_apiPaths[0] = kLinePath;
+    m_apiPaths[kPathMainQuery] = kLinePath;
     m_pageSize = 100;
     m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 4;
@@ -94,7 +94,7 @@ CMyListCtrl* CRZCustomerBillSubDlg::LineGrid() const
 
 void CRZCustomerBillSubDlg::LoadBill(const CRZTable& bill)
 {
-    if (m_apiPaths[0].IsEmpty())
+    if (m_apiPaths[kPathMainQuery].IsEmpty())
         return;
     if (!m_tableName.IsEmpty()) {
         CControlItem* form = FindItem(m_tableName);
@@ -106,7 +106,7 @@ void CRZCustomerBillSubDlg::LoadBill(const CRZTable& bill)
     params.AddChild("bill_fmt", m_record.GetValue("bill_fmt").str());
     params.AddChild("bt", m_record.GetValue("bt").str());
     params.AddChild("customer_bill_id", bill.GetValue("id").str());
-    SendQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
 }
 
 void AskBillLineOfCharge(CMyDialog& dialog, const char* list, const CString& departmentId, const CString& billId,

@@ -1,5 +1,6 @@
 #include "Tavo/finance/bills/RZCustomerBillSummaryPageDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -71,9 +72,9 @@ CRZCustomerBillSummaryPageDlg::CRZCustomerBillSummaryPageDlg(CWnd* parent) : CMy
 {
     m_tableName = kForm;
     m_mainListName = kLines;
-    m_apiPaths[0] = "/api/queryCustomerBillItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryCustomerBillItem";
     m_pageSize = 100;
-    m_backgroundColor = kSheetColor;
+    m_backgroundColor = kPaletteCanvas;
     m_itemFrameColor = kSheetFrame;
 }
 
@@ -115,7 +116,7 @@ CControlItem* CRZCustomerBillSummaryPageDlg::BuildLayout(bool print)
     form->table_name = kForm;
     form->type = "note";
     form->db_type = "table";
-    form->bk_color = kSheetColor;
+    form->bk_color = kPaletteCanvas;
     form->owner = this;
 
     int y = m.T;
@@ -138,7 +139,7 @@ CControlItem* CRZCustomerBillSummaryPageDlg::BuildLayout(bool print)
         (void)ApplyColumnDef(field, layout, "edit", m.M, y, m.L, m.V - m.L / 2, m.R, false);
         field->value_rc.SetRect(m.M + m.L + m.L / 2, y, m.M + m.L + m.V, y + m.R);
         // Shown as text: the sheet is read, never typed into.
-        field->fmt |= 0x200;
+        field->fmt |= kFmtReadOnly;
         field->value = m_record.GetValue(name);
         if (!form->AddChild(field))
             delete field;
@@ -161,7 +162,7 @@ CControlItem* CRZCustomerBillSummaryPageDlg::BuildLayout(bool print)
     lines->name_rc.SetRect(m.M, y, W - m.M, y);
     lines->value_rc.SetRect(m.M, y, W - m.M, y + 10 * m.R);
     lines->line_color = RGB(210, 210, 210);
-    lines->bk_color = kSheetColor;
+    lines->bk_color = kPaletteCanvas;
     const int columnWidth = (W - 2 * m.M - 8) / 4;
     for (const SummaryColumn& column : kSummaryColumns) {
         auto* item = new CControlItem;
@@ -213,7 +214,7 @@ void CRZCustomerBillSummaryPageDlg::LoadBill(const CRZTable& bill)
     params.AddChild("bill_fmt", m_record.GetValue("bill_fmt").str());
     params.AddChild("bt", m_record.GetValue("bt").str());
     params.AddChild("customer_bill_id", bill.GetValue("id").str());
-    SendQuery(m_apiPaths[0], kLines, &params, 0, m_pageSize, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kLines, &params, 0, m_pageSize, kFlagQuiet);
 }
 
 void CRZCustomerBillSummaryPageDlg::OnQueryFinished(int /*code*/, const char* /*tag*/) {}

@@ -7,7 +7,7 @@
 CRZCustomerBillSummarySubDlg::CRZCustomerBillSummarySubDlg(CWnd* parent)
     : CRZCustomerBillSubDlg(parent, "", "", "SM")
 {
-    m_apiPaths[0].Empty();
+    m_apiPaths[kPathMainQuery].Empty();
 }
 
 CRZCustomerBillSummarySubDlg::~CRZCustomerBillSummarySubDlg()

@@ -14,8 +14,8 @@ void UpdateCashReceiptButtons(CMyDialog& dialog)
         if (record.GetValue("is_invalid") == "1")
             ++invalid;
     });
-    if (dialog.FindItemById(kCashInvalidate) != nullptr)
-        dialog.EnableItemById(kCashInvalidate, waiting > 0 ? TRUE : FALSE);
-    if (dialog.FindItemById(kCashDelete) != nullptr)
-        dialog.EnableItemById(kCashDelete, invalid > 0 ? TRUE : FALSE);
+    if (dialog.FindItemById(kCmdInvalidate) != nullptr)
+        dialog.EnableItemById(kCmdInvalidate, waiting > 0 ? TRUE : FALSE);
+    if (dialog.FindItemById(kCmdDelete) != nullptr)
+        dialog.EnableItemById(kCmdDelete, invalid > 0 ? TRUE : FALSE);
 }

@@ -4,9 +4,6 @@
 
 class CMyDialog;
 
-inline constexpr int kCashInvalidate = 1450;
-inline constexpr int kCashDelete = 1903;
-
 // Enables 作废 and 删除 of the dialog's main list by its acting receipts; a button the dialog
 // did not make is left alone.
 void UpdateCashReceiptButtons(CMyDialog& dialog);

@@ -12,9 +12,6 @@
 namespace
 {
 
-constexpr int kNewAccount = 1900;
-constexpr int kDeleteAccount = 1903;
-
 } // namespace
 
 CRZCashAccountMgDlg::CRZCashAccountMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -22,8 +19,8 @@ CRZCashAccountMgDlg::CRZCashAccountMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_captionText = "收款账户管理";
     m_tableName = "RZ_CASH_ACCOUNT";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryCashAccount";
-    m_apiPaths[9] = "/api/deleteCashAccount";
+    m_apiPaths[kPathMainQuery] = "/api/queryCashAccount";
+    m_apiPaths[kPathDelete] = "/api/deleteCashAccount";
     m_pagingMode = 0;
     m_buttonMargin[3] = 24;
 }
@@ -49,11 +46,11 @@ void CRZCashAccountMgDlg::BuildForm()
     // A missing button leaves no gap: 删除 takes 新建's place.
     int x = side;
     if (HasPermission("cash_account_insert")) {
-        (void)AddButtonItem("small_button", "新建", kNewAccount, x, top, 80, 24);
+        (void)AddButtonItem("small_button", "新建", kCmdNew, x, top, 80, 24);
         x += 100;
     }
     if (HasPermission("cash_account_delete"))
-        (void)AddButtonItem("small_button", "删除", kDeleteAccount, x, top, 80, 24);
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, x, top, 80, 24);
 
     auto* list = new CControlItem;
     list->type = "list";
@@ -73,11 +70,11 @@ void CRZCashAccountMgDlg::BuildForm()
 int CRZCashAccountMgDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kNewAccount:
+    case kCmdNew:
         if (HasPermission("cash_account_insert"))
             InputAccount();
         return 1;
-    case kDeleteAccount:
+    case kCmdDelete:
         if (HasPermission("cash_account_delete"))
             DeleteCurrentAccount();
         return 1;
@@ -89,8 +86,8 @@ int CRZCashAccountMgDlg::OnCommandId(int code, int id)
 void CRZCashAccountMgDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    if (FindItemById(kDeleteAccount) != nullptr)
-        EnableItemById(kDeleteAccount, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+    if (FindItemById(kCmdDelete) != nullptr)
+        EnableItemById(kCmdDelete, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
 }
 
 void CRZCashAccountMgDlg::InputAccount()
@@ -121,5 +118,5 @@ void CRZCashAccountMgDlg::DeleteCurrentAccount()
     CAPPParamItem request;
     CAPPParamItem* items = request.AddChild("items", "");
     items->AddObject("item")->AddChild("id", id.str());
-    (void)PostSave(m_apiPaths[9], kList, &request, 0);
+    (void)PostSave(m_apiPaths[kPathDelete], kList, &request, 0);
 }

@@ -73,7 +73,7 @@ void AddCashHidden(CControlItem& form, const char* name, const CString& value)
     field->name = name;
     field->type = "id";
     field->db_type = "id";
-    field->fmt |= 0x400;
+    field->fmt |= kFmtNotPrinted;
     field->value = value;
     if (!form.AddChild(field))
         delete field;
@@ -85,9 +85,9 @@ CRZCashDlg::CRZCashDlg(CWnd* pParentWnd) : CFeeSetupEditorDlg(pParentWnd)
 {
     m_captionText = "收款信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZCash";
-    m_apiPaths[2] = "/api/insertRZCash";
-    m_apiPaths[4] = "/api/updateRZCash";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCash";
+    m_apiPaths[kPathInsert] = "/api/insertRZCash";
+    m_apiPaths[kPathUpdate] = "/api/updateRZCash";
     m_buttonMargin[3] = 50;
 }
 
@@ -149,7 +149,7 @@ void CRZCashDlg::BuildForm()
             item->namealign = kAlignRight;
             const std::string_view name = field.name;
             if (!field.editable)
-                item->fmt |= 0x200;
+                item->fmt |= kFmtReadOnly;
             // The fee and the payment are picked; the account may also be typed.
             if (name == "fee_code" || name == "payment_type")
                 item->fmt |= 0x200 | 0x2;
@@ -180,7 +180,7 @@ void CRZCashDlg::BuildForm()
         int h = 22;
         (void)MeasureButtonText("small_button", "收款账号管理", w, h, nullptr);
         w = std::max(w, 96);
-        (void)AddButtonItem("small_button", "收款账号管理", kAccountManager, width - side - w,
+        (void)AddButtonItem("small_button", "收款账号管理", kCmdAccountSets, width - side - w,
                             top + 13 * kRowHeight + (kRowHeight - 4 - 22) / 2, w, 22);
     }
     AddEditExitButtons(true, false);
@@ -220,7 +220,7 @@ void CRZCashDlg::OnQueryFinished(int code, const char* tag)
 
 int CRZCashDlg::OnCommandId(int code, int id)
 {
-    if (id != kAccountManager)
+    if (id != kCmdAccountSets)
         return CFeeSetupEditorDlg::OnCommandId(code, id);
     if (!HasPermission("cash_account_mg"))
         return 1;

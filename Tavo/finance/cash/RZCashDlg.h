@@ -12,7 +12,6 @@ class CRZCashDlg : public CFeeSetupEditorDlg
 {
   public:
     static constexpr const char* kTable = "RZ_CASH";
-    static constexpr int kAccountManager = 1427;
 
     explicit CRZCashDlg(CWnd* pParentWnd);
 

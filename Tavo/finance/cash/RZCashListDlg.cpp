@@ -13,11 +13,11 @@ CRZCashListDlg::CRZCashListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
     m_mainListName = kList;
     // Its 作废 follows the receipts' state, as on the receipt page.
     m_stateField = "cash_status";
-    m_apiPaths[0] = "/api/queryRZCash";
-    m_apiPaths[2] = "/api/insertRZCash";
-    m_apiPaths[4] = "/api/updateRZCash";
-    m_apiPaths[5] = "/api/invalidRZCash";
-    m_apiPaths[9] = "/api/deleteRZCash";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCash";
+    m_apiPaths[kPathInsert] = "/api/insertRZCash";
+    m_apiPaths[kPathUpdate] = "/api/updateRZCash";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZCash";
+    m_apiPaths[kPathDelete] = "/api/deleteRZCash";
     m_pagingMode = 0;
 }
 
@@ -43,9 +43,9 @@ void CRZCashListDlg::BuildForm()
     bar->name = m_queryContainerName;
     bar->type = "table";
     bar->db_type = "table";
-    bar->fmt |= 0x400;
+    bar->fmt |= kFmtNotPrinted;
     CControlItem* order = bar->AddItem("order_id", "", "", "id", "", 0);
-    order->fmt |= 0x400;
+    order->fmt |= kFmtNotPrinted;
     order->value = m_record.GetValue("order_id");
     AddItem(bar);
 
@@ -57,7 +57,7 @@ void CRZCashListDlg::BuildForm()
     list->table_name = m_tableName;
     list->displayname = "收款记录:";
     // Tick boxes in the sequence cells, for 作废 over several receipts; the columns of the layout.
-    list->fmt |= 0x20;
+    list->fmt |= kFmtListCheckBoxes;
     list->name_rc.SetRect(side + 80, top + 30, side + 200, top + 54);
     list->value_rc.SetRect(side, top + 60, width - side, height - m_buttonMargin[3] - 10);
     AddItem(list);
@@ -66,7 +66,7 @@ void CRZCashListDlg::BuildForm()
     GetOrAddTableContainer(*list);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     if (HasPermission("rz_cash_invalid"))
-        (void)AddButtonItem("small_button", "作废", kCashInvalidate, side, top + 31, 70, 22);
+        (void)AddButtonItem("small_button", "作废", kCmdInvalidate, side, top + 31, 70, 22);
 }
 
 void CRZCashListDlg::UpdateButtons()

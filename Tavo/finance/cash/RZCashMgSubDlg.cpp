@@ -32,9 +32,9 @@ struct CashButton {
 };
 
 const CashButton kCashButtons[] = {
-    {kCashInvalidate, "作废", "rz_cash_invalid"},
-    {kCashDelete, "删除", "rz_cash_delete"},
-    {CRZCashMgSubDlg::kHandOver, "交账", "rz_handover_insert"},
+    {kCmdInvalidate, "作废", "rz_cash_invalid"},
+    {kCmdDelete, "删除", "rz_cash_delete"},
+    {kCmdNew, "交账", "rz_handover_insert"},
 };
 
 } // namespace
@@ -44,9 +44,9 @@ CRZCashMgSubDlg::CRZCashMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParent
     m_tableName = "RZ_CASH";
     m_mainListName = kList;
     m_stateField = "cash_status";
-    m_apiPaths[0] = "/api/queryRZCash";
-    m_apiPaths[5] = "/api/invalidRZCash";
-    m_apiPaths[9] = "/api/deleteRZCash";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCash";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZCash";
+    m_apiPaths[kPathDelete] = "/api/deleteRZCash";
 }
 
 BOOL CRZCashMgSubDlg::OnInitDialog()
@@ -117,7 +117,7 @@ void CRZCashMgSubDlg::AddQueryBar(int c, int f, int h)
             if (std::string_view(field.name) != "consignor_name")
                 item->fmt |= 0x8 | 0x2;
             if (field.pickOnly)
-                item->fmt |= 0x200;
+                item->fmt |= kFmtReadOnly;
         }
         item->name_rc.SetRect(x, y, x + c, y + h);
         item->value_rc.SetRect(x + c, y, x + c + width, y + h);
@@ -140,7 +140,7 @@ void CRZCashMgSubDlg::AddActionButtons(CControlItem* list)
     // After the list's caption, which the row would otherwise cover.
     int x = list->value_rc.left + 10 + 100;
     for (const CashButton& button : kCashButtons) {
-        const CaptionRowButton placed{button.id, button.caption, button.right, button.id == kHandOver ? 8 : 0};
+        const CaptionRowButton placed{button.id, button.caption, button.right, button.id == kCmdNew ? 8 : 0};
         x = PlaceCaptionRowButtons(*this, x, top, size, 6, &placed, 1);
     }
 }
@@ -148,8 +148,8 @@ void CRZCashMgSubDlg::AddActionButtons(CControlItem* list)
 void CRZCashMgSubDlg::UpdateButtons()
 {
     UpdateCashReceiptButtons(*this);
-    if (FindItemById(kHandOver) != nullptr)
-        EnableItemById(kHandOver, TRUE);
+    if (FindItemById(kCmdNew) != nullptr)
+        EnableItemById(kCmdNew, TRUE);
 }
 
 void CRZCashMgSubDlg::OnListActivate(int /*code*/, int listId)
@@ -161,7 +161,7 @@ void CRZCashMgSubDlg::OnListActivate(int /*code*/, int listId)
 
 int CRZCashMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id != kHandOver)
+    if (id != kCmdNew)
         return CRZMainClientSubDlg::OnCommandId(code, id);
     if (HasPermission("rz_handover_insert"))
         OpenHandoverDlg(1);

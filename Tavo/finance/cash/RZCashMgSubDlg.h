@@ -9,7 +9,6 @@ class CRZCashMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "ui_table_cash_list_mg";
-    static constexpr int kHandOver = 1900;
 
     explicit CRZCashMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -4,9 +4,10 @@
 
 #include "Tavo/finance/cash/RZHandoverDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/cash/HandoverButtons.h"
 #include "Tavo/finance/handover/HandoverPrintLayout.h"
@@ -36,7 +37,6 @@ constexpr int kFieldCaption = 70;
 constexpr int kFieldValue = 120;
 constexpr int kFieldHeight = 32;
 constexpr int kBarHeight = 50;
-constexpr COLORREF kRequiredCaption = RGB(255, 0, 0);
 // The filter row, ticks in the sequence cells.
 constexpr UINT kGridFlags = 0x1000 | 0x20;
 constexpr const char* kLayout = "ui_handover";
@@ -74,9 +74,13 @@ struct BarButton {
 
 // Every 90 px from the left margin + 18; 结账 8 px after the seventh slot.
 const BarButton kBarButtons[] = {
-    {CRZHandoverDlg::kAdd, "添加"},        {CRZHandoverDlg::kRemove, "删除"},   {CRZHandoverDlg::kModify, "修改"},
-    {CRZHandoverDlg::kSave, "保存"},       {CRZHandoverDlg::kInvalidate, "作废"}, {CRZHandoverDlg::kSubmit, "交账"},
-    {CRZHandoverDlg::kUnsubmit, "取消交账"},
+    {kCmdAdd, "添加"},
+    {kCmdDelete, "删除"},
+    {kCmdModify, "修改"},
+    {kCmdSave, "保存"},
+    {kCmdInvalidateForm, "作废"},
+    {kCmdHandOver, "交账"},
+    {kCmdCancelHandOver, "取消交账"},
 };
 
 constexpr HandoverPrintCell kPrintHeader[] = {
@@ -109,7 +113,7 @@ void AddHiddenField(CControlItem& form, const char* name, const char* kind)
     field->name = name;
     field->type = kind;
     field->db_type = kind;
-    field->fmt |= 0x400;
+    field->fmt |= kFmtNotPrinted;
     if (!form.AddChild(field))
         delete field;
 }
@@ -122,11 +126,11 @@ CRZHandoverDlg::CRZHandoverDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
     m_tableName = kTable;
     m_mainListName = kList;
     m_stateField = "handover_status";
-    m_apiPaths[0] = "/api/queryHandOver";
-    m_apiPaths[2] = "/api/insertHandOver";
-    m_apiPaths[4] = "/api/updateHandOver";
-    m_apiPaths[5] = "/api/invalidHandOver";
-    m_apiPaths[9] = "/api/deleteHandOverDetail";
+    m_apiPaths[kPathMainQuery] = "/api/queryHandOver";
+    m_apiPaths[kPathInsert] = "/api/insertHandOver";
+    m_apiPaths[kPathUpdate] = "/api/updateHandOver";
+    m_apiPaths[kPathInvalidate] = "/api/invalidHandOver";
+    m_apiPaths[kPathDelete] = "/api/deleteHandOverDetail";
     m_buttonMargin[3] = kBarHeight;
     m_pagingMode = 0;
     m_pageSize = 40;
@@ -197,19 +201,19 @@ void CRZHandoverDlg::BuildForm()
         item->namealign = kAlignRight;
         const std::string_view name = field.name;
         if (field.readOnly)
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
         if (name == "making_date" && m_editNew)
             item->value = today;
         if (name == "op_name" && m_editNew)
             item->value = SessionDisplayName();
         if (name == "handover_status") {
             // Shown through the constants; a new sheet is a draft.
-            item->fmt |= 0x2;
+            item->fmt |= kFmtCoded;
             if (m_editNew)
                 item->value = "draft";
         }
         if (name == "recipient_name") {
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
             item->table_code_item_name = "username";
             item->table_descr_item_name = "name";
         }
@@ -238,7 +242,7 @@ void CRZHandoverDlg::BuildForm()
         CreateItem(list);
     // Required: the pure red caption the save check tests.
     if (CControlItem* recipient = form->FindItemSz("recipient_name"))
-        recipient->value_color = kRequiredCaption;
+        recipient->value_color = kPaletteRequiredCaption;
     if (CControlItem* grid = Grid()) {
         GetOrAddTableContainer(*grid);
         AddLayoutButtons(grid, HasPermission("ui_table_user_mg"));
@@ -258,18 +262,18 @@ void CRZHandoverDlg::BuildButtonBar()
     const int y = height - m_captionHeight - kBarHeight + (kBarHeight - 30) / 2;
     int x = side + 18;
     for (const BarButton& button : kBarButtons) {
-        const bool seventh = button.id == kUnsubmit;
+        const bool seventh = button.id == kCmdCancelHandOver;
         CControlItem* item = AddButtonItem("big_button", button.caption, button.id, x, y, seventh ? 80 : 72, 30);
-        item->fmt |= 0x2000000;
+        item->fmt |= kFmtUnscaled;
         x += 90;
     }
-    CControlItem* close = AddButtonItem("big_button", "结账", kClose, side + 656, y, 72, 30);
-    close->fmt |= 0x2000000;
-    CControlItem* print = AddButtonItem("big_button", "打印", kPrint, width - side - 180, y, 72, 30);
-    print->fmt |= 0x2000000;
+    CControlItem* close = AddButtonItem("big_button", "结账", kCmdDone, side + 656, y, 72, 30);
+    close->fmt |= kFmtUnscaled;
+    CControlItem* print = AddButtonItem("big_button", "打印", kCmdPrintList, width - side - 180, y, 72, 30);
+    print->fmt |= kFmtUnscaled;
     ItemFaceColor(*print) = RGB(174, 198, 208);
-    CControlItem* exit = AddButtonItem("big_button", "退出", kExit, width - side - 90, y, 72, 30);
-    exit->fmt |= 0x2000000;
+    CControlItem* exit = AddButtonItem("big_button", "退出", kCmdExit, width - side - 90, y, 72, 30);
+    exit->fmt |= kFmtUnscaled;
 }
 
 void CRZHandoverDlg::BuildListColumns(CControlItem* list)
@@ -321,34 +325,34 @@ void CRZHandoverDlg::OnItemChanged(int code, int id)
 int CRZHandoverDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kSubmit:
+    case kCmdHandOver:
         PostSheetAction("/api/submitHandOver");
         return 1;
-    case kUnsubmit:
+    case kCmdCancelHandOver:
         PostSheetAction("/api/unsubmitHandOver");
         return 1;
-    case kClose:
+    case kCmdDone:
         CloseSheet();
         return 1;
-    case kAdd:
+    case kCmdAdd:
         AddFromPicker();
         return 1;
-    case kRemove:
+    case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
-    case 1358:
+    case kCmdUndone:
         return 1;
-    case 1978:
+    case kCmdQuery:
         OnQuery(code, id);
         return 1;
-    case kInvalidate:
+    case kCmdInvalidateForm:
         if (HasSheetId() && AllowedActions().invalidate && AskYesNo("您确认要作废该条记录吗？") == 1) {
             CAPPParamItem params;
             params.AddChild("items", "")->AddChild("item", "")->AddChild("id", m_record.GetValue("id").str());
-            (void)PostSave(m_apiPaths[5], kTable, &params, 0);
+            (void)PostSave(m_apiPaths[kPathInvalidate], kTable, &params, 0);
         }
         return 1;
-    case kPrint:
+    case kCmdPrintList:
         PrintPreview(kPrintType, CString());
         return 1;
     default:
@@ -424,11 +428,16 @@ void CRZHandoverDlg::UpdateButtons()
         int id;
         bool enable;
     } states[] = {
-        {kClose, on.close && !busy},       {kModify, on.modify},
-        {kSubmit, on.submit && !busy},     {kUnsubmit, on.unsubmit && !busy},
-        {kInvalidate, on.invalidate && !busy}, {kAdd, on.add},
-        {kRemove, on.remove && !busy},     {kSave, changed && !busy && !m_capped},
-        {kPrint, true},                    {kExit, true},
+        {kCmdDone, on.close && !busy},
+        {kCmdModify, on.modify},
+        {kCmdHandOver, on.submit && !busy},
+        {kCmdCancelHandOver, on.unsubmit && !busy},
+        {kCmdInvalidateForm, on.invalidate && !busy},
+        {kCmdAdd, on.add},
+        {kCmdDelete, on.remove && !busy},
+        {kCmdSave, changed && !busy && !m_capped},
+        {kCmdPrintList, true},
+        {kCmdExit, true},
     };
     for (const auto& state : states)
         EnableItemById(state.id, state.enable ? TRUE : FALSE);

@@ -21,16 +21,6 @@ class CRZHandoverDlg : public CRZBaseDlg
     static constexpr const char* kTable = "RZ_HANDOVER";
     static constexpr const char* kList = "RZ_HANDOVER_DETAIL";
     static constexpr const char* kPrintType = "print_hand_over";
-    static constexpr int kAdd = 1912;
-    static constexpr int kRemove = 1903;
-    static constexpr int kModify = 1938;
-    static constexpr int kSave = 1901;
-    static constexpr int kInvalidate = 1937;
-    static constexpr int kSubmit = 1667;
-    static constexpr int kUnsubmit = 1650;
-    static constexpr int kClose = 1357;
-    static constexpr int kPrint = 1998;
-    static constexpr int kExit = 1936;
     // The most rows the sheet lists, as the framework loads them.
     static constexpr int kRowCap = 4000;
 

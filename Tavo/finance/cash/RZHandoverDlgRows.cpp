@@ -83,7 +83,7 @@ void CRZHandoverDlg::TakeInRows(CAPPParamItem* reply)
 
 void CRZHandoverDlg::OnQueryData(CAPPParamItem* reply)
 {
-    const bool ok = reply != nullptr && GetParamValue(reply, "code") == "0";
+    const bool ok = reply != nullptr && ReplySucceeded(reply);
     const bool rows = ok && GetParamValue(reply, "tag") == kList;
     if (rows)
         TakeInRows(reply);
@@ -148,7 +148,7 @@ void CRZHandoverDlg::AdjustTotal(INT64 delta)
     if (FixedCheckedAdd(m_rowsTotal, delta, sum))
         m_rowsTotal = sum;
     else
-        theLog.Write(1, "%s", "hand-over total out of range; the row is not counted");
+        theLog.Write(kLogError, "%s", "hand-over total out of range; the row is not counted");
 }
 
 void CRZHandoverDlg::ShowTotal()
@@ -197,7 +197,7 @@ int CRZHandoverDlg::AddReceipts(CRZTableContainer& chosen)
         if (IsPositiveIntString(record->GetValue("cash_id").str()))
             taken.push_back(record);
     }
-    OnModify(0, kModify);
+    OnModify(0, kCmdModify);
     grid->BeginUpdate();
     int added = 0;
     {
@@ -290,7 +290,8 @@ void CRZHandoverDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
     CControlItem* list = Grid();
     CMyListCtrl* grid = GridControl();
-    if (m_apiPaths[9].IsEmpty() || list == nullptr || grid == nullptr || grid->GetSafeHwnd() == nullptr)
+    if (m_apiPaths[kPathDelete].IsEmpty() || list == nullptr || grid == nullptr ||
+        grid->GetSafeHwnd() == nullptr)
         return;
     if (m_postInFlight || m_outcomeUnknown)
         return;
@@ -346,7 +347,7 @@ void CRZHandoverDlg::DeleteRecord(int /*code*/, int /*id*/)
     CAPPParamItem* rows = sheet->AddArray(kList);
     for (const CString& id : saved)
         rows->AddObject("item")->AddChild("id", id.str());
-    (void)PostDelete(m_apiPaths[9], kList, &params);
+    (void)PostDelete(m_apiPaths[kPathDelete], kList, &params);
 }
 
 void CRZHandoverDlg::SaveForm(int /*code*/, int id)
@@ -391,7 +392,7 @@ void CRZHandoverDlg::SaveForm(int /*code*/, int id)
     // An update carries its rows even when none is left: the service keeps what it is sent.
     if (!detail->children.empty() || !sheetId.empty())
         sheet->AppendChild(detail.release());
-    (void)PostSave(sheetId.empty() ? m_apiPaths[2] : m_apiPaths[4], kTable, &request, 0);
+    (void)PostSave(sheetId.empty() ? m_apiPaths[kPathInsert] : m_apiPaths[kPathUpdate], kTable, &request, 0);
     UpdateButtons();
 }
 

@@ -37,12 +37,12 @@ struct HandoverButton {
 };
 
 const HandoverButton kButtons[] = {
-    {CRZHandoverMgSubDlg::kNew, "新建", "rz_handover_insert"},
-    {CRZHandoverMgSubDlg::kSubmit, "提交", "rz_handover_submit"},
+    {kCmdNew, "新建", "rz_handover_insert"},
+    {kCmdHandOver, "提交", "rz_handover_submit"},
     {CRZHandoverMgSubDlg::kTakeBack, "撤回", "rz_handover_unsubmit"},
-    {CRZHandoverMgSubDlg::kClose, "结账", "rz_handover_close"},
-    {CRZHandoverMgSubDlg::kInvalidate, "作废", "rz_handover_invalid"},
-    {CRZHandoverMgSubDlg::kDelete, "删除", "rz_handover_delete"},
+    {kCmdDone, "结账", "rz_handover_close"},
+    {kCmdInvalidateEntry, "作废", "rz_handover_invalid"},
+    {kCmdDelete, "删除", "rz_handover_delete"},
 };
 
 } // namespace
@@ -52,9 +52,9 @@ CRZHandoverMgSubDlg::CRZHandoverMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
     m_tableName = "RZ_HANDOVER";
     m_mainListName = kList;
     m_stateField = "handover_status";
-    m_apiPaths[0] = "/api/queryHandOver";
-    m_apiPaths[5] = "/api/invalidHandOver";
-    m_apiPaths[9] = "/api/deleteHandOver";
+    m_apiPaths[kPathMainQuery] = "/api/queryHandOver";
+    m_apiPaths[kPathInvalidate] = "/api/invalidHandOver";
+    m_apiPaths[kPathDelete] = "/api/deleteHandOver";
 }
 
 BOOL CRZHandoverMgSubDlg::OnInitDialog()
@@ -95,7 +95,7 @@ void CRZHandoverMgSubDlg::AddQueryBar(int c, int f, int h)
         // Goes with every query of the list, as the service expects.
         CControlItem* waiting = bar->AddItem("shipping_order_state", "", "", "string", "", 0);
         waiting->value = "waiting";
-        waiting->fmt |= 0x400;
+        waiting->fmt |= kFmtNotPrinted;
         AddItem(bar);
     }
     const int y = kBarY;
@@ -167,12 +167,12 @@ void CRZHandoverMgSubDlg::UpdateButtons()
         int id;
         bool enable;
     } states[] = {
-        {kNew, true},
-        {kSubmit, on.submit && !busy},
+        {kCmdNew, true},
+        {kCmdHandOver, on.submit && !busy},
         {kTakeBack, on.takeBack && !busy},
-        {kClose, on.close && !busy},
-        {kInvalidate, on.invalidate && !busy},
-        {kDelete, on.remove && !busy},
+        {kCmdDone, on.close && !busy},
+        {kCmdInvalidateEntry, on.invalidate && !busy},
+        {kCmdDelete, on.remove && !busy},
     };
     for (const auto& state : states) {
         if (FindItemById(state.id) != nullptr)
@@ -198,21 +198,21 @@ CString CRZHandoverMgSubDlg::CurrentSheetId() const
 int CRZHandoverMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kNew:
+    case kCmdNew:
         if (HasPermission("rz_handover_insert"))
             OpenHandoverDlg(1);
         return 1;
-    case kSubmit:
+    case kCmdHandOver:
         PostSheetAction("/api/submitHandOver", "draft");
         return 1;
     case kTakeBack:
         PostSheetAction("/api/unsubmitHandOver", "waiting");
         return 1;
-    case kClose:
+    case kCmdDone:
         CloseCurrent();
         return 1;
-    case kInvalidate:
-    case kDelete:
+    case kCmdInvalidateEntry:
+    case kCmdDelete:
         if (m_postInFlight || m_outcomeUnknown)
             return 1;
         return CRZMainClientSubDlg::OnCommandId(code, id);

@@ -11,12 +11,7 @@ class CRZHandoverMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "ui_table_handover_list_mg";
-    static constexpr int kNew = 1900;
-    static constexpr int kSubmit = 1667;
     static constexpr int kTakeBack = 1604;
-    static constexpr int kClose = 1357;
-    static constexpr int kInvalidate = 1977;
-    static constexpr int kDelete = 1903;
 
     explicit CRZHandoverMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -24,4 +24,3 @@ struct ChargeRowColors {
 [[nodiscard]] ChargeRowColors ChargeRowColorsOf(const CRZTable& charge);
 // The fixed background of a column's cells, or 0 for a column that keeps the row's colours.
 [[nodiscard]] COLORREF ChargeCellBackground(const char* column);
-inline constexpr COLORREF kChargeCellText = RGB(10, 10, 10);

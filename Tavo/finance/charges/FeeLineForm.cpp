@@ -1,5 +1,6 @@
 #include "Tavo/finance/charges/FeeLineForm.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
@@ -16,8 +17,6 @@ namespace
 constexpr int kFeeLineCaption = 90;
 constexpr int kFeeLineRow = 32;
 constexpr UINT kFeeLineTextValued = 0x200;
-constexpr UINT kFeeLineColumns = 0x40000;
-constexpr COLORREF kFeeLineRequired = RGB(255, 0, 0);
 
 void AddFeeLineHidden(CControlItem& form, const char* name, const CString& value)
 {
@@ -81,11 +80,11 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
         if (field.readOnly || savedFee)
             item->fmt |= kFeeLineTextValued;
         if (field.required)
-            item->value_color = kFeeLineRequired;
+            item->value_color = kPaletteRequiredCaption;
         if (field.maxLength > 0)
             item->length = field.maxLength;
         if (name == "fee_code" && editNew) {
-            item->fmt |= kFeeLineColumns;
+            item->fmt |= kFmtColumnList;
             item->table_code_item_name = "fee_code";
             item->table_descr_item_name = "fee_code";
             item->default_value = "fee_code|fee_name";

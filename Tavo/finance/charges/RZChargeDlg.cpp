@@ -41,9 +41,9 @@ CRZChargeDlg::CRZChargeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParen
 {
     m_captionText = "费用信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryCharge";
-    m_apiPaths[2] = "/api/insertCharge";
-    m_apiPaths[4] = "/api/updateCharge";
+    m_apiPaths[kPathMainQuery] = "/api/queryCharge";
+    m_apiPaths[kPathInsert] = "/api/insertCharge";
+    m_apiPaths[kPathUpdate] = "/api/updateCharge";
     m_buttonMargin[3] = 50;
 }
 

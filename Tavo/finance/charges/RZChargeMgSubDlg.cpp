@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/charges/RZChargeMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/charges/ChargeRules.h"
@@ -33,10 +34,13 @@ struct ChargeButton {
 };
 
 const ChargeButton kChargeButtons[] = {
-    {1900, "新建", "charge_insert"},      {1450, "作废", "charge_invalid"},
-    {1903, "删除", "charge_delete"},      {1374, "费用调整", "charge_adjust"},
-    {1548, "审核", "charge_verify"},      {1544, "取消审核", "charge_unverify"},
-    {1389, "重算费用", "charge_recalc"},
+    {kCmdNew, "新建", "charge_insert"},
+    {kCmdInvalidate, "作废", "charge_invalid"},
+    {kCmdDelete, "删除", "charge_delete"},
+    {kCmdAdjustFees, "费用调整", "charge_adjust"},
+    {kCmdVerify, "审核", "charge_verify"},
+    {kCmdUnverify, "取消审核", "charge_unverify"},
+    {kCmdCalculateFees, "重算费用", "charge_recalc"},
 };
 
 const ChargeButton* ChargeButtonOf(int id)
@@ -53,11 +57,11 @@ CRZChargeMgSubDlg::CRZChargeMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pPa
 {
     m_tableName = "CHARGE_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryCharge";
-    m_apiPaths[5] = "/api/invalidCharge";
-    m_apiPaths[9] = "/api/deleteCharge";
-    m_apiPaths[10] = "/api/verifyCharge";
-    m_apiPaths[11] = "/api/unverifyCharge";
+    m_apiPaths[kPathMainQuery] = "/api/queryCharge";
+    m_apiPaths[kPathInvalidate] = "/api/invalidCharge";
+    m_apiPaths[kPathDelete] = "/api/deleteCharge";
+    m_apiPaths[kPathVerify] = "/api/verifyCharge";
+    m_apiPaths[kPathUnverify] = "/api/unverifyCharge";
 }
 
 BOOL CRZChargeMgSubDlg::OnInitDialog()
@@ -167,9 +171,9 @@ void CRZChargeMgSubDlg::AddToolButtons()
     for (const ChargeButton& button : kChargeButtons) {
         if (!HasPermission(button.right))
             continue;
-        if (button.id == 1374)
+        if (button.id == kCmdAdjustFees)
             x += 8;
-        const int width = button.id == 1389 ? w + w / 5 : w;
+        const int width = button.id == kCmdCalculateFees ? w + w / 5 : w;
         CControlItem* item = FindItemById(button.id);
         if (item == nullptr)
             item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
@@ -190,7 +194,7 @@ void CRZChargeMgSubDlg::SetupEditableColumns(CControlItem* list)
          {"name", "in_name", "batch", "number", "number_1", "customer_name", "charge_code", "contract_number"}) {
         if (CControlItem* column = list->FindItemSz(name)) {
             column->type = "edit";
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }
@@ -233,13 +237,13 @@ int CRZChargeMgSubDlg::OnCommandId(int code, int id)
     if (const ChargeButton* button = ChargeButtonOf(id); button != nullptr && !HasPermission(button->right))
         return 1;
     switch (id) {
-    case 1450:
+    case kCmdInvalidate:
         InvalidateOpen();
         return 1;
-    case 1389:
+    case kCmdCalculateFees:
         RecalcChecked();
         return 1;
-    case 1374:
+    case kCmdAdjustFees:
         AdjustCurrent();
         return 1;
     default:
@@ -262,7 +266,7 @@ void CRZChargeMgSubDlg::InvalidateOpen()
     question.Format("您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
     if (AskYesNo(question) != 1)
         return;
-    PostSave(m_apiPaths[5], kList, &request, 0);
+    PostSave(m_apiPaths[kPathInvalidate], kList, &request, 0);
 }
 
 void CRZChargeMgSubDlg::RecalcChecked()
@@ -319,7 +323,7 @@ void CRZChargeMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* re
         const COLORREF background = ChargeCellBackground(column->Name().str().c_str());
         if (background == 0)
             continue;
-        grid->SetItemTextColor(rowId, index, kChargeCellText);
+        grid->SetItemTextColor(rowId, index, kPaletteText);
         grid->SetItemBkColor(rowId, index, background);
     }
 }

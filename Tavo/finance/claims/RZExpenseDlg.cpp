@@ -33,10 +33,10 @@ CRZExpenseDlg::CRZExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
     m_captionText = "报销信息";
     m_tableName = kTable;
     m_mainListName = kLineList;
-    m_apiPaths[0] = "/api/v1/queryExpense";
-    m_apiPaths[2] = "/api/v1/insertExpense";
-    m_apiPaths[4] = "/api/v1/updateExpense";
-    m_apiPaths[9] = "/api/v1/deleteExpense";
+    m_apiPaths[kPathMainQuery] = "/api/v1/queryExpense";
+    m_apiPaths[kPathInsert] = "/api/v1/insertExpense";
+    m_apiPaths[kPathUpdate] = "/api/v1/updateExpense";
+    m_apiPaths[kPathDelete] = "/api/v1/deleteExpense";
     m_deleteInvalidOnly = false;
     m_pagingMode = 0;
     m_pageSize = kClaimLineRows;
@@ -127,7 +127,7 @@ void CRZExpenseDlg::OnQueryData(CAPPParamItem* reply)
         return;
     }
     CRZBaseDlg::OnQueryData(reply);
-    if (tag == kTable && GetParamValue(reply, "code") == "0")
+    if (tag == kTable && ReplySucceeded(reply))
         if (const CAPPParamItem* items = reply->FindChild("items"); items != nullptr && !items->children.empty())
             // The record carries the state the buttons go by.
             for (const auto& field : items->children.front()->children)
@@ -227,12 +227,12 @@ void CRZExpenseDlg::OnDeleteFinished(int code, const char* tag)
 int CRZExpenseDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1903:
-        if (FindItemById(1903) != nullptr && !IsLocked() && !IsFormClosed())
+    case kCmdDelete:
+        if (FindItemById(kCmdDelete) != nullptr && !IsLocked() && !IsFormClosed())
             DeleteRecord(code, id);
         return 1;
-    case 1912:
-        if (FindItemById(1912) != nullptr && !IsLocked())
+    case kCmdAdd:
+        if (FindItemById(kCmdAdd) != nullptr && !IsLocked())
             OnAdd(code, id);
         return 1;
     case 1475:
@@ -348,15 +348,15 @@ void CRZExpenseDlg::UpdateButtons()
 {
     const CMyListCtrl* grid = LineGrid();
     const bool closed = IsFormClosed();
-    EnableItemById(1903, grid != nullptr && !closed && grid->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, grid != nullptr && !closed && grid->GetSelectedItem() != 0 ? TRUE : FALSE);
     if (IsLocked()) {
         for (const int id : {1938, 1903, 1912})
             EnableItemById(id, FALSE);
     } else {
         const bool editing = m_editNew || m_editModify;
-        EnableItemById(1938, editing ? FALSE : TRUE);
+        EnableItemById(kCmdModify, editing ? FALSE : TRUE);
         // Lines are added while the claim is being edited, as its cells are.
-        EnableItemById(1912, editing ? TRUE : FALSE);
+        EnableItemById(kCmdAdd, editing ? TRUE : FALSE);
     }
     const bool dispatches = MayChangeDispatchOrders() && m_removingDispatchId.IsEmpty();
     const CMyListCtrl* orders = DispatchGrid();
@@ -364,7 +364,8 @@ void CRZExpenseDlg::UpdateButtons()
     EnableItemById(1476, dispatches && orders != nullptr && orders->GetSelectedItem() != 0 ? TRUE : FALSE);
     const CControlItem* form = FindItem(kTable);
     const bool saving = m_saveInFlight || m_insertUnknown;
-    EnableItemById(1901, form != nullptr && !closed && !saving && form->modified_count > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSave,
+                   form != nullptr && !closed && !saving && form->modified_count > 0 ? TRUE : FALSE);
 }
 
 CMyListCtrl* CRZExpenseDlg::DispatchGrid() const

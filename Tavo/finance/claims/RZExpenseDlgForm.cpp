@@ -22,8 +22,6 @@ constexpr int kClaimLeft = 20;
 constexpr int kClaimFieldHeight = 40;
 constexpr int kClaimLinesTop = 130;
 constexpr int kClaimStrip = 32;
-constexpr UINT kClaimReadOnly = 0x200;
-constexpr UINT kClaimTotals = 0x10;
 
 struct ClaimHeaderField {
     const char* name;
@@ -136,7 +134,7 @@ void CRZExpenseDlg::BuildLayout()
         x = ApplyColumnDef(item, layout, field.kind, x, kClaimMargin + field.row * 40, field.captionWidth,
                            field.widthFields * w + field.widthExtra, kClaimFieldHeight, true);
         if (name == "expense_type_name" || name == "amount")
-            item->fmt |= kClaimReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (name == "person")
             item->value = ClaimUserName();
         else if (name == "s_date")
@@ -153,7 +151,7 @@ void CRZExpenseDlg::BuildLayout()
     const int bottom = H - m_buttonMargin[3] - m_captionHeight - kClaimMargin;
     const int linesBottom = m_dispatchLayout ? kClaimLinesTop + (2 * bottom - 324) / 3 : bottom;
     if (CControlItem* lines = AddClaimGrid(*form, kLineList, "费用录入:", kTable, "ui_table_rz_expense_item",
-                                           CRect(kClaimLeft, kClaimLinesTop, right, linesBottom), kClaimTotals,
+                                           CRect(kClaimLeft, kClaimLinesTop, right, linesBottom), kFmtNumeric,
                                            m_itemFrameColor)) {
         AddSequenceColumn(lines);
         BuildListColumns(lines);

@@ -140,11 +140,11 @@ void CRZExpenseDlg::SaveForm(int /*code*/, int id)
     const CAPPParamItem* header = items != nullptr ? items->FindChild("item") : nullptr;
     const bool update = header != nullptr && IsPositiveIntString(header->GetChildValue("id"));
     EnableItemById(id != 0 ? id : 1901, FALSE);
-    EnableItemById(1470, FALSE);
+    EnableItemById(kCmdSaveAndPrint, FALSE);
     m_saveInFlight = true;
     m_insertInFlight = !update;
     UpdateButtons();
-    if (PostSave(update ? m_apiPaths[4] : m_apiPaths[2], kTable, request.get(), 0) < 0) {
+    if (PostSave(update ? m_apiPaths[kPathUpdate] : m_apiPaths[kPathInsert], kTable, request.get(), 0) < 0) {
         m_saveInFlight = false;
         m_insertInFlight = false;
         UpdateButtons();

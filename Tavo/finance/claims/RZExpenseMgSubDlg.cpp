@@ -28,10 +28,14 @@ constexpr int kClaimPageY = 8;
 constexpr int kClaimCaptionBand = 30;
 
 const CaptionRowButton kClaimButtons[] = {
-    {1900, "新建", "expense_insert", 0},   {1450, "作废", "expense_invalid", 0},
-    {1903, "删除", "expense_delete", 0},   {1630, "提交", "expense_submit", 0},
-    {1631, "撤回", "expense_unsubmit", 0}, {1588, "审批设置", "approve_auth_set", 8},
-    {1513, "类型管理", "expense_type_mg", 8}, {1483, "费用管理", "fee_item_mg", 0},
+    {kCmdNew, "新建", "expense_insert", 0},
+    {kCmdInvalidate, "作废", "expense_invalid", 0},
+    {kCmdDelete, "删除", "expense_delete", 0},
+    {kCmdSubmitForApproval, "提交", "expense_submit", 0},
+    {kCmdCancelSubmission, "撤回", "expense_unsubmit", 0},
+    {kCmdApprovalSettings, "审批设置", "approve_auth_set", 8},
+    {1513, "类型管理", "expense_type_mg", 8},
+    {1483, "费用管理", "fee_item_mg", 0},
 };
 
 const CaptionRowButton* ClaimButtonOf(int id)
@@ -49,11 +53,11 @@ CRZExpenseMgSubDlg::CRZExpenseMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_tableName = "RZ_EXPENSE";
     m_mainListName = kList;
     m_stateField = "approve_state";
-    m_apiPaths[0] = "/api/v1/queryExpense";
-    m_apiPaths[5] = "/api/v1/invalidExpense";
-    m_apiPaths[9] = "/api/v1/deleteExpense";
-    m_apiPaths[16] = "/api/v1/submitExpense";
-    m_apiPaths[17] = "/api/v1/unsubmitExpense";
+    m_apiPaths[kPathMainQuery] = "/api/v1/queryExpense";
+    m_apiPaths[kPathInvalidate] = "/api/v1/invalidExpense";
+    m_apiPaths[kPathDelete] = "/api/v1/deleteExpense";
+    m_apiPaths[kPathSubmit] = "/api/v1/submitExpense";
+    m_apiPaths[kPathUnsubmit] = "/api/v1/unsubmitExpense";
 }
 
 BOOL CRZExpenseMgSubDlg::OnInitDialog()
@@ -190,7 +194,7 @@ int CRZExpenseMgSubDlg::OnCommandId(int code, int id)
     if (const CaptionRowButton* button = ClaimButtonOf(id); button != nullptr && !HasPermission(button->right))
         return 1;
     switch (id) {
-    case 1450:
+    case kCmdInvalidate:
         InvalidateEditable();
         return 1;
     case 1513: {
@@ -225,7 +229,7 @@ void CRZExpenseMgSubDlg::InvalidateEditable()
     question.Format("您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
     if (AskYesNo(question) != 1)
         return;
-    PostSave(m_apiPaths[5], kList, &request, 0);
+    PostSave(m_apiPaths[kPathInvalidate], kList, &request, 0);
 }
 
 void CRZExpenseMgSubDlg::OpenFeeItems()

@@ -17,7 +17,6 @@ namespace
 
 constexpr int kTypeCaption = 90;
 constexpr int kTypeRow = 40;
-constexpr UINT kTypeReadOnly = 0x200;
 
 void AddTypeHidden(CControlItem& form, const char* name, const char* kind, const CString& value)
 {
@@ -36,9 +35,9 @@ CRZExpenseTypeDlg::CRZExpenseTypeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
 {
     m_captionText = "新建报销类型";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryExpenseType";
-    m_apiPaths[2] = "/api/insertExpenseType";
-    m_apiPaths[4] = "/api/updateExpenseType";
+    m_apiPaths[kPathMainQuery] = "/api/queryExpenseType";
+    m_apiPaths[kPathInsert] = "/api/insertExpenseType";
+    m_apiPaths[kPathUpdate] = "/api/updateExpenseType";
     m_buttonMargin[1] = 20;
     m_buttonMargin[3] = 50;
 }
@@ -108,7 +107,7 @@ void CRZExpenseTypeDlg::BuildLayout()
             item->displayname += ":";
         item->namealign = kAlignRight;
         if (field.readOnly)
-            item->fmt |= kTypeReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (const CString handed = m_record.GetValue(field.name); !handed.IsEmpty())
             item->value = handed;
         if (withButton) {

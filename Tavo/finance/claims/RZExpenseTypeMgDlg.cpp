@@ -24,8 +24,8 @@ CRZExpenseTypeMgDlg::CRZExpenseTypeMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_captionText = "报销类型管理";
     m_tableName = "RZ_EXPENSE_TYPE";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryExpenseType";
-    m_apiPaths[9] = "/api/deleteExpenseType";
+    m_apiPaths[kPathMainQuery] = "/api/queryExpenseType";
+    m_apiPaths[kPathDelete] = "/api/deleteExpenseType";
     m_buttonMargin[3] = 50;
     // Types are deleted as they are, never invalidated first.
     m_deleteInvalidOnly = false;
@@ -92,7 +92,7 @@ void CRZExpenseTypeMgDlg::QueryTypes()
 {
     CAPPParamItem params;
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    SendQuery(m_apiPaths[0], kList, &params, 0, GetPageSize(), kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, GetPageSize(), kFlagQuiet);
 }
 
 void CRZExpenseTypeMgDlg::OnAdd(int /*code*/, int /*id*/)
@@ -107,12 +107,12 @@ void CRZExpenseTypeMgDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 int CRZExpenseTypeMgDlg::OnCommandId(int code, int id)
 {
-    if (id == 1912) {
+    if (id == kCmdAdd) {
         if (HasPermission("expense_type_update") || HasPermission("expense_type_insert"))
             OnAdd(code, id);
         return 1;
     }
-    if (id == 1903) {
+    if (id == kCmdDelete) {
         if (HasPermission("expense_type_delete"))
             DeleteRecord(code, id);
         return 1;
@@ -123,11 +123,11 @@ int CRZExpenseTypeMgDlg::OnCommandId(int code, int id)
 void CRZExpenseTypeMgDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    if (FindItemById(1903) == nullptr)
+    if (FindItemById(kCmdDelete) == nullptr)
         return;
     bool any = false;
     (void)ForEachActingRow(*this, FindItem(kList), [&any](const CRZTable&, bool) { any = true; });
-    EnableItemById(1903, any ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, any ? TRUE : FALSE);
 }
 
 void CRZExpenseTypeMgDlg::OpenTypeEditor(int mode)

@@ -28,9 +28,9 @@ constexpr WriteOffBarItem kClaimWoBar[] = {
 };
 
 constexpr WriteOffToolButton kClaimWoTools[] = {
-    {1501, "核销", "expense_verification"},
-    {1455, "结清", "expense_close"},
-    {1506, "取消结清", "expense_unclose"},
+    {kCmdWriteOff, "核销", "expense_verification"},
+    {kCmdClose, "结清", "expense_close"},
+    {kCmdUnclose, "取消结清", "expense_unclose"},
 };
 
 constexpr WriteOffPageDef kClaimWoPage = {
@@ -105,9 +105,9 @@ void CRZFinanceVerificationExpenseSubDlg::UpdateButtons()
     (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) { CountWriteOffClaim(census, record); });
     const CRZTable* current = list != nullptr && GridOfList(list) != nullptr ? GetCurrentRecord(list) : nullptr;
     const ClaimWriteOffButtons buttons = ClaimWriteOffButtonsOf(census, current);
-    EnableItemById(1501, buttons.writeOff ? TRUE : FALSE);
-    EnableItemById(1455, buttons.close ? TRUE : FALSE);
-    EnableItemById(1506, buttons.reopen ? TRUE : FALSE);
+    EnableItemById(kCmdWriteOff, buttons.writeOff ? TRUE : FALSE);
+    EnableItemById(kCmdClose, buttons.close ? TRUE : FALSE);
+    EnableItemById(kCmdUnclose, buttons.reopen ? TRUE : FALSE);
 }
 
 int CRZFinanceVerificationExpenseSubDlg::OnCommandId(int code, int id)
@@ -115,7 +115,7 @@ int CRZFinanceVerificationExpenseSubDlg::OnCommandId(int code, int id)
     for (const WriteOffToolButton& tool : kClaimWoTools)
         if (tool.id == id && !HasPermission(tool.right))
             return 1;
-    if (id == 1501) {
+    if (id == kCmdWriteOff) {
         // Only an approved claim not yet closed is written off: never one twice.
         CControlItem* list = FindItem(m_mainListName);
         const CRZTable* current = list != nullptr && GridOfList(list) != nullptr ? GetCurrentRecord(list) : nullptr;

@@ -96,7 +96,7 @@ bool BuildDistributionWriteOffMenu(CMenu& menu, DistributionMenuSide side)
 
 void ShowDistributionWriteOffMenu(CMyDialog& page, DistributionMenuSide side)
 {
-    const CControlItem* button = page.FindItemById(1501);
+    const CControlItem* button = page.FindItemById(kCmdWriteOff);
     if (button == nullptr || button->window == nullptr)
         return;
     CMenu menu;

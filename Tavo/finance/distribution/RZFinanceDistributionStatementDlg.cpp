@@ -91,7 +91,7 @@ void CRZFinanceDistributionStatementDlg::ReloadRecord(const CString& queryType)
         params.AddChild("rz_query_type", queryType.str());
     // The session's department: a station that did not make the statement opens it too.
     params.AddChild("department_id", SessionDepartmentId());
-    SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, 1);
+    SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, 1);
 }
 
 void CRZFinanceDistributionStatementDlg::QueryItems()
@@ -178,7 +178,7 @@ bool CRZFinanceDistributionStatementDlg::IsSaved() const
 
 int CRZFinanceDistributionStatementDlg::OnCommandId(int code, int id)
 {
-    if (id == 1501) {
+    if (id == kCmdWriteOff) {
         // A statement not yet saved has nothing the write-off could book against.
         if (IsSaved())
             ShowVerificationMenu();

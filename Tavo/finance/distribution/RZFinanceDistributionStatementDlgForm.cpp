@@ -15,8 +15,6 @@
 namespace
 {
 
-constexpr UINT kDistributionReadOnly = 0x200;
-
 struct DistributionAmount {
     const char* name;
     const char* caption;
@@ -62,7 +60,7 @@ void CRZFinanceDistributionStatementDlg::BuildForm()
         GetOrAddTableContainer(*station);
     }
     FormField(c, "station_phone", "电话:", "edit", c.L, c.W + 20);
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kDistributionReadOnly)) {
+    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
         state->value_font_size = 12;
@@ -74,7 +72,7 @@ void CRZFinanceDistributionStatementDlg::BuildForm()
     const auto amounts = [&](std::span<const DistributionAmount> row) {
         for (const DistributionAmount& amount : row) {
             if (CControlItem* item =
-                    FormField(c, amount.name, amount.caption, "edit", c.L + 20, c.W - 30, kDistributionReadOnly))
+                    FormField(c, amount.name, amount.caption, "edit", c.L + 20, c.W - 30, kFmtReadOnly))
                 if (item->db_type.IsEmpty() || item->db_type == "string")
                     item->db_type = "money";
         }
@@ -84,7 +82,7 @@ void CRZFinanceDistributionStatementDlg::BuildForm()
     NextFormRow(c);
     amounts(kDistributionPayables);
     const int payableRow = c.y;
-    if (FindItemById(1501) == nullptr)
+    if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", 1501, c.x + 8, c.y + 5, 70, 22);
 
     const int radiosEnd = AddSettlementRow(payableRow) - 78;

@@ -20,7 +20,7 @@ void CRZFinanceDistributionStatementMgSubDlg::FillPartyCombo()
 
 int CRZFinanceDistributionStatementMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1501) {
+    if (id == kCmdWriteOff) {
         ShowVerificationMenu();
         return 1;
     }
@@ -35,7 +35,7 @@ int CRZFinanceDistributionStatementMgSubDlg::OnCommandId(int code, int id)
 
 void CRZFinanceDistributionStatementMgSubDlg::ShowVerificationMenu()
 {
-    if (FindItemById(1501) == nullptr || FindItem(m_mainListName) == nullptr)
+    if (FindItemById(kCmdWriteOff) == nullptr || FindItem(m_mainListName) == nullptr)
         return;
     const CRZTable* row = GetCurrentRecord(FindItem(m_mainListName));
     const DistributionMenuSide side =

@@ -36,11 +36,11 @@ void CRZWmsSummaryReportPage::OnLayout()
 
 int CRZWmsSummaryReportPage::OnCommandId(int code, int id)
 {
-    if (id == ReportPageKit::kPrintButton) {
+    if (id == kCmdPrintList) {
         m_kit.Print(*this);
         return 1;
     }
-    if (id == ReportPageKit::kQueryButton) {
+    if (id == kCmdQuery) {
         for (const char* name : {"rz_start_date", "rz_stop_date"}) {
             const CString value = GetItemValue(m_queryContainerName.GetString(), name);
             if (CControlItem* date = FindItemIn(m_tableName.GetString(), name)) {

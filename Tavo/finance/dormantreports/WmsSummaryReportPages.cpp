@@ -10,25 +10,22 @@ constexpr ReportBarField kWmsSummaryBar[] = {
 };
 
 // The layouts of the two grids, in fifteenths of the sheet's width; counts and amounts total.
-constexpr UINT kLeft = 0x10000000;
-constexpr UINT kRight = 0x20000000;
-constexpr UINT kCentre = 0x40000000;
 constexpr ReportColumn kWmsBillSummaryColumns[] = {
-    {"consignor_name", "客户名称", 4, kLeft},
-    {"settlement_type_name", "结算方式", 2, kCentre},
-    {"bill_count", "账单数", 1, kRight, "int", 0x10},
-    {"total_fee", "应收金额", 2, kRight, "money", 0x10},
-    {"v_total_fee", "已收金额", 2, kRight, "money", 0x10},
-    {"nv_total_fee", "未收金额", 2, kRight, "money", 0x10},
-    {"last_bill_date", "最近账单日期", 2, kCentre},
+    {"consignor_name", "客户名称", 4, kAlignLeft},
+    {"settlement_type_name", "结算方式", 2, kAlignCenter},
+    {"bill_count", "账单数", 1, kAlignRight, "int", 0x10},
+    {"total_fee", "应收金额", 2, kAlignRight, "money", 0x10},
+    {"v_total_fee", "已收金额", 2, kAlignRight, "money", 0x10},
+    {"nv_total_fee", "未收金额", 2, kAlignRight, "money", 0x10},
+    {"last_bill_date", "最近账单日期", 2, kAlignCenter},
 };
 constexpr ReportColumn kWmsCustomerSummaryColumns[] = {
-    {"consignor_name", "客户名称", 4, kLeft},
-    {"order_count", "出入库单数", 2, kRight, "int", 0x10},
-    {"storage_fee", "仓储费", 2, kRight, "money", 0x10},
-    {"handling_fee", "装卸费", 2, kRight, "money", 0x10},
-    {"other_fee", "其他费用", 2, kRight, "money", 0x10},
-    {"total_fee", "应收合计", 3, kRight, "money", 0x10},
+    {"consignor_name", "客户名称", 4, kAlignLeft},
+    {"order_count", "出入库单数", 2, kAlignRight, "int", 0x10},
+    {"storage_fee", "仓储费", 2, kAlignRight, "money", 0x10},
+    {"handling_fee", "装卸费", 2, kAlignRight, "money", 0x10},
+    {"other_fee", "其他费用", 2, kAlignRight, "money", 0x10},
+    {"total_fee", "应收合计", 3, kAlignRight, "money", 0x10},
 };
 
 ReportPageSetup WmsSummarySetup(const char* table, const char* list, const char* layout, const char* path,

@@ -34,7 +34,7 @@ CRZFinanceDrayageOrderStatementGoodsListSubPage::CRZFinanceDrayageOrderStatement
     m_pagingMode = 0;
     m_pageSize = kChunk;
     m_autoLoadLimit = kGoodsCap;
-    m_apiPaths[0] = "/api/queryRZDrayageOrderStatementGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDrayageOrderStatementGoods";
 }
 
 void CRZFinanceDrayageOrderStatementGoodsListSubPage::OnLayout()
@@ -238,7 +238,7 @@ void CRZFinanceDrayageOrderStatementGoodsListSubPage::OnLookupReply(CAPPParamIte
     const bool goods = GetParamValue(reply, "tag") == kGoodsList && !m_orders.empty();
     const int offset = GetReplyOffset(reply);
     const int rows = GetReplyRows(reply);
-    const bool ok = GetParamValue(reply, "code") == "0";
+    const bool ok = ReplySucceeded(reply);
     CRZSubSheetPage::OnLookupReply(reply);
     if (!goods)
         return;
@@ -261,5 +261,5 @@ void CRZFinanceDrayageOrderStatementGoodsListSubPage::QueryStatementGoods(const 
     params.AddChild("rz_query_type", "fee");
     params.AddChild("id", statementId.str());
     params.AddChild("department_id", departmentId.str());
-    SendQuery(m_apiPaths[0], kGoodsList, &params, 0, m_pageSize, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kGoodsList, &params, 0, m_pageSize, kFlagQuiet);
 }

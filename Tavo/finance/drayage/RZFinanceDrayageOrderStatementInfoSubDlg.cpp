@@ -132,14 +132,14 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::OnSaveFinished(int code, const c
 
 int CRZFinanceDrayageOrderStatementInfoSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1904 || id == 1936) {
+    if (id == kCmdCloseForm || id == kCmdExit) {
         // 退出 closes the whole statement, through the frame the page was given.
         if (m_shell != nullptr && m_shell->GetSafeHwnd() != nullptr)
             m_shell->PostMessage(WM_CLOSE);
         return 1;
     }
     // A statement not saved yet has nothing to write off, whatever posted the command.
-    if (id == 1501 && !IsPositiveIntString(m_record.GetValue("id").str()))
+    if (id == kCmdWriteOff && !IsPositiveIntString(m_record.GetValue("id").str()))
         return 1;
     return CRZFinanceDrayageStatementBase::OnCommandId(code, id);
 }

@@ -13,8 +13,6 @@
 namespace
 {
 
-constexpr UINT kDrayageOrderReadOnly = 0x200;
-
 } // namespace
 
 void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
@@ -32,7 +30,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
         start->default_value = first;
     if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4, c.W)) {
         end->default_value = last;
-        end->namealign = 0x40000000;
+        end->namealign = kAlignCenter;
     }
     const int narrow = c.L - 20;
     if (CControlItem* driver = FormField(c, "carrier_name", nullptr, "combo", narrow, c.W - 20)) {
@@ -47,7 +45,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
         GetOrAddTableContainer(*vehicle);
     }
     if (CControlItem* state =
-            FormField(c, "statement_state", nullptr, "edit", narrow, c.W / 2, kDrayageOrderReadOnly)) {
+            FormField(c, "statement_state", nullptr, "edit", narrow, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
         state->value_font_size = 12;
@@ -70,15 +68,15 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
     }
 
     NextFormRow(c);
-    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kDrayageOrderReadOnly);
-    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kDrayageOrderReadOnly);
+    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
     if (FindItem("c_v_payable") == nullptr) {
         auto* open = new CControlItem;
         open->name = "c_v_payable";
         open->displayname = "应付待核:";
         open->type = "edit";
         open->db_type = "float";
-        open->fmt |= kDrayageOrderReadOnly;
+        open->fmt |= kFmtReadOnly;
         open->name_rc.SetRect(c.x, c.y, c.x + c.L, c.y + kFormRow);
         open->value_rc.SetRect(c.x + c.L, c.y, c.x + c.L + c.W, c.y + kFormRow);
         // Red that marks nothing as required.
@@ -88,11 +86,11 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
         AddItem(open);
     }
     c.x += c.L + c.W;
-    if (FindItemById(1501) == nullptr)
+    if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", 1501, c.x + 10, c.y + 5, 70, 22);
     c.x += 90;
-    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kDrayageOrderReadOnly);
-    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kDrayageOrderReadOnly);
+    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kFmtReadOnly);
 
     NextFormRow(c);
     const int bankRow = c.y;
@@ -106,7 +104,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
     }
     (void)AddSettlementRow(bankRow);
     // The write-off records of this statement answer to the id this page has always used.
-    if (CControlItem* records = FindItemById(1944))
+    if (CControlItem* records = FindItemById(kCmdView))
         records->id = 1533;
     FinishForm(c, bankRow);
 }

@@ -13,8 +13,6 @@
 namespace
 {
 
-constexpr UINT kDrayageV1ReadOnly = 0x200;
-
 } // namespace
 
 void CRZFinanceDrayageV1StatementDlg::BuildForm()
@@ -47,7 +45,8 @@ void CRZFinanceDrayageV1StatementDlg::BuildForm()
         GetOrAddTableContainer(*vehicle);
     }
     FormField(c, "carrier_phone", nullptr, "edit", narrow, c.W);
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", narrow, c.W / 2, kDrayageV1ReadOnly)) {
+    if (CControlItem* state =
+            FormField(c, "statement_state", nullptr, "edit", narrow, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
         state->value_font_size = 12;
@@ -70,15 +69,15 @@ void CRZFinanceDrayageV1StatementDlg::BuildForm()
     }
 
     NextFormRow(c);
-    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kDrayageV1ReadOnly);
-    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kDrayageV1ReadOnly);
+    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
     if (FindItem("c_v_payable") == nullptr) {
         auto* open = new CControlItem;
         open->name = "c_v_payable";
         open->displayname = "应付待核:";
         open->type = "edit";
         open->db_type = "float";
-        open->fmt |= kDrayageV1ReadOnly;
+        open->fmt |= kFmtReadOnly;
         open->name_rc.SetRect(c.x, c.y, c.x + c.L, c.y + kFormRow);
         open->value_rc.SetRect(c.x + c.L, c.y, c.x + c.L + c.W, c.y + kFormRow);
         // Red that marks nothing as required.
@@ -88,8 +87,8 @@ void CRZFinanceDrayageV1StatementDlg::BuildForm()
         AddItem(open);
     }
     c.x += c.L + c.W;
-    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kDrayageV1ReadOnly);
-    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kDrayageV1ReadOnly);
+    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kFmtReadOnly);
 
     NextFormRow(c);
     const int bankRow = c.y;
@@ -97,7 +96,7 @@ void CRZFinanceDrayageV1StatementDlg::BuildForm()
         FormField(c, bank, nullptr, "edit", c.L, c.W + 40);
     (void)AddSettlementRow(bankRow);
     // The write-off records of this statement keep the id this editor has always used.
-    if (CControlItem* records = FindItemById(1944))
+    if (CControlItem* records = FindItemById(kCmdView))
         records->id = 1533;
     FinishForm(c, bankRow);
 }

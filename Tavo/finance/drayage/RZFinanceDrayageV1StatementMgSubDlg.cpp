@@ -13,9 +13,9 @@ CRZFinanceDrayageV1StatementMgSubDlg::CRZFinanceDrayageV1StatementMgSubDlg(CWnd*
 
 int CRZFinanceDrayageV1StatementMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1501) {
+    if (id == kCmdWriteOff) {
         // The statement menu with the drayage fees, under the 核销 button.
-        const CControlItem* button = FindItemById(1501);
+        const CControlItem* button = FindItemById(kCmdWriteOff);
         if (button == nullptr || button->window == nullptr)
             return 1;
         CRect rect;

@@ -10,7 +10,7 @@ void CFeeSetupEditorDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (m_saveInFlight || m_outcomeUnknown)
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }
 
 int CFeeSetupEditorDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)

@@ -46,9 +46,9 @@ CRZFeeConfigSubDlg::CRZFeeConfigSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
 {
     m_tableName = "ORDER_R_FEE";
     m_mainListName = kFees;
-    m_apiPaths[0] = "/api/queryOrderRFee";
-    m_apiPaths[4] = "/api/updateOrderRFee";
-    m_apiPaths[9] = "/api/deleteOrderRFee";
+    m_apiPaths[kPathMainQuery] = "/api/queryOrderRFee";
+    m_apiPaths[kPathUpdate] = "/api/updateOrderRFee";
+    m_apiPaths[kPathDelete] = "/api/deleteOrderRFee";
     m_deleteInvalidOnly = false;
 }
 
@@ -120,7 +120,7 @@ void CRZFeeConfigSubDlg::BuildListColumns(CControlItem* list)
         return;
     // The 停用 box is the one cell the user changes here.
     if (CControlItem* off = AddFeeCfgColumn(list, "is_deactive", "停用", "bool", 80))
-        off->fmt |= 0x20;
+        off->fmt |= kFmtListCheckBoxes;
     (void)AddFeeCfgColumn(list, "fee_code", "费用代码", "string", 120);
     (void)AddFeeCfgColumn(list, "fee_name", "费用名称", "string", 120);
     (void)AddFeeCfgColumn(list, "fee_qty_code", "数量代码", "string", 120);
@@ -162,18 +162,18 @@ void CRZFeeConfigSubDlg::AddToolButtons(CControlItem* list)
 int CRZFeeConfigSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         if (HasPermission("fee_insert"))
             OpenFeeEditor(1);
         return 1;
-    case 1978:
+    case kCmdQuery:
         QueryOrderNames(kTypes);
         return 1;
-    case 1901:
+    case kCmdSave:
         if (HasPermission("fee_update"))
             SaveForm(code, id);
         return 1;
-    case 1903:
+    case kCmdDelete:
         if (!HasPermission("fee_delete"))
             return 1;
         return CRZMainClientSubDlg::OnCommandId(code, id);
@@ -217,7 +217,7 @@ void CRZFeeConfigSubDlg::ChooseOrderType()
         m_listParams.Clear();
         m_listParams.AddChild("order_name_id", m_orderNameId.str());
         m_listParams.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
-        (void)SendQuery(m_apiPaths[0], kFees, &m_listParams, 0, GetPageSize(), kFlagQuiet);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kFees, &m_listParams, 0, GetPageSize(), kFlagQuiet);
     }
     UpdateButtons();
 }
@@ -288,18 +288,18 @@ void CRZFeeConfigSubDlg::SaveForm(int /*code*/, int /*id*/)
         item->AddChild("iseq", std::to_string(m_feeOffset + pos + 1));
     }
     // The service's text goes into the log as an argument, never as the format.
-    theLog.Write(1, "%s", items->ToJson().c_str());
-    (void)PostSave(m_apiPaths[4], kFees, &request, 0);
+    theLog.Write(kLogError, "%s", items->ToJson().c_str());
+    (void)PostSave(m_apiPaths[kPathUpdate], kFees, &request, 0);
 }
 
 void CRZFeeConfigSubDlg::UpdateButtons()
 {
     CRZMainClientSubDlg::UpdateButtons();
     CControlItem* fees = FindItem(kFees);
-    if (GridOfList(fees) == nullptr || FindItemById(1901) == nullptr)
+    if (GridOfList(fees) == nullptr || FindItemById(kCmdSave) == nullptr)
         return;
     const bool modified = fees->modified != 0 || fees->modified_count > 0;
-    EnableItemById(1901, modified && FeesAreOfChosenType() ? TRUE : FALSE);
+    EnableItemById(kCmdSave, modified && FeesAreOfChosenType() ? TRUE : FALSE);
 }
 
 void CRZFeeConfigSubDlg::OpenFeeEditor(int mode)

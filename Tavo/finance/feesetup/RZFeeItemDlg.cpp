@@ -9,9 +9,9 @@ CRZFeeItemDlg::CRZFeeItemDlg(CWnd* pParentWnd) : CFeeSetupEditorDlg(pParentWnd)
 {
     m_captionText = "新建费用类型";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryFeeItem";
-    m_apiPaths[2] = "/api/insertFeeItem";
-    m_apiPaths[4] = "/api/updateFeeItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryFeeItem";
+    m_apiPaths[kPathInsert] = "/api/insertFeeItem";
+    m_apiPaths[kPathUpdate] = "/api/updateFeeItem";
     m_buttonMargin[1] = 20;
     m_buttonMargin[3] = 50;
 }
@@ -49,7 +49,7 @@ void CRZFeeItemDlg::BuildForm()
     };
     for (const auto& field : hidden) {
         CControlItem* item = form->AddItem(field.name, "", "", "id", "", 0);
-        item->fmt |= 0x400;
+        item->fmt |= kFmtNotPrinted;
         item->value = field.value;
     }
     for (const char* name : {"fee_type", "fee_name", "unit", "price"}) {
@@ -58,7 +58,7 @@ void CRZFeeItemDlg::BuildForm()
         (void)ApplyColumnDef(item, table, "edit", side, y, 90, valueWidth, 30, true);
         item->type = "edit";
         item->namealign = kAlignRight;
-        item->fmt |= 0x1000;
+        item->fmt |= kFmtFramed;
         if (CString(name) == "fee_type")
             item->value = m_record.GetValue("fee_type");
         if (!form->AddChild(item))

@@ -15,9 +15,6 @@
 namespace
 {
 
-constexpr int kFeeItemAdd = 1912;
-constexpr int kFeeItemDelete = 1903;
-
 } // namespace
 
 CRZFeeItemMgDlg::CRZFeeItemMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -25,8 +22,8 @@ CRZFeeItemMgDlg::CRZFeeItemMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
     m_captionText = "费用类型管理";
     m_tableName = "RZ_FEE_ITEM";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryFeeItem";
-    m_apiPaths[9] = "/api/deleteFeeItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryFeeItem";
+    m_apiPaths[kPathDelete] = "/api/deleteFeeItem";
     m_deleteInvalidOnly = false;
     m_pagingMode = 0;
     m_buttonMargin[3] = 20;
@@ -63,7 +60,7 @@ void CRZFeeItemMgDlg::BuildForm()
                          (width - 2 * side) / 4 - 70, 40, true);
     type->type = "edit";
     type->displayname = "报销类型";
-    type->fmt |= 0x200;
+    type->fmt |= kFmtReadOnly;
     type->value = m_record.GetValue("name");
     AddItem(type);
     if (GetSafeHwnd())
@@ -89,9 +86,9 @@ void CRZFeeItemMgDlg::BuildForm()
 
     const bool canAdd = HasPermission("fee_item_update") || HasPermission("fee_item_insert");
     if (canAdd)
-        (void)AddButtonItem("small_button", "添加", kFeeItemAdd, 140, 64, 60, 22);
+        (void)AddButtonItem("small_button", "添加", kCmdAdd, 140, 64, 60, 22);
     if (HasPermission("fee_item_delete"))
-        (void)AddButtonItem("small_button", "删除", kFeeItemDelete, canAdd ? 210 : 140, 64, 60, 22);
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, canAdd ? 210 : 140, 64, 60, 22);
 }
 
 void CRZFeeItemMgDlg::BuildListColumns(CControlItem* list)
@@ -109,19 +106,19 @@ void CRZFeeItemMgDlg::QueryItems()
     // The department goes empty, as the service expects of this list.
     params.AddChild("department_id", "");
     params.AddChild("expense_type_id", m_record.GetValue("expense_type_id").str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, 0);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, m_pageSize, 0);
 }
 
 int CRZFeeItemMgDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kFeeItemAdd:
+    case kCmdAdd:
         if (HasPermission("fee_item_update") || HasPermission("fee_item_insert"))
             OnAdd();
         return 1;
     case 1945:
         return 1;
-    case kFeeItemDelete:
+    case kCmdDelete:
         if (!HasPermission("fee_item_delete"))
             return 1;
         return CRZBaseDlg::OnCommandId(code, id);
@@ -136,8 +133,8 @@ void CRZFeeItemMgDlg::UpdateButtons()
     CControlItem* list = FindItem(kList);
     const CMyListCtrl* grid = GridOfList(list);
     const bool any = grid != nullptr && (GetCurrentRecord(list) != nullptr || grid->GetCheckedCount() > 0);
-    if (FindItemById(kFeeItemDelete) != nullptr)
-        EnableItemById(kFeeItemDelete, any ? TRUE : FALSE);
+    if (FindItemById(kCmdDelete) != nullptr)
+        EnableItemById(kCmdDelete, any ? TRUE : FALSE);
 }
 
 void CRZFeeItemMgDlg::OnAdd()

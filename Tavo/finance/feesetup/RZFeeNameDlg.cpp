@@ -10,18 +10,15 @@
 namespace
 {
 
-constexpr UINT kFeeNameFramed = 0x1000;
-constexpr UINT kFeeNamePickOnly = 0x200;
-
 } // namespace
 
 CRZFeeNameDlg::CRZFeeNameDlg(CWnd* pParentWnd) : CFeeSetupEditorDlg(pParentWnd)
 {
     m_captionText = "费用信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryFeeName";
-    m_apiPaths[2] = "/api/insertFeeName";
-    m_apiPaths[4] = "/api/updateFeeName";
+    m_apiPaths[kPathMainQuery] = "/api/queryFeeName";
+    m_apiPaths[kPathInsert] = "/api/insertFeeName";
+    m_apiPaths[kPathUpdate] = "/api/updateFeeName";
     m_buttonMargin[3] = 50;
 }
 
@@ -53,7 +50,7 @@ void CRZFeeNameDlg::BuildForm()
     form->type = "table";
     form->db_type = "table";
     CControlItem* id = form->AddItem("id", "", "", "id", "", 0);
-    id->fmt |= 0x400;
+    id->fmt |= kFmtNotPrinted;
     id->value = m_record.GetValue("id");
     const struct {
         const char* name;
@@ -67,9 +64,9 @@ void CRZFeeNameDlg::BuildForm()
         item->type = field.kind;
         item->displayname = field.caption;
         item->namealign = kAlignRight;
-        item->fmt |= kFeeNameFramed;
+        item->fmt |= kFmtFramed;
         if (item->type == "combo")
-            item->fmt |= kFeeNamePickOnly;
+            item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item))
             delete item;
         y += 40;

@@ -34,10 +34,10 @@ struct FeeNameButton {
 };
 
 const FeeNameButton kFeeNameButtons[] = {
-    {1900, "新建", "fee_name_insert"},
+    {kCmdNew, "新建", "fee_name_insert"},
     {1428, "启用", "fee_name_active"},
     {1429, "停用", "fee_name_deactive"},
-    {1903, "删除", "fee_name_delete"},
+    {kCmdDelete, "删除", "fee_name_delete"},
 };
 
 } // namespace
@@ -47,10 +47,10 @@ CRZFeeNameMgSubDlg::CRZFeeNameMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_tableName = "FEE_NAME";
     m_mainListName = kList;
     m_stateField = "is_deactive";
-    m_apiPaths[0] = "/api/queryFeeName";
-    m_apiPaths[7] = "/api/activeFeeName";
-    m_apiPaths[8] = "/api/deactiveFeeName";
-    m_apiPaths[9] = "/api/deleteFeeName";
+    m_apiPaths[kPathMainQuery] = "/api/queryFeeName";
+    m_apiPaths[kPathEnable] = "/api/activeFeeName";
+    m_apiPaths[kPathDeactivate] = "/api/deactiveFeeName";
+    m_apiPaths[kPathDelete] = "/api/deleteFeeName";
     m_deleteInvalidOnly = false;
 }
 
@@ -79,7 +79,7 @@ void CRZFeeNameMgSubDlg::OnLayout()
         list->table_name = m_tableName;
         list->displayname = "费用信息表:";
         // Check boxes in the sequence cells.
-        list->fmt |= 0x20;
+        list->fmt |= kFmtListCheckBoxes;
         PlaceQueryItem(list, kFeeNameX, listY);
         AddItem(list);
         MakeItemWindow(list);
@@ -105,7 +105,7 @@ void CRZFeeNameMgSubDlg::AddQueryBar(int c, int f, int h)
         // Goes with every query of the list, as the service expects.
         CControlItem* waiting = bar->AddItem("shipping_order_state", "", "", "string", "", 0);
         waiting->value = "waiting";
-        waiting->fmt |= 0x400;
+        waiting->fmt |= kFmtNotPrinted;
         AddItem(bar);
     }
     const bool firstPass = bar->FindItemSz("fee_type") == nullptr;
@@ -179,7 +179,7 @@ int CRZFeeNameMgSubDlg::OnCommandId(int code, int id)
     for (const FeeNameButton& button : kFeeNameButtons)
         if (button.id == id && !HasPermission(button.right))
             return 1;
-    if (id == 1900) {
+    if (id == kCmdNew) {
         OnNew(code, id);
         return 1;
     }
@@ -259,5 +259,5 @@ void CRZFeeNameMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
     question += " 删除后将不能恢复!";
     if (AskYesNo(question) != 1)
         return;
-    (void)PostDelete(m_apiPaths[9], kList, &request);
+    (void)PostDelete(m_apiPaths[kPathDelete], kList, &request);
 }

@@ -36,9 +36,9 @@ CRZFeeROrderDlg::CRZFeeROrderDlg(CWnd* pParentWnd) : CFeeSetupEditorDlg(pParentW
 {
     m_captionText = "费用配置";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryOrderRFee";
-    m_apiPaths[2] = "/api/insertOrderRFee";
-    m_apiPaths[4] = "/api/updateOrderRFee";
+    m_apiPaths[kPathMainQuery] = "/api/queryOrderRFee";
+    m_apiPaths[kPathInsert] = "/api/insertOrderRFee";
+    m_apiPaths[kPathUpdate] = "/api/updateOrderRFee";
     m_buttonMargin[3] = 50;
 }
 
@@ -77,7 +77,7 @@ void CRZFeeROrderDlg::BuildForm()
     form->db_type = "table";
     for (const auto& [name, kind] : {std::pair{"id", "id"}, std::pair{"order_name_id", "id"}, std::pair{"order_name", "string"}}) {
         CControlItem* hidden = form->AddItem(name, "", "", kind, "", 0);
-        hidden->fmt |= 0x400;
+        hidden->fmt |= kFmtNotPrinted;
         hidden->value = m_record.GetValue(name);
     }
     const bool fresh = m_editNew != 0;

@@ -1,5 +1,6 @@
 #include "Tavo/finance/handover/HandoverRowColours.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -19,7 +20,6 @@ constexpr HandoverCellColour kHandoverCellColours[] = {
     {"s_rebate", RGB(155, 200, 150)},        {"total_fee", RGB(255, 153, 153)},
     {"real_total_fee", RGB(135, 203, 250)},
 };
-constexpr COLORREF kHandoverCellText = RGB(10, 10, 10);
 
 bool ColoursOff()
 {
@@ -38,7 +38,7 @@ void FormatHandoverRow(CMyListCtrl& grid, int rowId, const CRZTable& record, COL
         grid.SetRowTextColor(rowId, RGB(96, 96, 96));
         grid.SetRowBkColor(rowId, RGB(204, 204, 204));
     } else if (!off && record.GetValue("settlement_type").str().find("prepay") != std::string::npos) {
-        grid.SetRowTextColor(rowId, kHandoverCellText);
+        grid.SetRowTextColor(rowId, kPaletteText);
         grid.SetRowBkColor(rowId, RGB(152, 245, 152));
     } else {
         // A row reformatted after a reply loses what an earlier state gave it.
@@ -54,7 +54,7 @@ void FormatHandoverRow(CMyListCtrl& grid, int rowId, const CRZTable& record, COL
         for (const HandoverCellColour& colour : kHandoverCellColours) {
             if (column->Name() == colour.column) {
                 grid.SetItemBkColor(rowId, index, colour.background);
-                grid.SetItemTextColor(rowId, index, kHandoverCellText);
+                grid.SetItemTextColor(rowId, index, kPaletteText);
                 break;
             }
         }

@@ -11,7 +11,7 @@ void CInvoiceBookingDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (m_saveInFlight || m_outcomeUnknown)
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }
 
 int CInvoiceBookingDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)

@@ -20,8 +20,6 @@ namespace
 
 constexpr int kRowHeight = 28;
 constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr UINT kFramed = 0x1000;
-constexpr UINT kReadOnly = 0x200;
 
 enum class Place { Left, Right, Full };
 
@@ -34,18 +32,18 @@ struct OrderField {
 };
 
 const OrderField kOrderFields[] = {
-    {"tgn", "edit", Place::Left, kReadOnly, nullptr},
-    {"inv_state", "edit", Place::Right, kReadOnly, nullptr},
-    {"number", "edit", Place::Left, kReadOnly, nullptr},
-    {"batch_number", "edit", Place::Right, kReadOnly, nullptr},
+    {"tgn", "edit", Place::Left, kFmtReadOnly, nullptr},
+    {"inv_state", "edit", Place::Right, kFmtReadOnly, nullptr},
+    {"number", "edit", Place::Left, kFmtReadOnly, nullptr},
+    {"batch_number", "edit", Place::Right, kFmtReadOnly, nullptr},
     {"transport_type", "edit", Place::Left, 0x202, nullptr},
     {"out_type", "combo", Place::Right, 0x202, nullptr},
     {"driver_name", "edit", Place::Left, 0, "司　　机:"},
     {"driver_phone", "edit", Place::Right, 0, nullptr},
     {"vehicle_number", "edit", Place::Left, 0, nullptr},
-    {"veh_color", "combo", Place::Right, kReadOnly, nullptr},
-    {"veh_type", "combo", Place::Left, kReadOnly, nullptr},
-    {"veh_size", "combo", Place::Right, kReadOnly, nullptr},
+    {"veh_color", "combo", Place::Right, kFmtReadOnly, nullptr},
+    {"veh_type", "combo", Place::Left, kFmtReadOnly, nullptr},
+    {"veh_size", "combo", Place::Right, kFmtReadOnly, nullptr},
     {"vehicle_company", "edit", Place::Full, 0, nullptr},
     {"consignor_city", "combo", Place::Left, 0, "发货城市:"},
     {"consignee_city", "combo", Place::Right, 0x4, "目的城市:"},
@@ -63,10 +61,10 @@ const OrderField kOrderFields[] = {
     {"total_volume", "edit", Place::Right, 0, nullptr},
     {"inv_weight", "edit", Place::Left, 0, nullptr},
     {"inv_volume", "edit", Place::Right, 0, nullptr},
-    {"freight", "edit", Place::Left, kFramed, nullptr},
-    {"inv_pay", "edit", Place::Right, kReadOnly, nullptr},
-    {"inv_freight", "edit", Place::Left, kFramed, nullptr},
-    {"inv_amount", "edit", Place::Right, kReadOnly | kFramed, nullptr},
+    {"freight", "edit", Place::Left, kFmtFramed, nullptr},
+    {"inv_pay", "edit", Place::Right, kFmtReadOnly, nullptr},
+    {"inv_freight", "edit", Place::Left, kFmtFramed, nullptr},
+    {"inv_amount", "edit", Place::Right, kFmtReadOnly | kFmtFramed, nullptr},
     {"remark", "edit", Place::Full, 0, "备　　注:"},
 };
 
@@ -92,9 +90,9 @@ CInvoiceOrderDlg::CInvoiceOrderDlg(CWnd* pParentWnd) : CInvoiceBookingDlg(pParen
 {
     m_captionText = "代开发票信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZTransportOrder";
-    m_apiPaths[2] = "/api/v1/invoice/order/insert";
-    m_apiPaths[4] = "/api/v1/invoice/order/insert";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
+    m_apiPaths[kPathInsert] = "/api/v1/invoice/order/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/invoice/order/insert";
     m_reloadQueryType = "invoice|fee";
     m_buttonMargin[3] = 50;
 }
@@ -133,12 +131,12 @@ void CInvoiceOrderDlg::BuildForm()
     form->db_type = "table";
     form->value_font_name = "微软雅黑";
     form->value_font_weight = 800;
-    form->valuealign = 0x40000000;
+    form->valuealign = kAlignCenter;
     CControlItem* id = form->AddItem("id", "", "", "id", "", 0);
-    id->fmt |= 0x400;
+    id->fmt |= kFmtNotPrinted;
     id->value = m_record.GetValue("id");
     for (const char* name : kHiddenFields)
-        form->AddItem(name, "", "", "string", "", 0)->fmt |= 0x400;
+        form->AddItem(name, "", "", "string", "", 0)->fmt |= kFmtNotPrinted;
     AddDepartmentItem(form);
 
     int row = 0;

@@ -32,9 +32,9 @@ CRZAdjustFeeDlg::CRZAdjustFeeDlg(CWnd* pParentWnd) : CInvoiceBookingDlg(pParentW
 {
     m_captionText = "费用调整";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryCharge";
-    m_apiPaths[2] = "/api/adjustCharge";
-    m_apiPaths[4] = "/api/adjustCharge";
+    m_apiPaths[kPathMainQuery] = "/api/queryCharge";
+    m_apiPaths[kPathInsert] = "/api/adjustCharge";
+    m_apiPaths[kPathUpdate] = "/api/adjustCharge";
     m_buttonMargin[3] = 50;
 }
 
@@ -77,7 +77,7 @@ void CRZAdjustFeeDlg::BuildForm()
     id->name = "id";
     id->type = "id";
     id->db_type = "id";
-    id->fmt |= 0x400;
+    id->fmt |= kFmtNotPrinted;
     id->value = m_record.GetValue("id");
     if (!form->AddChild(id))
         delete id;
@@ -90,7 +90,7 @@ void CRZAdjustFeeDlg::BuildForm()
             item->displayname = CString(field.caption) + ":";
         item->namealign = kAlignRight;
         if (!field.editable)
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item)) {
             delete item;
             continue;
@@ -107,7 +107,7 @@ void CRZAdjustFeeDlg::UpdateButtons()
     CInvoiceBookingDlg::UpdateButtons();
     // An adjustment names its charge: without a positive id there is nothing to adjust.
     if (!IsPositiveIntString(GetItemValue(kTable, "id").str()))
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }
 
 void CRZAdjustFeeDlg::SaveForm(int code, int id)

@@ -25,8 +25,8 @@ CRZInvoiceDetailDlg::CRZInvoiceDetailDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_captionText = "发票明细";
     m_tableName = "RZ_INVOICE_R_BILL";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZInvoiceItem";
-    m_apiPaths[9] = "/api/deleteRZInvoiceItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZInvoiceItem";
+    m_apiPaths[kPathDelete] = "/api/deleteRZInvoiceItem";
     m_queryType = "s_fee|s_finance";
     m_pagingMode = 0;
     // A line leaves the invoice whether or not it was invalidated.
@@ -55,9 +55,9 @@ void CRZInvoiceDetailDlg::BuildLayout()
     bar->name = m_queryContainerName;
     bar->type = "table";
     bar->db_type = "table";
-    bar->fmt |= 0x400;
+    bar->fmt |= kFmtNotPrinted;
     CControlItem* invoice = bar->AddItem("invoice_id", "", "", "id", "", 0);
-    invoice->fmt |= 0x400;
+    invoice->fmt |= kFmtNotPrinted;
     invoice->value = m_record.GetValue("invoice_id");
     AddItem(bar);
 

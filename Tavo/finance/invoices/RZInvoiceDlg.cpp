@@ -60,7 +60,7 @@ void AddHiddenValue(CControlItem& form, const char* name, const char* kind)
     field->name = name;
     field->type = kind;
     field->db_type = kind;
-    field->fmt |= 0x400;
+    field->fmt |= kFmtNotPrinted;
     if (!form.AddChild(field))
         delete field;
 }
@@ -71,9 +71,9 @@ CRZInvoiceDlg::CRZInvoiceDlg(CWnd* pParentWnd) : CInvoiceBookingDlg(pParentWnd)
 {
     m_captionText = "开票信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZInvoice";
-    m_apiPaths[2] = "/api/insertRZInvoice";
-    m_apiPaths[4] = "/api/updateRZInvoice";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZInvoice";
+    m_apiPaths[kPathInsert] = "/api/insertRZInvoice";
+    m_apiPaths[kPathUpdate] = "/api/updateRZInvoice";
     m_attachmentType = "invoice";
     m_buttonMargin[3] = 50;
 }
@@ -153,7 +153,7 @@ void CRZInvoiceDlg::BuildForm()
         item->type = field.kind;
         item->namealign = kAlignRight;
         if (name == "customer_name" || name == "bill_no")
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
         if (name == "inv_type")
             item->fmt |= 0x200 | 0x2;
         if (name == "inv_title") {
@@ -218,7 +218,7 @@ int CRZInvoiceDlg::OnCommandId(int code, int id)
     if (id != kLines) {
         const int handled = CInvoiceBookingDlg::OnCommandId(code, id);
         // 修改 opens the whole form: the postal fields still follow the posting flag.
-        if (id == 1938 && IsEditing())
+        if (id == kCmdModify && IsEditing())
             EnableAddresseeItems(GetItemValue(kTable, "is_post") == "1" ? TRUE : FALSE);
         return handled;
     }

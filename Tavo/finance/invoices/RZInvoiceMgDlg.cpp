@@ -11,9 +11,9 @@ CRZInvoiceMgDlg::CRZInvoiceMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
     m_captionText = "账单开票记录";
     m_tableName = "RZ_INVOICE";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZInvoice";
-    m_apiPaths[5] = "/api/invalidRZInvoice";
-    m_apiPaths[9] = "/api/deleteRZInvoice";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZInvoice";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZInvoice";
+    m_apiPaths[kPathDelete] = "/api/deleteRZInvoice";
     m_attachmentType = "invoice";
     m_pagingMode = 0;
     m_buttonMargin[1] = 50;
@@ -40,10 +40,10 @@ void CRZInvoiceMgDlg::BuildLayout()
     bar->name = m_queryContainerName;
     bar->type = "table";
     bar->db_type = "table";
-    bar->fmt |= 0x400;
+    bar->fmt |= kFmtNotPrinted;
     for (const char* field : {"order_id", "order_type"}) {
         CControlItem* item = bar->AddItem(field, "", "", "string", "", 0);
-        item->fmt |= 0x400;
+        item->fmt |= kFmtNotPrinted;
         item->value = m_record.GetValue(field);
     }
     AddItem(bar);

@@ -36,8 +36,8 @@ struct InvoiceButton {
 };
 
 const InvoiceButton kInvoiceButtons[] = {
-    {1977, "作废", "rz_invoice_invalid"},
-    {1903, "删除", "rz_invoice_delete"},
+    {kCmdInvalidateEntry, "作废", "rz_invoice_invalid"},
+    {kCmdDelete, "删除", "rz_invoice_delete"},
 };
 
 } // namespace
@@ -46,9 +46,9 @@ CRZInvoiceMgSubDlg::CRZInvoiceMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
 {
     m_tableName = "RZ_INVOICE";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZInvoice";
-    m_apiPaths[5] = "/api/invalidRZInvoice";
-    m_apiPaths[9] = "/api/deleteRZInvoice";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZInvoice";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZInvoice";
+    m_apiPaths[kPathDelete] = "/api/deleteRZInvoice";
     m_attachmentType = "invoice";
 }
 
@@ -180,7 +180,7 @@ void CRZInvoiceMgSubDlg::SetupEditableColumns(CControlItem* list)
     for (const char* name : {"inv_no", "tax_code"}) {
         if (CControlItem* column = list->FindItemSz(name)) {
             column->type = "edit";
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }
@@ -194,8 +194,8 @@ void CRZInvoiceMgSubDlg::OnListActivate(int /*code*/, int listId)
 
 void CRZInvoiceMgSubDlg::ImportFromExcel(int code, int id)
 {
-    if (m_apiPaths[3].IsEmpty()) {
-        theLog.Write(1, "%s", "invoice page: the Excel import has no import path; nothing sent");
+    if (m_apiPaths[kPathImport].IsEmpty()) {
+        theLog.Write(kLogError, "%s", "invoice page: the Excel import has no import path; nothing sent");
         return;
     }
     CRZMainClientSubDlg::ImportFromExcel(code, id);

@@ -1,5 +1,6 @@
 #include "Tavo/finance/journals/FinanceJournalDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -24,7 +25,6 @@ namespace
 {
 
 constexpr COLORREF kVoucherColor = RGB(218, 242, 242);
-constexpr COLORREF kVoucherRequired = RGB(255, 0, 0);
 constexpr int kVoucherLeft = 120;
 constexpr int kVoucherRight = 1980;
 constexpr int kVoucherTop = 40;
@@ -72,7 +72,7 @@ class VoucherFormBuilder
     void Hidden(const char* name, const char* kind, const CString& value)
     {
         CControlItem* item = m_form.AddItem(name, "", "", kind, "", 0);
-        item->fmt |= 0x400;
+        item->fmt |= kFmtNotPrinted;
         item->value = value;
     }
 
@@ -115,12 +115,12 @@ CFinanceJournalDlg::CFinanceJournalDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_captionText = "日记账凭证";
     m_tableName = kTable;
     m_mainListName = "journal";
-    m_apiPaths[0] = "/api/queryRZJournal";
-    m_apiPaths[2] = "/api/insertRZJournal";
-    m_apiPaths[4] = "/api/updateRZJournal";
-    m_apiPaths[5] = "/api/invalidRZJournal";
-    m_apiPaths[10] = "/api/verifyRZJournal";
-    m_apiPaths[11] = "/api/unverifyRZJournal";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZJournal";
+    m_apiPaths[kPathInsert] = "/api/insertRZJournal";
+    m_apiPaths[kPathUpdate] = "/api/updateRZJournal";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZJournal";
+    m_apiPaths[kPathVerify] = "/api/verifyRZJournal";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZJournal";
     m_buttonMargin[3] = 50;
     m_backgroundColor = kVoucherColor;
     m_scaleToWindow = 1;
@@ -159,7 +159,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
     rule->name = "static_1";
     rule->type = "static";
     rule->value = "0";
-    rule->fmt |= 0x1000;
+    rule->fmt |= kFmtFramed;
     rule->name_rc.SetRect(750, b.RowTop(3) - b.RowHeight() / 2 - 10, 1350, b.RowTop(3) - b.RowHeight() / 2);
     rule->value_rc = rule->name_rc;
     form->AddChild(rule);
@@ -168,8 +168,8 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
         if (CControlItem* sets = b.Field("account_set_name", "combo", kVoucherLeft, 1, 194, 420, true, 0x600)) {
             sets->table_code_item_name = "account_set_id";
             sets->table_descr_item_name = "name";
-            sets->value_color = kVoucherRequired;
-            sets->text_color = kVoucherRequired;
+            sets->value_color = kPaletteRequiredCaption;
+            sets->text_color = kPaletteRequiredCaption;
         }
     }
     (void)b.Field("number", "edit", 1370, 1, kVoucherCaption, 320, true, 0);
@@ -183,7 +183,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
         rest->table_code_item_name = "rest";
         rest->table_descr_item_name = "rest";
         rest->default_value = "rest|payment_descr";
-        rest->fmt |= 0x40200;
+        rest->fmt |= kFmtReadOnly | kFmtColumnList;
         rest->name_rc.SetRect(1370, b.RowTop(2), 1370 + kVoucherCaption, b.RowTop(3));
         rest->value_rc.SetRect(1370 + kVoucherCaption, b.RowTop(2), kVoucherRight, b.RowTop(3));
         rest->text_color = RGB(200, 0, 0);
@@ -194,7 +194,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
     if (CControlItem* target = b.Field("target", "combo", kVoucherLeft, 3, 194, 336, true, 0)) {
         target->table_code_item_name = "name";
         target->table_descr_item_name = "name";
-        target->namealign = 0x10000000;
+        target->namealign = kAlignLeft;
         target->text_color = RGB(254, 0, 0);
     }
     if (CControlItem* card = b.Field("oil_card", "combo", 670, 3, 175, 200, true, 0)) {
@@ -209,7 +209,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
     CControlItem* itemName = b.Column("accounting_item_name", "edit", 0, 4, 0x1200);
     (void)b.Column("accounting_dir", "edit", 1, 4, 0x1202);
     if (CControlItem* amount = b.Column("amount", "edit", 0, 5, 0x1000))
-        amount->value_color = kVoucherRequired;
+        amount->value_color = kPaletteRequiredCaption;
     (void)b.Column("payment_type", "combo", 1, 5, 0x1202);
     (void)b.Column("payment_date", "date", 2, 5, 0x1200);
     if (CControlItem* abstract =
@@ -217,7 +217,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
                     false, 0x1080, 2)) {
         abstract->alt_bk_color = RGB(255, 255, 255);
         abstract->length = 255;
-        abstract->valuealign = 0x18000000;
+        abstract->valuealign = kAlignMultiLine | kAlignLeft;
     }
     const int billRow = print ? 9 : 8;
     if (print) {
@@ -229,7 +229,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
     if (print) {
         if (CControlItem* remark = b.Column("remark", "edit", 0, 10, 0x1000)) {
             remark->value_rc.right = kVoucherRight;
-            remark->valuealign |= 0x8000000;
+            remark->valuealign |= kAlignMultiLine;
         }
         (void)b.Column("op_name", "edit", 0, 11, 0x200);
         (void)b.Column("verifier", "edit", 1, 11, 0x200);
@@ -244,11 +244,11 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
     for (CControlItem* child : form->GetChildren()) {
         const std::string_view name = child->name.str();
         if (name == "op_name" || name == "verifier")
-            child->namealign = 0x10000000;
-        child->fmt |= 0x80;
+            child->namealign = kAlignLeft;
+        child->fmt |= kFmtTransparent;
         child->bk_color = kVoucherColor;
         if (name == "title")
-            child->namealign = 0x44000000;
+            child->namealign = kAlignMiddle | kAlignCenter;
         if (const CString value = m_record.GetValue(child->name); !value.IsEmpty() && child->value.IsEmpty())
             child->value = value;
     }
@@ -300,12 +300,12 @@ void CFinanceJournalDlg::AddButtonRow()
     for (const auto& button : buttons) {
         CControlItem* item = AddButtonItem("big_button", button.caption, button.id, x, y, 72, 30);
         item->name = button.name;
-        item->fmt |= 0x2000000;
+        item->fmt |= kFmtUnscaled;
         x += 81;
     }
     CControlItem* exit = AddButtonItem("big_button", "退出", 1936, W - 90, y, 72, 30);
     exit->name = "exit_button";
-    exit->fmt |= 0x2000000;
+    exit->fmt |= kFmtUnscaled;
 }
 
 BOOL CFinanceJournalDlg::OnInitDialog()
@@ -348,21 +348,21 @@ void CFinanceJournalDlg::QueryAccountSetChoices()
 int CFinanceJournalDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         StartNewVoucher();
         return 1;
     case 1507:
         ChooseAccountingItem();
         return 1;
-    case 1911:
+    case kCmdOk:
         EndDialog(IDOK);
         return 1;
-    case 1904:
-    case 1905:
-    case 1936:
+    case kCmdCloseForm:
+    case kCmdCancel:
+    case kCmdExit:
         EndDialog(IDCANCEL);
         return 1;
-    case 1998:
+    case kCmdPrintList:
         PrintPreview("journal", CString());
         return 1;
     default:
@@ -569,12 +569,12 @@ void CFinanceJournalDlg::UpdateButtons()
     // One save at a time, and none while the last one's outcome is unknown.
     if (m_saveInFlight || m_outcomeUnknown)
         save = false;
-    EnableItemById(1901, save ? TRUE : FALSE);
-    EnableItemById(1938, modify ? TRUE : FALSE);
-    EnableItemById(1905, cancel ? TRUE : FALSE);
-    EnableItemById(1900, fresh ? TRUE : FALSE);
-    EnableItemById(1998, TRUE);
-    EnableItemById(1936, TRUE);
+    EnableItemById(kCmdSave, save ? TRUE : FALSE);
+    EnableItemById(kCmdModify, modify ? TRUE : FALSE);
+    EnableItemById(kCmdCancel, cancel ? TRUE : FALSE);
+    EnableItemById(kCmdNew, fresh ? TRUE : FALSE);
+    EnableItemById(kCmdPrintList, TRUE);
+    EnableItemById(kCmdExit, TRUE);
     // 选择 follows the form: only a voucher being entered or changed takes a new item.
     EnableItemById(1507, IsEditing() && !verified ? TRUE : FALSE);
 }

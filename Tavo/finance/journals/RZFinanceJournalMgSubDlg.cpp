@@ -43,15 +43,15 @@ struct JournalButton {
 };
 
 const JournalButton kJournalButtons[] = {
-    {1900, "新建", "rz_finance_journal_new", 0, true},
-    {1564, "内部转账", "rz_journal_transfer", 0, false},
-    {1944, "查看", nullptr, 0, true},
-    {1450, "作废", "rz_finance_journal_invalid", 0, true},
-    {1548, "审核", "rz_finance_journal_verify", 0, true},
-    {1544, "取消审核", "rz_finance_journal_unverify", 0, true},
-    {1427, "帐套管理", "rz_finance_account_set_mg", 8, true},
-    {1346, "上传照片", "journal_pic", 8, false},
-    {1998, "打印", nullptr, 20, false},
+    {kCmdNew, "新建", "rz_finance_journal_new", 0, true},
+    {kCmdInternalTransfer, "内部转账", "rz_journal_transfer", 0, false},
+    {kCmdView, "查看", nullptr, 0, true},
+    {kCmdInvalidate, "作废", "rz_finance_journal_invalid", 0, true},
+    {kCmdVerify, "审核", "rz_finance_journal_verify", 0, true},
+    {kCmdUnverify, "取消审核", "rz_finance_journal_unverify", 0, true},
+    {kCmdAccountSets, "帐套管理", "rz_finance_account_set_mg", 8, true},
+    {kCmdUploadPictures, "上传照片", "journal_pic", 8, false},
+    {kCmdPrintList, "打印", nullptr, 20, false},
 };
 
 // The columns the monthly page leaves out.
@@ -84,11 +84,11 @@ CRZFinanceJournalMgSubDlg::CRZFinanceJournalMgSubDlg(CWnd* pParentWnd, bool mont
     m_tableName = "RZ_JOURNAL";
     m_mainListName = kList;
     m_stateField = "journal_state";
-    m_apiPaths[0] = "/api/queryRZJournal";
-    m_apiPaths[5] = "/api/invalidRZJournal";
-    m_apiPaths[9] = "/api/deleteRZJournal";
-    m_apiPaths[10] = "/api/verifyRZJournal";
-    m_apiPaths[11] = "/api/unverifyRZJournal";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZJournal";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZJournal";
+    m_apiPaths[kPathDelete] = "/api/deleteRZJournal";
+    m_apiPaths[kPathVerify] = "/api/verifyRZJournal";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZJournal";
     if (!m_monthly)
         m_attachmentType = "journal";
 }
@@ -184,7 +184,7 @@ void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
         sets->table_name = "ACCOUNT_SET";
         sets->table_code_item_name = "account_set_id";
         sets->table_descr_item_name = "name";
-        sets->fmt |= 0x200;
+        sets->fmt |= kFmtReadOnly;
         GetOrAddTableContainer(*sets);
     }
     if (CControlItem* items = field("accounting_item_code", "会计科目:"); items != nullptr && firstPass) {
@@ -193,14 +193,14 @@ void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
         items->table_code_item_name = "code";
         items->table_descr_item_name = "name";
         items->default_value = "name|code";
-        items->fmt |= 0x40000;
+        items->fmt |= kFmtColumnList;
         // The monthly page picks an item from the list only.
         if (m_monthly)
-            items->fmt |= 0x200;
+            items->fmt |= kFmtReadOnly;
         GetOrAddTableContainer(*items);
     }
     if (CControlItem* dir = field("accounting_dir", "记账方向:"); dir != nullptr && firstPass)
-        dir->fmt |= 0x200;
+        dir->fmt |= kFmtReadOnly;
     CControlItem* verified = bar->FindItemSz("is_verified");
     if (verified == nullptr) {
         verified = bar->AddItem("is_verified", "审核:", "", "string", "combo", 4);
@@ -210,7 +210,7 @@ void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
     }
     place(verified, "审核:");
     if (CControlItem* kind = field("bookin_type", "类型:"); kind != nullptr && firstPass)
-        kind->fmt |= 0x200;
+        kind->fmt |= kFmtReadOnly;
     if (firstPass)
         StyleFormItems(bar);
     MakeItemWindow(bar);
@@ -260,7 +260,7 @@ void CRZFinanceJournalMgSubDlg::BuildToolbar()
         CControlItem* item = FindItemById(button.id);
         if (item == nullptr) {
             item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
-            if (button.id == 1998)
+            if (button.id == kCmdPrintList)
                 item->name = "print_button";
         }
         item->name_rc.SetRect(x, top, x + w, top + h);
@@ -286,7 +286,7 @@ void CRZFinanceJournalMgSubDlg::BuildBalancePanel()
         CControlItem* field = balance->AddItem(name, caption, "", "money", "edit", 16);
         field->name_rc.SetRect(x, 0, x + 70, 32);
         field->value_rc.SetRect(x + 70, 0, x + 180, 32);
-        field->fmt |= 0x200;
+        field->fmt |= kFmtReadOnly;
         field->value_font_size = 12;
         field->value_font_weight = 700;
         field->value_color = RGB(0, 0, 200);
@@ -417,13 +417,13 @@ int CRZFinanceJournalMgSubDlg::OnCommandId(int code, int id)
     if (m_monthly)
         return OnMonthlyCommand(code, id);
     switch (id) {
-    case 1900:
+    case kCmdNew:
         OpenVoucher(true);
         return 1;
-    case 1944:
+    case kCmdView:
         OpenVoucher(false);
         return 1;
-    case 1564: {
+    case kCmdInternalTransfer: {
         DialogOpenArgs args;
         args.owner = this;
         args.width = 800;
@@ -432,17 +432,17 @@ int CRZFinanceJournalMgSubDlg::OnCommandId(int code, int id)
         (void)OpenDialogModal("CRZFinanceTransferDlg", args);
         return 1;
     }
-    case 1427:
+    case kCmdAccountSets:
         OpenAccountSets();
         return 1;
-    case 1978:
+    case kCmdQuery:
         QueryBalance();
         OnQuery(code, id);
         return 1;
-    case 1450:
+    case kCmdInvalidate:
         InvalidateOpenVouchers();
         return 1;
-    case 1998:
+    case kCmdPrintList:
         PrintPreview("journal_list", CString());
         return 1;
     default:
@@ -454,10 +454,10 @@ int CRZFinanceJournalMgSubDlg::OnMonthlyCommand(int code, int id)
 {
     switch (id) {
     // The page has no voucher editor: 新建 and 查看 are taken and do nothing.
-    case 1900:
-    case 1944:
+    case kCmdNew:
+    case kCmdView:
         return 1;
-    case 1427:
+    case kCmdAccountSets:
         OpenAccountSets();
         return 1;
     default:
@@ -489,7 +489,7 @@ void CRZFinanceJournalMgSubDlg::InvalidateOpenVouchers()
     question.Format("您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
     if (AskYesNo(question) != 1)
         return;
-    (void)PostSave(m_apiPaths[5], kList, &request, 0);
+    (void)PostSave(m_apiPaths[kPathInvalidate], kList, &request, 0);
 }
 
 void CRZFinanceJournalMgSubDlg::OpenVoucher(bool isNew)

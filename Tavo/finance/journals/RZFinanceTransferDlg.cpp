@@ -1,5 +1,6 @@
 #include "Tavo/finance/journals/RZFinanceTransferDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -19,7 +20,6 @@
 namespace
 {
 
-constexpr COLORREF kTransferRequired = RGB(255, 0, 0);
 constexpr int kTransferRow = 32;
 
 CString TransferToday()
@@ -38,7 +38,7 @@ CRZFinanceTransferDlg::CRZFinanceTransferDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     m_captionText = "内部转账";
     m_tableName = kTable;
     m_mainListName = "journal";
-    m_apiPaths[2] = "/api/transferRZJournal";
+    m_apiPaths[kPathInsert] = "/api/transferRZJournal";
     m_buttonMargin[3] = 50;
 }
 
@@ -86,7 +86,7 @@ void CRZFinanceTransferDlg::BuildForm()
     form->db_type = "table";
     AddDepartmentItem(form);
     for (const char* hidden : {"account_set_id", "i_account_set_id"})
-        form->AddItem(hidden, "", "", "id", "", 0)->fmt |= 0x400;
+        form->AddItem(hidden, "", "", "id", "", 0)->fmt |= kFmtNotPrinted;
 
     int x = margin;
     int y = top;
@@ -116,7 +116,7 @@ void CRZFinanceTransferDlg::BuildForm()
         keep->value = TransferToday();
     row(64);
     if (CControlItem* amount = add("amount", "amount", "edit", K, W - W / 3, 0x1000))
-        amount->value_color = kTransferRequired;
+        amount->value_color = kPaletteRequiredCaption;
     if (CControlItem* payment = add("payment_type", "payment_type", "combo", W / 3, K, 0x1202))
         payment->value = "transfer";
     if (CControlItem* paid = add("payment_date", "payment_date", "date", W / 3, W - W / 3, 0x1200))
@@ -136,9 +136,10 @@ void CRZFinanceTransferDlg::BuildForm()
             set->displayname = side.caption;
             set->table_code_item_name = "account_set_id";
             set->table_descr_item_name = "name";
-            set->value_color = kTransferRequired;
+            set->value_color = kPaletteRequiredCaption;
         }
-        form->AddItem((prefix + "accounting_item_code").c_str(), "", "", "string", "", 0)->fmt |= 0x400;
+        form->AddItem((prefix + "accounting_item_code").c_str(), "", "", "string", "", 0)->fmt |=
+            kFmtNotPrinted;
         row(side.itemY);
         if (CControlItem* item = add((prefix + "accounting_item_name").c_str(), "accounting_item_name", "edit", K, W,
                                      0x1200)) {
@@ -155,17 +156,17 @@ void CRZFinanceTransferDlg::BuildForm()
     if (CControlItem* abstract = add("abstract", "abstract", "edit", K, K + 2 * W, 0x1080, 96)) {
         abstract->alt_bk_color = RGB(255, 255, 255);
         abstract->length = 255;
-        abstract->namealign = 0x22000000;
-        abstract->valuealign = 0x18000000;
+        abstract->namealign = kAlignTop | kAlignRight;
+        abstract->valuealign = kAlignMultiLine | kAlignLeft;
     }
     row(432);
     if (CControlItem* op = add("op_name", "op_name", "edit", K / 2 + 10, W / 2, 0x200)) {
-        op->namealign = 0x10000000;
+        op->namealign = kAlignLeft;
         const CSession& session = SessionOrDefaults();
         op->value = session.employeeName.IsEmpty() ? session.userName : session.employeeName;
     }
     if (CControlItem* verifier = add("verifier", "verifier", "edit", K / 2 + 10, W / 2, 0x200))
-        verifier->namealign = 0x10000000;
+        verifier->namealign = kAlignLeft;
     AddItem(form);
     StyleFormItems(form);
     AddSaveExitButtons(true);
@@ -222,7 +223,7 @@ void CRZFinanceTransferDlg::UpdateButtons()
     CRZBaseDlg::UpdateButtons();
     // Money moves once: 保存 stays off while a transfer is out and after one went.
     if (m_saveInFlight || m_sent)
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }
 
 int CRZFinanceTransferDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)

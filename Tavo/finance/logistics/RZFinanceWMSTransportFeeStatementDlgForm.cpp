@@ -14,8 +14,6 @@
 namespace
 {
 
-constexpr UINT kLogisticsReadOnly = 0x200;
-
 } // namespace
 
 void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
@@ -32,7 +30,7 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
         start->default_value = first;
     if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4 + 2, c.W)) {
         end->default_value = last;
-        end->namealign = 0x40000000;
+        end->namealign = kAlignCenter;
     }
     if (CControlItem* carrier = FormField(c, "carrier_name", nullptr, "combo", c.L, c.W + 40)) {
         if (carrier->table_descr_item_name.IsEmpty())
@@ -40,7 +38,7 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
         GetOrAddTableContainer(*carrier);
     }
     FormField(c, "carrier_phone", "电话:", "edit", c.L, c.W + 20);
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kLogisticsReadOnly)) {
+    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
         state->value_font_size = 12;
@@ -63,8 +61,8 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
 
     NextFormRow(c);
     const int amountsRow = c.y;
-    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kLogisticsReadOnly);
-    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kLogisticsReadOnly);
+    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
     const int openLeft = c.x + 10;
     if (FindItem("c_v_payable") == nullptr) {
         auto* open = new CControlItem;
@@ -72,7 +70,7 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
         open->displayname = "应付待核:";
         open->type = "edit";
         open->db_type = "float";
-        open->fmt |= kLogisticsReadOnly;
+        open->fmt |= kFmtReadOnly;
         open->name_rc.SetRect(openLeft, c.y, openLeft + c.L, c.y + kFormRow);
         open->value_rc.SetRect(openLeft + c.L, c.y, openLeft + c.L + c.W, c.y + kFormRow);
         // Red that marks nothing as required.
@@ -82,9 +80,9 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
         AddItem(open);
     }
     const int openRight = openLeft + c.L + c.W;
-    if (FindItemById(1501) == nullptr)
+    if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", 1501, openRight + 20, c.y + 5, 70, 22);
-    if (FindItemById(1533) == nullptr)
+    if (FindItemById(kCmdWriteOffDetails) == nullptr)
         AddButtonItem("small_button", "核销明细", 1533, openRight + 98, c.y + 5, 80, 22);
 
     const int left = m_buttonMargin[0];

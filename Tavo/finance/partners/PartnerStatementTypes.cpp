@@ -182,19 +182,37 @@ const StatementEditorType kTSupplierType = {
 };
 
 constexpr StatementListButton kTSupplierButtons[] = {
-    {1900, "新建", "_new"},           {1545, "批创建", "_new"},        {1450, "作废", "_invalid"},
-    {1903, "删除", "_delete"},        {1548, "审核", "_verify"},       {1544, "取消审核", "_unverify"},
-    {1357, "已对", "_done"},          {1358, "取消已对", "_undone"},   {1630, "提交审批", "_submit"},
-    {1631, "取消提交", "_unsubmit"},  {1501, "核销", "_verification"}, {1455, "结清", "_close"},
-    {1506, "取消结清", "_unclose"},   {1588, "审批设置", nullptr, "approve_auth_set"},
+    {kCmdNew, "新建", "_new"},
+    {kCmdBatchCreate, "批创建", "_new"},
+    {kCmdInvalidate, "作废", "_invalid"},
+    {kCmdDelete, "删除", "_delete"},
+    {kCmdVerify, "审核", "_verify"},
+    {kCmdUnverify, "取消审核", "_unverify"},
+    {kCmdDone, "已对", "_done"},
+    {kCmdUndone, "取消已对", "_undone"},
+    {kCmdSubmitForApproval, "提交审批", "_submit"},
+    {kCmdCancelSubmission, "取消提交", "_unsubmit"},
+    {kCmdWriteOff, "核销", "_verification"},
+    {kCmdClose, "结清", "_close"},
+    {kCmdUnclose, "取消结清", "_unclose"},
+    {kCmdApprovalSettings, "审批设置", nullptr, "approve_auth_set"},
 };
 
 constexpr StatementListButton kTOrderButtons[] = {
-    {1900, "新建", "_new"},           {1545, "批创建", "_new"},        {1450, "作废", "_invalid"},
-    {1903, "删除", "_delete"},        {1548, "审核", "_verify"},       {1544, "取消审核", "_unverify"},
-    {1357, "已对", "_done"},          {1358, "取消已对", "_undone"},   {1630, "提交审批", "_submit"},
-    {1631, "取消提交", "_unsubmit"},  {1501, "核销", "_verification"}, {1455, "结清", "_close"},
-    {1506, "取消结清", "_unclose"},   {1588, "审批设置", nullptr, "approve_auth_set"},
+    {kCmdNew, "新建", "_new"},
+    {kCmdBatchCreate, "批创建", "_new"},
+    {kCmdInvalidate, "作废", "_invalid"},
+    {kCmdDelete, "删除", "_delete"},
+    {kCmdVerify, "审核", "_verify"},
+    {kCmdUnverify, "取消审核", "_unverify"},
+    {kCmdDone, "已对", "_done"},
+    {kCmdUndone, "取消已对", "_undone"},
+    {kCmdSubmitForApproval, "提交审批", "_submit"},
+    {kCmdCancelSubmission, "取消提交", "_unsubmit"},
+    {kCmdWriteOff, "核销", "_verification"},
+    {kCmdClose, "结清", "_close"},
+    {kCmdUnclose, "取消结清", "_unclose"},
+    {kCmdApprovalSettings, "审批设置", nullptr, "approve_auth_set"},
 };
 
 constexpr StatementListVariant kTOrderPages[] = {
@@ -206,17 +224,30 @@ constexpr StatementListVariant kTSupplierPages[] = {
 };
 
 constexpr StatementListButton kSupplierButtons[] = {
-    {1900, "新建", "_new"},         {1944, "查看", nullptr},          {1450, "作废", "_invalid"},
-    {1903, "删除", "_delete"},      {1548, "审核", "_verify"},        {1544, "取消审核", "_unverify"},
-    {1357, "已对", "_done"},        {1358, "取消已对", "_undone"},    {1501, "核销", "_verification"},
-    {1455, "结清", "_close"},       {1506, "取消结清", "_unclose"},
+    {kCmdNew, "新建", "_new"},
+    {kCmdView, "查看", nullptr},
+    {kCmdInvalidate, "作废", "_invalid"},
+    {kCmdDelete, "删除", "_delete"},
+    {kCmdVerify, "审核", "_verify"},
+    {kCmdUnverify, "取消审核", "_unverify"},
+    {kCmdDone, "已对", "_done"},
+    {kCmdUndone, "取消已对", "_undone"},
+    {kCmdWriteOff, "核销", "_verification"},
+    {kCmdClose, "结清", "_close"},
+    {kCmdUnclose, "取消结清", "_unclose"},
 };
 
 constexpr StatementListButton kDispatchButtons[] = {
-    {1900, "新建", "_new"},         {1944, "查看", nullptr},          {1450, "作废", "_invalid"},
-    {1548, "审核", "_verify"},      {1544, "取消审核", "_unverify"},  {1357, "已对", "_done"},
-    {1358, "取消已对", "_undone"},  {1501, "核销", "_verification"},  {1455, "结清", "_close"},
-    {1506, "取消结清", "_unclose"},
+    {kCmdNew, "新建", "_new"},
+    {kCmdView, "查看", nullptr},
+    {kCmdInvalidate, "作废", "_invalid"},
+    {kCmdVerify, "审核", "_verify"},
+    {kCmdUnverify, "取消审核", "_unverify"},
+    {kCmdDone, "已对", "_done"},
+    {kCmdUndone, "取消已对", "_undone"},
+    {kCmdWriteOff, "核销", "_verification"},
+    {kCmdClose, "结清", "_close"},
+    {kCmdUnclose, "取消结清", "_unclose"},
 };
 
 // The supplier list keeps its page size under the waybill statement list's grid name.

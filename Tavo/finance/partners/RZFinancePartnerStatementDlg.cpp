@@ -39,7 +39,8 @@ void CRZFinancePartnerStatementDlg::OnSaveFinished(int code, const char* tag, co
 {
     CRZFinanceFamilyStatementDlg::OnSaveFinished(code, tag, api);
     // An invalidated statement is shown as the service now keeps it, its commands with it.
-    if (code == 0 && api != nullptr && !m_apiPaths[5].IsEmpty() && m_apiPaths[5] == api)
+    if (code == 0 && api != nullptr && !m_apiPaths[kPathInvalidate].IsEmpty() &&
+        m_apiPaths[kPathInvalidate] == api)
         ReloadRecord("");
 }
 

@@ -13,9 +13,7 @@
 namespace
 {
 
-constexpr UINT kSupplierReadOnly = 0x200;
 constexpr UINT kSupplierPickOnly = 0x2;
-constexpr UINT kSupplierCentred = 0x40000000;
 
 } // namespace
 
@@ -32,13 +30,13 @@ void CRZFinanceSupplierStatementDlg::AddSupplierRows(FormCursor& c, bool partyCo
         start->default_value = first;
     if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4 + 2, c.W)) {
         end->default_value = last;
-        end->namealign = kSupplierCentred;
+        end->namealign = kAlignCenter;
     }
     CControlItem* party = FormField(c, "supplier_name", nullptr, "combo", c.L, c.W + 40);
     if (party != nullptr && partyContainer)
         GetOrAddTableContainer(*party);
     FormField(c, "supplier_phone", "供应商电话:", "edit", c.L, c.W + 20);
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kSupplierReadOnly)) {
+    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
         state->value_font_size = 12;
@@ -62,7 +60,7 @@ void CRZFinanceSupplierStatementDlg::AddOutstandingAndWriteOff(FormCursor& c, co
         open->displayname = "应付待核:";
         open->type = "edit";
         open->db_type = "float";
-        open->fmt |= kSupplierReadOnly;
+        open->fmt |= kFmtReadOnly;
         open->name_rc.SetRect(openLeft, c.y, openLeft + c.L, c.y + kFormRow);
         open->value_rc.SetRect(openLeft + c.L, c.y, openLeft + c.L + c.W, c.y + kFormRow);
         open->value_color = RGB(254, 0, 0);
@@ -71,9 +69,9 @@ void CRZFinanceSupplierStatementDlg::AddOutstandingAndWriteOff(FormCursor& c, co
         AddItem(open);
     }
     const int openRight = openLeft + c.L + c.W;
-    if (FindItemById(1501) == nullptr)
+    if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", writeOffCaption, 1501, openRight + 20, c.y + 5, 70, 22);
-    if (FindItemById(1533) == nullptr)
+    if (FindItemById(kCmdWriteOffDetails) == nullptr)
         AddButtonItem("small_button", "核销明细", 1533, openRight + 98, c.y + 5, 80, 22);
 }
 
@@ -85,15 +83,15 @@ void CRZFinanceSupplierStatementDlg::BuildForm()
     AddSupplierRows(c, true);
 
     NextFormRow(c);
-    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kSupplierReadOnly);
-    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kSupplierReadOnly);
+    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
     AddOutstandingAndWriteOff(c, "核销");
 
     NextFormRow(c);
     const int taxRow = c.y;
     FormField(c, "tax_rate", nullptr, "combo", c.L, c.W, kSupplierPickOnly);
-    FormField(c, "tax_value", nullptr, "edit", c.L, c.W, kSupplierReadOnly);
-    FormField(c, "taxes", nullptr, "edit", c.L, c.W, kSupplierReadOnly);
+    FormField(c, "tax_value", nullptr, "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "taxes", nullptr, "edit", c.L, c.W, kFmtReadOnly);
     (void)AddPartnerSettlementRow(taxRow);
     FinishForm(c, taxRow);
 }

@@ -5,7 +5,7 @@
 CRZFinanceSupplierStatementMgSubDlg::CRZFinanceSupplierStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, SupplierStatementList())
 {
-    m_apiPaths[29] = kStatementSupplierPath;
+    m_apiPaths[kPathSupplierLookup] = kStatementSupplierPath;
     m_closeInDialog = true;
 }
 
@@ -13,7 +13,7 @@ CRZFinanceSupplierStatementMgSubDlg::CRZFinanceSupplierStatementMgSubDlg(CWnd* p
                                                                          const StatementListType& type)
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, type)
 {
-    m_apiPaths[29] = kStatementSupplierPath;
+    m_apiPaths[kPathSupplierLookup] = kStatementSupplierPath;
     m_closeInDialog = true;
 }
 

@@ -100,7 +100,7 @@ void CRZFinanceTMSDispatchStatementDlg::ComputeTotals()
 
 int CRZFinanceTMSDispatchStatementDlg::OnCommandId(int code, int id)
 {
-    if (id == 1389) {
+    if (id == kCmdCalculateFees) {
         RecalculateDispatchFreight();
         return 1;
     }

@@ -12,15 +12,13 @@
 namespace
 {
 
-constexpr UINT kDispatchCentred = 0x40000000;
-
 } // namespace
 
 void CRZFinanceTMSDispatchStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
     KeepOneBranchInForm(*c.form);
-    AddPartyRow(c, c.L / 4 + 2, kDispatchCentred, nullptr);
+    AddPartyRow(c, c.L / 4 + 2, kAlignCenter, nullptr);
 
     NextFormRow(c);
     if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W))
@@ -33,7 +31,7 @@ void CRZFinanceTMSDispatchStatementDlg::BuildForm()
     AddAmountsRow(c);
 
     const int x = AddPartnerSettlementRow(amountsRow + kFormRow);
-    if (HasPermission(kDispatchFreightCalcRight) && FindItemById(1389) == nullptr)
+    if (HasPermission(kDispatchFreightCalcRight) && FindItemById(kCmdCalculateFees) == nullptr)
         AddButtonItem("small_button", "运费计算", 1389, x + 150, amountsRow + 70, 70, 16);
     FinishForm(c, amountsRow + kFormRow);
 }

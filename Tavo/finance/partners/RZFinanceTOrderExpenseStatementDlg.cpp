@@ -9,7 +9,6 @@
 namespace
 {
 
-constexpr UINT kTSupplierReadOnly = 0x200;
 constexpr UINT kTSupplierPickOnly = 0x2;
 
 } // namespace
@@ -54,16 +53,16 @@ void CRZFinanceTOrderExpenseStatementDlg::BuildForm()
     // The amounts rows share the form's width out in seven.
     NextFormRow(c);
     c.W = (m_requestedWidth - 2 * m_buttonMargin[0]) / 7 - c.L;
-    FormField(c, "r_total_fee", "合计金额:", "edit", c.L, c.W, kTSupplierReadOnly);
-    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kTSupplierReadOnly);
-    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kTSupplierReadOnly);
+    FormField(c, "r_total_fee", "合计金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
     AddOutstandingAndWriteOff(c, "应付核销");
 
     NextFormRow(c);
     const int taxRow = c.y;
-    FormField(c, "collect_freight", nullptr, "edit", c.L, c.W, kTSupplierReadOnly);
-    FormField(c, "collection_fee", nullptr, "edit", c.L, c.W, kTSupplierReadOnly);
-    FormField(c, "back", "返款金额:", "edit", c.L, c.W, kTSupplierReadOnly);
+    FormField(c, "collect_freight", nullptr, "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "collection_fee", nullptr, "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "back", "返款金额:", "edit", c.L, c.W, kFmtReadOnly);
     FormField(c, "tax_rate", nullptr, "combo", c.L, c.W, kTSupplierPickOnly);
     FormField(c, "taxes", nullptr, "edit", c.L, c.W);
     (void)AddPartnerSettlementRow(taxRow);

@@ -7,7 +7,7 @@ CRZFinanceTOrderExpenseStatementMgSubDlg::CRZFinanceTOrderExpenseStatementMgSubD
     : CRZFinanceSupplierStatementMgSubDlg(pParentWnd, TSupplierStatementList())
 {
     for (int i = 0; i < 4; ++i)
-        m_apiPaths[16 + i] = kTSupplierApprovalPaths[i];
+        m_apiPaths[kPathSubmit + i] = kTSupplierApprovalPaths[i];
 }
 
 void CRZFinanceTOrderExpenseStatementMgSubDlg::OpenStatementEditor(int mode)

@@ -202,8 +202,8 @@ void CRZFinanceTOrderStatementDlg::UpdateButtons()
             EnableItemById(id, FALSE);
     }
     if (m_adjustInFlight) {
-        EnableItemById(1374, FALSE);
-        EnableItemById(1375, FALSE);
+        EnableItemById(kCmdAdjustFees, FALSE);
+        EnableItemById(kCmdSaveAdjustment, FALSE);
     }
 }
 

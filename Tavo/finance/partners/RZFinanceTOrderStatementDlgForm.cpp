@@ -15,9 +15,6 @@
 namespace
 {
 
-constexpr UINT kTOrderReadOnly = 0x200;
-constexpr UINT kTOrderCentred = 0x40000000;
-
 } // namespace
 
 void CRZFinanceTOrderStatementDlg::BuildForm()
@@ -35,12 +32,12 @@ void CRZFinanceTOrderStatementDlg::BuildForm()
         start->default_value = first;
     if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4 + 2, c.W)) {
         end->default_value = last;
-        end->namealign = kTOrderCentred;
+        end->namealign = kAlignCenter;
     }
     if (CControlItem* party = FormField(c, "customer_name", nullptr, "combo", c.L, c.W + 40))
         GetOrAddTableContainer(*party);
     FormField(c, "customer_phone", "客户电话:", "edit", c.L, c.W + 20);
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kTOrderReadOnly)) {
+    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
         state->value_font_size = 12;
@@ -53,15 +50,15 @@ void CRZFinanceTOrderStatementDlg::BuildForm()
     AddTitleChoice(c, "对账单打印标题为客户名称");
 
     NextFormRow(c);
-    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kTOrderReadOnly);
-    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kTOrderReadOnly);
+    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kFmtReadOnly);
     if (FindItem("c_v_receivable") == nullptr) {
         auto* open = new CControlItem;
         open->name = "c_v_receivable";
         open->displayname = "应收待核:";
         open->type = "edit";
         open->db_type = "float";
-        open->fmt |= kTOrderReadOnly;
+        open->fmt |= kFmtReadOnly;
         open->name_rc.SetRect(c.x, c.y, c.x + c.L, c.y + kFormRow);
         open->value_rc.SetRect(c.x + c.L, c.y, c.x + c.L + c.W, c.y + kFormRow);
         open->value_color = RGB(254, 0, 0);
@@ -69,24 +66,24 @@ void CRZFinanceTOrderStatementDlg::BuildForm()
         AddItem(open);
     }
     c.x += c.L + c.W;
-    FormField(c, "collection_fee", "代收货款:", "edit", c.L, c.W, kTOrderReadOnly);
+    FormField(c, "collection_fee", "代收货款:", "edit", c.L, c.W, kFmtReadOnly);
 
     NextFormRow(c);
     const int taxRow = c.y;
     FormField(c, "tax_rate", nullptr, "combo", c.L, c.W);
-    FormField(c, "tax_value", nullptr, "edit", c.L, c.W, kTOrderReadOnly);
-    FormField(c, "taxes", nullptr, "edit", c.L, c.W, kTOrderReadOnly);
+    FormField(c, "tax_value", nullptr, "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "taxes", nullptr, "edit", c.L, c.W, kFmtReadOnly);
     int x = AddPartnerSettlementRow(taxRow) + 8;
     const int y = taxRow + 37;
-    if (FindItemById(1501) == nullptr)
+    if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", 1501, x, y, 70, 22);
-    if (FindItemById(1533) == nullptr)
+    if (FindItemById(kCmdWriteOffDetails) == nullptr)
         AddButtonItem("small_button", "核销明细", 1533, x + 78, y, 80, 22);
     x += 166;
     if (HasPermission(kTOrderFeeAdjustRight)) {
-        if (FindItemById(1374) == nullptr)
+        if (FindItemById(kCmdAdjustFees) == nullptr)
             AddButtonItem("small_button", "费用调整", 1374, x, y, 70, 22);
-        if (FindItemById(1375) == nullptr)
+        if (FindItemById(kCmdSaveAdjustment) == nullptr)
             AddButtonItem("small_button", "保存调整", 1375, x + 78, y, 70, 22);
     }
     FinishForm(c, taxRow);

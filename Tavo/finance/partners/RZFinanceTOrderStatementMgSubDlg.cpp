@@ -6,7 +6,7 @@ CRZFinanceTOrderStatementMgSubDlg::CRZFinanceTOrderStatementMgSubDlg(CWnd* pPare
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, TOrderStatementList())
 {
     for (int i = 0; i < 4; ++i)
-        m_apiPaths[16 + i] = kTOrderApprovalPaths[i];
+        m_apiPaths[kPathSubmit + i] = kTOrderApprovalPaths[i];
 }
 
 BOOL CRZFinanceTOrderStatementMgSubDlg::OnInitDialog()

@@ -38,9 +38,9 @@ CRZExpenseItemDlg::CRZExpenseItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
 {
     m_captionText = "费用信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/v2/queryExpense";
-    m_apiPaths[2] = "/api/v2/insertExpense";
-    m_apiPaths[4] = "/api/v2/updateExpense";
+    m_apiPaths[kPathMainQuery] = "/api/v2/queryExpense";
+    m_apiPaths[kPathInsert] = "/api/v2/insertExpense";
+    m_apiPaths[kPathUpdate] = "/api/v2/updateExpense";
     m_buttonMargin[3] = 50;
 }
 

@@ -29,10 +29,10 @@ struct PayableButton {
 };
 
 const PayableButton kPayableButtons[] = {
-    {1548, "审核", "v2_expense_verify"},
-    {1544, "取消审核", "v2_expense_unverify"},
-    {1977, "作废", "v2_expense_invalid"},
-    {1903, "删除", "v2_expense_delete"},
+    {kCmdVerify, "审核", "v2_expense_verify"},
+    {kCmdUnverify, "取消审核", "v2_expense_unverify"},
+    {kCmdInvalidateEntry, "作废", "v2_expense_invalid"},
+    {kCmdDelete, "删除", "v2_expense_delete"},
 };
 
 const PayableButton* PayableButtonOf(int id)
@@ -49,11 +49,11 @@ CRZExpenseListMgSubDlg::CRZExpenseListMgSubDlg(CWnd* pParentWnd) : CRZMainClient
 {
     m_tableName = "EXPENSE_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v2/queryExpense";
-    m_apiPaths[5] = "/api/v2/invalidExpense";
-    m_apiPaths[9] = "/api/v2/deleteExpense";
-    m_apiPaths[10] = "/api/v2/verifyExpense";
-    m_apiPaths[11] = "/api/v2/unverifyExpense";
+    m_apiPaths[kPathMainQuery] = "/api/v2/queryExpense";
+    m_apiPaths[kPathInvalidate] = "/api/v2/invalidExpense";
+    m_apiPaths[kPathDelete] = "/api/v2/deleteExpense";
+    m_apiPaths[kPathVerify] = "/api/v2/verifyExpense";
+    m_apiPaths[kPathUnverify] = "/api/v2/unverifyExpense";
 }
 
 BOOL CRZExpenseListMgSubDlg::OnInitDialog()
@@ -192,12 +192,12 @@ int CRZExpenseListMgSubDlg::OnCommandId(int code, int id)
     if (const PayableButton* button = PayableButtonOf(id); button != nullptr && !HasPermission(button->right))
         return 1;
     switch (id) {
-    case 1389:
-    case 1374:
+    case kCmdCalculateFees:
+    case kCmdAdjustFees:
         // No recalculation or adjustment is defined for payables; the list's freight
         // recalculation must not run in their place.
         return 1;
-    case 1977: {
+    case kCmdInvalidateEntry: {
         // 作废 takes the current row alone: only one that may still be invalidated.
         const CRZTable* current = GetCurrentRecord(FindItem(kList));
         if (current != nullptr && IsInvalidatablePayable(*current))

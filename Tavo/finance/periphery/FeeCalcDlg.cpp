@@ -12,7 +12,6 @@
 namespace
 {
 
-constexpr UINT kFeeCalcCentred = 0x40000000;
 // The price bases of the two rows, kept in the records as the service's text (UTF-8) and
 // compared there, never against the grid's shown text.
 const char8_t* const kFeeCalcWeight = u8"重量";
@@ -72,7 +71,7 @@ void CFeeCalcDlg::BuildForm()
     list->type = "list";
     list->db_type = "table";
     list->fmt |= 0x10005000;
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     list->grid_color = m_frameColor;
     const int width = (W - 2 * side - 20) / 5;
     for (const FeeCalcColumn& c : kFeeCalcColumns) {
@@ -80,8 +79,8 @@ void CFeeCalcDlg::BuildForm()
         if (column == nullptr)
             continue;
         column->type = c.editor;
-        column->valuealign = kFeeCalcCentred;
-        column->namealign = kFeeCalcCentred;
+        column->valuealign = kAlignCenter;
+        column->namealign = kAlignCenter;
     }
     list->name_rc.SetRect(side, 10, side, 10);
     list->value_rc.SetRect(side, 10, W - side - 4, H - m_captionHeight - m_buttonMargin[3]);
@@ -97,7 +96,8 @@ std::string CFeeCalcDlg::FreightText(const char* quantity, const char* price)
     INT64 product = 0;
     if (!FixedCheckedMul(q, p, product)) {
         // Too large for the freight's 64 bits: no freight rather than a wrapped one.
-        theLog.Write(2, "%s,%d\n freight out of range: %s x %s", "FeeCalcDlg", __LINE__, quantity, price);
+        theLog.Write(kLogWarning, "%s,%d\n freight out of range: %s x %s", "FeeCalcDlg", __LINE__, quantity,
+                     price);
         return {};
     }
     // The 16-character cut drops decimals only: a product in range has at most 12 integer digits.

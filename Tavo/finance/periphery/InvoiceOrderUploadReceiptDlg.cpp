@@ -14,8 +14,6 @@ namespace
 {
 
 constexpr int kReceiptRowHeight = 34;
-constexpr UINT kReceiptReadOnly = 0x200;
-constexpr UINT kReceiptCentred = 0x40000000;
 
 struct ReceiptSummaryRow {
     const char* left;
@@ -54,7 +52,7 @@ CControlItem* NewReceiptContainer(const char* name)
     form->name = name;
     form->type = "table";
     form->db_type = "table";
-    form->valuealign = kReceiptCentred;
+    form->valuealign = kAlignCenter;
     form->SetFontSpec("微软雅黑", 9, 800, FALSE, FALSE);
     return form;
 }
@@ -65,7 +63,7 @@ CInvoiceOrderUploadReceiptDlg::CInvoiceOrderUploadReceiptDlg(CWnd* pParentWnd) :
 {
     m_captionText = "开票单据上传";
     m_tableName = kTable;
-    m_apiPaths[0] = kCountPath;
+    m_apiPaths[kPathMainQuery] = kCountPath;
 }
 
 BOOL CInvoiceOrderUploadReceiptDlg::OnInitDialog()
@@ -102,7 +100,7 @@ void CInvoiceOrderUploadReceiptDlg::BuildForm()
             (void)ApplyColumnDef(item, columns, "edit", x, y, L, half - L, kReceiptRowHeight, true);
             item->type = "edit";
             const std::string_view field = name;
-            item->fmt |= field == "transport_type" || field == "out_type" ? 0x202U : kReceiptReadOnly;
+            item->fmt |= field == "transport_type" || field == "out_type" ? 0x202U : kFmtReadOnly;
             if (field == "driver_name")
                 item->displayname = "司　　机:";
             if (field == "inv_state")
@@ -126,7 +124,8 @@ void CInvoiceOrderUploadReceiptDlg::BuildForm()
     AddItem(counts);
     StyleFormItems(counts);
 
-    AddButtonItem("big_button", "单据上传", kReportButton, (W - 90) / 2, H - m_captionHeight - 51, 90, 32);
+    AddButtonItem("big_button", "单据上传", kCmdUploadPictures, (W - 90) / 2, H - m_captionHeight - 51, 90,
+                  32);
 }
 
 void CInvoiceOrderUploadReceiptDlg::AddPhotoCountRow(CControlItem* form, const char* kind, const char* caption,
@@ -138,8 +137,8 @@ void CInvoiceOrderUploadReceiptDlg::AddPhotoCountRow(CControlItem* form, const c
     CControlItem* count =
         form->AddItem((std::string(kind) + "_count").c_str(), caption, nullptr, "int", "edit", 0);
     if (count != nullptr) {
-        count->fmt |= 0x1200;
-        count->namealign = 0x20000000;
+        count->fmt |= kFmtReadOnly | kFmtFramed;
+        count->namealign = kAlignRight;
         count->name_rc.SetRect(side, y, side + captionWidth, y + kReceiptRowHeight);
         count->value_rc.SetRect(side + captionWidth, y, side + captionWidth + valueWidth, y + kReceiptRowHeight);
     }
@@ -167,7 +166,7 @@ void CInvoiceOrderUploadReceiptDlg::QueryCounts()
     CAPPParamItem params;
     params.AddChild("id", m_record.GetValue("id").str());
     params.AddChild("rz_query_type", "count");
-    SendQuery(m_apiPaths[0], kTable, &params, 0, 50, 1);
+    SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 50, 1);
 }
 
 void CInvoiceOrderUploadReceiptDlg::OnQueryFinished(int code, const char* tag)
@@ -201,7 +200,7 @@ void CInvoiceOrderUploadReceiptDlg::OnQueryData(CAPPParamItem* reply)
 
 int CInvoiceOrderUploadReceiptDlg::OnCommandId(int code, int id)
 {
-    if (id == kReportButton) {
+    if (id == kCmdUploadPictures) {
         ReportUpload();
         return 1;
     }

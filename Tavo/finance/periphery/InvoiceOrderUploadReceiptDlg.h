@@ -12,7 +12,6 @@ class CInvoiceOrderUploadReceiptDlg : public CRZBaseDlg
     static constexpr const char* kOrderTable = "RZ_TRANSPORT_ORDER";
     static constexpr const char* kCountPath = "/api/v1/invoice/order/receipt/query";
     static constexpr const char* kReportPath = "/api/v1/invoice/order/receipt/upload";
-    static constexpr int kReportButton = 1346;
 
     // The order comes as the record's id (and inv_state).
     explicit CInvoiceOrderUploadReceiptDlg(CWnd* pParentWnd = nullptr);

@@ -28,9 +28,9 @@ constexpr UINT kOtherFeeListFlags = 0x20000000 | 0x20 | 0x100;
 
 // 删除 would never be enabled and 核销 has no action: neither is made.
 const CaptionRowButton kOtherFeeButtons[] = {
-    {1977, "作废", "rz_other_fee_invalid"},
-    {1548, "审核", "rz_other_fee_verify"},
-    {1544, "取消审核", "rz_other_fee_unverify"},
+    {kCmdInvalidateEntry, "作废", "rz_other_fee_invalid"},
+    {kCmdVerify, "审核", "rz_other_fee_verify"},
+    {kCmdUnverify, "取消审核", "rz_other_fee_unverify"},
 };
 
 const char* const kOtherFeeColumns[] = {
@@ -45,12 +45,12 @@ CRZOtherFeeMgSubDlg::CRZOtherFeeMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
 {
     m_tableName = "RZ_OTHER_FEE";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryOtherFee";
-    m_apiPaths[4] = "/api/updateOtherFee";
-    m_apiPaths[5] = "/api/invalidOtherFee";
-    m_apiPaths[9] = "/api/deleteOtherFee";
-    m_apiPaths[10] = "/api/verifyOtherFee";
-    m_apiPaths[11] = "/api/unverifyOtherFee";
+    m_apiPaths[kPathMainQuery] = "/api/queryOtherFee";
+    m_apiPaths[kPathUpdate] = "/api/updateOtherFee";
+    m_apiPaths[kPathInvalidate] = "/api/invalidOtherFee";
+    m_apiPaths[kPathDelete] = "/api/deleteOtherFee";
+    m_apiPaths[kPathVerify] = "/api/verifyOtherFee";
+    m_apiPaths[kPathUnverify] = "/api/unverifyOtherFee";
 }
 
 BOOL CRZOtherFeeMgSubDlg::OnInitDialog()
@@ -124,7 +124,7 @@ void CRZOtherFeeMgSubDlg::AddQueryBar(int c, int f, int h)
             item->namealign = kAlignRight;
             // The drop-downs are picked from, never typed in.
             if (std::string(field.kind) == "combo")
-                item->fmt |= 0x200;
+                item->fmt |= kFmtReadOnly;
         }
         item->name_rc.SetRect(x, y, x + c, y + h);
         item->value_rc.SetRect(x + c, y, x + c + width, y + h);
@@ -200,10 +200,10 @@ void CRZOtherFeeMgSubDlg::OnListActivate(int /*code*/, int listId)
 int CRZOtherFeeMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         OpenOtherFeeDialog(1);
         return 1;
-    case 1938:
+    case kCmdModify:
         OpenOtherFeeDialog(3);
         return 1;
     default:

@@ -7,7 +7,6 @@ namespace
 {
 
 constexpr int kQRCodeMargin = 50;
-constexpr UINT kQRCodeCentred = 0x40000000;
 constexpr UINT kQRCodeDrawnOnly = 0x2000000;
 
 } // namespace
@@ -43,8 +42,8 @@ void CRZQRCodeDlg::BuildForm()
     form->table_name = "RZ_CUSTOMER";
     form->alias = "s";
     form->fmt |= kQRCodeDrawnOnly;
-    form->namealign = kQRCodeCentred;
-    form->valuealign = kQRCodeCentred;
+    form->namealign = kAlignCenter;
+    form->valuealign = kAlignCenter;
     form->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
     form->SetFontSpec("微软雅黑", 9, 400, FALSE, FALSE);
     form->name_rc.SetRect(0, 0, W, H);

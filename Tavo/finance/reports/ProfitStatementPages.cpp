@@ -71,7 +71,7 @@ BOOL CRZTMSFinanceStatementProfitSubDlg::OnInitDialog()
     }
     UpdateSubTitle(GetItemValue(m_queryContainerName.GetString(), "department_id"));
     // The one query of the opening, through the query button's path so its period reaches the sheet.
-    OnCommandId(0, ReportPageKit::kQueryButton);
+    OnCommandId(0, kCmdQuery);
     return TRUE;
 }
 

@@ -36,11 +36,11 @@ template <class Base> class CRZReportPage : public Base
     }
     int OnCommandId(int code, int id) override
     {
-        if (id == ReportPageKit::kPrintButton) {
+        if (id == kCmdPrintList) {
             m_kit.Print(*this);
             return 1;
         }
-        if (id != ReportPageKit::kQueryButton)
+        if (id != kCmdQuery)
             return Base::OnCommandId(code, id);
         m_kit.BeforeQuery(*this);
         const int result = Base::OnCommandId(code, id);

@@ -9,7 +9,7 @@ CRZTMSFinanceShippingOrderProfitDlg::CRZTMSFinanceShippingOrderProfitDlg(CWnd* p
     SetCaptionText("运单利润表");
     m_tableName = "RZ_SHIPPING_ORDER";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/analysisRZSOrderProfit";
+    m_apiPaths[kPathMainQuery] = "/api/analysisRZSOrderProfit";
 }
 
 void CRZTMSFinanceShippingOrderProfitDlg::CreateProfitList()
@@ -20,7 +20,7 @@ void CRZTMSFinanceShippingOrderProfitDlg::CreateProfitList()
     list->db_type = "table";
     list->name = kList;
     list->ui_table = "ui_table_rz_shipping_order_profit";
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     list->fmt |= 0x20001010;
     list->grid_color = RGB(210, 210, 210);
     ApplyItemColors(list);
@@ -57,7 +57,7 @@ BOOL CRZTMSFinanceShippingOrderProfitDlg::OnInitDialog()
         params.AddChild("year", year.str());
         params.AddChild("month", month.str());
     }
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, m_pageSize, 1);
     return TRUE;
 }
 

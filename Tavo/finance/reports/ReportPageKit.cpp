@@ -1,5 +1,6 @@
 #include "Tavo/finance/reports/ReportPageKit.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -27,12 +28,8 @@ constexpr int kReportRowHeight = 26;
 constexpr int kReportPrintRowHeight = 70;
 constexpr int kReportPrintButtonWidth = 70;
 constexpr int kReportPrintButtonHeight = 32;
-constexpr UINT kReportCentred = 0x40000000;
-constexpr UINT kReportRightAligned = 0x20000000;
 // The list flag of a paged dialog's grid: its server totals come with the first page.
 constexpr UINT kPagedList = 0x20000;
-constexpr COLORREF kReportSheetText = RGB(31, 85, 124);
-constexpr COLORREF kReportGridLines = RGB(210, 210, 210);
 constexpr COLORREF kReportHeaderFace = RGB(234, 228, 206);
 constexpr const char* kReportFace = "微软雅黑";
 
@@ -43,11 +40,11 @@ void StyleReportRoot(CControlItem& root, const CString& name, COLORREF backgroun
     root.db_type = "table";
     root.type = "note";
     root.alias = "o";
-    root.fmt |= 0x1000000;
-    root.namealign = kReportCentred;
-    root.valuealign = kReportCentred;
+    root.fmt |= kFmtUpperCase;
+    root.namealign = kAlignCenter;
+    root.valuealign = kAlignCenter;
     root.bk_color = background;
-    root.text_color = kReportSheetText;
+    root.text_color = kPaletteTitleText;
     root.SetFontSpec(kReportFace, 12, 500, TRUE, FALSE);
     root.SetFontSpec(kReportFace, 9, 400, FALSE, FALSE);
 }
@@ -61,7 +58,7 @@ CControlItem* FindOrAddReportText(CControlItem& root, const char* name, const CS
     item->name = name;
     item->type = "text";
     item->displayname = caption;
-    item->namealign = kReportCentred;
+    item->namealign = kAlignCenter;
     if (title) {
         item->SetFontSpec(kReportFace, 16, 600, TRUE, FALSE);
         item->SetFontSpec(kReportFace, 18, 600, FALSE, FALSE);
@@ -87,12 +84,12 @@ void ReportPageKit::Configure(CRZMainClientSubDlg& page) const
 {
     page.m_tableName = m_setup.tableName;
     page.m_mainListName = m_setup.listName;
-    page.m_apiPaths[0] = m_setup.queryPath;
+    page.m_apiPaths[kPathMainQuery] = m_setup.queryPath;
     page.m_printType = m_setup.printType != nullptr ? m_setup.printType : "";
     if (m_setup.carrierLookupPath != nullptr)
-        page.m_apiPaths[28] = m_setup.carrierLookupPath;
+        page.m_apiPaths[kPathCarrierLookup] = m_setup.carrierLookupPath;
     if (m_setup.driverLookupPath != nullptr)
-        page.m_apiPaths[30] = m_setup.driverLookupPath;
+        page.m_apiPaths[kPathDriverLookup] = m_setup.driverLookupPath;
     page.m_pagingMode = 1;
     page.m_autoQuery = m_setup.autoQuery ? 1 : 0;
     page.m_buttonMargin[0] = m_setup.x0;
@@ -218,7 +215,7 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
         } else if (field.kind == ReportBarField::Column) {
             x = page.ApplyColumnDef(item, captions, field.control, x, y, captionWidth, field.valueWidth, h, true);
             item->fmt |= field.fmt;
-            item->namealign = kReportRightAligned;
+            item->namealign = kAlignRight;
         } else {
             if (made) {
                 item->db_type = "string";
@@ -226,7 +223,7 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
                 item->displayname = field.caption;
                 item->length = field.length;
                 item->fmt |= field.fmt;
-                item->namealign = kReportRightAligned;
+                item->namealign = kAlignRight;
                 ItemFaceColor(*item) = RGB(255, 255, 255);
                 if (field.lookupKey != nullptr)
                     item->table_code_item_name = field.lookupKey;
@@ -246,8 +243,9 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
     MakeReportWindows(page, bar);
     page.AddQueryButtons(x + 4, y, h);
 
-    CControlItem* print = page.AddButtonItem("print_button", "打印", kPrintButton, W - m_setup.x0 - kReportPrintButtonWidth,
-                                             y, kReportPrintButtonWidth, kReportPrintButtonHeight);
+    CControlItem* print =
+        page.AddButtonItem("print_button", "打印", kCmdPrintList, W - m_setup.x0 - kReportPrintButtonWidth, y,
+                           kReportPrintButtonWidth, kReportPrintButtonHeight);
     MakeReportWindows(page, print);
 }
 
@@ -292,9 +290,9 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page) const
         grid->type = "list";
         grid->db_type = "table";
         grid->ui_table = m_setup.gridLayout;
-        grid->namealign = 0x10000000;
+        grid->namealign = kAlignLeft;
         grid->fmt |= m_setup.gridFmt;
-        grid->grid_color = kReportGridLines;
+        grid->grid_color = kPaletteGridLine;
         if (m_setup.gridFontSize > 0)
             grid->name_font_size = m_setup.gridFontSize;
         if (m_setup.gridRowHeight > 0)
@@ -335,7 +333,7 @@ void ReportPageKit::AddOwnColumns(CControlItem& grid, int x0) const
         CControlItem* column = grid.AddItem(own.name, own.caption, "", own.kind, "edit", 0);
         if (column == nullptr)
             continue;
-        column->namealign = kReportCentred;
+        column->namealign = kAlignCenter;
         column->valuealign = own.valueAlign;
         column->fmt |= own.fmt;
         // The first caption's height makes the header row.
@@ -449,9 +447,9 @@ CControlItem* ReportPageKit::BuildPrintLayout(CMyDialog& page, int landscape, co
     grid->type = "list";
     grid->db_type = "table";
     grid->ui_table = m_setup.gridLayout;
-    grid->namealign = 0x10000000;
+    grid->namealign = kAlignLeft;
     grid->fmt |= 0x1090 | 0x1000;
-    grid->grid_color = kReportGridLines;
+    grid->grid_color = kPaletteGridLine;
     grid->row_height = m_setup.printRowHeight > 0 ? m_setup.printRowHeight : kReportPrintRowHeight;
     if (m_setup.printFontSize > 0)
         grid->name_font_size = m_setup.printFontSize;

@@ -34,7 +34,7 @@ std::vector<StatementRowButton> StatementButtonsOfUser(CRZFinanceOrderStatementS
     std::vector<StatementRowButton> row;
     int gapBefore = 0;
     for (const CustomerStatementButton& button : buttons) {
-        if (button.id == 1501)
+        if (button.id == kCmdWriteOff)
             gapBefore = kWriteOffGap;
         if (button.right != nullptr && !HasPermission(button.right))
             continue;
@@ -200,14 +200,14 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
     if (design.numberField) {
         if (CControlItem* number = field("number", "edit", L / 2, F)) {
             number->displayname = "单号:";
-            number->fmt |= 0x1000;
-            number->namealign = 0x20000000;
+            number->fmt |= kFmtFramed;
+            number->namealign = kAlignRight;
             ItemFaceColor(*number) = RGB(255, 255, 255);
         }
     }
     if (CControlItem* customer = field("customer_name", "combo", L, F)) {
         customer->displayname = "客户名称:";
-        customer->namealign = 0x20000000;
+        customer->namealign = kAlignRight;
         customer->table_descr_item_name = design.customerDisplay;
         customer->fmt |= design.customerFmt;
         customer->fmt2 |= design.customerFmt2;
@@ -224,7 +224,7 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
         closed->type = "combo";
         closed->db_type = "bool";
         closed->displayname = "结清:";
-        closed->fmt |= 0x120a;
+        closed->fmt |= kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly | kFmtFramed;
         closed->length = 64;
         if (!bar->AddChild(closed)) {
             delete closed;
@@ -257,7 +257,7 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
         list->table_name = page.m_tableName;
         list->displayname = design.listCaption;
         list->fmt |= design.listFmt;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         page.PlaceQueryItem(list, kStatementQueryX, kStatementListY);
         page.AddItem(list);
         page.MakeItemWindow(list);

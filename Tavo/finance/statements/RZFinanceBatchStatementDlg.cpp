@@ -46,7 +46,6 @@ constexpr UINT kBatchAddBitmap = 352;
 // The lists take the columns of BuildListColumns, not every column of their UI table.
 constexpr UINT kBatchOwnColumns = 0x100;
 // A combo flag: its value is the code of an option.
-constexpr UINT kBatchSelectByCode = 0x2;
 
 } // namespace
 
@@ -91,7 +90,7 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
         m_selectedListName = mode->chosen;
         m_listUiTable = mode->listUi;
         m_captionText = mode->title;
-        m_apiPaths[0] = mode->queryPath;
+        m_apiPaths[kPathMainQuery] = mode->queryPath;
     }
 
     auto* form = new CControlItem;
@@ -133,7 +132,7 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
             format->displayname = "账单格式:";
         if (format->GetChildCount() == 0) {
             (void)format->AddItem(format->value, format->value, format->value, nullptr, nullptr, 0);
-            format->fmt |= kBatchSelectByCode;
+            format->fmt |= kFmtCoded;
         }
         if (!form->AddChild(format))
             delete format;
@@ -200,10 +199,10 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
         int id;
         const char* name;
         UINT normal, hover, disabled;
-    } moves[] = {{1912, "add", 352, 353, 351},
-                 {1946, "add_all", 776, 771, 775},
-                 {1947, "remove", 349, 350, 348},
-                 {1948, "remove_all", 773, 774, 772}};
+    } moves[] = {{kCmdAdd, "add", 352, 353, 351},
+                 {kCmdAddAll, "add_all", 776, 771, 775},
+                 {kCmdRemove, "remove", 349, 350, 348},
+                 {kCmdRemoveAll, "remove_all", 773, 774, 772}};
     int moveY = listTop + 40;
     for (const auto& move : moves) {
         CControlItem* button = AddButtonItem("button", "", move.id, moveX, moveY, bw, bh);
@@ -318,12 +317,12 @@ BOOL CRZFinanceBatchStatementDlg::ValidateForm()
 int CRZFinanceBatchStatementDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1911:
+    case kCmdOk:
         if (ValidateForm())
             CDialog::OnOK();
         return 1;
-    case 1904:
-    case 1905:
+    case kCmdCloseForm:
+    case kCmdCancel:
         CDialog::OnCancel();
         return 1;
     default:

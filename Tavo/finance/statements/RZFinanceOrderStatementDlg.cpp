@@ -19,11 +19,11 @@ CRZFinanceOrderStatementDlg::CRZFinanceOrderStatementDlg(CWnd* parent) : CRZFina
     m_tableName = kTable;
     m_itemTable = kLines;
     m_mainListName = kLines;
-    m_apiPaths[0] = "/api/queryRZOrderStatement";
-    m_apiPaths[2] = "/api/insertRZOrderStatement";
-    m_apiPaths[4] = "/api/updateRZOrderStatement";
-    m_apiPaths[5] = "/api/invalidRZOrderStatement";
-    m_apiPaths[9] = "/api/deleteRZOrderStatementItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZOrderStatement";
+    m_apiPaths[kPathInsert] = "/api/insertRZOrderStatement";
+    m_apiPaths[kPathUpdate] = "/api/updateRZOrderStatement";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZOrderStatement";
+    m_apiPaths[kPathDelete] = "/api/deleteRZOrderStatementItem";
 }
 
 CRZFinanceOrderStatementDlg::~CRZFinanceOrderStatementDlg() = default;

@@ -19,7 +19,6 @@ namespace
 
 constexpr const char* kOrderStatementLayout = "ui_table_rz_order_statement";
 constexpr int kOrderFormRow = 32;
-constexpr UINT kOrderReadOnly = 0x200;
 
 } // namespace
 
@@ -74,13 +73,13 @@ void CRZFinanceOrderStatementDlg::BuildForm()
         start->default_value = first.c_str();
     if (CControlItem* end = field("statement_date", "至", "date", Wc / 4 + 2, Wv)) {
         end->default_value = last.c_str();
-        end->namealign = 0x40000000;
+        end->namealign = kAlignCenter;
     }
     // The customers of the period keep their records, for the phone of the one picked.
     if (CControlItem* customer = field("customer_name", nullptr, "combo", Wc, Wv + 40))
         GetOrAddTableContainer(*customer);
     field("customer_phone", "客户电话:", "edit", Wc, Wv + 20);
-    if (CControlItem* state = field("statement_state", nullptr, "edit", Wc, Wv / 2, kOrderReadOnly)) {
+    if (CControlItem* state = field("statement_state", nullptr, "edit", Wc, Wv / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
     }
@@ -100,8 +99,8 @@ void CRZFinanceOrderStatementDlg::BuildForm()
 
     x = left;
     y += kOrderFormRow;
-    field("receivable", "应收金额:", "edit", Wc, Wv, kOrderReadOnly);
-    field("v_receivable", "应收已核:", "edit", Wc, Wv, kOrderReadOnly);
+    field("receivable", "应收金额:", "edit", Wc, Wv, kFmtReadOnly);
+    field("v_receivable", "应收已核:", "edit", Wc, Wv, kFmtReadOnly);
     if (FindItem("c_v_receivable") == nullptr) {
         // Shown, never sent: it stands outside the form.
         auto* open = new CControlItem;
@@ -109,7 +108,7 @@ void CRZFinanceOrderStatementDlg::BuildForm()
         open->displayname = "应收待核:";
         open->type = "edit";
         open->db_type = "float";
-        open->fmt |= kOrderReadOnly;
+        open->fmt |= kFmtReadOnly;
         open->value_color = RGB(255, 0, 0);
         open->name_rc.SetRect(x, y, x + Wc, y + kOrderFormRow);
         open->value_rc.SetRect(x + Wc, y, x + Wc + Wv, y + kOrderFormRow);
@@ -120,8 +119,8 @@ void CRZFinanceOrderStatementDlg::BuildForm()
     y += kOrderFormRow;
     const int row4 = y;
     field("tax_rate", nullptr, "combo", Wc, Wv);
-    field("tax_value", nullptr, "edit", Wc, Wv, kOrderReadOnly);
-    field("taxes", nullptr, "edit", Wc, Wv, kOrderReadOnly);
+    field("tax_value", nullptr, "edit", Wc, Wv, kFmtReadOnly);
+    field("taxes", nullptr, "edit", Wc, Wv, kFmtReadOnly);
 
     if (FindItem("static_0") == nullptr)
         (void)AddTextItem(left, row4 + 34, 70, 28, "static_0", "结算情况：");
@@ -141,9 +140,9 @@ void CRZFinanceOrderStatementDlg::BuildForm()
         }
         AddItem(radio);
     }
-    if (FindItemById(1501) == nullptr)
+    if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", 1501, left + 290, row4 + 37, 70, 22);
-    if (FindItemById(1533) == nullptr)
+    if (FindItemById(kCmdWriteOffDetails) == nullptr)
         AddButtonItem("small_button", "核销明细", 1533, left + 368, row4 + 37, 80, 22);
 
     CControlItem* list = FindItem(m_itemTable);

@@ -22,17 +22,17 @@ const CustomerStatementPageDesign& OrderStatementDesign()
         0x1001,
         0,
         false,
-        {{1900, "新建", "rz_order_statement_new"},
-         {1944, "查看", nullptr},
-         {1450, "作废", "rz_order_statement_invalid"},
-         {1903, "删除", "rz_order_statement_delete"},
-         {1548, "审核", "rz_order_statement_verify"},
-         {1544, "取消审核", "rz_order_statement_unverify"},
-         {1357, "已对", "rz_order_statement_done"},
-         {1358, "取消已对", "rz_order_statement_undone"},
-         {1501, "核销", "rz_order_statement_verification"},
-         {1455, "结清", "rz_order_statement_close"},
-         {1506, "取消结清", "rz_order_statement_unclose"}}};
+        {{kCmdNew, "新建", "rz_order_statement_new"},
+         {kCmdView, "查看", nullptr},
+         {kCmdInvalidate, "作废", "rz_order_statement_invalid"},
+         {kCmdDelete, "删除", "rz_order_statement_delete"},
+         {kCmdVerify, "审核", "rz_order_statement_verify"},
+         {kCmdUnverify, "取消审核", "rz_order_statement_unverify"},
+         {kCmdDone, "已对", "rz_order_statement_done"},
+         {kCmdUndone, "取消已对", "rz_order_statement_undone"},
+         {kCmdWriteOff, "核销", "rz_order_statement_verification"},
+         {kCmdClose, "结清", "rz_order_statement_close"},
+         {kCmdUnclose, "取消结清", "rz_order_statement_unclose"}}};
     return design;
 }
 
@@ -44,14 +44,14 @@ CRZFinanceOrderStatementMgSubDlg::CRZFinanceOrderStatementMgSubDlg(CWnd* pParent
     m_tableName = "RZ_ORDER_STATEMENT";
     m_mainListName = kMainList;
     m_stateField = "statement_state";
-    m_apiPaths[0] = "/api/queryRZOrderStatement";
-    m_apiPaths[5] = "/api/invalidRZOrderStatement";
-    m_apiPaths[9] = "/api/deleteRZOrderStatement";
-    m_apiPaths[10] = "/api/verifyRZOrderStatement";
-    m_apiPaths[11] = "/api/unverifyRZOrderStatement";
-    m_apiPaths[12] = "/api/doneRZOrderStatement";
-    m_apiPaths[13] = "/api/undoneRZOrderStatement";
-    m_apiPaths[27] = "/api/queryRZCustomer";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZOrderStatement";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZOrderStatement";
+    m_apiPaths[kPathDelete] = "/api/deleteRZOrderStatement";
+    m_apiPaths[kPathVerify] = "/api/verifyRZOrderStatement";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZOrderStatement";
+    m_apiPaths[kPathDone] = "/api/doneRZOrderStatement";
+    m_apiPaths[kPathUndone] = "/api/undoneRZOrderStatement";
+    m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
     m_closeRights[0] = "rz_order_statement_close";
     m_closeRights[1] = "rz_order_statement_unclose";
 }

@@ -150,18 +150,18 @@ CRZTable* CRZFinanceOrderStatementSubDlg::CurrentStatement() const
 int CRZFinanceOrderStatementSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         OpenStatementEditor(1);
         return 1;
-    case 1944:
-    case 32775:
+    case kCmdView:
+    case kCmdMenuView:
         OpenStatementEditor(0);
         return 1;
-    case 1545:
+    case kCmdBatchCreate:
         CreateStatementsInBatch();
         return 1;
-    case 1455:
-    case 1506:
+    case kCmdClose:
+    case kCmdUnclose:
         CloseOrReopen(id);
         return 1;
     case 33040:
@@ -170,13 +170,13 @@ int CRZFinanceOrderStatementSubDlg::OnCommandId(int code, int id)
         if (!m_closeRights[id == 33040 ? 0 : 1].IsEmpty() && HasPermission(m_closeRights[id == 33040 ? 0 : 1]))
             CloseCurrentRowFee("taxes", id == 33040);
         return 1;
-    case 1450:
+    case kCmdInvalidate:
         InvalidateWaiting();
         return 1;
     case 33101:
         OpenApprovals();
         return 1;
-    case 1427:
+    case kCmdAccountSets:
         OpenAccountSets();
         return 1;
     default:
@@ -198,7 +198,7 @@ void CRZFinanceOrderStatementSubDlg::OnListActivate(int /*code*/, int listId)
 
 void CRZFinanceOrderStatementSubDlg::CloseOrReopen(int command)
 {
-    const bool close = command == 1455;
+    const bool close = command == kCmdClose;
     CMyListCtrl* grid = GetMainListControl();
     const int checked = grid != nullptr ? grid->GetCheckedCount() : 0;
     if (checked == 0 || m_closeInDialog) {
@@ -224,7 +224,7 @@ void CRZFinanceOrderStatementSubDlg::InvalidateWaiting()
     CAPPParamItem conditions;
     conditions.AddChild("statement_state", "waiting");
     conditions.AddChild("is_invalid", "1")->AddChild("op", "!=");
-    PostRowsMatching(m_apiPaths[5], &conditions, nullptr, "您确认要【作废】所选的%d条记录吗？");
+    PostRowsMatching(m_apiPaths[kPathInvalidate], &conditions, nullptr, "您确认要【作废】所选的%d条记录吗？");
 }
 
 void CRZFinanceOrderStatementSubDlg::OpenWriteOff(int mode)

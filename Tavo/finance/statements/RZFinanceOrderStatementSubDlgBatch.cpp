@@ -102,7 +102,7 @@ void CRZFinanceOrderStatementSubDlg::CreateStatementsInBatch()
         item->AddChild("department_id", departmentId.str());
     }
     if (!items->children.empty())
-        PostSave(m_apiPaths[2], m_mainListName, &params, 0);
+        PostSave(m_apiPaths[kPathInsert], m_mainListName, &params, 0);
 }
 
 void CRZFinanceOrderStatementSubDlg::ExportFromServer(const char* /*kind*/)
@@ -127,7 +127,7 @@ void CRZFinanceOrderStatementSubDlg::ExportDetailFromServer()
         ShowWarning("请勾选需要导出的账单后再导出！");
         return;
     }
-    if (m_apiPaths[0].IsEmpty())
+    if (m_apiPaths[kPathMainQuery].IsEmpty())
         return;
     CSelectExpTempDlg chooser(this);
     chooser.SetDialogSize(400, 300);
@@ -171,7 +171,7 @@ void CRZFinanceOrderStatementSubDlg::ExportDetailFromServer()
     args.SetField("temp_id", templateId);
     args.SetField("folder", folder);
     args.SetField("name_fields", "customer_name,order_number");
-    args.SetField("query_path", m_apiPaths[0]);
+    args.SetField("query_path", m_apiPaths[kPathMainQuery]);
     args.resultTree = &bills;
     (void)OpenDialogModal("CBatchExportDlg", args);
 }

@@ -71,7 +71,7 @@ void CRZFinanceStatementDlg::OnQueryReply(CAPPParamItem* reply)
 {
     const bool lines = !m_itemTable.IsEmpty() && GetParamValue(reply, "tag") == m_itemTable.str();
     if (lines) {
-        const bool ok = GetParamValue(reply, "code") == "0";
+        const bool ok = ReplySucceeded(reply);
         const int offset = GetReplyOffset(reply);
         const int rows = GetReplyRows(reply);
         if (!ok || rows < m_pageSize) {
@@ -244,7 +244,7 @@ void CRZFinanceStatementDlg::UpdateButtons()
         return;
     const CString state = m_record.GetValue(m_stateField);
     const bool hasRow = GetCurrentRecord(FindItem(m_itemTable)) != nullptr;
-    EnableItemById(1902, IsPositiveIntString(m_record.GetValue("id").str()) ? TRUE : FALSE);
+    EnableItemById(kCmdPrint, IsPositiveIntString(m_record.GetValue("id").str()) ? TRUE : FALSE);
     if (m_record.GetValue("is_invalid") == "1" || state == "verified") {
         for (const int id : {1501, 1596, 1597, 1374, 1375, 1938})
             EnableItemById(id, FALSE);
@@ -262,17 +262,17 @@ void CRZFinanceStatementDlg::UpdateButtons()
     } else {
         for (const int id : {1501, 1596, 1597})
             EnableItemById(id, FALSE);
-        EnableItemById(1374, m_adjusting ? FALSE : TRUE);
-        EnableItemById(1375, m_adjusting ? TRUE : FALSE);
-        EnableItemById(1938, editing ? FALSE : TRUE);
+        EnableItemById(kCmdAdjustFees, m_adjusting ? FALSE : TRUE);
+        EnableItemById(kCmdSaveAdjustment, m_adjusting ? TRUE : FALSE);
+        EnableItemById(kCmdModify, editing ? FALSE : TRUE);
         grid->SetEditable(m_adjusting != 0);
     }
     const CControlItem* form = FindItem(m_tableName);
     const bool waiting = state == "waiting";
     // Lines still arriving, or cut at the cap, are never saved or added to.
     const bool linesReady = m_linesComplete && !m_linesCapped;
-    EnableItemById(1901, form != nullptr && form->modified_count > 0 && linesReady ? TRUE : FALSE);
-    EnableItemById(1937, waiting && !GetFormId().IsEmpty() ? TRUE : FALSE);
-    EnableItemById(1912, waiting && linesReady ? TRUE : FALSE);
-    EnableItemById(1903, waiting && hasRow ? TRUE : FALSE);
+    EnableItemById(kCmdSave, form != nullptr && form->modified_count > 0 && linesReady ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateForm, waiting && !GetFormId().IsEmpty() ? TRUE : FALSE);
+    EnableItemById(kCmdAdd, waiting && linesReady ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, waiting && hasRow ? TRUE : FALSE);
 }

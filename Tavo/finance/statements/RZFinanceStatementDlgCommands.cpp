@@ -86,20 +86,20 @@ int CRZFinanceStatementDlg::OnCommandId(int code, int id)
     case 1353:
         AskPaymentTerm();
         return 1;
-    case 1357:
-    case 1358:
-    case 1544:
-    case 1548:
+    case kCmdDone:
+    case kCmdUndone:
+    case kCmdUnverify:
+    case kCmdVerify:
         return 1;
-    case 1389:
+    case kCmdCalculateFees:
         RecalculateFreight();
         return 1;
-    case 1501:
+    case kCmdWriteOff:
     case 1632:
         OpenStatementWriteOff(id);
         return 1;
-    case 1533:
-    case 1944:
+    case kCmdWriteOffDetails:
+    case kCmdView:
         OpenWriteOffRecords();
         return 1;
     case 2002:
@@ -107,7 +107,7 @@ int CRZFinanceStatementDlg::OnCommandId(int code, int id)
         if (HasPermission("rz_invoice_mg"))
             AddCheckedToInvoice();
         return 1;
-    case 32775:
+    case kCmdMenuView:
         ShowShippingOrderInfo("");
         return 1;
     case 32883:
@@ -206,7 +206,7 @@ void CRZFinanceStatementDlg::AddCheckedToInvoice()
 void CRZFinanceStatementDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
     CMyListCtrl* grid = ItemGrid();
-    if (m_apiPaths[9].IsEmpty() || m_itemTable.IsEmpty() || grid == nullptr)
+    if (m_apiPaths[kPathDelete].IsEmpty() || m_itemTable.IsEmpty() || grid == nullptr)
         return;
     const int rowId = grid->GetSelectedItem();
     CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
@@ -231,7 +231,7 @@ void CRZFinanceStatementDlg::DeleteRecord(int /*code*/, int /*id*/)
         return;
     CAPPParamItem params;
     params.AddArray("items")->AddObject("item")->AddChild("id", id.str());
-    PostDelete(m_apiPaths[9], m_itemTable, &params);
+    PostDelete(m_apiPaths[kPathDelete], m_itemTable, &params);
 }
 
 void CRZFinanceStatementDlg::OnDeleteFinished(int code, const char* /*tag*/)
@@ -244,10 +244,10 @@ void CRZFinanceStatementDlg::OnDeleteFinished(int code, const char* /*tag*/)
         statement->name = "item";
         items.AppendChild(statement.release());
     }
-    AfterRequest(m_tableName, m_apiPaths[4], &items);
+    AfterRequest(m_tableName, m_apiPaths[kPathUpdate], &items);
     CAPPParamItem params;
     params.AddChild("id", m_record.GetValue("id").str());
     params.AddChild("rz_query_type", "all");
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFlagQuiet);
 }

@@ -74,9 +74,9 @@ void CRZFinanceStatementDlg::AddStatementButtonBar(const char* rightPrefix)
         x += 90;
     }
     const int right = m_requestedWidth - m_buttonMargin[2];
-    if (FindItemById(1998) == nullptr)
+    if (FindItemById(kCmdPrintList) == nullptr)
         AddButtonItem("button", "打印", 1998, right - 180, y, 72, 30)->name = "print_button";
-    if (FindItemById(1936) == nullptr)
+    if (FindItemById(kCmdExit) == nullptr)
         AddButtonItem("button", "退出", 1936, right - 90, y, 72, 30)->name = "exit_button";
 }
 
@@ -171,12 +171,13 @@ void CRZFinanceStatementDlg::SaveStatement(int id, const char* documentField)
         return;
     if (id != 0)
         EnableItemById(id, FALSE);
-    EnableItemById(1470, FALSE);
+    EnableItemById(kCmdSaveAndPrint, FALSE);
     CAPPParamItem params;
     if (!BuildLinesSaveRequest(params, documentField))
         return;
     const CString formId = GetItemValue(m_tableName, "id");
-    PostSave(IsPositiveIntString(formId.str()) ? m_apiPaths[4] : m_apiPaths[2], m_tableName, &params, 0);
+    PostSave(IsPositiveIntString(formId.str()) ? m_apiPaths[kPathUpdate] : m_apiPaths[kPathInsert],
+             m_tableName, &params, 0);
 }
 
 void CRZFinanceStatementDlg::RefreshOnEvent(const CString& eventName, CAPPParamItem* row, const char* statementEvent,

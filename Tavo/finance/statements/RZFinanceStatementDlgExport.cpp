@@ -12,7 +12,6 @@
 namespace
 {
 
-constexpr int kStatementExportMenu = 1402;
 constexpr int kStatementExportButton = 1403;
 constexpr const char* kStatementExportFilter = "EXCEL(*.xls)|*.xls|All Files (*.*)|*.*||";
 
@@ -42,8 +41,9 @@ void CRZFinanceStatementDlg::ExportFromServer(const char* /*kind*/)
     progress.m_owner = this;
     progress.m_notifyId = kStatementExportButton;
     progress.m_captionText = "正在处理，请稍后...";
-    progress.SetQueryRequest(m_apiPaths[1].IsEmpty() ? m_apiPaths[0] : m_apiPaths[1], &params);
-    EnableItemById(kStatementExportMenu, TRUE);
+    progress.SetQueryRequest(
+        m_apiPaths[kPathExport].IsEmpty() ? m_apiPaths[kPathMainQuery] : m_apiPaths[kPathExport], &params);
+    EnableItemById(kCmdExportWorkbook, TRUE);
     progress.DoModal();
     FetchExportedBill(progress);
 }

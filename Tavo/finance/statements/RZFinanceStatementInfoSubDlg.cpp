@@ -124,13 +124,13 @@ int CRZFinanceStatementInfoSubDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case 1357:
-    case 1358:
-    case 1544:
-    case 1548:
+    case kCmdDone:
+    case kCmdUndone:
+    case kCmdUnverify:
+    case kCmdVerify:
         return 1;
-    case 1501:
-    case 1533:
+    case kCmdWriteOff:
+    case kCmdWriteOffDetails:
         OpenStatementWriteOff(id);
         return 1;
     default:
@@ -190,14 +190,14 @@ void CRZFinanceStatementInfoSubDlg::OnDeleteFinished(int code, const char* /*tag
         statement->name = "item";
         items.AppendChild(statement.release());
     }
-    AfterRequest(m_tableName, m_apiPaths[4], &items);
+    AfterRequest(m_tableName, m_apiPaths[kPathUpdate], &items);
 }
 
 void CRZFinanceStatementInfoSubDlg::UpdateButtons()
 {
     CMyListCtrl* grid = ItemGrid();
     const CString state = m_record.GetValue(m_stateField);
-    EnableItemById(1902, IsPositiveIntString(m_record.GetValue("id").str()) ? TRUE : FALSE);
+    EnableItemById(kCmdPrint, IsPositiveIntString(m_record.GetValue("id").str()) ? TRUE : FALSE);
     const auto lockLines = [&](bool editable) {
         if (grid != nullptr)
             grid->SetEditable(editable);
@@ -212,21 +212,21 @@ void CRZFinanceStatementInfoSubDlg::UpdateButtons()
         const bool closed = m_record.GetValue("is_closed") == "1";
         for (const int id : {1501, 1596, 1597})
             EnableItemById(id, closed ? FALSE : TRUE);
-        EnableItemById(1938, FALSE);
+        EnableItemById(kCmdModify, FALSE);
         lockLines(!closed);
     } else {
         lockLines(false);
         for (const int id : {1501, 1596, 1597})
             EnableItemById(id, FALSE);
-        EnableItemById(1938, m_editNew || m_editModify ? FALSE : TRUE);
+        EnableItemById(kCmdModify, m_editNew || m_editModify ? FALSE : TRUE);
     }
     const CControlItem* form = FindItem(m_tableName);
     const bool waiting = state == "waiting";
     const bool hasRow = !m_itemTable.IsEmpty() && GetCurrentRecord(FindItem(m_itemTable)) != nullptr;
-    EnableItemById(1901, form != nullptr && form->modified_count > 0 ? TRUE : FALSE);
-    EnableItemById(1937, waiting && !GetFormId().IsEmpty() ? TRUE : FALSE);
-    EnableItemById(1912, waiting ? TRUE : FALSE);
-    EnableItemById(1903, waiting && hasRow ? TRUE : FALSE);
+    EnableItemById(kCmdSave, form != nullptr && form->modified_count > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateForm, waiting && !GetFormId().IsEmpty() ? TRUE : FALSE);
+    EnableItemById(kCmdAdd, waiting ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, waiting && hasRow ? TRUE : FALSE);
 }
 
 void CRZFinanceStatementInfoSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -153,7 +153,7 @@ bool IsStatementModeSupported(const StatementWriteOffTable* row, int mode, bool 
         return false;
     if (byDocument && row->byDocumentPath == nullptr)
         return false;
-    if (mode == kStatementReopenMode && row->unclosePath == nullptr)
+    if (mode == kCmdUnclose && row->unclosePath == nullptr)
         return false;
     return true;
 }

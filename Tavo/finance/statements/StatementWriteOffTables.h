@@ -25,9 +25,6 @@ struct StatementWriteOffTable {
 [[nodiscard]] const StatementWriteOffTable& StatementWriteOffTableAt(int index);
 
 // The modes of the statement write-off that are not a fee write-off.
-inline constexpr int kStatementCloseMode = 1455;
-inline constexpr int kStatementReopenMode = 1506;
-inline constexpr int kStatementByDocumentMode = 1533;
 
 // The table can take the mode: a known table with the path the mode needs.
 [[nodiscard]] bool IsStatementModeSupported(const StatementWriteOffTable* row, int mode, bool byDocument);

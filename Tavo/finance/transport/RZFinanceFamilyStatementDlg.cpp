@@ -31,11 +31,11 @@ CRZFinanceFamilyStatementDlg::CRZFinanceFamilyStatementDlg(CWnd* parent, const S
     m_tableName = type.headerTable;
     m_itemTable = type.itemTable;
     m_mainListName = type.itemTable;
-    m_apiPaths[0] = type.queryPath;
-    m_apiPaths[2] = type.insertPath;
-    m_apiPaths[4] = type.updatePath;
-    m_apiPaths[5] = type.invalidPath;
-    m_apiPaths[9] = type.deleteItemPath;
+    m_apiPaths[kPathMainQuery] = type.queryPath;
+    m_apiPaths[kPathInsert] = type.insertPath;
+    m_apiPaths[kPathUpdate] = type.updatePath;
+    m_apiPaths[kPathInvalidate] = type.invalidPath;
+    m_apiPaths[kPathDelete] = type.deleteItemPath;
 }
 
 CRZFinanceFamilyStatementDlg::~CRZFinanceFamilyStatementDlg()

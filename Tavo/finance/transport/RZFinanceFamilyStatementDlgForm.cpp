@@ -18,9 +18,6 @@
 namespace
 {
 
-constexpr UINT kFormReadOnly = 0x200;
-constexpr UINT kCaptionCentred = 0x40000000;
-
 // The dialog-level edit beside the form: shown, never saved.
 CControlItem* NewDialogEdit(const char* name, const char* caption, int x, int y, int captionWidth, int valueWidth,
                             int height)
@@ -30,7 +27,7 @@ CControlItem* NewDialogEdit(const char* name, const char* caption, int x, int y,
     item->displayname = caption;
     item->type = "edit";
     item->db_type = "float";
-    item->fmt |= kFormReadOnly;
+    item->fmt |= kFmtReadOnly;
     item->name_rc.SetRect(x, y, x + captionWidth, y + height);
     item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
     return item;
@@ -110,7 +107,7 @@ void CRZFinanceFamilyStatementDlg::AddPartyRow(FormCursor& c, int endCaptionWidt
     if (CControlItem* party = FormField(c, "carrier_name", nullptr, "combo", c.L, c.W + 40))
         GetOrAddTableContainer(*party);
     FormField(c, "carrier_phone", phoneCaption, "edit", c.L, c.W + 20);
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFormReadOnly)) {
+    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
         state->value_font_size = 12;
@@ -119,8 +116,8 @@ void CRZFinanceFamilyStatementDlg::AddPartyRow(FormCursor& c, int endCaptionWidt
 
 void CRZFinanceFamilyStatementDlg::AddAmountsRow(FormCursor& c)
 {
-    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFormReadOnly);
-    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFormReadOnly);
+    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
     const int openLeft = c.x + 10;
     if (FindItem("c_v_payable") == nullptr) {
         CControlItem* open = NewDialogEdit("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow);
@@ -131,13 +128,13 @@ void CRZFinanceFamilyStatementDlg::AddAmountsRow(FormCursor& c)
         AddItem(open);
     }
     const int openRight = openLeft + c.L + c.W;
-    if (FindItemById(1501) == nullptr)
+    if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", 1501, openRight + 20, c.y + 5, 70, 22);
-    if (FindItemById(1533) == nullptr)
+    if (FindItemById(kCmdWriteOffDetails) == nullptr)
         AddButtonItem("small_button", "核销明细", 1533, openRight + 98, c.y + 5, 80, 22);
     c.x = openRight + 188;
-    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kFormReadOnly);
-    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kFormReadOnly);
+    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kFmtReadOnly);
 }
 
 int CRZFinanceFamilyStatementDlg::AddSettlementRow(int rowTop)
@@ -162,7 +159,7 @@ int CRZFinanceFamilyStatementDlg::AddSettlementRow(int rowTop)
         AddItem(radio);
     }
     const int x = left + 70 + 3 * 60 + 8;
-    if (FindItemById(1944) == nullptr)
+    if (FindItemById(kCmdView) == nullptr)
         AddButtonItem("small_button", "核销记录", 1944, x, rowTop + 37, 70, 22);
     return x + 78;
 }

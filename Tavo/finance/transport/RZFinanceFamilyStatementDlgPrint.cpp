@@ -116,7 +116,7 @@ void CRZFinanceFamilyStatementDlg::AddPrintList(CControlItem& root, int W, int H
     list->displayname = "货物列表";
     list->type = "list";
     list->db_type = "table";
-    list->fmt |= 0x200;
+    list->fmt |= kFmtReadOnly;
     list->name_rc.SetRect(100, 260, 100, 260);
     list->value_rc.SetRect(100, 260, W - 100, H - 100);
     AlignListColumns(list.get());

@@ -66,12 +66,12 @@ void CRZFinanceFamilyStatementDlg::SaveForm(int /*code*/, int id)
         return;
     if (id != 0)
         EnableItemById(id, FALSE);
-    EnableItemById(1470, FALSE);
+    EnableItemById(kCmdSaveAndPrint, FALSE);
     const bool update = IsPositiveIntString(GetItemValue(m_tableName, "id").str());
     m_saveInFlight = true;
     m_insertInFlight = !update;
     UpdateButtons();
-    PostSave(update ? m_apiPaths[4] : m_apiPaths[2], m_tableName, &params, 0);
+    PostSave(update ? m_apiPaths[kPathUpdate] : m_apiPaths[kPathInsert], m_tableName, &params, 0);
 }
 
 void CRZFinanceFamilyStatementDlg::OnSaveReply(CAPPParamItem* reply)

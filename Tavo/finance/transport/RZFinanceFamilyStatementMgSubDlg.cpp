@@ -31,17 +31,17 @@ CRZFinanceFamilyStatementMgSubDlg::CRZFinanceFamilyStatementMgSubDlg(CWnd* pPare
     m_tableName = type.serverTable;
     m_mainListName = type.variants.back().listName;
     m_stateField = "statement_state";
-    m_apiPaths[0] = type.queryPath;
+    m_apiPaths[kPathMainQuery] = type.queryPath;
     if (type.insertPath != nullptr)
-        m_apiPaths[2] = type.insertPath;
-    m_apiPaths[5] = type.invalidPath;
-    m_apiPaths[9] = type.deletePath;
-    m_apiPaths[10] = type.verifyPath;
-    m_apiPaths[11] = type.unverifyPath;
-    m_apiPaths[12] = type.donePath;
-    m_apiPaths[13] = type.undonePath;
+        m_apiPaths[kPathInsert] = type.insertPath;
+    m_apiPaths[kPathInvalidate] = type.invalidPath;
+    m_apiPaths[kPathDelete] = type.deletePath;
+    m_apiPaths[kPathVerify] = type.verifyPath;
+    m_apiPaths[kPathUnverify] = type.unverifyPath;
+    m_apiPaths[kPathDone] = type.donePath;
+    m_apiPaths[kPathUndone] = type.undonePath;
     if (type.counterpartPath != nullptr)
-        m_apiPaths[28] = type.counterpartPath;
+        m_apiPaths[kPathCarrierLookup] = type.counterpartPath;
     m_closeRights[0] = std::string(type.rightsStem).append("_close").c_str();
     m_closeRights[1] = std::string(type.rightsStem).append("_unclose").c_str();
 }
@@ -120,13 +120,13 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
             if (m_type.numberCaption != nullptr)
                 number->displayname = m_type.numberCaption;
             number->length = 16;
-            number->namealign = 0x20000000;
+            number->namealign = kAlignRight;
             ItemFaceColor(*number) = RGB(255, 255, 255);
         }
     }
     if (CControlItem* carrier =
             field(m_type.partyField, "combo", captionWidth(m_type.partyCaption, L - m_type.partyCaptionCut), F + 40)) {
-        carrier->namealign = 0x20000000;
+        carrier->namealign = kAlignRight;
         if (m_type.partyCaption != nullptr)
             carrier->displayname = m_type.partyCaption;
     }
@@ -141,7 +141,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         closed->type = "combo";
         closed->db_type = "bool";
         closed->displayname = "结清:";
-        closed->fmt |= 0x120a;
+        closed->fmt |= kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly | kFmtFramed;
         closed->length = 64;
         if (!bar->AddChild(closed)) {
             delete closed;
@@ -179,7 +179,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         list->table_name = m_tableName;
         list->displayname = variant.gridCaption;
         list->fmt |= 0x20001030;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         PlaceQueryItem(list, kFamilyQueryX, kFamilyListY);
         AddItem(list);
         MakeItemWindow(list);

@@ -223,8 +223,8 @@ void CRZFinanceTransferOrderStatementDlg::UpdateButtons()
 {
     CRZFinanceFamilyStatementDlg::UpdateButtons();
     if (m_adjustInFlight && ItemGrid() != nullptr) {
-        EnableItemById(1374, FALSE);
-        EnableItemById(1375, FALSE);
+        EnableItemById(kCmdAdjustFees, FALSE);
+        EnableItemById(kCmdSaveAdjustment, FALSE);
     }
 }
 

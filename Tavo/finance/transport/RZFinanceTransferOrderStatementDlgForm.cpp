@@ -13,8 +13,6 @@
 namespace
 {
 
-constexpr UINT kTransferReadOnly = 0x200;
-
 } // namespace
 
 void CRZFinanceTransferOrderStatementDlg::BuildForm()
@@ -47,8 +45,8 @@ void CRZFinanceTransferOrderStatementDlg::BuildForm()
     AddAmountsRow(c);
 
     NextFormRow(c);
-    FormField(c, "deposit", nullptr, "edit", c.L, c.W, kTransferReadOnly);
-    FormField(c, "real_payable", nullptr, "edit", c.L, c.W, kTransferReadOnly);
+    FormField(c, "deposit", nullptr, "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "real_payable", nullptr, "edit", c.L, c.W, kFmtReadOnly);
     for (const auto& [name, caption] : {std::pair{"sub_damage", "减货损赔款"}, std::pair{"add_tax", "加税额"}}) {
         CControlItem* toggle = c.form->FindItemSz(name);
         if (toggle == nullptr)
@@ -73,9 +71,9 @@ void CRZFinanceTransferOrderStatementDlg::BuildForm()
         FormField(c, bank, nullptr, "edit", c.L, c.W);
     const int x = AddSettlementRow(bankRow);
     if (HasPermission("rz_s_order_fee_adjust")) {
-        if (FindItemById(1374) == nullptr)
+        if (FindItemById(kCmdAdjustFees) == nullptr)
             AddButtonItem("small_button", "费用调整", 1374, x, bankRow + 37, 70, 22);
-        if (FindItemById(1375) == nullptr)
+        if (FindItemById(kCmdSaveAdjustment) == nullptr)
             AddButtonItem("small_button", "保存调整", 1375, x + 78, bankRow + 37, 70, 22);
     }
     FinishForm(c, bankRow);

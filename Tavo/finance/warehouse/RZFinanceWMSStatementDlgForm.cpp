@@ -15,8 +15,6 @@
 namespace
 {
 
-constexpr UINT kWarehouseReadOnly = 0x200;
-
 } // namespace
 
 void CRZFinanceWMSStatementDlg::BuildForm()
@@ -37,7 +35,7 @@ void CRZFinanceWMSStatementDlg::BuildForm()
         start->default_value = first;
     if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4 + 2, c.W)) {
         end->default_value = last;
-        end->namealign = 0x40000000;
+        end->namealign = kAlignCenter;
     }
     if (CControlItem* party = FormField(c, "supplier_name", nullptr, "combo", c.L, c.W + 40)) {
         if (party->displayname.IsEmpty())
@@ -47,7 +45,7 @@ void CRZFinanceWMSStatementDlg::BuildForm()
         GetOrAddTableContainer(*party);
     }
     FormField(c, "supplier_phone", m_texts.phoneCaption, "edit", c.L, c.W + 20);
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kWarehouseReadOnly)) {
+    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
         state->value_font_size = 12;
@@ -70,8 +68,8 @@ void CRZFinanceWMSStatementDlg::BuildForm()
 
     NextFormRow(c);
     const int amountsRow = c.y;
-    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kWarehouseReadOnly);
-    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kWarehouseReadOnly);
+    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
+    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
     const int openLeft = c.x + 10;
     if (FindItem("c_v_payable") == nullptr) {
         auto* open = new CControlItem;
@@ -79,7 +77,7 @@ void CRZFinanceWMSStatementDlg::BuildForm()
         open->displayname = "应付待核:";
         open->type = "edit";
         open->db_type = "float";
-        open->fmt |= kWarehouseReadOnly;
+        open->fmt |= kFmtReadOnly;
         open->name_rc.SetRect(openLeft, c.y, openLeft + c.L, c.y + kFormRow);
         open->value_rc.SetRect(openLeft + c.L, c.y, openLeft + c.L + c.W, c.y + kFormRow);
         // Red that marks nothing as required.

@@ -93,10 +93,17 @@ const WarehouseStatementTexts kPurchaseTexts = {"供应商:", "供应商电话:"
 const WarehouseStatementTexts kSalesTexts = {"客户:", "客户电话:", nullptr, "客户名称:", "/api/queryStatementSales"};
 
 constexpr StatementListButton kWarehouseButtons[] = {
-    {1900, "新建", "_new"},          {1944, "查看", nullptr},         {1450, "作废", "_invalid"},
-    {1903, "删除", "_delete"},       {1548, "审核", "_verify"},       {1544, "取消审核", "_unverify"},
-    {1357, "已对", "_done"},         {1358, "取消已对", "_undone"},   {1501, "核销", "_verification"},
-    {1455, "结清", "_close"},        {1506, "取消结清", "_unclose"},
+    {kCmdNew, "新建", "_new"},
+    {kCmdView, "查看", nullptr},
+    {kCmdInvalidate, "作废", "_invalid"},
+    {kCmdDelete, "删除", "_delete"},
+    {kCmdVerify, "审核", "_verify"},
+    {kCmdUnverify, "取消审核", "_unverify"},
+    {kCmdDone, "已对", "_done"},
+    {kCmdUndone, "取消已对", "_undone"},
+    {kCmdWriteOff, "核销", "_verification"},
+    {kCmdClose, "结清", "_close"},
+    {kCmdUnclose, "取消结清", "_unclose"},
 };
 
 constexpr StatementListVariant kPurchasePages[] = {

@@ -48,10 +48,10 @@ CHandOverDlg::CHandOverDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParen
     m_mainListName = kGrid;
     m_stateField = "hand_over_state";
     m_printType = kPrintType;
-    m_apiPaths[0] = "/api/queryRZHandOver";
-    m_apiPaths[2] = "/api/insertRZHandOver";
-    m_apiPaths[4] = "/api/updateRZHandOver";
-    m_apiPaths[5] = "/api/invalidRZHandOver";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZHandOver";
+    m_apiPaths[kPathInsert] = "/api/insertRZHandOver";
+    m_apiPaths[kPathUpdate] = "/api/updateRZHandOver";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZHandOver";
     m_editNew = 1;
     m_buttonMargin[3] = 50;
     m_pagingMode = 0;
@@ -141,7 +141,7 @@ void CHandOverDlg::OnItemChanged(int code, int id)
 void CHandOverDlg::OnQueryData(CAPPParamItem* reply)
 {
     const std::string tag = GetParamValue(reply, "tag");
-    const bool grid = tag == kGrid && GetParamValue(reply, "code") == "0";
+    const bool grid = tag == kGrid && ReplySucceeded(reply);
     const int offset = GetReplyOffset(reply);
     const int rows = GetReplyRows(reply);
     // Which query filled the grid decides which rows are the sheet's saved relations.
@@ -252,7 +252,7 @@ void CHandOverDlg::SaveForm(int /*code*/, int id)
     }
     if (id != 0)
         EnableItemById(id, FALSE);
-    (void)PostSave(update ? m_apiPaths[4] : m_apiPaths[2], kTable, &params, 0);
+    (void)PostSave(update ? m_apiPaths[kPathUpdate] : m_apiPaths[kPathInsert], kTable, &params, 0);
 }
 
 void CHandOverDlg::PostSheetAction(const char* api, bool allowed)
@@ -280,31 +280,31 @@ void CHandOverDlg::RemoveCurrentRow()
 int CHandOverDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1667:
+    case kCmdHandOver:
         PostSheetAction("/api/submitRZHandOver", SheetButtons().submit);
         return 1;
-    case 1650:
+    case kCmdCancelHandOver:
         PostSheetAction("/api/unsubmitRZHandOver", SheetButtons().unsubmit);
         return 1;
-    case 1357:
+    case kCmdDone:
         PostSheetAction("/api/closeRZHandOver", SheetButtons().close);
         return 1;
-    case 1903:
+    case kCmdDelete:
         RemoveCurrentRow();
         return 1;
-    case 1358:
+    case kCmdUndone:
         return 1;
-    case 1978:
+    case kCmdQuery:
         OnQuery(code, id);
         return 1;
-    case 1937:
+    case kCmdInvalidateForm:
         if (HasSheetId() && SheetButtons().invalidate && AskYesNo("您确认要作废该条记录吗？") == 1) {
             CAPPParamItem params;
             params.AddArray("items")->AddObject("item")->AddChild("id", m_record.GetValue("id").str());
-            (void)PostSave(m_apiPaths[5], kTable, &params, 0);
+            (void)PostSave(m_apiPaths[kPathInvalidate], kTable, &params, 0);
         }
         return 1;
-    case 1998:
+    case kCmdPrintList:
         PrintPreview(kPrintType, CString());
         return 1;
     default:
@@ -320,7 +320,7 @@ int CHandOverDlg::PostSave(const char* api, const char* tag, CAPPParamItem* para
     const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
     if (ours && posted == 0) {
         m_postInFlight = true;
-        m_insertInFlight = api != nullptr && m_apiPaths[2] == api;
+        m_insertInFlight = api != nullptr && m_apiPaths[kPathInsert] == api;
         UpdateButtons();
     }
     return posted;
@@ -353,7 +353,7 @@ void CHandOverDlg::OnSaveFinished(int code, const char* tag, const char* api)
         }
         // A saved sheet keeps its waybills: its period is not queried again.
         if (HasSheetId())
-            ShowItemById(1978, FALSE);
+            ShowItemById(kCmdQuery, FALSE);
     } else if (!m_replyKnown && insert) {
         m_insertUnknown = true;
         ShowWarning(kHandOverInsertUnknownText);
@@ -386,13 +386,13 @@ HandOverSheetButtons CHandOverDlg::SheetButtons()
 void CHandOverDlg::UpdateButtons()
 {
     const HandOverSheetButtons on = SheetButtons();
-    EnableItemById(1357, on.close ? TRUE : FALSE);
-    EnableItemById(1938, on.modify ? TRUE : FALSE);
-    EnableItemById(1667, on.submit ? TRUE : FALSE);
-    EnableItemById(1650, on.unsubmit ? TRUE : FALSE);
-    EnableItemById(1937, on.invalidate ? TRUE : FALSE);
-    EnableItemById(1903, on.remove ? TRUE : FALSE);
-    EnableItemById(1901, on.save ? TRUE : FALSE);
-    EnableItemById(1998, TRUE);
-    EnableItemById(1936, TRUE);
+    EnableItemById(kCmdDone, on.close ? TRUE : FALSE);
+    EnableItemById(kCmdModify, on.modify ? TRUE : FALSE);
+    EnableItemById(kCmdHandOver, on.submit ? TRUE : FALSE);
+    EnableItemById(kCmdCancelHandOver, on.unsubmit ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateForm, on.invalidate ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, on.remove ? TRUE : FALSE);
+    EnableItemById(kCmdSave, on.save ? TRUE : FALSE);
+    EnableItemById(kCmdPrintList, TRUE);
+    EnableItemById(kCmdExit, TRUE);
 }

@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/waybillmoney/HandOverDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -20,7 +21,6 @@ namespace
 constexpr int kCaption = 70;
 constexpr int kValue = 120;
 constexpr int kFieldHeight = 32;
-constexpr COLORREF kRequired = RGB(255, 0, 0);
 constexpr COLORREF kStateText = RGB(255, 0, 0);
 
 struct SheetField {
@@ -63,7 +63,7 @@ void AddHidden(CControlItem& form, const char* name, const char* dbType, const C
     CControlItem* item = form.AddItem(name, "", nullptr, dbType, "id", 0);
     if (item == nullptr)
         return;
-    item->fmt |= 0x400;
+    item->fmt |= kFmtNotPrinted;
     item->value = value;
 }
 
@@ -110,18 +110,18 @@ void CHandOverDlg::BuildForm()
         item->type = field.kind;
         item->namealign = kAlignRight;
         if (field.readOnly)
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
         const std::string name = field.name;
         if (name == "remark")
             item->length = 255;
         if (name == "approval_name") {
             // Picked from the accounts that may receive the money; its code goes to "approver".
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
             item->length = 64;
             item->table_code_item_name = "username";
             item->table_descr_item_name = "name";
-            item->value_color = kRequired;
-            item->text_color = kRequired;
+            item->value_color = kPaletteRequiredCaption;
+            item->text_color = kPaletteRequiredCaption;
         }
         if (name == "hand_over_state") {
             item->length = 32;
@@ -197,11 +197,11 @@ void CHandOverDlg::BuildButtonBar()
         int x;
         int w;
     } buttons[] = {
-        {1903, "删除", side + 18, 72},           {1938, "修改", side + 108, 72},
-        {1901, "保存", side + 198, 72},          {1937, "作废", side + 288, 72},
-        {1667, "交账", side + 378, 72},          {1650, "取消交账", side + 468, 80},
-        {1357, "结账", side + 566, 72},          {1998, "打印", width - side - 180, 72},
-        {1936, "退出", width - side - 90, 72},
+        {kCmdDelete, "删除", side + 18, 72},       {kCmdModify, "修改", side + 108, 72},
+        {kCmdSave, "保存", side + 198, 72},        {kCmdInvalidateForm, "作废", side + 288, 72},
+        {kCmdHandOver, "交账", side + 378, 72},    {kCmdCancelHandOver, "取消交账", side + 468, 80},
+        {kCmdDone, "结账", side + 566, 72},        {kCmdPrintList, "打印", width - side - 180, 72},
+        {kCmdExit, "退出", width - side - 90, 72},
     };
     for (const auto& button : buttons)
         (void)AddButtonItem("big_button", button.caption, button.id, button.x, y, button.w, 30);

@@ -11,16 +11,12 @@
 namespace
 {
 
-constexpr UINT kLeft = 0x10000000;
-constexpr UINT kRight = 0x20000000;
-constexpr UINT kCentre = 0x40000000;
-
 // "单　　号:" holds two ideographic spaces.
 constexpr HandoverPrintCell kHeader[] = {
-    {"number", "单　　号:", "string", kLeft},
-    {"submit_date", "交账日期:", "string", kRight},
-    {"amount", "合计金额:", "float", kCentre},
-    {"total_rebate", "回扣:", "float", kCentre},
+    {"number", "单　　号:", "string", kAlignLeft},
+    {"submit_date", "交账日期:", "string", kAlignRight},
+    {"amount", "合计金额:", "float", kAlignCenter},
+    {"total_rebate", "回扣:", "float", kAlignCenter},
 };
 
 } // namespace
@@ -36,8 +32,8 @@ CControlItem* CHandOverDlg::BuildPrintLayout(const CString& /*printType*/, int l
     const HandoverPrintSheet sheet{"HAND_OVER",
                                    "交账单",
                                    kHeader,
-                                   {"op_name", "交账人:", "string", kLeft},
-                                   {"approver", "收账人:", "string", kLeft},
+                                   {"op_name", "交账人:", "string", kAlignLeft},
+                                   {"approver", "收账人:", "string", kAlignLeft},
                                    kGrid,
                                    "SHIPPING_ORDER",
                                    "SHIPPING_ORDER"};

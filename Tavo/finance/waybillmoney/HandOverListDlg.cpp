@@ -32,9 +32,9 @@ CHandOverListDlg::CHandOverListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
     m_tableName = "RZ_HAND_OVER";
     m_mainListName = kList;
     m_stateField = "hand_over_state";
-    m_apiPaths[0] = "/api/queryRZHandOver";
-    m_apiPaths[5] = "/api/invalidRZHandOver";
-    m_apiPaths[9] = "/api/deleteRZHandOver";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZHandOver";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZHandOver";
+    m_apiPaths[kPathDelete] = "/api/deleteRZHandOver";
     m_buttonMargin[3] = 0;
     m_pagingMode = 0;
     m_deleteInvalidOnly = true;
@@ -68,7 +68,8 @@ void CHandOverListDlg::BuildForm()
     const struct {
         int id;
         const char* caption;
-    } buttons[] = {{1667, "交账"}, {1357, "结账"}, {1977, "作废"}, {1903, "删除"}};
+    } buttons[] = {
+        {kCmdHandOver, "交账"}, {kCmdDone, "结账"}, {kCmdInvalidateEntry, "作废"}, {kCmdDelete, "删除"}};
     int x = side;
     for (const auto& button : buttons) {
         (void)AddButtonItem("small_button", button.caption, button.id, x, top + (34 - bh) / 2, bw, bh);
@@ -141,7 +142,7 @@ void CHandOverListDlg::BuildForm()
     list->table_name = m_tableName;
     list->displayname = "交账单列表:";
     // Tick boxes in the sequence cells: 删除 takes the ticked sheets.
-    list->fmt |= 0x20;
+    list->fmt |= kFmtListCheckBoxes;
     const int listTop = barTop + 40 + 24;
     list->name_rc.SetRect(side, listTop - 22, side + 100, listTop - 2);
     list->value_rc.SetRect(side, listTop, width - side, height - m_captionHeight - 10);
@@ -207,10 +208,10 @@ void CHandOverListDlg::Close()
 int CHandOverListDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1667:
+    case kCmdHandOver:
         Submit();
         return 1;
-    case 1357:
+    case kCmdDone:
         Close();
         return 1;
     default:
@@ -245,10 +246,10 @@ void CHandOverListDlg::UpdateButtons()
     HandOverRowButtons on = CurrentRowButtons();
     if (IsBusy())
         on.submit = on.close = on.invalidate = false;
-    EnableItemById(1667, on.submit ? TRUE : FALSE);
-    EnableItemById(1357, on.close ? TRUE : FALSE);
-    EnableItemById(1977, on.invalidate ? TRUE : FALSE);
-    EnableItemById(1903, on.remove ? TRUE : FALSE);
+    EnableItemById(kCmdHandOver, on.submit ? TRUE : FALSE);
+    EnableItemById(kCmdDone, on.close ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateEntry, on.invalidate ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, on.remove ? TRUE : FALSE);
 }
 
 int CHandOverListDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)

@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -26,11 +27,10 @@ struct BillCellColor {
     COLORREF background;
 };
 const BillCellColor kBillCellColors[] = {
-    {"d_type", RGB(135, 206, 250)}, {"stock", RGB(251, 160, 195)},    {"b_stock", RGB(204, 255, 153)},
+    {"d_type", RGB(135, 206, 250)},  {"stock", RGB(251, 160, 195)},      {"b_stock", RGB(204, 255, 153)},
     {"c_stock", RGB(220, 226, 241)}, {"c_quantity", RGB(255, 204, 204)}, {"rate", RGB(255, 255, 170)},
-    {"days", RGB(135, 203, 250)},   {"fee_days", RGB(228, 162, 162)},  {"fee", RGB(255, 153, 153)},
+    {"days", RGB(135, 203, 250)},    {"fee_days", RGB(228, 162, 162)},   {"fee", RGB(255, 153, 153)},
 };
-constexpr COLORREF kBillText = RGB(10, 10, 10);
 
 constexpr UINT kBillExportMenu = 311;
 constexpr UINT kBillExportDetailMenu = 1307;
@@ -49,9 +49,9 @@ CRZWMSBillListDlg::CRZWMSBillListDlg(CWnd* parent) : CRZFinanceStatementDlg(pare
 {
     m_captionText = "仓储账单信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryWMSBill";
-    m_apiPaths[1] = kItemPath;
-    m_apiPaths[4] = "/api/updateWMSBill";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSBill";
+    m_apiPaths[kPathExport] = kItemPath;
+    m_apiPaths[kPathUpdate] = "/api/updateWMSBill";
     m_mainListName = "ui_table_wms_bill_item";
     m_itemTable = m_mainListName;
     m_stateField = "statement_state";
@@ -137,7 +137,7 @@ void CRZWMSBillListDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record
 {
     if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
-    grid->SetRowTextColor(rowId, kBillText);
+    grid->SetRowTextColor(rowId, kPaletteText);
     grid->SetRowBkColor(rowId, 0);
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         const ColumnInfo* column = grid->GetColumn(index);
@@ -145,7 +145,7 @@ void CRZWMSBillListDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record
             continue;
         for (const BillCellColor& cell : kBillCellColors) {
             if (column->Name() == cell.column) {
-                grid->SetItemTextColor(rowId, index, kBillText);
+                grid->SetItemTextColor(rowId, index, kPaletteText);
                 grid->SetItemBkColor(rowId, index, cell.background);
                 break;
             }
@@ -162,12 +162,12 @@ UINT CRZWMSBillListDlg::ExportMenuId() const
 void CRZWMSBillListDlg::ExportDetailFromServer()
 {
     // The details come from the items path, for this bill.
-    const CString recordPath = m_apiPaths[0];
-    m_apiPaths[0] = m_apiPaths[1];
+    const CString recordPath = m_apiPaths[kPathMainQuery];
+    m_apiPaths[kPathMainQuery] = m_apiPaths[kPathExport];
     m_exportingDetail = true;
     CRZFinanceStatementDlg::ExportDetailFromServer();
     m_exportingDetail = false;
-    m_apiPaths[0] = recordPath;
+    m_apiPaths[kPathMainQuery] = recordPath;
 }
 
 void CRZWMSBillListDlg::AddExportColumns(CAPPParamItem* request)
@@ -190,5 +190,5 @@ void CRZWMSBillListDlg::UpdateButtons()
     CRZFinanceStatementDlg::UpdateButtons();
     // The save posts the header alone, so the items' loading does not hold it back.
     const CControlItem* form = FindItem(m_tableName);
-    EnableItemById(1901, form != nullptr && form->modified_count > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSave, form != nullptr && form->modified_count > 0 ? TRUE : FALSE);
 }

@@ -13,7 +13,6 @@ namespace
 
 constexpr const char* kBillFormLayout = "ui_table_wms_bill";
 constexpr int kBillRow = 32;
-constexpr UINT kBillReadOnly = 0x200;
 
 // The fee bills' columns, in their order.
 const char* const kFeeBillColumns[] = {
@@ -76,7 +75,7 @@ void CRZWMSBillListDlg::BuildForm()
         }
         x = ApplyColumnDef(item, layout, kind, x, y, 80, width, kBillRow, true);
         if (readOnly)
-            item->fmt |= kBillReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (made && !form->AddChild(item)) {
             delete item;
             return nullptr;
@@ -97,9 +96,9 @@ void CRZWMSBillListDlg::BuildForm()
     field("total_fee", "edit", 100, true);
     field("receivable", "edit", 100, true);
     field("v_total_fee", "edit", 100, true);
-    if (FindItemById(1501) == nullptr)
+    if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", 1501, x + 20, y + 5, 70, 22);
-    if (FindItemById(1533) == nullptr)
+    if (FindItemById(kCmdWriteOffDetails) == nullptr)
         AddButtonItem("small_button", "核销明细", 1533, x + 20 + 78, y + 5, 80, 22);
 
     x = left;

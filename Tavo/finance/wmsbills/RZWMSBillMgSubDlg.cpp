@@ -38,13 +38,19 @@ struct BillButton {
 };
 
 const BillButton kBillButtons[] = {
-    {1900, "新建", "wms_bill_new"},          {1450, "作废", "wms_bill_invalid"},
-    {1903, "删除", "wms_bill_delete"},       {1548, "审核", "wms_bill_verify"},
-    {1544, "取消审核", "wms_bill_unverify"}, {1357, "已对", "wms_bill_done"},
-    {1358, "取消已对", "wms_bill_undone"},   {1630, "提交审批", "wms_bill_submit"},
-    {1631, "取消提交", "wms_bill_unsubmit"}, {1501, "核销", "wms_bill_verification_new"},
-    {1455, "结清", "wms_bill_close"},        {1506, "取消结清", "wms_bill_unclose"},
-    {1588, "审批设置", "approve_auth_set"},
+    {kCmdNew, "新建", "wms_bill_new"},
+    {kCmdInvalidate, "作废", "wms_bill_invalid"},
+    {kCmdDelete, "删除", "wms_bill_delete"},
+    {kCmdVerify, "审核", "wms_bill_verify"},
+    {kCmdUnverify, "取消审核", "wms_bill_unverify"},
+    {kCmdDone, "已对", "wms_bill_done"},
+    {kCmdUndone, "取消已对", "wms_bill_undone"},
+    {kCmdSubmitForApproval, "提交审批", "wms_bill_submit"},
+    {kCmdCancelSubmission, "取消提交", "wms_bill_unsubmit"},
+    {kCmdWriteOff, "核销", "wms_bill_verification_new"},
+    {kCmdClose, "结清", "wms_bill_close"},
+    {kCmdUnclose, "取消结清", "wms_bill_unclose"},
+    {kCmdApprovalSettings, "审批设置", "approve_auth_set"},
 };
 
 const BillButton* BillButtonOf(int id)
@@ -62,16 +68,16 @@ CRZWMSBillMgSubDlg::CRZWMSBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceOrderStatem
     m_mainListName = kMainList;
     m_tableName = "WMS_BILL";
     m_stateField = "statement_state";
-    m_apiPaths[0] = "/api/queryWMSBill";
-    m_apiPaths[2] = "/api/insertWMSBill";
-    m_apiPaths[5] = "/api/invalidWMSBill";
-    m_apiPaths[9] = "/api/deleteWMSBill";
-    m_apiPaths[10] = "/api/verifyWMSBill";
-    m_apiPaths[11] = "/api/unverifyWMSBill";
-    m_apiPaths[12] = "/api/doneWMSBill";
-    m_apiPaths[13] = "/api/undoneWMSBill";
-    m_apiPaths[16] = "/api/submitWMSBill";
-    m_apiPaths[17] = "/api/unsubmitWMSBill";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSBill";
+    m_apiPaths[kPathInsert] = "/api/insertWMSBill";
+    m_apiPaths[kPathInvalidate] = "/api/invalidWMSBill";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSBill";
+    m_apiPaths[kPathVerify] = "/api/verifyWMSBill";
+    m_apiPaths[kPathUnverify] = "/api/unverifyWMSBill";
+    m_apiPaths[kPathDone] = "/api/doneWMSBill";
+    m_apiPaths[kPathUndone] = "/api/undoneWMSBill";
+    m_apiPaths[kPathSubmit] = "/api/submitWMSBill";
+    m_apiPaths[kPathUnsubmit] = "/api/unsubmitWMSBill";
     m_closeRights[0] = "wms_bill_close";
     m_closeRights[1] = "wms_bill_unclose";
 }
@@ -144,7 +150,7 @@ void CRZWMSBillMgSubDlg::OnLayout()
         // Check boxes in the sequence cells, the totals bar and the filter row, as the other
         // statement lists have them.
         list->fmt |= 0x20001030;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         PlaceQueryItem(list, kBillQueryX, kBillListY);
         AddItem(list);
         MakeItemWindow(list);
@@ -271,5 +277,5 @@ void CRZWMSBillMgSubDlg::CreateBill()
         item->AddChild("wms_rate_id", rateId.str());
     item->AddChild("remark", form.m_record.GetValue("remark").str());
     item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    PostSave(m_apiPaths[2], kMainList, &params, 0);
+    PostSave(m_apiPaths[kPathInsert], kMainList, &params, 0);
 }

@@ -18,7 +18,6 @@ namespace
 constexpr const char* kBillTable = "WMS_BILL";
 constexpr const char* kBillLayout = "ui_table_wms_bill";
 constexpr int kBillTypeRow = 32;
-constexpr UINT kBillTypeReadOnly = 0x200;
 
 } // namespace
 
@@ -98,7 +97,7 @@ void CSelectWMSBillTypeDlg::BuildUI()
         // The customer shown is the one chosen before. (On a combo the flag would make its first
         // entry read as no choice, and the first bill type or rate could not be chosen.)
         if (field.readOnly)
-            item->fmt |= kBillTypeReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (made) {
             const CString name = item->name;
             if (name == "customer_name")

@@ -62,7 +62,7 @@ void CRZFinanceWMSCustomerSummaryStatementSubDlg::OnLayout()
 
 int CRZFinanceWMSCustomerSummaryStatementSubDlg::OnCommandId(int code, int id)
 {
-    if (id == ReportPageKit::kPrintButton) {
+    if (id == kCmdPrintList) {
         m_kit.Print(*this);
         return 1;
     }

@@ -200,8 +200,8 @@ CBatchVerificationMember::CBatchVerificationMember(CWnd* pParentWnd, const Batch
     m_captionText = member.caption;
     m_tableName = member.table;
     m_listUITable = member.uiTable;
-    m_apiPaths[0] = member.queryPath;
-    m_apiPaths[2] = member.writeOffPath;
+    m_apiPaths[kPathMainQuery] = member.queryPath;
+    m_apiPaths[kPathInsert] = member.writeOffPath;
     m_queryType = member.queryType;
     if (member.lookupPath)
         m_apiPaths[member.lookupSlot] = member.lookupPath;

@@ -170,23 +170,23 @@ void CRZFinanceBatchVefificationDlg::BuildLayout()
         BuildFilterBar(labelWidth, 120, margin, 40, 36);
 
     const int listWidth = (width - 2 * margin - 10) / 2;
-    if (!FindItemById(1944))
+    if (!FindItemById(kCmdView))
         (void)AddButtonItem("small_button", "查看", 1944, margin + 40, 82, 70, 24);
     const struct {
         int id;
         const char* name;
         int x;
-    } moves[] = {{1912, "add", margin + listWidth - 125},
-                 {1946, "add_all", margin + listWidth - 63},
-                 {1947, "remove", margin + listWidth + 35},
-                 {1948, "remove_all", margin + listWidth + 97}};
+    } moves[] = {{kCmdAdd, "add", margin + listWidth - 125},
+                 {kCmdAddAll, "add_all", margin + listWidth - 63},
+                 {kCmdRemove, "remove", margin + listWidth + 35},
+                 {kCmdRemoveAll, "remove_all", margin + listWidth + 97}};
     for (const auto& move : moves) {
         if (FindItemById(move.id))
             continue;
         CControlItem* button = AddButtonItem("button", "", move.id, move.x, 82, 50, 24);
         button->name = move.name;
     }
-    if (!FindItemById(1528))
+    if (!FindItemById(kCmdBatchWriteOff))
         (void)AddButtonItem("small_button", "核销", 1528, margin + listWidth + 197, 82, 70, 24);
 
     const CString source = SourceListName();
@@ -259,17 +259,17 @@ void CRZFinanceBatchVefificationDlg::OnItemModified(int code, int id)
 int CRZFinanceBatchVefificationDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1528:
+    case kCmdBatchWriteOff:
         WriteOff();
         return 1;
-    case 1904:
-    case 1905:
+    case kCmdCloseForm:
+    case kCmdCancel:
         CDialog::OnCancel();
         return 1;
-    case 1911:
+    case kCmdOk:
         CDialog::OnOK();
         return 1;
-    case 1944:
+    case kCmdView:
         if (const CRZTable* row = GetCurrentRecord(FindItem(SourceListName()))) {
             const CString waybill = row->GetValue("shipping_order_id");
             ShowShippingOrderInfo(waybill.IsEmpty() ? row->GetValue("id") : waybill);
@@ -372,7 +372,7 @@ void CRZFinanceBatchVefificationDlg::WriteOff()
         return;
     m_sentIds = ids;
     m_replyTaken = false;
-    PostSave(m_apiPaths[2], TargetListName(), &params, 0);
+    PostSave(m_apiPaths[kPathInsert], TargetListName(), &params, 0);
 }
 
 void CRZFinanceBatchVefificationDlg::RemoveSentRows()

@@ -16,8 +16,8 @@ constexpr UINT kExpenseCaptionAlign = 0x20000000;
 CRZFinanceDispatchExpenseBatchVerificationDlg::CRZFinanceDispatchExpenseBatchVerificationDlg(CWnd* pParentWnd)
     : CRZFinanceBatchVefificationDlg(pParentWnd)
 {
-    m_apiPaths[0] = "/api/queryExpenseUnpay";
-    m_apiPaths[2] = "/api/verificationExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryExpenseUnpay";
+    m_apiPaths[kPathInsert] = "/api/verificationExpense";
     m_queryType = "order";
     m_tableName = "DISPATCH_EXPENSE";
     m_listUITable = "ui_table_dispatch_expense";

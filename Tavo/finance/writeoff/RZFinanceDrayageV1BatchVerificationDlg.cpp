@@ -22,8 +22,8 @@ constexpr const char* kLineFees[] = {"d_freight",      "d_loading_fee",      "d_
 CRZFinanceDrayageV1BatchVerificationDlg::CRZFinanceDrayageV1BatchVerificationDlg(CWnd* pParentWnd)
     : CRZFinanceBatchVefificationDlg(pParentWnd)
 {
-    m_apiPaths[0] = "/api/v1/queryRZDrayageUnpayFee";
-    m_apiPaths[2] = "/api/v1/insertRZDrayageVerification";
+    m_apiPaths[kPathMainQuery] = "/api/v1/queryRZDrayageUnpayFee";
+    m_apiPaths[kPathInsert] = "/api/v1/insertRZDrayageVerification";
     m_queryType = "fee|finance";
     m_tableName = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
     m_listUITable = "ui_table_drayage_order_relate_goods";
@@ -109,7 +109,7 @@ void CRZFinanceDrayageV1BatchVerificationDlg::BuildFilterBar(int labelWidth, int
     if (!bar->FindItem("driver_name")) {
         CControlItem* driver = bar->AddItem("driver_name", "司机:", "", "string", "combo", 16);
         driver->table_descr_item_name = "driver_name";
-        driver->fmt |= 0x1000;
+        driver->fmt |= kFmtFramed;
         driver->namealign = kGoodsCaptionAlign;
         AddHiddenFeeConditions(bar);
         driver->name_rc.SetRect(x, y, x + labelWidth, y + height);
@@ -119,7 +119,7 @@ void CRZFinanceDrayageV1BatchVerificationDlg::BuildFilterBar(int labelWidth, int
     if (!bar->FindItem("vehicle_number")) {
         CControlItem* vehicle = bar->AddItem("vehicle_number", "车牌:", "", "string", "combo", 16);
         vehicle->table_descr_item_name = "vehicle_number";
-        vehicle->fmt |= 0x1008;
+        vehicle->fmt |= kFmtComboEmptyEntry | kFmtFramed;
         vehicle->namealign = kGoodsCaptionAlign;
         vehicle->name_rc.SetRect(x, y, x + labelWidth, y + height);
         vehicle->value_rc.SetRect(x + labelWidth, y, x + labelWidth + fieldWidth, y + height);

@@ -23,11 +23,11 @@ CRZFinanceShippingOrderStatementDlg::CRZFinanceShippingOrderStatementDlg(CWnd* p
     m_tableName = kTable;
     m_itemTable = kLines;
     m_mainListName = kLines;
-    m_apiPaths[0] = "/api/queryRZSOrderStatement";
-    m_apiPaths[2] = "/api/insertRZSOrderStatement";
-    m_apiPaths[4] = "/api/updateRZSOrderStatement";
-    m_apiPaths[5] = "/api/invalidRZSOrderStatement";
-    m_apiPaths[9] = "/api/deleteRZSOrderStatementItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderStatement";
+    m_apiPaths[kPathInsert] = "/api/insertRZSOrderStatement";
+    m_apiPaths[kPathUpdate] = "/api/updateRZSOrderStatement";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrderStatement";
+    m_apiPaths[kPathDelete] = "/api/deleteRZSOrderStatementItem";
 }
 
 CRZFinanceShippingOrderStatementDlg::~CRZFinanceShippingOrderStatementDlg() = default;

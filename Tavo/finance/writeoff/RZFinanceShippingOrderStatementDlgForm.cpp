@@ -23,7 +23,6 @@ namespace
 
 constexpr const char* kWaybillFormLayout = "ui_table_rz_shipping_order_statement";
 constexpr int kWaybillFormRow = 32;
-constexpr UINT kWaybillReadOnly = 0x200;
 
 const char* const kWaybillLineColumns[] = {
     "accept_date", "number", "make_invoice", "goods_name", "consignor_name", "settlement_type", "ssi_type",
@@ -40,11 +39,11 @@ struct RowButton {
 };
 
 const RowButton kRowButtons[] = {
-    {1389, "运费计算", 70, "sorder_statement_freight_calc"},
-    {1374, "费用调整", 70, "rz_s_order_fee_adjust"},
-    {1375, "保存调整", 70, "rz_s_order_fee_adjust"},
-    {1592, "添加发票", 70, "rz_invoice_new"},
-    {1809, "发票记录", 70, "rz_invoice_mg"},
+    {kCmdCalculateFees, "运费计算", 70, "sorder_statement_freight_calc"},
+    {kCmdAdjustFees, "费用调整", 70, "rz_s_order_fee_adjust"},
+    {kCmdSaveAdjustment, "保存调整", 70, "rz_s_order_fee_adjust"},
+    {kCmdAddInvoice, "添加发票", 70, "rz_invoice_new"},
+    {kCmdInvoiceRecords, "发票记录", 70, "rz_invoice_mg"},
     {2002, "添加到发票", 90, "rz_invoice_mg"},
 };
 
@@ -115,14 +114,14 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
         start->default_value = first.c_str();
     if (CControlItem* end = field("statement_date", "至", "date", Wc / 4 + 2, Wv)) {
         end->default_value = last.c_str();
-        end->namealign = 0x40000000;
+        end->namealign = kAlignCenter;
     }
     // The customers of the period keep their records, for the phone of the one picked.
     if (CControlItem* customer = field("customer_name", nullptr, "combo", Wc, Wv + 40))
         GetOrAddTableContainer(*customer);
     field("customer_phone", "客户电话:", "edit", Wc, Wv + 20);
     field("rec_name", nullptr, "edit", Wc, Wv + 20);
-    if (CControlItem* state = field("statement_state", nullptr, "edit", Wc, Wv / 2, kWaybillReadOnly)) {
+    if (CControlItem* state = field("statement_state", nullptr, "edit", Wc, Wv / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
         state->value_font_size = 12;
@@ -167,18 +166,18 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     // Row 3.
     x = left;
     y += kWaybillFormRow;
-    field("receivable", "应收金额:", "edit", Wc, Wv, kWaybillReadOnly);
-    field("v_receivable", "应收已核:", "edit", Wc, Wv, kWaybillReadOnly);
-    if (CControlItem* open = field("c_v_receivable", "应收待核:", "edit", Wc, Wv, kWaybillReadOnly)) {
+    field("receivable", "应收金额:", "edit", Wc, Wv, kFmtReadOnly);
+    field("v_receivable", "应收已核:", "edit", Wc, Wv, kFmtReadOnly);
+    if (CControlItem* open = field("c_v_receivable", "应收待核:", "edit", Wc, Wv, kFmtReadOnly)) {
         open->db_type = "float";
         open->value_color = 254;
         open->name_font_size = 11;
         open->value_font_size = 12;
     }
     x += 20;
-    field("collect_fee", "代收款:", "edit", Wc, Wv, kWaybillReadOnly);
-    field("v_collect_fee", "代收已核:", "edit", Wc, Wv, kWaybillReadOnly);
-    field("back", nullptr, "edit", Wc, Wv, kWaybillReadOnly);
+    field("collect_fee", "代收款:", "edit", Wc, Wv, kFmtReadOnly);
+    field("v_collect_fee", "代收已核:", "edit", Wc, Wv, kFmtReadOnly);
+    field("back", nullptr, "edit", Wc, Wv, kFmtReadOnly);
 
     // Row 4.
     x = left;
@@ -186,9 +185,9 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     // The rate is typed or picked: the combo takes any text.
     if (CControlItem* rate = field("tax_rate", nullptr, "combo", Wc, Wv))
         rate->fmt &= ~0x2U;
-    field("tax_value", nullptr, "edit", Wc, Wv, kWaybillReadOnly);
-    field("taxes", nullptr, "edit", Wc, Wv, kWaybillReadOnly);
-    field("deposit", nullptr, "edit", Wc, Wv, kWaybillReadOnly);
+    field("tax_value", nullptr, "edit", Wc, Wv, kFmtReadOnly);
+    field("taxes", nullptr, "edit", Wc, Wv, kFmtReadOnly);
+    field("deposit", nullptr, "edit", Wc, Wv, kFmtReadOnly);
     if (FindItem("notice") == nullptr) {
         CControlItem* notice = AddTextItem(x + 10, y, 2 * Wv + 2 * Wc, kWaybillFormRow, "notice", "应收金额=回付+月结+欠付");
         notice->value_color = RGB(255, 0, 0);
@@ -227,13 +226,13 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
         AddItem(radio);
     }
     const int buttonTop = row5 + 37;
-    if (FindItemById(1501) == nullptr)
+    if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", 1501, left + 280, buttonTop, 70, 22);
-    if (FindItemById(1533) == nullptr)
+    if (FindItemById(kCmdWriteOffDetails) == nullptr)
         AddButtonItem("small_button", "核销明细", 1533, left + 358, buttonTop, 80, 22);
     int bx = left + 468;
     for (const RowButton& button : kRowButtons) {
-        if (button.id == 1374 && FindItemById(1389) == nullptr)
+        if (button.id == kCmdAdjustFees && FindItemById(kCmdCalculateFees) == nullptr)
             bx = left + 478;
         if (button.right != nullptr && !HasPermission(button.right))
             continue;
@@ -243,7 +242,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
         item->name_rc.SetRect(bx, buttonTop, bx + button.width, buttonTop + 22);
         item->value_rc = item->name_rc;
         bx += button.width + 8;
-        if (button.id == 1389)
+        if (button.id == kCmdCalculateFees)
             bx = left + 556;
     }
 

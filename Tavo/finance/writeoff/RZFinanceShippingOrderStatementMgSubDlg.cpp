@@ -31,20 +31,20 @@ const CustomerStatementPageDesign& WaybillStatementDesign()
         0x1008,
         0x800000,
         true,
-        {{1900, "新建", "rz_s_order_statement_new"},
-         {1545, "批创建", "rz_s_order_statement_new"},
-         {1944, "查看", nullptr},
-         {1450, "作废", "rz_s_order_statement_invalid"},
-         {1903, "删除", "rz_s_order_statement_delete"},
-         {1548, "审核", "rz_s_order_statement_verify"},
-         {1544, "取消审核", "rz_s_order_statement_unverify"},
-         {1357, "已对", "rz_s_order_statement_done"},
-         {1358, "取消已对", "rz_s_order_statement_undone"},
-         {1501, "核销", "rz_s_order_statement_verification"},
-         {1455, "结清", "rz_s_order_statement_close"},
-         {1506, "取消结清", "rz_s_order_statement_unclose"},
-         {1592, "开票", "rz_invoice_new"},
-         {1809, "发票记录", "rz_invoice_mg"}}};
+        {{kCmdNew, "新建", "rz_s_order_statement_new"},
+         {kCmdBatchCreate, "批创建", "rz_s_order_statement_new"},
+         {kCmdView, "查看", nullptr},
+         {kCmdInvalidate, "作废", "rz_s_order_statement_invalid"},
+         {kCmdDelete, "删除", "rz_s_order_statement_delete"},
+         {kCmdVerify, "审核", "rz_s_order_statement_verify"},
+         {kCmdUnverify, "取消审核", "rz_s_order_statement_unverify"},
+         {kCmdDone, "已对", "rz_s_order_statement_done"},
+         {kCmdUndone, "取消已对", "rz_s_order_statement_undone"},
+         {kCmdWriteOff, "核销", "rz_s_order_statement_verification"},
+         {kCmdClose, "结清", "rz_s_order_statement_close"},
+         {kCmdUnclose, "取消结清", "rz_s_order_statement_unclose"},
+         {kCmdAddInvoice, "开票", "rz_invoice_new"},
+         {kCmdInvoiceRecords, "发票记录", "rz_invoice_mg"}}};
     return design;
 }
 
@@ -56,15 +56,15 @@ CRZFinanceShippingOrderStatementMgSubDlg::CRZFinanceShippingOrderStatementMgSubD
     m_tableName = "RZ_SHIPPING_ORDER_STATEMENT";
     m_mainListName = kMainList;
     m_stateField = "statement_state";
-    m_apiPaths[0] = "/api/queryRZSOrderStatement";
-    m_apiPaths[2] = "/api/insertRZSOrderStatement";
-    m_apiPaths[5] = "/api/invalidRZSOrderStatement";
-    m_apiPaths[9] = "/api/deleteRZSOrderStatement";
-    m_apiPaths[10] = "/api/verifyRZSOrderStatement";
-    m_apiPaths[11] = "/api/unverifyRZSOrderStatement";
-    m_apiPaths[12] = "/api/doneRZSOrderStatement";
-    m_apiPaths[13] = "/api/undoneRZSOrderStatement";
-    m_apiPaths[27] = "/api/queryRZShippingOrderStatementCustomer";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderStatement";
+    m_apiPaths[kPathInsert] = "/api/insertRZSOrderStatement";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrderStatement";
+    m_apiPaths[kPathDelete] = "/api/deleteRZSOrderStatement";
+    m_apiPaths[kPathVerify] = "/api/verifyRZSOrderStatement";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZSOrderStatement";
+    m_apiPaths[kPathDone] = "/api/doneRZSOrderStatement";
+    m_apiPaths[kPathUndone] = "/api/undoneRZSOrderStatement";
+    m_apiPaths[kPathCustomerLookup] = "/api/queryRZShippingOrderStatementCustomer";
     m_closeRights[0] = "rz_s_order_statement_close";
     m_closeRights[1] = "rz_s_order_statement_unclose";
 }

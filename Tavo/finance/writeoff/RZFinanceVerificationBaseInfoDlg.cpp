@@ -1,5 +1,6 @@
 #include "Tavo/finance/writeoff/RZFinanceVerificationBaseInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/writeoff/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
@@ -15,7 +16,6 @@ constexpr const char* kInfoForm = "VERIFICATION_INFO";
 constexpr int kInfoLabel = 90;
 constexpr int kInfoRow = 36;
 constexpr int kInfoLeft = 20;
-constexpr COLORREF kInfoRequired = RGB(255, 0, 0);
 
 // One field of the form: caption from x, label wide; value from there to `right`.
 CControlItem* AddInfoField(CControlItem* form, const char* name, const char* caption, const char* dbType,
@@ -86,8 +86,8 @@ void CRZFinanceVerificationBaseInfoDlg::BuildLayout()
         accountSet->table_name = "ACCOUNT_SET";
         accountSet->table_code_item_name = "account_set_id";
         accountSet->table_descr_item_name = "name";
-        accountSet->value_color = kInfoRequired;
-        accountSet->fmt |= 0x2;
+        accountSet->value_color = kPaletteRequiredCaption;
+        accountSet->fmt |= kFmtCoded;
         m_accountSetSetting = CWriteOffChecks::AccountSetKey(m_orderKind);
         SetStartValue(accountSet, CWriteOffChecks::RememberedAccountSet(m_accountSetSetting));
         GetOrAddTableContainer(*accountSet);
@@ -100,8 +100,8 @@ void CRZFinanceVerificationBaseInfoDlg::BuildLayout()
     payment->table_descr_item_name = "descr";
     payment->table_type_item_name = "type";
     payment->table_type_item_value = "payment_type";
-    payment->value_color = kInfoRequired;
-    payment->fmt |= 0x2;
+    payment->value_color = kPaletteRequiredCaption;
+    payment->fmt |= kFmtCoded;
     (void)AddInfoField(form, "accounting_voucher", "会计凭证:", "string", "edit", 64, second, y, secondEnd);
     y += kInfoRow;
     CControlItem* target = AddInfoField(form, "target", "记账对象:", "string", "edit", 16, kInfoLeft, y, firstEnd);

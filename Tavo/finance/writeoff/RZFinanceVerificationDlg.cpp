@@ -19,7 +19,6 @@
 namespace
 {
 
-constexpr int kDocSaveButton = 1901;
 constexpr const char* kDocAmountTip = "【核销金额】太大，输入可能有误";
 
 // The code of the combo's chosen entry, else the item's value.
@@ -42,9 +41,9 @@ CRZFinanceVerificationDlg::CRZFinanceVerificationDlg(CWnd* pParentWnd) : CRZBase
     m_tableName = kWriteOffBlock;
     m_queryType = "fee|finance";
     m_keyColumn = "bill_number";
-    m_apiPaths[0] = "/api/queryRZSOrderStatement";
-    m_apiPaths[2] = "/api/verificationRZSOrderStatement";
-    m_apiPaths[4] = "/api/verificationRZSOrderStatement";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderStatement";
+    m_apiPaths[kPathInsert] = "/api/verificationRZSOrderStatement";
+    m_apiPaths[kPathUpdate] = "/api/verificationRZSOrderStatement";
     m_buttonMargin[3] = 50;
 }
 
@@ -87,13 +86,13 @@ void CRZFinanceVerificationDlg::QueryDocument()
     params.AddChild("id", m_documentId.str());
     params.AddChild("rz_query_type", m_queryType.str());
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    SendQuery(m_apiPaths[0], m_documentTable, &params, 0, 1, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], m_documentTable, &params, 0, 1, kFlagQuiet);
 }
 
 void CRZFinanceVerificationDlg::UpdateButtons()
 {
     const bool open = m_known && !m_saveInFlight && !m_saved && !m_rereadPending;
-    EnableItemById(kDocSaveButton, open ? TRUE : FALSE);
+    EnableItemById(kCmdSave, open ? TRUE : FALSE);
 }
 
 void CRZFinanceVerificationDlg::ShowAmountTipIfTooLarge(CControlItem* item)

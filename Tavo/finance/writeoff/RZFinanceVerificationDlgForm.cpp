@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/writeoff/RZFinanceVerificationDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/writeoff/DocumentWriteOffTables.h"
 #include "Tavo/finance/writeoff/WriteOffChecks.h"
@@ -16,9 +17,7 @@
 namespace
 {
 
-constexpr UINT kDocReadOnly = 0x200;
 constexpr int kDocRow = 32;
-constexpr COLORREF kDocRequired = RGB(255, 0, 0);
 
 // The grid of the form: a row holds a left and a right caption/value pair, or one wide pair.
 struct DocGrid {
@@ -67,20 +66,20 @@ void CRZFinanceVerificationDlg::BuildForm()
     const bool dc = m_dcMode != 0;
     const std::string table = m_documentTable.str();
 
-    m_apiPaths[0] = row->queryPath;
-    m_apiPaths[21] = row->closePath;
-    m_apiPaths[22] = row->unclosePath;
-    m_apiPaths[10] = row->verifyPath != nullptr ? row->verifyPath : "";
-    m_apiPaths[11] = row->unverifyPath != nullptr ? row->unverifyPath : "";
+    m_apiPaths[kPathMainQuery] = row->queryPath;
+    m_apiPaths[kPathClose] = row->closePath;
+    m_apiPaths[kPathUnclose] = row->unclosePath;
+    m_apiPaths[kPathVerify] = row->verifyPath != nullptr ? row->verifyPath : "";
+    m_apiPaths[kPathUnverify] = row->unverifyPath != nullptr ? row->unverifyPath : "";
     CString writeOffPath = row->writeOffPath;
     CString queryType = "fee|finance";
     if (table == "RZ_TRANSPORT_ORDER" && dc) {
-        m_apiPaths[0] = "/api/queryInboundRZTransportOrder";
+        m_apiPaths[kPathMainQuery] = "/api/queryInboundRZTransportOrder";
         writeOffPath = "/api/verificationRCollect";
     } else if (table == "RZ_SHIPPING_ORDER" || table == "RZ_SHIPPING_ORDER_RECEIPT") {
         if (dc && (m_feeKind == "collect" || m_feeKind == "collection_fee")) {
             writeOffPath = "/api/verificationCollection";
-            m_apiPaths[0] = "/api/queryCollection";
+            m_apiPaths[kPathMainQuery] = "/api/queryCollection";
         } else if (!dc) {
             queryType += "|settlement";
         }
@@ -99,8 +98,8 @@ void CRZFinanceVerificationDlg::BuildForm()
         writeOffPath = row->closePath;
     else if (IsReopening())
         writeOffPath = row->unclosePath;
-    m_apiPaths[2] = writeOffPath;
-    m_apiPaths[4] = writeOffPath;
+    m_apiPaths[kPathInsert] = writeOffPath;
+    m_apiPaths[kPathUpdate] = writeOffPath;
     m_queryType = queryType;
     m_tableName = IsClosing() || IsReopening() ? m_documentTable : CString(kWriteOffBlock);
 
@@ -131,7 +130,7 @@ void CRZFinanceVerificationDlg::BuildForm()
         notice = "【" + m_feeCaption + "】核销";
     CControlItem* titleItem = AddTextItem(m_buttonMargin[0], y, grid.End() - m_buttonMargin[0], kDocRow,
                                           "title_notice", notice);
-    titleItem->text_color = kDocRequired;
+    titleItem->text_color = kPaletteRequiredCaption;
     titleItem->name_font_size = 12;
     y += kDocRow;
 
@@ -147,16 +146,16 @@ void CRZFinanceVerificationDlg::BuildForm()
     AddDocHidden(document, "oil_card_number", "string", "");
     AddDocField(document, row->numberField, row->numberCaption, "string", "edit", 0, grid.x, y, grid.caption,
                 grid.RightX())
-        ->fmt |= kDocReadOnly;
-    AddDocField(document, row->dateField, row->dateCaption, "string", "edit", 0, grid.RightX(), y, grid.caption,
-                grid.End())
-        ->fmt |= kDocReadOnly;
+        ->fmt |= kFmtReadOnly;
+    AddDocField(document, row->dateField, row->dateCaption, "string", "edit", 0, grid.RightX(), y,
+                grid.caption, grid.End())
+        ->fmt |= kFmtReadOnly;
     y += kDocRow;
     const DocumentCounterpart counterpart = DocumentCounterpartOf(m_documentTable, m_feeKind, dc);
     m_counterpartField = counterpart.field;
-    AddDocField(document, counterpart.field.str().c_str(), counterpart.caption, "string", "edit", 64, grid.x, y,
-                grid.caption, grid.End())
-        ->fmt |= kDocReadOnly;
+    AddDocField(document, counterpart.field.str().c_str(), counterpart.caption, "string", "edit", 64, grid.x,
+                y, grid.caption, grid.End())
+        ->fmt |= kFmtReadOnly;
     y += kDocRow;
 
     if (IsClosing()) {
@@ -170,17 +169,17 @@ void CRZFinanceVerificationDlg::BuildForm()
         const std::string fee = m_feeKind.str();
         AddDocField(document, fee.c_str(), m_feeCaption + ":", "money", "edit", 0, grid.x, y, grid.caption,
                     grid.RightX())
-            ->fmt |= kDocReadOnly;
-        AddDocField(document, ("v_" + fee).c_str(), m_feeCaption + "已核:", "money", "edit", 0, grid.RightX(), y,
-                    grid.caption, grid.End())
-            ->fmt |= kDocReadOnly;
+            ->fmt |= kFmtReadOnly;
+        AddDocField(document, ("v_" + fee).c_str(), m_feeCaption + "已核:", "money", "edit", 0, grid.RightX(),
+                    y, grid.caption, grid.End())
+            ->fmt |= kFmtReadOnly;
         y += kDocRow + 10;
         AddWriteOffBlock(grid.x, y, grid.caption, grid.value, closeRight);
         y += 6 * kDocRow;
     }
 
     CControlItem* warning = AddTextItem(grid.x, y, grid.End() - grid.x, 2 * kDocRow, "notice", "");
-    warning->text_color = kDocRequired;
+    warning->text_color = kPaletteRequiredCaption;
     warning->name_font_size = 12;
     AddSaveExitButtons(false);
     if (CControlItem* main = FindItem(m_tableName))
@@ -207,8 +206,8 @@ void CRZFinanceVerificationDlg::AddWriteOffBlock(int x, int y, int caption, int 
     payment->table_descr_item_name = "descr";
     payment->table_type_item_name = "type";
     payment->table_type_item_value = "payment_type";
-    payment->value_color = kDocRequired;
-    payment->fmt |= 0x2;
+    payment->value_color = kPaletteRequiredCaption;
+    payment->fmt |= kFmtCoded;
     SetDocStart(payment, fee == "oil_card" ? "oil_card" : "");
     y += kDocRow;
 
@@ -241,8 +240,8 @@ void CRZFinanceVerificationDlg::AddWriteOffBlock(int x, int y, int caption, int 
         accountSet->table_name = "ACCOUNT_SET";
         accountSet->table_code_item_name = "account_set_id";
         accountSet->table_descr_item_name = "name";
-        accountSet->value_color = kDocRequired;
-        accountSet->fmt |= 0x2;
+        accountSet->value_color = kPaletteRequiredCaption;
+        accountSet->fmt |= kFmtCoded;
         m_accountSetKey = CWriteOffChecks::AccountSetKey(m_documentTable);
         SetDocStart(accountSet, CWriteOffChecks::RememberedAccountSet(m_accountSetKey));
         GetOrAddTableContainer(*accountSet);

@@ -16,7 +16,6 @@
 namespace
 {
 
-constexpr int kSaveButton = 1901;
 constexpr const char* kAmountTooLargeTip = "【核销金额】太大，输入可能有误";
 
 // The code of the combo's chosen entry (the payment type's "advanced"), else the item's value.
@@ -37,8 +36,8 @@ CString ChosenCode(const CControlItem* item)
 CRZFinanceVerificationStatementDlg::CRZFinanceVerificationStatementDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kTemplate, pParentWnd)
 {
-    m_apiPaths[0] = "/api/queryRZSOrderStatement";
-    m_apiPaths[2] = "/api/verificationRZSOrderStatement";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderStatement";
+    m_apiPaths[kPathInsert] = "/api/verificationRZSOrderStatement";
     m_buttonMargin[3] = 50;
 }
 
@@ -55,8 +54,8 @@ BOOL CRZFinanceVerificationStatementDlg::OnInitDialog()
         PostMessage(WM_CLOSE);
         return TRUE;
     }
-    const bool closing = m_mode == kStatementCloseMode;
-    if (closing || m_mode == kStatementReopenMode)
+    const bool closing = m_mode == kCmdClose;
+    if (closing || m_mode == kCmdUnclose)
         EnableItem(m_tableName, "target", FALSE);
     EnableItem(m_tableName, "closed_remark", closing && (m_editNew || m_editModify) ? TRUE : FALSE);
     ReloadRecord("verification");
@@ -69,7 +68,7 @@ BOOL CRZFinanceVerificationStatementDlg::OnInitDialog()
 void CRZFinanceVerificationStatementDlg::UpdateButtons()
 {
     const bool open = !m_refused && !m_saveInFlight && !m_saved && !m_rereadPending;
-    EnableItemById(kSaveButton, open && (m_editNew || m_pendingChanges > 0) ? TRUE : FALSE);
+    EnableItemById(kCmdSave, open && (m_editNew || m_pendingChanges > 0) ? TRUE : FALSE);
 }
 
 void CRZFinanceVerificationStatementDlg::ShowAmountTipIfTooLarge(CControlItem* item)
@@ -173,7 +172,7 @@ void CRZFinanceVerificationStatementDlg::OnQueryFinished(int code, const char* t
     if (firstLoad && m_editNew && m_tableName == "RZ_DRAYAGE_STATEMENT")
         SetItemValue(m_tableName, "nv_payable", m_record.GetValue("n_" + GetItemValue(m_tableName, "fee_type")));
     // Closing and reopening act on the whole statement, never on a target.
-    if (statementReply && (m_mode == kStatementCloseMode || m_mode == kStatementReopenMode))
+    if (statementReply && (m_mode == kCmdClose || m_mode == kCmdUnclose))
         EnableItem(m_tableName, "target", FALSE);
     if (statementReply)
         UpdateButtons();
@@ -269,12 +268,12 @@ void CRZFinanceVerificationStatementDlg::SaveByDocument()
     }
     if (items->children.empty())
         return;
-    PostSave(m_apiPaths[2], m_tableName, &request, 0);
+    PostSave(m_apiPaths[kPathInsert], m_tableName, &request, 0);
 }
 
 void CRZFinanceVerificationStatementDlg::OnSaveReply(CAPPParamItem* reply)
 {
-    m_lastSaveOk = GetParamValue(reply, "code") == "0";
+    m_lastSaveOk = ReplySucceeded(reply);
     CRZBaseDlg::OnSaveReply(reply);
 }
 

@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/statements/StatementWriteOffTables.h"
 #include "Tavo/finance/writeoff/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
@@ -11,9 +12,7 @@
 namespace
 {
 
-constexpr UINT kReadOnly = 0x200;
 constexpr UINT kEditable = 0x1000;
-constexpr COLORREF kRequiredCaption = RGB(255, 0, 0);
 constexpr int kRowHeight = 32;
 constexpr int kLeft = 20;
 
@@ -55,8 +54,8 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
     const StatementWriteOffTable* row = FindStatementWriteOffTable(m_tableName);
     m_refused = !IsStatementModeSupported(row, m_mode, m_byDocument != 0);
     const StatementFee fee = StatementFeeOfMode(m_mode, m_tableName);
-    const bool closing = m_mode == kStatementCloseMode;
-    const bool reopening = m_mode == kStatementReopenMode;
+    const bool closing = m_mode == kCmdClose;
+    const bool reopening = m_mode == kCmdUnclose;
     StatementAmountRow amounts;
     if (row != nullptr && !closing && !reopening) {
         amounts = StatementAmountRowOf(*row, m_mode, fee);
@@ -66,22 +65,22 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
     }
     if (m_refused) {
         // Nothing may go to another table's paths.
-        m_apiPaths[0].Empty();
-        m_apiPaths[2].Empty();
-        m_apiPaths[4].Empty();
+        m_apiPaths[kPathMainQuery].Empty();
+        m_apiPaths[kPathInsert].Empty();
+        m_apiPaths[kPathUpdate].Empty();
         m_captionText = kStatementNotSupportedText;
         return;
     }
 
     m_documentIdField = row->documentIdField;
-    m_apiPaths[0] = row->queryPath;
-    m_apiPaths[2] = m_byDocument ? row->byDocumentPath : row->writeOffPath;
+    m_apiPaths[kPathMainQuery] = row->queryPath;
+    m_apiPaths[kPathInsert] = m_byDocument ? row->byDocumentPath : row->writeOffPath;
     if (!m_byDocument || std::string(row->table) == "RZ_CUSTOMER_BILL")
-        m_apiPaths[4] = row->writeOffPath;
+        m_apiPaths[kPathUpdate] = row->writeOffPath;
     if (closing)
-        m_apiPaths[4] = row->closePath;
+        m_apiPaths[kPathUpdate] = row->closePath;
     else if (reopening)
-        m_apiPaths[4] = row->unclosePath;
+        m_apiPaths[kPathUpdate] = row->unclosePath;
 
     const CString label = row->label;
     if (closing)
@@ -105,7 +104,7 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
     else
         notice = label + fee.name + (m_byDocument ? "按单费用核销" : "核销");
     CControlItem* title = AddTextItem(10, 10, caption * 7, kRowHeight, "notice", notice);
-    title->value_color = kRequiredCaption;
+    title->value_color = kPaletteRequiredCaption;
     title->name_font_size = 12;
 
     auto* form = new CControlItem;
@@ -132,18 +131,18 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
     y += kRowHeight;
     const bool bill = m_tableName == "RZ_CUSTOMER_BILL";
     AddField(form, bill ? "order_number" : "number", "单号:", "string", "edit", 0, {kLeft, y, caption, right},
-             kReadOnly);
-    AddField(form, bill ? "end_date" : "statement_date", "账单日:", "string", "edit", 0, {right, y, caption, end},
-             kReadOnly);
+             kFmtReadOnly);
+    AddField(form, bill ? "end_date" : "statement_date", "账单日:", "string", "edit", 0,
+             {right, y, caption, end}, kFmtReadOnly);
     y += kRowHeight;
     const StatementPartyItem party = StatementPartyOf(*row);
     m_partyField = party.name;
-    AddField(form, party.name, party.caption, "string", "edit", 64, {kLeft, y, caption, right}, kReadOnly);
+    AddField(form, party.name, party.caption, "string", "edit", 64, {kLeft, y, caption, right}, kFmtReadOnly);
     const std::string table = row->table;
     const bool vehicle = table == "RZ_TRANSPORT_ORDER_STATEMENT" || table == "RZ_DRAYAGE_ORDER_STATEMENT" ||
                          table == "RZ_DRAYAGE_STATEMENT";
-    AddField(form, vehicle ? "vehicle_number" : "s_remark", vehicle ? "车牌:" : "备注:", "string", "edit", 255,
-             {right, y, caption, end}, kReadOnly);
+    AddField(form, vehicle ? "vehicle_number" : "s_remark", vehicle ? "车牌:" : "备注:", "string", "edit",
+             255, {right, y, caption, end}, kFmtReadOnly);
     AddHidden(form, "id", "id", "");
     AddHidden(form, "statement_state", "string", "");
     y += kRowHeight;
@@ -178,9 +177,10 @@ void CRZFinanceVerificationStatementDlg::BuildFeeRows(const StatementWriteOffTab
     int y = 138;
     if (!distribution && !amounts.feeType.IsEmpty())
         AddHidden(form, "fee_type", "string", amounts.feeType);
-    AddField(form, amounts.amountName, amounts.amountCaption, "money", "edit", 0, {x, y, caption, right}, kReadOnly);
-    AddField(form, amounts.writtenOffName, amounts.writtenOffCaption, "money", "edit", 0, {right, y, caption, end},
-             kReadOnly);
+    AddField(form, amounts.amountName, amounts.amountCaption, "money", "edit", 0, {x, y, caption, right},
+             kFmtReadOnly);
+    AddField(form, amounts.writtenOffName, amounts.writtenOffCaption, "money", "edit", 0,
+             {right, y, caption, end}, kFmtReadOnly);
     if (distribution) {
         AddHidden(form, "fee_type", "string", amounts.feeType);
         m_record.SetValue("fee_type", amounts.feeType);
@@ -202,7 +202,7 @@ void CRZFinanceVerificationStatementDlg::BuildFeeRows(const StatementWriteOffTab
     payment->table_descr_item_name = "descr";
     payment->table_type_item_name = "type";
     payment->table_type_item_value = "payment_type";
-    payment->value_color = kRequiredCaption;
+    payment->value_color = kPaletteRequiredCaption;
 
     y += rowHeight;
     AddField(form, "accounting_voucher", "会计凭证:", "string", "edit", 64, {x, y, caption, right}, kEditable);
@@ -221,7 +221,7 @@ void CRZFinanceVerificationStatementDlg::BuildFeeRows(const StatementWriteOffTab
         accountSet->table_name = "ACCOUNT_SET";
         accountSet->table_code_item_name = "account_set_id";
         accountSet->table_descr_item_name = "name";
-        accountSet->value_color = kRequiredCaption;
+        accountSet->value_color = kPaletteRequiredCaption;
         m_accountSetKey = CWriteOffChecks::AccountSetKey(m_tableName);
         const CString remembered = CWriteOffChecks::RememberedAccountSet(m_accountSetKey);
         accountSet->default_value = remembered;

@@ -18,8 +18,8 @@ CRZTMSFinanceShippingOrderBatchVerificationDlg::CRZTMSFinanceShippingOrderBatchV
     m_captionText = "托运单核销";
     m_tableName = "RZ_SHIPPING_ORDER";
     m_listUITable = "ui_table_rz_shipping_order";
-    m_apiPaths[0] = "/api/queryRZSOrderUnpayFee";
-    m_apiPaths[2] = "/api/insertRZSOrderVerification";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderUnpayFee";
+    m_apiPaths[kPathInsert] = "/api/insertRZSOrderVerification";
     m_queryType = "fee|finance";
 }
 

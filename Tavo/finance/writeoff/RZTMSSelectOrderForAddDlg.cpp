@@ -287,7 +287,7 @@ void CRZTMSSelectOrderForAddDlg::BuildForm()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
 
     m_captionText = mode->title;
-    m_apiPaths[0] = mode->queryPath;
+    m_apiPaths[kPathMainQuery] = mode->queryPath;
     m_queryType = mode->queryWords;
     m_tableName = mode->dialogTable;
 
@@ -335,7 +335,7 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
         CControlItem* timeType = bar->AddItem("time_type", "", "dispatch_time", "string", "combo", 16);
         timeType->AddItem("accept_date", "受理时间从:", nullptr, nullptr, nullptr, 0);
         timeType->AddItem("dispatch_time", "中转时间从:", nullptr, nullptr, nullptr, 0);
-        timeType->fmt |= 0x2;
+        timeType->fmt |= kFmtCoded;
         timeType->value_rc.SetRect(x, y, x + labelWidth + 24, y + rowHeight);
         x += labelWidth + 24;
         x += AddDateRange(bar, "", 0, fieldWidth + 20, x, y, rowHeight, false);
@@ -368,7 +368,7 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
             combo->table_name = "RZ_CONSTANT";
             combo->table_type_item_name = "type";
             combo->table_type_item_value = "business_type";
-            combo->fmt |= 0x2;
+            combo->fmt |= kFmtCoded;
         }
         combo->name_rc.SetRect(x, y, x + labelWidth, y + rowHeight);
         combo->value_rc.SetRect(x + labelWidth, y, x + labelWidth + 2 * fieldWidth, y + rowHeight);
@@ -385,7 +385,7 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
             item->table_name = "RZ_CONSTANT";
             item->table_type_item_name = "type";
             item->table_type_item_value = extra.constants;
-            item->fmt |= 0x2;
+            item->fmt |= kFmtCoded;
         }
         item->name_rc.SetRect(x, y, x + labelWidth, y + rowHeight);
         item->value_rc.SetRect(x + labelWidth, y, x + labelWidth + fieldWidth, y + rowHeight);
@@ -418,10 +418,10 @@ void CRZTMSSelectOrderForAddDlg::AddLists(const AddPickerMode& mode, int rowHeig
         int id;
         const char* name;
         int x;
-    } moves[] = {{1912, "add", kPickMargin + width / 2 - 5 * imageWidth / 2},
-                 {1946, "add_all", kPickMargin + width / 2 - 5 * imageWidth / 4},
-                 {1947, "remove", width / 2 + imageWidth / 4},
-                 {1948, "remove_all", width / 2 + 3 * imageWidth / 2}};
+    } moves[] = {{kCmdAdd, "add", kPickMargin + width / 2 - 5 * imageWidth / 2},
+                 {kCmdAddAll, "add_all", kPickMargin + width / 2 - 5 * imageWidth / 4},
+                 {kCmdRemove, "remove", width / 2 + imageWidth / 4},
+                 {kCmdRemoveAll, "remove_all", width / 2 + 3 * imageWidth / 2}};
     for (const auto& move : moves) {
         CControlItem* button = AddButtonItem("button", "", move.id, move.x, buttonTop, imageWidth, rowHeight - 6);
         button->name = move.name;
@@ -492,14 +492,14 @@ void CRZTMSSelectOrderForAddDlg::OnItemModified(int code, int id)
 int CRZTMSSelectOrderForAddDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1911:
+    case kCmdOk:
         CDialog::OnOK();
         return 1;
-    case 1904:
-    case 1905:
+    case kCmdCloseForm:
+    case kCmdCancel:
         CDialog::OnCancel();
         return 1;
-    case 1944:
+    case kCmdView:
         return 1;
     default:
         return CSelectOrderDlg::OnCommandId(code, id);

@@ -25,7 +25,6 @@ const WriteOffRecordPageConfig kRecordPage = {
 
 constexpr int kRecordBarX = 10;
 constexpr int kRecordBarY = 8;
-constexpr int kRecordInvalidate = 1450;
 
 // The grid has one header row: the written-off amount shows as its two directions.
 constexpr const char* kRecordColumns[] = {"account_set_name", "s_number",       "bill_number",  "bill_type",
@@ -41,8 +40,8 @@ CWriteOffRecordPage::CWriteOffRecordPage(CWnd* pParentWnd, const WriteOffRecordP
 {
     m_tableName = config.table;
     m_mainListName = config.uiTable;
-    m_apiPaths[0] = config.queryPath;
-    m_apiPaths[5] = config.invalidPath;
+    m_apiPaths[kPathMainQuery] = config.queryPath;
+    m_apiPaths[kPathInvalidate] = config.invalidPath;
     m_keyColumn = "bill_number";
 }
 
@@ -163,9 +162,9 @@ void CWriteOffRecordPage::AddButtonBar(CControlItem* list)
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     const int x = list->value_rc.left + 10;
     const int top = list->value_rc.top - h - 2;
-    CControlItem* button = FindItemById(kRecordInvalidate);
+    CControlItem* button = FindItemById(kCmdInvalidate);
     if (button == nullptr) {
-        button = AddButtonItem("small_button", "作废", kRecordInvalidate, x, top, w, h);
+        button = AddButtonItem("small_button", "作废", kCmdInvalidate, x, top, w, h);
         MakeItemWindow(button);
     }
     button->value_rc.SetRect(x, top, x + w, top + h);
@@ -174,13 +173,13 @@ void CWriteOffRecordPage::AddButtonBar(CControlItem* list)
 
 void CWriteOffRecordPage::UpdateButtons()
 {
-    EnableItemById(kRecordInvalidate, FALSE);
+    EnableItemById(kCmdInvalidate, FALSE);
     CControlItem* list = FindItem(m_config.uiTable);
     if (list == nullptr || list->window == nullptr)
         return;
     const CRZTable* current = GetCurrentRecord(list);
     if (current != nullptr && current->GetValue("is_invalid") != "1")
-        EnableItemById(kRecordInvalidate, TRUE);
+        EnableItemById(kCmdInvalidate, TRUE);
 }
 
 void CWriteOffRecordPage::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -28,7 +28,7 @@ BOOL CRZFinanceTMSDispatchVerificationMgSubDlg::OnInitDialog()
 void CRZFinanceTMSDispatchVerificationMgSubDlg::UpdateButtons()
 {
     CRZWriteOffListPage::UpdateButtons();
-    EnableItemById(1528, FALSE);
+    EnableItemById(kCmdBatchWriteOff, FALSE);
 }
 
 void CRZFinanceTMSDispatchVerificationMgSubDlg::OnRightClick(int code, int listId)

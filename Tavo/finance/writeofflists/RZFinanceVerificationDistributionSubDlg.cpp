@@ -106,12 +106,12 @@ bool CRZFinanceVerificationDistributionSubDlg::WantsBarItem(const WriteOffBarIte
 bool CRZFinanceVerificationDistributionSubDlg::WantsTool(const WriteOffToolButton& tool) const
 {
     switch (tool.id) {
-    case 1548:
-    case 1544:
-    case 1502:
-    case 1503:
+    case kCmdVerify:
+    case kCmdUnverify:
+    case kCmdSettle:
+    case kCmdUnsettle:
         return !CollectMode();
-    case 1903:
+    case kCmdDelete:
         return !CollectMode() && m_dcMode == 0;
     default:
         return true;
@@ -159,12 +159,12 @@ std::vector<const CRZTable*> CRZFinanceVerificationDistributionSubDlg::Deletable
 void CRZFinanceVerificationDistributionSubDlg::UpdateButtons()
 {
     CRZWriteOffListPage::UpdateButtons();
-    EnableItemById(1903, DeletableRows().empty() ? FALSE : TRUE);
+    EnableItemById(kCmdDelete, DeletableRows().empty() ? FALSE : TRUE);
 }
 
 int CRZFinanceVerificationDistributionSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1903) {
+    if (id == kCmdDelete) {
         DeleteFees();
         return 1;
     }

@@ -61,7 +61,7 @@ BOOL CRZFinanceVerificationTransferOrderSubDlg::OnInitDialog()
 int CRZFinanceVerificationTransferOrderSubDlg::OnCommandId(int code, int id)
 {
     // A second 费用保存 queued behind the first finds the grid closed and sends nothing.
-    if (id == 1361 && m_feeEntryMode == 0)
+    if (id == kCmdSaveFees && m_feeEntryMode == 0)
         return 1;
     return CRZWriteOffListPage::OnCommandId(code, id);
 }

@@ -79,7 +79,7 @@ bool CRZFinanceVerificationTransportOrderSubDlg::MakeTransportVerifyMenu(CMenu& 
 
 bool CRZFinanceVerificationTransportOrderSubDlg::MakeTransportBatchMenu(CMenu& menu)
 {
-    if (FindItemById(1528) == nullptr)
+    if (FindItemById(kCmdBatchWriteOff) == nullptr)
         return false;
     RegisterTransportWriteOffMenus();
     return menu.LoadMenu(kTransportBatchMenu) && menu.GetSubMenu(0) != nullptr;
@@ -94,7 +94,7 @@ void CRZFinanceVerificationTransportOrderSubDlg::BuildVerifyMenu(CPoint point)
 
 void CRZFinanceVerificationTransportOrderSubDlg::BuildBatchVerifyMenu()
 {
-    const CControlItem* button = FindItemById(1528);
+    const CControlItem* button = FindItemById(kCmdBatchWriteOff);
     if (button == nullptr || button->window == nullptr)
         return;
     CMenu menu;

@@ -19,7 +19,6 @@ namespace
 constexpr UINT kWoComboCondition = 0x1203;
 constexpr UINT kWoEditCondition = 0x1000;
 // Captions of the bar sit right-aligned before their fields.
-constexpr UINT kWoCaptionRight = 0x20000000;
 // The list settings every write-off page uses.
 constexpr UINT kWoListFlags = 0x20001130;
 // The list page's step between tool buttons.
@@ -171,7 +170,7 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
         x = ApplyColumnDef(item, layout, combo ? "combo" : "edit", x, y, captionWidth, valueWidth, h, true);
         if (entry.caption != nullptr)
             item->displayname = entry.caption;
-        item->namealign = kWoCaptionRight;
+        item->namealign = kAlignRight;
         item->fmt |= combo ? kWoComboCondition : kWoEditCondition;
         if (entry.lookupKey != nullptr)
             item->table_code_item_name = entry.lookupKey;
@@ -263,7 +262,7 @@ void CRZWriteOffListPage::UpdateButtons()
     for (const char* table : kViewedTables)
         viewed = viewed || m_tableName == table;
     if (!viewed)
-        EnableItemById(1944, FALSE);
+        EnableItemById(kCmdView, FALSE);
 }
 
 void CRZWriteOffListPage::AddToolButtons(CControlItem* list)

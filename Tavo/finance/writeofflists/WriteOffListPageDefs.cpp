@@ -28,13 +28,13 @@ constexpr Bar kTransportBar[] = {
 };
 
 constexpr Tool kTransportTools[] = {
-    {1944, "查看", nullptr},
-    {1548, "审核", "rz_transport_order_verify"},
-    {1544, "取消审核", "rz_transport_order_unverify"},
-    {1528, "批量核销", "rz_transport_order_verification_new", 8},
-    {1501, "核销", "rz_transport_order_verification_new"},
-    {1502, "结清", "rz_transport_order_close", 16, true},
-    {1503, "取消结清", "rz_transport_order_unclose"},
+    {kCmdView, "查看", nullptr},
+    {kCmdVerify, "审核", "rz_transport_order_verify"},
+    {kCmdUnverify, "取消审核", "rz_transport_order_unverify"},
+    {kCmdBatchWriteOff, "批量核销", "rz_transport_order_verification_new", 8},
+    {kCmdWriteOff, "核销", "rz_transport_order_verification_new"},
+    {kCmdSettle, "结清", "rz_transport_order_close", 16, true},
+    {kCmdUnsettle, "取消结清", "rz_transport_order_unclose"},
 };
 
 constexpr const char* kTransportColumns[] = {
@@ -63,13 +63,13 @@ constexpr Bar kWaybillBar[] = {
 
 // The verify rights begin "rz_s_order", the others "rz_shipping_order".
 constexpr Tool kWaybillTools[] = {
-    {1944, "查看", nullptr},
-    {1548, "审核", "rz_s_order_verify"},
-    {1544, "取消审核", "rz_s_order_unverify"},
-    {1528, "批量核销", "rz_shipping_order_verification_new", 8},
-    {1501, "核销", "rz_shipping_order_verification_new"},
-    {1502, "结清", "rz_shipping_order_close", 16, true},
-    {1503, "取消结清", "rz_shipping_order_unclose"},
+    {kCmdView, "查看", nullptr},
+    {kCmdVerify, "审核", "rz_s_order_verify"},
+    {kCmdUnverify, "取消审核", "rz_s_order_unverify"},
+    {kCmdBatchWriteOff, "批量核销", "rz_shipping_order_verification_new", 8},
+    {kCmdWriteOff, "核销", "rz_shipping_order_verification_new"},
+    {kCmdSettle, "结清", "rz_shipping_order_close", 16, true},
+    {kCmdUnsettle, "取消结清", "rz_shipping_order_unclose"},
 };
 
 constexpr const char* kWaybillColumns[] = {
@@ -109,23 +109,23 @@ constexpr Bar kTOrderExpenseBar[] = {
 
 // The T-order close rights carry no "rz_".
 constexpr Tool kTOrderTools[] = {
-    {1944, "查看", nullptr},
-    {1548, "审核", "rz_t_order_verify"},
-    {1544, "取消审核", "rz_t_order_unverify"},
-    {1528, "批量核销", "t_order_verification", 8},
-    {1501, "核销", "t_order_verification"},
-    {1502, "结清", "t_order_close", 16, true},
-    {1503, "取消结清", "t_order_unclose"},
+    {kCmdView, "查看", nullptr},
+    {kCmdVerify, "审核", "rz_t_order_verify"},
+    {kCmdUnverify, "取消审核", "rz_t_order_unverify"},
+    {kCmdBatchWriteOff, "批量核销", "t_order_verification", 8},
+    {kCmdWriteOff, "核销", "t_order_verification"},
+    {kCmdSettle, "结清", "t_order_close", 16, true},
+    {kCmdUnsettle, "取消结清", "t_order_unclose"},
 };
 
 constexpr Tool kTOrderExpenseTools[] = {
-    {1944, "查看", nullptr},
-    {1548, "审核", "rz_t_order_expense_verify"},
-    {1544, "取消审核", "rz_t_order_expense_unverify"},
-    {1528, "批量核销", "t_order_expense_verification", 8},
-    {1501, "核销", "t_order_expense_verification"},
-    {1502, "结清", "rz_t_order_expense_close", 16, true},
-    {1503, "取消结清", "rz_t_order_expense_unclose"},
+    {kCmdView, "查看", nullptr},
+    {kCmdVerify, "审核", "rz_t_order_expense_verify"},
+    {kCmdUnverify, "取消审核", "rz_t_order_expense_unverify"},
+    {kCmdBatchWriteOff, "批量核销", "t_order_expense_verification", 8},
+    {kCmdWriteOff, "核销", "t_order_expense_verification"},
+    {kCmdSettle, "结清", "rz_t_order_expense_close", 16, true},
+    {kCmdUnsettle, "取消结清", "rz_t_order_expense_unclose"},
 };
 
 // ---- 中转核销, 外包核销 and 自营核销 ----
@@ -140,16 +140,16 @@ constexpr Bar kTransferBar[] = {
 };
 
 constexpr Tool kTransferTools[] = {
-    {1944, "查看", nullptr},
-    {1548, "审核", "rz_transfer_order_verify"},
-    {1544, "取消审核", "rz_transfer_order_unverify"},
-    {1528, "批量核销", "rz_transfer_order_verification_new", 8},
-    {1501, "核销", "rz_transfer_order_verification_new"},
-    {1502, "结清", "rz_transfer_order_close", 16, true},
-    {1503, "取消结清", "rz_transfer_order_unclose"},
-    {1360, "费用录入", "rz_transfer_order_fee_update", 8},
-    {1361, "费用保存", "rz_transfer_order_fee_update"},
-    {1998, "打印", nullptr, 8, false, "print_button"},
+    {kCmdView, "查看", nullptr},
+    {kCmdVerify, "审核", "rz_transfer_order_verify"},
+    {kCmdUnverify, "取消审核", "rz_transfer_order_unverify"},
+    {kCmdBatchWriteOff, "批量核销", "rz_transfer_order_verification_new", 8},
+    {kCmdWriteOff, "核销", "rz_transfer_order_verification_new"},
+    {kCmdSettle, "结清", "rz_transfer_order_close", 16, true},
+    {kCmdUnsettle, "取消结清", "rz_transfer_order_unclose"},
+    {kCmdEnterFees, "费用录入", "rz_transfer_order_fee_update", 8},
+    {kCmdSaveFees, "费用保存", "rz_transfer_order_fee_update"},
+    {kCmdPrintList, "打印", nullptr, 8, false, "print_button"},
 };
 
 constexpr const char* kTransferColumns[] = {
@@ -178,12 +178,12 @@ constexpr Bar kDispatchBar[] = {
 
 // No 查看 on this page.
 constexpr Tool kDispatchTools[] = {
-    {1548, "审核", "dispatch_verify"},
-    {1544, "取消审核", "dispatch_unverify"},
-    {1528, "批量核销", "dispatch_verification_new", 8},
-    {1501, "核销", "dispatch_verification_new"},
-    {1502, "结清", "dispatch_close", 16, true},
-    {1503, "取消结清", "dispatch_unclose"},
+    {kCmdVerify, "审核", "dispatch_verify"},
+    {kCmdUnverify, "取消审核", "dispatch_unverify"},
+    {kCmdBatchWriteOff, "批量核销", "dispatch_verification_new", 8},
+    {kCmdWriteOff, "核销", "dispatch_verification_new"},
+    {kCmdSettle, "结清", "dispatch_close", 16, true},
+    {kCmdUnsettle, "取消结清", "dispatch_unclose"},
 };
 
 constexpr const char* kDispatchColumns[] = {
@@ -212,12 +212,12 @@ constexpr Bar kTmsDispatchBar[] = {
 
 // No 查看; its close rights carry "rz_" where the audit rights do not.
 constexpr Tool kTmsDispatchTools[] = {
-    {1548, "审核", "dispatch_verify"},
-    {1544, "取消审核", "dispatch_unverify"},
-    {1528, "批量核销", "dispatch_verification_new", 8},
-    {1501, "核销", "dispatch_verification_new"},
-    {1502, "结清", "rz_dispatch_close", 16, true},
-    {1503, "取消结清", "rz_dispatch_unclose"},
+    {kCmdVerify, "审核", "dispatch_verify"},
+    {kCmdUnverify, "取消审核", "dispatch_unverify"},
+    {kCmdBatchWriteOff, "批量核销", "dispatch_verification_new", 8},
+    {kCmdWriteOff, "核销", "dispatch_verification_new"},
+    {kCmdSettle, "结清", "rz_dispatch_close", 16, true},
+    {kCmdUnsettle, "取消结清", "rz_dispatch_unclose"},
 };
 
 // ---- 进出库单核销 (warehouse orders) ----
@@ -236,11 +236,11 @@ constexpr Bar kWmsOrderBar[] = {
 
 // No audit on this page.
 constexpr Tool kWmsOrderTools[] = {
-    {1944, "查看", nullptr},
-    {1528, "批量核销", "wms_order_verification"},
-    {1501, "核销", "wms_order_verification"},
-    {1502, "结清", "wms_order_close", 16, true},
-    {1503, "取消结清", "wms_order_unclose"},
+    {kCmdView, "查看", nullptr},
+    {kCmdBatchWriteOff, "批量核销", "wms_order_verification"},
+    {kCmdWriteOff, "核销", "wms_order_verification"},
+    {kCmdSettle, "结清", "wms_order_close", 16, true},
+    {kCmdUnsettle, "取消结清", "wms_order_unclose"},
 };
 
 constexpr const char* kWmsOrderColumns[] = {
@@ -276,23 +276,23 @@ constexpr Bar kDrayageOrderBar[] = {
 };
 
 constexpr Tool kDrayageGoodsTools[] = {
-    {1944, "查看", nullptr},
-    {1548, "审核", "v1_drayage_verify"},
-    {1544, "取消审核", "v1_drayage_unverify"},
-    {1528, "批量核销", "v1_drayage_verification_new", 8},
-    {1501, "核销", "v1_drayage_verification_new"},
-    {1502, "结清", "v1_drayage_close", 16, true},
-    {1503, "取消结清", "v1_drayage_unclose"},
+    {kCmdView, "查看", nullptr},
+    {kCmdVerify, "审核", "v1_drayage_verify"},
+    {kCmdUnverify, "取消审核", "v1_drayage_unverify"},
+    {kCmdBatchWriteOff, "批量核销", "v1_drayage_verification_new", 8},
+    {kCmdWriteOff, "核销", "v1_drayage_verification_new"},
+    {kCmdSettle, "结清", "v1_drayage_close", 16, true},
+    {kCmdUnsettle, "取消结清", "v1_drayage_unclose"},
 };
 
 constexpr Tool kDrayageOrderTools[] = {
-    {1944, "查看", nullptr},
-    {1548, "审核", "rz_drayage_order_verify"},
-    {1544, "取消审核", "rz_drayage_order_unverify"},
-    {1528, "批量核销", "rz_drayage_order_verification_new", 8},
-    {1501, "核销", "rz_drayage_order_verification_new"},
-    {1502, "结清", "rz_drayage_order_close", 16, true},
-    {1503, "取消结清", "rz_drayage_order_unclose"},
+    {kCmdView, "查看", nullptr},
+    {kCmdVerify, "审核", "rz_drayage_order_verify"},
+    {kCmdUnverify, "取消审核", "rz_drayage_order_unverify"},
+    {kCmdBatchWriteOff, "批量核销", "rz_drayage_order_verification_new", 8},
+    {kCmdWriteOff, "核销", "rz_drayage_order_verification_new"},
+    {kCmdSettle, "结清", "rz_drayage_order_close", 16, true},
+    {kCmdUnsettle, "取消结清", "rz_drayage_order_unclose"},
 };
 
 constexpr const char* kDrayageGoodsColumns[] = {
@@ -330,14 +330,14 @@ constexpr Bar kDistributionBar[] = {
 };
 
 constexpr Tool kDistributionTools[] = {
-    {1944, "查看", nullptr},
-    {1548, "审核", "rz_distribution_verify"},
-    {1544, "取消审核", "rz_distribution_unverify"},
-    {1528, "批量核销", "rz_distribution_verification_new", 8},
-    {1501, "核销", "rz_distribution_verification_new"},
-    {1502, "结清", "rz_distribution_close", 16, true},
-    {1503, "取消结清", "rz_distribution_unclose"},
-    {1903, "删除", "rz_distribution_fee_delete"},
+    {kCmdView, "查看", nullptr},
+    {kCmdVerify, "审核", "rz_distribution_verify"},
+    {kCmdUnverify, "取消审核", "rz_distribution_unverify"},
+    {kCmdBatchWriteOff, "批量核销", "rz_distribution_verification_new", 8},
+    {kCmdWriteOff, "核销", "rz_distribution_verification_new"},
+    {kCmdSettle, "结清", "rz_distribution_close", 16, true},
+    {kCmdUnsettle, "取消结清", "rz_distribution_unclose"},
+    {kCmdDelete, "删除", "rz_distribution_fee_delete"},
 };
 
 // ---- 代收核销 (collected fees of the distribution centre's waybills; no page offers it) ----
@@ -351,9 +351,9 @@ constexpr Bar kCollectFeeBar[] = {
 
 // The page has no close or reopen path of its own, so it offers no 结清 and 取消结清.
 constexpr Tool kCollectFeeTools[] = {
-    {1944, "查看", nullptr},
-    {1528, "批量核销", "rz_distribution_verification_new"},
-    {1501, "核销", "rz_distribution_verification_new"},
+    {kCmdView, "查看", nullptr},
+    {kCmdBatchWriteOff, "批量核销", "rz_distribution_verification_new"},
+    {kCmdWriteOff, "核销", "rz_distribution_verification_new"},
 };
 
 constexpr const char* kCollectFeeColumns[] = {
@@ -376,13 +376,13 @@ constexpr Bar kCustomerOrderBar[] = {
 };
 
 constexpr Tool kCustomerOrderTools[] = {
-    {1944, "查看", nullptr},
-    {1548, "审核", "rz_order_verify"},
-    {1544, "取消审核", "rz_order_unverify"},
-    {1528, "批量核销", "rz_order_verification_new", 8},
-    {1501, "核销", "rz_order_verification_new"},
-    {1502, "结清", "rz_order_close", 16, true},
-    {1503, "取消结清", "rz_order_unclose"},
+    {kCmdView, "查看", nullptr},
+    {kCmdVerify, "审核", "rz_order_verify"},
+    {kCmdUnverify, "取消审核", "rz_order_unverify"},
+    {kCmdBatchWriteOff, "批量核销", "rz_order_verification_new", 8},
+    {kCmdWriteOff, "核销", "rz_order_verification_new"},
+    {kCmdSettle, "结清", "rz_order_close", 16, true},
+    {kCmdUnsettle, "取消结清", "rz_order_unclose"},
 };
 
 constexpr const char* kCustomerOrderColumns[] = {

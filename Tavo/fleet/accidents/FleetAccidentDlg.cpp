@@ -15,7 +15,6 @@ namespace
 
 constexpr int kAccidentCaption = 100;
 constexpr int kAccidentHeight = 34;
-constexpr UINT kAccidentPickOnly = 0x200;
 
 enum class AccidentCell { Left, Right, Wide, Full };
 
@@ -63,10 +62,10 @@ CFleetAccidentDlg::CFleetAccidentDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
 {
     m_captionText = "事故信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryAccident";
-    m_apiPaths[2] = "/api/insertAccident";
-    m_apiPaths[4] = "/api/updateAccident";
-    m_apiPaths[5] = "/api/invalidAccident";
+    m_apiPaths[kPathMainQuery] = "/api/queryAccident";
+    m_apiPaths[kPathInsert] = "/api/insertAccident";
+    m_apiPaths[kPathUpdate] = "/api/updateAccident";
+    m_apiPaths[kPathInvalidate] = "/api/invalidAccident";
     m_buttonMargin[3] = 50;
 }
 
@@ -128,7 +127,7 @@ void CFleetAccidentDlg::BuildForm()
                              true);
         item->namealign = kAlignRight;
         if (name == "responsible" || name == "is_insurance")
-            item->fmt |= kAccidentPickOnly;
+            item->fmt |= kFmtReadOnly;
         if (name == "is_insurance") {
             item->RemoveAllChildren();
             item->AddItem("0", "否", "0", nullptr, nullptr, 0);

@@ -23,13 +23,13 @@ const FleetMasterBarField kAccidentBar[] = {
 };
 
 const FleetListButton kAccidentButtons[] = {
-    {1900, "新建", "fleet_accident_insert", nullptr, 0, "回单管理", false},
-    {1977, "作废", "fleet_accident_invalid", nullptr, 0, "回单管理", false},
-    {1903, "删除", "fleet_accident_delete", nullptr, 0, "回单管理", false},
-    {1548, "审核", "fleet_accident_verify", nullptr, 0, "回单管理", false},
-    {1544, "取消审核", "fleet_accident_unverify", nullptr, 0, "回单管理", true},
-    {1357, "完成", "fleet_accident_done", nullptr, 0, "回单管理", false},
-    {1358, "取消完成", "fleet_accident_undone", nullptr, 0, "回单管理", true},
+    {kCmdNew, "新建", "fleet_accident_insert", nullptr, 0, "回单管理", false},
+    {kCmdInvalidateEntry, "作废", "fleet_accident_invalid", nullptr, 0, "回单管理", false},
+    {kCmdDelete, "删除", "fleet_accident_delete", nullptr, 0, "回单管理", false},
+    {kCmdVerify, "审核", "fleet_accident_verify", nullptr, 0, "回单管理", false},
+    {kCmdUnverify, "取消审核", "fleet_accident_unverify", nullptr, 0, "回单管理", true},
+    {kCmdDone, "完成", "fleet_accident_done", nullptr, 0, "回单管理", false},
+    {kCmdUndone, "取消完成", "fleet_accident_undone", nullptr, 0, "回单管理", true},
 };
 
 // An accident 完成 takes: verified, not yet done, not invalid; 取消完成: done.
@@ -48,13 +48,13 @@ CRZFleetAccidentMgSubDlg::CRZFleetAccidentMgSubDlg(CWnd* pParentWnd) : CRZMainCl
 {
     m_tableName = "ACCIDENT";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryAccident";
-    m_apiPaths[5] = "/api/invalidAccident";
-    m_apiPaths[9] = "/api/deleteAccident";
-    m_apiPaths[10] = "/api/verifyAccident";
-    m_apiPaths[11] = "/api/unverifyAccident";
-    m_apiPaths[12] = "/api/doneAccident";
-    m_apiPaths[13] = "/api/undoneAccident";
+    m_apiPaths[kPathMainQuery] = "/api/queryAccident";
+    m_apiPaths[kPathInvalidate] = "/api/invalidAccident";
+    m_apiPaths[kPathDelete] = "/api/deleteAccident";
+    m_apiPaths[kPathVerify] = "/api/verifyAccident";
+    m_apiPaths[kPathUnverify] = "/api/unverifyAccident";
+    m_apiPaths[kPathDone] = "/api/doneAccident";
+    m_apiPaths[kPathUndone] = "/api/undoneAccident";
     m_profileSection = "/fleet/accident_mg";
     m_pagingMode = 1;
 }
@@ -86,8 +86,8 @@ int CRZFleetAccidentMgSubDlg::AddCommandButtons()
 
 int CRZFleetAccidentMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1357 || id == 1358) {
-        PostCompletion(id == 1357);
+    if (id == kCmdDone || id == kCmdUndone) {
+        PostCompletion(id == kCmdDone);
         return 1;
     }
     return CRZMainClientSubDlg::OnCommandId(code, id);

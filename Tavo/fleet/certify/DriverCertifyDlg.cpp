@@ -1,5 +1,6 @@
 #include "Tavo/fleet/certify/DriverCertifyDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/certify/DriverCertifyFiles.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -16,9 +17,6 @@
 namespace
 {
 
-constexpr UINT kCertifyReadOnly = 0x200;
-constexpr UINT kCertifyRequired = 0x400000;
-constexpr COLORREF kCertifyRequiredCaption = RGB(255, 0, 0);
 constexpr int kCertifyFirstPictureId = 2400;
 
 struct CertifyField {
@@ -67,9 +65,9 @@ CDriverCertifyDlg::CDriverCertifyDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
 {
     m_captionText = "司机认证信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryDriverCertify";
-    m_apiPaths[2] = "/api/insertDriverCertify";
-    m_apiPaths[4] = "/api/updateDriverCertify";
+    m_apiPaths[kPathMainQuery] = "/api/queryDriverCertify";
+    m_apiPaths[kPathInsert] = "/api/insertDriverCertify";
+    m_apiPaths[kPathUpdate] = "/api/updateDriverCertify";
     m_buttonMargin[3] = 50;
 }
 
@@ -124,11 +122,11 @@ void CDriverCertifyDlg::BuildForm()
         item->value_font_size = 11;
         item->value_font_weight = 800;
         if (field.required) {
-            item->valuealign |= kCertifyRequired;
-            item->value_color = kCertifyRequiredCaption;
+            item->valuealign |= kAlignRequired;
+            item->value_color = kPaletteRequiredCaption;
         }
         if (field.constants != nullptr) {
-            item->fmt |= kCertifyReadOnly;
+            item->fmt |= kFmtReadOnly;
             item->table_name = "RZ_CONSTANT";
             item->table_code_item_name = "code";
             item->table_descr_item_name = "descr";
@@ -160,7 +158,7 @@ void CDriverCertifyDlg::AddPictureItem(const char* kind, const char* caption, in
         count->name = CString(kind) + "_count";
         count->type = "edit";
         count->db_type = "int";
-        count->fmt |= kCertifyReadOnly;
+        count->fmt |= kFmtReadOnly;
         count->name_rc.SetRect(x, y, x, y + 22);
         count->value_rc.SetRect(x, y, x + 40, y + 22);
         if (!form->AddChild(count))

@@ -23,8 +23,8 @@ const FleetMasterBarField kCertifyBar[] = {
     {"drv_name", "edit"}, {"drv_mobile", "edit"}, {"veh_number", "edit"}};
 
 const FleetListButton kCertifyButtons[] = {
-    {1900, "新建", "driver_certify_new", nullptr, 0, "回单管理", false},
-    {1903, "删除", "driver_certify_delete", nullptr, 0, "回单管理", false},
+    {kCmdNew, "新建", "driver_certify_new", nullptr, 0, "回单管理", false},
+    {kCmdDelete, "删除", "driver_certify_delete", nullptr, 0, "回单管理", false},
     {1672, "司机认证", "driver_certify_auth", nullptr, 0, "回单管理", false},
 };
 
@@ -34,9 +34,9 @@ CDriverCertifyMgSubDlg::CDriverCertifyMgSubDlg(CWnd* pParentWnd) : CRZMainClient
 {
     m_tableName = "DRIVER_CERTIFY";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryDriverCertify";
-    m_apiPaths[5] = "/api/invalidDriverCertify";
-    m_apiPaths[9] = "/api/deleteDriverCertify";
+    m_apiPaths[kPathMainQuery] = "/api/queryDriverCertify";
+    m_apiPaths[kPathInvalidate] = "/api/invalidDriverCertify";
+    m_apiPaths[kPathDelete] = "/api/deleteDriverCertify";
     m_profileSection = "/pub/driver_certify_mg";
     m_deleteInvalidOnly = false;
     m_pagingMode = 1;
@@ -108,7 +108,7 @@ void CDriverCertifyMgSubDlg::OpenRow(WPARAM cell, LPARAM listId)
 void CDriverCertifyMgSubDlg::UpdateButtons()
 {
     const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
-    EnableItemById(1903, current != nullptr ? TRUE : FALSE);
-    EnableItemById(1900, TRUE);
+    EnableItemById(kCmdDelete, current != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdNew, TRUE);
     EnableItemById(1672, TRUE);
 }

@@ -24,7 +24,7 @@ CFleetAddFeeItemDlg::CFleetAddFeeItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_captionText = "费用类型选择";
     m_tableName = kTable;
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryGlobalFeeItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryGlobalFeeItem";
     m_buttonMargin[3] = 50;
     m_pageSize = kFeeItemRows;
 }
@@ -60,7 +60,7 @@ BOOL CFleetAddFeeItemDlg::OnInitDialog()
     if (m_globalMode) {
         OnQuery(0, 0);
     } else {
-        m_apiPaths[0] = "/api/queryFeeItem";
+        m_apiPaths[kPathMainQuery] = "/api/queryFeeItem";
         CAPPParamItem params;
         params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
         params.AddChild("expense_type", m_record.GetValue("expense_type").str());
@@ -86,7 +86,7 @@ void CFleetAddFeeItemDlg::UpdateButtons()
     bool ticked = false;
     for (int pos = 0; grid != nullptr && pos < grid->GetItemCount() && !ticked; ++pos)
         ticked = grid->GetCheck(grid->GetRowId(pos), 0) != 0;
-    EnableItemById(1911, ticked ? TRUE : FALSE);
+    EnableItemById(kCmdOk, ticked ? TRUE : FALSE);
 }
 
 BOOL CFleetAddFeeItemDlg::ValidateForm()

@@ -20,7 +20,6 @@ namespace
 constexpr int kFeeCaptionX = 20;
 constexpr int kFeeCaptionWidth = 70;
 constexpr int kFeeRowHeight = 36;
-constexpr UINT kFeeReadOnly = 0x200;
 
 struct FeeField {
     const char* name;
@@ -51,9 +50,9 @@ CFleetExpenseDlg::CFleetExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
 {
     m_captionText = "添加费用";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryExpense";
-    m_apiPaths[2] = "/api/insertExpense";
-    m_apiPaths[4] = "/api/updateExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryExpense";
+    m_apiPaths[kPathInsert] = "/api/insertExpense";
+    m_apiPaths[kPathUpdate] = "/api/updateExpense";
     m_buttonMargin[3] = 50;
 }
 
@@ -136,7 +135,7 @@ void CFleetExpenseDlg::BuildForm()
             item->table_code_item_name = "name";
             item->table_descr_item_name = "name";
         } else if (name == "op_name") {
-            item->fmt |= kFeeReadOnly;
+            item->fmt |= kFmtReadOnly;
             item->value = session.employeeName;
         }
         if (!form->AddChild(item)) {

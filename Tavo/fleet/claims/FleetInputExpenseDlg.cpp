@@ -36,10 +36,10 @@ CFleetInputExpenseDlg::CFleetInputExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     m_captionText = "运营费用";
     m_tableName = kTable;
     m_mainListName = kExpenseList;
-    m_apiPaths[0] = "/api/queryOperation";
-    m_apiPaths[2] = "/api/insertOperation";
-    m_apiPaths[4] = "/api/updateOperation";
-    m_apiPaths[9] = "/api/deleteExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryOperation";
+    m_apiPaths[kPathInsert] = "/api/insertOperation";
+    m_apiPaths[kPathUpdate] = "/api/updateOperation";
+    m_apiPaths[kPathDelete] = "/api/deleteExpense";
     m_pagingMode = 0;
     m_pageSize = 40;
     m_buttonMargin[3] = 50;
@@ -169,10 +169,10 @@ void CFleetInputExpenseDlg::OnSaveFinished(int code, const char* tag, const char
 int CFleetInputExpenseDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1912:
+    case kCmdAdd:
         OnAdd(code, id);
         return 1;
-    case 1903:
+    case kCmdDelete:
         DeleteExpenseLine();
         return 1;
     case 1475:
@@ -250,7 +250,7 @@ void CFleetInputExpenseDlg::DeleteExpenseLine()
         return;
     CAPPParamItem params;
     params.AddArray("items")->AddObject("item")->AddChild("id", id.str());
-    (void)PostDelete(m_apiPaths[9], kExpenseList, &params);
+    (void)PostDelete(m_apiPaths[kPathDelete], kExpenseList, &params);
 }
 
 void CFleetInputExpenseDlg::AddDispatchOrders()
@@ -344,9 +344,10 @@ void CFleetInputExpenseDlg::UpdateButtons()
     const bool closed = IsClosed();
     const CMyListCtrl* expenses = ListGrid(kExpenseList);
     const CMyListCtrl* dispatches = ListGrid(kDispatchList);
-    EnableItemById(1903, expenses != nullptr && !closed && expenses->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete,
+                   expenses != nullptr && !closed && expenses->GetSelectedItem() != 0 ? TRUE : FALSE);
     EnableItemById(1476, dispatches != nullptr && !closed && dispatches->GetSelectedItem() != 0 ? TRUE : FALSE);
     const CControlItem* form = FindItem(kTable);
-    EnableItemById(1901, form != nullptr && !closed && form->modified_count > 0 ? TRUE : FALSE);
-    EnableItemById(1938, m_editModify ? FALSE : TRUE);
+    EnableItemById(kCmdSave, form != nullptr && !closed && form->modified_count > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdModify, m_editModify ? FALSE : TRUE);
 }

@@ -19,8 +19,6 @@ namespace
 constexpr int kClaimLeft = 20;
 constexpr int kDispatchGridLeft = 668;
 constexpr int kClaimItemHeight = 30;
-constexpr UINT kClaimReadOnly = 0x200;
-constexpr UINT kClaimTotals = 0x10;
 
 struct ClaimField {
     const char* name;
@@ -116,7 +114,7 @@ void CFleetInputExpenseDlg::BuildForm()
             x = ApplyColumnDef(item, table, field.kind, x, y, field.captionWidth, field.valueWidth, kClaimItemHeight,
                                true);
             if (name == "number" || name == "amount" || name == "v_amount")
-                item->fmt |= kClaimReadOnly;
+                item->fmt |= kFmtReadOnly;
             if (name == "claimant" || name == "vehicle_number") {
                 item->length = 255;
                 item->table_code_item_name = name == "claimant" ? "name" : "vehicle_number";
@@ -139,8 +137,9 @@ void CFleetInputExpenseDlg::BuildForm()
     const int bottom = H - 50 - m_captionHeight;
     const CRect expenses(kClaimLeft, top, m_dispatchMode ? W - 20 : 660, bottom);
     // Lists inside the form get their columns here: the lines' own, the dispatch layout's all.
-    if (CControlItem* lines = AddClaimList(*form, kExpenseList, "费用录入:", "DISPATCH_EXPENSE",
-                                           "ui_table_dispatch_expense", expenses, kClaimTotals, m_itemFrameColor)) {
+    if (CControlItem* lines =
+            AddClaimList(*form, kExpenseList, "费用录入:", "DISPATCH_EXPENSE", "ui_table_dispatch_expense",
+                         expenses, kFmtNumeric, m_itemFrameColor)) {
         AddSequenceColumn(lines);
         BuildListColumns(lines);
         SetupEditableColumns(lines);

@@ -96,7 +96,7 @@ void CFleetInputExpenseDlg::SaveForm(int /*code*/, int id)
             return;
         }
         EnableItemById(id, FALSE);
-        EnableItemById(1470, FALSE);
+        EnableItemById(kCmdSaveAndPrint, FALSE);
         request.Clear();
         lines->name = "items";
         request.AppendChild(lines.release());
@@ -104,7 +104,7 @@ void CFleetInputExpenseDlg::SaveForm(int /*code*/, int id)
         return;
     }
     EnableItemById(id, FALSE);
-    EnableItemById(1470, FALSE);
+    EnableItemById(kCmdSaveAndPrint, FALSE);
     if (lines != nullptr)
         header->AppendChild(lines.release());
     if (CRZTableContainer* container = FindTableContainer(kDispatchList)) {
@@ -122,5 +122,5 @@ void CFleetInputExpenseDlg::SaveForm(int /*code*/, int id)
             header->AppendChild(dispatches.release());
     }
     const bool stored = IsPositiveIntString(claimId);
-    (void)PostSave(stored ? m_apiPaths[4] : m_apiPaths[2], kTable, &request, 0);
+    (void)PostSave(stored ? m_apiPaths[kPathUpdate] : m_apiPaths[kPathInsert], kTable, &request, 0);
 }

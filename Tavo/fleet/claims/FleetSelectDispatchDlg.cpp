@@ -4,7 +4,7 @@ CFleetSelectDispatchDlg::CFleetSelectDispatchDlg(CWnd* pParentWnd) : CSelectTMSD
 {
     m_tableName = kTable;
     m_listUiTable = "ui_table_fleet_dispatch";
-    m_apiPaths[0] = "/api/queryDispatch";
+    m_apiPaths[kPathMainQuery] = "/api/queryDispatch";
     m_queryType = "operation";
     m_captionStyle = 0;
 }

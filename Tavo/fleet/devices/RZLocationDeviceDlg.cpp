@@ -12,7 +12,6 @@ namespace
 constexpr int kDeviceCaptionWidth = 60;
 constexpr int kDeviceValueWidth = 200;
 constexpr int kDeviceRowHeight = 34;
-constexpr UINT kDeviceReadOnly = 0x200;
 
 } // namespace
 
@@ -20,9 +19,9 @@ CRZLocationDeviceDlg::CRZLocationDeviceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
 {
     m_captionText = "定位设备信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryLocationDevice";
-    m_apiPaths[2] = "/api/insertLocationDevice";
-    m_apiPaths[4] = "/api/updateLocationDevice";
+    m_apiPaths[kPathMainQuery] = "/api/queryLocationDevice";
+    m_apiPaths[kPathInsert] = "/api/insertLocationDevice";
+    m_apiPaths[kPathUpdate] = "/api/updateLocationDevice";
     m_buttonMargin[3] = 50;
 }
 
@@ -35,7 +34,7 @@ BOOL CRZLocationDeviceDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("id", id.str());
         params.AddChild("department_id", theSession != nullptr ? theSession->departmentId.str() : std::string());
-        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
     }
     UpdateButtons();
     return TRUE;
@@ -79,7 +78,7 @@ void CRZLocationDeviceDlg::BuildForm()
                              true);
         // A stored device keeps its number, unlocked or not.
         if (!m_editNew && std::string_view(field.name) == "device_id")
-            item->fmt |= kDeviceReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (made && !form->AddChild(item))
             delete item;
     }

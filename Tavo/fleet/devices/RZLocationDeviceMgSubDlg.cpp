@@ -24,10 +24,10 @@ const FleetMasterBarField kDeviceBar[] = {
 
 // 停用 stands a little apart from 新建 and 删除.
 const FleetListButton kDeviceButtons[] = {
-    {1900, "新建", "location_device_new", nullptr, 0, "回单管理", false},
-    {1903, "删除", "location_device_delete", nullptr, 0, "回单管理", false},
-    {1670, "停用", "location_device_disable", nullptr, 20, "回单管理", false},
-    {1671, "启用", "location_device_enable", nullptr, 0, "回单管理", false},
+    {kCmdNew, "新建", "location_device_new", nullptr, 0, "回单管理", false},
+    {kCmdDelete, "删除", "location_device_delete", nullptr, 0, "回单管理", false},
+    {kCmdDisable, "停用", "location_device_disable", nullptr, 20, "回单管理", false},
+    {kCmdEnable, "启用", "location_device_enable", nullptr, 0, "回单管理", false},
 };
 
 FleetMasterListShape DeviceListShape()
@@ -43,10 +43,10 @@ CRZLocationDeviceMgSubDlg::CRZLocationDeviceMgSubDlg(CWnd* pParentWnd) : CRZMain
     m_tableName = "RZ_LOCATION_DEVICE";
     m_mainListName = kList;
     m_stateField = "device_state";
-    m_apiPaths[0] = "/api/queryLocationDevice";
-    m_apiPaths[9] = kDeletePath;
-    m_apiPaths[25] = "/api/enableLocationDevice";
-    m_apiPaths[26] = "/api/disableLocationDevice";
+    m_apiPaths[kPathMainQuery] = "/api/queryLocationDevice";
+    m_apiPaths[kPathDelete] = kDeletePath;
+    m_apiPaths[kPathEnableUsed] = "/api/enableLocationDevice";
+    m_apiPaths[kPathDisable] = "/api/disableLocationDevice";
     m_profileSection = "/location_device_mg";
 }
 
@@ -68,9 +68,9 @@ void CRZLocationDeviceMgSubDlg::UpdateButtons()
 {
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     const CString state = row != nullptr ? row->GetValue("device_state") : CString();
-    EnableItemById(1903, state == "disabled" ? TRUE : FALSE);
-    EnableItemById(1671, state == "disabled" ? TRUE : FALSE);
-    EnableItemById(1670, state == "enabled" ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, state == "disabled" ? TRUE : FALSE);
+    EnableItemById(kCmdEnable, state == "disabled" ? TRUE : FALSE);
+    EnableItemById(kCmdDisable, state == "enabled" ? TRUE : FALSE);
 }
 
 void CRZLocationDeviceMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
@@ -99,7 +99,7 @@ CString CRZLocationDeviceMgSubDlg::DeleteQuestion(const CString& deviceIdUtf8)
 void CRZLocationDeviceMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
     CControlItem* list = FindItem(kList);
-    if (m_apiPaths[9].IsEmpty() || list == nullptr || GetMainListControl() == nullptr ||
+    if (m_apiPaths[kPathDelete].IsEmpty() || list == nullptr || GetMainListControl() == nullptr ||
         GetMainListControl()->GetSafeHwnd() == nullptr)
         return;
     if (GetMainListCheckedCount() > 0)
@@ -113,7 +113,7 @@ void CRZLocationDeviceMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
     params.AddChild("items", "")->AddObject("item")->AddChild("id", row->GetValue("id").str());
     if (AskYesNo(DeleteQuestion(deviceId)) != 1)
         return;
-    (void)PostSave(m_apiPaths[9], kList, &params, 0);
+    (void)PostSave(m_apiPaths[kPathDelete], kList, &params, 0);
 }
 
 void CRZLocationDeviceMgSubDlg::OpenLocationDeviceDlg(int kind)

@@ -41,9 +41,9 @@ CRZDispatchDlg::CRZDispatchDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
     m_stateField = "dispatch_state";
     // Loaded by id through the list's own path; new orders and invalidations through the simple
     // dispatch paths, never the fleet dispatch order's, whose ids are another table's.
-    m_apiPaths[0] = "/api/queryRZDispatch";
-    m_apiPaths[2] = "/api/insertRZDispatch";
-    m_apiPaths[5] = "/api/invalidRZDispatch";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDispatch";
+    m_apiPaths[kPathInsert] = "/api/insertRZDispatch";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZDispatch";
     m_buttonMargin[3] = kFormButtonBar;
 }
 
@@ -76,8 +76,8 @@ void CRZDispatchDlg::UpdateButtons()
     CRZBaseDlg::UpdateButtons();
     if (!IsPositiveIntString(m_record.GetValue("id").str()))
         return;
-    EnableItemById(1938, FALSE);
-    EnableItemById(1901, FALSE);
+    EnableItemById(kCmdModify, FALSE);
+    EnableItemById(kCmdSave, FALSE);
 }
 
 void CRZDispatchDlg::BuildForm()
@@ -149,7 +149,8 @@ void CRZDispatchDlg::BuildForm()
             (void)AddButtonItem("big_button", caption, id, bx, by, bw, bh);
     };
     if (HasPermission("rz_dispatch_new") || HasPermission("rz_dispatch_update")) {
-        for (const auto& [id, caption] : {std::pair{1912, "添加"}, {1903, "删除"}, {1938, "修改"}, {1901, "保存"}}) {
+        for (const auto& [id, caption] :
+             {std::pair{kCmdAdd, "添加"}, {kCmdDelete, "删除"}, {kCmdModify, "修改"}, {kCmdSave, "保存"}}) {
             button(id, caption, x, buttonTop, 72, 30);
             x += 84;
         }

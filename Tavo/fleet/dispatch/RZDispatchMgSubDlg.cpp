@@ -12,12 +12,12 @@ namespace
 constexpr const char* kDispatchPageEdits[] = {"number", "customer_name", "vehicle_number", "driver_name"};
 
 const FleetListButton kDispatchPageButtons[] = {
-    {1900, "新建", "rz_dispatch_new"},
-    {1938, "修改", "rz_dispatch_update"},
-    {1450, "作废", "rz_dispatch_invalid", nullptr, 8},
-    {1903, "删除", "rz_dispatch_delete"},
-    {1921, "到货确认", "rz_dispatch_arrived", nullptr, 8},
-    {1922, "取消到货", "rz_dispatch_unarrived"},
+    {kCmdNew, "新建", "rz_dispatch_new"},
+    {kCmdModify, "修改", "rz_dispatch_update"},
+    {kCmdInvalidate, "作废", "rz_dispatch_invalid", nullptr, 8},
+    {kCmdDelete, "删除", "rz_dispatch_delete"},
+    {kCmdConfirmArrival, "到货确认", "rz_dispatch_arrived", nullptr, 8},
+    {kCmdCancelArrival, "取消到货", "rz_dispatch_unarrived"},
 };
 
 const SimpleDispatchListShape kDispatchPageShape = {CRZDispatchMgSubDlg::kList, "ui_table_rz_dispatch", "派车单列表:", kDispatchPageEdits,
@@ -30,9 +30,9 @@ CRZDispatchMgSubDlg::CRZDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSub
     m_tableName = "RZ_DISPATCH";
     m_mainListName = kList;
     m_stateField = "dispatch_state";
-    m_apiPaths[0] = "/api/queryRZDispatch";
-    m_apiPaths[5] = "/api/invalidRZDispatch";
-    m_apiPaths[9] = "/api/deleteRZDispatch";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDispatch";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZDispatch";
+    m_apiPaths[kPathDelete] = "/api/deleteRZDispatch";
     m_arrivalPath = "/api/arrivedRZDispatch";
     m_cancelArrivalPath = "/api/unarrivedRZDispatch";
     m_profileSection = "/pub/dispatch_mg";

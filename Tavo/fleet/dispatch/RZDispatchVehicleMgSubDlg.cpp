@@ -17,7 +17,7 @@ namespace
 
 constexpr const char* kVehiclePageEdits[] = {"up_customer", "vehicle_number", "driver_name", "line"};
 
-const FleetListButton kVehiclePageButtons[] = {{1900, "批量派车", "rz_dispatch_new"}};
+const FleetListButton kVehiclePageButtons[] = {{kCmdNew, "批量派车", "rz_dispatch_new"}};
 
 const SimpleDispatchListShape kVehiclePageShape = {CRZDispatchVehicleMgSubDlg::kList, "ui_table_vehicle", "待派车辆列表:", kVehiclePageEdits,
                                       std::size(kVehiclePageEdits), kVehiclePageButtons, std::size(kVehiclePageButtons), false};
@@ -29,7 +29,7 @@ CRZDispatchVehicleMgSubDlg::CRZDispatchVehicleMgSubDlg(CWnd* pParentWnd) : CRZTM
     m_tableName = "RZ_VEHICLE";
     m_mainListName = kList;
     m_stateField = "vehicle_state";
-    m_apiPaths[0] = "/api/queryVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/queryVehicle";
     m_profileSection = "/pub/dispatch_vehicle_mg";
 }
 
@@ -56,7 +56,7 @@ void CRZDispatchVehicleMgSubDlg::OnLayout()
 
 int CRZDispatchVehicleMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1900) {
+    if (id == kCmdNew) {
         BatchDispatch();
         return 1;
     }
@@ -81,7 +81,7 @@ void CRZDispatchVehicleMgSubDlg::OpenDispatchDlg(int mode)
 void CRZDispatchVehicleMgSubDlg::UpdateButtons()
 {
     CRZTMSMainClientSubDlg::UpdateButtons();
-    EnableItemById(1900, m_batchPending ? FALSE : TRUE);
+    EnableItemById(kCmdNew, m_batchPending ? FALSE : TRUE);
 }
 
 void CRZDispatchVehicleMgSubDlg::BatchDispatch()

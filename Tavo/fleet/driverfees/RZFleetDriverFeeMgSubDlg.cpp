@@ -24,7 +24,7 @@ CRZFleetDriverFeeMgSubDlg::CRZFleetDriverFeeMgSubDlg(CWnd* pParentWnd) : CRZMain
 {
     m_tableName = "RZ_DRIVER_FEE";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryDriverFee";
+    m_apiPaths[kPathMainQuery] = "/api/queryDriverFee";
     m_profileSection = "/pub/fleet_driver_fee_mg";
     m_pagingMode = 1;
 }

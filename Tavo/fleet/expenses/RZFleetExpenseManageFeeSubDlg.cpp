@@ -15,9 +15,9 @@ namespace
 const FleetExpenseField kManageFeeFields[] = {{"number", "edit"}, {"fee_type", "combo"}, {"claimant", "combo"}};
 
 const FleetListButton kManageFeeButtons[] = {
-    {1900, "新建", "fleet_expense_insert", nullptr, 0, "新建", false},
-    {1977, "作废", "fleet_expense_invalid", nullptr, 0, "作废", false},
-    {1903, "删除", "fleet_expense_delete", nullptr, 0, "删除", false},
+    {kCmdNew, "新建", "fleet_expense_insert", nullptr, 0, "新建", false},
+    {kCmdInvalidateEntry, "作废", "fleet_expense_invalid", nullptr, 0, "作废", false},
+    {kCmdDelete, "删除", "fleet_expense_delete", nullptr, 0, "删除", false},
 };
 
 const FleetExpenseListShape kManageFeeShape = {CRZFleetExpenseManageFeeSubDlg::kList,
@@ -36,9 +36,9 @@ CRZFleetExpenseManageFeeSubDlg::CRZFleetExpenseManageFeeSubDlg(CWnd* pParentWnd)
 {
     m_tableName = "DISPATCH_EXPENSE";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryExpense";
-    m_apiPaths[5] = "/api/invalidExpense";
-    m_apiPaths[9] = "/api/deleteExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryExpense";
+    m_apiPaths[kPathInvalidate] = "/api/invalidExpense";
+    m_apiPaths[kPathDelete] = "/api/deleteExpense";
     m_profileSection = "/fleet/fleet_expense_manage_fee_mg";
 }
 

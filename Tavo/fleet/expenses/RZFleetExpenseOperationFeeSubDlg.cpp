@@ -18,9 +18,9 @@ namespace
 const FleetExpenseField kOperationFields[] = {{"number", "edit"}, {"vehicle_number", "combo"}, {"claimant", "combo"}};
 
 const FleetListButton kOperationButtons[] = {
-    {1900, "新建", "fleet_operation_insert", nullptr, 0, "新建", false},
-    {1977, "作废", "fleet_operation_invalid", nullptr, 0, "作废", false},
-    {1903, "删除", "fleet_operation_delete", nullptr, 0, "删除", false},
+    {kCmdNew, "新建", "fleet_operation_insert", nullptr, 0, "新建", false},
+    {kCmdInvalidateEntry, "作废", "fleet_operation_invalid", nullptr, 0, "作废", false},
+    {kCmdDelete, "删除", "fleet_operation_delete", nullptr, 0, "删除", false},
     {kExpenseTypeCommand, "类型管理", "expense_type_mg", nullptr, 8, "类型管理"},
     {kFeeItemCommand, "费用管理", "fee_item_mg", nullptr, 0, "费用管理"},
 };
@@ -39,11 +39,11 @@ CRZFleetExpenseOperationFeeSubDlg::CRZFleetExpenseOperationFeeSubDlg(CWnd* pPare
 {
     m_tableName = "FLEET_OPERATION";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryOperation";
-    m_apiPaths[5] = "/api/invalidOperation";
-    m_apiPaths[9] = "/api/deleteOperation";
-    m_apiPaths[30] = "/api/queryDispatchDriver";
-    m_apiPaths[31] = "/api/queryDispatchVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/queryOperation";
+    m_apiPaths[kPathInvalidate] = "/api/invalidOperation";
+    m_apiPaths[kPathDelete] = "/api/deleteOperation";
+    m_apiPaths[kPathDriverLookup] = "/api/queryDispatchDriver";
+    m_apiPaths[kPathVehicleLookup] = "/api/queryDispatchVehicle";
     m_profileSection = "/fleet/fleet_operation_mg";
 }
 

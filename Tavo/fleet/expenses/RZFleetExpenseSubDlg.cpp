@@ -17,14 +17,14 @@ const FleetExpenseField kExpenseFields[] = {
     {"is_manage_fee", "combo"}, {"fee_type", "combo"}, {"claimant", "combo", "id", "name"}};
 
 const FleetListButton kExpenseButtons[] = {
-    {1450, "作废", "fleet_expense_invalid", nullptr, 0, "作废", false},
-    {1903, "删除", "fleet_expense_delete", nullptr, 0, "删除", false},
-    {1548, "审核", "fleet_expense_verify", nullptr, 0, "审核", false},
-    {1544, "取消审核", "fleet_expense_unverify", nullptr, 0, "取消审核", false},
-    {1528, "批量核销", "fleet_expense_verification", nullptr, 8, "批量核销"},
-    {1501, "核销", "fleet_expense_verification", nullptr, 0, "核销", false},
-    {1502, "结清", "fleet_expense_close", nullptr, 16, "结清", false},
-    {1503, "取消结清", "fleet_expense_unclose", nullptr, 0, "取消结清", false},
+    {kCmdInvalidate, "作废", "fleet_expense_invalid", nullptr, 0, "作废", false},
+    {kCmdDelete, "删除", "fleet_expense_delete", nullptr, 0, "删除", false},
+    {kCmdVerify, "审核", "fleet_expense_verify", nullptr, 0, "审核", false},
+    {kCmdUnverify, "取消审核", "fleet_expense_unverify", nullptr, 0, "取消审核", false},
+    {kCmdBatchWriteOff, "批量核销", "fleet_expense_verification", nullptr, 8, "批量核销"},
+    {kCmdWriteOff, "核销", "fleet_expense_verification", nullptr, 0, "核销", false},
+    {kCmdSettle, "结清", "fleet_expense_close", nullptr, 16, "结清", false},
+    {kCmdUnsettle, "取消结清", "fleet_expense_unclose", nullptr, 0, "取消结清", false},
     {kExpenseTypeCommand, "类型管理", "expense_type_mg", nullptr, 8, "类型管理"},
     {kFeeItemCommand, "费用管理", "fee_item_mg", nullptr, 0, "费用管理"},
 };
@@ -43,13 +43,13 @@ CRZFleetExpenseSubDlg::CRZFleetExpenseSubDlg(CWnd* pParentWnd) : CRZFinanceVerif
 {
     m_tableName = "DISPATCH_EXPENSE";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryExpense";
-    m_apiPaths[5] = "/api/invalidExpense";
-    m_apiPaths[9] = "/api/deleteExpense";
-    m_apiPaths[10] = "/api/verifyExpense";
-    m_apiPaths[11] = "/api/unverifyExpense";
-    m_apiPaths[21] = "/api/closeExpense";
-    m_apiPaths[22] = "/api/uncloseExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryExpense";
+    m_apiPaths[kPathInvalidate] = "/api/invalidExpense";
+    m_apiPaths[kPathDelete] = "/api/deleteExpense";
+    m_apiPaths[kPathVerify] = "/api/verifyExpense";
+    m_apiPaths[kPathUnverify] = "/api/unverifyExpense";
+    m_apiPaths[kPathClose] = "/api/closeExpense";
+    m_apiPaths[kPathUnclose] = "/api/uncloseExpense";
     m_profileSection = "/fleet/fleet_expense_mg";
     event_name = "dispatch_expense";
 }

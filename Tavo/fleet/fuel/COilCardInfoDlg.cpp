@@ -1,13 +1,14 @@
 #include "Tavo/fleet/fuel/COilCardInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
-#include "platform/CodePage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -18,10 +19,7 @@ namespace
 {
 
 constexpr const char* kInfoTable = "RZ_OIL_CARD";
-constexpr unsigned kInfoReadOnly = 0x200;
-constexpr unsigned kInfoCoded = 0x2;
 constexpr unsigned kInfoPassword = 0x100; // a password edit: typed characters are not shown
-constexpr COLORREF kInfoRequired = RGB(255, 0, 0);
 constexpr COLORREF kInfoPlain = RGB(10, 10, 10);
 constexpr int kInfoCaptionWidth = 100;
 constexpr int kInfoRowHeight = 30;
@@ -37,9 +35,9 @@ COilCardInfoDlg::COilCardInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
 {
     m_captionText = "油卡信息";
     m_tableName = kInfoTable;
-    m_apiPaths[0] = "/api/queryOilCard";
-    m_apiPaths[2] = "/api/insertOilCard";
-    m_apiPaths[4] = "/api/updateOilCard";
+    m_apiPaths[kPathMainQuery] = "/api/queryOilCard";
+    m_apiPaths[kPathInsert] = "/api/insertOilCard";
+    m_apiPaths[kPathUpdate] = "/api/updateOilCard";
     m_buttonMargin[3] = 50;
 }
 
@@ -68,7 +66,7 @@ BOOL COilCardInfoDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("id", m_record.GetValue("id").str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[0], kInfoTable, &params, 0, 1, kFlagQuiet);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kInfoTable, &params, 0, 1, kFlagQuiet);
     }
     RecalcLayout();
     UpdateButtons();
@@ -119,29 +117,29 @@ void COilCardInfoDlg::BuildForm()
         return item;
     };
     if (CControlItem* number = place("number", "edit", 0, y0, 0))
-        number->value_color = kInfoRequired;
-    if (CControlItem* type = place("oil_card_type", "combo", 1, y0, kInfoReadOnly | kInfoCoded))
+        number->value_color = kPaletteRequiredCaption;
+    if (CControlItem* type = place("oil_card_type", "combo", 1, y0, kFmtReadOnly | kFmtCoded))
         type->default_value = "single";
-    if (CControlItem* master = place("master_number", "combo", 0, y0 + 30, kInfoReadOnly)) {
+    if (CControlItem* master = place("master_number", "combo", 0, y0 + 30, kFmtReadOnly)) {
         master->table_code_item_name = "number";
         master->table_descr_item_name = "number";
         GetOrAddTableContainer(*master);
     }
-    (void)place("company", "combo", 1, y0 + 30, kInfoReadOnly | kInfoCoded);
+    (void)place("company", "combo", 1, y0 + 30, kFmtReadOnly | kFmtCoded);
     (void)place("origin", "edit", 0, y0 + 60, 0);
     (void)place("deposit", "edit", 1, y0 + 60, 0);
     (void)place("amount", "edit", 0, y0 + 90, 0);
     int rowR = y0 + 120;
     if (stored) {
-        (void)place("balance", "edit", 1, y0 + 90, kInfoReadOnly);
-        (void)place("recharge", "edit", 0, y0 + 120, kInfoReadOnly);
+        (void)place("balance", "edit", 1, y0 + 90, kFmtReadOnly);
+        (void)place("recharge", "edit", 0, y0 + 120, kFmtReadOnly);
         rowR = y0 + 150;
     }
     if (CControlItem* password = place("password", "edit", 0, rowR, 0))
         password->fmt |= kInfoPassword;
     if (stored) {
-        (void)place("state", "edit", 1, rowR, kInfoReadOnly | kInfoCoded);
-    } else if (CControlItem* state = place("state", "combo", 1, rowR, kInfoReadOnly | kInfoCoded)) {
+        (void)place("state", "edit", 1, rowR, kFmtReadOnly | kFmtCoded);
+    } else if (CControlItem* state = place("state", "combo", 1, rowR, kFmtReadOnly | kFmtCoded)) {
         state->default_value = "hold";
     }
     int rowB = rowR + 46;
@@ -157,7 +155,7 @@ void COilCardInfoDlg::BuildForm()
     // Form values are the service's UTF-8; the session keeps its names in code page 936.
     const CString userName = theSession != nullptr ? theSession->employeeName : CString();
     const CString account = SessionText(theSession != nullptr ? theSession->userName : CString());
-    if (CControlItem* op = place("bookin_op_name", "edit", 1, rowB, kInfoReadOnly))
+    if (CControlItem* op = place("bookin_op_name", "edit", 1, rowB, kFmtReadOnly))
         op->default_value = userName;
     hidden("bookin_op", "string", m_record.GetValue("bookin_op").IsEmpty() ? account : m_record.GetValue("bookin_op"));
     (void)place("remark", "edit", 0, rowB + 30, 0);
@@ -198,7 +196,7 @@ void COilCardInfoDlg::ApplyCardType()
     const bool daughter = type != nullptr && type->GetValue() == "daughter";
     SetItemValue(kInfoTable, "master_number", m_record.GetValue("master_number"));
     EnableRecordItem("master_number", daughter ? TRUE : FALSE);
-    master->value_color = daughter ? kInfoRequired : kInfoPlain;
+    master->value_color = daughter ? kPaletteRequiredCaption : kInfoPlain;
     if (daughter)
         QueryMasterCards();
     Invalidate();
@@ -210,7 +208,7 @@ void COilCardInfoDlg::QueryMasterCards()
     params.AddChild("department_id", m_record.GetValue("department_id").str());
     params.AddChild("oil_card_type", "master");
     params.AddChild("rz_query_type", "search");
-    (void)SendQuery(m_apiPaths[0], "master_number", &params, 0, 50, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], "master_number", &params, 0, 50, kFlagQuiet);
 }
 
 void COilCardInfoDlg::OnItemChanged(int code, int id)

@@ -19,8 +19,6 @@ namespace
 {
 
 constexpr const char* kCardTable = "RZ_OIL_CARD";
-constexpr unsigned kOpReadOnly = 0x200;
-constexpr unsigned kOpCoded = 0x2;
 constexpr int kOpCaptionWidth = 100;
 constexpr int kOpRowHeight = 30;
 
@@ -40,7 +38,7 @@ COilCardOpDlg::COilCardOpDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
 {
     m_captionText = "油卡信息";
     m_tableName = kCardTable;
-    m_apiPaths[0] = "/api/queryOilCard";
+    m_apiPaths[kPathMainQuery] = "/api/queryOilCard";
     m_buttonMargin[0] = 20;
     m_buttonMargin[3] = 50;
 }
@@ -62,7 +60,7 @@ BOOL COilCardOpDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("id", m_record.GetValue("id").str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[0], kCardTable, &params, 0, 1, kFlagQuiet);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kCardTable, &params, 0, 1, kFlagQuiet);
     }
     if (m_kind == kOilCardHandOut) {
         CAPPParamItem params;
@@ -123,10 +121,10 @@ void COilCardOpDlg::BuildForm()
             item->table_descr_item_name = "descr";
             item->table_type_item_name = "type";
             item->table_type_item_value = field.constantType;
-            item->fmt |= kOpCoded;
+            item->fmt |= kFmtCoded;
         }
         if (!field.editable)
-            item->fmt |= kOpReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item)) {
             delete item;
             return static_cast<CControlItem*>(nullptr);
@@ -210,8 +208,8 @@ void COilCardOpDlg::UpdateButtons()
 {
     const CControlItem* form = FindItem(kCardTable);
     const bool pending = m_pendingChanges > 0 || (form != nullptr && form->modified_count > 0);
-    EnableItemById(1901, pending ? TRUE : FALSE);
-    EnableItemById(1936, TRUE);
+    EnableItemById(kCmdSave, pending ? TRUE : FALSE);
+    EnableItemById(kCmdExit, TRUE);
 }
 
 void COilCardOpDlg::SaveForm(int /*code*/, int /*id*/)
@@ -242,8 +240,8 @@ void COilCardOpDlg::SaveForm(int /*code*/, int /*id*/)
             item->AddChild(name, value(name).str());
     }
     // The framework then tells the card list of an update of the card.
-    m_apiPaths[4] = m_operation->path;
-    EnableItemById(1901, FALSE);
+    m_apiPaths[kPathUpdate] = m_operation->path;
+    EnableItemById(kCmdSave, FALSE);
     if (PostSave(m_operation->path, kCardTable, &params, 0) < 0)
         UpdateButtons();
 }

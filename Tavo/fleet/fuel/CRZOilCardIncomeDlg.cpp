@@ -76,12 +76,12 @@ void CRZOilCardIncomeDlg::BuildForm()
         payment->table_descr_item_name = "descr";
         payment->table_type_item_name = "type";
         payment->table_type_item_value = "payment_type";
-        payment->fmt |= 0x202;
+        payment->fmt |= kFmtCoded | kFmtReadOnly;
     }
     if (CControlItem* sets = place("account_set_name", "入账账套:", "string", "combo", 3)) {
         sets->table_code_item_name = "account_set_id";
         sets->table_descr_item_name = "name";
-        sets->fmt |= 0x200;
+        sets->fmt |= kFmtReadOnly;
         GetOrAddTableContainer(*sets);
     }
     StyleFormItems(form);

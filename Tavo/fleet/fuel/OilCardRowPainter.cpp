@@ -1,5 +1,6 @@
 #include "Tavo/fleet/fuel/OilCardRowPainter.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 
 void COilCardRowPainter::Paint(CMyListCtrl& grid, int rowId, const OilCardRowColors& colors)
@@ -29,6 +30,6 @@ void COilCardRowPainter::Paint(CMyListCtrl& grid, int rowId, const OilCardRowCol
         if (m_indexes[n] < 0)
             continue;
         grid.SetItemBkColor(rowId, m_indexes[n], colors.cells[n].background);
-        grid.SetItemTextColor(rowId, m_indexes[n], kOilCardCellText);
+        grid.SetItemTextColor(rowId, m_indexes[n], kPaletteText);
     }
 }

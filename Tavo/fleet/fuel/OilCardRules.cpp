@@ -1,5 +1,6 @@
 #include "Tavo/fleet/fuel/OilCardRules.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 #include <initializer_list>
@@ -17,7 +18,6 @@ bool OneOf(const CString& value, std::initializer_list<const char*> codes)
 }
 
 // The palette both lists share.
-constexpr COLORREF kDarkText = RGB(10, 10, 10);
 constexpr COLORREF kGreen = RGB(153, 255, 153);
 constexpr COLORREF kBlue = RGB(133, 179, 255);
 constexpr COLORREF kLinen = RGB(250, 235, 215);
@@ -49,7 +49,7 @@ bool OilCardCommandOn(int commandId, const CRZTable* row)
     // A lost card takes only the undoing of its loss, and a delete by its state; money may no
     // more be loaded onto a card someone else may hold.
     switch (commandId) {
-    case 1903:
+    case kCmdDelete:
         return OneOf(state, {"disabled", "returned", "hold", "take_back"});
     case 1984:
         return lost;
@@ -59,12 +59,12 @@ bool OilCardCommandOn(int commandId, const CRZTable* row)
     if (lost)
         return false;
     switch (commandId) {
-    case 1557:
+    case kCmdCopyNew:
         return OneOf(state, {"returned", "disabled"});
-    case 1670:
+    case kCmdDisable:
     case 1979:
         return held;
-    case 1671:
+    case kCmdEnable:
         return state == "disabled";
     case 1420:
     case 1495:
@@ -89,12 +89,12 @@ bool OilCardOpCommandOn(int commandId, const CRZTable* row)
     const CString kind = row->GetValue("oil_card_op_type");
     const bool closed = row->GetValue("is_closed") == "1";
     switch (commandId) {
-    case 1977:
+    case kCmdInvalidateEntry:
         return OneOf(kind, {"fuel", "recharge", "refund"});
-    case 1622:
-    case 1455:
+    case kCmdRebate:
+    case kCmdClose:
         return kind == "recharge" && !closed;
-    case 1506:
+    case kCmdUnclose:
         return closed;
     default:
         return false;
@@ -108,7 +108,7 @@ OilCardRowColors OilCardRowColorsFor(const CRZTable& row)
     colors.cells = kCardCells;
     colors.cellCount = std::size(kCardCells);
     if (row.GetValue("is_lost") == "1") {
-        colors.text = kDarkText;
+        colors.text = kPaletteText;
         colors.background = kGrey;
         return colors;
     }
@@ -117,11 +117,11 @@ OilCardRowColors OilCardRowColorsFor(const CRZTable& row)
         const char* state;
         COLORREF background;
         COLORREF text;
-    } kStates[] = {{"hold", kGreen, kDarkText},
-                   {"used", kBlue, kDarkText},
-                   {"returned", kLinen, kDarkText},
+    } kStates[] = {{"hold", kGreen, kPaletteText},
+                   {"used", kBlue, kPaletteText},
+                   {"returned", kLinen, kPaletteText},
                    {"take_back", kBrown, RGB(255, 255, 255)},
-                   {"disabled", kGrey, kDarkText}};
+                   {"disabled", kGrey, kPaletteText}};
     for (const auto& entry : kStates)
         if (state == entry.state) {
             colors.text = entry.text;
@@ -141,7 +141,7 @@ OilCardRowColors OilCardOpRowColorsFor(const CRZTable& row)
     const CString kind = row.GetValue("oil_card_op_type");
     // The card's own entry is grey whatever became of it, and its cells stay plain.
     if (kind == "add") {
-        colors.text = kDarkText;
+        colors.text = kPaletteText;
         colors.background = kGrey;
         return colors;
     }
@@ -151,10 +151,10 @@ OilCardRowColors OilCardOpRowColorsFor(const CRZTable& row)
         const char* kind;
         COLORREF background;
         COLORREF text;
-    } kKinds[] = {{"fuel", kGreen, kDarkText},
-                  {"used", kBlue, kDarkText},
-                  {"returned", kLinen, kDarkText},
-                  {"recharge", RGB(255, 204, 204), kDarkText},
+    } kKinds[] = {{"fuel", kGreen, kPaletteText},
+                  {"used", kBlue, kPaletteText},
+                  {"returned", kLinen, kPaletteText},
+                  {"recharge", RGB(255, 204, 204), kPaletteText},
                   {"take_back", kBrown, RGB(255, 255, 255)}};
     for (const auto& entry : kKinds)
         if (kind == entry.kind) {
@@ -165,7 +165,7 @@ OilCardRowColors OilCardOpRowColorsFor(const CRZTable& row)
         colors.text = kInvalidText;
         colors.background = kInvalidBack;
     } else if (row.GetValue("is_closed") == "1") {
-        colors.text = kDarkText;
+        colors.text = kPaletteText;
         colors.background = RGB(204, 204, 204);
     }
     return colors;

@@ -30,7 +30,6 @@ struct OilCardRowColors {
 [[nodiscard]] OilCardRowColors OilCardRowColorsFor(const CRZTable& row);
 [[nodiscard]] OilCardRowColors OilCardOpRowColorsFor(const CRZTable& row);
 // The text of a coloured cell.
-inline constexpr COLORREF kOilCardCellText = RGB(10, 10, 10);
 
 // An amount as typed: an optional sign, digits and at most one decimal point, nothing else
 // ("12abc" and "1 000" are not amounts).

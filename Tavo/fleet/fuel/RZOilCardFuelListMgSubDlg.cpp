@@ -22,11 +22,11 @@ const FleetMasterBarField kFuelBar[] = {
 };
 
 const FleetListButton kFuelButtons[] = {
-    {1900, "新建", "fuel_list_insert", nullptr, 0, "回单管理", false},
-    {1977, "作废", "fuel_list_invalid", nullptr, 0, "回单管理", false},
-    {1903, "删除", "fuel_list_delete", nullptr, 0, "回单管理", false},
-    {1548, "审核", "fuel_list_verify", nullptr, 0, "回单管理", false},
-    {1544, "取消审核", "fuel_list_unverify", nullptr, 0, "回单管理", false},
+    {kCmdNew, "新建", "fuel_list_insert", nullptr, 0, "回单管理", false},
+    {kCmdInvalidateEntry, "作废", "fuel_list_invalid", nullptr, 0, "回单管理", false},
+    {kCmdDelete, "删除", "fuel_list_delete", nullptr, 0, "回单管理", false},
+    {kCmdVerify, "审核", "fuel_list_verify", nullptr, 0, "回单管理", false},
+    {kCmdUnverify, "取消审核", "fuel_list_unverify", nullptr, 0, "回单管理", false},
 };
 
 FleetMasterListShape FuelListShape()
@@ -45,11 +45,11 @@ CRZOilCardFuelListMgSubDlg::CRZOilCardFuelListMgSubDlg(CWnd* pParentWnd) : CRZMa
 {
     m_tableName = "FUEL_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryFuelList";
-    m_apiPaths[5] = "/api/invalidFuelList";
-    m_apiPaths[9] = "/api/deleteFuelList";
-    m_apiPaths[10] = "/api/verifyFuelList";
-    m_apiPaths[11] = "/api/unverifyFuelList";
+    m_apiPaths[kPathMainQuery] = "/api/queryFuelList";
+    m_apiPaths[kPathInvalidate] = "/api/invalidFuelList";
+    m_apiPaths[kPathDelete] = "/api/deleteFuelList";
+    m_apiPaths[kPathVerify] = "/api/verifyFuelList";
+    m_apiPaths[kPathUnverify] = "/api/unverifyFuelList";
     m_profileSection = "/fleet/fuel_list_mg";
 }
 

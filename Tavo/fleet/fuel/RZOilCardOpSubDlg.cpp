@@ -22,10 +22,10 @@ const FleetMasterBarField kOperationBar[] = {
 };
 
 const FleetListButton kOperationButtons[] = {
-    {1977, "作废", "oil_card_invalid", nullptr, 0, "回单管理", false},
-    {1622, "返款", "oil_card_refund", nullptr, 0, "回单管理", false},
-    {1455, "结清", "oil_card_close", nullptr, 0, "回单管理", false},
-    {1506, "取消结清", "oil_card_unclose", nullptr, 0, "回单管理", false},
+    {kCmdInvalidateEntry, "作废", "oil_card_invalid", nullptr, 0, "回单管理", false},
+    {kCmdRebate, "返款", "oil_card_refund", nullptr, 0, "回单管理", false},
+    {kCmdClose, "结清", "oil_card_close", nullptr, 0, "回单管理", false},
+    {kCmdUnclose, "取消结清", "oil_card_unclose", nullptr, 0, "回单管理", false},
 };
 
 constexpr int kOperationCommands[] = {1977, 1622, 1455, 1506};
@@ -45,10 +45,10 @@ CRZOilCardOpSubDlg::CRZOilCardOpSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParent
     m_tableName = "RZ_OIL_CARD_OP";
     m_mainListName = kList;
     m_stateField = "state";
-    m_apiPaths[0] = "/api/queryOilCardOp";
-    m_apiPaths[5] = "/api/invalidOilCardOp";
-    m_apiPaths[21] = "/api/closeOilCard";
-    m_apiPaths[22] = "/api/uncloseOilCard";
+    m_apiPaths[kPathMainQuery] = "/api/queryOilCardOp";
+    m_apiPaths[kPathInvalidate] = "/api/invalidOilCardOp";
+    m_apiPaths[kPathClose] = "/api/closeOilCard";
+    m_apiPaths[kPathUnclose] = "/api/uncloseOilCard";
     m_profileSection = "/rz/oil_card_op_mg";
 }
 
@@ -61,13 +61,13 @@ void CRZOilCardOpSubDlg::OnLayout()
 int CRZOilCardOpSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1622:
+    case kCmdRebate:
         Refund();
         return 1;
-    case 1455:
+    case kCmdClose:
         CloseSelected();
         return 1;
-    case 1506:
+    case kCmdUnclose:
         UncloseSelected();
         return 1;
     default:

@@ -22,11 +22,11 @@ const FleetMasterBarField kCardBar[] = {
 };
 
 const FleetListButton kCardButtons[] = {
-    {1900, "新建", "oil_card_new", nullptr, 0, "回单管理", false},
-    {1557, "再登记", "oil_card_new", nullptr, 0, "回单管理", false},
-    {1670, "停用", "oil_card_disable", nullptr, 0, "回单管理", false},
-    {1671, "启用", "oil_card_enable", nullptr, 0, "回单管理", false},
-    {1903, "删除", "oil_card_delete", nullptr, 0, "回单管理", false},
+    {kCmdNew, "新建", "oil_card_new", nullptr, 0, "回单管理", false},
+    {kCmdCopyNew, "再登记", "oil_card_new", nullptr, 0, "回单管理", false},
+    {kCmdDisable, "停用", "oil_card_disable", nullptr, 0, "回单管理", false},
+    {kCmdEnable, "启用", "oil_card_enable", nullptr, 0, "回单管理", false},
+    {kCmdDelete, "删除", "oil_card_delete", nullptr, 0, "回单管理", false},
     {1420, "充值", "oil_card_recharge", nullptr, 0, "回单管理", false},
     {1495, "加油", "oil_card_fuel", nullptr, 0, "回单管理", false},
     {1979, "领用", "oil_card_use", nullptr, 0, "回单管理", false},
@@ -54,10 +54,10 @@ CRZOilCardSubDlg::CRZOilCardSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd)
     m_tableName = "RZ_OIL_CARD";
     m_mainListName = kList;
     m_stateField = "state";
-    m_apiPaths[0] = "/api/queryOilCard";
-    m_apiPaths[3] = "/api/insertOilCard";
-    m_apiPaths[4] = "/api/updateOilCard";
-    m_apiPaths[9] = "/api/deleteOilCard";
+    m_apiPaths[kPathMainQuery] = "/api/queryOilCard";
+    m_apiPaths[kPathImport] = "/api/insertOilCard";
+    m_apiPaths[kPathUpdate] = "/api/updateOilCard";
+    m_apiPaths[kPathDelete] = "/api/deleteOilCard";
     m_profileSection = "/rz/oil_card_mg";
     m_deleteInvalidOnly = false;
 }
@@ -79,13 +79,13 @@ void CRZOilCardSubDlg::OnLayout()
 int CRZOilCardSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         OpenCardDialog(1);
         return 1;
-    case 1557:
+    case kCmdCopyNew:
         OpenCardDialog(12);
         return 1;
-    case 1938:
+    case kCmdModify:
         OpenCardDialog(6);
         return 1;
     case 1420:
@@ -112,13 +112,13 @@ int CRZOilCardSubDlg::OnCommandId(int code, int id)
     case 1495:
         OpenFuelEditor(1);
         return 1;
-    case 1670:
-        m_apiPaths[4] = "/api/disableOilCard";
-        PostRowsInStates(m_apiPaths[4], "hold|take_back", "state", CString(), CString());
+    case kCmdDisable:
+        m_apiPaths[kPathUpdate] = "/api/disableOilCard";
+        PostRowsInStates(m_apiPaths[kPathUpdate], "hold|take_back", "state", CString(), CString());
         return 1;
-    case 1671:
-        m_apiPaths[4] = "/api/enableOilCard";
-        PostRowsInStates(m_apiPaths[4], "disabled", "state", CString(), CString());
+    case kCmdEnable:
+        m_apiPaths[kPathUpdate] = "/api/enableOilCard";
+        PostRowsInStates(m_apiPaths[kPathUpdate], "disabled", "state", CString(), CString());
         return 1;
     default:
         return CRZMainSubDlg::OnCommandId(code, id);

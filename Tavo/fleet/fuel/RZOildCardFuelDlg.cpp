@@ -22,7 +22,6 @@ namespace
 constexpr int kFuelCaptionX = 20;
 constexpr int kFuelCaptionWidth = 90;
 constexpr int kFuelRowHeight = 34;
-constexpr UINT kFuelReadOnly = 0x200;
 constexpr int kFuelCardRows = 50;
 // No busy pop-up while the user types.
 constexpr int kFuelQuietLookup = 1;
@@ -59,10 +58,10 @@ CRZOildCardFuelDlg::CRZOildCardFuelDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 {
     m_captionText = "加油记录";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryFuelList";
-    m_apiPaths[2] = "/api/insertFuelList";
-    m_apiPaths[4] = "/api/updateFuelList";
-    m_apiPaths[5] = "/api/invalidFuelList";
+    m_apiPaths[kPathMainQuery] = "/api/queryFuelList";
+    m_apiPaths[kPathInsert] = "/api/insertFuelList";
+    m_apiPaths[kPathUpdate] = "/api/updateFuelList";
+    m_apiPaths[kPathInvalidate] = "/api/invalidFuelList";
     m_buttonMargin[3] = 50;
 }
 
@@ -123,7 +122,7 @@ void CRZOildCardFuelDlg::BuildForm()
         (void)ApplyColumnDef(item, table, kind, kFuelCaptionX, field.y, kFuelCaptionWidth, valueWidth, kFuelRowHeight,
                              true);
         if (card && presetCard) {
-            item->fmt |= kFuelReadOnly;
+            item->fmt |= kFmtReadOnly;
             item->value = m_record.GetValue("card_number");
         } else if (card) {
             item->table_code_item_name = "number";

@@ -1,5 +1,6 @@
 #include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
@@ -34,7 +35,6 @@ const FleetListButton kGateButtons[] = {
     {1399, "放行", "guard_wms_out_pass", nullptr, 0, "回单管理", false},
 };
 
-constexpr COLORREF kGateCellText = RGB(10, 10, 10);
 constexpr COLORREF kGateColumnText = RGB(20, 20, 200);
 
 // The cells that stand out on a row that is not escorted away ("ES"); the state's own cell too
@@ -61,7 +61,7 @@ CRZGuradMgSubDlg::CRZGuradMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pPare
     m_tableName = "WMS_ORDER";
     m_mainListName = kList;
     m_stateField = "veh_status";
-    m_apiPaths[0] = "/api/queryWMSOrderOutPass";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSOrderOutPass";
     m_pagingMode = 1;
 }
 
@@ -118,7 +118,7 @@ void CRZGuradMgSubDlg::BuildListColumns(CControlItem* list)
         column->name_font_size = column->value_font_size = 20;
         column->name_font_weight = column->value_font_weight = 600;
         column->text_color = kGateColumnText;
-        column->namealign = column->valuealign = 0x40000000;
+        column->namealign = column->valuealign = kAlignCenter;
     }
     for (CControlItem* column : list->GetChildren()) {
         column->name_font_size = column->value_font_size = 20;
@@ -219,7 +219,7 @@ void CRZGuradMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* rec
         colors.background = RGB(250, 250, 250);
     } else if (state == "PS") {
         colors.paintRow = true;
-        colors.text = kGateCellText;
+        colors.text = kPaletteText;
         colors.background = RGB(152, 245, 152);
     }
     if (state == "PD") {

@@ -25,7 +25,7 @@ constexpr CardQueryField kGateBarFields[] = {
 CRZGuradVehicleListSubDlg::CRZGuradVehicleListSubDlg(CWnd* pParentWnd) : CMyDialog(kTemplate, pParentWnd)
 {
     m_tableName = "WMS_ORDER";
-    m_apiPaths[0] = "/api/queryWMSOrderOutPass";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSOrderOutPass";
     m_mainListName = kList;
     m_pagingMode = 0;
     m_pageSize = kRows;

@@ -1,5 +1,6 @@
 #include "Tavo/fleet/gate/RZGuradVehicleListWnd.h"
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
@@ -12,7 +13,6 @@ constexpr const char* kCardFace = "微软雅黑";
 constexpr int kCardPoints = 20;
 constexpr int kCardWeight = 600;
 constexpr int kCardRowHeight = 72;
-constexpr UINT kCaptionRight = 0x20000000;
 constexpr UINT kCheckboxFlag = 0x80;
 
 struct GateCardField {
@@ -61,7 +61,7 @@ int CRZGuradVehicleListWnd::SetupTemplateItem(CControlItem* item, const UITableD
         item->displayname = column->displayname;
         if (withColon) {
             item->displayname += ":";
-            item->namealign = kCaptionRight;
+            item->namealign = kAlignRight;
         }
         item->table_name = column->table_name;
         item->table_code_item_name = column->table_code_item_name;
@@ -116,17 +116,17 @@ void CRZGuradVehicleListWnd::LayoutTemplate()
                               true);
         if (field.caption != nullptr) {
             item->displayname = field.caption;
-            item->namealign = kCaptionRight;
+            item->namealign = kAlignRight;
         }
         // The service's code is shown by its entry where the column has entries.
         if (!item->GetChildren().empty())
-            item->fmt |= 0x2;
+            item->fmt |= kFmtCoded;
         UseCardType(*item);
     }
     if (CControlItem* pass = CardItem("pass")) {
         pass->type = "button";
         pass->displayname = "放行";
-        pass->id = static_cast<int>(kPassButtonId);
+        pass->id = static_cast<int>(kCmdApprove);
         pass->name_rc.SetRect(x + 20, y, x + 120, y + lineHeight);
         pass->value_rc = pass->name_rc;
     }

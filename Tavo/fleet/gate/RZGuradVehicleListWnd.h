@@ -11,7 +11,6 @@ class CRZGuradVehicleListWnd : public CTableView
 {
   public:
     // The id of the card's 放行 button; no command handler answers it.
-    static constexpr UINT kPassButtonId = 1382;
     static constexpr COLORREF kCardText = RGB(20, 20, 200);
 
     CRZGuradVehicleListWnd();

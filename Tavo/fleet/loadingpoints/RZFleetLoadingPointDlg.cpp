@@ -14,7 +14,6 @@ namespace
 constexpr int kPointMargin = 20;
 constexpr int kPointCaption = 80;
 constexpr int kPointRow = 32;
-constexpr UINT kPointRequired = 0x400000;
 
 struct PointField {
     const char* name;
@@ -41,9 +40,9 @@ void AddPointHidden(CControlItem& form, const char* name, const CString& value)
 CRZFleetLoadingPointDlg::CRZFleetLoadingPointDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_tableName = "RZ_LOADING_POINT";
-    m_apiPaths[0] = "/api/queryFleetLoadingPoint";
-    m_apiPaths[2] = "/api/insertFleetLoadingPoint";
-    m_apiPaths[4] = "/api/updateFleetLoadingPoint";
+    m_apiPaths[kPathMainQuery] = "/api/queryFleetLoadingPoint";
+    m_apiPaths[kPathInsert] = "/api/insertFleetLoadingPoint";
+    m_apiPaths[kPathUpdate] = "/api/updateFleetLoadingPoint";
     m_buttonMargin[3] = 56;
 }
 
@@ -63,9 +62,9 @@ BOOL CRZFleetLoadingPointDlg::OnInitDialog()
 {
     if (m_unloading) {
         m_tableName = "RZ_UNLOADING_POINT";
-        m_apiPaths[0] = "/api/queryFleetUnloadingPoint";
-        m_apiPaths[2] = "/api/insertFleetUnloadingPoint";
-        m_apiPaths[4] = "/api/updateFleetUnloadingPoint";
+        m_apiPaths[kPathMainQuery] = "/api/queryFleetUnloadingPoint";
+        m_apiPaths[kPathInsert] = "/api/insertFleetUnloadingPoint";
+        m_apiPaths[kPathUpdate] = "/api/updateFleetUnloadingPoint";
     }
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
@@ -117,7 +116,7 @@ void CRZFleetLoadingPointDlg::BuildLayout()
         item->namealign = kAlignRight;
         // Every point needs its name.
         if (std::string(field.name) == "name")
-            item->valuealign |= kPointRequired;
+            item->valuealign |= kAlignRequired;
         if (!form->AddChild(item))
             delete item;
     }

@@ -21,7 +21,7 @@ const FleetMasterBarField kLoadingPointBar[] = {
 
 // No 删除装货点: the service offers no way to delete a loading point.
 const FleetListButton kLoadingPointButtons[] = {
-    {1900, "新建装货点", "loading_point_new", nullptr, 0, "新建装货点", false},
+    {kCmdNew, "新建装货点", "loading_point_new", nullptr, 0, "新建装货点", false},
     {1590, "新建卸货点", "unloading_point_new", nullptr, 0, "新建装货点", false},
     {1589, "删除卸货点", "unloading_point_delete", nullptr, 0, "新建装货点", false},
 };
@@ -32,7 +32,7 @@ CRZFleetLoadingPointMgSubDlg::CRZFleetLoadingPointMgSubDlg(CWnd* pParentWnd) : C
 {
     m_tableName = "RZ_LOADING_POINT";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryFleetLoadingPoint";
+    m_apiPaths[kPathMainQuery] = "/api/queryFleetLoadingPoint";
     m_profileSection = "/fleet/loading_point_mg";
     m_pagingMode = 1;
 }

@@ -21,9 +21,6 @@ namespace
 constexpr int kOrderMargin = 10;
 constexpr int kOrderRow = 30;
 constexpr int kOrderCaption = 80;
-constexpr UINT kOrderReadOnly = 0x200;
-constexpr UINT kOrderColumnsCombo = 0x40000;
-constexpr UINT kListTotals = 0x10;
 
 CString NowText()
 {
@@ -47,7 +44,7 @@ CControlItem* AddOrderList(CMyDialog& dialog, CControlItem& form, const char* na
     list->ui_table = uiTable;
     list->type = "list";
     list->db_type = "table";
-    list->fmt |= kListTotals;
+    list->fmt |= kFmtNumeric;
     list->grid_color = RGB(210, 210, 210);
     list->name_font_name = list->value_font_name = "微软雅黑";
     list->name_rc.SetRect(area.left, area.top - 20, area.left + 80, area.top);
@@ -130,7 +127,7 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
     const bool shop = HasPermission("fleet_mg") || HasPermission("rz_s_order_mg");
     if (CControlItem* party = AddMaintenanceField(*this, *form, table, shop ? "supplier" : "customer_name", "combo",
                                                   column(0), y0 + 120, 2 * cw + kOrderCaption, h)) {
-        party->fmt |= kOrderColumnsCombo;
+        party->fmt |= kFmtColumnList;
         party->default_value = "code|name|phone";
         GetOrAddTableContainer(*party);
     }
@@ -141,7 +138,7 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
     for (int k = 0; k < 4; ++k) {
         CControlItem* fee = AddMaintenanceField(*this, *form, table, fees[k], "edit", column(k), y0 + 150, cw, h);
         if (fee != nullptr && k != 2)
-            fee->fmt |= kOrderReadOnly;
+            fee->fmt |= kFmtReadOnly;
     }
     // The total is the sum of its three addends, kept by the order base.
     if (CControlItem* total = form->FindItemSz("total_fee"))

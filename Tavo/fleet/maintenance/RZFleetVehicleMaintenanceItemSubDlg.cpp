@@ -35,9 +35,9 @@ CRZFleetVehicleMaintenanceItemSubDlg::CRZFleetVehicleMaintenanceItemSubDlg(CWnd*
     m_mainListName = kList;
     m_stateField = "maintenance_state";
     m_queryType = "order";
-    m_apiPaths[0] = "/api/v1/VehicleMaintenanceOrderItem/query";
-    m_apiPaths[9] = "/api/v1/VehicleMaintenanceOrderItem/delete";
-    m_apiPaths[31] = "/api/v1/queryMaintenanceVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/v1/VehicleMaintenanceOrderItem/query";
+    m_apiPaths[kPathDelete] = "/api/v1/VehicleMaintenanceOrderItem/delete";
+    m_apiPaths[kPathVehicleLookup] = "/api/v1/queryMaintenanceVehicle";
     m_profileSection = "/tms/vehicle_maintenance_order_item_mg";
 }
 

@@ -25,11 +25,11 @@ CRZFleetVehicleMaintenanceOrderDlg::CRZFleetVehicleMaintenanceOrderDlg(CWnd* pPa
     m_captionText = "维修单";
     m_tableName = kTable;
     m_mainListName = kItemList;
-    m_apiPaths[0] = "/api/v1/VehicleMaintenanceOrder/query";
-    m_apiPaths[2] = "/api/v1/VehicleMaintenanceOrder/insert";
-    m_apiPaths[4] = "/api/v1/VehicleMaintenanceOrder/update";
+    m_apiPaths[kPathMainQuery] = "/api/v1/VehicleMaintenanceOrder/query";
+    m_apiPaths[kPathInsert] = "/api/v1/VehicleMaintenanceOrder/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/VehicleMaintenanceOrder/update";
     // 作废 is offered for waiting orders; without this path it would do nothing at all.
-    m_apiPaths[5] = "/api/v1/VehicleMaintenanceOrder/invalid";
+    m_apiPaths[kPathInvalidate] = "/api/v1/VehicleMaintenanceOrder/invalid";
     m_stateField = "maintenance_state";
     m_printType = "maint_order";
     m_buttonMargin[0] = 10;
@@ -74,16 +74,16 @@ int CRZFleetVehicleMaintenanceOrderDlg::OnCommandId(int code, int id)
     case 1590:
         (void)AddRowFromEditor("item", kItemList);
         return 1;
-    case 1912:
+    case kCmdAdd:
         (void)AddRowFromEditor("parts", kPartsList);
         return 1;
     case 1589:
         DeleteSelectedRow(kItemList, "您确认要删除该条维修项目吗?");
         return 1;
-    case 1903:
+    case kCmdDelete:
         DeleteSelectedRow(kPartsList, "您确认要删除该条维修材料吗?");
         return 1;
-    case 1902:
+    case kCmdPrint:
         // The stored order as the editor shows it, under the print type "maint_order".
         PrintCurrentRecord(code, id);
         return 1;
@@ -212,23 +212,24 @@ void CRZFleetVehicleMaintenanceOrderDlg::RecalcFeeTotals()
 
 void CRZFleetVehicleMaintenanceOrderDlg::UpdateButtons()
 {
-    EnableItemById(1936, TRUE);
-    EnableItemById(1902, m_editNew ? FALSE : TRUE);
+    EnableItemById(kCmdExit, TRUE);
+    EnableItemById(kCmdPrint, m_editNew ? FALSE : TRUE);
     const bool locked = m_record.GetValue("is_verified") == "1" || m_record.GetValue("is_closed") == "1";
     const CString state = m_record.GetValue(m_stateField);
     if (SessionOrDefaults().accountType == "company" || !locked) {
         const bool editing = m_editNew || m_editModify;
         const CControlItem* form = FindItem(m_tableName);
         const bool modified = form != nullptr && (form->modified_count > 0 || form->modified != 0);
-        EnableItemById(1901, m_editNew || (m_editModify && modified) ? TRUE : FALSE);
-        EnableItemById(1938, !editing && state != "invalid" ? TRUE : FALSE);
-        EnableItemById(1937, state == "waiting" ? TRUE : FALSE);
+        EnableItemById(kCmdSave, m_editNew || (m_editModify && modified) ? TRUE : FALSE);
+        EnableItemById(kCmdModify, !editing && state != "invalid" ? TRUE : FALSE);
+        EnableItemById(kCmdInvalidateForm, state == "waiting" ? TRUE : FALSE);
         EnableItemById(1590, editing ? TRUE : FALSE);
-        EnableItemById(1912, editing ? TRUE : FALSE);
+        EnableItemById(kCmdAdd, editing ? TRUE : FALSE);
         const CMyListCtrl* items = ListGrid(kItemList);
         const CMyListCtrl* parts = ListGrid(kPartsList);
         EnableItemById(1589, editing && items != nullptr && items->GetSelectedItem() != 0 ? TRUE : FALSE);
-        EnableItemById(1903, editing && parts != nullptr && parts->GetSelectedItem() != 0 ? TRUE : FALSE);
+        EnableItemById(kCmdDelete,
+                       editing && parts != nullptr && parts->GetSelectedItem() != 0 ? TRUE : FALSE);
         return;
     }
     for (const int id : {1901, 1938, 1937, 1589, 1903})

@@ -20,9 +20,9 @@ const FleetMasterBarField kOrderBar[] = {
 };
 
 const FleetListButton kOrderButtons[] = {
-    {1900, "新建", "vehicle_maintenance_order_insert", nullptr, 0, "回单管理", false},
-    {1977, "作废", "vehicle_maintenance_order_invalid", nullptr, 0, "回单管理", false},
-    {1903, "删除", "vehicle_maintenance_order_delete", nullptr, 0, "回单管理", false},
+    {kCmdNew, "新建", "vehicle_maintenance_order_insert", nullptr, 0, "回单管理", false},
+    {kCmdInvalidateEntry, "作废", "vehicle_maintenance_order_invalid", nullptr, 0, "回单管理", false},
+    {kCmdDelete, "删除", "vehicle_maintenance_order_delete", nullptr, 0, "回单管理", false},
 };
 
 const FleetMasterListShape kOrderShape = {CRZFleetVehicleMaintenanceOrderMgSubDlg::kList,
@@ -44,10 +44,10 @@ CRZFleetVehicleMaintenanceOrderMgSubDlg::CRZFleetVehicleMaintenanceOrderMgSubDlg
     m_tableName = "VEHICLE_MAINTENANCE_ORDER";
     m_mainListName = kList;
     m_stateField = "maintenance_state";
-    m_apiPaths[0] = "/api/v1/VehicleMaintenanceOrder/query";
-    m_apiPaths[5] = "/api/v1/VehicleMaintenanceOrder/invalid";
-    m_apiPaths[9] = "/api/v1/VehicleMaintenanceOrder/delete";
-    m_apiPaths[31] = "/api/v1/queryMaintenanceVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/v1/VehicleMaintenanceOrder/query";
+    m_apiPaths[kPathInvalidate] = "/api/v1/VehicleMaintenanceOrder/invalid";
+    m_apiPaths[kPathDelete] = "/api/v1/VehicleMaintenanceOrder/delete";
+    m_apiPaths[kPathVehicleLookup] = "/api/v1/queryMaintenanceVehicle";
     m_profileSection = "/tms/vehicle_maintenance_mg";
 }
 
@@ -91,7 +91,7 @@ void CRZFleetVehicleMaintenanceOrderMgSubDlg::AddQueryType(CAPPParamItem* params
 
 int CRZFleetVehicleMaintenanceOrderMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1977) {
+    if (id == kCmdInvalidateEntry) {
         // The button is enabled by the waiting orders among the acting rows: those are posted,
         // never a current row that is working or already invalid.
         const MaintenanceRowCounts counts = CountMaintenanceRows(*this);
@@ -100,7 +100,7 @@ int CRZFleetVehicleMaintenanceOrderMgSubDlg::OnCommandId(int code, int id)
         CString question;
         question.Format("您确认要【作废】所选的%d条记录吗？", counts.waiting);
         if (AskYesNo(question) == 1)
-            PostRowsInStates(m_apiPaths[5], "waiting", m_stateField, CString(), CString());
+            PostRowsInStates(m_apiPaths[kPathInvalidate], "waiting", m_stateField, CString(), CString());
         return 1;
     }
     return CRZFleetMainClientSubDlg::OnCommandId(code, id);
@@ -109,6 +109,6 @@ int CRZFleetVehicleMaintenanceOrderMgSubDlg::OnCommandId(int code, int id)
 void CRZFleetVehicleMaintenanceOrderMgSubDlg::UpdateButtons()
 {
     const MaintenanceRowCounts counts = CountMaintenanceRows(*this);
-    EnableItemById(1977, counts.waiting > 0 ? TRUE : FALSE);
-    EnableItemById(1903, counts.invalid > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateEntry, counts.waiting > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, counts.invalid > 0 ? TRUE : FALSE);
 }

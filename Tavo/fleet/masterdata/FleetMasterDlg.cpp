@@ -12,7 +12,6 @@ namespace
 
 constexpr int kMasterRowHeight = 40;
 constexpr int kMasterMargin = 10;
-constexpr UINT kMasterMultiLine = 0x8000000;
 
 } // namespace
 
@@ -22,9 +21,9 @@ CFleetMasterDlg::CFleetMasterDlg(const FleetMasterFamily& family, CWnd* pParentW
     const CString base = CString("/api/v1/") + family.entity;
     m_captionText = family.editorTitle;
     m_tableName = family.table;
-    m_apiPaths[0] = base + "/query";
-    m_apiPaths[2] = base + "/insert";
-    m_apiPaths[4] = base + "/update";
+    m_apiPaths[kPathMainQuery] = base + "/query";
+    m_apiPaths[kPathInsert] = base + "/insert";
+    m_apiPaths[kPathUpdate] = base + "/update";
     m_buttonMargin[3] = 50;
 }
 
@@ -92,7 +91,7 @@ void CFleetMasterDlg::BuildForm()
         if (item == nullptr)
             continue;
         if (field.multiLine)
-            item->valuealign |= kMasterMultiLine;
+            item->valuealign |= kAlignMultiLine;
         if (std::string_view(field.kind) == "combo") {
             item->table_code_item_name = "id";
             item->table_descr_item_name = "name";

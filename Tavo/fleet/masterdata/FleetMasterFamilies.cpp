@@ -12,42 +12,42 @@ const FleetMasterBarField kMasterItemBar[] = {{"number", "edit"}, {"name", "edit
 
 // 查看 is one fifth wider than the others, all measured by "回单".
 const FleetListButton kBrandButtons[] = {
-    {1900, "新建", "vehicle_brand_insert", nullptr, 0, "回单", false},
-    {1944, "查看", "vehicle_brand_query", nullptr, 0, "回单", true},
-    {1903, "删除", "vehicle_brand_delete", nullptr, 0, "回单", false},
+    {kCmdNew, "新建", "vehicle_brand_insert", nullptr, 0, "回单", false},
+    {kCmdView, "查看", "vehicle_brand_query", nullptr, 0, "回单", true},
+    {kCmdDelete, "删除", "vehicle_brand_delete", nullptr, 0, "回单", false},
 };
 const FleetListButton kFaultCodeButtons[] = {
-    {1900, "新建", "vehicle_fault_code_insert", nullptr, 0, "回单", false},
-    {1944, "查看", "vehicle_fault_code_query", nullptr, 0, "回单", true},
-    {1903, "删除", "vehicle_fault_code_delete", nullptr, 0, "回单", false},
+    {kCmdNew, "新建", "vehicle_fault_code_insert", nullptr, 0, "回单", false},
+    {kCmdView, "查看", "vehicle_fault_code_query", nullptr, 0, "回单", true},
+    {kCmdDelete, "删除", "vehicle_fault_code_delete", nullptr, 0, "回单", false},
 };
 const FleetListButton kClassifyButtons[] = {
-    {1900, "新建", "vehicle_maintenance_classify_insert", nullptr, 0, "回单", false},
-    {1903, "删除", "vehicle_maintenance_classify_delete", nullptr, 0, "回单", false},
+    {kCmdNew, "新建", "vehicle_maintenance_classify_insert", nullptr, 0, "回单", false},
+    {kCmdDelete, "删除", "vehicle_maintenance_classify_delete", nullptr, 0, "回单", false},
 };
 const FleetListButton kMasterItemButtons[] = {
-    {1900, "新建", "vehicle_maintenance_item_insert", nullptr, 0, "回单", false},
-    {1977, "作废", "vehicle_maintenance_item_invalid", nullptr, 0, "回单", false},
-    {1903, "删除", "vehicle_maintenance_item_delete", nullptr, 0, "回单", false},
+    {kCmdNew, "新建", "vehicle_maintenance_item_insert", nullptr, 0, "回单", false},
+    {kCmdInvalidateEntry, "作废", "vehicle_maintenance_item_invalid", nullptr, 0, "回单", false},
+    {kCmdDelete, "删除", "vehicle_maintenance_item_delete", nullptr, 0, "回单", false},
 };
 
 const FleetMasterBarField kPartsBar[] = {
     {"number", "edit"}, {"name", "edit"}, {"origin", "combo"}, {"classify_name", "combo"}};
 // The models' 查看 does nothing on the service's pages, so it is not offered.
 const FleetListButton kModelButtons[] = {
-    {1900, "新建", "vehicle_model_insert", nullptr, 0, "回单", false},
-    {1903, "删除", "vehicle_model_delete", nullptr, 0, "回单", false},
+    {kCmdNew, "新建", "vehicle_model_insert", nullptr, 0, "回单", false},
+    {kCmdDelete, "删除", "vehicle_model_delete", nullptr, 0, "回单", false},
 };
 const FleetListButton kPartsClassifyButtons[] = {
-    {1900, "新建", "vehicle_parts_classify_insert", nullptr, 0, "回单", false},
-    {1903, "删除", "vehicle_parts_classify_delete", nullptr, 0, "回单", false},
+    {kCmdNew, "新建", "vehicle_parts_classify_insert", nullptr, 0, "回单", false},
+    {kCmdDelete, "删除", "vehicle_parts_classify_delete", nullptr, 0, "回单", false},
 };
 const FleetListButton kPartsButtons[] = {
-    {1900, "新建", "vehicle_parts_insert", nullptr, 0, "回单", false},
-    {1670, "停用", "vehicle_parts_disable", nullptr, 0, "回单", true},
-    {1671, "启用", "vehicle_parts_enable", nullptr, 0, "回单", true},
-    {1977, "作废", "vehicle_parts_invalid", nullptr, 0, "回单", false},
-    {1903, "删除", "vehicle_parts_delete", nullptr, 0, "回单", false},
+    {kCmdNew, "新建", "vehicle_parts_insert", nullptr, 0, "回单", false},
+    {kCmdDisable, "停用", "vehicle_parts_disable", nullptr, 0, "回单", true},
+    {kCmdEnable, "启用", "vehicle_parts_enable", nullptr, 0, "回单", true},
+    {kCmdInvalidateEntry, "作废", "vehicle_parts_invalid", nullptr, 0, "回单", false},
+    {kCmdDelete, "删除", "vehicle_parts_delete", nullptr, 0, "回单", false},
 };
 const FleetMasterEditorField kModelFields[] = {
     {"brand_name", "combo", 0, 0}, {"number", "edit", 1, 0}, {"name", "edit", 2, 0}};

@@ -15,10 +15,7 @@ constexpr int kMasterLeft = 10;
 constexpr int kMasterBarTop = 8;
 constexpr int kMasterBarHeight = 32;
 constexpr int kMasterListBelowBar = kMasterBarTop + kMasterBarHeight + kFleetListCaptionHeight;
-constexpr UINT kMasterChooseOnly = 0x200;
-constexpr UINT kMasterCoded = 0x2;
 // Ticks in the sequence cells.
-constexpr UINT kMasterListTicks = 0x20;
 constexpr UINT kMasterOwnColumns = 0x100;
 
 int PlaceMasterField(CRZMainClientSubDlg& page, CControlItem* bar, const UITableDef* table,
@@ -37,14 +34,14 @@ int PlaceMasterField(CRZMainClientSubDlg& page, CControlItem* bar, const UITable
     if (field.caption != nullptr)
         item->displayname = field.caption;
     if (field.chooseOnly)
-        item->fmt |= kMasterChooseOnly;
+        item->fmt |= kFmtReadOnly;
     if (field.constantType != nullptr) {
         item->table_name = "RZ_CONSTANT";
         item->table_code_item_name = "code";
         item->table_descr_item_name = "descr";
         item->table_type_item_name = "type";
         item->table_type_item_value = field.constantType;
-        item->fmt |= kMasterCoded;
+        item->fmt |= kFmtCoded;
     }
     if (field.lookupKey != nullptr)
         item->table_code_item_name = field.lookupKey;
@@ -101,7 +98,7 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
         list->ui_table = shape.uiTable;
         list->displayname = shape.caption;
         if (shape.ticks)
-            list->fmt |= kMasterListTicks;
+            list->fmt |= kFmtListCheckBoxes;
         if (shape.ownColumns)
             list->fmt |= kMasterOwnColumns;
         page.PlaceQueryItem(list, kMasterLeft, listTop);

@@ -10,15 +10,15 @@ CFleetMasterMgSubDlg::CFleetMasterMgSubDlg(const FleetMasterFamily& family, CWnd
     const CString base = CString("/api/v1/") + family.entity;
     m_tableName = family.table;
     m_mainListName = family.listName;
-    m_apiPaths[0] = base + "/query";
-    m_apiPaths[9] = base + "/delete";
+    m_apiPaths[kPathMainQuery] = base + "/query";
+    m_apiPaths[kPathDelete] = base + "/delete";
     if (family.withInvalidate)
-        m_apiPaths[5] = base + "/invalid";
+        m_apiPaths[kPathInvalidate] = base + "/invalid";
     m_deleteInvalidOnly = family.deleteInvalidOnly;
     if (family.stateField != nullptr) {
         m_stateField = family.stateField;
-        m_apiPaths[25] = base + "/enable";
-        m_apiPaths[26] = base + "/disable";
+        m_apiPaths[kPathEnableUsed] = base + "/enable";
+        m_apiPaths[kPathDisable] = base + "/disable";
     }
     m_profileSection = family.pagePath;
 }
@@ -51,13 +51,13 @@ void CFleetMasterMgSubDlg::UpdateButtons()
     // 停用 and 启用 follow the current row alone, whatever is ticked.
     const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
     const CString state = current != nullptr ? current->GetValue(m_family.stateField) : CString();
-    EnableItemById(1671, state == "1" ? TRUE : FALSE);
-    EnableItemById(1670, state == "0" ? TRUE : FALSE);
+    EnableItemById(kCmdEnable, state == "1" ? TRUE : FALSE);
+    EnableItemById(kCmdDisable, state == "0" ? TRUE : FALSE);
 }
 
 int CFleetMasterMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1944) {
+    if (id == kCmdView) {
         OnListActivate(code, id);
         return 1;
     }

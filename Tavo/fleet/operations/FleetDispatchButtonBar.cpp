@@ -75,7 +75,7 @@ void CRZFleetDispatchDlg::BuildButtonBar()
     add("options_button", "选项设置", 1675, W - M - 138, y0 - 20, 70, 22);
     add("snap_button", "截屏", 1808, W - M - 58, y0 - 20, 48, 22);
     for (CControlItem* button : buttons)
-        button->fmt |= 0x2000000;
+        button->fmt |= kFmtUnscaled;
 
     CControlItem* form = FindItem(kTable);
     if (form == nullptr)
@@ -103,7 +103,7 @@ void CRZFleetDispatchDlg::BuildButtonBar()
         unit->table_type_item_value = combo.filter;
         unit->namealign = combo.nameAlign;
         unit->type = "combo";
-        unit->fmt |= 0x2000282;
+        unit->fmt |= kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled;
         unit->default_value = std::string_view(combo.name) == "unit_of_weight" ? session.unitOfWeight
                                                                                : session.unitOfVolume;
         if (unit->value.IsEmpty())

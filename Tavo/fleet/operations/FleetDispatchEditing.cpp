@@ -48,10 +48,10 @@ void CRZFleetDispatchDlg::UpdateButtons()
     const bool editing = m_editModify != 0;
     const bool unsaved = form != nullptr && form->modified_count > 0;
     const CString state = formValue("dispatch_state");
-    EnableItemById(1936, TRUE);
-    EnableItemById(1808, TRUE);
+    EnableItemById(kCmdExit, TRUE);
+    EnableItemById(kCmdScreenshot, TRUE);
     if (!isNew)
-        EnableItemById(1902, TRUE);
+        EnableItemById(kCmdPrint, TRUE);
     if (m_record.GetValue("is_closed") == "1") {
         for (const int id : {1900, 1557, 1902})
             EnableItemById(id, TRUE);
@@ -62,23 +62,23 @@ void CRZFleetDispatchDlg::UpdateButtons()
     const bool ownOrder = IsOwnOrder();
     if (!isNew && !ownOrder) {
         // Another department's order may be taken into edit mode; saving stays with its owner.
-        EnableItemById(1938, editing ? FALSE : TRUE);
+        EnableItemById(kCmdModify, editing ? FALSE : TRUE);
         for (const int id : {1903, 1901, 1937})
             EnableItemById(id, FALSE);
-        EnableItemById(1905, editing && unsaved ? TRUE : FALSE);
+        EnableItemById(kCmdCancel, editing && unsaved ? TRUE : FALSE);
     } else if (isNew) {
-        EnableItemById(1901, unsaved && !m_saveInFlight ? TRUE : FALSE);
-        EnableItemById(1905, unsaved ? TRUE : FALSE);
-        EnableItemById(1938, FALSE);
-        EnableItemById(1937, FALSE);
+        EnableItemById(kCmdSave, unsaved && !m_saveInFlight ? TRUE : FALSE);
+        EnableItemById(kCmdCancel, unsaved ? TRUE : FALSE);
+        EnableItemById(kCmdModify, FALSE);
+        EnableItemById(kCmdInvalidateForm, FALSE);
     } else {
-        EnableItemById(1901, unsaved && !m_saveInFlight ? TRUE : FALSE);
-        EnableItemById(1937, state == "to_departure" ? TRUE : FALSE);
-        EnableItemById(1938, !editing && state != "invalid" ? TRUE : FALSE);
-        EnableItemById(1905, unsaved ? TRUE : FALSE);
+        EnableItemById(kCmdSave, unsaved && !m_saveInFlight ? TRUE : FALSE);
+        EnableItemById(kCmdInvalidateForm, state == "to_departure" ? TRUE : FALSE);
+        EnableItemById(kCmdModify, !editing && state != "invalid" ? TRUE : FALSE);
+        EnableItemById(kCmdCancel, unsaved ? TRUE : FALSE);
     }
-    EnableItemById(1900, isNew ? FALSE : TRUE);
-    EnableItemById(1557, isNew ? FALSE : TRUE);
+    EnableItemById(kCmdNew, isNew ? FALSE : TRUE);
+    EnableItemById(kCmdCopyNew, isNew ? FALSE : TRUE);
     auto key = [&](const char* name, const char* contact) {
         const CString value = formValue(name);
         return value.IsEmpty() ? formValue(contact) : value;

@@ -21,8 +21,6 @@ namespace
 {
 
 constexpr COLORREF kRequired = 255;
-constexpr UINT kRequiredMark = 0x400000;
-constexpr UINT kNarrowedEdit = 0x4000000;
 constexpr UINT kAddressBook = 0x10000000;
 
 // The value kinds of the goods columns the layouts place.
@@ -83,7 +81,7 @@ void CRZFleetDispatchDlg::AddHeaderRow(CControlItem* root, const UITableDef* tab
     x = place("supplier", "combo", x + w0, 2 * w0, 140);
     (void)place("batch_number", "edit", x, w0, 120);
     if (CControlItem* batch = root->FindItemSz("batch_number")) {
-        batch->fmt |= 0x200;
+        batch->fmt |= kFmtReadOnly;
         batch->value.Empty();
         batch->default_value.Empty();
     }
@@ -167,8 +165,8 @@ void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* tab
             column->length = shape.length;
         if (shape.emptyDefault)
             column->default_value.Empty();
-        column->namealign = 0x40000000;
-        column->valuealign = 0x40000000;
+        column->namealign = kAlignCenter;
+        column->valuealign = kAlignCenter;
         if (!list->AddChild(column))
             delete column;
     };
@@ -261,7 +259,7 @@ void CRZFleetDispatchDlg::PlaceHistoryButton(CControlItem* field, int command)
             RemoveItem(existing);
             delete existing;
         }
-        field->fmt &= ~kNarrowedEdit;
+        field->fmt &= ~kFmtAltValueRect;
         field->alt_value_rc.SetRectEmpty();
         return;
     }
@@ -269,7 +267,7 @@ void CRZFleetDispatchDlg::PlaceHistoryButton(CControlItem* field, int command)
         return;
     field->alt_value_rc = field->value_rc;
     field->alt_value_rc.right -= field->value_rc.Width() / 5 + 10;
-    field->fmt |= kNarrowedEdit;
+    field->fmt |= kFmtAltValueRect;
     const int top = field->value_rc.top + (field->value_rc.Height() - 22) / 2;
     AddButtonItem("small_button", "发货历史", command, field->alt_value_rc.right, top, 72, 22);
 }
@@ -318,7 +316,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
         GetOrAddTableContainer(*consignor);
         if (session.accountType == "custom") {
             consignor->type = "edit";
-            consignor->fmt |= 0x200;
+            consignor->fmt |= kFmtReadOnly;
             consignor->value_color = kRequired;
         } else {
             consignor->type = "combo";
@@ -365,7 +363,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
         unit->value = *option;
     }
     if (CControlItem* volume = root->FindItemSz("unit_of_volume"))
-        volume->namealign |= 0x100000;
+        volume->namealign |= kAlignComboOptions;
     if (CControlItem* vehicle = root->FindItemSz("vehicle_number"); vehicle != nullptr && vehicle->type == "combo")
         GetOrAddTableContainer(*vehicle);
     if (root->FindItemSz("cargo_deposit") == nullptr) {
@@ -390,7 +388,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
     while (!pending.empty()) {
         CControlItem* item = pending.back();
         pending.pop_back();
-        if ((item->valuealign & kRequiredMark) != 0)
+        if ((item->valuealign & kAlignRequired) != 0)
             item->value_color = kRequired;
         item->fmt2 &= ~0x1000000u;
         pending.insert(pending.end(), item->GetChildren().begin(), item->GetChildren().end());

@@ -19,7 +19,6 @@ namespace
 
 constexpr UINT kFormItemFlag = 0x2000000;
 constexpr UINT kNameAlignLeft = 0x40000000;
-constexpr UINT kNameAlignRight = 0x20000000;
 constexpr COLORREF kRequiredCaption = 255;
 constexpr COLORREF kTotalCaption = 250;
 constexpr COLORREF kTotalCaptionB = 200;
@@ -246,14 +245,14 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
         unitPrice->displayname = "司机单价";
         unitPrice->db_type = "float";
         unitPrice->length = 12;
-        unitPrice->fmt |= 0x1000;
+        unitPrice->fmt |= kFmtFramed;
         (void)unitPrice->AddItem("0", "输入单价", "0", nullptr, nullptr, 0);
         (void)unitPrice->AddItem("1", "包车", "1", nullptr, nullptr, 0);
         (void)Adopt(root, unitPrice);
         for (const auto& [name, kind] : {std::pair{"is_chartered", "bool"}, std::pair{"r_price", "float"}}) {
             CControlItem* hidden = NewItem(name);
             hidden->db_type = kind;
-            hidden->fmt |= 0x1080;
+            hidden->fmt |= kFmtTransparent | kFmtFramed;
             (void)Adopt(root, hidden);
         }
         for (const GridRow& row : kDriverRowsA)
@@ -276,9 +275,9 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
     const int trackHeight = layoutB ? 3 * grid.row + 3 : 3 * grid.row - 10;
     track->name_rc.SetRect(grid.left, y, grid.left + 30, y + trackHeight);
     track->value_rc.SetRect(grid.left + 30, y, grid.ColumnX(12), y + trackHeight);
-    track->namealign = 0xc8000000;
-    track->valuealign = 0x1a000000;
-    track->fmt |= 0x1280;
+    track->namealign = kAlignMultiLine | kAlignCenter | kAlignVertical;
+    track->valuealign = kAlignTop | kAlignMultiLine | kAlignLeft;
+    track->fmt |= kFmtTransparent | kFmtReadOnly | kFmtFramed;
     track->name_font_size = track->value_font_size = 9;
     track->name_font_weight = 400;
     track->value_font_weight = 600;
@@ -287,7 +286,7 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
     for (CControlItem* item : root->GetChildren()) {
         item->fmt |= kFormItemFlag;
         if (item != track)
-            item->namealign = IsHeaderField(item->name.str()) ? kNameAlignRight : kNameAlignLeft;
+            item->namealign = IsHeaderField(item->name.str()) ? kAlignRight : kNameAlignLeft;
     }
     root->displayname.Empty();
     if (title->displayname.IsEmpty())

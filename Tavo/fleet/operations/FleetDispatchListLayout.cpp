@@ -22,10 +22,10 @@ constexpr int kListBarHeight = 32;
 constexpr int kListTop = kListBarTop + kListBarHeight + 20 + kFleetListCaptionHeight;
 
 const FleetListButton kListButtons[] = {
-    {1900, "新建", "dispatch_insert", nullptr, 0, "回单"},
-    {1977, "作废", "dispatch_invalid", nullptr, 0, "回单"},
-    {1903, "删除", "dispatch_delete", nullptr, 0, "回单"},
-    {1576, "备注维护", nullptr, nullptr, 8},
+    {kCmdNew, "新建", "dispatch_insert", nullptr, 0, "回单"},
+    {kCmdInvalidateEntry, "作废", "dispatch_invalid", nullptr, 0, "回单"},
+    {kCmdDelete, "删除", "dispatch_delete", nullptr, 0, "回单"},
+    {kCmdEditRemarks, "备注维护", nullptr, nullptr, 8},
     {1446, "添加看板", "dispatch_note", "dispatch_note_insert"},
     {1447, "查看看板", "dispatch_note", "dispatch_note_query"},
 };

@@ -89,7 +89,7 @@ void CRZFleetDispatchDlg::OnCopyNew(int /*code*/, int /*id*/)
 
 void CRZFleetDispatchDlg::OnModify(int /*code*/, int /*id*/)
 {
-    EnableItemById(1938, FALSE);
+    EnableItemById(kCmdModify, FALSE);
     CControlItem* form = FindItem(kTable);
     if (form == nullptr)
         return;

@@ -33,7 +33,7 @@ int CRZFleetDispatchDlg::OnCommandId(int code, int id)
     case 1423:
         ShowConsignmentHistory(FALSE);
         return 1;
-    case 1902:
+    case kCmdPrint:
         // The order as the editor shows it, under the print type "dispatch_print".
         PrintCurrentRecord(code, id);
         return 1;
@@ -78,7 +78,7 @@ void CRZFleetDispatchDlg::SendStepQuery()
     params.RemoveChildren("offset");
     params.RemoveChildren("rows");
     params.SetChildValue("rz_query_type", "fee|goods");
-    if (SendQuery(m_apiPaths[0], kTable, &params, m_browsePosition - 1, 1, 1) != 0)
+    if (SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, m_browsePosition - 1, 1, 1) != 0)
         m_stepInFlight = false;
 }
 

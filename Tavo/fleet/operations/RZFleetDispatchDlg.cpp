@@ -1,11 +1,12 @@
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/PolicyOpening.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <algorithm>
@@ -14,9 +15,7 @@
 namespace
 {
 
-constexpr COLORREF kFormBackground = RGB(240, 240, 240);
 constexpr COLORREF kBuiltBackground = RGB(239, 239, 239);
-constexpr COLORREF kValueText = RGB(0, 0, 200);
 constexpr COLORREF kAmountText = RGB(200, 0, 0);
 
 } // namespace
@@ -29,15 +28,15 @@ CRZFleetDispatchDlg::CRZFleetDispatchDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_printType = "dispatch_print";
     m_captionText = "新建派车单";
     m_stateField = "dispatch_state";
-    m_apiPaths[0] = "/api/queryDispatch";
-    m_apiPaths[2] = "/api/insertDispatch";
-    m_apiPaths[4] = "/api/updateDispatch";
-    m_apiPaths[5] = "/api/invalidDispatch";
+    m_apiPaths[kPathMainQuery] = "/api/queryDispatch";
+    m_apiPaths[kPathInsert] = "/api/insertDispatch";
+    m_apiPaths[kPathUpdate] = "/api/updateDispatch";
+    m_apiPaths[kPathInvalidate] = "/api/invalidDispatch";
     m_buttonMargin[0] = 20;
     m_buttonMargin[2] = 0;
     m_buttonMargin[3] = 50;
-    m_backgroundColor = kFormBackground;
-    m_textColor = kValueText;
+    m_backgroundColor = kPaletteCanvas;
+    m_textColor = kPaletteValueText;
     m_verifiedStampX = 20;
     m_verifiedStampY = 8;
     m_reconciledStampX = 88;

@@ -1,5 +1,6 @@
 #include "Tavo/fleet/operations/RZFleetDispatchFeeInfoSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -8,9 +9,6 @@ namespace
 {
 
 constexpr COLORREF kFeePageBackground = RGB(211, 215, 212);
-constexpr COLORREF kFeeValueText = RGB(0, 0, 200);
-constexpr COLORREF kFeeBarText = RGB(0, 0, 255);
-constexpr UINT kFeeReadOnly = 0x200;
 constexpr int kFeeRow = 30;
 
 struct PaymentKind {
@@ -31,7 +29,7 @@ CControlItem* MakeFeeField(const char* name, const char* caption, const char* db
     item->displayname = caption;
     item->type = "edit";
     item->db_type = dbType;
-    item->fmt |= kFeeReadOnly;
+    item->fmt |= kFmtReadOnly;
     item->name_rc.SetRect(x, y, x + captionWidth, y + kFeeRow);
     item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + kFeeRow);
     return item;
@@ -51,7 +49,7 @@ CRZFleetDispatchFeeInfoSubDlg::CRZFleetDispatchFeeInfoSubDlg(CWnd* pParentWnd) :
     m_buttonMargin[1] = 40;
     m_buttonMargin[0] = 20;
     m_backgroundColor = kFeePageBackground;
-    m_textColor = kFeeValueText;
+    m_textColor = kPaletteValueText;
 }
 
 BOOL CRZFleetDispatchFeeInfoSubDlg::OnInitDialog()
@@ -77,7 +75,7 @@ void CRZFleetDispatchFeeInfoSubDlg::BuildForm()
     form->bk_color = m_backgroundColor;
     form->SetFontSpec("微软雅黑", 10, 400, TRUE, FALSE);
     form->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
-    form->text_color = kFeeValueText;
+    form->text_color = kPaletteValueText;
 
     auto bar = [&](const char* caption, int top) {
         auto* item = new CControlItem;
@@ -85,8 +83,8 @@ void CRZFleetDispatchFeeInfoSubDlg::BuildForm()
         item->displayname = caption;
         item->type = "bar";
         item->name_rc.SetRect(M, top, M + W, top + kFeeRow);
-        item->text_color = kFeeBarText;
-        item->namealign = 0x10000000;
+        item->text_color = kPaletteBarText;
+        item->namealign = kAlignLeft;
         AddItem(item);
     };
     bar("费用核销信息", T);
@@ -108,7 +106,7 @@ void CRZFleetDispatchFeeInfoSubDlg::BuildForm()
     statement->db_type = "table";
     statement->type = "table";
     statement->SetFontSpec("微软雅黑", 12, 600, FALSE, FALSE);
-    statement->text_color = kFeeBarText;
+    statement->text_color = kPaletteBarText;
     const int row = statementBar + 37;
     AddFeeField(statement, MakeFeeField("number", "对账单号:", "string", M, row, U + 10, A));
     AddFeeField(statement, MakeFeeField("statement_start_date", "账单周期:", "date", M + U + 10 + A, row, U + 10, A));

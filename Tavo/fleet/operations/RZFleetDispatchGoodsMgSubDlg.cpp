@@ -16,9 +16,9 @@ CRZFleetDispatchGoodsMgSubDlg::CRZFleetDispatchGoodsMgSubDlg(CWnd* pParentWnd) :
     m_tableName = "DISPATCH_GOODS_INFO";
     m_mainListName = kList;
     m_stateField = "dispatch_state";
-    m_apiPaths[0] = "/api/queryDispatchGoods";
-    m_apiPaths[30] = "/api/queryDispatchDriver";
-    m_apiPaths[31] = "/api/queryDispatchVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/queryDispatchGoods";
+    m_apiPaths[kPathDriverLookup] = "/api/queryDispatchDriver";
+    m_apiPaths[kPathVehicleLookup] = "/api/queryDispatchVehicle";
     m_profileSection = "/fleet/dispatch_goods_mg";
 }
 

@@ -23,7 +23,7 @@ CRZFleetDispatchInfoDlg::CRZFleetDispatchInfoDlg(CWnd* pParentWnd)
 {
     m_captionText = "派车单信息";
     m_tableName = "DISPATCH";
-    m_apiPaths[0] = "/api/queryDispatch";
+    m_apiPaths[kPathMainQuery] = "/api/queryDispatch";
     m_queryType = "fee|finance|receipt";
     m_buttonMargin[0] = 1;
 }

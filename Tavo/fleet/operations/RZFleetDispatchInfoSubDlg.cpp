@@ -11,7 +11,7 @@
 CRZFleetDispatchInfoSubDlg::CRZFleetDispatchInfoSubDlg(CWnd* pParentWnd) : CMyDialog(kTemplate, pParentWnd)
 {
     m_queryType = "fee|goods";
-    m_apiPaths[0] = "/api/queryDispatch";
+    m_apiPaths[kPathMainQuery] = "/api/queryDispatch";
     m_tableName = CRZFleetDispatchDlg::kTable;
     m_stateField = "dispatch_state";
 }

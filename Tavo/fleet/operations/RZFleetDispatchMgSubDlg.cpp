@@ -41,13 +41,13 @@ CRZFleetDispatchMgSubDlg::CRZFleetDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMai
     m_tableName = "DISPATCH";
     m_mainListName = kList;
     m_stateField = "dispatch_state";
-    m_apiPaths[0] = "/api/queryDispatch";
-    m_apiPaths[5] = "/api/invalidDispatch";
-    m_apiPaths[9] = "/api/deleteDispatch";
-    m_apiPaths[10] = "/api/verifyDispatch";
-    m_apiPaths[11] = "/api/unverifyDispatch";
-    m_apiPaths[30] = "/api/queryDispatchDriver";
-    m_apiPaths[31] = "/api/queryDispatchVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/queryDispatch";
+    m_apiPaths[kPathInvalidate] = "/api/invalidDispatch";
+    m_apiPaths[kPathDelete] = "/api/deleteDispatch";
+    m_apiPaths[kPathVerify] = "/api/verifyDispatch";
+    m_apiPaths[kPathUnverify] = "/api/unverifyDispatch";
+    m_apiPaths[kPathDriverLookup] = "/api/queryDispatchDriver";
+    m_apiPaths[kPathVehicleLookup] = "/api/queryDispatchVehicle";
     m_profileSection = "/fleet/dispatch_mg";
 }
 
@@ -95,17 +95,17 @@ void CRZFleetDispatchMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
 int CRZFleetDispatchMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         OnNew(code, id);
         return 1;
-    case 1977:
-    case 32778:
+    case kCmdInvalidateEntry:
+    case kCmdMenuInvalidate:
         InvalidateCurrent(code, id);
         return 1;
     case 33211:
         EnterExpenses();
         return 1;
-    case 1576: {
+    case kCmdEditRemarks: {
         DialogOpenArgs args;
         args.owner = this;
         const CSize size = FitSizeToScreen(600, 500);

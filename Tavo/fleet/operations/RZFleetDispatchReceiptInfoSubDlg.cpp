@@ -1,5 +1,6 @@
 #include "Tavo/fleet/operations/RZFleetDispatchReceiptInfoSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -9,9 +10,6 @@ namespace
 {
 
 constexpr COLORREF kReceiptPageBackground = RGB(211, 215, 212);
-constexpr COLORREF kReceiptValueText = RGB(0, 0, 200);
-constexpr COLORREF kReceiptBarText = RGB(0, 0, 255);
-constexpr UINT kReceiptReadOnly = 0x200;
 constexpr int kReceiptRow = 30;
 constexpr int kSectionStep = 107;
 
@@ -55,7 +53,7 @@ CRZFleetDispatchReceiptInfoSubDlg::CRZFleetDispatchReceiptInfoSubDlg(CWnd* pPare
     m_buttonMargin[1] = 40;
     m_buttonMargin[0] = 20;
     m_backgroundColor = kReceiptPageBackground;
-    m_textColor = kReceiptValueText;
+    m_textColor = kPaletteValueText;
 }
 
 BOOL CRZFleetDispatchReceiptInfoSubDlg::OnInitDialog()
@@ -79,7 +77,7 @@ void CRZFleetDispatchReceiptInfoSubDlg::BuildForm()
     form->bk_color = m_backgroundColor;
     form->SetFontSpec("微软雅黑", 10, 400, TRUE, FALSE);
     form->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
-    form->text_color = kReceiptValueText;
+    form->text_color = kPaletteValueText;
 
     const int captionLeft[4] = {M, M + 3 * U, M + 6 * U, M};
     const int valueRight[4] = {M + 3 * U, M + 6 * U, M + 9 * U, M + 6 * U};
@@ -91,8 +89,8 @@ void CRZFleetDispatchReceiptInfoSubDlg::BuildForm()
         item->displayname = shape.caption;
         item->type = "edit";
         item->db_type = shape.dbType;
-        item->fmt |= kReceiptReadOnly;
-        item->namealign = 0x10000000;
+        item->fmt |= kFmtReadOnly;
+        item->namealign = kAlignLeft;
         const int left = captionLeft[shape.slot];
         item->name_rc.SetRect(left, top, left + U, top + kReceiptRow);
         item->value_rc.SetRect(left + U, top, valueRight[shape.slot], top + kReceiptRow);
@@ -107,8 +105,8 @@ void CRZFleetDispatchReceiptInfoSubDlg::BuildForm()
         bar->displayname = section.caption;
         bar->type = "bar";
         bar->name_rc.SetRect(M, Y, m_requestedWidth - M, Y + kReceiptRow);
-        bar->text_color = kReceiptBarText;
-        bar->namealign = 0x10000000;
+        bar->text_color = kPaletteBarText;
+        bar->namealign = kAlignLeft;
         AddItem(bar);
         for (const ReceiptField& shape : section.first)
             field(shape, Y + 37);
@@ -126,8 +124,8 @@ void CRZFleetDispatchReceiptInfoSubDlg::BuildForm()
     count->name = "receipt_count";
     count->type = "edit";
     count->db_type = "string";
-    count->fmt |= kReceiptReadOnly;
-    count->namealign = 0x10000000;
+    count->fmt |= kFmtReadOnly;
+    count->namealign = kAlignLeft;
     count->name_rc.SetRect(M + 9 * U, countTop, M + 9 * U, countTop + kReceiptRow);
     count->value_rc.SetRect(M + 9 * U, countTop, M + 10 * U + 20, countTop + kReceiptRow);
     count->value_font_size = 12;

@@ -10,9 +10,9 @@ CEquipmentDlg::CEquipmentDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
 {
     m_captionText = "设备信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryEquipment";
-    m_apiPaths[2] = "/api/insertEquipment";
-    m_apiPaths[4] = "/api/updateEquipment";
+    m_apiPaths[kPathMainQuery] = "/api/queryEquipment";
+    m_apiPaths[kPathInsert] = "/api/insertEquipment";
+    m_apiPaths[kPathUpdate] = "/api/updateEquipment";
     m_buttonMargin[3] = 50;
 }
 

@@ -19,8 +19,8 @@ const FleetMasterBarField kEquipmentBar[] = {
 
 // 新建 and 删除 by the user's rights, on the row above the grid.
 const FleetListButton kEquipmentButtons[] = {
-    {1900, "新建", "equipment_insert"},
-    {1903, "删除", "equipment_delete"},
+    {kCmdNew, "新建", "equipment_insert"},
+    {kCmdDelete, "删除", "equipment_delete"},
 };
 
 FleetMasterListShape EquipmentListShape()
@@ -42,8 +42,8 @@ CEquipmentMgSubDlg::CEquipmentMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
 {
     m_tableName = "EQUIPMENT";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryEquipment";
-    m_apiPaths[9] = "/api/deleteEquipment";
+    m_apiPaths[kPathMainQuery] = "/api/queryEquipment";
+    m_apiPaths[kPathDelete] = "/api/deleteEquipment";
     // Any piece may be deleted; none is invalidated first.
     m_deleteInvalidOnly = false;
     m_pagingMode = 1;
@@ -77,7 +77,7 @@ void CEquipmentMgSubDlg::UpdateButtons()
     int count = grid != nullptr ? grid->GetCheckedCount() : 0;
     if (count == 0 && grid != nullptr && grid->GetSelectedItem() != 0)
         count = 1;
-    EnableItemById(1903, count > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, count > 0 ? TRUE : FALSE);
 }
 
 void CEquipmentMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

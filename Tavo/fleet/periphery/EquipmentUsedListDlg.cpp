@@ -19,7 +19,7 @@ CEquipmentUsedListDlg::CEquipmentUsedListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     m_captionText = "运单设备信息";
     m_tableName = kTable;
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZSorderREquipment";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSorderREquipment";
     m_buttonMargin[3] = 50;
 }
 
@@ -36,7 +36,7 @@ BOOL CEquipmentUsedListDlg::OnInitDialog()
     CRZBaseDlg::OnInitDialog();
     CAPPParamItem params;
     params.AddChild("shipping_order_id", m_record.GetValue("shipping_order_id").str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, GetPageSize(), 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, GetPageSize(), 1);
     return TRUE;
 }
 

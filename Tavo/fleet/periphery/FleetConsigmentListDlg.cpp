@@ -41,7 +41,7 @@ CFleetConsigmentListDlg::CFleetConsigmentListDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_captionText = "发货历史";
     m_tableName = kTable;
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryDispatch";
+    m_apiPaths[kPathMainQuery] = "/api/queryDispatch";
 }
 
 std::unique_ptr<CMyDialog> CFleetConsigmentListDlg::MakeForOpener(const DialogOpenArgs& args)

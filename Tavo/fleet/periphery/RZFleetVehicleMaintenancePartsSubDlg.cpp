@@ -41,8 +41,8 @@ CRZFleetVehicleMaintenancePartsSubDlg::CRZFleetVehicleMaintenancePartsSubDlg(CWn
     m_tableName = "VEHICLE_MAINTENANCE_ORDER_PARTS";
     m_mainListName = kList;
     m_queryType = "order";
-    m_apiPaths[0] = "/api/v1/VehicleMaintenanceOrderParts/query";
-    m_apiPaths[31] = "/api/v1/queryMaintenanceVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/v1/VehicleMaintenanceOrderParts/query";
+    m_apiPaths[kPathVehicleLookup] = "/api/v1/queryMaintenanceVehicle";
     m_profileSection = "/tms/vehicle_maintenance_order_parts_mg";
 }
 

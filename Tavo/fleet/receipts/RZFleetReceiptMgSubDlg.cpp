@@ -31,9 +31,9 @@ const FleetListButton kReceiptButtons[] = {
     {1926, "取消收回", "dispatch_receipt_unrecved", nullptr, 0, "回单管理", false},
     {1927, "回单返厂", "dispatch_receipt_returned", nullptr, 0, "回单管理", false},
     {1928, "取消返厂", "dispatch_receipt_unreturned", nullptr, 0, "回单管理", false},
-    {1548, "审核", "dispatch_receipt_verify", nullptr, 0, "回单管理", false},
-    {1544, "取消审核", "dispatch_receipt_unverify", nullptr, 0, "回单管理", false},
-    {1346, "上传回单", "dispatch_receipt_upload", nullptr, 0, "回单管理", false},
+    {kCmdVerify, "审核", "dispatch_receipt_verify", nullptr, 0, "回单管理", false},
+    {kCmdUnverify, "取消审核", "dispatch_receipt_unverify", nullptr, 0, "回单管理", false},
+    {kCmdUploadPictures, "上传回单", "dispatch_receipt_upload", nullptr, 0, "回单管理", false},
 };
 
 constexpr const char* kReceiptColumns[] = {
@@ -52,9 +52,9 @@ CRZFleetReceiptMgSubDlg::CRZFleetReceiptMgSubDlg(CWnd* pParentWnd) : CRZReceiptM
 {
     m_tableName = "DISPATCH";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryDispatchReceipt";
-    m_apiPaths[10] = "/api/verifyDispatchReceipt";
-    m_apiPaths[11] = "/api/unverifyDispatchReceipt";
+    m_apiPaths[kPathMainQuery] = "/api/queryDispatchReceipt";
+    m_apiPaths[kPathVerify] = "/api/verifyDispatchReceipt";
+    m_apiPaths[kPathUnverify] = "/api/unverifyDispatchReceipt";
     m_profileSection = "/fleet/receipt_mg";
     m_queryType = "goods|receipt";
     m_attachmentType = "disp_receipt";
@@ -97,8 +97,8 @@ int CRZFleetReceiptMgSubDlg::AddCommandButtons()
 
 int CRZFleetReceiptMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1548 || id == 1544) {
-        PostVerification(id == 1548);
+    if (id == kCmdVerify || id == kCmdUnverify) {
+        PostVerification(id == kCmdVerify);
         return 1;
     }
     return CRZReceiptMgSubDlg::OnCommandId(code, id);
@@ -125,5 +125,5 @@ void CRZFleetReceiptMgSubDlg::PostVerification(bool verify)
         }
     });
     if (!items->children.empty())
-        (void)PostSave(m_apiPaths[verify ? 10 : 11], m_mainListName, &params, 0);
+        (void)PostSave(m_apiPaths[verify ? kPathVerify : kPathUnverify], m_mainListName, &params, 0);
 }

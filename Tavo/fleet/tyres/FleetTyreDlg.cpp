@@ -1,5 +1,6 @@
 #include "Tavo/fleet/tyres/FleetTyreDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -17,9 +18,6 @@ namespace
 constexpr int kTyreLeft = 40;
 constexpr int kTyreCaption = 70;
 constexpr int kTyreRow = 34;
-constexpr UINT kTyreReadOnly = 0x200;
-constexpr UINT kTyreRequired = 0x400000;
-constexpr COLORREF kTyreRequiredCaption = RGB(255, 0, 0);
 
 struct TyreOperation {
     int mode;
@@ -30,10 +28,13 @@ struct TyreOperation {
 
 // 取消外销 (1479) has no operation path of its own, so no page offers it.
 const TyreOperation kTyreOperations[] = {
-    {1478, "装车", "/api/v1/Tyre/put", "tyre_on"},         {1484, "外销", "/api/v1/Tyre/sale", "tyre_sale"},
-    {1947, "拆下", "/api/v1/Tyre/remove", "tyre_in"},      {1480, "更换", "/api/v1/Tyre/return", "tyre_change"},
-    {1485, "取消更换", "/api/v1/Tyre/unreturn", "tyre_in"}, {1481, "报废", "/api/v1/Tyre/scrap", "tyre_scrap"},
-    {1486, "取消报废", "/api/v1/Tyre/unscrap", "tyre_in"},
+    {kCmdLoad, "装车", "/api/v1/Tyre/put", "tyre_on"},
+    {kCmdSellOff, "外销", "/api/v1/Tyre/sale", "tyre_sale"},
+    {kCmdRemove, "拆下", "/api/v1/Tyre/remove", "tyre_in"},
+    {kCmdReplace, "更换", "/api/v1/Tyre/return", "tyre_change"},
+    {kCmdCancelReplace, "取消更换", "/api/v1/Tyre/unreturn", "tyre_in"},
+    {kCmdScrap, "报废", "/api/v1/Tyre/scrap", "tyre_scrap"},
+    {kCmdCancelScrap, "取消报废", "/api/v1/Tyre/unscrap", "tyre_in"},
 };
 
 const TyreOperation* FindTyreOperation(int mode)
@@ -61,9 +62,9 @@ CFleetTyreDlg::CFleetTyreDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
 {
     m_captionText = "轮胎使用信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/v1/TyreList/query";
-    m_apiPaths[2] = "/api/v1/TyreList/insert";
-    m_apiPaths[4] = "/api/v1/TyreList/update";
+    m_apiPaths[kPathMainQuery] = "/api/v1/TyreList/query";
+    m_apiPaths[kPathInsert] = "/api/v1/TyreList/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/TyreList/update";
     m_buttonMargin[0] = kTyreLeft;
     m_buttonMargin[3] = 50;
 }
@@ -84,8 +85,8 @@ std::unique_ptr<CMyDialog> CFleetTyreDlg::MakeForOpener(const DialogOpenArgs& ar
 BOOL CFleetTyreDlg::OnInitDialog()
 {
     if (const TyreOperation* operation = FindTyreOperation(m_mode)) {
-        m_apiPaths[2] = operation->path;
-        m_apiPaths[4] = operation->path;
+        m_apiPaths[kPathInsert] = operation->path;
+        m_apiPaths[kPathUpdate] = operation->path;
         m_captionText = operation->title;
     }
     BuildForm();
@@ -197,10 +198,10 @@ void CFleetTyreDlg::BuildForm()
         item->value_font_size = 11;
         item->value_font_weight = 800;
         if (!row.editable)
-            item->fmt |= kTyreReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (row.required) {
-            item->valuealign |= kTyreRequired;
-            item->value_color = kTyreRequiredCaption;
+            item->valuealign |= kAlignRequired;
+            item->value_color = kPaletteRequiredCaption;
         }
         if (name == "supplier" || name == "number")
             item->value = m_record.GetValue(row.name);
@@ -233,11 +234,11 @@ void CFleetTyreDlg::UpdateButtons()
 {
     const CControlItem* form = FindItem(kTable);
     if (form == nullptr) {
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
         return;
     }
     const bool byMode = m_mode == 1479 || m_mode == 1485 || m_mode == 1486 ||
                         ((m_mode == 1480 || m_mode == 1481) && m_fromUsageList != 0);
     const bool on = byMode ? m_editModify != 0 : (form->modified_count > 0 || form->modified != 0);
-    EnableItemById(1901, on ? TRUE : FALSE);
+    EnableItemById(kCmdSave, on ? TRUE : FALSE);
 }

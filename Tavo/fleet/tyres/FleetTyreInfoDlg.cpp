@@ -1,5 +1,6 @@
 #include "Tavo/fleet/tyres/FleetTyreInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/claims/FleetFeeAmount.h"
 #include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
@@ -22,9 +23,6 @@ namespace
 constexpr int kTyreInfoLeft = 10;
 constexpr int kTyreInfoCaption = 70;
 constexpr int kTyreInfoRow = 34;
-constexpr UINT kTyreInfoReadOnly = 0x200;
-constexpr UINT kTyreInfoRequired = 0x400000;
-constexpr COLORREF kTyreInfoRequiredCaption = RGB(255, 0, 0);
 
 void AddTyreInfoHidden(CControlItem& form, const char* name, const CString& value)
 {
@@ -63,9 +61,9 @@ CFleetTyreInfoDlg::CFleetTyreInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
 {
     m_captionText = "轮胎信息";
     m_tableName = "TYRE_INFO";
-    m_apiPaths[0] = "/api/v1/Tyre/query";
-    m_apiPaths[2] = "/api/v1/Tyre/insert";
-    m_apiPaths[4] = "/api/v1/Tyre/update";
+    m_apiPaths[kPathMainQuery] = "/api/v1/Tyre/query";
+    m_apiPaths[kPathInsert] = "/api/v1/Tyre/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/Tyre/update";
     m_buttonMargin[3] = 50;
 }
 
@@ -84,8 +82,8 @@ BOOL CFleetTyreInfoDlg::OnInitDialog()
     if (m_stockInMode) {
         m_captionText = "轮胎入库";
         m_tableName = "TYRE_IN_LIST";
-        m_apiPaths[2] = "/api/v1/Tyre/in";
-        m_apiPaths[4] = "/api/v1/Tyre/in";
+        m_apiPaths[kPathInsert] = "/api/v1/Tyre/in";
+        m_apiPaths[kPathUpdate] = "/api/v1/Tyre/in";
     }
     BuildForm();
     CRZBaseDlg::OnInitDialog();
@@ -145,10 +143,10 @@ void CFleetTyreInfoDlg::BuildForm()
         item->value_font_size = 11;
         item->value_font_weight = 800;
         if (row.readOnly || (name == "is_off_shelf" && item->type == "combo") || name == "need_invoice")
-            item->fmt |= kTyreInfoReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (name == "number") {
-            item->valuealign |= kTyreInfoRequired;
-            item->value_color = kTyreInfoRequiredCaption;
+            item->valuealign |= kAlignRequired;
+            item->value_color = kPaletteRequiredCaption;
         } else if (name == "is_off_shelf" && item->type == "combo") {
             item->RemoveAllChildren();
             item->AddItem("0", "上架", "0", nullptr, nullptr, 0);
@@ -212,7 +210,7 @@ void CFleetTyreInfoDlg::OnModify(int /*code*/, int /*id*/)
     // A stock-in is never reopened: a second save would book the quantity twice.
     if (m_stockInMode)
         return;
-    EnableItemById(1938, FALSE);
+    EnableItemById(kCmdModify, FALSE);
     if (CControlItem* form = FindItem(m_tableName)) {
         item_windows::Enable(*form, TRUE);
         EnableRecordItem("number", FALSE);
@@ -239,6 +237,6 @@ void CFleetTyreInfoDlg::UpdateButtons()
 {
     const CControlItem* form = FindItem(m_tableName);
     const bool changed = form != nullptr && (form->modified_count > 0 || form->modified != 0);
-    EnableItemById(1901, changed && !m_stockInBooked ? TRUE : FALSE);
-    EnableItemById(1938, m_editModify || m_stockInMode ? FALSE : TRUE);
+    EnableItemById(kCmdSave, changed && !m_stockInBooked ? TRUE : FALSE);
+    EnableItemById(kCmdModify, m_editModify || m_stockInMode ? FALSE : TRUE);
 }

@@ -13,9 +13,9 @@ namespace
 const FleetMasterBarField kInBar[] = {{"number", "edit"}, {"name", "edit"}};
 
 const FleetListButton kInButtons[] = {
-    {1977, "作废", "tyre_in_list_invalid", nullptr, 0, "回单", false},
-    {1548, "审核", "tyre_in_list_verify", nullptr, 0, "回单", true},
-    {1544, "取消审核", "tyre_in_list_unverify", nullptr, 0, "回单", true},
+    {kCmdInvalidateEntry, "作废", "tyre_in_list_invalid", nullptr, 0, "回单", false},
+    {kCmdVerify, "审核", "tyre_in_list_verify", nullptr, 0, "回单", true},
+    {kCmdUnverify, "取消审核", "tyre_in_list_unverify", nullptr, 0, "回单", true},
 };
 
 const FleetMasterListShape kInShape = {CRZFleetTyreInListSubDlg::kList, "ui_table_tyre_in_list", "轮胎入库记录:", kInBar,
@@ -27,11 +27,11 @@ CRZFleetTyreInListSubDlg::CRZFleetTyreInListSubDlg(CWnd* pParentWnd) : CRZFleetM
 {
     m_tableName = "TYRE_IN_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v1/TyreInList/query";
-    m_apiPaths[5] = "/api/v1/TyreInList/invalid";
-    m_apiPaths[9] = "/api/v1/TyreInList/delete";
-    m_apiPaths[10] = "/api/v1/TyreInList/verify";
-    m_apiPaths[11] = "/api/v1/TyreInList/unverify";
+    m_apiPaths[kPathMainQuery] = "/api/v1/TyreInList/query";
+    m_apiPaths[kPathInvalidate] = "/api/v1/TyreInList/invalid";
+    m_apiPaths[kPathDelete] = "/api/v1/TyreInList/delete";
+    m_apiPaths[kPathVerify] = "/api/v1/TyreInList/verify";
+    m_apiPaths[kPathUnverify] = "/api/v1/TyreInList/unverify";
     m_profileSection = "/fleet/tyre_in_list_mg";
 }
 

@@ -15,10 +15,14 @@ const FleetMasterBarField kStockBar[] = {{"number", "edit"}, {"name", "edit"}};
 
 // The starred buttons are one fifth wider than "回单" measures.
 const FleetListButton kStockButtons[] = {
-    {1900, "新建", "tyre_insert", nullptr, 0, "回单", false}, {1432, "上架", "tyre_on", nullptr, 0, "回单", true},
-    {1433, "下架", "tyre_off", nullptr, 0, "回单", true},     {1518, "入库", "tyre_in", nullptr, 0, "回单", true},
-    {1478, "装车", "tyre_put", nullptr, 0, "回单", true},     {1484, "外销", "tyre_sale", nullptr, 0, "回单", true},
-    {1977, "作废", "tyre_invalid", nullptr, 0, "回单", false}, {1903, "删除", "tyre_delete", nullptr, 0, "回单", false},
+    {kCmdNew, "新建", "tyre_insert", nullptr, 0, "回单", false},
+    {kCmdShelve, "上架", "tyre_on", nullptr, 0, "回单", true},
+    {1433, "下架", "tyre_off", nullptr, 0, "回单", true},
+    {1518, "入库", "tyre_in", nullptr, 0, "回单", true},
+    {kCmdLoad, "装车", "tyre_put", nullptr, 0, "回单", true},
+    {kCmdSellOff, "外销", "tyre_sale", nullptr, 0, "回单", true},
+    {kCmdInvalidateEntry, "作废", "tyre_invalid", nullptr, 0, "回单", false},
+    {kCmdDelete, "删除", "tyre_delete", nullptr, 0, "回单", false},
 };
 
 const FleetMasterListShape kStockShape = {CRZFleetTyreInventoryMgSubDlg::kList, "ui_table_tyre_info", "轮胎库存:",
@@ -32,9 +36,9 @@ CRZFleetTyreInventoryMgSubDlg::CRZFleetTyreInventoryMgSubDlg(CWnd* pParentWnd) :
 {
     m_tableName = "TYRE_INFO";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v1/Tyre/query";
-    m_apiPaths[5] = "/api/v1/Tyre/invalid";
-    m_apiPaths[9] = "/api/v1/Tyre/delete";
+    m_apiPaths[kPathMainQuery] = "/api/v1/Tyre/query";
+    m_apiPaths[kPathInvalidate] = "/api/v1/Tyre/invalid";
+    m_apiPaths[kPathDelete] = "/api/v1/Tyre/delete";
     m_profileSection = "/fleet/tyre_inventory_mg";
 }
 
@@ -59,20 +63,20 @@ void CRZFleetTyreInventoryMgSubDlg::OnLayout()
 int CRZFleetTyreInventoryMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1432:
+    case kCmdShelve:
         PostRowsInStates("/api/v1/Tyre/on", "1", "is_off_shelf", CString(), CString());
         return 1;
     case 1433:
         PostRowsInStates("/api/v1/Tyre/off", "0", "is_off_shelf", CString(), CString());
         return 1;
-    case 1478:
-    case 1484:
+    case kCmdLoad:
+    case kCmdSellOff:
         OpenTyreDlg(id);
         return 1;
     case 1518:
         OpenTyreInfoDlg(6);
         return 1;
-    case 1900:
+    case kCmdNew:
         OpenTyreInfoDlg(1);
         return 1;
     default:

@@ -19,9 +19,12 @@ const FleetMasterBarField kUseBar[] = {
 };
 
 const FleetListButton kUseButtons[] = {
-    {1478, "装车", "tyre_put", nullptr, 0, "回单", true},      {1947, "拆下", "tyre_remove", nullptr, 0, "回单", true},
-    {1480, "更换", "tyre_return", nullptr, 0, "回单", true},   {1485, "取消更换", "tyre_unreturn", nullptr, 0, "回单", true},
-    {1481, "报废", "tyre_scrap", nullptr, 0, "回单", true},    {1486, "取消报废", "tyre_unscrap", nullptr, 0, "回单", true},
+    {kCmdLoad, "装车", "tyre_put", nullptr, 0, "回单", true},
+    {kCmdRemove, "拆下", "tyre_remove", nullptr, 0, "回单", true},
+    {kCmdReplace, "更换", "tyre_return", nullptr, 0, "回单", true},
+    {kCmdCancelReplace, "取消更换", "tyre_unreturn", nullptr, 0, "回单", true},
+    {kCmdScrap, "报废", "tyre_scrap", nullptr, 0, "回单", true},
+    {kCmdCancelScrap, "取消报废", "tyre_unscrap", nullptr, 0, "回单", true},
 };
 
 const FleetMasterListShape kUseShape = {CRZFleetTyreUsedListSubDlg::kList, "ui_table_tyre", "轮胎使用记录:", kUseBar,
@@ -37,9 +40,9 @@ CRZFleetTyreUsedListSubDlg::CRZFleetTyreUsedListSubDlg(CWnd* pParentWnd) : CRZFl
     m_tableName = "TYRE";
     m_mainListName = kList;
     m_stateField = "tyre_state";
-    m_apiPaths[0] = "/api/v1/TyreList/query";
-    m_apiPaths[9] = "/api/v1/TyreList/delete";
-    m_apiPaths[28] = "/api/queryRZCarrier";
+    m_apiPaths[kPathMainQuery] = "/api/v1/TyreList/query";
+    m_apiPaths[kPathDelete] = "/api/v1/TyreList/delete";
+    m_apiPaths[kPathCarrierLookup] = "/api/queryRZCarrier";
     m_profileSection = "/fleet/tyre_list_mg";
 }
 

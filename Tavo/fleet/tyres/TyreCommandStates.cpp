@@ -47,17 +47,17 @@ TyreUseCounts CountTyreUseRows(const CMyDialog& page)
 bool TyreStockCommandOn(int id, const TyreStockCounts& c)
 {
     switch (id) {
-    case 1432: // 上架
+    case kCmdShelve: // 上架
         return c.offShelf > 0;
     case 1433: // 下架
-    case 1484: // 外销
+    case kCmdSellOff: // 外销
         return c.offShelf < c.selected;
     case 1518: // 入库
-    case 1478: // 装车
+    case kCmdLoad: // 装车
         return c.selected > 0;
-    case 1977: // 作废
+    case kCmdInvalidateEntry: // 作废
         return c.offShelf > 0;
-    case 1903: // 删除
+    case kCmdDelete: // 删除
         return c.invalid > 0;
     default:
         return true;
@@ -67,17 +67,17 @@ bool TyreStockCommandOn(int id, const TyreStockCounts& c)
 bool TyreUseCommandOn(int id, const TyreUseCounts& c)
 {
     switch (id) {
-    case 1478: // 装车
-    case 1480: // 更换
-    case 1481: // 报废
+    case kCmdLoad:    // 装车
+    case kCmdReplace: // 更换
+    case kCmdScrap:   // 报废
         return c.in > 0;
-    case 1947: // 拆下
+    case kCmdRemove: // 拆下
         return c.on > 0;
-    case 1485: // 取消更换
+    case kCmdCancelReplace: // 取消更换
         return c.change > 0;
     case 1479: // 取消外销
         return c.sale > 0;
-    case 1486: // 取消报废
+    case kCmdCancelScrap: // 取消报废
         return c.scrap > 0;
     default:
         return true;

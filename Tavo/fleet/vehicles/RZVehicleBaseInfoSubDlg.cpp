@@ -15,8 +15,6 @@
 namespace
 {
 
-constexpr unsigned kBaseReadOnly = 0x200;
-constexpr unsigned kUpperCase = 0x1000000;
 constexpr int kBaseCaptionWidth = 90;
 constexpr int kBaseRowHeight = 32;
 constexpr int kBaseBottomBand = 56;
@@ -27,15 +25,15 @@ const VehicleFormField kBaseFields[] = {
     {"vehicle_number", "edit", 0, 0},
     {"vehicle_type", "combo", 0, 1},
     {"is_trailer", "checkbox", 0, 1},
-    {"veh_color", "combo", 1, 0, false, kBaseReadOnly},
+    {"veh_color", "combo", 1, 0, false, kFmtReadOnly},
     {"trailer_number", "edit", 1, 1},
-    {"vehicle_business_type", "combo", 2, 0, false, kBaseReadOnly},
+    {"vehicle_business_type", "combo", 2, 0, false, kFmtReadOnly},
     {"frame_number", "edit", 2, 1},
     {"engine_number", "edit", 3, 0},
-    {"axle", "edit", 3, 1, false, kBaseReadOnly},
+    {"axle", "edit", 3, 1, false, kFmtReadOnly},
     {"max_weight", "edit", 4, 0},
     {"max_volume", "edit", 4, 1},
-    {"oil_consumption", "edit", 5, 0, false, kBaseReadOnly},
+    {"oil_consumption", "edit", 5, 0, false, kFmtReadOnly},
     {"line", "edit", 5, 1},
     {"ownership", "edit", 6, 0, true},
     {"inspect_date", "date", 7, 0},
@@ -47,10 +45,10 @@ const VehicleFormField kBaseFields[] = {
     {"vehicle_license", "edit", 10, 0},
     {"operating_permit", "edit", 10, 1},
     {"container_permit", "edit", 11, 0},
-    {"department_name", "combo", 11, 1, false, kBaseReadOnly},
+    {"department_name", "combo", 11, 1, false, kFmtReadOnly},
     {"vehicle_company", "combo", 12, 0},
     {"company_phone", "edit", 12, 1},
-    {"up_customer", "combo", 13, 0, true, kBaseReadOnly},
+    {"up_customer", "combo", 13, 0, true, kFmtReadOnly},
     {"vh_freight", "edit", 14, 0},
     {"r_vh_freight", "edit", 14, 1},
 };
@@ -60,9 +58,9 @@ const VehicleFormField kBaseFields[] = {
 CRZVehicleBaseInfoSubDlg::CRZVehicleBaseInfoSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
 {
     m_tableName = kVehicleTable;
-    m_apiPaths[0] = kQueryPath;
-    m_apiPaths[2] = kInsertPath;
-    m_apiPaths[4] = kUpdatePath;
+    m_apiPaths[kPathMainQuery] = kQueryPath;
+    m_apiPaths[kPathInsert] = kInsertPath;
+    m_apiPaths[kPathUpdate] = kUpdatePath;
     m_buttonMargin[3] = kBaseBottomBand;
 }
 
@@ -100,7 +98,7 @@ void CRZVehicleBaseInfoSubDlg::PlaceForm()
         // Plates and the vehicle's numbers are kept in capitals, whatever was typed.
         for (const char* name : {"vehicle_number", "trailer_number", "frame_number", "engine_number"})
             if (CControlItem* item = form->FindItemSz(name))
-                item->fmt |= kUpperCase;
+                item->fmt |= kFmtUpperCase;
         for (const char* name : {"vehicle_company", "up_customer"})
             if (CControlItem* item = form->FindItemSz(name)) {
                 item->table_descr_item_name = "name";

@@ -17,9 +17,9 @@ CRZVehicleBindDeviceDlg::CRZVehicleBindDeviceDlg(CWnd* pParentWnd) : CRZBaseDlg(
 {
     m_captionText = "绑定设备";
     m_tableName = kVehicleTable;
-    m_apiPaths[0] = kQueryPath;
-    m_apiPaths[2] = kBindPath;
-    m_apiPaths[4] = kBindPath;
+    m_apiPaths[kPathMainQuery] = kQueryPath;
+    m_apiPaths[kPathInsert] = kBindPath;
+    m_apiPaths[kPathUpdate] = kBindPath;
     m_buttonMargin[3] = 50;
 }
 

@@ -40,9 +40,9 @@ const VehicleFormField kDriverFields[] = {
 CRZVehicleDriverSubDlg::CRZVehicleDriverSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
 {
     m_tableName = kVehicleTable;
-    m_apiPaths[0] = kQueryPath;
-    m_apiPaths[2] = kSavePath;
-    m_apiPaths[4] = kSavePath;
+    m_apiPaths[kPathMainQuery] = kQueryPath;
+    m_apiPaths[kPathInsert] = kSavePath;
+    m_apiPaths[kPathUpdate] = kSavePath;
     m_buttonMargin[3] = 56;
 }
 
@@ -86,5 +86,5 @@ void CRZVehicleDriverSubDlg::UpdateButtons()
     CRZSubSheetPage::UpdateButtons();
     if (!IsPositiveIntString(m_record.GetValue("vehicle_id").str()) &&
         !IsPositiveIntString(m_record.GetValue("id").str()))
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }

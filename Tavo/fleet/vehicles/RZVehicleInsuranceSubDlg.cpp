@@ -17,7 +17,7 @@ const char* const kInsurancePictures[] = {"basic_risks_pic", "liability_pic"};
 CRZVehicleInsuranceSubDlg::CRZVehicleInsuranceSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
 {
     m_tableName = kVehicleTable;
-    m_apiPaths[0] = kQueryPath;
+    m_apiPaths[kPathMainQuery] = kQueryPath;
     m_buttonMargin[3] = 56;
 }
 

@@ -33,8 +33,8 @@ CRZVehicleLocationSetDlg::CRZVehicleLocationSetDlg(CWnd* pParentWnd) : CRZBaseDl
 {
     m_captionText = "设置车辆定位";
     m_tableName = kVehicleTable;
-    m_apiPaths[0] = kQueryPath;
-    m_apiPaths[4] = kSetPath;
+    m_apiPaths[kPathMainQuery] = kQueryPath;
+    m_apiPaths[kPathUpdate] = kSetPath;
     m_buttonMargin[3] = 56;
 }
 
@@ -73,7 +73,7 @@ void CRZVehicleLocationSetDlg::PlaceForm()
             accounts->table_code_item_name = "id";
             accounts->table_descr_item_name = "service_name";
             // The value is the chosen account's key, not its shown name.
-            accounts->fmt |= 0x2;
+            accounts->fmt |= kFmtCoded;
             GetOrAddTableContainer(*accounts);
         }
         StyleFormItems(form);

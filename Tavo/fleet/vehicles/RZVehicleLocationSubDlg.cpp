@@ -14,7 +14,6 @@
 namespace
 {
 
-constexpr unsigned kLocationReadOnly = 0x200;
 constexpr int kLocationCaptionWidth = 90;
 constexpr int kLocationRowHeight = 32;
 constexpr int kSwitchWidth = 40;
@@ -23,14 +22,10 @@ constexpr int kSwitchHeight = 20;
 const char* const kLocationHidden[] = {"id", "vehicle_id", "service_account_id", "service_type"};
 
 const VehicleFormField kLocationFields[] = {
-    {"service_name", "combo", 0, 0},
-    {"service_charge_type", "edit", 0, 1, false, kLocationReadOnly},
-    {"device_id", "edit", 1, 0},
-    {"is_location", "edit", 1, 1, false, kLocationReadOnly},
-    {"temp_alert_low", "edit", 2, 0},
-    {"temp_alert_hig", "edit", 2, 1},
-    {"dampness_alert_low", "edit", 3, 0},
-    {"dampness_alert_hig", "edit", 3, 1},
+    {"service_name", "combo", 0, 0},      {"service_charge_type", "edit", 0, 1, false, kFmtReadOnly},
+    {"device_id", "edit", 1, 0},          {"is_location", "edit", 1, 1, false, kFmtReadOnly},
+    {"temp_alert_low", "edit", 2, 0},     {"temp_alert_hig", "edit", 2, 1},
+    {"dampness_alert_low", "edit", 3, 0}, {"dampness_alert_hig", "edit", 3, 1},
 };
 
 } // namespace
@@ -38,9 +33,9 @@ const VehicleFormField kLocationFields[] = {
 CRZVehicleLocationSubDlg::CRZVehicleLocationSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
 {
     m_tableName = kVehicleTable;
-    m_apiPaths[0] = kQueryPath;
-    m_apiPaths[2] = kSavePath;
-    m_apiPaths[4] = kSavePath;
+    m_apiPaths[kPathMainQuery] = kQueryPath;
+    m_apiPaths[kPathInsert] = kSavePath;
+    m_apiPaths[kPathUpdate] = kSavePath;
     m_buttonMargin[3] = 56;
 }
 
@@ -131,7 +126,7 @@ void CRZVehicleLocationSubDlg::UpdateButtons()
     CRZSubSheetPage::UpdateButtons();
     if (!IsPositiveIntString(m_record.GetValue("vehicle_id").str()) &&
         !IsPositiveIntString(m_record.GetValue("id").str()))
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
     if (FindItem(kVehicleTable) == nullptr)
         return;
     const auto field = [this](const char* name) {

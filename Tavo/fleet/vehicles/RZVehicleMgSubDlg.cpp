@@ -21,12 +21,12 @@ const FleetMasterBarField kVehicleBar[] = {{"driver_name", "edit", "司机姓名
 
 // 绑定设备 stands a little apart from the positioning pair.
 const FleetListButton kVehicleButtons[] = {
-    {1900, "新建", "vehicle_new", nullptr, 0, "回单管理", false},
-    {1903, "删除", "vehicle_delete", nullptr, 0, "回单管理", false},
+    {kCmdNew, "新建", "vehicle_new", nullptr, 0, "回单管理", false},
+    {kCmdDelete, "删除", "vehicle_delete", nullptr, 0, "回单管理", false},
     {1460, "设置定位", "vehicle_location_set", nullptr, 0, "回单管理", false},
     {1461, "停用定位", "vehicle_location_stop", nullptr, 0, "回单管理", false},
-    {1931, "绑定设备", "location_device_bind", nullptr, 20, "回单管理", false},
-    {1932, "解绑设备", "location_device_unbind", nullptr, 0, "回单管理", false},
+    {kCmdBindDevice, "绑定设备", "location_device_bind", nullptr, 20, "回单管理", false},
+    {kCmdUnbindDevice, "解绑设备", "location_device_unbind", nullptr, 0, "回单管理", false},
 };
 
 FleetMasterListShape VehicleListShape()
@@ -43,9 +43,9 @@ CRZVehicleMgSubDlg::CRZVehicleMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
 {
     m_tableName = "VEHICLE_INFO";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryVehicle";
-    m_apiPaths[3] = "/api/insertVehicle";
-    m_apiPaths[9] = "/api/deleteVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/queryVehicle";
+    m_apiPaths[kPathImport] = "/api/insertVehicle";
+    m_apiPaths[kPathDelete] = "/api/deleteVehicle";
     m_importKind = "vehicle";
     m_importUITable = "ui_table_vehicle";
     m_profileSection = "/vehicle_mg";
@@ -74,8 +74,8 @@ void CRZVehicleMgSubDlg::UpdateButtons()
     const VehicleCommandStates states = VehicleCommandsFor(row);
     EnableItemById(1460, states.setPositioning ? TRUE : FALSE);
     EnableItemById(1461, states.stopPositioning ? TRUE : FALSE);
-    EnableItemById(1931, states.bindDevice ? TRUE : FALSE);
-    EnableItemById(1932, states.unbindDevice ? TRUE : FALSE);
+    EnableItemById(kCmdBindDevice, states.bindDevice ? TRUE : FALSE);
+    EnableItemById(kCmdUnbindDevice, states.unbindDevice ? TRUE : FALSE);
 }
 
 void CRZVehicleMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
@@ -97,10 +97,10 @@ int CRZVehicleMgSubDlg::OnCommandId(int code, int id)
     case 1461:
         StopPositioning();
         return 1;
-    case 1931:
+    case kCmdBindDevice:
         OpenBindDeviceDlg();
         return 1;
-    case 1932:
+    case kCmdUnbindDevice:
         UnbindDevice();
         return 1;
     default:

@@ -17,7 +17,7 @@ const char* const kQualificationPictures[] = {"vehicle_license_pic", "taxi_licen
 CRZVehicleQualificationSubDlg::CRZVehicleQualificationSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
 {
     m_tableName = kVehicleTable;
-    m_apiPaths[0] = kQueryPath;
+    m_apiPaths[kPathMainQuery] = kQueryPath;
     m_buttonMargin[3] = 56;
 }
 

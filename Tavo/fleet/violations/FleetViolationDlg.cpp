@@ -15,7 +15,6 @@ namespace
 
 constexpr int kViolationCaption = 90;
 constexpr int kViolationHeight = 34;
-constexpr UINT kViolationPickOnly = 0x200;
 
 enum class ViolationCell { Left, Right, Full };
 
@@ -62,10 +61,10 @@ CFleetViolationDlg::CFleetViolationDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 {
     m_captionText = "违章信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryViolation";
-    m_apiPaths[2] = "/api/insertViolation";
-    m_apiPaths[4] = "/api/updateViolation";
-    m_apiPaths[5] = "/api/invalidViolation";
+    m_apiPaths[kPathMainQuery] = "/api/queryViolation";
+    m_apiPaths[kPathInsert] = "/api/insertViolation";
+    m_apiPaths[kPathUpdate] = "/api/updateViolation";
+    m_apiPaths[kPathInvalidate] = "/api/invalidViolation";
     m_buttonMargin[3] = 50;
 }
 
@@ -130,7 +129,7 @@ void CFleetViolationDlg::BuildForm()
         if (name == "violation_behavior")
             item->fmt |= kMultiLineFlag;
         if (name == "grade" || name == "violation_payment" || name == "is_processed" || name == "is_paied")
-            item->fmt |= kViolationPickOnly;
+            item->fmt |= kFmtReadOnly;
         if (name == "is_processed" || name == "is_paied") {
             item->AddItem("0", "否", "0", nullptr, nullptr, 0);
             item->AddItem("1", "是", "1", nullptr, nullptr, 0);

@@ -22,11 +22,11 @@ const FleetMasterBarField kViolationBar[] = {
 };
 
 const FleetListButton kViolationButtons[] = {
-    {1900, "新建", "fleet_violation_insert", nullptr, 0, "回单", false},
-    {1977, "作废", "fleet_violation_invalid", nullptr, 0, "回单", false},
-    {1903, "删除", "fleet_violation_delete", nullptr, 0, "回单", false},
-    {1548, "审核", "fleet_violation_verify", nullptr, 0, "回单", false},
-    {1544, "取消审核", "fleet_violation_unverify", nullptr, 0, "回单", false},
+    {kCmdNew, "新建", "fleet_violation_insert", nullptr, 0, "回单", false},
+    {kCmdInvalidateEntry, "作废", "fleet_violation_invalid", nullptr, 0, "回单", false},
+    {kCmdDelete, "删除", "fleet_violation_delete", nullptr, 0, "回单", false},
+    {kCmdVerify, "审核", "fleet_violation_verify", nullptr, 0, "回单", false},
+    {kCmdUnverify, "取消审核", "fleet_violation_unverify", nullptr, 0, "回单", false},
 };
 
 // The cells of a valid, unverified violation that stand out on their own background.
@@ -60,11 +60,11 @@ CRZFleetViolationMgSubDlg::CRZFleetViolationMgSubDlg(CWnd* pParentWnd) : CRZMain
 {
     m_tableName = "VIOLATION";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryViolation";
-    m_apiPaths[5] = "/api/invalidViolation";
-    m_apiPaths[9] = "/api/deleteViolation";
-    m_apiPaths[10] = "/api/verifyViolation";
-    m_apiPaths[11] = "/api/unverifyViolation";
+    m_apiPaths[kPathMainQuery] = "/api/queryViolation";
+    m_apiPaths[kPathInvalidate] = "/api/invalidViolation";
+    m_apiPaths[kPathDelete] = "/api/deleteViolation";
+    m_apiPaths[kPathVerify] = "/api/verifyViolation";
+    m_apiPaths[kPathUnverify] = "/api/unverifyViolation";
     m_profileSection = "/fleet/violation_mg";
     m_pagingMode = 1;
 }

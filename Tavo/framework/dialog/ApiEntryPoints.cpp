@@ -17,8 +17,8 @@ bool HasApiPath(const APPRequestIdentity& request)
 {
     if (!request.apiPath.empty())
         return true;
-    theLog.Write(4, "%s,%d\n request without a path not sent, dialogid=%u,tag=%s", "ApiEntryPoints", __LINE__,
-                 request.dialogId, request.tag.c_str());
+    theLog.Write(kLogDebug, "%s,%d\n request without a path not sent, dialogid=%u,tag=%s", "ApiEntryPoints",
+                 __LINE__, request.dialogId, request.tag.c_str());
     return false;
 }
 

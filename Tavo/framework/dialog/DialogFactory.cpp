@@ -105,7 +105,7 @@ std::unique_ptr<CMyDialog> CreateDialogByName(const char* className, const Dialo
     if (found != DialogCreators().end())
         dialog = found->second(args);
     if (!dialog)
-        theLog.Write(2, "no dialog registered under the class %s", name);
+        theLog.Write(kLogWarning, "no dialog registered under the class %s", name);
     return dialog;
 }
 

@@ -26,8 +26,6 @@
 namespace
 {
 
-constexpr int kQueryButton = 1978;
-constexpr int kExportButton = 1402;
 constexpr int kPrevPageButton = 1400;
 constexpr int kNextPageButton = 1401;
 constexpr UINT kPagedItemFlag = 0x20000;
@@ -209,7 +207,7 @@ void CDialogQuery::SetListQueryParams(CAPPParamItem* params)
 void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const char* queryKind,
                              const char* exportTemplateId)
 {
-    if (m_dialog.m_apiPaths[0].IsEmpty() || !m_dialog.ValidateQuery())
+    if (m_dialog.m_apiPaths[kPathMainQuery].IsEmpty() || !m_dialog.ValidateQuery())
         return;
     auto params = std::make_unique<CAPPParamItem>();
     if (!m_dialog.CollectQueryParams(params.get()))
@@ -257,14 +255,14 @@ void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const cha
 
     if (!exportMode) {
         m_dialog.m_listParams.CopyFrom(params.get());
-        m_dialog.EnableItemById(kQueryButton, FALSE);
+        m_dialog.EnableItemById(kCmdQuery, FALSE);
         if (IsOffline()) {
             params->SetChildValue("company_id", DialogEnvironment().GetCompanyId().str());
             params->SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
         }
-        if (m_dialog.SendQuery(m_dialog.m_apiPaths[0], m_dialog.m_mainListName, params.get(), 0,
+        if (m_dialog.SendQuery(m_dialog.m_apiPaths[kPathMainQuery], m_dialog.m_mainListName, params.get(), 0,
                                m_dialog.GetPageSize(), flags) != 0)
-            m_dialog.EnableItemById(kQueryButton, TRUE);
+            m_dialog.EnableItemById(kCmdQuery, TRUE);
         return;
     }
 
@@ -275,25 +273,26 @@ void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const cha
         params->SetChildValue("exp_temp_id", templateId);
     else
         m_dialog.AddExportColumns(params.get());
-    m_dialog.EnableItemById(kExportButton, FALSE);
+    m_dialog.EnableItemById(kCmdExportWorkbook, FALSE);
     if (IsOffline()) {
         // Nothing can run offline; the button must not stay dead.
-        m_dialog.EnableItemById(kExportButton, TRUE);
+        m_dialog.EnableItemById(kCmdExportWorkbook, TRUE);
         return;
     }
     params->SetChildValue("rz_op_type", "to_excel");
     m_dialog.AddExportParams(params.get());
     CRZProgressDlg progress(&m_dialog);
     progress.m_owner = &m_dialog;
-    progress.m_notifyId = kExportButton;
+    progress.m_notifyId = kCmdExportWorkbook;
     progress.m_captionText = "正在处理，请稍后...";
     progress.m_exportFilePath = m_dialog.m_exportFilePath;
     const CString recordId = m_dialog.m_record.GetValue("id");
     if (IsPositiveIntString(recordId.str()))
         params->SetChildValue("id", recordId.str());
-    progress.SetQueryRequest(
-        m_dialog.m_apiPaths[1].IsEmpty() ? m_dialog.m_apiPaths[0] : m_dialog.m_apiPaths[1], params.get());
-    m_dialog.EnableItemById(kExportButton, TRUE);
+    progress.SetQueryRequest(m_dialog.m_apiPaths[kPathExport].IsEmpty() ? m_dialog.m_apiPaths[kPathMainQuery]
+                                                                        : m_dialog.m_apiPaths[kPathExport],
+                             params.get());
+    m_dialog.EnableItemById(kCmdExportWorkbook, TRUE);
     progress.DoModal();
 }
 
@@ -323,8 +322,8 @@ void CDialogQuery::AddExportColumns(CAPPParamItem* request)
 
 void CDialogQuery::QueryPage(int offset, int rows)
 {
-    m_dialog.SendQuery(m_dialog.m_apiPaths[0], m_dialog.m_mainListName, &m_dialog.m_listParams, offset, rows,
-                       kFlagQuiet);
+    m_dialog.SendQuery(m_dialog.m_apiPaths[kPathMainQuery], m_dialog.m_mainListName, &m_dialog.m_listParams,
+                       offset, rows, kFlagQuiet);
 }
 
 void CDialogQuery::SetTotalRows(int total)
@@ -359,7 +358,7 @@ void CDialogQuery::OnQueryReply(CAPPParamItem* reply)
     const int seq = ReadInt(reply, "q_seq");
     const std::string tag = GetParamValue(reply, "tag");
     const std::string code = GetParamValue(reply, "code");
-    m_dialog.EnableItemById(kQueryButton, TRUE);
+    m_dialog.EnableItemById(kCmdQuery, TRUE);
     const bool mainList = !m_dialog.m_mainListName.IsEmpty() && tag == m_dialog.m_mainListName.str();
     const bool tableTag = !m_dialog.m_tableName.IsEmpty() && tag == m_dialog.m_tableName.str();
 

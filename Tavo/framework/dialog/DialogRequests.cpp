@@ -58,8 +58,8 @@ APPRequestIdentity CDialogRequests::RequestIdentity(UINT cmd, UINT seq, const ch
 int CDialogRequests::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
                                  int offset, int rows)
 {
-    theLog.Write(3, "%s:%d dialogid=%u,api=%s", "Tavo", __LINE__, m_dialog.m_dialogId, api ? api : "");
-    return ApiQuery(RequestIdentity(kCmdQuery, static_cast<UINT>(seq), api, tag, flags), params, offset,
+    theLog.Write(kLogInfo, "%s:%d dialogid=%u,api=%s", "Tavo", __LINE__, m_dialog.m_dialogId, api ? api : "");
+    return ApiQuery(RequestIdentity(kRequestQuery, static_cast<UINT>(seq), api, tag, flags), params, offset,
                     rows);
 }
 
@@ -140,7 +140,7 @@ void CDialogRequests::RequeryPage(int seq, const char* tag, int offset, int rows
 
 int CDialogRequests::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
-    const int result = ApiPost(RequestIdentity(kCmdSave, 0, api, tag, flags), params);
+    const int result = ApiPost(RequestIdentity(kRequestSave, 0, api, tag, flags), params);
     // Nothing went out (no path, no client): no busy box waits for an answer.
     if (result < 0)
         return result;
@@ -151,7 +151,7 @@ int CDialogRequests::PostSave(const char* api, const char* tag, CAPPParamItem* p
 
 int CDialogRequests::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
 {
-    const int result = ApiPost(RequestIdentity(kCmdDelete, 0, api, tag, 0), params);
+    const int result = ApiPost(RequestIdentity(kRequestDelete, 0, api, tag, 0), params);
     if (result < 0)
         return result;
     m_dialog.ShowDeletingPopup();
@@ -215,37 +215,37 @@ int CDialogRequests::OnReply(CAPPParamItem* reply)
     // The wait is over; a notice (the tip of an earlier save) keeps its second on screen.
     CloseWaitingPopup();
     switch (APPRequestIdentity::FromReply(*reply).cmd) {
-    case kCmdQuery:
+    case kRequestQuery:
         ShareLookupAnswer(m_dialog, *reply);
         m_dialog.OnQueryReply(reply);
         break;
-    case kCmdSave:
+    case kRequestSave:
         // Before the handler, which editors override and which may save again.
         m_dialog.m_saving->OnSaveAnswered(GetParamValue(reply, "tag"));
         m_dialog.OnSaveReply(reply);
         break;
-    case kCmdUserUITables:
+    case kRequestUserUITables:
         m_dialog.OnUserUITablesReply(reply);
         break;
-    case kCmdLayoutSave:
+    case kRequestLayoutSave:
         m_dialog.OnLayoutSavedReply(reply);
         break;
-    case kCmdDelete:
+    case kRequestDelete:
         m_dialog.OnDeleteReply(reply);
         break;
-    case kCmdHistory:
+    case kRequestHistory:
         m_dialog.OnHistoryReply(reply);
         break;
-    case kCmdLookup:
+    case kRequestLookup:
         m_dialog.OnLookupReply(reply);
         break;
-    case kCmdUserUITableVersion:
+    case kRequestUserUITableVersion:
         m_dialog.OnUserUITableVersionReply(reply);
         break;
-    case kCmdUITableVersion:
+    case kRequestUITableVersion:
         m_dialog.OnUITableVersionReply(reply);
         break;
-    case kCmdUITables:
+    case kRequestUITables:
         m_dialog.OnUITablesReply(reply);
         break;
     default:

@@ -2,15 +2,16 @@
 // mode, the save reply, and the cancel, close and modify commands of a form.
 
 #include "Tavo/framework/dialog/DialogSaving.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/orders/GoodsComputations.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/dialog/saving/StoredTimeOfDay.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/orders/GoodsComputations.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -25,14 +26,12 @@
 namespace
 {
 
-constexpr COLORREF kRequiredCaption = RGB(255, 0, 0);
-constexpr UINT kRequiredFlag = 0x400000;
 constexpr int kGatewayTimeout = 504;
 
 // Required is the item's own mark; the red caption is how builders without XML set it.
 bool IsRequired(const CControlItem& item)
 {
-    return item.value_color == kRequiredCaption || (item.valuealign & kRequiredFlag) != 0;
+    return item.value_color == kPaletteRequiredCaption || (item.valuealign & kAlignRequired) != 0;
 }
 
 CString GbkFromUtf8(const std::string& text)
@@ -154,8 +153,8 @@ void CDialogSaving::SaveForm(int /*code*/, int /*id*/)
         m_dialog.ShowWarning(WrongInputText(*wrong));
         return;
     }
-    m_dialog.EnableItemById(1901, FALSE);
-    m_dialog.EnableItemById(1470, FALSE);
+    m_dialog.EnableItemById(kCmdSave, FALSE);
+    m_dialog.EnableItemById(kCmdSaveAndPrint, FALSE);
 
     CAPPParamItem request;
     CAPPParamItem* items = request.AddChild("items", "");
@@ -197,7 +196,7 @@ void CDialogSaving::SaveForm(int /*code*/, int /*id*/)
     m_dialog.OnSaveItems(&request);
 
     const bool insert = !IsSavedRecordId(recordId);
-    const CString path = insert ? m_dialog.m_apiPaths[2] : m_dialog.m_apiPaths[4];
+    const CString path = insert ? m_dialog.m_apiPaths[kPathInsert] : m_dialog.m_apiPaths[kPathUpdate];
     if (!SessionIsOffline()) {
         // Set before posting, so that an answer given at once is not followed by a stale mark;
         // an editor's own guard that keeps the request back (a positive result) sends nothing.
@@ -262,9 +261,7 @@ void CDialogSaving::OnSaveReply(CAPPParamItem* reply)
 {
     const int flags = std::atoi(GetParamValue(reply, "mflag").c_str());
     const int code = std::atoi(GetParamValue(reply, "code").c_str());
-    // A reply that is not JSON carries no code at all; it is no success.
-    const bool success = code == 0 && !GetParamValue(reply, "code").empty();
-    if (!success) {
+    if (!ReplySucceeded(reply)) {
         const CString message = GbkFromUtf8(GetParamValue(reply, "msg"));
         // Even a gateway time-out keeps the dialog and what was typed: the save may be tried again.
         m_dialog.ShowWarning(message.IsEmpty() ? "保存失败!" + m_dialog.GetErrorText(code)
@@ -298,7 +295,7 @@ CControlItem* CDialogSaving::FindReplyTarget(const std::string& tag) const
 bool CDialogSaving::HasModifyButton() const
 {
     for (const CControlItem* item : m_dialog.m_items) {
-        if (item->id == 1938 || item->FindById(1938) != nullptr)
+        if (item->id == kCmdModify || item->FindById(1938) != nullptr)
             return true;
     }
     return false;
@@ -326,12 +323,12 @@ void CDialogSaving::OnSaveItemsReply(CAPPParamItem* reply)
                 m_dialog.ShowRowInForm(target, row.get());
         }
         if (HasModifyButton())
-            m_dialog.EnableItemById(1938, TRUE);
+            m_dialog.EnableItemById(kCmdModify, TRUE);
         target->ClearModified();
         m_dialog.ResetItemStates();
         item_windows::Enable(*target, FALSE);
-        m_dialog.EnableItemById(1901, FALSE);
-        m_dialog.EnableItemById(1470, FALSE);
+        m_dialog.EnableItemById(kCmdSave, FALSE);
+        m_dialog.EnableItemById(kCmdSaveAndPrint, FALSE);
     } else if (target->name == m_dialog.m_mainListName || target->type == "list") {
         if (!target->table_name.IsEmpty())
             m_dialog.AfterRequest(target->table_name, api.c_str(), items);

@@ -33,7 +33,7 @@ void AddIdItem(CAPPParamItem* items, const CString& id)
 
 void CDialogSaving::DeleteRecord(int /*code*/, int /*id*/)
 {
-    const CString& path = m_dialog.m_apiPaths[9];
+    const CString& path = m_dialog.m_apiPaths[kPathDelete];
     if (path.IsEmpty() || m_dialog.m_mainListName.IsEmpty())
         return;
     CControlItem* list = m_dialog.FindItem(m_dialog.m_mainListName);
@@ -110,7 +110,7 @@ void CDialogSaving::DeleteWaybillsOffline(CAPPParamItem* request)
             item->SetChildValue("is_deleted", "1");
         }
     }
-    request->SetChildValue("api", m_dialog.m_apiPaths[9].str());
+    request->SetChildValue("api", m_dialog.m_apiPaths[kPathDelete].str());
     request->SetChildValue("tag", m_dialog.m_mainListName.str());
     m_dialog.OnDeleteReply(request);
 }
@@ -121,7 +121,7 @@ void CDialogSaving::DeleteOneRecord(CRZTable* record)
         return;
     CAPPParamItem request;
     AddIdItem(request.AddChild("items", ""), record->GetValue("id"));
-    m_dialog.PostDelete(m_dialog.m_apiPaths[9], m_dialog.m_mainListName, &request);
+    m_dialog.PostDelete(m_dialog.m_apiPaths[kPathDelete], m_dialog.m_mainListName, &request);
 }
 
 void CDialogSaving::OnDeleteReply(CAPPParamItem* reply)

@@ -26,7 +26,6 @@ namespace
 
 constexpr UINT kLookupPeriod = 300;
 constexpr LPARAM kCancelCommand = 1905;
-constexpr UINT kEnterAllowedFlag = 0x2000;
 
 } // namespace
 
@@ -69,10 +68,10 @@ CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
       m_requests(std::make_unique<CDialogRequests>(*this)), m_query(std::make_unique<CDialogQuery>(*this)),
       m_saving(std::make_unique<CDialogSaving>(*this)), m_columns(std::make_unique<CDialogColumns>(*this))
 {
-    m_apiPaths[27] = "/api/queryRZCustomer";
-    m_apiPaths[29] = "/api/queryRZSupplier";
-    m_apiPaths[33] = "/api/queryHistory";
-    m_apiPaths[34] = "/api/v1/history/delete";
+    m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
+    m_apiPaths[kPathSupplierLookup] = "/api/queryRZSupplier";
+    m_apiPaths[kPathHistoryQuery] = "/api/queryHistory";
+    m_apiPaths[kPathHistoryDelete] = "/api/v1/history/delete";
     if (DialogEnvironment().HasSession())
         m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
     RecreateBrushes();
@@ -249,7 +248,7 @@ BOOL CMyDialog::PreTranslateMessage(MSG* pMsg)
             const CControlItem* item = nullptr;
             if (focus && focus->GetDlgCtrlID() != 0)
                 item = FindItemByWindow(focus);
-            if (!item || !(item->fmt & kEnterAllowedFlag))
+            if (!item || !(item->fmt & kFmtEnterBreaksLine))
                 pMsg->wParam = VK_TAB;
         } else if (key >= VK_F1 && key <= VK_F12) {
             PostMessage(WM_MY_NOTIFY, NOTIFY_FUNCTION_KEY, static_cast<LPARAM>(key));

@@ -5,6 +5,9 @@
 
 #include "Tavo/controls/ItemOwner.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/dialog/ApiSlots.h"
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/Dialog.h"
 #include "platform/GdiBrush.h"
@@ -34,17 +37,17 @@ class CRZTableContainer;
 struct APPRequestIdentity;
 struct UITableDef;
 
-// Reply command codes.
-inline constexpr int kCmdQuery = 1;
-inline constexpr int kCmdSave = 2;
-inline constexpr int kCmdUserUITables = 3;
-inline constexpr int kCmdLayoutSave = 5;
-inline constexpr int kCmdDelete = 7;
-inline constexpr int kCmdHistory = 8;
-inline constexpr int kCmdLookup = 9;
-inline constexpr int kCmdUserUITableVersion = 10;
-inline constexpr int kCmdUITableVersion = 11;
-inline constexpr int kCmdUITables = 12;
+// Kinds of request, given back with the reply (the command of APPRequestIdentity).
+inline constexpr int kRequestQuery = 1;
+inline constexpr int kRequestSave = 2;
+inline constexpr int kRequestUserUITables = 3;
+inline constexpr int kRequestLayoutSave = 5;
+inline constexpr int kRequestDelete = 7;
+inline constexpr int kRequestHistory = 8;
+inline constexpr int kRequestLookup = 9;
+inline constexpr int kRequestUserUITableVersion = 10;
+inline constexpr int kRequestUITableVersion = 11;
+inline constexpr int kRequestUITables = 12;
 
 // Request flags ("mflag").
 inline constexpr int kFlagQuiet = 0x1;
@@ -53,7 +56,7 @@ inline constexpr int kFlagWarningBox = 0x4;
 class CMyDialog : public CDialog, public CItemOwner
 {
   public:
-    static constexpr int kApiPathCount = 35;
+    static constexpr int kApiPathCount = kApiSlotCount;
 
     CMyDialog(UINT nIDTemplate, CWnd* pParentWnd);
     ~CMyDialog() override;

@@ -253,7 +253,7 @@ int CMyDialog::OnRecordActionCommand(int code, int id)
 
 void CMyDialog::SearchPagedList(LPARAM /*lParam*/)
 {
-    if (!m_pagingMode || m_apiPaths[0].IsEmpty() || m_mainListName.IsEmpty())
+    if (!m_pagingMode || m_apiPaths[kPathMainQuery].IsEmpty() || m_mainListName.IsEmpty())
         return;
     CAPPParamItem params;
     params.CopyFrom(&m_listParams);
@@ -262,5 +262,5 @@ void CMyDialog::SearchPagedList(LPARAM /*lParam*/)
     const CString department = m_record.GetValue("department_id");
     if (!department.IsEmpty())
         params.SetChildValue("department_id", department.str());
-    SendQuery(m_apiPaths[0], m_mainListName, &params, 0, GetPageSize(), kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, GetPageSize(), kFlagQuiet);
 }

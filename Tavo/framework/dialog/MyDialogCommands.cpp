@@ -17,8 +17,6 @@ namespace
 {
 
 constexpr int kNotHandled = -1;
-constexpr UINT kReadOnlyEditFlag = 0x200;
-constexpr UINT kCheckBoxColumnsFlag = 0x20;
 
 CMyListCtrl* ShownGridOf(const CControlItem* item)
 {
@@ -32,7 +30,7 @@ bool KeepsQueryValue(const CControlItem* child)
         return true;
     if (child->name == "site_type" || child->name == "time_type")
         return true;
-    return child->type == "edit" && (child->fmt & kReadOnlyEditFlag) != 0;
+    return child->type == "edit" && (child->fmt & kFmtReadOnly) != 0;
 }
 
 } // namespace
@@ -49,7 +47,7 @@ int CMyDialog::OnBaseCommand(int code, int id)
             ForgetHistoryValue(item);
         return 1;
     }
-    case 1402:
+    case kCmdExportWorkbook:
         ShowExportMenu(code, id);
         return 1;
     case 1403: {
@@ -59,7 +57,7 @@ int CMyDialog::OnBaseCommand(int code, int id)
             ExportFormWithList(form);
         return 1;
     }
-    case 1417:
+    case kCmdBuyInsurance:
         OpenPolicyBill();
         return 1;
     case 33201:
@@ -74,15 +72,15 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case 1565:
         ClearQueryBar();
         return 1;
-    case 1592:
+    case kCmdAddInvoice:
         // A page without its own invoice opener issues one for the document at hand.
         if (NewInvoiceForDocument(code, id) == 0)
             OpenInvoiceDlg(1);
         return 1;
-    case 1808:
+    case kCmdScreenshot:
         CopyWindowToClipboard(code, id);
         return 1;
-    case 1809:
+    case kCmdInvoiceRecords:
         OpenInvoiceDialog(code, id);
         return 1;
     case 1919:
@@ -128,18 +126,18 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case 1388:
         DialogEnvironment().RefreshRegions();
         return 1;
-    case 1346:
+    case kCmdUploadPictures:
     case 33171:
         UploadPhotos(code, id);
         return 1;
     case 1608:
         OpenRemarkManager("spec_req");
         return 1;
-    case 1576:
-    case 33084:
+    case kCmdEditRemarks:
+    case kCmdMenuEditRemarks:
         OpenRemarkMaintenance();
         return 1;
-    case 1998:
+    case kCmdPrintList:
         PrintCurrentRecord(code, id);
         return 1;
     case 33275: {
@@ -286,7 +284,7 @@ void CMyDialog::ToggleSelectedRowCheck()
 {
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     CMyListCtrl* grid = ShownGridOf(list);
-    if (!grid || (list->fmt & kCheckBoxColumnsFlag) == 0)
+    if (!grid || (list->fmt & kFmtListCheckBoxes) == 0)
         return;
     const int rowId = grid->GetSelectedItem();
     if (rowId != 0)
@@ -299,11 +297,11 @@ void CMyDialog::PublishCurrentRecord()
     const std::string text = id.str();
     const bool positive = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
                           text.find_first_not_of('0') != std::string::npos;
-    if (m_tableName.IsEmpty() || !positive || m_apiPaths[4].IsEmpty())
+    if (m_tableName.IsEmpty() || !positive || m_apiPaths[kPathUpdate].IsEmpty())
         return;
     CAPPParamItem items;
     items.name = "items";
     CAPPParamItem* item = items.AddObject("item");
     item->AddChild("id", text);
-    AfterRequest(m_tableName, m_apiPaths[4], &items);
+    AfterRequest(m_tableName, m_apiPaths[kPathUpdate], &items);
 }

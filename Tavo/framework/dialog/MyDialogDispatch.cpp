@@ -67,9 +67,9 @@ int CMyDialog::OnCommandId(int code, int id)
     if (const int handled = OnBaseCommand(code, id); handled >= 0)
         return handled;
     switch (id) {
-    case 1374:
+    case kCmdAdjustFees:
         return OnAdjust(code, id);
-    case 1375:
+    case kCmdSaveAdjustment:
         return OnAdjustFee(code, id);
     case 1400:
     case 1401:
@@ -84,7 +84,7 @@ int CMyDialog::OnCommandId(int code, int id)
     case 1468:
         OnCommand1468(code, id);
         return 1;
-    case 1557:
+    case kCmdCopyNew:
         OnCopyNew(code, id);
         return 1;
     case 1569:
@@ -93,13 +93,13 @@ int CMyDialog::OnCommandId(int code, int id)
     case 1584:
         OnCommand1584(code, id);
         return 1;
-    case 1900:
+    case kCmdNew:
         OnNew(code, id);
         return 1;
-    case 1901:
+    case kCmdSave:
         SaveForm(code, id);
         return 1;
-    case 1903:
+    case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
     case IDC_FORM_CLOSE:
@@ -111,7 +111,7 @@ int CMyDialog::OnCommandId(int code, int id)
     case IDC_FORM_OK:
         ConfirmForm(code, id);
         return 1;
-    case 1912:
+    case kCmdAdd:
         OnAdd(code, id);
         return 1;
     case 1918:
@@ -120,18 +120,18 @@ int CMyDialog::OnCommandId(int code, int id)
     case IDC_FORM_EXIT:
         OnExit(code, id);
         return 1;
-    case 1929:
+    case kCmdSendSms:
         SendOrderSMS();
         UpdateButtons();
         return 1;
-    case 1938:
+    case kCmdModify:
         OnModify(code, id);
         UpdateButtons();
         return 1;
-    case 1944:
+    case kCmdView:
         OnView(code, id);
         return 1;
-    case 1978:
+    case kCmdQuery:
         OnQuery(code, id);
         return 1;
     default:
@@ -261,14 +261,14 @@ void CMyDialog::OnFunctionKey(int code, int virtualKey)
         OnF1(code, virtualKey);
         break;
     case VK_F1 + 1:
-        if (IsWindowEnabledItem(FindItemById(1901)))
+        if (IsWindowEnabledItem(FindItemById(kCmdSave)))
             SaveForm(code, 1901);
         break;
     case VK_F1 + 3:
         OnModify(code, virtualKey);
         break;
     case VK_F1 + 4:
-        if (IsWindowEnabledItem(FindItemById(1900)))
+        if (IsWindowEnabledItem(FindItemById(kCmdNew)))
             OnNew(code, 1900);
         break;
     case VK_F1 + 7:

@@ -19,14 +19,8 @@
 namespace
 {
 
-constexpr UINT kValueFrame = 0x1000;
 constexpr UINT kCaptionFrame = 0x20000;
-constexpr UINT kAnchored = 0x2000000;
 constexpr UINT kNoTitleBackground = 0x80000000;
-constexpr UINT kMultiLine = 0x8000000;
-constexpr UINT kAlignTop = 0x2000000;
-constexpr UINT kAlignBottom = 0x1000000;
-constexpr UINT kUnderlined = 0x40000;
 constexpr UINT kNoInputCentring = 0x8000000;
 constexpr COLORREF kListFrame = RGB(108, 177, 205);
 constexpr COLORREF kUnderline = RGB(210, 210, 210);
@@ -46,7 +40,7 @@ UINT CaptionFormat(UINT align)
         format |= DT_RIGHT;
     else
         format |= DT_CENTER;
-    if (align & kMultiLine)
+    if (align & kAlignMultiLine)
         return format | DT_WORDBREAK | DT_EDITCONTROL;
     format |= DT_SINGLELINE;
     if (align & kAlignTop)
@@ -159,7 +153,7 @@ CRect Placed(const CControlItem* item, const CRect& rect, const CPoint& band, co
 {
     CRect placed = rect;
     placed.OffsetRect(band);
-    if (!(item->fmt & kAnchored))
+    if (!(item->fmt & kFmtUnscaled))
         placed.OffsetRect(centre);
     return placed;
 }
@@ -170,7 +164,7 @@ CRect Placed(const CControlItem* item, const CRect& rect, const CPoint& band, co
 HFONT CaptionFontThatFits(CDC* dc, const CControlItem* item, HFONT font, int width, CFont& fitted)
 {
     constexpr int kSmallestHeight = 9;
-    if (item->type != "list" || (item->namealign & kMultiLine) || width <= 0 || font == nullptr)
+    if (item->type != "list" || (item->namealign & kAlignMultiLine) || width <= 0 || font == nullptr)
         return font;
     CSize extent;
     {
@@ -298,7 +292,7 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
         text.left += 10;
         TextScope scope(dc, captionFont, captionColor);
         dc->DrawText(item->displayname, -1, &text, CaptionFormat(item->namealign));
-        if (item->fmt & kValueFrame)
+        if (item->fmt & kFmtFramed)
             DrawColouredFrame(dc, caption, lineColor);
         return;
     }
@@ -313,7 +307,7 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
         fill.OffsetRect(m_scrollOffset);
         if (item->bk_color.IsSet())
             dc->FillSolidRect(&fill, item->bk_color);
-        if (item->fmt & kValueFrame)
+        if (item->fmt & kFmtFramed)
             DrawColouredFrame(dc, value, lineColor);
         return;
     }
@@ -365,7 +359,7 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
         print_draw::DrawMarkedText(dc, item->displayname, text, CaptionFormat(item->namealign), item->namealign);
     }
     if (kind == "text") {
-        if (item->fmt & kValueFrame)
+        if (item->fmt & kFmtFramed)
             DrawFrameRect(dc, caption, TRUE);
         return;
     }
@@ -379,7 +373,7 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
     if (kind == "list") {
         if (item->window && item->window->GetSafeHwnd())
             item->window->Invalidate(TRUE);
-        if (item->fmt & kValueFrame)
+        if (item->fmt & kFmtFramed)
             DrawColouredFrame(dc, value, kListFrame);
         return;
     }
@@ -396,12 +390,12 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
     CRect box = value;
     box.top += (value.Height() - standard) / 2;
     box.bottom = box.top + standard;
-    if (item->fmt & kValueFrame) {
+    if (item->fmt & kFmtFramed) {
         CRect framed = box;
         framed.top -= 1;
         DrawFrameRect(dc, framed, TRUE);
     }
-    if (item->valuealign & kUnderlined) {
+    if (item->valuealign & kAlignUnderline) {
         dc->MoveTo(box.left, box.bottom - 1);
         dc->LineTo(box.right, box.bottom - 1);
     }
@@ -439,7 +433,7 @@ void CMyDialog::DrawItemUnderline(CDC* dc, const CControlItem* item, const CRect
         return;
     CRect line = rect;
     line.OffsetRect(m_scrollOffset);
-    if (!(item->fmt & kAnchored))
+    if (!(item->fmt & kFmtUnscaled))
         line.OffsetRect(m_centerOffset);
     if (line.Height() > m_minLineHeight)
         line.bottom -= (line.Height() - m_minLineHeight) / 2;

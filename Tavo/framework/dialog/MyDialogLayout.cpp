@@ -14,9 +14,6 @@
 namespace
 {
 
-constexpr UINT kFixedFlag = 0x2000000;
-constexpr UINT kAltRectFlag = 0x4000000;
-
 int Scale(int v, double factor)
 {
     return static_cast<int>(v * factor);
@@ -96,7 +93,7 @@ void CMyDialog::RecalcLayout()
     for (CControlItem* item : m_items) {
         if (item->type == "id")
             continue;
-        const bool fixed = (item->fmt & kFixedFlag) != 0;
+        const bool fixed = (item->fmt & kFmtUnscaled) != 0;
         PlaceItemScaled(fixed ? 1.0 : sx, fixed ? 1.0 : sy, item);
         if (item->type == "note") {
             for (CControlItem* child : item->GetChildren())
@@ -112,12 +109,12 @@ void CMyDialog::PlaceItemScaled(double sx, double sy, CControlItem* item)
         return;
     item->name_rect = ScaleRect(item->name_rc, sx, sy);
     item->value_rect = ScaleRect(item->value_rc, sx, sy);
-    CRect rect = (item->fmt & kAltRectFlag) ? ScaleRect(item->alt_value_rc, sx, sy) : item->value_rect;
+    CRect rect = (item->fmt & kFmtAltValueRect) ? ScaleRect(item->alt_value_rc, sx, sy) : item->value_rect;
     if (!HasWindow(item)) {
         for (CControlItem* child : item->GetChildren()) {
             if (child->type == "null")
                 continue;
-            const bool fixed = (child->fmt & kFixedFlag) != 0;
+            const bool fixed = (child->fmt & kFmtUnscaled) != 0;
             PlaceItemScaled(fixed ? 1.0 : sx, fixed ? 1.0 : sy, child);
         }
         return;
@@ -163,7 +160,7 @@ void CMyDialog::PlaceItemScaled(double sx, double sy, CControlItem* item)
     }
 
     rect.OffsetRect(m_scrollOffset);
-    if (!(item->fmt & kFixedFlag))
+    if (!(item->fmt & kFmtUnscaled))
         rect.OffsetRect(m_centerOffset);
     MoveWindowOnMonitor(item->window, rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
     item->window->Invalidate(TRUE);
@@ -294,7 +291,7 @@ void CMyDialog::StyleFormItems(CControlItem* form)
             child->namealign = (child->namealign & 0x00FFFFFF) | 0x20000000;
         if (child->db_type == "float" || child->db_type == "int")
             child->length = 12;
-        child->fmt |= 0x1000;
+        child->fmt |= kFmtFramed;
         child->valuealign = (child->valuealign & (kMultiLineFlag | 0x00FFFFFF)) | 0x10000000;
     }
 }

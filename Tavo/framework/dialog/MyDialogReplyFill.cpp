@@ -26,8 +26,6 @@ namespace
 constexpr UINT kUniqueIdsFlag = 0x40;
 // fmt of a combo: a first entry "全部", an empty first entry, the drop list never opens.
 constexpr UINT kAllEntryFlag = 0x1;
-constexpr UINT kEmptyEntryFlag = 0x8;
-constexpr UINT kNoDropFlag = 0x200;
 // Request flag: open the drop list when the reply fills the combo.
 constexpr int kOpenDropFlag = 0x2;
 
@@ -139,7 +137,7 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
         container->Clear();
     if (combo->fmt & kAllEntryFlag)
         box->AddItem("全部", "", nullptr, FALSE);
-    else if (combo->fmt & kEmptyEntryFlag)
+    else if (combo->fmt & kFmtComboEmptyEntry)
         box->AddItem("", "", nullptr, FALSE);
 
     const bool constants = combo->table_name == "RZ_CONSTANT";
@@ -212,7 +210,7 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
             box->SetCurSel(-1, FALSE);
             box->SelectString("", TRUE);
         }
-        if ((flags & kOpenDropFlag) && box->GetCount() > 0 && !(combo->fmt & kNoDropFlag) && focused)
+        if ((flags & kOpenDropFlag) && box->GetCount() > 0 && !(combo->fmt & kFmtReadOnly) && focused)
             box->ShowDropDown();
         if (!typed.IsEmpty() && !focused)
             box->SelectString(typed, FALSE);

@@ -19,8 +19,6 @@ inline constexpr UINT_PTR kLookupTimer = 10;
 inline constexpr UINT_PTR kLookupTimer2 = 101;
 inline constexpr UINT_PTR kBusyTimer = 100;
 // Alignment bits of an item's name and value.
-inline constexpr UINT kAlignLeft = 0x10000000;
-inline constexpr UINT kAlignRight = 0x20000000;
 // The value alignment bit of a text that may wrap.
 inline constexpr UINT kMultiLineFlag = 0x8000000;
 inline constexpr int kSecondsPerDay = 86400;

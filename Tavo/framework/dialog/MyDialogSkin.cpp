@@ -1,8 +1,9 @@
 // The caption-less window of every dialog: the caption band with its title and buttons, the
 // drag area, the background and frame, maximise and restore, and the saved window rectangle.
 
-#include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "platform/GdiBitmap.h"
 #include "platform/GdiDC.h"
@@ -19,7 +20,6 @@
 namespace
 {
 
-constexpr COLORREF kStaticBackground = RGB(250, 250, 250);
 constexpr UINT kCloseFlag = 0x1;
 constexpr UINT kMinimizeFlag = 0x2;
 constexpr UINT kMaximizeFlag = 0x4;
@@ -198,7 +198,7 @@ void CMyDialog::DrawCaption(CDC* dc)
     dc->SetTextColor(oldColor);
     dc->SetBkMode(oldMode);
     dc->SelectObject(oldFont);
-    if (m_captionColor == kStaticBackground) {
+    if (m_captionColor == kPaletteBackground) {
         CPen pen(PS_SOLID, 1, m_frameColor);
         CPen* oldPen = dc->SelectObject(&pen);
         dc->MoveTo(1, m_captionHeight - 1);
@@ -300,7 +300,7 @@ void CMyDialog::RestoreWindow()
 {
     m_maximized = 0;
     m_wasMaximized = 1;
-    theLog.Write(4, "restore window at %d,%d", m_normalRect.left, m_normalRect.top);
+    theLog.Write(kLogDebug, "restore window at %d,%d", m_normalRect.left, m_normalRect.top);
     SetWindowPosOnMonitor(this, nullptr, m_normalRect.left, m_normalRect.top, m_normalRect.Width(),
                           m_normalRect.Height(), SWP_NOZORDER | SWP_SHOWWINDOW);
     if (m_restoreButton && m_restoreButton->GetSafeHwnd())

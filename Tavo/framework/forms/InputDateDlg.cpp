@@ -24,8 +24,8 @@ BOOL CInputDateDlg::OnInitDialog()
     item->db_type = kind;
     item->default_value = m_record.GetValue("input_date");
     item->value = item->default_value;
-    item->fmt |= 0x1000;
-    item->namealign = 0x20000000;
+    item->fmt |= kFmtFramed;
+    item->namealign = kAlignRight;
     const int x = (m_requestedWidth - valueWidth - 100) / 2;
     item->name_rc = CRect(x, 40, x + 80, 72);
     item->value_rc = CRect(x + 80, 40, x + 80 + valueWidth, 72);

@@ -52,7 +52,7 @@ void CInputNameDlg::OnLayout()
             notice->db_type = "string";
             notice->type = "text";
             notice->displayname = m_notice;
-            notice->namealign = 0x1a000000;
+            notice->namealign = kAlignTop | kAlignMultiLine | kAlignLeft;
             notice->name_rc = CRect(x, y, width, y + kNoticeHeight);
             AddItem(notice, 0);
         }
@@ -68,9 +68,9 @@ void CInputNameDlg::OnLayout()
         // The item holds values as UTF-8; this prompt gives and takes the program's own text.
         input->default_value = CString(platform::GbkToUtf8String(m_value));
         input->value = input->default_value;
-        input->fmt |= 0x1000;
+        input->fmt |= kFmtFramed;
         input->length = m_lengthLimit;
-        input->namealign = 0x20000000;
+        input->namealign = kAlignRight;
         input->bk_color = RGB(255, 255, 255);
         input->value_color = m_faceColor;
         AddItem(input, 0);

@@ -280,7 +280,7 @@ void CMyDialog::QueryVehiclePartsClassify(const char* tag)
 void CMyDialog::ReloadRecord(const CString& queryType)
 {
     const CString id = m_record.GetValue("id");
-    if (!IsPositiveIntString(id.str()) || m_apiPaths[0].IsEmpty())
+    if (!IsPositiveIntString(id.str()) || m_apiPaths[kPathMainQuery].IsEmpty())
         return;
     CAPPParamItem params;
     params.AddChild("id", id.str());
@@ -288,5 +288,5 @@ void CMyDialog::ReloadRecord(const CString& queryType)
     for (const char* field : {"department_id", "shipping_order_state_id", "site_id"})
         AddIfPositiveId(params, field, m_record.GetValue(field));
     // The reply's single row goes to the record form, which bears the table's name.
-    SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, kFleetLookupFlags);
+    SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFleetLookupFlags);
 }

@@ -28,7 +28,7 @@ void CMyDialog::SendLookupQuery(const char* api, const char* tag, CAPPParamItem*
         if (IsPositiveIntString(department.str()))
             params->SetChildValue("department_id", department.str());
     }
-    (void)ApiQuery(RequestIdentity(kCmdLookup, 0, api, tag, kFlagQuiet), params, offset, rows);
+    (void)ApiQuery(RequestIdentity(kRequestLookup, 0, api, tag, kFlagQuiet), params, offset, rows);
 }
 
 void CMyDialog::OnLookupReply(CAPPParamItem* reply)

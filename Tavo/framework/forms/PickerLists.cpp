@@ -19,7 +19,7 @@ CControlItem* MakePickerList(const char* name, const char* caption, const char* 
     list->table_name = tableName;
     list->displayname = caption;
     list->fmt |= fmt;
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     list->grid_color = gridColor;
     return list;
 }

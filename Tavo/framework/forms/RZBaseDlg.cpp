@@ -110,15 +110,15 @@ void CRZBaseDlg::SetPageRowCount(int rows)
 int CRZBaseDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1911:
+    case kCmdOk:
         ConfirmForm(code, 1911);
         return 1;
-    case 1466:
+    case kCmdSaveAndExit:
         m_closeAfterSave = 1;
         SaveForm(code, 1466);
         return 1;
-    case 1904:
-    case 1936:
+    case kCmdCloseForm:
+    case kCmdExit:
         CloseForm(code, id);
         return 1;
     default:
@@ -172,7 +172,7 @@ void CRZBaseDlg::UpdateCaption()
 void CRZBaseDlg::UpdateButtons()
 {
     CMyOrderDlg::UpdateButtons();
-    EnableItemById(1936, TRUE);
+    EnableItemById(kCmdExit, TRUE);
     EnableItemById(1418, TRUE);
     const CRZTable* current = m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
     const CString state = m_stateField.IsEmpty() ? CString() : m_record.GetValue(m_stateField);
@@ -187,34 +187,34 @@ void CRZBaseDlg::UpdateButtons()
     }
     const bool saved = IsPositiveIntString(m_record.GetValue("id").str());
     if (!m_editNew)
-        EnableItemById(1902, TRUE);
-    EnableItemById(1905, TRUE);
-    EnableItemById(1912, TRUE);
+        EnableItemById(kCmdPrint, TRUE);
+    EnableItemById(kCmdCancel, TRUE);
+    EnableItemById(kCmdAdd, TRUE);
     if (state == "arrived") {
-        EnableItemById(1937, FALSE);
+        EnableItemById(kCmdInvalidateForm, FALSE);
         if (saved)
-            EnableItemById(1903, TRUE);
+            EnableItemById(kCmdDelete, TRUE);
         EnableItemById(1930, FALSE);
     } else {
         if (saved)
-            EnableItemById(1937, TRUE);
+            EnableItemById(kCmdInvalidateForm, TRUE);
         if (current != nullptr) {
-            EnableItemById(1903, TRUE);
-            EnableItemById(1374, TRUE);
+            EnableItemById(kCmdDelete, TRUE);
+            EnableItemById(kCmdAdjustFees, TRUE);
         }
         EnableItemById(1930, TRUE);
     }
     if (!m_editModify && !m_editNew)
-        EnableItemById(1938, TRUE);
+        EnableItemById(kCmdModify, TRUE);
     const BOOL saving = m_editNew || (m_editModify && m_pendingChanges > 0) ? TRUE : FALSE;
-    EnableItemById(1901, saving);
-    EnableItemById(1466, saving);
+    EnableItemById(kCmdSave, saving);
+    EnableItemById(kCmdSaveAndExit, saving);
     bool insurance = state == "working" || state == "loaded";
     if (!insurance) {
         const CControlItem* need = FindItemIn(m_tableName, "need_insurance");
         insurance = need != nullptr && need->value == "1";
     }
-    EnableItemById(1417, insurance ? TRUE : FALSE);
+    EnableItemById(kCmdBuyInsurance, insurance ? TRUE : FALSE);
 }
 
 void CRZBaseDlg::UseRequestedSizeForLayout()

@@ -12,7 +12,6 @@ namespace
 {
 
 // The column definition's flag for values kept in capitals.
-constexpr unsigned kUpperCaseColumnFlag = 0x1000000;
 
 // ASCII letters in capitals; the two bytes of a GBK character stay as they are, since their
 // second byte may look like a small letter.
@@ -43,7 +42,7 @@ void CRZBaseDlg::AddCellParam(CMyListCtrl* grid, int rowId, const char* column, 
     CString text = grid->GetItemTextByName(rowId, column);
     text.Trim();
     std::string value = text.str();
-    if (info->m_item && (static_cast<unsigned>(info->m_item->fmt) & kUpperCaseColumnFlag))
+    if (info->m_item && (static_cast<unsigned>(info->m_item->fmt) & kFmtUpperCase))
         UpperCaseOutsideGbkPairs(value);
     params->SetChildValue(column, GbkToUtf8String(value));
 }

@@ -145,7 +145,7 @@ void CRZProgressDlg::OnQueryReply(CAPPParamItem* reply)
 
 void CRZProgressDlg::OnSaveReply(CAPPParamItem* reply)
 {
-    if (reply->GetChildValue("code") != "0") {
+    if (!ReplySucceeded(reply)) {
         StopPolling();
         NotifyOwner();
         return;

@@ -35,6 +35,6 @@ void CRZSubSheetPage::UpdateButtons()
         const CControlItem* form = FindItem(m_tableName);
         pending = form != nullptr && form->modified_count > 0;
     }
-    EnableItemById(1901, (m_editNew || pending) ? TRUE : FALSE);
-    EnableItemById(1938, (!m_editModify && !m_editNew) ? TRUE : FALSE);
+    EnableItemById(kCmdSave, (m_editNew || pending) ? TRUE : FALSE);
+    EnableItemById(kCmdModify, (!m_editModify && !m_editNew) ? TRUE : FALSE);
 }

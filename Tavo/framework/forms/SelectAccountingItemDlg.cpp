@@ -160,7 +160,7 @@ void CSelectAccountingItemDlg::TakeChoiceAndClose()
 
 int CSelectAccountingItemDlg::OnCommandId(int code, int id)
 {
-    if (id != 1911)
+    if (id != kCmdOk)
         return CRZBaseDlg::OnCommandId(code, id);
     // The choice closes the picker at once: no validation, no word to the parent.
     TakeChoiceAndClose();
@@ -180,5 +180,5 @@ void CSelectAccountingItemDlg::OnListActivate(int /*code*/, int listId)
 void CSelectAccountingItemDlg::UpdateButtons()
 {
     const CMyListCtrl* grid = ListGridOf(FindItem(kAccountingPickerList));
-    EnableItemById(1911, grid != nullptr && grid->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdOk, grid != nullptr && grid->GetSelectedItem() != 0 ? TRUE : FALSE);
 }

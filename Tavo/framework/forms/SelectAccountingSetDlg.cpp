@@ -37,7 +37,7 @@ void CSelectAccountingSetDlg::OnLayout()
 
 int CSelectAccountingSetDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911) {
+    if (id == kCmdOk) {
         if (const CRZTable* current = GetCurrentRecord(FindItem(kAccountSetList))) {
             account_set_id = current->GetValue("id");
             account_set_name = current->GetValue("name");
@@ -48,6 +48,6 @@ int CSelectAccountingSetDlg::OnCommandId(int code, int id)
 
 void CSelectAccountingSetDlg::UpdateButtons()
 {
-    EnableItemById(1905, TRUE);
-    EnableItemById(1911, GetCurrentRecord(FindItem(kAccountSetList)) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdCancel, TRUE);
+    EnableItemById(kCmdOk, GetCurrentRecord(FindItem(kAccountSetList)) != nullptr ? TRUE : FALSE);
 }

@@ -55,7 +55,7 @@ BOOL CSelectEmployeeDlg::OnInitDialog()
 
 int CSelectEmployeeDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911) {
+    if (id == kCmdOk) {
         CControlItem* list = FindItem(m_mainListName);
         if (const CRZTable* current = GetCurrentRecord(list))
             selected_record.MergeFrom(*current);

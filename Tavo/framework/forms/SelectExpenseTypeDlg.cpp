@@ -67,7 +67,7 @@ void CSelectExpenseTypeDlg::StoreChoice()
 
 int CSelectExpenseTypeDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911)
+    if (id == kCmdOk)
         StoreChoice();
     return CRZBaseDlg::OnCommandId(code, id);
 }
@@ -84,6 +84,6 @@ void CSelectExpenseTypeDlg::OnListActivate(int /*code*/, int listId)
 
 void CSelectExpenseTypeDlg::UpdateButtons()
 {
-    EnableItemById(1905, TRUE);
-    EnableItemById(1911, ListGridOf(FindItem(kExpenseTypeList)) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdCancel, TRUE);
+    EnableItemById(kCmdOk, ListGridOf(FindItem(kExpenseTypeList)) != nullptr ? TRUE : FALSE);
 }

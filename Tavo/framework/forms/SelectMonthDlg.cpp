@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr UINT kDropListFlags = 0x1200;
+constexpr UINT kDropListFlags = kFmtReadOnly | kFmtFramed;
 
 CControlItem* AddMonthCombo(CMyDialog& dlg, const char* name, const char* caption, int x, int halfWidth)
 {
@@ -18,7 +18,7 @@ CControlItem* AddMonthCombo(CMyDialog& dlg, const char* name, const char* captio
     combo->type = "combo";
     combo->db_type = "string";
     combo->fmt |= kDropListFlags;
-    combo->namealign = 0x20000000;
+    combo->namealign = kAlignRight;
     combo->name_rc.SetRect(x, 40, x + 80, 72);
     combo->value_rc.SetRect(x + 80, 40, x + 80 + halfWidth, 72);
     dlg.AddItem(combo);

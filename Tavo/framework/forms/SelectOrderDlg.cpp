@@ -289,14 +289,14 @@ void CSelectOrderDlg::OnQueryData(CAPPParamItem* reply)
 void CSelectOrderDlg::UpdateButtons()
 {
     if (CMyListCtrl* selected = PickerGridOf(FindItemIn("", m_selectedListName))) {
-        EnableItemById(1948, selected->GetItemCount() > 0 ? TRUE : FALSE);
-        EnableItemById(1947, selected->GetSelectedItem() != 0 ? TRUE : FALSE);
+        EnableItemById(kCmdRemoveAll, selected->GetItemCount() > 0 ? TRUE : FALSE);
+        EnableItemById(kCmdRemove, selected->GetSelectedItem() != 0 ? TRUE : FALSE);
     }
     if (CMyListCtrl* source = PickerGridOf(FindItemIn("", m_mainListName))) {
         const BOOL current = source->GetSelectedItem() != 0 ? TRUE : FALSE;
-        EnableItemById(1946, source->GetItemCount() > 0 ? TRUE : FALSE);
-        EnableItemById(1944, current);
-        EnableItemById(1912, current);
+        EnableItemById(kCmdAddAll, source->GetItemCount() > 0 ? TRUE : FALSE);
+        EnableItemById(kCmdView, current);
+        EnableItemById(kCmdAdd, current);
     }
 }
 
@@ -332,16 +332,16 @@ void CSelectOrderDlg::OnListCode50(int /*code*/, int listId)
 int CSelectOrderDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1912:
+    case kCmdAdd:
         AddCurrentRow();
         return 1;
-    case 1946:
+    case kCmdAddAll:
         AddAllRows();
         return 1;
-    case 1947:
+    case kCmdRemove:
         RemoveCurrentRow();
         return 1;
-    case 1948:
+    case kCmdRemoveAll:
         RemoveAllRows();
         return 1;
     default:

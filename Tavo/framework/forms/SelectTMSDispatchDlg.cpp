@@ -28,7 +28,7 @@ CSelectTMSDispatchDlg::CSelectTMSDispatchDlg(CWnd* pParentWnd) : CSelectOrderDlg
     m_buttonMargin[3] = 50;
     m_fillColor = RGB(0xE0, 0xE0, 0xE0);
     m_tableName = "RZ_TMS_DISPATCH";
-    m_apiPaths[0] = "/api/v1/tms/dispatch/query";
+    m_apiPaths[kPathMainQuery] = "/api/v1/tms/dispatch/query";
     m_queryType = "operation";
 }
 
@@ -98,10 +98,10 @@ void CSelectTMSDispatchDlg::BuildUI()
         const char* name;
         int x;
         UINT normal, hover, disabled;
-    } moves[] = {{1912, "add", x0, 352, 353, 351},
-                 {1946, "add_all", x0 + bw + bw / 4, 776, 771, 775},
-                 {1947, "remove", W / 2 + bw / 4, 349, 350, 348},
-                 {1948, "remove_all", W / 2 + bw + bw / 2, 773, 774, 772}};
+    } moves[] = {{kCmdAdd, "add", x0, 352, 353, 351},
+                 {kCmdAddAll, "add_all", x0 + bw + bw / 4, 776, 771, 775},
+                 {kCmdRemove, "remove", W / 2 + bw / 4, 349, 350, 348},
+                 {kCmdRemoveAll, "remove_all", W / 2 + bw + bw / 2, 773, 774, 772}};
     for (const auto& move : moves) {
         CControlItem* button = AddButtonItem("button", "", move.id, move.x, y, bw, 30);
         button->name = move.name;
@@ -130,14 +130,14 @@ void CSelectTMSDispatchDlg::BuildUI()
 int CSelectTMSDispatchDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1904:
-    case 1905:
+    case kCmdCloseForm:
+    case kCmdCancel:
         CDialog::OnCancel();
         return 1;
-    case 1911:
+    case kCmdOk:
         CDialog::OnOK();
         return 1;
-    case 1944:
+    case kCmdView:
         return 1;
     default:
         return CSelectOrderDlg::OnCommandId(code, id);

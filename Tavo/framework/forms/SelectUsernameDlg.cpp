@@ -19,7 +19,7 @@ CSelectUsernameDlg::CSelectUsernameDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_captionText = "选中账号";
     m_buttonMargin[3] = 50;
     m_tableName = "ACCOUNT";
-    m_apiPaths[0] = "/api/queryAccount";
+    m_apiPaths[kPathMainQuery] = "/api/queryAccount";
     m_mainListName = kUsernamePickerList;
 }
 

@@ -66,8 +66,8 @@ CControlItem* MakeTitleBar(const char* itemName, const char* caption, int x, int
     bar->name = itemName != nullptr ? itemName : "";
     bar->displayname = caption != nullptr ? caption : "";
     bar->type = "title_bar";
-    bar->fmt |= 0x80;
-    bar->namealign = 0x11000000;
+    bar->fmt |= kFmtTransparent;
+    bar->namealign = kAlignBottom | kAlignLeft;
     bar->line_color = RGB(160, 160, 160);
     bar->name_rc = CRect(x, y, x + width, y + height);
     return bar;

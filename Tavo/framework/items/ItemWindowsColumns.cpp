@@ -95,7 +95,7 @@ void ApplyColumnRules(const CControlItem& list, CControlItem& column)
         if (column.name.Find("item_") >= 0 || column.name.Find("price") >= 0)
             column.fmt &= ~0x10u;
         else
-            column.fmt |= 0x10;
+            column.fmt |= kFmtNumeric;
     }
 }
 
@@ -104,8 +104,8 @@ CControlItem* MakeSequenceItem(const CControlItem& list, const char* itemName)
     auto* seq = new CControlItem;
     seq->name = itemName;
     seq->displayname = "序号";
-    seq->namealign = 0x40000000;
-    seq->valuealign = 0x40000000;
+    seq->namealign = kAlignCenter;
+    seq->valuealign = kAlignCenter;
     seq->name_rc = CRect(0, 0, (list.fmt & 0x20) != 0 ? 60 : 40, 0);
     seq->owner = list.owner;
     return seq;
@@ -150,7 +150,7 @@ void MakeFilterItem(CMyListCtrl& grid, ColumnInfo& column, const CControlItem& i
         filter->table_name = "bool";
     }
     filter->fmt2 = item.fmt2;
-    filter->fmt |= 0x1000;
+    filter->fmt |= kFmtFramed;
     filter->value_font_name = item.value_font_name;
     filter->valuealign = item.valuealign;
     filter->value_font_size = item.value_font_size != 0 ? item.value_font_size : 10;
@@ -294,7 +294,7 @@ void item_windows::SetupListColumns(CControlItem& list, double scale)
         }
         CControlItem* first = child->GetChildren().front();
         first->default_value.Empty();
-        first->namealign = 0x40000000;
+        first->namealign = kAlignCenter;
         auto* group = new ColumnGroup;
         group->m_caption = child->displayname;
         group->m_name = child->name;

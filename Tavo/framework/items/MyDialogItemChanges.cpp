@@ -21,7 +21,6 @@
 namespace
 {
 
-constexpr UINT kCodeFlag = 0x2;
 constexpr UINT kPrinterFlag = 0x800;
 
 // Fixed point with 6 decimals, so that 12.5 and 12.50 are one value.
@@ -83,7 +82,7 @@ void FilterEditText(CControlItem& item)
 bool EditDiffers(const CControlItem& item, const CString& stored)
 {
     const CString current = item.GetValue();
-    if ((item.fmt & kCodeFlag) != 0)
+    if ((item.fmt & kFmtCoded) != 0)
         return current != stored;
     if (item.db_type == "int")
         return std::atoll(current.GetString()) != std::atoll(stored.GetString());
@@ -220,7 +219,7 @@ void CMyDialog::OnItemChanged(int /*code*/, int id)
     if (item->type == "list") {
         UpdateButtons();
     } else if (item->type == "combo") {
-        const bool differs = (item->fmt & kCodeFlag) != 0 ? item_windows::GetComboCode(*item) != item->value
+        const bool differs = (item->fmt & kFmtCoded) != 0 ? item_windows::GetComboCode(*item) != item->value
                                                           : ToUtf8(WindowText(*item)) != item->value;
         item->SetModified(differs ? TRUE : FALSE);
         UpdateButtons();
@@ -240,18 +239,18 @@ void CMyDialog::ResetItemStates()
 void CMyDialog::UpdateButtons()
 {
     if (m_pendingChanges < 1) {
-        EnableItemById(1901, m_editNew ? TRUE : FALSE);
-        EnableItemById(1470, m_editNew ? TRUE : FALSE);
-        EnableItemById(1905, FALSE);
-        EnableItemById(1938, !m_editNew && !m_editModify ? TRUE : FALSE);
+        EnableItemById(kCmdSave, m_editNew ? TRUE : FALSE);
+        EnableItemById(kCmdSaveAndPrint, m_editNew ? TRUE : FALSE);
+        EnableItemById(kCmdCancel, FALSE);
+        EnableItemById(kCmdModify, !m_editNew && !m_editModify ? TRUE : FALSE);
     } else {
-        EnableItemById(1901, TRUE);
-        EnableItemById(1905, TRUE);
-        EnableItemById(1470, TRUE);
-        EnableItemById(1938, FALSE);
+        EnableItemById(kCmdSave, TRUE);
+        EnableItemById(kCmdCancel, TRUE);
+        EnableItemById(kCmdSaveAndPrint, TRUE);
+        EnableItemById(kCmdModify, FALSE);
     }
-    if (FindItemById(1911))
-        EnableItemById(1905, TRUE);
+    if (FindItemById(kCmdOk))
+        EnableItemById(kCmdCancel, TRUE);
     if (!m_mainListName.IsEmpty() && !m_stateField.IsEmpty()) {
         if (const CMyListCtrl* grid = GetMainListControl()) {
             const int row = grid->GetSelectedItem();
@@ -261,10 +260,10 @@ void CMyDialog::UpdateButtons()
             EnableItemById(1434, row != 0 && grid->GetItemData(row) && stateAllows ? TRUE : FALSE);
         }
     }
-    EnableItemById(1900, m_editNew ? FALSE : TRUE);
+    EnableItemById(kCmdNew, m_editNew ? FALSE : TRUE);
     if (m_saving->FormSaveInFlight()) {
-        EnableItemById(1901, FALSE);
-        EnableItemById(1470, FALSE);
+        EnableItemById(kCmdSave, FALSE);
+        EnableItemById(kCmdSaveAndPrint, FALSE);
     }
     const bool paged = m_pageSize != 0 && m_pageCount > 1;
     EnableItemById(1400, paged && m_pageIndex > 0 ? TRUE : FALSE);

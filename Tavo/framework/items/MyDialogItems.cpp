@@ -100,7 +100,7 @@ CControlItem* MakeButtonItem(const char* style, const char* caption, int id, int
     item->name_rc = CRect(x, y, x + w, y + h);
     item->value_rc = CRect(0, 0, w, h);
     item->id = id;
-    if (id == 1911)
+    if (id == kCmdOk)
         item->fmt |= kDefaultButtonFlag;
     ApplyButtonStyle(style, *item);
     return item;
@@ -153,7 +153,7 @@ CControlItem* CMyDialog::AddCheckBox(const char* itemName, const char* caption, 
     item->name = itemName;
     item->displayname = caption ? caption : "";
     item->name_rc = CRect(x, y, x + w, y + h);
-    item->fmt |= 0x80;
+    item->fmt |= kFmtTransparent;
     AddItem(item, 0);
     return item;
 }
@@ -224,7 +224,7 @@ void CMyDialog::AddEditExitButtons(bool big, bool withCopyNew)
 
 void CMyDialog::AddButtonRow(bool big)
 {
-    LayoutBottomRow("新建", {{1900, "新建"}, {1901, "保存"}, {1936, "退出"}}, big);
+    LayoutBottomRow("新建", {{kCmdNew, "新建"}, {kCmdSave, "保存"}, {kCmdExit, "退出"}}, big);
 }
 
 void CMyDialog::AddOkButton(bool big, bool done)
@@ -235,17 +235,17 @@ void CMyDialog::AddOkButton(bool big, bool done)
 
 void CMyDialog::AddOkCancelButtons(bool big)
 {
-    LayoutBottomRow("确定", {{1911, "确定"}, {1905, "取消"}}, big);
+    LayoutBottomRow("确定", {{kCmdOk, "确定"}, {kCmdCancel, "取消"}}, big);
 }
 
 void CMyDialog::AddOkExitButtons(bool big)
 {
-    LayoutBottomRow("确定", {{1911, "确定"}, {1936, "退出"}}, big);
+    LayoutBottomRow("确定", {{kCmdOk, "确定"}, {kCmdExit, "退出"}}, big);
 }
 
 void CMyDialog::AddSaveExitButtons(bool big)
 {
-    LayoutBottomRow("保存", {{1901, "保存"}, {1936, "退出"}}, big);
+    LayoutBottomRow("保存", {{kCmdSave, "保存"}, {kCmdExit, "退出"}}, big);
 }
 
 void CMyDialog::AddQueryButtons(int x, int y, int barHeight)
@@ -255,7 +255,7 @@ void CMyDialog::AddQueryButtons(int x, int y, int barHeight)
     MeasureButtonText("query_button", "查询", w, h, nullptr);
     const int step = w + std::min(w / 6, 12);
     const int top = y + (barHeight - h) / 2;
-    const std::pair<int, const char*> buttons[] = {{1978, "查询"}, {1565, "清除"}};
+    const std::pair<int, const char*> buttons[] = {{kCmdQuery, "查询"}, {1565, "清除"}};
     int left = x;
     for (const auto& [id, caption] : buttons) {
         CControlItem* item = FindItemById(id);
@@ -318,7 +318,7 @@ void CMyDialog::CreateItem(CControlItem* item)
     if (item->type != "button")
         ItemFaceColor(*item) = RGB(241, 250, 250);
     if (m_pagingMode)
-        item->fmt |= 0x20000;
+        item->fmt |= kFmtServerTotals;
     // The columns come first, so that the grid is made with them.
     if (item->type == "list")
         InitItemWindow(item);
@@ -496,9 +496,9 @@ int CMyDialog::AddProjectCombo(CControlItem* container, int x, int y, int h)
         combo->name = "project_name";
         combo->displayname = "项目:";
         combo->type = "combo";
-        combo->fmt |= 0x1208;
+        combo->fmt |= kFmtComboEmptyEntry | kFmtReadOnly | kFmtFramed;
         combo->length = 16;
-        combo->namealign = 0x20000000;
+        combo->namealign = kAlignRight;
         combo->bk_color = RGB(255, 255, 255);
         combo->table_descr_item_name = "project_name";
         if (!container->AddChild(combo)) {
@@ -513,8 +513,6 @@ int CMyDialog::AddProjectCombo(CControlItem* container, int x, int y, int h)
 
 namespace
 {
-
-constexpr UINT kDisplayOnlyFlag = 0x1000;
 
 // The local date "days" days before today, as "%d-%02d-%02d".
 CString LocalDateBefore(int days)
@@ -557,7 +555,7 @@ CControlItem* FindOrAddDate(CControlItem* container, const char* itemName, const
     item->value = date;
     item->default_value = date;
     if (displayOnly)
-        item->fmt |= kDisplayOnlyFlag;
+        item->fmt |= kFmtFramed;
     if (!container->AddChild(item)) {
         delete item;
         return container->FindItemSz(itemName);

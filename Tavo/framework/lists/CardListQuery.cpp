@@ -30,7 +30,7 @@ void BuildCardQueryBar(CMyDialog& dialog, const CardQueryField* fields, std::siz
             CControlItem* item = bar->AddItem(field.name, field.caption, "", "string", "edit", field.length);
             // Framed, typed into, the caption right against its field.
             item->fmt |= 0x1000 | 0x80;
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
             const int captionX = x + field.labelX;
             item->name_rc.SetRect(captionX, y, captionX + kCardCaptionWidth, y + height);
             item->value_rc.SetRect(captionX + kCardCaptionWidth, y,

@@ -26,16 +26,14 @@
 namespace
 {
 
-constexpr UINT kAlignCenter = 0x40000000;
 constexpr UINT kKeptStyleBit = 0x100000;
-constexpr UINT kChildNameAlign = 0x44000000;
+constexpr UINT kChildNameAlign = kAlignMiddle | kAlignCenter;
 constexpr UINT kOwnColumnsFlag = 0x100;
 constexpr UINT kNoSequenceFlag = 0x10000000;
 constexpr UINT kSequenceNameFlag = 0x40000000;
 constexpr UINT kWideSequenceFlag = 0x20;
 constexpr UINT kWiderSequenceFlag = 0x20000000;
 constexpr UINT kCenteredKindFlag = 0x400000;
-constexpr UINT kStoredValueFlag = 0x2;
 constexpr int kDefaultRegistryWidth = 80;
 constexpr int kDefaultLayoutWidth = 60;
 constexpr int kRegistryColumnHeight = 20;
@@ -301,7 +299,7 @@ bool CDialogColumns::StoreUITableLocally(const CAPPParamItem* uiTable)
     if (id.empty() || GetParamValue(uiTable, "code").empty())
         return false;
     if (!theLogisticsDB.ReplaceUITable(uiTable)) {
-        theLog.Write(1, "%s,%d\n insert ui_table error.", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n insert ui_table error.", "Tavo", __LINE__);
         return false;
     }
     const CAPPParamItem* columns = uiTable->FindChild("UI_TABLE_ITEM");
@@ -315,7 +313,7 @@ bool CDialogColumns::StoreUITableUserLocally(const CAPPParamItem* userLayout)
     if (id.empty() || GetParamValue(userLayout, "code").empty())
         return false;
     if (!theLogisticsDB.ReplaceUITableUser(userLayout)) {
-        theLog.Write(1, "%s,%d\n insert ui_table_user error.", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n insert ui_table_user error.", "Tavo", __LINE__);
         return false;
     }
     const CAPPParamItem* columns = userLayout->FindChild("UI_TABLE_USER_ITEM");
@@ -331,7 +329,7 @@ void CDialogColumns::SetRowFieldValue(const char* name, const CString& value, CR
             record->SetValue(name, value);
         return;
     }
-    if (column->m_item && (column->m_item->fmt & kStoredValueFlag)) {
+    if (column->m_item && (column->m_item->fmt & kFmtCoded)) {
         grid->SetItemValueByName(rowId, name, value, notify);
         return;
     }

@@ -233,13 +233,13 @@ void CDialogColumns::SaveUITableUser(CControlItem* list, bool withWidths)
         }
         ++position;
     }
-    (void)ApiPost(m_dialog.RequestIdentity(kCmdLayoutSave, 0, "/api/updateUITableUser", list->name, 0),
+    (void)ApiPost(m_dialog.RequestIdentity(kRequestLayoutSave, 0, "/api/updateUITableUser", list->name, 0),
                   &request);
 }
 
 void CDialogColumns::OnLayoutSavedReply(CAPPParamItem* reply)
 {
-    if (GetParamValue(reply, "code") != "0")
+    if (!ReplySucceeded(reply))
         return;
     if (const CAPPParamItem* items = reply->FindChild("items")) {
         // A layout that could not be stored whole leaves the old local copy and the lock

@@ -62,7 +62,7 @@ void CDialogColumns::RequestUITableVersion(const CString& uiTableName)
         return;
     CAPPParamItem params;
     params.AddChild("ui_table_code", uiTableName.str());
-    (void)ApiQuery(m_dialog.RequestIdentity(kCmdUITableVersion, 0, kUITablePath, uiTableName, kFlagQuiet),
+    (void)ApiQuery(m_dialog.RequestIdentity(kRequestUITableVersion, 0, kUITablePath, uiTableName, kFlagQuiet),
                    &params, 0, 1);
 }
 
@@ -73,8 +73,8 @@ void CDialogColumns::RequestAllUITables(const CString& uiTableName)
     CAPPParamItem params;
     params.AddChild("code", uiTableName.str());
     params.AddChild("rz_query_type", "all");
-    (void)ApiQuery(m_dialog.RequestIdentity(kCmdUITables, 0, kUITablePath, uiTableName, kFlagQuiet), &params,
-                   0, 500);
+    (void)ApiQuery(m_dialog.RequestIdentity(kRequestUITables, 0, kUITablePath, uiTableName, kFlagQuiet),
+                   &params, 0, 500);
 }
 
 void CDialogColumns::RequestUserUITableVersion(const CString& uiTableName, const CString& listName)
@@ -98,7 +98,7 @@ void CDialogColumns::QueryUserLayout(const CString& uiTableName, const CString& 
     params.AddChild("username", SessionUserUtf8());
     if (all)
         params.AddChild("rz_query_type", "all");
-    const UINT cmd = all ? kCmdUserUITables : kCmdUserUITableVersion;
+    const UINT cmd = all ? kRequestUserUITables : kRequestUserUITableVersion;
     (void)ApiQuery(m_dialog.RequestIdentity(cmd, 0, kUserUITablePath, listName, kFlagQuiet), &params, 0,
                    all ? 500 : 1);
 }
@@ -192,14 +192,14 @@ bool CDialogColumns::StoreLayoutsLocally(const CAPPParamItem* items,
 {
     CStoreTransaction unit(theLogisticsDB);
     if (!unit.IsOpen()) {
-        theLog.Write(1, "%s,%d\n layout transaction could not be opened.", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n layout transaction could not be opened.", "Tavo", __LINE__);
         return false;
     }
     for (const auto& element : items->children) {
         if (!(m_dialog.*store)(element.get())) {
             // One failed statement undoes the whole reply's writes; the old copy stays.
             unit.Rollback();
-            theLog.Write(1, "%s,%d\n layout not stored, local copy kept.", "Tavo", __LINE__);
+            theLog.Write(kLogError, "%s,%d\n layout not stored, local copy kept.", "Tavo", __LINE__);
             return false;
         }
     }

@@ -8,7 +8,7 @@
 
 void DeleteDisabledRows(CMyDialog& dialog)
 {
-    const CString& path = dialog.m_apiPaths[9];
+    const CString& path = dialog.m_apiPaths[kPathDelete];
     if (path.IsEmpty() || dialog.m_mainListName.IsEmpty())
         return;
     CAPPParamItem request;

@@ -26,7 +26,6 @@
 namespace
 {
 
-constexpr int kExportMenuButton = 1402;
 constexpr const char* kExportSheetName = "sheet1";
 constexpr const char* kXlsSaveFilter = "EXCEL(*.xls)|*.xls|All Files (*.*)|*.*||";
 constexpr const char* kCsvFirstFilter = "EXCEL(*.csv)|*.csv|EXCEL(*.xls)|*.xls|All Files (*.*)|*.*||";
@@ -144,7 +143,7 @@ CString CMyDialog::GetServerExportFileName() const
 bool CMyDialog::OpenExportedFile(const CString& path, bool written, const std::string& cutNotice)
 {
     if (!written) {
-        theLog.Write(1, "%s,%d\n export not written: %s", "Tavo", __LINE__, path.GetString());
+        theLog.Write(kLogError, "%s,%d\n export not written: %s", "Tavo", __LINE__, path.GetString());
         ShowWarningDlg(kExportWriteFailed, this);
         return false;
     }
@@ -220,7 +219,7 @@ void CMyDialog::ExportRecordForm()
 void CMyDialog::ExportFromServer(const char* kind)
 {
     const CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-    if (!list || list->ui_table.IsEmpty() || m_apiPaths[0].IsEmpty())
+    if (!list || list->ui_table.IsEmpty() || m_apiPaths[kPathMainQuery].IsEmpty())
         return;
     DialogOpenArgs chooser;
     chooser.owner = this;
@@ -240,7 +239,7 @@ void CMyDialog::ExportFromServer(const char* kind)
 
 void CMyDialog::ExportDetailFromServer()
 {
-    if (m_apiPaths[0].IsEmpty())
+    if (m_apiPaths[kPathMainQuery].IsEmpty())
         return;
     CString name(platform::Utf8ToGbkString(m_record.GetValue("number").str()).c_str());
     if (name.IsEmpty())
@@ -255,7 +254,7 @@ void CMyDialog::ExportDetailFromServer()
 void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
 {
     const CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-    if (!list || list->ui_table.IsEmpty() || m_apiPaths[0].IsEmpty())
+    if (!list || list->ui_table.IsEmpty() || m_apiPaths[kPathMainQuery].IsEmpty())
         return;
     DialogOpenArgs picker;
     picker.owner = this;
@@ -274,10 +273,10 @@ void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
         return;
 
     // The export button is greyed while the job is prepared and enabled again on every way out.
-    EnableItemById(kExportMenuButton, FALSE);
+    EnableItemById(kCmdExportWorkbook, FALSE);
     CAPPParamItem params;
     if (SessionIsOffline() || !CollectQueryParams(&params)) {
-        EnableItemById(kExportMenuButton, TRUE);
+        EnableItemById(kCmdExportWorkbook, TRUE);
         return;
     }
     AddExportColumns(&params);
@@ -289,11 +288,12 @@ void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
         params.SetChildValue("id", id.str());
     CRZProgressDlg progress(this);
     progress.m_owner = this;
-    progress.m_notifyId = kExportMenuButton;
+    progress.m_notifyId = kCmdExportWorkbook;
     progress.m_captionText = "正在处理，请稍后...";
     progress.m_exportFilePath = m_exportFilePath;
-    progress.SetQueryRequest(m_apiPaths[1].IsEmpty() ? m_apiPaths[0] : m_apiPaths[1], &params);
-    EnableItemById(kExportMenuButton, TRUE);
+    progress.SetQueryRequest(
+        m_apiPaths[kPathExport].IsEmpty() ? m_apiPaths[kPathMainQuery] : m_apiPaths[kPathExport], &params);
+    EnableItemById(kCmdExportWorkbook, TRUE);
     progress.DoModal();
 }
 

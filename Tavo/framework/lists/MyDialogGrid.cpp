@@ -26,7 +26,6 @@
 namespace
 {
 
-constexpr UINT kTransparentEditFlag = 0x80;
 constexpr int kReadOnlyColumnFlag = 2;
 constexpr size_t kRestoredValueLength = 24;
 // The system colour of menus (COLOR_MENU).
@@ -376,7 +375,7 @@ HBRUSH CMyDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     const bool hasWindow = item && item->window && item->window->GetSafeHwnd();
     const bool focused = pWnd && GetFocus() == pWnd;
     if (nCtlColor == CTLCOLOR_EDIT && hasWindow) {
-        if (item->fmt & kTransparentEditFlag) {
+        if (item->fmt & kFmtTransparent) {
             pDC->SetBkMode(TRANSPARENT);
             if (focused) {
                 pDC->SetTextColor(m_hoverTextColor);

@@ -15,7 +15,6 @@ namespace
 {
 
 constexpr UINT kCaptionColonFlag = 0x20000000;
-constexpr UINT kTransparentFlag = 0x80;
 
 } // namespace
 
@@ -79,7 +78,7 @@ int CMyDialog::ApplyColumnDef(CControlItem* item, const UITableDef* table, const
     item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
     item->type = controlKind;
     if (controlKind == "checkbox")
-        item->fmt |= kTransparentFlag;
+        item->fmt |= kFmtTransparent;
     return x + captionWidth + valueWidth;
 }
 

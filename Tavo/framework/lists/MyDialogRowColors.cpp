@@ -1,6 +1,7 @@
 // Rows formatted from their record: colours by state, fixed cell colours by column, counter
 // marks, and the display fields a reply row gets before it becomes a record.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridColumnSet.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -8,9 +9,9 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/lists/RowStateColors.h"
-#include "src/Utf8Literal.h"
 #include "platform/SysTime.h"
 #include "src/DateTime.h"
+#include "src/Utf8Literal.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -22,9 +23,6 @@
 
 namespace
 {
-
-constexpr COLORREF kCellText = RGB(10, 10, 10);
-constexpr COLORREF kStateCellColor = RGB(251, 160, 195);
 
 using Words = std::initializer_list<std::string_view>;
 
@@ -306,10 +304,12 @@ void CMyDialog::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
     grid->SetRowTextColor(rowId, colors.text);
     grid->SetRowBkColor(rowId, colors.background);
     for (const RowStatePlan::PaintedCell& cell : plan.painted) {
-        const COLORREF background = !cell.stateColumn ? cell.background : state != "invalid" ? kStateCellColor : 0;
+        const COLORREF background = !cell.stateColumn    ? cell.background
+                                    : state != "invalid" ? kPaletteStateCell
+                                                         : 0;
         if (background == 0)
             continue;
-        grid->SetItemTextColor(rowId, cell.column, kCellText);
+        grid->SetItemTextColor(rowId, cell.column, kPaletteText);
         grid->SetItemBkColor(rowId, cell.column, background);
     }
 }

@@ -36,7 +36,7 @@ void CMyDialog::RefreshEventRow(const CString& /*eventName*/, CAPPParamItem* row
         // department still gets its rows refreshed.
         if (GetParamValue(&params, "department_id").empty())
             params.SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-        SendLookupQuery(m_apiPaths[0], target->name, &params, 0, 1);
+        SendLookupQuery(m_apiPaths[kPathMainQuery], target->name, &params, 0, 1);
         return;
     }
     if (!GridOfList(target) || target->name != m_mainListName || m_tableName != "RZ_SHIPPING_ORDER")

@@ -96,7 +96,7 @@ bool CMyDialog::BuildExportMenu(CMenu& menu)
 
 void CMyDialog::ShowExportMenu(int /*code*/, int /*id*/)
 {
-    CControlItem* button = FindItemById(1402);
+    CControlItem* button = FindItemById(kCmdExportWorkbook);
     if (!button || !button->window || !button->window->GetSafeHwnd())
         return;
     CRect rect;
@@ -168,7 +168,7 @@ void CMyDialog::RunImport(int command, bool contractItems, const CString& contra
     args.SetField("temp_id", chosen.GetValue("id"));
     args.SetField("temp_type", chosen.GetValue("type"));
     args.SetField("table_name", m_importUITable);
-    args.SetField("import_api", m_apiPaths[contractItems ? 4 : 3]);
+    args.SetField("import_api", m_apiPaths[contractItems ? kPathUpdate : kPathImport]);
     args.SetField("warehouse_id", warehouse);
     const bool update = contractItems || command == 33207;
     args.mode = update ? 1 : 0;

@@ -188,7 +188,7 @@ void CRZMainClientSubDlg::CloseCurrentWithDate(const CString& date, const CStrin
     item->AddChild("closed_remark", GbkToUtf8String(remark.str()));
     item->AddChild("closed_date", date.str());
     item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    PostSave(m_apiPaths[21], m_mainListName, &params, 0);
+    PostSave(m_apiPaths[kPathClose], m_mainListName, &params, 0);
 }
 
 void CRZMainClientSubDlg::SetupCloseMenu(const CString& table, CMenu* menu, UINT verifyId, UINT closeId,

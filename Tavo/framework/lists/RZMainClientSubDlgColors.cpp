@@ -3,6 +3,7 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridColumnSet.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -17,7 +18,6 @@
 namespace
 {
 
-constexpr COLORREF kFixedCellText = RGB(10, 10, 10);
 // The session's fixed colours of closed fees and of fees not yet written off.
 constexpr COLORREF kClosedFeeText = RGB(255, 255, 255);
 constexpr COLORREF kClosedFeeBack = RGB(132, 66, 0);
@@ -144,7 +144,7 @@ struct CRZMainClientSubDlg::ColumnPaintPlan {
     struct Cell {
         int column;
         const ColumnColor* fee;   // by fee state through ColorFeeCell
-        const ColumnColor* plain; // text kFixedCellText on this background
+        const ColumnColor* plain; // text kPaletteText on this background
         std::string closedFlag;   // the fee's own closed flag, "is_<fee>_closed"
         size_t closedFlagPlace;   // where it sat in the last record
     };
@@ -224,7 +224,7 @@ int CRZMainClientSubDlg::ColorRowByState(CMyListCtrl* grid, int rowId, CRZTable*
         return 0;
     for (ColumnPaintPlan::Cell& cell : plan.feeCells) {
         if (cell.plain) {
-            grid->SetItemTextColor(rowId, cell.column, kFixedCellText);
+            grid->SetItemTextColor(rowId, cell.column, kPaletteText);
             grid->SetItemBkColor(rowId, cell.column, cell.plain->background);
             continue;
         }
@@ -241,7 +241,7 @@ int CRZMainClientSubDlg::ColorRowByState(CMyListCtrl* grid, int rowId, CRZTable*
     if (noBackgrounds)
         return 0;
     for (const ColumnPaintPlan::Cell& cell : plan.fixedCells) {
-        grid->SetItemTextColor(rowId, cell.column, kFixedCellText);
+        grid->SetItemTextColor(rowId, cell.column, kPaletteText);
         grid->SetItemBkColor(rowId, cell.column, cell.plain->background);
     }
     return 0;
@@ -251,7 +251,7 @@ void CRZMainClientSubDlg::ColorFeeCell(const char* feeName, BOOL closed, int col
                                        COLORREF background, CMyListCtrl* grid, int rowId, BOOL keepDefault)
 {
     if (keepDefault) {
-        grid->SetItemTextColor(rowId, column, kFixedCellText);
+        grid->SetItemTextColor(rowId, column, kPaletteText);
         grid->SetItemBkColor(rowId, column, background);
         return;
     }
@@ -277,7 +277,7 @@ void CRZMainClientSubDlg::ColorFeeCellByFlag(const char* feeName, BOOL closed, i
         }
         return;
     }
-    grid->SetItemTextColor(rowId, column, kFixedCellText);
+    grid->SetItemTextColor(rowId, column, kPaletteText);
     grid->SetItemBkColor(rowId, column, background);
 }
 

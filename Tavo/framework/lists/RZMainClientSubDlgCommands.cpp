@@ -12,27 +12,27 @@ int CRZMainClientSubDlg::OnCommandId(int code, int id)
 {
     CString unused;
     switch (id) {
-    case 1357:
-    case 32927:
+    case kCmdDone:
+    case kCmdMenuDone:
         DoneSelected(unused);
         return 1;
-    case 1358:
-    case 32928:
+    case kCmdUndone:
+    case kCmdMenuUndone:
         UndoneSelected();
         return 1;
-    case 1382:
+    case kCmdApprove:
         ApproveSelected(unused);
         return 1;
     case 1383:
         UnapproveSelected();
         return 1;
-    case 1384:
+    case kCmdReject:
         RejectSelected(unused);
         return 1;
     case 1397:
         (void)ResetSmsTemplate(code, id);
         return 1;
-    case 1389:
+    case kCmdCalculateFees:
         RecalcFreight();
         return 1;
     case 1446:
@@ -43,30 +43,30 @@ int CRZMainClientSubDlg::OnCommandId(int code, int id)
     case 33023:
         ShowOrderNotes();
         return 1;
-    case 1455:
+    case kCmdClose:
         CloseSelected();
         return 1;
     case 1505:
         QueryServiceAccount();
         return 1;
-    case 1506:
+    case kCmdUnclose:
         UncloseSelected();
         return 1;
-    case 1544:
-    case 32930:
+    case kCmdUnverify:
+    case kCmdMenuUnverify:
         UnverifySelected();
         return 1;
-    case 1548:
-    case 32929:
+    case kCmdVerify:
+    case kCmdMenuVerify:
         VerifySelected(unused);
         return 1;
-    case 1588:
+    case kCmdApprovalSettings:
         SetApprovers();
         return 1;
-    case 1630:
+    case kCmdSubmitForApproval:
         SubmitSelected(unused);
         return 1;
-    case 1631:
+    case kCmdCancelSubmission:
         UnsubmitSelected(unused);
         return 1;
     case 1770:
@@ -106,19 +106,19 @@ void CRZMainClientSubDlg::UpdateButtons()
     const BOOL hasCurrent = GetCurrentRecord(list) != nullptr;
     EnableItemById(1447, hasCurrent);
     EnableItemById(1446, hasCurrent);
-    EnableItemById(1977, u > 0);
+    EnableItemById(kCmdInvalidateEntry, u > 0);
     if (m_deleteInvalidOnly)
-        EnableItemById(1903, i > 0);
+        EnableItemById(kCmdDelete, i > 0);
     else if (m_stateField == "is_disabled")
-        EnableItemById(1903, s > 0);
+        EnableItemById(kCmdDelete, s > 0);
     else
-        EnableItemById(1903, n > v);
-    EnableItemById(1548, u > 0);
-    EnableItemById(1544, v > 0);
-    EnableItemById(1357, d < n - i);
-    EnableItemById(1358, d > 0);
-    EnableItemById(1671, s > 0);
-    EnableItemById(1670, s < n - i);
+        EnableItemById(kCmdDelete, n > v);
+    EnableItemById(kCmdVerify, u > 0);
+    EnableItemById(kCmdUnverify, v > 0);
+    EnableItemById(kCmdDone, d < n - i);
+    EnableItemById(kCmdUndone, d > 0);
+    EnableItemById(kCmdEnable, s > 0);
+    EnableItemById(kCmdDisable, s < n - i);
 }
 
 void CRZMainClientSubDlg::QueryServiceAccount()

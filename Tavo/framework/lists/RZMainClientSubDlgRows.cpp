@@ -217,7 +217,7 @@ void CRZMainClientSubDlg::UncloseCurrent()
         return;
     CAPPParamItem params;
     if (AddRowItem(params.AddChild("items", ""), *current, nullptr, {}, nullptr, true))
-        PostSave(m_apiPaths[22], m_mainListName, &params, 0);
+        PostSave(m_apiPaths[kPathUnclose], m_mainListName, &params, 0);
 }
 
 // ---- verification of statements and bills ----

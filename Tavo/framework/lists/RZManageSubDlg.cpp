@@ -78,7 +78,7 @@ void CRZManageSubDlg::OnMouseMove(UINT nFlags, CPoint point)
 
 void CRZManageSubDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
-    const CString& path = m_apiPaths[9];
+    const CString& path = m_apiPaths[kPathDelete];
     if (path.IsEmpty())
         return;
     CMyListCtrl* grid = GetMainListControl();

@@ -1,13 +1,14 @@
 #include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
 
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/FolderPicker.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/UserSettings.h"
+#include "Tavo/framework/forms/FolderPicker.h"
+#include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/framework/services/AttachmentFiles.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -104,8 +105,6 @@ constexpr ReceiptStateColor kReceiptStateColors[] = {{"sent", RGB(224, 224, 182)
                                                      {"returned", RGB(254, 220, 218)},
                                                      {"recved", RGB(255, 165, 164)},
                                                      {"signed", RGB(166, 207, 250)}};
-
-constexpr COLORREF kReceiptText = RGB(10, 10, 10);
 
 constexpr const char* kReadOnlyNumberColumns[] = {"number",       "d_number",       "t_number",
                                                   "tf_number",    "po_number",      "order_number",
@@ -492,7 +491,7 @@ int CRZReceiptMgSubDlg::OnCommandId(int code, int id)
     case 1465:
         VerifyReceipts(id == 1465 ? 1 : 0);
         return 1;
-    case 1346:
+    case kCmdUploadPictures:
         OpenReceiptUpload();
         return 1;
     case 1353: {
@@ -508,11 +507,11 @@ int CRZReceiptMgSubDlg::OnCommandId(int code, int id)
     case 33164:
         BatchUploadFolder();
         return 1;
-    case 1998:
+    case kCmdPrintList:
         PrintReceiptList();
         return 1;
     case 1974:
-    case 1978:
+    case kCmdQuery:
         if (CMyListCtrl* grid = GetMainListControl())
             grid->UncheckColumn(0);
         if (const CControlItem* box = FindItem("show_select_only"); box != nullptr && box->window != nullptr) {
@@ -535,7 +534,8 @@ void CRZReceiptMgSubDlg::OpenReceiptUpload()
         if (!menu.LoadMenu(kUploadMenu))
             return;
         CPoint at(0, 0);
-        if (const CControlItem* button = FindItemById(1346); button != nullptr && button->window != nullptr) {
+        if (const CControlItem* button = FindItemById(kCmdUploadPictures);
+            button != nullptr && button->window != nullptr) {
             CRect rect;
             button->window->GetWindowRect(&rect);
             at = CPoint(rect.left, rect.bottom);
@@ -648,8 +648,8 @@ void CRZReceiptMgSubDlg::UpdateButtons()
     };
     for (const auto& [id, enabled] : rules)
         EnableItemById(id, enabled ? TRUE : FALSE);
-    EnableItemById(1944, viewable ? TRUE : FALSE);
-    EnableItemById(1346, TRUE);
+    EnableItemById(kCmdView, viewable ? TRUE : FALSE);
+    EnableItemById(kCmdUploadPictures, TRUE);
 }
 
 void CRZReceiptMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
@@ -658,13 +658,13 @@ void CRZReceiptMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* recor
     if (grid == nullptr || record == nullptr)
         return;
     if (IsRowTicked(*grid, rowId)) {
-        grid->SetRowTextColor(rowId, kReceiptText);
+        grid->SetRowTextColor(rowId, kPaletteText);
         grid->SetRowBkColor(rowId, RGB(192, 255, 192));
         return;
     }
     if (!DialogEnvironment().IsRowColoringOff()) {
         if (IsVerifiedReceipt(*record)) {
-            grid->SetRowTextColor(rowId, kReceiptText);
+            grid->SetRowTextColor(rowId, kPaletteText);
             grid->SetRowBkColor(rowId, RGB(204, 204, 204));
             return;
         }
@@ -673,13 +673,13 @@ void CRZReceiptMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* recor
         for (const ReceiptStateColor& entry : kReceiptStateColors)
             if (state == entry.state)
                 rowColor = entry.color;
-        grid->SetRowTextColor(rowId, kReceiptText);
+        grid->SetRowTextColor(rowId, kPaletteText);
         grid->SetRowBkColor(rowId, rowColor);
         for (int column = grid->GetSeqColumnIndex() + 1; column < grid->GetColumnCount(); ++column) {
             const CString name = grid->GetColumnName(column);
             for (const ReceiptColumnColor& entry : kReceiptColumnColors) {
                 if (name == entry.column) {
-                    grid->SetItemTextColor(rowId, column, kReceiptText);
+                    grid->SetItemTextColor(rowId, column, kPaletteText);
                     grid->SetItemBkColor(rowId, column, entry.color);
                     break;
                 }
@@ -751,7 +751,7 @@ void CRZReceiptMgSubDlg::SetupEditableColumns(CControlItem* list)
         for (const char* name : kReadOnlyNumberColumns) {
             if (column->name == name) {
                 column->type = "edit";
-                column->fmt |= 0x200;
+                column->fmt |= kFmtReadOnly;
                 break;
             }
         }

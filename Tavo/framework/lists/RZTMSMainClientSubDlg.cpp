@@ -92,9 +92,9 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
     if (!list)
         return;
     CMyListCtrl* grid = GridOfList(list);
-    EnableItemById(1966, FALSE);
-    EnableItemById(1361, m_feeEntryMode != 0);
-    EnableItemById(1360, m_feeEntryMode == 0);
+    EnableItemById(kCmdCustomerPickUp, FALSE);
+    EnableItemById(kCmdSaveFees, m_feeEntryMode != 0);
+    EnableItemById(kCmdEnterFees, m_feeEntryMode == 0);
     int rows = 0, invalid = 0, working = 0, arrived = 0, tos = 0, closed = 0, verified = 0;
     const CRZTable* current = GetCurrentRecord(list);
     if (grid->GetCheckedCount() < 1 && !current) {
@@ -109,8 +109,9 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
             invalid = 1;
         }
         const bool waiting = state == "waiting";
-        EnableItemById(1977, IsFlagOn(*current, "need_pickup") ? state == "waiting_pickup" : waiting);
-        EnableItemById(1903, state == "invalid");
+        EnableItemById(kCmdInvalidateEntry,
+                       IsFlagOn(*current, "need_pickup") ? state == "waiting_pickup" : waiting);
+        EnableItemById(kCmdDelete, state == "invalid");
         for (const int id : {1909, 1813, 1815})
             EnableItemById(id, waiting);
         for (const int id : {1605, 1838, 1839, 1910})
@@ -122,11 +123,11 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
         verified = IsFlagOn(*current, "is_verified") && state != "invalid";
         if (m_tableName == "RZ_SHIPPING_ORDER") {
             EnableItemById(1617, state == "waiting_accept");
-            EnableItemById(1384, state == "waiting_accept");
+            EnableItemById(kCmdReject, state == "waiting_accept");
             EnableItemById(1618, waiting && IsPositiveIntString(current->GetValue("origin_order_id").str()) &&
                                      current->GetValue("origin_order_type") == "transfer");
         }
-        EnableItemById(1966, waiting);
+        EnableItemById(kCmdCustomerPickUp, waiting);
         rows = 1;
     } else {
         const TickedRowCounts counts = CountTickedRows(list);
@@ -144,17 +145,18 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
     EnableItemById(1447, current != nullptr);
     for (const int id : {1989, 1602, 1603, 1601})
         EnableItemById(id, TRUE);
-    EnableItemById(1921, working > 0);
-    EnableItemById(1922, arrived > 0);
-    EnableItemById(1506, closed > 0);
-    EnableItemById(1503, closed > 0);
-    EnableItemById(1455, valid > closed);
-    EnableItemById(1502, valid > closed);
-    EnableItemById(1548, m_tableName == "RZ_T_ORDER" ? tos > 0 : valid > verified);
-    EnableItemById(1544, verified > 0);
-    EnableItemById(1501, current && !IsFlagOn(*current, "is_closed") && !IsFlagOn(*current, "is_invalid"));
-    EnableItemById(1360, m_feeEntryMode == 0);
-    EnableItemById(1361, m_feeEntryMode != 0);
+    EnableItemById(kCmdConfirmArrival, working > 0);
+    EnableItemById(kCmdCancelArrival, arrived > 0);
+    EnableItemById(kCmdUnclose, closed > 0);
+    EnableItemById(kCmdUnsettle, closed > 0);
+    EnableItemById(kCmdClose, valid > closed);
+    EnableItemById(kCmdSettle, valid > closed);
+    EnableItemById(kCmdVerify, m_tableName == "RZ_T_ORDER" ? tos > 0 : valid > verified);
+    EnableItemById(kCmdUnverify, verified > 0);
+    EnableItemById(kCmdWriteOff,
+                   current && !IsFlagOn(*current, "is_closed") && !IsFlagOn(*current, "is_invalid"));
+    EnableItemById(kCmdEnterFees, m_feeEntryMode == 0);
+    EnableItemById(kCmdSaveFees, m_feeEntryMode != 0);
 }
 
 CRZTMSMainClientSubDlg::TickedRowCounts CRZTMSMainClientSubDlg::CountTickedRows(CControlItem* list)
@@ -206,7 +208,7 @@ int CRZTMSMainClientSubDlg::CountSelectedByState(int& invalid, int& loaded, int&
     int rows = 0;
     (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool current) {
         if (current)
-            EnableItemById(1910, TRUE);
+            EnableItemById(kCmdTrack, TRUE);
         ++rows;
         if (IsFlagOn(record, "is_invalid")) {
             ++invalid;

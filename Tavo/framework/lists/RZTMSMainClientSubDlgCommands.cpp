@@ -41,22 +41,22 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
 {
     const bool tOrderPage = m_tableName == "RZ_T_ORDER";
     switch (id) {
-    case 1360:
+    case kCmdEnterFees:
         EnterFeeEntry();
         return 1;
-    case 1361:
+    case kCmdSaveFees:
         LeaveFeeEntry();
         return 1;
-    case 1451:
-    case 33068:
+    case kCmdDepart:
+    case kCmdMenuDepart:
         DepartRows();
         return 1;
-    case 1452:
-    case 33069:
+    case kCmdUndepart:
+    case kCmdMenuUndepart:
         UndepartRows();
         return 1;
-    case 1921:
-    case 32795:
+    case kCmdConfirmArrival:
+    case kCmdMenuConfirmArrival:
         if (CControlItem* list = MainListWithGrid()) {
             if (GridOfList(list)->GetCheckedCount() < 1)
                 ConfirmArrivalOfCurrentRow();
@@ -64,9 +64,9 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
                 ConfirmArrivalOfCheckedRows();
         }
         return 1;
-    case 1922:
+    case kCmdCancelArrival:
     case 32797:
-    case 33067:
+    case kCmdMenuCancelArrival:
         if (CControlItem* list = MainListWithGrid()) {
             if (GridOfList(list)->GetCheckedCount() < 1)
                 CancelArrivalOfCurrentRow();
@@ -80,7 +80,7 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
     case 1908:
         OpenDispatchTransport(false);
         return 1;
-    case 1529:
+    case kCmdBatchTransfer:
     case 1814:
     case 1816:
     case 33188:
@@ -90,12 +90,12 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
     case 1578:
         EditDrayageOrder(1, 9);
         return 1;
-    case 1989:
+    case kCmdPickUp:
     case 33025:
     case 1603:
     case 32951:
         if (tOrderPage)
-            OpenTransportSimpleDlg(id == 1989 || id == 33025 ? "p" : "d");
+            OpenTransportSimpleDlg(id == kCmdPickUp || id == 33025 ? "p" : "d");
         else
             OpenDrayageCommand(id);
         return 1;
@@ -133,7 +133,7 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
     case 33080:
         EditDispatchBill(1, 8);
         return 1;
-    case 1622:
+    case kCmdRebate:
         if (tOrderPage)
             EditTOrderIncome(1);
         return 1;
@@ -160,7 +160,7 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
     case 33091:
         SetDirectDelivery(false);
         return 1;
-    case 1966:
+    case kCmdCustomerPickUp:
     case 32923:
         CustomerPickup(1);
         return 1;
@@ -172,7 +172,7 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
     case 32925:
         ShowPickupInfo();
         return 1;
-    case 1910:
+    case kCmdTrack:
     case 32793:
         ShowTrackingByTable();
         return 1;
@@ -183,8 +183,8 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
     case 33066:
         OpenTrackingPage();
         return 1;
-    case 1944:
-    case 32775:
+    case kCmdView:
+    case kCmdMenuView:
         ViewByTable();
         return 1;
     case 32776:
@@ -194,7 +194,7 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
     case 32801:
         InvalidateCurrent(0, 0);
         return 1;
-    case 32803:
+    case kCmdMenuDelete:
         DeleteRecord(code, id);
         return 1;
     case 33161:

@@ -66,7 +66,7 @@ void CRZTMSMainClientSubDlg::RefreshPickedUpRow(const CString& waybillId)
     AddQueryType(&params);
     (void)CollectQueryParams(&params);
     params.SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    SendLookupQuery(m_apiPaths[0], m_mainListName, &params, 0, 1);
+    SendLookupQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, 1);
 }
 
 void CRZTMSMainClientSubDlg::EditDifference(int mode)

@@ -23,8 +23,8 @@ BOOL CSelectExpTempDlg::OnInitDialog()
     combo->db_type = "string";
     combo->table_name = "EXP_TEMP";
     combo->table_descr_item_name = "name";
-    combo->fmt |= 0x1200;
-    combo->namealign = 0x20000000;
+    combo->fmt |= kFmtReadOnly | kFmtFramed;
+    combo->namealign = kAlignRight;
     combo->name_rc.SetRect(left, 40, left + 80, 72);
     combo->value_rc.SetRect(left + 80, 40, m_requestedWidth - left - 20, 72);
     AddItem(combo);

@@ -89,7 +89,7 @@ bool SummarizeWaybillGoods(CAPPParamItem* record)
         if (!FixedCheckedAdd(pieces, LeadingWholeNumber(line->GetChildValue("piece")), pieces) ||
             !FixedCheckedAdd(weight, ParseFixedPoint(line->GetChildValue("weight"), kSummaryDecimals), weight) ||
             !FixedCheckedAdd(volume, ParseFixedPoint(line->GetChildValue("volume"), kSummaryDecimals), volume)) {
-            theLog.Write(1, "%s,%d\n goods summary left out: a sum passes 64 bits", "Tavo", __LINE__);
+            theLog.Write(kLogError, "%s,%d\n goods summary left out: a sum passes 64 bits", "Tavo", __LINE__);
             return false;
         }
     }

@@ -171,7 +171,7 @@ void CMyDialog::ForgetHistoryValue(CControlItem* combo)
         item->AddChild("name", value.str());
         item->AddChild("department_id", m_record.GetValue("department_id").str());
         // The warehouse memory lives only on the service: it is asked also when offline.
-        (void)PostDelete(m_apiPaths[34], "delete_history", &request);
+        (void)PostDelete(m_apiPaths[kPathHistoryDelete], "delete_history", &request);
     }
 }
 
@@ -194,13 +194,13 @@ void CMyDialog::ForgetStation(CControlItem* combo, const CString& value)
     item->AddChild(combo->name.str(), value.str());
     item->AddChild("department_id", department.str());
     if (!SessionIsOffline())
-        (void)PostDelete(m_apiPaths[34], "delete_history", &request);
+        (void)PostDelete(m_apiPaths[kPathHistoryDelete], "delete_history", &request);
     if (CMyComboBox* box = ComboBoxOf(combo); box && box->GetCurSel() >= 0)
         RemoveComboEntry(combo, box->GetCurSel());
     CSqlText sql(std::string("delete from ") + StationTableOf(combo->name) + " where department_id=");
     sql.BindNumber(department.str()).Add(" and name=").BindText(value);
     if (!theLogisticsDB.Execute(sql))
-        theLog.Write(1, "%s,%d\n forgetting a station failed.", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n forgetting a station failed.", "Tavo", __LINE__);
 }
 
 void CMyDialog::ForgetPartyValue(CControlItem* combo, const CString& value)
@@ -243,7 +243,7 @@ void CMyDialog::ForgetPartyValue(CControlItem* combo, const CString& value)
     }
     item->AddChild("department_id", m_record.GetValue("department_id").str());
     if (!SessionIsOffline())
-        (void)PostDelete(m_apiPaths[34], "delete_history", &request);
+        (void)PostDelete(m_apiPaths[kPathHistoryDelete], "delete_history", &request);
     AlignPartyCombos(combo, party, field, value);
 }
 
@@ -290,8 +290,8 @@ void CMyDialog::ForgetPartyValueLocally(const std::string& party, const std::str
         unit.Rollback();
     }
     if (!ok)
-        theLog.Write(1, "%s,%d\n forgetting %s failed; the address book is unchanged.", "Tavo", __LINE__,
-                     field.c_str());
+        theLog.Write(kLogError, "%s,%d\n forgetting %s failed; the address book is unchanged.", "Tavo",
+                     __LINE__, field.c_str());
 }
 
 void CMyDialog::AlignPartyCombos(CControlItem* combo, const std::string& party, const std::string& field,

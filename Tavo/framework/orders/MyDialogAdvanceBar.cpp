@@ -17,8 +17,8 @@ CControlItem* MakeAdvanceAmount(CMyDialog& dialog, const char* name, const char*
     x = dialog.ApplyColumnDef(item, theTableContainer.FindUITable(uiTable), "edit", x, y, 70, 70, height,
                               true);
     item->fmt |= format;
-    item->namealign = 0x20000000;
-    item->valuealign = 0x10000000;
+    item->namealign = kAlignRight;
+    item->valuealign = kAlignLeft;
     item->value_font_weight = 800;
     return item;
 }

@@ -23,7 +23,6 @@ namespace
 {
 
 // A combo whose entries carry codes.
-constexpr UINT kComboCodesFlag = 0x2;
 // A query-bar department combo: codes, a list to choose from; a required choice offers "全部"
 // (every department) first.
 constexpr UINT kDepartmentComboFlags = 0x1202;
@@ -117,7 +116,8 @@ void CMyDialog::FillAddressBookCombo(const char* tag, const char* orderType, con
             params.AddChild(key.str(), filterValue.str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
         params.AddChild("type", field.str());
-        (void)ApiQuery(RequestIdentity(kCmdHistory, 0, m_apiPaths[33], tag, flags), &params, 0, 500);
+        (void)ApiQuery(RequestIdentity(kRequestHistory, 0, m_apiPaths[kPathHistoryQuery], tag, flags),
+                       &params, 0, 500);
         return;
     }
     if (orderType == nullptr || CString(orderType) != "shipping")
@@ -232,7 +232,7 @@ void CMyDialog::UpdateComboModified(CControlItem* combo)
         return;
     const CString stored = m_record.GetValue(combo->name);
     CString current;
-    if ((combo->fmt & kComboCodesFlag) != 0) {
+    if ((combo->fmt & kFmtCoded) != 0) {
         current = item_windows::GetComboCode(*combo);
     } else if (item_windows::HasLiveWindow(*combo)) {
         current = ControlItemContext().ReadWindowTextUtf8(*combo);

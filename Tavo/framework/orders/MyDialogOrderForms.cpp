@@ -57,7 +57,7 @@ void CMyDialog::StyleInfoItems(CControlItem* container)
     if (container == nullptr)
         return;
     for (CControlItem* child : container->GetChildren()) {
-        child->fmt |= 0x1000;
+        child->fmt |= kFmtFramed;
         if (!m_stateField.IsEmpty() && child->name == m_stateField)
             child->text_color = RGB(255, 0, 0);
         if (child->db_type == "float" || child->db_type == "int")

@@ -22,8 +22,6 @@ constexpr int kStampHeight = 32;
 constexpr int kNavButtonSize = 24;
 // Fields of a totals item: shown read-only; outside a note also display-only.
 constexpr UINT kReadOnlyFlag = 0x200;
-constexpr UINT kDisplayOnlyFlag = 0x1000;
-constexpr UINT kCaptionRightFlag = 0x20000000;
 
 struct TotalsField {
     const char* totalsName;
@@ -123,7 +121,7 @@ void CMyOrderDlg::PlaceNavButton(int id, int left, int top, UINT normal, UINT ho
     if (button == nullptr) {
         button = AddButtonItem("small_button", "", id, left, top, kNavButtonSize, kNavButtonSize);
         button->fmt2 |= 0x2;
-        button->fmt |= 0x80;
+        button->fmt |= kFmtTransparent;
         button->line_color = m_captionColor;
         button->bk_color = m_captionColor;
         button->focus_bk_color = m_captionColor;
@@ -166,7 +164,7 @@ void CMyOrderDlg::AddTotalsBar(int top, int height, BOOL totalsMode, BOOL withGr
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr)
         return;
-    const UINT flags = form->type == "note" ? kReadOnlyFlag : (kReadOnlyFlag | kDisplayOnlyFlag);
+    const UINT flags = form->type == "note" ? kReadOnlyFlag : (kReadOnlyFlag | kFmtFramed);
     for (const TotalsField& field : kTotalsFields) {
         if ((field.condition == 1 && !gross) || (field.condition == 2 && !quantity))
             continue;
@@ -180,7 +178,7 @@ void CMyOrderDlg::AddTotalsBar(int top, int height, BOOL totalsMode, BOOL withGr
         item->displayname = field.caption;
         item->name_rc.SetRect(x, top, x + 60, top + height);
         item->value_rc.SetRect(x + 60, top, x + 130, top + height);
-        item->namealign |= kCaptionRightFlag;
+        item->namealign |= kAlignRight;
         item->fmt |= flags;
         if (form->AddChild(item) == 0) {
             delete item;
@@ -226,11 +224,11 @@ void CMyOrderDlg::AddUnitCombos(int left, int top, int height)
         item->table_descr_item_name = "descr";
         item->table_type_item_name = "type";
         item->table_type_item_value = unit.filter;
-        item->namealign |= kCaptionRightFlag | unit.extraCaptionFlag;
+        item->namealign |= kAlignRight | unit.extraCaptionFlag;
         item->type = options.unitFixed ? "edit" : "combo";
-        item->fmt |= 0x2000282;
+        item->fmt |= kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled;
         if (form->type != "note")
-            item->fmt |= kDisplayOnlyFlag;
+            item->fmt |= kFmtFramed;
         item->value = unit.value;
         item->value_color = RGB(0, 0, 255);
     }

@@ -298,7 +298,8 @@ void CMyOrderDlg::SendHistoryLookup()
     const auto finish = [&](const char* type, const char* tag, int rows) {
         params.SetChildValue("department_id", m_record.GetValue("department_id").str());
         params.AddChild("type", type);
-        (void)ApiQuery(RequestIdentity(kCmdHistory, 0, kHistoryPath, tag, kTypeAheadFlags), &params, 0, rows);
+        (void)ApiQuery(RequestIdentity(kRequestHistory, 0, kHistoryPath, tag, kTypeAheadFlags), &params, 0,
+                       rows);
     };
     // The party whose history is asked: its id when the chosen entry has a real one, else its name.
     const char* partyName = m_tableName == "RZ_T_ORDER" || m_tableName == "RZ_ORDER" ? "customer_name" : "consignor_name";
@@ -395,8 +396,8 @@ void CMyOrderDlg::SendConsigneeNameLookup(const CString& partyCode, bool partyId
             AddIfSet(params, "customer_id", m_record.GetValue("customer_id"));
         params.SetChildValue("department_id", m_record.GetValue("department_id").str());
         params.AddChild("type", "consignee_name");
-        (void)ApiQuery(RequestIdentity(kCmdHistory, 0, kHistoryPath, "consignee_name", kTypeAheadFlags), &params,
-                       0, 50);
+        (void)ApiQuery(RequestIdentity(kRequestHistory, 0, kHistoryPath, "consignee_name", kTypeAheadFlags),
+                       &params, 0, 50);
         return;
     }
     if (partyId)

@@ -68,9 +68,9 @@ const QueryRowShape* QueryRowShapeOf(const std::string& itemType)
 CRZQuerySubDlg::CRZQuerySubDlg(CWnd* pParentWnd) : CMyOrderDlg(kScrollViewTemplateId, pParentWnd)
 {
     m_tableName = kForm;
-    m_apiPaths[0] = "/api/queryQueryTemp";
-    m_apiPaths[2] = "/api/insertQueryTemp";
-    m_apiPaths[4] = "/api/updateQueryTemp";
+    m_apiPaths[kPathMainQuery] = "/api/queryQueryTemp";
+    m_apiPaths[kPathInsert] = "/api/insertQueryTemp";
+    m_apiPaths[kPathUpdate] = "/api/updateQueryTemp";
     m_buttonMargin[0] = kQueryLeft;
     m_buttonMargin[1] = kQueryTop;
     m_buttonMargin[3] = kQueryTop;
@@ -111,7 +111,7 @@ void CRZQuerySubDlg::BuildForm()
     (void)ApplyColumnDef(name, theTableContainer.FindUITable("ui_query_temp"), "edit", kQueryLeft, kQueryTop, 80,
                          2 * ((w - 8) / 2) - 160, h, true);
     AddItem(form);
-    AddButtonItem("small_button", "添加", kAddCommand, w - kQueryLeft - kQueryButtonWidth, kQueryTop + 2 * h,
+    AddButtonItem("small_button", "添加", kCmdAdd, w - kQueryLeft - kQueryButtonWidth, kQueryTop + 2 * h,
                   kQueryButtonWidth, kQueryButtonHeight);
 
     auto* rows = new CControlItem;
@@ -121,7 +121,7 @@ void CRZQuerySubDlg::BuildForm()
     rows->db_type = "table";
     AddItem(rows);
     m_nextRowY = kQueryTop + 2 * h + h;
-    AddButtonItem("small_button", "保存", kSaveCommand, (w - kQueryButtonWidth) / 2, m_nextRowY + h,
+    AddButtonItem("small_button", "保存", kCmdSave, (w - kQueryButtonWidth) / 2, m_nextRowY + h,
                   kQueryButtonWidth, kQueryButtonHeight);
     m_requestedHeight = std::max(m_requestedHeight, m_nextRowY + h + kQueryTop + h);
     m_initialHeight = m_requestedHeight;
@@ -129,7 +129,7 @@ void CRZQuerySubDlg::BuildForm()
 
 int CRZQuerySubDlg::OnCommandId(int code, int id)
 {
-    if (id != kAddCommand)
+    if (id != kCmdAdd)
         return CMyOrderDlg::OnCommandId(code, id);
     CAPPParamItem fields;
     DialogOpenArgs args;
@@ -169,7 +169,7 @@ void CRZQuerySubDlg::AddConditionRows(const CAPPParamItem* fields)
     for (CControlItem* group : added)
         if (CControlItem* shadow = group->FindItemSz("item_value"))
             item_windows::Show(*shadow, FALSE);
-    AddButtonItem("small_button", "保存", kSaveCommand, (w - kQueryButtonWidth) / 2, y + kLineHeight,
+    AddButtonItem("small_button", "保存", kCmdSave, (w - kQueryButtonWidth) / 2, y + kLineHeight,
                   kQueryButtonWidth, kQueryButtonHeight);
     const int height = std::max(m_requestedHeight, kQueryTop + kLineHeight + y + kLineHeight);
     SetDialogSize(w, height);

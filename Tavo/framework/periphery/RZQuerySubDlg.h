@@ -10,8 +10,6 @@ class CRZQuerySubDlg : public CMyOrderDlg
   public:
     static constexpr const char* kForm = "RZ_QUERY_TEMP";
     static constexpr const char* kRows = "RZ_QUERY_TEMP_ITEM";
-    static constexpr int kAddCommand = 1912;
-    static constexpr int kSaveCommand = 1901;
     static constexpr int kLineHeight = 38;
 
     explicit CRZQuerySubDlg(CWnd* pParentWnd);

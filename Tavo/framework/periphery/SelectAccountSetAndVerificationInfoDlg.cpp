@@ -11,8 +11,6 @@ constexpr const char* kInfoForm = "VERIFICATION_INFO";
 constexpr int kRow = 32;
 constexpr int kCaptionLeft = 30;
 constexpr int kFieldLeft = 110;
-constexpr UINT kCaptionRight = 0x20000000;
-constexpr UINT kCaptionLeftAligned = 0x10000000;
 
 } // namespace
 
@@ -46,7 +44,7 @@ void CSelectAccountSetAndVerificationInfoDlg::BuildForm()
         if (item == nullptr)
             return item;
         item->fmt |= fmt;
-        item->namealign = kCaptionRight;
+        item->namealign = kAlignRight;
         item->name_rc.SetRect(kCaptionLeft, top, kFieldLeft, top + kRow);
         item->value_rc.SetRect(kFieldLeft, top, kFieldLeft + width, top + kRow);
         top += kRow;
@@ -68,8 +66,8 @@ void CSelectAccountSetAndVerificationInfoDlg::BuildForm()
     }
     (void)addRow("remark", "核销备注:", "string", "edit", 255, 0x1000);
     if (CControlItem* box = form->AddItem("is_closed", "结清", nullptr, "bool", "checkbox", 0)) {
-        box->fmt |= 0x80;
-        box->namealign = kCaptionLeftAligned;
+        box->fmt |= kFmtTransparent;
+        box->namealign = kAlignLeft;
         box->name_rc.SetRect(70, top, 150, top + kRow);
         box->value_rc = box->name_rc;
         box->default_value = "0";

@@ -31,8 +31,8 @@ void CSelectWarehouseDlg::BuildUI()
     combo->table_name = "WAREHOUSE";
     combo->table_code_item_name = "id";
     combo->table_descr_item_name = "name";
-    combo->fmt |= 0x1200;
-    combo->namealign = 0x20000000;
+    combo->fmt |= kFmtReadOnly | kFmtFramed;
+    combo->namealign = kAlignRight;
     combo->value = DialogEnvironment().GetCurrentWarehouseName();
     combo->name_rc.SetRect(m, 40, m + 80, 72);
     combo->value_rc.SetRect(m + 80, 40, m_requestedWidth - m - 20, 72);

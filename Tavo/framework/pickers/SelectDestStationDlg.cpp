@@ -31,9 +31,9 @@ BOOL CSelectDestStationDlg::OnInitDialog()
     combo->displayname = "卸货点:";
     combo->table_descr_item_name = "name";
     combo->namealign = kAlignRight;
-    combo->fmt |= 0x1000;
+    combo->fmt |= kFmtFramed;
     if (transport_type == "ltll")
-        combo->fmt |= 0x4;
+        combo->fmt |= kFmtComboBadge;
     combo->name_rc.SetRect(left, top + 20, left + 90, top + 52);
     combo->value_rc.SetRect(left + 90, top + 20, left + 250, top + 52);
     AddItem(combo);

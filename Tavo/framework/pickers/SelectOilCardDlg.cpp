@@ -35,7 +35,7 @@ CSelectOilCardDlg::CSelectOilCardDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_captionText = "油卡选择";
     m_tableName = "RZ_OIL_CARD";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryOilCard";
+    m_apiPaths[kPathMainQuery] = "/api/queryOilCard";
     m_buttonMargin[3] = 50;
 }
 
@@ -72,7 +72,7 @@ void CSelectOilCardDlg::BuildList()
         const char* caption;
         int id;
         int x;
-    } buttons[] = {{"新建", 1900, 100}, {"删除", 1903, 174}, {"修改", 1938, 248}};
+    } buttons[] = {{"新建", kCmdNew, 100}, {"删除", kCmdDelete, 174}, {"修改", kCmdModify, 248}};
     for (const auto& button : buttons)
         if (FindItemById(button.id) == nullptr)
             (void)AddButtonItem("small_button", button.caption, button.id, left + button.x, 16, 70, 22);

@@ -13,7 +13,7 @@ CSelectVehicleDlg::CSelectVehicleDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
 {
     m_captionText = "选择车辆";
     m_buttonMargin[3] = 50;
-    m_apiPaths[0] = "/api/queryVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/queryVehicle";
     m_mainListName = kList;
     m_queryType = "driver";
 }

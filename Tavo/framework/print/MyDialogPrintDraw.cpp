@@ -147,7 +147,8 @@ void CMyDialog::PaintCapitalAmount(CDC* dc, const CControlItem* item, const CStr
         amount = Decimal(amount.ToPaddedString(1, places).c_str());
     const std::vector<CapitalCell> cells = LayOutCapitalAmount(amount, decimals, units, overlay != FALSE);
     if (cells.empty()) {
-        theLog.Write(2, "%s,%d\n no capital form for the amount %s", "Tavo", __LINE__, amountText.GetString());
+        theLog.Write(kLogWarning, "%s,%d\n no capital form for the amount %s", "Tavo", __LINE__,
+                     amountText.GetString());
         return;
     }
     const int cell = rect.Width() / static_cast<int>(cells.size());

@@ -97,12 +97,12 @@ bool PrintContinuationPages(const PageJob& job, int count, bool printTwice, int 
             if (result == 0)
                 break;
             if (result < 0 && result == lastNegative) {
-                theLog.Write(1, "%s,%d\n page routine repeated %d; copy %d stopped after %d pages", "Tavo",
-                             __LINE__, result, copy + 1, pages);
+                theLog.Write(kLogError, "%s,%d\n page routine repeated %d; copy %d stopped after %d pages",
+                             "Tavo", __LINE__, result, copy + 1, pages);
                 return false;
             }
             if (pages > rowBound) {
-                theLog.Write(1, "%s,%d\n copy %d passed %d pages without ending", "Tavo", __LINE__,
+                theLog.Write(kLogError, "%s,%d\n copy %d passed %d pages without ending", "Tavo", __LINE__,
                              copy + 1, pages);
                 return false;
             }
@@ -210,18 +210,19 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     theLogisticsDB.GetSetupPrinter(binding.departmentId, printType, binding.templateId, setupName, &setup);
     if (!ParsePrinterOffset(CString(GetParamValue(&setup, "vertical").c_str()), &originY) ||
         !ParsePrinterOffset(CString(GetParamValue(&setup, "horizontal").c_str()), &originX)) {
-        theLog.Write(2, "%s,%d\n printer offsets of %s ignored", "Tavo", __LINE__, setupName.GetString());
+        theLog.Write(kLogWarning, "%s,%d\n printer offsets of %s ignored", "Tavo", __LINE__,
+                     setupName.GetString());
         originX = originY = 0;
     }
     CString device = bound;
     Utf8ToGbk(device);
-    theLog.Write(4, "%s,%d\n device=%s,printername=%s", "Tavo", __LINE__, device.GetString(),
+    theLog.Write(kLogDebug, "%s,%d\n device=%s,printername=%s", "Tavo", __LINE__, device.GetString(),
                  setupName.GetString());
 
     // The job's printer is the default of this process only, and only while it prints.
     DefaultPrinterScope defaultPrinter;
     if (!device.IsEmpty() && device.GetString() != defaultPrinter.Previous() && !::SetDefaultPrinter(device))
-        theLog.Write(2, "%s,%d\n printer %s not found, the default prints", "Tavo", __LINE__,
+        theLog.Write(kLogWarning, "%s,%d\n printer %s not found, the default prints", "Tavo", __LINE__,
                      device.GetString());
 
     CPrintDialog printDialog(FALSE);
@@ -239,10 +240,10 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     if (group == PrintGroup::Labels)
         continuation = false;
     if (group != PrintGroup::Labels && devMode->dmPaperSize != DMPAPER_USER)
-        theLog.Write(4, landscape ? "fix 横向,w=%d,l=%d" : "fix 纵向,w=%d,l=%d", width, height);
+        theLog.Write(kLogDebug, landscape ? "fix 横向,w=%d,l=%d" : "fix 纵向,w=%d,l=%d", width, height);
     else if (group != PrintGroup::Labels)
-        theLog.Write(4, landscape ? "user 横向,w=%d,l=%d" : "user 纵向,w=%d,l=%d", landscape ? height : width,
-                     landscape ? width : height);
+        theLog.Write(kLogDebug, landscape ? "user 横向,w=%d,l=%d" : "user 纵向,w=%d,l=%d",
+                     landscape ? height : width, landscape ? width : height);
 
     CDC dc;
     if (!dc.Attach(printDialog.CreatePrinterDC())) {

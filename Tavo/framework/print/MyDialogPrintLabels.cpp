@@ -32,9 +32,9 @@ struct LabelKind {
 };
 
 constexpr LabelKind kLabelKinds[] = {
-    {1350, "打印商品标签", "wms_goods_label"},
-    {1352, "打印托盘标签", "wms_pallet_label"},
-    {1368, "打印追踪码", "wms_tracing_code"},
+    {kCmdPrintGoodsLabels, "打印商品标签", "wms_goods_label"},
+    {kCmdPrintPalletLabels, "打印托盘标签", "wms_pallet_label"},
+    {kCmdPrintTrackingCode, "打印追踪码", "wms_tracing_code"},
 };
 
 const LabelKind* FindLabelKind(int command)

@@ -183,7 +183,7 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
 {
     if (dc == nullptr || list == nullptr)
         return 0;
-    theLog.Write(4, "%s,%d\npleft=%d,top=%d", "MyDialog", __LINE__, originX, originY);
+    theLog.Write(kLogDebug, "%s,%d\npleft=%d,top=%d", "MyDialog", __LINE__, originX, originY);
     CMyListCtrl* grid = FindPrintGrid(list, dataRoot, listItem);
     const PrintFontStyle valueStyle = ResolveFont(list, layout, false, 9);
     const PrintFontStyle captionStyle = ResolveFont(list, layout, true, 9);

@@ -28,9 +28,7 @@ namespace
 using namespace print_draw;
 
 constexpr UINT kNotPrinted = 0x400;
-constexpr UINT kBorder = 0x1000;
 constexpr UINT kConvertOption = 0x2;
-constexpr UINT kFill = 0x10000;
 constexpr UINT kVaryingRows = 0x80000;
 
 bool IsNumberKind(const CString& kind)
@@ -360,7 +358,7 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
     }
     if (showCaption) {
         const CRect captionRect = ToDevice(element->name_rc, originX, originY, sx, sy);
-        if (element->fmt & kBorder) {
+        if (element->fmt & kFmtFramed) {
             Outline(dc, captionRect);
             Outline(dc, ToDevice(element->value_rc, originX, originY, sx, sy));
         }
@@ -464,7 +462,7 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
             for (CControlItem* option : element->GetChildren()) {
                 const CRect optionValue = ToDevice(option->value_rc, originX, originY, sx, sy);
                 if (!overlay) {
-                    if (option->fmt & kBorder) {
+                    if (option->fmt & kFmtFramed) {
                         Outline(dc, optionValue);
                         Outline(dc, ToDevice(option->name_rc, originX, originY, sx, sy));
                     }
@@ -511,12 +509,12 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
         }
         if (IsOneOf(element->db_type, {"int", "volume", "weight", "price", "float"})) {
             text = TrimmedNumber(text);
-            if (text.IsEmpty() && overlay && element->name == "collect" && (element->fmt & kFill))
+            if (text.IsEmpty() && overlay && element->name == "collect" && (element->fmt & kFmtFilled))
                 text = "/";
         } else if (element->db_type == "money") {
             text = TrimmedNumber(text);
-            text =
-                text.IsEmpty() ? ((element->fmt & kFill) ? CString("/") : CString()) : PadFeeDecimals(text);
+            text = text.IsEmpty() ? ((element->fmt & kFmtFilled) ? CString("/") : CString())
+                                  : PadFeeDecimals(text);
         }
         if (IsOneOf(element->name, {"rebate", "is_rebate_paid"}) && GetConfigValue("print_huikou") != "true")
             text.Empty();

@@ -118,7 +118,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
 {
     if (dc == nullptr || list == nullptr || layout == nullptr)
         return 0;
-    theLog.Write(4, "%s,%d\nprint_contentt", "MyDialog", __LINE__);
+    theLog.Write(kLogDebug, "%s,%d\nprint_contentt", "MyDialog", __LINE__);
     CMyListCtrl* grid = FindPrintGrid(list, dataRoot, listItem);
     const PrintFontStyle captionStyle = ResolveFont(list, layout, true, 9);
     PrintFontStyle rowStyle = ResolveFont(list, layout, false, 9);
@@ -175,12 +175,12 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
     };
     if (grid == nullptr && bottomBar != nullptr)
         drawBar(bottomBar);
-    theLog.Write(4, "%s,%d\nprint_content top=%d", "MyDialog", __LINE__, bodyTop);
+    theLog.Write(kLogDebug, "%s,%d\nprint_content top=%d", "MyDialog", __LINE__, bodyTop);
     if (grid == nullptr || firstRow < -2) {
         dc->SelectObject(oldFont);
         return 0;
     }
-    theLog.Write(4, "%s,%d\nprint_content rows=%d", "MyDialog", __LINE__, firstRow);
+    theLog.Write(kLogDebug, "%s,%d\nprint_content rows=%d", "MyDialog", __LINE__, firstRow);
     dc->SelectObject(&rowFont);
 
     double y = bodyTop;

@@ -120,7 +120,7 @@ CString RecordCellText(CControlItem* column, const CRZTable* record, const CCont
         text = Gbk(DialogEnvironment().GetConstantDescr(column->table_type_item_value.GetString(), value));
         // Volume units carry a raised mark ("m^3") for the rest of the print.
         if (unitFallbacks && column->table_type_item_value == "volume")
-            column->namealign |= 0x100000;
+            column->namealign |= kAlignComboOptions;
     } else if (column->table_name.IsEmpty() && column->db_type != "bool") {
         text = Gbk(value);
     } else {
@@ -147,7 +147,8 @@ CString SumOfField(CMyListCtrl* grid, const CString& name)
         INT64 value = 0;
         if (!ParseFixedPointChecked(record->GetValue(name).GetString(), 6, value) ||
             __builtin_add_overflow(sum, value, &sum)) {
-            theLog.Write(1, "%s,%d\ntotal of %s out of range", "MyDialog", __LINE__, name.GetString());
+            theLog.Write(kLogError, "%s,%d\ntotal of %s out of range", "MyDialog", __LINE__,
+                         name.GetString());
             return CString();
         }
     }

@@ -81,7 +81,7 @@ int ClampPrintTemplate(CControlItem* root)
     int budget = kMaxTemplateElements;
     const int changed = ClampItem(root, budget);
     if (changed > 0)
-        theLog.Write(1, "%s,%d\ntemplate %s clamped in %d places", "MyDialog", __LINE__,
+        theLog.Write(kLogError, "%s,%d\ntemplate %s clamped in %d places", "MyDialog", __LINE__,
                      root->name.GetString(), changed);
     return changed;
 }

@@ -47,7 +47,7 @@ void CSelectPrintTempDlg::BuildUI()
     combo->table_name = "RZ_PRINT_TEMP";
     // The entries carry the template ids as codes: the choice reads back as an id.
     combo->fmt |= 0x2 | 0x1200;
-    combo->namealign = 0x20000000;
+    combo->namealign = kAlignRight;
     combo->name_rc.SetRect(kMargin, 40, kMargin + 80, 72);
     combo->value_rc.SetRect(kMargin + 80, 40, kMargin + 80 + width - 2 * kMargin - 100, 72);
 

@@ -35,8 +35,8 @@ CString GetUploadFileAddress()
     if (!IsPlainWebAddress(fileHost.str())) {
         // The login reply is outside input: a host that is no plain web address is not followed.
         if (!fileHost.IsEmpty())
-            theLog.Write(2, "%s,%d\n file host refused, uploads go to the server", "AttachmentFiles",
-                         __LINE__);
+            theLog.Write(kLogWarning, "%s,%d\n file host refused, uploads go to the server",
+                         "AttachmentFiles", __LINE__);
         address = DialogEnvironment().GetServerAddress();
     }
     if (address.IsEmpty())

@@ -27,9 +27,10 @@ void CMyDialog::UploadRecordFile(const CString& filePath, const CString& fileKin
     // Every file goes up as an image of its type; the service expects exactly that.
     args.SetField("media_type", "image");
     args.SetField("media_subtype", fileType);
-    if (OpenDialogModal("CUploadDownLoadPicDlg", args) != IDOK || fileKind != "rz_receipt" || m_apiPaths[0].IsEmpty())
+    if (OpenDialogModal("CUploadDownLoadPicDlg", args) != IDOK || fileKind != "rz_receipt" ||
+        m_apiPaths[kPathMainQuery].IsEmpty())
         return;
     CAPPParamItem params;
     params.AddChild("id", recordId.str());
-    SendLookupQuery(m_apiPaths[0], m_mainListName, &params, 0, 1);
+    SendLookupQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, 1);
 }

@@ -60,7 +60,7 @@ void DownloadServiceFile(const CString& url, const CString& path, CWnd* owner)
 {
     // The address comes from the reply: only the service's own hosts are asked for the file.
     if (!IsServiceFileUrl(url.str(), ServiceFileAddresses())) {
-        theLog.Write(1, "%s,%d\n export file address refused", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n export file address refused", "Tavo", __LINE__);
         ShowWarningDlg("导出文件的下载地址不是服务器的地址，文件未下载！", owner);
         return;
     }

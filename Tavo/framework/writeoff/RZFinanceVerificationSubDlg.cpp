@@ -193,11 +193,12 @@ void CRZFinanceVerificationSubDlg::OnRightClick(int /*code*/, int /*listId*/)
 int CRZFinanceVerificationSubDlg::OnCommandId(int code, int id)
 {
     // Menu commands go on to the message map; 查看 is the transport base's.
-    if (id >= static_cast<int>(kFirstMenuCommand) && id <= static_cast<int>(kLastMenuCommand) && id != 32775)
+    if (id >= static_cast<int>(kFirstMenuCommand) && id <= static_cast<int>(kLastMenuCommand) &&
+        id != kCmdMenuView)
         return 0;
     const bool transportOrders = m_tableName == "RZ_TRANSPORT_ORDER";
     switch (id) {
-    case 1501:
+    case kCmdWriteOff:
         if (m_tableName == "WMS_ORDER")
             OpenVerificationDlg(CurrentRow(), "total_fee");
         else if (m_tableName == "RZ_TRANSPORT_EXPENSE" || m_tableName == "RZ_EXPENSE" ||
@@ -209,7 +210,7 @@ int CRZFinanceVerificationSubDlg::OnCommandId(int code, int id)
             BuildVerifyMenu(CPoint(rect.left, rect.bottom));
         }
         return 1;
-    case 1502:
+    case kCmdSettle:
         if (CControlItem* list = MainListWithGrid()) {
             if (GridOfList(list)->GetCheckedCount() == 0)
                 OpenVerificationDlg(GetCurrentRecord(list), "closed");
@@ -217,11 +218,11 @@ int CRZFinanceVerificationSubDlg::OnCommandId(int code, int id)
                 CloseSelectedDocuments(false, GridOfList(list));
         }
         return 1;
-    case 1503:
+    case kCmdUnsettle:
         if (CControlItem* list = MainListWithGrid())
             CloseSelectedDocuments(true, GridOfList(list));
         return 1;
-    case 1528:
+    case kCmdBatchWriteOff:
         if (m_tableName == "RZ_T_ORDER")
             OpenBatchVerification(1680, CString(), CString());
         else if (m_tableName == "RZ_T_ORDER_EXPENSE")
@@ -250,7 +251,7 @@ void CRZFinanceVerificationSubDlg::CloseSelectedDocuments(bool reopen, CMyListCt
     if (!grid)
         return;
     // A page without its close path would post to nowhere.
-    const CString& path = m_apiPaths[reopen ? 22 : 21];
+    const CString& path = m_apiPaths[reopen ? kPathUnclose : kPathClose];
     if (path.IsEmpty())
         return;
     const int checked = grid->GetCheckedCount();

@@ -610,7 +610,7 @@ void CRZFinanceVerificationSubDlg::RemoveItemsWithoutAction(CMenu* popup) const
 {
     for (UINT pos = 0; pos < popup->GetMenuItemCount();) {
         const UINT id = popup->GetMenuItemID(static_cast<int>(pos));
-        const bool command = id >= kFirstMenuCommand && id <= kLastMenuCommand && id != 32775;
+        const bool command = id >= kFirstMenuCommand && id <= kLastMenuCommand && id != kCmdMenuView;
         if (command && !IsDocumentCommand(id) &&
             FindWriteOffCommand(id, m_tableName, m_dcMode != 0).action == WriteOffAction::None) {
             popup->RemoveMenu(pos, MF_BYPOSITION);
@@ -725,7 +725,7 @@ void CRZFinanceVerificationSubDlg::BuildVerifyMenu(CPoint point)
 
 void CRZFinanceVerificationSubDlg::BuildBatchVerifyMenu()
 {
-    const CControlItem* button = FindItemById(1528);
+    const CControlItem* button = FindItemById(kCmdBatchWriteOff);
     if (!button || !button->window)
         return;
     CRect rect;

@@ -15,11 +15,8 @@ constexpr int kSmsMargin = 20;
 constexpr int kSmsRow = 32;
 constexpr int kSmsCaptionWidth = 70;
 constexpr int kSmsButtonBar = 50;
-constexpr UINT kSmsComboFormat = 0x1202;
-constexpr UINT kSmsContentFormat = 0x3000;
-constexpr UINT kSmsReadOnly = 0x200;
-constexpr UINT kSmsCaptionRight = 0x20000000;
-constexpr UINT kSmsCaptionLeft = 0x10000000;
+constexpr UINT kSmsComboFormat = kFmtCoded | kFmtReadOnly | kFmtFramed;
+constexpr UINT kSmsContentFormat = kFmtFramed | kFmtEnterBreaksLine;
 constexpr COLORREF kSmsContentText = RGB(0, 0, 255);
 
 CControlItem* MakeSmsField(const char* name, const char* caption, const char* kind)
@@ -38,9 +35,9 @@ CSendSMSDlg::CSendSMSDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentW
 {
     m_captionText = "发送短信";
     m_tableName = kSmsTemplateTable;
-    m_apiPaths[0] = kSmsTemplateQueryPath;
-    m_apiPaths[2] = kSmsTemplateUpdatePath;
-    m_apiPaths[4] = kSmsTemplateUpdatePath;
+    m_apiPaths[kPathMainQuery] = kSmsTemplateQueryPath;
+    m_apiPaths[kPathInsert] = kSmsTemplateUpdatePath;
+    m_apiPaths[kPathUpdate] = kSmsTemplateUpdatePath;
     m_buttonMargin[3] = kSmsButtonBar;
     m_captionStyle = 1;
 }
@@ -74,7 +71,7 @@ void CSendSMSDlg::BuildLayout()
 
     CControlItem* type = MakeSmsField("sms_type", "短信类型:", "combo");
     type->fmt = kSmsComboFormat;
-    type->namealign = kSmsCaptionRight;
+    type->namealign = kAlignRight;
     if (m_customerMode) {
         for (const SmsChoice& choice : kFixedSmsTypes)
             (void)type->AddItem(choice.code, choice.caption, nullptr, nullptr, nullptr, 0);
@@ -93,7 +90,7 @@ void CSendSMSDlg::BuildLayout()
     if (!m_customerMode) {
         CControlItem* receiver = MakeSmsField("sms_receiver", "收信人:", "combo");
         receiver->fmt = kSmsComboFormat;
-        receiver->namealign = kSmsCaptionRight;
+        receiver->namealign = kAlignRight;
         for (const SmsChoice& choice : kSmsReceivers)
             (void)receiver->AddItem(choice.code, choice.caption, nullptr, nullptr, nullptr, 0);
         receiver->value = kSmsReceivers[0].code;
@@ -107,9 +104,9 @@ void CSendSMSDlg::BuildLayout()
     if (m_templateMode)
         (void)AddButtonItem("small_button", "添加词条", 1912, 170, y, 70, 22);
     CControlItem* content = MakeSmsField(kSmsContentItem, "短信内容:", "edit");
-    content->fmt = kSmsContentFormat | (m_templateMode || m_customerMode ? 0 : kSmsReadOnly);
+    content->fmt = kSmsContentFormat | (m_templateMode || m_customerMode ? 0 : kFmtReadOnly);
     content->valuealign |= kMultiLineFlag;
-    content->namealign = kSmsCaptionLeft;
+    content->namealign = kAlignLeft;
     content->text_color = kSmsContentText;
     content->name_rc.SetRect(x, y, x + kSmsCaptionWidth, y + kSmsRow);
     content->value_rc.SetRect(x, 100, x + 2 * half, 276);
@@ -139,7 +136,8 @@ void CSendSMSDlg::AddModeButtons()
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 380;
     const int y = height - m_captionHeight - m_buttonMargin[2] - kSmsButtonBar + (kSmsButtonBar - h) / 2;
     int left = (width - 3 * w - 2 * gap) / 2;
-    for (const auto& [id, caption] : {std::pair{1901, "保存"}, std::pair{1911, "确定"}, std::pair{1905, "取消"}}) {
+    for (const auto& [id, caption] :
+         {std::pair{kCmdSave, "保存"}, std::pair{kCmdOk, "确定"}, std::pair{kCmdCancel, "取消"}}) {
         (void)AddButtonItem("big_button", caption, id, left, y, w, h);
         left += w + gap;
     }

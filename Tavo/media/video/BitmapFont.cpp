@@ -196,7 +196,7 @@ bool LoadBitmapFont(const char* path)
         return false;
     FILE* file = _tfopen(path, "rb");
     if (file == nullptr) {
-        theLog.Write(1, "%s,%d\nopen hzk16 error", "BitmapFont", __LINE__);
+        theLog.Write(kLogError, "%s,%d\nopen hzk16 error", "BitmapFont", __LINE__);
         return false;
     }
     std::vector<uint8_t> bytes;

@@ -25,7 +25,7 @@ CRZPolicyBillMgSubDlg::CRZPolicyBillMgSubDlg(CWnd* pParentWnd) : CRZMainClientSu
     m_tableName = "POLICY_BILL";
     m_mainListName = kList;
     m_stateField = "policy_bill_state";
-    m_apiPaths[0] = "/api/queryPolicyBill";
+    m_apiPaths[kPathMainQuery] = "/api/queryPolicyBill";
     m_profileSection = "/tms/policy_bill_mg";
     m_pagingMode = 1;
 }
@@ -113,7 +113,7 @@ void CRZPolicyBillMgSubDlg::AddBalanceRow(const CRect& gridRect)
         account->type = "container";
         account->db_type = "table";
         if (CControlItem* balance = account->AddItem("balance", "保险余额:", "", "money", "edit", 20))
-            balance->fmt |= 0x200;
+            balance->fmt |= kFmtReadOnly;
         AddItem(account);
     }
     if (CControlItem* balance = account->FindItemSz("balance")) {

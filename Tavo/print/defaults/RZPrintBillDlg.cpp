@@ -93,7 +93,7 @@ void CRZPrintBillDlg::BuildLayout()
         y += kBlankBillRow;
     }
     const int buttonX = (m_requestedWidth - 70) / 2;
-    AddButtonItem("small_button", "打印", kPrintButton, buttonX, y + 40, 70, 22);
+    AddButtonItem("small_button", "打印", kCmdPrint, buttonX, y + 40, 70, 22);
 }
 
 BOOL CRZPrintBillDlg::OnInitDialog()
@@ -103,13 +103,13 @@ BOOL CRZPrintBillDlg::OnInitDialog()
     // The number sits in the waybill's form, which opens read-only; here it is typed.
     if (CControlItem* form = FindItem(kBlankBillTable))
         item_windows::Enable(*form, TRUE);
-    EnableItemById(kPrintButton, TRUE);
+    EnableItemById(kCmdPrint, TRUE);
     return TRUE;
 }
 
 int CRZPrintBillDlg::OnCommandId(int code, int id)
 {
-    if (id != kPrintButton)
+    if (id != kCmdPrint)
         return CRZBaseDlg::OnCommandId(code, id);
     PrintRun();
     return 1;

@@ -9,8 +9,6 @@
 class CRZPrintBillDlg : public CRZBaseDlg
 {
   public:
-    static constexpr int kPrintButton = 1902;
-
     explicit CRZPrintBillDlg(CWnd* pParentWnd);
 
     BOOL OnInitDialog() override;

@@ -57,7 +57,7 @@ void CRZSetPrintDefaultTempDlg::BuildForm()
         combo->table_code_item_name = "id";
         combo->table_descr_item_name = "name";
         combo->fmt |= 0x2 | 0x200 | 0x1000;
-        combo->namealign = 0x20000000;
+        combo->namealign = kAlignRight;
         combo->default_value = GetConfigValue(DefaultSettingName(row.printType));
         combo->value = combo->default_value;
         combo->name_rc.SetRect(m, top, m + 80, top + 32);

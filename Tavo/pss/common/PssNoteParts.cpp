@@ -31,6 +31,6 @@ void PssNoteLine(CControlItem& bar, int left, int right, int y)
 {
     if (CControlItem* line = PssNoteChild(bar, "static_text", "", "text", "")) {
         line->name_rc.SetRect(left, y, right, y);
-        line->fmt |= 0x1000;
+        line->fmt |= kFmtFramed;
     }
 }

@@ -20,10 +20,10 @@ void SetUpPssOrderEditor(CRZBaseDlg& editor, const PssOrderEditorTable& table)
     editor.m_mainListName = table.goodsList;
     editor.m_printType = table.printType;
     editor.m_stateField = "pss_state";
-    editor.m_apiPaths[0] = table.queryPath;
-    editor.m_apiPaths[2] = table.insertPath;
-    editor.m_apiPaths[4] = table.updatePath;
-    editor.m_apiPaths[9] = table.deleteLinesPath;
+    editor.m_apiPaths[kPathMainQuery] = table.queryPath;
+    editor.m_apiPaths[kPathInsert] = table.insertPath;
+    editor.m_apiPaths[kPathUpdate] = table.updatePath;
+    editor.m_apiPaths[kPathDelete] = table.deleteLinesPath;
     editor.m_buttonMargin[0] = 10;
     editor.m_buttonMargin[1] = 8;
     editor.m_buttonMargin[3] = 50;

@@ -29,12 +29,12 @@ CRZPSSOrderListPage::CRZPSSOrderListPage(CWnd* pParentWnd, const PssOrderListVar
     // The service keeps these orders among the warehouse orders; their photos go with them.
     m_attachmentType = "wms_order";
     m_profileSection = variant.profileSection;
-    m_apiPaths[0] = variant.queryPath;
-    m_apiPaths[4] = variant.updatePath;
-    m_apiPaths[5] = variant.invalidPath;
-    m_apiPaths[9] = variant.deletePath;
-    m_apiPaths[10] = variant.verifyPath;
-    m_apiPaths[11] = variant.unverifyPath;
+    m_apiPaths[kPathMainQuery] = variant.queryPath;
+    m_apiPaths[kPathUpdate] = variant.updatePath;
+    m_apiPaths[kPathInvalidate] = variant.invalidPath;
+    m_apiPaths[kPathDelete] = variant.deletePath;
+    m_apiPaths[kPathVerify] = variant.verifyPath;
+    m_apiPaths[kPathUnverify] = variant.unverifyPath;
     m_buttonMargin[0] = kListLeft;
     m_buttonMargin[1] = 0;
 }
@@ -90,7 +90,7 @@ void CRZPSSOrderListPage::OnLayout()
     CControlItem* state = bar->FindItemSz("pss_state");
     if (state == nullptr) {
         state = bar->AddItem("pss_state", "状态:", "", "string", "combo", 64);
-        state->namealign = 0x20000000;
+        state->namealign = kAlignRight;
         state->fmt |= m_variant.stateFlags;
         state->table_name = "RZ_CONSTANT";
         state->table_code_item_name = "code";
@@ -124,9 +124,9 @@ int CRZPSSOrderListPage::OnCommandId(int code, int id)
     };
     const PssApprovalPaths& paths = m_variant.approval;
     const ApprovalStep steps[] = {
-        {kSubmit, "1", paths.submit, "申请审批"},
+        {kCmdSubmit, "1", paths.submit, "申请审批"},
         {kUnsubmit, "2", paths.unsubmit, "取消申请"},
-        {kApprove, "2", paths.approve, "批准"},
+        {kCmdApprove, "2", paths.approve, "批准"},
         {kUnapprove, "3", paths.unapprove, "取消批准"},
     };
     for (const ApprovalStep& step : steps) {
@@ -140,30 +140,30 @@ int CRZPSSOrderListPage::OnCommandId(int code, int id)
         return 1;
     }
     switch (id) {
-    case kNew:
+    case kCmdNew:
         OpenPssOrderDlg(1, m_variant.editorKind);
         return 1;
-    case kView:
+    case kCmdView:
         OpenPssOrderDlg(3, m_variant.editorKind);
         return 1;
-    case 1609:
-    case 1912:
+    case kCmdChangeStockInTime:
+    case kCmdAdd:
         return 1;
-    case kVerify: {
+    case kCmdVerify: {
         CString text;
         VerifySelected(text);
         return 1;
     }
-    case kUnverify:
+    case kCmdUnverify:
         UnverifySelected();
         return 1;
-    case kInvalidate:
+    case kCmdInvalidateEntry:
         InvalidateCurrent(code, id);
         return 1;
-    case kDelete:
+    case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
-    case kPhotos:
+    case kCmdUploadPictures:
         UploadPhotos(code, id);
         return 1;
     default:
@@ -206,17 +206,17 @@ void CRZPSSOrderListPage::UpdateButtons()
         int id;
         bool on;
     } states[] = {
-        {kInvalidate, b.invalidate},
-        {kDelete, b.remove},
-        {kSubmit, b.submit},
+        {kCmdInvalidateEntry, b.invalidate},
+        {kCmdDelete, b.remove},
+        {kCmdSubmit, b.submit},
         {kUnsubmit, b.unsubmit},
-        {kApprove, b.approve},
+        {kCmdApprove, b.approve},
         {kUnapprove, b.unapprove},
         {m_variant.move.command, b.move},
         {m_variant.move.reverseCommand, b.unmove},
-        {kVerify, b.verify},
-        {kUnverify, b.unverify},
-        {kPhotos, row != nullptr},
+        {kCmdVerify, b.verify},
+        {kCmdUnverify, b.unverify},
+        {kCmdUploadPictures, row != nullptr},
     };
     // Buttons the user's rights left out are passed over.
     for (const auto& state : states) {

@@ -66,17 +66,8 @@ struct PssOrderListVariant {
 class CRZPSSOrderListPage : public CRZMainClientSubDlg
 {
   public:
-    static constexpr int kNew = 1900;
-    static constexpr int kView = 1944;
-    static constexpr int kInvalidate = 1977;
-    static constexpr int kDelete = 1903;
-    static constexpr int kSubmit = 1395;
     static constexpr int kUnsubmit = 1604;
-    static constexpr int kApprove = 1382;
     static constexpr int kUnapprove = 1383;
-    static constexpr int kVerify = 1548;
-    static constexpr int kUnverify = 1544;
-    static constexpr int kPhotos = 1346;
 
     CRZPSSOrderListPage(CWnd* pParentWnd, const PssOrderListVariant& variant);
 

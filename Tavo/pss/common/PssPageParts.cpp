@@ -52,7 +52,7 @@ CControlItem* PlacePssBarItem(CMyDialog& page, CControlItem& bar, const char* na
         item = bar.AddItem(name, caption, "", "string", kind, length);
         if (item == nullptr)
             return nullptr;
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
     }
     const int height = kPssBarHeight - 8;
     const int top = y + (kPssBarHeight - height) / 2;
@@ -82,7 +82,7 @@ void PlacePssFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, con
         combo = bar.AddItem(name, caption, "", "bool", "combo", 1);
         if (combo == nullptr)
             return;
-        combo->namealign = 0x20000000;
+        combo->namealign = kAlignRight;
         // Chosen by code, no blank entry before the first.
         combo->fmt = (combo->fmt & ~0x209u) | 0x2;
         for (std::size_t n = 0; n < count; ++n)

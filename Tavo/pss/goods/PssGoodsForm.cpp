@@ -1,5 +1,6 @@
 #include "Tavo/pss/goods/PssGoodsForm.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -16,7 +17,6 @@ constexpr int kTop = 10;
 constexpr int kCaption = 90;
 constexpr int kRow = 27;
 constexpr int kColumnGap = 50;
-constexpr UINT kReadOnly = 0x200;
 
 enum class PssWidth { Full, Half, Side, Remark };
 enum PssMark : unsigned { kPssPlain = 0, kPssRequired = 1, kPssReadOnly = 2 };
@@ -127,7 +127,7 @@ CControlItem* BuildPssGoodsForm(CMyDialog& dialog, int dialogWidth, bool newReco
         if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr)
             item->length = column->length;
         if ((field.marks & kPssReadOnly) != 0)
-            item->fmt |= kReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item))
             delete item;
     };
@@ -159,7 +159,7 @@ CControlItem* BuildPssGoodsForm(CMyDialog& dialog, int dialogWidth, bool newReco
         (void)dialog.GetOrAddTableContainer(*supplier);
     }
     if (CControlItem* number = form->FindItemSz("number"); number != nullptr && !newRecord)
-        number->fmt |= kReadOnly;
+        number->fmt |= kFmtReadOnly;
     dialog.StyleFormItems(form);
     dialog.StyleInfoItems(form);
     // The fields joined the form after it joined the dialog: they get their ids and owner here.
@@ -167,7 +167,7 @@ CControlItem* BuildPssGoodsForm(CMyDialog& dialog, int dialogWidth, bool newReco
     // Caption colours last: the styling gives every caption its normal colour first.
     for (const char* name : {"supplier_name", "name", "stock_meter"}) {
         if (CControlItem* item = form->FindItemSz(name))
-            SetPssCaptionColour(*item, kPssRequiredCaption);
+            SetPssCaptionColour(*item, kPaletteRequiredCaption);
     }
     if (CControlItem* number = form->FindItemSz("number"))
         SetPssCaptionColour(*number, kPssNumberCaption);

@@ -8,7 +8,6 @@ class CControlItem;
 class CMyDialog;
 
 // The caption colour the save check treats as required.
-inline constexpr COLORREF kPssRequiredCaption = RGB(255, 0, 0);
 // The goods number's caption: it looks required and is not tested.
 inline constexpr COLORREF kPssNumberCaption = RGB(254, 0, 0);
 

@@ -1,5 +1,6 @@
 #include "Tavo/pss/goods/RZPSSGoodsDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -24,9 +25,9 @@ constexpr int kPssGoodsHeight = 720;
 CRZPSSGoodsDlg::CRZPSSGoodsDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_tableName = "PSS_GOODS";
-    m_apiPaths[0] = "/api/queryPSSGoods";
-    m_apiPaths[2] = "/api/insertPSSGoods";
-    m_apiPaths[4] = "/api/updatePSSGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryPSSGoods";
+    m_apiPaths[kPathInsert] = "/api/insertPSSGoods";
+    m_apiPaths[kPathUpdate] = "/api/updatePSSGoods";
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 10;
     m_buttonMargin[3] = 50;
@@ -166,7 +167,7 @@ void CRZPSSGoodsDlg::UpdateStockUnit()
         required = "volume_unit";
     if (required != nullptr) {
         if (CControlItem* unit = form->FindItemSz(required)) {
-            SetPssCaptionColour(*unit, kPssRequiredCaption);
+            SetPssCaptionColour(*unit, kPaletteRequiredCaption);
             // A piece unit is typed; the weight and volume units give the text they show.
             SetFormValue("unit", meter == "piece"
                                      ? FormValue(required)

@@ -29,22 +29,22 @@ struct PssGoodsAction {
 };
 
 constexpr PssGoodsAction kPssGoodsActions[] = {
-    {CRZPSSGoodsMgSubDlg::kUpper, "is_off", "1", "您确认要【上架】选择的商品吗？", "/api/upperPSSGoods"},
+    {kCmdShelve, "is_off", "1", "您确认要【上架】选择的商品吗？", "/api/upperPSSGoods"},
     {CRZPSSGoodsMgSubDlg::kOff, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offPSSGoods"},
     {CRZPSSGoodsMgSubDlg::kHold, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdPSSGoods"},
     {CRZPSSGoodsMgSubDlg::kRelease, "is_hold", "1", "您确认要【解冻】选择的商品吗？", "/api/releasePSSGoods"},
-    {CRZPSSGoodsMgSubDlg::kDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deletePSSGoods"},
+    {kCmdDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deletePSSGoods"},
 };
 
 const PssToolButton kPssGoodsButtons[] = {
-    {CRZPSSGoodsMgSubDlg::kNew, "新建", "pss_goods_new", 0, false},
-    {CRZPSSGoodsMgSubDlg::kUpper, "上架", "pss_goods_upper", 0, false},
+    {kCmdNew, "新建", "pss_goods_new", 0, false},
+    {kCmdShelve, "上架", "pss_goods_upper", 0, false},
     {CRZPSSGoodsMgSubDlg::kOff, "下架", "pss_goods_off", 0, false},
     {CRZPSSGoodsMgSubDlg::kHold, "冻结", "pss_goods_hold", 0, false},
     {CRZPSSGoodsMgSubDlg::kRelease, "解冻", "pss_goods_release", 0, false},
-    {CRZPSSGoodsMgSubDlg::kDelete, "删除", "pss_goods_delete", 0, false},
+    {kCmdDelete, "删除", "pss_goods_delete", 0, false},
     {CRZPSSGoodsMgSubDlg::kBom, "物料清单", "mes_mbom_mg", 0, false},
-    {CRZPSSGoodsMgSubDlg::kLabels, "打印标签", nullptr, 16, true},
+    {kCmdPrintGoodsLabels, "打印标签", nullptr, 16, true},
 };
 
 constexpr const char* const kPssOffEntries[][2] = {{"2", "全部"}, {"0", "上架"}, {"1", "下架"}};
@@ -67,11 +67,11 @@ CRZPSSGoodsMgSubDlg::CRZPSSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
     m_mainListName = kList;
     m_stateField = "is_off";
     m_profileSection = "/pss/goods_mg";
-    m_apiPaths[0] = "/api/queryPSSGoods";
-    m_apiPaths[2] = "/api/insertPSSGoods";
-    m_apiPaths[3] = "/api/importPSSGoods";
-    m_apiPaths[9] = "/api/deletePSSGoods";
-    m_apiPaths[27] = "/api/queryRZCustomer";
+    m_apiPaths[kPathMainQuery] = "/api/queryPSSGoods";
+    m_apiPaths[kPathInsert] = "/api/insertPSSGoods";
+    m_apiPaths[kPathImport] = "/api/importPSSGoods";
+    m_apiPaths[kPathDelete] = "/api/deletePSSGoods";
+    m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
     m_importKind = "pss_goods";
     m_importUITable = kPssGoodsLayout;
     m_buttonMargin[0] = kPssGoodsLeft;
@@ -157,26 +157,26 @@ void CRZPSSGoodsMgSubDlg::AddActionButtons(CControlItem* list)
 int CRZPSSGoodsMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kNew:
+    case kCmdNew:
         OpenEditor(1);
         return 1;
-    case kModify:
+    case kCmdModify:
         OpenEditor(2);
         return 1;
-    case kUpper:
+    case kCmdShelve:
     case kOff:
     case kHold:
     case kRelease:
-    case kDelete:
+    case kCmdDelete:
         PostGoodsAction(id);
         return 1;
-    case kLabels:
-        PrintWmsLabels(kLabels);
+    case kCmdPrintGoodsLabels:
+        PrintWmsLabels(kCmdPrintGoodsLabels);
         return 1;
     case kBom:
         OpenBillOfMaterials();
         return 1;
-    case 1557:
+    case kCmdCopyNew:
     case 1806:
         return 1;
     default:
@@ -243,10 +243,10 @@ void CRZPSSGoodsMgSubDlg::UpdateButtons()
     EnableItemById(kHold, frozen < rows ? TRUE : FALSE);
     EnableItemById(kRelease, frozen > 0 ? TRUE : FALSE);
     EnableItemById(kOff, off < rows ? TRUE : FALSE);
-    EnableItemById(kUpper, off > 0 ? TRUE : FALSE);
-    EnableItemById(kDelete, off > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdShelve, off > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, off > 0 ? TRUE : FALSE);
     EnableItemById(kBom, rows > 0 ? TRUE : FALSE);
-    EnableItemById(kLabels, rows > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdPrintGoodsLabels, rows > 0 ? TRUE : FALSE);
 }
 
 void CRZPSSGoodsMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

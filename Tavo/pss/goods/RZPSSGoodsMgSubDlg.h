@@ -12,15 +12,10 @@ class CRZPSSGoodsMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "pss_goods_mg_table";
 
     enum : int {
-        kNew = 1900,
-        kUpper = 1432,
         kOff = 1433,
         kHold = 1340,
         kRelease = 1341,
-        kDelete = 1903,
         kBom = 1359,
-        kLabels = 1350,
-        kModify = 1938,
     };
 
     explicit CRZPSSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -12,7 +12,6 @@ constexpr int kPlanNoteCaption = 180;
 constexpr UINT kPlanNotePaging = 0x1000000;
 constexpr UINT kPlanNoteLandscape = 0x800000;
 // A ruled table without a totals row: the material quantities are of different goods.
-constexpr UINT kPlanNoteBorder = 0x1000;
 
 } // namespace
 
@@ -98,7 +97,7 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
         lines->ui_table = "ui_table_mes_m_bom";
         lines->name_rc.SetRect(M, m.yT, W - M, m.yT);
         lines->value_rc.SetRect(M, m.yT, W - M, m.yT + m.tH);
-        lines->fmt |= kPlanNoteBorder;
+        lines->fmt |= kFmtFramed;
         lines->grid_color = 0xE6E6E6;
         const int D = m.D;
         const struct {

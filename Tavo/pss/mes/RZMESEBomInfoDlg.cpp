@@ -1,5 +1,6 @@
 #include "Tavo/pss/mes/RZMESEBomInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -19,9 +20,6 @@ namespace
 constexpr int kBomFormMargin = 10;
 constexpr int kBomFormRow = 32;
 constexpr int kBomFormCaption = 80;
-constexpr UINT kBomReadOnly = 0x200;
-constexpr COLORREF kBomRequired = RGB(255, 0, 0);
-constexpr COLORREF kBomValueColour = RGB(0, 0, 200);
 
 // sub_part_name is required too: the component's name comes only from a chosen goods entry.
 constexpr BomFormField kDesignBomFields[] = {
@@ -63,9 +61,9 @@ CRZMESEBomInfoDlg::CRZMESEBomInfoDlg(const BomEditorSetup& setup, CWnd* pParentW
 {
     m_captionText = setup.title;
     m_tableName = setup.table;
-    m_apiPaths[0] = setup.queryPath;
-    m_apiPaths[2] = setup.insertPath;
-    m_apiPaths[4] = setup.updatePath;
+    m_apiPaths[kPathMainQuery] = setup.queryPath;
+    m_apiPaths[kPathInsert] = setup.insertPath;
+    m_apiPaths[kPathUpdate] = setup.updatePath;
     m_editNew = 0;
     m_editModify = 0;
     m_buttonMargin[0] = kBomFormMargin;
@@ -105,14 +103,14 @@ void CRZMESEBomInfoDlg::BuildForm()
         (void)ApplyColumnDef(item, layout, field.kind, kBomFormMargin, y, kBomFormCaption,
                              W - 2 * kBomFormMargin - 100, kBomFormRow - 4, true);
         if (field.readOnly)
-            item->fmt |= kBomReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (IsSearchField(item->name)) {
             // Typed into; the entries are goods rows with their number and name.
             item->table_code_item_name = "number";
             item->table_descr_item_name = "number";
             (void)GetOrAddTableContainer(*item);
         } else if (field.kind == std::string("combo")) {
-            item->fmt |= 0x2;
+            item->fmt |= kFmtCoded;
         }
         if (!form->AddChild(item)) {
             delete item;
@@ -123,17 +121,17 @@ void CRZMESEBomInfoDlg::BuildForm()
     StyleFormItems(form);
     AdoptChildren(form);
     for (CControlItem* child : form->GetChildren()) {
-        child->fmt |= 0x8;
-        child->namealign = 0x20000000;
+        child->fmt |= kFmtComboEmptyEntry;
+        child->namealign = kAlignRight;
         if (m_setup.ownValueColour)
-            child->value_color = kBomValueColour;
+            child->value_color = kPaletteValueText;
     }
     for (const BomFormField& field : m_setup.fields) {
         if (!field.required)
             continue;
         if (CControlItem* item = form->FindItemSz(field.name)) {
-            item->text_color = kBomRequired;
-            item->value_color = kBomRequired;
+            item->text_color = kPaletteRequiredCaption;
+            item->value_color = kPaletteRequiredCaption;
         }
     }
     // The design lines have no update right of their own: changes follow the production one.

@@ -18,13 +18,12 @@ constexpr int kBomMargin = 10;
 constexpr int kBomListTop = 56;
 // The grid's filter row and its totals row; 0x20 puts a tick box on every row.
 constexpr UINT kBomListFilterTotals = 0x20000000 | 0x10;
-constexpr UINT kBomListTicks = 0x20;
 
 constexpr BomToolButton kDesignBomButtons[] = {
-    {"mes_ebom_new", CRZMESEBomMgDlg::kNew, "新建"},
-    {"mes_ebom_delete", CRZMESEBomMgDlg::kDelete, "删除"},
-    {"mes_ebom_stop_set", CRZMESEBomMgDlg::kStop, "停用"},
-    {"mes_ebom_stop_set", CRZMESEBomMgDlg::kRestart, "启用"},
+    {"mes_ebom_new", kCmdNew, "新建"},
+    {"mes_ebom_delete", kCmdDelete, "删除"},
+    {"mes_ebom_stop_set", kCmdDisable, "停用"},
+    {"mes_ebom_stop_set", kCmdEnable, "启用"},
 };
 
 // A line is deleted as it is; design lines are never invalidated first.
@@ -54,8 +53,8 @@ CRZMESEBomMgDlg::CRZMESEBomMgDlg(const BomManagerSetup& setup, CWnd* pParentWnd)
     m_captionText = setup.title;
     m_tableName = setup.table;
     m_mainListName = setup.list;
-    m_apiPaths[0] = setup.queryPath;
-    m_apiPaths[9] = setup.deletePath;
+    m_apiPaths[kPathMainQuery] = setup.queryPath;
+    m_apiPaths[kPathDelete] = setup.deletePath;
     m_deleteInvalidOnly = setup.deleteInvalidOnly;
     m_buttonMargin[0] = kBomMargin;
     m_buttonMargin[1] = kBomMargin;
@@ -96,7 +95,7 @@ BOOL CRZMESEBomMgDlg::OnInitDialog()
     CAPPParamItem params;
     params.AddChild("part_no", goodsRecord.GetValue("number").str());
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery(m_apiPaths[0], m_setup.list, &params, 0, m_pageSize, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], m_setup.list, &params, 0, m_pageSize, 1);
     UpdateButtons();
     return TRUE;
 }
@@ -148,7 +147,7 @@ void CRZMESEBomMgDlg::OnLayout()
         list->db_type = "table";
         list->displayname = "物料清单：";
         list->line_color = RGB(210, 210, 210);
-        list->fmt |= kBomListFilterTotals | (m_setup.rowTicks ? kBomListTicks : 0U);
+        list->fmt |= kBomListFilterTotals | (m_setup.rowTicks ? kFmtListCheckBoxes : 0U);
         list->name_rc.SetRect(m, top - 28, m + 120, top);
         list->value_rc.SetRect(m, top, right, bottom);
         AddItem(list);
@@ -184,10 +183,10 @@ void CRZMESEBomMgDlg::AddToolButtons(CControlItem* list)
 int CRZMESEBomMgDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kNew:
+    case kCmdNew:
         OpenEditor(1);
         return 1;
-    case kModify:
+    case kCmdModify:
         OpenEditor(2);
         return 1;
     default:

@@ -17,14 +17,6 @@ class CRZMESEBomMgDlg : public CRZBaseDlg
   public:
     static constexpr const char* kList = "ui_table_mes_ebom_mg";
 
-    enum : int {
-        kNew = 1900,
-        kDelete = 1903,
-        kStop = 1670,
-        kRestart = 1671,
-        kModify = 1938,
-    };
-
     explicit CRZMESEBomMgDlg(CWnd* pParentWnd = nullptr);
     // The seam's creator: the goods row's fields become goodsRecord.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

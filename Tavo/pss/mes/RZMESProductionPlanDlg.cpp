@@ -1,5 +1,6 @@
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -22,8 +23,6 @@ constexpr int kPlanSide = 4;
 constexpr int kPlanTop = 10;
 constexpr int kPlanCaption = 80;
 constexpr int kPlanRow = 32;
-constexpr UINT kPlanReadOnly = 0x200;
-constexpr COLORREF kPlanRequired = RGB(255, 0, 0);
 constexpr COLORREF kPlanStateColour = RGB(254, 0, 0);
 
 constexpr const char* kPlanMaterialColumns[] = {
@@ -48,10 +47,10 @@ CRZMESProductionPlanDlg::CRZMESProductionPlanDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_tableName = kTable;
     m_mainListName = kMaterials;
     m_stateField = "process_state";
-    m_apiPaths[0] = "/api/queryMESProductionPlan";
-    m_apiPaths[2] = "/api/insertMESProductionPlan";
-    m_apiPaths[5] = "/api/invalidMESProductionPlan";
-    m_apiPaths[12] = "/api/doneMESProductionPlan";
+    m_apiPaths[kPathMainQuery] = "/api/queryMESProductionPlan";
+    m_apiPaths[kPathInsert] = "/api/insertMESProductionPlan";
+    m_apiPaths[kPathInvalidate] = "/api/invalidMESProductionPlan";
+    m_apiPaths[kPathDone] = "/api/doneMESProductionPlan";
     // The plan prints under a print type of its own.
     m_printType = "mes_production_plan";
     m_captionHeight = 28;
@@ -111,7 +110,7 @@ void CRZMESProductionPlanDlg::BuildForm()
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 14, 800, TRUE, FALSE);
     title->SetFontSpec("微软雅黑", 14, 800, FALSE, FALSE);
-    title->namealign = 0x40000000;
+    title->namealign = kAlignCenter;
     title->displayname = PlanHeading() + "【生产计划单】";
     AddItem(title);
 
@@ -144,10 +143,10 @@ void CRZMESProductionPlanDlg::BuildForm()
         (void)ApplyColumnDef(item, layout, f.kind, L + (f.column - 1) * C, tops[f.row], kPlanCaption,
                              f.span * C - kPlanCaption, kPlanRow - 4, true);
         if (f.readOnly)
-            item->fmt |= kPlanReadOnly;
+            item->fmt |= kFmtReadOnly;
         const CString name(f.name);
         if (name == "process_state") {
-            item->fmt |= 0x2;
+            item->fmt |= kFmtCoded;
             item->text_color = kPlanStateColour;
         } else if (name == "production_date") {
             item->value = PlanNowText();
@@ -184,8 +183,8 @@ void CRZMESProductionPlanDlg::BuildForm()
         if (!f.required)
             continue;
         if (CControlItem* item = form->FindItemSz(f.name)) {
-            item->text_color = kPlanRequired;
-            item->value_color = kPlanRequired;
+            item->text_color = kPaletteRequiredCaption;
+            item->value_color = kPaletteRequiredCaption;
         }
     }
     if (CControlItem* number = form->FindItemSz("pp_number"))
@@ -213,12 +212,12 @@ void CRZMESProductionPlanDlg::AddButtonBand()
         const char* style;
         int extra;
     } buttons[] = {
-        {HasPermission("mes_production_plan_update"), kModify, "修改", "alter_button", 0},
-        {HasPermission("mes_production_plan_update") || HasPermission("mes_production_plan_new"), kSave, "保存",
-         "save_button", 0},
-        {HasPermission("mes_production_plan_invalid"), kInvalidate, "作废", "invalid_button", 0},
-        {HasPermission("mes_production_plan_done"), kDone, "完成", "done_button", 0},
-        {true, kPrint, "打印", "print_button", 9},
+        {HasPermission("mes_production_plan_update"), kCmdModify, "修改", "alter_button", 0},
+        {HasPermission("mes_production_plan_update") || HasPermission("mes_production_plan_new"), kCmdSave,
+         "保存", "save_button", 0},
+        {HasPermission("mes_production_plan_invalid"), kCmdInvalidateForm, "作废", "invalid_button", 0},
+        {HasPermission("mes_production_plan_done"), kCmdDone, "完成", "done_button", 0},
+        {true, kCmdPrint, "打印", "print_button", 9},
     };
     int x = L + 8;
     for (const auto& b : buttons) {
@@ -228,7 +227,7 @@ void CRZMESProductionPlanDlg::AddButtonBand()
         (void)AddButtonItem(b.style, b.caption, b.id, x, top, 72, 30);
         x += 81;
     }
-    (void)AddButtonItem("exit_button", "退出", kExit, W - L - 80, top, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, W - L - 80, top, 72, 30);
 }
 
 void CRZMESProductionPlanDlg::BuildListColumns(CControlItem* list)
@@ -302,12 +301,12 @@ void CRZMESProductionPlanDlg::UpdateButtons()
         int id;
         bool on;
     } states[] = {
-        {kModify, !locked && !m_editNew && !m_editModify},
+        {kCmdModify, !locked && !m_editNew && !m_editModify},
         // A stored plan has no update path: only a new plan is saved.
-        {kSave, !locked && m_editNew != 0},
-        {kInvalidate, !locked && saved},
-        {kPrint, !m_editNew},
-        {kDone, state == "waiting"},
+        {kCmdSave, !locked && m_editNew != 0},
+        {kCmdInvalidateForm, !locked && saved},
+        {kCmdPrint, !m_editNew},
+        {kCmdDone, state == "waiting"},
     };
     for (const auto& s : states) {
         if (FindItemById(s.id) != nullptr)
@@ -317,13 +316,13 @@ void CRZMESProductionPlanDlg::UpdateButtons()
 
 int CRZMESProductionPlanDlg::OnCommandId(int code, int id)
 {
-    if (id == kDone) {
+    if (id == kCmdDone) {
         CompletePlan();
         return 1;
     }
-    if (id == kSave && !m_editNew)
+    if (id == kCmdSave && !m_editNew)
         return 1;
-    if (id == kPrint) {
+    if (id == kCmdPrint) {
         PrintCurrentRecord(code, id);
         return 1;
     }
@@ -339,5 +338,5 @@ void CRZMESProductionPlanDlg::CompletePlan()
         return;
     CAPPParamItem request;
     request.AddArray("items")->AddObject("item")->AddChild("id", id.str());
-    (void)PostSave(m_apiPaths[12], kTable, &request, 0);
+    (void)PostSave(m_apiPaths[kPathDone], kTable, &request, 0);
 }

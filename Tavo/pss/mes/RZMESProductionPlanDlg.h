@@ -14,15 +14,6 @@ class CRZMESProductionPlanDlg : public CRZBaseDlg
     static constexpr const char* kTable = "MES_PRODUCTION_PLAN";
     static constexpr const char* kMaterials = "MES_M_BOM_LIST";
 
-    enum : int {
-        kModify = 1938,
-        kSave = 1901,
-        kInvalidate = 1937,
-        kDone = 1357,
-        kPrint = 1902,
-        kExit = 1936,
-    };
-
     explicit CRZMESProductionPlanDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;

@@ -82,7 +82,7 @@ void CRZMESProductionPlanDlg::SetupMaterialColumns(CControlItem* list)
             column->db_type = "string";
             column->length = 16;
             // A drop list of columns: each entry shows its location, stock, batch and pallet.
-            column->fmt |= 0x40000;
+            column->fmt |= kFmtColumnList;
             column->default_value = "warehouse_location_code|stock|batch|pallet_number";
         } else if (column->name == "p_quantity") {
             column->type = "edit";
@@ -170,7 +170,7 @@ void CRZMESProductionPlanDlg::QueryLocationStock(const CString& subPartNo)
 void CRZMESProductionPlanDlg::OnQueryData(CAPPParamItem* reply)
 {
     if (reply != nullptr && reply->GetChildValue("tag") == kLocationStockTag) {
-        if (reply->GetChildValue("code") == "0")
+        if (ReplySucceeded(reply))
             FillLocationChoices(reply->FindChild("items"));
         else
             CRZBaseDlg::OnQueryData(reply);

@@ -23,11 +23,10 @@ constexpr const char* kPlanListColumns[] = {
     "op",
 };
 
-constexpr int kNewPlanCommand = 1900;
 constexpr const char* kNewPlanRight = "mes_production_plan_new";
 
 // Those who may save a new plan may start one.
-constexpr PssToolButton kPlanListButtons[] = {{kNewPlanCommand, "新建", kNewPlanRight, 0, false}};
+constexpr PssToolButton kPlanListButtons[] = {{kCmdNew, "新建", kNewPlanRight, 0, false}};
 
 } // namespace
 
@@ -38,7 +37,7 @@ CRZMESProductionPlanMgSubDlg::CRZMESProductionPlanMgSubDlg(CWnd* pParentWnd) : C
     m_stateField = "process_state";
     m_keyColumn = "pp_number";
     m_profileSection = "/mes/production_plan_mg";
-    m_apiPaths[0] = "/api/queryMESProductionPlan";
+    m_apiPaths[kPathMainQuery] = "/api/queryMESProductionPlan";
     m_buttonMargin[0] = 0;
     m_buttonMargin[1] = 0;
 }
@@ -83,8 +82,8 @@ void CRZMESProductionPlanMgSubDlg::OnLayout()
     CControlItem* state = bar->FindItemSz("process_state");
     if (state == nullptr) {
         state = bar->AddItem("process_state", "状态:", "", "string", "combo", 32);
-        state->namealign = 0x20000000;
-        state->fmt |= 0x2;
+        state->namealign = kAlignRight;
+        state->fmt |= kFmtCoded;
         state->table_name = "RZ_CONSTANT";
         state->table_code_item_name = "code";
         state->table_descr_item_name = "descr";
@@ -113,7 +112,7 @@ void CRZMESProductionPlanMgSubDlg::AddButtonRow(CControlItem* list)
 
 int CRZMESProductionPlanMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kNewPlanCommand) {
+    if (id == kCmdNew) {
         // Held to its button's right however it comes.
         if (HasPermission(kNewPlanRight))
             NewPlan();
@@ -124,7 +123,7 @@ int CRZMESProductionPlanMgSubDlg::OnCommandId(int code, int id)
 
 void CRZMESProductionPlanMgSubDlg::OnNew(int code, int /*id*/)
 {
-    (void)OnCommandId(code, kNewPlanCommand);
+    (void)OnCommandId(code, kCmdNew);
 }
 
 void CRZMESProductionPlanMgSubDlg::NewPlan()

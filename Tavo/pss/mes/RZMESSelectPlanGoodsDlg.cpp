@@ -1,5 +1,6 @@
 #include "Tavo/pss/mes/RZMESSelectPlanGoodsDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -16,7 +17,6 @@ namespace
 // Filter row, paged.
 constexpr UINT kPlanGoodsListFormat = 0x20020100;
 constexpr int kQuantityRowHeight = 36;
-constexpr COLORREF kRequired = RGB(255, 0, 0);
 // The plan's quantities carry six decimals.
 constexpr int kPlanQuantityDecimals = 6;
 
@@ -27,7 +27,7 @@ CRZMESSelectPlanGoodsDlg::CRZMESSelectPlanGoodsDlg(CWnd* pParentWnd) : CRZBaseDl
     m_captionText = "选择生产商品";
     m_tableName = "WMS_GOODS";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
     m_pagingMode = 1;
     m_fillColor = RGB(224, 224, 224);
     m_buttonMargin[0] = 10;
@@ -68,7 +68,7 @@ void CRZMESSelectPlanGoodsDlg::BuildForm()
     quantity->type = "edit";
     quantity->db_type = "string";
     quantity->length = 16;
-    quantity->text_color = kRequired;
+    quantity->text_color = kPaletteRequiredCaption;
     quantity->name_rc.SetRect(m, top, m + 70, top + kQuantityRowHeight);
     quantity->value_rc.SetRect(m + 70, top, m + 250, top + kQuantityRowHeight);
     AddItem(quantity);
@@ -141,7 +141,7 @@ void CRZMESSelectPlanGoodsDlg::OnListActivate(int /*code*/, int listId)
 
 int CRZMESSelectPlanGoodsDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911) {
+    if (id == kCmdOk) {
         if (TakeChoice())
             CDialog::OnOK();
         return 1;

@@ -93,7 +93,7 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
         goods->table_name = "PSS_P_ORDER_GOODS_LIST";
         goods->ui_table = "ui_pss_p_order_goods_list";
         goods->value_rc.SetRect(100, m.y2, W - 100, m.y2 + m.L);
-        goods->fmt |= 0x1010;
+        goods->fmt |= kFmtNumeric | kFmtFramed;
         goods->grid_color = 0xE6E6E6;
         const int u = (W - 200) / 11;
         const int d = (W - 200) / 88;
@@ -135,7 +135,7 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
                 return item;
             item->namealign = kPssNoteRight;
             item->valuealign = kPssNoteSignLeft;
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
             item->name_rc = nameRc;
             item->value_rc = valueRc;
             return item;

@@ -110,14 +110,14 @@ void CRZPSSPurchaseOrderDlg::UpdateButtons()
         int id;
         bool on;
     } states[] = {
-        {kGoodsLabels, b.goodsLabels},
-        {kPalletLabels, b.palletLabels},
-        {kCopyLine, b.copyLine},
-        {kDeleteLine, b.deleteLine},
-        {kAddLine, b.addLine},
-        {kModify, b.modify},
-        {kSave, b.save},
-        {kStockIn, b.stockIn},
+        {kCmdPrintGoodsLabels, b.goodsLabels},
+        {kCmdPrintPalletLabels, b.palletLabels},
+        {kCmdCopyNew, b.copyLine},
+        {kCmdDeleteRow, b.deleteLine},
+        {kCmdAdd, b.addLine},
+        {kCmdModify, b.modify},
+        {kCmdSave, b.save},
+        {kCmdStockIn, b.stockIn},
     };
     for (const auto& state : states) {
         if (FindItemById(state.id) != nullptr)
@@ -128,40 +128,40 @@ void CRZPSSPurchaseOrderDlg::UpdateButtons()
 int CRZPSSPurchaseOrderDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kAddLine:
+    case kCmdAdd:
         AddGoodsFromPicker();
         return 1;
-    case kCopyLine:
+    case kCmdCopyNew:
         CopyGoodsLine();
         return 1;
-    case kDeleteLine:
-    case kDeleteLineToo:
+    case kCmdDeleteRow:
+    case kCmdDelete:
         DeleteGoodsLine();
         return 1;
     case kPrintReceiving:
         PrintOrder("pss_receiving_order");
         return 1;
-    case kPrintStockIn:
+    case kCmdPrint:
         PrintOrder("pss_p_order");
         return 1;
-    case kPrintDelivery:
+    case kCmdPrintDeliveryNote:
         PrintOrder("wms_delivery_order");
         return 1;
-    case kPrintShipping:
+    case kCmdPrintWaybill:
         PrintOrder("wms_shipping_order");
         return 1;
-    case kGoodsLabels:
-    case kPalletLabels:
-    case kTraceLabels:
+    case kCmdPrintGoodsLabels:
+    case kCmdPrintPalletLabels:
+    case kCmdPrintTrackingCode:
         PrintWmsLabels(id);
         return 1;
-    case kStockIn:
+    case kCmdStockIn:
         StockIn();
         return 1;
-    case kModifyInTime:
+    case kCmdChangeStockInTime:
         ModifyStockInTime();
         return 1;
-    case kExit:
+    case kCmdExit:
         PostMessage(WM_CLOSE, 0, 0);
         return 1;
     default:

@@ -20,22 +20,7 @@ class CRZPSSPurchaseOrderDlg : public CRZBaseDlg
     static constexpr const char* kGoodsList = "PSS_P_ORDER_GOODS_LIST";
 
     enum : int {
-        kAddLine = 1912,
-        kCopyLine = 1557,
-        kDeleteLine = 1449,
-        kDeleteLineToo = 1903,
-        kGoodsLabels = 1350,
-        kPalletLabels = 1352,
-        kTraceLabels = 1368,
-        kModify = 1938,
-        kSave = 1901,
         kPrintReceiving = 1373,
-        kPrintStockIn = 1902,
-        kPrintDelivery = 1372,
-        kPrintShipping = 1970,
-        kStockIn = 1552,
-        kModifyInTime = 1609,
-        kExit = 1936,
     };
 
     explicit CRZPSSPurchaseOrderDlg(CWnd* pParentWnd = nullptr);

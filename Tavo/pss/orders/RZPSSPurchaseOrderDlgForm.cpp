@@ -21,7 +21,6 @@ constexpr int kPoCaption = 80;
 constexpr int kPoRow = 28;
 constexpr int kPoTallRow = 32;
 constexpr int kPoTop = 8;
-constexpr UINT kPoReadOnly = 0x200;
 constexpr COLORREF kPoStateColour = 0x0000FF;
 
 
@@ -43,8 +42,8 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
     form->alias = "o";
     form->type = "table";
     form->db_type = "table";
-    form->namealign = 0x40000000;
-    form->valuealign = 0x40000000;
+    form->namealign = kAlignCenter;
+    form->valuealign = kAlignCenter;
     form->name_rc.SetRect(0, kPoTop, W, kPoTop);
     form->value_rc.SetRect(0, kPoTop, W, H);
     form->name_font_name = "微软雅黑";
@@ -73,7 +72,7 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 14, 800, TRUE, FALSE);
     title->SetFontSpec("微软雅黑", 14, 800, FALSE, FALSE);
-    title->namealign = 0x40000000;
+    title->namealign = kAlignCenter;
     CString heading = theSession != nullptr ? theSession->departmentTitle : CString();
     if (heading.IsEmpty() && theSession != nullptr)
         heading = theSession->companyName;
@@ -86,9 +85,9 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
         auto* item = new CControlItem;
         item->name = name;
         (void)ApplyColumnDef(item, layout, kind, column(k), y, kPoCaption, valueWidth, height, true);
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
         if (readOnly)
-            item->fmt |= kPoReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item)) {
             delete item;
             return nullptr;
@@ -157,10 +156,10 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
         int gap;
         bool shown;
     } lineBar[] = {
-        {"delete_button", "复制添加", kCopyLine, 70, 0, lineButtons},
-        {"delete_button", "删除行", kDeleteLine, 70, 0, lineButtons},
-        {"prev_button", "打商品标签", kGoodsLabels, 80, 0, true},
-        {"next_button", "打托盘标签", kPalletLabels, 80, 10, true},
+        {"delete_button", "复制添加", kCmdCopyNew, 70, 0, lineButtons},
+        {"delete_button", "删除行", kCmdDeleteRow, 70, 0, lineButtons},
+        {"prev_button", "打商品标签", kCmdPrintGoodsLabels, 80, 0, true},
+        {"next_button", "打托盘标签", kCmdPrintPalletLabels, 80, 10, true},
     };
     int x = m + 35;
     for (const auto& button : lineBar) {
@@ -213,9 +212,9 @@ void CRZPSSPurchaseOrderDlg::BuildButtonBar()
     const bool editor = HasPermission("pss_p_order_new") || HasPermission("pss_p_order_update");
     int x = m + 8;
     if (editor) {
-        (void)AddButtonItem("add_button", "添加", kAddLine, m + 8, top, 72, 30);
-        (void)AddButtonItem("alter_button", "修改", kModify, m + 89, top, 72, 30);
-        (void)AddButtonItem("save_button", "保存", kSave, m + 170, top, 72, 30);
+        (void)AddButtonItem("add_button", "添加", kCmdAdd, m + 8, top, 72, 30);
+        (void)AddButtonItem("alter_button", "修改", kCmdModify, m + 89, top, 72, 30);
+        (void)AddButtonItem("save_button", "保存", kCmdSave, m + 170, top, 72, 30);
         x = m + 291;
     }
     const int receiving = x;
@@ -223,8 +222,8 @@ void CRZPSSPurchaseOrderDlg::BuildButtonBar()
         existing->name_rc.SetRect(receiving, top, receiving + 108, top + 30);
     else
         (void)AddButtonItem("print_button", "打印收货单", kPrintReceiving, receiving, top, 108, 30);
-    (void)AddButtonItem("print_button", "打印入库单", kPrintStockIn, receiving + 116, top, 108, 30);
+    (void)AddButtonItem("print_button", "打印入库单", kCmdPrint, receiving + 116, top, 108, 30);
     if (HasPermission("pss_p_order_in"))
-        (void)AddButtonItem("warehouse_in_button", "入库", kStockIn, receiving + 232, top, 72, 30);
-    (void)AddButtonItem("exit_button", "退出", kExit, W - m - 81, top, 72, 30);
+        (void)AddButtonItem("warehouse_in_button", "入库", kCmdStockIn, receiving + 232, top, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, W - m - 81, top, 72, 30);
 }

@@ -33,8 +33,6 @@
 namespace
 {
 
-constexpr UINT kPoCellReadOnly = 0x200;
-
 constexpr const char* kPoLineColumns[] = {
     "number",  "name",       "spec",     "p_quantity", "quantity",     "unit",           "lc",     "batch",
     "p_price", "p_subtotal", "subtotal", "descr",      "item_freight", "item_unloading", "remark",
@@ -142,7 +140,7 @@ void CRZPSSPurchaseOrderDlg::SetupEditableColumns(CControlItem* list)
     if (list == nullptr || list->name != kGoodsList)
         return;
     for (CControlItem* column : list->GetChildren()) {
-        column->namealign = 0x40000000;
+        column->namealign = kAlignCenter;
         for (const PoCellEditor& editor : kPoCellEditors) {
             if (column->name != editor.column)
                 continue;
@@ -151,7 +149,7 @@ void CRZPSSPurchaseOrderDlg::SetupEditableColumns(CControlItem* list)
             if (editor.length > 0)
                 column->length = editor.length;
             if (editor.readOnly)
-                column->fmt |= kPoCellReadOnly;
+                column->fmt |= kFmtReadOnly;
         }
     }
 }
@@ -342,7 +340,7 @@ void CRZPSSPurchaseOrderDlg::DeleteGoodsLine()
         return;
     CAPPParamItem request;
     request.AddArray("items")->AddObject("item")->AddChild("id", id.str());
-    (void)PostDelete(m_apiPaths[9], kGoodsList, &request);
+    (void)PostDelete(m_apiPaths[kPathDelete], kGoodsList, &request);
 }
 
 void CRZPSSPurchaseOrderDlg::OnDeleteReply(CAPPParamItem* reply)

@@ -11,18 +11,18 @@ constexpr const char* kPurchaseColumns[] = {
 };
 
 constexpr PssToolButton kPurchaseButtons[] = {
-    {PurchaseList::kNew, "新建", "pss_p_order_new", 0, false},
-    {PurchaseList::kInvalidate, "作废", "pss_p_order_invalid", 0, false},
-    {PurchaseList::kDelete, "删除", "pss_p_order_delete", 0, false},
-    {PurchaseList::kSubmit, "申请审批", "pss_p_order_submit", 8, false},
+    {kCmdNew, "新建", "pss_p_order_new", 0, false},
+    {kCmdInvalidateEntry, "作废", "pss_p_order_invalid", 0, false},
+    {kCmdDelete, "删除", "pss_p_order_delete", 0, false},
+    {kCmdSubmit, "申请审批", "pss_p_order_submit", 8, false},
     {PurchaseList::kUnsubmit, "取消申请", "pss_p_order_unsubmit", 0, false},
-    {PurchaseList::kApprove, "审批", "pss_p_order_approve", 0, false},
+    {kCmdApprove, "审批", "pss_p_order_approve", 0, false},
     {PurchaseList::kUnapprove, "取消审批", "pss_p_order_unapprove", 0, false},
-    {PurchaseList::kStockIn, "入库", "pss_p_order_in", 0, false},
-    {PurchaseList::kUnstockIn, "取消入库", "pss_p_order_unin", 0, false},
-    {PurchaseList::kVerify, "审核", "pss_p_order_verify", 0, false},
-    {PurchaseList::kUnverify, "取消审核", "pss_p_order_unverify", 0, true},
-    {PurchaseList::kPhotos, "上传照片", "wms_io_pic", 8, false},
+    {kCmdStockIn, "入库", "pss_p_order_in", 0, false},
+    {kCmdCancelStockIn, "取消入库", "pss_p_order_unin", 0, false},
+    {kCmdVerify, "审核", "pss_p_order_verify", 0, false},
+    {kCmdUnverify, "取消审核", "pss_p_order_unverify", 0, true},
+    {kCmdUploadPictures, "上传照片", "wms_io_pic", 8, false},
 };
 
 PssOrderListButtons PurchaseButtonStates(const CString& state)
@@ -46,7 +46,7 @@ constexpr PssOrderListVariant kPurchase = {
     .unverifyPath = "/api/unverifyPSSPOrder",
     .approval = {"/api/submitPSSPOrder", "/api/unsubmitPSSPOrder", "/api/approvePSSPOrder",
                  "/api/unapprovePSSPOrder"},
-    .move = {PurchaseList::kStockIn, PurchaseList::kUnstockIn, "的入库单做【入库】操作吗？", "的入库单做【取消入库】操作吗？",
+    .move = {kCmdStockIn, kCmdCancelStockIn, "的入库单做【入库】操作吗？", "的入库单做【取消入库】操作吗？",
              "/api/inPSSPOrder", "/api/uninPSSPOrder"},
     .columns = kPurchaseColumns,
     .buttons = kPurchaseButtons,

@@ -25,8 +25,6 @@ class CRZPSSPurchaseOrderMgSubDlg : public CRZPSSOrderListPage
   public:
     static constexpr const char* kList = "pss_p_order_mg_table";
 
-    static constexpr int kStockIn = 1552;
-    static constexpr int kUnstockIn = 1587;
 
     explicit CRZPSSPurchaseOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 };

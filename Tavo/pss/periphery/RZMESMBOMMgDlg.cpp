@@ -10,10 +10,10 @@ namespace
 
 // 替代品 and 非替代品 have no operation behind them and are not offered.
 constexpr BomToolButton kProductionBomButtons[] = {
-    {"mes_mbom_new", CRZMESEBomMgDlg::kNew, "新建"},
-    {"mes_mbom_delete", CRZMESEBomMgDlg::kDelete, "删除"},
-    {"mes_mbom_stop_set", CRZMESEBomMgDlg::kStop, "停用"},
-    {"mes_mbom_stop_set", CRZMESEBomMgDlg::kRestart, "启用"},
+    {"mes_mbom_new", kCmdNew, "新建"},
+    {"mes_mbom_delete", kCmdDelete, "删除"},
+    {"mes_mbom_stop_set", kCmdDisable, "停用"},
+    {"mes_mbom_stop_set", kCmdEnable, "启用"},
 };
 
 constexpr BomManagerSetup kProductionBomManager = {

@@ -29,7 +29,7 @@ CRZPSSInventoryModifyListSubDlg::CRZPSSInventoryModifyListSubDlg(CWnd* pParentWn
 {
     m_tableName = "PSS_MODIFY_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v1/pss/modify/query";
+    m_apiPaths[kPathMainQuery] = "/api/v1/pss/modify/query";
     m_buttonMargin[0] = kModifyMarginX;
     m_buttonMargin[1] = 0;
     m_buttonMargin[3] = kModifyMarginX;

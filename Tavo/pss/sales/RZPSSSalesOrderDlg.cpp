@@ -105,9 +105,14 @@ void CRZPSSSalesOrderDlg::UpdateButtons()
         int id;
         bool on;
     } states[] = {
-        {kGoodsLabels, b.goodsLabels}, {kPalletLabels, b.palletLabels}, {kCopyLine, b.copyLine},
-        {kDeleteLine, b.deleteLine},   {kAddLine, b.addLine},           {kModify, b.modify},
-        {kSave, b.save},               {kStockOut, b.stockOut},
+        {kCmdPrintGoodsLabels, b.goodsLabels},
+        {kCmdPrintPalletLabels, b.palletLabels},
+        {kCmdCopyNew, b.copyLine},
+        {kCmdDeleteRow, b.deleteLine},
+        {kCmdAdd, b.addLine},
+        {kCmdModify, b.modify},
+        {kCmdSave, b.save},
+        {kCmdStockOut, b.stockOut},
     };
     for (const auto& state : states) {
         if (FindItemById(state.id) != nullptr)
@@ -118,29 +123,29 @@ void CRZPSSSalesOrderDlg::UpdateButtons()
 int CRZPSSSalesOrderDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kGoodsLabels:
-    case kPalletLabels:
+    case kCmdPrintGoodsLabels:
+    case kCmdPrintPalletLabels:
         PrintWmsLabels(id);
         return 1;
-    case kPrintDelivery:
+    case kCmdPrintDeliveryNote:
         PrintOrder("pss_delivery_order");
         return 1;
-    case kPrintOutNote:
+    case kCmdPrint:
         PrintOrder("pss_s_order");
         return 1;
-    case kDeleteLine:
+    case kCmdDeleteRow:
         DeleteGoodsLine();
         return 1;
-    case kStockOut:
+    case kCmdStockOut:
         StockOut();
         return 1;
-    case kCopyLine:
+    case kCmdCopyNew:
         CopyGoodsLine();
         return 1;
-    case kAddLine:
+    case kCmdAdd:
         AddGoodsFromStock();
         return 1;
-    case kExit:
+    case kCmdExit:
         PostMessage(WM_CLOSE, 0, 0);
         return 1;
     case IDC_FORM_CANCEL:

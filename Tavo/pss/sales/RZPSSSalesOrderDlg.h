@@ -19,20 +19,6 @@ class CRZPSSSalesOrderDlg : public CRZBaseDlg
     static constexpr const char* kTable = "PSS_S_ORDER";
     static constexpr const char* kGoodsList = "PSS_S_ORDER_GOODS_LIST";
 
-    enum : int {
-        kAddLine = 1912,
-        kCopyLine = 1557,
-        kDeleteLine = 1449,
-        kGoodsLabels = 1350,
-        kPalletLabels = 1352,
-        kModify = 1938,
-        kSave = 1901,
-        kPrintDelivery = 1372,
-        kPrintOutNote = 1902,
-        kStockOut = 1553,
-        kExit = 1936,
-    };
-
     explicit CRZPSSSalesOrderDlg(CWnd* pParentWnd = nullptr);
     ~CRZPSSSalesOrderDlg() override;
     // The seam's creator: new-order mode with the chosen customer, or a stored order by its id.

@@ -22,7 +22,6 @@ constexpr int kSoRow = 28;
 constexpr int kSoTallRow = 32;
 constexpr int kSoTop = 8;
 constexpr int kSoCaptionBand = 30;
-constexpr UINT kSoReadOnly = 0x200;
 constexpr COLORREF kSoStateColour = 0x0000FF;
 
 constexpr const char* kSoLineColumns[] = {
@@ -82,8 +81,8 @@ void CRZPSSSalesOrderDlg::BuildForm()
     form->table_name = m_tableName;
     form->type = "table";
     form->db_type = "table";
-    form->namealign = 0x40000000;
-    form->valuealign = 0x40000000;
+    form->namealign = kAlignCenter;
+    form->valuealign = kAlignCenter;
     form->name_rc.SetRect(0, kSoTop, W, 0);
     form->value_rc.SetRect(0, kSoTop, W, H);
     form->name_font_name = "微软雅黑";
@@ -110,7 +109,7 @@ void CRZPSSSalesOrderDlg::BuildForm()
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 14, 800, TRUE, FALSE);
     title->SetFontSpec("微软雅黑", 14, 800, FALSE, FALSE);
-    title->namealign = 0x44000000;
+    title->namealign = kAlignMiddle | kAlignCenter;
     CString heading = theSession != nullptr ? theSession->departmentTitle : CString();
     if (heading.IsEmpty() && theSession != nullptr)
         heading = theSession->companyName;
@@ -122,9 +121,9 @@ void CRZPSSSalesOrderDlg::BuildForm()
         auto* item = new CControlItem;
         item->name = name;
         (void)ApplyColumnDef(item, layout, kind, x, y, kSoCaption, valueWidth, height, true);
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
         if (readOnly)
-            item->fmt |= kSoReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item)) {
             delete item;
             return nullptr;
@@ -135,7 +134,7 @@ void CRZPSSSalesOrderDlg::BuildForm()
         auto* item = new CControlItem;
         item->name = name;
         (void)ApplyColumnDef(item, layout, "checkbox", x + 12, y, K - 12, 0, height, false);
-        item->fmt |= 0x80;
+        item->fmt |= kFmtTransparent;
         if (!form->AddChild(item))
             delete item;
     };
@@ -199,10 +198,10 @@ void CRZPSSSalesOrderDlg::BuildForm()
         int advance;
         bool shown;
     } lineBar[] = {
-        {"delete_button", "复制添加", kCopyLine, 70, 76, lineButtons},
-        {"delete_button", "删除行", kDeleteLine, 70, 76, lineButtons},
-        {"prev_button", "打商品标签", kGoodsLabels, 80, 90, true},
-        {"next_button", "打托盘标签", kPalletLabels, 80, 0, true},
+        {"delete_button", "复制添加", kCmdCopyNew, 70, 76, lineButtons},
+        {"delete_button", "删除行", kCmdDeleteRow, 70, 76, lineButtons},
+        {"prev_button", "打商品标签", kCmdPrintGoodsLabels, 80, 90, true},
+        {"next_button", "打托盘标签", kCmdPrintPalletLabels, 80, 0, true},
     };
     int x = m + 35;
     for (const auto& button : lineBar) {
@@ -214,7 +213,7 @@ void CRZPSSSalesOrderDlg::BuildForm()
         else
             made->name_rc.SetRect(x, toolY, x + button.width, toolY + 22);
         if (made != nullptr)
-            made->fmt |= 0x2000000;
+            made->fmt |= kFmtUnscaled;
         x += button.advance;
     }
 
@@ -266,7 +265,7 @@ void CRZPSSSalesOrderDlg::SetupEditableColumns(CControlItem* list)
     if (list == nullptr || list->name != kGoodsList)
         return;
     for (CControlItem* column : list->GetChildren()) {
-        column->namealign = 0x40000000;
+        column->namealign = kAlignCenter;
         for (const SoCellEditor& editor : kSoCellEditors) {
             if (column->name != editor.column)
                 continue;
@@ -275,7 +274,7 @@ void CRZPSSSalesOrderDlg::SetupEditableColumns(CControlItem* list)
             if (editor.length > 0)
                 column->length = editor.length;
             if (editor.readOnly)
-                column->fmt |= kSoReadOnly;
+                column->fmt |= kFmtReadOnly;
         }
     }
 }
@@ -289,18 +288,18 @@ void CRZPSSSalesOrderDlg::AddButtonBar()
     const bool writer = HasPermission("pss_s_order_new") || HasPermission("pss_s_order_update");
     int P = m + 8;
     if (writer) {
-        (void)AddButtonItem("add_button", "添加", kAddLine, m + 8, top, 72, 30);
-        (void)AddButtonItem("alter_button", "修改", kModify, m + 89, top, 72, 30);
-        (void)AddButtonItem("save_button", "保存", kSave, m + 170, top, 72, 30);
+        (void)AddButtonItem("add_button", "添加", kCmdAdd, m + 8, top, 72, 30);
+        (void)AddButtonItem("alter_button", "修改", kCmdModify, m + 89, top, 72, 30);
+        (void)AddButtonItem("save_button", "保存", kCmdSave, m + 170, top, 72, 30);
         P = m + 291;
     }
-    (void)AddButtonItem("print_button", "打印送货单", kPrintDelivery, P, top, 108, 30);
+    (void)AddButtonItem("print_button", "打印送货单", kCmdPrintDeliveryNote, P, top, 108, 30);
     // Found by id: both print buttons carry the same item name.
-    if (CControlItem* second = FindItemById(kPrintOutNote))
+    if (CControlItem* second = FindItemById(kCmdPrint))
         second->name_rc.SetRect(P + 116, top, P + 224, top + 30);
     else
-        (void)AddButtonItem("print_button", "打印出库单", kPrintOutNote, P + 116, top, 108, 30);
+        (void)AddButtonItem("print_button", "打印出库单", kCmdPrint, P + 116, top, 108, 30);
     if (HasPermission("pss_s_order_out"))
-        (void)AddButtonItem("warehouse_out_button", "出库", kStockOut, P + 232, top, 72, 30);
-    (void)AddButtonItem("exit_button", "退出", kExit, W - m - 81, top, 72, 30);
+        (void)AddButtonItem("warehouse_out_button", "出库", kCmdStockOut, P + 232, top, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, W - m - 81, top, 72, 30);
 }

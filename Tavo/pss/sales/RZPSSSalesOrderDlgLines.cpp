@@ -177,7 +177,7 @@ void CRZPSSSalesOrderDlg::DeleteGoodsLine()
         return;
     CAPPParamItem request;
     request.AddArray("items")->AddObject("item")->AddChild("id", id.str());
-    (void)PostDelete(m_apiPaths[9], kGoodsList, &request);
+    (void)PostDelete(m_apiPaths[kPathDelete], kGoodsList, &request);
 }
 
 void CRZPSSSalesOrderDlg::OnDeleteReply(CAPPParamItem* reply)

@@ -13,18 +13,18 @@ constexpr const char* kSalesColumns[] = {
 };
 
 constexpr PssToolButton kSalesButtons[] = {
-    {SalesList::kNew, "新建", "pss_s_order_new", 0, false},
-    {SalesList::kInvalidate, "作废", "pss_s_order_invalid", 0, false},
-    {SalesList::kDelete, "删除", "pss_s_order_delete", 0, false},
-    {SalesList::kSubmit, "申请审批", "pss_s_order_submit", 8, false},
+    {kCmdNew, "新建", "pss_s_order_new", 0, false},
+    {kCmdInvalidateEntry, "作废", "pss_s_order_invalid", 0, false},
+    {kCmdDelete, "删除", "pss_s_order_delete", 0, false},
+    {kCmdSubmit, "申请审批", "pss_s_order_submit", 8, false},
     {SalesList::kUnsubmit, "取消申请", "pss_s_order_unsubmit", 0, false},
-    {SalesList::kApprove, "审批", "pss_s_order_approve", 0, false},
+    {kCmdApprove, "审批", "pss_s_order_approve", 0, false},
     {SalesList::kUnapprove, "取消审批", "pss_s_order_unapprove", 0, false},
-    {SalesList::kStockOut, "出库", "pss_s_order_out", 0, false},
-    {SalesList::kUnstockOut, "取消出库", "pss_s_order_unout", 0, false},
-    {SalesList::kVerify, "审核", "pss_s_order_verify", 0, false},
-    {SalesList::kUnverify, "取消审核", "pss_s_order_unverify", 0, true},
-    {SalesList::kPhotos, "上传照片", "wms_io_pic", 8, false},
+    {kCmdStockOut, "出库", "pss_s_order_out", 0, false},
+    {kCmdCancelStockOut, "取消出库", "pss_s_order_unout", 0, false},
+    {kCmdVerify, "审核", "pss_s_order_verify", 0, false},
+    {kCmdUnverify, "取消审核", "pss_s_order_unverify", 0, true},
+    {kCmdUploadPictures, "上传照片", "wms_io_pic", 8, false},
 };
 
 PssOrderListButtons SalesButtonStates(const CString& state)
@@ -48,7 +48,7 @@ constexpr PssOrderListVariant kSales = {
     .unverifyPath = "/api/unverifyPSSSOrder",
     .approval = {"/api/submitPSSSOrder", "/api/unsubmitPSSSOrder", "/api/approvePSSSOrder",
                  "/api/unapprovePSSSOrder"},
-    .move = {SalesList::kStockOut, SalesList::kUnstockOut, "的出库单做【出库】操作吗？", "的出库单做【取消出库】操作吗？",
+    .move = {kCmdStockOut, kCmdCancelStockOut, "的出库单做【出库】操作吗？", "的出库单做【取消出库】操作吗？",
              "/api/outPSSSOrder", "/api/unoutPSSSOrder"},
     .columns = kSalesColumns,
     .buttons = kSalesButtons,

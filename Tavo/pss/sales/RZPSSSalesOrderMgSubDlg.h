@@ -9,8 +9,6 @@ class CRZPSSSalesOrderMgSubDlg : public CRZPSSOrderListPage
   public:
     static constexpr const char* kList = "pss_s_order_mg_table";
 
-    static constexpr int kStockOut = 1553;
-    static constexpr int kUnstockOut = 1586;
 
     explicit CRZPSSSalesOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 };

@@ -105,7 +105,7 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
         goods->ui_table = "ui_pss_s_order_goods_list";
         goods->name_rc.SetRect(100, m.yT, W - 100, m.yT);
         goods->value_rc.SetRect(100, m.yT, W - 100, m.yT + m.tH);
-        goods->fmt |= 0x1010;
+        goods->fmt |= kFmtNumeric | kFmtFramed;
         goods->grid_color = 0xE6E6E6;
         const int D = m.D;
         const struct {
@@ -144,7 +144,7 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
                 return item;
             item->namealign = kPssNoteRight;
             item->valuealign = kPssNoteSignLeft;
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
             item->name_rc = nameRc;
             item->value_rc = valueRc;
             return item;

@@ -55,7 +55,7 @@ void PlacePssStockChoice(CMyDialog& page, CControlItem& bar, const char* name, c
         CControlItem* combo = bar.AddItem(name, caption, "", "string", "combo", 8);
         if (combo == nullptr)
             return;
-        combo->namealign = 0x20000000;
+        combo->namealign = kAlignRight;
         // Chosen by code, no blank entry before the first.
         combo->fmt = (combo->fmt & ~0x209u) | 0x2;
         for (std::size_t n = 0; n < count; ++n)

@@ -23,7 +23,7 @@ CPssStockLinesPage::CPssStockLinesPage(CWnd* pParentWnd, const PssStockLinesKind
 {
     m_tableName = kind.table;
     m_mainListName = kind.list;
-    m_apiPaths[0] = kind.queryPath;
+    m_apiPaths[kPathMainQuery] = kind.queryPath;
     m_buttonMargin[0] = kPssLinesMargin;
     m_buttonMargin[1] = kPssLinesMargin;
     m_buttonMargin[3] = kPssLinesMargin;

@@ -1,5 +1,6 @@
 #include "Tavo/pss/stock/RZPSSInventorySubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/pss/common/PssNumbers.h"
@@ -18,8 +19,6 @@
 
 namespace
 {
-
-constexpr COLORREF kPssTotalText = RGB(10, 10, 10);
 
 // clang-format off
 constexpr const char* kPssTotalColumns[] = {
@@ -43,7 +42,7 @@ CRZPSSInventorySubDlg::CRZPSSInventorySubDlg(CWnd* pParentWnd) : CRZMainClientSu
 {
     m_tableName = "PSS_GOODS_STOCK";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v1/pss/stock/query";
+    m_apiPaths[kPathMainQuery] = "/api/v1/pss/stock/query";
     m_pagingMode = 1;
     m_buttonMargin[0] = kPssStockLeft;
     m_buttonMargin[1] = 0;
@@ -178,7 +177,7 @@ void CRZPSSInventorySubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable
 {
     if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
-    grid->SetRowTextColor(rowId, kPssTotalText);
+    grid->SetRowTextColor(rowId, kPaletteText);
     grid->SetRowBkColor(rowId, 0);
     const INT64 total = PssTotalAmount(record->GetValue("total_stock"));
     const INT64 high = PssTotalAmount(record->GetValue("alarm_stock_h"));
@@ -186,7 +185,7 @@ void CRZPSSInventorySubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable
     COLORREF text = 0;
     COLORREF background = 0;
     if (high > 0 && total >= high) {
-        text = kPssTotalText;
+        text = kPaletteText;
         background = RGB(152, 245, 152);
     } else if (low > 0 && total <= low) {
         text = RGB(55, 255, 255);

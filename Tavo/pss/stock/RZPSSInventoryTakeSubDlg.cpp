@@ -36,7 +36,7 @@ CRZPSSInventoryTakeSubDlg::CRZPSSInventoryTakeSubDlg(CWnd* pParentWnd) : CRZMain
 {
     m_tableName = "PSS_GOODS_STOCK";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v1/pss/lc/stock/query";
+    m_apiPaths[kPathMainQuery] = "/api/v1/pss/lc/stock/query";
     m_pagingMode = 1;
     m_buttonMargin[0] = kPssStockLeft;
     m_buttonMargin[1] = 0;

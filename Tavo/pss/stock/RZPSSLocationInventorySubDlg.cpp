@@ -25,7 +25,6 @@ namespace
 using PssLocationPage = CRZPSSLocationInventorySubDlg;
 
 // A read-only edit cell: its text can be selected and copied, never changed.
-constexpr UINT kPssLocationCopyable = 0x200;
 
 // clang-format off
 constexpr const char* kPssLocationColumns[] = {
@@ -50,7 +49,7 @@ const PssToolButton kPssLocationRowButtons[] = {
     {PssLocationPage::kQuality, "设置品质", "pss_quality_set", 0, false},
 };
 const PssToolButton kPssLocationWarranty[] = {
-    {PssLocationPage::kWarranty, "上传质保书", "pss_stock_upload_warranty", 8, true},
+    {kCmdUploadPictures, "上传质保书", "pss_stock_upload_warranty", 8, true},
 };
 
 bool PssRowHeld(const CRZTable& row)
@@ -70,8 +69,8 @@ CRZPSSLocationInventorySubDlg::CRZPSSLocationInventorySubDlg(CWnd* pParentWnd)
 {
     m_tableName = "PSS_GOODS_STOCK";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v1/pss/lc/stock/query";
-    m_apiPaths[3] = "/api/v1/pss/inventory/import";
+    m_apiPaths[kPathMainQuery] = "/api/v1/pss/lc/stock/query";
+    m_apiPaths[kPathImport] = "/api/v1/pss/inventory/import";
     m_importKind = "pss_goods_stock";
     m_importUITable = kLayout;
     m_attachmentType = "warranty";
@@ -112,7 +111,7 @@ void CRZPSSLocationInventorySubDlg::SetupEditableColumns(CControlItem* list)
     for (const char* name : kPssLocationReadOnly) {
         if (CControlItem* column = list->FindItemSz(name)) {
             column->type = "edit";
-            column->fmt |= kPssLocationCopyable;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }
@@ -218,7 +217,7 @@ void CRZPSSLocationInventorySubDlg::UpdateButtons()
     }
     EnableItemById(kHold, held < total ? TRUE : FALSE);
     EnableItemById(kRelease, held > 0 ? TRUE : FALSE);
-    EnableItemById(kWarranty, total > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdUploadPictures, total > 0 ? TRUE : FALSE);
     EnableItemById(kRemark, total > 0 ? TRUE : FALSE);
 }
 
@@ -274,7 +273,7 @@ int CRZPSSLocationInventorySubDlg::OnCommandId(int code, int id)
         {kRelease, "pss_inventory_release", true},
         {kRemark, "pss_stock_remark_update", true},
         {kQuality, "pss_quality_set", true},
-        {kWarranty, "pss_stock_upload_warranty", false},
+        {kCmdUploadPictures, "pss_stock_upload_warranty", false},
     };
     for (const Action& action : kActions) {
         if (action.id != id)

@@ -23,7 +23,6 @@ class CRZPSSLocationInventorySubDlg : public CRZMainClientSubDlg
         kRelease = 1341,
         kRemark = 1656,
         kQuality = 1672,
-        kWarranty = 1346,
     };
 
     explicit CRZPSSLocationInventorySubDlg(CWnd* pParentWnd = nullptr);

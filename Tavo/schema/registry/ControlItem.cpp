@@ -53,7 +53,7 @@ bool CControlItem::AdmitChild(CControlItem* child)
         m_indexStamp = NextIndexStamp();
     }
     if (IsNumericItemKind(child->db_type.str())) {
-        child->fmt |= 0x10;
+        child->fmt |= kFmtNumeric;
         child->length = 12;
     }
     child->parent = this;

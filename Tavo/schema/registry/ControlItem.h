@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tavo/schema/registry/ItemColor.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/CString.h"
 #include "platform/Geometry.h"
 #include "platform/WinTypes.h"
@@ -190,8 +191,8 @@ class CControlItem
     int image_ids[6] = {};
     CWnd* window = nullptr;
     int row_height = 0;
-    UINT namealign = 0x10000000;
-    UINT valuealign = 0x10000000;
+    UINT namealign = kAlignLeft;
+    UINT valuealign = kAlignLeft;
     CRect name_rc;
     CRect name_rect;
     CRect value_rc;

@@ -31,7 +31,7 @@ void CControlItem::InsertChildBefore(CControlItem* child, CControlItem* sibling)
     }
     m_children.insert(place, child);
     if (child->db_type == "int" || child->db_type == "float" || child->db_type == "money")
-        child->fmt |= 0x10;
+        child->fmt |= kFmtNumeric;
     child->parent = this;
     InheritFonts(child);
     if (owner != nullptr) {

@@ -230,6 +230,6 @@ BOOL CControlItem::EnableListColumn(const CString& columnName, BOOL enable)
     if (enable)
         column->fmt &= ~0x200u;
     else
-        column->fmt |= 0x200;
+        column->fmt |= kFmtReadOnly;
     return TRUE;
 }

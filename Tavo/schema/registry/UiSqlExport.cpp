@@ -153,6 +153,7 @@ bool CTableContainer::ExportUiSql(const std::string& path) const
     }
     if (file.Commit())
         return true;
-    theLog.Write(1, "export of UI tables to %s failed: %s", path.c_str(), std::strerror(file.Error()));
+    theLog.Write(kLogError, "export of UI tables to %s failed: %s", path.c_str(),
+                 std::strerror(file.Error()));
     return false;
 }

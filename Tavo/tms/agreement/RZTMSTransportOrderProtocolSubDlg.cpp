@@ -1,6 +1,7 @@
 #include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubDlg.h"
 
 #include "Tavo/controls/ItemWindow.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -36,10 +37,10 @@ CRZTMSTransportOrderProtocolSubDlg::CRZTMSTransportOrderProtocolSubDlg(CWnd* pPa
     : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
     m_printType = kPrintType;
-    m_apiPaths[4] = kUpdatePath;
+    m_apiPaths[kPathUpdate] = kUpdatePath;
     m_tableName = kTable;
-    m_backgroundColor = kBackColor;
-    m_faceColor = kBackColor;
+    m_backgroundColor = kPaletteCanvas;
+    m_faceColor = kPaletteCanvas;
     m_listHeaderColor = kListColor;
     m_scaleToWindow = 1;
 }
@@ -162,7 +163,7 @@ void CRZTMSTransportOrderProtocolSubDlg::CopyRecordForPrint()
 
 void CRZTMSTransportOrderProtocolSubDlg::OnModify(int /*code*/, int /*id*/)
 {
-    EnableItemById(kModify, FALSE);
+    EnableItemById(kCmdModify, FALSE);
     for (const char* name : kCorrectableFields)
         if (FindItemIn(m_tableName.GetString(), name) != nullptr)
             EnableItem(m_tableName.GetString(), name, TRUE);
@@ -204,24 +205,24 @@ void CRZTMSTransportOrderProtocolSubDlg::EnableOwnerItem(int id, bool enable)
 void CRZTMSTransportOrderProtocolSubDlg::UpdateButtons()
 {
     if (m_transportOrder == nullptr || !IsPositiveIntString(m_transportOrder->GetValue("id").str())) {
-        for (const int id : {kSave, kModify, kPrint})
+        for (const int id : {kCmdSave, kCmdModify, kCmdPrint})
             EnableOwnerItem(id, false);
         return;
     }
     const CString state = m_transportOrder->GetValue("transport_order_state");
-    EnableOwnerItem(kPrint, true);
+    EnableOwnerItem(kCmdPrint, true);
     if (state == "invalid") {
-        EnableOwnerItem(kSave, false);
-        EnableOwnerItem(kModify, false);
+        EnableOwnerItem(kCmdSave, false);
+        EnableOwnerItem(kCmdModify, false);
         return;
     }
     if (state == "arrived") {
-        EnableOwnerItem(kModify, false);
+        EnableOwnerItem(kCmdModify, false);
         return;
     }
-    EnableOwnerItem(kSave, m_pendingChanges > 0);
+    EnableOwnerItem(kCmdSave, m_pendingChanges > 0);
     const bool mayChange = HasPermission("updateRZTransportOrder") || HasPermission("insertRZTransportOrder");
-    EnableOwnerItem(kModify, mayChange && m_editModify == 0);
+    EnableOwnerItem(kCmdModify, mayChange && m_editModify == 0);
 }
 
 void CRZTMSTransportOrderProtocolSubDlg::OnItemModified(int code, int id)
@@ -236,9 +237,9 @@ void CRZTMSTransportOrderProtocolSubDlg::OnFunctionKey(int /*code*/, int virtual
     // F2 is the save key; no other function key acts here.
     if (virtualKey != static_cast<int>(VK_F1 + 1) || m_ownerPage == nullptr)
         return;
-    const CControlItem* save = m_ownerPage->FindItemById(kSave);
+    const CControlItem* save = m_ownerPage->FindItemById(kCmdSave);
     if (save != nullptr && save->window != nullptr && save->window->IsWindowEnabled())
-        SaveForm(0, kSave);
+        SaveForm(0, kCmdSave);
 }
 
 void CRZTMSTransportOrderProtocolSubDlg::SetTitle()

@@ -17,12 +17,9 @@ class CRZTMSTransportOrderProtocolSubDlg : public CMyDialog
     static constexpr const char* kGoodsList = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
     static constexpr const char* kPrintType = "ltll_agreement";
     static constexpr const char* kUpdatePath = "/api/updateRZTransportOrderProtocol";
-    static constexpr COLORREF kBackColor = RGB(240, 240, 240);
     static constexpr COLORREF kListColor = RGB(170, 170, 170);
-    static constexpr COLORREF kFieldText = RGB(0, 0, 200);
     // The largest page side a template may size the window with, in tenths of a millimetre.
     static constexpr int kMaxPageSide = 12000;
-    enum : int { kSave = 1901, kModify = 1938, kPrint = 1902 };
 
     explicit CRZTMSTransportOrderProtocolSubDlg(CWnd* pParentWnd);
 

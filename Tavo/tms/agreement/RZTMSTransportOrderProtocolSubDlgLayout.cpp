@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
@@ -123,7 +124,7 @@ bool CRZTMSTransportOrderProtocolSubDlg::AdoptTemplate(CControlItem* root)
     root->name = kTable;
     root->db_type = "table";
     root->type = "note";
-    root->bk_color = kBackColor;
+    root->bk_color = kPaletteCanvas;
     root->text_color = m_textColor;
     AddItem(root);
     return true;
@@ -135,9 +136,9 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
         if (DirectChild(root, name) == nullptr)
             (void)AgreementChild(root, name, "", "id");
     for (CControlItem* child : root->GetChildren()) {
-        child->fmt |= 0x80;
-        child->bk_color = kBackColor;
-        child->text_color = kFieldText;
+        child->fmt |= kFmtTransparent;
+        child->bk_color = kPaletteCanvas;
+        child->text_color = kPaletteValueText;
     }
     for (const AgreementHidden& hidden : kAgreementHidden)
         if (DirectChild(root, hidden.name) == nullptr)
@@ -167,7 +168,7 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
     if (list != nullptr) {
         m_mainListName = list->name;
         ItemHeaderColor(*list) = kListColor;
-        list->bk_color = kBackColor;
+        list->bk_color = kPaletteCanvas;
         list->ui_table = kAgreementUiTable;
         list->fmt |= 0x40000000;
         if (const UITableDef* layout = theTableContainer.FindUITable(kAgreementUiTable)) {
@@ -187,7 +188,7 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
         list->table_name = kGoodsList;
         list->fmt = 0x40000010;
         ItemHeaderColor(*list) = kListColor;
-        list->bk_color = kBackColor;
+        list->bk_color = kPaletteCanvas;
         list->ui_table = kAgreementUiTable;
         m_mainListName = kGoodsList;
     }
@@ -210,7 +211,7 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
     root->db_type = "table";
     root->name_rc.SetRect(0, 0, W, 0);
     root->value_rc.SetRect(0, 0, W, H);
-    root->bk_color = kBackColor;
+    root->bk_color = kPaletteCanvas;
     root->text_color = m_textColor;
     root->value_font_name = "微软雅黑";
     root->value_font_size = 11;
@@ -222,7 +223,7 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
         title->displayname = AgreementGbk(department) + "货物运输协议";
         title->value = department + AgreementUtf8("货物运输协议");
         title->name_rc.SetRect(L, 100, W - L, 100 + 2 * r);
-        title->namealign = 0x44000000;
+        title->namealign = kAlignMiddle | kAlignCenter;
         title->name_font_size = 18;
         title->name_font_weight = 600;
     }
@@ -252,8 +253,8 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
             item->value = AgreementUtf8(*value != '\0' ? value : caption);
             item->name_rc.SetRect(L, y, L + 3 * u, y + rows * r);
             item->value_rc = item->name_rc;
-            item->fmt = 0x200;
-            item->namealign = 0x40000000;
+            item->fmt = kFmtReadOnly;
+            item->namealign = kAlignCenter;
         }
     };
 
@@ -261,10 +262,10 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
     CControlItem* item = nullptr;
     (void)field("signed_date", "date", "日　　期:", L, headerY, u + 30, 3 * u, &item);
     if (item != nullptr)
-        item->fmt = 0x80;
+        item->fmt = kFmtTransparent;
     (void)field("number", "edit", "编　　号:", W - 4 * u - L, headerY, u + 30, 3 * u, &item);
     if (item != nullptr)
-        item->fmt = 0x280;
+        item->fmt = kFmtTransparent | kFmtReadOnly;
 
     struct PartyRow {
         const char* first;
@@ -278,13 +279,13 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
             CControlItem* placed = nullptr;
             int x = field(row.first, "edit", row.firstCaption, L + 3 * u, y, 2 * u, 6 * u, &placed);
             if (placed != nullptr)
-                placed->namealign = 0x40000000;
+                placed->namealign = kAlignCenter;
             (void)field(row.second, std::string(row.second) == "vehicle_type" ? "combo" : "edit", row.secondCaption, x,
                         y, 2 * u, 6 * u, &placed);
             if (placed != nullptr) {
-                placed->namealign = 0x40000000;
+                placed->namealign = kAlignCenter;
                 if (std::string(row.second) == "vehicle_type")
-                    placed->fmt = 0x200;
+                    placed->fmt = kFmtReadOnly;
             }
             y += r;
         }
@@ -318,7 +319,7 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
         if (placed == nullptr)
             return;
         placed->namealign = namealign;
-        placed->valuealign = 0x40000000;
+        placed->valuealign = kAlignCenter;
         placed->fmt = fmt;
     };
     label("info", "string", "货物信息", "货物信息", 1068, 1);
@@ -346,33 +347,33 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
         theTableContainer.AddPaymentColumns(item, 1);
     x = field("dispatch_time", "date", "装车时间", x, 1244, 2 * u + u / 2, 5 * u - u / 2, &item);
     if (item != nullptr) {
-        item->fmt = 0x80;
-        item->namealign = 0x40000000;
+        item->fmt = kFmtTransparent;
+        item->namealign = kAlignCenter;
     }
     (void)field("expect_arrived_time", "date", "预到时间", x, 1244, 2 * u + u / 2, 5 * u + u / 2, &item);
     if (item != nullptr) {
-        item->fmt = 0x80;
-        item->namealign = 0x40000000;
+        item->fmt = kFmtTransparent;
+        item->namealign = kAlignCenter;
     }
     (void)field("remark", "edit", "备　　注", L, 1332, 3 * u, 16 * u, &item);
     if (item != nullptr)
-        item->namealign = 0x40000000;
+        item->namealign = kAlignCenter;
     (void)field("provision", "edit", "协议条款", L, 1420, 3 * u, 16 * u, &item);
     if (item != nullptr) {
         item->db_type = "string";
         item->name_rc.bottom = 1420 + 6 * r;
         item->value_rc.bottom = 1420 + 6 * r;
-        item->fmt = 0x200;
-        item->namealign = 0x40000000;
-        item->valuealign = 0x1a000000;
+        item->fmt = kFmtReadOnly;
+        item->namealign = kAlignCenter;
+        item->valuealign = kAlignTop | kAlignMultiLine | kAlignLeft;
         item->value_font_size = 8;
         item->value_font_weight = 400;
     }
 
     for (CControlItem* child : root->GetChildren()) {
-        child->fmt |= 0x1080;
-        child->bk_color = kBackColor;
-        child->text_color = kFieldText;
+        child->fmt |= kFmtTransparent | kFmtFramed;
+        child->bk_color = kPaletteCanvas;
+        child->text_color = kPaletteValueText;
     }
     for (const char* name : {"title", "number", "signed_date", "bottom_bar"})
         if (CControlItem* child = DirectChild(root, name))

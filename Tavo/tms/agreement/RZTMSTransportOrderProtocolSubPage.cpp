@@ -1,5 +1,6 @@
 #include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -41,10 +42,8 @@ void CRZTMSTransportOrderProtocolSubPage::BuildBottomBar()
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
     const int y = H - kBottomBand + (kBottomBand - 30) / 2;
     const int L = kLeft;
-    ItemFaceColor(*AddButtonItem("alter_button", "修改", CRZTMSTransportOrderProtocolSubDlg::kModify, L + 18, y, 72,
-                                 30)) = kPageColor;
-    ItemFaceColor(*AddButtonItem("save_button", "保存", CRZTMSTransportOrderProtocolSubDlg::kSave, L + 108, y, 72,
-                                 30)) = kPageColor;
+    ItemFaceColor(*AddButtonItem("alter_button", "修改", kCmdModify, L + 18, y, 72, 30)) = kPaletteButtonFace;
+    ItemFaceColor(*AddButtonItem("save_button", "保存", kCmdSave, L + 108, y, 72, 30)) = kPaletteButtonFace;
 
     auto* options = new CControlItem;
     options->name = m_printType;
@@ -55,8 +54,8 @@ void CRZTMSTransportOrderProtocolSubPage::BuildBottomBar()
     printer->type = "combo";
     printer->db_type = "string";
     printer->displayname = "选择打印机：";
-    printer->fmt = 0x1200;
-    printer->namealign = 0x20000000;
+    printer->fmt = kFmtReadOnly | kFmtFramed;
+    printer->namealign = kAlignRight;
     printer->name_rc.SetRect(L + 248, y, L + 338, y + 30);
     printer->value_rc.SetRect(L + 338, y, L + 608, y + 30);
     printer->bk_color = RGB(255, 255, 255);
@@ -67,7 +66,7 @@ void CRZTMSTransportOrderProtocolSubPage::BuildBottomBar()
     twice->type = "checkbox";
     twice->db_type = "bool";
     twice->displayname = "一张纸打印两版";
-    twice->fmt = 0x80;
+    twice->fmt = kFmtTransparent;
     twice->name_rc.SetRect(L + 759, y, L + 939, y + 30);
     twice->value_rc = twice->name_rc;
     twice->value = GetConfigValue("transprot_printer_two") == "true" ? "1" : "0";
@@ -83,13 +82,12 @@ void CRZTMSTransportOrderProtocolSubPage::BuildBottomBar()
     copies->displayname = "打印份数:";
     copies->value = "1";
     copies->default_value = "1";
-    copies->fmt = 0x1000;
-    copies->namealign = 0x20000000;
+    copies->fmt = kFmtFramed;
+    copies->namealign = kAlignRight;
     copies->name_rc.SetRect(L + 608, y, L + 698, y + 30);
     copies->value_rc.SetRect(L + 698, y, L + 743, y + 30);
     AddItem(copies);
-    ItemFaceColor(*AddButtonItem("print_button", "打印", CRZTMSTransportOrderProtocolSubDlg::kPrint, L + 939, y, 72,
-                                 30)) = kPageColor;
+    ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrint, L + 939, y, 72, 30)) = kPaletteButtonFace;
 }
 
 void CRZTMSTransportOrderProtocolSubPage::CreateAgreement()
@@ -200,12 +198,12 @@ void CRZTMSTransportOrderProtocolSubPage::OnItemModified(int code, int id)
 int CRZTMSTransportOrderProtocolSubPage::OnCommandId(int code, int id)
 {
     switch (id) {
-    case CRZTMSTransportOrderProtocolSubDlg::kSave:
-    case CRZTMSTransportOrderProtocolSubDlg::kModify:
+    case kCmdSave:
+    case kCmdModify:
         if (m_agreement != nullptr && m_agreement->GetSafeHwnd() != nullptr)
             m_agreement->PostMessage(WM_MY_NOTIFY, 30, id);
         return 1;
-    case CRZTMSTransportOrderProtocolSubDlg::kPrint:
+    case kCmdPrint:
         Print();
         return 1;
     default:

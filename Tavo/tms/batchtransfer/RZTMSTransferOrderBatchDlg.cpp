@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/batchtransfer/RZTMSTransferOrderBatchDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -54,9 +55,6 @@ constexpr std::pair<const char*, const char*> kBatchActualQuantities[] = {
 constexpr std::pair<const char*, const char*> kBatchBookedQuantities[] = {
     {"r_piece", "piece"}, {"r_weight", "weight"}, {"r_volume", "volume"}};
 
-constexpr COLORREF kBatchRequired = RGB(255, 0, 0);
-constexpr COLORREF kBatchRedCaption = RGB(254, 0, 0);
-
 } // namespace
 
 CRZTMSTransferOrderBatchDlg::CRZTMSTransferOrderBatchDlg(CWnd* pParentWnd) : CRZTMSTransferBaseDlg(pParentWnd)
@@ -67,7 +65,7 @@ CRZTMSTransferOrderBatchDlg::CRZTMSTransferOrderBatchDlg(CWnd* pParentWnd) : CRZ
     m_tableName = kTable;
     m_frameColor = RGB(153, 153, 153);
     m_buttonMargin[2] = kButtonBand;
-    m_apiPaths[2] = kInsertPath;
+    m_apiPaths[kPathInsert] = kInsertPath;
     if (theSession != nullptr)
         m_record.SetValue("department_id", theSession->departmentId);
 }
@@ -139,11 +137,11 @@ BOOL CRZTMSTransferOrderBatchDlg::OnInitDialog()
 
 int CRZTMSTransferOrderBatchDlg::OnCommandId(int code, int id)
 {
-    if (id == 1901 || id == 1466) {
+    if (id == kCmdSave || id == kCmdSaveAndExit) {
         // While a batch is on its way a second press neither posts it again nor changes what
         // follows the first.
         if (!m_saveInFlight) {
-            m_closeAfterSave = id == 1466 ? 1 : 0;
+            m_closeAfterSave = id == kCmdSaveAndExit ? 1 : 0;
             SaveForm(code, id);
         }
         return 1;
@@ -279,7 +277,7 @@ void CRZTMSTransferOrderBatchDlg::ApplyWaybillBox(const char* name)
     }
     const char* station = box == "use_s_order_dest" ? "dest_station_name" : "dispatch_station_name";
     if (CControlItem* field = Field(station)) {
-        field->value_color = BoxTicked(name) ? kBatchRedCaption : kBatchRequired;
+        field->value_color = BoxTicked(name) ? kPaletteMarkedCaption : kPaletteRequiredCaption;
         if (GetSafeHwnd() != nullptr)
             Invalidate(TRUE);
     }
@@ -443,7 +441,7 @@ void CRZTMSTransferOrderBatchDlg::UpdateButtons()
 {
     CRZTMSTransferBaseDlg::UpdateButtons();
     if (m_saveInFlight) {
-        EnableItemById(1901, FALSE);
-        EnableItemById(1466, FALSE);
+        EnableItemById(kCmdSave, FALSE);
+        EnableItemById(kCmdSaveAndExit, FALSE);
     }
 }

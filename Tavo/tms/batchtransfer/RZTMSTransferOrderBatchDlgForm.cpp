@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/batchtransfer/RZTMSTransferOrderBatchDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -20,13 +21,6 @@ CSession& BatchFormSession()
     static CSession empty;
     return theSession != nullptr ? *theSession : empty;
 }
-
-constexpr COLORREF kBatchFormRequired = RGB(255, 0, 0);
-constexpr COLORREF kBatchFormRed = RGB(254, 0, 0);
-constexpr COLORREF kBatchButtonFace = RGB(174, 198, 208);
-constexpr UINT kBatchRight = 0x20000000;
-constexpr UINT kBatchLeft = 0x10000000;
-constexpr UINT kBatchCentred = 0x40000000;
 
 constexpr std::pair<const char*, const char*> kBatchShareModes[] = {
     {"manual", "手工输入"}, {"bill", "按票"},   {"r_piece", "件数"},
@@ -83,7 +77,7 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     form->name = kTable;
     form->db_type = "table";
     form->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
-    form->valuealign = kBatchCentred;
+    form->valuealign = kAlignCenter;
     form->EnableNameIndex(TRUE);
     for (const auto& [name, kind] : {std::pair{"carrier_company_id", "id"}, std::pair{"out_type", "string"}}) {
         CControlItem* hidden = form->AddItem(name, "", "", kind, "", 32);
@@ -128,9 +122,9 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     auto [carrier, afterCarrier] = field("carrier_name", "combo", m, y, 80, Q);
     carrier->table_code_item_name = "id";
     carrier->table_descr_item_name = "name";
-    carrier->fmt |= 0x1004;
+    carrier->fmt |= kFmtComboBadge | kFmtFramed;
     carrier->fmt2 |= 0x800000;
-    carrier->value_color = kBatchFormRequired;
+    carrier->value_color = kPaletteRequiredCaption;
     (void)GetOrAddTableContainer(*carrier);
     x = field("carrier_phone", "edit", afterCarrier, y, 80, Q).second;
     x = field("query_phone", "edit", x, y, 80, Q).second;
@@ -144,16 +138,16 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     y = t + 2 * r;
     auto [origin, afterOrigin] = field("dispatch_station_name", "combo", m, y, 80, Q);
     origin->table_descr_item_name = "name";
-    origin->fmt |= 0x1004;
-    origin->value_color = kBatchFormRequired;
+    origin->fmt |= kFmtComboBadge | kFmtFramed;
+    origin->value_color = kPaletteRequiredCaption;
     origin->default_value = handedOut ? CString() : BatchFormSession().departmentName;
     origin->value = origin->default_value;
     (void)GetOrAddTableContainer(*origin);
     auto [dest, afterDest] = field("dest_station_name", "combo", afterOrigin, y, 80, Q);
     dest->db_type = "string";
     dest->table_descr_item_name = "name";
-    dest->fmt |= 0x41004;
-    dest->value_color = kBatchFormRequired;
+    dest->fmt |= kFmtComboBadge | kFmtFramed | kFmtColumnList;
+    dest->value_color = kPaletteRequiredCaption;
     dest->default_value = handedOut ? CString() : CString("dest_station_name|dest_station_phone|dest_station_mobile");
     dest->value = handedOut ? CString() : m_presetDestination;
     (void)GetOrAddTableContainer(*dest);
@@ -162,8 +156,9 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
         auto [vehicle, afterVehicle] = field("vehicle_number", "edit", x, y, 80, Q - 70);
         vehicle->db_type = "string";
         if (GetConfigValue("use_vehicle_number") == "true")
-            vehicle->value_color = kBatchFormRequired;
-        box("use_vehicle_number", "车牌必填", afterVehicle, y, 70, "true")->value_color = kBatchFormRed;
+            vehicle->value_color = kPaletteRequiredCaption;
+        box("use_vehicle_number", "车牌必填", afterVehicle, y, 70, "true")->value_color =
+            kPaletteMarkedCaption;
     }
 
     // Row 4: the shipper.
@@ -171,42 +166,42 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     x = m;
     for (const char* name : {"shipper_name", "shipper_contact", "shipper_phone", "shipper_address"})
         x = field(name, "edit", x, y, 80, Q).second;
-    box("use_transport_mode", "运输方式必填", x, y, 120, "true")->value_color = kBatchFormRed;
+    box("use_transport_mode", "运输方式必填", x, y, 120, "true")->value_color = kPaletteMarkedCaption;
 
     // Row 5: how the totals are shared, the totals, settlement and transport mode.
     y = t + 4 * r;
     CControlItem* mode = form->AddItem("shared_type", "分摊方式:", "", "string", "combo", 32);
     mode->name_rc.SetRect(m, y, m + 80, y + r);
     mode->value_rc.SetRect(m + 80, y, m + S, y + r);
-    mode->fmt |= 0x1202;
-    mode->valuealign = kBatchCentred;
-    mode->value_color = kBatchFormRed;
+    mode->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
+    mode->valuealign = kAlignCenter;
+    mode->value_color = kPaletteMarkedCaption;
     for (const auto& [code, caption] : kBatchShareModes)
         (void)mode->AddItem(code, caption, code, "string", "", 32);
     x = m + S;
     for (const char* total : {"pickup_fee", "freight", "delivery_fee"}) {
         auto [item, next] = field(total, "edit", x, y, 80, S - 80);
-        item->value_color = kBatchFormRed;
+        item->value_color = kPaletteMarkedCaption;
         x = next;
     }
     auto [settlement, afterSettlement] = field("settlement_type", "combo", x, y, 80, S - 80);
-    settlement->fmt |= 0x1202;
+    settlement->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
     settlement->table_type_item_value = "transfer_settlement_type";
-    settlement->value_color = kBatchFormRequired;
+    settlement->value_color = kPaletteRequiredCaption;
     settlement->default_value = GetConfigValue("ts_st");
     settlement->value = settlement->default_value;
     auto [transportMode, afterMode] = field("transport_mode", "combo", afterSettlement, y, 80, S - 80);
     (void)afterMode;
-    transportMode->fmt |= 0x1200;
+    transportMode->fmt |= kFmtReadOnly | kFmtFramed;
     if (GetConfigValue("use_transport_mode") == "true")
-        transportMode->value_color = kBatchFormRequired;
+        transportMode->value_color = kPaletteRequiredCaption;
 
     // Row 6: the number of bills and the boxes that take values from each waybill.
     y = t + 155;
     CControlItem* bills = form->AddItem("total_orders", "总票数：", "", "int", "edit", 8);
     bills->name_rc.SetRect(m + 110, y, m + 170, y + 25);
     bills->value_rc.SetRect(m + 170, y, m + 210, y + 25);
-    bills->fmt |= 0x1200;
+    bills->fmt |= kFmtReadOnly | kFmtFramed;
     const struct {
         const char* name;
         const char* caption;
@@ -216,7 +211,7 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
                        {"remark_from_sorder", "从运单获取备注"}};
     int at = m + 240;
     for (const auto& option : fromWaybill) {
-        box(option.name, option.caption, at, y, S, "1")->value_color = kBatchFormRed;
+        box(option.name, option.caption, at, y, S, "1")->value_color = kPaletteMarkedCaption;
         at += 150;
     }
 
@@ -233,7 +228,7 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     list->ui_table = kLayout;
     list->name_rc.SetRect(m, t + 160, m + 200, t + 180);
     list->value_rc.SetRect(m, t + 180, W - m - 3, H - kButtonBand - kCaptionBand);
-    list->namealign = kBatchLeft;
+    list->namealign = kAlignLeft;
     list->name_bk_color = m_listHeaderColor;
     list->grid_color = RGB(153, 153, 153);
     list->value_font_size = 10;
@@ -251,10 +246,10 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     for (CControlItem* child : form->GetChildren()) {
         if (child->type.IsEmpty())
             continue;
-        child->namealign = kBatchRight;
-        child->fmt |= 0x1000;
+        child->namealign = kAlignRight;
+        child->fmt |= kFmtFramed;
         if (child->type != "combo" && child->type != "date" && child->type != "datetime")
-            child->fmt |= 0x80;
+            child->fmt |= kFmtTransparent;
     }
 }
 
@@ -281,10 +276,10 @@ void CRZTMSTransferOrderBatchDlg::AddButtonRow()
         CControlItem* item = AddButtonItem(button.style, button.caption, button.id, button.x, y, button.w, 30);
         if (item == nullptr)
             continue;
-        if (button.id == 1466)
-            item->fmt |= 0x2000000;
+        if (button.id == kCmdSaveAndExit)
+            item->fmt |= kFmtUnscaled;
         else
-            ItemFaceColor(*item) = kBatchButtonFace;
+            ItemFaceColor(*item) = kPaletteButtonFace;
     }
 }
 
@@ -325,9 +320,9 @@ void CRZTMSTransferOrderBatchDlg::SetupEditableColumns(CControlItem* list)
             column->table_descr_item_name = "descr";
             column->table_type_item_name = "type";
             column->table_type_item_value = "shipping_order_state";
-            column->fmt |= 0x2;
+            column->fmt |= kFmtCoded;
         } else if (name == "is_delivery") {
-            column->fmt |= 0x20;
+            column->fmt |= kFmtListCheckBoxes;
         }
     }
 }

@@ -282,8 +282,8 @@ void CRZTMSTransferOrderBatchDlg::SaveForm(int /*code*/, int /*id*/)
         return;
     if (!CheckRequiredFields())
         return;
-    EnableItemById(1901, FALSE);
-    EnableItemById(1466, FALSE);
+    EnableItemById(kCmdSave, FALSE);
+    EnableItemById(kCmdSaveAndExit, FALSE);
     const std::unique_ptr<CAPPParamItem> request(BuildSaveRequest());
     const CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
     bool posted = false;
@@ -302,8 +302,8 @@ void CRZTMSTransferOrderBatchDlg::SaveForm(int /*code*/, int /*id*/)
 int CRZTMSTransferOrderBatchDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
     m_saveInFlight = 1;
-    EnableItemById(1901, FALSE);
-    EnableItemById(1466, FALSE);
+    EnableItemById(kCmdSave, FALSE);
+    EnableItemById(kCmdSaveAndExit, FALSE);
     const int result = CRZTMSTransferBaseDlg::PostSave(api, tag, params, flags);
     if (result < 0)
         m_saveInFlight = 0;

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/dispatch/RZTMSDispatchDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -15,8 +16,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "Tavo/tms/dispatch/DispatchPrintColumns.h"
 #include "Tavo/tms/ListPrintItems.h"
+#include "Tavo/tms/dispatch/DispatchPrintColumns.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
 
@@ -25,18 +26,19 @@
 namespace
 {
 
-constexpr int kShareSettingsCommand = 1568;
 constexpr COLORREF kDispatchAccent = RGB(135, 206, 250);
-constexpr COLORREF kDispatchButtonFace = RGB(174, 198, 208);
 
 // The per-line actions in their row order, with the right that shows each.
 const struct {
     int id;
     const char* caption;
     const char* right;
-} kLineActions[] = {{1921, "到货确认", "tms_dispatch_arrived"}, {1922, "取消到货", "tms_dispatch_unarrived"},
-                    {1600, "放空", "tms_dispatch_cancel"},       {1599, "取消放空", "tms_dispatch_uncancel"},
-                    {1384, "拒收", "tms_dispatch_reject"},       {1385, "取消拒收", "tms_dispatch_unreject"}};
+} kLineActions[] = {{kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived"},
+                    {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived"},
+                    {kCmdRunEmpty, "放空", "tms_dispatch_cancel"},
+                    {kCmdCancelRunEmpty, "取消放空", "tms_dispatch_uncancel"},
+                    {kCmdReject, "拒收", "tms_dispatch_reject"},
+                    {kCmdUnreject, "取消拒收", "tms_dispatch_unreject"}};
 
 bool IsLineAction(int id)
 {
@@ -117,7 +119,7 @@ int CRZTMSDispatchDlg::OnCommandId(int code, int id)
         CopyLineTotalsToForm();
         return 1;
     }
-    if (id == kShareSettingsCommand) {
+    if (id == kCmdShareFees) {
         DialogOpenArgs args;
         args.owner = this;
         args.width = 500;
@@ -136,7 +138,7 @@ int CRZTMSDispatchDlg::OnCommandId(int code, int id)
         RunLineAction(id);
         return 1;
     }
-    if (id == 1902) {
+    if (id == kCmdPrint) {
         // The order task's 打印: the record under the print type, with a template of that type
         // where one is stored, else on the editor's own print page (the form leaves the lines out).
         std::unique_ptr<CControlItem> page;
@@ -217,7 +219,7 @@ void CRZTMSDispatchDlg::UpdateButtons()
     // 放空 and 取消放空 follow the states their commands take.
     enable(1600, line != nullptr && (state == "working" || state == "arrived"));
     enable(1599, line != nullptr && state == "cancelled");
-    EnableItemById(1912, CanAddLines() ? TRUE : FALSE);
+    EnableItemById(kCmdAdd, CanAddLines() ? TRUE : FALSE);
 }
 
 void CRZTMSDispatchDlg::UpdateCaption()
@@ -250,7 +252,7 @@ void CRZTMSDispatchDlg::AddTitle(CControlItem* form, int W, int R, const char* k
     title->name_rc.SetRect(20, 10, W - 20, 10 + 2 * R);
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
-    title->namealign = 0x40000000;
+    title->namealign = kAlignCenter;
     CString department = theSession != nullptr ? theSession->departmentTitle : CString();
     if (department.IsEmpty() && theSession != nullptr)
         department = theSession->departmentName;
@@ -274,7 +276,7 @@ void CRZTMSDispatchDlg::FinishFields(CControlItem* form)
             continue;
         field->bk_color = kFormColor;
         field->grid_color = kDispatchAccent;
-        field->fmt |= 0x80;
+        field->fmt |= kFmtTransparent;
         field->namealign = (field->fmt & 0x1000) != 0 ? 0x40000000 : 0x20000000;
         field->text_color = RGB(0, 0, 200);
     }
@@ -319,7 +321,7 @@ void CRZTMSDispatchDlg::AddPrintLines(CControlItem* form, const char* table, con
     FitPrintColumnsToContent(*lines, *form, LineGrid());
     SetChildNameAlign(lines);
     for (CControlItem* column : lines->GetChildren())
-        column->namealign = 0x44000000;
+        column->namealign = kAlignMiddle | kAlignCenter;
     const int pageRight = form->value_rc.right - (area.left - form->value_rc.left);
     AddDispatchSignatureBar(*form, area.left, pageRight, listBottom, form->value_rc.bottom);
 }
@@ -339,11 +341,11 @@ void CRZTMSDispatchDlg::AddLineButtons(const CControlItem& list, bool damageButt
         if (placed && FindItemById(action.id) == nullptr)
             (void)AddButtonItem("small_button", action.caption, action.id, x, y, w, h);
         // A missing 到货确认 or 取消到货 lets the next button move left; the others keep their place.
-        if (placed || (action.id != 1921 && action.id != 1922))
+        if (placed || (action.id != kCmdConfirmArrival && action.id != kCmdCancelArrival))
             x += w + 8;
     }
     x = damageButtons ? AddDamageButtons(right - 3 * w - 16, y, w, h) : right - 3 * w - 16;
-    if (FindItemById(1929) == nullptr)
+    if (FindItemById(kCmdSendSms) == nullptr)
         AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
 }
 
@@ -356,18 +358,21 @@ void CRZTMSDispatchDlg::AddBottomButtons(int W, int H, int printCommand)
         const char* style;
         const char* caption;
         int x;
-    } buttons[] = {{1912, "add_button", "添加", 18},     {1903, "delete_button", "删除", 108},
-                   {1938, "alter_button", "修改", 198},  {1901, "save_button", "保存", 288},
-                   {1937, "invalid_button", "作废", 378}, {printCommand, "print_button", "打印", 488}};
+    } buttons[] = {{kCmdAdd, "add_button", "添加", 18},
+                   {kCmdDelete, "delete_button", "删除", 108},
+                   {kCmdModify, "alter_button", "修改", 198},
+                   {kCmdSave, "save_button", "保存", 288},
+                   {kCmdInvalidateForm, "invalid_button", "作废", 378},
+                   {printCommand, "print_button", "打印", 488}};
     for (const auto& button : buttons) {
         CControlItem* item = FindItemById(button.id);
         if (item == nullptr)
             item = AddButtonItem(button.style, button.caption, button.id, left + button.x, B, 72, 30);
-        ItemFaceColor(*item) = kDispatchButtonFace;
+        ItemFaceColor(*item) = kPaletteButtonFace;
     }
-    if (FindItemById(1936) == nullptr) {
+    if (FindItemById(kCmdExit) == nullptr) {
         CControlItem* exit = AddButtonItem("exit_button", "退出", 1936, W - left - 90, B, 76, 30);
-        ItemFaceColor(*exit) = kDispatchButtonFace;
+        ItemFaceColor(*exit) = kPaletteButtonFace;
     }
 }
 
@@ -381,5 +386,5 @@ void CRZTMSDispatchDlg::AddNotice(int W, int H)
         return;
     notice->value_color = RGB(254, 0, 0); // red, yet not required
     notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
-    notice->fmt |= 0x2000400;
+    notice->fmt |= kFmtNotPrinted | kFmtUnscaled;
 }

@@ -213,7 +213,7 @@ void CRZTMSRowsFeeEditorDlg::ShowStatementNumber()
 void CRZTMSRowsFeeEditorDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
     CMyListCtrl* grid = RowsGrid();
-    if (m_apiPaths[9].IsEmpty() || grid == nullptr || grid->GetSafeHwnd() == nullptr)
+    if (m_apiPaths[kPathDelete].IsEmpty() || grid == nullptr || grid->GetSafeHwnd() == nullptr)
         return;
     const int rowId = grid->GetSelectedItem();
     CRZTable* row = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
@@ -295,7 +295,7 @@ void CRZTMSRowsFeeEditorDlg::SaveForm(int /*code*/, int id)
         item->AppendChild(node);
     }
     const bool insert = item->GetChildValue("id").empty();
-    (void)PostSave(insert ? m_apiPaths[2] : m_apiPaths[4], m_tableName, &request, 0);
+    (void)PostSave(insert ? m_apiPaths[kPathInsert] : m_apiPaths[kPathUpdate], m_tableName, &request, 0);
 }
 
 void CRZTMSRowsFeeEditorDlg::OnSaveFinished(int code, const char* tag, const char* api)
@@ -340,7 +340,7 @@ void CRZTMSRowsFeeEditorDlg::OpenShareSettings(const char* feeFields)
 void CRZTMSRowsFeeEditorDlg::RunRowAction(int id, const char* path, const char* states, const char* stateField)
 {
     CString remark;
-    if (id == 1384) {
+    if (id == kCmdReject) {
         CInputNameDlg prompt(this);
         prompt.m_captionText = "拒收备注";
         prompt.m_label = "拒收备注";
@@ -351,5 +351,5 @@ void CRZTMSRowsFeeEditorDlg::RunRowAction(int id, const char* path, const char* 
         // The prompt holds GBK; the request carries UTF-8.
         remark = platform::GbkToUtf8String(prompt.m_value).c_str();
     }
-    PostRowsInStates(path, states, stateField, id == 1384 ? "reject_remark" : "", remark);
+    PostRowsInStates(path, states, stateField, id == kCmdReject ? "reject_remark" : "", remark);
 }

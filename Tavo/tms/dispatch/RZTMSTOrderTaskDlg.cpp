@@ -33,10 +33,10 @@ CString OrderTaskNowText()
 CRZTMSTOrderTaskDlg::CRZTMSTOrderTaskDlg(CWnd* pParentWnd) : CRZTMSDispatchDlg(pParentWnd, kTable, "发包信息")
 {
     m_mainListName = kLines;
-    m_apiPaths[0] = "/api/v1/OrderTask/query";
-    m_apiPaths[2] = "/api/v1/OrderTask/insert";
-    m_apiPaths[4] = "/api/v1/OrderTask/update";
-    m_apiPaths[5] = "/api/v1/OrderTask/invalid";
+    m_apiPaths[kPathMainQuery] = "/api/v1/OrderTask/query";
+    m_apiPaths[kPathInsert] = "/api/v1/OrderTask/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/OrderTask/update";
+    m_apiPaths[kPathInvalidate] = "/api/v1/OrderTask/invalid";
     // The T orders' own quantities measure the shares; shared cells are written quietly.
     m_dispatchedMeasures = false;
     m_notifyShares = false;
@@ -183,7 +183,7 @@ void CRZTMSTOrderTaskDlg::FillListFromReply(CControlItem* list, CAPPParamItem* r
 void CRZTMSTOrderTaskDlg::RunLineAction(int id)
 {
     // An order task has no per-line paths: 拒收 asks its remark and goes no further.
-    if (id != 1384)
+    if (id != kCmdReject)
         return;
     CInputNameDlg prompt(this);
     prompt.m_captionText = "拒收备注";

@@ -77,7 +77,7 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
     const int Vb = g.Vb;
     int x = place("making_time", "datetime", M, y, L, g.time, true).second;
     auto [batch, afterBatch] = place("batch_number", "edit", x, y, L, Vb, true);
-    batch->fmt |= 0x200;
+    batch->fmt |= kFmtReadOnly;
     if (!printMode) {
         CControlItem* shares = AddButtonItem("small_button", "费用分摊", 1568, afterBatch + 20, y + (R - 22) / 2, 70, 22);
         ItemFaceColor(*shares) = RGB(174, 198, 208);

@@ -44,23 +44,23 @@ const struct {
     int id;
     const char* path;
     const char* states;
-} kTransportLineActions[] = {{1384, "/api/v1/transport/order/reject", "working|arrived"},
-                             {1385, "/api/v1/transport/order/unreject", "rejected"},
-                             {1600, "/api/v1/transport/order/cancel", "working|arrived"},
-                             {1599, "/api/v1/transport/order/uncancel", "cancelled"},
-                             {1921, "/api/v1/transport/order/arrived", "working"},
-                             {1922, "/api/v1/transport/order/unarrived", "arrived"}};
+} kTransportLineActions[] = {{kCmdReject, "/api/v1/transport/order/reject", "working|arrived"},
+                             {kCmdUnreject, "/api/v1/transport/order/unreject", "rejected"},
+                             {kCmdRunEmpty, "/api/v1/transport/order/cancel", "working|arrived"},
+                             {kCmdCancelRunEmpty, "/api/v1/transport/order/uncancel", "cancelled"},
+                             {kCmdConfirmArrival, "/api/v1/transport/order/arrived", "working"},
+                             {kCmdCancelArrival, "/api/v1/transport/order/unarrived", "arrived"}};
 
 } // namespace
 
 CRZTMSTransportDlg::CRZTMSTransportDlg(CWnd* pParentWnd) : CRZTMSDispatchDlg(pParentWnd, kTable, "运输节点信息")
 {
     m_mainListName = "transport_relate_order";
-    m_apiPaths[0] = "/api/v1/transport/query";
-    m_apiPaths[2] = "/api/v1/transport/insert";
-    m_apiPaths[4] = "/api/v1/transport/update";
-    m_apiPaths[5] = "/api/v1/transport/invalid";
-    m_apiPaths[9] = "/api/v1/transport/order/delete";
+    m_apiPaths[kPathMainQuery] = "/api/v1/transport/query";
+    m_apiPaths[kPathInsert] = "/api/v1/transport/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/transport/update";
+    m_apiPaths[kPathInvalidate] = "/api/v1/transport/invalid";
+    m_apiPaths[kPathDelete] = "/api/v1/transport/order/delete";
 }
 
 std::unique_ptr<CMyDialog> CRZTMSTransportDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -153,7 +153,7 @@ void CRZTMSTransportDlg::RunLineAction(int id)
         if (action.id != id)
             continue;
         CString remark;
-        if (id == 1384) {
+        if (id == kCmdReject) {
             CInputNameDlg prompt(this);
             prompt.m_captionText = "拒收备注";
             prompt.m_label = "拒收备注";
@@ -164,7 +164,7 @@ void CRZTMSTransportDlg::RunLineAction(int id)
             // The prompt holds GBK; the request carries UTF-8.
             remark = platform::GbkToUtf8String(prompt.m_value).c_str();
         }
-        PostRowsInStates(action.path, action.states, "t_s", id == 1384 ? "reject_remark" : "", remark);
+        PostRowsInStates(action.path, action.states, "t_s", id == kCmdReject ? "reject_remark" : "", remark);
         return;
     }
 }
@@ -181,7 +181,7 @@ void CRZTMSTransportDlg::ApplyFeeShareTypes()
             continue;
         // A fee the program shares is not typed per line.
         if (IsAutomaticShareType(row->GetChildValue("share_type").c_str()))
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         else
             column->fmt &= ~0x200u;
     }

@@ -3,9 +3,10 @@
 
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
-#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-
-constexpr COLORREF kTransportButtonFace = RGB(174, 198, 208);
 
 struct TransportField {
     const char* name;
@@ -79,7 +78,7 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
     x = place("dest_station_name", "combo", x, y, L - 20, Vb + 20, true).second;
     if (!printMode) {
         CControlItem* shares = AddButtonItem("small_button", "费用分摊", 1568, x + 20, y + (R - 22) / 2, 70, 22);
-        ItemFaceColor(*shares) = kTransportButtonFace;
+        ItemFaceColor(*shares) = kPaletteButtonFace;
     }
     (void)place("t_number", "edit", g.W - M - Vb - L, y, L, Vb, true);
 
@@ -113,7 +112,7 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
         }
     }
     if (CControlItem* total = form->FindItemSz("r_total_fee")) {
-        total->fmt |= 0x200;
+        total->fmt |= kFmtReadOnly;
         for (const char* addend :
              {"r_freight", "r_pickup_fee", "r_delivery_fee", "r_warehouse_in_fee", "r_advanced_fee", "r_other_fee"})
             (void)total->AddItem(addend, "", "", "money", "", 16);

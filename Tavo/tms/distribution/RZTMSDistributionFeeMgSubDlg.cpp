@@ -74,9 +74,9 @@ CRZTMSDistributionFeeMgSubDlg::CRZTMSDistributionFeeMgSubDlg(CWnd* pParentWnd) :
     m_tableName = "RZ_DISTRIBUTION_FEE";
     m_mainListName = kList;
     m_stateField = "shipping_order_state";
-    m_apiPaths[0] = "/api/queryRZDistributionFee";
-    m_apiPaths[10] = "/api/verifyRZDistribution";
-    m_apiPaths[11] = "/api/unverifyRZDistribution";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDistributionFee";
+    m_apiPaths[kPathVerify] = "/api/verifyRZDistribution";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZDistribution";
     m_profileSection = "/tms/distribution_fee_mg";
     m_queryType = "fee|s_fee";
     m_pagingMode = 1;
@@ -105,14 +105,13 @@ void CRZTMSDistributionFeeMgSubDlg::OnLayout()
 {
     CControlItem* list =
         PlaceDistributionPage(*this, kList, "ui_table_rz_distribution_fee_info", "分流费管理:", true);
-    const ListToolbarButton buttons[] = {
-        {1944, "查看", nullptr},
-        {1548, "审核", "rz_distribution_verify"},
-        {1544, "取消审核", "rz_distribution_unverify"},
-        {1360, "费用录入", "rz_distribution_fee_update", 8},
-        {1361, "费用保存", "rz_distribution_fee_update"},
-        {1626, "大车直送", "rz_distribution_direct_set", 8},
-        {1627, "取消直送", "rz_distribution_direct_set"}};
+    const ListToolbarButton buttons[] = {{kCmdView, "查看", nullptr},
+                                         {kCmdVerify, "审核", "rz_distribution_verify"},
+                                         {kCmdUnverify, "取消审核", "rz_distribution_unverify"},
+                                         {kCmdEnterFees, "费用录入", "rz_distribution_fee_update", 8},
+                                         {kCmdSaveFees, "费用保存", "rz_distribution_fee_update"},
+                                         {1626, "大车直送", "rz_distribution_direct_set", 8},
+                                         {1627, "取消直送", "rz_distribution_direct_set"}};
     (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
     AddExcelButtons(list, 1, list->value_rc.top - kListCaptionHeight, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();

@@ -52,9 +52,9 @@ CRZTMSDistributionHistorySubDlg::CRZTMSDistributionHistorySubDlg(CWnd* pParentWn
     : CRZTMSShippingOrderMgSubDlg(pParentWnd)
 {
     m_mainListName = "ui_table_distribution_history_table";
-    m_apiPaths[0] = "/api/queryDCSOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryDCSOrder";
     // The stock pages have no server-side export of their own.
-    m_apiPaths[1].Empty();
+    m_apiPaths[kPathExport].Empty();
     m_queryType = "receipt|fee";
     m_dcMode = 1;
 }
@@ -148,11 +148,13 @@ void CRZTMSDistributionHistorySubDlg::AddStockButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    std::vector<ListToolbarButton> buttons = {
-        {1900, "开单", "rz_dist_s_order_new"},       {1450, "作废", "rz_dist_s_order_new", 0, 12},
-        {1903, "删除", "rz_dist_s_order_new"},       {1603, "送货", "dc_drayage_order_query"},
-        {1909, "中转", "dc_transfer_order_query"},   {1529, "批中转", "dc_transfer_order_query"},
-        {1966, "客户自提", "dc_customer_take"}};
+    std::vector<ListToolbarButton> buttons = {{kCmdNew, "开单", "rz_dist_s_order_new"},
+                                              {kCmdInvalidate, "作废", "rz_dist_s_order_new", 0, 12},
+                                              {kCmdDelete, "删除", "rz_dist_s_order_new"},
+                                              {1603, "送货", "dc_drayage_order_query"},
+                                              {1909, "中转", "dc_transfer_order_query"},
+                                              {kCmdBatchTransfer, "批中转", "dc_transfer_order_query"},
+                                              {kCmdCustomerPickUp, "客户自提", "dc_customer_take"}};
     if (m_historyMode) {
         buttons.push_back({1967, "取消自提", "dc_customer_untake"});
         buttons.push_back({1968, "自提信息", nullptr});
@@ -244,7 +246,7 @@ CRZTMSDistributionDeliverySubDlg::CRZTMSDistributionDeliverySubDlg(CWnd* pParent
     : CRZTMSDistributionHistorySubDlg(pParentWnd)
 {
     m_mainListName = "ui_table_distribution_center_delivery_list";
-    m_apiPaths[0] = "/api/queryDCSOrderInventory";
+    m_apiPaths[kPathMainQuery] = "/api/queryDCSOrderInventory";
     m_historyMode = false;
 }
 
@@ -304,6 +306,7 @@ void CRZTMSDistributionSelfPickSubDlg::AddSelfPickButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    const ListToolbarButton buttons[] = {{1966, "客户自提", "dc_customer_take"}, {1968, "自提信息", nullptr}};
+    const ListToolbarButton buttons[] = {{kCmdCustomerPickUp, "客户自提", "dc_customer_take"},
+                                         {1968, "自提信息", nullptr}};
     (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
 }

@@ -15,7 +15,6 @@ constexpr const char* kDistributionInfoFields[] = {
     "r_other_fee",    "r_other_fee_remark", "r_damaged_fee"};
 constexpr int kDistributionInfoRow = 32;
 constexpr int kDistributionInfoLabel = 120;
-constexpr unsigned kReadOnlyFlag = 0x200;
 
 } // namespace
 
@@ -23,7 +22,7 @@ CRZTMSDistributionInfoDlg::CRZTMSDistributionInfoDlg(CWnd* pParentWnd) : CRZBase
 {
     m_captionText = "分流费信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZDistribution";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDistribution";
     m_buttonMargin[3] = 50;
 }
 
@@ -59,7 +58,7 @@ void CRZTMSDistributionInfoDlg::BuildFeeForm()
         (void)ApplyColumnDef(item, table, "edit", margin, y, kDistributionInfoLabel, valueWidth, kDistributionInfoRow,
                              true);
         // Read-only whatever enabling the framework applies.
-        item->fmt |= kReadOnlyFlag;
+        item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item))
             delete item;
         y += kDistributionInfoRow;
@@ -79,7 +78,7 @@ BOOL CRZTMSDistributionInfoDlg::OnInitDialog()
             params.AddChild(key, value.str());
     }
     ResetItemStates();
-    (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, kFlagQuiet);
     return TRUE;
 }
 

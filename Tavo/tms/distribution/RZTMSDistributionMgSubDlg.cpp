@@ -33,7 +33,7 @@ CRZTMSDistributionMgSubDlg::CRZTMSDistributionMgSubDlg(CWnd* pParentWnd) : CRZTM
     m_tableName = "RZ_DISTRIBUTION_FEE";
     m_mainListName = kList;
     m_stateField = "shipping_order_state";
-    m_apiPaths[0] = "/api/queryRZDistributionList";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDistributionList";
     m_profileSection = "/tms/distribution_mg";
     m_queryType = "fee";
     m_pagingMode = 1;
@@ -62,9 +62,9 @@ BOOL CRZTMSDistributionMgSubDlg::OnInitDialog()
 void CRZTMSDistributionMgSubDlg::OnLayout()
 {
     CControlItem* list = PlaceDistributionPage(*this, kList, "rz_distribution_info", "分流记录:", false);
-    const ListToolbarButton buttons[] = {{1944, "查看", nullptr},
-                                         {1360, "费用录入", "rz_distribution_fee_update", 8},
-                                         {1361, "费用保存", "rz_distribution_fee_update"}};
+    const ListToolbarButton buttons[] = {{kCmdView, "查看", nullptr},
+                                         {kCmdEnterFees, "费用录入", "rz_distribution_fee_update", 8},
+                                         {kCmdSaveFees, "费用保存", "rz_distribution_fee_update"}};
     (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
     AddExcelButtons(list, 1, list->value_rc.top - kListCaptionHeight, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();

@@ -35,7 +35,8 @@ CString DrayageShareModeOf(const CString& code)
         return code;
     // A setting or a combo entry from elsewhere never names the line field that is shared by.
     if (!code.IsEmpty())
-        theLog.Write(2, "drayage sharing mode %s is not known; the freight is typed per line", code.str().c_str());
+        theLog.Write(kLogWarning, "drayage sharing mode %s is not known; the freight is typed per line",
+                     code.str().c_str());
     return "manual";
 }
 

@@ -20,14 +20,14 @@ CRZTMSDrayageListPage::CRZTMSDrayageListPage(CWnd* pParentWnd, const DrayageList
     m_tableName = variant.table;
     m_mainListName = variant.list;
     m_stateField = "drayage_order_state";
-    m_apiPaths[0] = variant.queryPath;
-    m_apiPaths[5] = variant.invalidPath;
+    m_apiPaths[kPathMainQuery] = variant.queryPath;
+    m_apiPaths[kPathInvalidate] = variant.invalidPath;
     if (variant.deletePath != nullptr)
-        m_apiPaths[9] = variant.deletePath;
-    m_apiPaths[10] = variant.verifyPath;
-    m_apiPaths[11] = variant.unverifyPath;
-    m_apiPaths[30] = "/api/queryRZDrayageOrderDriver";
-    m_apiPaths[31] = "/api/queryRZDrayageOrderVehicle";
+        m_apiPaths[kPathDelete] = variant.deletePath;
+    m_apiPaths[kPathVerify] = variant.verifyPath;
+    m_apiPaths[kPathUnverify] = variant.unverifyPath;
+    m_apiPaths[kPathDriverLookup] = "/api/queryRZDrayageOrderDriver";
+    m_apiPaths[kPathVehicleLookup] = "/api/queryRZDrayageOrderVehicle";
     m_arrivalPath = variant.arrivalPath;
     m_cancelArrivalPath = variant.cancelArrivalPath;
     if (variant.printType != nullptr)
@@ -152,7 +152,7 @@ void CRZTMSDrayageListPage::AddDrayageButtons(CControlItem* list)
     x = std::min(x, right + 10);
     // 打印 needs no right.
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - h) / 2;
-    CControlItem* button = FindItemById(1998);
+    CControlItem* button = FindItemById(kCmdPrintList);
     if (button == nullptr)
         button = AddButtonItem("print_button", "打印", 1998, x, top, w, h);
     button->name_rc.SetRect(x, top, x + w, top + h);
@@ -192,17 +192,17 @@ int CRZTMSDrayageListPage::OnCommandId(int code, int id)
         int id;
         const char* state;
         const char* path;
-    } actions[] = {{1600, "working", paths.cancel},
-                   {1599, "cancelled", paths.uncancel},
-                   {1384, "working", paths.reject},
-                   {1385, "rejected", paths.unreject}};
+    } actions[] = {{kCmdRunEmpty, "working", paths.cancel},
+                   {kCmdCancelRunEmpty, "cancelled", paths.uncancel},
+                   {kCmdReject, "working", paths.reject},
+                   {kCmdUnreject, "rejected", paths.unreject}};
     for (const auto& action : actions) {
         if (action.id == id) {
             PostRowsInStates(action.path, action.state, m_stateField, CString(), CString());
             return 1;
         }
     }
-    if (id == 1998 && m_variant.printType != nullptr) {
+    if (id == kCmdPrintList && m_variant.printType != nullptr) {
         PrintPreview(m_printType, CString());
         return 1;
     }

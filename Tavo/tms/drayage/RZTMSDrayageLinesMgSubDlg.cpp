@@ -57,7 +57,7 @@ void CRZTMSDrayageLinesMgSubDlg::OnSaveReply(CAPPParamItem* reply)
     const std::string api = GetParamValue(reply, "api");
     const bool runReply = std::find(std::begin(kRunReplyPaths), std::end(kRunReplyPaths), api) !=
                           std::end(kRunReplyPaths);
-    if (runReply && GetParamValue(reply, "code") == "0") {
+    if (runReply && ReplySucceeded(reply)) {
         // A run's row must not be merged into the lines, where its id would name another line.
         std::unique_ptr<CAPPParamItem> runs(reply->FindChild("items"));
         if (runs != nullptr) {
@@ -78,7 +78,7 @@ void CRZTMSDrayageLinesMgSubDlg::FetchRunLines(const CAPPParamItem* row)
     params.AddChild("drayage_order_id", run);
     // The words of the page's own list query, so that the lines come back as the list shows them.
     AddQueryType(&params);
-    SendLookupQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize);
+    SendLookupQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, m_pageSize);
 }
 
 void CRZTMSDrayageLinesMgSubDlg::DropRunLines(const CAPPParamItem* params)

@@ -42,10 +42,10 @@ struct DrayageLineButton {
     const char* state;
 };
 constexpr DrayageLineButton kDrayageLineButtons[] = {
-    {1600, "放空", "rz_drayage_order_cancel", true, "working"},
-    {1599, "取消放空", "rz_drayage_order_uncancel", true, "cancelled"},
-    {1384, "拒收", "rz_drayage_order_reject", false, "working"},
-    {1385, "取消拒收", "rz_drayage_order_unreject", false, "rejected"},
+    {kCmdRunEmpty, "放空", "rz_drayage_order_cancel", true, "working"},
+    {kCmdCancelRunEmpty, "取消放空", "rz_drayage_order_uncancel", true, "cancelled"},
+    {kCmdReject, "拒收", "rz_drayage_order_reject", false, "working"},
+    {kCmdUnreject, "取消拒收", "rz_drayage_order_unreject", false, "rejected"},
 };
 
 bool DrayageIsPickupKind(const CString& kind)
@@ -118,11 +118,11 @@ void CRZTMSDrayageOrderDlg::ConfigurePaths()
 {
     // The model is decided once: a right that changes later does not move an open run.
     const char* prefix = m_v1 ? "/api/v1/" : "/api/";
-    m_apiPaths[0] = CString(prefix) + "queryRZDrayageOrder";
-    m_apiPaths[2] = CString(prefix) + "insertRZDrayageOrder";
-    m_apiPaths[4] = CString(prefix) + "updateRZDrayageOrder";
-    m_apiPaths[5] = CString(prefix) + "invalidRZDrayageOrder";
-    m_apiPaths[9] = "/api/deleteRZDrayageOrderRelateGoods";
+    m_apiPaths[kPathMainQuery] = CString(prefix) + "queryRZDrayageOrder";
+    m_apiPaths[kPathInsert] = CString(prefix) + "insertRZDrayageOrder";
+    m_apiPaths[kPathUpdate] = CString(prefix) + "updateRZDrayageOrder";
+    m_apiPaths[kPathInvalidate] = CString(prefix) + "invalidRZDrayageOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZDrayageOrderRelateGoods";
 }
 
 std::unique_ptr<CMyDialog> CRZTMSDrayageOrderDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -232,7 +232,7 @@ void CRZTMSDrayageOrderDlg::CompleteUserTemplate(CControlItem* root, COLORREF ba
             const int height = button->value_rc.Height();
             button->name_rc.SetRect(x, 14, x + width, 14 + height);
             button->value_rc = button->name_rc;
-            button->fmt |= 0x2000000;
+            button->fmt |= kFmtUnscaled;
         }
     }
     m_backgroundColor = background;
@@ -305,7 +305,7 @@ void CRZTMSDrayageOrderDlg::AddLineButtons()
         ++slot;
     }
     const int x = AddDamageButtons(goods->value_rc.right - 3 * w - 16, y, w, h);
-    if (FindItemById(1929) == nullptr)
+    if (FindItemById(kCmdSendSms) == nullptr)
         AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
 }
 
@@ -322,17 +322,17 @@ void CRZTMSDrayageOrderDlg::AddBottomButtons()
         int x, dy, w, h;
         bool colour;
     } buttons[] = {
-        {"添加", 1912, "add_button", m + 18, 0, 72, 30, true},
-        {"删除", 1903, "delete_button", m + 108, 0, 72, 30, true},
-        {"修改", 1938, "alter_button", m + 198, 0, 72, 30, true},
-        {"保存", 1901, "save_button", m + 288, 0, 72, 30, true},
-        {"保存并退出", 1466, "save_button", m + 378, 0, 108, 30, false},
-        {"作废", 1937, "invalid_button", m + 513, 0, 72, 30, true},
-        {"打印", 1902, "print_button", m + 623, 0, 72, 30, true},
+        {"添加", kCmdAdd, "add_button", m + 18, 0, 72, 30, true},
+        {"删除", kCmdDelete, "delete_button", m + 108, 0, 72, 30, true},
+        {"修改", kCmdModify, "alter_button", m + 198, 0, 72, 30, true},
+        {"保存", kCmdSave, "save_button", m + 288, 0, 72, 30, true},
+        {"保存并退出", kCmdSaveAndExit, "save_button", m + 378, 0, 108, 30, false},
+        {"作废", kCmdInvalidateForm, "invalid_button", m + 513, 0, 72, 30, true},
+        {"打印", kCmdPrint, "print_button", m + 623, 0, 72, 30, true},
         {"了解保险", 1418, "insurance_help_button", m + 733, 3, 72, 24, true},
-        {"购买保险", 1417, "buy_insurance_button", m + 821, 3, 76, 24, true},
+        {"购买保险", kCmdBuyInsurance, "buy_insurance_button", m + 821, 3, 76, 24, true},
         {"选项设置", 1675, "options_button", m + 905, 3, 76, 24, false},
-        {"退出", 1936, "exit_button", W - m - 90, 0, 76, 30, true},
+        {"退出", kCmdExit, "exit_button", W - m - 90, 0, 76, 30, true},
     };
     for (const auto& button : buttons) {
         CControlItem* item = FindItemById(button.id);
@@ -349,7 +349,7 @@ void CRZTMSDrayageOrderDlg::AddBottomButtons()
         if (button.colour)
             ItemFaceColor(*item) = kDrayageButtonColor;
         else
-            item->fmt |= 0x2000000;
+            item->fmt |= kFmtUnscaled;
     }
 }
 
@@ -557,30 +557,30 @@ void CRZTMSDrayageOrderDlg::OnSaveFinished(int code, const char* tag, const char
 int CRZTMSDrayageOrderDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1600:
+    case kCmdRunEmpty:
         PostLineState("/api/cancelRZDrayageOrderRelateGoods", "working|arrived");
         return 1;
-    case 1599:
+    case kCmdCancelRunEmpty:
         PostLineState("/api/uncancelRZDrayageOrderRelateGoods", "cancelled");
         return 1;
-    case 1384:
+    case kCmdReject:
         PostLineState("/api/rejectRZDrayageOrderRelateGoods", "working|arrived");
         return 1;
-    case 1385:
+    case kCmdUnreject:
         PostLineState("/api/unrejectRZDrayageOrderRelateGoods", "rejected");
         return 1;
-    case 1901:
+    case kCmdSave:
         m_closeAfterSave = 0;
         SaveForm(code, id);
         return 1;
-    case 1466:
+    case kCmdSaveAndExit:
         m_closeAfterSave = 1;
         SaveForm(code, id);
         return 1;
     case 1980:
         StartReturnTrip();
         return 1;
-    case 1902:
+    case kCmdPrint:
         PrintRun();
         return 1;
     default:

@@ -27,7 +27,6 @@ class CRZTMSDrayageOrderDlg : public CRZBaseDlg
     static constexpr int kMargin = 10;
     static constexpr COLORREF kPickupColor = RGB(252, 241, 223);
     static constexpr COLORREF kDeliveryColor = RGB(199, 231, 233);
-    static constexpr COLORREF kNoteTextColor = RGB(31, 85, 124);
     static constexpr COLORREF kNewLineColor = 0x0000FA;
     static constexpr UINT kLookupTimer = 10;
 

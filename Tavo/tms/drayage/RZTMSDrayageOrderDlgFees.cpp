@@ -73,7 +73,7 @@ void CRZTMSDrayageOrderDlg::SetupEditableColumns(CControlItem* list)
     for (const char* name : {"is_d_warehouse_in_fee", "is_d_advanced_fee"}) {
         if (CControlItem* column = list->FindItemSz(name)) {
             column->type = "combo";
-            column->fmt |= 0x4;
+            column->fmt |= kFmtComboBadge;
         }
     }
     CControlItem* remark = list->FindItemSz("d_remark");
@@ -263,7 +263,8 @@ void CRZTMSDrayageOrderDlg::ShareFreight()
 void CRZTMSDrayageOrderDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
     CMyListCtrl* grid = GoodsGrid();
-    if (m_apiPaths[9].IsEmpty() || m_mainListName.IsEmpty() || grid == nullptr || grid->GetSafeHwnd() == nullptr)
+    if (m_apiPaths[kPathDelete].IsEmpty() || m_mainListName.IsEmpty() || grid == nullptr ||
+        grid->GetSafeHwnd() == nullptr)
         return;
     const int rowId = grid->GetSelectedItem();
     CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
@@ -364,7 +365,7 @@ void CRZTMSDrayageOrderDlg::SaveForm(int /*code*/, int id)
         item->AppendChild(node);
     }
     const bool insert = item->GetChildValue("id").empty();
-    (void)PostSave(insert ? m_apiPaths[2] : m_apiPaths[4], m_tableName, &request, 0);
+    (void)PostSave(insert ? m_apiPaths[kPathInsert] : m_apiPaths[kPathUpdate], m_tableName, &request, 0);
 }
 
 void CRZTMSDrayageOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
@@ -27,7 +28,7 @@ struct DrayageNoteField {
     const char* caption = nullptr;   // replaces the UI table's caption when set
     const char* kind = "edit";       // on screen
     const char* paperKind = nullptr; // on paper, when it differs
-    UINT fmt = 0x1000;
+    UINT fmt = kFmtFramed;
     const char* defaultValue = nullptr;
     COLORREF textColor = 0xFFFFFFFF; // value text colour when set
     COLORREF captionColor = 0xFFFFFFFF;
@@ -129,9 +130,9 @@ class NoteBuilder
         m_root->value_font_size = 11;
         m_root->value_font_weight = 800;
         m_root->bk_color = m_background;
-        m_root->text_color = CRZTMSDrayageOrderDlg::kNoteTextColor;
-        m_root->namealign = 0x40000000;
-        m_root->valuealign = 0x40000000;
+        m_root->text_color = kPaletteTitleText;
+        m_root->namealign = kAlignCenter;
+        m_root->valuealign = kAlignCenter;
         m_root->owner = &m_dlg;
         if (m_paper) {
             m_root->name_rc.SetRect(0, 0, 2100, 0);
@@ -141,7 +142,7 @@ class NoteBuilder
             m_root->value_rc.SetRect(m_g.L, m_g.T,
                                      m_g.W - m_g.L,
                                      m_g.H - CRZTMSDrayageOrderDlg::kBottomBand - 40);
-            m_root->fmt = 0x2000000;
+            m_root->fmt = kFmtUnscaled;
         }
     }
 
@@ -154,7 +155,7 @@ class NoteBuilder
         title->value_rc = title->name_rc;
         title->name_font_size = 18;
         title->name_font_weight = 600;
-        title->namealign = 0x40000000;
+        title->namealign = kAlignCenter;
         title->displayname = DepartmentNoteTitle(m_kind == DrayageNoteKind::Pickup ? "【提货单】" : "【送货单】");
         m_root->AddChild(title);
     }
@@ -225,8 +226,8 @@ class NoteBuilder
         shared->type = "combo";
         shared->db_type = "string";
         shared->length = 16;
-        shared->fmt = 0x202;
-        shared->valuealign = 0x10000000;
+        shared->fmt = kFmtCoded | kFmtReadOnly;
+        shared->valuealign = kAlignLeft;
         shared->name_rc.SetRect(x, y, x + m_g.LW1 + 20, y + m_g.R);
         shared->value_rc.SetRect(x + m_g.LW1 + 20, y, x + m_g.LW1 + 20 + m_g.VW1, y + m_g.R);
         if (captionColor != 0xFFFFFFFF)
@@ -265,7 +266,7 @@ class NoteBuilder
         if (!pickup)
             vehicle.defaultValue = "vehicle_number|driver_name";
         if (DrayageDriverLeads()) {
-            driver.fmt = 0x41000;
+            driver.fmt = kFmtFramed | kFmtColumnList;
             driver.defaultValue = "driver_name|vehicle_number";
             vehicle.fmt = pickup ? 0x1000u : 0x1001000u;
             vehicle.defaultValue = nullptr;
@@ -303,9 +304,9 @@ class NoteBuilder
         CControlItem* time = Place({"dispatch_time", "提货日期:", "datetime", nullptr, 0}, x, y, m_g.LW1,
                                    m_g.LW1 + m_g.VW1 + DrayageFontWidening(30, 60, 80), false, &x);
         time->default_value = now;
-        time->valuealign = 0x10000000;
-        Place({"batch_number", nullptr, "edit", nullptr, 0x200}, x, y, m_g.LW1, m_g.VW1, true, &x)->valuealign =
-            0x10000000;
+        time->valuealign = kAlignLeft;
+        Place({"batch_number", nullptr, "edit", nullptr, 0x200}, x, y, m_g.LW1, m_g.VW1, true, &x)
+            ->valuealign = kAlignLeft;
         if (!m_paper) {
             SharedTypeField(x, y, "提运费分摊:", 0xFFFFFFFF);
             x += m_g.LW1 + 20 + m_g.VW1;
@@ -313,11 +314,12 @@ class NoteBuilder
                                           true, &x);
             station->default_value = DepartmentName();
             station->text_color = RGB(255, 0, 0);
-            station->valuealign = 0x10000000;
+            station->valuealign = kAlignLeft;
             Place({"vehicle_source", nullptr, "combo", nullptr, 0x200}, x, y, 70, 70, true, &x);
         }
-        Place({"number", nullptr, "edit", nullptr, 0}, m_g.W - m_g.X0 - m_g.LW1 - m_g.VW1, y, m_g.LW1, m_g.VW1, true)
-            ->valuealign = 0x20000000;
+        Place({"number", nullptr, "edit", nullptr, 0}, m_g.W - m_g.X0 - m_g.LW1 - m_g.VW1, y, m_g.LW1,
+              m_g.VW1, true)
+            ->valuealign = kAlignRight;
 
         GridRow(1, CrewRow(true), true);
         MarkCrewLead();
@@ -371,20 +373,20 @@ class NoteBuilder
             CControlItem* dest = Place({"dest_station_name", nullptr, "combo", nullptr, 0}, x, y, caption, value,
                                        true, &x);
             dest->default_value = DepartmentName();
-            dest->valuealign = 0x10000000;
+            dest->valuealign = kAlignLeft;
         } else if (useLine) {
             Place({"line_name", nullptr, "combo", nullptr, 0}, x, y, caption, value, true, &x)->valuealign =
-                0x10000000;
+                kAlignLeft;
         } else {
             CControlItem* station = Place({"dispatch_station_name", nullptr, dispatchModel ? "combo" : "edit",
                                            nullptr, 0},
                                           x, y, caption, value, true, &x);
             station->default_value = DepartmentName();
             station->text_color = RGB(255, 0, 0);
-            station->valuealign = 0x10000000;
+            station->valuealign = kAlignLeft;
             if (dispatchModel)
                 Place({"dest_station_name", nullptr, "combo", nullptr, 0}, x, y, caption, value, true, &x)
-                    ->valuealign = 0x20000000;
+                    ->valuealign = kAlignRight;
         }
     }
 
@@ -401,7 +403,7 @@ class NoteBuilder
         for (const char* name : {"p_depart_time", "depart_time"}) {
             CControlItem* time = Place({name, nullptr, "datetime", nullptr, 0}, x, m_g.T + 2 * m_g.R, ls, vs, true, &x);
             time->default_value = now;
-            time->valuealign = 0x10000000;
+            time->valuealign = kAlignLeft;
         }
         HiddenState();
         const int y = m_g.T + 3 * m_g.R;
@@ -409,9 +411,9 @@ class NoteBuilder
         CControlItem* time = Place({"dispatch_time", nullptr, "datetime", nullptr, 0}, x, y, m_g.LW1,
                                    m_g.LW1 + m_g.VW1 + DrayageFontWidening(20, 30, 50), true, &x);
         time->default_value = now;
-        time->valuealign = 0x10000000;
-        Place({"batch_number", nullptr, "edit", nullptr, 0x200}, x, y, m_g.LW1, m_g.VW1, true, &x)->valuealign =
-            0x10000000;
+        time->valuealign = kAlignLeft;
+        Place({"batch_number", nullptr, "edit", nullptr, 0x200}, x, y, m_g.LW1, m_g.VW1, true, &x)
+            ->valuealign = kAlignLeft;
         if (!m_paper) {
             SharedTypeField(x, y, "送货费分摊:", RGB(250, 0, 0));
             x += m_g.LW1 + 20 + m_g.VW1;
@@ -419,7 +421,7 @@ class NoteBuilder
             Place({"vehicle_source", nullptr, "combo", nullptr, 0x200}, x, y, 70, 70, true, &x);
         }
         Place({"number", nullptr, "edit", nullptr, 0}, x, y, m_paper ? 110 : 40, m_paper ? 248 : 100, true)
-            ->valuealign = 0x20000000;
+            ->valuealign = kAlignRight;
 
         GridRow(1, CrewRow(false), false);
         MarkCrewLead();
@@ -462,25 +464,25 @@ class NoteBuilder
             CControlItem* time = Place({name, nullptr, "datetime", nullptr, 0}, x, y0, ls, (m_g.W - 44) / 5 - 40,
                                        true, &x);
             time->default_value = now;
-            time->valuealign = 0x10000000;
+            time->valuealign = kAlignLeft;
         }
         CControlItem* time = Place({"dispatch_time", nullptr, "datetime", nullptr, 0}, x, y0, ls,
                                    (m_g.W - 44) / 5 + DrayageFontWidening(20, 30, 50), true, &x);
         time->default_value = now;
-        time->valuealign = 0x10000000;
+        time->valuealign = kAlignLeft;
         if (m_dlg.FindItemById(1980) == nullptr)
             (void)m_dlg.AddButtonItem("add_button", "返程", 1980, x + 80, y0 + (m_g.R - 24) / 2, 72, 24);
         HiddenState();
         const int y = m_g.T + 3 * m_g.R;
         x = m_g.X0;
-        Place({"batch_number", nullptr, "edit", nullptr, 0x200}, x, y, m_g.LW1, m_g.VW1, true, &x)->valuealign =
-            0x10000000;
+        Place({"batch_number", nullptr, "edit", nullptr, 0x200}, x, y, m_g.LW1, m_g.VW1, true, &x)
+            ->valuealign = kAlignLeft;
         SharedTypeField(x, y, "送货费分摊:", RGB(250, 0, 0));
         x += m_g.LW1 + 20 + m_g.VW1;
         StationFields(x, y, 50, 100, true);
         Place({"vehicle_source", nullptr, "combo", nullptr, 0x200}, x, y, 70, 70, true, &x);
         Place({"number", nullptr, "edit", nullptr, 0}, m_g.W - m_g.X0 - 150, y, 50, 100, true)->valuealign =
-            0x20000000;
+            kAlignRight;
 
         GridRow(1, CrewRow(false), false);
         MarkCrewLead();
@@ -529,7 +531,7 @@ class NoteBuilder
             child->line_color = m_background;
             child->focus_bk_color = m_dlg.m_selectColor;
             if (child->name != "title")
-                child->namealign = 0x40000000;
+                child->namealign = kAlignCenter;
         }
     }
 
@@ -551,8 +553,8 @@ class NoteBuilder
             list->text_color = RGB(40, 40, 40);
         }
         list->fmt = 0x1110;
-        list->namealign = 0x10000000;
-        list->valuealign = 0x40000000;
+        list->namealign = kAlignLeft;
+        list->valuealign = kAlignCenter;
         list->bk_color = m_background;
         list->value_font_name = "微软雅黑";
         list->line_color = m_dlg.m_frameColor;
@@ -563,7 +565,7 @@ class NoteBuilder
             m_dlg.BuildListColumns(list);
             m_dlg.SetChildNameAlign(list);
             for (CControlItem* column : list->GetChildren())
-                column->namealign = 0x44000000;
+                column->namealign = kAlignMiddle | kAlignCenter;
             return;
         }
         m_dlg.m_backgroundColor = m_background;
@@ -596,7 +598,7 @@ class NoteBuilder
                 item->type = "text";
                 item->name_rc.SetRect(text.left, m_listBottom, text.right, m_listBottom + 50);
                 item->value_rc = item->name_rc;
-                item->namealign = 0x12000000;
+                item->namealign = kAlignTop | kAlignLeft;
                 bar->AddChild(item);
             }
             m_root->AddChild(bar);
@@ -610,7 +612,7 @@ class NoteBuilder
             const int height = button->value_rc.Height();
             button->name_rc.SetRect(x, 14, x + width, 14 + height);
             button->value_rc = button->name_rc;
-            button->fmt |= 0x2000000;
+            button->fmt |= kFmtUnscaled;
         }
         const int bottom = m_g.H - CRZTMSDrayageOrderDlg::kCaptionBand - CRZTMSDrayageOrderDlg::kBottomBand;
         CControlItem* notice = m_dlg.FindItem("static_notice");
@@ -619,7 +621,7 @@ class NoteBuilder
                                        m_g.W - 2 * CRZTMSDrayageOrderDlg::kMargin - 40, 40, "static_notice",
                                        "【运费】为在货物列表的【运费】栏分别输入的运费的合计！");
         if (notice != nullptr) {
-            notice->fmt |= 0x2000400;
+            notice->fmt |= kFmtNotPrinted | kFmtUnscaled;
             notice->text_color = RGB(254, 0, 0);
             notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
         }

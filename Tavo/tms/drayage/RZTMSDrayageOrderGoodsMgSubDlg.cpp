@@ -54,10 +54,10 @@ struct GoodsLineAction {
     const char* path;
 };
 constexpr GoodsLineAction kGoodsLineActions[] = {
-    {1600, "working|arrived", "/api/cancelRZDrayageOrderRelateGoods"},
-    {1599, "cancelled", "/api/uncancelRZDrayageOrderRelateGoods"},
-    {1384, "working|arrived", "/api/rejectRZDrayageOrderRelateGoods"},
-    {1385, "rejected", "/api/unrejectRZDrayageOrderRelateGoods"}};
+    {kCmdRunEmpty, "working|arrived", "/api/cancelRZDrayageOrderRelateGoods"},
+    {kCmdCancelRunEmpty, "cancelled", "/api/uncancelRZDrayageOrderRelateGoods"},
+    {kCmdReject, "working|arrived", "/api/rejectRZDrayageOrderRelateGoods"},
+    {kCmdUnreject, "rejected", "/api/unrejectRZDrayageOrderRelateGoods"}};
 
 } // namespace
 
@@ -67,7 +67,7 @@ CRZTMSDrayageOrderGoodsMgSubDlg::CRZTMSDrayageOrderGoodsMgSubDlg(CWnd* pParentWn
     m_tableName = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
     m_mainListName = kList;
     m_stateField = "drayage_order_state";
-    m_apiPaths[0] = "/api/queryRZDrayageOrderRelateGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDrayageOrderRelateGoods";
     m_profileSection = "/tms/drayage_order_relate_goods_mg";
     m_queryType = "s_order|fee|d_order";
     m_pagingMode = 1;
@@ -85,7 +85,7 @@ BOOL CRZTMSDrayageOrderGoodsMgSubDlg::OnInitDialog()
 {
     // The path is settled once, before the first query.
     if (m_dcMode)
-        m_apiPaths[0] = "/api/queryDCDrayageOrderRelateGoods";
+        m_apiPaths[kPathMainQuery] = "/api/queryDCDrayageOrderRelateGoods";
     CRZTMSDrayageLinesMgSubDlg::OnInitDialog();
     for (const char* event : {"event_department_changed", "rz_drayage_order"})
         (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
@@ -150,10 +150,11 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::OnLayout()
 
 void CRZTMSDrayageOrderGoodsMgSubDlg::AddDrayageButtons(CControlItem* list)
 {
-    static constexpr ListToolbarButton kButtons[] = {{1600, "放空", "rz_drayage_order_cancel"},
-                                                     {1599, "取消放空", "rz_drayage_order_uncancel"},
-                                                     {1384, "拒收", "rz_drayage_order_reject"},
-                                                     {1385, "取消拒收", "rz_drayage_order_unreject"}};
+    static constexpr ListToolbarButton kButtons[] = {
+        {kCmdRunEmpty, "放空", "rz_drayage_order_cancel"},
+        {kCmdCancelRunEmpty, "取消放空", "rz_drayage_order_uncancel"},
+        {kCmdReject, "拒收", "rz_drayage_order_reject"},
+        {kCmdUnreject, "取消拒收", "rz_drayage_order_unreject"}};
     // The row starts right of the grid's caption, which it would otherwise cover.
     (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 90, ListToolbarRight(*this, *list), kButtons,
                                  std::size(kButtons));

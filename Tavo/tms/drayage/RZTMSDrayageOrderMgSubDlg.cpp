@@ -18,18 +18,18 @@ constexpr const char* kDrayageRunColumns[] = {
 
 using RunStep = DrayageListButton::Step;
 constexpr DrayageListButton kDrayageRunButtons[] = {
-    {{1450, "作废", "rz_drayage_order_invalid"}},
-    {{1903, "删除", "rz_drayage_order_delete"}},
-    {{1451, "发车", "rz_drayage_order_depart", 8}, RunStep::LoadedOnly},
-    {{1452, "取消发车", "rz_drayage_order_undepart"}, RunStep::LoadedOnly},
-    {{1921, "到货确认", "rz_drayage_order_arrived", 8}, RunStep::GapWithoutLoaded},
-    {{1922, "取消到货", "rz_drayage_order_unarrived"}},
-    {{1600, "放空", "rz_drayage_order_cancel", 8}},
-    {{1599, "取消放空", "rz_drayage_order_uncancel"}},
-    {{1384, "拒收", "rz_drayage_order_reject"}},
-    {{1385, "取消拒收", "rz_drayage_order_unreject"}},
-    {{1548, "审核", "rz_drayage_order_verify", 16}},
-    {{1544, "取消审核", "rz_drayage_order_unverify"}},
+    {{kCmdInvalidate, "作废", "rz_drayage_order_invalid"}},
+    {{kCmdDelete, "删除", "rz_drayage_order_delete"}},
+    {{kCmdDepart, "发车", "rz_drayage_order_depart", 8}, RunStep::LoadedOnly},
+    {{kCmdUndepart, "取消发车", "rz_drayage_order_undepart"}, RunStep::LoadedOnly},
+    {{kCmdConfirmArrival, "到货确认", "rz_drayage_order_arrived", 8}, RunStep::GapWithoutLoaded},
+    {{kCmdCancelArrival, "取消到货", "rz_drayage_order_unarrived"}},
+    {{kCmdRunEmpty, "放空", "rz_drayage_order_cancel", 8}},
+    {{kCmdCancelRunEmpty, "取消放空", "rz_drayage_order_uncancel"}},
+    {{kCmdReject, "拒收", "rz_drayage_order_reject"}},
+    {{kCmdUnreject, "取消拒收", "rz_drayage_order_unreject"}},
+    {{kCmdVerify, "审核", "rz_drayage_order_verify", 16}},
+    {{kCmdUnverify, "取消审核", "rz_drayage_order_unverify"}},
 };
 
 constexpr DrayageListVariant kDrayageRuns = {
@@ -77,9 +77,9 @@ BOOL CRZTMSDrayageOrderMgSubDlg::OnInitDialog()
 {
     // The path is settled once, before the first query.
     if (m_dcMode)
-        m_apiPaths[0] = "/api/queryDCDrayageOrder";
+        m_apiPaths[kPathMainQuery] = "/api/queryDCDrayageOrder";
     else if (HasPermission("v2_drayage_order_query"))
-        m_apiPaths[0] = "/api/v2/queryRZDrayageOrder";
+        m_apiPaths[kPathMainQuery] = "/api/v2/queryRZDrayageOrder";
     return CRZTMSDrayageListPage::OnInitDialog();
 }
 

@@ -35,17 +35,17 @@ constexpr const char* kV1PageColumns[] = {"dispatch_time",   "number",
 
 using LineStep = DrayageListButton::Step;
 constexpr DrayageListButton kV1LineButtons[] = {
-    {{1450, "作废", "v1_drayage_delete"}},
-    {{1451, "发车", "rz_drayage_order_depart", 8}, LineStep::LoadedOnly},
-    {{1452, "取消发车", "rz_drayage_order_undepart"}, LineStep::LoadedOnly},
-    {{1921, "到货确认", "v1_drayage_arrived", 8}, LineStep::GapWithoutLoaded},
-    {{1922, "取消到货", "v1_drayage_unarrived"}},
-    {{1600, "放空", "v1_drayage_cancel", 8}},
-    {{1599, "取消放空", "v1_drayage_uncancel"}},
-    {{1384, "拒收", "v1_drayage_reject"}},
-    {{1385, "取消拒收", "v1_drayage_unreject"}},
-    {{1548, "审核", "v1_drayage_verify", 16}},
-    {{1544, "取消审核", "v1_drayage_unverify"}},
+    {{kCmdInvalidate, "作废", "v1_drayage_delete"}},
+    {{kCmdDepart, "发车", "rz_drayage_order_depart", 8}, LineStep::LoadedOnly},
+    {{kCmdUndepart, "取消发车", "rz_drayage_order_undepart"}, LineStep::LoadedOnly},
+    {{kCmdConfirmArrival, "到货确认", "v1_drayage_arrived", 8}, LineStep::GapWithoutLoaded},
+    {{kCmdCancelArrival, "取消到货", "v1_drayage_unarrived"}},
+    {{kCmdRunEmpty, "放空", "v1_drayage_cancel", 8}},
+    {{kCmdCancelRunEmpty, "取消放空", "v1_drayage_uncancel"}},
+    {{kCmdReject, "拒收", "v1_drayage_reject"}},
+    {{kCmdUnreject, "取消拒收", "v1_drayage_unreject"}},
+    {{kCmdVerify, "审核", "v1_drayage_verify", 16}},
+    {{kCmdUnverify, "取消审核", "v1_drayage_unverify"}},
     {{1367, "修改卸货时间", "rz_drayage_unload_time_set"}, LineStep::Always, true},
 };
 
@@ -110,7 +110,7 @@ std::unique_ptr<CMyDialog> CRZTMSDrayageV1MgSubDlg::MakeForOpener(const DialogOp
 int CRZTMSDrayageV1MgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1450:
+    case kCmdInvalidate:
         InvalidateLines();
         return 1;
     case 1367:
@@ -139,7 +139,7 @@ void CRZTMSDrayageV1MgSubDlg::InvalidateLines()
     CString question;
     question.Format("您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
     if (AskYesNo(question) == 1)
-        PostSave(m_apiPaths[5], m_mainListName, &request, 0);
+        PostSave(m_apiPaths[kPathInvalidate], m_mainListName, &request, 0);
 }
 
 void CRZTMSDrayageV1MgSubDlg::SetUnloadTime()

@@ -27,12 +27,12 @@ CRZCarrierContractDlg::CRZCarrierContractDlg(CWnd* owner) : CRZContractDlg(owner
     const TmsContractKind& kind = CarrierContractKind();
     m_captionText = kind.title;
     m_tableName = kind.table;
-    m_apiPaths[0] = kind.queryPath;
-    m_apiPaths[2] = kind.insertPath;
-    m_apiPaths[3] = kind.itemInsertPath;
-    m_apiPaths[4] = kind.updatePath;
+    m_apiPaths[kPathMainQuery] = kind.queryPath;
+    m_apiPaths[kPathInsert] = kind.insertPath;
+    m_apiPaths[kPathImport] = kind.itemInsertPath;
+    m_apiPaths[kPathUpdate] = kind.updatePath;
     // 删除 removes item rows, invalidated or not.
-    m_apiPaths[9] = "/api/deleteCarrierContractItem";
+    m_apiPaths[kPathDelete] = "/api/deleteCarrierContractItem";
     m_deleteInvalidOnly = false;
     m_itemQueryPath = kind.itemQueryPath;
     m_mainListName = kind.itemList;

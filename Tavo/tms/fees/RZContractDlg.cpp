@@ -1,5 +1,6 @@
 #include "Tavo/tms/fees/RZContractDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -51,7 +52,7 @@ int CRZContractDlg::OnCommandId(int code, int id)
     case 1620:
         OpenOilLink();
         return 1;
-    case 1913:
+    case kCmdRefresh:
         ReloadItems();
         return 1;
     default:
@@ -64,10 +65,10 @@ void CRZContractDlg::UpdateButtons()
     CRZBaseDlg::UpdateButtons();
     // An item, and an oil-price range, needs the contract it belongs to.
     if (!IsSavedContract())
-        EnableItemById(1912, FALSE);
+        EnableItemById(kCmdAdd, FALSE);
     EnableItemById(1620, IsSavedContract() ? TRUE : FALSE);
     EnableItemById(1933, IsSavedContract() ? TRUE : FALSE);
-    EnableItemById(1913, TRUE);
+    EnableItemById(kCmdRefresh, TRUE);
 }
 
 void CRZContractDlg::OnQueryFinished(int code, const char* tag)
@@ -194,7 +195,6 @@ void CRZContractDlg::OpenItemDialog(int mode)
 void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const ContractFormShape& shape)
 {
     constexpr int kHeaderRow = 36;
-    constexpr COLORREF kHeaderRequired = RGB(255, 0, 0);
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
@@ -228,7 +228,7 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
             item->name = header.name;
             (void)ApplyColumnDef(item, table, header.kind, x, y, shape.captionWidth, field, kHeaderRow - 6, true);
             if (header.required)
-                item->value_color = kHeaderRequired;
+                item->value_color = kPaletteRequiredCaption;
             if (!form->AddChild(item)) {
                 delete item;
                 continue;
@@ -252,7 +252,7 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
         list->ui_table = kind.itemUITable;
         list->displayname = ":";
         list->fmt |= 0x20041030;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         list->name_rc.SetRect(m, gridTop, m, gridTop);
         list->value_rc.SetRect(m, gridTop, W - m, H - m_buttonMargin[3] - m_captionHeight - 4);
         AddItem(list);

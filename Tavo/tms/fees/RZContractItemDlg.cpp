@@ -1,5 +1,6 @@
 #include "Tavo/tms/fees/RZContractItemDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -11,10 +12,7 @@ namespace
 {
 
 constexpr int kPartRowHeight = 36;
-constexpr UINT kPartPickOnly = 0x200;
 // Red captions: the framework requires the first; the od_type check the second.
-constexpr COLORREF kPartRequired = RGB(255, 0, 0);
-constexpr COLORREF kPartOdTypeRed = RGB(254, 0, 0);
 
 } // namespace
 
@@ -23,9 +21,9 @@ CRZContractItemDlg::CRZContractItemDlg(CWnd* owner, const TmsContractKind& kind)
 {
     m_captionText = "零件基础信息";
     m_tableName = kind.itemTable;
-    m_apiPaths[0] = kind.itemQueryPath;
-    m_apiPaths[2] = kind.itemInsertPath;
-    m_apiPaths[4] = kind.itemUpdatePath;
+    m_apiPaths[kPathMainQuery] = kind.itemQueryPath;
+    m_apiPaths[kPathInsert] = kind.itemInsertPath;
+    m_apiPaths[kPathUpdate] = kind.itemUpdatePath;
     m_buttonMargin[3] = 50;
 }
 
@@ -75,9 +73,10 @@ void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, in
             item->name = part.name;
             (void)ApplyColumnDef(item, table, part.kind, x, y, captionWidth, width, kPartRowHeight - 6, true);
             if (part.pickOnly)
-                item->fmt |= kPartPickOnly;
+                item->fmt |= kFmtReadOnly;
             if (part.mark != ContractPartField::Mark::None)
-                item->value_color = part.mark == ContractPartField::Mark::Required ? kPartRequired : kPartOdTypeRed;
+                item->value_color = part.mark == ContractPartField::Mark::Required ? kPaletteRequiredCaption
+                                                                                   : kPaletteMarkedCaption;
             if (std::string(part.name) == "vehicle_type") {
                 item->table_name = "VEHICLE_TYPE";
                 item->table_code_item_name = "vehicle_type";

@@ -23,13 +23,13 @@ CRZCustomerContractDlg::CRZCustomerContractDlg(CWnd* owner) : CRZContractDlg(own
     const TmsContractKind& kind = CustomerContractKind();
     m_captionText = kind.title;
     m_tableName = kind.table;
-    m_apiPaths[0] = kind.queryPath;
-    m_apiPaths[2] = kind.insertPath;
-    m_apiPaths[3] = kind.itemInsertPath;
-    m_apiPaths[4] = kind.updatePath;
+    m_apiPaths[kPathMainQuery] = kind.queryPath;
+    m_apiPaths[kPathInsert] = kind.insertPath;
+    m_apiPaths[kPathImport] = kind.itemInsertPath;
+    m_apiPaths[kPathUpdate] = kind.updatePath;
     // 作废 invalidates the contract as the list does; 删除 removes item rows, invalidated or not.
-    m_apiPaths[5] = kind.invalidPath;
-    m_apiPaths[9] = "/api/deleteCustomerContractItem";
+    m_apiPaths[kPathInvalidate] = kind.invalidPath;
+    m_apiPaths[kPathDelete] = "/api/deleteCustomerContractItem";
     m_deleteInvalidOnly = false;
     m_itemQueryPath = kind.itemQueryPath;
     m_mainListName = kind.itemList;

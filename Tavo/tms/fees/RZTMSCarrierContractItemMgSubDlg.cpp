@@ -19,15 +19,15 @@ constexpr const char* kQuantityColumns[] = {"length",        "width",          "
                                             "package_weight", "package_volume"};
 
 // Quantities are edited by those who may change the carrier's contracts.
-constexpr TmsToolButton kQuantityTools[] = {{1360, "修改数量", "tms_carrier_contract_update"},
-                                            {1361, "保存数量", "tms_carrier_contract_update"}};
+constexpr TmsToolButton kQuantityTools[] = {{kCmdEnterFees, "修改数量", "tms_carrier_contract_update"},
+                                            {kCmdSaveFees, "保存数量", "tms_carrier_contract_update"}};
 
 } // namespace
 
 CRZTMSCarrierContractItemMgSubDlg::CRZTMSCarrierContractItemMgSubDlg(CWnd* parent)
     : CRZTMSContractListDlg(parent, TmsCarrierContractKind(), true)
 {
-    m_apiPaths[4] = TmsCarrierContractKind().itemUpdatePath;
+    m_apiPaths[kPathUpdate] = TmsCarrierContractKind().itemUpdatePath;
 }
 
 BOOL CRZTMSCarrierContractItemMgSubDlg::OnInitDialog()
@@ -60,14 +60,14 @@ void CRZTMSCarrierContractItemMgSubDlg::SetupEditableColumns(CControlItem* list)
 
 int CRZTMSCarrierContractItemMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1360) {
+    if (id == kCmdEnterFees) {
         if (CControlItem* list = FindItem(m_mainListName))
             item_windows::Enable(*list, TRUE);
         m_editingQuantities = 1;
         UpdateButtons();
         return 1;
     }
-    if (id == 1361) {
+    if (id == kCmdSaveFees) {
         SaveQuantities();
         m_editingQuantities = 0;
         UpdateButtons();
@@ -100,5 +100,5 @@ void CRZTMSCarrierContractItemMgSubDlg::SaveQuantities()
         record->SetValue("is_dirty", "");
     }
     if (!items->children.empty())
-        PostSave(m_apiPaths[4], m_mainListName, &request, 0);
+        PostSave(m_apiPaths[kPathUpdate], m_mainListName, &request, 0);
 }

@@ -1,5 +1,6 @@
 #include "Tavo/tms/fees/RZTMSContractDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -13,8 +14,6 @@ namespace
 {
 
 constexpr int kHeaderRow = 36;
-constexpr COLORREF kHeaderRequired = RGB(255, 0, 0);
-constexpr UINT kHeaderReadOnly = 0x200;
 
 struct HeaderField {
     const char* name;
@@ -44,10 +43,10 @@ CRZTMSContractDlg::CRZTMSContractDlg(CWnd* owner, const TmsContractKind& kind) :
 {
     m_captionText = kind.title;
     m_tableName = kind.table;
-    m_apiPaths[0] = kind.queryPath;
-    m_apiPaths[2] = kind.insertPath;
-    m_apiPaths[3] = kind.itemInsertPath;
-    m_apiPaths[4] = kind.updatePath;
+    m_apiPaths[kPathMainQuery] = kind.queryPath;
+    m_apiPaths[kPathInsert] = kind.insertPath;
+    m_apiPaths[kPathImport] = kind.itemInsertPath;
+    m_apiPaths[kPathUpdate] = kind.updatePath;
     m_itemQueryPath = kind.itemQueryPath;
     m_mainListName = kind.itemList;
     m_importKind = kind.importKind;
@@ -114,9 +113,9 @@ void CRZTMSContractDlg::BuildLayout()
             item->name = header.name;
             (void)ApplyColumnDef(item, table, header.kind, x, y, caption, field, kHeaderRow - 6, true);
             if (header.required)
-                item->value_color = kHeaderRequired;
+                item->value_color = kPaletteRequiredCaption;
             if (header.readOnly)
-                item->fmt |= kHeaderReadOnly;
+                item->fmt |= kFmtReadOnly;
             if (!form->AddChild(item)) {
                 delete item;
                 continue;
@@ -139,7 +138,7 @@ void CRZTMSContractDlg::BuildLayout()
         list->table_name = m_kind.itemTable;
         list->ui_table = m_kind.itemUITable;
         list->fmt |= 0x20041030;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         list->name_rc.SetRect(m, gridTop, m, gridTop);
         list->value_rc.SetRect(m, gridTop, W - m, H - m_buttonMargin[3] - m_captionHeight - 4);
         AddItem(list);
@@ -152,7 +151,7 @@ void CRZTMSContractDlg::BuildLayout()
     CControlItem* selectedOnly = AddCheckBox("show_select_only", "只显示选中", m, gridTop - 24, 90, 22);
     const int x = m + (selectedOnly != nullptr ? 90 : 0);
     for (const auto& [caption2, id, offset] :
-         {std::tuple{"油价联动", 1620, 100}, std::tuple{"刷新", 1913, 205}}) {
+         {std::tuple{"油价联动", 1620, 100}, std::tuple{"刷新", kCmdRefresh, 205}}) {
         CControlItem* button = AddButtonItem("small_button", caption2, id, x + offset, gridTop - 24, 70, 22);
         if (button != nullptr && button->window == nullptr && GetSafeHwnd())
             CreateItem(button);

@@ -1,5 +1,6 @@
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
@@ -12,9 +13,6 @@ namespace
 
 constexpr int kItemCaption = 90;
 constexpr int kItemRow = 36;
-constexpr UINT kItemPickOnly = 0x200;
-constexpr COLORREF kItemRequired = RGB(255, 0, 0);
-constexpr COLORREF kItemRed = RGB(254, 0, 0);
 
 enum class ItemMark { None, Required, Red };
 
@@ -81,9 +79,9 @@ CRZTMSContractItemDlg::CRZTMSContractItemDlg(CWnd* owner) : CRZBaseDlg(kEmptyTem
     const TmsContractKind& carrier = TmsCarrierContractKind();
     m_captionText = "合同明细";
     m_tableName = carrier.itemTable;
-    m_apiPaths[0] = carrier.itemQueryPath;
-    m_apiPaths[2] = carrier.itemInsertPath;
-    m_apiPaths[4] = carrier.itemUpdatePath;
+    m_apiPaths[kPathMainQuery] = carrier.itemQueryPath;
+    m_apiPaths[kPathInsert] = carrier.itemInsertPath;
+    m_apiPaths[kPathUpdate] = carrier.itemUpdatePath;
     m_buttonMargin[3] = 50;
 }
 
@@ -96,9 +94,9 @@ BOOL CRZTMSContractItemDlg::OnInitDialog()
 {
     const TmsContractKind& kind = IsCustomerItem() ? TmsCustomerContractKind() : TmsCarrierContractKind();
     m_tableName = kind.itemTable;
-    m_apiPaths[0] = kind.itemQueryPath;
-    m_apiPaths[2] = kind.itemInsertPath;
-    m_apiPaths[4] = kind.itemUpdatePath;
+    m_apiPaths[kPathMainQuery] = kind.itemQueryPath;
+    m_apiPaths[kPathInsert] = kind.itemInsertPath;
+    m_apiPaths[kPathUpdate] = kind.itemUpdatePath;
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
     ReloadRecord(CString());
@@ -143,9 +141,10 @@ void CRZTMSContractItemDlg::BuildLayout()
             const bool range = std::string(itemField.name).rfind("range", 0) == 0;
             (void)ApplyColumnDef(item, table, itemField.kind, x, y, kItemCaption, field, kItemRow - 6, !range);
             if (itemField.pickOnly)
-                item->fmt |= kItemPickOnly;
+                item->fmt |= kFmtReadOnly;
             if (itemField.mark != ItemMark::None)
-                item->value_color = itemField.mark == ItemMark::Required ? kItemRequired : kItemRed;
+                item->value_color =
+                    itemField.mark == ItemMark::Required ? kPaletteRequiredCaption : kPaletteMarkedCaption;
             if (std::string(itemField.name) == "vehicle_type") {
                 item->table_name = "VEHICLE_TYPE";
                 item->table_descr_item_name = "name";

@@ -39,14 +39,18 @@ struct ContractTool {
 };
 
 constexpr ContractTool kContractTools[] = {
-    {1900, "新建", "_new", nullptr, nullptr},        {1450, "作废", "_invalid", nullptr, nullptr},
+    {kCmdNew, "新建", "_new", nullptr, nullptr},
+    {kCmdInvalidate, "作废", "_invalid", nullptr, nullptr},
     // Only kinds with a restore path show 恢复.
     {1445, "恢复", "_invalid", nullptr, nullptr},
-    {1903, "删除", "_delete", nullptr, nullptr},     {1395, "提交", "_submit", "draft", "submit"},
-    {1382, "批准", "_approve", "waiting", "approve"}, {1384, "驳回", "_reject", "waiting", "reject"},
-    {1396, "待审", "_pend", "valid", "pend"},        {1670, "停用", "_disable", "valid", "disable"},
+    {kCmdDelete, "删除", "_delete", nullptr, nullptr},
+    {kCmdSubmit, "提交", "_submit", "draft", "submit"},
+    {kCmdApprove, "批准", "_approve", "waiting", "approve"},
+    {kCmdReject, "驳回", "_reject", "waiting", "reject"},
+    {1396, "待审", "_pend", "valid", "pend"},
+    {kCmdDisable, "停用", "_disable", "valid", "disable"},
     // The lists enable 启用 for disabled contracts; it takes those.
-    {1671, "启用", "_enable", "disabled", "enable"},
+    {kCmdEnable, "启用", "_enable", "disabled", "enable"},
 };
 
 } // namespace
@@ -56,24 +60,24 @@ CRZTMSContractListDlg::CRZTMSContractListDlg(CWnd* parent, const TmsContractKind
 {
     if (items) {
         m_tableName = kind.itemTable;
-        m_apiPaths[0] = kind.itemQueryPath;
+        m_apiPaths[kPathMainQuery] = kind.itemQueryPath;
         m_mainListName = kind.itemPageList;
         m_profileSection = kind.itemPagePath;
         m_queryType = "contract";
     } else {
         m_tableName = kind.table;
-        m_apiPaths[0] = kind.queryPath;
-        m_apiPaths[5] = kind.invalidPath;
-        m_apiPaths[9] = kind.deletePath;
+        m_apiPaths[kPathMainQuery] = kind.queryPath;
+        m_apiPaths[kPathInvalidate] = kind.invalidPath;
+        m_apiPaths[kPathDelete] = kind.deletePath;
         m_mainListName = kind.pageList;
         m_profileSection = kind.pagePath;
-        m_apiPaths[3] = kind.itemInsertPath;
+        m_apiPaths[kPathImport] = kind.itemInsertPath;
         m_importKind = kind.importKind;
         m_importUITable = kind.itemUITable;
         if (kind.restorePath != nullptr) {
-            m_apiPaths[6] = kind.restorePath;
-            m_apiPaths[25] = CString(kind.actionPrefix) + "enable" + kind.actionNoun;
-            m_apiPaths[26] = CString(kind.actionPrefix) + "disable" + kind.actionNoun;
+            m_apiPaths[kPathRestore] = kind.restorePath;
+            m_apiPaths[kPathEnableUsed] = CString(kind.actionPrefix) + "enable" + kind.actionNoun;
+            m_apiPaths[kPathDisable] = CString(kind.actionPrefix) + "disable" + kind.actionNoun;
         }
     }
     m_pagingMode = 1;
@@ -212,9 +216,10 @@ void CRZTMSContractListDlg::AddToolButtons(CControlItem* list)
         if (tool.id == 1445 && m_kind.restorePath == nullptr)
             continue;
         rights.push_back(std::string(m_kind.rightPrefix) + tool.rightSuffix);
-        const bool carriesRight =
-            tool.id != 1900 && tool.id != 1450 && tool.id != 1445 && tool.id != 1395 && tool.id != 1382;
-        buttons.push_back({tool.id, tool.caption, rights.back().c_str(), tool.id == 1395 ? 8 : 0, carriesRight});
+        const bool carriesRight = tool.id != kCmdNew && tool.id != kCmdInvalidate && tool.id != 1445 &&
+                                  tool.id != kCmdSubmit && tool.id != kCmdApprove;
+        buttons.push_back(
+            {tool.id, tool.caption, rights.back().c_str(), tool.id == kCmdSubmit ? 8 : 0, carriesRight});
     }
     const CSize size = TmsToolButtonSize(*this, true);
     (void)AddTmsToolButtons(*this, buttons, list->value_rc.left + 10, list->value_rc.top - size.cy - 4, size, 4);
@@ -223,7 +228,7 @@ void CRZTMSContractListDlg::AddToolButtons(CControlItem* list)
 int CRZTMSContractListDlg::OnCommandId(int code, int id)
 {
     if (!m_items) {
-        if (id == 1900) {
+        if (id == kCmdNew) {
             if (IsCustomerSide())
                 OpenCustomerContract(1);
             else

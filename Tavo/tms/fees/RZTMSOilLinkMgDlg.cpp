@@ -18,7 +18,6 @@
 namespace
 {
 
-constexpr UINT kOilLinkPickOnly = 0x200;
 // Every range row shows this label between its two operators.
 const char* OilPriceLabel()
 {
@@ -32,8 +31,8 @@ CRZTMSOilLinkMgDlg::CRZTMSOilLinkMgDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate,
     m_captionText = "油价联动管理";
     m_tableName = "RZ_OIL_LINK";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryOilLink";
-    m_apiPaths[9] = "/api/deleteOilLink";
+    m_apiPaths[kPathMainQuery] = "/api/queryOilLink";
+    m_apiPaths[kPathDelete] = "/api/deleteOilLink";
     m_buttonMargin[3] = 50;
     // Ranges are never invalidated; the checked ones are deleted as they are.
     m_deleteInvalidOnly = false;
@@ -95,7 +94,7 @@ void CRZTMSOilLinkMgDlg::SetupEditableColumns(CControlItem* list)
             column->type = "edit";
         } else if (column->name == "begin_op" || column->name == "end_op") {
             column->type = "combo";
-            column->fmt |= kOilLinkPickOnly;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }
@@ -110,7 +109,7 @@ void CRZTMSOilLinkMgDlg::QueryRanges()
     params.AddChild("contract_id", contract.str());
     params.AddChild("type", type.str());
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    SendQuery(m_apiPaths[0], kList, &params, 0, GetPageSize(), kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, GetPageSize(), kFlagQuiet);
 }
 
 void CRZTMSOilLinkMgDlg::FormatRecord(CAPPParamItem* row)
@@ -211,9 +210,9 @@ void CRZTMSOilLinkMgDlg::SaveForm(int /*code*/, int /*id*/)
 void CRZTMSOilLinkMgDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    EnableItemById(1901, IsEditing() && m_pendingChanges > 0 ? TRUE : FALSE);
-    EnableItemById(1938, IsEditing() ? FALSE : TRUE);
-    EnableItemById(1903, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdSave, IsEditing() && m_pendingChanges > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdModify, IsEditing() ? FALSE : TRUE);
+    EnableItemById(kCmdDelete, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
 }
 
 void CRZTMSOilLinkMgDlg::NoteGridEdit(WPARAM listId)

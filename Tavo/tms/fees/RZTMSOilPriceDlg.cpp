@@ -13,7 +13,6 @@ namespace
 constexpr int kOilPriceCaption = 90;
 constexpr int kOilPriceField = 160;
 constexpr int kOilPriceRow = 40;
-constexpr UINT kOilPricePickOnly = 0x200;
 
 } // namespace
 
@@ -21,9 +20,9 @@ CRZTMSOilPriceDlg::CRZTMSOilPriceDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, o
 {
     m_captionText = "油价信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryOilPrice";
-    m_apiPaths[2] = "/api/insertOilPrice";
-    m_apiPaths[4] = "/api/updateOilPrice";
+    m_apiPaths[kPathMainQuery] = "/api/queryOilPrice";
+    m_apiPaths[kPathInsert] = "/api/insertOilPrice";
+    m_apiPaths[kPathUpdate] = "/api/updateOilPrice";
     m_buttonMargin[1] = 50;
     m_buttonMargin[3] = 50;
 }
@@ -86,7 +85,7 @@ void CRZTMSOilPriceDlg::BuildLayout()
         y += kOilPriceRow;
     }
     if (CControlItem* type = form->FindItemSz("project_type"))
-        type->fmt |= kOilPricePickOnly;
+        type->fmt |= kFmtReadOnly;
     if (CControlItem* date = form->FindItemSz("adjust_date")) {
         date->value = FormatDateOffset(0);
         date->default_value = date->value;

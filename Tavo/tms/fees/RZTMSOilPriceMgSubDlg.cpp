@@ -16,7 +16,8 @@ constexpr int kOilPageY = 8;
 constexpr UINT kOilQueryFlag = 0x1000;
 constexpr UINT kOilQueryTextFlag = 0x80;
 
-constexpr TmsToolButton kOilTools[] = {{1900, "新建", "oil_price_new"}, {1903, "删除", "oil_price_delete"}};
+constexpr TmsToolButton kOilTools[] = {{kCmdNew, "新建", "oil_price_new"},
+                                       {kCmdDelete, "删除", "oil_price_delete"}};
 
 } // namespace
 
@@ -24,9 +25,9 @@ CRZTMSOilPriceMgSubDlg::CRZTMSOilPriceMgSubDlg(CWnd* parent) : CRZTMSMainClientS
 {
     m_tableName = CRZTMSOilPriceDlg::kTable;
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryOilPrice";
-    m_apiPaths[2] = "/api/insertOilPrice";
-    m_apiPaths[9] = "/api/deleteOilPrice";
+    m_apiPaths[kPathMainQuery] = "/api/queryOilPrice";
+    m_apiPaths[kPathInsert] = "/api/insertOilPrice";
+    m_apiPaths[kPathDelete] = "/api/deleteOilPrice";
     m_profileSection = "/pub/oil_price_mg";
     m_deleteInvalidOnly = false;
     m_pagingMode = 1;
@@ -82,12 +83,12 @@ void CRZTMSOilPriceMgSubDlg::AddPageButtons(CControlItem* list)
 int CRZTMSOilPriceMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1557:
+    case kCmdCopyNew:
         return 1;
-    case 1900:
+    case kCmdNew:
         OpenOilPrice(1);
         return 1;
-    case 1938:
+    case kCmdModify:
         OpenOilPrice(2);
         return 1;
     default:
@@ -104,8 +105,8 @@ void CRZTMSOilPriceMgSubDlg::UpdateButtons()
 {
     CRZTMSMainClientSubDlg::UpdateButtons();
     const BOOL current = GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE;
-    EnableItemById(1938, current);
-    EnableItemById(1903, current);
+    EnableItemById(kCmdModify, current);
+    EnableItemById(kCmdDelete, current);
 }
 
 void CRZTMSOilPriceMgSubDlg::OpenOilPrice(int mode)

@@ -1,5 +1,6 @@
 #include "Tavo/tms/fees/RZTMSRateDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include <cstdlib>
@@ -11,9 +12,6 @@ namespace
 constexpr int kRateCaptionWidth = 90;
 constexpr int kRateRowHeight = 36;
 constexpr int kRateFieldHeight = 30;
-constexpr COLORREF kRateRequiredCaption = RGB(255, 0, 0);
-constexpr UINT kRatePickOnly = 0x200;
-constexpr UINT kRateMultiLine = 0x8000000;
 // A float field that shows "0" rather than an empty box for zero.
 constexpr UINT kRateShowZero = 0x400000;
 
@@ -33,9 +31,9 @@ CRZTMSRateDlg::CRZTMSRateDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
 {
     m_captionText = "费率信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryTMSRate";
-    m_apiPaths[2] = "/api/insertTMSRate";
-    m_apiPaths[4] = "/api/updateTMSRate";
+    m_apiPaths[kPathMainQuery] = "/api/queryTMSRate";
+    m_apiPaths[kPathInsert] = "/api/insertTMSRate";
+    m_apiPaths[kPathUpdate] = "/api/updateTMSRate";
     m_buttonMargin[3] = 50;
 }
 
@@ -128,16 +126,16 @@ void CRZTMSRateDlg::BuildLayout()
     }
     if (CControlItem* remark = add({"rate_remark", "edit", true}, m, top + 396, Z)) {
         remark->value_rc.SetRect(m, top + 432, W - m, top + 540);
-        remark->valuealign |= kRateMultiLine;
+        remark->valuealign |= kAlignMultiLine;
     }
 
     for (const char* name : {"rate_id", "fee_type", "price_type", "q_type"})
-        form->FindItemSz(name)->value_color = kRateRequiredCaption;
+        form->FindItemSz(name)->value_color = kPaletteRequiredCaption;
     // The tariff's own code is typed once, when it is made.
     if (!m_editNew)
-        form->FindItemSz("rate_id")->fmt |= kRatePickOnly;
+        form->FindItemSz("rate_id")->fmt |= kFmtReadOnly;
     for (const char* name : {"fee_type", "price_type", "q_type", "weight_unit", "volume_unit"})
-        form->FindItemSz(name)->fmt |= kRatePickOnly;
+        form->FindItemSz(name)->fmt |= kFmtReadOnly;
     for (const char* name : kRateLookupItems)
         GetOrAddTableContainer(*form->FindItemSz(name));
     form->FindItemSz("range1")->fmt2 |= kRateShowZero;

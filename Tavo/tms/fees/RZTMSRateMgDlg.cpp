@@ -1,13 +1,14 @@
 #include "Tavo/tms/fees/RZTMSRateMgDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/tms/fees/RZTMSRateDlg.h"
 #include "Tavo/tms/fees/SelectTMSRateDlg.h"
 #include "src/ParamItem.h"
@@ -49,7 +50,8 @@ struct RateBindingButton {
 };
 
 constexpr RateBindingButton kRateBindingButtons[] = {
-    {"添加", 1912, 100}, {"删除", 1903, 187}, {"停用", 1670, 292}, {"启用", 1671, 379}, {"刷新", 1913, 484},
+    {"添加", kCmdAdd, 100},    {"删除", kCmdDelete, 187},  {"停用", kCmdDisable, 292},
+    {"启用", kCmdEnable, 379}, {"刷新", kCmdRefresh, 484},
 };
 
 struct RateCellColor {
@@ -57,9 +59,6 @@ struct RateCellColor {
     COLORREF background;
 };
 
-constexpr COLORREF kRateDisabledText = RGB(96, 96, 96);
-constexpr COLORREF kRateDisabledBack = RGB(204, 204, 204);
-constexpr COLORREF kRateCellText = RGB(10, 10, 10);
 constexpr COLORREF kRateStateCellBack = RGB(251, 160, 195);
 constexpr RateCellColor kRateCellColors[] = {
     {"t", RGB(153, 204, 153)},      {"c_type", RGB(255, 153, 153)},      {"f_type", RGB(252, 252, 128)},
@@ -82,10 +81,10 @@ CRZTMSRateMgDlg::CRZTMSRateMgDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner
 {
     m_captionText = "客户费率设置";
     m_tableName = "TMS_RATE";
-    m_apiPaths[0] = "/api/queryTMSRate";
-    m_apiPaths[9] = "/api/deleteTMSRate";
-    m_apiPaths[25] = "/api/enableTMSRate";
-    m_apiPaths[26] = "/api/disableTMSRate";
+    m_apiPaths[kPathMainQuery] = "/api/queryTMSRate";
+    m_apiPaths[kPathDelete] = "/api/deleteTMSRate";
+    m_apiPaths[kPathEnableUsed] = "/api/enableTMSRate";
+    m_apiPaths[kPathDisable] = "/api/disableTMSRate";
     m_mainListName = "tms_customer_rate_list";
     m_stateField = "is_disabled";
     m_deleteInvalidOnly = false;
@@ -97,11 +96,11 @@ void CRZTMSRateMgDlg::ApplyOwnerKind()
         if (m_tableName != kind.table)
             continue;
         m_captionText = kind.title;
-        m_apiPaths[0] = kind.query;
-        m_apiPaths[2] = kind.insert;
-        m_apiPaths[9] = kind.remove;
-        m_apiPaths[25] = kind.enable;
-        m_apiPaths[26] = kind.disable;
+        m_apiPaths[kPathMainQuery] = kind.query;
+        m_apiPaths[kPathInsert] = kind.insert;
+        m_apiPaths[kPathDelete] = kind.remove;
+        m_apiPaths[kPathEnableUsed] = kind.enable;
+        m_apiPaths[kPathDisable] = kind.disable;
         m_mainListName = kind.list;
         m_ownerKey = kind.key;
         m_deleteInvalidOnly = false;
@@ -136,7 +135,7 @@ void CRZTMSRateMgDlg::BuildLayout()
         list->ui_table = "ui_table_tms_rate";
         list->table_name = m_tableName;
         list->displayname = ":";
-        list->fmt |= 0x20; // check boxes in the sequence cells
+        list->fmt |= kFmtListCheckBoxes; // check boxes in the sequence cells
         list->name_rc.SetRect(m, t + 30, m, t + 30);
         list->value_rc.SetRect(m, t + 30, W - m, H - m_buttonMargin[3] - m_captionHeight - 8);
         AddItem(list);
@@ -164,20 +163,20 @@ void CRZTMSRateMgDlg::QueryBindings()
 {
     // Without its owner the query would list every owner's bindings as this one's.
     const CString owner = OwnerId();
-    if (owner.IsEmpty() || m_apiPaths[0].IsEmpty())
+    if (owner.IsEmpty() || m_apiPaths[kPathMainQuery].IsEmpty())
         return;
     CAPPParamItem params;
     params.AddChild(m_ownerKey.str(), owner.str());
-    SendQuery(m_apiPaths[0], m_mainListName, &params, 0, GetPageSize(), 0);
+    SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, GetPageSize(), 0);
 }
 
 int CRZTMSRateMgDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1912:
+    case kCmdAdd:
         AddBindings();
         return 1;
-    case 1913:
+    case kCmdRefresh:
         QueryBindings();
         return 1;
     default:
@@ -188,7 +187,7 @@ int CRZTMSRateMgDlg::OnCommandId(int code, int id)
 void CRZTMSRateMgDlg::AddBindings()
 {
     const CString owner = OwnerId();
-    if (owner.IsEmpty() || m_apiPaths[2].IsEmpty())
+    if (owner.IsEmpty() || m_apiPaths[kPathInsert].IsEmpty())
         return;
     CSelectTMSRateDlg picker(this);
     picker.SetDialogSize(1000, 640);
@@ -211,7 +210,7 @@ void CRZTMSRateMgDlg::AddBindings()
     if (picker.GetSafeHwnd())
         picker.DestroyWindow();
     if (!items->children.empty())
-        PostSave(m_apiPaths[2], m_mainListName, &params, 0);
+        PostSave(m_apiPaths[kPathInsert], m_mainListName, &params, 0);
 }
 
 void CRZTMSRateMgDlg::UpdateButtons()
@@ -219,10 +218,10 @@ void CRZTMSRateMgDlg::UpdateButtons()
     CRZBaseDlg::UpdateButtons();
     const CRZTable* current = m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
     const CString state = current != nullptr ? current->GetValue("is_disabled") : CString();
-    EnableItemById(1903, state == "1" ? TRUE : FALSE);
-    EnableItemById(1671, state == "1" ? TRUE : FALSE);
-    EnableItemById(1670, state == "0" ? TRUE : FALSE);
-    EnableItemById(1912, OwnerId().IsEmpty() ? FALSE : TRUE);
+    EnableItemById(kCmdDelete, state == "1" ? TRUE : FALSE);
+    EnableItemById(kCmdEnable, state == "1" ? TRUE : FALSE);
+    EnableItemById(kCmdDisable, state == "0" ? TRUE : FALSE);
+    EnableItemById(kCmdAdd, OwnerId().IsEmpty() ? FALSE : TRUE);
 }
 
 void CRZTMSRateMgDlg::FormatRow(CMyListCtrl* grid, int row, CRZTable* record)
@@ -231,8 +230,8 @@ void CRZTMSRateMgDlg::FormatRow(CMyListCtrl* grid, int row, CRZTable* record)
         return;
     // The grey of a disabled binding stays even with background colours switched off.
     if (record->GetValue("is_disabled") == "1") {
-        grid->SetRowTextColor(row, kRateDisabledText);
-        grid->SetRowBkColor(row, kRateDisabledBack);
+        grid->SetRowTextColor(row, kPaletteDisabledText);
+        grid->SetRowBkColor(row, kPaletteDisabledBack);
     } else {
         grid->SetRowTextColor(row, m_textColor);
         grid->SetRowBkColor(row, 0);
@@ -243,7 +242,7 @@ void CRZTMSRateMgDlg::FormatRow(CMyListCtrl* grid, int row, CRZTable* record)
         const int index = RateColumnIndexOf(*grid, column);
         if (index < 0)
             return;
-        grid->SetItemTextColor(row, index, kRateCellText);
+        grid->SetItemTextColor(row, index, kPaletteText);
         grid->SetItemBkColor(row, index, background);
     };
     for (const RateCellColor& cell : kRateCellColors)

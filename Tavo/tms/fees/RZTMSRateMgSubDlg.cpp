@@ -17,10 +17,10 @@ constexpr int kTariffQueryX = 10;
 constexpr int kTariffQueryY = 8;
 constexpr int kTariffButtonGap = 6;
 
-constexpr TmsToolButton kTariffTools[] = {{1900, "新建", "tms_rate_new"},
-                                          {1903, "删除", "tms_rate_delete"},
-                                          {1670, "停用", "tms_rate_disable"},
-                                          {1671, "启用", "tms_rate_disable"}};
+constexpr TmsToolButton kTariffTools[] = {{kCmdNew, "新建", "tms_rate_new"},
+                                          {kCmdDelete, "删除", "tms_rate_delete"},
+                                          {kCmdDisable, "停用", "tms_rate_disable"},
+                                          {kCmdEnable, "启用", "tms_rate_disable"}};
 
 } // namespace
 
@@ -30,10 +30,10 @@ CRZTMSRateMgSubDlg::CRZTMSRateMgSubDlg(CWnd* parent) : CRZMainClientSubDlg(paren
     m_tableName = "TMS_RATE";
     m_mainListName = kList;
     m_stateField = "is_disabled";
-    m_apiPaths[0] = "/api/queryTMSRate";
-    m_apiPaths[9] = "/api/deleteTMSRate";
-    m_apiPaths[25] = "/api/enableTMSRate";
-    m_apiPaths[26] = "/api/disableTMSRate";
+    m_apiPaths[kPathMainQuery] = "/api/queryTMSRate";
+    m_apiPaths[kPathDelete] = "/api/deleteTMSRate";
+    m_apiPaths[kPathEnableUsed] = "/api/enableTMSRate";
+    m_apiPaths[kPathDisable] = "/api/disableTMSRate";
     // Tariffs are disabled, never invalidated: 删除 goes by that state instead.
     m_deleteInvalidOnly = false;
     m_pagingMode = 1;

@@ -24,7 +24,7 @@ CSelectTMSRateDlg::CSelectTMSRateDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, o
     m_captionText = "选择费率";
     m_tableName = "TMS_RATE";
     m_buttonMargin[3] = 50;
-    m_apiPaths[0] = "/api/queryTMSRate";
+    m_apiPaths[kPathMainQuery] = "/api/queryTMSRate";
     m_mainListName = kList;
 }
 

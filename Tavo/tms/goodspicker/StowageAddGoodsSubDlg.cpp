@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -33,14 +34,17 @@ struct StowageCellColour {
     COLORREF background;
 };
 
-constexpr StowageCellColour kStowageCellColours[] = {
-    {"piece", RGB(135, 206, 250)},         {"weight", RGB(251, 160, 195)},
-    {"volume", RGB(204, 255, 153)},        {"package_name", RGB(255, 204, 204)},
-    {"safety_stock", RGB(255, 255, 170)},  {"package_quantity", RGB(255, 255, 170)},
-    {"weight_or_volume", RGB(135, 203, 250)}, {"dest_station", RGB(228, 162, 162)},
-    {"split_type", RGB(155, 200, 150)},    {"amount", RGB(255, 153, 153)},
-    {"v_amount", RGB(252, 252, 128)}};
-constexpr COLORREF kStowageCellText = RGB(10, 10, 10);
+constexpr StowageCellColour kStowageCellColours[] = {{"piece", RGB(135, 206, 250)},
+                                                     {"weight", RGB(251, 160, 195)},
+                                                     {"volume", RGB(204, 255, 153)},
+                                                     {"package_name", RGB(255, 204, 204)},
+                                                     {"safety_stock", RGB(255, 255, 170)},
+                                                     {"package_quantity", RGB(255, 255, 170)},
+                                                     {"weight_or_volume", RGB(135, 203, 250)},
+                                                     {"dest_station", RGB(228, 162, 162)},
+                                                     {"split_type", RGB(155, 200, 150)},
+                                                     {"amount", RGB(255, 153, 153)},
+                                                     {"v_amount", RGB(252, 252, 128)}};
 
 CSize StowageBitmapSize(UINT id)
 {
@@ -73,7 +77,7 @@ CStowageAddGoodsSubDlg::CStowageAddGoodsSubDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
     m_fillColor = kStowageBackground;
     m_backgroundColor = kStowageBackground;
     m_buttonMargin[3] = 50;
-    m_apiPaths[0] = "/api/queryRZSOrderInventory";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderInventory";
     m_queryType = "fee";
     m_pagingMode = 0;
     m_pageSize = 40;
@@ -311,10 +315,10 @@ void CStowageAddGoodsSubDlg::AddMoveButtons(int top)
         int id;
         const char* name;
         UINT normal, hover, disabled;
-    } moves[] = {{1912, "add", 352, 353, 351},
-                 {1946, "add_all", 776, 771, 775},
-                 {1947, "remove", 349, 350, 348},
-                 {1948, "remove_all", 773, 774, 772}};
+    } moves[] = {{kCmdAdd, "add", 352, 353, 351},
+                 {kCmdAddAll, "add_all", 776, 771, 775},
+                 {kCmdRemove, "remove", 349, 350, 348},
+                 {kCmdRemoveAll, "remove_all", 773, 774, 772}};
     const int W = m_requestedWidth;
     const int L = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     int x = W - 4 * image.cx - L - 40;
@@ -392,7 +396,7 @@ BOOL CStowageAddGoodsSubDlg::OnInitDialog()
     const StowageLists& lists = StowageListsOf(mode);
     m_tableName = lists.table;
     m_queryType = StowageQueryType(mode);
-    m_apiPaths[0] = StowageQueryPath(Setup(), StowageInitialSite(Setup()));
+    m_apiPaths[kPathMainQuery] = StowageQueryPath(Setup(), StowageInitialSite(Setup()));
     if (m_record.GetValue("department_id").IsEmpty() && mode != 20)
         m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
     BuildLayout();
@@ -417,7 +421,7 @@ BOOL CStowageAddGoodsSubDlg::OnInitDialog()
 
 void CStowageAddGoodsSubDlg::UpdateSourcePath(const CString& siteType)
 {
-    m_apiPaths[0] = StowageQueryPath(Setup(), siteType);
+    m_apiPaths[kPathMainQuery] = StowageQueryPath(Setup(), siteType);
 }
 
 int CStowageAddGoodsSubDlg::CollectQueryParams(CAPPParamItem* params)
@@ -448,14 +452,14 @@ void CStowageAddGoodsSubDlg::UpdateButtons()
 {
     CMyListCtrl* loaded = LoadedGrid();
     const BOOL anyLoaded = loaded && loaded->GetItemCount() > 0 ? TRUE : FALSE;
-    EnableItemById(1911, anyLoaded);
-    EnableItemById(1948, anyLoaded);
-    EnableItemById(1947, loaded && loaded->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdOk, anyLoaded);
+    EnableItemById(kCmdRemoveAll, anyLoaded);
+    EnableItemById(kCmdRemove, loaded && loaded->GetSelectedItem() != 0 ? TRUE : FALSE);
     CMyListCtrl* stock = StockGrid();
     const BOOL current = stock && stock->GetSelectedItem() != 0 ? TRUE : FALSE;
-    EnableItemById(1912, current);
+    EnableItemById(kCmdAdd, current);
     EnableItemByName("SPLIT_TYPE", current);
-    EnableItemById(1946, stock && stock->GetItemCount() > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdAddAll, stock && stock->GetItemCount() > 0 ? TRUE : FALSE);
 }
 
 void CStowageAddGoodsSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)
@@ -469,7 +473,7 @@ void CStowageAddGoodsSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTabl
         for (const StowageCellColour& colour : kStowageCellColours) {
             if (column->Name() == colour.column) {
                 grid->SetItemBkColor(rowId, index, colour.background);
-                grid->SetItemTextColor(rowId, index, kStowageCellText);
+                grid->SetItemTextColor(rowId, index, kPaletteText);
                 break;
             }
         }
@@ -536,26 +540,26 @@ void CStowageAddGoodsSubDlg::OnListCode50(int /*code*/, int listId)
 int CStowageAddGoodsSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1904:
-    case 1905:
+    case kCmdCloseForm:
+    case kCmdCancel:
         CDialog::OnCancel();
         return 1;
-    case 1911:
+    case kCmdOk:
         CDialog::OnOK();
         return 1;
-    case 1912:
+    case kCmdAdd:
         AddCurrentRow();
         return 1;
-    case 1946:
+    case kCmdAddAll:
         AddAllRows();
         return 1;
-    case 1947:
+    case kCmdRemove:
         RemoveCurrentRow();
         return 1;
-    case 1948:
+    case kCmdRemoveAll:
         RemoveAllRows();
         return 1;
-    case 1996:
+    case kCmdSplitOrder:
         SplitCurrentRow();
         return 1;
     default:

@@ -43,12 +43,12 @@ void CStowageAddGoodsSubDlg::UpdateSplitControls(BOOL enable, const CRZTable* re
     m_fillingSplit = true;
     CControlItem* type = FindFormItem("SPLIT_TYPE");
     if (enable) {
-        EnableItemById(1912, TRUE);
+        EnableItemById(kCmdAdd, TRUE);
         const CString picked = type ? type->GetValue() : CString();
         const BOOL edits = !picked.IsEmpty() && picked != "not" ? TRUE : FALSE;
         for (const char* name : kStowageSplitEdits)
             EnableItemByName(name, edits);
-        EnableItemById(1996, edits);
+        EnableItemById(kCmdSplitOrder, edits);
     } else {
         if (type)
             type->SetValue("not");

@@ -69,7 +69,7 @@ void CArrivedConfirmDlg::BuildForm()
         item->name_rc.SetRect(margin, y, margin + kArrivalCaptionWidth, y + kArrivalRowHeight);
         item->value_rc.SetRect(margin + kArrivalCaptionWidth, y + 4, margin + kArrivalCaptionWidth + valueWidth, y + kArrivalRowHeight - 4);
         if (readOnly)
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
         y += kArrivalRowHeight;
         return item;
     };
@@ -100,7 +100,7 @@ void CArrivedConfirmDlg::BuildForm()
         list->displayname = "卸货网点";
         list->type = "list";
         list->db_type = "table";
-        list->fmt |= 0x20;
+        list->fmt |= kFmtListCheckBoxes;
         list->name_rc.SetRect(20, y + 4, m_requestedWidth - 20, y + 24);
         list->value_rc.SetRect(20, y + 24, m_requestedWidth - 20, y + 24 + 136);
         const struct {

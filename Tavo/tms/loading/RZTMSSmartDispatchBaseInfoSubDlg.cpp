@@ -26,9 +26,10 @@ CRZTMSSmartDispatchBaseInfoSubDlg::CRZTMSSmartDispatchBaseInfoSubDlg(CWnd* pPare
 BOOL CRZTMSSmartDispatchBaseInfoSubDlg::OnInitDialog()
 {
     const bool dispatchPaths = m_tableName == "RZ_TMS_DISPATCH";
-    m_apiPaths[2] = dispatchPaths ? "/api/v1/tms/dispatch/insert" : "/api/insertRZTransportOrder";
-    m_apiPaths[4] = dispatchPaths ? "/api/v1/tms/dispatch/base/update" : "/api/updateRZTransportOrder";
-    m_apiPaths[0] = dispatchPaths ? "/api/v1/tms/dispatch/query" : "/api/queryRZTransportOrder";
+    m_apiPaths[kPathInsert] = dispatchPaths ? "/api/v1/tms/dispatch/insert" : "/api/insertRZTransportOrder";
+    m_apiPaths[kPathUpdate] =
+        dispatchPaths ? "/api/v1/tms/dispatch/base/update" : "/api/updateRZTransportOrder";
+    m_apiPaths[kPathMainQuery] = dispatchPaths ? "/api/v1/tms/dispatch/query" : "/api/queryRZTransportOrder";
     if (m_tableName == "RZ_TRANSPORT_ORDER")
         BuildTransportOrderLayout();
     else
@@ -130,7 +131,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::UpdateButtons()
     // The workbench inserts each vehicle's document itself; a header saved before that insert
     // came back would make a second document of the same vehicle.
     const bool editing = m_editNew != 0 || m_editModify != 0;
-    EnableItemById(1901, editing && m_vehicle != nullptr && m_vehicle->IsSaved() ? TRUE : FALSE);
+    EnableItemById(kCmdSave, editing && m_vehicle != nullptr && m_vehicle->IsSaved() ? TRUE : FALSE);
 }
 
 void CRZTMSSmartDispatchBaseInfoSubDlg::OnSaveItemsReply(CAPPParamItem* reply)

@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/loading/RZTMSSmartDispatchBaseInfoSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -41,7 +42,6 @@ struct HeaderRow {
 };
 
 constexpr int kHeaderRowHeight = 28;
-constexpr COLORREF kRequiredColor = RGB(255, 0, 0);
 constexpr COLORREF kFreightColor = RGB(255, 0, 51);
 constexpr const char* kVehicleTypeColumns = "name|spec|max_weight|max_volume";
 
@@ -93,13 +93,13 @@ struct FormBuilder {
         const int next = dialog.ApplyColumnDef(item, layout, entry.kind, x, y, captionWidth, ValueWidthOf(entry.width),
                                                kHeaderRowHeight, (entry.markers & kNoColon) == 0);
         if ((entry.markers & kRequiredField) != 0)
-            item->value_color = kRequiredColor;
+            item->value_color = kPaletteRequiredCaption;
         if ((entry.markers & kReadOnly) != 0)
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
         if ((entry.markers & kCodeList) != 0)
-            item->fmt |= 0x2;
+            item->fmt |= kFmtCoded;
         if (*entry.columns != '\0') {
-            item->fmt |= 0x40000;
+            item->fmt |= kFmtColumnList;
             item->default_value = entry.columns;
         }
         if (made && !form->AddChild(item)) {
@@ -144,7 +144,7 @@ CControlItem* MakeHeaderForm(CMyDialog& dialog, const CString& tableName)
     form->db_type = "table";
     form->EnableNameIndex(TRUE);
     form->value_font_name = "微软雅黑";
-    form->valuealign = 0x40000000;
+    form->valuealign = kAlignCenter;
     form->AddItem("id", "", "", "id", "", 0);
     dialog.AddItem(form);
     return form;
@@ -158,8 +158,8 @@ void AddFeeTitle(CMyDialog& dialog, int left, int y, int width)
     title->name_font_size = 11;
     title->name_font_weight = 800;
     title->value_color = RGB(250, 81, 0);
-    title->namealign = 0x11000000;
-    title->fmt |= 0x80;
+    title->namealign = kAlignBottom | kAlignLeft;
+    title->fmt |= kFmtTransparent;
     title->line_color = RGB(192, 192, 192);
     title->bk_color = RGB(200, 200, 200);
     dialog.AddItem(title);
@@ -271,7 +271,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
                      {336, {{"remark", "edit", FieldWidth::Full, 0}}}},
                     top);
     if (CControlItem* address = form->FindItemSz("consignee_address")) {
-        address->fmt |= 0x40000;
+        address->fmt |= kFmtColumnList;
         address->table_descr_item_name = "address";
     }
     if (CControlItem* type = form->FindItemSz("transport_type"); type != nullptr && type->GetChildCount() == 0) {

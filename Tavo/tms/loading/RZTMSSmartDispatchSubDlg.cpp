@@ -45,10 +45,10 @@ struct ArrowButton {
     int step; // distance from the previous button's top
 };
 
-constexpr ArrowButton kArrowButtons[] = {{1912, "add", 352, 353, 351, 0},
-                                         {1946, "add_all", 776, 771, 775, 32},
-                                         {1947, "remove", 349, 350, 348, 40},
-                                         {1948, "remove_all", 773, 774, 772, 32}};
+constexpr ArrowButton kArrowButtons[] = {{kCmdAdd, "add", 352, 353, 351, 0},
+                                         {kCmdAddAll, "add_all", 776, 771, 775, 32},
+                                         {kCmdRemove, "remove", 349, 350, 348, 40},
+                                         {kCmdRemoveAll, "remove_all", 773, 774, 772, 32}};
 
 struct IconButton {
     int id;
@@ -67,7 +67,7 @@ CRZTMSSmartDispatchSubDlg::CRZTMSSmartDispatchSubDlg(CWnd* pParentWnd) : CRZTMSM
     m_tableName = "RZ_SHIPPING_ORDER";
     m_mainListName = kList;
     m_stateField = "shipping_order_state";
-    m_apiPaths[0] = "/api/queryRZSOrderInventory";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderInventory";
     m_profileSection = "/tms/smart_dispatch";
     m_queryType = "fee";
     m_pagingMode = 0;
@@ -192,13 +192,13 @@ void CRZTMSSmartDispatchSubDlg::UpdateButtons()
     const bool loadable = m_current != nullptr && m_vehiclePane.CanLoad();
     const bool selected = SelectedWaybill() != nullptr;
     const bool rows = grid != nullptr && grid->GetItemCount() > 0;
-    EnableItemById(1903, m_current != nullptr ? TRUE : FALSE);
-    EnableItemById(1912, loadable && selected ? TRUE : FALSE);
-    EnableItemById(1996, loadable && selected ? TRUE : FALSE);
-    EnableItemById(1946, loadable && rows ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, m_current != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdAdd, loadable && selected ? TRUE : FALSE);
+    EnableItemById(kCmdSplitOrder, loadable && selected ? TRUE : FALSE);
+    EnableItemById(kCmdAddAll, loadable && rows ? TRUE : FALSE);
     CRZTMSSmartDispatchLoadingGoodsSubDlg* goods = m_infoPane.GoodsPane();
-    EnableItemById(1947, goods != nullptr && goods->HasSelectedGoods() != 0 ? TRUE : FALSE);
-    EnableItemById(1948, goods != nullptr && goods->GetGoodsCount() > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdRemove, goods != nullptr && goods->HasSelectedGoods() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdRemoveAll, goods != nullptr && goods->GetGoodsCount() > 0 ? TRUE : FALSE);
     for (int id : {1913, 1475, 1908})
         EnableItemById(id, TRUE);
 }
@@ -207,14 +207,14 @@ int CRZTMSSmartDispatchSubDlg::OnCommandId(int code, int id)
 {
     CRZTMSSmartDispatchLoadingGoodsSubDlg* goods = m_infoPane.GoodsPane();
     switch (id) {
-    case 1913:
+    case kCmdRefresh:
         m_vehiclePane.QueryVehicles();
         return 1;
     case 1475:
         m_vehiclePane.PickVehicles();
         RecalcLayout();
         return 1;
-    case 1903:
+    case kCmdDelete:
         if (m_current != nullptr)
             m_vehiclePane.DeleteCurrentVehicle();
         return 1;
@@ -232,21 +232,21 @@ int CRZTMSSmartDispatchSubDlg::OnCommandId(int code, int id)
     case 1916:
         HideWaitingList();
         return 1;
-    case 1912:
+    case kCmdAdd:
         LoadSelectedWaybill();
         return 1;
-    case 1946:
+    case kCmdAddAll:
         LoadCheckedWaybills();
         return 1;
-    case 1947:
+    case kCmdRemove:
         if (goods != nullptr)
             goods->UnloadSelectedGoods();
         return 1;
-    case 1948:
+    case kCmdRemoveAll:
         if (goods != nullptr)
             goods->UnloadCheckedGoods();
         return 1;
-    case 1996:
+    case kCmdSplitOrder:
         SplitSelectedWaybill();
         return 1;
     default:
@@ -301,7 +301,7 @@ void CRZTMSSmartDispatchSubDlg::ShowWaitingList()
     m_listShown = true;
     if (CControlItem* list = FindItem(kList))
         item_windows::Show(*list, TRUE);
-    ShowItemById(1978, TRUE);
+    ShowItemById(kCmdQuery, TRUE);
     RecalcLayout();
 }
 
@@ -314,6 +314,6 @@ void CRZTMSSmartDispatchSubDlg::HideWaitingList()
     m_listShown = false;
     if (CControlItem* list = FindItem(kList))
         item_windows::Show(*list, FALSE);
-    ShowItemById(1978, FALSE);
+    ShowItemById(kCmdQuery, FALSE);
     RecalcLayout();
 }

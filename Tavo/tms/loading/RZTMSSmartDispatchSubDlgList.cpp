@@ -200,7 +200,7 @@ void CRZTMSSmartDispatchSubDlg::RequeryWaybillId(const CString& waybillId)
     CAPPParamItem params;
     params.AddChild("id", waybillId.str());
     params.AddChild("department_id", SessionOrDefaults().departmentId.str());
-    SendLookupQuery(m_apiPaths[0], kList, &params, 0, 1);
+    SendLookupQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, 1);
 }
 
 void CRZTMSSmartDispatchSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)

@@ -521,10 +521,10 @@ int CRZTMSSmartDispatchVehicleSubDlg::UpdateFillBar(const char* name)
 int CRZTMSSmartDispatchVehicleSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1912:
+    case kCmdAdd:
         PickVehicles();
         return 1;
-    case 1913:
+    case kCmdRefresh:
         QueryVehicles();
         return 1;
     default:

@@ -1,6 +1,7 @@
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
 
 #include "Tavo/controls/ItemWindow.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -42,12 +43,12 @@ CString LoadingFeeText(const CString& value)
 CRZTMSTransportOrderLoadingListSubDlg::CRZTMSTransportOrderLoadingListSubDlg(CWnd* pParentWnd)
     : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
-    m_apiPaths[0] = "/api/queryRZTransportOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
     m_printType = kPrintType;
     m_mainListName = kGoodsList;
     m_tableName = kTable;
-    m_backgroundColor = kBackColor;
-    m_faceColor = kBackColor;
+    m_backgroundColor = kPaletteCanvas;
+    m_faceColor = kPaletteCanvas;
     m_listHeaderColor = kHeaderColor;
     m_scaleToWindow = 1;
 }

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -221,9 +222,9 @@ void CRZTMSTransportOrderLoadingListSubDlg::CompleteLayout(CControlItem* root)
     if (list == nullptr && (list = root->FindItemSz("TRANSPORT_GOODS_LIST")) != nullptr)
         list->name = m_mainListName;
     if (list != nullptr) {
-        list->fmt |= 0x1200;
+        list->fmt |= kFmtReadOnly | kFmtFramed;
         ItemHeaderColor(*list) = kHeaderColor;
-        list->bk_color = kBackColor;
+        list->bk_color = kPaletteCanvas;
         list->table_name = "RZ_SHIPPING_ORDER";
         if (CControlItem* column = list->FindItemSz("settlement_type"))
             MakeConstantLookup(column, "settlement_type");
@@ -231,15 +232,15 @@ void CRZTMSTransportOrderLoadingListSubDlg::CompleteLayout(CControlItem* root)
             MakeConstantLookup(column, "delivery_type");
     }
     m_designRect = root->value_rc;
-    root->bk_color = kBackColor;
-    root->text_color = kTextColor;
+    root->bk_color = kPaletteCanvas;
+    root->text_color = kPaletteTitleText;
     for (CControlItem* child : root->GetChildren()) {
         if (child->name == "dispach_station_name")
             child->name = "dispatch_station_name";
         else if (child->name == "licence_plate")
             child->name = "vehicle_number";
-        child->fmt |= 0x280;
-        child->bk_color = kBackColor;
+        child->fmt |= kFmtTransparent | kFmtReadOnly;
+        child->bk_color = kPaletteCanvas;
     }
     AddHiddenFields(root);
 }
@@ -285,8 +286,8 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     root->name_rc.SetRect(0, 0, W, 0);
     root->value_rc.SetRect(0, 0, W, H);
     root->fmt = kLandscapeFlag;
-    root->bk_color = kBackColor;
-    root->text_color = kTextColor;
+    root->bk_color = kPaletteCanvas;
+    root->text_color = kPaletteTitleText;
     root->name_font_size = 9;
     root->value_font_size = 9;
 
@@ -303,7 +304,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
         title->value_rc.SetRect(W - 100, 50, W - 100, 190);
         title->name_font_size = 20;
         title->name_font_weight = 600;
-        title->namealign = 0x44000000;
+        title->namealign = kAlignMiddle | kAlignCenter;
     }
 
     // Row 1: five captions of a third and values of two thirds of a fifth of the width.
@@ -323,8 +324,8 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
         CControlItem* item = LoadingField(root, field.name, field.caption, "edit", "string");
         if (item == nullptr)
             continue;
-        item->fmt = 0x200;
-        item->valuealign |= 0x4000000;
+        item->fmt = kFmtReadOnly;
+        item->valuealign |= kAlignMiddle;
         item->name_rc.SetRect(x, 190, x + captionWidth, 260);
         item->value_rc.SetRect(x + captionWidth, 190, x + captionWidth + valueWidth, 260);
         x += captionWidth + valueWidth;
@@ -340,9 +341,9 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
         CControlItem* item = LoadingField(root, field.name, field.caption, "edit", field.dbType);
         if (item == nullptr)
             continue;
-        item->fmt = 0x1200;
+        item->fmt = kFmtReadOnly | kFmtFramed;
         if (std::string(field.name) != "vehicle_number")
-            item->namealign = 0x40000000;
+            item->namealign = kAlignCenter;
         const int width = v + field.widthDelta;
         item->name_rc.SetRect(x, 260, x + rowCaption, 330);
         item->value_rc.SetRect(x + rowCaption, 260, x + rowCaption + width, 330);
@@ -358,7 +359,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     list->value_rc.SetRect(100, 330, right, H - 70);
     list->fmt = 0x40041210;
     ItemHeaderColor(*list) = kHeaderColor;
-    list->bk_color = kBackColor;
+    list->bk_color = kPaletteCanvas;
     list->ui_table = kGoodsUiTable;
     const double k = (W - 200) / 25.0;
     for (const LoadingColumn& spec : kLoadingColumns) {
@@ -367,7 +368,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
         if (column == nullptr)
             continue;
         column->fmt = spec.fmt;
-        column->namealign = 0x40000000;
+        column->namealign = kAlignCenter;
         column->valuealign = spec.valuealign;
         const std::string name = spec.name;
         if (name == "number") {

@@ -1,5 +1,6 @@
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
@@ -27,8 +28,8 @@ CControlItem* LoadingBarBox(CMyDialog& page, const char* name, const char* capti
 {
     CControlItem* box = page.AddCheckBox(name, caption, left, y, right - left, kBarItemHeight);
     box->db_type = "bool";
-    box->fmt = 0x1080;
-    box->namealign = 0x20000000;
+    box->fmt = kFmtTransparent | kFmtFramed;
+    box->namealign = kAlignRight;
     box->value = fromSetting && GetConfigValue(name) == "true" ? "1" : "0";
     return box;
 }
@@ -40,7 +41,7 @@ CRZTMSTransportOrderLoadingListSubPage::CRZTMSTransportOrderLoadingListSubPage(C
 {
     m_printType = kPrintType;
     m_tableName = "RZ_TRANSPORT_ORDER";
-    m_apiPaths[0] = "/api/queryRZTransportOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
     m_buttonMargin[0] = kLeft;
     m_buttonMargin[1] = kTop;
 }
@@ -81,8 +82,8 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     printer->type = "combo";
     printer->db_type = "string";
     printer->displayname = "选择打印机：";
-    printer->fmt = 0x1200;
-    printer->namealign = 0x20000000;
+    printer->fmt = kFmtReadOnly | kFmtFramed;
+    printer->namealign = kAlignRight;
     printer->name_rc.SetRect(X, y, X + 80, y + 30);
     printer->value_rc.SetRect(X + 80, y, X + 300, y + 30);
     printer->bk_color = RGB(255, 255, 255);
@@ -96,20 +97,20 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     copies->db_type = "int";
     copies->length = 2;
     copies->displayname = "打印份数:";
-    copies->fmt = 0x1000;
-    copies->namealign = 0x20000000;
+    copies->fmt = kFmtFramed;
+    copies->namealign = kAlignRight;
     copies->value = "1";
     copies->name_rc.SetRect(X + 300, y, X + 370, y + 30);
     copies->value_rc.SetRect(X + 370, y, X + 410, y + 30);
     AddItem(copies);
 
-    ItemFaceColor(*AddButtonItem("print_button", "打印", kPrintCommand, X + 418, y, 72, 30)) = kPageColor;
+    ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrint, X + 418, y, 72, 30)) = kPaletteButtonFace;
 
     auto* info = new CControlItem;
     info->name = "print_info";
     info->type = "text";
     info->displayname = "打印:";
-    info->namealign = 0x20000000;
+    info->namealign = kAlignRight;
     info->name_rc.SetRect(X + 499, y, X + 539, y + 30);
     AddItem(info);
     (void)LoadingBarBox(*this, "print_s_total_fee", "运费总和", X + 539, X + 619, y, true);
@@ -125,7 +126,7 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     only->name = "export_list_only";
     only->type = "checkbox";
     only->displayname = "只导出表格";
-    only->fmt = 0x80;
+    only->fmt = kFmtTransparent;
     only->table_name = m_tableName;
     only->name_rc.SetRect(W - 210, y, W - 140, y + 22);
     only->value_rc = only->name_rc;
@@ -223,7 +224,7 @@ void CRZTMSTransportOrderLoadingListSubPage::RecalcLayout()
 void CRZTMSTransportOrderLoadingListSubPage::UpdateButtons()
 {
     CRZTMSTransportOrderSubPage::UpdateButtons();
-    EnableItemById(kPrintCommand, TRUE);
+    EnableItemById(kCmdPrint, TRUE);
 }
 
 CString CRZTMSTransportOrderLoadingListSubPage::BoxValue(const char* name) const
@@ -268,7 +269,7 @@ CString CRZTMSTransportOrderLoadingListSubPage::ExportKind() const
 int CRZTMSTransportOrderLoadingListSubPage::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kPrintCommand:
+    case kCmdPrint:
         Print();
         return 1;
     case kServerExport:

@@ -18,7 +18,7 @@ class CRZTMSTransportOrderLoadingListSubPage : public CRZTMSTransportOrderSubPag
     static constexpr const char* kPrintType = "ltll_goods_list_temp";
     static constexpr int kLeft = 10;
     static constexpr int kTop = 20;
-    enum : int { kPrintCommand = 1902, kServerExport = 32892, kExcelExport = 32893 };
+    enum : int { kServerExport = 32892, kExcelExport = 32893 };
 
     explicit CRZTMSTransportOrderLoadingListSubPage(CWnd* pParentWnd);
     ~CRZTMSTransportOrderLoadingListSubPage() override;

@@ -42,11 +42,11 @@ CRZTMSTransportOrderLTLDirectDlg::CRZTMSTransportOrderLTLDirectDlg(CWnd* pParent
     m_captionText = "派车单信息";
     m_stateField = "transport_order_state";
     m_orderType = "transport";
-    m_apiPaths[0] = "/api/queryRZTransportOrder";
-    m_apiPaths[2] = "/api/insertRZTransportOrder";
-    m_apiPaths[4] = "/api/updateRZTransportOrder";
-    m_apiPaths[5] = "/api/invalidRZTransportOrder";
-    m_apiPaths[9] = "/api/deleteRZTransportOrderRelateGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
+    m_apiPaths[kPathInsert] = "/api/insertRZTransportOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateRZTransportOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZTransportOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZTransportOrderRelateGoods";
     m_buttonMargin[3] = kBottomBar;
     m_itemFrameColor = RGB(153, 153, 153);
     if (theSession != nullptr)
@@ -212,15 +212,15 @@ int CRZTMSTransportOrderLTLDirectDlg::OnCommandId(int code, int id)
         AddWaybills(true);
         UpdateButtons();
         return 1;
-    case kViewCommand:
+    case kCmdMenuView:
         OpenCurrentWaybill();
         return 1;
     case kReturnToStockCommand:
         DeleteRecord(code, id);
         return 1;
     case kTruckDeliveryCommand:
-    case kArrivedCommand:
-    case kUnarrivedCommand:
+    case kCmdMenuConfirmArrival:
+    case kCmdMenuCancelArrival:
         // Shown in the menu as on the transport order; a direct note keeps them to itself.
         return 1;
     default:
@@ -244,29 +244,29 @@ void CRZTMSTransportOrderLTLDirectDlg::OnModify(int code, int id)
 void CRZTMSTransportOrderLTLDirectDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    EnableItemById(1936, TRUE);
+    EnableItemById(kCmdExit, TRUE);
     CMyListCtrl* grid = GoodsGrid();
-    EnableItemById(1929, grid != nullptr && grid->GetCheckedCount() > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSendSms, grid != nullptr && grid->GetCheckedCount() > 0 ? TRUE : FALSE);
     const CString state = m_record.GetValue("transport_order_state");
     const bool locked = m_record.GetValue("is_verified") == "1" || m_record.GetValue("is_closed") == "1" ||
                         m_record.GetValue("is_invalid") == "1" || state == "invalid";
     if (locked) {
         for (const int button :
-             {static_cast<int>(kAddCommand), static_cast<int>(kReturnCargoCommand), 1901, 1937, 1938, 1903})
+             {static_cast<int>(kCmdAdd), static_cast<int>(kReturnCargoCommand), 1901, 1937, 1938, 1903})
             EnableItemById(button, FALSE);
         return;
     }
     const bool saved = IsPositiveIntString(m_record.GetValue("id").str());
-    EnableItemById(kAddCommand, TRUE);
+    EnableItemById(kCmdAdd, TRUE);
     EnableItemById(kReturnCargoCommand, TRUE);
     if (state == "arrived") {
-        EnableItemById(1937, FALSE);
-        EnableItemById(1903, saved ? TRUE : FALSE);
+        EnableItemById(kCmdInvalidateForm, FALSE);
+        EnableItemById(kCmdDelete, saved ? TRUE : FALSE);
     } else {
-        EnableItemById(1937, saved ? TRUE : FALSE);
-        EnableItemById(1903, grid != nullptr && grid->GetSelectedItem() != 0 ? TRUE : FALSE);
+        EnableItemById(kCmdInvalidateForm, saved ? TRUE : FALSE);
+        EnableItemById(kCmdDelete, grid != nullptr && grid->GetSelectedItem() != 0 ? TRUE : FALSE);
     }
-    EnableItemById(1938, m_editModify == 0 ? TRUE : FALSE);
+    EnableItemById(kCmdModify, m_editModify == 0 ? TRUE : FALSE);
     bool pending = false;
     if (Editable()) {
         const CControlItem* form = FindItem(kTable);
@@ -274,8 +274,8 @@ void CRZTMSTransportOrderLTLDirectDlg::UpdateButtons()
         pending = m_editNew != 0 || (form != nullptr && form->modified_count > 0) ||
                   (list != nullptr && list->modified_count > 0) || m_pendingChanges > 0;
     }
-    EnableItemById(1901, pending && !m_savePending ? TRUE : FALSE);
-    EnableItemById(1417, state == "working" || state == "loaded" ? TRUE : FALSE);
+    EnableItemById(kCmdSave, pending && !m_savePending ? TRUE : FALSE);
+    EnableItemById(kCmdBuyInsurance, state == "working" || state == "loaded" ? TRUE : FALSE);
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::OnItemModified(int code, int id)

@@ -23,13 +23,9 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
     static constexpr const char* kTable = "RZ_TRANSPORT_ORDER";
     static constexpr const char* kGoodsList = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
     enum : int {
-        kAddCommand = 1912,
         kReturnCargoCommand = 1980,
-        kViewCommand = kLoadedGoodsView,
         kReturnToStockCommand = kLoadedGoodsReturnToStock,
         kTruckDeliveryCommand = kLoadedGoodsTruckDelivery,
-        kArrivedCommand = kLoadedGoodsArrived,
-        kUnarrivedCommand = kLoadedGoodsUnarrived,
         kGoodsMenu = kLoadedGoodsMenu,
         kGaugeColumn = 32,
         kFirstRowTop = 20,

@@ -265,7 +265,7 @@ void CRZTMSTransportOrderLTLDirectDlg::DeleteRecord(int /*code*/, int /*id*/)
     if (!record->GetValue("id").IsEmpty()) {
         CAPPParamItem request;
         request.AddArray("items")->AddObject("item")->AddChild("id", record->GetValue("id").str());
-        (void)PostDelete(m_apiPaths[9], kGoodsList, &request);
+        (void)PostDelete(m_apiPaths[kPathDelete], kGoodsList, &request);
         return;
     }
     grid->DeleteItem(rowId);
@@ -290,7 +290,7 @@ void CRZTMSTransportOrderLTLDirectDlg::OnDeleteItemsReply(CAPPParamItem* /*reply
         for (const auto& field : fields->children)
             if (field->children.empty())
                 item->AddChild(field->name, field->value);
-    AfterRequest(kTable, m_apiPaths[4], node);
+    AfterRequest(kTable, m_apiPaths[kPathUpdate], node);
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::OpenCurrentWaybill()
@@ -433,7 +433,7 @@ void CRZTMSTransportOrderLTLDirectDlg::SaveForm(int /*code*/, int id)
     if (!goods->children.empty())
         item->AppendChild(goods.release());
     const bool insert = item->GetChildValue("id").empty();
-    if (PostSave(insert ? m_apiPaths[2] : m_apiPaths[4], kTable, &request, 0) >= 0)
+    if (PostSave(insert ? m_apiPaths[kPathInsert] : m_apiPaths[kPathUpdate], kTable, &request, 0) >= 0)
         m_savePending = true;
     else
         EnableItemById(trigger, TRUE);
@@ -447,5 +447,5 @@ void CRZTMSTransportOrderLTLDirectDlg::ReloadNote()
     params.AddChild("id", m_record.GetValue("id").str());
     params.AddChild("department_id", m_record.GetValue("department_id").str());
     params.AddChild("rz_query_type", "fee|goods|s_order|s_fee");
-    (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, kFlagQuiet);
 }

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/ltldirect/RZTMSTransportOrderLTLDirectDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -18,10 +19,6 @@
 
 namespace
 {
-
-constexpr UINT kLtlRightCaption = 0x20000000;
-constexpr COLORREF kLtlRequired = RGB(255, 0, 0);
-constexpr COLORREF kLtlMarked = RGB(254, 0, 0);
 
 // One row's field: name, kind, caption (null: the UI table's), fmt, drop-down columns.
 struct LtlField {
@@ -55,7 +52,7 @@ struct LtlPlacer {
         x = dialog.ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, height, true);
         if (caption != nullptr)
             item->displayname = caption;
-        item->namealign = kLtlRightCaption;
+        item->namealign = kAlignRight;
         return item;
     }
 
@@ -134,9 +131,9 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     int x = m;
     (void)placer.Place("number", "edit", x, y, S, v);
     if (CControlItem* item = placer.Place("batch_number", "edit", x, y, S, v))
-        item->fmt |= 0x200;
+        item->fmt |= kFmtReadOnly;
     if (CControlItem* item = placer.Place("transport_type", "edit", x, y, S, v)) {
-        item->fmt |= 0x202;
+        item->fmt |= kFmtCoded | kFmtReadOnly;
         if (item->GetChildCount() == 0) {
             item->AddItem("ltll", "零担", nullptr, nullptr, nullptr, 0);
             item->AddItem("throuth", "直送", nullptr, nullptr, nullptr, 0);
@@ -145,8 +142,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         item->value = item->default_value;
     }
     if (CControlItem* item = placer.Place("out_type", "combo", x, y, S, v)) {
-        item->fmt |= 0x202;
-        item->value_color = kLtlRequired;
+        item->fmt |= kFmtCoded | kFmtReadOnly;
+        item->value_color = kPaletteRequiredCaption;
         item->default_value = "self";
         item->value = item->default_value;
     }
@@ -168,7 +165,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     y += 3 * kRowHeight;
     x = m;
     if (CControlItem* item = placer.Place("dispatch_station_name", "combo", x, y, S, v, "发货城市:")) {
-        item->value_color = kLtlRequired;
+        item->value_color = kPaletteRequiredCaption;
         item->table_descr_item_name = "name";
         // A city is kept by its name, picked or typed.
         item->fmt &= ~0x202u;
@@ -178,7 +175,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         (void)GetOrAddTableContainer(*item);
     }
     if (CControlItem* item = placer.Place("dest_station_name", "combo", x, y, S, v, "目的城市:")) {
-        item->value_color = kLtlRequired;
+        item->value_color = kPaletteRequiredCaption;
         item->table_descr_item_name = "name";
         // The chosen station's id is read from its entry; the field keeps the name.
         item->table_code_item_name.Empty();
@@ -187,7 +184,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     }
     if (CControlItem* item = placer.Place("consignee_address", "combo", x, y, S, 2 * v + S, "卸货地点:")) {
         item->table_descr_item_name = "address";
-        item->fmt |= 0x40000;
+        item->fmt |= kFmtColumnList;
         (void)GetOrAddTableContainer(*item);
     }
     (void)placer.Place("consignee_name", "edit", x, y, S, v, "收货人:");
@@ -204,7 +201,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     if (CControlItem* item = placer.Place("expect_arrived_time", "date", x, y, S, v, "预到日期:"))
         item->default_value = LtlNowText();
     if (CControlItem* item = placer.Place("consignor_address", "combo", x, y, S, 2 * v + S, "装货地点:")) {
-        item->fmt |= 0x40000;
+        item->fmt |= kFmtColumnList;
         (void)GetOrAddTableContainer(*item);
     }
     (void)placer.Place("consignor_contact", "edit", x, y, S, v, "联系人:");
@@ -222,22 +219,22 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         const bool remark = std::string(name) == "repair_fee_remark";
         CControlItem* item = placer.Place(name, "edit", x, fee1, feeCaption, remark ? 2 * f + feeCaption : f);
         if (item != nullptr && std::string(name) == "freight")
-            item->value_color = kLtlMarked;
+            item->value_color = kPaletteMarkedCaption;
     }
     x = m;
     (void)placer.Place("subsidy", "edit", x, fee2, feeCaption, f);
     (void)placer.Place("other_fee", "edit", x, fee2, feeCaption, f);
     (void)placer.Place("other_fee_remark", "edit", x, fee2, feeCaption, 2 * f + feeCaption);
     if (CControlItem* total = placer.Place("total_fee", "edit", x, fee2, feeCaption, f)) {
-        total->fmt |= 0x200;
-        total->value_color = kLtlMarked;
+        total->fmt |= kFmtReadOnly;
+        total->value_color = kPaletteMarkedCaption;
         if (total->GetChildCount() == 0)
             for (const char* part : kTotalFeeParts)
                 (void)total->AddItem(part, "", "", "money", "", 16);
     }
     if (CControlItem* item = placer.Place("settlement_type", "combo", x, fee2, feeCaption, f)) {
-        item->fmt |= 0x200;
-        item->value_color = kLtlRequired;
+        item->fmt |= kFmtReadOnly;
+        item->value_color = kPaletteRequiredCaption;
         (void)GetOrAddTableContainer(*item);
     }
     if (CControlItem* card =
@@ -248,7 +245,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     }
     x += 2;
     if (CControlItem* company = placer.Place("oil_company", "combo", x, fee2, 0, f)) {
-        company->fmt |= 0x200;
+        company->fmt |= kFmtReadOnly;
         company->displayname.Empty();
     }
     (void)placer.Place("oil_card", "edit", x, fee2, feeCaption, f, "油卡金额:");
@@ -259,7 +256,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     (void)placer.Place("collect", "edit", x, fee3, feeCaption, f, "到　　付:");
     (void)placer.Place("monthly", "edit", x, fee3, feeCaption, f, "月　　结:");
     if (CControlItem* item = placer.Place("advance_pay", "edit", x, fee3, feeCaption, f))
-        item->value_color = kLtlMarked;
+        item->value_color = kPaletteMarkedCaption;
 
     // The SMS strip with the taxes, 25 px over the grid.
     const int gridTop = fee3 + 65;
@@ -274,11 +271,11 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     x = m + 8 + bw + 24;
     const int taxValue = (v + v / 5) / 2;
     if (CControlItem* rate = placer.Place("tax_rate", "combo", x, stripTop, 60, taxValue, nullptr, 25)) {
-        rate->fmt |= 0x1000;
+        rate->fmt |= kFmtFramed;
         (void)GetOrAddTableContainer(*rate);
     }
     if (CControlItem* amount = placer.Place("tax_amount", "edit", x, stripTop, 60, taxValue, nullptr, 25))
-        amount->fmt |= 0x1000;
+        amount->fmt |= kFmtFramed;
 
     // The bottom bar's totals and profit; they never run into the buttons before them.
     const int barTop = H - kBottomBar - m_buttonMargin[2];
@@ -299,12 +296,12 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     const int totalValue = std::clamp((exitLeft - 8 - x - profitWidth) / 3 - feeCaption, 40, v);
     for (const char* total : {"total_weight", "total_volume", "total_orders"})
         if (CControlItem* field = placer.Place(total, "edit", x, ty, feeCaption, totalValue, nullptr, 24))
-            field->fmt |= 0x1200;
+            field->fmt |= kFmtReadOnly | kFmtFramed;
     x += 10;
     if (CControlItem* profit = placer.Place("profit", "edit", x, ty, m + 60, 80, "整车毛利:", 24)) {
         profit->db_type = "money";
         profit->length = 12;
-        profit->fmt |= 0x1200;
+        profit->fmt |= kFmtReadOnly | kFmtFramed;
         profit->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
     }
     StyleFormItems(form);
@@ -319,7 +316,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     list->table_name = kGoodsList;
     list->ui_table = "uk_table_rz_transport_order_relate_goods";
     list->fmt = 0x60041130;
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     list->value_font_name = "微软雅黑";
     const int gridLeft = m + 8;
     const int gridRight = W - 2 * kGaugeColumn - m - 3;
@@ -338,7 +335,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     const auto label = [&](const char* name, const char* caption, int column, int top, bool percent) {
         CControlItem* text =
             AddTextItem(m_gaugeArea.left + column * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
-        text->namealign = 0x40000000;
+        text->namealign = kAlignCenter;
         if (percent)
             text->text_color = kVolumeBar;
     };
@@ -371,11 +368,11 @@ void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()
                 const char* caption;
                 int width;
             };
-            for (const Button& button :
-                 {Button{kAddCommand, "add_button", "添加", 72},
-                  Button{kReturnCargoCommand, "add_button", "加返程货", 92},
-                  Button{1903, "delete_button", "删除", 72}, Button{1938, "alter_button", "修改", 72},
-                  Button{1901, "save_button", "保存", 72}}) {
+            for (const Button& button : {Button{kCmdAdd, "add_button", "添加", 72},
+                                         Button{kReturnCargoCommand, "add_button", "加返程货", 92},
+                                         Button{kCmdDelete, "delete_button", "删除", 72},
+                                         Button{kCmdModify, "alter_button", "修改", 72},
+                                         Button{kCmdSave, "save_button", "保存", 72}}) {
                 make(button.id, button.style, button.caption, x, y, button.width, 30);
                 x += button.width + 12;
             }

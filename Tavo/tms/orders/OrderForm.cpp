@@ -20,7 +20,6 @@ namespace
 constexpr int kOrderRow = 28;
 constexpr int kOrderLeft = 50;
 constexpr int kOrderCaption = 80;
-constexpr UINT kOrderCaptionRight = 0x20000000;
 constexpr int kOrderUnitWidth = 40;
 
 // Combos whose entries carry whole records, read when one is chosen.
@@ -56,10 +55,10 @@ CControlItem* COrderForm::Place(const char* name, const char* kind, int x, int y
         item->name = name;
         (void)m_dialog.ApplyColumnDef(item, theTableContainer.FindUITable(kUITable), kind, x, y, captionWidth,
                                       valueWidth, height, true);
-        item->namealign = kOrderCaptionRight;
+        item->namealign = kAlignRight;
         // Typed and chosen values sit in white boxes, as on every entry form.
         if (item->type == "edit" || item->type == "combo" || item->type == "date" || item->type == "datetime")
-            item->fmt |= 0x1000;
+            item->fmt |= kFmtFramed;
         for (const char* field : kRecordInitials)
             if (item->name == field)
                 item->value = m_record.GetValue(field);

@@ -25,7 +25,7 @@ int PlaceOrderQueryField(CMyDialog& page, CControlItem& bar, const OrderQueryFie
         item->db_type = "string";
         item->fmt |= field.fmt;
         item->length = field.length;
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
         if (std::string(field.kind) == "combo") {
             item->table_code_item_name = "id";
             item->table_descr_item_name = "name";

@@ -41,10 +41,10 @@ CRZTMSOrderDlg::CRZTMSOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
     m_tableName = kTable;
     m_mainListName = "rz_order_goods_list";
     m_stateField = "order_state";
-    m_apiPaths[0] = "/api/queryRZOrder";
-    m_apiPaths[2] = "/api/insertRZOrder";
-    m_apiPaths[4] = "/api/updateRZOrder";
-    m_apiPaths[5] = "/api/invalidRZOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZOrder";
+    m_apiPaths[kPathInsert] = "/api/insertRZOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateRZOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZOrder";
     m_orderType = "order";
     m_captionHeight = kCaptionBand;
     m_record.SetValue("order_type", OrderSettingCode("order_type", "order_type"));
@@ -97,7 +97,7 @@ BOOL CRZTMSOrderDlg::OnInitDialog()
         params.AddChild("id", id.str());
         params.AddChild("rz_query_type", "fee");
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
     } else {
         QueryCustomers("customer_name", CString(), CString());
     }
@@ -269,11 +269,11 @@ int CRZTMSOrderDlg::OnCommandId(int code, int id)
             OpenWaybillFromOrder(this, m_record);
         return 1;
     }
-    if (id == 1900) {
+    if (id == kCmdNew) {
         OnNew(code, id);
         return 1;
     }
-    if (id == 1557) {
+    if (id == kCmdCopyNew) {
         OnCopyNew(code, id);
         return 1;
     }

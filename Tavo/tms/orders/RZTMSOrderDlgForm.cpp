@@ -19,8 +19,6 @@
 namespace
 {
 
-constexpr UINT kOrderUnitCaptionRight = 0x20000000;
-
 } // namespace
 
 void CRZTMSOrderDlg::OnLayout()
@@ -59,7 +57,7 @@ void CRZTMSOrderDlg::AddButtonBar()
     const int top = DialogHeight() - kCaptionBand - kButtonBar + (kButtonBar - 30) / 2;
     const auto button = [&](const char* style, const char* caption, int id, int x, int width) {
         if (CControlItem* item = AddButtonItem(style, caption, id, x, top, width, 30))
-            item->fmt |= 0x2000000;
+            item->fmt |= kFmtUnscaled;
     };
     const bool canNew = HasPermission("rz_order_new");
     const bool canUpdate = HasPermission("rz_order_update");
@@ -111,10 +109,10 @@ void CRZTMSOrderDlg::AddButtonBar()
         item->table_type_item_name = "type";
         item->table_type_item_value = unit.kind;
         // The combo keeps the unit's code: the record, the session and this machine hold codes.
-        item->fmt |= 0x2;
+        item->fmt |= kFmtCoded;
         item->value = unit.unit;
         item->default_value = unit.unit;
-        item->namealign = kOrderUnitCaptionRight;
+        item->namealign = kAlignRight;
         item->name_rc.SetRect(unit.left, 2, unit.left + 40, 34);
         item->value_rc.SetRect(unit.left + 40, 2, unit.left + 100, 34);
         if (!form->AddChild(item))

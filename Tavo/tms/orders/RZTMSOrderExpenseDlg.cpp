@@ -16,7 +16,7 @@ CRZTMSOrderExpenseDlg::CRZTMSOrderExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     SetCaptionText("订单支持明细");
     m_tableName = kTable;
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZOrderExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZOrderExpense";
     m_pageSize = kExpenseDetailChunk;
     m_buttonMargin[1] = kListTop;
     m_buttonMargin[3] = 20;
@@ -32,8 +32,8 @@ BOOL CRZTMSOrderExpenseDlg::OnInitDialog()
     list->table_name = kTable;
     list->ui_table = "ui_table_rz_order_expense_s";
     list->displayname = "订单支出列表:";
-    list->fmt |= 0x1010;
-    list->namealign = 0x10000000;
+    list->fmt |= kFmtNumeric | kFmtFramed;
+    list->namealign = kAlignLeft;
     ApplyItemColors(list);
     const int left = m_buttonMargin[0];
     AddItem(list, 0);
@@ -48,6 +48,6 @@ BOOL CRZTMSOrderExpenseDlg::OnInitDialog()
     CAPPParamItem params;
     params.AddChild("order_id", m_record.GetValue("id").str());
     params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, kExpenseDetailChunk, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, kExpenseDetailChunk, 1);
     return TRUE;
 }

@@ -23,7 +23,6 @@ namespace
 {
 
 constexpr int kExpenseRowHeight = 35;
-constexpr UINT kExpenseReadOnly = 0x200;
 constexpr UINT_PTR kExpenseLookupTimer = 10;
 
 const char* const kExpenseFeeRows[6][4] = {
@@ -54,8 +53,8 @@ CControlItem* MakeExpenseContainer(const char* name, int valueSize)
     form->name_font_size = 9;
     form->value_font_size = valueSize;
     form->value_font_weight = 800;
-    form->namealign = 0x40000000;
-    form->valuealign = 0x40000000;
+    form->namealign = kAlignCenter;
+    form->valuealign = kAlignCenter;
     return form;
 }
 
@@ -79,9 +78,9 @@ CRZTMSOrderExpensesDlg::CRZTMSOrderExpensesDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
 {
     SetCaptionText("订单支出信息");
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZOrderExpense";
-    m_apiPaths[2] = "/api/insertRZOrderExpense";
-    m_apiPaths[4] = "/api/updateRZOrderExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZOrderExpense";
+    m_apiPaths[kPathInsert] = "/api/insertRZOrderExpense";
+    m_apiPaths[kPathUpdate] = "/api/updateRZOrderExpense";
     m_buttonMargin[3] = 50;
 }
 
@@ -122,7 +121,7 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
         // The order's summary is shown, never typed, whatever the mode.
         if (CControlItem* item = place(*header, orderTable, field.name, "edit", L + field.column * (labelW + fieldW),
                                        field.y, fieldW))
-            item->fmt |= kExpenseReadOnly;
+            item->fmt |= kFmtReadOnly;
     }
     StyleFormItems(header);
 
@@ -146,9 +145,9 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
         int x = L;
         for (const char* name : row) {
             if (CControlItem* fee = place(*expense, expenseTable, name, "edit", x, y, feeW)) {
-                fee->namealign = 0x20000000;
+                fee->namealign = kAlignRight;
                 if (std::string(name) == "r_total_fee")
-                    fee->fmt |= kExpenseReadOnly;
+                    fee->fmt |= kFmtReadOnly;
             }
             x += labelW + feeW;
         }
@@ -182,7 +181,7 @@ BOOL CRZTMSOrderExpensesDlg::OnInitDialog()
         params.AddChild("rz_query_type", "order");
         params.AddChild("id", m_record.GetValue("id").str());
         params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
-        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
     }
     if (GetSafeHwnd())
         SetTimer(kExpenseLookupTimer, kLookupPeriod, nullptr);
@@ -286,5 +285,5 @@ void CRZTMSOrderExpensesDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (m_saveInFlight)
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }

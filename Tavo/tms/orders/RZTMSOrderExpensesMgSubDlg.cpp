@@ -78,12 +78,12 @@ CRZTMSOrderExpensesMgSubDlg::CRZTMSOrderExpensesMgSubDlg(CWnd* pParentWnd) : CRZ
     m_tableName = "RZ_ORDER_EXPENSE";
     m_mainListName = kMainList;
     m_stateField = "order_state";
-    m_apiPaths[0] = "/api/queryRZOrderExpense";
-    m_apiPaths[3] = "/api/insertRZOrderExpense";
-    m_apiPaths[5] = "/api/invalidRZOrderExpense";
-    m_apiPaths[9] = "/api/deleteRZOrderExpense";
-    m_apiPaths[10] = "/api/verifyRZOrderExpense";
-    m_apiPaths[11] = "/api/unverifyRZOrderExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZOrderExpense";
+    m_apiPaths[kPathImport] = "/api/insertRZOrderExpense";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZOrderExpense";
+    m_apiPaths[kPathDelete] = "/api/deleteRZOrderExpense";
+    m_apiPaths[kPathVerify] = "/api/verifyRZOrderExpense";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZOrderExpense";
     m_importKind = "rz_order_expense";
     m_importUITable = kUITable;
     m_profileSection = "/tms/order_expense_mg";
@@ -135,10 +135,10 @@ void CRZTMSOrderExpensesMgSubDlg::AddToolButtons(CControlItem* list)
 {
     const CSize size = CaptionRowButtonSize(*this, false);
     const int top = kListCaptionTop + (kListCaptionHeight - size.cy) / 2;
-    const CaptionRowButton buttons[] = {{1450, "作废", "rz_order_expense_invalid", 0, size.cx / 5},
-                                        {1903, "删除", "rz_order_expense_delete"},
-                                        {1548, "审核", "rz_order_expense_verify", 0, 10},
-                                        {1544, "取消审核", "rz_order_expense_unverify", 0, 10}};
+    const CaptionRowButton buttons[] = {{kCmdInvalidate, "作废", "rz_order_expense_invalid", 0, size.cx / 5},
+                                        {kCmdDelete, "删除", "rz_order_expense_delete"},
+                                        {kCmdVerify, "审核", "rz_order_expense_verify", 0, 10},
+                                        {kCmdUnverify, "取消审核", "rz_order_expense_unverify", 0, 10}};
     m_toolRowEnd =
         PlaceCaptionRowButtons(*this, PlaceOrderLayoutButtons(*this, *list), top, size, 6, buttons, std::size(buttons)) + 8;
 }

@@ -13,7 +13,6 @@ namespace
 {
 
 constexpr int kIncomeRowHeight = 35;
-constexpr UINT kIncomeReadOnly = 0x200;
 
 const char* const kIncomeFeeRows[7][4] = {
     {"freight", "pickup_fee", "delivery_fee", "loading_fee"},
@@ -42,8 +41,8 @@ CRZTMSOrderIncomeDlg::CRZTMSOrderIncomeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
 {
     SetCaptionText("订单收入");
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZOrder";
-    m_apiPaths[4] = "/api/updateRZOrderFee";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateRZOrderFee";
     m_queryType = "fee";
     m_buttonMargin[3] = 50;
 }
@@ -69,8 +68,8 @@ void CRZTMSOrderIncomeDlg::BuildLayout()
     form->name_font_size = 9;
     form->value_font_size = 11;
     form->value_font_weight = 800;
-    form->namealign = 0x40000000;
-    form->valuealign = 0x40000000;
+    form->namealign = kAlignCenter;
+    form->valuealign = kAlignCenter;
     AddItem(form);
     AddIncomeHidden(*form, "id", CString());
     const auto place = [&](const char* name, int x, int y, int width) {
@@ -91,7 +90,7 @@ void CRZTMSOrderIncomeDlg::BuildLayout()
                   {"origin_station", 0, 80}, {"dest_station", 1, 80}};
     for (const auto& field : header)
         if (CControlItem* item = place(field.name, L + field.column * (labelW + fieldW), field.y, fieldW))
-            item->fmt |= kIncomeReadOnly;
+            item->fmt |= kFmtReadOnly;
     StyleFormItems(form);
     AddIncomeHidden(*form, "order_id", CString());
     AddIncomeHidden(*form, "department_id", DialogEnvironment().GetLoginDepartmentId());
@@ -100,9 +99,9 @@ void CRZTMSOrderIncomeDlg::BuildLayout()
         int x = L;
         for (const char* name : row) {
             if (CControlItem* fee = place(name, x, y, feeW)) {
-                fee->namealign = 0x20000000;
+                fee->namealign = kAlignRight;
                 if (std::string(name) == "total_fee")
-                    fee->fmt |= kIncomeReadOnly;
+                    fee->fmt |= kFmtReadOnly;
             }
             x += labelW + feeW;
         }

@@ -36,8 +36,8 @@ CRZTMSOrderIncomeMgSubDlg::CRZTMSOrderIncomeMgSubDlg(CWnd* pParentWnd) : CRZTMSM
     m_tableName = "RZ_ORDER";
     m_mainListName = kMainList;
     m_stateField = "order_state";
-    m_apiPaths[0] = "/api/queryRZOrder";
-    m_apiPaths[3] = "/api/importRZOrderFee";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZOrder";
+    m_apiPaths[kPathImport] = "/api/importRZOrderFee";
     m_importKind = "rz_order_fee";
     m_importUITable = kUITable;
     m_profileSection = "/tms/order_income_mg";

@@ -18,7 +18,7 @@ CRZTMSOrderMainInfoSubDlg::CRZTMSOrderMainInfoSubDlg(CWnd* pParentWnd) : CMyDial
     m_tableName = kTable;
     m_mainListName = kExpenseList;
     m_stateField = "order_state";
-    m_apiPaths[0] = "/api/queryRZOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZOrder";
     m_captionHeight = 0;
 }
 
@@ -65,8 +65,8 @@ void CRZTMSOrderMainInfoSubDlg::OnLayout()
             statement->name = "statement_number";
             (void)ApplyColumnDef(statement, theTableContainer.FindUITable(COrderForm::kUITable), "edit", 50, y + 232,
                                  80, c - 80, 28, true);
-            statement->namealign = 0x20000000;
-            statement->fmt |= 0x1000;
+            statement->namealign = kAlignRight;
+            statement->fmt |= kFmtFramed;
             if (form->AddChild(statement)) {
                 if (GetSafeHwnd() != nullptr)
                     CreateItem(statement);

@@ -46,16 +46,16 @@ struct OrderButton {
 };
 
 const OrderButton kOrderButtons[] = {
-    {1900, "新建", "rz_order_new", 0, false},
-    {1450, "作废", "rz_order_invalid", 0, false},
-    {1903, "删除", "rz_order_delete", 0, false},
-    {1548, "审核", "rz_order_verify", 0, false},
-    {1544, "取消审核", "rz_order_unverify", 0, false},
+    {kCmdNew, "新建", "rz_order_new", 0, false},
+    {kCmdInvalidate, "作废", "rz_order_invalid", 0, false},
+    {kCmdDelete, "删除", "rz_order_delete", 0, false},
+    {kCmdVerify, "审核", "rz_order_verify", 0, false},
+    {kCmdUnverify, "取消审核", "rz_order_unverify", 0, false},
     {1344, "订单操作", nullptr, 0, false},
-    {1552, "入库", "rz_order_inwarehouse", 8, false},
-    {1553, "出库", "rz_order_outwarehouse", 0, false},
+    {kCmdStockIn, "入库", "rz_order_inwarehouse", 8, false},
+    {kCmdStockOut, "出库", "rz_order_outwarehouse", 0, false},
     {1577, "添加收入", "rz_order_fee_update", 8, true},
-    {1912, "添加支出", "rz_order_expense_new", 0, true},
+    {kCmdAdd, "添加支出", "rz_order_expense_new", 0, true},
 };
 
 } // namespace
@@ -65,13 +65,13 @@ CRZTMSOrderMgSubDlg::CRZTMSOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSub
     m_tableName = "RZ_ORDER";
     m_mainListName = kMainList;
     m_stateField = "order_state";
-    m_apiPaths[0] = "/api/queryRZOrder";
-    m_apiPaths[3] = "/api/insertRZOrder";
-    m_apiPaths[5] = "/api/invalidRZOrder";
-    m_apiPaths[6] = "/api/uninvalidRZOrder";
-    m_apiPaths[9] = "/api/deleteRZOrder";
-    m_apiPaths[10] = "/api/verifyRZOrder";
-    m_apiPaths[11] = "/api/unverifyRZOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZOrder";
+    m_apiPaths[kPathImport] = "/api/insertRZOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZOrder";
+    m_apiPaths[kPathRestore] = "/api/uninvalidRZOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZOrder";
+    m_apiPaths[kPathVerify] = "/api/verifyRZOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZOrder";
     m_importKind = "rz_order";
     m_importUITable = kUITable;
     m_profileSection = "/tms/order_mg";
@@ -104,7 +104,7 @@ void CRZTMSOrderMgSubDlg::OnLayout()
     CControlItem* timeType = bar->FindItemSz("time_type");
     if (timeType == nullptr) {
         timeType = bar->AddItem("time_type", "", "po_time", "string", "combo", 16);
-        timeType->fmt |= 0x2;
+        timeType->fmt |= kFmtCoded;
         (void)timeType->AddItem("po_time", "下单时间从:", "po_time", "string", "", 16);
         (void)timeType->AddItem("pickup_date", "提货时间从:", "pickup_date", "string", "", 16);
     }
@@ -179,7 +179,8 @@ void CRZTMSOrderMgSubDlg::AddOrderButtons(CControlItem* list)
     for (const OrderButton& button : kOrderButtons) {
         if ((button.fees && !fees) || (button.right != nullptr && !HasPermission(button.right)))
             continue;
-        row.push_back({button.id, button.caption, button.right, button.roomBefore, button.id == 1450 ? size.cx / 5 : 0});
+        row.push_back({button.id, button.caption, button.right, button.roomBefore,
+                       button.id == kCmdInvalidate ? size.cx / 5 : 0});
     }
     const int x = PlaceCaptionRowButtons(*this, PlaceOrderLayoutButtons(*this, *list), top, size, 6, row.data(), row.size());
     // The fee buttons' room stays when they are not made.

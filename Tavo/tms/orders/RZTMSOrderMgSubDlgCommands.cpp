@@ -68,9 +68,11 @@ struct OrderStateAction {
 };
 
 const OrderStateAction kOrderStateActions[] = {
-    {32920, "/api/acceptRZOrder", "waiting_accept"}, {32921, "/api/unacceptRZOrder", "accepted"},
-    {32922, "/api/rejectRZOrder", "waiting_accept"}, {32927, "/api/doneRZOrder", "doing|accepted"},
-    {32928, "/api/undoneRZOrder", "done"},
+    {32920, "/api/acceptRZOrder", "waiting_accept"},
+    {32921, "/api/unacceptRZOrder", "accepted"},
+    {kCmdMenuReject, "/api/rejectRZOrder", "waiting_accept"},
+    {kCmdMenuDone, "/api/doneRZOrder", "doing|accepted"},
+    {kCmdMenuUndone, "/api/undoneRZOrder", "done"},
 };
 
 } // namespace
@@ -193,18 +195,18 @@ bool CRZTMSOrderMgSubDlg::BuildContextMenu(CMenu& menu)
         {32775, nullptr, true},
         {32920, "rz_order_accept", c.waitingAccept > 0},
         {32921, "rz_order_unaccept", c.accepted > 0},
-        {32922, "rz_order_reject", c.waitingAccept > 0},
-        {32927, "rz_order_done", c.doing > 0 || c.accepted > 0},
-        {32928, "rz_order_undone", c.done > 0},
-        {32929, "rz_order_verify", c.verifiable > 0},
-        {32930, "rz_order_unverify", c.verified > 0},
+        {kCmdMenuReject, "rz_order_reject", c.waitingAccept > 0},
+        {kCmdMenuDone, "rz_order_done", c.doing > 0 || c.accepted > 0},
+        {kCmdMenuUndone, "rz_order_undone", c.done > 0},
+        {kCmdMenuVerify, "rz_order_verify", c.verifiable > 0},
+        {kCmdMenuUnverify, "rz_order_unverify", c.verified > 0},
         {32931, "rz_order_translate", c.accepted > 0},
         {32932, "rz_order_inwarehouse", CheckStockIn()},
         {32933, "rz_order_outwarehouse",
          current != nullptr && current->GetValue("order_type") == "sales" && AcceptedOrDoing(*current)},
         {33075, nullptr, feeRow},
         {32935, "rz_order_expense_new", feeRow},
-        {32778, "rz_order_invalid", c.rejected > c.invalid},
+        {kCmdMenuInvalidate, "rz_order_invalid", c.rejected > c.invalid},
         {32934, "rz_order_delete", c.invalid > 0},
     };
     for (const auto& entry : entries) {
@@ -271,7 +273,7 @@ void CRZTMSOrderMgSubDlg::VerifyOrders()
         AddOrderItem(*items, *row);
     }
     if (!items->children.empty())
-        (void)PostSave(m_apiPaths[10], kMainList, &request, 0);
+        (void)PostSave(m_apiPaths[kPathVerify], kMainList, &request, 0);
 }
 
 void CRZTMSOrderMgSubDlg::InvalidateRejected()
@@ -289,7 +291,7 @@ void CRZTMSOrderMgSubDlg::InvalidateRejected()
     char question[96];
     std::snprintf(question, sizeof question, "您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
     if (AskYesNo(question) == 1)
-        (void)PostSave(m_apiPaths[5], kMainList, &request, 0);
+        (void)PostSave(m_apiPaths[kPathInvalidate], kMainList, &request, 0);
 }
 
 void CRZTMSOrderMgSubDlg::TranslateOrders()
@@ -360,25 +362,25 @@ int CRZTMSOrderMgSubDlg::OnCommandId(int code, int id)
             TrackUnderButton(menu, 1344);
         return 1;
     }
-    case 1900:
+    case kCmdNew:
         OnNew(code, id);
         return 1;
-    case 1548:
-    case 32929:
+    case kCmdVerify:
+    case kCmdMenuVerify:
         VerifyOrders();
         return 1;
-    case 1544:
-    case 32930:
+    case kCmdUnverify:
+    case kCmdMenuUnverify:
         UnverifySelected();
         return 1;
     case 32931:
         TranslateOrders();
         return 1;
-    case 1552:
+    case kCmdStockIn:
     case 32932:
         CreateWarehouseOrder(true);
         return 1;
-    case 1553:
+    case kCmdStockOut:
     case 32933:
         CreateWarehouseOrder(false);
         return 1;
@@ -386,21 +388,21 @@ int CRZTMSOrderMgSubDlg::OnCommandId(int code, int id)
     case 33075:
         OpenIncomeEditor();
         return 1;
-    case 1912:
+    case kCmdAdd:
     case 32935:
         OpenExpenseEditor();
         return 1;
-    case 1450:
+    case kCmdInvalidate:
         InvalidateRejected();
         return 1;
-    case 32778:
+    case kCmdMenuInvalidate:
         InvalidateCurrent(code, id);
         return 1;
-    case 1903:
+    case kCmdDelete:
     case 32934:
         DeleteRecord(code, id);
         return 1;
-    case 32775:
+    case kCmdMenuView:
         ViewOrderInfo();
         return 1;
     default:

@@ -65,11 +65,17 @@ struct OrderTaskCommandRight {
     int id;
     const char* right;
 };
-constexpr OrderTaskCommandRight kOrderTaskRights[] = {
-    {1977, "order_task_invalid"},    {1903, "order_task_delete"},    {1451, "order_task_depart"},
-    {1452, "order_task_undepart"},   {1910, "track_new"},            {1921, "order_task_arrived"},
-    {1922, "order_task_unarrived"},  {1360, "order_task_fee_update"}, {1361, "order_task_fee_update"},
-    {1548, "order_task_verify"},     {1544, "order_task_unverify"}};
+constexpr OrderTaskCommandRight kOrderTaskRights[] = {{kCmdInvalidateEntry, "order_task_invalid"},
+                                                      {kCmdDelete, "order_task_delete"},
+                                                      {kCmdDepart, "order_task_depart"},
+                                                      {kCmdUndepart, "order_task_undepart"},
+                                                      {kCmdTrack, "track_new"},
+                                                      {kCmdConfirmArrival, "order_task_arrived"},
+                                                      {kCmdCancelArrival, "order_task_unarrived"},
+                                                      {kCmdEnterFees, "order_task_fee_update"},
+                                                      {kCmdSaveFees, "order_task_fee_update"},
+                                                      {kCmdVerify, "order_task_verify"},
+                                                      {kCmdUnverify, "order_task_unverify"}};
 
 // Commands without a control of their own, each moving the acting rows of one state.
 struct OrderTaskLineMove {
@@ -101,11 +107,11 @@ CRZTMSTOrderTaskMgSubDlg::CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd) : CRZTMSMai
     m_tableName = kTable;
     m_mainListName = kList;
     m_stateField = "t_s";
-    m_apiPaths[0] = "/api/v1/OrderTask/query";
-    m_apiPaths[5] = "/api/v1/OrderTask/invalid";
-    m_apiPaths[9] = "/api/v1/OrderTask/delete";
-    m_apiPaths[10] = "/api/v1/OrderTask/verify";
-    m_apiPaths[11] = "/api/v1/OrderTask/unverify";
+    m_apiPaths[kPathMainQuery] = "/api/v1/OrderTask/query";
+    m_apiPaths[kPathInvalidate] = "/api/v1/OrderTask/invalid";
+    m_apiPaths[kPathDelete] = "/api/v1/OrderTask/delete";
+    m_apiPaths[kPathVerify] = "/api/v1/OrderTask/verify";
+    m_apiPaths[kPathUnverify] = "/api/v1/OrderTask/unverify";
     m_arrivalPath = "/api/v1/OrderTask/arrived";
     m_cancelArrivalPath = "/api/v1/OrderTask/unarrived";
     m_queryType = "order|fee";
@@ -198,17 +204,17 @@ void CRZTMSTOrderTaskMgSubDlg::AddListButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    const ListToolbarButton buttons[] = {{1977, "作废", "order_task_invalid"},
-                                         {1903, "删除", "order_task_delete"},
-                                         {1451, "发车", "order_task_depart", 8},
-                                         {1452, "取消发车", "order_task_undepart"},
-                                         {1910, "运输跟踪", "track_new"},
-                                         {1921, "到货确认", "order_task_arrived"},
-                                         {1922, "取消到货", "order_task_unarrived"},
-                                         {1360, "费用录入", "order_task_fee_update", 8},
-                                         {1361, "费用保存", "order_task_fee_update"},
-                                         {1548, "审核", "order_task_verify", 16},
-                                         {1544, "取消审核", "order_task_unverify"}};
+    const ListToolbarButton buttons[] = {{kCmdInvalidateEntry, "作废", "order_task_invalid"},
+                                         {kCmdDelete, "删除", "order_task_delete"},
+                                         {kCmdDepart, "发车", "order_task_depart", 8},
+                                         {kCmdUndepart, "取消发车", "order_task_undepart"},
+                                         {kCmdTrack, "运输跟踪", "track_new"},
+                                         {kCmdConfirmArrival, "到货确认", "order_task_arrived"},
+                                         {kCmdCancelArrival, "取消到货", "order_task_unarrived"},
+                                         {kCmdEnterFees, "费用录入", "order_task_fee_update", 8},
+                                         {kCmdSaveFees, "费用保存", "order_task_fee_update"},
+                                         {kCmdVerify, "审核", "order_task_verify", 16},
+                                         {kCmdUnverify, "取消审核", "order_task_unverify"}};
     (void)PlaceListToolbar(*this, *list, list->value_rc.left + 100, buttons, std::size(buttons));
 }
 
@@ -273,7 +279,7 @@ int CRZTMSTOrderTaskMgSubDlg::OnCommandId(int code, int id)
         if (id != move.id && id != move.menuId)
             continue;
         CString remark;
-        if (move.id == 1384) {
+        if (move.id == kCmdReject) {
             CInputNameDlg prompt(this);
             prompt.m_captionText = "拒收备注";
             prompt.m_label = "拒收备注";
@@ -285,19 +291,19 @@ int CRZTMSTOrderTaskMgSubDlg::OnCommandId(int code, int id)
             // The prompt holds GBK; the request carries UTF-8.
             remark = platform::GbkToUtf8String(prompt.m_value).c_str();
         }
-        PostRowsInStates(move.path, move.state, "t_s", move.id == 1384 ? "reject_remark" : "", remark);
+        PostRowsInStates(move.path, move.state, "t_s", move.id == kCmdReject ? "reject_remark" : "", remark);
         return 1;
     }
-    if (id == 1900) {
+    if (id == kCmdNew) {
         OpenTransportDlg(1, "m");
         return 1;
     }
     // Verification asks first, naming how many tasks it takes.
-    if (id == 1548) {
+    if (id == kCmdVerify) {
         VerifyChecked(code, id);
         return 1;
     }
-    if (id == 1544) {
+    if (id == kCmdUnverify) {
         UnverifyChecked(code, id);
         return 1;
     }
@@ -381,7 +387,7 @@ void CRZTMSTOrderTaskMgSubDlg::OnQueryData(CAPPParamItem* reply)
         CRZTMSMainClientSubDlg::OnQueryData(reply);
         return;
     }
-    if (GetParamValue(reply, "code") != "0") {
+    if (!ReplySucceeded(reply)) {
         ShowBusyText("查询信息失败，" + GetErrorText(std::atoi(GetParamValue(reply, "code").c_str())), 0);
         return;
     }

@@ -25,7 +25,7 @@ CDrillDownListDlg::CDrillDownListDlg(CWnd* pParentWnd, const Setup& setup)
     m_captionText = setup.caption;
     m_tableName = setup.table;
     m_mainListName = setup.list;
-    m_apiPaths[0] = setup.queryPath;
+    m_apiPaths[kPathMainQuery] = setup.queryPath;
 }
 
 void CDrillDownListDlg::TakeOpenerArgs(const DialogOpenArgs& args)
@@ -41,7 +41,7 @@ BOOL CDrillDownListDlg::OnInitDialog()
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
     if (m_unpaidFeesOnly)
-        m_apiPaths[0] = m_setup.unpaidPath;
+        m_apiPaths[kPathMainQuery] = m_setup.unpaidPath;
     QueryDocuments();
     return TRUE;
 }
@@ -94,7 +94,7 @@ void CDrillDownListDlg::QueryDocuments()
         params.AddChild("rz_stop_date", m_stopDate.str());
     }
     AddPartyParams(params);
-    SendQuery(m_apiPaths[0], m_setup.list, &params, 0, GetPageSize(), 1);
+    SendQuery(m_apiPaths[kPathMainQuery], m_setup.list, &params, 0, GetPageSize(), 1);
 }
 
 void CDrillDownListDlg::OnListActivate(int /*code*/, int /*listId*/)

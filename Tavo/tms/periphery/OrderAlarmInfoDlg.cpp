@@ -18,16 +18,12 @@
 namespace
 {
 
-constexpr int kAlarmSave = 1901;
 constexpr int kAlarmWidth = 640;
 constexpr int kAlarmHeight = 320;
 constexpr int kAlarmRow = 30;
 constexpr int kAlarmField = 24;
 constexpr int kAlarmCaption = 80;
 constexpr int kAlarmValue = 200;
-constexpr UINT kAlarmPickOnly = 0x200;
-constexpr UINT kAlarmByCode = 0x2;
-constexpr UINT kAlarmMultiLine = 0x8000000;
 
 } // namespace
 
@@ -36,8 +32,8 @@ COrderAlarmInfoDlg::COrderAlarmInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_captionText = "告警设置信息";
     m_tableName = kTable;
     m_buttonMargin[3] = 50;
-    m_apiPaths[2] = "/api/insertOrderAlarm";
-    m_apiPaths[4] = "/api/updateOrderAlarm";
+    m_apiPaths[kPathInsert] = "/api/insertOrderAlarm";
+    m_apiPaths[kPathUpdate] = "/api/updateOrderAlarm";
     // A small form; an opener's size replaces it.
     CRZBaseDlg::SetDialogSize(kAlarmWidth, kAlarmHeight);
 }
@@ -108,7 +104,7 @@ void COrderAlarmInfoDlg::BuildForm()
     if (mode != nullptr) {
         (void)mode->AddItem("time", "具体时间", nullptr, nullptr, nullptr, 0);
         (void)mode->AddItem("day", "按天循环", nullptr, nullptr, nullptr, 0);
-        mode->fmt |= kAlarmByCode | kAlarmPickOnly;
+        mode->fmt |= kFmtCoded | kFmtReadOnly;
         if (mode->value != "day")
             mode->value = "time";
     }
@@ -143,7 +139,7 @@ void COrderAlarmInfoDlg::BuildForm()
         const std::string text = std::to_string(h);
         (void)hours->AddItem(text.c_str(), text.c_str(), nullptr, nullptr, nullptr, 0);
     }
-    hours->fmt |= kAlarmByCode | kAlarmPickOnly;
+    hours->fmt |= kFmtCoded | kFmtReadOnly;
     hours->value = std::to_string(hour).c_str();
     hours->value_rc.SetRect(x + 136, modeTop, x + 196, modeTop + kAlarmField);
     AddItem(hours);
@@ -154,7 +150,7 @@ void COrderAlarmInfoDlg::BuildForm()
         descr->displayname = "告警内容：";
         descr->name_rc.SetRect(L, descrTop, L + kAlarmCaption, descrTop + kAlarmField);
         descr->value_rc.SetRect(L + kAlarmCaption, descrTop, W - L, descrTop + 96);
-        descr->valuealign |= kAlarmMultiLine;
+        descr->valuealign |= kAlignMultiLine;
     }
     CControlItem* op = field("op", "edit");
     (void)place(op, "设置人帐号:", L, descrTop + 104, kAlarmValue);
@@ -177,7 +173,7 @@ BOOL COrderAlarmInfoDlg::OnInitDialog()
 
 int COrderAlarmInfoDlg::OnCommandId(int code, int id)
 {
-    if (id != kAlarmSave)
+    if (id != kCmdSave)
         return CRZBaseDlg::OnCommandId(code, id);
     SaveAlarm(code, id);
     return 1;

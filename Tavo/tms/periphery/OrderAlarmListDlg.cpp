@@ -14,10 +14,8 @@
 namespace
 {
 
-constexpr int kAlarmCancelButton = 1937;
 constexpr int kAlarmCaptionHeight = 24;
 constexpr int kAlarmRowHeight = 70;
-constexpr UINT kAlarmTickBoxes = 0x20;
 
 } // namespace
 
@@ -27,8 +25,8 @@ COrderAlarmListDlg::COrderAlarmListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_tableName = kTable;
     m_mainListName = kList;
     m_buttonMargin[3] = 20;
-    m_apiPaths[0] = "/api/queryOrderErr";
-    m_apiPaths[5] = "/api/cancelOrderErr";
+    m_apiPaths[kPathMainQuery] = "/api/queryOrderErr";
+    m_apiPaths[kPathInvalidate] = "/api/cancelOrderErr";
 }
 
 BOOL COrderAlarmListDlg::OnInitDialog()
@@ -38,7 +36,7 @@ BOOL COrderAlarmListDlg::OnInitDialog()
     const int T = m_buttonMargin[1];
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
-    (void)AddButtonItem("small_button", "取消告警", kAlarmCancelButton, L + 200, T, 70, 22);
+    (void)AddButtonItem("small_button", "取消告警", kCmdInvalidateForm, L + 200, T, 70, 22);
 
     auto* list = new CControlItem;
     list->name = kList;
@@ -49,7 +47,7 @@ BOOL COrderAlarmListDlg::OnInitDialog()
     list->db_type = "table";
     list->row_height = kAlarmRowHeight;
     // Tick boxes in the first column: the ticked alarms are the ones 取消告警 cancels.
-    list->fmt |= kAlarmTickBoxes;
+    list->fmt |= kFmtListCheckBoxes;
     list->name_rc.SetRect(L, T, W - L, T + kAlarmCaptionHeight);
     list->value_rc.SetRect(L, T + kAlarmCaptionHeight, W - L, H - 20 - m_captionHeight - 20);
     AddItem(list);
@@ -73,7 +71,7 @@ void COrderAlarmListDlg::InvalidateFormRecord(int /*code*/, int /*id*/)
 void COrderAlarmListDlg::ConfirmPostCurrent()
 {
     CControlItem* list = FindItem(kList);
-    if (m_apiPaths[5].IsEmpty() || list == nullptr)
+    if (m_apiPaths[kPathInvalidate].IsEmpty() || list == nullptr)
         return;
     CAPPParamItem request;
     CAPPParamItem* items = request.AddArray("items");
@@ -86,5 +84,5 @@ void COrderAlarmListDlg::ConfirmPostCurrent()
         return;
     if (AskYesNo("您确认要取消选中的这条告警吗？") != 1)
         return;
-    (void)PostSave(m_apiPaths[5], kList, &request, 0);
+    (void)PostSave(m_apiPaths[kPathInvalidate], kList, &request, 0);
 }

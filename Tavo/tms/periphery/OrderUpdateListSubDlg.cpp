@@ -14,8 +14,7 @@ namespace
 constexpr int kLogMargin = 10;
 constexpr int kLogRowHeight = 28;
 constexpr UINT kLogListFlags = 0x5280;
-constexpr UINT kLogCentred = 0x40000000;
-constexpr UINT kLogLeft = 0x48000000;
+constexpr UINT kLogLeft = kAlignMultiLine | kAlignCenter;
 
 struct LogColumn {
     const char* name;
@@ -25,8 +24,9 @@ struct LogColumn {
 };
 
 constexpr LogColumn kLogColumns[] = {
-    {"op_time", "修改时间", 4, kLogCentred}, {"item", "名称", 2, kLogCentred},  {"old_value", "原值", 4, kLogLeft},
-    {"op", "  ", 1, kLogCentred},            {"new_value", "新值", 4, kLogLeft}, {"op_name", "操作员", 2, kLogLeft},
+    {"op_time", "修改时间", 4, kAlignCenter}, {"item", "名称", 2, kAlignCenter},
+    {"old_value", "原值", 4, kLogLeft},       {"op", "  ", 1, kAlignCenter},
+    {"new_value", "新值", 4, kLogLeft},       {"op_name", "操作员", 2, kLogLeft},
 };
 
 } // namespace
@@ -34,7 +34,7 @@ constexpr LogColumn kLogColumns[] = {
 COrderUpdateListSubDlg::COrderUpdateListSubDlg(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
     m_tableName = "RZ_OP_LOG";
-    m_apiPaths[0] = "/api/queryOpLog";
+    m_apiPaths[kPathMainQuery] = "/api/queryOpLog";
 }
 
 COrderUpdateListSubDlg::~COrderUpdateListSubDlg() = default;
@@ -59,7 +59,7 @@ void COrderUpdateListSubDlg::BuildList()
         column->name = spec.name;
         column->displayname = spec.caption;
         column->db_type = "string";
-        column->namealign = kLogCentred;
+        column->namealign = kAlignCenter;
         column->valuealign = spec.valueAlign;
         column->name_rc.SetRect(0, 0, u * spec.halfUnits / 2, kLogRowHeight);
         if (!list->AddChild(column))
@@ -94,7 +94,7 @@ BOOL COrderUpdateListSubDlg::OnInitDialog()
     params.AddChild("table_id", m_documentId.str());
     params.AddChild("op_type", "update");
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, GetPageSize(), kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, GetPageSize(), kFlagQuiet);
     return TRUE;
 }
 

@@ -36,7 +36,7 @@ CRZTMSDrayageOrderGoodsListDlg::CRZTMSDrayageOrderGoodsListDlg(CWnd* pParentWnd)
     m_tableName = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
     m_mainListName = kList;
     m_stateField = "drayage_order_state";
-    m_apiPaths[0] = kQueryPath;
+    m_apiPaths[kPathMainQuery] = kQueryPath;
     m_profileSection = "/tms/drayage_order_relate_goods_list";
     m_queryType = "s_order|fee|d_order";
     m_buttonMargin[3] = 50;
@@ -111,5 +111,5 @@ void CRZTMSDrayageOrderGoodsListDlg::QueryGoods()
     if (const CString run = m_record.GetValue("drayage_order_id"); IsPositiveIntString(run.str()))
         params.AddChild("drayage_order_id", run.str());
     params.AddChild("rz_query_type", "fee|finance");
-    SendQuery(m_apiPaths[0], kList, &params, 0, GetPageSize(), 1);
+    SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, GetPageSize(), 1);
 }

@@ -20,7 +20,6 @@ constexpr int kIncomeHeaderTop = 10;
 constexpr int kIncomeFeeTop = 132;
 constexpr int kIncomeRowStep = 35;
 constexpr int kIncomeFieldHeight = 29;
-constexpr UINT kIncomeReadOnly = 0x200;
 
 // The order's header, rows 1 to 3, in half cells.
 constexpr const char* kIncomeHeaderRows[3][2] = {
@@ -57,8 +56,8 @@ CRZTMSTOrderIncomeDlg::CRZTMSTOrderIncomeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
 {
     m_captionText = "订单收入";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZTOrder";
-    m_apiPaths[4] = "/api/updateRZTOrderFee";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateRZTOrderFee";
     m_buttonMargin[3] = 50;
 }
 
@@ -88,7 +87,7 @@ void CRZTMSTOrderIncomeDlg::BuildLayout()
         item->name = name;
         (void)ApplyColumnDef(item, layout, "edit", x, y, L, width - L, kIncomeFieldHeight, true);
         if (readOnly)
-            item->fmt |= kIncomeReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item))
             delete item;
     };

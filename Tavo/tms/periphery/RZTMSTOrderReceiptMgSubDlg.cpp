@@ -43,11 +43,16 @@ struct TReceiptTool {
 };
 
 constexpr TReceiptTool kTReceiptTools[] = {
-    {1923, "签收", "t_receipt_signed"},       {1924, "取消签收", "t_receipt_unsigned"},
-    {1925, "回单收回", "t_receipt_recved"},   {1926, "取消收回", "t_receipt_unrecved"},
-    {1927, "回单返厂", "t_receipt_returned"}, {1928, "取消返厂", "t_receipt_unreturned"},
-    {1548, "审核", "t_receipt_verify"},       {1544, "取消审核", "t_receipt_unverify"},
-    {1353, "回单来源", nullptr},              {1346, "上传回单", "t_receipt_upload"},
+    {1923, "签收", "t_receipt_signed"},
+    {1924, "取消签收", "t_receipt_unsigned"},
+    {1925, "回单收回", "t_receipt_recved"},
+    {1926, "取消收回", "t_receipt_unrecved"},
+    {1927, "回单返厂", "t_receipt_returned"},
+    {1928, "取消返厂", "t_receipt_unreturned"},
+    {kCmdVerify, "审核", "t_receipt_verify"},
+    {kCmdUnverify, "取消审核", "t_receipt_unverify"},
+    {1353, "回单来源", nullptr},
+    {kCmdUploadPictures, "上传回单", "t_receipt_upload"},
 };
 
 struct TReceiptQueryField {
@@ -65,9 +70,9 @@ CRZTMSTOrderReceiptMgSubDlg::CRZTMSTOrderReceiptMgSubDlg(CWnd* pParentWnd) : CRZ
     m_tableName = "RZ_T_ORDER";
     m_mainListName = kMainList;
     m_stateField = "";
-    m_apiPaths[0] = "/api/queryTReceipt";
-    m_apiPaths[10] = "/api/verifyTReceipt";
-    m_apiPaths[11] = "/api/unverifyTReceipt";
+    m_apiPaths[kPathMainQuery] = "/api/queryTReceipt";
+    m_apiPaths[kPathVerify] = "/api/verifyTReceipt";
+    m_apiPaths[kPathUnverify] = "/api/unverifyTReceipt";
     m_profileSection = "/t_order/receipt_mg";
     m_queryType = "goods|receipt";
     m_attachmentType = "t_receipt";

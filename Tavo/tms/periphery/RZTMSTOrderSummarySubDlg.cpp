@@ -26,7 +26,6 @@ constexpr int kSummaryToolRow = 28;
 constexpr int kSummaryListY = kSummaryY + kSummaryRowHeight + 5 + kSummaryToolRow;
 // The group captions stand over their fee columns in a header this high.
 constexpr int kSummaryHeaderHeight = 50;
-constexpr int kSummaryViewId = 1944;
 
 constexpr const char* kSummaryLeadColumns[] = {"order_time",   "order_number", "b_t",          "tos",
                                                "project_name", "project_type", "customer_name"};
@@ -59,9 +58,9 @@ CRZTMSTOrderSummarySubDlg::CRZTMSTOrderSummarySubDlg(CWnd* pParentWnd) : CRZTMSM
     m_tableName = "RZ_T_ORDER";
     m_mainListName = kMainList;
     m_stateField = "tos";
-    m_apiPaths[0] = "/api/queryTOrderSummary";
-    m_apiPaths[10] = "/api/verifyRZTOrder";
-    m_apiPaths[11] = "/api/unverifyRZTOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryTOrderSummary";
+    m_apiPaths[kPathVerify] = "/api/verifyRZTOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZTOrder";
     m_profileSection = "/tms/rz_t_order_summary";
     m_keyColumn = "order_number";
     m_pagingMode = 1;
@@ -179,9 +178,9 @@ void CRZTMSTOrderSummarySubDlg::OnLayout()
     const int top = kSummaryListY - kSummaryToolRow + (kSummaryToolRow - size.cy) / 2;
     const int viewX = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
     MakeItemWindow(FindItem("show_select_only"));
-    CControlItem* view = FindItemById(kSummaryViewId);
+    CControlItem* view = FindItemById(kCmdView);
     if (view == nullptr)
-        view = AddButtonItem("small_button", "查看", kSummaryViewId, viewX, top, w, size.cy);
+        view = AddButtonItem("small_button", "查看", kCmdView, viewX, top, w, size.cy);
     if (view != nullptr) {
         view->name_rc.SetRect(viewX, top, viewX + w, top + size.cy);
         if (view->window != nullptr && view->window->GetSafeHwnd() != nullptr)
@@ -194,7 +193,7 @@ void CRZTMSTOrderSummarySubDlg::OnLayout()
 int CRZTMSTOrderSummarySubDlg::OnCommandId(int code, int id)
 {
     // 查看 opens the current row's order as Enter in the grid does.
-    if (id == kSummaryViewId) {
+    if (id == kCmdView) {
         OnListActivate(code, id);
         return 1;
     }

@@ -23,10 +23,10 @@ CRZTMSTransportExpenseDlg::CRZTMSTransportExpenseDlg(CWnd* pParentWnd)
     m_captionText = "运营费用";
     m_tableName = kTable;
     m_mainListName = kExpenseList;
-    m_apiPaths[0] = "/api/queryTransportExpense";
-    m_apiPaths[2] = "/api/insertTransportExpense";
-    m_apiPaths[4] = "/api/updateTransportExpense";
-    m_apiPaths[9] = "/api/deleteFeeItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryTransportExpense";
+    m_apiPaths[kPathInsert] = "/api/insertTransportExpense";
+    m_apiPaths[kPathUpdate] = "/api/updateTransportExpense";
+    m_apiPaths[kPathDelete] = "/api/deleteFeeItem";
     m_pagingMode = 0;
     m_buttonMargin[3] = 50;
     m_captionStyle = 2;
@@ -77,7 +77,7 @@ BOOL CRZTMSTransportExpenseDlg::OnInitDialog()
 int CRZTMSTransportExpenseDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1903:
+    case kCmdDelete:
         RemoveExpenseLine();
         return 1;
     case 1475:
@@ -117,7 +117,7 @@ void CRZTMSTransportExpenseDlg::RemoveExpenseLine()
         }
         return;
     }
-    if (expense_grid::RemoveSelectedFeeType(*this, *list, *grid, m_apiPaths[9], kExpenseList) ==
+    if (expense_grid::RemoveSelectedFeeType(*this, *list, *grid, m_apiPaths[kPathDelete], kExpenseList) ==
         expense_grid::Removal::Local) {
         ShowSheetTotal();
         UpdateButtons();
@@ -219,10 +219,10 @@ void CRZTMSTransportExpenseDlg::SaveForm(int /*code*/, int id)
         return;
     const bool stored = IsPositiveIntString(sheet->GetChildValue("id"));
     EnableItemById(id, FALSE);
-    EnableItemById(1470, FALSE);
+    EnableItemById(kCmdSaveAndPrint, FALSE);
     CAPPParamItem request;
     request.AddArray("items")->AppendChild(sheet.release());
-    (void)PostSave(stored ? m_apiPaths[4] : m_apiPaths[2], kTable, &request, 0);
+    (void)PostSave(stored ? m_apiPaths[kPathUpdate] : m_apiPaths[kPathInsert], kTable, &request, 0);
 }
 
 void CRZTMSTransportExpenseDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
@@ -252,11 +252,14 @@ void CRZTMSTransportExpenseDlg::UpdateButtons()
     const CMyListCtrl* expenses = ExpenseGrid();
     const CMyListCtrl* dispatches = DispatchGrid();
     const bool editing = m_editNew || m_editModify;
-    EnableItemById(1903, !closed && editing && expenses != nullptr && expenses->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, !closed && editing && expenses != nullptr && expenses->GetSelectedItem() != 0
+                                   ? TRUE
+                                   : FALSE);
     EnableItemById(1476, !closed && dispatches != nullptr && dispatches->GetSelectedItem() != 0 ? TRUE : FALSE);
-    EnableItemById(1901, !closed && editing && form != nullptr && form->modified_count > 0 ? TRUE : FALSE);
-    EnableItemById(1938, m_editModify ? FALSE : TRUE);
-    EnableItemById(1912, TRUE);
+    EnableItemById(kCmdSave,
+                   !closed && editing && form != nullptr && form->modified_count > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdModify, m_editModify ? FALSE : TRUE);
+    EnableItemById(kCmdAdd, TRUE);
     EnableItemById(1475, TRUE);
-    EnableItemById(1936, TRUE);
+    EnableItemById(kCmdExit, TRUE);
 }

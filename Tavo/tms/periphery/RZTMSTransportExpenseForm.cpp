@@ -23,8 +23,6 @@ constexpr int kSheetCaption = 70;
 constexpr int kSheetValue = 120;
 constexpr int kSheetExpenseRight = 660;
 constexpr int kSheetDispatchLeft = 668;
-constexpr UINT kSheetReadOnly = 0x200;
-constexpr UINT kSheetTotals = 0x10;
 constexpr COLORREF kSheetRed = 255;
 
 void AddSheetHidden(CControlItem& form, const char* name, const char* type, const CString& value)
@@ -122,7 +120,7 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
                 item->displayname = caption;
         }
         if (name == "number" || name == "amount" || name == "v_amount")
-            item->fmt |= kSheetReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (name == "claimant") {
             item->length = 255;
             item->table_code_item_name = "name";
@@ -146,7 +144,7 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
     expenses->table_name = kExpenseList;
     expenses->ui_table = "ui_table_dispatch_expense";
     expenses->displayname = "费用录入:";
-    expenses->fmt |= kSheetTotals;
+    expenses->fmt |= kFmtNumeric;
     expenses->namealign = kAlignLeft;
     expenses->grid_color = m_itemFrameColor;
     expenses->name_rc.SetRect(0, 0, 0, 0);

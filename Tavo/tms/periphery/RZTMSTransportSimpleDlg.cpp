@@ -23,7 +23,6 @@ namespace
 
 constexpr int kSimpleLeft = 10;
 constexpr int kSimpleFieldHeight = 28;
-constexpr UINT kSimpleReadOnly = 0x200;
 constexpr UINT kSimpleCaptionLeft = 0x20000000;
 // A designed form keeps to this many pixels on each side, whatever its template says.
 constexpr int kSimpleMaxSide = 4000;
@@ -142,7 +141,7 @@ CRZTMSTransportSimpleDlg::CRZTMSTransportSimpleDlg(CWnd* pParentWnd) : CRZBaseDl
 {
     m_captionText = "订单运费录入";
     m_tableName = kTransportGroup;
-    m_apiPaths[2] = "/api/v1/transport/insert";
+    m_apiPaths[kPathInsert] = "/api/v1/transport/insert";
     m_buttonMargin[3] = 50;
 }
 
@@ -184,7 +183,7 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
                 if ((entry.flags & kCellAligned) != 0)
                     item->namealign = kSimpleCaptionLeft;
                 if ((entry.flags & kCellReadOnly) != 0)
-                    item->fmt |= kSimpleReadOnly;
+                    item->fmt |= kFmtReadOnly;
                 if (!group.AddChild(item)) {
                     delete item;
                     continue;
@@ -200,8 +199,8 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
     order->name_font_size = 9;
     order->value_font_size = 11;
     order->value_font_weight = 800;
-    order->namealign = 0x40000000;
-    order->valuealign = 0x40000000;
+    order->namealign = kAlignCenter;
+    order->valuealign = kAlignCenter;
     AddSimpleHidden(*order, "id", "id", m_record.GetValue("order_id"));
     place(*order, "ui_table_rz_t_order", kOrderRows, std::size(kOrderRows));
     if (!root->AddChild(order))
@@ -214,16 +213,16 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
     if (CControlItem* making = FindSimpleItem(transport, "making_time")) {
         making->value = GetNowString().c_str();
         making->default_value = making->value;
-        making->namealign = 0x10000000;
-        making->valuealign = 0x10000000;
+        making->namealign = kAlignLeft;
+        making->valuealign = kAlignLeft;
     }
     if (CControlItem* vehicle = FindSimpleItem(transport, "vehicle_number")) {
-        vehicle->fmt |= 0x1040000;
+        vehicle->fmt |= kFmtColumnList | kFmtUpperCase;
         vehicle->fmt2 |= 0x800000;
         vehicle->default_value = "vehicle_number|driver_name";
     }
     if (CControlItem* type = FindSimpleItem(transport, "vehicle_type"))
-        type->fmt |= 0x1000000;
+        type->fmt |= kFmtUpperCase;
 
     CControlItem* line = MakeSimpleGroup(kLineGroup, "ui_table_rz_t_order_expense");
     AddSimpleHidden(*line, "order_id", "id", m_record.GetValue("order_id"));
@@ -371,7 +370,7 @@ void CRZTMSTransportSimpleDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (m_legSent)
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }
 
 void CRZTMSTransportSimpleDlg::OnItemModified(int code, int id)

@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/periphery/RZTMSVerificationListDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -45,7 +46,6 @@ constexpr VerificationCellColour kVerificationCells[] = {
     {"out", RGB(252, 128, 128)},
 };
 
-constexpr COLORREF kVerificationCellText = RGB(10, 10, 10);
 // A column with this flag stays one column even when it has sub-columns.
 constexpr UINT kVerificationLeafColumn = 0x2;
 
@@ -57,7 +57,7 @@ CRZTMSVerificationListDlg::CRZTMSVerificationListDlg(CWnd* pParentWnd) : CRZBase
     m_mainListName = "ui_table_rz_verification_list";
     m_tableName = "RZ_VERIFICATION_LIST";
     m_uiTable = "ui_table_rz_verification_list";
-    m_apiPaths[0] = "/api/queryRZVerification";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZVerification";
     m_buttonMargin[1] = kVerificationGridTop;
     m_buttonMargin[3] = kVerificationBottom;
 }
@@ -83,7 +83,7 @@ BOOL CRZTMSVerificationListDlg::OnInitDialog()
         m_mainListName = "ui_table_rz_verification";
         m_tableName = "RZ_VERIFICATION";
         m_uiTable = "ui_table_rz_verification";
-        m_apiPaths[0] = "/api/v1/verification/query";
+        m_apiPaths[kPathMainQuery] = "/api/v1/verification/query";
     }
     BuildList();
     CRZBaseDlg::OnInitDialog();
@@ -106,7 +106,7 @@ void CRZTMSVerificationListDlg::BuildList()
         list->table_name = m_tableName;
         list->displayname = "核销记录列表:";
         list->fmt |= 0x20041130;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         list->name_rc.SetRect(kVerificationLeft, kVerificationGridTop - 24, kVerificationLeft + 120,
                               kVerificationGridTop);
         list->value_rc.SetRect(kVerificationLeft, kVerificationGridTop, W - 14,
@@ -148,7 +148,7 @@ void CRZTMSVerificationListDlg::QueryRecords()
     else
         return;
     params.AddChild("order_type", m_record.GetValue("order_type").str());
-    SendQuery(m_apiPaths[0], m_mainListName, &params, 0, GetPageSize(), 1);
+    SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, GetPageSize(), 1);
 }
 
 void CRZTMSVerificationListDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
@@ -171,7 +171,7 @@ void CRZTMSVerificationListDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable
             continue;
         for (const VerificationCellColour& cell : kVerificationCells) {
             if (column->Name() == cell.column) {
-                grid->SetItemTextColor(rowId, index, kVerificationCellText);
+                grid->SetItemTextColor(rowId, index, kPaletteText);
                 grid->SetItemBkColor(rowId, index, cell.background);
             }
         }

@@ -24,7 +24,7 @@ CRZTrackingListMgSubDlg::CRZTrackingListMgSubDlg(CWnd* pParentWnd) : CRZMainClie
 {
     m_tableName = "RZ_TRACKING_LIST";
     m_mainListName = kMainList;
-    m_apiPaths[0] = "/api/queryTrack";
+    m_apiPaths[kPathMainQuery] = "/api/queryTrack";
     m_pagingMode = 1;
 }
 

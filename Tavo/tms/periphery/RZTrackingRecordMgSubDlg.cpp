@@ -25,7 +25,7 @@ CRZTrackingRecordMgSubDlg::CRZTrackingRecordMgSubDlg(CWnd* pParentWnd) : CRZMain
     m_tableName = "RZ_TRACKING_RD";
     m_mainListName = kMainList;
     m_stateField = "status";
-    m_apiPaths[0] = "/api/queryTrackingRd";
+    m_apiPaths[kPathMainQuery] = "/api/queryTrackingRd";
     m_pagingMode = 1;
 }
 
@@ -52,7 +52,7 @@ void CRZTrackingRecordMgSubDlg::SetupEditableColumns(CControlItem* list)
     for (CControlItem* column : list->GetChildren()) {
         if (column->name == "t_number" || column->name == "vehicle_number") {
             column->type = "edit";
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }

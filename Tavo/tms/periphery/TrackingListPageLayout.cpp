@@ -49,7 +49,7 @@ CControlItem* PlaceTrackingList(CRZMainClientSubDlg& page, const TrackingListLay
         item->namealign = kTrackingCaptionAlign;
         if (std::string_view(field.kind) == "combo") {
             if (std::string_view(field.name) == "vehicle_number")
-                item->fmt |= 0x8;
+                item->fmt |= kFmtComboEmptyEntry;
             item->table_code_item_name = "id";
             item->table_descr_item_name = field.name;
         }

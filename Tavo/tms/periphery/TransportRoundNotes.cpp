@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -28,7 +29,7 @@ struct RoundNoteField {
     const char* name;
     const char* caption = nullptr; // replaces the UI table's caption when set
     const char* kind = "edit";
-    UINT fmt = 0x1000;
+    UINT fmt = kFmtFramed;
     const char* defaultValue = nullptr;
     int valueWidth = 0; // 0: the grid cell's value width
 };
@@ -113,9 +114,9 @@ class RoundNoteBuilder
         m_root->value_font_size = 11;
         m_root->value_font_weight = 800;
         m_root->bk_color = m_background;
-        m_root->text_color = CRZTMSDrayageOrderDlg::kNoteTextColor;
-        m_root->namealign = 0x40000000;
-        m_root->valuealign = 0x40000000;
+        m_root->text_color = kPaletteTitleText;
+        m_root->namealign = kAlignCenter;
+        m_root->valuealign = kAlignCenter;
         m_root->owner = &m_dlg;
         m_root->name_rc.SetRect(0, 0, m_W, 0);
         m_root->value_rc.SetRect(kL, kT, m_W - kL, m_H - CRZTMSDrayageOrderDlg::kBottomBand - 40);
@@ -169,7 +170,7 @@ class RoundNoteBuilder
         title->value_rc = title->name_rc;
         title->name_font_size = 18;
         title->name_font_weight = 600;
-        title->namealign = 0x40000000;
+        title->namealign = kAlignCenter;
         title->displayname = DepartmentNoteTitle(m_pickup ? "【提货单】" : "【送货单】");
         m_root->AddChild(title);
     }
@@ -204,8 +205,8 @@ class RoundNoteBuilder
         shared->type = "combo";
         shared->db_type = "string";
         shared->length = 16;
-        shared->fmt = 0x202;
-        shared->valuealign = 0x10000000;
+        shared->fmt = kFmtCoded | kFmtReadOnly;
+        shared->valuealign = kAlignLeft;
         shared->name_rc.SetRect(x, y, x + kLW1 + 20, y + kR);
         shared->value_rc.SetRect(x + kLW1 + 20, y, x + kLW1 + 20 + kVW1, y + kR);
         if (!m_pickup)
@@ -222,13 +223,13 @@ class RoundNoteBuilder
         CControlItem* time = Place({"d_time", m_pickup ? "提货日期:" : nullptr, "datetime", 0}, x, y, kLW1,
                                    kLW1 + kVW1 + RoundTimeWidening(), !m_pickup, &x);
         time->default_value = FormatDateTimeOffset(0).c_str();
-        time->valuealign = 0x10000000;
-        Place({"b_number", nullptr, "edit", 0x200}, x, y, kLW1, kVW1, true, &x)->valuealign = 0x10000000;
+        time->valuealign = kAlignLeft;
+        Place({"b_number", nullptr, "edit", 0x200}, x, y, kLW1, kVW1, true, &x)->valuealign = kAlignLeft;
         SharedType(x, y);
         x += kLW1 + 20 + kVW1;
         Place({"v_source", nullptr, "combo", 0x200}, x, y, kLW1, kVW1 - 30, true, &x);
         Place({"t_number", nullptr, "edit", 0}, m_W - kX0 - kLW1 - kVW1, y, kLW1, kVW1, true)->valuealign =
-            0x20000000;
+            kAlignRight;
     }
 
     // Fields from column 0 at the pitch P; a field's own value width may span more cells.
@@ -252,7 +253,7 @@ class RoundNoteBuilder
         const RoundNoteField carrier{"carrier", nullptr, "combo", 0x1000};
         const RoundNoteField phone{"d_phone"};
         if (RoundDriverLeads()) {
-            driver.fmt = 0x41000;
+            driver.fmt = kFmtFramed | kFmtColumnList;
             driver.defaultValue = "driver_name|vehicle_number";
             vehicle.fmt = m_pickup ? 0x1000u : 0x1001000u;
             vehicle.defaultValue = nullptr;
@@ -333,7 +334,7 @@ class RoundNoteBuilder
             child->line_color = m_background;
             child->focus_bk_color = m_dlg.m_selectColor;
             if (child->name != "title")
-                child->namealign = 0x40000000;
+                child->namealign = kAlignCenter;
         }
         m_dlg.m_backgroundColor = m_background;
     }
@@ -352,9 +353,9 @@ class RoundNoteBuilder
         // Ruled, with totals; its columns are the UI table's (or the user's layout of it), so it
         // leaves out the mark by which a grid asks the editor for columns of its own, which the
         // editor has only for drayage goods.
-        list->fmt = 0x1010;
-        list->namealign = 0x10000000;
-        list->valuealign = 0x40000000;
+        list->fmt = kFmtNumeric | kFmtFramed;
+        list->namealign = kAlignLeft;
+        list->valuealign = kAlignCenter;
         list->bk_color = m_background;
         list->line_color = m_dlg.m_frameColor;
         list->value_font_name = "微软雅黑";
@@ -380,7 +381,7 @@ class RoundNoteBuilder
             const int height = button->value_rc.Height();
             button->name_rc.SetRect(x, 14, x + width, 14 + height);
             button->value_rc = button->name_rc;
-            button->fmt |= 0x2000000;
+            button->fmt |= kFmtUnscaled;
         }
     }
 
@@ -394,7 +395,7 @@ class RoundNoteBuilder
                                        "【运费】为在货物列表的【运费】栏分别输入的运费的合计！");
         if (notice == nullptr)
             return;
-        notice->fmt |= 0x2000400;
+        notice->fmt |= kFmtNotPrinted | kFmtUnscaled;
         notice->text_color = RGB(254, 0, 0);
         notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
     }

@@ -253,12 +253,12 @@ void CBatchUploadFileDlg::ListFolderFiles()
 
 int CBatchUploadFileDlg::OnCommandId(int code, int id)
 {
-    if (id != 1346)
+    if (id != kCmdUploadPictures)
         return CRZBaseDlg::OnCommandId(code, id);
     // A finished run is repeated from a fresh listing of the folder.
     if (m_nextFile >= m_files.size())
         ListFolderFiles();
-    EnableItemById(1346, FALSE);
+    EnableItemById(kCmdUploadPictures, FALSE);
     SetTimer(kRunTimer, 1000, nullptr);
     return 1;
 }
@@ -308,7 +308,7 @@ void CBatchUploadFileDlg::RunSteps()
             KillTimer(kRunTimer);
             m_busy = 0;
             // The run can be repeated, for the files that failed or were added meanwhile.
-            EnableItemById(1346, TRUE);
+            EnableItemById(kCmdUploadPictures, TRUE);
             return;
         }
     }
@@ -319,7 +319,7 @@ void CBatchUploadFileDlg::ShowReply()
     CString text;
     {
         std::lock_guard<std::mutex> hold(m_replyLock);
-        if (m_reply.GetChildValue("code") == "0")
+        if (ReplySucceeded(&m_reply))
             text = "完成";
         else
             text = BatchGbk(m_reply.GetChildValue("msg").c_str());

@@ -8,9 +8,9 @@ CFleetDlg::CFleetDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "车队信息";
     m_tableName = "FLEET";
-    m_apiPaths[0] = "/api/queryFleet";
-    m_apiPaths[2] = "/api/insertFleet";
-    m_apiPaths[4] = "/api/updateFleet";
+    m_apiPaths[kPathMainQuery] = "/api/queryFleet";
+    m_apiPaths[kPathInsert] = "/api/insertFleet";
+    m_apiPaths[kPathUpdate] = "/api/updateFleet";
     m_buttonMargin[3] = 50;
 }
 

@@ -17,7 +17,8 @@ constexpr int kFleetQueryY = 8;
 constexpr int kFleetRowHeight = 32;
 constexpr int kFleetListY = kFleetQueryY + 45 + 28;
 
-constexpr TmsToolButton kFleetTools[] = {{1900, "新建", "fleet_insert"}, {1903, "删除", "fleet_delete"}};
+constexpr TmsToolButton kFleetTools[] = {{kCmdNew, "新建", "fleet_insert"},
+                                         {kCmdDelete, "删除", "fleet_delete"}};
 
 } // namespace
 
@@ -25,8 +26,8 @@ CFleetMgSubDlg::CFleetMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWn
 {
     m_tableName = "FLEET";
     m_mainListName = kFleetList;
-    m_apiPaths[0] = "/api/queryFleet";
-    m_apiPaths[9] = "/api/deleteFleet";
+    m_apiPaths[kPathMainQuery] = "/api/queryFleet";
+    m_apiPaths[kPathDelete] = "/api/deleteFleet";
     // Any fleet may be deleted; none is invalidated first.
     m_deleteInvalidOnly = false;
     m_pagingMode = 1;
@@ -87,7 +88,7 @@ void CFleetMgSubDlg::UpdateButtons()
     int count = grid != nullptr ? grid->GetCheckedCount() : 0;
     if (count == 0 && grid != nullptr && grid->GetSelectedItem() != 0)
         count = 1;
-    EnableItemById(1903, count > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, count > 0 ? TRUE : FALSE);
 }
 
 void CFleetMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

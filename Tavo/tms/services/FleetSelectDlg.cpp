@@ -9,7 +9,7 @@ CFleetSelectDlg::CFleetSelectDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
     m_captionText = "车队选择";
     m_tableName = "FLEET";
     m_mainListName = kFleetList;
-    m_apiPaths[0] = "/api/queryFleet";
+    m_apiPaths[kPathMainQuery] = "/api/queryFleet";
     m_pagingMode = 0;
     m_buttonMargin[0] = 10;
     m_buttonMargin[2] = 0;
@@ -24,7 +24,7 @@ BOOL CFleetSelectDlg::OnInitDialog()
     m_pageSize = 100;
     CAPPParamItem params;
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    SendQuery(m_apiPaths[0], kFleetList, &params, 0, 100, 1);
+    SendQuery(m_apiPaths[kPathMainQuery], kFleetList, &params, 0, 100, 1);
     return TRUE;
 }
 
@@ -52,7 +52,7 @@ void CFleetSelectDlg::TakeCurrentRow()
 
 int CFleetSelectDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911)
+    if (id == kCmdOk)
         TakeCurrentRow();
     return CRZBaseDlg::OnCommandId(code, id);
 }
@@ -68,6 +68,6 @@ void CFleetSelectDlg::OnListActivate(int /*code*/, int listId)
 
 void CFleetSelectDlg::UpdateButtons()
 {
-    EnableItemById(1905, TRUE);
-    EnableItemById(1911, GetMainListControl() != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdCancel, TRUE);
+    EnableItemById(kCmdOk, GetMainListControl() != nullptr ? TRUE : FALSE);
 }

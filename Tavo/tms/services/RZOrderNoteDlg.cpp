@@ -12,10 +12,9 @@ constexpr int kNoteMargin = 20;
 constexpr int kNoteCaption = 60;
 constexpr int kNoteLevelWidth = 200;
 // Pick-only combo.
-constexpr UINT kNoteLevelFlags = 0x1202;
+constexpr UINT kNoteLevelFlags = kFmtCoded | kFmtReadOnly | kFmtFramed;
 // Multi-line text in which Enter starts a new line instead of moving on.
-constexpr UINT kNoteRemarkFlags = 0x3000;
-constexpr UINT kNoteWrapAlign = 0x8000000;
+constexpr UINT kNoteRemarkFlags = kFmtFramed | kFmtEnterBreaksLine;
 
 } // namespace
 
@@ -31,14 +30,14 @@ void CRZOrderNoteDlg::ApplyNoteKind()
     const OrderNoteKind* kind = FindOrderNoteKind(m_tableName.str().c_str());
     if (kind == nullptr)
         return;
-    m_apiPaths[0] = kind->queryPath;
-    m_apiPaths[2] = kind->insertPath;
-    m_apiPaths[4] = kind->updatePath;
+    m_apiPaths[kPathMainQuery] = kind->queryPath;
+    m_apiPaths[kPathInsert] = kind->insertPath;
+    m_apiPaths[kPathUpdate] = kind->updatePath;
 }
 
 void CRZOrderNoteDlg::SaveForm(int code, int id)
 {
-    if (m_apiPaths[2].IsEmpty())
+    if (m_apiPaths[kPathInsert].IsEmpty())
         return;
     CRZBaseDlg::SaveForm(code, id);
 }
@@ -87,7 +86,7 @@ void CRZOrderNoteDlg::BuildLayout()
     level->name = "level";
     (void)ApplyColumnDef(level, table, "combo", kNoteMargin, T, kNoteCaption, kNoteLevelWidth, R, true);
     level->fmt |= kNoteLevelFlags;
-    level->namealign = 0x20000000;
+    level->namealign = kAlignRight;
     level->value = "2";
     level->default_value = "2";
     if (!form->AddChild(level))
@@ -99,8 +98,8 @@ void CRZOrderNoteDlg::BuildLayout()
     if (const CControlItem* column = table != nullptr ? table->FindColumn("remark") : nullptr)
         remark->length = column->length;
     remark->fmt |= kNoteRemarkFlags;
-    remark->valuealign = kNoteWrapAlign;
-    remark->namealign = 0x22000000;
+    remark->valuealign = kAlignMultiLine;
+    remark->namealign = kAlignTop | kAlignRight;
     if (!form->AddChild(remark))
         delete remark;
 

@@ -9,8 +9,8 @@ namespace
 {
 
 constexpr int kNoteListRowHeight = 140;
-constexpr UINT kNoteListWrapLeft = 0x19000000;
-constexpr UINT kNoteListTimeLeft = 0x18000000;
+constexpr UINT kNoteListWrapLeft = kAlignBottom | kAlignMultiLine | kAlignLeft;
+constexpr UINT kNoteListTimeLeft = kAlignMultiLine | kAlignLeft;
 
 } // namespace
 
@@ -29,10 +29,10 @@ void CRZOrderNoteListDlg::ApplyNoteKind()
     const OrderNoteKind* kind = FindOrderNoteKind(m_tableName.str().c_str());
     if (kind == nullptr)
         return;
-    m_apiPaths[0] = kind->queryPath;
-    m_apiPaths[2] = kind->insertPath;
-    m_apiPaths[4] = kind->updatePath;
-    m_apiPaths[9] = kind->deletePath;
+    m_apiPaths[kPathMainQuery] = kind->queryPath;
+    m_apiPaths[kPathInsert] = kind->insertPath;
+    m_apiPaths[kPathUpdate] = kind->updatePath;
+    m_apiPaths[kPathDelete] = kind->deletePath;
     m_ownerField = kind->ownerField;
 }
 
@@ -64,8 +64,8 @@ void CRZOrderNoteListDlg::BuildLayout()
     // One column set serves both kinds: the two note tables have the same columns.
     list->ui_table = "ui_table_dispatch_note";
     list->table_name = m_tableName;
-    list->fmt |= 0x1000;
-    list->namealign = 0x10000000;
+    list->fmt |= kFmtFramed;
+    list->namealign = kAlignLeft;
     list->grid_color = RGB(22, 127, 175);
     list->name_rc.SetRect(L, T + 32, L, T + 32);
     list->value_rc.SetRect(L, T + 32, W - L, H - T - 32);
@@ -81,12 +81,12 @@ void CRZOrderNoteListDlg::BuildLayout()
 
 void CRZOrderNoteListDlg::QueryNotes()
 {
-    if (m_ownerField.IsEmpty() || m_apiPaths[0].IsEmpty())
+    if (m_ownerField.IsEmpty() || m_apiPaths[kPathMainQuery].IsEmpty())
         return;
     const CString owner = m_record.GetValue(m_ownerField);
     if (owner.IsEmpty())
         return;
     CAPPParamItem params;
     params.AddChild(m_ownerField.str(), owner.str());
-    SendQuery(m_apiPaths[0], kNoteList, &params, 0, GetPageSize(), 0);
+    SendQuery(m_apiPaths[kPathMainQuery], kNoteList, &params, 0, GetPageSize(), 0);
 }

@@ -40,7 +40,7 @@ CRZTMSArrivedTransportOrderMgSubDlg::CRZTMSArrivedTransportOrderMgSubDlg(CWnd* p
     m_tableName = "RZ_TRANSPORT_ORDER";
     m_mainListName = kList;
     m_stateField = "transport_order_state";
-    m_apiPaths[0] = "/api/queryInboundRZTransportOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryInboundRZTransportOrder";
     m_arrivalPath = "/api/arrivedInboundRZTransportOrder";
     m_cancelArrivalPath = "/api/unarrivedInboundRZTransportOrder";
     m_profileSection = "/tms/arrived_transport_order_mg";
@@ -103,7 +103,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
             }
             const int next = ApplyColumnDef(item, fields, field.kind, x, t,
                                             caption(field.name, field.captionWidth), value, h, true);
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
             if (field.kind == std::string("edit"))
                 item->length = 64;
             else
@@ -138,7 +138,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
         list->table_name = m_tableName;
         list->displayname = "到车记录:";
         list->fmt = 0x20001130;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         PlaceQueryItem(list, kArrivedX, kArrivedListY + row.drop);
         AddItem(list);
         MakeItemWindow(list);
@@ -165,9 +165,9 @@ void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
     // The step after 运输跟踪 is 8 px larger; 取消到付结清 is 40 px wider than the others.
     const int afterTracking = HasPermission("track_new") ? 8 : 0;
     const ListToolbarButton buttons[] = {
-        {1910, "运输跟踪", "track_new"},
-        {1921, "到货确认", "rz_inbound_transport_ordr_arrived", afterTracking},
-        {1922, "取消到货", "rz_inbound_transport_order_cancel_arrived"},
+        {kCmdTrack, "运输跟踪", "track_new"},
+        {kCmdConfirmArrival, "到货确认", "rz_inbound_transport_ordr_arrived", afterTracking},
+        {kCmdCancelArrival, "取消到货", "rz_inbound_transport_order_cancel_arrived"},
         {1810, "到付核销", "verification_arrived_collect"},
         {1811, "到付结清", "close_arrived_collect"},
         {1812, "取消到付结清", "unclose_arrived_collect", 0, 40},
@@ -185,13 +185,13 @@ void CRZTMSArrivedTransportOrderMgSubDlg::UpdateButtons()
     int verified = 0;
     (void)CountSelectedByState(invalid, loaded, working, arrived, verified);
     // The counting enables the tracking button for a current row; on this page it never is.
-    EnableItemById(1910, FALSE);
-    EnableItemById(1977, working > 0 || loaded > 0 ? TRUE : FALSE);
-    EnableItemById(1921, working > 0 ? TRUE : FALSE);
-    EnableItemById(1922, arrived > 0 ? TRUE : FALSE);
-    EnableItemById(1903, invalid > 0 ? TRUE : FALSE);
-    EnableItemById(1451, loaded > 0 ? TRUE : FALSE);
-    EnableItemById(1452, working > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdTrack, FALSE);
+    EnableItemById(kCmdInvalidateEntry, working > 0 || loaded > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdConfirmArrival, working > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdCancelArrival, arrived > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, invalid > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDepart, loaded > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdUndepart, working > 0 ? TRUE : FALSE);
     const CRZTable* row = CurrentRow();
     const bool closed = row != nullptr && row->GetValue("is_collect_closed") == "1";
     EnableItemById(1810, row != nullptr && !closed ? TRUE : FALSE);

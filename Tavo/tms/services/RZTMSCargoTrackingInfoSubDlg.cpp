@@ -25,7 +25,6 @@
 namespace
 {
 
-constexpr int kCargoSearchCommand = 1978;
 constexpr int kCargoReceiptCommand = 1418;
 constexpr const char* kCargoDetailKinds = "receipt|fee|finance|rpc|goods|transport";
 
@@ -53,7 +52,7 @@ CRZTMSCargoTrackingInfoSubDlg::CRZTMSCargoTrackingInfoSubDlg(CWnd* pParentWnd)
     : CMyDialog(kScrollViewTemplateId, pParentWnd)
 {
     m_tableName = kForm;
-    m_apiPaths[0] = "/api/queryRZSOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 10;
     m_buttonMargin[2] = 10;
@@ -72,7 +71,7 @@ BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
                 continue;
             }
             child->bk_color = m_backgroundColor;
-            child->fmt |= 0x80;
+            child->fmt |= kFmtTransparent;
             child->text_color = child->name == "total_fee" ? RGB(200, 0, 0) : RGB(0, 0, 200);
         }
         if (CControlItem* number = form->FindItemSz("number"))
@@ -113,7 +112,7 @@ BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
 
 int CRZTMSCargoTrackingInfoSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kCargoSearchCommand) {
+    if (id == kCmdQuery) {
         Search();
         return 1;
     }
@@ -134,9 +133,9 @@ void CRZTMSCargoTrackingInfoSubDlg::Search()
         const CString department = CargoUserDepartment();
         params.AddChild("department_id", IsPositiveIntString(department.str()) ? department.str() : "0");
     }
-    EnableItemById(kCargoSearchCommand, FALSE);
+    EnableItemById(kCmdQuery, FALSE);
     if (SendQuery("/api/queryRZShippingOrder", kCheckList, &params, 0, GetPageSize(), 0) != 0)
-        EnableItemById(kCargoSearchCommand, TRUE);
+        EnableItemById(kCmdQuery, TRUE);
 }
 
 void CRZTMSCargoTrackingInfoSubDlg::OnItemChanged(int /*code*/, int id)
@@ -176,9 +175,9 @@ void CRZTMSCargoTrackingInfoSubDlg::QueryWaybillDetail()
         params.AddChild("number", number.str());
     else
         return;
-    m_apiPaths[0] = m_otherDepartment ? "/api/queryDCSOrder" : "/api/queryRZSOrder";
+    m_apiPaths[kPathMainQuery] = m_otherDepartment ? "/api/queryDCSOrder" : "/api/queryRZSOrder";
     params.AddChild("rz_query_type", kCargoDetailKinds);
-    SendQuery(m_apiPaths[0], kForm, &params, 0, 1, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kForm, &params, 0, 1, kFlagQuiet);
 }
 
 void CRZTMSCargoTrackingInfoSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)

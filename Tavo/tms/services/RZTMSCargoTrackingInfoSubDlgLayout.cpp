@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -17,11 +18,7 @@
 namespace
 {
 
-constexpr COLORREF kCargoListFrame = RGB(210, 210, 210);
 constexpr COLORREF kCargoListText = RGB(32, 32, 32);
-constexpr COLORREF kCargoBarBack = RGB(192, 192, 192);
-constexpr COLORREF kCargoBarText = RGB(0, 0, 255);
-constexpr UINT kCargoReadOnly = 0x200;
 
 constexpr const char* kCargoCheckColumns[] = {
     "accept_date",       "number",          "dest_station",      "goods_name",     "package_name", "piece",
@@ -44,7 +41,7 @@ CControlItem* MakeCargoList(const char* name, const char* table, const char* uiT
     CControlItem* list = MakeCargoItem(name, caption, "list", "table");
     list->table_name = table;
     list->ui_table = uiTable;
-    list->line_color = kCargoListFrame;
+    list->line_color = kPaletteGridLine;
     return list;
 }
 
@@ -130,8 +127,8 @@ void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
     const auto edit = [&](const char* name, const char* caption, int length) {
         CControlItem* item = MakeCargoItem(name, caption, "edit", "string");
         item->length = length;
-        item->fmt |= 0x1000;
-        item->namealign = 0x20000000;
+        item->fmt |= kFmtFramed;
+        item->namealign = kAlignRight;
         item->bk_color = RGB(255, 255, 255);
         return item;
     };
@@ -139,9 +136,9 @@ void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
         CControlItem* item = MakeCargoItem(name, caption, "combo", "string");
         item->table_code_item_name = "id";
         item->table_descr_item_name = display;
-        item->fmt |= 0x1008;
+        item->fmt |= kFmtComboEmptyEntry | kFmtFramed;
         item->fmt2 |= 0x800000;
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
         item->length = 32;
         return item;
     };
@@ -155,7 +152,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
     station->table_name = "RZ_DEST_STATION";
     station->table_code_item_name = "id";
     station->table_descr_item_name = "name";
-    station->fmt |= 0x1008;
+    station->fmt |= kFmtComboEmptyEntry | kFmtFramed;
     place(station, M, M + v, M + v + 100, T + 30);
     for (CControlItem* item : {number, consignor, consignorPhone, station})
         if (!bar->AddChild(item))
@@ -209,9 +206,9 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
     const int F = m_formBottom;
     CControlItem* bar = MakeCargoItem("bar", "运输信息", "bar", "");
     bar->name_rc.SetRect(M, F + 40, W - 24 - M, F + 70);
-    bar->bk_color = kCargoBarBack;
-    bar->text_color = kCargoBarText;
-    bar->namealign = 0x10000000;
+    bar->bk_color = kPaletteBarBack;
+    bar->text_color = kPaletteBarText;
+    bar->namealign = kAlignLeft;
     AddItem(bar);
 
     CControlItem* form = FindItem(kForm);
@@ -243,14 +240,14 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
         CControlItem* item = MakeCargoItem(column.name, column.caption, "", "string");
         const std::string name = column.name;
         item->name_rc.SetRect(0, 0, column.width, name == "number" || name == "dispatch_station_name" ? 26 : 0);
-        item->namealign = 0x40000000;
-        item->valuealign = 0x40000000;
+        item->namealign = kAlignCenter;
+        item->valuealign = kAlignCenter;
         item->text_color = m_textColor;
         if (name == "total_fee")
             item->db_type = "float";
         if (name == "number") {
             item->type = "edit";
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
         }
         if (column.lookupType != nullptr) {
             item->table_name = "RZ_CONSTANT";
@@ -258,7 +255,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
             item->table_descr_item_name = "descr";
             item->table_type_item_name = "type";
             item->table_type_item_value = column.lookupType;
-            item->fmt |= 0x2;
+            item->fmt |= kFmtCoded;
         }
         if (!legs->AddChild(item))
             delete item;
@@ -314,8 +311,8 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
         if (field.name == nullptr || form == nullptr)
             return;
         CControlItem* item = MakeCargoItem(field.name, field.caption, "edit", field.dbType);
-        item->fmt |= kCargoReadOnly;
-        item->namealign = 0x10000000;
+        item->fmt |= kFmtReadOnly;
+        item->namealign = kAlignLeft;
         item->name_rc.SetRect(slotName[field.slot][0], top, slotName[field.slot][1], top + 30);
         item->value_rc.SetRect(slotValue[field.slot][0], top, slotValue[field.slot][1], top + 30);
         if (!form->AddChild(item))
@@ -324,9 +321,9 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
     for (const Section& section : sections) {
         CControlItem* bar = MakeCargoItem("bar", section.caption, "bar", "");
         bar->name_rc.SetRect(M, section.top, W - 24 - M, section.top + 30);
-        bar->bk_color = kCargoBarBack;
-        bar->text_color = kCargoBarText;
-        bar->namealign = 0x10000000;
+        bar->bk_color = kPaletteBarBack;
+        bar->text_color = kPaletteBarText;
+        bar->namealign = kAlignLeft;
         AddItem(bar);
         for (const Field& field : section.row1)
             addField(field, section.top + 37);
@@ -342,8 +339,8 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
     count->value_font_size = 12;
     count->value_font_weight = 500;
     count->text_color = RGB(10, 10, 10);
-    count->namealign = 0x10000000;
-    count->fmt |= kCargoReadOnly;
+    count->namealign = kAlignLeft;
+    count->fmt |= kFmtReadOnly;
     count->default_value = countText;
     count->value = countText;
     AddItem(count);

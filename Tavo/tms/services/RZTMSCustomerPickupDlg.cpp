@@ -1,5 +1,6 @@
 #include "Tavo/tms/services/RZTMSCustomerPickupDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -16,9 +17,6 @@ namespace
 {
 
 constexpr int kPickupRow = 30;
-constexpr COLORREF kPickupRed = RGB(254, 0, 0);
-constexpr UINT kPickupReadOnly = 0x200;
-constexpr UINT kPickupByCode = 0x2;
 constexpr int kPickupBoxWidth = 24;
 
 // How a field of the form looks: read-only, shown by code, red caption or value, wider.
@@ -55,8 +53,8 @@ CRZTMSCustomerPickupDlg::CRZTMSCustomerPickupDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_stateField = "shipping_order_state";
     m_profileSection = "custom_pickup";
     m_queryType = "fee|receipt";
-    m_apiPaths[0] = "/api/queryRZSOrder";
-    m_apiPaths[4] = "/api/takeDCSOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
+    m_apiPaths[kPathUpdate] = "/api/takeDCSOrder";
     m_dcMode = 1;
     m_buttonMargin[3] = 50;
 }
@@ -80,8 +78,8 @@ BOOL CRZTMSCustomerPickupDlg::OnInitDialog()
         m_record.SetValue("collection_fee_op_date", today);
         m_tableName = "RZ_SHIPPING_ORDER";
     }
-    m_apiPaths[0] = m_dcMode ? "/api/queryDCSOrder" : "/api/queryRZSOrder";
-    m_apiPaths[4] = m_dcMode ? "/api/takeDCSOrder" : "/api/takeRZSOrder";
+    m_apiPaths[kPathMainQuery] = m_dcMode ? "/api/queryDCSOrder" : "/api/queryRZSOrder";
+    m_apiPaths[kPathUpdate] = m_dcMode ? "/api/takeDCSOrder" : "/api/takeRZSOrder";
     BuildForm();
     m_captionText = IsTakeMode() ? "新建客户自提" : "客户自提信息";
     CRZBaseDlg::OnInitDialog();
@@ -165,13 +163,13 @@ void CRZTMSCustomerPickupDlg::BuildForm()
                 item->db_type = field.valueKind;
             // A recorded pickup is only shown: nothing of it can be typed again.
             if ((field.look & kPickupShownOnly) != 0 || ((field.look & kPickupTakeOnly) != 0 && !take))
-                item->fmt |= kPickupReadOnly;
+                item->fmt |= kFmtReadOnly;
             if ((field.look & kPickupCoded) != 0)
-                item->fmt |= kPickupByCode;
+                item->fmt |= kFmtCoded;
             if ((field.look & kPickupRedCaption) != 0)
-                ItemTextColor(*item) = kPickupRed;
+                ItemTextColor(*item) = kPaletteMarkedCaption;
             if ((field.look & kPickupRedValue) != 0)
-                item->value_color = kPickupRed;
+                item->value_color = kPaletteMarkedCaption;
             if (!form->AddChild(item))
                 delete item;
         }
@@ -254,13 +252,13 @@ void CRZTMSCustomerPickupDlg::OnItemChanged(int /*code*/, int id)
 void CRZTMSCustomerPickupDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    EnableItemById(1901, IsTakeMode() ? TRUE : FALSE);
+    EnableItemById(kCmdSave, IsTakeMode() ? TRUE : FALSE);
 }
 
 int CRZTMSCustomerPickupDlg::OnCommandId(int code, int id)
 {
     // A recorded pickup is never posted again, whatever reaches the dialog.
-    if (id == 1901 && !IsTakeMode())
+    if (id == kCmdSave && !IsTakeMode())
         return 1;
     return CRZBaseDlg::OnCommandId(code, id);
 }

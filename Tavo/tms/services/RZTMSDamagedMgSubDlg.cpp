@@ -24,16 +24,16 @@ constexpr int kDamagedRowHeight = 32;
 constexpr int kDamagedListY = kDamagedY + 45 + kListCaptionHeight;
 
 const ListToolbarButton kDamagedButtons[] = {
-    {1977, "作废", "rz_damaged_invalid"},
-    {1903, "删除", "rz_damaged_delete"},
-    {1548, "审核", "rz_damaged_verify", 20},
-    {1544, "取消审核", "rz_damaged_unverify"},
-    {1439, "修复", "rz_damaged_repair", 4},
-    {1440, "取消修复", "rz_damaged_unrepair"},
-    {1441, "返厂", "rz_damaged_back"},
-    {1442, "取消返厂", "rz_damaged_unback"},
-    {1443, "理赔", "rz_damaged_claim"},
-    {1444, "取消理赔", "rz_damaged_unclaim"},
+    {kCmdInvalidateEntry, "作废", "rz_damaged_invalid"},
+    {kCmdDelete, "删除", "rz_damaged_delete"},
+    {kCmdVerify, "审核", "rz_damaged_verify", 20},
+    {kCmdUnverify, "取消审核", "rz_damaged_unverify"},
+    {kCmdRepair, "修复", "rz_damaged_repair", 4},
+    {kCmdCancelRepair, "取消修复", "rz_damaged_unrepair"},
+    {kCmdReturnToFactory, "返厂", "rz_damaged_back"},
+    {kCmdCancelReturn, "取消返厂", "rz_damaged_unback"},
+    {kCmdClaim, "理赔", "rz_damaged_claim"},
+    {kCmdCancelClaim, "取消理赔", "rz_damaged_unclaim"},
 };
 
 // Each toolbar command with the state and processing its record must have ("" any).
@@ -44,10 +44,16 @@ struct DamagedRule {
 };
 
 constexpr DamagedRule kDamagedRules[] = {
-    {1977, "waiting", ""},       {1903, "invalid", ""},       {1548, "waiting", ""},
-    {1544, "verified", ""},      {1439, "verified", "repair"}, {1440, "done", "repair"},
-    {1441, "verified", "back"},  {1442, "done", "back"},       {1443, "verified", "claim"},
-    {1444, "done", "claim"},
+    {kCmdInvalidateEntry, "waiting", ""},
+    {kCmdDelete, "invalid", ""},
+    {kCmdVerify, "waiting", ""},
+    {kCmdUnverify, "verified", ""},
+    {kCmdRepair, "verified", "repair"},
+    {kCmdCancelRepair, "done", "repair"},
+    {kCmdReturnToFactory, "verified", "back"},
+    {kCmdCancelReturn, "done", "back"},
+    {kCmdClaim, "verified", "claim"},
+    {kCmdCancelClaim, "done", "claim"},
 };
 
 // The undo commands (toolbar and menu ids) with their path and action word.
@@ -98,11 +104,11 @@ CRZTMSDamagedMgSubDlg::CRZTMSDamagedMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClien
     m_tableName = "RZ_DAMAGED";
     m_mainListName = kList;
     m_stateField = "damaged_state";
-    m_apiPaths[0] = "/api/queryRZDamaged";
-    m_apiPaths[5] = "/api/invalidRZDamaged";
-    m_apiPaths[9] = "/api/deleteRZDamaged";
-    m_apiPaths[10] = "/api/verifyRZDamaged";
-    m_apiPaths[11] = "/api/unverifyRZDamaged";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDamaged";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZDamaged";
+    m_apiPaths[kPathDelete] = "/api/deleteRZDamaged";
+    m_apiPaths[kPathVerify] = "/api/verifyRZDamaged";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZDamaged";
     m_profileSection = "/tms/damaged_mg";
     m_attachmentType = "damage";
     m_pagingMode = 1;
@@ -225,14 +231,14 @@ void CRZTMSDamagedMgSubDlg::PostDamagedRows(const char* path, const char* state,
 int CRZTMSDamagedMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1548:
-        PostDamagedRows(m_apiPaths[10], "waiting", nullptr, "审核");
+    case kCmdVerify:
+        PostDamagedRows(m_apiPaths[kPathVerify], "waiting", nullptr, "审核");
         return 1;
-    case 1544:
-        PostDamagedRows(m_apiPaths[11], "verified", nullptr, "取消审核");
+    case kCmdUnverify:
+        PostDamagedRows(m_apiPaths[kPathUnverify], "verified", nullptr, "取消审核");
         return 1;
-    case 1977:
-        PostDamagedRows(m_apiPaths[5], "waiting", nullptr, "作废");
+    case kCmdInvalidateEntry:
+        PostDamagedRows(m_apiPaths[kPathInvalidate], "waiting", nullptr, "作废");
         return 1;
     default:
         break;

@@ -59,7 +59,7 @@ CRZTMSDepartureWarehouseMgSubDlg::CRZTMSDepartureWarehouseMgSubDlg(CWnd* pParent
     m_tableName = "RZ_SHIPPING_ORDER";
     m_mainListName = kList;
     m_stateField = "shipping_order_state";
-    m_apiPaths[0] = "/api/queryRZSOrderInventory";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderInventory";
     m_profileSection = "/tms/departure_mg";
     m_pagingMode = 1;
 }
@@ -157,11 +157,11 @@ void CRZTMSDepartureWarehouseMgSubDlg::AddToolbarButtons(CControlItem* list)
     buttons.push_back({1816, "批量自营", "rz_transfer_order_self"});
     if (!outsource && !own) {
         buttons.push_back({1909, "中转", "rz_transfer_order_new"});
-        buttons.push_back({1529, "批中转", "rz_transfer_order_new"});
+        buttons.push_back({kCmdBatchTransfer, "批中转", "rz_transfer_order_new"});
     }
     buttons.push_back({1603, dispatch ? "派车" : "送货", "rz_depart_delivery"});
     buttons.push_back({1578, "转库", "rz_s_order_roll_over"});
-    buttons.push_back({1966, "客户自提", "rz_customer_take"});
+    buttons.push_back({kCmdCustomerPickUp, "客户自提", "rz_customer_take"});
     // The row starts 10 px after the list's caption, which it would otherwise cover.
     (void)PlaceFittedListToolbar(*this, *list, list->name_rc.right + 10, ListToolbarRight(*this, *list), buttons.data(),
                                  buttons.size());

@@ -47,9 +47,9 @@ CRZTMSDifferenceInfoDlg::CRZTMSDifferenceInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(
 {
     m_captionText = "差异信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZDifference";
-    m_apiPaths[2] = "/api/insertRZDifference";
-    m_apiPaths[4] = "/api/updateRZDifference";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDifference";
+    m_apiPaths[kPathInsert] = "/api/insertRZDifference";
+    m_apiPaths[kPathUpdate] = "/api/updateRZDifference";
     m_buttonMargin[3] = 50;
 }
 

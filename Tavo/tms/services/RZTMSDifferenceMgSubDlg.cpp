@@ -17,11 +17,11 @@ constexpr int kDifferenceBarHeight = 40;
 constexpr int kDifferenceListY = kDifferenceY + 45 + kListCaptionHeight;
 
 const ListToolbarButton kDifferenceButtons[] = {
-    {1900, "新建", "rz_difference_new"},
-    {1977, "作废", "rz_difference_invalid"},
-    {1903, "删除", "rz_difference_delete"},
-    {1548, "审核", "rz_difference_verify", 8},
-    {1544, "取消审核", "rz_difference_unverify"},
+    {kCmdNew, "新建", "rz_difference_new"},
+    {kCmdInvalidateEntry, "作废", "rz_difference_invalid"},
+    {kCmdDelete, "删除", "rz_difference_delete"},
+    {kCmdVerify, "审核", "rz_difference_verify", 8},
+    {kCmdUnverify, "取消审核", "rz_difference_unverify"},
 };
 
 } // namespace
@@ -30,11 +30,11 @@ CRZTMSDifferenceMgSubDlg::CRZTMSDifferenceMgSubDlg(CWnd* pParentWnd) : CRZTMSMai
 {
     m_tableName = "RZ_DIFFERENCE";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZDifference";
-    m_apiPaths[5] = "/api/invalidRZDifference";
-    m_apiPaths[9] = "/api/deleteRZDifference";
-    m_apiPaths[10] = "/api/verifyRZDifference";
-    m_apiPaths[11] = "/api/unverifyRZDifference";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDifference";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZDifference";
+    m_apiPaths[kPathDelete] = "/api/deleteRZDifference";
+    m_apiPaths[kPathVerify] = "/api/verifyRZDifference";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZDifference";
     m_profileSection = "/tms/difference_mg";
     m_pagingMode = 1;
 }
@@ -76,7 +76,7 @@ void CRZTMSDifferenceMgSubDlg::OnLayout()
         list->name = kList;
         list->ui_table = "ui_table_rz_difference";
         list->table_name = m_tableName;
-        list->fmt |= 0x20;
+        list->fmt |= kFmtListCheckBoxes;
         PlaceQueryItem(list, kDifferenceX, kDifferenceListY);
         AddItem(list);
         MakeItemWindow(list);

@@ -91,9 +91,9 @@ CRZTMSShippingOrderReceiptMgSubDlg::CRZTMSShippingOrderReceiptMgSubDlg(CWnd* pPa
     m_tableName = "RZ_SHIPPING_ORDER_RECEIPT";
     m_stateField = "receipt_state";
     m_mainListName = kReceiptList;
-    m_apiPaths[0] = "/api/queryRZSOrderReceipt";
-    m_apiPaths[5] = "/api/invalidRZSOrder";
-    m_apiPaths[9] = "/api/deleteRZSOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderReceipt";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZSOrder";
     m_attachmentType = "rz_receipt";
     m_queryType = "";
     m_printType = "receipt_list";
@@ -103,7 +103,7 @@ CRZTMSShippingOrderReceiptMgSubDlg::CRZTMSShippingOrderReceiptMgSubDlg(CWnd* pPa
 BOOL CRZTMSShippingOrderReceiptMgSubDlg::OnInitDialog()
 {
     if (m_dcMode != 0)
-        m_apiPaths[0] = "/api/queryDCSOrderReceipt";
+        m_apiPaths[kPathMainQuery] = "/api/queryDCSOrderReceipt";
     CRZReceiptMgSubDlg::OnInitDialog();
     (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order", GetDialogId());
     (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
@@ -168,7 +168,7 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
             CControlItem* timeType = bar->FindItemSz("time_type");
             if (timeType == nullptr) {
                 timeType = bar->AddItem("time_type", "", "accept_date", "string", "combo", 32);
-                timeType->fmt |= 0x2;
+                timeType->fmt |= kFmtCoded;
                 for (const auto& [code, caption] : kTimeTypes)
                     (void)timeType->AddItem(code, caption, code, "string", "", 32);
             }
@@ -297,8 +297,8 @@ std::vector<CRZTMSShippingOrderReceiptMgSubDlg::ReceiptTool> CRZTMSShippingOrder
         if (HoldsAll(button.rights))
             tools.push_back({button.id, button.caption, "small_button", false});
     tools.push_back({1353, "回单来源", "small_button", true});
-    tools.push_back({1346, "回单上传", "small_button", true});
-    tools.push_back({1998, "打印", "print_button", true});
+    tools.push_back({kCmdUploadPictures, "回单上传", "small_button", true});
+    tools.push_back({kCmdPrintList, "打印", "print_button", true});
     return tools;
 }
 

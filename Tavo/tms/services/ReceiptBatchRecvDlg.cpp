@@ -71,8 +71,8 @@ BOOL CReceiptBatchRecvDlg::OnInitDialog()
     remark->value_rc.SetRect(120, y0 + 56, 320, y0 + 92);
 
     for (CControlItem* item : {date, remark}) {
-        item->fmt |= 0x1000;
-        item->namealign |= 0x20000000;
+        item->fmt |= kFmtFramed;
+        item->namealign |= kAlignRight;
         if (!form->AddChild(item))
             delete item;
     }
@@ -85,7 +85,7 @@ BOOL CReceiptBatchRecvDlg::OnInitDialog()
 
 int CReceiptBatchRecvDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911) {
+    if (id == kCmdOk) {
         if (const CControlItem* date = FindItemIn(kBatchForm, "op_date"))
             m_opDate = date->GetValue();
         if (const CControlItem* remark = FindItemIn(kBatchForm, "remark"))

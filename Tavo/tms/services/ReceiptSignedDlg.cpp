@@ -13,7 +13,6 @@ namespace
 
 constexpr const char* kReceiptForm = "RZ_SHIPPING_ORDER";
 constexpr const char* kSignedFieldsTable = "ui_table_rz_shipping_order";
-constexpr UINT kSignedReadOnly = 0x200;
 constexpr int kSignedRowHeight = 30;
 
 // What each step asks under which column of the waybill table; a null count caption takes the
@@ -103,9 +102,9 @@ void CReceiptSignedDlg::BuildForm()
     const int right = left + k + v;
     int y = 30;
     if (CControlItem* number = field("number", "number", "edit", "单号:", left, y, v))
-        number->fmt |= kSignedReadOnly;
+        number->fmt |= kFmtReadOnly;
     if (CControlItem* descr = field("receipt_descr", "receipt_descr", "edit", "回单要求:", right, y, v))
-        descr->fmt |= kSignedReadOnly;
+        descr->fmt |= kFmtReadOnly;
     y += kSignedRowHeight;
     if (step != nullptr) {
         if (CControlItem* date = field(step->dateColumn, "op_date", "datetime", step->dateCaption, left, y, v)) {
@@ -124,7 +123,7 @@ void CReceiptSignedDlg::BuildForm()
     }
     if (CControlItem* number = field("receipt_number", "receipt_number", "edit", nullptr, left, y, v);
         number != nullptr && m_step != 1)
-        number->fmt |= kSignedReadOnly;
+        number->fmt |= kFmtReadOnly;
     StyleFormItems(form);
     AddOkCancelButtons(true);
 }
@@ -145,7 +144,7 @@ BOOL CReceiptSignedDlg::OnInitDialog()
     ResetItemStates();
     UpdateButtons();
     if (m_step == 2 && m_transferOrder != 0 && HasPermission("rz_transfer_order_verification_new")) {
-        m_apiPaths[0] = "/api/queryRZTransferOrder";
+        m_apiPaths[kPathMainQuery] = "/api/queryRZTransferOrder";
         ReloadRecord("fee|finance");
     }
     if (const CControlItem* count = FindItemIn(kReceiptForm, "number_of_op"); count != nullptr && count->window != nullptr)
@@ -169,7 +168,7 @@ void CReceiptSignedDlg::OnQueryFinished(int code, const char* tag)
 
 int CReceiptSignedDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911) {
+    if (id == kCmdOk) {
         const auto value = [this](const char* name) {
             const CControlItem* item = FindItemIn(kReceiptForm, name);
             return item != nullptr ? item->GetValue() : CString();

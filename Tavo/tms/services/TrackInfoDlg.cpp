@@ -16,11 +16,7 @@ namespace
 constexpr int kTrackInfoLeftMargin = 20;
 constexpr int kTrackInfoButtonBar = 50;
 constexpr int kTrackInfoRow = 32;
-constexpr UINT kTrackInfoFrame = 0x1000;
-constexpr UINT kTrackInfoPickOnly = 0x200;
-constexpr UINT kTrackInfoRequired = 0x400000;
 // The drop-down keeps the constant's code as its value and shows its text.
-constexpr UINT kTrackInfoCodeLookup = 0x2;
 
 struct TrackTimeButton {
     const char* name;
@@ -53,9 +49,9 @@ CTrackInfoDlg::CTrackInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
 {
     m_captionText = "运输跟踪信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryTrack";
-    m_apiPaths[2] = "/api/insertTrack";
-    m_apiPaths[4] = "/api/updateTrack";
+    m_apiPaths[kPathMainQuery] = "/api/queryTrack";
+    m_apiPaths[kPathInsert] = "/api/insertTrack";
+    m_apiPaths[kPathUpdate] = "/api/updateTrack";
     m_buttonMargin[0] = kTrackInfoLeftMargin;
     m_buttonMargin[3] = kTrackInfoButtonBar;
 }
@@ -97,7 +93,7 @@ BOOL CTrackInfoDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("id", m_record.GetValue("id").str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        SendQuery(m_apiPaths[0], kTable, &params, 0, 1, kFlagQuiet);
+        SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, kFlagQuiet);
     } else {
         ApplyTrackTimeType();
     }
@@ -154,11 +150,11 @@ void CTrackInfoDlg::BuildLayout()
     opType->table_descr_item_name = "descr";
     opType->table_type_item_name = "type";
     opType->table_type_item_value = "track_type";
-    opType->valuealign |= kTrackInfoRequired;
-    opType->fmt |= kTrackInfoCodeLookup;
+    opType->valuealign |= kAlignRequired;
+    opType->fmt |= kFmtCoded;
     opType->value = "track";
     if (EntersValues())
-        opType->fmt |= kTrackInfoPickOnly;
+        opType->fmt |= kFmtReadOnly;
     (void)PlaceNameValue(opType, x, y, label, value, kTrackInfoRow);
 
     CControlItem* opTime = MakeTrackField("op_time", "跟踪时间:", "datetime", "string");
@@ -171,7 +167,7 @@ void CTrackInfoDlg::BuildLayout()
     descr->valuealign |= kMultiLineFlag;
 
     for (CControlItem* field : {opType, opTime, descr}) {
-        field->fmt |= kTrackInfoFrame;
+        field->fmt |= kFmtFramed;
         if (!form->AddChild(field))
             delete field;
     }
@@ -209,7 +205,7 @@ int CTrackInfoDlg::OnCommandId(int code, int id)
         UpdateButtons();
         return 1;
     }
-    if (id == 1911 && !CheckRequiredFields())
+    if (id == kCmdOk && !CheckRequiredFields())
         return 1;
     return CRZBaseDlg::OnCommandId(code, id);
 }
@@ -243,7 +239,7 @@ void CTrackInfoDlg::UpdateButtons()
     text.Trim();
     const bool unsaved = m_editNew || m_pendingChanges > 0 ||
                          (form != nullptr && (form->modified_count > 0 || form->modified));
-    EnableItemById(1901, !text.IsEmpty() && unsaved ? TRUE : FALSE);
+    EnableItemById(kCmdSave, !text.IsEmpty() && unsaved ? TRUE : FALSE);
 }
 
 void CTrackInfoDlg::OnSaveFinished(int code, const char* /*tag*/, const char* /*api*/)

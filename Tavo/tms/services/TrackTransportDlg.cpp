@@ -23,10 +23,7 @@ namespace
 
 constexpr int kTransportTrackMargin = 10;
 constexpr int kTransportTrackRow = 30;
-constexpr UINT kTransportTrackFrame = 0x1000;
-constexpr UINT kTransportTrackReadOnly = 0x200;
 constexpr UINT kTransportTrackOwnColumns = 0x100;
-constexpr UINT kTransportTrackChecks = 0x20;
 
 struct TransportTrackField {
     const char* name;
@@ -49,8 +46,8 @@ CTrackTransportDlg::CTrackTransportDlg(CWnd* pParentWnd) : CTrackDlg(pParentWnd)
     m_tableName = kHeader;
     m_stateField = "transport_order_state";
     m_mainListName = kTrackList;
-    m_apiPaths[0] = "/api/queryTrack";
-    m_apiPaths[9] = "/api/deleteTrack";
+    m_apiPaths[kPathMainQuery] = "/api/queryTrack";
+    m_apiPaths[kPathDelete] = "/api/deleteTrack";
     m_buttonMargin[0] = kTransportTrackMargin;
     m_buttonMargin[1] = kTransportTrackMargin;
     m_buttonMargin[2] = kTransportTrackMargin;
@@ -124,13 +121,13 @@ void CTrackTransportDlg::BuildLayout()
             item->name = field.name;
             item->displayname = field.caption;
             item->db_type = "string";
-            item->fmt |= kTransportTrackFrame;
+            item->fmt |= kFmtFramed;
             if (std::string(field.name) == "expect_arrived_time") {
                 item->type = "date";
                 item->value = FormatDateTimeOffset(0);
             } else {
                 item->type = "edit";
-                item->fmt |= kTransportTrackReadOnly;
+                item->fmt |= kFmtReadOnly;
             }
             x = PlaceNameValue(item, x, y + row * kTransportTrackRow, l, v, kTransportTrackRow);
             if (!header->AddChild(item))
@@ -156,13 +153,13 @@ void CTrackTransportDlg::BuildLayout()
     abnormal->displayname = "异常描述:";
     abnormal->type = "edit";
     abnormal->db_type = "string";
-    abnormal->fmt |= kTransportTrackFrame;
+    abnormal->fmt |= kFmtFramed;
     const int abnormalRight = PlaceNameValue(abnormal, m + 120, y + 281, l, 2 * v - 8 + l - bw, kTransportTrackRow);
     AddItem(abnormal);
     AddButtonItem("small_button", "发送短信", 1929, abnormalRight + 8, y + 281 + (kTransportTrackRow - bh) / 2, bw, bh);
 
     CControlItem* goods = MakeTrackList(kGoodsList, "托运单信息列表:", "uk_table_rz_transport_order_relate_goods");
-    goods->fmt |= kTransportTrackOwnColumns | kTransportTrackChecks;
+    goods->fmt |= kTransportTrackOwnColumns | kFmtListCheckBoxes;
     goods->name_rc.SetRect(m, y + 291, m + 120, y + 311);
     goods->value_rc.SetRect(m, y + 311, w - m, h - m_captionHeight - m_buttonMargin[2] - 8);
     if (!header->AddChild(goods)) {
@@ -347,9 +344,9 @@ void CTrackTransportDlg::UpdateButtons()
     const CRZTable* current = grid != nullptr ? GetCurrentRecord(FindItem(kTrackList)) : nullptr;
     // A record needs the order it belongs to; without one it would be an orphan on the service.
     const bool hasOrder = !m_record.GetValue("id").IsEmpty();
-    EnableItemById(1900, grid != nullptr && hasOrder ? TRUE : FALSE);
-    EnableItemById(1938, current != nullptr ? TRUE : FALSE);
-    EnableItemById(1903, current != nullptr && current->GetValue("op_type") == "track" ? TRUE : FALSE);
+    EnableItemById(kCmdNew, grid != nullptr && hasOrder ? TRUE : FALSE);
+    EnableItemById(kCmdModify, current != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, current != nullptr && current->GetValue("op_type") == "track" ? TRUE : FALSE);
 }
 
 void CTrackTransportDlg::OnListActivate(int /*code*/, int listId)
@@ -375,7 +372,7 @@ void CTrackTransportDlg::OpenSelectedTrack()
 int CTrackTransportDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900: {
+    case kCmdNew: {
         if (m_record.GetValue("id").IsEmpty())
             return 1;
         DialogOpenArgs args;
@@ -388,13 +385,13 @@ int CTrackTransportDlg::OnCommandId(int code, int id)
         (void)OpenDialogModal("CTrackInfoDlg", args);
         return 1;
     }
-    case 1938:
+    case kCmdModify:
         OpenSelectedTrack();
         return 1;
-    case 1903:
+    case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
-    case 1929:
+    case kCmdSendSms:
         SendOrderSMS();
         return 1;
     default:
@@ -416,7 +413,7 @@ CString CTrackTransportDlg::DeleteQuestion(const CRZTable& row)
 
 void CTrackTransportDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
-    if (m_apiPaths[9].IsEmpty() || TrackGrid() == nullptr)
+    if (m_apiPaths[kPathDelete].IsEmpty() || TrackGrid() == nullptr)
         return;
     const CRZTable* current = GetCurrentRecord(FindItem(kTrackList));
     if (current == nullptr || current->GetValue("id").IsEmpty())
@@ -425,7 +422,7 @@ void CTrackTransportDlg::DeleteRecord(int /*code*/, int /*id*/)
         return;
     CAPPParamItem params;
     params.AddChild("items", "")->AddChild("item", "")->AddChild("id", current->GetValue("id").str());
-    (void)PostDelete(m_apiPaths[9], kTrackList, &params);
+    (void)PostDelete(m_apiPaths[kPathDelete], kTrackList, &params);
 }
 
 void CTrackTransportDlg::SendOrderSMS()

@@ -21,8 +21,6 @@ namespace
 
 constexpr int kOrderTrackMargin = 10;
 constexpr int kOrderTrackRow = 30;
-constexpr UINT kOrderTrackFrame = 0x1000;
-constexpr UINT kOrderTrackReadOnly = 0x200;
 
 struct OrderTrackField {
     const char* name;
@@ -98,8 +96,8 @@ CTransportTrackInfoDlg::CTransportTrackInfoDlg(CWnd* pParentWnd) : CTrackDlg(pPa
     m_captionText = "运输跟踪信息表";
     m_tableName = "RZ_TRACKING_LIST";
     m_mainListName = kTrackList;
-    m_apiPaths[0] = "/api/queryTrack";
-    m_apiPaths[9] = "/api/deleteTrack";
+    m_apiPaths[kPathMainQuery] = "/api/queryTrack";
+    m_apiPaths[kPathDelete] = "/api/deleteTrack";
     m_buttonMargin[0] = kOrderTrackMargin;
     m_buttonMargin[1] = kOrderTrackMargin;
     m_buttonMargin[2] = kOrderTrackMargin;
@@ -177,13 +175,13 @@ void CTransportTrackInfoDlg::BuildLayout()
                 item->name = field.name;
                 item->displayname = field.caption;
                 item->db_type = "string";
-                item->fmt |= kOrderTrackFrame;
+                item->fmt |= kFmtFramed;
                 if (kind->dateField != nullptr && std::string(field.name) == kind->dateField) {
                     item->type = "date";
                     item->value = FormatDateTimeOffset(0);
                 } else {
                     item->type = "edit";
-                    item->fmt |= kOrderTrackReadOnly;
+                    item->fmt |= kFmtReadOnly;
                 }
                 x = PlaceNameValue(item, x, y + row * kOrderTrackRow, l, v, kOrderTrackRow);
                 if (!header->AddChild(item))
@@ -279,12 +277,12 @@ void CTransportTrackInfoDlg::UpdateButtons()
     const bool grid = tracks != nullptr && dynamic_cast<CMyListCtrl*>(tracks->window) != nullptr;
     const bool selected = grid && GetCurrentRecord(FindItem(kTrackList)) != nullptr;
     // A record needs the order it belongs to; without one it would be an orphan on the service.
-    EnableItemById(1900, grid && !m_orderId.IsEmpty() ? TRUE : FALSE);
-    EnableItemById(1938, selected ? TRUE : FALSE);
-    EnableItemById(1903, selected ? TRUE : FALSE);
+    EnableItemById(kCmdNew, grid && !m_orderId.IsEmpty() ? TRUE : FALSE);
+    EnableItemById(kCmdModify, selected ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, selected ? TRUE : FALSE);
     CControlItem* related = FindItem(kRelatedList);
     const bool relatedRow = related != nullptr && related->window != nullptr && GetCurrentRecord(related) != nullptr;
-    EnableItemById(1947, relatedRow ? TRUE : FALSE);
+    EnableItemById(kCmdRemove, relatedRow ? TRUE : FALSE);
 }
 
 int CTransportTrackInfoDlg::OnCommandId(int code, int id)
@@ -294,7 +292,7 @@ int CTransportTrackInfoDlg::OnCommandId(int code, int id)
     args.width = 320;
     args.height = 400;
     switch (id) {
-    case 1900:
+    case kCmdNew:
         if (m_orderId.IsEmpty())
             return 1;
         args.newRecord = true;
@@ -302,7 +300,7 @@ int CTransportTrackInfoDlg::OnCommandId(int code, int id)
         args.SetField("order_id", m_orderId);
         (void)OpenDialogModal("CTrackInfoDlg", args);
         return 1;
-    case 1938: {
+    case kCmdModify: {
         const CRZTable* current = GetCurrentRecord(FindItem(kTrackList));
         if (current == nullptr)
             return 1;
@@ -310,7 +308,7 @@ int CTransportTrackInfoDlg::OnCommandId(int code, int id)
         (void)OpenDialogModal("CTrackInfoDlg", args);
         return 1;
     }
-    case 1947:
+    case kCmdRemove:
         RemoveSelectedRelatedRow();
         return 1;
     default:

@@ -1,5 +1,7 @@
 #include "Tavo/tms/support/PolicyBillDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -10,7 +12,6 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/support/PolicyPremium.h"
 #include "platform/Shell.h"
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "src/DateTime.h"
 #include "src/Encoding.h"
 #include "src/ParamItem.h"
@@ -24,12 +25,9 @@ namespace
 {
 
 constexpr const char* kPolicyTrialPath = "/api/testZJXLInsurance";
-constexpr COLORREF kPolicyRequired = RGB(255, 0, 0);
-constexpr COLORREF kPolicyRedNotRequired254 = RGB(254, 0, 0);
 constexpr COLORREF kPolicyRedNotRequired253 = RGB(253, 0, 0);
 constexpr COLORREF kPolicyRedNotRequired250 = RGB(250, 0, 0);
 constexpr COLORREF kPolicyBarColor = RGB(160, 160, 160);
-constexpr UINT kPolicyReadOnly = 0x200;
 constexpr UINT kPolicyLookupShown = 0x2;
 constexpr UINT kPolicyShown = 0x1000;
 
@@ -91,9 +89,9 @@ CPolicyBillDlg::CPolicyBillDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
     m_captionText = "保单信息";
     m_tableName = kTable;
     m_stateField = "policy_bill_state";
-    m_apiPaths[0] = "/api/queryPolicyBill";
-    m_apiPaths[2] = "/api/buyInsurance";
-    m_apiPaths[4] = "/api/buyInsurance";
+    m_apiPaths[kPathMainQuery] = "/api/queryPolicyBill";
+    m_apiPaths[kPathInsert] = "/api/buyInsurance";
+    m_apiPaths[kPathUpdate] = "/api/buyInsurance";
     m_buttonMargin[3] = 50;
     const CString web = DialogEnvironment().GetHostUrl("web");
     if (!web.IsEmpty())
@@ -194,15 +192,15 @@ void CPolicyBillDlg::BuildForm()
 
     int y = 10;
     if (CControlItem* name = field("name", "combo", 10, y, N, V, 2 * H)) {
-        name->value_color = kPolicyRequired;
+        name->value_color = kPaletteRequiredCaption;
         name->table_descr_item_name = "name";
         name->name_font_size = name->value_font_size = 14;
         name->name_font_weight = name->value_font_weight = 800;
-        name->fmt |= kPolicyReadOnly;
+        name->fmt |= kFmtReadOnly;
         GetOrAddTableContainer(*name);
     }
     if (CControlItem* number = field("policy_number", "edit", right, y, N / 2, V, 2 * H))
-        number->fmt |= kPolicyReadOnly;
+        number->fmt |= kFmtReadOnly;
     (void)AddButtonItem("buy_insurance_button", "下载保单", 1421, right + N / 2 + V + 4, y + (2 * H - 24) / 2, 70, 24);
     y = 2 * H + 10;
     bar("holder_bar", "投保人信息", y, true);
@@ -211,7 +209,7 @@ void CPolicyBillDlg::BuildForm()
         CControlItem* a = field(left, "edit", 10, y, N, V, H);
         CControlItem* b = field(rightName, "edit", right, y, N, V, H);
         if (a != nullptr)
-            a->fmt |= kPolicyReadOnly;
+            a->fmt |= kFmtReadOnly;
         if (b != nullptr)
             b->fmt |= rightFmt;
         y += H;
@@ -219,7 +217,7 @@ void CPolicyBillDlg::BuildForm()
     };
     const auto wide = [&](const char* name, const CString& value) {
         if (CControlItem* item = field(name, "edit", 10, y, N, N + 2 * V, H)) {
-            item->fmt |= kPolicyReadOnly;
+            item->fmt |= kFmtReadOnly;
             item->default_value = item->value = value;
         }
         y += H;
@@ -227,41 +225,41 @@ void CPolicyBillDlg::BuildForm()
     // The login reply's company texts, in the service's UTF-8 as values are held.
     const CString companyName = PolicySessionText(&CSession::companyName);
     const CString companyAddress = PolicySessionText(&CSession::companyAddress);
-    if (CControlItem* holder = pair("holder_name", "holder_phone", kPolicyReadOnly)) {
-        holder->value_color = kPolicyRequired;
+    if (CControlItem* holder = pair("holder_name", "holder_phone", kFmtReadOnly)) {
+        holder->value_color = kPaletteRequiredCaption;
         holder->default_value = holder->value = companyName;
     }
-    pair("holder_id", "holder_id_type", kPolicyReadOnly | kPolicyLookupShown);
+    pair("holder_id", "holder_id_type", kFmtReadOnly | kPolicyLookupShown);
     wide("holder_address", companyAddress);
     bar("insured_bar", "被保人信息", y, false);
     y += H;
-    if (CControlItem* insured = pair("insured_name", "insured_phone", kPolicyReadOnly))
-        insured->value_color = kPolicyRequired;
-    if (CControlItem* insuredId = pair("insured_id", "insured_id_type", kPolicyReadOnly | kPolicyLookupShown))
+    if (CControlItem* insured = pair("insured_name", "insured_phone", kFmtReadOnly))
+        insured->value_color = kPaletteRequiredCaption;
+    if (CControlItem* insuredId = pair("insured_id", "insured_id_type", kFmtReadOnly | kPolicyLookupShown))
         insuredId->default_value = insuredId->value =
             PolicySessionText(&CSession::companyOrgCode);
     wide("insured_address", companyAddress);
     bar("goods_info", "货物信息", y, false);
     y += H;
     if (CControlItem* goodsType = field("goods_type", "combo", 10, y, N, V, H)) {
-        goodsType->value_color = kPolicyRequired;
+        goodsType->value_color = kPaletteRequiredCaption;
         goodsType->table_code_item_name = "schemeCode";
         goodsType->table_descr_item_name = "schemeName";
-        goodsType->fmt |= kPolicyReadOnly;
+        goodsType->fmt |= kFmtReadOnly;
         GetOrAddTableContainer(*goodsType);
     }
     if (CControlItem* package = field("package_type", "combo", right, y, N, V, H)) {
-        package->value_color = kPolicyRequired;
-        package->fmt |= kPolicyReadOnly;
+        package->value_color = kPaletteRequiredCaption;
+        package->fmt |= kFmtReadOnly;
         entries(package, std::begin(kPolicyPackageTypes), std::end(kPolicyPackageTypes));
     }
     y += H;
     if (CControlItem* goodsName = field("goods_name", "edit", 10, y, N, V, H)) {
-        goodsName->value_color = kPolicyRequired;
+        goodsName->value_color = kPaletteRequiredCaption;
         goodsName->default_value = goodsName->value = Utf8(u8"百货");
     }
     if (CControlItem* descr = field("goods_descr", "edit", right, y, N, V, H))
-        descr->value_color = kPolicyRequired;
+        descr->value_color = kPaletteRequiredCaption;
     y += H;
     bar("transport_bar", "运输及费用信息", y, false);
     y += H;
@@ -271,21 +269,21 @@ void CPolicyBillDlg::BuildForm()
     const int column[3] = {10, 10 + (L + tw), 10 + 2 * (L + tw)};
     (void)field("mark_number", "edit", column[0], y, L, tw, H);
     if (CControlItem* date = field("shipment_date", "datetime", column[1], y, L, tw, H)) {
-        date->value_color = kPolicyRequired;
+        date->value_color = kPaletteRequiredCaption;
         date->default_value = date->value = GetDateTimeAfter(0, 1800).c_str();
     }
     if (CControlItem* mode = field("transport_mode", "combo", column[2], y, L, tw, H)) {
-        mode->value_color = kPolicyRequired;
+        mode->value_color = kPaletteRequiredCaption;
         mode->default_value = mode->value = Utf8(u8"公路运输");
     }
     y += H;
     if (CControlItem* vehicle = field("vehicle_number", "edit", column[0], y, L, tw, H))
-        vehicle->value_color = kPolicyRequired;
+        vehicle->value_color = kPaletteRequiredCaption;
     if (CControlItem* trailer = field("trailer_number", "edit", column[1], y, L, tw, H))
         trailer->value_color = kPolicyRedNotRequired250;
     if (CControlItem* loading = field("loading_type", "combo", column[2], y, L, tw, H)) {
-        loading->value_color = kPolicyRequired;
-        loading->fmt |= kPolicyReadOnly;
+        loading->value_color = kPaletteRequiredCaption;
+        loading->fmt |= kFmtReadOnly;
         entries(loading, std::begin(kPolicyLoadingTypes), std::end(kPolicyLoadingTypes));
     }
     y += H + H / 2;
@@ -299,7 +297,7 @@ void CPolicyBillDlg::BuildForm()
             return;
         item->fmt |= kPolicyShown;
         if (required)
-            item->value_color = kPolicyRequired;
+            item->value_color = kPaletteRequiredCaption;
         if (length > 0)
             item->length = length;
     };
@@ -313,18 +311,18 @@ void CPolicyBillDlg::BuildForm()
     route("dest_city", 1, true, 0);
     if (CControlItem* mileage = field("mileage", "edit", rx + 2 * (rc + rv), y, rc, rv, H)) {
         mileage->fmt |= kPolicyShown;
-        mileage->value_color = kPolicyRedNotRequired254;
+        mileage->value_color = kPaletteMarkedCaption;
     }
     y += H + H / 4;
 
     const int U = (W - 20) / 8;
     if (CControlItem* amount = field("insured_amount", "edit", 10, y, U, U, H))
-        amount->value_color = kPolicyRequired;
+        amount->value_color = kPaletteRequiredCaption;
     (void)field("freight", "edit", 10 + 2 * U, y, U, U, H);
     if (CControlItem* rate = field("rate", "edit", 10 + 4 * U, y, U, U, H))
-        rate->fmt |= kPolicyReadOnly;
+        rate->fmt |= kFmtReadOnly;
     if (CControlItem* premium = field("premium_amount", "edit", 10 + 6 * U, y, U, U, H)) {
-        premium->fmt |= kPolicyReadOnly;
+        premium->fmt |= kFmtReadOnly;
         premium->name_font_size = 12;
         premium->name_font_weight = 800;
         premium->value_color = kPolicyRedNotRequired253;
@@ -354,10 +352,10 @@ void CPolicyBillDlg::BuildForm()
     for (CControlItem* child : form->GetChildren()) {
         if (child->type.IsEmpty())
             continue;
-        child->namealign = 0x20000000;
+        child->namealign = kAlignRight;
         child->fmt |= kPolicyShown;
         if (child->type != "combo" && child->type != "date" && child->type != "datetime")
-            child->fmt |= 0x80;
+            child->fmt |= kFmtTransparent;
         child->value_font_weight = 800;
         child->bk_color = RGB(255, 255, 255);
     }
@@ -379,7 +377,7 @@ BOOL CPolicyBillDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("department_id", RecordOrSessionDepartment().str());
         params.AddChild("id", m_record.GetValue("id").str());
-        SendQuery(m_apiPaths[0], kTable, &params, 0, 1, kFlagQuiet);
+        SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, kFlagQuiet);
     } else {
         m_editNew = 1;
         CAPPParamItem params;
@@ -404,7 +402,7 @@ void CPolicyBillDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (IsStoredPolicy()) {
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
         ShowItemById(kTrialCommand, FALSE);
         const bool downloadable = !GetItemValue(kTable, "order_number").IsEmpty() &&
                                   !GetItemValue(kTable, "policy_number").IsEmpty();
@@ -413,7 +411,7 @@ void CPolicyBillDlg::UpdateButtons()
     }
     // A new policy is bought only on a premium the insurer has priced.
     EnableItemById(1421, FALSE);
-    EnableItemById(1901, m_trialDone ? TRUE : FALSE);
+    EnableItemById(kCmdSave, m_trialDone ? TRUE : FALSE);
     EnableItemById(kTrialCommand, m_trialDone ? FALSE : TRUE);
 }
 

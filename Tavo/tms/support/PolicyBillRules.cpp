@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/support/PolicyBillDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -22,8 +23,6 @@
 namespace
 {
 
-constexpr COLORREF kRuleRequired = RGB(255, 0, 0);
-constexpr COLORREF kRuleNotRequired = RGB(254, 0, 0);
 constexpr int kRuleCodeTyped = 25;
 
 struct RuleRoutePick {
@@ -102,7 +101,7 @@ void CPolicyBillDlg::OnAccountChosen()
         m_pictureUrl = notice;
     row->SetValue("service_account_id", row->GetValue("id"));
     // Only the account's id and product reach the log: its other fields may name people.
-    theLog.Write(4, "service account %s product %s", row->GetValue("id").GetString(),
+    theLog.Write(kLogDebug, "service account %s product %s", row->GetValue("id").GetString(),
                  row->GetValue("product_code").GetString());
     // The account's own id and company fields are not the policy's: copied, they would make
     // the new policy look stored and be bought as an update of another record.
@@ -170,7 +169,7 @@ void CPolicyBillDlg::SetLiabilityMode(BOOL liability)
             continue;
         item_windows::Show(*item, liability ? FALSE : TRUE);
         if (std::string(name) != "goods_info")
-            item->value_color = liability ? kRuleNotRequired : kRuleRequired;
+            item->value_color = liability ? kPaletteMarkedCaption : kPaletteRequiredCaption;
     }
     for (const char* name : {"freight", "mileage"}) {
         if (CControlItem* item = Field(name))

@@ -1,5 +1,6 @@
 #include "Tavo/tms/support/QuotationInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -64,9 +65,6 @@ constexpr int kQuoteRowHeight = 34;
 constexpr int kQuoteBoxHeight = 26;
 constexpr int kQuoteCaptionWidth = 80;
 constexpr int kQuoteLeft = 30;
-constexpr UINT kQuotePickOnly = 0x200;
-constexpr UINT kQuoteWithEmptyEntry = 0x8;
-constexpr COLORREF kQuoteRequired = RGB(255, 0, 0);
 constexpr int kQuoteCodePicked = 31;
 
 const char* const kQuoteRequiredFields[] = {"customer_name", "carrier_name", "origin_province", "origin_city",
@@ -116,11 +114,11 @@ CQuotationInfoDlg::CQuotationInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     const QuoteKind& kind = kCustomerQuotation;
     m_tableName = kind.table;
     m_captionText = kind.title;
-    m_apiPaths[0] = kind.paths[0];
-    m_apiPaths[2] = kind.paths[1];
-    m_apiPaths[4] = kind.paths[2];
-    m_apiPaths[5] = kind.paths[3];
-    m_apiPaths[9] = kind.paths[4];
+    m_apiPaths[kPathMainQuery] = kind.paths[0];
+    m_apiPaths[kPathInsert] = kind.paths[1];
+    m_apiPaths[kPathUpdate] = kind.paths[2];
+    m_apiPaths[kPathInvalidate] = kind.paths[3];
+    m_apiPaths[kPathDelete] = kind.paths[4];
     m_mainListName = kind.rangeTable;
     m_deleteInvalidOnly = false;
     m_buttonMargin[3] = 50;
@@ -150,11 +148,11 @@ BOOL CQuotationInfoDlg::OnInitDialog()
     const QuoteKind& kind = QuoteKindOfTable(m_tableName);
     if (&kind != &kCustomerQuotation) {
         m_captionText = kind.title;
-        m_apiPaths[0] = kind.paths[0];
-        m_apiPaths[2] = kind.paths[1];
-        m_apiPaths[4] = kind.paths[2];
-        m_apiPaths[5] = kind.paths[3];
-        m_apiPaths[9] = kind.paths[4];
+        m_apiPaths[kPathMainQuery] = kind.paths[0];
+        m_apiPaths[kPathInsert] = kind.paths[1];
+        m_apiPaths[kPathUpdate] = kind.paths[2];
+        m_apiPaths[kPathInvalidate] = kind.paths[3];
+        m_apiPaths[kPathDelete] = kind.paths[4];
         m_mainListName = kind.rangeTable;
     }
     if (m_editNew)
@@ -265,10 +263,10 @@ void CQuotationInfoDlg::BuildForm()
             x = ApplyColumnDef(item, table, field.kind, x, y, kQuoteCaptionWidth, field.width, kQuoteBoxHeight, true);
             const std::string name = field.name;
             if (name == "project_name")
-                item->fmt |= kQuotePickOnly | kQuoteWithEmptyEntry;
+                item->fmt |= kFmtReadOnly | kFmtComboEmptyEntry;
             if (name == "business_type" || name == "currency" || name == "quotation_charge_type" ||
                 name == "value_unit")
-                item->fmt |= kQuotePickOnly;
+                item->fmt |= kFmtReadOnly;
             if (name == "consignee_name") {
                 item->table_code_item_name = "id";
                 item->table_descr_item_name = "consignee_name";
@@ -276,7 +274,7 @@ void CQuotationInfoDlg::BuildForm()
                 item->table_type_item_value.Empty();
             }
             if (QuoteIsRequiredField(item->name))
-                item->value_color = kQuoteRequired;
+                item->value_color = kPaletteRequiredCaption;
             if (!form->AddChild(item)) {
                 delete item;
                 continue;
@@ -299,7 +297,7 @@ void CQuotationInfoDlg::BuildForm()
     step->name = "is_step_fee";
     step->type = "checkbox";
     step->db_type = "bool";
-    step->fmt |= 0x80;
+    step->fmt |= kFmtTransparent;
     if (table != nullptr) {
         if (const CControlItem* column = table->FindColumn("is_step_fee"))
             step->displayname = column->displayname;
@@ -322,7 +320,7 @@ void CQuotationInfoDlg::BuildForm()
     list->table_name = m_mainListName;
     list->ui_table = m_rangeLayout ? "ui_table_rz_quotation_range" : "ui_table_rz_carrier_quotation_range";
     list->displayname = "报价区间列表:";
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     list->name_rc.SetRect(kQuoteLeft, L - 20, 130, L);
     list->value_rc.SetRect(kQuoteLeft, L, W - 60, H - 2 * 30 - 50);
     list->fmt |= 0x40001000;
@@ -332,7 +330,7 @@ void CQuotationInfoDlg::BuildForm()
 
     if (CControlItem* remove = AddButtonItem("small_button", "删除区间", 1903, W - 60 - 70, L - 24, 70, 22)) {
         remove->name = "delete_range";
-        remove->fmt |= 0x2000000;
+        remove->fmt |= kFmtUnscaled;
     }
     AddEditExitButtons(true, false);
 }
@@ -376,15 +374,15 @@ void CQuotationInfoDlg::QueryRecord()
     CAPPParamItem params;
     params.AddChild("id", id.str());
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFlagQuiet);
 }
 
 void CQuotationInfoDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    EnableItemById(1901, IsEditing() && m_pendingChanges > 0 ? TRUE : FALSE);
-    EnableItemById(1938, IsEditing() ? FALSE : TRUE);
-    EnableItemById(1903, GetCurrentRecord(RangeList()) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdSave, IsEditing() && m_pendingChanges > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdModify, IsEditing() ? FALSE : TRUE);
+    EnableItemById(kCmdDelete, GetCurrentRecord(RangeList()) != nullptr ? TRUE : FALSE);
 }
 
 void CQuotationInfoDlg::ApplyRangeOperation(const CString& operation, int rowId)

@@ -11,7 +11,6 @@ namespace
 {
 
 constexpr const char* kDamagedTable = "RZ_DAMAGED";
-constexpr UINT kDamagedLocked = 0x200;
 constexpr int kDamagedRow = 32;
 constexpr int kDamagedCaption = 80;
 
@@ -20,7 +19,7 @@ constexpr int kDamagedCaption = 80;
 CRZDamagedFormDlg::CRZDamagedFormDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_tableName = kDamagedTable;
-    m_apiPaths[0] = "/api/queryRZDamaged";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDamaged";
     m_buttonMargin[3] = 50;
 }
 
@@ -63,7 +62,7 @@ void CRZDamagedFormDlg::AddDamagedForm(std::initializer_list<DamagedRow> rows)
                                         kDamagedRow, true);
         item->type = field.kind;
         if (field.locked)
-            item->fmt |= kDamagedLocked;
+            item->fmt |= kFmtReadOnly;
         if (std::string(field.name) == "op_name")
             item->value = item->default_value = DialogEnvironment().GetLoginName();
         if (!form->AddChild(item))

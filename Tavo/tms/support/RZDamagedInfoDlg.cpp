@@ -10,8 +10,8 @@
 CRZDamagedInfoDlg::CRZDamagedInfoDlg(CWnd* pParentWnd) : CRZDamagedFormDlg(pParentWnd)
 {
     m_captionText = "货物信息";
-    m_apiPaths[2] = "/api/insertRZDamaged";
-    m_apiPaths[4] = "/api/updateRZDamaged";
+    m_apiPaths[kPathInsert] = "/api/insertRZDamaged";
+    m_apiPaths[kPathUpdate] = "/api/updateRZDamaged";
 }
 
 std::unique_ptr<CMyDialog> CRZDamagedInfoDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -63,7 +63,7 @@ BOOL CRZDamagedInfoDlg::OnInitDialog()
         if (HasPermission("rz_damaged_3p_mg"))
             params.AddChild("rz_query_type", "3PL");
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, kFlagQuiet);
+        SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFlagQuiet);
         if (form != nullptr)
             item_windows::Enable(*form, FALSE);
     } else if (form != nullptr) {

@@ -29,16 +29,16 @@ struct DamagedAction {
 };
 
 constexpr DamagedAction kDamagedActions[] = {
-    {1977, "作废", "rz_damaged_invalid", 0, "waiting", nullptr},
-    {1903, "删除", "rz_damaged_delete", 0, "invalid", nullptr},
-    {1548, "审核", "rz_damaged_verify", 20, "waiting", nullptr},
-    {1544, "取消审核", "rz_damaged_unverify", 0, "verified", nullptr},
-    {1439, "修复", "rz_damaged_repair", 4, "verified", "repair"},
-    {1440, "取消修复", "rz_damaged_unrepair", 0, "done", "repair"},
-    {1441, "返厂", "rz_damaged_back", 0, "verified", "back"},
-    {1442, "取消返厂", "rz_damaged_unback", 0, "done", "back"},
-    {1443, "理赔", "rz_damaged_claim", 0, "verified", "claim"},
-    {1444, "取消理赔", "rz_damaged_unclaim", 0, "done", "claim"},
+    {kCmdInvalidateEntry, "作废", "rz_damaged_invalid", 0, "waiting", nullptr},
+    {kCmdDelete, "删除", "rz_damaged_delete", 0, "invalid", nullptr},
+    {kCmdVerify, "审核", "rz_damaged_verify", 20, "waiting", nullptr},
+    {kCmdUnverify, "取消审核", "rz_damaged_unverify", 0, "verified", nullptr},
+    {kCmdRepair, "修复", "rz_damaged_repair", 4, "verified", "repair"},
+    {kCmdCancelRepair, "取消修复", "rz_damaged_unrepair", 0, "done", "repair"},
+    {kCmdReturnToFactory, "返厂", "rz_damaged_back", 0, "verified", "back"},
+    {kCmdCancelReturn, "取消返厂", "rz_damaged_unback", 0, "done", "back"},
+    {kCmdClaim, "理赔", "rz_damaged_claim", 0, "verified", "claim"},
+    {kCmdCancelClaim, "取消理赔", "rz_damaged_unclaim", 0, "done", "claim"},
 };
 
 struct DamagedUndo {
@@ -48,9 +48,9 @@ struct DamagedUndo {
 };
 
 constexpr DamagedUndo kDamagedUndos[] = {
-    {1440, "/api/unrepairRZDamaged", "您确认要对该条货损记录进行【取消修复】操作吗？"},
-    {1442, "/api/unbackRZDamaged", "您确认要对该条货损记录进行【取消返厂】操作吗？"},
-    {1444, "/api/unclaimRZDamaged", "您确认要对该条货损记录进行【取消理赔】操作吗？"},
+    {kCmdCancelRepair, "/api/unrepairRZDamaged", "您确认要对该条货损记录进行【取消修复】操作吗？"},
+    {kCmdCancelReturn, "/api/unbackRZDamaged", "您确认要对该条货损记录进行【取消返厂】操作吗？"},
+    {kCmdCancelClaim, "/api/unclaimRZDamaged", "您确认要对该条货损记录进行【取消理赔】操作吗？"},
 };
 
 constexpr const char* kDamagedColumns[] = {
@@ -80,11 +80,11 @@ CRZDamagedListDlg::CRZDamagedListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_tableName = "RZ_DAMAGED";
     m_mainListName = kDamagedList;
     m_stateField = "damaged_state";
-    m_apiPaths[0] = "/api/queryRZDamaged";
-    m_apiPaths[5] = "/api/invalidRZDamaged";
-    m_apiPaths[9] = "/api/deleteRZDamaged";
-    m_apiPaths[10] = "/api/verifyRZDamaged";
-    m_apiPaths[11] = "/api/unverifyRZDamaged";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDamaged";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZDamaged";
+    m_apiPaths[kPathDelete] = "/api/deleteRZDamaged";
+    m_apiPaths[kPathVerify] = "/api/verifyRZDamaged";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZDamaged";
     m_buttonMargin[2] = 20;
 }
 
@@ -169,7 +169,7 @@ BOOL CRZDamagedListDlg::OnInitDialog()
             params.AddChild(field, value.str());
     if (HasPermission("rz_damaged_3p_mg"))
         params.AddChild("rz_query_type", "3PL");
-    SendQuery(m_apiPaths[0], kDamagedList, &params, 0, GetPageSize(), kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kDamagedList, &params, 0, GetPageSize(), kFlagQuiet);
     UpdateButtons();
     return TRUE;
 }
@@ -237,14 +237,14 @@ void CRZDamagedListDlg::UndoProcess(int command)
 int CRZDamagedListDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1439:
-    case 1441:
-    case 1443:
+    case kCmdRepair:
+    case kCmdReturnToFactory:
+    case kCmdClaim:
         OpenProcessDialog(id);
         return 1;
-    case 1440:
-    case 1442:
-    case 1444:
+    case kCmdCancelRepair:
+    case kCmdCancelReturn:
+    case kCmdCancelClaim:
         UndoProcess(id);
         return 1;
     default:

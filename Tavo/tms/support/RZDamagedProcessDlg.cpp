@@ -9,9 +9,9 @@ namespace
 {
 
 constexpr DamagedHandling kDamagedHandlings[] = {
-    {1439, "修复", "/api/repairRZDamaged", "您确认要对该破损物品做【修复反仓】操作吗？"},
-    {1441, "返厂", "/api/backRZDamaged", "您确认要对该破损物品做【返厂】操作吗？"},
-    {1443, "理赔", "/api/claimRZDamaged", "您确认要对该破损物品做【理赔】操作吗？"},
+    {kCmdRepair, "修复", "/api/repairRZDamaged", "您确认要对该破损物品做【修复反仓】操作吗？"},
+    {kCmdReturnToFactory, "返厂", "/api/backRZDamaged", "您确认要对该破损物品做【返厂】操作吗？"},
+    {kCmdClaim, "理赔", "/api/claimRZDamaged", "您确认要对该破损物品做【理赔】操作吗？"},
 };
 
 constexpr int kProcessButtonWidth = 80;

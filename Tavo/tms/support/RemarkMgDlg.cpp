@@ -27,10 +27,10 @@ CRemarkMgDlg::CRemarkMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParen
     m_tableName = kRemarkTable;
     m_mainListName = kRemarkList;
     m_captionText = "备注维护";
-    m_apiPaths[0] = "/api/queryRemarkHistory";
-    m_apiPaths[2] = "/api/updateRemarkHistory";
-    m_apiPaths[4] = "/api/updateRemarkHistory";
-    m_apiPaths[9] = "/api/deleteRemarkHistory";
+    m_apiPaths[kPathMainQuery] = "/api/queryRemarkHistory";
+    m_apiPaths[kPathInsert] = "/api/updateRemarkHistory";
+    m_apiPaths[kPathUpdate] = "/api/updateRemarkHistory";
+    m_apiPaths[kPathDelete] = "/api/deleteRemarkHistory";
     m_deleteInvalidOnly = false;
 }
 
@@ -102,14 +102,14 @@ void CRemarkMgDlg::LoadRemarks()
     params.AddChild("company_id", DialogEnvironment().GetCompanyId().str());
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     params.AddChild("remark_type", RemarkType().str());
-    SendQuery(m_apiPaths[0], kRemarkList, &params, 0, 100, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kRemarkList, &params, 0, 100, kFlagQuiet);
 }
 
 void CRemarkMgDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    EnableItemById(1900, TRUE);
-    EnableItemById(1903, ListGridOf(FindItem(kRemarkList)) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdNew, TRUE);
+    EnableItemById(kCmdDelete, ListGridOf(FindItem(kRemarkList)) != nullptr ? TRUE : FALSE);
 }
 
 void CRemarkMgDlg::AddRemark()
@@ -130,7 +130,7 @@ void CRemarkMgDlg::AddRemark()
     item->AddChild("department_id", departmentId.str());
     item->AddChild("remark", remark);
     item->AddChild("remark_type", RemarkType().str());
-    PostSave(m_apiPaths[2], kRemarkList, &request, 0);
+    PostSave(m_apiPaths[kPathInsert], kRemarkList, &request, 0);
 }
 
 void CRemarkMgDlg::OnSaveFinished(int code, const char* tag, const char* api)
@@ -189,16 +189,16 @@ void CRemarkMgDlg::OnDeleteFinished(int code, const char* tag)
 int CRemarkMgDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         AddRemark();
         return 1;
-    case 1903: {
+    case kCmdDelete: {
         CMyListCtrl* grid = ListGridOf(FindItem(kRemarkList));
         if (grid != nullptr && grid->GetSelectedItem() != 0)
             DeleteRecord(code, 1903);
         return 1;
     }
-    case 1978:
+    case kCmdQuery:
         LoadRemarks();
         return 1;
     default:

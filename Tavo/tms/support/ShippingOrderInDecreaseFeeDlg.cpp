@@ -14,7 +14,6 @@ namespace
 
 constexpr const char* kChangeTable = "RZ_SHIPPING_ORDER_CHANGE";
 constexpr const char* kWaybillSummary = "RZ_SHIPPING_ORDER";
-constexpr UINT kChangeReadOnly = 0x200;
 constexpr UINT kChangeLookupShown = 0x2;
 constexpr int kChangeRow = 30;
 constexpr int kChangeCaption = 90;
@@ -54,9 +53,9 @@ CShippingOrderInDecreaseFeeDlg::CShippingOrderInDecreaseFeeDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_tableName = kChangeTable;
-    m_apiPaths[0] = "/api/querySOrderChange";
-    m_apiPaths[2] = "/api/insertSOrderChange";
-    m_apiPaths[4] = "/api/updateSOrderChange";
+    m_apiPaths[kPathMainQuery] = "/api/querySOrderChange";
+    m_apiPaths[kPathInsert] = "/api/insertSOrderChange";
+    m_apiPaths[kPathUpdate] = "/api/updateSOrderChange";
     m_buttonMargin[3] = 50;
 }
 
@@ -90,7 +89,7 @@ void CShippingOrderInDecreaseFeeDlg::BuildForm()
         const bool known = waybill != nullptr && waybill->FindColumn(name) != nullptr;
         (void)ApplyColumnDef(item, waybill, "edit", x, y, kChangeCaption, valueWidth, kChangeRow, true);
         item->type = "edit";
-        item->fmt |= kChangeReadOnly;
+        item->fmt |= kFmtReadOnly;
         if (!known && missingCaption != nullptr)
             item->displayname = missingCaption;
         if (!summary->AddChild(item)) {
@@ -188,7 +187,7 @@ BOOL CShippingOrderInDecreaseFeeDlg::OnInitDialog()
         return FALSE;
     }
     params.AddChild("id", m_record.GetValue("id").str());
-    SendQuery(m_apiPaths[0], kChangeTable, &params, 0, 1, 1);
+    SendQuery(m_apiPaths[kPathMainQuery], kChangeTable, &params, 0, 1, 1);
     return TRUE;
 }
 
@@ -196,12 +195,12 @@ void CShippingOrderInDecreaseFeeDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (m_record.GetValue("is_verified") == "1") {
-        EnableItemById(1901, FALSE);
-        EnableItemById(1938, FALSE);
+        EnableItemById(kCmdSave, FALSE);
+        EnableItemById(kCmdModify, FALSE);
         return;
     }
-    EnableItemById(1901, m_pendingChanges > 0 || m_editNew != 0 ? TRUE : FALSE);
-    EnableItemById(1938, m_editNew == 0 && m_editModify == 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSave, m_pendingChanges > 0 || m_editNew != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdModify, m_editNew == 0 && m_editModify == 0 ? TRUE : FALSE);
 }
 
 void CShippingOrderInDecreaseFeeDlg::OnItemModified(int code, int id)

@@ -58,7 +58,7 @@ CShippingOrderMainInfoSubDlg::CShippingOrderMainInfoSubDlg(CWnd* pParentWnd)
     m_tableName = kForm;
     m_mainListName = kGoodsList;
     m_stateField = "shipping_order_state";
-    m_apiPaths[0] = "/api/queryRZSOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 10;
     m_buttonMargin[2] = 10;
@@ -76,7 +76,7 @@ BOOL CShippingOrderMainInfoSubDlg::OnInitDialog()
     BuildLayout();
     if (CControlItem* form = FindItem(kForm)) {
         for (CControlItem* child : form->GetChildren()) {
-            child->fmt |= 0x80;
+            child->fmt |= kFmtTransparent;
             if (child->name == "pic") {
                 child->bk_color = RGB(128, 128, 128);
                 continue;
@@ -130,14 +130,14 @@ void CShippingOrderMainInfoSubDlg::QueryWaybill()
     else
         return;
     if (m_dcMode != 0) {
-        m_apiPaths[0] = "/api/queryDCSOrder";
+        m_apiPaths[kPathMainQuery] = "/api/queryDCSOrder";
         params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     } else {
-        m_apiPaths[0] = "/api/queryRZSOrder";
+        m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
         params.AddChild("department_id", m_record.GetValue("department_id").str());
     }
     params.AddChild("rz_query_type", kWaybillDetailKinds);
-    (void)SendQuery(m_apiPaths[0], kForm, &params, 0, 1, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kForm, &params, 0, 1, 1);
 }
 
 void CShippingOrderMainInfoSubDlg::FormatRecord(CAPPParamItem* row)
@@ -223,8 +223,8 @@ int CShippingOrderMainInfoSubDlg::OnCommandId(int code, int id)
 void CShippingOrderMainInfoSubDlg::UpdateButtons()
 {
     const CControlItem* picture = FindItemIn(kForm, "pic");
-    EnableItemById(kSavePictureCommand, picture != nullptr && !picture->GetValue().IsEmpty() ? TRUE : FALSE);
-    EnableItemById(kUploadCommand, TRUE);
+    EnableItemById(kCmdSave, picture != nullptr && !picture->GetValue().IsEmpty() ? TRUE : FALSE);
+    EnableItemById(kCmdUploadPictures, TRUE);
 }
 
 CString CShippingOrderMainInfoSubDlg::PictureCopyPath() const
@@ -376,7 +376,8 @@ void CShippingOrderMainInfoSubDlg::OnLButtonDblClk(UINT nFlags, CPoint point)
     // Only the service's own web pages go to the desktop: a record's text could name a program.
     if (!address.IsEmpty() && picture->value_rect.PtInRect(point) &&
         IsServiceWebUrl(address, DialogEnvironment().GetHostUrl("web"), GetConfigValue("default_web_host"))) {
-        theLog.Write(3, "%s,%d\n exec %s", "ShippingOrderMainInfoSubDlg", __LINE__, address.str().c_str());
+        theLog.Write(kLogInfo, "%s,%d\n exec %s", "ShippingOrderMainInfoSubDlg", __LINE__,
+                     address.str().c_str());
         (void)ShellExecute(m_hWnd, "open", address, nullptr, nullptr, SW_SHOWNORMAL);
     }
     CMyOrderDlg::OnLButtonDblClk(nFlags, point);

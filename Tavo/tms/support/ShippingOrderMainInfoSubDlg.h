@@ -12,8 +12,6 @@ class CShippingOrderMainInfoSubDlg : public CMyOrderDlg
     static constexpr const char* kGoodsList = "RZ_SHIPPING_ORDER_GOODS_LIST";
     static constexpr const char* kTransportList = "TRANSPORT_LIST";
     static constexpr int kReceiptCommand = 1418;
-    static constexpr int kSavePictureCommand = 1901;
-    static constexpr int kUploadCommand = 1346;
 
     explicit CShippingOrderMainInfoSubDlg(CWnd* pParentWnd);
 

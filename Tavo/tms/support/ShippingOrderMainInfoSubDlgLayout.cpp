@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
@@ -16,8 +17,6 @@
 namespace
 {
 
-constexpr COLORREF kDetailBarBack = RGB(192, 192, 192);
-constexpr COLORREF kDetailValueText = RGB(0, 0, 200);
 constexpr COLORREF kDetailTopText = RGB(33, 137, 224);
 
 constexpr const char* kDetailDroppedFields[] = {
@@ -39,8 +38,8 @@ CControlItem* AddDetailBar(CMyDialog& page, const char* caption, int left, int t
 {
     CControlItem* bar = MakeDetailItem("bar", caption, "bar", "");
     bar->name_rc.SetRect(left, top, right, top + 30);
-    bar->bk_color = kDetailBarBack;
-    bar->namealign = 0x10000000;
+    bar->bk_color = kPaletteBarBack;
+    bar->namealign = kAlignLeft;
     page.AddItem(bar);
     return bar;
 }
@@ -131,7 +130,7 @@ void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u
     legs->value_rc.SetRect(L, y + 37, L + 12 * u, y + 190);
     legs->line_color = RGB(210, 210, 210);
     legs->fmt |= 0x4000;
-    legs->text_color = kDetailValueText;
+    legs->text_color = kPaletteValueText;
     const int k = (12 * u - 10) / 16 - 1;
     const struct {
         const char* name;
@@ -156,12 +155,12 @@ void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u
         const bool money = name == "total_fee" || name == "v_total_fee";
         CControlItem* item = MakeDetailItem(column.name, column.caption, "", money ? "float" : "string");
         item->name_rc.SetRect(0, 0, column.width, 0);
-        item->namealign = 0x40000000;
-        item->valuealign = 0x40000000;
-        item->text_color = kDetailValueText;
+        item->namealign = kAlignCenter;
+        item->valuealign = kAlignCenter;
+        item->text_color = kPaletteValueText;
         if (name == "number") {
             item->type = "edit";
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
         }
         if (column.lookupType != nullptr) {
             item->table_name = "RZ_CONSTANT";
@@ -169,7 +168,7 @@ void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u
             item->table_descr_item_name = "descr";
             item->table_type_item_name = "type";
             item->table_type_item_value = column.lookupType;
-            item->fmt |= 0x2;
+            item->fmt |= kFmtCoded;
         }
         if (!legs->AddChild(item))
             delete item;
@@ -225,8 +224,8 @@ void CShippingOrderMainInfoSubDlg::AddReceiptSections(CControlItem& form, int u,
         if (field.name == nullptr)
             return;
         CControlItem* item = MakeDetailItem(field.name, field.caption, "edit", field.dbType);
-        item->fmt |= 0x200;
-        item->namealign = 0x10000000;
+        item->fmt |= kFmtReadOnly;
+        item->namealign = kAlignLeft;
         item->name_rc.SetRect(slotName[field.slot][0], y, slotName[field.slot][1], y + 30);
         item->value_rc.SetRect(slotValue[field.slot][0], y, slotValue[field.slot][1], y + 30);
         if (!form.AddChild(item))
@@ -246,7 +245,7 @@ void CShippingOrderMainInfoSubDlg::AddReceiptSections(CControlItem& form, int u,
     count->value_rc.SetRect(L + 9 * u, top + 37, L + 10 * u + 20, top + 67);
     count->value_font_size = 12;
     count->value_font_weight = 500;
-    count->fmt |= 0x200;
+    count->fmt |= kFmtReadOnly;
     count->default_value = countText;
     count->value = countText;
     AddItem(count);

@@ -2,6 +2,7 @@
 
 #include "Tavo/tms/support/WaybillFeeSections.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -35,8 +36,6 @@ constexpr const char* kWaybillPaidKinds[] = {"prepay",         "rebate",       "
                                              "receipt_pay",    "collect",      "owed",         "actual_delivery_fee",
                                              "collection_fee", "increase_fee", "decrease_fee", "damaged_fee"};
 
-constexpr COLORREF kWaybillBarBack = RGB(192, 192, 192);
-
 CControlItem* AddWaybillBar(CMyDialog& page, const char* caption, int left, int top, int right, COLORREF text)
 {
     auto* bar = new CControlItem;
@@ -44,9 +43,9 @@ CControlItem* AddWaybillBar(CMyDialog& page, const char* caption, int left, int 
     bar->type = "bar";
     bar->displayname = caption;
     bar->name_rc.SetRect(left, top, right, top + 30);
-    bar->bk_color = kWaybillBarBack;
+    bar->bk_color = kPaletteBarBack;
     bar->text_color = text;
-    bar->namealign = 0x10000000;
+    bar->namealign = kAlignLeft;
     page.AddItem(bar);
     return bar;
 }
@@ -81,8 +80,8 @@ int AddWaybillFeeSections(CMyDialog& page, CControlItem& form, int width, int le
         CControlItem* field = statement->AddItem(name, caption, "", kind, "edit", 0);
         if (field == nullptr)
             continue;
-        field->fmt |= 0x200;
-        field->namealign = 0x20000000;
+        field->fmt |= kFmtReadOnly;
+        field->namealign = kAlignRight;
         field->name_rc.SetRect(x, q + 37, x + b + 20, q + 67);
         field->value_rc.SetRect(x + b + 20, q + 37, x + b + 20 + v + v / 8 + 40, q + 67);
         x = field->value_rc.right;

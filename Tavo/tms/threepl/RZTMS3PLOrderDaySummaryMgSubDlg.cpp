@@ -27,7 +27,6 @@ constexpr int kSummaryListY = kSummaryY + 45 + kListCaptionHeight;
 // Totals only: no tick boxes, no sequence column, no filter row.
 constexpr UINT kSummaryListFormat = 0x10;
 constexpr UINT kSummaryExportMenu = 1517;
-constexpr int kSummaryExportButton = 1402;
 constexpr int kSummaryLineExport = 33100;
 
 void RegisterSummaryExportMenu()
@@ -54,8 +53,8 @@ CRZTMS3PLOrderDaySummaryMgSubDlg::CRZTMS3PLOrderDaySummaryMgSubDlg(CWnd* pParent
     m_profileSection = "/tms/3pl_order_day_summary_mg";
     m_pagingMode = 0;
     m_pageSize = kChunkRows;
-    m_apiPaths[0] = "/api/query3PLOrderDaySummary";
-    m_apiPaths[1] = "/api/export3PLOrder";
+    m_apiPaths[kPathMainQuery] = "/api/query3PLOrderDaySummary";
+    m_apiPaths[kPathExport] = "/api/export3PLOrder";
 }
 
 BOOL CRZTMS3PLOrderDaySummaryMgSubDlg::OnInitDialog()
@@ -81,7 +80,7 @@ void CRZTMS3PLOrderDaySummaryMgSubDlg::OnLayout()
         if (item == nullptr) {
             item = bar->AddItem(name, caption, "", "string", "combo", 16);
             // Pick-only, showing the project name of the lookup rows.
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
             item->table_descr_item_name = "project_name";
         }
         item->name_rc.SetRect(x, y, x + W / 2, y + h);
@@ -98,7 +97,7 @@ void CRZTMS3PLOrderDaySummaryMgSubDlg::OnLayout()
                                            kSummaryListFormat},
                                           kSummaryX, kSummaryListY);
     list->name_rc.SetRect(kSummaryX, kSummaryListY - kListCaptionHeight, kSummaryX + 120, kSummaryListY);
-    AddExcelButtons(list, 1, list->value_rc.top - 2, 0, kSummaryExportButton, kSummaryExportButton, 0,
+    AddExcelButtons(list, 1, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
@@ -132,7 +131,7 @@ void CRZTMS3PLOrderDaySummaryMgSubDlg::FillListFromReply(CControlItem* list, CAP
 
 void CRZTMS3PLOrderDaySummaryMgSubDlg::ShowExportMenu(int /*code*/, int /*id*/)
 {
-    CControlItem* button = FindItemById(kSummaryExportButton);
+    CControlItem* button = FindItemById(kCmdExportWorkbook);
     if (button == nullptr || button->window == nullptr || button->window->GetSafeHwnd() == nullptr)
         return;
     RegisterSummaryExportMenu();

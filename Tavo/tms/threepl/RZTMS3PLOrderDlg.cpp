@@ -4,10 +4,10 @@ CRZTMS3PLOrderDlg::CRZTMS3PLOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
 {
     m_tableName = "RZ_3PL_ORDER";
     m_stateField = "od_state";
-    m_apiPaths[0] = "/api/query3PLOrder";
-    m_apiPaths[2] = "/api/insert3PLOrder";
-    m_apiPaths[4] = "/api/update3PLOrder";
-    m_apiPaths[5] = "/api/invalid3PLOrder";
+    m_apiPaths[kPathMainQuery] = "/api/query3PLOrder";
+    m_apiPaths[kPathInsert] = "/api/insert3PLOrder";
+    m_apiPaths[kPathUpdate] = "/api/update3PLOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalid3PLOrder";
     m_captionHeight = 32;
     m_backgroundColor = RGB(239, 239, 239);
 }

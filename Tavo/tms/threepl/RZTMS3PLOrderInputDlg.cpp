@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/threepl/RZTMS3PLOrderInputDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -25,10 +26,7 @@ namespace
 
 constexpr int kOrderRow = 36;
 constexpr int kOrderCaption = 100;
-constexpr COLORREF kOrderRequired = RGB(255, 0, 0);
-constexpr COLORREF kOrderMarked = RGB(254, 0, 0);
 // Combos: no free text; edits: no typing.
-constexpr UINT kOrderLocked = 0x200;
 
 enum class OrderMark { None, Required, Marked };
 
@@ -77,9 +75,9 @@ CRZTMS3PLOrderInputDlg::CRZTMS3PLOrderInputDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
 {
     m_captionText = "新建订单";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/query3PLOrder";
-    m_apiPaths[2] = "/api/insert3PLOrder";
-    m_apiPaths[4] = "/api/update3PLOrder";
+    m_apiPaths[kPathMainQuery] = "/api/query3PLOrder";
+    m_apiPaths[kPathInsert] = "/api/insert3PLOrder";
+    m_apiPaths[kPathUpdate] = "/api/update3PLOrder";
     m_buttonMargin[3] = 50;
 }
 
@@ -143,9 +141,10 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
                 (void)ApplyColumnDef(item, table, field.kind, x, y, kOrderCaption, boxWidth, kOrderRow - 6, true);
             }
             if (field.locked || (name == "serial" && isNew))
-                item->fmt |= kOrderLocked;
+                item->fmt |= kFmtReadOnly;
             if (field.mark != OrderMark::None)
-                item->value_color = field.mark == OrderMark::Required ? kOrderRequired : kOrderMarked;
+                item->value_color =
+                    field.mark == OrderMark::Required ? kPaletteRequiredCaption : kPaletteMarkedCaption;
             if (name == "vehicle_type") {
                 item->table_name = "VEHICLE_TYPE";
                 item->table_code_item_name = "vehicle_type";
@@ -153,7 +152,7 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
             }
             if (name == "od_type" || name == "price_type") {
                 // Constants: the code is the value, the description what shows.
-                item->fmt |= 0x2;
+                item->fmt |= kFmtCoded;
                 item->table_name = "RZ_CONSTANT";
                 item->table_code_item_name = "code";
                 item->table_descr_item_name = "descr";
@@ -171,7 +170,7 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
                 continue;
             }
             if (name == "serial" && isNew)
-                (void)AddButtonItem("small_button", "添加", kAddSerialId, x + kOrderCaption + boxWidth + 4, y + 7,
+                (void)AddButtonItem("small_button", "添加", kCmdAdd, x + kOrderCaption + boxWidth + 4, y + 7,
                                     40, 22);
             x += kOrderCaption + boxWidth;
         }
@@ -282,7 +281,7 @@ void CRZTMS3PLOrderInputDlg::OnItemChanged(int code, int id)
 
 int CRZTMS3PLOrderInputDlg::OnCommandId(int code, int id)
 {
-    if (id == kAddSerialId) {
+    if (id == kCmdAdd) {
         AddSerialRows();
         return 1;
     }
@@ -346,7 +345,7 @@ void CRZTMS3PLOrderInputDlg::OnQueryReply(CAPPParamItem* reply)
 {
     // The contract's business forms come as constant rows, code and description; the combo
     // keeps the code and shows the local description of it.
-    if (reply != nullptr && reply->GetChildValue("tag") == "od_type" && reply->GetChildValue("code") == "0") {
+    if (reply != nullptr && reply->GetChildValue("tag") == "od_type" && ReplySucceeded(reply)) {
         if (CAPPParamItem* items = reply->FindChild("items"))
             for (const auto& row : items->children)
                 if (const std::string code = row->GetChildValue("code"); !code.empty())

@@ -11,7 +11,6 @@ class CRZTMS3PLOrderInputDlg : public CRZBaseDlg
   public:
     static constexpr const char* kTable = "RZ_3PL_ORDER";
     static constexpr const char* kSerialRows = "serial_list";
-    static constexpr int kAddSerialId = 1912;
 
     explicit CRZTMS3PLOrderInputDlg(CWnd* pParentWnd);
 

@@ -18,8 +18,8 @@ void CRZTMS3PLOrderInputDlg::SaveForm(int /*code*/, int /*id*/)
     CControlItem* form = FindItem(kTable);
     if (m_tableName.IsEmpty() || form == nullptr || !CheckRequiredFields())
         return;
-    EnableItemById(1901, FALSE);
-    EnableItemById(1470, FALSE);
+    EnableItemById(kCmdSave, FALSE);
+    EnableItemById(kCmdSaveAndPrint, FALSE);
     CAPPParamItem request;
     CAPPParamItem* items = request.AddChild("items", "");
     form->CollectParams(items, TRUE);
@@ -31,12 +31,12 @@ void CRZTMS3PLOrderInputDlg::SaveForm(int /*code*/, int /*id*/)
         return;
     }
     if (IsPositiveIntString(item->GetChildValue("id"))) {
-        (void)PostSave(m_apiPaths[4], kTable, &request, 0);
+        (void)PostSave(m_apiPaths[kPathUpdate], kTable, &request, 0);
         return;
     }
     const CString odType = item->GetChildValue("od_type").c_str();
     if (odType == "temp" || odType == "back_box") {
-        (void)PostSave(m_apiPaths[2], kTable, &request, 0);
+        (void)PostSave(m_apiPaths[kPathInsert], kTable, &request, 0);
         return;
     }
     CRZTableContainer* serialRows = FindItem(kSerialRows) != nullptr ? FindTableContainer(kSerialRows) : nullptr;
@@ -44,7 +44,7 @@ void CRZTMS3PLOrderInputDlg::SaveForm(int /*code*/, int /*id*/)
         ShowWarning("缺少零件号，请添加零件号后再保存!");
         // Nothing went out: the save stays at hand once a part number is added.
         UpdateButtons();
-        EnableItemById(1901, TRUE);
+        EnableItemById(kCmdSave, TRUE);
         return;
     }
     SerialItemsPlan plan;
@@ -57,8 +57,8 @@ void CRZTMS3PLOrderInputDlg::SaveForm(int /*code*/, int /*id*/)
     if (!BuildSerialOrderItems(*items, rows, plan)) {
         ShowWarning(kAmountOverflowMessage);
         UpdateButtons();
-        EnableItemById(1901, TRUE);
+        EnableItemById(kCmdSave, TRUE);
         return;
     }
-    (void)PostSave(m_apiPaths[2], kTable, &request, 0);
+    (void)PostSave(m_apiPaths[kPathInsert], kTable, &request, 0);
 }

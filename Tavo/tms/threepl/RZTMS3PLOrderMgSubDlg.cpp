@@ -38,12 +38,18 @@ constexpr const char* kOrderColumns[] = {
 
 // In placing order; the gaps stand whether or not the buttons before them exist.
 constexpr ListToolbarButton kOrderButtons[] = {
-    {1900, "新建", "3pl_order_new"},           {1450, "作废", "3pl_order_invalid"},
-    {1903, "删除", "3pl_order_delete"},        {1908, "自运", "transport_new", 8},
-    {1909, "外包", "transport_new"},           {1357, "完成", "3pl_order_done"},
-    {1358, "取消完成", "3pl_order_undone"},    {1518, "入库", "3pl_order_storage"},
-    {1519, "取消入库", "3pl_order_unstorage"}, {1395, "提交", "3pl_order_submit", 16},
-    {1548, "审核", "3pl_order_verify"},        {1544, "取消审核", "3pl_order_unverify"},
+    {kCmdNew, "新建", "3pl_order_new"},
+    {kCmdInvalidate, "作废", "3pl_order_invalid"},
+    {kCmdDelete, "删除", "3pl_order_delete"},
+    {1908, "自运", "transport_new", 8},
+    {1909, "外包", "transport_new"},
+    {kCmdDone, "完成", "3pl_order_done"},
+    {kCmdUndone, "取消完成", "3pl_order_undone"},
+    {1518, "入库", "3pl_order_storage"},
+    {1519, "取消入库", "3pl_order_unstorage"},
+    {kCmdSubmit, "提交", "3pl_order_submit", 16},
+    {kCmdVerify, "审核", "3pl_order_verify"},
+    {kCmdUnverify, "取消审核", "3pl_order_unverify"},
 };
 
 CControlItem* AddOrderBarCombo(CControlItem* bar, const char* name, const char* caption)
@@ -64,14 +70,14 @@ CRZTMS3PLOrderMgSubDlg::CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClient
     m_profileSection = "/tms/3pl_order_mg";
     m_keyColumn = "order_number";
     m_pagingMode = 1;
-    m_apiPaths[0] = "/api/query3PLOrder";
-    m_apiPaths[1] = "/api/export3PLOrder";
-    m_apiPaths[3] = "/api/insert3PLOrder";
-    m_apiPaths[5] = "/api/invalid3PLOrder";
-    m_apiPaths[9] = "/api/delete3PLOrder";
-    m_apiPaths[10] = "/api/verify3PLOrder";
-    m_apiPaths[11] = "/api/unverify3PLOrder";
-    m_apiPaths[28] = "/api/queryRZCarrier";
+    m_apiPaths[kPathMainQuery] = "/api/query3PLOrder";
+    m_apiPaths[kPathExport] = "/api/export3PLOrder";
+    m_apiPaths[kPathImport] = "/api/insert3PLOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalid3PLOrder";
+    m_apiPaths[kPathDelete] = "/api/delete3PLOrder";
+    m_apiPaths[kPathVerify] = "/api/verify3PLOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverify3PLOrder";
+    m_apiPaths[kPathCarrierLookup] = "/api/queryRZCarrier";
     m_importKind = "3pl_order";
     m_importUITable = "ui_table_3pl_order";
 }
@@ -106,7 +112,7 @@ void CRZTMS3PLOrderMgSubDlg::OnLayout()
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_3pl_order");
     CControlItem* project = AddOrderBarCombo(bar, "project_name", "项目:");
     if (firstPass) {
-        project->fmt |= 0x200;
+        project->fmt |= kFmtReadOnly;
         project->table_descr_item_name = "project_name";
         project->table_code_item_name = "project_name";
     }
@@ -188,14 +194,14 @@ void CRZTMS3PLOrderMgSubDlg::UpdateButtons()
         invalid += state == "invalid" ? 1 : 0;
         verified += record.GetValue("is_verified") == "1" ? 1 : 0;
     });
-    EnableItemById(1450, wt > 0);
+    EnableItemById(kCmdInvalidate, wt > 0);
     EnableItemById(1518, wt > 0);
-    EnableItemById(1357, TRUE);
-    EnableItemById(1358, done > 0);
+    EnableItemById(kCmdDone, TRUE);
+    EnableItemById(kCmdUndone, done > 0);
     EnableItemById(1519, stored > 0);
-    EnableItemById(1903, invalid > 0);
-    EnableItemById(1548, verified < n);
-    EnableItemById(1544, verified > 0);
+    EnableItemById(kCmdDelete, invalid > 0);
+    EnableItemById(kCmdVerify, verified < n);
+    EnableItemById(kCmdUnverify, verified > 0);
 }
 
 void CRZTMS3PLOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
@@ -239,7 +245,7 @@ void CRZTMS3PLOrderMgSubDlg::OpenOrderInput(const CString& id)
 int CRZTMS3PLOrderMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         OpenOrderInput(CString());
         return 1;
     case 1908:
@@ -252,7 +258,7 @@ int CRZTMS3PLOrderMgSubDlg::OnCommandId(int code, int id)
     case 1519:
         UnstoreSelected();
         return 1;
-    case kSubmitId:
+    case kCmdSubmit:
         SubmitAll();
         return 1;
     default:

@@ -10,7 +10,6 @@ class CRZTMS3PLOrderMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "3pl_order_mg_table";
-    static constexpr int kSubmitId = 1395;
 
     explicit CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 

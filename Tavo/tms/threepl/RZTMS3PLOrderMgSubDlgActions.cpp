@@ -83,10 +83,10 @@ void CRZTMS3PLOrderMgSubDlg::SubmitAll()
     SetListQueryParams(&params);
     params.SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     params.SetChildValue("strict", "1");
-    EnableItemById(kSubmitId, FALSE);
+    EnableItemById(kCmdSubmit, FALSE);
     CRZProgressDlg progress(this);
     progress.m_owner = this;
-    progress.m_notifyId = kSubmitId;
+    progress.m_notifyId = kCmdSubmit;
     progress.m_captionText = "正在处理，请稍后...";
     progress.SetPostRequest(kSubmitPath, &params);
     (void)progress.DoModal();
@@ -96,5 +96,5 @@ void CRZTMS3PLOrderMgSubDlg::OnSaveFinished(int code, const char* tag, const cha
 {
     CRZMainClientSubDlg::OnSaveFinished(code, tag, api);
     if (api != nullptr && std::string(api) == kSubmitPath)
-        EnableItemById(kSubmitId, TRUE);
+        EnableItemById(kCmdSubmit, TRUE);
 }

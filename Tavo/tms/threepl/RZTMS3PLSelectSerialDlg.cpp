@@ -1,5 +1,6 @@
 #include "Tavo/tms/threepl/RZTMS3PLSelectSerialDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/PickerLists.h"
@@ -19,7 +20,6 @@ namespace
 // Its own columns and the grid's filter row, no check boxes.
 constexpr UINT kSerialListFormat = 0x100 | 0x20000000;
 constexpr int kSerialFirstRows = 100;
-constexpr COLORREF kSerialChosenText = RGB(10, 10, 10);
 
 } // namespace
 
@@ -29,7 +29,7 @@ CRZTMS3PLSelectSerialDlg::CRZTMS3PLSelectSerialDlg(CWnd* pParentWnd) : CRZBaseDl
     m_captionStyle = 1;
     m_mainListName = kList;
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryCarrierContractItemSerial";
+    m_apiPaths[kPathMainQuery] = "/api/queryCarrierContractItemSerial";
     m_buttonMargin[0] = 20;
     m_buttonMargin[3] = 50;
 }
@@ -52,7 +52,7 @@ BOOL CRZTMS3PLSelectSerialDlg::OnInitDialog()
     // The opener hands in the form's values, which are already the service's UTF-8.
     for (const auto& key : keys)
         params.AddChild(key.name, key.value.str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, kSerialFirstRows, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, kSerialFirstRows, 1);
     return TRUE;
 }
 
@@ -74,7 +74,7 @@ void CRZTMS3PLSelectSerialDlg::BuildForm()
     shown->name = "show_pickup";
     shown->displayname = "显示已选";
     shown->type = "checkbox";
-    shown->fmt |= 0x80;
+    shown->fmt |= kFmtTransparent;
     shown->db_type = "bool";
     shown->value = "0";
     shown->default_value = "0";
@@ -114,7 +114,7 @@ void CRZTMS3PLSelectSerialDlg::BuildListColumns(CControlItem* list)
         if (column.edited)
             item->type = "edit";
         else
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
     }
 }
 
@@ -123,7 +123,7 @@ void CRZTMS3PLSelectSerialDlg::OnQueryReply(CAPPParamItem* reply)
     const bool ours = reply != nullptr && reply->GetChildValue("tag") == kList;
     const int offset = ours ? std::atoi(reply->GetChildValue("offset").c_str()) : 0;
     const int rows = ours ? std::atoi(reply->GetChildValue("rows").c_str()) : 0;
-    const bool ok = ours && reply->GetChildValue("code") == "0";
+    const bool ok = ours && ReplySucceeded(reply);
     CRZBaseDlg::OnQueryReply(reply);
     // At the row cap no further chunk is asked for and the query counts as never finished:
     // the choices are carried over what did arrive.
@@ -214,8 +214,8 @@ void CRZTMS3PLSelectSerialDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable*
         CRZBaseDlg::FormatRow(grid, rowId, record);
         return;
     }
-    grid->SetRowBkColor(rowId, kChosenColor);
-    grid->SetRowTextColor(rowId, kSerialChosenText);
+    grid->SetRowBkColor(rowId, kPaletteCheckedRow);
+    grid->SetRowTextColor(rowId, kPaletteText);
 }
 
 void CRZTMS3PLSelectSerialDlg::OnItemModified(int code, int id)
@@ -227,7 +227,7 @@ void CRZTMS3PLSelectSerialDlg::OnItemModified(int code, int id)
     }
     if (CMyListCtrl* grid = GetMainListControl()) {
         grid->ClearFilters();
-        grid->SetRowFilter(item->GetValue() == "1" ? kChosenColor : 0);
+        grid->SetRowFilter(item->GetValue() == "1" ? kPaletteCheckedRow : 0);
     }
 }
 

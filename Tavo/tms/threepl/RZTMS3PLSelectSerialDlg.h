@@ -12,7 +12,6 @@ class CRZTMS3PLSelectSerialDlg : public CRZBaseDlg
     static constexpr const char* kList = "select_serial_list";
     static constexpr const char* kTable = "RZ_CARRIER_CONTRACT_ITEM";
     // Chosen rows are painted, and "显示已选" filters, by this background.
-    static constexpr COLORREF kChosenColor = RGB(192, 255, 192);
 
     explicit CRZTMS3PLSelectSerialDlg(CWnd* pParentWnd);
 

@@ -24,19 +24,18 @@
 namespace
 {
 
-constexpr int kRunShareSettingsCommand = 1568;
 constexpr UINT kRunLookupRestartPeriod = 200;
 // The order row actions: the states a row must be in and the path.
 const struct {
     int id;
     const char* states;
     const char* path;
-} kRunOrderActions[] = {{1921, "working", "/api/v1/transport/order/arrived"},
-                        {1922, "arrived", "/api/v1/transport/order/unarrived"},
-                        {1600, "working|arrived", "/api/v1/transport/order/cancel"},
-                        {1599, "cancelled", "/api/v1/transport/order/uncancel"},
-                        {1384, "working|arrived", "/api/v1/transport/order/reject"},
-                        {1385, "rejected", "/api/v1/transport/order/unreject"}};
+} kRunOrderActions[] = {{kCmdConfirmArrival, "working", "/api/v1/transport/order/arrived"},
+                        {kCmdCancelArrival, "arrived", "/api/v1/transport/order/unarrived"},
+                        {kCmdRunEmpty, "working|arrived", "/api/v1/transport/order/cancel"},
+                        {kCmdCancelRunEmpty, "cancelled", "/api/v1/transport/order/uncancel"},
+                        {kCmdReject, "working|arrived", "/api/v1/transport/order/reject"},
+                        {kCmdUnreject, "rejected", "/api/v1/transport/order/unreject"}};
 
 CString RunNowText()
 {
@@ -61,12 +60,12 @@ CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEd
     m_mainListName = kOrders;
     m_captionText = "运输节点信息";
     m_stateField = "t_s";
-    m_apiPaths[0] = "/api/v1/transport/query";
-    m_apiPaths[2] = "/api/v1/transport/insert";
-    m_apiPaths[4] = "/api/v1/transport/update";
-    m_apiPaths[5] = "/api/v1/transport/invalid";
+    m_apiPaths[kPathMainQuery] = "/api/v1/transport/query";
+    m_apiPaths[kPathInsert] = "/api/v1/transport/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/transport/update";
+    m_apiPaths[kPathInvalidate] = "/api/v1/transport/invalid";
     // Never posted: its presence lets order rows be deleted.
-    m_apiPaths[9] = "/api/v1/transport/order/delete";
+    m_apiPaths[kPathDelete] = "/api/v1/transport/order/delete";
     m_printType = "transport";
     m_captionStyle = 4;
     m_buttonMargin[3] = 50;
@@ -162,7 +161,7 @@ int CRZTMS3PLTransportDlg::OnCommandId(int code, int id)
             return 1;
         }
     }
-    if (id == kRunShareSettingsCommand) {
+    if (id == kCmdShareFees) {
         OpenShareSettings(kSharedFee);
         return 1;
     }

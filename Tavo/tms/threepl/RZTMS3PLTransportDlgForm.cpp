@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/threepl/RZTMS3PLTransportDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -21,10 +22,6 @@ namespace
 {
 
 constexpr COLORREF kRunFormColor = RGB(199, 231, 233);
-constexpr COLORREF kRunButtonFace = RGB(174, 198, 208);
-constexpr UINT kRunReadOnly = 0x200;
-constexpr UINT kRunRequired = 0x400000;
-constexpr UINT kRunDropColumns = 0x40000;
 constexpr int kRunRowHeight = 30;
 constexpr int kRunLeft = 60;
 
@@ -74,7 +71,7 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
     title->name_rc.SetRect(20, 10, W - 20, 70);
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
-    title->namealign = 0x40000000;
+    title->namealign = kAlignCenter;
     CString department = theSession != nullptr ? theSession->departmentTitle : CString();
     if (department.IsEmpty() && theSession != nullptr)
         department = theSession->departmentName;
@@ -102,7 +99,7 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
 
     x = kRunLeft;
     CControlItem* statement = place("statement_number", "edit", 40, L1, F1);
-    statement->fmt |= kRunReadOnly;
+    statement->fmt |= kFmtReadOnly;
     statement->visible = m_record.GetValue("is_reconciled") == "1" ? 1 : 0;
 
     // Row 1: making time, batch, origin and destination with the share button, the number at
@@ -112,44 +109,44 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
     CControlItem* making = place("making_time", "datetime", y, L1, L1 / 2 + F1 + 20);
     if (making->default_value.IsEmpty())
         making->default_value = m_record.GetValue("making_time");
-    place("batch_number", "edit", y, L1, F1 - 40)->fmt |= kRunReadOnly;
+    place("batch_number", "edit", y, L1, F1 - 40)->fmt |= kFmtReadOnly;
     CControlItem* origin = place("origin", "combo", y, L1 - 30, F1 - 40);
     // Field values are kept as the service sends them (UTF-8), as the session's names are.
     if (origin->default_value.IsEmpty() && theSession != nullptr)
         origin->default_value = theSession->departmentName;
     place("dest", "combo", y, L1 - 30, F1 - 40);
     CControlItem* shares = AddButtonItem("small_button", "费用分摊", 1568, x + 4, y + 4, 70, 22);
-    ItemFaceColor(*shares) = kRunButtonFace;
+    ItemFaceColor(*shares) = kPaletteButtonFace;
     x = W - 60 - L1 - (F1 - 40);
     place("number", "edit", y, L1, F1 - 40);
 
     // Row 2: the project, its type, the supplier and the carrier.
     y += R;
     x = kRunLeft;
-    place("project_name", "combo", y, 70, F2)->valuealign |= kRunRequired;
-    place("project_type", "combo", y, 70, F2)->valuealign |= kRunRequired;
-    place("supplier", "combo", y, 70, 70 + 2 * F2)->valuealign |= kRunRequired;
+    place("project_name", "combo", y, 70, F2)->valuealign |= kAlignRequired;
+    place("project_type", "combo", y, 70, F2)->valuealign |= kAlignRequired;
+    place("supplier", "combo", y, 70, 70 + 2 * F2)->valuealign |= kAlignRequired;
     const bool ownCarriage = m_record.GetValue("out_type") == "self";
     CControlItem* carrier = place("carrier_name", ownCarriage ? "edit" : "combo", y, 70, F2);
     if (ownCarriage)
-        carrier->fmt |= kRunReadOnly;
+        carrier->fmt |= kFmtReadOnly;
 
     // Row 3: the kind of carriage, the business form, driver and vehicle, the vehicle type.
     y += R;
     x = kRunLeft;
-    place("out_type", "edit", y, 70, F2)->fmt |= kRunReadOnly;
-    place("od_type", "combo", y, 70, F2)->fmt |= kRunReadOnly;
+    place("out_type", "edit", y, 70, F2)->fmt |= kFmtReadOnly;
+    place("od_type", "combo", y, 70, F2)->fmt |= kFmtReadOnly;
     const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
     // A multi-column drop list names its columns in the default value.
     CControlItem* first = place(driverFirst ? "driver_name" : "vehicle_number", "combo", y, 70, F2);
-    first->fmt |= kRunDropColumns;
+    first->fmt |= kFmtColumnList;
     first->default_value = driverFirst ? "driver_name|vehicle_number" : "vehicle_number|driver_name";
     place(driverFirst ? "vehicle_number" : "driver_name", "combo", y, 70, F2);
     CControlItem* vehicleType = place("vehicle_type", "combo", y, 70, F2);
-    vehicleType->fmt |= kRunDropColumns;
+    vehicleType->fmt |= kFmtColumnList;
     vehicleType->default_value = "name|spec|max_weight|max_volume";
     if (CControlItem* vehicle = form->FindItemSz("vehicle_number"))
-        vehicle->fmt |= 0x1000000;
+        vehicle->fmt |= kFmtUpperCase;
 
     // Row 4: the driver's phone, the fees and the remark.
     y += R;
@@ -168,7 +165,7 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
         if (field->name == "title" || field->type.IsEmpty())
             continue;
         field->bk_color = kRunFormColor;
-        field->fmt |= 0x80;
+        field->fmt |= kFmtTransparent;
         field->text_color = RGB(0, 0, 200);
         if (RunNameIn(field->name, {"project_name", "project_type", "supplier"}))
             field->value_color = RGB(255, 0, 0);
@@ -241,12 +238,12 @@ void CRZTMS3PLTransportDlg::AddOrderButtons(const CControlItem& list)
         const char* caption;
         const char* right;
         bool advancesWhenHidden;
-    } buttons[] = {{1921, "到货确认", "tms_dispatch_arrived", false},
-                   {1922, "取消到货", "tms_dispatch_unarrived", false},
-                   {1600, "放空", "tms_dispatch_cancel", true},
-                   {1599, "取消放空", "tms_dispatch_uncancel", true},
-                   {1384, "拒收", "tms_dispatch_reject", true},
-                   {1385, "取消拒收", "tms_dispatch_unreject", true}};
+    } buttons[] = {{kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived", false},
+                   {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived", false},
+                   {kCmdRunEmpty, "放空", "tms_dispatch_cancel", true},
+                   {kCmdCancelRunEmpty, "取消放空", "tms_dispatch_uncancel", true},
+                   {kCmdReject, "拒收", "tms_dispatch_reject", true},
+                   {kCmdUnreject, "取消拒收", "tms_dispatch_unreject", true}};
     int x = right - 9 * w - 64;
     for (const auto& button : buttons) {
         const bool shown = HasPermission(button.right);
@@ -256,7 +253,7 @@ void CRZTMS3PLTransportDlg::AddOrderButtons(const CControlItem& list)
             x += w + 8;
     }
     x = AddDamageButtons(right - 3 * w - 16, y, w, h);
-    if (FindItemById(1929) == nullptr)
+    if (FindItemById(kCmdSendSms) == nullptr)
         AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
 }
 
@@ -268,19 +265,22 @@ void CRZTMS3PLTransportDlg::AddBottomButtons(int W, int H)
         int id;
         const char* style;
         const char* caption;
-    } buttons[] = {{1912, "add_button", "添加"},     {1903, "delete_button", "删除"},
-                   {1938, "alter_button", "修改"},   {1901, "save_button", "保存"},
-                   {1937, "invalid_button", "作废"}, {1902, "print_button", "打印"}};
+    } buttons[] = {{kCmdAdd, "add_button", "添加"},
+                   {kCmdDelete, "delete_button", "删除"},
+                   {kCmdModify, "alter_button", "修改"},
+                   {kCmdSave, "save_button", "保存"},
+                   {kCmdInvalidateForm, "invalid_button", "作废"},
+                   {kCmdPrint, "print_button", "打印"}};
     int x = 20;
     for (const auto& button : buttons) {
         CControlItem* item = FindItemById(button.id);
         if (item == nullptr)
             item = AddButtonItem(button.style, button.caption, button.id, x, B, 72, 30);
-        ItemFaceColor(*item) = kRunButtonFace;
+        ItemFaceColor(*item) = kPaletteButtonFace;
         x += 72 + 18;
     }
-    if (FindItemById(1936) == nullptr) {
+    if (FindItemById(kCmdExit) == nullptr) {
         CControlItem* exit = AddButtonItem("exit_button", "退出", 1936, W - 20 - 76, B, 76, 30);
-        ItemFaceColor(*exit) = kRunButtonFace;
+        ItemFaceColor(*exit) = kPaletteButtonFace;
     }
 }

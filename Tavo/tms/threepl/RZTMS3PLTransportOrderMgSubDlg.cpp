@@ -24,9 +24,12 @@ constexpr const char* kTransportColumns[] = {
     "t_volume",       "t_orders",       "remark",      "batch_number"};
 
 constexpr ListToolbarButton kTransportButtons[] = {
-    {1977, "作废", "transport_invalid"},        {1903, "删除", "transport_delete"},
-    {1921, "到货确认", "transport_arrived", 8}, {1922, "取消到货", "transport_unarrived"},
-    {1548, "审核", "transport_verify", 24},     {1544, "取消审核", "transport_unverify"},
+    {kCmdInvalidateEntry, "作废", "transport_invalid"},
+    {kCmdDelete, "删除", "transport_delete"},
+    {kCmdConfirmArrival, "到货确认", "transport_arrived", 8},
+    {kCmdCancelArrival, "取消到货", "transport_unarrived"},
+    {kCmdVerify, "审核", "transport_verify", 24},
+    {kCmdUnverify, "取消审核", "transport_unverify"},
 };
 
 } // namespace
@@ -38,11 +41,11 @@ CRZTMS3PLTransportOrderMgSubDlg::CRZTMS3PLTransportOrderMgSubDlg(CWnd* pParentWn
     m_stateField = "t_s";
     m_profileSection = "/tms/transport_mg";
     m_pagingMode = 1;
-    m_apiPaths[0] = "/api/v1/transport/query";
-    m_apiPaths[5] = "/api/v1/transport/invalid";
-    m_apiPaths[9] = "/api/v1/transport/delete";
-    m_apiPaths[10] = "/api/v1/transport/verify";
-    m_apiPaths[11] = "/api/v1/transport/unverify";
+    m_apiPaths[kPathMainQuery] = "/api/v1/transport/query";
+    m_apiPaths[kPathInvalidate] = "/api/v1/transport/invalid";
+    m_apiPaths[kPathDelete] = "/api/v1/transport/delete";
+    m_apiPaths[kPathVerify] = "/api/v1/transport/verify";
+    m_apiPaths[kPathUnverify] = "/api/v1/transport/unverify";
 }
 
 BOOL CRZTMS3PLTransportOrderMgSubDlg::OnInitDialog()
@@ -131,20 +134,21 @@ void CRZTMS3PLTransportOrderMgSubDlg::UpdateButtons()
     const CString state = row != nullptr ? row->GetValue("t_s") : CString();
     const bool invalid = row != nullptr && row->GetValue("is_invalid") == "1";
     const bool verified = row != nullptr && row->GetValue("is_verified") == "1";
-    EnableItemById(1977, row != nullptr && !invalid && (state == "working" || state == "loaded"));
-    EnableItemById(1903, invalid);
+    EnableItemById(kCmdInvalidateEntry,
+                   row != nullptr && !invalid && (state == "working" || state == "loaded"));
+    EnableItemById(kCmdDelete, invalid);
     // This page has no arrival paths: its arrival buttons show for their rights and stay off.
-    EnableItemById(1921, FALSE);
-    EnableItemById(1922, FALSE);
-    EnableItemById(1548, row != nullptr && !verified);
-    EnableItemById(1544, verified);
+    EnableItemById(kCmdConfirmArrival, FALSE);
+    EnableItemById(kCmdCancelArrival, FALSE);
+    EnableItemById(kCmdVerify, row != nullptr && !verified);
+    EnableItemById(kCmdUnverify, verified);
 }
 
 int CRZTMS3PLTransportOrderMgSubDlg::OnCommandId(int code, int id)
 {
     // The arrival of a 3PL transport is confirmed in its editor: the buttons start nothing here,
     // whatever sends their commands.
-    if (id == 1921 || id == 1922)
+    if (id == kCmdConfirmArrival || id == kCmdCancelArrival)
         return 1;
     return CRZMainClientSubDlg::OnCommandId(code, id);
 }

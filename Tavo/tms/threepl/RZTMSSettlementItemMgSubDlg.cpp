@@ -29,9 +29,9 @@ constexpr int kSettlementListY = kSettlementY + 45 + kListCaptionHeight;
 constexpr UINT kSettlementListFormat = 0x20 | 0x10 | 0x20000000;
 
 constexpr ListToolbarButton kSettlementButtons[] = {
-    {1548, "审核", "settlement_verify"},     {1544, "取消审核", "settlement_unverify"},
-    {1384, "驳回", "3pl_order_reject"},      {1455, "已结", "3pl_order_close"},
-    {1506, "取消已结", "3pl_order_unclose"}, {1389, "运费计算", "settlement_calc", 8},
+    {kCmdVerify, "审核", "settlement_verify"},      {kCmdUnverify, "取消审核", "settlement_unverify"},
+    {kCmdReject, "驳回", "3pl_order_reject"},       {kCmdClose, "已结", "3pl_order_close"},
+    {kCmdUnclose, "取消已结", "3pl_order_unclose"}, {kCmdCalculateFees, "运费计算", "settlement_calc", 8},
 };
 
 } // namespace
@@ -43,13 +43,13 @@ CRZTMSSettlementItemMgSubDlg::CRZTMSSettlementItemMgSubDlg(CWnd* pParentWnd) : C
     m_keyColumn = "order_number";
     m_pagingMode = 1;
     m_queryType = "fee";
-    m_apiPaths[0] = "/api/query3PLOrder";
-    m_apiPaths[1] = "/api/export3PLOrder";
-    m_apiPaths[3] = "/api/insert3PLOrder";
-    m_apiPaths[10] = "/api/verify3PLOrder";
-    m_apiPaths[11] = "/api/unverify3PLOrder";
-    m_apiPaths[21] = "/api/close3PLOrder";
-    m_apiPaths[22] = "/api/unclose3PLOrder";
+    m_apiPaths[kPathMainQuery] = "/api/query3PLOrder";
+    m_apiPaths[kPathExport] = "/api/export3PLOrder";
+    m_apiPaths[kPathImport] = "/api/insert3PLOrder";
+    m_apiPaths[kPathVerify] = "/api/verify3PLOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverify3PLOrder";
+    m_apiPaths[kPathClose] = "/api/close3PLOrder";
+    m_apiPaths[kPathUnclose] = "/api/unclose3PLOrder";
     m_importKind = "3pl_order";
     m_importUITable = "ui_table_3pl_order";
 }
@@ -166,13 +166,13 @@ void CRZTMSSettlementItemMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 int CRZTMSSettlementItemMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1384:
+    case kCmdReject:
         RejectFiltered();
         return 1;
-    case 1455:
+    case kCmdClose:
         CloseSelected();
         return 1;
-    case 1506:
+    case kCmdUnclose:
         UncloseSelected();
         return 1;
     default:
@@ -184,8 +184,8 @@ void CRZTMSSettlementItemMgSubDlg::UpdateButtons()
 {
     CRZTMSMainClientSubDlg::UpdateButtons();
     const CMyListCtrl* grid = GetMainListControl();
-    EnableItemById(1384, grid != nullptr && grid->GetItemCount() > 0);
-    EnableItemById(1389, TRUE);
+    EnableItemById(kCmdReject, grid != nullptr && grid->GetItemCount() > 0);
+    EnableItemById(kCmdCalculateFees, TRUE);
 }
 
 void CRZTMSSettlementItemMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -25,7 +25,7 @@ CRZTMSTOrderCargoListDlg::CRZTMSTOrderCargoListDlg(CWnd* pParentWnd) : CRZBaseDl
     m_captionText = "订单发货历史";
     m_tableName = kTable;
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZTOrderCargo";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrderCargo";
     m_buttonMargin[1] = kListTop;
     m_buttonMargin[3] = 20;
 }
@@ -58,7 +58,7 @@ BOOL CRZTMSTOrderCargoListDlg::OnInitDialog()
         return TRUE;
     CAPPParamItem params;
     params.AddChild("order_id", orderId.str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, kCargoHistoryRows, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, kCargoHistoryRows, 1);
     return TRUE;
 }
 

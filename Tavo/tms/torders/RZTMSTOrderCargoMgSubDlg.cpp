@@ -36,7 +36,7 @@ CRZTMSTOrderCargoMgSubDlg::CRZTMSTOrderCargoMgSubDlg(CWnd* pParentWnd) : CRZTMSM
     m_tableName = "RZ_T_ORDER_CARGO";
     m_mainListName = kMainList;
     m_stateField = "tos";
-    m_apiPaths[0] = "/api/queryRZTOrderCargo";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrderCargo";
     m_keyColumn = "order_number";
     m_profileSection = "/tms/t_order_cargo_mg";
     m_attachmentType = "t_receipt";

@@ -29,8 +29,8 @@ CRZTMSTOrderCastListDlg::CRZTMSTOrderCastListDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_captionText = "订单费用支出列表";
     m_tableName = kTable;
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZTOrderExpense";
-    m_apiPaths[5] = "/api/invalidRZTOrderExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrderExpense";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZTOrderExpense";
     m_pageSize = kCastListChunk;
     m_buttonMargin[1] = kListTop;
     m_buttonMargin[3] = 20;
@@ -62,7 +62,7 @@ BOOL CRZTMSTOrderCastListDlg::OnInitDialog()
         AlignListColumns(shown);
     CAPPParamItem params;
     params.AddChild("order_id", m_record.GetValue("order_id").str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, kCastListChunk, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, kCastListChunk, 1);
     return TRUE;
 }
 
@@ -89,8 +89,8 @@ void CRZTMSTOrderCastListDlg::OnQueryReply(CAPPParamItem* reply)
     const int rows = GetReplyRows(reply);
     if (!m_capLogged && GetParamValue(reply, "tag") == kList && rows >= m_pageSize && offset + rows >= m_autoLoadLimit) {
         m_capLogged = true;
-        theLog.Write(2, "expense list of order %s stops at %d rows", m_record.GetValue("order_id").str().c_str(),
-                     offset + rows);
+        theLog.Write(kLogWarning, "expense list of order %s stops at %d rows",
+                     m_record.GetValue("order_id").str().c_str(), offset + rows);
     }
     CRZBaseDlg::OnQueryReply(reply);
 }

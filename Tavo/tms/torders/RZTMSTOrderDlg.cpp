@@ -27,14 +27,14 @@ CRZTMSTOrderDlg::CRZTMSTOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
     m_tableName = kTable;
     m_mainListName = kGoodsList;
     m_stateField = "tos";
-    m_apiPaths[0] = "/api/queryRZTOrder";
-    m_apiPaths[1] = "/api/queryRZTOrderCargo";
-    m_apiPaths[2] = "/api/insertRZTOrder";
-    m_apiPaths[4] = "/api/updateRZTOrder";
-    m_apiPaths[5] = "/api/invalidRZTOrder";
-    m_apiPaths[9] = "/api/deleteRZTOrderCargo";
-    m_apiPaths[33] = "/api/queryCustomerHistory";
-    m_apiPaths[34] = "/api/deleteCustomerHistory";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrder";
+    m_apiPaths[kPathExport] = "/api/queryRZTOrderCargo";
+    m_apiPaths[kPathInsert] = "/api/insertRZTOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateRZTOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZTOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZTOrderCargo";
+    m_apiPaths[kPathHistoryQuery] = "/api/queryCustomerHistory";
+    m_apiPaths[kPathHistoryDelete] = "/api/deleteCustomerHistory";
     SetCaptionText("订单信息");
 }
 
@@ -114,7 +114,7 @@ void CRZTMSTOrderDlg::OnQueryFinished(int code, const char* tag)
     const CString type = m_record.GetValue("order_type");
     if (type == "sales" || type == "purchase")
         params.SetChildValue("rz_query_type", "goods");
-    (void)SendQuery(m_apiPaths[1], kGoodsList, &params, 0, GetPageSize(), 1);
+    (void)SendQuery(m_apiPaths[kPathExport], kGoodsList, &params, 0, GetPageSize(), 1);
 }
 
 void CRZTMSTOrderDlg::ResetRecordForNew()

@@ -58,14 +58,14 @@ int CRZTMSTOrderDlg::OnCommandId(int code, int id)
     case kQuotationDisplayCommand:
         ToggleQuotationDisplay(id);
         return 1;
-    case 1448:
+    case kCmdAddGoods:
         AddGoods();
         return 1;
-    case 1449:
-    case 1903:
+    case kCmdDeleteRow:
+    case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
-    case 1470: {
+    case kCmdSaveAndPrint: {
         const CControlItem* form = FindItem(kTable);
         if (m_editNew || (form != nullptr && form->modified_count > 0)) {
             m_printAfterSave = true;
@@ -92,13 +92,13 @@ int CRZTMSTOrderDlg::OnCommandId(int code, int id)
     case kOrderNumbersCommand:
         EditOrderNumbers();
         return 1;
-    case 1900:
+    case kCmdNew:
         OnNew(code, id);
         return 1;
-    case 1902:
+    case kCmdPrint:
         PrintCurrent();
         return 1;
-    case 1938:
+    case kCmdModify:
         OnModify(code, id);
         return 1;
     case kConsignorHistoryCommand:
@@ -133,7 +133,7 @@ void CRZTMSTOrderDlg::StepToRecord(int position)
     for (const char* name : {"rz_query_type", "offset", "rows"})
         params.RemoveChildren(name);
     params.AddChild("rz_query_type", "fee|track|goods");
-    (void)SendQuery(m_apiPaths[0], kTable, &params, position - 1, 1, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, position - 1, 1, 1);
     UpdateButtons();
 }
 
@@ -226,7 +226,7 @@ void CRZTMSTOrderDlg::ShowShipmentHistory(bool consignorOnly)
 
 void CRZTMSTOrderDlg::OnModify(int /*code*/, int /*id*/)
 {
-    EnableItemById(1938, FALSE);
+    EnableItemById(kCmdModify, FALSE);
     // Only the company's own orders are modified here.
     if (CompareDigitStrings(m_record.GetValue("company_id").str(), DialogEnvironment().GetCompanyId().str()) != 0)
         return;

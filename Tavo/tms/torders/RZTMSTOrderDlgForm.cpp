@@ -158,7 +158,7 @@ void CRZTMSTOrderDlg::BuildCommandBar()
     const bool canSave = !view && (HasPermission("rz_t_order_new") || HasPermission("rz_t_order_update"));
     const auto button = [&](const char* style, const char* caption, int id, int x, int width) {
         if (CControlItem* item = AddButtonItem(style, caption, id, x, top, width, h))
-            item->fmt |= 0x2000000;
+            item->fmt |= kFmtUnscaled;
     };
     int x = 20;
     if (canNew) {
@@ -217,7 +217,7 @@ void CRZTMSTOrderDlg::BuildCommandBar()
     const bool history = TOrderUi() == "t6";
     const auto tool = [&](const char* style, const char* caption, int id, int left, int width) {
         if (CControlItem* item = AddButtonItem(style, caption, id, left, row, width, 22))
-            item->fmt |= 0x2000000;
+            item->fmt |= kFmtUnscaled;
     };
     tool("options_button", history ? "发货历史" : "查看支出", history ? 1987 : 1376, R - 284, 70);
     tool("options_button", "记忆维护", 1366, R - 210, 70);

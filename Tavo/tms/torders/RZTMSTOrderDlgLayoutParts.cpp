@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
@@ -42,7 +43,7 @@ void CRZTMSTOrderDlg::AddContactBlock(CFormWriter& form, int lw, int rowHeight, 
             if (text == "consignee_contact")
                 item->length = 32;
             if (requiredConsignee && (text == "consignee_name" || text == "consignee_phone"))
-                item->value_color = kRequiredCaption;
+                item->value_color = kPaletteRequiredCaption;
             if (text.rfind("consignee", 0) == 0) {
                 consignees.push_back(item);
             } else if ((item = form.Append(item)) != nullptr && (text == "consignor_name" || text == "consignor_contact")) {
@@ -121,7 +122,7 @@ CControlItem* CRZTMSTOrderDlg::BuildOrderHead(CFormWriter& form, bool stations)
     if (stations) {
         if (CControlItem* origin = form.Place("origin_station", "combo", 80, t)) {
             form.Apply(origin, kTransparent);
-            origin->fmt |= 0x40000;
+            origin->fmt |= kFmtColumnList;
             origin->default_value = "origin_address|dest_address";
             origin->table_descr_item_name = "origin_address";
             form.AddList(form.Append(origin));

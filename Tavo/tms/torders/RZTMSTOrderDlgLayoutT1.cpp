@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -10,9 +11,6 @@
 #include "Tavo/tms/torders/TOrderFormParts.h"
 
 #include <string>
-
-using torder_form::kRedCaption;
-using torder_form::kRequiredCaption;
 
 namespace
 {
@@ -38,7 +36,7 @@ void SetT1Constant(CControlItem* item, const char* type)
 void UnderlineT1Value(CControlItem* item)
 {
     if (item != nullptr)
-        item->valuealign |= 0x40000;
+        item->valuealign |= kAlignUnderline;
 }
 
 } // namespace
@@ -74,10 +72,10 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
         origin->table_type_item_name = "level";
         origin->table_type_item_value = "2";
         origin->default_value = "origin_address|dest_address";
-        origin->fmt |= 0x40080;
+        origin->fmt |= kFmtTransparent | kFmtColumnList;
         origin->fmt2 |= 0x4000000;
         UnderlineT1Value(origin);
-        origin->value_color = kRedCaption;
+        origin->value_color = kPaletteMarkedCaption;
         container(origin);
     }
     if (CControlItem* dest = form.Add("dest_station", "combo", A - D, Q - D)) {
@@ -85,27 +83,27 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
         dest->table_type_item_name = "level";
         dest->table_type_item_value = "2";
         UnderlineT1Value(dest);
-        dest->value_color = kRedCaption;
+        dest->value_color = kPaletteMarkedCaption;
     }
     if (CControlItem* time = form.Add("order_time", "date", A, Q)) {
-        time->fmt |= 0x80;
+        time->fmt |= kFmtTransparent;
         time->default_value = m_record.GetValue("order_time");
     }
     if (CControlItem* number = form.Add("order_number", "edit", A, Q - 20)) {
-        number->fmt |= 0x80;
-        number->valuealign = 0x20000000;
+        number->fmt |= kFmtTransparent;
+        number->valuealign = kAlignRight;
     }
     const auto plain = [&form](const char* name, const char* kind, int lw, int fw) {
         CControlItem* item = form.Add(name, kind, lw, fw);
         if (item != nullptr) {
-            item->fmt |= 0x80;
+            item->fmt |= kFmtTransparent;
             UnderlineT1Value(item);
         }
         return item;
     };
     const auto customer = [&] {
         if (CControlItem* item = plain("customer_name", "combo", A, Q)) {
-            item->value_color = kRequiredCaption;
+            item->value_color = kPaletteRequiredCaption;
             item->default_value = m_record.GetValue("customer_name");
             container(item);
         }
@@ -123,7 +121,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
         if (CControlItem* from = form.Add("origin_address", "combo", A, Q)) {
             from->table_descr_item_name = "origin_address";
             from->default_value = "origin_address|dest_address";
-            from->fmt |= 0x40080;
+            from->fmt |= kFmtTransparent | kFmtColumnList;
             from->fmt2 |= 0x4000000;
             UnderlineT1Value(from);
         }
@@ -156,7 +154,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
             UnderlineT1Value(item);
             const std::string field = name;
             if (field == "consignee_name" || field == "consignee_phone")
-                item->value_color = kRequiredCaption;
+                item->value_color = kPaletteRequiredCaption;
             if (field.find("_name") != std::string::npos || field.find("_contact") != std::string::npos)
                 container(item);
         }
@@ -173,14 +171,14 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
     if (CControlItem* goods = form.Add("goods_name", "combo", A, Q)) {
         goods->table_name = "RZ_GOODS_NAME";
         UnderlineT1Value(goods);
-        goods->value_color = kRedCaption;
+        goods->value_color = kPaletteMarkedCaption;
         container(goods);
     }
     UnderlineT1Value(form.Add("spec", "combo", A, Q));
     UnderlineT1Value(form.Add("model", "combo", A, Q));
     next(M);
     if (CControlItem* piece = form.Add("piece", "edit", A, A))
-        piece->valuealign |= 0x20040000;
+        piece->valuealign |= kAlignUnderline | kAlignRight;
     form.x += 4;
     if (CControlItem* package = form.Add("package_name", "combo", 0, Q + 40)) {
         SetT1Lookup(package, "RZ_PACKAGE_NAME", "id", "name");
@@ -193,19 +191,19 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
             SetT1Constant(item, type);
             item->namealign = align;
             item->name_font_size = 12;
-            item->fmt |= 0x202;
+            item->fmt |= kFmtCoded | kFmtReadOnly;
             item->value = value;
         }
     };
     if (CControlItem* weight = form.Add("weight", "edit", 0, A))
-        weight->valuealign |= 0x20040000;
+        weight->valuealign |= kAlignUnderline | kAlignRight;
     unit("weight_unit", "weight", 0x10000000, weightUnit, A / 2);
     if (CControlItem* volume = form.Add("volume", "edit", 0, A))
-        volume->valuealign |= 0x20040000;
+        volume->valuealign |= kAlignUnderline | kAlignRight;
     unit("volume_unit", "volume", 0x10100000, volumeUnit, A / 2);
     if (CControlItem* delivery = form.Add("delivery_type", "combo", A, Q)) {
         SetT1Constant(delivery, "delivery_type");
-        delivery->fmt |= 0x202;
+        delivery->fmt |= kFmtCoded | kFmtReadOnly;
         delivery->value = "delivery";
     }
 
@@ -222,21 +220,21 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
     };
     next(10);
     if (CControlItem* rate = fee("rate_id", "combo")) {
-        rate->fmt |= 0x200;
+        rate->fmt |= kFmtReadOnly;
         container(rate);
     }
     if (CControlItem* currency = fee("currency", "combo")) {
         SetT1Constant(currency, "currency");
-        currency->fmt |= 0x200;
+        currency->fmt |= kFmtReadOnly;
         const CString last = GetConfigValue("currency");
         currency->default_value = last.IsEmpty() ? CString("CNY") : last;
     }
     if (CControlItem* priceType = fee("price_type", "combo")) {
         SetT1Constant(priceType, "price_type");
-        priceType->fmt |= 0x200;
+        priceType->fmt |= kFmtReadOnly;
     }
     if (CControlItem* vehicle = fee("vehicle_type", "combo")) {
-        vehicle->fmt |= 0x80;
+        vehicle->fmt |= kFmtTransparent;
         vehicle->fmt2 |= 0x4000000;
         vehicle->table_descr_item_name = "name";
         vehicle->default_value = m_record.GetValue("vehicle_type");
@@ -250,14 +248,14 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
         fee(name, "edit");
     next(10);
     if (CControlItem* total = fee("total_fee", "edit")) {
-        total->fmt |= 0x200;
+        total->fmt |= kFmtReadOnly;
         FillFeeContainer(total);
     }
     fee("collect", "edit");
     fee("collection_fee", "edit");
     if (CControlItem* tax = fee("tax_rate", "combo")) {
         SetT1Constant(tax, "tax_rate");
-        tax->fmt |= 0x200;
+        tax->fmt |= kFmtReadOnly;
     }
     fee("tax_amount", "edit");
     fee("damaged_fee", "edit");
@@ -265,7 +263,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
         next(10);
         fee("rebate", "edit");
         if (CControlItem* paid = fee("is_rebate_paid", "combo"))
-            paid->fmt |= 0x200;
+            paid->fmt |= kFmtReadOnly;
     }
 
     // 备注信息
@@ -274,14 +272,14 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
     next(10);
     if (CControlItem* receipt = fee("receipt_type", "combo")) {
         SetT1Constant(receipt, "receipt_type");
-        receipt->fmt |= 0x200;
+        receipt->fmt |= kFmtReadOnly;
     }
     fee("number_of_receipt", "edit");
     fee("spec_request", "edit");
     if (CControlItem* remark = form.Add("remark", "edit", lw, 2 * F + lw))
-        remark->valuealign = 0x10040000;
+        remark->valuealign = kAlignUnderline | kAlignLeft;
     if (CControlItem* salesman = fee("salesman", "combo"))
-        salesman->fmt |= 0x8;
+        salesman->fmt |= kFmtComboEmptyEntry;
     root->value_rc.bottom = Hf;
     return root;
 }

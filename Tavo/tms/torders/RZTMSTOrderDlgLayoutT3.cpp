@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -14,9 +15,6 @@
 
 #include <string>
 #include <vector>
-
-using torder_form::kRedCaption;
-using torder_form::kRequiredCaption;
 
 namespace
 {
@@ -45,7 +43,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     const auto field = [&form](const char* name, const char* kind, int lw, int fw) {
         CControlItem* item = form.Add(name, kind, lw, fw);
         if (item != nullptr)
-            item->valuealign = 0x10040000;
+            item->valuealign = kAlignUnderline | kAlignLeft;
         return item;
     };
 
@@ -55,23 +53,23 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     form.Title("base_info_title", "基础信息", M, W - M);
     form.x = M + 80;
     if (CControlItem* origin = form.Add("origin_station", "combo", A - A / 3, Q - A / 3)) {
-        origin->fmt |= 0x80;
-        origin->value_color = kRedCaption;
+        origin->fmt |= kFmtTransparent;
+        origin->value_color = kPaletteMarkedCaption;
         origin->table_descr_item_name = "origin_address";
     }
     if (CControlItem* dest = form.Add("dest_station", "combo", A - A / 3, Q - A / 3)) {
-        dest->fmt |= 0x80;
-        dest->value_color = kRedCaption;
+        dest->fmt |= kFmtTransparent;
+        dest->value_color = kPaletteMarkedCaption;
         dest->table_descr_item_name = "name";
     }
     form.x = W - M - 2 * P;
     if (CControlItem* time = form.Add("order_time", "date", A, Q)) {
-        time->fmt |= 0x80;
+        time->fmt |= kFmtTransparent;
         time->default_value = m_record.GetValue("order_time");
     }
     if (CControlItem* number = form.Add("order_number", "edit", A, Q)) {
-        number->fmt |= 0x80;
-        number->valuealign = 0x10000000;
+        number->fmt |= kFmtTransparent;
+        number->valuealign = kAlignLeft;
     }
     form.y += torder_form::kRowHeight;
     form.height = kT3RowHeight;
@@ -85,7 +83,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     const auto marked = [&](const char* name, const char* kind) {
         CControlItem* item = field(name, kind, A, Q);
         if (item != nullptr)
-            item->fmt |= 0x80;
+            item->fmt |= kFmtTransparent;
         return item;
     };
     const auto fromRecord = [&](const char* name) {
@@ -102,14 +100,14 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
         fromRecord("project_type");
     }
     if (CControlItem* customer = fromRecord("customer_name"))
-        customer->value_color = kRequiredCaption;
+        customer->value_color = kPaletteRequiredCaption;
     marked("customer_number", "edit");
     if (!project)
         marked("in_number", "edit");
     next();
     if (project) {
         if (CControlItem* from = field("origin_address", "combo", A, Q)) {
-            from->fmt |= 0x40080;
+            from->fmt |= kFmtTransparent | kFmtColumnList;
             from->fmt2 |= 0x4000000;
             from->table_descr_item_name = "origin_address";
             from->default_value = "origin_address|dest_address";
@@ -137,7 +135,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
                 continue;
             const std::string text = name;
             if (text == "consignee_name" || text == "consignee_phone")
-                item->value_color = kRequiredCaption;
+                item->value_color = kPaletteRequiredCaption;
             if (text == "consignee_contact")
                 item->length = 32;
             if (text.find("_name") != std::string::npos || text.find("_contact") != std::string::npos)
@@ -185,19 +183,19 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     const auto fee = [&](const char* name, const char* kind) { return field(name, kind, lw, fw); };
     next();
     if (CControlItem* delivery = fee("delivery_type", "combo")) {
-        delivery->fmt |= 0x80;
+        delivery->fmt |= kFmtTransparent;
         delivery->fmt2 |= 0x4000000;
         delivery->default_value = m_record.GetValue("delivery_type");
     }
     if (CControlItem* currency = fee("currency", "combo")) {
-        currency->fmt |= 0x200;
+        currency->fmt |= kFmtReadOnly;
         const CString last = GetConfigValue("currency");
         currency->default_value = last.IsEmpty() ? CString("CNY") : last;
     }
     if (CControlItem* priceType = fee("price_type", "combo"))
-        priceType->fmt |= 0x200;
+        priceType->fmt |= kFmtReadOnly;
     if (CControlItem* vehicle = fee("vehicle_type", "combo")) {
-        vehicle->fmt |= 0x80;
+        vehicle->fmt |= kFmtTransparent;
         vehicle->fmt2 |= 0x4000000;
         vehicle->default_value = m_record.GetValue("vehicle_type");
         vehicle->table_descr_item_name = "name";
@@ -208,19 +206,19 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     for (const char* name : {"pickup_fee", "delivery_fee", "unloading_fee", "packing_fee", "upstairs_fee"})
         fee(name, "edit");
     if (CControlItem* total = fee("total_fee", "edit")) {
-        total->fmt |= 0x200;
+        total->fmt |= kFmtReadOnly;
         FillFeeContainer(total);
     }
     next();
     fee("collect", "edit");
     fee("collection_fee", "edit");
     if (CControlItem* tax = fee("tax_rate", "combo"))
-        tax->fmt |= 0x200;
+        tax->fmt |= kFmtReadOnly;
     fee("tax_amount", "edit");
     if (rebate) {
         fee("rebate", "edit");
         if (CControlItem* paid = fee("is_rebate_paid", "combo"))
-            paid->fmt |= 0x200;
+            paid->fmt |= kFmtReadOnly;
     }
 
     // 备注信息: remark spans two slots and the salesman takes the sixth, as in layout t1.
@@ -228,12 +226,12 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     form.Title("remark_info_title", "备注信息", 20, W - 20);
     next();
     if (CControlItem* receipt = fee("receipt_type", "combo"))
-        receipt->fmt |= 0x200;
+        receipt->fmt |= kFmtReadOnly;
     fee("number_of_receipt", "edit");
     fee("spec_request", "edit");
     field("remark", "edit", lw, 2 * fw + lw);
     if (CControlItem* salesman = fee("salesman", "combo"))
-        salesman->fmt |= 0x8;
+        salesman->fmt |= kFmtComboEmptyEntry;
     root->value_rc.bottom = Hf;
     return root;
 }
@@ -281,14 +279,14 @@ void CRZTMSTOrderDlg::SetupEditableColumns(CControlItem* list)
     if (list == nullptr)
         return;
     for (CControlItem* column : list->GetChildren()) {
-        column->namealign = 0x40000000;
+        column->namealign = kAlignCenter;
         const CString name = column->name;
         if (name == "package_name" || name == "goods_name") {
             column->type = "combo";
             column->table_name = name == "package_name" ? "RZ_PACKAGE_NAME" : "RZ_GOODS_NAME";
             column->table_code_item_name = "id";
             column->table_descr_item_name = "name";
-            column->valuealign = 0x40000000;
+            column->valuealign = kAlignCenter;
         } else if (name == "price_type") {
             column->type = "combo";
         } else {

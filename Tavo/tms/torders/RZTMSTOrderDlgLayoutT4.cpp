@@ -50,7 +50,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT4()
     form.height = 22;
     if (CControlItem* origin = form.Place("origin_station", "combo", 60, v - 20)) {
         form.Apply(origin, kTransparent | kRed);
-        origin->fmt |= 0x40000;
+        origin->fmt |= kFmtColumnList;
         origin->default_value = "origin_address|dest_address";
         origin->table_descr_item_name = "origin_address";
         form.AddList(form.Append(origin));
@@ -165,7 +165,7 @@ void CRZTMSTOrderDlg::BuildCarrierSection(CControlItem* root, int top)
     carrier.colon = false;
     if (CControlItem* vehicle = carrier.Place("vehicle_number", "combo", 68, w6)) {
         carrier.Apply(vehicle, kUnderlined | kUpperCase);
-        vehicle->fmt |= 0x40000;
+        vehicle->fmt |= kFmtColumnList;
         vehicle->default_value = "vehicle_number|driver_name";
         carrier.AddList(carrier.Append(vehicle));
     }

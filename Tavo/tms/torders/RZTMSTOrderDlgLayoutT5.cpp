@@ -35,7 +35,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
     form.x = M + 80;
     if (CControlItem* origin = form.Place("origin_station", "combo", L - s, v - s)) {
         form.Apply(origin, kTransparent | kUnderlined | kRed);
-        origin->fmt |= 0x40000;
+        origin->fmt |= kFmtColumnList;
         origin->default_value = "origin_address|dest_address";
         origin->table_descr_item_name = "origin_address";
         form.AddList(form.Append(origin));

@@ -20,7 +20,7 @@ void AddRemarkHead(CFormWriter& form, int w)
 {
     // Delivered to the door unless the order says otherwise.
     if (CControlItem* delivery = form.Field("delivery_type", "combo", 80, w, kUnderlined)) {
-        delivery->fmt |= 0x202;
+        delivery->fmt |= kFmtCoded | kFmtReadOnly;
         delivery->value = "delivery";
     }
     form.Field("receipt_type", "combo", 80, w, kPickOnly | kUnderlined);

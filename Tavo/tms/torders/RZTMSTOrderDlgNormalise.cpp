@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -82,22 +83,22 @@ void CRZTMSTOrderDlg::NormaliseGoodsColumns(CControlItem* list, size_t firstColu
             CaptionWithUnit(column, weight ? "重量" : "体积", weight ? "weight" : "volume",
                             weight ? unit("unit_of_weight", &CSession::unitOfWeight)
                                    : unit("unit_of_volume", &CSession::unitOfVolume));
-            column->fmt |= 0x10;
+            column->fmt |= kFmtNumeric;
             column->db_type = "float";
             column->length = 12;
         } else if (name == "unit_of_piece") {
             column->length = 16;
             SetTOrderConstant(column, "piece");
-            column->fmt |= 0x2;
+            column->fmt |= kFmtCoded;
         } else if (name == "piece") {
             if (column->displayname.IsEmpty())
                 column->displayname = "件数";
-            column->fmt |= 0x10;
+            column->fmt |= kFmtNumeric;
             column->db_type = "int";
             column->length = 12;
         } else if (name == "freight" || name == "cost_of_goods" || name == "insurance" || name == "pickup_fee" ||
                    name == "delivery_fee" || name == "unloading_fee") {
-            column->fmt |= 0x10;
+            column->fmt |= kFmtNumeric;
         } else if (name == "price_type" && column->type == "combo") {
             SingleChoice(column, 0x208);
         } else if (name == "goods_name") {
@@ -142,7 +143,7 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
         SetTOrderConstant(settlement, "settlement_type");
         SingleChoice(settlement, 0x20a);
         settlement->default_value.Empty();
-        settlement->value_color = torder_form::kRequiredCaption;
+        settlement->value_color = kPaletteRequiredCaption;
     }
     if (CControlItem* infoFee = field("is_info_fee_paid")) {
         SingleChoice(infoFee, 0xa);
@@ -166,15 +167,15 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
         make->default_value = "1";
     if (CControlItem* settlement = field("settlement_type"); settlement != nullptr && settlement->type == "combo") {
         SetTOrderConstant(settlement, "settlement_type");
-        settlement->fmt |= 0x202;
+        settlement->fmt |= kFmtCoded | kFmtReadOnly;
     }
     if (CControlItem* transport = field("transport_type")) {
         if (transport->type == "combo") {
             SetTOrderConstant(transport, "transport_type");
-            transport->fmt |= 0x202;
+            transport->fmt |= kFmtCoded | kFmtReadOnly;
         } else {
             ClearTOrderLookup(transport);
-            transport->fmt = 0x1000;
+            transport->fmt = kFmtFramed;
         }
     }
     if (CControlItem* delivery = field("delivery_type")) {
@@ -184,12 +185,12 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
         // At the destination, an order out for delivery or arrived keeps how it is delivered.
         if (stored && m_record.GetValue("site_type") == "dest" && (state == "delivery" || state == "arrived")) {
             delivery->type = "edit";
-            delivery->fmt |= 0x200;
+            delivery->fmt |= kFmtReadOnly;
         } else if (delivery->type == "combo") {
             delivery->default_value.Empty();
             SingleChoice(delivery, 0x208);
         }
-        delivery->fmt |= 0x2;
+        delivery->fmt |= kFmtCoded;
     }
     for (const char* name : {"is_closed", "is_rebate_closed"})
         (void)EnsureField(*root, name, "bool");
@@ -213,9 +214,9 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
         payment->DeleteChildren();
         payment->type = "combo";
         SetTOrderConstant(payment, "payment_type");
-        payment->fmt |= 0x1202;
-        payment->namealign = 0x40000000;
-        payment->valuealign = 0x40000000;
+        payment->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
+        payment->namealign = kAlignCenter;
+        payment->valuealign = kAlignCenter;
     }
     if (CControlItem* goods = field(kGoodsList))
         NormaliseGoodsColumns(goods, 0);
@@ -240,7 +241,7 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
         FillFeeContainer(total);
     (void)EnsureField(*root, "batch_count", "int", "null");
     if (CControlItem* insurance = field("need_insurance"))
-        insurance->fmt |= 0x2;
+        insurance->fmt |= kFmtCoded;
     else
         (void)EnsureField(*root, "need_insurance", "bool");
     (void)EnsureField(*root, "policy_bill_id", "int");
@@ -248,9 +249,9 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
         if (CControlItem* item = field(name))
             item->db_type = "string";
     if (CControlItem* pickup = field("need_pickup"))
-        pickup->value_color = torder_form::kRequiredCaption;
+        pickup->value_color = kPaletteRequiredCaption;
     if (total != nullptr) {
-        total->fmt |= 0x200;
+        total->fmt |= kFmtReadOnly;
         total->value_color = torder_form::kEmphasisCaption;
     }
     if (CControlItem* bar = EnsureField(*root, "bottom_bar", "string", "bar")) {
@@ -261,7 +262,7 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
     }
     for (CControlItem* child : root->GetChildren()) {
         if ((child->valuealign & 0x400000) != 0)
-            child->value_color = torder_form::kRequiredCaption;
+            child->value_color = kPaletteRequiredCaption;
         if (child->type == "title_bar")
             child->line_color = RGB(160, 160, 160);
         child->fmt2 &= ~0x1000000u;
@@ -287,7 +288,7 @@ void CRZTMSTOrderDlg::NormaliseParties(CControlItem* root, bool customer)
     }
     if (CControlItem* salesman = field("salesman")) {
         salesman->type = "combo";
-        salesman->fmt |= 0x200;
+        salesman->fmt |= kFmtReadOnly;
         salesman->table_code_item_name = "id";
         salesman->table_descr_item_name = "name";
         salesman->default_value = theLogisticsDB.GetUserConfig(TOrderSessionText(&CSession::userName), "salesman");
@@ -296,8 +297,8 @@ void CRZTMSTOrderDlg::NormaliseParties(CControlItem* root, bool customer)
         // A customer enters its own orders: its name is given, not chosen.
         if (customer) {
             consignor->type = "edit";
-            consignor->fmt |= 0x200;
-            consignor->value_color = torder_form::kRequiredCaption;
+            consignor->fmt |= kFmtReadOnly;
+            consignor->value_color = kPaletteRequiredCaption;
         } else {
             consignor->fmt |= 0x10000000;
             consignor->fmt2 |= 0x800000;
@@ -317,13 +318,13 @@ void CRZTMSTOrderDlg::NormaliseParties(CControlItem* root, bool customer)
     }
     if (CControlItem* contact = field("consignor_contact")) {
         contact->type = "combo";
-        contact->fmt |= 0x40000;
+        contact->fmt |= kFmtColumnList;
         contact->table_descr_item_name = "consignor_contact";
         GetOrAddTableContainer(*contact);
     }
     if (CControlItem* contact = field("consignee_contact")) {
         contact->type = "combo";
-        contact->fmt |= 0x40000;
+        contact->fmt |= kFmtColumnList;
         GetOrAddTableContainer(*contact);
     }
     for (const char* name : {"consignor_phone", "consignee_phone", "consignor_address", "consignee_address"})
@@ -340,7 +341,7 @@ void CRZTMSTOrderDlg::NormaliseOrderNumbers(CControlItem* root)
     CControlItem* numbers = root->FindItemSz("order_numbers");
     if (numbers == nullptr)
         return;
-    numbers->fmt |= 0x4000000;
+    numbers->fmt |= kFmtAltValueRect;
     if (FindItemById(1590) != nullptr)
         return;
     numbers->alt_value_rc = numbers->value_rc;

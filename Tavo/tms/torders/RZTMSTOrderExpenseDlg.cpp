@@ -23,7 +23,6 @@ constexpr const char* kExpenseFreightOutOfRange = "计费金额超出范围";
 constexpr int kExpenseRow = 32;
 constexpr int kExpenseMargin = 22;
 constexpr int kExpenseTop = 40;
-constexpr UINT kExpenseReadOnly = 0x200;
 constexpr UINT_PTR kExpenseLookupTimer = 10;
 
 enum class Cell { Half, Quarter, Fee, Check, Double };
@@ -110,9 +109,9 @@ CRZTMSTOrderExpenseDlg::CRZTMSTOrderExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
 {
     m_captionText = "订单支出信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZTOrderExpense";
-    m_apiPaths[2] = "/api/insertRZTOrderExpense";
-    m_apiPaths[4] = "/api/updateRZTOrderExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrderExpense";
+    m_apiPaths[kPathInsert] = "/api/insertRZTOrderExpense";
+    m_apiPaths[kPathUpdate] = "/api/updateRZTOrderExpense";
     m_buttonMargin[3] = 50;
 }
 
@@ -177,7 +176,7 @@ void CRZTMSTOrderExpenseDlg::BuildLayout()
     // The summary is the order's: it is shown, never typed.
     for (CControlItem* item : summary->GetChildren())
         if (item->type == "edit")
-            item->fmt |= kExpenseReadOnly;
+            item->fmt |= kFmtReadOnly;
     y += kExpenseRow / 2;
     for (size_t r = 0; r < std::size(kExpenseRows); ++r) {
         int x = kExpenseMargin;
@@ -233,7 +232,7 @@ BOOL CRZTMSTOrderExpenseDlg::OnInitDialog()
         params.AddChild("rz_query_type", "order");
         params.AddChild("id", m_record.GetValue("id").str());
         params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
-        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
     }
     if (GetSafeHwnd())
         SetTimer(kExpenseLookupTimer, kLookupPeriod, nullptr);
@@ -352,5 +351,5 @@ void CRZTMSTOrderExpenseDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (m_saveInFlight)
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }

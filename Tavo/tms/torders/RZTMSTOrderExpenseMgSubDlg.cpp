@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderExpenseMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -45,13 +46,11 @@ struct ExpenseButton {
 };
 
 const ExpenseButton kExpenseButtons[] = {
-    {"rz_t_order_expense_invalid", 1450, "作废"},
-    {"rz_t_order_expense_delete", 1903, "删除"},
-    {"rz_t_order_expense_verify", 1548, "审核"},
-    {"rz_t_order_expense_unverify", 1544, "取消审核"},
+    {"rz_t_order_expense_invalid", kCmdInvalidate, "作废"},
+    {"rz_t_order_expense_delete", kCmdDelete, "删除"},
+    {"rz_t_order_expense_verify", kCmdVerify, "审核"},
+    {"rz_t_order_expense_unverify", kCmdUnverify, "取消审核"},
 };
-
-constexpr COLORREF kExpenseText = RGB(10, 10, 10);
 
 bool ExpenseFlag(const CRZTable& record, const char* field)
 {
@@ -67,7 +66,7 @@ bool ExpenseStateIn(const CString& state, std::initializer_list<const char*> sta
 void ExpenseRowColours(const CRZTable& record, COLORREF& text, COLORREF& background)
 {
     const CString state = record.GetValue("tos");
-    text = kExpenseText;
+    text = kPaletteText;
     background = 0;
     const std::string urgent = record.GetValue("urgent").str();
     char* end = nullptr;
@@ -111,8 +110,6 @@ const ExpenseColumnColour kExpenseColumnColours[] = {
     {{"n_freight"}, RGB(252, 157, 153)},
 };
 
-constexpr COLORREF kExpenseStateCell = RGB(251, 160, 195);
-
 } // namespace
 
 CRZTMSTOrderExpenseMgSubDlg::CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
@@ -120,12 +117,12 @@ CRZTMSTOrderExpenseMgSubDlg::CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd) : CRZ
     m_tableName = kExpenseTable;
     m_mainListName = kMainList;
     m_stateField = "tos";
-    m_apiPaths[0] = "/api/queryRZTOrderExpense";
-    m_apiPaths[3] = "/api/insertRZTOrderExpense";
-    m_apiPaths[5] = "/api/invalidRZTOrderExpense";
-    m_apiPaths[9] = "/api/deleteRZTOrderExpense";
-    m_apiPaths[10] = "/api/verifyRZTOrderExpense";
-    m_apiPaths[11] = "/api/unverifyRZTOrderExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrderExpense";
+    m_apiPaths[kPathImport] = "/api/insertRZTOrderExpense";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZTOrderExpense";
+    m_apiPaths[kPathDelete] = "/api/deleteRZTOrderExpense";
+    m_apiPaths[kPathVerify] = "/api/verifyRZTOrderExpense";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZTOrderExpense";
     m_importUITable = kLayout;
     m_profileSection = "/tms/t_order_expense_mg";
     m_keyColumn = "order_number";
@@ -208,7 +205,7 @@ CRZTMSTOrderExpenseMgSubDlg::ColumnColours(const CMyListCtrl& grid)
             continue;
         const CString& name = column->Name();
         if (name == m_stateField) {
-            m_columnColours.push_back({index, kExpenseStateCell, true});
+            m_columnColours.push_back({index, kPaletteStateCell, true});
             continue;
         }
         for (const ExpenseColumnColour& colour : kExpenseColumnColours)
@@ -226,7 +223,7 @@ void CRZTMSTOrderExpenseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
     if (grid == nullptr || record == nullptr)
         return;
     if (!DialogEnvironment().IsRowColoringOff()) {
-        COLORREF text = kExpenseText;
+        COLORREF text = kPaletteText;
         COLORREF background = 0;
         ExpenseRowColours(*record, text, background);
         grid->SetRowTextColor(rowId, text);
@@ -239,7 +236,7 @@ void CRZTMSTOrderExpenseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
                     grid->SetItemBkColor(rowId, cell.column, cell.background);
                 continue;
             }
-            grid->SetItemTextColor(rowId, cell.column, kExpenseText);
+            grid->SetItemTextColor(rowId, cell.column, kPaletteText);
             grid->SetItemBkColor(rowId, cell.column, cell.background);
         }
     }

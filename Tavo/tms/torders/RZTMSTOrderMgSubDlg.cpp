@@ -75,14 +75,14 @@ CRZTMSTOrderMgSubDlg::CRZTMSTOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientS
     m_tableName = "RZ_T_ORDER";
     m_mainListName = kMainList;
     m_stateField = "tos";
-    m_apiPaths[0] = "/api/queryRZTOrder";
-    m_apiPaths[3] = "/api/insertRZTOrder";
-    m_apiPaths[4] = "/api/updateRZTOrder";
-    m_apiPaths[5] = "/api/invalidRZTOrder";
-    m_apiPaths[6] = "/api/uninvalidRZTOrder";
-    m_apiPaths[9] = "/api/deleteRZTOrder";
-    m_apiPaths[10] = "/api/verifyRZTOrder";
-    m_apiPaths[11] = "/api/unverifyRZTOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrder";
+    m_apiPaths[kPathImport] = "/api/insertRZTOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateRZTOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZTOrder";
+    m_apiPaths[kPathRestore] = "/api/uninvalidRZTOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZTOrder";
+    m_apiPaths[kPathVerify] = "/api/verifyRZTOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZTOrder";
     m_importKind = "t_order";
     m_importUITable = "ui_table_rz_t_order_import";
     m_attachmentType = "t_receipt";
@@ -242,7 +242,7 @@ void CRZTMSTOrderMgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamIt
     params.RemoveChildren("rows");
     params.SetChildValue("transport_id", id);
     params.SetChildValue("rz_query_type", kTOrderQueryWords);
-    SendLookupQuery(m_apiPaths[0], kMainList, &params, 0, m_pageSize);
+    SendLookupQuery(m_apiPaths[kPathMainQuery], kMainList, &params, 0, m_pageSize);
 }
 
 void CRZTMSTOrderMgSubDlg::OnTimer(UINT_PTR nIDEvent)
@@ -293,7 +293,7 @@ void CRZTMSTOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
             column->type = "edit";
         } else if (column->name == "order_number") {
             column->type = "edit";
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }

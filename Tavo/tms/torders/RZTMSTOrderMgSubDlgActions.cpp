@@ -61,30 +61,30 @@ int CRZTMSTOrderMgSubDlg::OnActionCommand(int id)
     case 32920:
         PostOrdersInStates(kTOrderAcceptPath, {"r"}, "接收");
         return 1;
-    case 1384:
-    case 32922:
+    case kCmdReject:
+    case kCmdMenuReject:
         PostRowsInStates(kTOrderRejectPath, "1", "is_submit", CString(), CString());
         return 1;
-    case 1395:
+    case kCmdSubmit:
         SubmitOrders();
         return 1;
-    case 1357:
-    case 32927: {
+    case kCmdDone:
+    case kCmdMenuDone: {
         CString unused;
         DoneSelected(unused);
         return 1;
     }
-    case 1358:
-    case 32928:
+    case kCmdUndone:
+    case kCmdMenuUndone:
         UndoneSelected();
         return 1;
-    case 32780:
+    case kCmdMenuSetMark:
         MarkCurrent(true);
         return 1;
-    case 32782:
+    case kCmdMenuClearMark:
         MarkCurrent(false);
         return 1;
-    case 1989:
+    case kCmdPickUp:
         OpenTransportDlg(1, "p");
         return 1;
     case 1362:

@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-
-constexpr COLORREF kTOrderText = RGB(10, 10, 10);
 
 struct TOrderRowRule {
     std::initializer_list<const char*> states;
@@ -99,7 +98,7 @@ void CRZTMSTOrderMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable*
     if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
     const CString state = record->GetValue("tos");
-    COLORREF text = kTOrderText;
+    COLORREF text = kPaletteText;
     COLORREF background = 0;
     if (state == "invalid" || state == "cancelled" || state == "rejected" || IsOne(*record, "is_invalid")) {
         text = RGB(128, 128, 128);
@@ -135,7 +134,7 @@ void CRZTMSTOrderMgSubDlg::PaintColumnColours(CMyListCtrl* grid, int rowId, cons
     for (const ColumnColour& cell : ColumnColours(*grid)) {
         if (cell.stateColumn && invalidState)
             continue;
-        grid->SetItemTextColor(rowId, cell.column, kTOrderText);
+        grid->SetItemTextColor(rowId, cell.column, kPaletteText);
         grid->SetItemBkColor(rowId, cell.column, cell.background);
     }
 }

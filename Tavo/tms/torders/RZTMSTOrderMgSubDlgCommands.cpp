@@ -72,23 +72,23 @@ struct TOrderToolButton {
 };
 
 const TOrderToolButton kTOrderToolButtons[] = {
-    {1900, "新建", "rz_t_order_new", false, 0, false},
-    {1450, "作废", "rz_t_order_invalid", false, 0, true},
-    {1903, "删除", "rz_t_order_delete", false, 0, false},
+    {kCmdNew, "新建", "rz_t_order_new", false, 0, false},
+    {kCmdInvalidate, "作废", "rz_t_order_invalid", false, 0, true},
+    {kCmdDelete, "删除", "rz_t_order_delete", false, 0, false},
     {1344, "订单操作", nullptr, false, 0, false},
     {1518, "入库", "wms_order_in_insert", false, 8, false},
     {1541, "出库", "wms_order_out_insert", false, 0, false},
-    {1989, "提货", "transport_pickup", true, 8, false},
+    {kCmdPickUp, "提货", "transport_pickup", true, 8, false},
     {1362, "提箱", "transport_pick_box", true, 0, false},
     {1603, "送货", "transport_delivery", true, 0, false},
     {1363, "送箱", "transport_delivery_box", true, 0, false},
     {1487, "派单", "transport_disp", true, 0, false},
-    {1357, "完成", "rz_t_order_done", true, 8, false},
-    {1358, "取消完成", "rz_t_order_undone", true, 0, false},
-    {1360, "重量录入", "rz_t_order_weight_update", true, 0, false},
-    {1361, "重量保存", "rz_t_order_weight_update", true, 0, false},
-    {1395, "提交", "rz_t_order_submit", true, 0, false},
-    {1384, "驳回", "rz_t_order_reject", true, 0, false},
+    {kCmdDone, "完成", "rz_t_order_done", true, 8, false},
+    {kCmdUndone, "取消完成", "rz_t_order_undone", true, 0, false},
+    {kCmdEnterFees, "重量录入", "rz_t_order_weight_update", true, 0, false},
+    {kCmdSaveFees, "重量保存", "rz_t_order_weight_update", true, 0, false},
+    {kCmdSubmit, "提交", "rz_t_order_submit", true, 0, false},
+    {kCmdReject, "驳回", "rz_t_order_reject", true, 0, false},
 };
 
 void SetTOrderMenuItem(CMenu* menu, UINT id, bool enabled)
@@ -237,10 +237,13 @@ bool CRZTMSTOrderMgSubDlg::BuildContextMenu(CMenu& menu)
         UINT id;
         const char* right;
         bool enabled;
-    } ruled[] = {{32778, "rz_t_order_invalid", w >= 1},     {32929, "rz_t_order_verify", unverified >= 1},
-                 {32930, "rz_t_order_unverify", verified >= 1}, {32927, "rz_t_order_done", d >= 1 || w >= 1},
-                 {32928, "rz_t_order_undone", o >= 1},      {32780, "rz_t_order_mark", true},
-                 {32782, "rz_t_order_unmark", true}};
+    } ruled[] = {{kCmdMenuInvalidate, "rz_t_order_invalid", w >= 1},
+                 {kCmdMenuVerify, "rz_t_order_verify", unverified >= 1},
+                 {kCmdMenuUnverify, "rz_t_order_unverify", verified >= 1},
+                 {kCmdMenuDone, "rz_t_order_done", d >= 1 || w >= 1},
+                 {kCmdMenuUndone, "rz_t_order_undone", o >= 1},
+                 {kCmdMenuSetMark, "rz_t_order_mark", true},
+                 {kCmdMenuClearMark, "rz_t_order_unmark", true}};
     for (const auto& entry : ruled) {
         if (!HasPermission(entry.right))
             popup->RemoveMenu(entry.id, MF_BYCOMMAND);
@@ -296,13 +299,13 @@ int CRZTMSTOrderMgSubDlg::OnCommandId(int code, int id)
     if (OnActionCommand(id) != 0)
         return 1;
     switch (id) {
-    case 1900:
+    case kCmdNew:
         OnNew(code, id);
         return 1;
-    case 1450:
+    case kCmdInvalidate:
         InvalidateChecked(code, id);
         return 1;
-    case 1903:
+    case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
     case 1344: {
@@ -311,14 +314,14 @@ int CRZTMSTOrderMgSubDlg::OnCommandId(int code, int id)
             TrackUnderButton(menu, 1344);
         return 1;
     }
-    case 32775:
+    case kCmdMenuView:
         // 查看 opens the order as Enter in the grid does.
         OnListActivate(0, 0);
         return 1;
-    case 33084:
+    case kCmdMenuEditRemarks:
         OpenRemarkManager("t_order");
         return 1;
-    case 1667:
+    case kCmdHandOver:
     case 33082:
         OpenFittedDialog("CHandOverDlg", 1200, 700);
         return 1;

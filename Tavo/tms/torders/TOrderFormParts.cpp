@@ -1,9 +1,10 @@
 #include "Tavo/tms/torders/TOrderFormParts.h"
 
-#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <string>
@@ -64,25 +65,25 @@ void CFormWriter::Apply(CControlItem* item, unsigned words) const
     if (item == nullptr)
         return;
     if (words & kRequired)
-        item->value_color = kRequiredCaption;
+        item->value_color = kPaletteRequiredCaption;
     if (words & kRed)
-        item->value_color = kRedCaption;
+        item->value_color = kPaletteMarkedCaption;
     if (words & kCaption250)
         item->value_color = kMutedRedCaption;
     if (words & kTransparent)
-        item->fmt |= 0x80;
+        item->fmt |= kFmtTransparent;
     if (words & kPickOnly)
-        item->fmt |= 0x200;
+        item->fmt |= kFmtReadOnly;
     if (words & kUpperCase)
-        item->fmt |= 0x1000000;
+        item->fmt |= kFmtUpperCase;
     if (words & kUnderlined)
-        item->valuealign |= 0x40000;
+        item->valuealign |= kAlignUnderline;
     if (words & kValueLeft)
-        item->valuealign = 0x10000000;
+        item->valuealign = kAlignLeft;
     if (words & kValueRight)
-        item->valuealign = 0x20000000;
+        item->valuealign = kAlignRight;
     if (words & kRemarkStyle)
-        item->valuealign = 0x10040000;
+        item->valuealign = kAlignUnderline | kAlignLeft;
     if ((words & kFromRecord) && record != nullptr)
         item->default_value = record->GetValue(item->name);
 }
@@ -132,9 +133,9 @@ CControlItem* FindOrMakeRoot(CMyDialog& dialog, const char* tableName, int width
     root->value_rc = CRect(0, 0, width, formHeight);
     root->name_font_name = "微软雅黑";
     root->value_font_name = "微软雅黑";
-    root->namealign = 0x40000000;
-    root->valuealign = 0x40000000;
-    root->fmt |= 0x2000000;
+    root->namealign = kAlignCenter;
+    root->valuealign = kAlignCenter;
+    root->fmt |= kFmtUnscaled;
     root->SetOwner(&dialog);
     dialog.ApplyItemColors(root);
     const struct {

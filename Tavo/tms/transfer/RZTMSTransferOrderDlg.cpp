@@ -60,10 +60,10 @@ CRZTMSTransferOrderDlg::CRZTMSTransferOrderDlg(CWnd* pParentWnd) : CRZTMSTransfe
 {
     m_tableName = kTable;
     m_stateField = "transfer_order_state";
-    m_apiPaths[0] = "/api/queryRZTransferOrder";
-    m_apiPaths[2] = "/api/insertRZTransferOrder";
-    m_apiPaths[4] = "/api/updateRZTransferOrder";
-    m_apiPaths[5] = "/api/invalidRZTransferOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTransferOrder";
+    m_apiPaths[kPathInsert] = "/api/insertRZTransferOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateRZTransferOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZTransferOrder";
     m_printType = kPrintType;
     SetCaptionText("中转单信息");
     m_captionButtonFlags = 0x1 | 0x2;
@@ -264,11 +264,11 @@ void CRZTMSTransferOrderDlg::UpdateCaption()
 
 int CRZTMSTransferOrderDlg::OnCommandId(int code, int id)
 {
-    if (id == 1901 || id == 1466) {
+    if (id == kCmdSave || id == kCmdSaveAndExit) {
         // While a save is on its way a second press neither posts again nor changes what
         // follows the first.
         if (!m_saveInFlight) {
-            m_closeAfterSave = id == 1466 ? 1 : 0;
+            m_closeAfterSave = id == kCmdSaveAndExit ? 1 : 0;
             SaveForm(code, id);
         }
         // Kept whatever became of the save: the next order starts from the same shipper.
@@ -300,8 +300,8 @@ void CRZTMSTransferOrderDlg::SaveForm(int code, int id)
 int CRZTMSTransferOrderDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
     m_saveInFlight = 1;
-    EnableItemById(1901, FALSE);
-    EnableItemById(1466, FALSE);
+    EnableItemById(kCmdSave, FALSE);
+    EnableItemById(kCmdSaveAndExit, FALSE);
     return CRZTMSTransferBaseDlg::PostSave(api, tag, params, flags);
 }
 
@@ -406,7 +406,7 @@ void CRZTMSTransferOrderDlg::UpdateButtons()
     if (CControlItem* statement = Field("statement_number"))
         item_windows::Show(*statement, m_record.GetValue("is_reconciled") == "1");
     if (m_saveInFlight) {
-        EnableItemById(1901, FALSE);
-        EnableItemById(1466, FALSE);
+        EnableItemById(kCmdSave, FALSE);
+        EnableItemById(kCmdSaveAndExit, FALSE);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/transfer/RZTMSTransferOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
@@ -18,14 +19,9 @@
 namespace
 {
 
-constexpr COLORREF kTransferRequired = RGB(255, 0, 0);
 // The largest side of a designed form's rectangles, in pixels.
 constexpr int kDesignedFormMaxSide = 4000;
-constexpr COLORREF kTransferRedCaption = RGB(254, 0, 0);
 constexpr COLORREF kTransferRedCaptionToo = RGB(250, 0, 0);
-constexpr UINT kTransferLeft = 0x10000000;
-constexpr UINT kTransferRight = 0x20000000;
-constexpr UINT kTransferCentred = 0x40000000;
 
 CSession& TransferFormSession()
 {
@@ -50,7 +46,7 @@ struct TransferFieldDef {
 // and the row-11 check box are placed by hand.
 const TransferFieldDef kTransferFields[] = {
     {2, "carrier_number", "承运商单号", "edit", TransferSlot::Quarter, 0x1000, 0},
-    {2, "carrier_name", "承运单位", "combo", TransferSlot::Quarter, 0x1004, kTransferRequired},
+    {2, "carrier_name", "承运单位", "combo", TransferSlot::Quarter, 0x1004, kPaletteRequiredCaption},
     {2, "carrier_phone", "承运商电话", "edit", TransferSlot::Quarter, 0x1000, 0},
     {2, "query_phone", "查货电话", "edit", TransferSlot::Quarter, 0x1000, 0},
     {4, "shipper_name", nullptr, "edit", TransferSlot::Double, 0x1000, 0},
@@ -77,7 +73,7 @@ const TransferFieldDef kTransferFields[] = {
     {8, "warehousing_in_fee", "进 仓 费", "edit", TransferSlot::Sixth, 0x1000, 0},
     {8, "advanced_fee", "代 垫 费", "edit", TransferSlot::Sixth, 0x1000, 0},
     {8, "total_fee", "费用合计", "edit", TransferSlot::Sixth, 0x1200, kTransferRedCaptionToo},
-    {8, "settlement_type", "结算方式", "combo", TransferSlot::Sixth, 0x1202, kTransferRequired},
+    {8, "settlement_type", "结算方式", "combo", TransferSlot::Sixth, 0x1202, kPaletteRequiredCaption},
     {8, "prepay", "现　　付", "edit", TransferSlot::Sixth, 0x1000, 0},
     {9, "receipt_pay", "回　　付", "edit", TransferSlot::Sixth, 0x1000, 0},
     {9, "collect", "到　　付", "edit", TransferSlot::Sixth, 0x1000, 0},
@@ -95,7 +91,7 @@ const TransferFieldDef kTransferFields[] = {
     {11, "receipt_type", "回单类型", "combo", TransferSlot::Sixth, 0x1208, 0},
     {11, "number_of_receipt", "回单份数", "edit", TransferSlot::Sixth, 0x1000, 0},
     {11, "s_total_fee", "运单收入", "edit", TransferSlot::Sixth, 0x1200, 0},
-    {11, "gross_profit", "毛　　利", "edit", TransferSlot::Sixth, 0x1200, kTransferRedCaption},
+    {11, "gross_profit", "毛　　利", "edit", TransferSlot::Sixth, 0x1200, kPaletteMarkedCaption},
     {12, "is_warehousing_in_fee", nullptr, "combo", TransferSlot::Option, 0x1200, 0},
     {12, "warehousing_in_fee_rate", nullptr, "edit", TransferSlot::Option, 0x1000, 0},
     {12, "is_advanced_fee", nullptr, "combo", TransferSlot::Option, 0x1200, 0},
@@ -152,8 +148,8 @@ CControlItem* TransferContainer(const char* name)
     item->type = "note";
     item->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
     item->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
-    item->namealign = kTransferCentred;
-    item->valuealign = kTransferCentred;
+    item->namealign = kAlignCenter;
+    item->valuealign = kAlignCenter;
     return item;
 }
 
@@ -211,7 +207,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     root->name_rc.SetRect(0, 0, g.W, g.H);
     root->value_rc = root->name_rc;
     if (!printMode)
-        root->fmt = 0x2000000;
+        root->fmt = kFmtUnscaled;
     root->SetOwner(this);
     CControlItem* form = TransferContainer(kTable);
     form->SetOwner(this);
@@ -225,7 +221,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         if (caption != nullptr)
             item->displayname = caption;
         if (colon)
-            item->namealign = kTransferRight;
+            item->namealign = kAlignRight;
         item->default_value = m_record.GetValue(name);
         form->AddChild(item);
         return std::pair{item, next};
@@ -240,7 +236,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
     title->SetFontSpec("微软雅黑", 18, 600, FALSE, FALSE);
-    title->namealign = kTransferCentred;
+    title->namealign = kAlignCenter;
     title->value = session.departmentTitle + Utf8Text("货物【中转单】");
     form->AddChild(title);
     TransferHiddenItem(form, "id", "id");
@@ -248,7 +244,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     TransferHiddenItem(form, "split_type", "string");
     CControlItem* state = TransferHiddenItem(form, "rz_transfer_order_tate", "string");
     SetLookup(state, "RZ_CONSTANT", "code", "descr", "type", "transfer_order_state");
-    state->fmt |= 0x2;
+    state->fmt |= kFmtCoded;
     state->default_value = m_record.GetValue("rz_transfer_order_tate");
     if (!printMode) {
         if (m_editNew) {
@@ -258,12 +254,12 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
             delta->value_rc.SetRect(230, 0, 280, 24);
             delta->db_type = "int";
             delta->length = 4;
-            delta->namealign = kTransferRight;
-            delta->valuealign = kTransferCentred;
+            delta->namealign = kAlignRight;
+            delta->valuealign = kAlignCenter;
         }
         auto [statement, next] = place("statement_number", "edit", g.m, g.t + g.r, g.L, g.Q, nullptr, true);
         (void)next;
-        statement->fmt |= 0x200;
+        statement->fmt |= kFmtReadOnly;
     }
 
     // Row 1: dispatch and expected arrival times, the number against the right margin.
@@ -278,8 +274,8 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     const int N = printMode ? g.Q / 2 : 100;
     auto [number, afterNumber] = place("number", "edit", g.W - g.m - g.L - N, g.Y(1), g.L, N, "单　　号:", false);
     (void)afterNumber;
-    number->namealign = kTransferRight;
-    number->valuealign = kTransferRight;
+    number->namealign = kAlignRight;
+    number->valuealign = kAlignRight;
 
     // Row 3: the stations, in sixths with a station type, or in quarters without one.
     const auto stations = [&](int y) {
@@ -289,28 +285,28 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         if (!session.transferNoSiteName) {
             auto [dispatchStation, a] = place("dispatch_station_name", "combo", at, y, g.L, g.Width(TransferSlot::Sixth),
                                               nullptr, false);
-            dispatchStation->fmt |= 0x1004;
+            dispatchStation->fmt |= kFmtComboBadge | kFmtFramed;
             dispatchStation->default_value = ownDefault ? session.departmentName : CString();
             auto [type, b] = place("dest_station_type", "combo", a, y, g.L, g.Width(TransferSlot::Sixth), "到站类型", false);
-            type->fmt |= 0x1202;
-            type->value_color = kTransferRequired;
+            type->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
+            type->value_color = kPaletteRequiredCaption;
             type->default_value = "carrier";
             auto [dest, c] = place("dest_station_name", "combo", b, y, g.L, g.Width(TransferSlot::Sixth), nullptr, false);
-            dest->fmt |= 0x1004;
+            dest->fmt |= kFmtComboBadge | kFmtFramed;
             at = c;
         } else {
             auto [dispatchStation, a] = place("dispatch_station_name", "combo", at, y, g.L, g.Q, nullptr, false);
-            dispatchStation->fmt |= 0x1000;
+            dispatchStation->fmt |= kFmtFramed;
             dispatchStation->default_value = ownDefault ? session.departmentName : CString();
             auto [dest, b] = place("dest_station_name", "edit", a, y, g.L, g.Q, nullptr, false);
-            dest->fmt |= 0x1000;
+            dest->fmt |= kFmtFramed;
             at = b;
         }
         auto [phone, d] = place("dest_station_phone", "edit", at, y, g.L, g.Q, "到站电话", false);
-        phone->fmt |= 0x1000;
+        phone->fmt |= kFmtFramed;
         auto [mobile, e] = place("dest_station_mobile", "edit", d, y, g.L, g.Q, "到站手机", false);
         (void)e;
-        mobile->fmt |= 0x1000;
+        mobile->fmt |= kFmtFramed;
         if (mobile->db_type.IsEmpty())
             mobile->db_type = "string";
     };
@@ -332,7 +328,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
             item->value_color = entry.captionColor;
         if (entry.slot == TransferSlot::Option || std::string(entry.name) == "s_total_fee" ||
             std::string(entry.name) == "gross_profit")
-            item->namealign = kTransferLeft;
+            item->namealign = kAlignLeft;
         if (std::string(entry.name) == "carrier_name") {
             item->table_code_item_name = "id";
             item->table_descr_item_name = "name";
@@ -351,7 +347,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         } else if (std::string(entry.name) == "back") {
             item->default_value.Empty();
         } else if (std::string(entry.name).find("_type") != std::string::npos && entry.fmt == 0x1200) {
-            item->valuealign = kTransferCentred;
+            item->valuealign = kAlignCenter;
         }
         x = next;
     }
@@ -359,7 +355,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     auto [remark, afterRemark] =
         place("remark", "edit", x, g.Y(13), g.L, static_cast<int>(4 * (g.S + g.L) + g.S), "备　　注", false);
     (void)afterRemark;
-    remark->fmt |= 0x1000;
+    remark->fmt |= kFmtFramed;
 
     CControlItem* waybill = TransferContainer(kWaybillTable);
     waybill->SetOwner(this);
@@ -376,8 +372,8 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         band->value_rc = band->name_rc;
         band->bk_color = RGB(205, 222, 221);
         band->SetFontSpec("微软雅黑", 10, 800, TRUE, FALSE);
-        band->namealign = kTransferLeft;
-        band->fmt = 0x1200;
+        band->namealign = kAlignLeft;
+        band->fmt = kFmtReadOnly | kFmtFramed;
         waybill->AddChild(band);
         const int h = (g.Q + g.L) / 2;
         const int widths[] = {g.Q, h * 3 / 5, 2 * g.Q + g.L, g.Q - 40, g.Q + 40};
@@ -392,11 +388,11 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
                 const int label = entry.slot == 1 ? h - h * 3 / 5 : g.L;
                 at = ApplyColumnDef(item, waybillTable, "edit", at, y, label, widths[entry.slot], g.r, false);
                 item->displayname = entry.caption;
-                item->fmt |= 0x1200;
+                item->fmt |= kFmtReadOnly | kFmtFramed;
                 if (std::string(entry.name) == "split_type")
-                    item->value_color = kTransferRedCaption;
+                    item->value_color = kPaletteMarkedCaption;
                 if (std::string(entry.name) == "settlement_type")
-                    item->fmt |= 0x1202;
+                    item->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
                 waybill->AddChild(item);
             }
         }
@@ -416,22 +412,22 @@ void CRZTMSTransferOrderDlg::AlignFormItems(CControlItem* container)
     for (CControlItem* child : container->GetChildren()) {
         const std::string name = child->name.str();
         if (name == "title") {
-            child->namealign = 0x44000000;
+            child->namealign = kAlignMiddle | kAlignCenter;
         } else if (name == "transit_date_delta") {
         } else {
             child->name_font_size = 0;
             child->value_font_size = 0;
             if (name == "number" && (child->fmt & 0x1000) == 0) {
-                child->namealign = kTransferRight;
-                child->valuealign = kTransferRight;
+                child->namealign = kAlignRight;
+                child->valuealign = kAlignRight;
             } else if (name == "expect_arrived_time" || name == "expect_service_time" || name == "statement_number" ||
                        name == "dispatch_time") {
-                child->namealign = kTransferLeft;
-                child->valuealign = kTransferLeft;
+                child->namealign = kAlignLeft;
+                child->valuealign = kAlignLeft;
             } else if (child->type != "text") {
                 if (!child->name.IsEmpty())
-                    child->namealign = kTransferCentred;
-                child->valuealign = kTransferLeft;
+                    child->namealign = kAlignCenter;
+                child->valuealign = kAlignLeft;
             }
         }
         if (!child->bk_color.IsSet()) {
@@ -451,7 +447,7 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
     if (CControlItem* title = field("title"); title != nullptr && title->value.IsEmpty())
         title->value = session.departmentTitle + Utf8Text("货物【" + KindWord() + "】");
     CControlItem* dispatchStation = PlaceHiddenItem(form, "dispatch_station_name", "string");
-    dispatchStation->value_color = kTransferRequired;
+    dispatchStation->value_color = kPaletteRequiredCaption;
     dispatchStation->table_descr_item_name = "dispatch_station_name";
     if (handedOut) {
         dispatchStation->default_value.Empty();
@@ -463,17 +459,17 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
         if (CControlItem* vehicle = field("vehicle_number"))
             vehicle->value_color = RGB(0, 0, 0);
     }
-    PlaceHiddenItem(form, "dest_station_name", "string")->value_color = kTransferRequired;
+    PlaceHiddenItem(form, "dest_station_name", "string")->value_color = kPaletteRequiredCaption;
     for (const char* name : {"delivery_fee", "pickup_fee", "freight"})
         if (CControlItem* item = field(name))
-            item->value_color = kTransferRedCaption;
+            item->value_color = kPaletteMarkedCaption;
     if (CControlItem* delivery = field("is_delivery"); delivery != nullptr && delivery->type == "checkbox")
-        delivery->fmt = 0x80;
+        delivery->fmt = kFmtTransparent;
     PlaceHiddenItem(form, "out_type", "string");
     if (CControlItem* tax = field("tax_rate"))
         SetLookup(tax, "RZ_CONSTANT", "code", "descr", "type", "tax_rate");
     if (CControlItem* receipt = field("receipt_type"); receipt != nullptr && receipt->type == "combo")
-        receipt->fmt |= 0x8;
+        receipt->fmt |= kFmtComboEmptyEntry;
     CControlItem* transport = PlaceHiddenItem(form, "transport_type", "string");
     transport->default_value = m_record.GetValue("transport_type");
     transport->value = transport->default_value;
@@ -482,7 +478,7 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
     if (field("transfer_order_state") == nullptr) {
         CControlItem* state = PlaceHiddenItem(form, "transfer_order_state", "string");
         SetLookup(state, "RZ_CONSTANT", "code", "descr", "type", "transfer_order_state");
-        state->fmt = 0x2;
+        state->fmt = kFmtCoded;
     }
     CControlItem* state = field("transfer_order_state");
     state->default_value = "draft";
@@ -504,14 +500,14 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
         carrier->type = "combo";
         carrier->table_code_item_name = "id";
         carrier->table_descr_item_name = "name";
-        carrier->fmt |= 0x40000;
+        carrier->fmt |= kFmtColumnList;
         carrier->fmt2 |= 0x800000;
         carrier->default_value = "name|carrier_name|carrier_phone";
-        carrier->value_color = kTransferRequired;
+        carrier->value_color = kPaletteRequiredCaption;
         (void)GetOrAddTableContainer(*carrier);
     }
     if (CControlItem* settlement = field("settlement_type")) {
-        settlement->value_color = kTransferRequired;
+        settlement->value_color = kPaletteRequiredCaption;
         const CString last = GetConfigValue("ts_st");
         settlement->default_value = last.IsEmpty() ? CString("monthly") : last;
     }
@@ -519,7 +515,7 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
         (void)GetOrAddTableContainer(*dispatchStation);
     if (CControlItem* dest = field("dest_station_name")) {
         dest->type = "combo";
-        dest->fmt |= 0x40000;
+        dest->fmt |= kFmtColumnList;
         dest->table_descr_item_name = "dest_station_name";
         dest->default_value = handedOut ? CString() : CString("dest_station_name|dest_station_phone|dest_station_mobile");
         (void)GetOrAddTableContainer(*dest);
@@ -598,7 +594,7 @@ void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
         x += 81;
     }
     if (CControlItem* print = AddButtonItem("print_button", "打印", 1998, x, y, 72, 30))
-        print->fmt |= 0x2000000;
+        print->fmt |= kFmtUnscaled;
     AddButtonItem("exit_button", "退出", 1936, W - m - 76, y, 72, 30);
 
     CControlItem* form = FindItem(kTable);
@@ -630,7 +626,7 @@ void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
         item->namealign = unit.namealign;
         item->default_value = unit.fallback;
         item->type = "edit";
-        item->fmt |= 0x2000282;
+        item->fmt |= kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled;
         item->value_color = RGB(0, 0, 255);
     }
 }

@@ -63,26 +63,26 @@ struct TransferTool {
 };
 
 const TransferTool kTransferTools[] = {
-    {1450, "作废", {"rz_transfer_order_invalid"}, 0, false},
-    {1903, "删除", {"rz_transfer_order_delete"}, 0, false},
-    {1548, "审核", {"rz_transfer_order_verify"}, 8, false},
-    {1544, "取消审核", {"rz_transfer_order_unverify"}, 0, false},
-    {1451, "发车", {"rz_transfer_order_depart"}, 20, true},
-    {1452, "取消发车", {"rz_transfer_order_undepart"}, 0, true},
-    {1910, "运输跟踪", {"track_new"}, 0, false},
+    {kCmdInvalidate, "作废", {"rz_transfer_order_invalid"}, 0, false},
+    {kCmdDelete, "删除", {"rz_transfer_order_delete"}, 0, false},
+    {kCmdVerify, "审核", {"rz_transfer_order_verify"}, 8, false},
+    {kCmdUnverify, "取消审核", {"rz_transfer_order_unverify"}, 0, false},
+    {kCmdDepart, "发车", {"rz_transfer_order_depart"}, 20, true},
+    {kCmdUndepart, "取消发车", {"rz_transfer_order_undepart"}, 0, true},
+    {kCmdTrack, "运输跟踪", {"track_new"}, 0, false},
     {1616, "批量跟踪", {"track_new"}, 0, false},
-    {1921, "到货确认", {"rz_transfer_order_arrived"}, 0, false},
-    {1922, "取消到货", {"rz_transfer_order_unarrived"}, 0, false},
-    {1389, "费用计算", {"transfer_order_freight_calc"}, 8, false},
-    {1360, "费用录入", {"rz_transfer_order_fee_update"}, 0, false},
-    {1361, "费用保存", {"rz_transfer_order_fee_update"}, 0, false},
+    {kCmdConfirmArrival, "到货确认", {"rz_transfer_order_arrived"}, 0, false},
+    {kCmdCancelArrival, "取消到货", {"rz_transfer_order_unarrived"}, 0, false},
+    {kCmdCalculateFees, "费用计算", {"transfer_order_freight_calc"}, 8, false},
+    {kCmdEnterFees, "费用录入", {"rz_transfer_order_fee_update"}, 0, false},
+    {kCmdSaveFees, "费用保存", {"rz_transfer_order_fee_update"}, 0, false},
     {1550,
      "回单管理",
-     {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned", "rz_transfer_order_receipt_recved",
-      "rz_transfer_order_receipt_unrecved"},
+     {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned",
+      "rz_transfer_order_receipt_recved", "rz_transfer_order_receipt_unrecved"},
      8,
      false},
-    {1998, "打印", {}, 20, false},
+    {kCmdPrintList, "打印", {}, 20, false},
 };
 
 bool HoldsAnyOf(std::initializer_list<const char*> rights)
@@ -112,13 +112,13 @@ CRZTMSTransferOrderMgSubDlg::CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd) : CRZ
     m_tableName = kTransferTable;
     m_mainListName = kDefaultList;
     m_stateField = "transfer_order_state";
-    m_apiPaths[0] = "/api/queryRZTransferOrder";
-    m_apiPaths[3] = "/api/insertRZTransferOrder";
-    m_apiPaths[4] = "/api/updateRZTransferOrder";
-    m_apiPaths[5] = "/api/invalidRZTransferOrder";
-    m_apiPaths[9] = "/api/deleteRZTransferOrder";
-    m_apiPaths[10] = "/api/verifyRZTransferOrder";
-    m_apiPaths[11] = "/api/unverifyRZTransferOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTransferOrder";
+    m_apiPaths[kPathImport] = "/api/insertRZTransferOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateRZTransferOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZTransferOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZTransferOrder";
+    m_apiPaths[kPathVerify] = "/api/verifyRZTransferOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZTransferOrder";
     m_arrivalPath = "/api/arrivedRZTransferOrder";
     m_cancelArrivalPath = "/api/unarrivedRZTransferOrder";
     m_importKind = "temp_transfer_order";
@@ -147,7 +147,7 @@ int CRZTMSTransferOrderMgSubDlg::HostPageId() const
 BOOL CRZTMSTransferOrderMgSubDlg::OnInitDialog()
 {
     if (m_dcMode != 0)
-        m_apiPaths[0] = "/api/queryDCTransferOrder";
+        m_apiPaths[kPathMainQuery] = "/api/queryDCTransferOrder";
     CRZReceiptMgSubDlg::OnInitDialog();
     (void)DialogEnvironment().SubscribeDataEvent("rz_transfer_order", GetDialogId());
     (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
@@ -194,7 +194,7 @@ void CRZTMSTransferOrderMgSubDlg::OnLayout()
     CControlItem* timeType = bar->FindItemSz("time_type");
     if (timeType == nullptr) {
         timeType = bar->AddItem("time_type", "", "dispatch_time", "string", "combo", 32);
-        timeType->fmt |= 0x2;
+        timeType->fmt |= kFmtCoded;
         for (const auto& [code, caption] : kTransferTimeTypes)
             (void)timeType->AddItem(code, caption, code, "string", "", 32);
     }
@@ -295,7 +295,7 @@ void CRZTMSTransferOrderMgSubDlg::AddToolButtons(CControlItem* list)
         MakeItemWindow(box);
     const bool waiting = WaitingStepShown();
     for (const TransferTool& tool : kTransferTools) {
-        if (m_toolsOnTwoLines && tool.id == 1389) {
+        if (m_toolsOnTwoLines && tool.id == kCmdCalculateFees) {
             x = list->value_rc.left + 100;
             top += kTransferCaptionRow;
         } else {
@@ -306,11 +306,11 @@ void CRZTMSTransferOrderMgSubDlg::AddToolButtons(CControlItem* list)
             continue;
         CControlItem* item = FindItemById(tool.id);
         if (item == nullptr)
-            item = AddButtonItem(tool.id == 1998 ? "print_button" : "small_button", tool.caption, tool.id, x, top,
-                                 size.cx, size.cy);
+            item = AddButtonItem(tool.id == kCmdPrintList ? "print_button" : "small_button", tool.caption,
+                                 tool.id, x, top, size.cx, size.cy);
         if (item == nullptr)
             continue;
-        if (tool.id == 1998)
+        if (tool.id == kCmdPrintList)
             item->name = "print_button";
         item->name_rc.SetRect(x, top, x + size.cx, top + size.cy);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
@@ -333,13 +333,13 @@ void CRZTMSTransferOrderMgSubDlg::UpdateButtons()
     else if (const CRZTable* current = GetCurrentRecord(list))
         counts = Classify(*current).transfer;
     const auto& [waitingAccept, accepted, working, arrived, rejected, waiting, verified, invalid, considered] = counts;
-    EnableItemById(1450, working + waitingAccept + waiting + rejected > 0);
-    EnableItemById(1903, invalid > 0);
-    EnableItemById(1910, working > 0);
-    EnableItemById(1921, working > 0);
-    EnableItemById(1922, arrived > 0);
-    EnableItemById(1548, accepted + working + arrived > 0 && verified < considered);
-    EnableItemById(1544, verified > 0);
+    EnableItemById(kCmdInvalidate, working + waitingAccept + waiting + rejected > 0);
+    EnableItemById(kCmdDelete, invalid > 0);
+    EnableItemById(kCmdTrack, working > 0);
+    EnableItemById(kCmdConfirmArrival, working > 0);
+    EnableItemById(kCmdCancelArrival, arrived > 0);
+    EnableItemById(kCmdVerify, accepted + working + arrived > 0 && verified < considered);
+    EnableItemById(kCmdUnverify, verified > 0);
     EnableItemById(1616, grid->GetCheckedCount() > 0);
 }
 
@@ -489,7 +489,7 @@ void CRZTMSTransferOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
             column->type = "combo";
         } else if (name == "s_number" || name == "number" || name == "order_numbers") {
             column->type = "edit";
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }

@@ -189,7 +189,7 @@ int CRZTMSTransferOrderMgSubDlg::OnCommandId(int code, int id)
     if (!MayRunCommand(kCommandRights, id))
         return 1;
     switch (id) {
-    case 1389:
+    case kCmdCalculateFees:
         RecalcFreight();
         return 1;
     case 1550:
@@ -198,7 +198,7 @@ int CRZTMSTransferOrderMgSubDlg::OnCommandId(int code, int id)
     case 1616:
         BatchTrack();
         return 1;
-    case 33181:
+    case kCmdMenuClearApiError:
         ClearInterfaceErrors();
         return 1;
     case 32816:
@@ -210,13 +210,13 @@ int CRZTMSTransferOrderMgSubDlg::OnCommandId(int code, int id)
     case 33274:
         OnViewWaybill();
         return 1;
-    case 1998:
+    case kCmdPrintList:
         PrintPreview(m_printType, CString());
         return 1;
     case 32801:
         // The menu's 作废 is the button's, over the ticked rows or the current one.
         return CRZReceiptMgSubDlg::OnCommandId(code, 1450);
-    case 32803:
+    case kCmdMenuDelete:
         DeleteRecord(code, 1903);
         return 1;
     case 32793:

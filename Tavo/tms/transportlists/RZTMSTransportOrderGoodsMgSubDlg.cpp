@@ -87,8 +87,8 @@ CRZTMSTransportOrderGoodsMgSubDlg::CRZTMSTransportOrderGoodsMgSubDlg(CWnd* pPare
     m_tableName = kLoadedGoodsTable;
     m_mainListName = kList;
     m_stateField = "transport_order_state";
-    m_apiPaths[0] = "/api/queryRZTransportOrderGoods";
-    m_apiPaths[9] = "/api/deleteRZTransportOrderRelateGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrderGoods";
+    m_apiPaths[kPathDelete] = "/api/deleteRZTransportOrderRelateGoods";
     m_queryType = "s_order|fee|transport";
     m_profileSection = "/tms/transport_order_goods_list";
     m_pagingMode = 1;
@@ -170,7 +170,7 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
         const int next = ApplyColumnDef(item, fields, field.kind, x, y, field.captionWidth, v, h, true);
         if (made) {
             item->fmt |= field.fmt;
-            item->namealign |= 0x20000000;
+            item->namealign |= kAlignRight;
             if (std::string_view(field.name) == "vehicle_number") {
                 item->table_code_item_name = "id";
                 item->table_descr_item_name = "vehicle_number";
@@ -192,7 +192,7 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
         *this, {kList, kLoadedGoodsTable, kLoadedGoodsLayout, "运输明细:", 0x100 | 0x20}, kLoadedGoodsX, listY);
     list->name_rc.SetRect(kLoadedGoodsX, listY - kListCaptionHeight, kLoadedGoodsX + 90, listY);
     // The row starts 10 px after the grid's caption, which it would otherwise cover.
-    const ListToolbarButton remove[] = {{1903, "删除", "transport_order_relate_goods_delete"}};
+    const ListToolbarButton remove[] = {{kCmdDelete, "删除", "transport_order_relate_goods_delete"}};
     int buttonX = PlaceListToolbar(*this, *list, list->value_rc.left + 100, remove, std::size(remove));
     const CSize size = TmsToolButtonSize(*this, true);
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
@@ -249,15 +249,15 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnRightClick(int /*code*/, int /*listId*
 int CRZTMSTransportOrderGoodsMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1903:
+    case kCmdDelete:
         if (HasPermission("transport_order_relate_goods_delete"))
             ReturnToWarehouse();
         return 1;
-    case 1900:
+    case kCmdNew:
         OpenTransportDlg(1, "");
         return 1;
-    case 1384:
-    case 32922:
+    case kCmdReject:
+    case kCmdMenuReject:
         RejectRows();
         return 1;
     case 32816:
@@ -346,7 +346,7 @@ void CRZTMSTransportOrderGoodsMgSubDlg::ReturnToWarehouse()
         if (AskYesNo(question.c_str()) != 1)
             return;
     }
-    (void)PostDelete(m_apiPaths[9], kList, &request);
+    (void)PostDelete(m_apiPaths[kPathDelete], kList, &request);
 }
 
 void CRZTMSTransportOrderGoodsMgSubDlg::RejectRows()

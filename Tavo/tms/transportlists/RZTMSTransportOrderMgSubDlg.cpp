@@ -53,14 +53,14 @@ CRZTMSTransportOrderMgSubDlg::CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd) : C
     m_tableName = kTransportOrderTable;
     m_mainListName = kList;
     m_stateField = "transport_order_state";
-    m_apiPaths[0] = "/api/queryRZTransportOrder";
-    m_apiPaths[3] = "/api/importRZTransportOrder";
-    m_apiPaths[5] = "/api/invalidRZTransportOrder";
-    m_apiPaths[9] = "/api/deleteRZTransportOrder";
-    m_apiPaths[10] = "/api/verifyRZTransportOrder";
-    m_apiPaths[11] = "/api/unverifyRZTransportOrder";
-    m_apiPaths[30] = "/api/queryRZTransportOrderDriver";
-    m_apiPaths[31] = "/api/queryRZTransportOrderVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
+    m_apiPaths[kPathImport] = "/api/importRZTransportOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZTransportOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZTransportOrder";
+    m_apiPaths[kPathVerify] = "/api/verifyRZTransportOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZTransportOrder";
+    m_apiPaths[kPathDriverLookup] = "/api/queryRZTransportOrderDriver";
+    m_apiPaths[kPathVehicleLookup] = "/api/queryRZTransportOrderVehicle";
     m_arrivalPath = "/api/arrivedRZTransportOrder";
     m_cancelArrivalPath = "/api/unarrivedRZTransportOrder";
     m_queryType = "fee|finance";
@@ -164,21 +164,21 @@ void CRZTMSTransportOrderMgSubDlg::AddButtonBar(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    std::vector<ListToolbarButton> buttons = {{1900, "新建", "rz_transport_order_new"},
-                                              {1450, "作废", "rz_transport_order_invalid"},
-                                              {1903, "删除", "rz_transport_order_delete"}};
+    std::vector<ListToolbarButton> buttons = {{kCmdNew, "新建", "rz_transport_order_new"},
+                                              {kCmdInvalidate, "作废", "rz_transport_order_invalid"},
+                                              {kCmdDelete, "删除", "rz_transport_order_delete"}};
     // The room after 删除 stays whether or not the buttons around it are there.
     int gapAfterDelete = 20;
     if (DepartStepShown()) {
-        buttons.push_back({1451, "发车", "rz_transport_order_depart", gapAfterDelete});
-        buttons.push_back({1452, "取消发车", "rz_transport_order_undepart"});
+        buttons.push_back({kCmdDepart, "发车", "rz_transport_order_depart", gapAfterDelete});
+        buttons.push_back({kCmdUndepart, "取消发车", "rz_transport_order_undepart"});
         gapAfterDelete = 0;
     }
-    buttons.push_back({1910, "运输跟踪", "track_new", gapAfterDelete});
-    buttons.push_back({1921, "到货确认", "rz_transport_order_arrived"});
-    buttons.push_back({1922, "取消到货", "rz_transport_order_unarrived"});
-    buttons.push_back({1548, "审核", "rz_transport_order_verify"});
-    buttons.push_back({1544, "取消审核", "rz_transport_order_unverify"});
+    buttons.push_back({kCmdTrack, "运输跟踪", "track_new", gapAfterDelete});
+    buttons.push_back({kCmdConfirmArrival, "到货确认", "rz_transport_order_arrived"});
+    buttons.push_back({kCmdCancelArrival, "取消到货", "rz_transport_order_unarrived"});
+    buttons.push_back({kCmdVerify, "审核", "rz_transport_order_verify"});
+    buttons.push_back({kCmdUnverify, "取消审核", "rz_transport_order_unverify"});
     // The check stands right of the grid's caption, which it would otherwise cover.
     const CSize size = TmsToolButtonSize(*this, true);
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;

@@ -109,29 +109,29 @@ int CRZTMSTransportOrderMgSubDlg::OnCommandId(int code, int id)
     if (!MayRunCommand(kTransportCommandRights, id))
         return 1;
     switch (id) {
-    case 1900:
+    case kCmdNew:
         OnNew(code, id);
         return 1;
     case 33183:
     case 33184:
         OpenTrackingOfCurrent(id == 33184);
         return 1;
-    case 33181:
+    case kCmdMenuClearApiError:
         ClearInterfaceErrors();
         return 1;
     case 33161:
         OpenInvoiceOrderDlg(3);
         return 1;
-    case 1592:
+    case kCmdAddInvoice:
         OpenInvoiceOrderDlg(1);
         return 1;
-    case 1346:
+    case kCmdUploadPictures:
         OpenInvoiceReceiptUpload();
         return 1;
     case 1934:
         SettleInvoices();
         return 1;
-    case 32803:
+    case kCmdMenuDelete:
         DeleteRecord(code, 1903);
         return 1;
     default:

@@ -19,7 +19,6 @@
 namespace
 {
 
-constexpr int kTruckSaveCommand = 1901;
 constexpr int kTruckTopMargin = 20;
 constexpr int kTruckLeftMargin = 10;
 
@@ -91,7 +90,7 @@ CControlItem* CRZTMSTransportOrderDirectListSubPage::AddGoodsList(const char* na
     list->ui_table = "uk_table_rz_transport_order_relate_goods";
     // 0x100: the page names its columns (BuildListColumns), not the whole UI table.
     list->fmt = 0x60041110;
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     list->name_rc.SetRect(rect.left, rect.top - 20, rect.left + 100, rect.top);
     list->value_rc = rect;
     AddItem(list);
@@ -130,7 +129,7 @@ void CRZTMSTransportOrderDirectListSubPage::BuildItems()
                                           .c_str()) +
                           "货物清单";
     if (CControlItem* heading = form->AddItem("title", title, "", "", "text", 0)) {
-        heading->namealign = 0x44000000;
+        heading->namealign = kAlignMiddle | kAlignCenter;
         heading->SetFontSpec("微软雅黑", 20, 600, FALSE, FALSE);
     }
     for (const TruckFormChild& child : kTruckFormChildren) {
@@ -259,7 +258,7 @@ void CRZTMSTransportOrderDirectListSubPage::SaveForm(int /*code*/, int /*id*/)
 
 void CRZTMSTransportOrderDirectListSubPage::UpdateButtons()
 {
-    EnableItemById(kTruckSaveCommand, m_truckDirty != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSave, m_truckDirty != 0 ? TRUE : FALSE);
 }
 
 void CRZTMSTransportOrderDirectListSubPage::UpdateDirtyFlag()

@@ -1,5 +1,6 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -26,8 +27,6 @@
 
 namespace
 {
-
-constexpr COLORREF kFeeFormText = RGB(31, 85, 124);
 
 struct FeeFormChild {
     const char* name;
@@ -69,7 +68,7 @@ CRZTMSTransportOrderDistributionSubPage::CRZTMSTransportOrderDistributionSubPage
     m_tableName = kTable;
     m_mainListName = kGoodsList;
     m_printType = "ltll_goods_list_white";
-    m_apiPaths[0] = kQueryPath;
+    m_apiPaths[kPathMainQuery] = kQueryPath;
     m_stateField = "delivery_statement_state";
 }
 
@@ -102,7 +101,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     form->type = "table";
     form->db_type = "table";
     form->fmt = 0x800000;
-    form->text_color = kFeeFormText;
+    form->text_color = kPaletteTitleText;
     form->EnableNameIndex(TRUE);
     AddItem(form);
     // The session holds the department's title in UTF-8.
@@ -112,7 +111,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
                                           .c_str()) +
                           "货物清单";
     if (CControlItem* heading = form->AddItem("title", title, "", "", "text", 0))
-        heading->namealign = 0x44000000;
+        heading->namealign = kAlignMiddle | kAlignCenter;
     for (const FeeFormChild& child : kFeeFormChildren) {
         CControlItem* item = form->AddItem(child.name, child.caption, "", child.dbType, "", 0);
         if (item != nullptr && std::string(child.name) == "creator_name")
@@ -127,7 +126,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     list->table_name = kFeeTable;
     list->ui_table = "ui_table_rz_distribution_fee";
     list->fmt = 0x60041110;
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     list->name_rc.SetRect(10, 10, 110, 30);
     list->value_rc.SetRect(10, 30, W - 14, H - kBottomBand);
     AddItem(list);
@@ -141,22 +140,24 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
 
     const bool edits = CanEdit();
     if (edits) {
-        ItemFaceColor(*AddButtonItem("small_button", "按票分摊", kSpreadTotal, 110, 8, 70, 20)) = kPageColor;
-        ItemFaceColor(*AddButtonItem("small_button", "按单设置", kFeePerOrder, 210, 8, 70, 20)) = kPageColor;
+        ItemFaceColor(*AddButtonItem("small_button", "按票分摊", kSpreadTotal, 110, 8, 70, 20)) =
+            kPaletteButtonFace;
+        ItemFaceColor(*AddButtonItem("small_button", "按单设置", kFeePerOrder, 210, 8, 70, 20)) =
+            kPaletteButtonFace;
     }
     const int w = W - 20;
     const int y = H - 40;
     int x = edits ? (w - 162) / 2 : (w - 72) / 2;
     if (edits) {
-        ItemFaceColor(*AddButtonItem("save_button", "保存", 1901, x, y, 72, 30)) = kPageColor;
+        ItemFaceColor(*AddButtonItem("save_button", "保存", 1901, x, y, 72, 30)) = kPaletteButtonFace;
         x += 90;
     }
-    ItemFaceColor(*AddButtonItem("print_button", "打印", 1998, x, y, 72, 30)) = kPageColor;
+    ItemFaceColor(*AddButtonItem("print_button", "打印", 1998, x, y, 72, 30)) = kPaletteButtonFace;
     for (const auto& [name, caption, left] : {std::tuple{"not_print_driver_fee", "不打印机司机费用", 60},
                                               std::tuple{"print_distribution_fee", "打印分流费结算", 220}}) {
         CControlItem* box = AddCheckBox(name, caption, left, H - 40, 160, 28);
-        box->fmt |= 0x1000;
-        box->namealign = 0x20000000;
+        box->fmt |= kFmtFramed;
+        box->namealign = kAlignRight;
         box->value = GetConfigValue(name) == "true" ? "1" : "0";
     }
 }
@@ -276,7 +277,7 @@ int CRZTMSTransportOrderDistributionSubPage::OnCommandId(int code, int id)
     case kExportForm:
         ExportRecordForm();
         return 1;
-    case kPrint:
+    case kCmdPrintList:
         PrintPreview(m_printType, CString());
         return 1;
     default:
@@ -386,5 +387,5 @@ void CRZTMSTransportOrderDistributionSubPage::UpdateButtons()
     const CControlItem* list = FindItem(kGoodsList);
     const CControlItem* form = FindItem(kTable);
     const bool modified = (list != nullptr && list->modified_count > 0) || (form != nullptr && form->modified_count > 0);
-    EnableItemById(1901, modified ? TRUE : FALSE);
+    EnableItemById(kCmdSave, modified ? TRUE : FALSE);
 }

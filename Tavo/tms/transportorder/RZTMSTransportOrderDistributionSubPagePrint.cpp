@@ -107,7 +107,7 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
         table->displayname = ":";
         table->type = "list";
         table->db_type = "table";
-        table->fmt |= 0x1010;
+        table->fmt |= kFmtNumeric | kFmtFramed;
         table->grid_color = grid->grid_color;
         table->name_rc.SetRect(100, top, 100, top);
         table->value_rc.SetRect(100, top, R, H - 100);

@@ -33,11 +33,11 @@ CRZTMSTransportOrderInfoSubPage::CRZTMSTransportOrderInfoSubPage(CWnd* pParentWn
     m_tableName = kTable;
     m_mainListName = kGoodsList;
     m_stateField = "transport_order_state";
-    m_apiPaths[0] = "/api/queryRZTransportOrder";
-    m_apiPaths[2] = "/api/insertRZTransportOrder";
-    m_apiPaths[4] = "/api/updateRZTransportOrder";
-    m_apiPaths[5] = "/api/invalidRZTransportOrder";
-    m_apiPaths[9] = "/api/deleteRZTransportOrderRelateGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
+    m_apiPaths[kPathInsert] = "/api/insertRZTransportOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateRZTransportOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZTransportOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZTransportOrderRelateGoods";
     m_printType = "ltll_goods_list_temp";
     m_buttonMargin[1] = kTopMargin;
     m_itemFrameColor = RGB(153, 153, 153);
@@ -102,7 +102,7 @@ BOOL CRZTMSTransportOrderInfoSubPage::OnInitDialog()
         carrier->type = "combo";
         carrier->table_code_item_name = "id";
         carrier->table_descr_item_name = "name";
-        carrier->fmt |= 0x40000;
+        carrier->fmt |= kFmtColumnList;
         carrier->fmt2 |= 0x800000;
         carrier->default_value = "name|carrier_name|carrier_phone";
         (void)GetOrAddTableContainer(*carrier);
@@ -307,10 +307,10 @@ void CRZTMSTransportOrderInfoSubPage::UpdateButtons()
 {
     CRZTMSTransportOrderSubPage::UpdateButtons();
     const bool editing = m_editNew != 0 || m_editModify != 0;
-    EnableItemById(1936, TRUE);
+    EnableItemById(kCmdExit, TRUE);
     EnableItemById(1590, editing ? TRUE : FALSE);
     const int checked = CheckedRowCount();
-    EnableItemById(1929, checked > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSendSms, checked > 0 ? TRUE : FALSE);
     const bool through = m_record.GetValue("transport_type") == "throuth";
     const bool locked = m_record.GetValue("is_verified") == "1" || m_record.GetValue("is_closed") == "1" ||
                         m_record.GetValue("is_invalid") == "1" ||
@@ -324,26 +324,27 @@ void CRZTMSTransportOrderInfoSubPage::UpdateButtons()
     EnableItemById(1692, editing ? TRUE : FALSE);
     const bool canAdd = m_selectedStop != nullptr || through;
     const bool arrived = m_record.GetValue("transport_order_state") == "arrived";
-    EnableItemById(1937, !arrived && IsPositiveIntString(m_record.GetValue("id").str()) ? TRUE : FALSE);
-    EnableItemById(1912, canAdd ? TRUE : FALSE);
-    EnableItemById(1903, checked > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateForm,
+                   !arrived && IsPositiveIntString(m_record.GetValue("id").str()) ? TRUE : FALSE);
+    EnableItemById(kCmdAdd, canAdd ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, checked > 0 ? TRUE : FALSE);
     EnableItemById(1930, arrived ? FALSE : TRUE);
-    EnableItemById(1938, m_editModify == 0 ? TRUE : FALSE);
+    EnableItemById(kCmdModify, m_editModify == 0 ? TRUE : FALSE);
     if (editing) {
         const CControlItem* form = FindItem(kTable);
         const CControlItem* list = GoodsList();
         const bool pending = (form != nullptr && form->modified_count > 0) ||
                              (list != nullptr && list->modified_count > 0) || m_editNew != 0;
-        EnableItemById(1901, pending && CanSave() ? TRUE : FALSE);
+        EnableItemById(kCmdSave, pending && CanSave() ? TRUE : FALSE);
     } else {
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
     }
     const CString state = m_record.GetValue("transport_order_state");
     const CControlItem* insurance = FindItemIn(kTable, "need_insurance");
-    EnableItemById(1417, state == "working" || state == "loaded" ||
-                                 (insurance != nullptr && insurance->GetValue() == "1")
-                             ? TRUE
-                             : FALSE);
+    EnableItemById(kCmdBuyInsurance, state == "working" || state == "loaded" ||
+                                             (insurance != nullptr && insurance->GetValue() == "1")
+                                         ? TRUE
+                                         : FALSE);
 }
 
 void CRZTMSTransportOrderInfoSubPage::OnItemModified(int code, int id)

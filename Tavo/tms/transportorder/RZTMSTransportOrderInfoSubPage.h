@@ -32,7 +32,6 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     static constexpr COLORREF kVolumeBar = RGB(255, 0, 0);
     // Commands of the page and of the tree's menu 1293.
     enum : int {
-        kAddCommand = 1912,
         kAddUnloadingPoint = 1930,
         kMenuAddUnloadingPoint = 32879,
         kMenuDeleteUnloadingPoint = 32880,

@@ -30,8 +30,9 @@ struct LoadedGoodsChange {
 };
 
 constexpr LoadedGoodsChange kLoadedGoodsChanges[] = {
-    {kLoadedGoodsArrived, "transport_order_state", "working", "arrived", "/api/arrivedRZTransportOrderRelateGoods"},
-    {kLoadedGoodsUnarrived, "transport_order_state", "arrived", "working",
+    {kCmdMenuConfirmArrival, "transport_order_state", "working", "arrived",
+     "/api/arrivedRZTransportOrderRelateGoods"},
+    {kCmdMenuCancelArrival, "transport_order_state", "arrived", "working",
      "/api/unarrivedRZTransportOrderRelateGoods"},
     {kLoadedGoodsTruckDelivery, "is_truck_delivery", "0", "1", "/api/setTruckDelivery"},
 };
@@ -50,14 +51,14 @@ bool CRZTMSTransportOrderInfoSubPage::RunPageCommand(int id)
     case kConsigneeRegionCommand:
         PickRegion("consignee_region");
         return true;
-    case kLoadedGoodsView:
+    case kCmdMenuView:
         OpenCurrentWaybill();
         return true;
     case kLoadedGoodsReturnToStock:
         DeleteRecord(0, id);
         return true;
-    case kLoadedGoodsArrived:
-    case kLoadedGoodsUnarrived:
+    case kCmdMenuConfirmArrival:
+    case kCmdMenuCancelArrival:
     case kLoadedGoodsTruckDelivery:
         PostLoadedGoodsChange(id);
         return true;
@@ -105,8 +106,8 @@ bool CRZTMSTransportOrderInfoSubPage::BuildGoodsMenu(CMenu& menu) const
     const CString state = record->GetValue("transport_order_state");
     const bool deliverable = record->GetValue("is_truck_delivery") != "1" && state != "canceled";
     const std::pair<int, bool> enabled[] = {{kLoadedGoodsTruckDelivery, deliverable},
-                                            {kLoadedGoodsArrived, state == "working"},
-                                            {kLoadedGoodsUnarrived, state == "arrived"}};
+                                            {kCmdMenuConfirmArrival, state == "working"},
+                                            {kCmdMenuCancelArrival, state == "arrived"}};
     for (const auto& [command, on] : enabled)
         if (!on)
             popup->EnableMenuItem(command, MF_BYCOMMAND | MF_GRAYED);
@@ -133,7 +134,7 @@ void CRZTMSTransportOrderInfoSubPage::PostLoadedGoodsChange(int command)
     if (change == nullptr || grid == nullptr)
         return;
     CString arrivedTime;
-    if (command == kLoadedGoodsArrived) {
+    if (command == kCmdMenuConfirmArrival) {
         DialogOpenArgs args;
         args.owner = this;
         args.width = 320;
@@ -168,7 +169,7 @@ void CRZTMSTransportOrderInfoSubPage::PostLoadedGoodsChange(int command)
         if (const CString department = record->GetValue("department_id"); IsPositiveIntString(department.str()))
             item->AddChild("department_id", department.str());
         item->AddChild(change->testField, change->setValue);
-        if (command == kLoadedGoodsArrived)
+        if (command == kCmdMenuConfirmArrival)
             item->AddChild("arrived_time", arrivedTime.str());
     }
     if (!items->children.empty())

@@ -302,7 +302,7 @@ void CRZTMSTransportOrderInfoSubPage::DeleteRecord(int /*code*/, int /*id*/)
 {
     CControlItem* list = GoodsList();
     CMyListCtrl* grid = ListGridOf(list);
-    if (m_apiPaths[9].IsEmpty() || grid == nullptr)
+    if (m_apiPaths[kPathDelete].IsEmpty() || grid == nullptr)
         return;
     CAPPParamItem request;
     CAPPParamItem* items = request.AddArray("items");
@@ -332,7 +332,7 @@ void CRZTMSTransportOrderInfoSubPage::DeleteRecord(int /*code*/, int /*id*/)
         }
     }
     if (!items->children.empty())
-        (void)PostDelete(m_apiPaths[9], kGoodsList, &request);
+        (void)PostDelete(m_apiPaths[kPathDelete], kGoodsList, &request);
     if (local.empty())
         return;
     CRZTableContainer* records = GoodsRecords();

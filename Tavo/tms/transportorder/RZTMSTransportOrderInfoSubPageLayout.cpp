@@ -4,15 +4,16 @@
 
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/store/EntryPoints.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/EntryPoints.h"
 #include "platform/CodePage.h"
 #include "src/DateTime.h"
 
@@ -21,9 +22,6 @@
 
 namespace
 {
-
-constexpr UINT kRightCaption = 0x20000000;
-constexpr COLORREF kRequired = RGB(255, 0, 0);
 
 struct GroupField {
     const char* name;
@@ -63,7 +61,7 @@ struct FormPlacer {
         const int next = page.ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, rowHeight, true);
         if (caption != nullptr)
             item->displayname = caption;
-        item->namealign = kRightCaption;
+        item->namealign = kAlignRight;
         if (placed != nullptr)
             *placed = item;
         return next;
@@ -171,7 +169,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     }
     form->value_font_name = "微软雅黑";
     form->value_font_weight = 800;
-    form->valuealign = 0x40000000;
+    form->valuealign = kAlignCenter;
     form->AddItem("id", "", "", "id", "", 0);
     form->AddItem("s_total_fee", "", "", "money", "", 0);
     AddDepartmentItem(form);
@@ -182,15 +180,15 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     int x = placer.Place("number", "edit", L, y, S, V);
     CControlItem* item = nullptr;
     x = placer.Place("batch_number", "edit", x, y, S, V, nullptr, &item);
-    item->fmt |= 0x200;
+    item->fmt |= kFmtReadOnly;
     x = placer.Place("transport_type", "edit", x, y, S, V, nullptr, &item);
-    item->fmt |= 0x202;
+    item->fmt |= kFmtCoded | kFmtReadOnly;
     AddCodedOptions(item, {{"ltll", "零担"}, {"throuth", "直送"}});
     item->default_value = m_record.GetValue("transport_type");
     item->value = item->default_value;
     for (const char* coded : {"out_type", "goods_type"}) {
         x = placer.Place(coded, "combo", x, y, S, V, nullptr, &item);
-        item->fmt |= 0x202;
+        item->fmt |= kFmtCoded | kFmtReadOnly;
     }
     if (flat) {
         x = placer.Place("remark", "edit", x, y, S, V);
@@ -206,7 +204,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     // Row 4.
     y += 3 * R;
     x = placer.Place("dispatch_station_name", "combo", L, y, S, V, flat ? "发货城市:" : "发货网点:", &item);
-    item->value_color = kRequired;
+    item->value_color = kPaletteRequiredCaption;
     item->table_descr_item_name = "name";
     // A station is kept by its name, picked or typed.
     item->fmt &= ~0x202u;
@@ -214,13 +212,13 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     item->default_value = session.departmentName;
     (void)GetOrAddTableContainer(*item);
     x = placer.Place("dest_station_name", "combo", x, y, S, V, flat ? "目的城市:" : "目的网点:", &item);
-    item->value_color = kRequired;
+    item->value_color = kPaletteRequiredCaption;
     item->table_code_item_name.Empty();
     item->table_descr_item_name = "name";
     item->fmt = (item->fmt & ~0x202u) | 0x4;
     (void)GetOrAddTableContainer(*item);
     x = placer.Place("consignee_address", "combo", x, y, S, 2 * V + S, nullptr, &item);
-    item->fmt |= 0x40000;
+    item->fmt |= kFmtColumnList;
     item->table_descr_item_name = "address";
     (void)GetOrAddTableContainer(*item);
     x = placer.Place("consignee_name", "edit", x, y, S, V);
@@ -238,11 +236,11 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     const auto addRegion = [&](const char* name, int id, int at, int top, int caption, int value) {
         CControlItem* region = nullptr;
         const int after = placer.Place(name, "edit", at, top, caption, value, nullptr, &region);
-        region->fmt |= 0x1200;
+        region->fmt |= kFmtReadOnly | kFmtFramed;
         CControlItem* button = AddButtonItem("small_button", "...", id, after + 2, top + (R - 20) / 2, 40, 20);
-        ItemFaceColor(*button) = kPageColor;
+        ItemFaceColor(*button) = kPaletteButtonFace;
         if (id == 1692)
-            button->namealign = 0x44000000;
+            button->namealign = kAlignMiddle | kAlignCenter;
         return after + 2 + 40;
     };
     if (flat) {
@@ -251,7 +249,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
         const int room = W - L - x - S - 3 * (S + V);
         const int address = session.preTimeHasTime ? V : std::clamp(room, V, 2 * V + S);
         x = placer.Place("consignor_address", "combo", x, y, S, address, nullptr, &item);
-        item->fmt |= 0x40000;
+        item->fmt |= kFmtColumnList;
         x = placer.Place("consignor_contact", "edit", x, y, S, V);
         x = placer.Place("consignor_phone", "edit", x, y, S, V);
         (void)placer.Place("suppercargo_phone", "edit", x, y, S, V);
@@ -290,21 +288,21 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
             }
             if (field == "oil_card_number") {
                 x = placer.Place(name, "combo", x, top, S2, V2 + S2, nullptr, &item);
-                item->fmt |= 0x40000;
+                item->fmt |= kFmtColumnList;
                 item->default_value = "number|company|balance";
                 (void)GetOrAddTableContainer(*item);
                 CControlItem* add = AddButtonItem("small_button", "添加油卡", 1590, x, top + (R - 22) / 2, 70, 22);
-                ItemFaceColor(*add) = kPageColor;
+                ItemFaceColor(*add) = kPaletteButtonFace;
                 x += 70;
                 continue;
             }
             x = placer.Place(name, field == "other_fee_remark" ? "text" : "edit", x, top, S2, V2, nullptr, &item);
             if (field == "freight") {
-                item->fmt |= 0x200;
+                item->fmt |= kFmtReadOnly;
                 item->value_color = RGB(255, 0, 51);
                 theTableContainer.AddPaymentColumns(item, TRUE);
             } else if (field == "advance_fee") {
-                item->fmt |= 0x200;
+                item->fmt |= kFmtReadOnly;
             }
         }
     }
@@ -322,7 +320,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     const int gridLeft = L + m_treeWidth + 8;
     const auto stripButton = [&](const char* caption, int id, int at, int width, int top) {
         CControlItem* button = AddButtonItem("small_button", caption, id, at, top, width, bh);
-        ItemFaceColor(*button) = kPageColor;
+        ItemFaceColor(*button) = kPaletteButtonFace;
         return button;
     };
     if (!flat)
@@ -342,13 +340,13 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     x += 114;
     for (const char* sum : {"s_collection", "s_collect"}) {
         x = placer.Place(sum, "edit", x, stripTop, S2, V2, nullptr, &item);
-        item->fmt |= 0x1200;
+        item->fmt |= kFmtReadOnly | kFmtFramed;
     }
     x = placer.Place("shared_type", "combo", x, stripTop, S2, V2, "费用分摊:", &item);
     item->db_type = "string";
-    item->fmt |= 0x1202;
+    item->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
     item->value_color = RGB(250, 0, 0);
-    item->valuealign = 0x10000000;
+    item->valuealign = kAlignLeft;
     AddCodedOptions(item, {{"manual", "手工输入"},
                            {"total_fee", "运费"},
                            {"bill", "按票"},
@@ -364,7 +362,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     list->table_name = kGoodsList;
     list->ui_table = "uk_table_rz_transport_order_relate_goods";
     list->fmt = 0x60041130;
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     list->grid_color = RGB(164, 212, 253);
     list->value_font_name = "微软雅黑";
     const int gridRight = W - L - 2 * kGaugeColumn - 3;
@@ -383,7 +381,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     // The gauge labels.
     const auto label = [&](const char* name, const char* caption, int column, int top) {
         CControlItem* text = AddTextItem(W - L - (2 - column) * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
-        text->namealign = 0x40000000;
+        text->namealign = kAlignCenter;
         if (caption[0] == '\0')
             text->text_color = kVolumeBar;
     };
@@ -399,14 +397,14 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     for (const char* total : {"total_weight", "total_volume", "total_orders"}) {
         CControlItem* field = nullptr;
         x = placer.Place(total, "edit", x, ty, S2, V2, nullptr, &field);
-        field->fmt |= 0x1200;
+        field->fmt |= kFmtReadOnly | kFmtFramed;
         field->name_rc.bottom = field->name_rc.top + 22;
         field->value_rc.bottom = field->value_rc.top + 22;
     }
     CControlItem* profit = nullptr;
     (void)placer.Place("profit", "edit", x + 10, ty, L + 60, 80, "整车毛利:", &profit);
     profit->db_type = "money";
-    profit->fmt |= 0x1200;
+    profit->fmt |= kFmtReadOnly | kFmtFramed;
     profit->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
     AdoptChildren(form);
     BuildButtonBar();
@@ -426,7 +424,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildButtonBar()
     };
     if (m_dcMode != 0) {
         CControlItem* exit = make(1936, "exit_button", "退出", W - L - 84, 72, 30);
-        ItemFaceColor(*exit) = kPageColor;
+        ItemFaceColor(*exit) = kPaletteButtonFace;
         return;
     }
     int x = L + 9;
@@ -437,22 +435,23 @@ void CRZTMSTransportOrderInfoSubPage::BuildButtonBar()
         const char* caption;
     };
     if (edits) {
-        for (const Button& button : {Button{1912, "add_button", "添加"}, Button{1903, "delete_button", "删除"},
-                                     Button{1938, "alter_button", "修改"}, Button{1901, "save_button", "保存"}}) {
-            ItemFaceColor(*make(button.id, button.style, button.caption, x, 72, 30)) = kPageColor;
+        for (const Button& button :
+             {Button{kCmdAdd, "add_button", "添加"}, Button{kCmdDelete, "delete_button", "删除"},
+              Button{kCmdModify, "alter_button", "修改"}, Button{kCmdSave, "save_button", "保存"}}) {
+            ItemFaceColor(*make(button.id, button.style, button.caption, x, 72, 30)) = kPaletteButtonFace;
             x += 84;
         }
     }
     if (HasPermission("rz_transport_order_invalid")) {
-        ItemFaceColor(*make(1937, "invalid_button", "作废", x, 72, 30)) = kPageColor;
+        ItemFaceColor(*make(1937, "invalid_button", "作废", x, 72, 30)) = kPaletteButtonFace;
         x += 84;
     }
-    ItemFaceColor(*make(1417, "buy_insurance_button", "购买保险", x, 76, 24)) = kPageColor;
+    ItemFaceColor(*make(1417, "buy_insurance_button", "购买保险", x, 76, 24)) = kPaletteButtonFace;
     x += 80;
-    make(1675, "options_button", "选项设置", x, 76, 24)->fmt |= 0x2000000;
+    make(1675, "options_button", "选项设置", x, 76, 24)->fmt |= kFmtUnscaled;
     x += 80;
-    make(1366, "options_button", "记忆维护", x, 76, 24)->fmt |= 0x2000000;
-    ItemFaceColor(*make(1936, "exit_button", "退出", W - L - 84, 76, 30)) = kPageColor;
+    make(1366, "options_button", "记忆维护", x, 76, 24)->fmt |= kFmtUnscaled;
+    ItemFaceColor(*make(1936, "exit_button", "退出", W - L - 84, 76, 30)) = kPaletteButtonFace;
 }
 
 void CRZTMSTransportOrderInfoSubPage::BuildListColumns(CControlItem* list)

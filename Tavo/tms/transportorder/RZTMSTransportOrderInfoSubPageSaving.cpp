@@ -26,7 +26,7 @@ void CRZTMSTransportOrderInfoSubPage::SaveForm(int code, int id)
     if (m_savePending)
         return;
     CRZTMSTransportOrderSubPage::SaveForm(code, id);
-    if (id != 0 && id != 1901 && m_savePending)
+    if (id != 0 && id != kCmdSave && m_savePending)
         EnableItemById(id, FALSE);
 }
 
@@ -74,7 +74,7 @@ void CRZTMSTransportOrderInfoSubPage::ReloadOrder(bool withGoods)
     params.AddChild("id", m_record.GetValue("id").str());
     params.AddChild("department_id", m_record.GetValue("department_id").str());
     params.AddChild("rz_query_type", withGoods ? "fee|goods|s_order|s_fee" : "fee");
-    (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, kFlagQuiet);
 }
 
 void CRZTMSTransportOrderInfoSubPage::UpdateLoadPercent(const char* capacityField)

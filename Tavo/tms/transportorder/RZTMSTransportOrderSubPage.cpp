@@ -1,5 +1,6 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -8,7 +9,7 @@
 
 CRZTMSTransportOrderSubPage::CRZTMSTransportOrderSubPage(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
 {
-    m_backgroundColor = kPageColor;
+    m_backgroundColor = kPaletteButtonFace;
     m_buttonMargin[2] = 0;
     m_buttonMargin[3] = kBottomBand;
     m_stateField = "transport_order_state";

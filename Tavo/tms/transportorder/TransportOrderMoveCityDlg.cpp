@@ -19,7 +19,7 @@ CControlItem* MoveField(const char* name, const char* kind, const char* caption,
     item->name_rc = captionBox;
     item->value_rc = valueBox;
     item->fmt |= 0x80 | 0x200;
-    item->namealign = 0x20000000;
+    item->namealign = kAlignRight;
     item->name_font_size = 10;
     item->value_font_size = 11;
     item->value_font_weight = 600;

@@ -35,10 +35,10 @@ CRZTMSTransportExpenseInputDlg::CRZTMSTransportExpenseInputDlg(CWnd* pParentWnd)
     m_captionText = "运输报销费用录入";
     m_tableName = kTable;
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v1/transport/query";
-    m_apiPaths[2] = "/api/insertTransportExpense";
-    m_apiPaths[4] = "/api/updateTransportExpense";
-    m_apiPaths[9] = "/api/deleteFeeItem";
+    m_apiPaths[kPathMainQuery] = "/api/v1/transport/query";
+    m_apiPaths[kPathInsert] = "/api/insertTransportExpense";
+    m_apiPaths[kPathUpdate] = "/api/updateTransportExpense";
+    m_apiPaths[kPathDelete] = "/api/deleteFeeItem";
     m_pagingMode = 0;
     m_pageSize = kFeeItemChunk;
     m_buttonMargin[3] = 50;
@@ -88,10 +88,10 @@ void CRZTMSTransportExpenseInputDlg::OnQueryFinished(int code, const char* tag)
 int CRZTMSTransportExpenseInputDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1912:
+    case kCmdAdd:
         OnAdd(code, id);
         return 1;
-    case 1903:
+    case kCmdDelete:
         DeleteFeeType();
         return 1;
     default:
@@ -115,7 +115,7 @@ void CRZTMSTransportExpenseInputDlg::DeleteFeeType()
     CMyListCtrl* grid = FeeGrid();
     if (list == nullptr || grid == nullptr)
         return;
-    if (expense_grid::RemoveSelectedFeeType(*this, *list, *grid, m_apiPaths[9], kList) ==
+    if (expense_grid::RemoveSelectedFeeType(*this, *list, *grid, m_apiPaths[kPathDelete], kList) ==
         expense_grid::Removal::Local) {
         ShowClaimTotal();
         UpdateButtons();
@@ -194,10 +194,10 @@ void CRZTMSTransportExpenseInputDlg::SaveForm(int /*code*/, int id)
     if (lines == nullptr)
         return;
     EnableItemById(id, FALSE);
-    EnableItemById(1470, FALSE);
+    EnableItemById(kCmdSaveAndPrint, FALSE);
     CAPPParamItem request;
     request.AppendChild(lines.release());
-    (void)PostSave(m_apiPaths[2], kSaveTag, &request, 0);
+    (void)PostSave(m_apiPaths[kPathInsert], kSaveTag, &request, 0);
 }
 
 void CRZTMSTransportExpenseInputDlg::OnSaveItemsReply(CAPPParamItem* reply)
@@ -221,9 +221,9 @@ void CRZTMSTransportExpenseInputDlg::UpdateButtons()
 {
     const CMyListCtrl* grid = FeeGrid();
     const CControlItem* list = FindItemIn(m_tableName, kList);
-    EnableItemById(1903, grid != nullptr && grid->GetSelectedItem() != 0 ? TRUE : FALSE);
-    EnableItemById(1901, list != nullptr && list->modified_count > 0 ? TRUE : FALSE);
-    EnableItemById(1938, m_editModify ? FALSE : TRUE);
-    EnableItemById(1912, TRUE);
-    EnableItemById(1936, TRUE);
+    EnableItemById(kCmdDelete, grid != nullptr && grid->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSave, list != nullptr && list->modified_count > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdModify, m_editModify ? FALSE : TRUE);
+    EnableItemById(kCmdAdd, TRUE);
+    EnableItemById(kCmdExit, TRUE);
 }

@@ -22,8 +22,6 @@ constexpr int kClaimFormLeft = 20;
 constexpr int kClaimFormItemHeight = 30;
 constexpr int kClaimFormCaption = 70;
 constexpr int kClaimFormValue = 140;
-constexpr UINT kClaimFormReadOnly = 0x200;
-constexpr UINT kClaimFormTotals = 0x10;
 constexpr COLORREF kClaimFormRed = 255;
 
 void AddClaimFormHidden(CControlItem& form, const char* name, const char* type, const CString& value)
@@ -80,7 +78,7 @@ void CRZTMSTransportExpenseInputDlg::BuildLayout()
         x = ApplyColumnDef(item, theTableContainer.FindUITable(field.uiTable), field.kind, x, field.y,
                            kClaimFormCaption, kClaimFormValue, kClaimFormItemHeight, true);
         if (name == "t_number" || name == "driver_name" || name == "vehicle_number" || name == "amount")
-            item->fmt |= kClaimFormReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (name == "claimant") {
             item->length = 255;
             item->table_code_item_name = "name";
@@ -99,7 +97,7 @@ void CRZTMSTransportExpenseInputDlg::BuildLayout()
     list->table_name = kList;
     list->ui_table = "ui_table_rz_transport_expense";
     list->displayname = "费用录入:";
-    list->fmt |= kClaimFormTotals;
+    list->fmt |= kFmtNumeric;
     list->namealign = kAlignLeft;
     list->grid_color = m_itemFrameColor;
     // The caption is a text item of its own above the grid (below).

@@ -36,12 +36,13 @@ struct ClaimButton {
     bool wider; // a fifth wider than the common size
 };
 
-constexpr ClaimButton kClaimButtons[] = {{1450, "作废", "transport_expense_invalid", 0, false},
-                                         {1903, "删除", "transport_expense_delete", 0, false},
-                                         {1548, "审核", "transport_expense_verify", 8, false},
-                                         {1544, "取消审核", "transport_expense_unverify", 0, true},
-                                         {1528, "批量核销", "transport_expense_verification", 0, true},
-                                         {1501, "核销", "transport_expense_verification", 0, false}};
+constexpr ClaimButton kClaimButtons[] = {
+    {kCmdInvalidate, "作废", "transport_expense_invalid", 0, false},
+    {kCmdDelete, "删除", "transport_expense_delete", 0, false},
+    {kCmdVerify, "审核", "transport_expense_verify", 8, false},
+    {kCmdUnverify, "取消审核", "transport_expense_unverify", 0, true},
+    {kCmdBatchWriteOff, "批量核销", "transport_expense_verification", 0, true},
+    {kCmdWriteOff, "核销", "transport_expense_verification", 0, false}};
 
 constexpr const char* const kClaimValidity[] = {"", "全部", "0", "有效", "1", "作废"};
 
@@ -53,11 +54,11 @@ CRZTMSTransportExpenseMgSubDlg::CRZTMSTransportExpenseMgSubDlg(CWnd* pParentWnd)
     m_tableName = kTable;
     m_mainListName = kList;
     m_profileSection = "/transport_expense_mg";
-    m_apiPaths[0] = "/api/queryTransportExpense";
-    m_apiPaths[5] = "/api/invalidTransportExpense";
-    m_apiPaths[9] = "/api/deleteTransportExpense";
-    m_apiPaths[10] = "/api/verifyTransportExpense";
-    m_apiPaths[11] = "/api/unverifyTransportExpense";
+    m_apiPaths[kPathMainQuery] = "/api/queryTransportExpense";
+    m_apiPaths[kPathInvalidate] = "/api/invalidTransportExpense";
+    m_apiPaths[kPathDelete] = "/api/deleteTransportExpense";
+    m_apiPaths[kPathVerify] = "/api/verifyTransportExpense";
+    m_apiPaths[kPathUnverify] = "/api/unverifyTransportExpense";
     m_pagingMode = 1;
     event_name = "rz_transport_expense";
 }
@@ -236,11 +237,11 @@ int CRZTMSTransportExpenseMgSubDlg::OnCommandId(int code, int id)
             return 1;
     }
     // Verification asks first, naming how many claims it takes.
-    if (id == 1548) {
+    if (id == kCmdVerify) {
         VerifyChecked(code, id);
         return 1;
     }
-    if (id == 1544) {
+    if (id == kCmdUnverify) {
         UnverifyChecked(code, id);
         return 1;
     }

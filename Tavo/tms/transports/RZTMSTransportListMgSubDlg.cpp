@@ -69,8 +69,8 @@ constexpr const char* kLineTail[] = {
     "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark",
     "batch_number"};
 
-constexpr ListToolbarButton kLineFeeButtons[] = {{1360, "费用录入", "transport_fee_update"},
-                                                 {1361, "费用保存", "transport_fee_update"}};
+constexpr ListToolbarButton kLineFeeButtons[] = {{kCmdEnterFees, "费用录入", "transport_fee_update"},
+                                                 {kCmdSaveFees, "费用保存", "transport_fee_update"}};
 
 } // namespace
 
@@ -83,7 +83,7 @@ CRZTMSTransportListMgSubDlg::CRZTMSTransportListMgSubDlg(CWnd* pParentWnd)
     m_keyColumn = "order_number";
     m_profileSection = "/tms/transport_list_mg";
     m_queryType = "order|fee|transport";
-    m_apiPaths[0] = "/api/v1/transport/order/query";
+    m_apiPaths[kPathMainQuery] = "/api/v1/transport/order/query";
     m_pagingMode = 1;
 }
 
@@ -206,8 +206,8 @@ int CRZTMSTransportListMgSubDlg::OnCommandId(int code, int id)
     const struct {
         int id;
         const char* right;
-    } rights[] = {{1360, "transport_fee_update"},
-                  {1361, "transport_fee_update"},
+    } rights[] = {{kCmdEnterFees, "transport_fee_update"},
+                  {kCmdSaveFees, "transport_fee_update"},
                   {kRegisterDamageCommand, "rz_damaged_insert"},
                   {kDamageListCommand, "rz_damaged_query"}};
     for (const auto& rule : rights) {

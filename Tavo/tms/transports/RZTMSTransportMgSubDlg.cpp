@@ -34,12 +34,16 @@ constexpr const char* kTransportDefaultColumns[] = {
     "project_name",   "project_type", "customer_name", "remark",      "batch_number"};
 
 // 发车 and 审核 stand a little apart from the buttons before them.
-constexpr ListToolbarButton kTransportTools[] = {
-    {1900, "新建", "transport_new"},          {1450, "作废", "transport_invalid"},
-    {1903, "删除", "transport_delete"},       {1451, "发车", "transport_depart", 8},
-    {1452, "取消发车", "transport_undepart"}, {1910, "运输跟踪", "track_new"},
-    {1921, "到货确认", "transport_arrived"},  {1922, "取消到货", "transport_unarrived"},
-    {1548, "审核", "transport_verify", 24},   {1544, "取消审核", "transport_unverify"}};
+constexpr ListToolbarButton kTransportTools[] = {{kCmdNew, "新建", "transport_new"},
+                                                 {kCmdInvalidate, "作废", "transport_invalid"},
+                                                 {kCmdDelete, "删除", "transport_delete"},
+                                                 {kCmdDepart, "发车", "transport_depart", 8},
+                                                 {kCmdUndepart, "取消发车", "transport_undepart"},
+                                                 {kCmdTrack, "运输跟踪", "track_new"},
+                                                 {kCmdConfirmArrival, "到货确认", "transport_arrived"},
+                                                 {kCmdCancelArrival, "取消到货", "transport_unarrived"},
+                                                 {kCmdVerify, "审核", "transport_verify", 24},
+                                                 {kCmdUnverify, "取消审核", "transport_unverify"}};
 
 } // namespace
 
@@ -50,11 +54,11 @@ CRZTMSTransportMgSubDlg::CRZTMSTransportMgSubDlg(CWnd* pParentWnd) : CRZTMSMainC
     m_stateField = "t_s";
     m_keyColumn = "t_number";
     m_profileSection = "/tms/transport_mg";
-    m_apiPaths[0] = "/api/v1/transport/query";
-    m_apiPaths[5] = "/api/v1/transport/invalid";
-    m_apiPaths[9] = "/api/v1/transport/delete";
-    m_apiPaths[10] = "/api/v1/transport/verify";
-    m_apiPaths[11] = "/api/v1/transport/unverify";
+    m_apiPaths[kPathMainQuery] = "/api/v1/transport/query";
+    m_apiPaths[kPathInvalidate] = "/api/v1/transport/invalid";
+    m_apiPaths[kPathDelete] = "/api/v1/transport/delete";
+    m_apiPaths[kPathVerify] = "/api/v1/transport/verify";
+    m_apiPaths[kPathUnverify] = "/api/v1/transport/unverify";
     m_arrivalPath = "/api/v1/transport/arrived";
     m_cancelArrivalPath = "/api/v1/transport/unarrived";
     m_pagingMode = 1;

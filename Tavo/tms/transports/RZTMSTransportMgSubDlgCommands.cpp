@@ -35,11 +35,15 @@ const CommandRightRule kTransportCommandRights[] = {
 constexpr struct {
     UINT id;
     const char* right;
-} kTransportMenuRights[] = {{33096, "transport_new"},      {32778, "transport_invalid"},
-                            {33068, "transport_depart"},   {33069, "transport_undepart"},
-                            {32795, "transport_arrived"},  {33067, "transport_unarrived"},
-                            {33097, "track_new"},          {32929, "transport_verify"},
-                            {32930, "transport_unverify"},
+} kTransportMenuRights[] = {{33096, "transport_new"},
+                            {kCmdMenuInvalidate, "transport_invalid"},
+                            {kCmdMenuDepart, "transport_depart"},
+                            {kCmdMenuUndepart, "transport_undepart"},
+                            {kCmdMenuConfirmArrival, "transport_arrived"},
+                            {kCmdMenuCancelArrival, "transport_unarrived"},
+                            {33097, "track_new"},
+                            {kCmdMenuVerify, "transport_verify"},
+                            {kCmdMenuUnverify, "transport_unverify"},
                             // The claims are those of the expense list, seen under its right.
                             {33099, "transport_expense_mg"}};
 
@@ -48,10 +52,10 @@ constexpr struct {
     int id;
     const char* path;
     const char* state;
-} kTransportMoves[] = {{1384, "/api/v1/transport/reject", "working"},
-                       {1385, "/api/v1/transport/unreject", "rejected"},
-                       {1600, "/api/v1/transport/cancel", "working"},
-                       {1599, "/api/v1/transport/uncancel", "cancelled"}};
+} kTransportMoves[] = {{kCmdReject, "/api/v1/transport/reject", "working"},
+                       {kCmdUnreject, "/api/v1/transport/unreject", "rejected"},
+                       {kCmdRunEmpty, "/api/v1/transport/cancel", "working"},
+                       {kCmdCancelRunEmpty, "/api/v1/transport/uncancel", "cancelled"}};
 
 void RegisterTransportMenu()
 {
@@ -154,11 +158,11 @@ int CRZTMSTransportMgSubDlg::OnCommandId(int code, int id)
     if (!MayRunCommand(kTransportCommandRights, id))
         return 1;
     switch (id) {
-    case 1900:
+    case kCmdNew:
     case 33096:
         OpenTransportDlg(1, "m");
         return 1;
-    case 32775:
+    case kCmdMenuView:
         OpenTransportDlg(3, "");
         return 1;
     case 33098:
@@ -174,7 +178,7 @@ int CRZTMSTransportMgSubDlg::OnCommandId(int code, int id)
         if (id != move.id)
             continue;
         CString remark;
-        if (id == 1384) {
+        if (id == kCmdReject) {
             CInputNameDlg prompt(this);
             prompt.m_captionText = "拒收备注";
             prompt.m_label = "拒收备注";
@@ -186,7 +190,7 @@ int CRZTMSTransportMgSubDlg::OnCommandId(int code, int id)
             // The prompt holds GBK; the request carries UTF-8.
             remark = platform::GbkToUtf8String(prompt.m_value).c_str();
         }
-        PostRowsInStates(move.path, move.state, "t_s", id == 1384 ? "reject_remark" : "", remark);
+        PostRowsInStates(move.path, move.state, "t_s", id == kCmdReject ? "reject_remark" : "", remark);
         return 1;
     }
     return CRZTMSMainClientSubDlg::OnCommandId(code, id);

@@ -23,7 +23,6 @@
 namespace
 {
 
-constexpr int kShareSettingsCommand = 1568;
 constexpr UINT kLookupRestartPeriod = 200;
 
 // The line state actions: the states a line must be in and the path.
@@ -31,10 +30,10 @@ const struct {
     int id;
     const char* states;
     const char* path;
-} kCargoLineActions[] = {{1921, "working", "/api/v1/tms/dispatch/cargo/arrived"},
-                         {1922, "arrived", "/api/v1/tms/dispatch/cargo/unarrived"},
-                         {1384, "working|arrived", "/api/v1/tms/dispatch/cargo/reject"},
-                         {1385, "rejected", "/api/v1/tms/dispatch/cargo/unreject"}};
+} kCargoLineActions[] = {{kCmdConfirmArrival, "working", "/api/v1/tms/dispatch/cargo/arrived"},
+                         {kCmdCancelArrival, "arrived", "/api/v1/tms/dispatch/cargo/unarrived"},
+                         {kCmdReject, "working|arrived", "/api/v1/tms/dispatch/cargo/reject"},
+                         {kCmdUnreject, "rejected", "/api/v1/tms/dispatch/cargo/unreject"}};
 
 CString DispatchNowText()
 {
@@ -51,12 +50,12 @@ CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEd
     m_mainListName = kLines;
     m_captionText = "派车单";
     m_stateField = "transport_state";
-    m_apiPaths[0] = "/api/v1/tms/dispatch/query";
-    m_apiPaths[2] = "/api/v1/tms/dispatch/insert";
-    m_apiPaths[4] = "/api/v1/tms/dispatch/update";
-    m_apiPaths[5] = "/api/v1/tms/dispatch/invalid";
+    m_apiPaths[kPathMainQuery] = "/api/v1/tms/dispatch/query";
+    m_apiPaths[kPathInsert] = "/api/v1/tms/dispatch/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/tms/dispatch/update";
+    m_apiPaths[kPathInvalidate] = "/api/v1/tms/dispatch/invalid";
     // Never posted: its presence lets lines be deleted.
-    m_apiPaths[9] = "/api/v1/tms/dispatch/cargo/delete";
+    m_apiPaths[kPathDelete] = "/api/v1/tms/dispatch/cargo/delete";
     m_printType = "tms_dispatch";
     m_queryType = "order";
     m_captionStyle = 4;
@@ -161,10 +160,10 @@ int CRZTMSDispatchBillDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case kShareSettingsCommand:
+    case kCmdShareFees:
         OpenTotalFeeShareSettings();
         return 1;
-    case 1902:
+    case kCmdPrint:
         PrintCurrentRecord(code, id);
         return 1;
     default:

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -25,7 +26,6 @@ namespace
 {
 
 constexpr COLORREF kBillFormColor = RGB(199, 231, 233);
-constexpr COLORREF kBillButtonFace = RGB(174, 198, 208);
 constexpr int kBillColumns = 6;
 
 struct BillField {
@@ -91,7 +91,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     title->name_rc.SetRect(g.M, 10, g.W - g.M, 10 + 2 * g.R);
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
-    title->namealign = 0x40000000;
+    title->namealign = kAlignCenter;
     CString department = theSession != nullptr ? theSession->departmentTitle : CString();
     if (department.IsEmpty() && theSession != nullptr)
         department = theSession->departmentName;
@@ -111,7 +111,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     };
     int y = 10 + g.R;
     if (CControlItem* number = place("statement_number", "edit", g.M, y, V).first) {
-        number->fmt |= 0x200;
+        number->fmt |= kFmtReadOnly;
         number->visible = m_record.GetValue("is_reconciled") == "1" ? 1 : 0;
     }
     for (const char* hidden : {"op", "op_name", "transport_type", "id", "transport_state"}) {
@@ -156,11 +156,11 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
             if (std::string(field.name) == "dispatch_time" && item->default_value.IsEmpty())
                 item->default_value = m_record.GetValue("dispatch_time");
             if (std::string(field.name) == "back_time")
-                item->fmt |= 0x200;
+                item->fmt |= kFmtReadOnly;
             if (stationWithButton) {
                 CControlItem* shares =
                     AddButtonItem("small_button", "费用分摊", 1568, x + g.L + V - 72, y + (g.R - 22) / 2, 70, 22);
-                ItemFaceColor(*shares) = kBillButtonFace;
+                ItemFaceColor(*shares) = kPaletteButtonFace;
             }
             column = (column + 1) % g.columns;
         }
@@ -175,7 +175,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     costs.push_back({"remark", "edit"});
     flow(costs);
     if (CControlItem* total = form->FindItemSz("total_fee")) {
-        total->fmt |= 0x200;
+        total->fmt |= kFmtReadOnly;
         // A sum, shown as it is kept: no lookup text stands in for its value.
         total->fmt &= ~0x2u;
         total->value_color = RGB(250, 0, 0);
@@ -188,7 +188,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
         if (field->name == "title" || field->type.IsEmpty())
             continue;
         field->bk_color = kBillFormColor;
-        field->fmt |= 0x80;
+        field->fmt |= kFmtTransparent;
         field->text_color = RGB(0, 0, 200);
     }
     if (!printMode)
@@ -301,10 +301,10 @@ void CRZTMSDispatchBillDlg::AddLineButtons(const CControlItem& list)
         int id;
         const char* caption;
         const char* right;
-    } buttons[] = {{1921, "到货确认", "tms_dispatch_arrived"},
-                   {1922, "取消到货", "tms_dispatch_unarrived"},
-                   {1384, "拒收", "tms_dispatch_reject"},
-                   {1385, "取消拒收", "tms_dispatch_unreject"}};
+    } buttons[] = {{kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived"},
+                   {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived"},
+                   {kCmdReject, "拒收", "tms_dispatch_reject"},
+                   {kCmdUnreject, "取消拒收", "tms_dispatch_unreject"}};
     int x = right - 9 * w - 64;
     for (const auto& button : buttons) {
         if (HasPermission(button.right) && FindItemById(button.id) == nullptr)
@@ -312,7 +312,7 @@ void CRZTMSDispatchBillDlg::AddLineButtons(const CControlItem& list)
         x += w + 8;
     }
     x = AddDamageButtons(right - 3 * w - 16, y, w, h);
-    if (FindItemById(1929) == nullptr)
+    if (FindItemById(kCmdSendSms) == nullptr)
         AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
 }
 
@@ -324,21 +324,25 @@ void CRZTMSDispatchBillDlg::AddBottomButtons(int W, int H)
         int id;
         const char* style;
         const char* caption;
-    } buttons[] = {{1912, "add_button", "添加"},       {1903, "delete_button", "删除"},
-                   {1938, "alter_button", "修改"},     {1901, "save_button", "保存"},
-                   {1937, "invalid_button", "作废"},   {1902, "print_button", "打印"},
-                   {1418, "insurance_help_button", "了解保险"}, {1417, "buy_insurance_button", "购买保险"}};
+    } buttons[] = {{kCmdAdd, "add_button", "添加"},
+                   {kCmdDelete, "delete_button", "删除"},
+                   {kCmdModify, "alter_button", "修改"},
+                   {kCmdSave, "save_button", "保存"},
+                   {kCmdInvalidateForm, "invalid_button", "作废"},
+                   {kCmdPrint, "print_button", "打印"},
+                   {1418, "insurance_help_button", "了解保险"},
+                   {kCmdBuyInsurance, "buy_insurance_button", "购买保险"}};
     int x = 20;
     for (const auto& button : buttons) {
-        const int w = button.id == 1418 || button.id == 1417 ? 90 : 72;
+        const int w = button.id == 1418 || button.id == kCmdBuyInsurance ? 90 : 72;
         CControlItem* item = FindItemById(button.id);
         if (item == nullptr)
             item = AddButtonItem(button.style, button.caption, button.id, x, B, w, 30);
-        ItemFaceColor(*item) = kBillButtonFace;
+        ItemFaceColor(*item) = kPaletteButtonFace;
         x += w + 18;
     }
-    if (FindItemById(1936) == nullptr) {
+    if (FindItemById(kCmdExit) == nullptr) {
         CControlItem* exit = AddButtonItem("exit_button", "退出", 1936, W - 20 - 76, B, 76, 30);
-        ItemFaceColor(*exit) = kBillButtonFace;
+        ItemFaceColor(*exit) = kPaletteButtonFace;
     }
 }

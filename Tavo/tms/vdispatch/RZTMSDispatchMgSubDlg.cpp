@@ -95,13 +95,13 @@ CRZTMSDispatchMgSubDlg::CRZTMSDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMainCli
     m_tableName = "RZ_TMS_DISPATCH";
     m_mainListName = kList;
     m_stateField = "transport_state";
-    m_apiPaths[0] = "/api/v1/tms/dispatch/query";
-    m_apiPaths[5] = "/api/v1/tms/dispatch/invalid";
-    m_apiPaths[9] = "/api/v1/tms/dispatch/delete";
-    m_apiPaths[10] = "/api/v1/tms/dispatch/verify";
-    m_apiPaths[11] = "/api/v1/tms/dispatch/unverify";
-    m_apiPaths[30] = "/api/v1/tms/dispatch/driver/query";
-    m_apiPaths[31] = "/api/v1/tms/dispatch/vehicle/query";
+    m_apiPaths[kPathMainQuery] = "/api/v1/tms/dispatch/query";
+    m_apiPaths[kPathInvalidate] = "/api/v1/tms/dispatch/invalid";
+    m_apiPaths[kPathDelete] = "/api/v1/tms/dispatch/delete";
+    m_apiPaths[kPathVerify] = "/api/v1/tms/dispatch/verify";
+    m_apiPaths[kPathUnverify] = "/api/v1/tms/dispatch/unverify";
+    m_apiPaths[kPathDriverLookup] = "/api/v1/tms/dispatch/driver/query";
+    m_apiPaths[kPathVehicleLookup] = "/api/v1/tms/dispatch/vehicle/query";
     m_arrivalPath = "/api/v1/tms/dispatch/arrived";
     m_cancelArrivalPath = "/api/v1/tms/dispatch/unarrived";
     m_profileSection = "/tms/tms_dispatch_mg";
@@ -213,12 +213,15 @@ void CRZTMSDispatchMgSubDlg::AddToolButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    const ListToolbarButton buttons[] = {
-        {1900, "新建", "tms_dispatch_insert"},         {1977, "作废", "tms_dispatch_invalid"},
-        {1903, "删除", "tms_dispatch_delete"},         {1451, "发车", "tms_dispatch_depart", 8},
-        {1452, "取消发车", "tms_dispatch_undepart"},   {1921, "到货确认", "tms_dispatch_arrived"},
-        {1922, "取消到货", "tms_dispatch_unarrived"},  {1548, "审核", "tms_dispatch_verify", 16},
-        {1544, "取消审核", "tms_dispatch_unverify"}};
+    const ListToolbarButton buttons[] = {{kCmdNew, "新建", "tms_dispatch_insert"},
+                                         {kCmdInvalidateEntry, "作废", "tms_dispatch_invalid"},
+                                         {kCmdDelete, "删除", "tms_dispatch_delete"},
+                                         {kCmdDepart, "发车", "tms_dispatch_depart", 8},
+                                         {kCmdUndepart, "取消发车", "tms_dispatch_undepart"},
+                                         {kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived"},
+                                         {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived"},
+                                         {kCmdVerify, "审核", "tms_dispatch_verify", 16},
+                                         {kCmdUnverify, "取消审核", "tms_dispatch_unverify"}};
     m_toolsEnd = PlaceListToolbar(*this, *list, list->value_rc.left + 10 + 100, buttons, std::size(buttons));
 }
 
@@ -279,9 +282,16 @@ bool CRZTMSDispatchMgSubDlg::BuildRowMenu(CMenu& menu)
     const struct {
         UINT id;
         const char* state;
-    } entries[] = {{33068, "loaded"},    {33069, "working"},   {32795, "working"}, {33067, "arrived"},
-                   {33071, "working"},   {33072, "cancelled"}, {32922, "working"}, {33070, "rejected"},
-                   {33073, "working"},   {33074, "back"}};
+    } entries[] = {{kCmdMenuDepart, "loaded"},
+                   {kCmdMenuUndepart, "working"},
+                   {kCmdMenuConfirmArrival, "working"},
+                   {kCmdMenuCancelArrival, "arrived"},
+                   {33071, "working"},
+                   {33072, "cancelled"},
+                   {kCmdMenuReject, "working"},
+                   {33070, "rejected"},
+                   {33073, "working"},
+                   {33074, "back"}};
     EnableMenuItem(popup, 32775, MF_BYCOMMAND | (row != nullptr ? MF_ENABLED : MF_GRAYED));
     for (const auto& entry : entries) {
         const bool on = row != nullptr && state == entry.state && DispatchMayRun(static_cast<int>(entry.id));
@@ -344,20 +354,20 @@ int CRZTMSDispatchMgSubDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case 1900:
+    case kCmdNew:
         EditDispatchBill(1, 7);
         return 1;
-    case 32775:
+    case kCmdMenuView:
         EditDispatchBill(3, 7);
         return 1;
-    case 1384:
-    case 32922:
+    case kCmdReject:
+    case kCmdMenuReject:
         RejectRows();
         return 1;
     case 33073:
         SendBackRows();
         return 1;
-    case 1977:
+    case kCmdInvalidateEntry:
         InvalidateCurrent(code, id);
         return 1;
     default:

@@ -31,8 +31,8 @@ CRZSetCarrierDlg::CRZSetCarrierDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
 {
     m_captionText = "承运商信息";
     m_tableName = kCarrierTable;
-    m_apiPaths[0] = "/api/queryRZSOrder";
-    m_apiPaths[4] = "/api/setRZSOrderCarrier";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
+    m_apiPaths[kPathUpdate] = "/api/setRZSOrderCarrier";
     m_buttonMargin[0] = kCarrierMargin;
     m_buttonMargin[1] = kCarrierMargin;
     m_buttonMargin[3] = 50;
@@ -71,7 +71,7 @@ void CRZSetCarrierDlg::BuildForm()
         (void)ApplyColumnDef(item, table, field.kind, L, y, 120, valueWidth, kCarrierRow - 6, true);
         // The waybill's facts stay as they are even while the carrier is edited.
         if (!field.editable)
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
         if (std::strcmp(field.kind, "combo") == 0)
             (void)GetOrAddTableContainer(*item);
         y += kCarrierRow;

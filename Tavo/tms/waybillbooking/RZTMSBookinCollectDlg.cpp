@@ -50,8 +50,8 @@ CRZTMSBookinCollectDlg::CRZTMSBookinCollectDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
     m_tableName = kBookinTable;
     m_captionText = "到付运费提交";
     m_profileSection = "bookin_collect";
-    m_apiPaths[0] = "/api/queryRZSOrder";
-    m_apiPaths[4] = "/api/bookinCollection";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
+    m_apiPaths[kPathUpdate] = "/api/bookinCollection";
     // The amounts are typed at once: the dialog opens editing.
     m_editModify = 1;
     m_buttonMargin[0] = kBookinMargin;
@@ -93,12 +93,12 @@ void CRZTMSBookinCollectDlg::BuildLayout()
         const int top = T + field.rowTop;
         item->name_rc.SetRect(x, top, x + b, top + kBookinRow);
         item->value_rc.SetRect(x + b, top, end, top + kBookinRow);
-        item->fmt |= 0x1000;
+        item->fmt |= kFmtFramed;
         if (!field.editable)
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
         else if (field.dbType == std::string_view("string"))
-            item->valuealign = 0x10000000;
-        item->namealign = 0x20000000;
+            item->valuealign = kAlignLeft;
+        item->namealign = kAlignRight;
     }
     AddSaveExitButtons(true);
 }
@@ -118,7 +118,7 @@ BOOL CRZTMSBookinCollectDlg::OnInitDialog()
 
 int CRZTMSBookinCollectDlg::OnCommandId(int code, int id)
 {
-    if (id == 1901) {
+    if (id == kCmdSave) {
         SaveForm(code, id);
         return 1;
     }

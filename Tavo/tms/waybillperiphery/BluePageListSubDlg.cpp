@@ -28,7 +28,7 @@ constexpr CardQueryField kBlueBarFields[] = {
 CBluePageListSubDlg::CBluePageListSubDlg() : CMyDialog(kTemplate, nullptr)
 {
     m_tableName = "LINE";
-    m_apiPaths[0] = "/api/queryBluePage";
+    m_apiPaths[kPathMainQuery] = "/api/queryBluePage";
     m_mainListName = kMainList;
     m_pagingMode = 0;
     m_pageSize = kRows;

@@ -61,8 +61,8 @@ CCustomPickupDlg::CCustomPickupDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
 {
     m_captionText = "客户自提";
     m_tableName = "DC_SHIPPING_ORDER";
-    m_apiPaths[0] = "/api/queryDCSOrder";
-    m_apiPaths[4] = "/api/takeDCSOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryDCSOrder";
+    m_apiPaths[kPathUpdate] = "/api/takeDCSOrder";
     m_queryType = "fee|receipt";
     m_profileSection = "custom_pickup";
     m_buttonMargin[0] = kPickupLeft;
@@ -102,9 +102,9 @@ BOOL CCustomPickupDlg::OnInitDialog()
     params.AddChild("rz_query_type", m_queryType.str());
     if (!taking)
         EnableAllItems(FALSE);
-    (void)SendQuery(m_apiPaths[0], m_tableName.GetString(), &params, 0, 1, 1);
-    EnableItemById(1936, TRUE);
-    EnableItemById(1911, TRUE);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], m_tableName.GetString(), &params, 0, 1, 1);
+    EnableItemById(kCmdExit, TRUE);
+    EnableItemById(kCmdOk, TRUE);
     SetTimer(kReceiverTimer, 300);
     if (taking)
         QueryReceivers();
@@ -180,7 +180,7 @@ void CCustomPickupDlg::BuildLayout()
     (void)place("collect_freight", "到付运费:", "edit", "float", L, L + N, L + S, T + 140, false);
     CControlItem* collected = place("r_collect_freight", "实收:", "edit", "float", L + S, L + S + N, L + 2 * S,
                                     T + 140, true);
-    collected->fmt |= 0x1000;
+    collected->fmt |= kFmtFramed;
 
     (void)AddGroupItem("group_pickup", "签收信息", L, T + 200, 4 * S, 75, kPickupGroupColor);
     CControlItem* require = place("receipt_require", "回单要求:", "edit", "string", L, L + N, L + N + Vs, T + 207,
@@ -192,7 +192,7 @@ void CCustomPickupDlg::BuildLayout()
         place("receipt_signer", "签收人:", "combo", "string", L, L + N, L + N + Vs, T + 237, true);
     signer->table_code_item_name = "name";
     signer->table_descr_item_name = "name";
-    signer->fmt |= 0x40000;
+    signer->fmt |= kFmtColumnList;
     GetOrAddTableContainer(*signer);
     const int X = L + 2 * N + 3 * Vs;
     (void)place("receipt_signer_idnumber", "身份证:", "edit", "string", L + N + Vs, L + 2 * N + Vs, X, T + 237,
@@ -211,7 +211,7 @@ void CCustomPickupDlg::BuildLayout()
                 T + 304, true);
     CControlItem* note = place("collection_remark", "备　　注:", "edit", "string", L, L + N, L + 2 * S - 8, T + 334,
                                true);
-    note->valuealign |= 0x10000000;
+    note->valuealign |= kAlignLeft;
     const CString account = DialogEnvironment().GetLoginName();
     const CString name = waybill_session::OperatorName();
     for (const auto& [field, value] : {std::pair<const char*, CString>{"collection_fee_op", account},
@@ -230,8 +230,8 @@ void CCustomPickupDlg::BuildLayout()
         op->default_value = value;
     }
     for (CControlItem* child : form->GetChildren()) {
-        child->fmt |= 0x1000;
-        child->namealign = 0x20000000;
+        child->fmt |= kFmtFramed;
+        child->namealign = kAlignRight;
     }
     StyleFormItems(form);
     if (taking)
@@ -295,12 +295,12 @@ void CCustomPickupDlg::OnQueryFinished(int code, const char* tag)
 
 void CCustomPickupDlg::UpdateButtons()
 {
-    EnableItemById(1901, m_pendingChanges > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSave, m_pendingChanges > 0 ? TRUE : FALSE);
 }
 
 int CCustomPickupDlg::OnCommandId(int code, int id)
 {
-    if (id == 1905)
+    if (id == kCmdCancel)
         return 1;
     return CRZBaseDlg::OnCommandId(code, id);
 }

@@ -38,11 +38,11 @@ CRZDistributionQuotationMgSubDlg::CRZDistributionQuotationMgSubDlg(CWnd* pParent
     m_tableName = "RZ_DISTRIBUTION_QUOTATION";
     m_mainListName = kMainList;
     m_stateField = "quotation_state";
-    m_apiPaths[0] = "/api/queryDistributionQuotation";
-    m_apiPaths[2] = "/api/insertDistributionQuotation";
-    m_apiPaths[9] = "/api/deleteDistributionQuotation";
-    m_apiPaths[25] = "/api/enableDistributionQuotation";
-    m_apiPaths[26] = "/api/disableDistributionQuotation";
+    m_apiPaths[kPathMainQuery] = "/api/queryDistributionQuotation";
+    m_apiPaths[kPathInsert] = "/api/insertDistributionQuotation";
+    m_apiPaths[kPathDelete] = "/api/deleteDistributionQuotation";
+    m_apiPaths[kPathEnableUsed] = "/api/enableDistributionQuotation";
+    m_apiPaths[kPathDisable] = "/api/disableDistributionQuotation";
     m_importKind = "quotaion";
     m_importUITable = "QUOTATION_TEMP";
     m_profileSection = "/tms/distribution_quotation_mg";
@@ -79,14 +79,14 @@ void CRZDistributionQuotationMgSubDlg::OnLayout()
                 item->table_type_item_name = "type";
                 item->table_type_item_value = "account_state";
                 item->fmt |= 0x1203;
-                item->namealign = 0x20000000;
+                item->namealign = kAlignRight;
             } else {
                 item->table_code_item_name = "id";
                 item->table_descr_item_name = "name";
-                item->fmt |= 0x1008;
+                item->fmt |= kFmtComboEmptyEntry | kFmtFramed;
                 if (std::string_view(field.name) == "carrier_name") {
                     item->fmt2 |= 0x800000;
-                    item->namealign = 0x20000000;
+                    item->namealign = kAlignRight;
                 }
                 (void)GetOrAddTableContainer(*item);
             }
@@ -112,7 +112,7 @@ void CRZDistributionQuotationMgSubDlg::OnLayout()
         list->table_name = "RZ_QUOTATION";
         list->displayname = "分流报价管理:";
         list->fmt |= 0x20001030;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         PlaceQueryItem(list, kQuotationPageX, kQuotationPageListY);
         AddItem(list);
         MakeItemWindow(list);
@@ -132,10 +132,10 @@ void CRZDistributionQuotationMgSubDlg::AddToolButtons(CControlItem* list)
 {
     // 作废 has no path on this page, so it is not offered.
     const ListToolbarButton buttons[] = {
-        {1900, "新建", "carrier_quotation_new"},
-        {1903, "删除", "carrier_quotation_delete"},
-        {1671, "启用", "carrier_quotation_enable", 16},
-        {1670, "停用", "carrier_quotation_disable"},
+        {kCmdNew, "新建", "carrier_quotation_new"},
+        {kCmdDelete, "删除", "carrier_quotation_delete"},
+        {kCmdEnable, "启用", "carrier_quotation_enable", 16},
+        {kCmdDisable, "停用", "carrier_quotation_disable"},
     };
     (void)PlaceListToolbar(*this, *list, list->name_rc.right + 10, buttons, std::size(buttons));
 }
@@ -145,8 +145,8 @@ void CRZDistributionQuotationMgSubDlg::UpdateButtons()
     CControlItem* list = FindItem(kMainList);
     const CRZTable* row = list != nullptr ? GetCurrentRecord(list) : nullptr;
     const CString state = row != nullptr ? row->GetValue(m_stateField) : CString();
-    EnableItemById(1671, state == "disabled" ? TRUE : FALSE);
-    EnableItemById(1670, state == "enabled" || state.IsEmpty() ? TRUE : FALSE);
+    EnableItemById(kCmdEnable, state == "disabled" ? TRUE : FALSE);
+    EnableItemById(kCmdDisable, state == "enabled" || state.IsEmpty() ? TRUE : FALSE);
 }
 
 void CRZDistributionQuotationMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
@@ -161,7 +161,7 @@ void CRZDistributionQuotationMgSubDlg::OnNew(int /*code*/, int /*id*/)
 
 int CRZDistributionQuotationMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1900) {
+    if (id == kCmdNew) {
         OnNew(code, id);
         return 1;
     }

@@ -12,7 +12,6 @@ constexpr int kOrderIFLeft = 20;
 constexpr int kOrderIFTop = 10;
 constexpr int kOrderIFCaption = 100;
 constexpr int kOrderIFRow = 32;
-constexpr UINT kOrderIFReadOnly = 0x200;
 
 struct OrderIFField {
     const char* name;
@@ -49,9 +48,9 @@ CRZOrderIFDlg::CRZOrderIFDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
 {
     m_captionText = "订单接口配置";
     m_tableName = "RZ_ORDER_IF";
-    m_apiPaths[0] = "/api/queryOrderIF";
-    m_apiPaths[2] = "/api/insertOrderIF";
-    m_apiPaths[4] = "/api/updateOrderIF";
+    m_apiPaths[kPathMainQuery] = "/api/queryOrderIF";
+    m_apiPaths[kPathInsert] = "/api/insertOrderIF";
+    m_apiPaths[kPathUpdate] = "/api/updateOrderIF";
     m_buttonMargin[0] = kOrderIFLeft;
     m_buttonMargin[3] = 50;
 }
@@ -86,16 +85,16 @@ void CRZOrderIFDlg::BuildLayout()
         if (CControlItem* item = OrderIFItem(*form, field.name)) {
             (void)ApplyColumnDef(item, table, "edit", kOrderIFLeft, y, kOrderIFCaption, fieldWidth, kOrderIFRow,
                                  true);
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
             if (field.readOnly)
-                item->fmt |= kOrderIFReadOnly;
+                item->fmt |= kFmtReadOnly;
         }
         y += kOrderIFRow;
     }
     // The state shows its word and goes back as the code it came as: only 启用 and 停用 change it.
     if (CControlItem* state = form->FindItemSz("is_disabled"); state != nullptr) {
         state->db_type = "string";
-        state->fmt |= 0x2;
+        state->fmt |= kFmtCoded;
         if (state->GetChildCount() == 0)
             for (const auto& [code, word] : {std::pair<const char*, const char*>{"0", "启用"}, {"1", "停用"}, {"2", "作废"}})
                 (void)state->AddItem(code, word, code, nullptr, nullptr, 0);

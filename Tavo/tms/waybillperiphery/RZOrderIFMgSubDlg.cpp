@@ -33,11 +33,11 @@ CRZOrderIFMgSubDlg::CRZOrderIFMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
 {
     m_tableName = "RZ_ORDER_IF";
     m_mainListName = kMainList;
-    m_apiPaths[0] = "/api/queryOrderIF";
-    m_apiPaths[4] = "/api/updateOrderIF";
-    m_apiPaths[9] = "/api/deleteOrderIF";
-    m_apiPaths[25] = "/api/enableOrderIF";
-    m_apiPaths[26] = "/api/disableOrderIF";
+    m_apiPaths[kPathMainQuery] = "/api/queryOrderIF";
+    m_apiPaths[kPathUpdate] = "/api/updateOrderIF";
+    m_apiPaths[kPathDelete] = "/api/deleteOrderIF";
+    m_apiPaths[kPathEnableUsed] = "/api/enableOrderIF";
+    m_apiPaths[kPathDisable] = "/api/disableOrderIF";
     m_stateField = "is_disabled";
     m_profileSection = "/order_if_mg";
     m_pagingMode = 1;
@@ -57,8 +57,8 @@ void CRZOrderIFMgSubDlg::OnLayout()
     CControlItem* customer = bar->FindItemSz("customer_name");
     if (customer == nullptr) {
         customer = bar->AddItem("customer_name", "客户名称:", "", "string", "edit", 32);
-        customer->fmt |= 0x1000;
-        customer->namealign = 0x20000000;
+        customer->fmt |= kFmtFramed;
+        customer->namealign = kAlignRight;
     }
     int x = kOrderIFPageX;
     customer->name_rc.SetRect(x, y, x + label, y + h);
@@ -67,8 +67,8 @@ void CRZOrderIFMgSubDlg::OnLayout()
     CControlItem* state = bar->FindItemSz("is_disabled");
     if (state == nullptr) {
         state = bar->AddItem("is_disabled", "状态:", "", "string", "combo", 32);
-        state->fmt |= 0x1202;
-        state->namealign = 0x20000000;
+        state->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
+        state->namealign = kAlignRight;
         for (size_t n = 0; n + 1 < std::size(kOrderIFStates); n += 2)
             (void)state->AddItem(kOrderIFStates[n], kOrderIFStates[n + 1], kOrderIFStates[n], nullptr, nullptr, 0);
     }
@@ -91,7 +91,7 @@ void CRZOrderIFMgSubDlg::OnLayout()
         list->ui_table = "ui_order_if";
         list->displayname = "订单接口信息表:";
         list->fmt |= 0x20001030;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         PlaceQueryItem(list, kOrderIFPageX, listY);
         AddItem(list);
         MakeItemWindow(list);
@@ -112,9 +112,9 @@ void CRZOrderIFMgSubDlg::AddToolButtons(CControlItem* list)
     const int w = CaptionRowButtonSize(*this, true).cx;
     const ListToolbarButton buttons[] = {
         {kResetId, "重置appkey", "order_if_reset", 0, w / 5 + 20},
-        {1903, "删除", "order_if_delete"},
-        {1671, "启用", "order_if_enable", 8},
-        {1670, "停用", "order_if_disable"},
+        {kCmdDelete, "删除", "order_if_delete"},
+        {kCmdEnable, "启用", "order_if_enable", 8},
+        {kCmdDisable, "停用", "order_if_disable"},
     };
     (void)PlaceListToolbar(*this, *list, list->value_rc.left + 10, buttons, std::size(buttons));
 }
@@ -125,7 +125,7 @@ int CRZOrderIFMgSubDlg::OnCommandId(int code, int id)
     case kResetId:
         ResetAppKeys();
         return 1;
-    case 1938:
+    case kCmdModify:
         OpenOrderIFDlg(3);
         return 1;
     default:

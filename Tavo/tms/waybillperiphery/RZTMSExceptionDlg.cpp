@@ -18,8 +18,6 @@ namespace
 constexpr int kExceptionCaption = 80;
 constexpr int kExceptionRow = 32;
 constexpr int kExceptionTallRow = 128;
-constexpr UINT kExceptionReadOnly = 0x200;
-constexpr UINT kExceptionCodeCombo = 0x2;
 
 struct ExceptionField {
     const char* name;
@@ -51,9 +49,9 @@ CRZTMSExceptionDlg::CRZTMSExceptionDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 {
     m_captionText = "异常信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZException";
-    m_apiPaths[2] = "/api/insertRZException";
-    m_apiPaths[4] = "/api/updateRZException";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZException";
+    m_apiPaths[kPathInsert] = "/api/insertRZException";
+    m_apiPaths[kPathUpdate] = "/api/updateRZException";
     m_attachmentType = "exception";
     m_buttonMargin[3] = 50;
 }
@@ -97,13 +95,13 @@ void CRZTMSExceptionDlg::BuildForm()
         (void)ApplyColumnDef(item, table, field.kind, x, y, kExceptionCaption, valueWidth, height - 4, true);
         const std::string_view name = field.name;
         if (name == "number" && existing)
-            item->fmt |= kExceptionReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (name == "acc_time" || name == "curr_time") {
             item->value = now;
             item->default_value = item->value;
         }
         if (name == "exp_type")
-            item->fmt |= kExceptionCodeCombo;
+            item->fmt |= kFmtCoded;
         if (height == kExceptionTallRow)
             item->valuealign |= kMultiLineFlag;
         if (!form->AddChild(item))
@@ -121,7 +119,8 @@ void CRZTMSExceptionDlg::BuildForm()
         y += row.height;
     }
     const int buttonRight = rightX + kExceptionCaption + normal;
-    CControlItem* upload = AddButtonItem("small_button", "上传照片", kUploadId, buttonRight - 70, y + 4, 70, 24);
+    CControlItem* upload =
+        AddButtonItem("small_button", "上传照片", kCmdUploadPictures, buttonRight - 70, y + 4, 70, 24);
     if (upload != nullptr)
         upload->name = "upload_photos";
     StyleFormItems(form);
@@ -140,7 +139,7 @@ BOOL CRZTMSExceptionDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("id", id.str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, kFlagQuiet);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFlagQuiet);
         if (CControlItem* form = FindItem(m_tableName))
             item_windows::Enable(*form, FALSE);
     }

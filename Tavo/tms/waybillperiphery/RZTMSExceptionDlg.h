@@ -17,7 +17,6 @@ class CRZTMSExceptionDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "RZ_EXCEPTION";
-    static constexpr int kUploadId = 1346;
 
     explicit CRZTMSExceptionDlg(CWnd* pParentWnd = nullptr);
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

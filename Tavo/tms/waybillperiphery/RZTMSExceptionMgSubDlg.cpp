@@ -19,11 +19,11 @@ constexpr int kExceptionPageRowHeight = 32;
 constexpr int kExceptionPageListY = kExceptionPageY + 45 + kListCaptionHeight;
 
 const ListToolbarButton kExceptionButtons[] = {
-    {1900, "新建", "rz_exception_insert"},
-    {1977, "作废", "rz_exception_invalid"},
-    {1903, "删除", "rz_exception_delete"},
-    {1548, "审核", "rz_exception_verify", 20},
-    {1544, "取消审核", "rz_exception_unverify"},
+    {kCmdNew, "新建", "rz_exception_insert"},
+    {kCmdInvalidateEntry, "作废", "rz_exception_invalid"},
+    {kCmdDelete, "删除", "rz_exception_delete"},
+    {kCmdVerify, "审核", "rz_exception_verify", 20},
+    {kCmdUnverify, "取消审核", "rz_exception_unverify"},
 };
 
 struct ExceptionBarField {
@@ -48,11 +48,11 @@ CRZTMSExceptionMgSubDlg::CRZTMSExceptionMgSubDlg(CWnd* pParentWnd) : CRZMainClie
     m_tableName = "RZ_EXCEPTION";
     m_mainListName = kMainList;
     m_stateField = "exp_state";
-    m_apiPaths[0] = "/api/queryRZException";
-    m_apiPaths[5] = "/api/invalidRZException";
-    m_apiPaths[9] = "/api/deleteRZException";
-    m_apiPaths[10] = "/api/verifyRZException";
-    m_apiPaths[11] = "/api/unverifyRZException";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZException";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZException";
+    m_apiPaths[kPathDelete] = "/api/deleteRZException";
+    m_apiPaths[kPathVerify] = "/api/verifyRZException";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZException";
     m_attachmentType = "exception";
     m_profileSection = "/tms/rz_exception_mg";
     m_pagingMode = 1;
@@ -126,7 +126,7 @@ void CRZTMSExceptionMgSubDlg::OnNew(int /*code*/, int /*id*/)
 
 int CRZTMSExceptionMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1900) {
+    if (id == kCmdNew) {
         OnNew(code, id);
         return 1;
     }

@@ -16,8 +16,8 @@ constexpr int kLinePageRowHeight = 32;
 constexpr int kLinePageListY = kLinePageY + 45 + kListCaptionHeight;
 
 const ListToolbarButton kLineButtons[] = {
-    {1900, "新建", "line_new"},
-    {1903, "删除", "line_delete"},
+    {kCmdNew, "新建", "line_new"},
+    {kCmdDelete, "删除", "line_delete"},
 };
 
 } // namespace
@@ -27,8 +27,8 @@ CRZTMSLineMgSubDlg::CRZTMSLineMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDl
     m_tableName = "LINE";
     m_mainListName = kMainList;
     m_stateField = "";
-    m_apiPaths[0] = "/api/queryLine";
-    m_apiPaths[9] = "/api/deleteLine";
+    m_apiPaths[kPathMainQuery] = "/api/queryLine";
+    m_apiPaths[kPathDelete] = "/api/deleteLine";
     m_profileSection = "/tms/line_mg";
     m_pagingMode = 0;
     m_deleteInvalidOnly = false;
@@ -109,8 +109,8 @@ void CRZTMSLineMgSubDlg::UpdateButtons()
     if (list == nullptr || list->window == nullptr || list->window->GetSafeHwnd() == nullptr)
         return;
     const BOOL current = GetCurrentRecord(list) != nullptr ? TRUE : FALSE;
-    EnableItemById(1903, current);
-    EnableItemById(1938, current);
+    EnableItemById(kCmdDelete, current);
+    EnableItemById(kCmdModify, current);
 }
 
 void CRZTMSLineMgSubDlg::OnNew(int /*code*/, int /*id*/)
@@ -120,7 +120,7 @@ void CRZTMSLineMgSubDlg::OnNew(int /*code*/, int /*id*/)
 
 int CRZTMSLineMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1900) {
+    if (id == kCmdNew) {
         OnNew(code, id);
         return 1;
     }

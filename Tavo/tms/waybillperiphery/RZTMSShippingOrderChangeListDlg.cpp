@@ -27,8 +27,8 @@ CRZTMSShippingOrderChangeListDlg::CRZTMSShippingOrderChangeListDlg(CWnd* pParent
     m_captionText = "运单增减款记录";
     m_tableName = "RZ_SHIPPING_ORDER_CHANGE";
     m_mainListName = kChangeList;
-    m_apiPaths[0] = "/api/querySOrderChange";
-    m_apiPaths[5] = "/api/invalidSOrderChange";
+    m_apiPaths[kPathMainQuery] = "/api/querySOrderChange";
+    m_apiPaths[kPathInvalidate] = "/api/invalidSOrderChange";
 }
 
 void CRZTMSShippingOrderChangeListDlg::BuildList()
@@ -78,7 +78,7 @@ BOOL CRZTMSShippingOrderChangeListDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("shipping_order_id", waybill.str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[0], kChangeList, &params, 0, GetPageSize(), kFlagQuiet);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kChangeList, &params, 0, GetPageSize(), kFlagQuiet);
     }
     UpdateCaption();
     return TRUE;

@@ -80,8 +80,8 @@ void CRZTMSShippingOrderDrayageDlg::BuildList()
     list->db_type = "table";
     list->table_name = kForm;
     list->ui_table = "ui_table_rz_drayage_order";
-    list->valuealign = 0x40000000;
-    list->namealign = 0x20000000;
+    list->valuealign = kAlignCenter;
+    list->namealign = kAlignRight;
     list->value_color = RGB(0x28, 0x28, 0x28);
     list->grid_color = m_itemFrameColor;
     list->fmt |= 0x1110;
@@ -100,8 +100,8 @@ void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int x, int cw, int d, in
     form->table_name = kForm;
     form->type = "table";
     form->db_type = "table";
-    form->namealign = 0x40000000;
-    form->valuealign = 0x40000000;
+    form->namealign = kAlignCenter;
+    form->valuealign = kAlignCenter;
     AddItem(form);
     const char* transport = mode == 1 ? "pickup_2" : "delivery_2";
     if (CControlItem* state = form->AddItem("drayage_order_state", "", "", "string", "", 16)) {
@@ -134,17 +134,17 @@ void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int x, int cw, int d, in
             auto* item = new CControlItem;
             item->name = row[n].name;
             const int next = ApplyColumnDef(item, layout, row[n].kind, left, y, cw, valueWidth, e, name != "remark");
-            item->fmt |= 0x1000;
-            item->namealign = 0x20000000;
+            item->fmt |= kFmtFramed;
+            item->namealign = kAlignRight;
             if (name == "dispatch_time") {
                 item->value = now;
                 item->default_value = item->value;
             } else if (name == "transport_type") {
-                item->fmt |= 0x1200;
+                item->fmt |= kFmtReadOnly | kFmtFramed;
                 item->value = transport;
                 item->default_value = transport;
             } else if (name == "total_fee") {
-                item->fmt |= 0x1200;
+                item->fmt |= kFmtReadOnly | kFmtFramed;
                 item->value_color = kDrayageNotRequiredRed;
             } else if (name == "settlement_type") {
                 item->table_name = "RZ_CONSTANT";
@@ -152,7 +152,7 @@ void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int x, int cw, int d, in
                 item->table_descr_item_name = "descr";
                 item->table_type_item_name = "type";
                 item->table_type_item_value = "drayage_settlement_type";
-                item->fmt |= 0x1202;
+                item->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
                 item->text_color = kDrayageNotRequiredRed;
                 item->value = "prepay";
                 item->default_value = item->value;
@@ -161,7 +161,7 @@ void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int x, int cw, int d, in
                 item->fmt |= driverFirst ? 0x41000 : 0x1041000;
                 item->fmt2 |= 0x800000;
             } else if (name == "vehicle_number") {
-                item->fmt |= 0x1001000;
+                item->fmt |= kFmtFramed | kFmtUpperCase;
             }
             if (!form->AddChild(item)) {
                 delete item;

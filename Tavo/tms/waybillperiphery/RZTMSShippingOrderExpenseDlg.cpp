@@ -15,7 +15,6 @@ namespace
 
 constexpr int kExpenseMargin = 10;
 constexpr int kExpenseFieldHeight = 35;
-constexpr UINT kExpenseReadOnly = 0x200;
 
 struct ExpenseField {
     const char* name;
@@ -43,8 +42,8 @@ CControlItem* MakeExpenseBlock(CMyDialog& dialog, const char* name)
     block->table_name = name;
     block->type = "table";
     block->db_type = "table";
-    block->namealign = 0x40000000;
-    block->valuealign = 0x40000000;
+    block->namealign = kAlignCenter;
+    block->valuealign = kAlignCenter;
     dialog.AddItem(block);
     (void)block->AddItem("id", "", "", "id", "id", 0);
     return block;
@@ -56,9 +55,9 @@ CRZTMSShippingOrderExpenseDlg::CRZTMSShippingOrderExpenseDlg(CWnd* pParentWnd) :
 {
     m_captionText = "运单其他费用信息";
     m_tableName = kExpenseTable;
-    m_apiPaths[0] = "/api/querySOrderExpense";
-    m_apiPaths[2] = "/api/insertSOrderExpense";
-    m_apiPaths[4] = "/api/updateSOrderExpense";
+    m_apiPaths[kPathMainQuery] = "/api/querySOrderExpense";
+    m_apiPaths[kPathInsert] = "/api/insertSOrderExpense";
+    m_apiPaths[kPathUpdate] = "/api/updateSOrderExpense";
     m_buttonMargin[3] = 50;
 }
 
@@ -96,12 +95,12 @@ void CRZTMSShippingOrderExpenseDlg::BuildForm()
     for (const ExpenseField& field : kWaybillSummaryFields) {
         const int x = kExpenseMargin + field.column * (cw + w2 + 14);
         if (CControlItem* item = place(summary, waybillLayout, field.name, field.kind, x, field.y, cw, w2))
-            item->fmt |= kExpenseReadOnly;
+            item->fmt |= kFmtReadOnly;
     }
     for (int n = 0; n < 3; ++n) {
         const int x = kExpenseMargin + n * (60 + w3 + 12);
         if (CControlItem* item = place(summary, waybillLayout, kWaybillMeasureFields[n], "edit", x, 115, 60, w3))
-            item->fmt |= kExpenseReadOnly;
+            item->fmt |= kFmtReadOnly;
     }
     StyleFormItems(summary);
 
@@ -141,7 +140,7 @@ BOOL CRZTMSShippingOrderExpenseDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("id", id.str());
         params.AddChild("department_id", department.str());
-        (void)SendQuery(m_apiPaths[0], kExpenseTable, &params, 0, 1, kFlagQuiet);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kExpenseTable, &params, 0, 1, kFlagQuiet);
     }
     QueryFeeTypes("fee_name");
     UpdateCaption();

@@ -1,5 +1,6 @@
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -15,7 +16,6 @@ constexpr int kGoodsCaption = 100;
 constexpr int kGoodsRow = 36;
 constexpr int kGoodsMargin = 10;
 // A mandatory field's value colour; the notes are drawn in a red just beside it.
-constexpr COLORREF kGoodsRequired = RGB(255, 0, 0);
 constexpr COLORREF kGoodsNoteColour = RGB(254, 0, 0);
 constexpr UINT kGoodsComboFlag = 0x800000;
 
@@ -63,9 +63,9 @@ CRZTMSShippingOrderGoodsInfoDlg::CRZTMSShippingOrderGoodsInfoDlg(CWnd* pParentWn
 {
     m_captionText = "货物信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryCargo";
-    m_apiPaths[2] = "/api/insertCargo";
-    m_apiPaths[4] = "/api/updateCargo";
+    m_apiPaths[kPathMainQuery] = "/api/queryCargo";
+    m_apiPaths[kPathInsert] = "/api/insertCargo";
+    m_apiPaths[kPathUpdate] = "/api/updateCargo";
     m_buttonMargin[3] = 50;
 }
 
@@ -112,7 +112,7 @@ void CRZTMSShippingOrderGoodsInfoDlg::BuildForm()
             const int valueWidth = field.wide ? wide : w;
             (void)ApplyColumnDef(item, table, field.kind, x, y, kGoodsCaption, valueWidth, kGoodsRow, true);
             if (field.required)
-                item->value_color = kGoodsRequired;
+                item->value_color = kPaletteRequiredCaption;
             if (std::string_view(field.kind) == "combo")
                 item->fmt2 |= kGoodsComboFlag;
             fieldRight = x + kGoodsCaption + valueWidth;

@@ -39,12 +39,12 @@ CRZTMSShippingOrderGoodsMgSubDlg::CRZTMSShippingOrderGoodsMgSubDlg(CWnd* pParent
 {
     m_tableName = "RZ_SHIPPING_ORDER_GOODS";
     m_mainListName = kMainList;
-    m_apiPaths[0] = "/api/queryCargo";
-    m_apiPaths[2] = "/api/insertCargo";
-    m_apiPaths[5] = "/api/invalidCargo";
-    m_apiPaths[9] = "/api/deleteCargo";
-    m_apiPaths[10] = "/api/verifyCargo";
-    m_apiPaths[11] = "/api/unverifyCargo";
+    m_apiPaths[kPathMainQuery] = "/api/queryCargo";
+    m_apiPaths[kPathInsert] = "/api/insertCargo";
+    m_apiPaths[kPathInvalidate] = "/api/invalidCargo";
+    m_apiPaths[kPathDelete] = "/api/deleteCargo";
+    m_apiPaths[kPathVerify] = "/api/verifyCargo";
+    m_apiPaths[kPathUnverify] = "/api/unverifyCargo";
     m_importKind = "s_order_goods";
     m_importUITable = kLayout;
 }
@@ -80,7 +80,7 @@ void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
                                         fw * field.valueWidthHalves / 2, h, true);
         if (made) {
             item->fmt |= field.fmt;
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
             if (!bar->AddChild(item)) {
                 delete item;
                 continue;
@@ -105,7 +105,7 @@ void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
         list->table_name = m_tableName;
         list->displayname = "货物信息:";
         list->fmt |= 0x20001030;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         PlaceQueryItem(list, kGoodsPageX, kGoodsPageListY);
         AddItem(list);
         MakeItemWindow(list);
@@ -130,11 +130,11 @@ void CRZTMSShippingOrderGoodsMgSubDlg::AddToolButtons(CControlItem* list)
     const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
     MakeItemWindow(FindItem("show_select_only"));
     const std::vector<ListToolbarButton> buttons = {
-        {1900, "新建", "cargo_new"},
-        {1548, "审核", "cargo_verify"},
-        {1544, "取消审核", "cargo_unverify"},
-        {1450, "作废", "cargo_invalid", 0, bw / 5},
-        {1903, "删除", "cargo_delete"},
+        {kCmdNew, "新建", "cargo_new"},
+        {kCmdVerify, "审核", "cargo_verify"},
+        {kCmdUnverify, "取消审核", "cargo_unverify"},
+        {kCmdInvalidate, "作废", "cargo_invalid", 0, bw / 5},
+        {kCmdDelete, "删除", "cargo_delete"},
         {1393, "下家报价", "approve_new", 8},
         {1394, "下家货物数据", "approve_new", 0, 40},
     };
@@ -149,8 +149,8 @@ void CRZTMSShippingOrderGoodsMgSubDlg::UpdateButtons()
     CRZTMSMainClientSubDlg::UpdateButtons();
     const CRZTable* row = GetCurrentRecord(list);
     const bool invalid = row != nullptr && row->GetValue("is_invalid") == "1";
-    EnableItemById(1903, row != nullptr && invalid ? TRUE : FALSE);
-    EnableItemById(1450, row != nullptr && !invalid ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, row != nullptr && invalid ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidate, row != nullptr && !invalid ? TRUE : FALSE);
 }
 
 void CRZTMSShippingOrderGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
@@ -172,7 +172,7 @@ int CRZTMSShippingOrderGoodsMgSubDlg::OnCommandId(int code, int id)
     case 1394:
         OpenApprovalRequestDlg(1, "carrier_size");
         return 1;
-    case 1900:
+    case kCmdNew:
         OnNew(code, id);
         return 1;
     default:

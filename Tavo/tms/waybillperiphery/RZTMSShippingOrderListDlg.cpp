@@ -36,7 +36,7 @@ CRZTMSShippingOrderListDlg::CRZTMSShippingOrderListDlg(CWnd* pParentWnd) : CRZBa
     m_captionText = "托运单查询结果";
     m_tableName = "RZ_SHIPPING_ORDER";
     m_mainListName = kOrderList;
-    m_apiPaths[0] = kUnpaidPath;
+    m_apiPaths[kPathMainQuery] = kUnpaidPath;
 }
 
 std::unique_ptr<CMyDialog> CRZTMSShippingOrderListDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -54,7 +54,7 @@ BOOL CRZTMSShippingOrderListDlg::OnInitDialog()
     CreateOrderList();
     CRZBaseDlg::OnInitDialog();
     if (m_unpaidOnly == 0)
-        m_apiPaths[0] = kAllPath;
+        m_apiPaths[kPathMainQuery] = kAllPath;
     QueryOrders();
     UpdateCaption();
     return TRUE;
@@ -104,7 +104,7 @@ void CRZTMSShippingOrderListDlg::QueryOrders()
     params.AddChild("rz_query_type", "fee|finance");
     params.AddChild("strict", "1");
     params.AddChild("consignor_name", m_record.GetValue("consignor_name").str());
-    (void)SendQuery(m_apiPaths[0], kOrderList, &params, 0, GetPageSize(), 0);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kOrderList, &params, 0, GetPageSize(), 0);
 }
 
 bool CRZTMSShippingOrderListDlg::RetirePreviousEditor()

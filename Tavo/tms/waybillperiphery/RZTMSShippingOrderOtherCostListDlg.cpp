@@ -16,8 +16,8 @@ CRZTMSShippingOrderOtherCostListDlg::CRZTMSShippingOrderOtherCostListDlg(CWnd* p
     m_captionText = "运单其他支出";
     m_tableName = "RZ_SHIPPING_ORDER_EXPENSE";
     m_mainListName = kExpenseList;
-    m_apiPaths[0] = "/api/querySOrderExpense";
-    m_apiPaths[5] = "/api/invalidSOrderExpense";
+    m_apiPaths[kPathMainQuery] = "/api/querySOrderExpense";
+    m_apiPaths[kPathInvalidate] = "/api/invalidSOrderExpense";
 }
 
 void CRZTMSShippingOrderOtherCostListDlg::BuildList()
@@ -56,7 +56,7 @@ BOOL CRZTMSShippingOrderOtherCostListDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("shipping_order_id", waybill.str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[0], kExpenseList, &params, 0, GetPageSize(), kFlagQuiet);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kExpenseList, &params, 0, GetPageSize(), kFlagQuiet);
     }
     UpdateCaption();
     return TRUE;

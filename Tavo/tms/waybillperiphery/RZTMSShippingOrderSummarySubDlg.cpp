@@ -56,13 +56,13 @@ CRZTMSShippingOrderSummarySubDlg::CRZTMSShippingOrderSummarySubDlg(CWnd* pParent
     m_tableName = "RZ_SHIPPING_ORDER";
     m_stateField = "shipping_order_state";
     m_mainListName = kMainList;
-    m_apiPaths[0] = "/api/querySOrderSummary";
-    m_apiPaths[2] = "/api/insertRZSOrder";
-    m_apiPaths[5] = "/api/invalidRZSOrder";
-    m_apiPaths[6] = "/api/uninvalidRZSOrder";
-    m_apiPaths[9] = "/api/deleteRZSOrder";
-    m_apiPaths[10] = "/api/verifyRZSOrder";
-    m_apiPaths[11] = "/api/unverifyRZSOrder";
+    m_apiPaths[kPathMainQuery] = "/api/querySOrderSummary";
+    m_apiPaths[kPathInsert] = "/api/insertRZSOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrder";
+    m_apiPaths[kPathRestore] = "/api/uninvalidRZSOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZSOrder";
+    m_apiPaths[kPathVerify] = "/api/verifyRZSOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZSOrder";
     m_importKind = "temp_s_order";
     m_importUITable = "ui_table_rz_shipping_order";
     m_profileSection = "/tms/shipping_order_summary";
@@ -164,7 +164,8 @@ void CRZTMSShippingOrderSummarySubDlg::AddToolbar(CControlItem* list)
         const char* caption;
         bool shown;
     };
-    const SummaryTool tools[] = {{kViewId, "查看", true}, {kSecondTransferId, "二次中转", OffersSecondTransfer()}};
+    const SummaryTool tools[] = {{kCmdView, "查看", true},
+                                 {kSecondTransferId, "二次中转", OffersSecondTransfer()}};
     for (const SummaryTool& tool : tools) {
         if (!tool.shown)
             continue;

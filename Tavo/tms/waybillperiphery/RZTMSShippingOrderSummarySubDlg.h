@@ -10,7 +10,6 @@ class CRZTMSShippingOrderSummarySubDlg : public CRZTMSMainClientSubDlg
   public:
     static constexpr const char* kMainList = "shipping_order_summary_table";
     static constexpr const char* kLayout = "rz_shipping_order_summary";
-    static constexpr int kViewId = 1944;
     static constexpr int kSecondTransferId = 1605;
 
     explicit CRZTMSShippingOrderSummarySubDlg(CWnd* pParentWnd = nullptr);

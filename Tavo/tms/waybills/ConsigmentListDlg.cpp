@@ -1,5 +1,6 @@
 #include "Tavo/tms/waybills/ConsigmentListDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -24,7 +25,6 @@ constexpr int kHistoryRow = 30;
 constexpr int kHistoryUnpaidBand = 40;
 // The list builds its own columns.
 constexpr UINT kHistoryOwnColumns = 0x100;
-constexpr COLORREF kUnsettledText = RGB(10, 10, 10);
 constexpr COLORREF kUnsettledBack = RGB(152, 245, 152);
 
 // clang-format off
@@ -68,7 +68,7 @@ CConsigmentListDlg::CConsigmentListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_captionText = "发货历史";
     m_tableName = "RZ_SHIPPING_ORDER";
     m_mainListName = kWaybillList;
-    m_apiPaths[0] = "/api/queryRZSOrderGoodsList";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderGoodsList";
     m_queryType = "s_order|fee|history";
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = kHistoryTop;
@@ -79,11 +79,11 @@ void CConsigmentListDlg::ApplyMode()
 {
     if (IsTOrderMode()) {
         m_mainListName = kTOrderList;
-        m_apiPaths[0] = "/api/queryRZTOrderCargo";
+        m_apiPaths[kPathMainQuery] = "/api/queryRZTOrderCargo";
         m_queryType = "cargo|order";
     } else {
         m_mainListName = kWaybillList;
-        m_apiPaths[0] = "/api/queryRZSOrderGoodsList";
+        m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderGoodsList";
         m_queryType = "s_order|fee|history";
     }
 }
@@ -121,7 +121,7 @@ void CConsigmentListDlg::BuildForm()
         IsTOrderMode() ? "ui_table_rz_t_order" : "ui_table_rz_shipping_order_goods_list_with_order";
     list->displayname = IsTOrderMode() ? "订单列表:" : "运单列表:";
     list->fmt |= kHistoryOwnColumns;
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     list->name_rc.SetRect(M, captionTop, M + 100, listTop);
     list->value_rc.SetRect(M, listTop, W - M, listBottom);
     AddItem(list);
@@ -249,7 +249,7 @@ void CConsigmentListDlg::BuildListColumns(CControlItem* list)
 
 int CConsigmentListDlg::OnCommandId(int code, int id)
 {
-    if (id == 1978) {
+    if (id == kCmdQuery) {
         QueryHistory();
         return 1;
     }
@@ -319,7 +319,7 @@ void CConsigmentListDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* recor
     grid->SetRowBkColor(rowId, 0);
     CRZBaseDlg::FormatRow(grid, rowId, record);
     if (m_markUnsettled && record != nullptr && record->GetValue("is_closed") != "1") {
-        grid->SetRowTextColor(rowId, kUnsettledText);
+        grid->SetRowTextColor(rowId, kPaletteText);
         grid->SetRowBkColor(rowId, kUnsettledBack);
     }
 }

@@ -10,9 +10,7 @@ constexpr int kRemarkCaption = 70;
 constexpr int kRemarkNameRight = 320;
 constexpr int kRemarkNameHeight = 30;
 constexpr int kRemarkLength = 1024;
-constexpr UINT kRemarkReadOnly = 0x200;
 // Multi-line with a vertical scroll bar.
-constexpr UINT kRemarkMultiLine = 0x8000000;
 
 } // namespace
 
@@ -20,8 +18,8 @@ CConsignorRemarkDlg::CConsignorRemarkDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
 {
     m_captionText = "发货人便签";
     m_tableName = kRemarkForm;
-    m_apiPaths[0] = "/api/queryConsignorRemark";
-    m_apiPaths[4] = "/api/updateConsignorRemark";
+    m_apiPaths[kPathMainQuery] = "/api/queryConsignorRemark";
+    m_apiPaths[kPathUpdate] = "/api/updateConsignorRemark";
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 10;
     m_buttonMargin[3] = 50;
@@ -70,7 +68,7 @@ void CConsignorRemarkDlg::BuildForm()
     consignor->type = "edit";
     consignor->db_type = "string";
     consignor->displayname = "发货单位:";
-    consignor->fmt |= kRemarkReadOnly;
+    consignor->fmt |= kFmtReadOnly;
     consignor->value = m_consignorName;
     consignor->name_rc.SetRect(L, T, L + kRemarkCaption, T + kRemarkNameHeight);
     consignor->value_rc.SetRect(L + kRemarkCaption, T, L + kRemarkNameRight, T + kRemarkNameHeight);
@@ -82,7 +80,7 @@ void CConsignorRemarkDlg::BuildForm()
     remark->type = "edit";
     remark->db_type = "string";
     remark->length = kRemarkLength;
-    remark->valuealign = kRemarkMultiLine;
+    remark->valuealign = kAlignMultiLine;
     const int top = T + kRemarkNameHeight + 8;
     remark->name_rc.SetRect(L, top, L, top);
     remark->value_rc.SetRect(L, top, W - L, H - m_buttonMargin[3] - m_captionHeight - 8);
@@ -101,7 +99,7 @@ void CConsignorRemarkDlg::QueryRemark()
     // none, and a query without it would show (and a save then overwrite) another
     // department's note.
     params.AddChild("department_id", m_departmentId.str());
-    SendQuery(m_apiPaths[0], kRemarkForm, &params, 0, 1, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kRemarkForm, &params, 0, 1, kFlagQuiet);
 }
 
 void CConsignorRemarkDlg::SaveForm(int /*code*/, int /*id*/)
@@ -111,7 +109,7 @@ void CConsignorRemarkDlg::SaveForm(int /*code*/, int /*id*/)
     item->AddChild("consignor_name", m_consignorName.str());
     item->AddChild("remark", GetItemValue(kRemarkForm, "remark").str());
     item->AddChild("department_id", m_departmentId.str());
-    PostSave(m_apiPaths[4], kRemarkForm, &request, 0);
+    PostSave(m_apiPaths[kPathUpdate], kRemarkForm, &request, 0);
 }
 
 void CConsignorRemarkDlg::OnSaveFinished(int code, const char* tag, const char* api)
@@ -127,11 +125,11 @@ void CConsignorRemarkDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (m_saved) {
-        EnableItemById(1901, FALSE);
-        EnableItemById(1938, FALSE);
+        EnableItemById(kCmdSave, FALSE);
+        EnableItemById(kCmdModify, FALSE);
         return;
     }
     // Once unlocked the note may be sent, also again after a refusal.
     if (m_editModify)
-        EnableItemById(1901, TRUE);
+        EnableItemById(kCmdSave, TRUE);
 }

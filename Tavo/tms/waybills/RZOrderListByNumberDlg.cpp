@@ -79,8 +79,8 @@ void CRZOrderListByNumberDlg::BuildLayout()
     list->displayname = "单据列表:";
     list->name_rc.SetRect(L, 10, L + 100, 30);
     list->value_rc.SetRect(L, 30, W - L - 4, H - 50 - T - 30);
-    list->fmt |= 0x1000;
-    list->namealign = 0x10000000;
+    list->fmt |= kFmtFramed;
+    list->namealign = kAlignLeft;
     list->grid_color = m_itemFrameColor;
     const struct {
         const char* name;
@@ -117,13 +117,13 @@ void CRZOrderListByNumberDlg::QueryDocuments()
     }
     if (found == nullptr)
         return;
-    m_apiPaths[0] = found->queryPath;
+    m_apiPaths[kPathMainQuery] = found->queryPath;
     m_tableName = found->table;
     CAPPParamItem params;
     params.AddChild("number", m_record.GetValue("bill_number").str());
     params.AddChild("strict", "1");
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    SendQuery(m_apiPaths[0], kOrderList, &params, 0, GetPageSize(), 0);
+    SendQuery(m_apiPaths[kPathMainQuery], kOrderList, &params, 0, GetPageSize(), 0);
 }
 
 void CRZOrderListByNumberDlg::FormatRecord(CAPPParamItem* row)
@@ -141,7 +141,7 @@ void CRZOrderListByNumberDlg::FormatRecord(CAPPParamItem* row)
 void CRZOrderListByNumberDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    EnableItemById(1911, GetCurrentRecord(FindItem(kOrderList)) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdOk, GetCurrentRecord(FindItem(kOrderList)) != nullptr ? TRUE : FALSE);
 }
 
 void CRZOrderListByNumberDlg::OnListSelChanged(int code, int listId)

@@ -73,7 +73,7 @@ void CRZOrderNumberInfoDlg::BuildLayout()
     list->db_type = "table";
     list->name = kNumberList;
     list->displayname = "订单号列表";
-    list->namealign = 0x42000000;
+    list->namealign = kAlignTop | kAlignCenter;
     list->fmt |= 0x40001000;
     list->grid_color = RGB(210, 210, 210);
     list->value_rc.SetRect(L, T + 28, W - L, H - 50 - kNumberInfoCaptionBand - 4);

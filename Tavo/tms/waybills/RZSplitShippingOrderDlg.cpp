@@ -52,7 +52,7 @@ CRZSplitShippingOrderDlg::CRZSplitShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDl
 {
     m_captionText = "拆单";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZSOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
     m_buttonMargin[3] = 50;
 }
 
@@ -105,7 +105,7 @@ void CRZSplitShippingOrderDlg::BuildForm()
         item->name = fact.name;
         (void)ApplyColumnDef(item, table, "edit", kSplitX, fact.y, kSplitCaption, v, kSplitRow, false);
         item->displayname = fact.caption;
-        item->fmt |= 0x200; // shown, never typed
+        item->fmt |= kFmtReadOnly; // shown, never typed
         if (!form->AddChild(item))
             delete item;
     }
@@ -258,13 +258,13 @@ void CRZSplitShippingOrderDlg::UpdateButtons()
         if (CControlItem* total = FindItemIn(kTable, quantity.type))
             total->text_color = type == quantity.type ? ItemColor(RGB(255, 0, 0)) : m_normalCaption;
     }
-    EnableItemById(1911, TRUE);
+    EnableItemById(kCmdOk, TRUE);
     Invalidate();
 }
 
 int CRZSplitShippingOrderDlg::OnCommandId(int code, int id)
 {
-    if (id != 1911)
+    if (id != kCmdOk)
         return CRZBaseDlg::OnCommandId(code, id);
     const auto value = [this](const char* name) {
         const CControlItem* item = FindItem(name);

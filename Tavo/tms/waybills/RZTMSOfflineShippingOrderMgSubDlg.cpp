@@ -1,12 +1,13 @@
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
-#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -32,9 +33,6 @@ constexpr int kOfflineRowHeight = 32;
 constexpr int kOfflineListCaptionY = kOfflineQueryY + 45;
 constexpr int kOfflineListY = kOfflineListCaptionY + 28;
 constexpr COLORREF kMarkedRowText = RGB(55, 255, 255);
-constexpr COLORREF kMarkedRowBack = RGB(200, 0, 0);
-constexpr COLORREF kTickedRowText = RGB(10, 10, 10);
-constexpr COLORREF kTickedRowBack = RGB(192, 255, 192);
 
 // Entries of the row menu that an offline page may keep enabled: they act on the local store or
 // send no waybill id. Every other entry would hand a local id to the service.
@@ -66,11 +64,11 @@ CRZTMSOfflineShippingOrderMgSubDlg::CRZTMSOfflineShippingOrderMgSubDlg(CWnd* pPa
     m_tableName = "RZ_SHIPPING_ORDER";
     m_stateField = "shipping_order_state";
     m_mainListName = kOfflineList;
-    m_apiPaths[0] = "/api/queryRZSOrder";
-    m_apiPaths[5] = "/api/invalidRZSOrder";
-    m_apiPaths[9] = "/api/deleteRZSOrder";
-    m_apiPaths[10] = "/api/verifyRZSOrder";
-    m_apiPaths[11] = "/api/unverifyRZSOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZSOrder";
+    m_apiPaths[kPathVerify] = "/api/verifyRZSOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZSOrder";
     m_importKind = "temp_s_order";
     m_queryType = "fee|s_order";
     m_pagingMode = 1;
@@ -138,7 +136,7 @@ void CRZTMSOfflineShippingOrderMgSubDlg::OnLayout()
         list->table_name = m_tableName;
         list->displayname = "运单管理:";
         // Check boxes in the sequence cells.
-        list->fmt |= 0x20;
+        list->fmt |= kFmtListCheckBoxes;
         PlaceQueryItem(list, kOfflineQueryX, kOfflineListY);
         AddItem(list);
         EnsureItemWindow(*this, list);
@@ -161,10 +159,10 @@ void CRZTMSOfflineShippingOrderMgSubDlg::AddToolbar(CControlItem* list)
     const int gap = std::max(4, static_cast<int>(size.cx) / 8);
     const int wide = static_cast<int>(size.cx) / 5;
     const int top = kOfflineListCaptionY + (kOfflineListY - kOfflineListCaptionY - static_cast<int>(size.cy)) / 2;
-    const CaptionRowButton buttons[] = {{1900, "开单", nullptr},
-                                        {1450, "作废", nullptr, 0, wide},
-                                        {1903, "删除", nullptr},
-                                        {kRemarkCommand, "备注维护", nullptr, 20}};
+    const CaptionRowButton buttons[] = {{kCmdNew, "开单", nullptr},
+                                        {kCmdInvalidate, "作废", nullptr, 0, wide},
+                                        {kCmdDelete, "删除", nullptr},
+                                        {kCmdEditRemarks, "备注维护", nullptr, 20}};
     (void)PlaceCaptionRowButtons(*this, list->value_rc.left + 10 + 100, top, size, gap, buttons, std::size(buttons));
 }
 
@@ -173,7 +171,7 @@ bool CRZTMSOfflineShippingOrderMgSubDlg::ColorMarkedRow(CMyListCtrl* grid, int r
     if (grid == nullptr || !IsMarkedRecord(record))
         return false;
     grid->SetRowTextColor(rowId, kMarkedRowText);
-    grid->SetRowBkColor(rowId, kMarkedRowBack);
+    grid->SetRowBkColor(rowId, kPaletteMarkedRow);
     return true;
 }
 
@@ -185,8 +183,8 @@ void CRZTMSOfflineShippingOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId,
     if (ColorMarkedRow(grid, rowId, record))
         return;
     if (IsRowTicked(*grid, rowId)) {
-        grid->SetRowTextColor(rowId, kTickedRowText);
-        grid->SetRowBkColor(rowId, kTickedRowBack);
+        grid->SetRowTextColor(rowId, kPaletteText);
+        grid->SetRowBkColor(rowId, kPaletteCheckedRow);
         return;
     }
     PaintRowState(grid, rowId, record);
@@ -207,7 +205,7 @@ bool CRZTMSOfflineShippingOrderMgSubDlg::BuildRowMenu(CMenu& menu)
     if (state.IsEmpty() || !HasPermission("rz_s_order_invalid") || !CanInvalidateWaybill(state, record))
         GreyEntry(popup, 32778);
     GreyEntry(popup, 32791);
-    GreyEntry(popup, IsMarkedRecord(record) ? kMarkCommand : kUnmarkCommand);
+    GreyEntry(popup, IsMarkedRecord(record) ? kCmdMenuSetMark : kCmdMenuClearMark);
     if (DialogEnvironment().GetUserType() == "custom") {
         for (const UINT id : kCustomerGreyed)
             GreyEntry(popup, id);
@@ -238,8 +236,8 @@ void CRZTMSOfflineShippingOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId
 int CRZTMSOfflineShippingOrderMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kRemarkCommand:
-    case kRemarkMenuCommand: {
+    case kCmdEditRemarks:
+    case kCmdMenuEditRemarks: {
         const CSize size = FitSizeToScreen(400, 600);
         DialogOpenArgs args;
         args.owner = this;
@@ -249,10 +247,10 @@ int CRZTMSOfflineShippingOrderMgSubDlg::OnCommandId(int code, int id)
         (void)OpenDialogModal("CRemarkMgDlg", args);
         return 1;
     }
-    case kMarkCommand:
+    case kCmdMenuSetMark:
         MarkCurrentOrder(false);
         return 1;
-    case kUnmarkCommand:
+    case kCmdMenuClearMark:
         MarkCurrentOrder(true);
         return 1;
     default:

@@ -11,11 +11,6 @@ class CMenu;
 class CRZTMSOfflineShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    static constexpr int kRemarkCommand = 1576;
-    static constexpr int kRemarkMenuCommand = 33084;
-    static constexpr int kMarkCommand = 32780;
-    static constexpr int kUnmarkCommand = 32782;
-
     explicit CRZTMSOfflineShippingOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;

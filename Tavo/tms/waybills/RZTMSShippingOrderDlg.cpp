@@ -3,11 +3,12 @@
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
@@ -25,7 +26,6 @@ namespace
 {
 
 constexpr COLORREF kFormBackground = RGB(239, 239, 239);
-constexpr COLORREF kFieldText = RGB(0, 0, 200);
 constexpr COLORREF kLimitText = RGB(200, 0, 0);
 
 // The goods grid's context menu: its one entry deletes the selected goods row.
@@ -48,11 +48,11 @@ CRZTMSShippingOrderDlg::CRZTMSShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kT
     m_tableName = kTable;
     m_mainListName = kGoodsList;
     m_stateField = "shipping_order_state";
-    m_apiPaths[0] = "/api/queryRZSOrder";
-    m_apiPaths[2] = "/api/insertRZSOrder";
-    m_apiPaths[4] = "/api/updateRZSOrder";
-    m_apiPaths[5] = "/api/invalidRZSOrder";
-    m_apiPaths[9] = "/api/deleteRZSOrderGoodsList";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
+    m_apiPaths[kPathInsert] = "/api/insertRZSOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateRZSOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZSOrderGoodsList";
     m_captionHeight = 32;
     m_captionButtonFlags = 0x3;
     m_buttonMargin[0] = 30;
@@ -61,7 +61,7 @@ CRZTMSShippingOrderDlg::CRZTMSShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kT
     m_backgroundColor = kFormBackground;
     m_faceColor = kFormBackground;
     m_itemFrameColor = RGB(133, 133, 133);
-    m_textColor = kFieldText;
+    m_textColor = kPaletteValueText;
     m_hoverTextColor = RGB(255, 255, 255);
     m_hoverFaceColor = RGB(0, 51, 153);
     m_verifiedStampX = 80;
@@ -201,9 +201,9 @@ void CRZTMSShippingOrderDlg::ColourForm(CControlItem* root)
         child->bk_color = kFormBackground;
         const bool limit = child->name == "total_fee" || child->name == "receipt_limit" ||
                            child->name == "dispatch_limit" || child->name == "payment_limit";
-        child->text_color = limit ? kLimitText : kFieldText;
+        child->text_color = limit ? kLimitText : kPaletteValueText;
         if (child->type != "combo")
-            child->fmt |= 0x80;
+            child->fmt |= kFmtTransparent;
     }
     for (const char* red : {"number", "global_number"}) {
         if (CControlItem* item = root->FindItemSz(red))
@@ -255,7 +255,7 @@ BOOL CRZTMSShippingOrderDlg::OnInitDialog()
 {
     CSession& session = WaybillSession();
     if (m_dcMode)
-        m_apiPaths[0] = "/api/queryDCSOrder";
+        m_apiPaths[kPathMainQuery] = "/api/queryDCSOrder";
     m_stampPositions[0] = m_requestedWidth - 100;
     m_stampPositions[1] = m_captionHeight + 2;
 
@@ -288,7 +288,7 @@ BOOL CRZTMSShippingOrderDlg::OnInitDialog()
     m_itemFrameColor = RGB(161, 163, 166);
     if (session.comboUp)
         OpenAddressCombosUpward();
-    if (CControlItem* copyNew = FindItemById(1557)) {
+    if (CControlItem* copyNew = FindItemById(kCmdCopyNew)) {
         copyNew->line_color = RGB(213, 214, 214);
         copyNew->focus_bk_color = RGB(207, 104, 49);
         copyNew->bk_color = RGB(250, 154, 99);
@@ -399,9 +399,9 @@ void CRZTMSShippingOrderDlg::OnQueryFinished(int code, const char* tag)
 
 void CRZTMSShippingOrderDlg::UpdateButtons()
 {
-    EnableItemById(1936, TRUE);
-    EnableItemById(1808, TRUE);
-    EnableItemById(1902, m_editNew ? FALSE : TRUE);
+    EnableItemById(kCmdExit, TRUE);
+    EnableItemById(kCmdScreenshot, TRUE);
+    EnableItemById(kCmdPrint, m_editNew ? FALSE : TRUE);
     if (CControlItem* delta = Field("accept_date_delta"))
         delta->visible = m_editNew ? 1 : 0;
     if (CControlItem* delta = FindItem("accept_date_delta"); delta != nullptr && delta->window != nullptr)
@@ -409,9 +409,9 @@ void CRZTMSShippingOrderDlg::UpdateButtons()
 
     const bool locked = m_record.GetValue("is_closed") == "1" || m_record.GetValue("is_verified") == "1";
     if (WaybillSession().accountType != "company" && locked) {
-        EnableItemById(1900, TRUE);
-        EnableItemById(1557, TRUE);
-        EnableItemById(1902, TRUE);
+        EnableItemById(kCmdNew, TRUE);
+        EnableItemById(kCmdCopyNew, TRUE);
+        EnableItemById(kCmdPrint, TRUE);
         for (const int id : {1903, 1901, 1938, 1905, 1937, 1909, 1504, 1470})
             EnableItemById(id, FALSE);
         UpdateHistoryButtons();
@@ -427,20 +427,21 @@ void CRZTMSShippingOrderDlg::UpdateButtons()
     auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
     const bool rowSelected = grid != nullptr && grid->GetSelectedItem() != 0;
 
-    EnableItemById(1901, (m_editNew || (changes && m_editModify)) ? TRUE : FALSE);
-    EnableItemById(1470, (m_editNew || (changes && m_editModify)) ? TRUE : FALSE);
-    EnableItemById(1937, (state == "waiting" || state == "waiting_pickup") ? TRUE : FALSE);
-    EnableItemById(1938,
+    EnableItemById(kCmdSave, (m_editNew || (changes && m_editModify)) ? TRUE : FALSE);
+    EnableItemById(kCmdSaveAndPrint, (m_editNew || (changes && m_editModify)) ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateForm, (state == "waiting" || state == "waiting_pickup") ? TRUE : FALSE);
+    EnableItemById(kCmdModify,
                    (!m_editNew && !m_editModify && state != "verified" && state != "invalid") ? TRUE : FALSE);
-    EnableItemById(1905, (changes && m_editModify) ? TRUE : FALSE);
-    EnableItemById(1903, (editing && rowSelected) ? TRUE : FALSE);
-    EnableItemById(1900, m_editNew ? FALSE : TRUE);
-    EnableItemById(1557, m_editNew ? FALSE : TRUE);
+    EnableItemById(kCmdCancel, (changes && m_editModify) ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, (editing && rowSelected) ? TRUE : FALSE);
+    EnableItemById(kCmdNew, m_editNew ? FALSE : TRUE);
+    EnableItemById(kCmdCopyNew, m_editNew ? FALSE : TRUE);
     UpdateHistoryButtons();
     EnableItemById(1909, (state == "waiting" && !changes) ? TRUE : FALSE);
     EnableItemById(1504, (state == "waiting" && !changes) ? TRUE : FALSE);
     EnableItemById(1418, TRUE);
-    EnableItemById(1417, state == "arrived" ? (FieldText("need_insurance") == "1" ? TRUE : FALSE) : TRUE);
+    EnableItemById(kCmdBuyInsurance,
+                   state == "arrived" ? (FieldText("need_insurance") == "1" ? TRUE : FALSE) : TRUE);
     // Offline, a waybill's id is a local row id that names some other waybill on the service:
     // nothing that would send it there is offered.
     if (DialogEnvironment().IsOffline()) {

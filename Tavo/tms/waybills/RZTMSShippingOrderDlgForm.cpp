@@ -130,7 +130,7 @@ void CRZTMSShippingOrderDlg::AdaptDesignedLayout(CControlItem* root)
         } else if (name == "cargo_nature") {
             column->name = "goods_nature";
         } else if (name == "unit_of_weight" || name == "unit_of_volume") {
-            column->namealign |= 0x100000;
+            column->namealign |= kAlignComboOptions;
         } else if (name == "goods_nature") {
             SetConstantLookup(column, "goods_nature");
         }
@@ -153,7 +153,7 @@ void CRZTMSShippingOrderDlg::PlaceHistoryButton(CControlItem* field, int command
     }
     if (existing != nullptr)
         return;
-    field->fmt |= 0x4000000;
+    field->fmt |= kFmtAltValueRect;
     field->alt_value_rc = field->value_rc;
     field->alt_value_rc.right -= field->value_rc.Width() / 10 + 10;
     const int top = field->value_rc.top + (field->value_rc.Height() - 22) / 2;
@@ -187,7 +187,7 @@ void CRZTMSShippingOrderDlg::CompleteAddressFields(CControlItem* root)
     if (CControlItem* consignor = root->FindItemSz("consignor_name")) {
         if (IsCustomerAccount()) {
             consignor->type = "edit";
-            consignor->fmt |= 0x200;
+            consignor->fmt |= kFmtReadOnly;
             consignor->value_color = kMandatoryRed;
         } else {
             consignor->type = "combo";
@@ -232,22 +232,22 @@ void CRZTMSShippingOrderDlg::CompleteGoodsColumns(CControlItem* root, bool exist
                              weight ? weightUnit : volumeUnit);
             if (!weight)
                 column->type = "edit";
-            column->fmt |= 0x10;
+            column->fmt |= kFmtNumeric;
             column->db_type = "float";
             column->length = 12;
         } else if (name == "unit_of_piece") {
             column->length = 16;
             SetConstantLookup(column, "piece");
-            column->fmt |= 0x2;
+            column->fmt |= kFmtCoded;
         } else if (name == "piece") {
             if (column->displayname.IsEmpty())
                 column->displayname = "件数";
-            column->fmt |= 0x10;
+            column->fmt |= kFmtNumeric;
             column->db_type = "int";
             column->length = 12;
         } else if (name == "freight" || name == "cost_of_goods" || name == "insurance" || name == "pickup_fee" ||
                    name == "delivery_fee" || name == "loading_fee" || name == "unloading_fee") {
-            column->fmt |= 0x10;
+            column->fmt |= kFmtNumeric;
         } else if (name == "price_type" && column->type == "combo") {
             column->fmt = (column->fmt & ~0x1u) | 0x208;
         } else if (name == "goods_name") {
@@ -266,17 +266,17 @@ void CRZTMSShippingOrderDlg::CompleteHiddenFields(CControlItem* root)
         if (session.unitFixed) {
             if (item->type == "combo") {
                 item->type = "edit";
-                item->fmt |= 0x200;
+                item->fmt |= kFmtReadOnly;
             }
         } else {
             item->type = "combo";
         }
         SetConstantLookup(item, type);
-        item->fmt |= 0x2;
+        item->fmt |= kFmtCoded;
         item->value = unit;
         if (std::string(name) == "unit_of_volume") {
-            item->namealign |= 0x100000;
-            item->valuealign |= 0x100000;
+            item->namealign |= kAlignComboOptions;
+            item->valuealign |= kAlignComboOptions;
         }
     };
     Ensure(root, "global_number", "string");
@@ -306,7 +306,7 @@ void CRZTMSShippingOrderDlg::CompleteHiddenFields(CControlItem* root)
     if (CControlItem* batch = Ensure(root, "batch_count", "int"); batch && batch->type.IsEmpty())
         batch->type = "null";
     if (CControlItem* insurance = root->FindItemSz("need_insurance"))
-        insurance->fmt |= 0x2;
+        insurance->fmt |= kFmtCoded;
     else
         Ensure(root, "need_insurance", "bool");
     Ensure(root, "policy_bill_id", "int");
@@ -366,13 +366,13 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
     if (root->FindItemSz("price_type") == nullptr) {
         CControlItem* priceType = Ensure(root, "price_type", "string");
         SetConstantLookup(priceType, "price_type");
-        priceType->fmt |= 0x20a;
+        priceType->fmt |= kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly;
     }
     Ensure(root, "price", "float");
     if (root->FindItemSz("split_type") == nullptr) {
         CControlItem* split = Ensure(root, "split_type", "string");
         SetConstantLookup(split, "split_type");
-        split->fmt |= 0x2;
+        split->fmt |= kFmtCoded;
     }
     // 6: dates.
     const int dateWidth = (m_designRect.Width() - 100) / 12 * 3 - 20;
@@ -444,7 +444,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
             SetLookup(transport, "", "", "");
             transport->table_type_item_name.Empty();
             transport->table_type_item_value.Empty();
-            transport->fmt = 0x1000;
+            transport->fmt = kFmtFramed;
         }
     }
     if (CControlItem* delivery = root->FindItemSz("delivery_type")) {
@@ -454,12 +454,12 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         const CString state = m_record.GetValue("shipping_order_state");
         if (exists && m_record.GetValue("site_type") == "dest" && (state == "delivery" || state == "arrived")) {
             delivery->type = "edit";
-            delivery->fmt |= 0x200;
+            delivery->fmt |= kFmtReadOnly;
         } else if (delivery->type == "combo") {
             delivery->default_value.Empty();
             delivery->fmt = (delivery->fmt & ~0x1u) | 0x208;
         }
-        delivery->fmt |= 0x2;
+        delivery->fmt |= kFmtCoded;
     }
     Ensure(root, "is_closed", "bool");
     Ensure(root, "is_rebate_closed", "bool");
@@ -492,7 +492,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
     }
     CControlItem* dest = root->FindItemSz("dest_station");
     if (dest == nullptr && (dest = root->FindItemSz("dest_station_id")) != nullptr)
-        dest->fmt |= 0x2;
+        dest->fmt |= kFmtCoded;
     if (dest != nullptr) {
         SetLookup(dest, "RZ_DEST_STATION", "id", "name");
         dest->type = "combo";
@@ -528,7 +528,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         remark->table_descr_item_name = "remark";
     }
     if (CControlItem* numbers = root->FindItemSz("order_numbers")) {
-        numbers->fmt |= 0x4000000;
+        numbers->fmt |= kFmtAltValueRect;
         if (FindItemById(1590) == nullptr) {
             numbers->alt_value_rc = numbers->value_rc;
             numbers->alt_value_rc.right -= 74;
@@ -539,23 +539,23 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
     if (CControlItem* request = root->FindItemSz("spec_request")) {
         request->type = "combo";
         request->table_descr_item_name = "remark";
-        request->fmt |= 0x4000000;
+        request->fmt |= kFmtAltValueRect;
         if (FindItemById(1608) == nullptr) {
             request->alt_value_rc = request->value_rc;
             request->alt_value_rc.right -= 44;
             CControlItem* more =
                 AddButtonItem("small_button", "...", 1608, request->alt_value_rc.right + 2,
                               request->value_rc.top + (request->value_rc.Height() - 22) / 2, 40, 22);
-            more->namealign = 0x2000000;
+            more->namealign = kAlignTop;
         }
     }
     if (CControlItem* prepay = root->FindItemSz("prepay_payment_type")) {
         prepay->DeleteChildren();
         prepay->type = "combo";
         SetConstantLookup(prepay, "payment_type");
-        prepay->fmt |= 0x1202;
-        prepay->namealign = 0x40000000;
-        prepay->valuealign = 0x40000000;
+        prepay->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
+        prepay->namealign = kAlignCenter;
+        prepay->valuealign = kAlignCenter;
     }
     CompleteGoodsColumns(root, exists);
     if (CControlItem* insurance = root->FindItemSz("is_self_insurance"))
@@ -570,7 +570,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
     if (CControlItem* pickup = root->FindItemSz("need_pickup"))
         pickup->value_color = kMandatoryRed;
     if (CControlItem* total = root->FindItemSz("total_fee"))
-        total->fmt |= 0x200;
+        total->fmt |= kFmtReadOnly;
     // 37: the bottom bar behind the record buttons.
     const int barY = m_requestedHeight + (m_buttonMargin[3] - 30) / 2 - m_buttonMargin[3] - m_captionHeight;
     CControlItem* bar = root->FindItemSz("bottom_bar");

@@ -51,7 +51,7 @@ struct LayoutContext {
         if (caption != nullptr && caption[0] != '\0')
             item->displayname = caption;
         if (colon)
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
         item->default_value = dialog.GetRecordValue(name);
         return item;
     }
@@ -91,7 +91,7 @@ int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHei
             const bool first = x == L;
             CControlItem* item = at.Place(field, "combo", x, y, first ? captionWidth : 0, valueWidth, first,
                                           first ? origin : nullptr);
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
             x = item->value_rc.right;
             at.Append(item);
         }
@@ -103,7 +103,7 @@ int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHei
                 x += 4;
             CControlItem* item = at.Place(field, "combo", x, y, first ? captionWidth : 0, valueWidth, first,
                                           first ? dest : nullptr);
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
             x = item->value_rc.right;
             at.Append(item);
         }
@@ -124,13 +124,13 @@ int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHei
     const bool withTime = session.acceptDateHasTime;
     CControlItem* accept = at.Place("accept_date", withTime ? "datetime" : "date", x, y, u,
                                     withTime ? 3 * U - 18 : 2 * U - 12, true, "受理时间:");
-    accept->fmt |= 0x80;
+    accept->fmt |= kFmtTransparent;
     at.Append(accept);
     const int W = m_designRect.Width();
     CControlItem* number =
         at.Place("number", "edit", W - (U + U / 2 + 20) - u - L, y, u, U + U / 2 + 20, true, "单  号:");
-    number->valuealign = 0x20000000;
-    number->fmt |= 0x80;
+    number->valuealign = kAlignRight;
+    number->fmt |= kFmtTransparent;
     at.Append(number);
     return y + rowHeight;
 }
@@ -163,14 +163,14 @@ int CRZTMSShippingOrderDlg::AddPartyBlock(CControlItem* root, int y, int rowHeig
                 continue;
             CControlItem* item = at.Place(party.field, "combo", x, row, U, 5 * U, true);
             item->displayname = CString(party.caption) + ":";
-            item->namealign = 0x40000000;
-            item->fmt |= 0x1000;
+            item->namealign = kAlignCenter;
+            item->fmt |= kFmtFramed;
             if (field == "consignee_contact") {
-                item->fmt |= 0x40000;
+                item->fmt |= kFmtColumnList;
                 item->length = 32;
             }
             if (!view && field.find("_name") != std::string::npos) {
-                item->fmt |= 0x4000000;
+                item->fmt |= kFmtAltValueRect;
                 item->alt_value_rc.SetRect(x + U, row, x + 5 * U, row + rowHeight);
                 AddButtonItem("small_button", "发货历史", side == 0 ? 1987 : 1423, x + 5 * U,
                               row + (rowHeight - 22) / 2, 72, 22);
@@ -236,11 +236,11 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
             continue;
         column->type = def.kind;
         column->fmt |= 0x4000;
-        column->namealign = 0x40000000;
-        column->valuealign = 0x40000000;
+        column->namealign = kAlignCenter;
+        column->valuealign = kAlignCenter;
         const std::string name = def.name;
         if (def.length == 12)
-            column->fmt |= 0x10;
+            column->fmt |= kFmtNumeric;
         if (!plainNames && (name == "goods_name" || name == "package_name")) {
             column->table_name = name == "goods_name" ? "RZ_GOODS_NAME" : "RZ_PACKAGE_NAME";
             column->table_code_item_name = "id";
@@ -252,7 +252,7 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
             column->table_descr_item_name = "descr";
             column->table_type_item_name = "type";
             column->table_type_item_value = "price_type";
-            column->fmt |= 0x20a;
+            column->fmt |= kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly;
         }
         if (name == "price")
             column->default_value = "0.0";
@@ -336,10 +336,10 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
             CControlItem* item = at.Place(def.name, def.kind, x, rowY, U - E, valueWidth, colon);
             if (def.caption != nullptr)
                 item->displayname = CString(def.caption) + (colon ? ":" : "");
-            item->namealign = 0x40000000;
-            item->valuealign = 0x40000000;
+            item->namealign = kAlignCenter;
+            item->valuealign = kAlignCenter;
             if (name == "remark" || name == "receipt_type")
-                item->valuealign = 0x10000000;
+                item->valuealign = kAlignLeft;
             item->fmt |= def.flags;
             if (def.emptyDefault)
                 item->default_value.Empty();
@@ -403,11 +403,11 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     root->value_rc.SetRect(0, 0, W, H);
     root->name_font_name = "微软雅黑";
     root->value_font_name = "微软雅黑";
-    root->namealign = 0x40000000;
-    root->valuealign = 0x40000000;
+    root->namealign = kAlignCenter;
+    root->valuealign = kAlignCenter;
     root->owner = this;
     if (!canvas) {
-        root->fmt |= 0x2000000;
+        root->fmt |= kFmtUnscaled;
         ApplyItemColors(root);
     }
     const LayoutContext form{*this, table, root, R};
@@ -420,7 +420,7 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     title->value_font_name = "微软雅黑";
     title->name_font_size = title->value_font_size = 18;
     title->name_font_weight = title->value_font_weight = 600;
-    title->namealign = 0x40000000;
+    title->namealign = kAlignCenter;
     title->default_value = m_record.GetValue("title");
     title->displayname = ToGbk(m_record.GetValue("title"));
     form.Append(title);
@@ -436,12 +436,12 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     }
     CControlItem* global = form.Place("global_number", "edit", W - (U + U / 2) - U - L - 20, infoY, U,
                                       U + U / 2 + 20, true);
-    global->valuealign = 0x20000000;
+    global->valuealign = kAlignRight;
     global->name_font_size = 10;
     global->value_font_size = 12;
     global->value_font_weight = 600;
     global->text_color = RGB(255, 0, 0);
-    global->fmt |= 0x200;
+    global->fmt |= kFmtReadOnly;
     form.Append(global);
 
     form.Append(Hidden("id", "id"));
@@ -458,8 +458,8 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
         delta->displayname = "受理时间浮动(天):";
         delta->name_rc.SetRect(90, 0, 230, 24);
         delta->value_rc.SetRect(230, 0, 280, 24);
-        delta->namealign = 0x20000000;
-        delta->valuealign = 0x40000000;
+        delta->namealign = kAlignRight;
+        delta->valuealign = kAlignCenter;
         delta->default_value = m_record.GetValue("accept_date_delta");
         form.Append(delta);
     }
@@ -476,9 +476,9 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
         CControlItem* track = tall.Place("track_info", "edit", L, y, U - g / 24, 11 * U - 200 + g / 24, true);
         track->displayname = "运\n输\n跟\n踪:";
         track->db_type = "string";
-        track->namealign = 0xc8000000;
-        track->valuealign = 0x1a000000;
-        track->fmt |= 0x1280;
+        track->namealign = kAlignMultiLine | kAlignCenter | kAlignVertical;
+        track->valuealign = kAlignTop | kAlignMultiLine | kAlignLeft;
+        track->fmt |= kFmtTransparent | kFmtReadOnly | kFmtFramed;
         tall.Append(track);
         const int X = L + 12 * U - 200;
         const std::pair<const char*, const char*> seals[] = {{"consignor_sign", "consignor_siger"},
@@ -490,15 +490,15 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
             sign->displayname = i == 0 ? "托运单位签章" : "承运单位签章";
             sign->value = ToUtf8(sign->displayname);
             sign->name_rc.SetRect(X + 100 * i, y, X + 100 * (i + 1), y + TH);
-            sign->namealign = 0x42000000;
-            sign->fmt |= 0x1200;
+            sign->namealign = kAlignTop | kAlignCenter;
+            sign->fmt |= kFmtReadOnly | kFmtFramed;
             form.Append(sign);
             CControlItem* signer = Hidden(seals[i].second, "string");
             signer->type = "edit";
             signer->value_rc.SetRect(X + 100 * i, y, X + 100 * (i + 1), y + TH);
-            signer->namealign = 0x42000000;
-            signer->valuealign = 0x44000000;
-            signer->fmt |= 0x200;
+            signer->namealign = kAlignTop | kAlignCenter;
+            signer->valuealign = kAlignMiddle | kAlignCenter;
+            signer->fmt |= kFmtReadOnly;
             form.Append(signer);
         }
         y += TH;
@@ -512,8 +512,8 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
         CControlItem* box = form.Place(boxes[i].first, "checkbox", x, y, boxes[i].second, 0, true);
         box->displayname = CString(boxCaptions[i]) + ":";
         box->default_value = "0";
-        box->fmt |= 0x480;
-        box->namealign = 0x10000000;
+        box->fmt |= kFmtTransparent | kFmtNotPrinted;
+        box->namealign = kAlignLeft;
         box->value_color = kRequiredRed;
         x = box->value_rc.right;
         form.Append(box);

@@ -182,7 +182,7 @@ void CRZTMSShippingOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
 void CRZTMSShippingOrderDlg::OnModify(int /*code*/, int /*id*/)
 {
     CSession& session = WaybillSession();
-    EnableItemById(1938, FALSE);
+    EnableItemById(kCmdModify, FALSE);
     if (Digits(m_record.GetValue("company_id")) != Digits(DialogEnvironment().GetCompanyId()))
         return;
     CControlItem* form = FindItem(kTable);

@@ -220,7 +220,7 @@ void CRZTMSShippingOrderDlg::QueryRecordAt(int position)
     params.CopyFrom(&m_browseParams);
     params.RemoveChildren("offset");
     params.RemoveChildren("rows");
-    SendQuery(m_apiPaths[0], kTable, &params, position - 1, 1, 0);
+    SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, position - 1, 1, 0);
 }
 
 int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
@@ -236,8 +236,8 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
         return OpenDialogModal(className, args, result);
     };
     switch (id) {
-    case 1904:
-    case 1936:
+    case kCmdCloseForm:
+    case kCmdExit:
         // Typed input is not dropped without a word: the user may stay and save it.
         if (HasUnsavedInput() && AskYesNo("该运单已修改但还没有保存，您确认要放弃修改并退出吗？") != 1)
             return 1;
@@ -250,7 +250,7 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
         params.AddChild("serial", m_record.GetValue("serial").str());
         params.AddChild("strict", "1");
         params.AddChild("accept_date", m_record.GetValue("accept_date").str());
-        SendQuery(m_apiPaths[0], kGoodsList, &params, 0, 100, 0);
+        SendQuery(m_apiPaths[kPathMainQuery], kGoodsList, &params, 0, 100, 0);
         return 1;
     }
     case kNextRecordId:
@@ -269,7 +269,7 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
     case 1987:
         ShowConsignmentHistory(1);
         return 1;
-    case 1470: {
+    case kCmdSaveAndPrint: {
         const CControlItem* form = FindItem(kTable);
         if (m_editNew || (form != nullptr && form->modified_count > 0)) {
             m_printAfterSave = 1;
@@ -290,7 +290,7 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
             page->OpenTransferDocument(recordId);
         return 1;
     }
-    case 1568: {
+    case kCmdShareFees: {
         DialogOpenArgs args;
         openModal("CRZSetPrintDefaultTempDlg", 400, 400, args, nullptr);
         return 1;
@@ -321,22 +321,22 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
         openModal("CRZTMSShippingOrderDrayageDlg", 1024, 760, args, nullptr);
         return 1;
     }
-    case 1900:
+    case kCmdNew:
         OnNew(code, id);
         return 1;
-    case 1902:
+    case kCmdPrint:
         PrintCurrent();
         return 1;
-    case 1903:
+    case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
-    case 1905:
+    case kCmdCancel:
         CancelForm(code, id);
         return 1;
-    case 1938:
+    case kCmdModify:
         OnModify(code, id);
         return 1;
-    case 1944:
+    case kCmdView:
         if (saved && !DialogEnvironment().IsOffline())
             ShowShippingOrderInfo(recordId);
         return 1;

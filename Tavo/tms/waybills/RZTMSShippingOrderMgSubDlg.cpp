@@ -3,14 +3,15 @@
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -42,9 +43,6 @@ constexpr int kRowHeight = 32;
 constexpr int kListCaptionY = kQueryY + 45;
 constexpr int kListY = kListCaptionY + 28;
 constexpr COLORREF kMarkedText = RGB(55, 255, 255);
-constexpr COLORREF kMarkedBack = RGB(200, 0, 0);
-constexpr COLORREF kCheckedText = RGB(10, 10, 10);
-constexpr COLORREF kCheckedBack = RGB(192, 255, 192);
 
 // One blink state for every waybill page of the program, as the notice has always blinked.
 bool g_noticeShown = false;
@@ -130,15 +128,15 @@ CRZTMSShippingOrderMgSubDlg::CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd)
     m_stateField = "shipping_order_state";
     m_mainListName = kMainList;
     m_tableName = "RZ_SHIPPING_ORDER";
-    m_apiPaths[0] = "/api/queryRZSOrder";
-    m_apiPaths[1] = "/api/exportRZSOrder";
-    m_apiPaths[3] = "/api/insertRZSOrder";
-    m_apiPaths[4] = "/api/updateRZSOrder";
-    m_apiPaths[5] = "/api/invalidRZSOrder";
-    m_apiPaths[6] = "/api/uninvalidRZSOrder";
-    m_apiPaths[9] = "/api/deleteRZSOrder";
-    m_apiPaths[10] = "/api/verifyRZSOrder";
-    m_apiPaths[11] = "/api/unverifyRZSOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
+    m_apiPaths[kPathExport] = "/api/exportRZSOrder";
+    m_apiPaths[kPathImport] = "/api/insertRZSOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateRZSOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrder";
+    m_apiPaths[kPathRestore] = "/api/uninvalidRZSOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZSOrder";
+    m_apiPaths[kPathVerify] = "/api/verifyRZSOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZSOrder";
     m_importKind = "temp_s_order";
     m_importUITable = "ui_table_rz_shipping_order_import";
     m_queryType = "";
@@ -522,7 +520,7 @@ void CRZTMSShippingOrderMgSubDlg::OnRecordChanged(const CString& eventName, CAPP
     params.RemoveChildren("rows");
     params.SetChildValue(key, id);
     AddQueryType(&params);
-    SendLookupQuery(m_apiPaths[0], kMainList, &params, 0, m_pageSize);
+    SendLookupQuery(m_apiPaths[kPathMainQuery], kMainList, &params, 0, m_pageSize);
 }
 
 void CRZTMSShippingOrderMgSubDlg::OnTimer(UINT_PTR nIDEvent)
@@ -556,10 +554,10 @@ void CRZTMSShippingOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
         return;
     if (std::atoi(FieldText(*record, "is_marked", m_markedPlace)) > 0) {
         grid->SetRowTextColor(rowId, kMarkedText);
-        grid->SetRowBkColor(rowId, kMarkedBack);
+        grid->SetRowBkColor(rowId, kPaletteMarkedRow);
     } else if (grid->GetCheck(rowId, 0) != 0) {
-        grid->SetRowTextColor(rowId, kCheckedText);
-        grid->SetRowBkColor(rowId, kCheckedBack);
+        grid->SetRowTextColor(rowId, kPaletteText);
+        grid->SetRowBkColor(rowId, kPaletteCheckedRow);
     }
     // The button counts follow the row as stored (not its "invalid" reading).
     const std::string_view state = FieldText(*record, m_stateField.str(), m_statePlace);
@@ -600,8 +598,8 @@ void CRZTMSShippingOrderMgSubDlg::OnListCheckAll(WPARAM listId, LPARAM lParam)
             continue;
         if (std::atoi(record->GetValue("is_marked").str().c_str()) <= 0) {
             for (RowItem& cell : row->m_cells) {
-                cell.m_textColor = kCheckedText;
-                cell.m_bkColor = kCheckedBack;
+                cell.m_textColor = kPaletteText;
+                cell.m_bkColor = kPaletteCheckedRow;
             }
         }
         CountChecked(record, TRUE);
@@ -671,7 +669,7 @@ void CRZTMSShippingOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
              {"number", "order_numbers", "ts_carrier_number", "carrier_number", "ID", "id"}) {
             if (column->name == name) {
                 column->type = "edit";
-                column->fmt |= 0x200;
+                column->fmt |= kFmtReadOnly;
             }
         }
     }

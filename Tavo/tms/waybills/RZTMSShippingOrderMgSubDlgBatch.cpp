@@ -54,8 +54,8 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
     case 32921:
         PostRowsInStates("/api/unacceptRZSOrder", "waiting_pickup|waiting", CString(), CString(), CString());
         return 1;
-    case 1384:
-    case 32922:
+    case kCmdReject:
+    case kCmdMenuReject:
         PostRowsInStates("/api/rejectRZSOrder", "waiting_accept", CString(), CString(), CString());
         return 1;
     case 33203:
@@ -64,10 +64,10 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
     case 33204:
         PostRowsInStates("/api/unlockRZSOrder", "1", "is_locked", CString(), CString());
         return 1;
-    case 32780:
+    case kCmdMenuSetMark:
         MarkCurrent(true);
         return 1;
-    case 32782:
+    case kCmdMenuClearMark:
         MarkCurrent(false);
         return 1;
     case 33238:
@@ -83,7 +83,7 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
     case 1369:
         SetCheckedConstant(id);
         return 1;
-    case 33181:
+    case kCmdMenuClearApiError:
         ClearInterfaceErrors();
         return 1;
     case 2003:
@@ -101,7 +101,7 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
             TrackUnderButton(menu, 1693);
         return 1;
     }
-    case 1667:
+    case kCmdHandOver:
     case 33082:
         OpenFittedDialog("CHandOverDlg", 1200, 700);
         return 1;

@@ -174,7 +174,7 @@ bool RemovedOnNormalPage(UINT id)
 {
     if (id == 32924)
         return !Right("rz_customer_untake");
-    if (id == 33181)
+    if (id == kCmdMenuClearApiError)
         return !Right("s_order_if_error_clear");
     return false;
 }

@@ -292,7 +292,7 @@ bool CRZTMSShippingOrderSyncDlg::SendWaybill(const std::string& id)
         waybill->AppendChild(child);
     items->AppendChild(waybill);
     m_inFlight.insert(id);
-    if (ApiPost(RequestIdentity(kCmdSave, 0, kUploadPath, kUploadTag, kFlagQuiet), &params) != 0) {
+    if (ApiPost(RequestIdentity(kRequestSave, 0, kUploadPath, kUploadTag, kFlagQuiet), &params) != 0) {
         m_inFlight.clear();
         Stop(ReplyErrorText(kHttpFailed));
         return false;
@@ -312,7 +312,8 @@ bool CRZTMSShippingOrderSyncDlg::CheckMarkedWaybill(const std::string& id, CAPPP
     params.AddChild("strict", "1");
     params.AddChild("company_id", row.GetChildValue("company_id"));
     params.AddChild("department_id", row.GetChildValue("department_id"));
-    if (ApiQuery(RequestIdentity(kCmdQuery, 0, kNumberPath, kNumberTag, kFlagQuiet), &params, 0, kNumberRows) != 0) {
+    if (ApiQuery(RequestIdentity(kRequestQuery, 0, kNumberPath, kNumberTag, kFlagQuiet), &params, 0,
+                 kNumberRows) != 0) {
         m_checking.clear();
         Stop(ReplyErrorText(kHttpFailed));
         return false;
@@ -455,7 +456,7 @@ void CRZTMSShippingOrderSyncDlg::Stop(const CString& text)
 {
     m_stopText = text;
     m_statusText = text;
-    theLog.Write(1, "%s,%d\n offline waybill upload stopped: %s", "Tavo", __LINE__, text.GetString());
+    theLog.Write(kLogError, "%s,%d\n offline waybill upload stopped: %s", "Tavo", __LINE__, text.GetString());
     if (GetSafeHwnd() != nullptr)
         PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
 }

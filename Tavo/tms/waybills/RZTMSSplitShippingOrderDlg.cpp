@@ -120,7 +120,7 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
         auto* item = new CControlItem;
         item->name = name;
         const int next = ApplyColumnDef(item, table, "edit", x, top, captionWidth, valueWidth, 35, true);
-        item->fmt |= 0x200; // shown, never typed
+        item->fmt |= kFmtReadOnly; // shown, never typed
         if (!form->AddChild(item)) {
             delete item;
             return x;
@@ -155,7 +155,7 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
     method->default_value = "not";
     method->value = "not";
     // The value is the constant's code; the box and its entries show the constants' words.
-    method->fmt |= 0x2;
+    method->fmt |= kFmtCoded;
     ItemTextColor(*method) = RGB(255, 0, 0);
     method->name_rc.SetRect(kSplitMargin, 190, kSplitMargin + L, 225);
     method->value_rc.SetRect(kSplitMargin + L, 190, kSplitMargin + L + F, 225);
@@ -199,7 +199,7 @@ void CRZTMSSplitShippingOrderDlg::FillSplitItems(bool methodChosen, CRZTable* re
         const BOOL on = !value.IsEmpty() && value != "not";
         for (const SplitKind& kind : kSplitKinds)
             EnableItemByName(kind.item, on);
-        EnableItemById(1911, on);
+        EnableItemById(kCmdOk, on);
     } else {
         method->SetValue("not");
         method->RefreshControl();

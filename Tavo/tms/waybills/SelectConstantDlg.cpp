@@ -25,8 +25,8 @@ BOOL CSelectConstantDlg::OnInitDialog()
     combo->type = "combo";
     combo->db_type = "string";
     combo->displayname = label + ":";
-    combo->namealign = 0x20000000;
-    combo->fmt |= 0x1200;
+    combo->namealign = kAlignRight;
+    combo->fmt |= kFmtReadOnly | kFmtFramed;
     combo->name_rc.SetRect(20, 40, 100, 70);
     combo->value_rc.SetRect(100, 40, 100 + width, 70);
     if (const CAPPParamItem* group = WaybillSession().FindConstantGroup(type.GetString())) {

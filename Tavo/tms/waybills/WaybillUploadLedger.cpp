@@ -43,7 +43,7 @@ bool WriteAsOne(CLogisticsDB& db, std::initializer_list<const CSqlText*> stateme
     }
     if (written && unit.Commit())
         return true;
-    theLog.Write(1, "%s,%d\n waybill %s: %s not written", "Tavo", __LINE__, id.c_str(), what);
+    theLog.Write(kLogError, "%s,%d\n waybill %s: %s not written", "Tavo", __LINE__, id.c_str(), what);
     return false;
 }
 

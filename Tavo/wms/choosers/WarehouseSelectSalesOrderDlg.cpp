@@ -22,7 +22,7 @@ CWarehouseSelectSalesOrderDlg::CWarehouseSelectSalesOrderDlg(CWnd* pParentWnd) :
     m_tableName = "WMS_SALES_ORDER";
     m_mainListName = kSourceList;
     m_selectedListName = kChosenList;
-    m_apiPaths[0] = "/api/queryWMSSalesOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSSalesOrder";
     m_buttonMargin[3] = kSalesBottomBand;
 }
 
@@ -87,10 +87,10 @@ void CWarehouseSelectSalesOrderDlg::OnLayout()
         const char* name;
         int x;
         UINT normal, hover, disabled;
-    } moves[] = {{1912, "add", x0, 352, 353, 351},
-                 {1946, "add_all", x0 + bw * 5 / 4, 776, 771, 775},
-                 {1947, "remove", x2, 349, 350, 348},
-                 {1948, "remove_all", x2 + bw * 5 / 4, 773, 774, 772}};
+    } moves[] = {{kCmdAdd, "add", x0, 352, 353, 351},
+                 {kCmdAddAll, "add_all", x0 + bw * 5 / 4, 776, 771, 775},
+                 {kCmdRemove, "remove", x2, 349, 350, 348},
+                 {kCmdRemoveAll, "remove_all", x2 + bw * 5 / 4, 773, 774, 772}};
     for (const auto& move : moves) {
         CControlItem* button = AddButtonItem("button", "", move.id, move.x, y, bw, 32);
         button->name = move.name;
@@ -124,6 +124,6 @@ BOOL CWarehouseSelectSalesOrderDlg::OnInitDialog()
     // Sent as it is, empty or not: the service answers for the warehouse it names.
     params.AddChild("warehouse_id", m_warehouseId.str());
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery(m_apiPaths[0], kSourceList, &params, 0, 80, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kSourceList, &params, 0, 80, 1);
     return TRUE;
 }

@@ -17,7 +17,7 @@ constexpr UINT kConstantValueAlign = 0x2;
 CWarehouseSelectWarehouseDlg::CWarehouseSelectWarehouseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "仓库选择";
-    m_apiPaths[0] = "/api/queryWarehouse";
+    m_apiPaths[kPathMainQuery] = "/api/queryWarehouse";
     m_buttonMargin[3] = 50;
 }
 
@@ -64,15 +64,15 @@ BOOL CWarehouseSelectWarehouseDlg::OnInitDialog()
     AlignListColumns(list);
     (void)GetOrAddTableContainer(*list);
     CAPPParamItem params;
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, 50, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, 50, 1);
     UpdateButtons();
     return TRUE;
 }
 
 void CWarehouseSelectWarehouseDlg::UpdateButtons()
 {
-    EnableItemById(1911, GetMainListControl() != nullptr ? TRUE : FALSE);
-    EnableItemById(1905, TRUE);
+    EnableItemById(kCmdOk, GetMainListControl() != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdCancel, TRUE);
 }
 
 void CWarehouseSelectWarehouseDlg::OnListActivate(int /*code*/, int id)
@@ -93,7 +93,7 @@ void CWarehouseSelectWarehouseDlg::OnListActivate(int /*code*/, int id)
 
 int CWarehouseSelectWarehouseDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911) {
+    if (id == kCmdOk) {
         if (const CRZTable* row = GetCurrentRecord(FindItem(kList))) {
             m_warehouseId = row->GetValue("id");
             m_warehouseName = row->GetValue("name");

@@ -19,10 +19,9 @@ constexpr CWmsTaskListSubDlg::TaskButton kCountDetailButtons[] = {
 const CWmsTaskListSubDlg::TaskBarShape kCountDetailBar = {
     "制单日期", "task_number", 100, "count_status", "盘点明细列表:", "ui_wms_count_task_detail", 0};
 
-constexpr const char* kCopyableColumns[] = {"name",   "in_name",  "customer_name",   "model",
-                                            "number", "number_1", "number_2",        "number_3",
-                                            "contract_number", "spec", "batch", "trace_code"};
-constexpr UINT kCountDetailReadOnlyCell = 0x200;
+constexpr const char* kCopyableColumns[] = {
+    "name",     "in_name",  "customer_name",   "model", "number", "number_1",
+    "number_2", "number_3", "contract_number", "spec",  "batch",  "trace_code"};
 
 // A detail may change the stock only once its count is finished.
 bool IsOfFinishedTask(const CRZTable& record)
@@ -37,7 +36,7 @@ CRZWMSCountTaskDetailSubDlg::CRZWMSCountTaskDetailSubDlg(CWnd* pParentWnd) : CWm
     m_tableName = "WMS_COUNT_TASK_DETAIL";
     m_mainListName = kList;
     m_stateField = "count_status";
-    m_apiPaths[0] = "/api/queryWMSCountTaskDetail";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSCountTaskDetail";
 }
 
 void CRZWMSCountTaskDetailSubDlg::OnLayout()
@@ -53,7 +52,7 @@ void CRZWMSCountTaskDetailSubDlg::SetupEditableColumns(CControlItem* list)
         for (const char* name : kCopyableColumns) {
             if (column->name == name) {
                 column->type = "edit";
-                column->fmt |= kCountDetailReadOnlyCell;
+                column->fmt |= kFmtReadOnly;
                 break;
             }
         }

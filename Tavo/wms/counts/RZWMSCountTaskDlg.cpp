@@ -1,17 +1,18 @@
 #include "Tavo/wms/counts/RZWMSCountTaskDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "src/DateTime.h"
 #include "src/Encoding.h"
 #include "src/ParamItem.h"
-#include "src/DateTime.h"
 
 #include <algorithm>
 #include <string_view>
@@ -22,8 +23,6 @@ namespace
 constexpr int kCountFormLeft = 20;
 constexpr int kCountFormTop = 20;
 constexpr int kCountFormRow = 34;
-constexpr UINT kCountReadOnly = 0x200;
-constexpr COLORREF kCountRequired = RGB(255, 0, 0);
 
 struct CountField {
     const char* name;
@@ -43,9 +42,9 @@ CRZWMSCountTaskDlg::CRZWMSCountTaskDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate,
 {
     m_captionText = "盘点任务信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryWMSCountTask";
-    m_apiPaths[2] = "/api/insertWMSCountTask";
-    m_apiPaths[4] = "/api/updateWMSCountTask";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSCountTask";
+    m_apiPaths[kPathInsert] = "/api/insertWMSCountTask";
+    m_apiPaths[kPathUpdate] = "/api/updateWMSCountTask";
     m_buttonMargin[0] = kCountFormLeft;
     m_buttonMargin[1] = kCountFormTop;
     m_buttonMargin[3] = 50;
@@ -111,7 +110,7 @@ void CRZWMSCountTaskDlg::BuildForm()
     }
     for (const char* fixed : {"task_number", "batch", "op_time"}) {
         if (CControlItem* item = form->FindItemSz(fixed))
-            item->fmt |= kCountReadOnly;
+            item->fmt |= kFmtReadOnly;
     }
     // Both choices send the name shown; the hidden ids follow the pick.
     for (const char* choice : {"warehouse_name", "customer_name"}) {
@@ -126,8 +125,8 @@ void CRZWMSCountTaskDlg::BuildForm()
     StyleFormItems(form);
     AdoptChildren(form);
     if (CControlItem* required = form->FindItemSz("task_name")) {
-        required->text_color = kCountRequired;
-        required->value_color = kCountRequired;
+        required->text_color = kPaletteRequiredCaption;
+        required->value_color = kPaletteRequiredCaption;
     }
     // Beside 开始时间, outside the record: it is never sent.
     if (FindItem("notice") == nullptr) {

@@ -16,19 +16,22 @@ namespace
 {
 
 constexpr CWmsTaskListSubDlg::TaskButton kCountTaskButtons[] = {
-    {1900, "新建", "wms_count_task_new", 0},     {1903, "删除", "wms_count_delete", 0},
-    {1986, "开始盘点", "wms_count_start", 0},    {1357, "盘点完成", "wms_count_done", 0},
-    {1358, "取消完成", "wms_count_undone", 0},   {1455, "关闭", "wms_count_close", 0},
-    {1506, "取消关闭", "wms_count_unclose", 0},
+    {kCmdNew, "新建", "wms_count_task_new", 0},        {kCmdDelete, "删除", "wms_count_delete", 0},
+    {1986, "开始盘点", "wms_count_start", 0},          {kCmdDone, "盘点完成", "wms_count_done", 0},
+    {kCmdUndone, "取消完成", "wms_count_undone", 0},   {kCmdClose, "关闭", "wms_count_close", 0},
+    {kCmdUnclose, "取消关闭", "wms_count_unclose", 0},
 };
 
 constexpr CWmsTaskListSubDlg::TaskCommand kCountTaskCommands[] = {
     {1986, "wms_count_start", "WT", "/api/startWMSCountTask", "您确认要开始执行所选中的盘点任务吗？"},
-    {1357, "wms_count_done", "CI", "/api/doneWMSCountTask", "您确认要对所选中的盘点任务做完成操作吗？"},
-    {1358, "wms_count_undone", "DN", "/api/undoneWMSCountTask", "您确认要对所选中的盘点任务做取消完成操作吗？"},
-    {1455, "wms_count_close", "DN", "/api/closeWMSCountTask", "您确认要对所选中的盘点任务做关闭操作吗？"},
-    {1506, "wms_count_unclose", "CS", "/api/uncloseWMSCountTask", "您确认要对所选中的盘点任务做取消关闭操作吗？"},
-    {1903, "wms_count_delete", "WT", "/api/deleteWMSCountTask", "您确认要删除所选中的盘点任务吗？"},
+    {kCmdDone, "wms_count_done", "CI", "/api/doneWMSCountTask", "您确认要对所选中的盘点任务做完成操作吗？"},
+    {kCmdUndone, "wms_count_undone", "DN", "/api/undoneWMSCountTask",
+     "您确认要对所选中的盘点任务做取消完成操作吗？"},
+    {kCmdClose, "wms_count_close", "DN", "/api/closeWMSCountTask",
+     "您确认要对所选中的盘点任务做关闭操作吗？"},
+    {kCmdUnclose, "wms_count_unclose", "CS", "/api/uncloseWMSCountTask",
+     "您确认要对所选中的盘点任务做取消关闭操作吗？"},
+    {kCmdDelete, "wms_count_delete", "WT", "/api/deleteWMSCountTask", "您确认要删除所选中的盘点任务吗？"},
 };
 
 constexpr TaskStateColour kCountTaskColours[] = {
@@ -48,12 +51,12 @@ CRZWMSCountTaskMgSubDlg::CRZWMSCountTaskMgSubDlg(CWnd* pParentWnd) : CWmsTaskLis
     m_tableName = "WMS_COUNT_TASK";
     m_mainListName = kList;
     m_stateField = "task_status";
-    m_apiPaths[0] = "/api/queryWMSCountTask";
-    m_apiPaths[9] = "/api/deleteWMSCountTask";
-    m_apiPaths[12] = "/api/doneWMSCountTask";
-    m_apiPaths[13] = "/api/undoneWMSCountTask";
-    m_apiPaths[21] = "/api/closeWMSCountTask";
-    m_apiPaths[22] = "/api/uncloseWMSCountTask";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSCountTask";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSCountTask";
+    m_apiPaths[kPathDone] = "/api/doneWMSCountTask";
+    m_apiPaths[kPathUndone] = "/api/undoneWMSCountTask";
+    m_apiPaths[kPathClose] = "/api/closeWMSCountTask";
+    m_apiPaths[kPathUnclose] = "/api/uncloseWMSCountTask";
     m_deletePath = "/api/deleteWMSCountTask";
 }
 
@@ -71,7 +74,7 @@ void CRZWMSCountTaskMgSubDlg::OnLayout()
 
 int CRZWMSCountTaskMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id != 1903) {
+    if (id != kCmdDelete) {
         if (const TaskCommand* command = FindCommand(kCountTaskCommands, std::size(kCountTaskCommands), id)) {
             RunAskFirst(*command, "task_status");
             return 1;
@@ -124,12 +127,12 @@ void CRZWMSCountTaskMgSubDlg::UpdateButtons()
     std::map<std::string, int> counts;
     ForEachActingRecord([&](const CRZTable& record) { ++counts[record.GetValue("task_status").str()]; });
     EnableItemById(1986, counts["WT"] > 0 ? TRUE : FALSE);
-    EnableItemById(1357, counts["CI"] > 0 ? TRUE : FALSE);
-    EnableItemById(1358, counts["DN"] > 0 ? TRUE : FALSE);
-    EnableItemById(1455, counts["DN"] > 0 ? TRUE : FALSE);
-    EnableItemById(1506, counts["CS"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDone, counts["CI"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdUndone, counts["DN"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdClose, counts["DN"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdUnclose, counts["CS"] > 0 ? TRUE : FALSE);
     // Only waiting tasks can be deleted, so only they enable 删除.
-    EnableItemById(1903, counts["WT"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, counts["WT"] > 0 ? TRUE : FALSE);
 }
 
 void CRZWMSCountTaskMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

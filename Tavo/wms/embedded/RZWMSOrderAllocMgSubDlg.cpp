@@ -30,13 +30,13 @@ struct AllocButton {
 };
 
 const AllocButton kAllocButtons[] = {
-    {1900, "新建", "wms_order_allc_insert", false, false},
-    {1977, "作废", "wms_order_allc_invalid", false, false},
-    {1903, "删除", "wms_order_allc_delete", false, false},
-    {1586, "取消出库", "wms_order_allc_unout", true, false},
-    {1587, "取消入库", "wms_order_allc_unin", false, false},
-    {1548, "审核", "wms_order_allc_verify", false, false},
-    {1544, "取消审核", "wms_order_allc_unverify", false, true},
+    {kCmdNew, "新建", "wms_order_allc_insert", false, false},
+    {kCmdInvalidateEntry, "作废", "wms_order_allc_invalid", false, false},
+    {kCmdDelete, "删除", "wms_order_allc_delete", false, false},
+    {kCmdCancelStockOut, "取消出库", "wms_order_allc_unout", true, false},
+    {kCmdCancelStockIn, "取消入库", "wms_order_allc_unin", false, false},
+    {kCmdVerify, "审核", "wms_order_allc_verify", false, false},
+    {kCmdUnverify, "取消审核", "wms_order_allc_unverify", false, true},
 };
 
 constexpr int kAllocButtonGap = 6;
@@ -46,7 +46,7 @@ CControlItem* AllocBarChild(CControlItem& bar, const char* name, const char* cap
     CControlItem* item = bar.FindItemSz(name);
     if (!item) {
         item = bar.AddItem(name, caption, "", "string", kind, length);
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
     }
     return item;
 }
@@ -59,12 +59,12 @@ CRZWMSOrderAllocMgSubDlg::CRZWMSOrderAllocMgSubDlg(CWnd* pParentWnd) : CRZWMSOrd
     m_mainListName = kList;
     m_stateField = "wms_order_state";
     m_profileSection = "/wms/order_allc_mg";
-    m_apiPaths[0] = "/api/v1/wms/allc/query";
-    m_apiPaths[4] = "/api/v1/wms/allc/update";
-    m_apiPaths[5] = "/api/v1/wms/allc/invalid";
-    m_apiPaths[9] = "/api/v1/wms/allc/delete";
-    m_apiPaths[10] = "/api/v1/wms/allc/verify";
-    m_apiPaths[11] = "/api/v1/wms/allc/unverify";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/allc/query";
+    m_apiPaths[kPathUpdate] = "/api/v1/wms/allc/update";
+    m_apiPaths[kPathInvalidate] = "/api/v1/wms/allc/invalid";
+    m_apiPaths[kPathDelete] = "/api/v1/wms/allc/delete";
+    m_apiPaths[kPathVerify] = "/api/v1/wms/allc/verify";
+    m_apiPaths[kPathUnverify] = "/api/v1/wms/allc/unverify";
 }
 
 CRZWMSOrderAllocMgSubDlg::~CRZWMSOrderAllocMgSubDlg() = default;
@@ -107,10 +107,10 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
     int x = x0 + AddDateRange(bar, "制单日期从:", labelWidth, dateWidth, x0, y0, rowHeight, false);
     for (const char* date : {"rz_start_date", "rz_stop_date"}) {
         if (CControlItem* item = bar->FindItemSz(date))
-            item->fmt |= 0x1000;
+            item->fmt |= kFmtFramed;
     }
     CControlItem* number = AllocBarChild(*bar, "number", "单号:", "edit", 16);
-    number->fmt |= 0x1000;
+    number->fmt |= kFmtFramed;
     number->bk_color = RGB(255, 255, 255);
     number->name_rc = CRect(x, y0, x + labelWidth / 2, y0 + rowHeight);
     number->value_rc = CRect(number->name_rc.right, y0, number->name_rc.right + dateWidth, y0 + rowHeight);
@@ -119,7 +119,7 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
     customer->table_name = "RZ_CUSTOMER";
     customer->table_code_item_name = "id";
     customer->table_descr_item_name = "name";
-    customer->fmt |= 0x1008;
+    customer->fmt |= kFmtComboEmptyEntry | kFmtFramed;
     customer->name_rc = CRect(x, y0, x + labelWidth - 20, y0 + rowHeight);
     customer->value_rc =
         CRect(customer->name_rc.right, y0, customer->name_rc.right + dateWidth + dateWidth / 2, y0 + rowHeight);
@@ -145,7 +145,7 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
         list->type = "list";
         list->db_type = "table";
         list->fmt |= 0x20001110;
-        list->namealign = 0x10000000;
+        list->namealign = kAlignLeft;
         ApplyItemColors(list);
         AddItem(list);
         if (GetSafeHwnd())
@@ -199,11 +199,11 @@ void CRZWMSOrderAllocMgSubDlg::UpdateButtons()
     }
     const CString state = EffectiveOrderState(record->GetValue("is_invalid"), record->GetValue("is_verified"),
                                               record->GetValue("wms_order_state"));
-    EnableItemById(1977, state == "waiting" ? TRUE : FALSE);
-    EnableItemById(1903, state == "invalid" ? TRUE : FALSE);
-    EnableItemById(1548, state != "verified" && state != "invalid" ? TRUE : FALSE);
-    EnableItemById(1544, state == "verified" ? TRUE : FALSE);
-    EnableItemById(1587, state == "done" ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateEntry, state == "waiting" ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, state == "invalid" ? TRUE : FALSE);
+    EnableItemById(kCmdVerify, state != "verified" && state != "invalid" ? TRUE : FALSE);
+    EnableItemById(kCmdUnverify, state == "verified" ? TRUE : FALSE);
+    EnableItemById(kCmdCancelStockIn, state == "done" ? TRUE : FALSE);
 }
 
 void CRZWMSOrderAllocMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
@@ -219,16 +219,16 @@ void CRZWMSOrderAllocMgSubDlg::OnModify(int /*code*/, int /*id*/)
 int CRZWMSOrderAllocMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         OpenWmsOrderDlg(1, "allc", "", "D");
         return 1;
-    case 1944:
+    case kCmdView:
         OpenWmsOrderDlg(3, "allc", "", "D");
         return 1;
-    case 1587:
+    case kCmdCancelStockIn:
         CancelStockIn();
         return 1;
-    case 1912:
+    case kCmdAdd:
         return 1;
     default:
         return CRZWMSOrderMgSubDlg::OnCommandId(code, id);

@@ -118,7 +118,7 @@ BOOL CRZWMSOrderSubDlg::OnInitDialog()
                 (void)form->AddItem(name, "", "", "float", "", 0);
         }
     }
-    if (CControlItem* date = FindItemById(1609))
+    if (CControlItem* date = FindItemById(kCmdChangeStockInTime))
         item_windows::Show(*date, FALSE);
     // The base started the same timer at its own period; setting it again resets the period.
     SetTimer(kLookupTimer, kLookupPeriod);
@@ -127,7 +127,7 @@ BOOL CRZWMSOrderSubDlg::OnInitDialog()
         params.AddChild("id", m_record.GetValue("id").str());
         params.AddChild("rz_query_type", "all");
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, kFlagQuiet);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFlagQuiet);
         EnableRecordForm(FALSE);
     }
     QueryEmployeesByPosition("storekeeper", "keeper_name", false);

@@ -17,7 +17,6 @@
 namespace
 {
 
-constexpr UINT kCentredCaption = 0x40000000;
 constexpr int kGoodsQuantityDecimals = 6;
 
 bool ColumnIn(const CString& name, std::initializer_list<const char*> names)
@@ -55,7 +54,7 @@ void CRZWMSOrderSubDlg::SetupEditableColumns(CControlItem* grid)
     const bool batchOrder = m_record.GetValue("is_batch") == "1";
     const bool multiWarehouse = DialogEnvironment().GetMultiWarehouse() == "multi";
     for (CControlItem* column : grid->GetChildren()) {
-        column->namealign = kCentredCaption;
+        column->namealign = kAlignCenter;
         const CString& name = column->name;
         // The quantities, batch and place keep the grid's definition on a batch order.
         if (!batchOrder) {
@@ -120,7 +119,7 @@ void CRZWMSOrderSubDlg::PrepareGoodsColumnsForEdit(CControlItem* grid)
     if (!grid)
         return;
     for (CControlItem* column : grid->GetChildren()) {
-        column->namealign = kCentredCaption;
+        column->namealign = kAlignCenter;
         const CString& name = column->name;
         if (ColumnIn(name, {"package_quantity", "bulk_quantity", "quantity", "batch", "pallet_number",
                             "warehouse_location_code", "number", "warehouse_name"})) {
@@ -128,7 +127,7 @@ void CRZWMSOrderSubDlg::PrepareGoodsColumnsForEdit(CControlItem* grid)
             item_windows::DestroyControls(*column);
         } else if (name == "is_bonded") {
             EditAs(*column, "combo", "bool");
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
             column->default_value = "0";
         } else if (name == "production_date" || name == "expiry_date") {
             EditAs(*column, "date", "datetime");

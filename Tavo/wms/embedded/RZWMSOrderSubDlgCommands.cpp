@@ -39,15 +39,15 @@ constexpr const char* kNoWarehouseWarning = "请选择当前仓储，当前仓�
 int CRZWMSOrderSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1357:
-    case 1358:
-        PostOrderAction(id == 1357);
+    case kCmdDone:
+    case kCmdUndone:
+        PostOrderAction(id == kCmdDone);
         return 1;
-    case 1372:
+    case kCmdPrintDeliveryNote:
         PrintPreview("wms_delivery_order", CString());
         return 1;
-    case 1449:
-    case 1903:
+    case kCmdDeleteRow:
+    case kCmdDelete:
         DeleteCurrentGoodsLine();
         return 1;
     case 1543:
@@ -56,28 +56,28 @@ int CRZWMSOrderSubDlg::OnCommandId(int code, int id)
     case 1547:
         OnCommand1547();
         return 1;
-    case 1552:
+    case kCmdStockIn:
         OnCommand1552();
         return 1;
-    case 1553:
+    case kCmdStockOut:
         OnCommand1553();
         return 1;
-    case 1557:
+    case kCmdCopyNew:
         CopyGoodsRow();
         return 1;
-    case 1609:
+    case kCmdChangeStockInTime:
         ChangeStockInDate();
         return 1;
-    case 1902:
+    case kCmdPrint:
         PrintPreview(m_printType, CString());
         return 1;
-    case 1912:
+    case kCmdAdd:
         AddGoodsFromPicker();
         return 1;
-    case 1936:
+    case kCmdExit:
         CloseHost();
         return 1;
-    case 1970:
+    case kCmdPrintWaybill:
         PrintPreview("wms_shipping_order", CString());
         return 1;
     default:
@@ -114,7 +114,7 @@ void CRZWMSOrderSubDlg::PostOrderAction(bool done)
         return;
     CAPPParamItem request;
     AddActionItem(request, {{"id", id}});
-    (void)PostSave(m_apiPaths[done ? 12 : 13], m_tableName, &request, 0);
+    (void)PostSave(m_apiPaths[done ? kPathDone : kPathUndone], m_tableName, &request, 0);
 }
 
 void CRZWMSOrderSubDlg::DeleteCurrentGoodsLine()
@@ -143,7 +143,7 @@ void CRZWMSOrderSubDlg::DeleteCurrentGoodsLine()
         return;
     CAPPParamItem request;
     AddActionItem(request, {{"id", record->GetValue("id")}});
-    (void)PostDelete(m_apiPaths[9], m_mainListName, &request);
+    (void)PostDelete(m_apiPaths[kPathDelete], m_mainListName, &request);
 }
 
 void CRZWMSOrderSubDlg::ChangeStockInDate()

@@ -19,7 +19,6 @@ namespace
 {
 
 // A right-aligned caption, as the fee panel lays its items out.
-constexpr UINT kRightCaption = 0x20000000;
 
 struct FeeItemSpec {
     const char* name;
@@ -66,11 +65,11 @@ void CRZWMSOrderSubDlg::AddFeeItems(const UITableDef* table, CControlItem* conta
         item->type = settlement ? "combo" : "edit";
         (void)ApplyColumnDef(item, table, item->type.str().c_str(), 0, 0, 0, 0, 0, false);
         if (spec.rightCaption)
-            item->namealign = kRightCaption;
+            item->namealign = kAlignRight;
         if (spec.length > 0)
             item->length = spec.length;
         if (settlement) {
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
             if (item->GetChildCount() == 0) {
                 (void)item->AddItem("prepay", "现付", "prepay", nullptr, nullptr, 0);
                 (void)item->AddItem("monthly", "月结", "monthly", nullptr, nullptr, 0);
@@ -79,7 +78,7 @@ void CRZWMSOrderSubDlg::AddFeeItems(const UITableDef* table, CControlItem* conta
         }
         const bool total = std::string(spec.name) == "total_fee";
         if (total) {
-            item->fmt |= 0x200;
+            item->fmt |= kFmtReadOnly;
             item->text_color = RGB(250, 0, 0);
         }
         container->AddChild(item);

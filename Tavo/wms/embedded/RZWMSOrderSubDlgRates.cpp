@@ -153,7 +153,7 @@ void CRZWMSOrderSubDlg::OnQueryFinished(int code, const char* tag)
     } else if (name == "WMS_ORDER") {
         if (inOrder)
             ShowItemById(1547, FALSE);
-        ShowItemById(1609, m_record.GetValue("wms_order_state") == "done" ? TRUE : FALSE);
+        ShowItemById(kCmdChangeStockInTime, m_record.GetValue("wms_order_state") == "done" ? TRUE : FALSE);
     }
 }
 

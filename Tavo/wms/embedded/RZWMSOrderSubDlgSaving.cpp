@@ -151,5 +151,5 @@ void CRZWMSOrderSubDlg::SaveForm(int /*code*/, int /*id*/)
         }
     }
     const bool update = IsPositiveIntString(item->GetChildValue("id"));
-    (void)PostSave(update ? m_apiPaths[4] : m_apiPaths[2], m_tableName, &request, 0);
+    (void)PostSave(update ? m_apiPaths[kPathUpdate] : m_apiPaths[kPathInsert], m_tableName, &request, 0);
 }

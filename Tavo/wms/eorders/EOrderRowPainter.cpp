@@ -1,5 +1,6 @@
 #include "Tavo/wms/eorders/EOrderRowPainter.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -8,9 +9,6 @@
 
 namespace
 {
-
-constexpr COLORREF kEOrderText = RGB(10, 10, 10);
-constexpr COLORREF kEOrderStateCell = RGB(251, 160, 195);
 
 struct EOrderStateColour {
     const char* state;
@@ -67,7 +65,7 @@ const std::vector<CEOrderRowPainter::Tint>& CEOrderRowPainter::TintsFor(CMyListC
             continue;
         const CString& name = column->m_item->name;
         if (name == "wos") {
-            m_tints.push_back({index, true, kEOrderStateCell});
+            m_tints.push_back({index, true, kPaletteStateCell});
             continue;
         }
         for (const EOrderCellTint& tint : kEOrderCellTints) {
@@ -91,13 +89,13 @@ void CEOrderRowPainter::Paint(CMyListCtrl* grid, int rowId, const CRZTable* reco
         grid->SetRowTextColor(rowId, RGB(128, 128, 128));
         grid->SetRowBkColor(rowId, RGB(250, 250, 250));
     } else {
-        grid->SetRowTextColor(rowId, kEOrderText);
+        grid->SetRowTextColor(rowId, kPaletteText);
         grid->SetRowBkColor(rowId, StateBackground(state));
     }
     for (const Tint& tint : TintsFor(grid)) {
         if (tint.stateColumn && state == "invalid")
             continue;
-        grid->SetItemTextColor(rowId, tint.column, kEOrderText);
+        grid->SetItemTextColor(rowId, tint.column, kPaletteText);
         grid->SetItemBkColor(rowId, tint.column, tint.background);
     }
 }

@@ -24,7 +24,6 @@ constexpr int kEOrderTop = 40;
 constexpr int kEOrderRow = 32;
 constexpr int kEOrderBox = 26;
 constexpr int kEOrderCaption = 80;
-constexpr UINT kEOrderReadOnly = 0x200;
 
 // How wide a field's value is: one column, a fixed width, or the wide forms of the address and
 // the remarks.
@@ -86,10 +85,10 @@ CRZWMSEOrderDlg::CRZWMSEOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
     m_tableName = kTable;
     m_mainListName = kGoodsList;
     m_stateField = "wos";
-    m_apiPaths[0] = "/api/queryWMSEOrder";
-    m_apiPaths[2] = "/api/insertWMSEOrder";
-    m_apiPaths[4] = "/api/updateWMSEOrder";
-    m_apiPaths[5] = "/api/invalidWMSEOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSEOrder";
+    m_apiPaths[kPathInsert] = "/api/insertWMSEOrder";
+    m_apiPaths[kPathUpdate] = "/api/updateWMSEOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidWMSEOrder";
     m_captionHeight = kCaptionBand;
     m_buttonMargin[3] = kButtonBand;
 }
@@ -156,7 +155,7 @@ void CRZWMSEOrderDlg::BuildForm()
         if (item->db_type.IsEmpty())
             item->db_type = std::string(field.kind) == "checkbox" ? "bool" : "string";
         if (field.readOnly)
-            item->fmt |= kEOrderReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item))
             delete item;
     }
@@ -168,7 +167,7 @@ void CRZWMSEOrderDlg::BuildForm()
     goods->table_name = kGoodsList;
     goods->ui_table = "ui_table_wms_e_order_goods_list";
     goods->displayname = "商品列表";
-    goods->namealign = 0x10000000;
+    goods->namealign = kAlignLeft;
     goods->grid_color = RGB(210, 210, 210);
     goods->name_rc.SetRect(kEOrderLeft, 304, 250, 328);
     goods->value_rc.SetRect(kEOrderLeft, 328, W - kEOrderLeft, H - kCaptionBand - kButtonBand - 16);

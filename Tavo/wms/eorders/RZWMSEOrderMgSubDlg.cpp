@@ -49,12 +49,12 @@ struct EOrderStep {
 };
 
 constexpr EOrderStep kEOrderSteps[] = {
-    {1536, "wr", "/api/reviewWMSEOrder"},  {1537, "rv", "/api/unreviewWMSEOrder"},
-    {1546, "rv", "/api/pickingWMSEOrder"}, {1538, "pc", "/api/unpickingWMSEOrder"},
-    {1548, "pc", "/api/verifyWMSEOrder"},  {1544, "vf", "/api/unverifyWMSEOrder"},
-    {1539, "vf", "/api/packingWMSEOrder"}, {1540, "pk", "/api/unpackingWMSEOrder"},
-    {1541, "pk", "/api/outWMSEOrder"},     {1542, "wo", "/api/unoutWMSEOrder"},
-    {1357, "wo", "/api/doneWMSEOrder"},    {1358, "sv", "/api/undoneWMSEOrder"},
+    {1536, "wr", "/api/reviewWMSEOrder"},       {1537, "rv", "/api/unreviewWMSEOrder"},
+    {1546, "rv", "/api/pickingWMSEOrder"},      {kCmdCancelPicking, "pc", "/api/unpickingWMSEOrder"},
+    {kCmdVerify, "pc", "/api/verifyWMSEOrder"}, {kCmdUnverify, "vf", "/api/unverifyWMSEOrder"},
+    {1539, "vf", "/api/packingWMSEOrder"},      {1540, "pk", "/api/unpackingWMSEOrder"},
+    {1541, "pk", "/api/outWMSEOrder"},          {1542, "wo", "/api/unoutWMSEOrder"},
+    {kCmdDone, "wo", "/api/doneWMSEOrder"},     {kCmdUndone, "sv", "/api/undoneWMSEOrder"},
 };
 
 // Each button and what enables it: a state, or "invalid" for an invalid row.
@@ -64,9 +64,11 @@ struct EOrderEnabling {
 };
 
 constexpr EOrderEnabling kEOrderEnabling[] = {
-    {1450, "wr"}, {1536, "wr"}, {1903, "invalid"}, {1537, "rv"}, {1546, "rv"}, {1538, "pc"},
-    {1548, "pc"}, {1544, "vf"}, {1539, "vf"},      {1540, "pk"}, {1541, "pk"}, {1542, "wo"},
-    {1357, "wo"}, {1358, "sv"},
+    {kCmdInvalidate, "wr"}, {1536, "wr"},         {kCmdDelete, "invalid"},
+    {1537, "rv"},           {1546, "rv"},         {kCmdCancelPicking, "pc"},
+    {kCmdVerify, "pc"},     {kCmdUnverify, "vf"}, {1539, "vf"},
+    {1540, "pk"},           {1541, "pk"},         {1542, "wo"},
+    {kCmdDone, "wo"},       {kCmdUndone, "sv"},
 };
 
 // A command of the toolbar runs only for a holder of its button's right, however it is reached.
@@ -100,12 +102,12 @@ CRZWMSEOrderMgSubDlg::CRZWMSEOrderMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubD
     m_mainListName = kList;
     m_stateField = "wos";
     m_importKind = "wms_e_order";
-    m_apiPaths[0] = "/api/queryWMSEOrder";
-    m_apiPaths[1] = "/api/insertWMSEOrder";
-    m_apiPaths[5] = "/api/invalidWMSEOrder";
-    m_apiPaths[9] = "/api/deleteWMSEOrder";
-    m_apiPaths[10] = "/api/verifyWMSEOrder";
-    m_apiPaths[11] = "/api/unverifyWMSEOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSEOrder";
+    m_apiPaths[kPathExport] = "/api/insertWMSEOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidWMSEOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSEOrder";
+    m_apiPaths[kPathVerify] = "/api/verifyWMSEOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyWMSEOrder";
 }
 
 CRZWMSEOrderMgSubDlg::~CRZWMSEOrderMgSubDlg() = default;
@@ -159,7 +161,7 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
 
 void CRZWMSEOrderMgSubDlg::BuildToolbar(CControlItem* list)
 {
-    if (list == nullptr || FindItemById(1902) != nullptr || FindItemById(1536) != nullptr)
+    if (list == nullptr || FindItemById(kCmdPrint) != nullptr || FindItemById(1536) != nullptr)
         return;
     int width = 60;
     int height = 22;
@@ -224,7 +226,7 @@ int CRZWMSEOrderMgSubDlg::OnCommandId(int code, int id)
             return 1;
         }
     }
-    if (id == 1902) {
+    if (id == kCmdPrint) {
         RequestExpressNumbers();
         return 1;
     }

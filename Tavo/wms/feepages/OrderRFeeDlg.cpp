@@ -16,8 +16,7 @@ namespace
 
 constexpr int kLinkCaption = 90;
 constexpr int kLinkRow = 38;
-constexpr UINT kLinkPickOnly = 0x200;
-constexpr UINT kLinkReadOnly = 0x1200;
+constexpr UINT kLinkReadOnly = kFmtReadOnly | kFmtFramed;
 constexpr const char* kLinkWmsOrders[] = {"WMS_ORDER_IN", "WMS_ORDER_OUT", "WMS_TRANSFER", "WMS_SORTING", "WMS_UNPACK"};
 
 bool IsWmsLinkOrder(const CString& orderName)
@@ -34,9 +33,9 @@ COrderRFeeDlg::COrderRFeeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
 {
     m_captionText = "费用配置";
     m_tableName = "ORDER_R_FEE";
-    m_apiPaths[0] = "/api/queryOrderRFee";
-    m_apiPaths[2] = "/api/insertOrderRFee";
-    m_apiPaths[4] = "/api/updateOrderRFee";
+    m_apiPaths[kPathMainQuery] = "/api/queryOrderRFee";
+    m_apiPaths[kPathInsert] = "/api/insertOrderRFee";
+    m_apiPaths[kPathUpdate] = "/api/updateOrderRFee";
     m_buttonMargin[3] = 50;
 }
 
@@ -92,7 +91,7 @@ void COrderRFeeDlg::BuildForm()
             box->db_type = "bool";
         if (CControlItem* choice = add(pair.second, "combo", m + kLinkCaption + 20, 0, value - 20)) {
             choice->displayname.Empty();
-            choice->fmt |= kLinkPickOnly;
+            choice->fmt |= kFmtReadOnly;
         }
         y += kLinkRow;
     }

@@ -1,5 +1,6 @@
 #include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -42,21 +43,31 @@ struct FeeCellColor {
     COLORREF background;
 };
 
-constexpr COLORREF kFeeText = RGB(10, 10, 10);
 constexpr COLORREF kFeeGreen = RGB(155, 200, 150);
 constexpr FeeCellColor kFeeCellColors[] = {
-    {"wms_order_state", kFeeText, RGB(251, 160, 195)}, {"quantity", kFeeText, RGB(251, 160, 195)},
-    {"dd", RGB(40, 40, 40), RGB(192, 192, 192)},       {"wms_order_type", kFeeText, RGB(135, 206, 250)},
-    {"monthly", kFeeText, RGB(204, 255, 153)},         {"prepay", kFeeText, RGB(255, 204, 204)},
-    {"total_fee", kFeeText, RGB(255, 255, 170)},       {"package_quantity", kFeeText, RGB(135, 203, 250)},
-    {"bulk_quantity", kFeeText, RGB(135, 203, 250)},   {"number", kFeeText, RGB(228, 162, 162)},
-    {"unloading_fee", kFeeText, kFeeGreen},            {"forklift_fee", kFeeText, kFeeGreen},
-    {"unstuffing_fee", kFeeText, kFeeGreen},           {"advanced_fee", kFeeText, kFeeGreen},
-    {"in_fee", kFeeText, kFeeGreen},                   {"out_fee", kFeeText, kFeeGreen},
-    {"packing_fee", kFeeText, kFeeGreen},              {"process_fee", kFeeText, kFeeGreen},
-    {"labeling_fee", kFeeText, kFeeGreen},             {"sorting_fee", kFeeText, kFeeGreen},
-    {"palletizing_fee", kFeeText, kFeeGreen},          {"express_fee", kFeeText, kFeeGreen},
-    {"other_fee", kFeeText, kFeeGreen},
+    {"wms_order_state", kPaletteText, RGB(251, 160, 195)},
+    {"quantity", kPaletteText, RGB(251, 160, 195)},
+    {"dd", RGB(40, 40, 40), RGB(192, 192, 192)},
+    {"wms_order_type", kPaletteText, RGB(135, 206, 250)},
+    {"monthly", kPaletteText, RGB(204, 255, 153)},
+    {"prepay", kPaletteText, RGB(255, 204, 204)},
+    {"total_fee", kPaletteText, RGB(255, 255, 170)},
+    {"package_quantity", kPaletteText, RGB(135, 203, 250)},
+    {"bulk_quantity", kPaletteText, RGB(135, 203, 250)},
+    {"number", kPaletteText, RGB(228, 162, 162)},
+    {"unloading_fee", kPaletteText, kFeeGreen},
+    {"forklift_fee", kPaletteText, kFeeGreen},
+    {"unstuffing_fee", kPaletteText, kFeeGreen},
+    {"advanced_fee", kPaletteText, kFeeGreen},
+    {"in_fee", kPaletteText, kFeeGreen},
+    {"out_fee", kPaletteText, kFeeGreen},
+    {"packing_fee", kPaletteText, kFeeGreen},
+    {"process_fee", kPaletteText, kFeeGreen},
+    {"labeling_fee", kPaletteText, kFeeGreen},
+    {"sorting_fee", kPaletteText, kFeeGreen},
+    {"palletizing_fee", kPaletteText, kFeeGreen},
+    {"express_fee", kPaletteText, kFeeGreen},
+    {"other_fee", kPaletteText, kFeeGreen},
 };
 
 struct FeeTool {
@@ -83,12 +94,12 @@ CRZWMSInOutFeeMgSubDlg::CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd) : CRZFinanceVer
     m_mainListName = kList;
     m_stateField = "wms_order_state";
     m_keyColumn = "note_number";
-    m_apiPaths[0] = "/api/v1/wms/order/fee/query";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/order/fee/query";
     // The write-off list of warehouse orders verifies and closes them on these paths.
-    m_apiPaths[10] = "/api/v1/wms/order/verify";
-    m_apiPaths[11] = "/api/v1/wms/order/unverify";
-    m_apiPaths[21] = "/api/v1/wms/order/close";
-    m_apiPaths[22] = "/api/v1/wms/order/unclose";
+    m_apiPaths[kPathVerify] = "/api/v1/wms/order/verify";
+    m_apiPaths[kPathUnverify] = "/api/v1/wms/order/unverify";
+    m_apiPaths[kPathClose] = "/api/v1/wms/order/close";
+    m_apiPaths[kPathUnclose] = "/api/v1/wms/order/unclose";
     m_buttonMargin[0] = kFeePageLeft;
     m_buttonMargin[1] = 0;
 }
@@ -158,7 +169,7 @@ void CRZWMSInOutFeeMgSubDlg::OnLayout()
                 customer->table_name = "RZ_CUSTOMER";
                 customer->table_code_item_name = "id";
                 customer->table_descr_item_name = "name";
-                customer->namealign = 0x20000000;
+                customer->namealign = kAlignRight;
             }
         }
         if (customer != nullptr) {

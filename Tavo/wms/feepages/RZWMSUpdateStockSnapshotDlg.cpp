@@ -23,8 +23,8 @@ CRZWMSUpdateStockSnapshotDlg::CRZWMSUpdateStockSnapshotDlg(CWnd* pParentWnd) : C
 {
     m_captionText = "刷新结算库存";
     m_tableName = "WMS_DAY_STOCK";
-    m_apiPaths[2] = "/api/updateDayStock";
-    m_apiPaths[4] = "/api/updateDayStock";
+    m_apiPaths[kPathInsert] = "/api/updateDayStock";
+    m_apiPaths[kPathUpdate] = "/api/updateDayStock";
     m_editNew = 1;
     m_buttonMargin[0] = 40;
     m_buttonMargin[1] = 40;
@@ -68,8 +68,8 @@ BOOL CRZWMSUpdateStockSnapshotDlg::OnInitDialog()
     date->displayname = "起始日期:";
     date->type = "date";
     date->db_type = "date";
-    date->fmt |= 0x1000;
-    date->namealign = 0x20000000;
+    date->fmt |= kFmtFramed;
+    date->namealign = kAlignRight;
     date->name_rc.SetRect(x, y, x + 80, y + 32);
     date->value_rc.SetRect(x + 80, y, x + 220, y + 32);
     const std::string start = DefaultStartDate(GetWallClockTime());
@@ -81,8 +81,8 @@ BOOL CRZWMSUpdateStockSnapshotDlg::OnInitDialog()
     CControlItem* notice = AddTextItem(m_buttonMargin[0], 72, m_requestedWidth - 2 * m_buttonMargin[0], 160,
                                        "notice_1", kSnapshotNotice);
     if (notice != nullptr) {
-        notice->valuealign = 0x18000000;
-        notice->namealign = 0x18000000;
+        notice->valuealign = kAlignMultiLine | kAlignLeft;
+        notice->namealign = kAlignMultiLine | kAlignLeft;
         notice->text_color = kSnapshotNoticeRed;
         notice->value_color = kSnapshotNoticeRed;
         notice->name_font_size = 11;

@@ -22,7 +22,7 @@ CWarehouseSelectCustomDlg::CWarehouseSelectCustomDlg(CWnd* pParentWnd) : CRZBase
     m_captionText = "客户选择";
     m_tableName = "RZ_CUSTOMER";
     m_mainListName = kCustomerList;
-    m_apiPaths[0] = "/api/queryRZCustomer";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCustomer";
     m_pagingMode = 0;
     m_buttonMargin[0] = 10;
     m_buttonMargin[2] = 0;
@@ -38,7 +38,7 @@ BOOL CWarehouseSelectCustomDlg::OnInitDialog()
     CAPPParamItem params;
     params.AddChild("department_id", m_record.GetValue("department_id").str());
     params.AddChild("is_virtual", "0");
-    SendQuery(m_apiPaths[0], kCustomerList, &params, 0, 100, 1);
+    SendQuery(m_apiPaths[kPathMainQuery], kCustomerList, &params, 0, 100, 1);
     return TRUE;
 }
 
@@ -98,7 +98,7 @@ void CWarehouseSelectCustomDlg::CollectSelection()
 
 int CWarehouseSelectCustomDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911)
+    if (id == kCmdOk)
         CollectSelection();
     return CRZBaseDlg::OnCommandId(code, id);
 }
@@ -114,6 +114,6 @@ void CWarehouseSelectCustomDlg::OnListActivate(int /*code*/, int listId)
 
 void CWarehouseSelectCustomDlg::UpdateButtons()
 {
-    EnableItemById(1905, TRUE);
-    EnableItemById(1911, GetMainListControl() != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdCancel, TRUE);
+    EnableItemById(kCmdOk, GetMainListControl() != nullptr ? TRUE : FALSE);
 }

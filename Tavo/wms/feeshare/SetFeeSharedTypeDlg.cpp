@@ -35,8 +35,8 @@ CSetFeeSharedTypeDlg::CSetFeeSharedTypeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
     m_captionText = "设置费用分摊方式";
     m_tableName = "RZ_FEE_SHARE_TYPE";
     m_mainListName = kShareList;
-    m_apiPaths[0] = "/api/queryFeeShareType";
-    m_apiPaths[4] = "/api/updateFeeShareType";
+    m_apiPaths[kPathMainQuery] = "/api/queryFeeShareType";
+    m_apiPaths[kPathUpdate] = "/api/updateFeeShareType";
     m_editModify = 1;
     m_buttonMargin[3] = 50;
 }
@@ -91,7 +91,7 @@ void CSetFeeSharedTypeDlg::BuildLayout()
     if (share) {
         share->name_rc.SetRect(0, 0, W - 2 * kShareMargin - 240, 0);
         share->default_value = "manual";
-        share->fmt |= 0x202;
+        share->fmt |= kFmtCoded | kFmtReadOnly;
         for (const ShareTypeOption& option : kShareTypeOptions)
             (void)share->AddItem(option.code, option.text, option.code, nullptr, nullptr, 0);
     }
@@ -124,7 +124,7 @@ BOOL CSetFeeSharedTypeDlg::OnInitDialog()
     CAPPParamItem params;
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     params.AddChild("table_name", m_ownerTable.str());
-    (void)SendQuery(m_apiPaths[0], kShareList, &params, 0, 50, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kShareList, &params, 0, 50, 1);
     return TRUE;
 }
 
@@ -157,7 +157,7 @@ void CSetFeeSharedTypeDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     const CMyListCtrl* grid = ShareGrid();
-    EnableItemById(1901, grid != nullptr && grid->GetItemCount() > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSave, grid != nullptr && grid->GetItemCount() > 0 ? TRUE : FALSE);
 }
 
 void CSetFeeSharedTypeDlg::SaveForm(int /*code*/, int /*id*/)
@@ -185,5 +185,5 @@ void CSetFeeSharedTypeDlg::SaveForm(int /*code*/, int /*id*/)
     }
     if (items->children.empty())
         return;
-    (void)PostSave(m_apiPaths[4], kShareList, &params, 0);
+    (void)PostSave(m_apiPaths[kPathUpdate], kShareList, &params, 0);
 }

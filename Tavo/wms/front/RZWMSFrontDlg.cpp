@@ -1,5 +1,6 @@
 #include "Tavo/wms/front/RZWMSFrontDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -14,7 +15,6 @@ namespace
 constexpr int kFrontLabel = 80;
 constexpr int kFrontRow = 32;
 constexpr int kFrontGap = 20;
-constexpr COLORREF kFrontRequired = RGB(255, 0, 0);
 
 struct FrontField {
     const char* name;
@@ -37,9 +37,9 @@ CRZWMSFrontDlg::CRZWMSFrontDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
 {
     m_captionText = " 前置仓信息";
     m_tableName = "WMS_FRONT";
-    m_apiPaths[0] = "/api/queryWMSFront";
-    m_apiPaths[2] = "/api/insertWMSFront";
-    m_apiPaths[4] = "/api/updateWMSFront";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSFront";
+    m_apiPaths[kPathInsert] = "/api/insertWMSFront";
+    m_apiPaths[kPathUpdate] = "/api/updateWMSFront";
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 50;
     m_buttonMargin[3] = 50;
@@ -93,8 +93,8 @@ void CRZWMSFrontDlg::BuildForm()
     AdoptChildren(form);
     for (const FrontField& field : kFrontFields) {
         if (CControlItem* item = form->FindItemSz(field.name); item != nullptr && field.required) {
-            item->text_color = kFrontRequired;
-            item->value_color = kFrontRequired;
+            item->text_color = kPaletteRequiredCaption;
+            item->value_color = kPaletteRequiredCaption;
         }
     }
     AddEditExitButtons(true, false);

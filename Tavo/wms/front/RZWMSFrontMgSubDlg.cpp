@@ -21,14 +21,14 @@ constexpr int kFrontLeft = 4;
 constexpr int kFrontListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
 
 const GoodsToolButton kFrontButtons[] = {
-    {CRZWMSFrontMgSubDlg::kNew, "新建", "wms_front_new", false},
-    {CRZWMSFrontMgSubDlg::kDelete, "删除", "wms_front_delete", false},
+    {kCmdNew, "新建", "wms_front_new", false},
+    {kCmdDelete, "删除", "wms_front_delete", false},
 };
 
 // The keys reach the commands too (F5 is 新建): the right is checked where they run.
 const CommandRightRule kFrontCommandRights[] = {
-    {{CRZWMSFrontMgSubDlg::kNew}, {"wms_front_new"}},
-    {{CRZWMSFrontMgSubDlg::kDelete}, {"wms_front_delete"}},
+    {{kCmdNew}, {"wms_front_new"}},
+    {{kCmdDelete}, {"wms_front_delete"}},
 };
 
 } // namespace
@@ -39,9 +39,9 @@ CRZWMSFrontMgSubDlg::CRZWMSFrontMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
     m_mainListName = kList;
     m_stateField = "wms_front_state";
     m_profileSection = "/pub/wms_front_mg";
-    m_apiPaths[0] = "/api/queryWMSFront";
-    m_apiPaths[3] = "/api/insertWMSFront";
-    m_apiPaths[9] = "/api/deleteWMSFront";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSFront";
+    m_apiPaths[kPathImport] = "/api/insertWMSFront";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSFront";
     m_importKind = "wmns_front";
     m_importUITable = kUITable;
     // Front warehouses carry no invalid flag: the page's own state rule decides what may go.
@@ -100,7 +100,7 @@ int CRZWMSFrontMgSubDlg::OnCommandId(int code, int id)
 {
     if (!MayRunCommand(kFrontCommandRights, id))
         return 1;
-    if (id == kDelete) {
+    if (id == kCmdDelete) {
         // An enabled front warehouse stays, however the command arrives.
         const CRZTable* row = GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr;
         if (row == nullptr || row->GetValue("wms_front_state") == "enabled")
@@ -139,7 +139,8 @@ void CRZWMSFrontMgSubDlg::OpenEditor(int mode)
 
 void CRZWMSFrontMgSubDlg::UpdateButtons()
 {
-    EnableItemById(kNew, TRUE);
+    EnableItemById(kCmdNew, TRUE);
     const CRZTable* row = GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr;
-    EnableItemById(kDelete, row != nullptr && row->GetValue("wms_front_state") != "enabled" ? TRUE : FALSE);
+    EnableItemById(kCmdDelete,
+                   row != nullptr && row->GetValue("wms_front_state") != "enabled" ? TRUE : FALSE);
 }

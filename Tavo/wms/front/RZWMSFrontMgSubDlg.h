@@ -11,11 +11,6 @@ class CRZWMSFrontMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "wms_front_mg_table";
     static constexpr const char* kUITable = "ui_table_wms_front";
 
-    enum : int {
-        kNew = 1900,
-        kDelete = 1903,
-    };
-
     explicit CRZWMSFrontMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;

@@ -31,8 +31,8 @@ CRZWMSInventoryFrontSubDlg::CRZWMSInventoryFrontSubDlg(CWnd* pParentWnd) : CRZTM
 {
     m_tableName = "WMS_FRONT_STOCK";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSFrontStock";
-    m_apiPaths[3] = "/api/insertWMSFrontStock";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSFrontStock";
+    m_apiPaths[kPathImport] = "/api/insertWMSFrontStock";
     m_importKind = "wms_front_stock";
     m_importUITable = "ui_table_wms_front_stock";
     m_pagingMode = 1;

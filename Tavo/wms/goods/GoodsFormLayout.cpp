@@ -1,5 +1,6 @@
 #include "Tavo/wms/goods/GoodsFormLayout.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -17,10 +18,6 @@ constexpr int kTop = 10;
 constexpr int kCaption = 100;
 constexpr int kRowStep = 28;
 constexpr int kHeight = 28;
-constexpr UINT kReadOnly = 0x200;
-constexpr UINT kCodeList = 0x2;
-constexpr UINT kListColumns = 0x40000;
-constexpr UINT kBlankEntry = 0x8;
 
 enum class Width { Full, Half, Third, Quarter, LowerThird, Dimension, Description, Remark, Check };
 enum Mark : unsigned { kPlain = 0, kRequired = 1, kReadOnlyField = 2, kNoColon = 4, kBlankFirst = 8 };
@@ -186,10 +183,10 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
             if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr)
                 item->length = column->length;
             if ((field.marks & kReadOnlyField) != 0)
-                item->fmt |= kReadOnly;
+                item->fmt |= kFmtReadOnly;
             // The four unit combos, the charge type and the reminder start with an empty entry.
             if ((field.marks & kBlankFirst) != 0)
-                item->fmt |= kBlankEntry;
+                item->fmt |= kFmtComboEmptyEntry;
             if (!form->AddChild(item))
                 delete item;
         }
@@ -204,12 +201,12 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
     }
     if (CControlItem* number = form->FindItemSz("number")) {
         if (!newRecord)
-            number->fmt |= kReadOnly;
+            number->fmt |= kFmtReadOnly;
     }
     if (CControlItem* classify = form->FindItemSz("classify_name")) {
         classify->table_code_item_name = "code";
         classify->table_descr_item_name = "name";
-        classify->fmt |= kCodeList | kListColumns;
+        classify->fmt |= kFmtCoded | kFmtColumnList;
         classify->default_value = "name|code";
         (void)dialog.GetOrAddTableContainer(*classify);
         if (HasPermission("item_classify_mg")) {
@@ -227,7 +224,7 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
             if ((field.marks & kRequired) == 0)
                 continue;
             if (CControlItem* item = form->FindItemSz(field.name))
-                SetGoodsCaptionColour(*item, kGoodsRequiredCaption);
+                SetGoodsCaptionColour(*item, kPaletteRequiredCaption);
         }
     }
     if (CControlItem* number = form->FindItemSz("number"))

@@ -52,7 +52,7 @@ CControlItem* PlaceGoodsBarItem(CMyDialog& page, CControlItem& bar, const char* 
         item = bar.AddItem(name, caption, "", "string", kind, length);
         if (item == nullptr)
             return nullptr;
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
     }
     const int y = kGoodsBarTop;
     item->name_rc.SetRect(x, y, x + labelWidth, y + kGoodsBarHeight);
@@ -72,7 +72,7 @@ void PlaceGoodsFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, c
         combo = bar.AddItem(name, caption, "", "bool", "combo", 1);
         if (combo == nullptr)
             return;
-        combo->namealign = 0x20000000;
+        combo->namealign = kAlignRight;
         // Chosen by code, no blank entry before the first.
         combo->fmt = (combo->fmt & ~0x209u) | 0x2;
         for (std::size_t n = 0; n < count; ++n)

@@ -34,35 +34,42 @@ struct StateAction {
 };
 
 constexpr StateAction kStateActions[] = {
-    {CRZWMSGoodsMgSubDlg::kUpper, "is_off", "1", "您确认要【上架】选择的商品吗？", "/api/upperWMSGoods", "wms_goods_upper"},
-    {CRZWMSGoodsMgSubDlg::kOff, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offWMSGoods", "wms_goods_off"},
-    {CRZWMSGoodsMgSubDlg::kHold, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdWMSGoods", "wms_goods_hold"},
+    {kCmdShelve, "is_off", "1", "您确认要【上架】选择的商品吗？", "/api/upperWMSGoods", "wms_goods_upper"},
+    {CRZWMSGoodsMgSubDlg::kOff, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offWMSGoods",
+     "wms_goods_off"},
+    {CRZWMSGoodsMgSubDlg::kHold, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdWMSGoods",
+     "wms_goods_hold"},
     {CRZWMSGoodsMgSubDlg::kRelease, "is_hold", "1", "您确认要【解冻】选择的商品吗？", "/api/releaseWMSGoods",
      "wms_goods_release"},
-    {CRZWMSGoodsMgSubDlg::kDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deleteWMSGoods", "wms_goods_delete"},
+    {kCmdDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deleteWMSGoods", "wms_goods_delete"},
 };
 
 const GoodsToolButton kToolButtons[] = {
-    {CRZWMSGoodsMgSubDlg::kNew, "新建", "wms_goods_new", false},
-    {CRZWMSGoodsMgSubDlg::kUpper, "上架", "wms_goods_upper", false},
+    {kCmdNew, "新建", "wms_goods_new", false},
+    {kCmdShelve, "上架", "wms_goods_upper", false},
     {CRZWMSGoodsMgSubDlg::kOff, "下架", "wms_goods_off", false},
     {CRZWMSGoodsMgSubDlg::kHold, "冻结", "wms_goods_hold", false},
     {CRZWMSGoodsMgSubDlg::kRelease, "解冻", "wms_goods_release", false},
-    {CRZWMSGoodsMgSubDlg::kDelete, "删除", "wms_goods_delete", false},
+    {kCmdDelete, "删除", "wms_goods_delete", false},
     {CRZWMSGoodsMgSubDlg::kClassify, "分类管理", "item_classify_mg", false},
     {CRZWMSGoodsMgSubDlg::kBom, "物料清单", "mes_mbom_mg", false},
-    {CRZWMSGoodsMgSubDlg::kPhotos, "上传照片", "wms_goods_pic", false},
-    {CRZWMSGoodsMgSubDlg::kLabels, "打印标签", nullptr, true},
-    {CRZWMSGoodsMgSubDlg::kRates, "设置费率", "wms_rate_mg", false},
+    {kCmdUploadPictures, "上传照片", "wms_goods_pic", false},
+    {kCmdPrintGoodsLabels, "打印标签", nullptr, true},
+    {kCmdShareFees, "设置费率", "wms_rate_mg", false},
 };
 
 // Rights checked where the command runs, not only where its button is made.
 const CommandRightRule kCommandRights[] = {
-    {{CRZWMSGoodsMgSubDlg::kNew}, {"wms_goods_new"}},       {{CRZWMSGoodsMgSubDlg::kUpper}, {"wms_goods_upper"}},
-    {{CRZWMSGoodsMgSubDlg::kOff}, {"wms_goods_off"}},       {{CRZWMSGoodsMgSubDlg::kHold}, {"wms_goods_hold"}},
-    {{CRZWMSGoodsMgSubDlg::kRelease}, {"wms_goods_release"}}, {{CRZWMSGoodsMgSubDlg::kDelete}, {"wms_goods_delete"}},
-    {{CRZWMSGoodsMgSubDlg::kClassify}, {"item_classify_mg"}}, {{CRZWMSGoodsMgSubDlg::kBom}, {"mes_mbom_mg"}},
-    {{CRZWMSGoodsMgSubDlg::kPhotos}, {"wms_goods_pic"}},     {{CRZWMSGoodsMgSubDlg::kRates}, {"wms_rate_mg"}},
+    {{kCmdNew}, {"wms_goods_new"}},
+    {{kCmdShelve}, {"wms_goods_upper"}},
+    {{CRZWMSGoodsMgSubDlg::kOff}, {"wms_goods_off"}},
+    {{CRZWMSGoodsMgSubDlg::kHold}, {"wms_goods_hold"}},
+    {{CRZWMSGoodsMgSubDlg::kRelease}, {"wms_goods_release"}},
+    {{kCmdDelete}, {"wms_goods_delete"}},
+    {{CRZWMSGoodsMgSubDlg::kClassify}, {"item_classify_mg"}},
+    {{CRZWMSGoodsMgSubDlg::kBom}, {"mes_mbom_mg"}},
+    {{kCmdUploadPictures}, {"wms_goods_pic"}},
+    {{kCmdShareFees}, {"wms_rate_mg"}},
 };
 
 constexpr const char* const kOffEntries[][2] = {{"2", "全部"}, {"0", "上架"}, {"1", "下架"}};
@@ -90,11 +97,11 @@ CRZWMSGoodsMgSubDlg::CRZWMSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
     m_mainListName = kList;
     m_stateField = "is_off";
     m_profileSection = "/wms/goods_mg";
-    m_apiPaths[0] = "/api/queryWMSGoods";
-    m_apiPaths[2] = "/api/insertWMSGoods";
-    m_apiPaths[9] = "/api/deleteWMSGoods";
-    m_apiPaths[3] = "/api/importWMSGoods";
-    m_apiPaths[27] = "/api/queryRZCustomer";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
+    m_apiPaths[kPathInsert] = "/api/insertWMSGoods";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSGoods";
+    m_apiPaths[kPathImport] = "/api/importWMSGoods";
+    m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
     m_attachmentType = "wms_goods";
     m_importKind = "wms_goods";
     m_importUITable = "ui_table_wms_goods";
@@ -197,17 +204,17 @@ int CRZWMSGoodsMgSubDlg::OnCommandId(int code, int id)
     if (!MayRunCommand(kCommandRights, id))
         return 1;
     switch (id) {
-    case kNew:
+    case kCmdNew:
         OpenGoodsEditor(1);
         return 1;
-    case kModify:
+    case kCmdModify:
         OpenGoodsEditor(2);
         return 1;
-    case kUpper:
+    case kCmdShelve:
     case kOff:
     case kHold:
     case kRelease:
-    case kDelete:
+    case kCmdDelete:
         PostStateAction(id);
         return 1;
     case kClassify: {
@@ -222,13 +229,13 @@ int CRZWMSGoodsMgSubDlg::OnCommandId(int code, int id)
     case kBom:
         OpenBillOfMaterials();
         return 1;
-    case kRates:
+    case kCmdShareFees:
         OpenRates();
         return 1;
-    case kLabels:
-        PrintWmsLabels(kLabels);
+    case kCmdPrintGoodsLabels:
+        PrintWmsLabels(kCmdPrintGoodsLabels);
         return 1;
-    case 1557:
+    case kCmdCopyNew:
     case 1806:
         return 1;
     default:
@@ -303,14 +310,14 @@ void CRZWMSGoodsMgSubDlg::UpdateButtons()
     EnableItemById(kHold, held < n ? TRUE : FALSE);
     EnableItemById(kRelease, held > 0 ? TRUE : FALSE);
     EnableItemById(kOff, off < n ? TRUE : FALSE);
-    EnableItemById(kUpper, off > 0 ? TRUE : FALSE);
-    EnableItemById(kDelete, off > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdShelve, off > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, off > 0 ? TRUE : FALSE);
     EnableItemById(kBom, n > 0 ? TRUE : FALSE);
-    EnableItemById(kLabels, n > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdPrintGoodsLabels, n > 0 ? TRUE : FALSE);
     const BOOL hasCurrent = current != nullptr ? TRUE : FALSE;
-    EnableItemById(kRates, hasCurrent);
-    EnableItemById(kModify, hasCurrent);
-    EnableItemById(kPhotos, hasCurrent);
+    EnableItemById(kCmdShareFees, hasCurrent);
+    EnableItemById(kCmdModify, hasCurrent);
+    EnableItemById(kCmdUploadPictures, hasCurrent);
 }
 
 void CRZWMSGoodsMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -12,18 +12,11 @@ class CRZWMSGoodsMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "wms_goods_mg_table";
 
     enum : int {
-        kNew = 1900,
-        kUpper = 1432,
         kOff = 1433,
         kHold = 1340,
         kRelease = 1341,
-        kDelete = 1903,
         kClassify = 1513,
         kBom = 1359,
-        kPhotos = 1346,
-        kLabels = 1350,
-        kRates = 1568,
-        kModify = 1938,
     };
 
     explicit CRZWMSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -23,9 +23,9 @@ CRZWMSItemClassifyDlg::CRZWMSItemClassifyDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
 {
     m_captionText = "新建货品分类";
     m_tableName = "WMS_GOODS_CLASSIFY";
-    m_apiPaths[0] = "/api/queryItemClassify";
-    m_apiPaths[2] = "/api/insertItemClassify";
-    m_apiPaths[4] = "/api/updateItemClassify";
+    m_apiPaths[kPathMainQuery] = "/api/queryItemClassify";
+    m_apiPaths[kPathInsert] = "/api/insertItemClassify";
+    m_apiPaths[kPathUpdate] = "/api/updateItemClassify";
     m_buttonMargin[1] = 20;
     m_buttonMargin[3] = 50;
 }

@@ -23,8 +23,8 @@ CRZWMSItemClassifyMgDlg::CRZWMSItemClassifyMgDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_captionText = "货品分类管理";
     m_tableName = "WMS_GOODS_CLASSIFY";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryItemClassify";
-    m_apiPaths[9] = "/api/deleteItemClassify";
+    m_apiPaths[kPathMainQuery] = "/api/queryItemClassify";
+    m_apiPaths[kPathDelete] = "/api/deleteItemClassify";
     m_buttonMargin[3] = 20;
     m_pagingMode = 0;
     // Any category may be deleted; the service decides about categories still in use.
@@ -63,30 +63,30 @@ void CRZWMSItemClassifyMgDlg::BuildForm()
 
     int x = 140;
     if (HasPermission("item_classify_update") || HasPermission("item_classify_new")) {
-        (void)AddButtonItem("small_button", "添加", kAddCommand, x, kButtonTop, kButtonWidth, kButtonHeight);
+        (void)AddButtonItem("small_button", "添加", kCmdAdd, x, kButtonTop, kButtonWidth, kButtonHeight);
         x = 210;
     }
     if (HasPermission("item_classify_delete")) {
-        (void)AddButtonItem("small_button", "删除", kDeleteCommand, x, kButtonTop, kButtonWidth, kButtonHeight);
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, x, kButtonTop, kButtonWidth, kButtonHeight);
         x += 80;
     }
-    (void)AddButtonItem("small_button", "刷新", kRefreshCommand, x, kButtonTop, kButtonWidth, kButtonHeight);
+    (void)AddButtonItem("small_button", "刷新", kCmdQuery, x, kButtonTop, kButtonWidth, kButtonHeight);
 }
 
 void CRZWMSItemClassifyMgDlg::QueryCategories()
 {
     CAPPParamItem params;
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, m_pageSize, 1);
 }
 
 int CRZWMSItemClassifyMgDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kAddCommand:
+    case kCmdAdd:
         OnAdd(code, id);
         return 1;
-    case kRefreshCommand:
+    case kCmdQuery:
         QueryCategories();
         return 1;
     default:
@@ -111,5 +111,5 @@ void CRZWMSItemClassifyMgDlg::UpdateButtons()
     CRZBaseDlg::UpdateButtons();
     const CMyListCtrl* grid = GetMainListControl();
     const bool chosen = grid != nullptr && (grid->GetCheckedCount() > 0 || GetMainListSelectedRow() >= 0);
-    EnableItemById(kDeleteCommand, chosen ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, chosen ? TRUE : FALSE);
 }

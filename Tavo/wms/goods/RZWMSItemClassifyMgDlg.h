@@ -8,9 +8,6 @@ class CRZWMSItemClassifyMgDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "item_classify_list";
-    static constexpr int kAddCommand = 1912;
-    static constexpr int kDeleteCommand = 1903;
-    static constexpr int kRefreshCommand = 1978;
 
     explicit CRZWMSItemClassifyMgDlg(CWnd* pParentWnd = nullptr);
 

@@ -1,5 +1,6 @@
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
@@ -18,7 +19,6 @@ namespace
 
 constexpr int kClassifyListWidth = 600;
 constexpr int kClassifyListHeight = 500;
-constexpr UINT kReadOnlyFlag = 0x200;
 
 std::string TextOf(const CString& value)
 {
@@ -31,9 +31,9 @@ CWarehouseGoodsInfoDlg::CWarehouseGoodsInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
 {
     m_tableName = "WMS_GOODS";
     m_profileSection = "goods_item_info";
-    m_apiPaths[0] = "/api/queryWMSGoods";
-    m_apiPaths[2] = "/api/insertWMSGoods";
-    m_apiPaths[4] = "/api/updateWMSGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
+    m_apiPaths[kPathInsert] = "/api/insertWMSGoods";
+    m_apiPaths[kPathUpdate] = "/api/updateWMSGoods";
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 10;
     m_buttonMargin[2] = 0;
@@ -130,7 +130,7 @@ int CWarehouseGoodsInfoDlg::OnCommandId(int code, int id)
         (void)OpenDialogModal("CRZWMSItemClassifyMgDlg", args);
         return 1;
     }
-    if (id == kCopyNewCommand) {
+    if (id == kCmdCopyNew) {
         OnCopyNew(code, id);
         return 1;
     }
@@ -243,7 +243,7 @@ void CWarehouseGoodsInfoDlg::ApplyStockMeter()
         required = "volume_unit";
     if (required != nullptr) {
         if (CControlItem* unit = form->FindItemSz(required)) {
-            SetGoodsCaptionColour(*unit, kGoodsRequiredCaption);
+            SetGoodsCaptionColour(*unit, kPaletteRequiredCaption);
             // A piece unit is typed; the weight and volume units show their constant's text.
             SetFormValue("unit", meter == "piece" ? FormValue(required)
                                                   : CString(platform::GbkToUtf8String(unit->GetText().str()).c_str()));
@@ -281,15 +281,15 @@ void CWarehouseGoodsInfoDlg::OnCopyNew(int /*code*/, int /*id*/)
     // The number becomes editable: its window is made again without the read-only style.
     if (CControlItem* number = form->FindItemSz("number")) {
         item_windows::DestroyControls(*number);
-        number->fmt &= ~kReadOnlyFlag;
+        number->fmt &= ~kFmtReadOnly;
         ControlItemContext().CreateControls(*number, *this, 0);
     }
     ShowRecordInForm();
     item_windows::Enable(*form, TRUE);
     --m_changeLock;
     // New mode keeps only 保存 and 退出.
-    ShowItemById(kCopyNewCommand, FALSE);
-    ShowItemById(1938, FALSE);
+    ShowItemById(kCmdCopyNew, FALSE);
+    ShowItemById(kCmdModify, FALSE);
     SetTitleByMode();
     UpdateCaption();
     RecalcLayout();

@@ -16,7 +16,6 @@ class CWarehouseGoodsInfoDlg : public CRZBaseDlg
 {
   public:
     static constexpr int kClassifyCommand = 1513;
-    static constexpr int kCopyNewCommand = 1557;
 
     explicit CWarehouseGoodsInfoDlg(CWnd* pParentWnd = nullptr);
     // The seam's creator: the mode flags, the record id and the preset customer.

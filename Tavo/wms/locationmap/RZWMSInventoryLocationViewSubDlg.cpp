@@ -29,7 +29,7 @@ CRZWMSInventoryLocationViewSubDlg::CRZWMSInventoryLocationViewSubDlg(CWnd* pPare
       m_mapHost(std::make_unique<CRZWMSLocationViewSubDlg>())
 {
     m_tableName = "WMS_GOODS_STOCK";
-    m_apiPaths[27] = "/api/queryRZCustomer";
+    m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
     // The map and the cards show everything at once: no page bar.
     m_pagingMode = 0;
     m_buttonMargin[0] = kSideMargin;

@@ -39,8 +39,8 @@ void CWarehouseGoodsLocationStockListSubDlg::BuildForm()
         item->displayname = field.caption;
         item->db_type = "string";
         item->type = "edit";
-        item->fmt |= 0x200;
-        item->namealign = 0x24000000;
+        item->fmt |= kFmtReadOnly;
+        item->namealign = kAlignMiddle | kAlignRight;
         item->name_font_size = 10;
         item->value_font_size = 11;
         item->name_font_weight = 500;

@@ -76,7 +76,7 @@ CWarehouseLocationViewSubDlg::CWarehouseLocationViewSubDlg(CWnd* pParentWnd)
     : CMyDialog(kScrollViewTemplateId, pParentWnd)
 {
     m_mainListName = kLocationTag;
-    m_apiPaths[0] = "/api/queryWMSLocation";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSLocation";
     // The view asks for every further chunk itself.
     m_pagingMode = 1;
     MakeMapFont(m_cellFont, 12);
@@ -125,7 +125,7 @@ void CWarehouseLocationViewSubDlg::ShowWarehouse(const CString& id)
         CAPPParamItem params;
         params.AddChild("warehouse_id", id.str());
         params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-        (void)SendQuery(m_apiPaths[0], kLocationTag, &params, 0, kChunkRows, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kLocationTag, &params, 0, kChunkRows, 1);
     }
 }
 

@@ -31,17 +31,17 @@ constexpr int kControl = 160;
 constexpr int kListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
 
 const GoodsToolButton kToolButtons[] = {
-    {CRZWMSLocationMgSubDlg::kNew, "新建", "wms_location_new", false},
-    {CRZWMSLocationMgSubDlg::kBatch, "批创建", "wms_location_new", false},
+    {kCmdNew, "新建", "wms_location_new", false},
+    {kCmdBatchCreate, "批创建", "wms_location_new", false},
     {CRZWMSLocationMgSubDlg::kZone, "设置区域", "wms_location_set_zone", false},
     {CRZWMSLocationMgSubDlg::kLane, "设置通道", "wms_location_set_lane", false},
     {CRZWMSLocationMgSubDlg::kHold, "冻结", "wms_location_hold", false},
     {CRZWMSLocationMgSubDlg::kRelease, "解冻", "wms_location_release", false},
-    {CRZWMSLocationMgSubDlg::kModify, "修改", "wms_location_update", false},
-    {CRZWMSLocationMgSubDlg::kDelete, "删除", "wms_location_delete", false},
+    {kCmdModify, "修改", "wms_location_update", false},
+    {kCmdDelete, "删除", "wms_location_delete", false},
 };
 // 打印 stands a little apart and needs no right.
-const GoodsToolButton kPrintButton[] = {{CRZWMSLocationMgSubDlg::kPrint, "打印", nullptr, false}};
+const GoodsToolButton kPrintButton[] = {{kCmdPrint, "打印", nullptr, false}};
 
 struct StateColours {
     const char* state;
@@ -75,9 +75,9 @@ CRZWMSLocationMgSubDlg::CRZWMSLocationMgSubDlg(CWnd* pParentWnd) : CRZMainClient
     m_tableName = "WMS_LOCATION";
     m_mainListName = kList;
     m_stateField = "wms_location_state";
-    m_apiPaths[0] = "/api/queryWMSLocation";
-    m_apiPaths[9] = "/api/deleteWMSLocation";
-    m_apiPaths[3] = "/api/importWMSLocation";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSLocation";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSLocation";
+    m_apiPaths[kPathImport] = "/api/importWMSLocation";
     m_importKind = "wms_location";
     m_importUITable = "ui_table_wms_location";
     m_deleteInvalidOnly = false;
@@ -198,16 +198,16 @@ int CRZWMSLocationMgSubDlg::OnCommandId(int code, int id)
     case kLane:
         SetLaneSelected();
         return 1;
-    case kBatch:
+    case kCmdBatchCreate:
         OpenBatchCreate();
         return 1;
-    case kNew:
+    case kCmdNew:
         OpenLocationEditor(1);
         return 1;
-    case kModify:
+    case kCmdModify:
         OpenLocationEditor(2);
         return 1;
-    case kPrint:
+    case kCmdPrint:
         PrintLabels();
         return 1;
     default:
@@ -390,18 +390,19 @@ void CRZWMSLocationMgSubDlg::UpdateButtons()
 {
     CMyListCtrl* grid = GetMainListControl();
     if (grid == nullptr) {
-        for (int id : {kModify, kNew, kBatch, kDelete, kHold, kRelease, kZone, kLane})
+        for (int id : std::initializer_list<int>{kCmdModify, kCmdNew, kCmdBatchCreate, kCmdDelete, kHold,
+                                                 kRelease, kZone, kLane})
             EnableItemById(id, FALSE);
         return;
     }
     const BOOL current = GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE;
-    EnableItemById(kModify, current);
-    EnableItemById(kDelete, current);
+    EnableItemById(kCmdModify, current);
+    EnableItemById(kCmdDelete, current);
     const std::string warehouse = ChosenWarehouse().str();
     const bool chosen = !warehouse.empty() && warehouse.find_first_not_of("0123456789") == std::string::npos &&
                         warehouse.find_first_not_of('0') != std::string::npos;
-    EnableItemById(kNew, chosen ? TRUE : FALSE);
-    EnableItemById(kBatch, chosen ? TRUE : FALSE);
+    EnableItemById(kCmdNew, chosen ? TRUE : FALSE);
+    EnableItemById(kCmdBatchCreate, chosen ? TRUE : FALSE);
     const std::vector<CRZTable*> rows = ConsideredRows();
     const bool holdable = std::any_of(rows.begin(), rows.end(), [](const CRZTable* row) {
         return StateOf(*row) != "hold" && StateOf(*row) != "reserved";

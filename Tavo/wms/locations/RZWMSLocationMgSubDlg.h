@@ -16,15 +16,10 @@ class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kLabelType = "wms_location_label";
 
     enum : int {
-        kNew = 1900,
-        kBatch = 1545,
         kZone = 1353,
         kLane = 1378,
         kHold = 1340,
         kRelease = 1341,
-        kModify = 1938,
-        kDelete = 1903,
-        kPrint = 1902,
     };
 
     explicit CRZWMSLocationMgSubDlg(CWnd* pParentWnd = nullptr);

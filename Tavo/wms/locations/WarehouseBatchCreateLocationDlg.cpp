@@ -18,7 +18,6 @@ namespace
 constexpr int kRowHeight = 40;
 constexpr int kLeft = 10;
 constexpr int kCaption = 70;
-constexpr UINT kCodeList = 0x2;
 
 struct PartLine {
     const char* count;
@@ -46,7 +45,7 @@ CWarehouseBatchCreateLocationDlg::CWarehouseBatchCreateLocationDlg(CWnd* pParent
 {
     m_captionText = "批创建库位";
     m_tableName = kTable;
-    m_apiPaths[2] = "/api/insertWMSLocation";
+    m_apiPaths[kPathInsert] = "/api/insertWMSLocation";
     m_editNew = 1;
     m_buttonMargin[1] = 20;
     m_buttonMargin[3] = 50;
@@ -76,7 +75,7 @@ void CWarehouseBatchCreateLocationDlg::AddCodeTypeOptions(CControlItem& combo)
 {
     if (!combo.GetChildren().empty())
         return;
-    combo.fmt |= kCodeList;
+    combo.fmt |= kFmtCoded;
     (void)combo.AddItem("digit", "数字", "digit", nullptr, nullptr, 0);
     (void)combo.AddItem("alpha", "字母", "alpha", nullptr, nullptr, 0);
     combo.value = "digit";
@@ -135,7 +134,7 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
     y += 2 * kRowHeight;
     if (CControlItem* rule = place("code_rule", "编码规则:", "combo", "string", 32, kLeft, y, 2 * W)) {
         if (rule->GetChildren().empty()) {
-            rule->fmt |= kCodeList | 0x8;
+            rule->fmt |= kFmtCoded | 0x8;
             for (const std::string& name : LocationRules()) {
                 const std::string caption = platform::Utf8ToGbkString(LocationRuleCaption(name));
                 (void)rule->AddItem(name.c_str(), caption.c_str(), name.c_str(), nullptr, nullptr, 0);
@@ -143,7 +142,7 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
         }
     }
     if (CControlItem* format = place("code_format", "库位格式:", "combo", "string", 32, kLeft + kCaption + 2 * W, y, 2 * W))
-        format->fmt |= kCodeList | 0x8;
+        format->fmt |= kFmtCoded | 0x8;
     if (made) {
         StyleFormItems(form);
         AdoptChildren(form);
@@ -182,9 +181,9 @@ void CWarehouseBatchCreateLocationDlg::FillFormats()
 
 int CWarehouseBatchCreateLocationDlg::OnCommandId(int code, int id)
 {
-    if (id == 1901) {
+    if (id == kCmdSave) {
         GenerateLocations();
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
         return 1;
     }
     return CRZBaseDlg::OnCommandId(code, id);
@@ -235,7 +234,7 @@ void CWarehouseBatchCreateLocationDlg::GenerateLocations()
         item->AddChild("z", std::to_string(location.z), "int");
         item->AddChild("code", location.code, "string");
     }
-    (void)PostSave(m_apiPaths[2], kTable, &request, 0);
+    (void)PostSave(m_apiPaths[kPathInsert], kTable, &request, 0);
     if (outcome.cut) {
         CString text;
         text.Format("一次最多创建%lld个库位：本次创建了前%d排共%d个库位，其余各排没有创建。", kLocationsPerRequest,

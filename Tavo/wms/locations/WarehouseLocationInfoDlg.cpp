@@ -1,5 +1,6 @@
 #include "Tavo/wms/locations/WarehouseLocationInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -18,8 +19,6 @@ namespace
 
 constexpr int kCaption = 80;
 constexpr int kRowHeight = 32;
-constexpr UINT kReadOnly = 0x200;
-constexpr COLORREF kRequiredCaption = RGB(255, 0, 0);
 
 struct LocationField {
     const char* name;
@@ -50,9 +49,9 @@ CWarehouseLocationInfoDlg::CWarehouseLocationInfoDlg(CWnd* pParentWnd) : CRZBase
 {
     m_tableName = "WMS_LOCATION";
     m_profileSection = "zone_info";
-    m_apiPaths[0] = "/api/queryWMSLocation";
-    m_apiPaths[2] = "/api/insertWMSLocation";
-    m_apiPaths[4] = "/api/updateWMSLocation";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSLocation";
+    m_apiPaths[kPathInsert] = "/api/insertWMSLocation";
+    m_apiPaths[kPathUpdate] = "/api/updateWMSLocation";
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 30;
     m_buttonMargin[3] = 50;
@@ -110,11 +109,11 @@ void CWarehouseLocationInfoDlg::BuildForm()
     if (CControlItem* warehouse = form->FindItemSz("warehouse_name")) {
         warehouse->displayname = "所属仓库:";
         warehouse->db_type = "string";
-        warehouse->fmt |= kReadOnly;
+        warehouse->fmt |= kFmtReadOnly;
         warehouse->value = SessionWarehouseName(m_record.GetValue("warehouse_id"));
     }
     if (CControlItem* code = form->FindItemSz("code"); code != nullptr && !m_editNew)
-        code->fmt |= kReadOnly;
+        code->fmt |= kFmtReadOnly;
     for (const char* list : {"zone", "lane"}) {
         if (CControlItem* combo = form->FindItemSz(list)) {
             combo->table_name.Empty();
@@ -127,8 +126,8 @@ void CWarehouseLocationInfoDlg::BuildForm()
     AdoptChildren(form);
     for (const char* required : {"warehouse_name", "code"}) {
         if (CControlItem* item = form->FindItemSz(required)) {
-            item->text_color = kRequiredCaption;
-            item->value_color = kRequiredCaption;
+            item->text_color = kPaletteRequiredCaption;
+            item->value_color = kPaletteRequiredCaption;
         }
     }
     AddEditExitButtons(true, false);
@@ -147,7 +146,7 @@ BOOL CWarehouseLocationInfoDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("id", id.str());
         params.AddChild("department_id", department.str());
-        (void)SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, 1);
     }
     if (!m_editNew && !m_editModify) {
         if (CControlItem* form = FindItem(m_tableName))
@@ -158,7 +157,7 @@ BOOL CWarehouseLocationInfoDlg::OnInitDialog()
         params.AddChild("department_id", department.str());
         params.AddChild("warehouse_id", m_record.GetValue("warehouse_id").str());
         params.AddChild("locator_type", kind);
-        (void)SendQuery(m_apiPaths[0], kind, &params, 0, 500, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kind, &params, 0, 500, 1);
     }
     ResetItemStates();
     UpdateButtons();
@@ -169,8 +168,8 @@ void CWarehouseLocationInfoDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     const bool viewing = !m_editNew && !m_editModify;
-    EnableItemById(1938, viewing && HasPermission("wms_location_update") ? TRUE : FALSE);
-    EnableItemById(1901, m_pendingChanges > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdModify, viewing && HasPermission("wms_location_update") ? TRUE : FALSE);
+    EnableItemById(kCmdSave, m_pendingChanges > 0 ? TRUE : FALSE);
 }
 
 void CWarehouseLocationInfoDlg::OnModify(int code, int id)

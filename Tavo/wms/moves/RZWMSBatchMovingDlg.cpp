@@ -33,10 +33,8 @@ namespace
 
 constexpr const char* kBatchUITable = "ui_table_wms_moving_list";
 constexpr UINT_PTR kBatchLookupTimer = 10;
-constexpr UINT kBatchShownOnly = 0x1200;
-constexpr UINT kBatchFramed = 0x1000;
+constexpr UINT kBatchShownOnly = kFmtReadOnly | kFmtFramed;
 constexpr UINT kBatchOwnColumns = 0x100;
-constexpr UINT kBatchEmptyFirstEntry = 0x8;
 
 const char kBatchOverStockNotice[] = "移库总数量已经超出库位库存数量!";
 
@@ -119,7 +117,7 @@ void CRZWMSBatchMovingDlg::BuildForm()
     auto* time = new CControlItem;
     time->name = "op_time";
     (void)ApplyColumnDef(time, table, "datetime", M, 10, 80, 210, 28, true);
-    time->fmt |= kBatchFramed;
+    time->fmt |= kFmtFramed;
     time->value = NowText();
     auto* warehouse = new CControlItem;
     warehouse->name = "warehouse_name";
@@ -129,7 +127,7 @@ void CRZWMSBatchMovingDlg::BuildForm()
     auto* customer = new CControlItem;
     customer->name = "customer_name";
     (void)ApplyColumnDef(customer, table, "combo", M + 580, 10, 80, 280, 28, true);
-    customer->fmt |= kBatchFramed | kBatchEmptyFirstEntry;
+    customer->fmt |= kFmtFramed | kFmtComboEmptyEntry;
     customer->table_descr_item_name = "name";
     CControlItem* notice = MakeNoticeItem(CRect(M, 42, W - M, 74));
     auto* location = new CControlItem;
@@ -137,7 +135,7 @@ void CRZWMSBatchMovingDlg::BuildForm()
     location->displayname = "库位:";
     location->type = "combo";
     location->db_type = "string";
-    location->fmt |= kBatchFramed;
+    location->fmt |= kFmtFramed;
     // The search answers with "code": the entries show it.
     location->table_descr_item_name = "code";
     location->name_rc.SetRect(M + 444, 70, M + 504, 102);
@@ -147,12 +145,12 @@ void CRZWMSBatchMovingDlg::BuildForm()
             delete item;
     }
     StyleFormItems(form);
-    notice->fmt &= ~kBatchFramed;
+    notice->fmt &= ~kFmtFramed;
     AddItem(form);
 
-    (void)AddButtonItem("css", "添加", kAdd, M + 10, 74, 60, 22);
-    (void)AddButtonItem("delete_button", "复制添加", kCopyAdd, M + 88, 74, 70, 22);
-    (void)AddButtonItem("delete_button", "删除行", kDeleteLine, M + 166, 74, 70, 22);
+    (void)AddButtonItem("css", "添加", kCmdAdd, M + 10, 74, 60, 22);
+    (void)AddButtonItem("delete_button", "复制添加", kCmdCopyNew, M + 88, 74, 70, 22);
+    (void)AddButtonItem("delete_button", "删除行", kCmdDeleteRow, M + 166, 74, 70, 22);
     (void)AddButtonItem("set_location", "设置库位", kSetLocation, M + 672, 74, 70, 22);
 
     auto* list = new CControlItem;
@@ -164,7 +162,7 @@ void CRZWMSBatchMovingDlg::BuildForm()
     list->displayname = "移入信息:";
     list->grid_color = RGB(230, 230, 230);
     list->fmt |= kBatchOwnColumns;
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     // The caption stands in the button row, right of 设置库位.
     list->name_rc.SetRect(M + 760, 74, M + 880, 96);
     list->value_rc.SetRect(M, 106, W - M, H - 50 - 30);
@@ -218,7 +216,7 @@ void CRZWMSBatchMovingDlg::UpdateButtons()
     CStockMoveDlgBase::UpdateButtons();
     // One dialog sends one move: nothing more is added to the lines it sent.
     if (m_posted) {
-        for (const int id : {kAdd, kCopyAdd, kDeleteLine, kSetLocation})
+        for (const int id : {kCmdAdd, kCmdCopyNew, kCmdDeleteRow, kSetLocation})
             EnableItemById(id, FALSE);
     }
 }
@@ -226,16 +224,16 @@ void CRZWMSBatchMovingDlg::UpdateButtons()
 int CRZWMSBatchMovingDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kAdd:
+    case kCmdAdd:
         if (!m_posted)
             AddStockRows();
         return 1;
-    case kCopyAdd:
+    case kCmdCopyNew:
         if (!m_posted)
             CopyCurrentRow();
         return 1;
-    case kDeleteLine:
-    case kDelete:
+    case kCmdDeleteRow:
+    case kCmdDelete:
         if (!m_posted)
             DeleteCurrentRow();
         return 1;

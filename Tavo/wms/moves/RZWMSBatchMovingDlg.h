@@ -13,10 +13,6 @@ class CRZWMSBatchMovingDlg : public CStockMoveDlgBase
 {
   public:
     static constexpr const char* kLocationField = "warehouse_location_code";
-    static constexpr int kAdd = 1912;
-    static constexpr int kCopyAdd = 1557;
-    static constexpr int kDeleteLine = 1449;
-    static constexpr int kDelete = 1903;
     static constexpr int kSetLocation = 1460;
 
     explicit CRZWMSBatchMovingDlg(CWnd* pParentWnd);

@@ -31,8 +31,7 @@ constexpr int kMoveRow = 32;
 constexpr int kMoveBox = 28;
 constexpr int kMoveCaption = 80;
 // Read-only for good, framed.
-constexpr UINT kShownOnly = 0x1200;
-constexpr UINT kFramed = 0x1000;
+constexpr UINT kShownOnly = kFmtReadOnly | kFmtFramed;
 constexpr COLORREF kNoticeRed = RGB(255, 0, 0);
 
 const char kOverStockNotice[] = "移库总数量已经超出库位库存数量!";
@@ -120,7 +119,7 @@ void CRZWMSMovingDlg::BuildForm()
             } else {
                 x = ApplyColumnDef(item, table, date ? "datetime" : "edit", x, y, kMoveCaption, V, kMoveBox, true);
             }
-            item->fmt |= date ? kFramed : kShownOnly;
+            item->fmt |= date ? kFmtFramed : kShownOnly;
             if (std::string(name) == "stock")
                 item->text_color = kNoticeRed;
             if (!form->AddChild(item))
@@ -134,7 +133,7 @@ void CRZWMSMovingDlg::BuildForm()
     y += kMoveRow;
     StyleFormItems(form);
     // A line of text, not a box: empty until the lines exceed the stock.
-    notice->fmt &= ~kFramed;
+    notice->fmt &= ~kFmtFramed;
     AddItem(form);
 
     const int K = (W - 2 * M - 30) / (multi ? 9 : 7);
@@ -146,7 +145,7 @@ void CRZWMSMovingDlg::BuildForm()
     list->ui_table = kMoveUITable;
     list->displayname = "移入信息:";
     list->grid_color = RGB(230, 230, 230);
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     list->name_rc.SetRect(M, y, M + 120, y + 20);
     list->value_rc.SetRect(M, y + 20, W - M, H - 50 - 30);
     const auto column = [&](const char* name, const char* caption, const char* kind, const char* editor, int length,

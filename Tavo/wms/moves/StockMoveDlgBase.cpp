@@ -13,7 +13,7 @@ CStockMoveDlgBase::CStockMoveDlgBase(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_captionText = "移库";
     m_tableName = "WMS_MOVING_LIST";
     m_mainListName = kMoveList;
-    m_apiPaths[2] = kMovePath;
+    m_apiPaths[kPathInsert] = kMovePath;
     m_buttonMargin[3] = 50;
     m_buttonMargin[2] = 0;
 }
@@ -40,7 +40,7 @@ void CStockMoveDlgBase::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (m_posted)
-        EnableItemById(kSaveButton, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }
 
 void CStockMoveDlgBase::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)
@@ -105,7 +105,7 @@ CMyListCtrl* CStockMoveDlgBase::BeginSave()
     CMyListCtrl* grid = MoveGrid();
     if (grid == nullptr || grid->GetSafeHwnd() == nullptr)
         return nullptr;
-    EnableItemById(kSaveButton, FALSE);
+    EnableItemById(kCmdSave, FALSE);
     return m_posted ? nullptr : grid;
 }
 

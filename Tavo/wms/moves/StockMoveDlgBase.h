@@ -13,7 +13,6 @@ class CStockMoveDlgBase : public CRZBaseDlg
     static constexpr const char* kLocationHolder = "location_holder";
     static constexpr const char* kMovePath = "/api/moveWarehouse";
     static constexpr const char* kLocationPath = "/api/searchWMSLocation";
-    static constexpr int kSaveButton = 1901;
 
     explicit CStockMoveDlgBase(CWnd* pParentWnd);
     ~CStockMoveDlgBase() override;

@@ -15,7 +15,7 @@ namespace
 
 constexpr CWmsTaskListSubDlg::TaskButton kMovingDetailButtons[] = {
     {1658, "取消上架", "wms_moving_unputaway", 0},
-    {1903, "删除", "wms_moving_detail_delete", 0},
+    {kCmdDelete, "删除", "wms_moving_detail_delete", 0},
 };
 
 // The query field is the task-number column the lines carry, so that it has a caption and the
@@ -47,8 +47,8 @@ CRZWMSMovingTaskDetailSubDlg::CRZWMSMovingTaskDetailSubDlg(CWnd* pParentWnd) : C
     m_tableName = "WMS_MOVING_TASK_DETAIL";
     m_mainListName = kList;
     m_stateField = "moving_status";
-    m_apiPaths[0] = "/api/queryWMSMovingTaskDetail";
-    m_apiPaths[9] = "/api/deleteWMSMovingTaskDetail";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSMovingTaskDetail";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSMovingTaskDetail";
     m_deletePath = "/api/deleteWMSMovingTaskDetail";
 }
 
@@ -101,7 +101,7 @@ void CRZWMSMovingTaskDetailSubDlg::UpdateButtons()
     int zero = 0;
     int other = 0;
     ForEachActingRecord([&](const CRZTable& record) { (PutawayQuantity(record) == 0 ? zero : other) += 1; });
-    EnableItemById(1903, zero > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, zero > 0 ? TRUE : FALSE);
     EnableItemById(1658, other > 0 ? TRUE : FALSE);
 }
 

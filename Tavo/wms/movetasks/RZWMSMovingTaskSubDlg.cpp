@@ -12,20 +12,27 @@ namespace
 {
 
 constexpr CWmsTaskListSubDlg::TaskButton kMovingTaskButtons[] = {
-    {1900, "新建", "wms_moving_new", 0},        {1903, "删除", "wms_moving_delete", 0},
-    {1538, "取消拣货", "wms_moving_unpick", 70}, {1357, "完成", "wms_moving_done", 70},
-    {1358, "取消完成", "wms_moving_undone", 70}, {1455, "关闭", "wms_moving_close", 0},
-    {1506, "取消关闭", "wms_moving_unclose", 70},
+    {kCmdNew, "新建", "wms_moving_new", 0},
+    {kCmdDelete, "删除", "wms_moving_delete", 0},
+    {kCmdCancelPicking, "取消拣货", "wms_moving_unpick", 70},
+    {kCmdDone, "完成", "wms_moving_done", 70},
+    {kCmdUndone, "取消完成", "wms_moving_undone", 70},
+    {kCmdClose, "关闭", "wms_moving_close", 0},
+    {kCmdUnclose, "取消关闭", "wms_moving_unclose", 70},
 };
 
 // The questions name the action; the count comes only on the detail tab.
 constexpr CWmsTaskListSubDlg::TaskCommand kMovingTaskCommands[] = {
-    {1455, "wms_moving_close", "DN", "/api/closeWMSMovingTask", "您确认要对所选中的移库任务做关闭操作吗？"},
-    {1506, "wms_moving_unclose", "CS", "/api/uncloseWMSMovingTask", "您确认要对所选中的移库任务做取消关闭操作吗？"},
-    {1357, "wms_moving_done", "PK", "/api/doneWMSMovingTask", "您确认要对所选中的移库任务做完成操作吗？"},
-    {1358, "wms_moving_undone", "DN", "/api/undoneWMSMovingTask", "您确认要对所选中的移库任务做取消完成操作吗？"},
-    {1538, "wms_moving_unpick", "PK", "/api/unpickWMSMovingTask", "您确认要对所选中的移库任务做取消拣货操作吗？"},
-    {1903, "wms_moving_delete", "WT", "/api/deleteWMSMovingTask", "您确认要删除所选中的移库任务吗？"},
+    {kCmdClose, "wms_moving_close", "DN", "/api/closeWMSMovingTask",
+     "您确认要对所选中的移库任务做关闭操作吗？"},
+    {kCmdUnclose, "wms_moving_unclose", "CS", "/api/uncloseWMSMovingTask",
+     "您确认要对所选中的移库任务做取消关闭操作吗？"},
+    {kCmdDone, "wms_moving_done", "PK", "/api/doneWMSMovingTask", "您确认要对所选中的移库任务做完成操作吗？"},
+    {kCmdUndone, "wms_moving_undone", "DN", "/api/undoneWMSMovingTask",
+     "您确认要对所选中的移库任务做取消完成操作吗？"},
+    {kCmdCancelPicking, "wms_moving_unpick", "PK", "/api/unpickWMSMovingTask",
+     "您确认要对所选中的移库任务做取消拣货操作吗？"},
+    {kCmdDelete, "wms_moving_delete", "WT", "/api/deleteWMSMovingTask", "您确认要删除所选中的移库任务吗？"},
 };
 
 const CWmsTaskListSubDlg::TaskBarShape kMovingTaskBar = {
@@ -38,12 +45,12 @@ CRZWMSMovingTaskSubDlg::CRZWMSMovingTaskSubDlg(CWnd* pParentWnd) : CWmsTaskListS
     m_tableName = "WMS_MOVING_TASK";
     m_mainListName = kList;
     m_stateField = "moving_status";
-    m_apiPaths[0] = "/api/queryWMSMovingTask";
-    m_apiPaths[9] = "/api/deleteWMSMovingTask";
-    m_apiPaths[12] = "/api/doneWMSMovingTask";
-    m_apiPaths[13] = "/api/undoneWMSMovingTask";
-    m_apiPaths[21] = "/api/closeWMSMovingTask";
-    m_apiPaths[22] = "/api/uncloseWMSMovingTask";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSMovingTask";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSMovingTask";
+    m_apiPaths[kPathDone] = "/api/doneWMSMovingTask";
+    m_apiPaths[kPathUndone] = "/api/undoneWMSMovingTask";
+    m_apiPaths[kPathClose] = "/api/closeWMSMovingTask";
+    m_apiPaths[kPathUnclose] = "/api/uncloseWMSMovingTask";
     m_deletePath = "/api/deleteWMSMovingTask";
 }
 
@@ -61,7 +68,7 @@ void CRZWMSMovingTaskSubDlg::OnLayout()
 
 int CRZWMSMovingTaskSubDlg::OnCommandId(int code, int id)
 {
-    if (id != 1903) {
+    if (id != kCmdDelete) {
         if (const TaskCommand* command = FindCommand(kMovingTaskCommands, std::size(kMovingTaskCommands), id)) {
             RunAskFirst(*command, "moving_status");
             return 1;
@@ -79,12 +86,12 @@ void CRZWMSMovingTaskSubDlg::UpdateButtons()
 {
     std::map<std::string, int> counts;
     ForEachActingRecord([&](const CRZTable& record) { ++counts[record.GetValue("moving_status").str()]; });
-    EnableItemById(1538, counts["PK"] > 0 ? TRUE : FALSE);
-    EnableItemById(1357, counts["PK"] > 0 ? TRUE : FALSE);
-    EnableItemById(1903, counts["WT"] > 0 ? TRUE : FALSE);
-    EnableItemById(1358, counts["DN"] > 0 ? TRUE : FALSE);
-    EnableItemById(1455, counts["DN"] > 0 ? TRUE : FALSE);
-    EnableItemById(1506, counts["CS"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdCancelPicking, counts["PK"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDone, counts["PK"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, counts["WT"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdUndone, counts["DN"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdClose, counts["DN"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdUnclose, counts["CS"] > 0 ? TRUE : FALSE);
 }
 
 void CRZWMSMovingTaskSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

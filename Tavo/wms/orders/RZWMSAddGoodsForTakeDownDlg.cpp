@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/orders/RZWMSAddGoodsForTakeDownDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -21,12 +22,11 @@ namespace
 
 constexpr const char* kTakeDownList = "select_wms_goods_for_take";
 constexpr const char* kTakeDownGroup = "OUT_CONDITION";
-constexpr COLORREF kChosenRowColour = RGB(192, 255, 192);
 constexpr COLORREF kChosenTextColour = RGB(10, 10, 10);
 constexpr COLORREF kOverStockColour = RGB(240, 16, 16);
 constexpr int kTakeDownDecimals = 6;
 // Display edits: the framed look and read-only.
-constexpr UINT kDisplayEdit = 0x1200;
+constexpr UINT kDisplayEdit = kFmtReadOnly | kFmtFramed;
 
 INT64 ReadSix(const CString& text)
 {
@@ -43,7 +43,7 @@ CControlItem* AddDisplayEdit(CControlItem& parent, const char* name, const char*
 {
     CControlItem* item = parent.AddItem(name, caption, "", valueKind, "edit", 0);
     item->fmt |= kDisplayEdit;
-    item->namealign = 0x20000000;
+    item->namealign = kAlignRight;
     item->name_rc = captionRect;
     item->value_rc = valueRect;
     return item;
@@ -56,7 +56,7 @@ CRZWMSAddGoodsForTakeDownDlg::CRZWMSAddGoodsForTakeDownDlg(CWnd* pParentWnd) : C
     m_captionText = "选择下架商品和数量";
     m_tableName = "WMS_GOODS_STOCK";
     m_mainListName = kTakeDownList;
-    m_apiPaths[0] = "/api/queryWMSLocationStock";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSLocationStock";
     m_buttonMargin[3] = 50;
     m_pagingMode = 0;
     m_autoLoadLimit = 3000;
@@ -83,7 +83,7 @@ void CRZWMSAddGoodsForTakeDownDlg::BuildLayout()
     customer->db_type = "string";
     customer->length = 64;
     customer->fmt |= kDisplayEdit;
-    customer->namealign = 0x20000000;
+    customer->namealign = kAlignRight;
     customer->name_rc.SetRect(L, T, L + 70, T + 36);
     customer->value_rc.SetRect(L + 70, T, L + 370, T + 36);
     AddItem(customer);
@@ -115,12 +115,12 @@ void CRZWMSAddGoodsForTakeDownDlg::BuildLayout()
     CControlItem* showPicked = AddCheckBox("show_pickup", "显示已选", L, T + 44, 86, 22);
     showPicked->db_type = "bool";
     showPicked->default_value = "0";
-    showPicked->fmt |= 0x80;
+    showPicked->fmt |= kFmtTransparent;
     CControlItem* fifo = group->AddItem("fifo", "先进先出", "", "bool", "checkbox", 0);
     fifo->name_rc.SetRect(L + 86, T + 44, L + 172, T + 66);
     fifo->value_rc = fifo->name_rc;
     fifo->default_value = DialogEnvironment().GetWmsEditorOptions().fifo ? "1" : "0";
-    fifo->fmt |= 0x82;
+    fifo->fmt |= kFmtCoded | kFmtTransparent;
     AddDisplayEdit(*group, "number", "商品编码:", "string", CRect(L + 172, T + 38, L + 238, T + 62),
                    CRect(L + 238, T + 38, L + 358, T + 62))
         ->default_value = goodsNumber;
@@ -218,7 +218,7 @@ BOOL CRZWMSAddGoodsForTakeDownDlg::OnInitDialog()
         params.AddChild("batch", batch.str());
     params.AddChild("department_id", m_record.GetValue("department_id").str());
     m_loading = true;
-    (void)SendQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
     return FALSE;
 }
 
@@ -255,7 +255,7 @@ void CRZWMSAddGoodsForTakeDownDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTa
     } else if (quantity <= 0) {
         PaintRowState(grid, rowId, record);
     } else {
-        grid->SetRowBkColor(rowId, kChosenRowColour);
+        grid->SetRowBkColor(rowId, kPaletteCheckedRow);
         grid->SetRowTextColor(rowId, kChosenTextColour);
     }
 }
@@ -300,7 +300,7 @@ void CRZWMSAddGoodsForTakeDownDlg::OnItemModified(int code, int id)
     if (item && item->name == "show_pickup") {
         if (CMyListCtrl* grid = GetMainListControl()) {
             grid->ClearFilters();
-            grid->SetRowFilter(item->GetValue() == "1" ? kChosenRowColour : 0);
+            grid->SetRowFilter(item->GetValue() == "1" ? kPaletteCheckedRow : 0);
         }
         return;
     }

@@ -119,7 +119,7 @@ CRZWMSOrderListSubDlg* CRZWMSOrderDlg::AddSubPage(PageSlot slot, const char* cla
 {
     if (!HasDialogCreator(className)) {
         // The page comes with its subsystem; until then the order shows without it.
-        theLog.Write(4, "%s,%d\n no page class %s", "RZWMSOrderDlg", __LINE__, className);
+        theLog.Write(kLogDebug, "%s,%d\n no page class %s", "RZWMSOrderDlg", __LINE__, className);
         return nullptr;
     }
     std::unique_ptr<CMyDialog> made = CreateDialogByName(className, {});
@@ -307,8 +307,8 @@ void CRZWMSOrderDlg::UpdateButtons()
 
 void CRZWMSOrderDlg::OnModify(int /*code*/, int /*id*/)
 {
-    EnableItemById(1938, FALSE);
-    EnableItemById(1901, TRUE);
+    EnableItemById(kCmdModify, FALSE);
+    EnableItemById(kCmdSave, TRUE);
     // Invalid is not looked at here: an invalidated order stays as its state leaves it.
     const CString state = m_record.GetValue("is_invalid") == "1"    ? CString("invalid")
                           : m_record.GetValue("is_verified") == "1" ? CString("verified")

@@ -17,31 +17,31 @@
 int CRZWMSOrderDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1357:
+    case kCmdDone:
         PostDone(true);
         return 1;
-    case 1358:
+    case kCmdUndone:
         PostDone(false);
         return 1;
-    case 1552:
+    case kCmdStockIn:
         StockIn();
         return 1;
-    case 1553:
+    case kCmdStockOut:
         StockOut();
         return 1;
-    case 1609:
+    case kCmdChangeStockInTime:
         ModifyInTime();
         return 1;
-    case 1912:
+    case kCmdAdd:
         AddGoodsFromPicker();
         return 1;
-    case 1372:
+    case kCmdPrintDeliveryNote:
     case 1373:
-    case 1902:
-    case 1970:
+    case kCmdPrint:
+    case kCmdPrintWaybill:
         PrintNote(id);
         return 1;
-    case 1936:
+    case kCmdExit:
         // Closing asks nothing, whatever is unsaved.
         PostMessage(WM_CLOSE);
         return 1;
@@ -94,7 +94,7 @@ void CRZWMSOrderDlg::PostDone(bool done)
         return;
     if (AskYesNo(done ? "您是否确认要进行【完成】操作？" : "您是否确认要进行【取消完成】操作？") != 1)
         return;
-    PostOrderAction(m_apiPaths[done ? 12 : 13].str().c_str(), {{"id", id}});
+    PostOrderAction(m_apiPaths[done ? kPathDone : kPathUndone].str().c_str(), {{"id", id}});
 }
 
 void CRZWMSOrderDlg::StockIn()

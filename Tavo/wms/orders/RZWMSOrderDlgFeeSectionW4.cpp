@@ -100,8 +100,8 @@ int CRZWMSOrderDlg::BuildFeeSectionW4(CControlItem* form, const UITableDef* uiTa
                         (name == "settlement_type" ? kSettlementEntries : 0);
         if (nextId + ids - 1 > kLastFeeFieldId) {
             if (!measureOnly)
-                theLog.Write(1, "%s,%d\n fee lines of %s stop before %s: no edit id left", "Tavo", __LINE__,
-                             m_tableName.GetString(), name.c_str());
+                theLog.Write(kLogError, "%s,%d\n fee lines of %s stop before %s: no edit id left", "Tavo",
+                             __LINE__, m_tableName.GetString(), name.c_str());
             full = true;
             return nullptr;
         }
@@ -111,7 +111,7 @@ int CRZWMSOrderDlg::BuildFeeSectionW4(CControlItem* form, const UITableDef* uiTa
         if (!measureOnly) {
             item = form->AddItem(name.c_str(), "", "", "", kind, 0);
             (void)ApplyColumnDef(item, uiTable, kind, x, y, captionWidth, valueWidth, rowHeight, true);
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
         }
         nextPlace();
         return item;

@@ -54,7 +54,7 @@ Engine RunEngine(const CAPPParamItem* rate, INT64 quantity, CAPPParamItem& resul
     if (code == FEE_OUT_OF_RANGE)
         return Engine::Overflow;
     // The fee stays 0; a rate that cannot be priced is worth a line in the log.
-    theLog.Write(2, "%s,%d\nrate line %s not priced (%d): %s", "RZWMSOrderDlgFees", __LINE__,
+    theLog.Write(kLogWarning, "%s,%d\nrate line %s not priced (%d): %s", "RZWMSOrderDlgFees", __LINE__,
                  GetParamValue(rate, "id").c_str(), code, message.c_str());
     return Engine::Failed;
 }

@@ -1,6 +1,7 @@
 // The choice of the warehouse order editors' form, and their layout w1: the compact header form without any fee field, the
 // handling fees kept on the form as hidden items, the place of the grid sheet and the button row.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 #include "Tavo/wms/orders/WmsFormRows.h"
@@ -18,7 +19,6 @@
 namespace
 {
 
-constexpr COLORREF kRequired = RGB(255, 0, 0);
 constexpr COLORREF kFlowRed = RGB(254, 10, 10);
 constexpr COLORREF kTotalRed = RGB(250, 0, 0);
 constexpr UINT kPickOnly = kReadOnly;
@@ -40,7 +40,7 @@ constexpr InField kW1InRow3[] = {{"box_type", "combo", kEmptyFirst},
 constexpr InField kW1InRow4[] = {{"pallet_quantity", "edit"},
                                  {"consignee_name", "edit", 0, 0, kNoColour, false, 2},
                                  {"consignee_address", "edit", 0, 0, kNoColour, false, 2}};
-constexpr InField kW1InRow5[] = {{"customer_name", "edit", kReadOnly, 0, kRequired},
+constexpr InField kW1InRow5[] = {{"customer_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
                                  {"customer_code", "edit", kReadOnly},
                                  {"remark", "edit", 0, 0, kNoColour, true},
                                  {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kFlowRed},
@@ -49,14 +49,15 @@ constexpr InField kW1InRow5[] = {{"customer_name", "edit", kReadOnly, 0, kRequir
 constexpr InField kW1OutRow2[] = {{"making_time", "date"},
                                   {"p_op_time", "datetime"},
                                   {"op_time", "edit", kReadOnly},
-                                  {"warehouse_name", "edit", kReadOnly, 0, kRequired},
+                                  {"warehouse_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
                                   {"delivery_type", "combo", kPickOnly | kCodeValue}};
 // The customer keeps one column, so that the executor still fits the row's five.
-constexpr InField kW1OutRow3[] = {{"customer_name", "edit", kReadOnly, 0, kRequired},
-                                  {"customer_code", "edit", kReadOnly},
-                                  {"wms_type", "combo", kPickOnly},
-                                  {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kNoColour, false, 1, true},
-                                  {"keeper_name", "combo"}};
+constexpr InField kW1OutRow3[] = {
+    {"customer_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
+    {"customer_code", "edit", kReadOnly},
+    {"wms_type", "combo", kPickOnly},
+    {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kNoColour, false, 1, true},
+    {"keeper_name", "combo"}};
 constexpr InField kW1OutRow4[] = {{"remark", "edit"}, {"pallet_quantity", "edit"}, {"gross", "edit"}};
 
 // The hidden fee items, in order; the second value marks those held to 12 characters.
@@ -80,7 +81,7 @@ void SetKeeperLookup(CControlItem& form)
 {
     if (CControlItem* keeper = form.FindItemSz("keeper_name")) {
         keeper->table_descr_item_name = "name";
-        keeper->valuealign = 0x14000000;
+        keeper->valuealign = kAlignMiddle | kAlignLeft;
     }
 }
 

@@ -1,6 +1,7 @@
 // Layout w3 of the warehouse order editors: the header rows without fee fields, then one field
 // for the chargeable quantity of each receivable fee the company set up for the order type.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 #include "Tavo/wms/orders/WmsFormRows.h"
@@ -19,8 +20,6 @@
 namespace
 {
 
-constexpr COLORREF kW3Required = RGB(255, 0, 0);
-constexpr COLORREF kW3Red = RGB(254, 0, 0);
 constexpr int kW3FeesPerRow = 7;
 
 // The stock-in form's fields have a caption box of 90.
@@ -38,17 +37,17 @@ constexpr InField kW3InRow3[] = {{"box_type", "combo", kEmptyFirst},
                                  {"seal_no", "edit"},
                                  {"consignee_name", "edit"},
                                  {"consignee_address", "edit"}};
-constexpr InField kW3InRow4Vehicle[] = {{"carrier_name", "combo", 0, 0, kW3Required},
+constexpr InField kW3InRow4Vehicle[] = {{"carrier_name", "combo", 0, 0, kPaletteRequiredCaption},
                                         {"vehicle_number", "combo"},
                                         {"driver_name", "edit"},
                                         {"driver_mobile", "edit"},
                                         {"stevedore", "combo"}};
-constexpr InField kW3InRow4Driver[] = {{"carrier_name", "combo", 0, 0, kW3Required},
+constexpr InField kW3InRow4Driver[] = {{"carrier_name", "combo", 0, 0, kPaletteRequiredCaption},
                                        {"driver_name", "combo"},
                                        {"driver_mobile", "edit"},
                                        {"vehicle_number", "edit"},
                                        {"stevedore", "combo"}};
-constexpr InField kW3InRow5[] = {{"customer_name", "edit", kReadOnly, 0, kW3Required},
+constexpr InField kW3InRow5[] = {{"customer_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
                                  {"customer_code", "edit", kReadOnly},
                                  {"owner_name", "edit"},
                                  {"remark", "edit", 0, 0, kNoColour, true, 2}};
@@ -56,21 +55,21 @@ constexpr InField kW3InRow6[] = {{"pallet_quantity", "edit"}, {"keeper_name", "c
 
 constexpr InField kW3OutRow2[] = {{"making_time", "date"},
                                   {"p_op_time", "datetime"},
-                                  {"op_time", "edit", kReadOnly, 0, kW3Red},
-                                  {"warehouse_name", "edit", kReadOnly, 0, kW3Required},
-                                  {"container_no", "edit", 0, 0, kW3Red}};
+                                  {"op_time", "edit", kReadOnly, 0, kPaletteMarkedCaption},
+                                  {"warehouse_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
+                                  {"container_no", "edit", 0, 0, kPaletteMarkedCaption}};
 constexpr InField kW3OutRow3[] = {{"consignee_name", "combo"}, {"consignee_contact", "combo"}, {"consignee_phone", "combo"}};
-constexpr InField kW3OutRow4Vehicle[] = {{"carrier_name", "combo", 0, 0, kW3Red},
-                                         {"vehicle_number", "combo", 0, 0, kW3Red},
+constexpr InField kW3OutRow4Vehicle[] = {{"carrier_name", "combo", 0, 0, kPaletteMarkedCaption},
+                                         {"vehicle_number", "combo", 0, 0, kPaletteMarkedCaption},
                                          {"driver_name", "combo"},
                                          {"driver_mobile", "edit"},
-                                         {"box_type", "combo", kEmptyFirst, 0, kW3Red}};
-constexpr InField kW3OutRow4Driver[] = {{"carrier_name", "combo", 0, 0, kW3Red},
+                                         {"box_type", "combo", kEmptyFirst, 0, kPaletteMarkedCaption}};
+constexpr InField kW3OutRow4Driver[] = {{"carrier_name", "combo", 0, 0, kPaletteMarkedCaption},
                                         {"driver_name", "combo"},
                                         {"driver_mobile", "edit"},
-                                        {"vehicle_number", "edit", 0, 0, kW3Red},
-                                        {"box_type", "combo", kEmptyFirst, 0, kW3Red}};
-constexpr InField kW3OutRow5[] = {{"customer_name", "edit", kReadOnly, 0, kW3Required},
+                                        {"vehicle_number", "edit", 0, 0, kPaletteMarkedCaption},
+                                        {"box_type", "combo", kEmptyFirst, 0, kPaletteMarkedCaption}};
+constexpr InField kW3OutRow5[] = {{"customer_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
                                   {"customer_code", "edit", kReadOnly},
                                   {"wms_type", "combo", kReadOnly},
                                   {"remark", "edit"},
@@ -78,7 +77,7 @@ constexpr InField kW3OutRow5[] = {{"customer_name", "edit", kReadOnly, 0, kW3Req
 constexpr InField kW3OutRow6[] = {{"pass_time", "edit", kReadOnly, 0, kNoColour, false, 1, true},
                                   {"gross", "edit"},
                                   {"keeper_name", "combo"}};
-constexpr InField kW3OutRow7[] = {{"pallet_quantity", "edit", 0, 0, kW3Red}};
+constexpr InField kW3OutRow7[] = {{"pallet_quantity", "edit", 0, 0, kPaletteMarkedCaption}};
 
 // The row with every caption box widened to the form's.
 std::vector<InField> WithCaptionBox(std::span<const InField> row, int captionWidth)
@@ -155,7 +154,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW3()
         form->FindItemSz("p_op_time")->default_value = FormatTime(time(nullptr)).c_str();
     SetLookupDisplay(*form, "carrier_name", "name");
     SetLookupDisplay(*form, "keeper_name", "name");
-    form->FindItemSz("keeper_name")->valuealign = 0x14000000;
+    form->FindItemSz("keeper_name")->valuealign = kAlignMiddle | kAlignLeft;
     for (const char* holder : {"carrier_name", byDriver ? "driver_name" : "vehicle_number", "keeper_name"})
         AddHolderItem(holder);
 
@@ -230,7 +229,7 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
     SetLookupDisplay(*form, "driver_name", "driver_name");
     SetLookupDisplay(*form, "stevedore", "name");
     SetLookupDisplay(*form, "keeper_name", "name");
-    form->FindItemSz("keeper_name")->valuealign = 0x14000000;
+    form->FindItemSz("keeper_name")->valuealign = kAlignMiddle | kAlignLeft;
     for (const char* holder : {"consignee_name", "consignee_contact", "carrier_name",
                                byDriver ? "driver_name" : "vehicle_number", "keeper_name"})
         AddHolderItem(holder);

@@ -35,7 +35,7 @@ void CRZWMSOrderDlg::PrintNote(int commandId)
     CRZWMSOrderListSubDlg* page = nullptr;
     CString printType;
     switch (commandId) {
-    case 1372:
+    case kCmdPrintDeliveryNote:
         page = items ? items : list;
         printType = "wms_delivery_order";
         break;
@@ -43,7 +43,7 @@ void CRZWMSOrderDlg::PrintNote(int commandId)
         page = items ? items : list;
         printType = "wms_receiving_order";
         break;
-    case 1902:
+    case kCmdPrint:
         page = list ? list : items;
         printType = m_printType;
         break;

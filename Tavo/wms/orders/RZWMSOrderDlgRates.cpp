@@ -251,7 +251,7 @@ void CRZWMSOrderDlg::OnQueryReply(CAPPParamItem* reply)
     auto query = rateQueries.find(seq);
     const int offset = GetReplyOffset(reply);
     const int rows = GetReplyRows(reply);
-    const bool full = GetParamValue(reply, "code") == "0" && rows >= m_pageSize;
+    const bool full = ReplySucceeded(reply) && rows >= m_pageSize;
     if (full && query != rateQueries.end() && offset + rows < m_autoLoadLimit) {
         // The rows are kept and the next chunk is asked; the reactions wait for the last one.
         OnQueryData(reply);

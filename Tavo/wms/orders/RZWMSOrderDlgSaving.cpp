@@ -245,7 +245,7 @@ void CRZWMSOrderDlg::SaveForm(int /*code*/, int /*id*/)
     const bool update = IsPositiveIntString(item->GetChildValue("id"));
     if (!update && !session.IsWmsInOutDateHasTime() && m_editNew)
         CompleteMakingTime(*item);
-    PostSave(update ? m_apiPaths[4] : m_apiPaths[2], m_tableName, &request, 0);
+    PostSave(update ? m_apiPaths[kPathUpdate] : m_apiPaths[kPathInsert], m_tableName, &request, 0);
 }
 
 void CRZWMSOrderDlg::OnSaveFinished(int code, const char* tag, const char* api)
@@ -254,7 +254,8 @@ void CRZWMSOrderDlg::OnSaveFinished(int code, const char* tag, const char* api)
         return;
     // An action's reply may not carry the whole order: the order is read again after it.
     const std::string path = api ? api : "";
-    const bool action = !path.empty() && path != m_apiPaths[2].str() && path != m_apiPaths[4].str();
+    const bool action =
+        !path.empty() && path != m_apiPaths[kPathInsert].str() && path != m_apiPaths[kPathUpdate].str();
     InvalidateStamps();
     if (tag && m_tableName == tag) {
         SetGridsEditable(FALSE);
@@ -288,7 +289,7 @@ void CRZWMSOrderDlg::OnQueryFinished(int code, const char* tag)
                 break;
             }
         }
-        ShowItemById(1609, m_record.GetValue("wms_order_state") == "done" ? TRUE : FALSE);
+        ShowItemById(kCmdChangeStockInTime, m_record.GetValue("wms_order_state") == "done" ? TRUE : FALSE);
         recordLoaded = 1;
         if (refreshPagesOnLoad) {
             for (const PageSlot slot : {kGoodsListPage, kGoodsItemPage}) {

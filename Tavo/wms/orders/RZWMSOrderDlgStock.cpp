@@ -43,7 +43,7 @@ void CRZWMSOrderDlg::AddGoodsFromStock()
     args.resultTree = &picked;
     const INT_PTR result = OpenDialogModal("CWarehouseAddGoodsForOutDlg", args);
     if (result < 0)
-        theLog.Write(4, "%s,%d\n no stock picker", "RZWMSOrderDlgStock", __LINE__);
+        theLog.Write(kLogDebug, "%s,%d\n no stock picker", "RZWMSOrderDlgStock", __LINE__);
     if (result == IDOK && picked.children.empty()) {
         grid->SetFocus();
     } else if (result == IDOK) {

@@ -53,7 +53,7 @@ GoodsItemSetup GoodsItemSetupOf(const CString& orderType)
 CRZWMSOrderGoodsItemSubDlg::CRZWMSOrderGoodsItemSubDlg(CWnd* pParentWnd) : CRZWMSOrderListSubDlg(pParentWnd)
 {
     m_mainListName = "WMS_ORDER_GOODS_ITEM";
-    m_apiPaths[0] = "/api/v1/wms/goods/item/query";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/goods/item/query";
     m_pagingMode = 0;
     m_backgroundColor = RGB(240, 240, 240);
     m_buttonMargin[0] = 8;
@@ -66,8 +66,8 @@ BOOL CRZWMSOrderGoodsItemSubDlg::OnInitDialog()
 {
     const GoodsItemSetup setup = GoodsItemSetupOf(parentRecord ? parentRecord->GetValue("order_type") : CString());
     m_mainListName = setup.listName;
-    m_apiPaths[0] = setup.queryPath;
-    m_apiPaths[9] = setup.deletePath;
+    m_apiPaths[kPathMainQuery] = setup.queryPath;
+    m_apiPaths[kPathDelete] = setup.deletePath;
     BuildUI();
     (void)CRZWMSOrderListSubDlg::OnInitDialog();
     AdoptOrderForm();
@@ -90,7 +90,7 @@ void CRZWMSOrderGoodsItemSubDlg::BuildUI()
     int x = left + 100;
     const bool byOption = DialogEnvironment().GetWmsInOutType() == "1";
     if (byOption || (parentRecord && parentRecord->GetValue("bill_type") == "A")) {
-        if (!FindItemById(1912))
+        if (!FindItemById(kCmdAdd))
             (void)AddButtonItem("small_button", "添加", 1912, x, top, w, 22);
         x += w + 16;
     }
@@ -98,7 +98,8 @@ void CRZWMSOrderGoodsItemSubDlg::BuildUI()
         const CString state = parentRecord->GetValue("wms_order_state");
         const bool closed = state == "done" || state == "verified";
         if (parentRecord->GetValue("is_batch") != "1" && parentRecord->GetValue("bill_type") != "O") {
-            for (const auto& [id, caption] : {std::pair{1557, "复制添加"}, std::pair{1449, "删除行"}}) {
+            for (const auto& [id, caption] :
+                 {std::pair{kCmdCopyNew, "复制添加"}, std::pair{kCmdDeleteRow, "删除行"}}) {
                 if (!FindItemById(id))
                     (void)AddButtonItem("delete_button", caption, id, x, top, w, 22);
                 if (closed) {
@@ -120,11 +121,11 @@ void CRZWMSOrderGoodsItemSubDlg::BuildUI()
                                        {1426, "取消一键下架", "small_button", w + 8, w + 40},
                                        {1543, "下架", "small_button", 2 * w + 64, w},
                                        {1563, "取消下架", "small_button", 3 * w + 72, w}};
-        const ShelfButton putOn[] = {{1432, "上架", "small_button", 0, w},
+        const ShelfButton putOn[] = {{kCmdShelve, "上架", "small_button", 0, w},
                                      {1433, "取消上架", "small_button", w + 8, w + 20},
                                      {1657, "批量上架", "small_button", 2 * w + 56, w + 10},
                                      {1658, "取消批量上架", "small_button", 3 * w + 74, w + 20},
-                                     {1350, "打商品标签", "prev_button", 4 * w + 110, w + 4}};
+                                     {kCmdPrintGoodsLabels, "打商品标签", "prev_button", 4 * w + 110, w + 4}};
         if (out) {
             for (const ShelfButton& b : takeOff)
                 (void)AddButtonItem(b.style, b.caption, b.id, x + b.offset, top, b.width, 22);
@@ -186,7 +187,7 @@ void CRZWMSOrderGoodsItemSubDlg::SetupEditableColumns(CControlItem* list)
     const bool out = parentRecord->GetValue("order_type") == "out";
     const bool in = parentRecord->GetValue("order_type") == "in";
     for (CControlItem* column : list->GetChildren()) {
-        column->namealign = 0x40000000;
+        column->namealign = kAlignCenter;
         const CString& name = column->name;
         if (IsNameOneOf(name, {"p_piece", "in_contract_number", "batch", "goods_source", "quality", "trace_code", "sn",
                                "input_weight", "gattr_1", "gattr_2", "gattr_3", "wms_item_q1", "wms_item_q2",
@@ -205,7 +206,7 @@ void CRZWMSOrderGoodsItemSubDlg::SetupEditableColumns(CControlItem* list)
                 column->type = "edit";
         } else if (name == "number" || name == "is_scan") {
             column->type = name == "number" ? "edit" : "combo";
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         } else if (name == "remark") {
             column->type = "edit";
             column->length = 255;
@@ -237,19 +238,19 @@ void CRZWMSOrderGoodsItemSubDlg::UpdateButtons()
     if (finished || busy) {
         for (const int id : {1425, 1426, 1432, 1433, 1543, 1563, 1657, 1658})
             EnableItemById(id, FALSE);
-        EnableItemById(1912, !finished && editing ? TRUE : FALSE);
+        EnableItemById(kCmdAdd, !finished && editing ? TRUE : FALSE);
     } else {
         const bool isOn = current && current->GetValue("is_off") == "1";
         const bool isOff = current && current->GetValue("is_off") == "0";
         EnableItemById(1563, isOn ? TRUE : FALSE);
         EnableItemById(1433, isOn ? TRUE : FALSE);
         EnableItemById(1543, isOff && !locked ? TRUE : FALSE);
-        EnableItemById(1432, isOff && !locked ? TRUE : FALSE);
+        EnableItemById(kCmdShelve, isOff && !locked ? TRUE : FALSE);
         EnableItemById(1425, open >= 1 && !locked ? TRUE : FALSE);
         EnableItemById(1657, open >= 1 && !locked ? TRUE : FALSE);
         EnableItemById(1426, other >= 1 ? TRUE : FALSE);
         EnableItemById(1658, other >= 1 ? TRUE : FALSE);
-        EnableItemById(1912, editing ? TRUE : FALSE);
+        EnableItemById(kCmdAdd, editing ? TRUE : FALSE);
     }
     if (parentDialog)
         parentDialog->UpdateButtons();
@@ -288,7 +289,7 @@ int CRZWMSOrderGoodsItemSubDlg::OnCommandId(int code, int id)
         if (parentDialog)
             parentDialog->CancelTakeOff();
         return TRUE;
-    case 1432:
+    case kCmdShelve:
         PutOnShelf();
         return TRUE;
     case 1433:
@@ -306,7 +307,7 @@ int CRZWMSOrderGoodsItemSubDlg::OnCommandId(int code, int id)
     case 1658:
         CancelBatchPutOn();
         return TRUE;
-    case 1912:
+    case kCmdAdd:
         AddGoodsFromPicker();
         return TRUE;
     default:
@@ -321,7 +322,7 @@ void CRZWMSOrderGoodsItemSubDlg::QueryForParentRecord()
     CAPPParamItem params;
     params.AddChild("department_id", parentRecord->GetValue("department_id").str());
     params.AddChild("wms_order_id", parentRecord->GetValue("id").str());
-    (void)SendQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, m_pageSize, 1);
 }
 
 int CRZWMSOrderGoodsItemSubDlg::CollectForSave(CAPPParamItem* request)

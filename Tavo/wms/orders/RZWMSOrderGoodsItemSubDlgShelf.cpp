@@ -70,7 +70,7 @@ void CRZWMSOrderGoodsItemSubDlg::PostShelfRequest(const char* path, CAPPParamIte
         return;
     shelfRequestPath = path;
     // The path the reply is counted under is set with the request it belongs to.
-    m_apiPaths[4] = path;
+    m_apiPaths[kPathUpdate] = path;
     (void)PostSave(path, m_mainListName, &request, 0);
     UpdateButtons();
 }

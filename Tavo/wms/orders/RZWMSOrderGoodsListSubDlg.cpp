@@ -53,8 +53,8 @@ GoodsListSetup SetupOf(const CString& orderType, int sortingInList)
 CRZWMSOrderGoodsListSubDlg::CRZWMSOrderGoodsListSubDlg(CWnd* pParentWnd) : CRZWMSOrderListSubDlg(pParentWnd)
 {
     m_printType = "wms_out_order";
-    m_apiPaths[0] = "/api/v1/wms/out/list/query";
-    m_apiPaths[9] = "/api/v1/wms/out/list/delete";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/out/list/query";
+    m_apiPaths[kPathDelete] = "/api/v1/wms/out/list/delete";
     m_mainListName = "WMS_ORDER_OUT_GOODS_LIST";
     m_attachmentType = "wms_order_goods";
     m_backgroundColor = RGB(240, 240, 240);
@@ -69,8 +69,8 @@ BOOL CRZWMSOrderGoodsListSubDlg::OnInitDialog()
     if (parentRecord) {
         const GoodsListSetup setup = SetupOf(parentRecord->GetValue("order_type"), isSortingInList);
         m_mainListName = setup.listName;
-        m_apiPaths[0] = setup.queryPath;
-        m_apiPaths[9] = setup.deletePath;
+        m_apiPaths[kPathMainQuery] = setup.queryPath;
+        m_apiPaths[kPathDelete] = setup.deletePath;
         if (setup.printType)
             m_printType = setup.printType;
     }
@@ -240,7 +240,7 @@ void CRZWMSOrderGoodsListSubDlg::QueryForParentRecord()
     CAPPParamItem params;
     params.AddChild("department_id", parentRecord->GetValue("department_id").str());
     params.AddChild("wms_order_id", parentRecord->GetValue("id").str());
-    (void)SendQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, m_pageSize, 1);
 }
 
 int CRZWMSOrderGoodsListSubDlg::CollectQueryParams(CAPPParamItem* params)

@@ -15,18 +15,16 @@
 namespace
 {
 
-constexpr UINT kColumnReadOnly = 0x200;
 constexpr UINT kColumnByData = 0x2;
-constexpr UINT kColumnCentred = 0x40000000;
 
 // The editor of a column; length 0 keeps the column's own.
 void SetEditor(CControlItem& column, const char* kind, bool readOnly = false, int length = 0)
 {
     column.type = kind;
     if (readOnly)
-        column.fmt |= kColumnReadOnly;
+        column.fmt |= kFmtReadOnly;
     else
-        column.fmt &= ~kColumnReadOnly;
+        column.fmt &= ~kFmtReadOnly;
     if (length > 0)
         column.length = length;
 }
@@ -141,7 +139,7 @@ void CRZWMSOrderGoodsListSubDlg::SetupEditableColumns(CControlItem* list)
     const bool direct = parentRecord->GetValue("bill_type") == "D";
     const CString orderType = parentRecord->GetValue("order_type");
     for (CControlItem* column : list->GetChildren()) {
-        column->valuealign = kColumnCentred;
+        column->valuealign = kAlignCenter;
         if (direct)
             ApplyDirectBillRule(*column, orderType);
         else
@@ -154,7 +152,7 @@ void CRZWMSOrderGoodsListSubDlg::SetupColumns(CControlItem* list)
     if (!list || !parentRecord || parentRecord->GetValue("bill_type") != "D")
         return;
     for (CControlItem* column : list->GetChildren()) {
-        column->valuealign = kColumnCentred;
+        column->valuealign = kAlignCenter;
         const CString& name = column->name;
         if (IsNameOneOf(name, {"package_quantity", "batch", "bulk_quantity", "quantity"})) {
             SetEditor(*column, "edit");
@@ -164,7 +162,7 @@ void CRZWMSOrderGoodsListSubDlg::SetupColumns(CControlItem* list)
         } else if (name == "is_bonded") {
             column->type = "combo";
             column->db_type = "bool";
-            column->fmt |= kColumnReadOnly;
+            column->fmt |= kFmtReadOnly;
             column->default_value = "0";
         } else if (IsNameOneOf(name, {"production_date", "expiry_date"})) {
             column->type = "date";

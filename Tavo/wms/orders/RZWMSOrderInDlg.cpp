@@ -29,12 +29,12 @@ CRZWMSOrderInDlg::CRZWMSOrderInDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWMSO
     m_tableName = "WMS_ORDER";
     m_printType = "wms_in_order";
     m_stateField = "wms_order_state";
-    m_apiPaths[0] = "/api/v1/wms/in/query";
-    m_apiPaths[2] = "/api/v1/wms/in/insert";
-    m_apiPaths[4] = "/api/v1/wms/in/update";
-    m_apiPaths[9] = "/api/v1/wms/in/list/delete";
-    m_apiPaths[12] = "/api/v1/wms/in/in";
-    m_apiPaths[13] = "/api/v1/wms/in/unin";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/in/query";
+    m_apiPaths[kPathInsert] = "/api/v1/wms/in/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/wms/in/update";
+    m_apiPaths[kPathDelete] = "/api/v1/wms/in/list/delete";
+    m_apiPaths[kPathDone] = "/api/v1/wms/in/in";
+    m_apiPaths[kPathUndone] = "/api/v1/wms/in/unin";
     orderKind = 3;
 }
 
@@ -83,13 +83,13 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
     AddRateHolders();
     (void)CRZWMSOrderDlg::OnInitDialog();
     CreateOrderPages("入库清单", "wms_order_in");
-    ShowItemById(1609, FALSE);
+    ShowItemById(kCmdChangeStockInTime, FALSE);
     SetTimer(kLookupTimer, 500);
     if (!m_editNew && IsPositiveIntString(m_record.GetValue("id").str())) {
         CAPPParamItem params;
         params.AddChild("id", m_record.GetValue("id").str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, kFlagQuiet);
+        SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFlagQuiet);
         EnableRecordForm(FALSE);
     }
     if (CControlItem* contract = FindItemIn(m_tableName.str().c_str(), "contract_number");

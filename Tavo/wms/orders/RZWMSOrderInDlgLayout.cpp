@@ -122,8 +122,8 @@ CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY, int lift)
         form->value_font_name = "微软雅黑";
         form->value_font_size = 11;
         form->value_font_weight = 800;
-        form->namealign = 0x40000000;
-        form->valuealign = 0x40000000;
+        form->namealign = kAlignCenter;
+        form->valuealign = kAlignCenter;
         form->name_rc = CRect(0, formTop, W, 0);
         form->value_rc = CRect(0, formTop, W, H);
         for (const auto& [name, kind] : {std::pair{"id", "id"}, std::pair{"customer_id", "id"},
@@ -141,7 +141,7 @@ CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY, int lift)
         title->name = "wms_in_order_title";
         title->type = "title";
         title->displayname = options.formTitle + "【入库单】";
-        title->namealign = 0x44000000;
+        title->namealign = kAlignMiddle | kAlignCenter;
         title->name_font_size = 14;
         title->name_font_weight = 800;
         AddItem(title);
@@ -158,7 +158,7 @@ void CRZWMSOrderInDlg::PlaceTimeButton(int y, int captionWidth)
     if (!HasPermission("wms_order_in_time_modify"))
         return;
     const int x = margin + (m_requestedWidth - 2 * margin - 8) / 5 - captionWidth;
-    if (CControlItem* button = FindItemById(1609)) {
+    if (CControlItem* button = FindItemById(kCmdChangeStockInTime)) {
         button->name_rc = CRect(x, y, x + 80, y + 24);
         button->value_rc = button->name_rc;
         return;
@@ -376,7 +376,7 @@ void CRZWMSOrderInDlg::BuildButtonRow()
         (void)AddButtonItem("warehouse_in_button", "入库", 1552, x + 232, y, 72, 30);
         next = x + 313;
     }
-    if (!FindItemById(1970)) {
+    if (!FindItemById(kCmdPrintWaybill)) {
         (void)AddButtonItem("print_button", "打印托运单", 1970, next, y, 108, 30);
         next += 116;
     }

@@ -15,20 +15,20 @@ constexpr const char* kInColumns[] = {
 using InRule = CRZWMSOrderMgSubDlg::ButtonRule;
 constexpr CRZWMSOrderMgSubDlg::OrderActionButton kInButtons[] = {
     {1554, "ASN入库", false, false, InRule::kRightAsn, "wms_order_in_insert"},
-    {1900, "新建", false, false, InRule::kRightNew, "wms_order_in_insert"},
-    {1450, "作废", false, false, InRule::kRight, "wms_order_in_invalid"},
-    {1903, "删除", false, false, InRule::kRight, "wms_order_in_delete"},
-    {1687, "中止", false, true, InRule::kRight, "wms_order_in_break"},
-    {1688, "取消中止", false, false, InRule::kRight, "wms_order_in_unbreak"},
-    {1552, "入库", false, false, InRule::kRight, "wms_order_in"},
-    {1587, "取消入库", false, false, InRule::kRight, "wms_order_unin"},
-    {1548, "审核", false, false, InRule::kRight, "wms_order_in_verify"},
-    {1544, "取消审核", true, false, InRule::kRight, "wms_order_in_unverify"},
-    {1389, "计算入库费", true, true, InRule::kRight, "wms_order_in_charge_calc"},
+    {kCmdNew, "新建", false, false, InRule::kRightNew, "wms_order_in_insert"},
+    {kCmdInvalidate, "作废", false, false, InRule::kRight, "wms_order_in_invalid"},
+    {kCmdDelete, "删除", false, false, InRule::kRight, "wms_order_in_delete"},
+    {kCmdSuspend, "中止", false, true, InRule::kRight, "wms_order_in_break"},
+    {kCmdCancelSuspend, "取消中止", false, false, InRule::kRight, "wms_order_in_unbreak"},
+    {kCmdStockIn, "入库", false, false, InRule::kRight, "wms_order_in"},
+    {kCmdCancelStockIn, "取消入库", false, false, InRule::kRight, "wms_order_unin"},
+    {kCmdVerify, "审核", false, false, InRule::kRight, "wms_order_in_verify"},
+    {kCmdUnverify, "取消审核", true, false, InRule::kRight, "wms_order_in_unverify"},
+    {kCmdCalculateFees, "计算入库费", true, true, InRule::kRight, "wms_order_in_charge_calc"},
     {1695, "计算存储费", true, false, InRule::kRight, "wms_order_in_storage_calc"},
     {1689, "重算PWV", true, false, InRule::kRight, "wms_order_in_pwv_calc"},
     {1628, "补全入库单", true, false, InRule::kCompany, nullptr},
-    {1564, "To ASN", true, false, InRule::kCompany, nullptr},
+    {kCmdInternalTransfer, "To ASN", true, false, InRule::kCompany, nullptr},
 };
 
 constexpr WmsChosenOrderPost kInPosts[] = {
@@ -41,7 +41,7 @@ constexpr WmsChosenOrderPost kInPosts[] = {
 };
 
 constexpr WmsWarehousePost kInWarehousePosts[] = {
-    {1564, "/api/v1/wms/in/to/asn"},
+    {kCmdInternalTransfer, "/api/v1/wms/in/to/asn"},
     {1628, "/api/completeWMSOrderIn"},
 };
 

@@ -255,7 +255,7 @@ void CRZWMSOrderListSubDlg::OnQueryReply(CAPPParamItem* reply)
     const int rows = GetReplyRows(reply);
     if (own && offset == 0)
         rowCapReached = false;
-    const bool capped = own && GetParamValue(reply, "code") == "0" && !m_pagingMode && rows >= m_pageSize &&
+    const bool capped = own && ReplySucceeded(reply) && !m_pagingMode && rows >= m_pageSize &&
                         offset + rows >= m_autoLoadLimit;
     CMyOrderDlg::OnQueryReply(reply);
     if (!capped)

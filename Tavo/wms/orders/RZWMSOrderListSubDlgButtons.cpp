@@ -53,20 +53,20 @@ void CRZWMSOrderListSubDlg::UpdateButtons()
     // one the service gives, it is kept as the rule stands.
     if (state == "verified") {
         EnableItemById(1460, FALSE);
-        EnableItemById(1912, FALSE);
+        EnableItemById(kCmdAdd, FALSE);
     } else if (state == "done") {
         EnableItemById(1460, FALSE);
-        EnableItemById(1912, FALSE);
+        EnableItemById(kCmdAdd, FALSE);
         EnableItemById(1547, FALSE);
     } else if (state == "in") {
         EnableItemById(1460, FALSE);
         EnableItemById(1547, FALSE);
     } else if (state == "working") {
         EnableItemById(1460, m_editModify ? TRUE : FALSE);
-        EnableItemById(1912, on);
+        EnableItemById(kCmdAdd, on);
     } else {
         EnableItemById(1460, on);
-        EnableItemById(1912, on);
+        EnableItemById(kCmdAdd, on);
     }
 
     CMyListCtrl* grid = MainGrid();
@@ -78,14 +78,14 @@ void CRZWMSOrderListSubDlg::UpdateButtons()
         const bool rows = grid->GetItemCount() > 0;
         const bool openOrder = state == "waiting" || state == "draft";
         const BOOL rowEdit = editable && openOrder && selected ? TRUE : FALSE;
-        EnableItemById(1350, rows ? TRUE : FALSE);
-        EnableItemById(1352, rows ? TRUE : FALSE);
+        EnableItemById(kCmdPrintGoodsLabels, rows ? TRUE : FALSE);
+        EnableItemById(kCmdPrintPalletLabels, rows ? TRUE : FALSE);
         EnableItemById(1547, rowEdit);
         EnableItemById(1543, rowEdit);
-        EnableItemById(1557, rowEdit);
-        EnableItemById(1449, rowEdit);
-        EnableItemById(1368, selected ? TRUE : FALSE);
-        EnableItemById(1346, selected ? TRUE : FALSE);
+        EnableItemById(kCmdCopyNew, rowEdit);
+        EnableItemById(kCmdDeleteRow, rowEdit);
+        EnableItemById(kCmdPrintTrackingCode, selected ? TRUE : FALSE);
+        EnableItemById(kCmdUploadPictures, selected ? TRUE : FALSE);
     }
 
     if (HasChargeRight(parentRecord)) {
@@ -94,14 +94,15 @@ void CRZWMSOrderListSubDlg::UpdateButtons()
             return current && current->GetValue(name) == value ? TRUE : FALSE;
         };
         const BOOL open = state != "verified" ? TRUE : FALSE;
-        EnableItemById(1900, open);
-        EnableItemById(1545, open);
+        EnableItemById(kCmdNew, open);
+        EnableItemById(kCmdBatchCreate, open);
         EnableItemById(1340, field(m_stateField, "open"));
         EnableItemById(1339, field(m_stateField, "hold"));
-        EnableItemById(1903, field("is_invalid", "1"));
-        EnableItemById(1548, field("is_verified", "0"));
-        EnableItemById(1544, field("is_verified", "1"));
-        EnableItemById(1977, open && field("is_manual", "1") && field("is_verified", "0") ? TRUE : FALSE);
+        EnableItemById(kCmdDelete, field("is_invalid", "1"));
+        EnableItemById(kCmdVerify, field("is_verified", "0"));
+        EnableItemById(kCmdUnverify, field("is_verified", "1"));
+        EnableItemById(kCmdInvalidateEntry,
+                       open && field("is_manual", "1") && field("is_verified", "0") ? TRUE : FALSE);
     } else {
         for (const int id : {1900, 1340, 1339, 1903, 1548, 1544, 1977, 1545})
             EnableItemById(id, FALSE);

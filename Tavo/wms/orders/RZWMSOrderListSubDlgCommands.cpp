@@ -47,44 +47,44 @@ bool IsZeroQuantityRow(CMyListCtrl& grid, int rowId)
 int CRZWMSOrderListSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1350:
-    case 1352:
-    case 1368:
+    case kCmdPrintGoodsLabels:
+    case kCmdPrintPalletLabels:
+    case kCmdPrintTrackingCode:
         PrintWmsLabels(id);
         return TRUE;
-    case 1372:
+    case kCmdPrintDeliveryNote:
         PrintOrder("wms_delivery_order", CString());
         return TRUE;
-    case 1449:
-    case 1903:
+    case kCmdDeleteRow:
+    case kCmdDelete:
         DeleteCurrentRow();
         return TRUE;
     case 1460:
         FillEmptyLocations();
         return TRUE;
-    case 1538:
+    case kCmdCancelPicking:
         PickCurrentRow(false);
         return TRUE;
     case 1546:
         PickCurrentRow(true);
         return TRUE;
-    case 1557:
+    case kCmdCopyNew:
         CopyCurrentRow();
         return TRUE;
     case 1590:
         return TRUE;
-    case 1902:
+    case kCmdPrint:
         PrintOrder(m_printType, CString());
         return TRUE;
-    case 1905:
+    case kCmdCancel:
         // Cancel (and Esc inside the grid) belongs to the editor.
         if (parentDialog && parentDialog->GetSafeHwnd())
             parentDialog->PostMessage(WM_MY_NOTIFY, 30, 1905);
         return TRUE;
-    case 1912:
+    case kCmdAdd:
         PickStockForOut(false);
         return TRUE;
-    case 1970:
+    case kCmdPrintWaybill:
         PrintOrder("wms_shipping_order", CString());
         return TRUE;
     default:
@@ -112,7 +112,7 @@ void CRZWMSOrderListSubDlg::DeleteCurrentRow()
             return;
         CAPPParamItem params;
         params.AddArray("items")->AddObject("item")->AddChild("id", record->GetValue("id").str());
-        PostDelete(m_apiPaths[9], m_mainListName, &params);
+        PostDelete(m_apiPaths[kPathDelete], m_mainListName, &params);
         return;
     }
     const int rowId = grid->GetSelectedItem();

@@ -79,7 +79,7 @@ void CRZWMSOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
                                  "contract_number"}) {
             if (column->name == name) {
                 column->type = "edit";
-                column->fmt |= 0x200;
+                column->fmt |= kFmtReadOnly;
                 break;
             }
         }
@@ -89,25 +89,25 @@ void CRZWMSOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
 int CRZWMSOrderMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1357:
+    case kCmdDone:
         DoneOrders();
         return 1;
-    case 1358:
+    case kCmdUndone:
         UndoneOrders();
         return 1;
-    case 1389:
+    case kCmdCalculateFees:
         CalcChargeFees();
         return 1;
-    case 1687:
+    case kCmdSuspend:
         BreakOrders();
         return 1;
-    case 1688:
+    case kCmdCancelSuspend:
         UnbreakOrders();
         return 1;
     case 1695:
         CalcStorageFees();
         return 1;
-    case 32775:
+    case kCmdMenuView:
         OpenWmsOrderDlg(3, orderKind, CString(), CString());
         return 1;
     case 33172:
@@ -119,7 +119,7 @@ int CRZWMSOrderMgSubDlg::OnCommandId(int code, int id)
     case 33180:
         PrintOrderNotes(id);
         return 1;
-    case 33181:
+    case kCmdMenuClearApiError:
         ClearInterfaceErrors();
         return 1;
     case 33213:

@@ -88,8 +88,11 @@ void CRZWMSOrderMgSubDlg::DoneOrders()
 {
     if (!IsPurchaseOrSales(m_tableName))
         return;
-    PostOrders([this](const CRZTable& r) { return IsStateIn(r, m_stateField, {"verified", "working"}); },
-               "您是否确认要对所选订单做【完成】操作？", m_apiPaths[12]);
+    PostOrders(
+        [this](const CRZTable& r) {
+            return IsStateIn(r, m_stateField, {"verified", "working"});
+        },
+        "您是否确认要对所选订单做【完成】操作？", m_apiPaths[kPathDone]);
 }
 
 void CRZWMSOrderMgSubDlg::UndoneOrders()
@@ -97,7 +100,7 @@ void CRZWMSOrderMgSubDlg::UndoneOrders()
     if (!IsPurchaseOrSales(m_tableName))
         return;
     PostOrders([this](const CRZTable& r) { return IsStateIn(r, m_stateField, {"done"}); },
-               "您是否确认要对所选订单做【取消完成】操作？", m_apiPaths[13]);
+               "您是否确认要对所选订单做【取消完成】操作？", m_apiPaths[kPathUndone]);
 }
 
 void CRZWMSOrderMgSubDlg::CalcChargeFees()

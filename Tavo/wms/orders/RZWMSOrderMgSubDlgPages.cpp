@@ -107,7 +107,7 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
     CControlItem* timeType = bar->FindItemSz("time_type");
     if (!timeType) {
         timeType = bar->AddItem("time_type", "", "making_time", "string", "combo", 0);
-        timeType->fmt |= 0x2;
+        timeType->fmt |= kFmtCoded;
         (void)timeType->AddItem("making_time", "制单日期从:", "making_time", nullptr, nullptr, 0);
         (void)timeType->AddItem("op_time", query.opTimeCaption, "op_time", nullptr, nullptr, 0);
     }

@@ -3,11 +3,12 @@
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridColumnSet.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -16,9 +17,6 @@
 
 namespace
 {
-
-constexpr COLORREF kStateText = RGB(10, 10, 10);
-constexpr COLORREF kStateCell = RGB(251, 160, 195);
 
 struct ColumnColor {
     const char* column;
@@ -97,14 +95,14 @@ RowColors RowColorsOf(const CRZTable& record, const CString& state)
     if (state == "invalid" || record.GetValue("is_invalid") == "1")
         return {RGB(128, 128, 128), RGB(250, 250, 250)};
     if (record.GetValue("is_verified") == "1")
-        return {kStateText, RGB(220, 226, 241)};
+        return {kPaletteText, RGB(220, 226, 241)};
     if (record.GetValue("is_closed") == "1" || record.GetValue("is_done") == "1" || record.GetValue("is_hold") == "1")
-        return {kStateText, RGB(198, 217, 241)};
+        return {kPaletteText, RGB(198, 217, 241)};
     if (state == "waiting" || state == "waiting_in")
-        return {kStateText, RGB(255, 204, 204)};
+        return {kPaletteText, RGB(255, 204, 204)};
     if (state == "done" || state == "break")
-        return {kStateText, RGB(204, 204, 204)};
-    return {kStateText, 0};
+        return {kPaletteText, RGB(204, 204, 204)};
+    return {kPaletteText, 0};
 }
 
 } // namespace
@@ -126,18 +124,18 @@ void CRZWMSOrderMgSubDlg::UpdateButtons()
     }
     const bool purchaseOrSales = m_tableName == "WMS_SALES_ORDER" || m_tableName == "WMS_PURCHASE_ORDER";
     const bool open = n.waiting > 0 || n.draft > 0;
-    EnableItemById(1977, open);
-    EnableItemById(1903, n.invalid > 0);
-    EnableItemById(1938, open && !m_editNew && !m_editModify);
-    EnableItemById(1553, n.waiting > 0);
-    EnableItemById(1548, purchaseOrSales ? n.waiting > 0 : n.selected > n.verified);
-    EnableItemById(1357, purchaseOrSales ? (n.verified > 0 || n.working > 0) : n.working > 0);
-    EnableItemById(1358, n.done > 0);
-    EnableItemById(1544, n.verified > 0);
-    EnableItemById(1921, n.delivery > 0);
-    EnableItemById(1586, n.done > n.verified);
-    EnableItemById(1552, n.waiting > 0);
-    EnableItemById(1587, n.done > n.verified);
+    EnableItemById(kCmdInvalidateEntry, open);
+    EnableItemById(kCmdDelete, n.invalid > 0);
+    EnableItemById(kCmdModify, open && !m_editNew && !m_editModify);
+    EnableItemById(kCmdStockOut, n.waiting > 0);
+    EnableItemById(kCmdVerify, purchaseOrSales ? n.waiting > 0 : n.selected > n.verified);
+    EnableItemById(kCmdDone, purchaseOrSales ? (n.verified > 0 || n.working > 0) : n.working > 0);
+    EnableItemById(kCmdUndone, n.done > 0);
+    EnableItemById(kCmdUnverify, n.verified > 0);
+    EnableItemById(kCmdConfirmArrival, n.delivery > 0);
+    EnableItemById(kCmdCancelStockOut, n.done > n.verified);
+    EnableItemById(kCmdStockIn, n.waiting > 0);
+    EnableItemById(kCmdCancelStockIn, n.done > n.verified);
     EnableItemById(1487, n.done > 0);
 }
 
@@ -173,7 +171,7 @@ CRZWMSOrderMgSubDlg::StateColumnPlan& CRZWMSOrderMgSubDlg::StatePlanFor(CMyListC
         if (!column || !column->m_item)
             continue;
         if (!m_stateField.IsEmpty() && column->m_item->name == m_stateField) {
-            plan.cells.push_back({index, true, kStateCell});
+            plan.cells.push_back({index, true, kPaletteStateCell});
             continue;
         }
         for (const ColumnColor& color : kColumnColors) {
@@ -202,7 +200,7 @@ void CRZWMSOrderMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* 
                 grid->SetItemBkColor(rowId, cell.column, cell.background);
             continue;
         }
-        grid->SetItemTextColor(rowId, cell.column, kStateText);
+        grid->SetItemTextColor(rowId, cell.column, kPaletteText);
         grid->SetItemBkColor(rowId, cell.column, cell.background);
     }
 }

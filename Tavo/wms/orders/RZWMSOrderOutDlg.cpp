@@ -21,12 +21,12 @@ CRZWMSOrderOutDlg::CRZWMSOrderOutDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWM
     m_tableName = "WMS_ORDER";
     m_printType = "wms_out_order";
     m_stateField = "wms_order_state";
-    m_apiPaths[0] = "/api/v1/wms/out/query";
-    m_apiPaths[2] = "/api/v1/wms/out/insert";
-    m_apiPaths[4] = "/api/v1/wms/out/update";
-    m_apiPaths[9] = "/api/v1/wms/out/list/delete";
-    m_apiPaths[12] = "/api/v1/wms/out/out";
-    m_apiPaths[13] = "/api/v1/wms/out/unout";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/out/query";
+    m_apiPaths[kPathInsert] = "/api/v1/wms/out/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/wms/out/update";
+    m_apiPaths[kPathDelete] = "/api/v1/wms/out/list/delete";
+    m_apiPaths[kPathDone] = "/api/v1/wms/out/out";
+    m_apiPaths[kPathUndone] = "/api/v1/wms/out/unout";
     orderKind = 4;
 }
 
@@ -82,7 +82,7 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
             CAPPParamItem params;
             params.AddChild("id", m_record.GetValue("id").str());
             params.AddChild("department_id", m_record.GetValue("department_id").str());
-            SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, kFlagQuiet);
+            SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFlagQuiet);
         }
         EnableRecordForm(FALSE);
     }
@@ -97,7 +97,7 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
 
 int CRZWMSOrderOutDlg::OnCommandId(int code, int id)
 {
-    if (id == 1912) {
+    if (id == kCmdAdd) {
         AddGoodsFromStock();
         return 1;
     }

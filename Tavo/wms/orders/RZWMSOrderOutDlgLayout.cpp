@@ -126,7 +126,7 @@ void CRZWMSOrderOutDlg::AddStationsRow(const UITableDef* columns, CControlItem* 
         if (!item)
             item = form->AddItem(field.name, "", "", "", "edit", 0);
         x = ApplyColumnDef(item, columns, "edit", x, y - 2, field.caption, field.value, h - 4, true);
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
     }
 }
 
@@ -154,8 +154,8 @@ CControlItem* CRZWMSOrderOutDlg::BuildFormFrame(int& barY)
         form->value_font_name = "微软雅黑";
         form->value_font_size = 11;
         form->value_font_weight = 800;
-        form->namealign = 0x40000000;
-        form->valuealign = 0x40000000;
+        form->namealign = kAlignCenter;
+        form->valuealign = kAlignCenter;
         form->name_rc = CRect(0, 0, W, 0);
         form->value_rc = CRect(0, 0, W, H);
         const struct {
@@ -178,9 +178,9 @@ CControlItem* CRZWMSOrderOutDlg::BuildFormFrame(int& barY)
         title->name = "wms_out_order_title";
         title->type = "title";
         title->displayname = options.formTitle + "【出库单】";
-        title->fmt |= 0x80;
+        title->fmt |= kFmtTransparent;
         title->length = 12;
-        title->namealign = 0x44000000;
+        title->namealign = kAlignMiddle | kAlignCenter;
         title->name_font_size = 14;
         title->name_font_weight = 800;
         AddItem(title);

@@ -28,20 +28,20 @@ constexpr const char* kOutColumns[] = {
 using OutRule = CRZWMSOrderMgSubDlg::ButtonRule;
 constexpr CRZWMSOrderMgSubDlg::OrderActionButton kOutButtons[] = {
     {1554, "ASN出库", false, false, OutRule::kRightAsn, "wms_order_out_insert"},
-    {1900, "新建", false, false, OutRule::kRightNew, "wms_order_out_insert"},
-    {1450, "作废", false, false, OutRule::kRight, "wms_order_out_invalid"},
-    {1903, "删除", false, false, OutRule::kRight, "wms_order_out_delete"},
-    {1687, "中止", false, true, OutRule::kRight, "wms_order_out_break"},
-    {1688, "取消中止", false, false, OutRule::kRight, "wms_order_out_unbreak"},
-    {1553, "出库", false, false, OutRule::kRight, "wms_order_out"},
-    {1586, "取消出库", false, false, OutRule::kRight, "wms_order_unout"},
-    {1548, "审核", false, false, OutRule::kRight, "wms_order_out_verify"},
-    {1544, "取消审核", true, false, OutRule::kRight, "wms_order_out_unverify"},
+    {kCmdNew, "新建", false, false, OutRule::kRightNew, "wms_order_out_insert"},
+    {kCmdInvalidate, "作废", false, false, OutRule::kRight, "wms_order_out_invalid"},
+    {kCmdDelete, "删除", false, false, OutRule::kRight, "wms_order_out_delete"},
+    {kCmdSuspend, "中止", false, true, OutRule::kRight, "wms_order_out_break"},
+    {kCmdCancelSuspend, "取消中止", false, false, OutRule::kRight, "wms_order_out_unbreak"},
+    {kCmdStockOut, "出库", false, false, OutRule::kRight, "wms_order_out"},
+    {kCmdCancelStockOut, "取消出库", false, false, OutRule::kRight, "wms_order_unout"},
+    {kCmdVerify, "审核", false, false, OutRule::kRight, "wms_order_out_verify"},
+    {kCmdUnverify, "取消审核", true, false, OutRule::kRight, "wms_order_out_unverify"},
     {1487, "转运单", true, true, OutRule::kRight, "wms_order_out_sordeer"},
-    {1382, "批准放行", true, false, OutRule::kRight, "guard_wms_out_pass_approve"},
+    {kCmdApprove, "批准放行", true, false, OutRule::kRight, "guard_wms_out_pass_approve"},
     {1693, "批量操作", false, false, OutRule::kAlways, nullptr},
     {1689, "重算PWV", true, false, OutRule::kRight, "wms_order_out_pwv_calc"},
-    {1389, "计算出库费", true, false, OutRule::kRight, "wms_order_out_charge_calc"},
+    {kCmdCalculateFees, "计算出库费", true, false, OutRule::kRight, "wms_order_out_charge_calc"},
 };
 
 void RegisterBatchMenu()
@@ -112,7 +112,7 @@ CRZWMSOrderOutMgSubDlg::CRZWMSOrderOutMgSubDlg(CWnd* pParentWnd) : CRZWMSStockOr
 int CRZWMSOrderOutMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1382:
+    case kCmdApprove:
         ApproveRelease();
         return 1;
     case 1693:

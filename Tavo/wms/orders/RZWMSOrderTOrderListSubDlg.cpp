@@ -38,10 +38,10 @@ bool HasPositiveRowId(const CRZTable& record)
 
 CRZWMSOrderTOrderListSubDlg::CRZWMSOrderTOrderListSubDlg(CWnd* pParentWnd) : CRZWMSOrderListSubDlg(pParentWnd)
 {
-    m_apiPaths[0] = "/api/v1/wms/order/relate/query";
-    m_apiPaths[2] = "/api/v1/wms/order/relate/insert";
-    m_apiPaths[4] = "/api/v1/wms/out/update";
-    m_apiPaths[9] = "/api/v1/wms/order/relate/delete";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/order/relate/query";
+    m_apiPaths[kPathInsert] = "/api/v1/wms/order/relate/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/wms/out/update";
+    m_apiPaths[kPathDelete] = "/api/v1/wms/order/relate/delete";
     m_mainListName = kRelateList;
     m_tableName = "RZ_T_ORDER";
     m_stateField = "w_state";
@@ -129,12 +129,12 @@ void CRZWMSOrderTOrderListSubDlg::QueryForParentRecord()
             CAPPParamItem listed;
             for (const CRZTable* record : rows->Records())
                 listed.AddObject("item")->AddChild("id", record->GetValue("id").str());
-            AfterRequest("RZ_T_ORDER", m_apiPaths[4], &listed);
+            AfterRequest("RZ_T_ORDER", m_apiPaths[kPathUpdate], &listed);
         }
         CAPPParamItem params;
         params.AddChild("department_id", parentRecord->GetValue("department_id").str());
         params.AddChild("id", orderId.str());
-        (void)SendQuery(m_apiPaths[0], kRelateList, &params, 0, m_pageSize, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kRelateList, &params, 0, m_pageSize, 1);
         return;
     }
     const CString tOrderId = parentRecord->GetValue("order_id");
@@ -146,7 +146,7 @@ void CRZWMSOrderTOrderListSubDlg::QueryForParentRecord()
     (void)SendQuery("/api/queryRZTOrder", kRelateList, &params, 0, m_pageSize, 1);
     CAPPParamItem listed;
     listed.AddObject("item")->AddChild("id", tOrderId.str());
-    AfterRequest("RZ_T_ORDER", m_apiPaths[4], &listed);
+    AfterRequest("RZ_T_ORDER", m_apiPaths[kPathUpdate], &listed);
 }
 
 void CRZWMSOrderTOrderListSubDlg::OnQueryFinished(int code, const char* tag)
@@ -231,7 +231,7 @@ void CRZWMSOrderTOrderListSubDlg::AddTOrders()
     (void)grid->SetCurSel(0);
     grid->SetFocus();
     if (!SavedOrderId().IsEmpty())
-        (void)PostSave(m_apiPaths[2], kRelateList, &request, 0);
+        (void)PostSave(m_apiPaths[kPathInsert], kRelateList, &request, 0);
     UpdateButtons();
 }
 
@@ -248,7 +248,7 @@ void CRZWMSOrderTOrderListSubDlg::RemoveCurrentTOrder()
         CAPPParamItem* item = request.AddArray("items")->AddObject("item");
         item->AddChild("id", current->GetValue("id").str());
         item->AddChild("wms_order_id", orderId.str());
-        (void)PostDelete(m_apiPaths[9], kRelateList, &request);
+        (void)PostDelete(m_apiPaths[kPathDelete], kRelateList, &request);
         return;
     }
     const int rowId = grid->GetSelectedItem();
@@ -270,7 +270,7 @@ void CRZWMSOrderTOrderListSubDlg::AfterRelationChange()
         return;
     CAPPParamItem changed;
     changed.AddObject("item")->AddChild("id", orderId.str());
-    AfterRequest("WMS_ORDER", m_apiPaths[4], &changed);
+    AfterRequest("WMS_ORDER", m_apiPaths[kPathUpdate], &changed);
 }
 
 void CRZWMSOrderTOrderListSubDlg::OnSaveFinished(int code, const char* tag, const char* /*api*/)

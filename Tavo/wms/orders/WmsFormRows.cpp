@@ -32,8 +32,8 @@ CControlItem* AddFormTitleBar(CControlItem& form, const char* name, const char* 
     CControlItem* bar = form.FindItemSz(name);
     if (!bar)
         bar = form.AddItem(name, caption, "", "string", "title_bar", 12);
-    bar->fmt |= 0x80;
-    bar->namealign = 0x11000000;
+    bar->fmt |= kFmtTransparent;
+    bar->namealign = kAlignBottom | kAlignLeft;
     bar->bk_color = RGB(200, 200, 200);
     bar->name_rc = area;
     bar->value_rc = area;
@@ -44,7 +44,7 @@ void KeepTitleBarCaptionsLeft(CControlItem& form)
 {
     for (CControlItem* item : form.GetChildren()) {
         if (item->type == "title_bar")
-            item->namealign = 0x11000000;
+            item->namealign = kAlignBottom | kAlignLeft;
     }
 }
 

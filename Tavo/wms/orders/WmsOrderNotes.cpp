@@ -12,11 +12,7 @@
 namespace
 {
 
-constexpr UINT kNoteAlignLeft = 0x10000000;
-constexpr UINT kNoteAlignRight = 0x20000000;
-constexpr UINT kNoteAlignCentre = 0x40000000;
-constexpr UINT kNoteSignatureAlign = 0x14000000;
-constexpr UINT kNoteReadOnly = 0x200;
+constexpr UINT kNoteSignatureAlign = kAlignMiddle | kAlignLeft;
 constexpr const char* kNoteFont = "微软雅黑";
 
 // One item of a note, added to the parent.
@@ -40,8 +36,8 @@ CControlItem* AddField(CControlItem& parent, const char* name, const char* capti
 {
     CControlItem* item = AddNoteItem(parent, name, caption, kind, "string", CRect(captionLeft, top, captionRight, top + height),
                                      CRect(captionRight, top, valueRight, top + height));
-    item->namealign = kNoteAlignRight;
-    item->valuealign = kNoteAlignLeft;
+    item->namealign = kAlignRight;
+    item->valuealign = kAlignLeft;
     return item;
 }
 
@@ -61,8 +57,8 @@ CControlItem* AddSignature(CControlItem& parent, const char* name, const char* c
     CControlItem* item = AddNoteItem(parent, name, caption, "edit", "string",
                                      CRect(captionLeft, top, captionRight, top + height),
                                      CRect(captionRight, top + height, lineRight, top + height));
-    item->fmt |= kNoteReadOnly;
-    item->namealign = kNoteAlignRight;
+    item->fmt |= kFmtReadOnly;
+    item->namealign = kAlignRight;
     item->valuealign = kNoteSignatureAlign;
     return item;
 }
@@ -71,7 +67,7 @@ CControlItem* AddSignature(CControlItem& parent, const char* name, const char* c
 void AddRule(CControlItem& parent, int left, int right, int y)
 {
     CControlItem* rule = AddNoteItem(parent, "static_text", "", "text", "", CRect(left, y, right, y), CRect(left, y, right, y));
-    rule->fmt |= 0x1000;
+    rule->fmt |= kFmtFramed;
 }
 
 CControlItem* AddText(CControlItem& parent, const char* name, const char* caption, int left, int right, int top,
@@ -94,8 +90,8 @@ CControlItem* MakeRoot(const char* tableName, int width, int height, UINT flags,
     root->fmt = flags;
     root->bk_color = RGB(255, 255, 255);
     root->text_color = RGB(31, 85, 124);
-    root->namealign = kNoteAlignCentre;
-    root->valuealign = kNoteAlignCentre;
+    root->namealign = kAlignCenter;
+    root->valuealign = kAlignCenter;
     root->SetFontSpec(kNoteFont, 9, 400, TRUE, FALSE);
     root->SetFontSpec(kNoteFont, valueFontSize, valueWeight, FALSE, FALSE);
     return root;
@@ -116,7 +112,7 @@ void AddTitle(CControlItem& root, const WmsNoteContext& context, const char* bra
 void AddLogo(CControlItem& root, const CRect& rect)
 {
     CControlItem* logo = AddNoteItem(root, "logo", "logo(jpg)", "jpg", "", CRect(), rect);
-    logo->valuealign = kNoteAlignCentre;
+    logo->valuealign = kAlignCenter;
 }
 
 struct NoteColumn {
@@ -134,16 +130,16 @@ CControlItem* AddGoodsTable(CControlItem& root, const char* name, const char* ta
     CControlItem* list = AddNoteItem(root, name, "", "list", "table", CRect(rect.left, rect.top, rect.right, rect.top), rect);
     list->table_name = tableName;
     list->ui_table = uiTable;
-    list->fmt = 0x1010;
+    list->fmt = kFmtNumeric | kFmtFramed;
     list->grid_color = gridColour;
     for (const NoteColumn& column : columns) {
         CControlItem* item = list->AddItem(column.name, column.caption, "", column.valueKind, "", column.length);
         if (!item)
             continue;
         item->name_rc = CRect(0, 0, column.width, 0);
-        item->namealign = kNoteAlignCentre;
+        item->namealign = kAlignCenter;
         if (column.centred)
-            item->valuealign = kNoteAlignCentre;
+            item->valuealign = kAlignCenter;
     }
     return list;
 }
@@ -159,8 +155,8 @@ CControlItem* AddMaker(CControlItem& bar, const WmsNoteContext& context, int cap
     CControlItem* maker = AddNoteItem(bar, "op_name", "制单人:", "edit", "string",
                                       CRect(captionLeft, top, captionRight, top + height),
                                       CRect(captionRight, top, valueRight, top + height));
-    maker->fmt |= kNoteReadOnly;
-    maker->namealign = kNoteAlignRight;
+    maker->fmt |= kFmtReadOnly;
+    maker->namealign = kAlignRight;
     maker->valuealign = kNoteSignatureAlign;
     maker->default_value = context.maker;
     return maker;
@@ -177,7 +173,8 @@ CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& 
     const bool receiving = printType == "wms_receiving_order";
     CControlItem* root = MakeRoot(context.tableName.str().c_str(), W, H, 0x1800000, 10, 400);
     (void)AddNoteItem(*root, "custom_id", "", "", "id", CRect(), CRect());
-    AddTitle(*root, context, receiving ? "【收货单】" : "【入库单】", CRect(100, 120, W - 100, 2 * G + 120), kNoteAlignCentre);
+    AddTitle(*root, context, receiving ? "【收货单】" : "【入库单】", CRect(100, 120, W - 100, 2 * G + 120),
+             kAlignCenter);
     AddLogo(*root, CRect(190, 120, 640, 2 * G + 120));
 
     // Three header columns: caption cells 180 wide, values V wide.
@@ -192,14 +189,14 @@ CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& 
     field(1, 0, "warehouse_name", "入货仓库:")->bk_color = RGB(255, 255, 255);
     CControlItem* orderNumber = field(2, 0, "order_number", "订单号:");
     orderNumber->length = 16;
-    orderNumber->fmt |= 0x80;
+    orderNumber->fmt |= kFmtTransparent;
     CControlItem* noteNumber = field(0, 1, "note_number", "入库单号:");
     noteNumber->length = 16;
-    noteNumber->fmt |= 0x80;
-    field(1, 1, "customer_name", "客户名称:")->fmt |= 0x280;
+    noteNumber->fmt |= kFmtTransparent;
+    field(1, 1, "customer_name", "客户名称:")->fmt |= kFmtTransparent | kFmtReadOnly;
     CControlItem* remark = field(2, 1, "remark", "备注:");
     remark->length = 255;
-    remark->fmt |= 0x80;
+    remark->fmt |= kFmtTransparent;
 
     const int u = (W - 200) / 11;
     const int tableBottom = H - 4 * G - G / 2;
@@ -262,39 +259,39 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
     const auto right = [&](int row, const char* name, const char* caption) {
         return AddField(*root, name, caption, 640 + 3 * V, 820 + 3 * V, 820 + 4 * V, y0 + row * G, G);
     };
-    AddDateField(*root, "出库日期:", 100, 280, 460 + V, y0, G)->fmt |= 0x80;
+    AddDateField(*root, "出库日期:", 100, 280, 460 + V, y0, G)->fmt |= kFmtTransparent;
     CControlItem* warehouse = AddField(*root, "warehouse_name", "出货仓库:", x1, x1 + 180, x1 + 180 + V, y0, G);
     warehouse->bk_color = RGB(255, 255, 255);
     warehouse->text_color = red;
     CControlItem* noteNumber = AddField(*root, "note_number", "出库单号:", x2, x2 + 180, x2 + 180 + V, y0, G);
     noteNumber->length = 16;
-    noteNumber->fmt |= 0x80;
+    noteNumber->fmt |= kFmtTransparent;
     noteNumber->SetFontSpec(kNoteFont, 11, 500, TRUE, FALSE);
     noteNumber->SetFontSpec(kNoteFont, 11, 500, FALSE, FALSE);
-    left(1, "customer_name", "客户名称:")->fmt |= 0x280;
+    left(1, "customer_name", "客户名称:")->fmt |= kFmtTransparent | kFmtReadOnly;
     CControlItem* carrier = middle(1, "carrier_name", "供应商:");
     carrier->bk_color = RGB(255, 255, 255);
     carrier->text_color = red;
     CControlItem* orderNumber = right(1, "order_number", "订单号:");
     orderNumber->length = 16;
-    orderNumber->fmt |= 0x80;
-    left(2, "vehicle_number", "车牌:")->fmt |= 0x280;
+    orderNumber->fmt |= kFmtTransparent;
+    left(2, "vehicle_number", "车牌:")->fmt |= kFmtTransparent | kFmtReadOnly;
     CControlItem* driver = middle(2, "driver_name", "司机:");
     driver->bk_color = RGB(255, 255, 255);
     driver->text_color = red;
     CControlItem* mobile = right(2, "driver_mobile", "司机电话:");
     mobile->length = 16;
-    mobile->fmt |= 0x80;
+    mobile->fmt |= kFmtTransparent;
     (void)left(3, "consignee_name", "收货单位:");
     (void)middle(3, "consignee_contact", "收货人:");
     (void)right(3, "consignee_phone", "收货电话:");
     CControlItem* address = left(4, "consignee_address", "收货地址:");
     address->length = 255;
-    address->fmt |= 0x80;
+    address->fmt |= kFmtTransparent;
     CControlItem* remark =
         AddField(*root, "remark", "备注:", 460 + 2 * V, 640 + 2 * V, 820 + 4 * V, y0 + 4 * G, G);
     remark->length = 255;
-    remark->fmt |= 0x80;
+    remark->fmt |= kFmtTransparent;
 
     const int e = (W - 200) / 12;
     const int yb = H - 4 * G - G / 2;
@@ -348,10 +345,10 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
     }
     for (CControlItem* item : root->GetChildren()) {
         if (item->name != "title")
-            item->namealign = kNoteAlignRight;
+            item->namealign = kAlignRight;
     }
     for (CControlItem* item : bar->GetChildren())
-        item->namealign = kNoteAlignRight;
+        item->namealign = kAlignRight;
     return root;
 }
 
@@ -363,7 +360,7 @@ CControlItem* BuildWmsDeliveryNote(const WmsNoteContext& context, int landscape)
     const int V = (W - 220) / 4;
     CControlItem* root = MakeRoot(context.tableName.str().c_str(), W, H, 0, 11, 800);
     AddLogo(*root, CRect(20, 100, 420, 2 * G + 100));
-    AddTitle(*root, context, "【送货单】", CRect(100, 100, W - 100, 2 * G + 100), kNoteAlignCentre);
+    AddTitle(*root, context, "【送货单】", CRect(100, 100, W - 100, 2 * G + 100), kAlignCenter);
 
     const int y0 = G / 4 + 2 * G + 100;
     const auto at = [&](int row, const char* name, const char* caption, int captionLeft, int valueRight) {
@@ -371,15 +368,15 @@ CControlItem* BuildWmsDeliveryNote(const WmsNoteContext& context, int landscape)
     };
     const int middleX = 2 * V + 100;
     const int rightX = 3 * V + 100;
-    AddDateField(*root, "出库日期:", 100, 260, V + 260, y0, G)->fmt |= 0x80;
+    AddDateField(*root, "出库日期:", 100, 260, V + 260, y0, G)->fmt |= kFmtTransparent;
     CControlItem* noteNumber = at(0, "note_number", "出库单号:", rightX, 4 * V + 100);
     noteNumber->length = 16;
-    noteNumber->fmt |= 0x80;
+    noteNumber->fmt |= kFmtTransparent;
     (void)at(1, "customer_name", "客户名称:", 100, 3 * V + 100);
     CControlItem* orderNumber = at(1, "order_number", "订单号:", rightX, 4 * V + 100);
     orderNumber->length = 16;
-    orderNumber->fmt |= 0x80;
-    at(2, "carrier_name", "承运单位:", 100, 2 * V + 100)->fmt |= 0x80;
+    orderNumber->fmt |= kFmtTransparent;
+    at(2, "carrier_name", "承运单位:", 100, 2 * V + 100)->fmt |= kFmtTransparent;
     (void)at(2, "driver_name", "司机:", middleX, 3 * V + 100);
     (void)at(2, "vehicle_number", "车牌号码:", rightX, 4 * V + 100);
     (void)at(3, "consignee_name", "收货单位:", 100, 2 * V + 100);
@@ -387,10 +384,10 @@ CControlItem* BuildWmsDeliveryNote(const WmsNoteContext& context, int landscape)
     (void)at(3, "consignee_phone", "收货电话:", rightX, 4 * V + 100);
     CControlItem* address = at(4, "consignee_address", "收货地址:", 100, 2 * V + 100);
     address->length = 255;
-    address->fmt |= 0x80;
+    address->fmt |= kFmtTransparent;
     CControlItem* remark = at(4, "remark", "备注:", middleX, 4 * V + 100);
     remark->length = 255;
-    remark->fmt |= 0x80;
+    remark->fmt |= kFmtTransparent;
 
     const int u = (W - 200) / 11;
     const int tableBottom = H - 4 * G - G / 2;
@@ -413,6 +410,6 @@ CControlItem* BuildWmsDeliveryNote(const WmsNoteContext& context, int landscape)
     (void)AddSignature(*bar, "charge_name", "仓库主管签字:", V + 100, V + 340, 2 * V + 180, yb, G);
     (void)AddSignature(*bar, "verification_name", "复核人签字:", 2 * V + 180, 2 * V + 420, 3 * V + 260, yb, G);
     for (CControlItem* item : bar->GetChildren())
-        item->namealign = kNoteAlignLeft;
+        item->namealign = kAlignLeft;
     return root;
 }

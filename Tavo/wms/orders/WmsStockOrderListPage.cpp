@@ -28,14 +28,14 @@ bool AnyStockOrder(const CRZTable& /*record*/)
 CRZWMSStockOrderListPage::CRZWMSStockOrderListPage(CWnd* pParentWnd, const WmsStockOrderListVariant& variant)
     : CRZWMSOrderMgSubDlg(pParentWnd), m_variant(variant)
 {
-    m_apiPaths[0] = variant.queryPath;
+    m_apiPaths[kPathMainQuery] = variant.queryPath;
     if (variant.updatePath != nullptr)
-        m_apiPaths[4] = variant.updatePath;
-    m_apiPaths[5] = variant.invalidPath;
-    m_apiPaths[9] = variant.deletePath;
-    m_apiPaths[10] = variant.verifyPath;
-    m_apiPaths[11] = variant.unverifyPath;
-    m_apiPaths[3] = variant.importPath;
+        m_apiPaths[kPathUpdate] = variant.updatePath;
+    m_apiPaths[kPathInvalidate] = variant.invalidPath;
+    m_apiPaths[kPathDelete] = variant.deletePath;
+    m_apiPaths[kPathVerify] = variant.verifyPath;
+    m_apiPaths[kPathUnverify] = variant.unverifyPath;
+    m_apiPaths[kPathImport] = variant.importPath;
     m_mainListName = variant.list;
     m_tableName = "WMS_ORDER";
     m_stateField = "wms_order_state";
@@ -101,10 +101,10 @@ int CRZWMSStockOrderListPage::OnCommandId(int code, int id)
     case 1554:
         OpenWmsOrderDlg(1, m_variant.kind, m_variant.newOrderType, "A");
         return 1;
-    case 1900:
+    case kCmdNew:
         OpenWmsOrderDlg(1, m_variant.kind, m_variant.newOrderType, "D");
         return 1;
-    case 1944:
+    case kCmdView:
         OpenWmsOrderDlg(3, m_variant.kind, "", "D");
         return 1;
     default:

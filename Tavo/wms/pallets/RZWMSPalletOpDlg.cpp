@@ -28,7 +28,7 @@ constexpr int kPalletCaption = 80;
 constexpr int kPalletValue = 160;
 constexpr int kPalletRow = 40;
 constexpr int kPalletBox = 28;
-constexpr UINT kPalletReadOnly = 0x1200;
+constexpr UINT kPalletReadOnly = kFmtReadOnly | kFmtFramed;
 
 const PalletOperation* PalletOperationOf(int kind)
 {
@@ -92,8 +92,8 @@ BOOL CRZWMSPalletOpDlg::OnInitDialog()
             quantity->name_rc.SetRect(x, y, x + kPalletCaption, y + kPalletBox);
             quantity->value_rc.SetRect(x + kPalletCaption, y, x + kPalletCaption + kPalletValue, y + kPalletBox);
         }
-        m_apiPaths[2] = operation->path;
-        m_apiPaths[4] = operation->path;
+        m_apiPaths[kPathInsert] = operation->path;
+        m_apiPaths[kPathUpdate] = operation->path;
     }
     StyleFormItems(form);
     AdoptChildren(form);
@@ -129,7 +129,7 @@ int CRZWMSPalletOpDlg::PostSave(const char* api, const char* tag, CAPPParamItem*
 void CRZWMSPalletOpDlg::AfterRequest(const char* table, const char* api, CAPPParamItem* items)
 {
     // The reply's rows are operations, not warehouses: the answer's own event goes out instead.
-    if (api != nullptr && !m_apiPaths[2].IsEmpty() && m_apiPaths[2] == api)
+    if (api != nullptr && !m_apiPaths[kPathInsert].IsEmpty() && m_apiPaths[kPathInsert] == api)
         return;
     CRZBaseDlg::AfterRequest(table, api, items);
 }
@@ -137,7 +137,7 @@ void CRZWMSPalletOpDlg::AfterRequest(const char* table, const char* api, CAPPPar
 void CRZWMSPalletOpDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     m_posting = false;
-    if (code == 0 && api != nullptr && !m_apiPaths[2].IsEmpty() && m_apiPaths[2] == api) {
+    if (code == 0 && api != nullptr && !m_apiPaths[kPathInsert].IsEmpty() && m_apiPaths[kPathInsert] == api) {
         // The warehouse list hears of the operation by the warehouse's id.
         CAPPParamItem holder;
         CAPPParamItem* warehouses = holder.AddArray("items");
@@ -154,5 +154,5 @@ void CRZWMSPalletOpDlg::OnSaveFinished(int code, const char* tag, const char* ap
 void CRZWMSPalletOpDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    EnableItemById(1901, m_posting ? FALSE : TRUE);
+    EnableItemById(kCmdSave, m_posting ? FALSE : TRUE);
 }

@@ -22,7 +22,6 @@ constexpr int kPalletBarTop = 4;
 constexpr int kPalletBarHeight = 32;
 constexpr int kPalletCaptionRow = 28;
 constexpr int kPalletListTop = kPalletBarTop + kPalletBarHeight + 8 + kPalletCaptionRow;
-constexpr UINT kPalletPickOnly = 0x200;
 
 struct PalletTool {
     int id;
@@ -31,8 +30,8 @@ struct PalletTool {
 };
 
 constexpr PalletTool kPalletTools[] = {
-    {CRZWMSPalletOpMgSubDlg::kInvalidate, "作废", "wms_pallet_op_invalid"},
-    {CRZWMSPalletOpMgSubDlg::kDelete, "删除", "wms_pallet_op_delete"},
+    {kCmdInvalidateEntry, "作废", "wms_pallet_op_invalid"},
+    {kCmdDelete, "删除", "wms_pallet_op_delete"},
 };
 
 // The page's own columns; the layout's second 制单人 ("op") is left to a saved layout.
@@ -40,8 +39,8 @@ constexpr const char* kPalletColumns[] = {"op_date",  "warehouse_name", "order_n
                                           "quantity", "op_name",        "remark",       "created_time"};
 
 const CommandRightRule kPalletCommandRights[] = {
-    {{CRZWMSPalletOpMgSubDlg::kInvalidate}, {"wms_pallet_op_invalid"}},
-    {{CRZWMSPalletOpMgSubDlg::kDelete}, {"wms_pallet_op_delete"}},
+    {{kCmdInvalidateEntry}, {"wms_pallet_op_invalid"}},
+    {{kCmdDelete}, {"wms_pallet_op_delete"}},
 };
 
 // Makes the item's window, or moves the one it has to where the item now stands.
@@ -78,9 +77,9 @@ CRZWMSPalletOpMgSubDlg::CRZWMSPalletOpMgSubDlg(CWnd* pParentWnd) : CRZMainClient
 {
     m_mainListName = kList;
     m_profileSection = "/wms/pallet_op_mg";
-    m_apiPaths[0] = "/api/queryWMSPalletOp";
-    m_apiPaths[5] = "/api/invalidWMSPalletOp";
-    m_apiPaths[9] = "/api/deleteWMSPalletOp";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSPalletOp";
+    m_apiPaths[kPathInvalidate] = "/api/invalidWMSPalletOp";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSPalletOp";
     m_deleteInvalidOnly = false;
     m_buttonMargin[0] = kPalletLeft;
     m_buttonMargin[1] = 0;
@@ -144,7 +143,7 @@ void CRZWMSPalletOpMgSubDlg::OnLayout()
         }
         x = ApplyColumnDef(item, layout, "combo", x, kPalletBarTop, field.captionWidth, field.valueWidth,
                            kPalletBarHeight, true);
-        item->fmt |= kPalletPickOnly;
+        item->fmt |= kFmtReadOnly;
         if (made && !bar->AddChild(item)) {
             delete item;
             continue;
@@ -162,7 +161,7 @@ void CRZWMSPalletOpMgSubDlg::OnLayout()
     if (number == nullptr) {
         number = bar->AddItem("number", "", "", "string", "edit", 32);
         if (number != nullptr)
-            number->namealign = 0x20000000;
+            number->namealign = kAlignRight;
     }
     if (number != nullptr) {
         x += 8;
@@ -228,7 +227,7 @@ int CRZWMSPalletOpMgSubDlg::OnCommandId(int code, int id)
 {
     if (!MayRunCommand(kPalletCommandRights, id))
         return 1;
-    if (id == kInvalidate) {
+    if (id == kCmdInvalidateEntry) {
         // The same rule as the button's, however the command arrives.
         const CRZTable* row = GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr;
         if (row == nullptr || !MayInvalidate(row->GetValue("op_type"), row->GetValue("is_invalid")))
@@ -248,13 +247,14 @@ void CRZWMSPalletOpMgSubDlg::UpdateButtons()
 {
     const CRZTable* row = GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr;
     if (row == nullptr) {
-        EnableItemById(kInvalidate, FALSE);
-        EnableItemById(kDelete, FALSE);
+        EnableItemById(kCmdInvalidateEntry, FALSE);
+        EnableItemById(kCmdDelete, FALSE);
         return;
     }
     const bool invalid = row->GetValue("is_invalid") == "1";
-    EnableItemById(kDelete, invalid ? TRUE : FALSE);
-    EnableItemById(kInvalidate, MayInvalidate(row->GetValue("op_type"), row->GetValue("is_invalid")) ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, invalid ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateEntry,
+                   MayInvalidate(row->GetValue("op_type"), row->GetValue("is_invalid")) ? TRUE : FALSE);
 }
 
 void CRZWMSPalletOpMgSubDlg::OnListActivate(int /*code*/, int /*id*/) {}

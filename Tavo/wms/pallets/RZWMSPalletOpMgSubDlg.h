@@ -11,11 +11,6 @@ class CRZWMSPalletOpMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "wms_pallet_op_table";
     static constexpr const char* kUITable = "ui_table_wms_pallet_op";
 
-    enum : int {
-        kInvalidate = 1977,
-        kDelete = 1903,
-    };
-
     explicit CRZWMSPalletOpMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;

@@ -35,7 +35,7 @@ constexpr int kPutawaySearchRows = 50;
 // Quiet, without the busy pop-up.
 constexpr int kPutawayQuiet = 3;
 // Read-only and framed.
-constexpr UINT kPutawayShownOnly = 0x1200;
+constexpr UINT kPutawayShownOnly = kFmtReadOnly | kFmtFramed;
 // The grid builds its own columns; the hint grid has no sequence column.
 constexpr UINT kPutawayOwnColumns = 0x100;
 constexpr UINT kPutawayNoSequence = 0x10000000;
@@ -60,7 +60,7 @@ CControlItem* AddQuantityBox(CControlItem& parent, const char* name, const char*
     item->fmt |= kPutawayShownOnly;
     // Nothing put or nothing left shows "0", not an empty box.
     item->fmt2 |= 0x400000;
-    item->namealign = 0x20000000;
+    item->namealign = kAlignRight;
     item->name_rc.SetRect(x, y, x + 70, y + 24);
     item->value_rc.SetRect(x + 70, y, x + 210, y + 24);
     return item;
@@ -154,7 +154,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     hints->displayname = "库位指示:";
     hints->fmt = 0x20041000 | kPutawayNoSequence;
     hints->grid_color = RGB(230, 230, 230);
-    hints->namealign = 0x10000000;
+    hints->namealign = kAlignLeft;
     hints->name_rc.SetRect(W - M - kPutawayHintWidth, top, W - M, top + 20);
     hints->value_rc.SetRect(W - M - kPutawayHintWidth, top + 20, W - M, bottom);
     const auto column = [&](const char* name, const char* caption, const char* kind, int width) {

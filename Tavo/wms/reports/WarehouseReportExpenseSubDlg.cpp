@@ -37,7 +37,7 @@ void CWarehouseReportExpenseSubDlg::OnLayout()
 int CWarehouseReportExpenseSubDlg::OnCommandId(int code, int id)
 {
     // 查询 goes to the framework, which asks ValidateQuery; printing is the reports' own.
-    if (id == WarehouseReportKit::kPrintButton || id == WarehouseReportKit::kPrintCommand)
+    if (id == kCmdPrintList || id == kCmdPrint)
         return WarehouseReportKit::OnPageCommand(*this, id, "year");
     return CMyDialog::OnCommandId(code, id);
 }

@@ -20,11 +20,8 @@ namespace
 
 constexpr UINT kReportSheetFlag = 0x1000000;
 constexpr UINT kReportLandscapeFlag = 0x800000;
-constexpr UINT kReportCentred = 0x40000000;
-constexpr UINT kReportRightAligned = 0x20000000;
-constexpr UINT kReportLeftAligned = 0x10000000;
-constexpr UINT kReportTitleAlign = 0x44000000;
-constexpr UINT kReportDisplayOnly = 0x280;
+constexpr UINT kReportTitleAlign = kAlignMiddle | kAlignCenter;
+constexpr UINT kReportDisplayOnly = kFmtTransparent | kFmtReadOnly;
 constexpr UINT kReportBarComboFlags = 0x2001200;
 constexpr UINT kReportCustomerFlags = 0x1001;
 constexpr COLORREF kReportHeaderFace = RGB(234, 228, 206);
@@ -46,7 +43,7 @@ CControlItem* AddReportBarItem(CControlItem& bar, const char* name, const char* 
     if (item == nullptr)
         return nullptr;
     item->fmt |= fmt;
-    item->namealign = kReportRightAligned;
+    item->namealign = kAlignRight;
     return item;
 }
 
@@ -81,7 +78,7 @@ void WarehouseReportKit::Configure(CMyDialog& page, COLORREF background, int lef
     page.m_buttonMargin[2] = bottom;
     page.m_printType = kPrintType;
     page.m_tableName = tableName;
-    page.m_apiPaths[0] = queryPath != nullptr ? queryPath : "";
+    page.m_apiPaths[kPathMainQuery] = queryPath != nullptr ? queryPath : "";
 }
 
 void WarehouseReportKit::AddQueryBar(CMyDialog& page, const WarehouseReportBar& at)
@@ -195,8 +192,9 @@ CControlItem* WarehouseReportKit::LayoutScreen(CMyDialog& page, const CString& t
     const int H = client.Height();
     const int L = page.m_buttonMargin[0];
 
-    CControlItem* print = page.AddButtonItem("print_button", "打印", kPrintButton, W - L - kReportPrintButtonWidth,
-                                             at.buttonY, kReportPrintButtonWidth, kReportPrintButtonHeight);
+    CControlItem* print =
+        page.AddButtonItem("print_button", "打印", kCmdPrintList, W - L - kReportPrintButtonWidth, at.buttonY,
+                           kReportPrintButtonWidth, kReportPrintButtonHeight);
     MakeReportItemWindows(page, print);
 
     const int y0 = at.sheetY;
@@ -235,7 +233,8 @@ CControlItem* WarehouseReportKit::LayoutScreen(CMyDialog& page, const CString& t
         grid->name_rc.SetRect(x, y1 + 28, x, y1 + 28);
         grid->value_rc.SetRect(x, y1 + 28, W - x, H - at.gridBelow);
         page.AddLayoutButtons(grid, true);
-        page.AddExcelButtons(grid, 1, y1 + 28, 0, kExportButton, kExportButton, 0, page.GetSafeHwnd() != nullptr);
+        page.AddExcelButtons(grid, 1, y1 + 28, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                             page.GetSafeHwnd() != nullptr);
     }
     page.AdoptChildren(sheet);
     MakeReportItemWindows(page, sheet);
@@ -251,8 +250,8 @@ CControlItem* WarehouseReportKit::NewSheet(CMyDialog& page, const char* name, in
     sheet->alias = "j";
     sheet->fmt |= kReportSheetFlag | (landscape != 0 ? kReportLandscapeFlag : 0U);
     sheet->bk_color = kSheetBackground;
-    sheet->namealign = kReportCentred;
-    sheet->valuealign = kReportCentred;
+    sheet->namealign = kAlignCenter;
+    sheet->valuealign = kAlignCenter;
     sheet->SetFontSpec(kReportFace, 12, 500, TRUE, FALSE);
     sheet->SetFontSpec(kReportFace, 9, 400, FALSE, FALSE);
     sheet->SetOwner(&page);
@@ -268,7 +267,7 @@ CControlItem* WarehouseReportKit::SheetSubTitle(CControlItem& sheet)
     if (item == nullptr)
         return nullptr;
     item->default_value = "0";
-    item->namealign = kReportCentred;
+    item->namealign = kAlignCenter;
     item->SetFontSpec(kReportFace, 12, 500, TRUE, FALSE);
     return item;
 }
@@ -294,7 +293,7 @@ CControlItem* WarehouseReportKit::SheetWarehouse(CMyDialog& page, CControlItem& 
     if (item == nullptr)
         return nullptr;
     item->fmt |= kReportDisplayOnly;
-    item->namealign = kReportLeftAligned;
+    item->namealign = kAlignLeft;
     item->bk_color = page.m_disabledFaceColor;
     item->default_value = CurrentWarehouseName();
     item->value = item->default_value;
@@ -311,7 +310,7 @@ CControlItem* WarehouseReportKit::NewGrid(CMyDialog& page, const WarehouseReport
     grid->db_type = "table";
     grid->displayname = ":";
     grid->fmt |= names.fmt;
-    grid->namealign = kReportLeftAligned;
+    grid->namealign = kAlignLeft;
     grid->grid_color = names.frameColor >= 0 ? static_cast<COLORREF>(names.frameColor) : page.m_itemFrameColor;
     ItemHeaderColor(*grid) = kReportHeaderFace;
     return grid;
@@ -352,8 +351,8 @@ void WarehouseReportKit::AddColumns(CControlItem& grid, const WarehouseReportCol
         if (column == nullptr)
             continue;
         column->type = "edit";
-        column->namealign = kReportCentred;
-        column->valuealign = CString(own.valueKind) == "float" ? kReportRightAligned : kReportCentred;
+        column->namealign = kAlignCenter;
+        column->valuealign = CString(own.valueKind) == "float" ? kAlignRight : kAlignCenter;
         column->name_rc.SetRect(0, 0, own.width, i == 0 ? rowHeight : 0);
     }
 }
@@ -362,7 +361,7 @@ void WarehouseReportKit::AlignCaptionsLeft(CControlItem& sheet)
 {
     for (CControlItem* child : sheet.GetChildren()) {
         if (child->name != "title" && child->type != "text")
-            child->namealign = kReportLeftAligned;
+            child->namealign = kAlignLeft;
     }
 }
 
@@ -391,13 +390,13 @@ CString WarehouseReportKit::CurrentWarehouseName()
 int WarehouseReportKit::OnPageCommand(CMyDialog& page, int id, const char* yearName)
 {
     switch (id) {
-    case kPrintCommand:
+    case kCmdPrint:
         PrintWithTemplate(page);
         return 1;
-    case kPrintButton:
+    case kCmdPrintList:
         Preview(page);
         return 1;
-    case kQueryButton:
+    case kCmdQuery:
         return CheckYear(page, yearName) ? -1 : 1;
     default:
         return -1;

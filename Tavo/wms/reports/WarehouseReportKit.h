@@ -63,11 +63,7 @@ struct WarehouseReportPrint {
 class WarehouseReportKit
 {
   public:
-    static constexpr int kQueryButton = 1978;
-    static constexpr int kPrintButton = 1998;
     // Prints with a template of the print type; no control carries it.
-    static constexpr int kPrintCommand = 1902;
-    static constexpr int kExportButton = 1402;
     static constexpr COLORREF kSheetBackground = RGB(245, 245, 240);
     static constexpr const char* kPrintType = "warehouse_report";
 

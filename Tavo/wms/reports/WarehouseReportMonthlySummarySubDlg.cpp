@@ -58,7 +58,7 @@ CWarehouseReportMonthlySummarySubDlg::CWarehouseReportMonthlySummarySubDlg(CWnd*
 BOOL CWarehouseReportMonthlySummarySubDlg::OnInitDialog()
 {
     m_buttonMargin[1] = 0;
-    m_apiPaths[0] = m_mode == kStockIn ? "/api/queryWMSMonthlyIn" : "/api/queryWMSMonthlyOut";
+    m_apiPaths[kPathMainQuery] = m_mode == kStockIn ? "/api/queryWMSMonthlyIn" : "/api/queryWMSMonthlyOut";
     WarehouseReportKit::AddQueryBar(*this, {"year", "%02d", m_buttonMargin[0], 0});
     CMyDialog::OnInitDialog();
     WarehouseReportKit::StyleGrid(*this);

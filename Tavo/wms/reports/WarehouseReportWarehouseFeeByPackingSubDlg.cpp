@@ -36,7 +36,7 @@ BOOL CWarehouseReportWarehouseFeeByPackingSubDlg::OnInitDialog()
     CRect client(0, 0, m_requestedWidth, m_requestedHeight);
     if (m_requestedWidth <= 0)
         GetClientRect(&client);
-    (void)AddButtonItem("print_button", "打印", WarehouseReportKit::kPrintButton, client.Width() - 90, 0, 80, 32);
+    (void)AddButtonItem("print_button", "打印", kCmdPrintList, client.Width() - 90, 0, 80, 32);
     (void)BuildSheet(false, 0);
     CMyDialog::OnInitDialog();
     WarehouseReportKit::StyleGrid(*this);
@@ -115,8 +115,7 @@ CControlItem* CWarehouseReportWarehouseFeeByPackingSubDlg::BuildSheet(bool print
     AlignListColumns(shownGrid);
     (void)GetOrAddTableContainer(*shownGrid);
     AddLayoutButtons(shownGrid, true);
-    AddExcelButtons(shownGrid, 1, y, 0, WarehouseReportKit::kExportButton, WarehouseReportKit::kExportButton, 0,
-                    GetSafeHwnd() != nullptr);
+    AddExcelButtons(shownGrid, 1, y, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     return screen;
 }
 
@@ -128,7 +127,7 @@ CControlItem* CWarehouseReportWarehouseFeeByPackingSubDlg::BuildPrintLayout(cons
 
 int CWarehouseReportWarehouseFeeByPackingSubDlg::OnCommandId(int code, int id)
 {
-    if (id != WarehouseReportKit::kQueryButton) {
+    if (id != kCmdQuery) {
         const int handled = WarehouseReportKit::OnPageCommand(*this, id, "years");
         return handled >= 0 ? handled : CMyDialog::OnCommandId(code, id);
     }

@@ -24,9 +24,9 @@ CRZWMSSortingDlg::CRZWMSSortingDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWMSO
     m_stateField = "wms_order_state";
     m_mainListName = "wms_sorting_list";
     m_printType = "wms_sorting";
-    m_apiPaths[0] = "/api/queryWMSSorting";
-    m_apiPaths[2] = "/api/insertWMSSorting";
-    m_apiPaths[4] = "/api/updateWMSSorting";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSSorting";
+    m_apiPaths[kPathInsert] = "/api/insertWMSSorting";
+    m_apiPaths[kPathUpdate] = "/api/updateWMSSorting";
     margin = 20;
     formTop = 28;
     rowHeight = 32;
@@ -145,8 +145,8 @@ void CRZWMSSortingDlg::SetGridsEditable(BOOL editable)
 
 void CRZWMSSortingDlg::OnModify(int /*code*/, int /*id*/)
 {
-    EnableItemById(1938, FALSE);
-    EnableItemById(1901, TRUE);
+    EnableItemById(kCmdModify, FALSE);
+    EnableItemById(kCmdSave, TRUE);
     m_editNew = 0;
     m_editModify = 1;
     const CString state =
@@ -211,19 +211,19 @@ void CRZWMSSortingDlg::SaveForm(int /*code*/, int /*id*/)
     collect(GetPage(kGoodsItemPage), nullptr);
     collect(GetPage(kSortingInPage), "WMS_ORDER_IN_GOODS_LIST");
     const bool update = IsPositiveIntString(item->GetChildValue("id"));
-    PostSave(update ? m_apiPaths[4] : m_apiPaths[2], m_tableName, &request, 0);
+    PostSave(update ? m_apiPaths[kPathUpdate] : m_apiPaths[kPathInsert], m_tableName, &request, 0);
 }
 
 int CRZWMSSortingDlg::OnCommandId(int code, int id)
 {
     switch (id) {
     case 2001:
-    case 1902:
+    case kCmdPrint:
     case 2000:
         PrintSorting(id);
         return 1;
-    case 1938:
-    case 1901:
+    case kCmdModify:
+    case kCmdSave:
         // Also reached by F4 and F2: only for a user who may enter or change sorting orders.
         if (!HasPermission("wms_sorting_new") && !HasPermission("wms_sorting_update"))
             return 1;
@@ -235,7 +235,9 @@ int CRZWMSSortingDlg::OnCommandId(int code, int id)
 
 void CRZWMSSortingDlg::PrintSorting(int commandId)
 {
-    const PageSlot slot = commandId == 2001 ? kGoodsListPage : commandId == 1902 ? kGoodsItemPage : kSortingInPage;
+    const PageSlot slot = commandId == 2001        ? kGoodsListPage
+                          : commandId == kCmdPrint ? kGoodsItemPage
+                                                   : kSortingInPage;
     CRZWMSOrderListSubDlg* page = GetPage(slot);
     const bool unsaved = m_editNew || !IsPositiveIntString(m_record.GetValue("id").str()) ||
                          ModifiedItemCount(*this) > 0 || (page && ModifiedItemCount(*page) > 0);
@@ -245,7 +247,10 @@ void CRZWMSSortingDlg::PrintSorting(int commandId)
     }
     if (!page)
         return;
-    page->PrintOrder(commandId == 2001 ? "wms_sorting_out" : commandId == 1902 ? "wms_sorting" : "wms_sorting_in", "");
+    page->PrintOrder(commandId == 2001        ? "wms_sorting_out"
+                     : commandId == kCmdPrint ? "wms_sorting"
+                                              : "wms_sorting_in",
+                     "");
 }
 
 CControlItem* CRZWMSSortingDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)

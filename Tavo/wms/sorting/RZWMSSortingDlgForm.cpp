@@ -49,8 +49,8 @@ CControlItem* CRZWMSSortingDlg::BuildForm()
         form->value_font_name = "微软雅黑";
         form->value_font_size = 11;
         form->value_font_weight = 800;
-        form->namealign = 0x40000000;
-        form->valuealign = 0x40000000;
+        form->namealign = kAlignCenter;
+        form->valuealign = kAlignCenter;
         form->name_rc = CRect(0, formTop, W, 0);
         form->value_rc = CRect(0, formTop, W, H);
         for (const char* name : {"warehouse_id", "id", "customer_id", "department_id"})
@@ -68,7 +68,7 @@ CControlItem* CRZWMSSortingDlg::BuildForm()
         title->name = "wms_out_order_title";
         title->type = "title";
         title->displayname = session.GetWmsEditorOptions().formTitle + "【分拣单】";
-        title->namealign = 0x44000000;
+        title->namealign = kAlignMiddle | kAlignCenter;
         title->name_font_size = 14;
         title->name_font_weight = 800;
         AddItem(title);
@@ -105,21 +105,21 @@ void CRZWMSSortingDlg::BuildButtonRow()
     const int y = m_requestedHeight - captionBand - buttonRowHeight + (buttonRowHeight - 30) / 2;
     int x = 28;
     if (HasPermission("wms_sorting_new") || HasPermission("wms_sorting_update")) {
-        if (!FindItemById(1938))
+        if (!FindItemById(kCmdModify))
             (void)AddButtonItem("alter_button", "修改", 1938, 28, y, 72, 30);
-        if (!FindItemById(1901))
+        if (!FindItemById(kCmdSave))
             (void)AddButtonItem("save_button", "保存", 1901, 109, y, 72, 30);
         x = 230;
     }
     const struct {
         int id;
         const char* caption;
-    } prints[] = {{2001, "打印出库单"}, {1902, "打印分拣单"}, {2000, "打印入库单"}};
+    } prints[] = {{2001, "打印出库单"}, {kCmdPrint, "打印分拣单"}, {2000, "打印入库单"}};
     for (const auto& print : prints) {
         if (!FindItemById(print.id))
             (void)AddButtonItem("print_button", print.caption, print.id, x, y, 108, 30);
         x += 116;
     }
-    if (!FindItemById(1936))
+    if (!FindItemById(kCmdExit))
         (void)AddButtonItem("exit_button", "退出", 1936, m_requestedWidth - m - 9 - 72, y, 72, 30);
 }

@@ -29,14 +29,14 @@ constexpr const char* kSortingColumns[] = {
 
 using Rule = CRZWMSOrderMgSubDlg::ButtonRule;
 constexpr CRZWMSOrderMgSubDlg::OrderActionButton kSortingButtons[] = {
-    {1900, "新建", false, false, Rule::kRight, "wms_sorting_new"},
-    {1977, "作废", false, false, Rule::kRight, "wms_sorting_invalid"},
-    {1903, "删除", false, false, Rule::kRight, "wms_sorting_delete"},
-    {1357, "完成", false, false, Rule::kRight, "wms_sorting_done"},
-    {1358, "取消完成", false, false, Rule::kRight, "wms_sorting_undone"},
-    {1548, "审核", false, false, Rule::kRight, "wms_sorting_verify"},
-    {1544, "取消审核", true, false, Rule::kRight, "wms_sorting_unverify"},
-    {1389, "计算费用", true, false, Rule::kRight, "wms_sorting_charge_calc"},
+    {kCmdNew, "新建", false, false, Rule::kRight, "wms_sorting_new"},
+    {kCmdInvalidateEntry, "作废", false, false, Rule::kRight, "wms_sorting_invalid"},
+    {kCmdDelete, "删除", false, false, Rule::kRight, "wms_sorting_delete"},
+    {kCmdDone, "完成", false, false, Rule::kRight, "wms_sorting_done"},
+    {kCmdUndone, "取消完成", false, false, Rule::kRight, "wms_sorting_undone"},
+    {kCmdVerify, "审核", false, false, Rule::kRight, "wms_sorting_verify"},
+    {kCmdUnverify, "取消审核", true, false, Rule::kRight, "wms_sorting_unverify"},
+    {kCmdCalculateFees, "计算费用", true, false, Rule::kRight, "wms_sorting_charge_calc"},
     {1399, "转换", true, false, Rule::kAlways, nullptr},
 };
 
@@ -46,9 +46,10 @@ struct SortingCommandRight {
     const char* right;
 };
 constexpr SortingCommandRight kSortingCommandRights[] = {
-    {1900, "wms_sorting_new"},    {1977, "wms_sorting_invalid"},  {1903, "wms_sorting_delete"},
-    {1357, "wms_sorting_done"},   {1358, "wms_sorting_undone"},   {1548, "wms_sorting_verify"},
-    {1544, "wms_sorting_unverify"}, {1389, "wms_sorting_charge_calc"},
+    {kCmdNew, "wms_sorting_new"},           {kCmdInvalidateEntry, "wms_sorting_invalid"},
+    {kCmdDelete, "wms_sorting_delete"},     {kCmdDone, "wms_sorting_done"},
+    {kCmdUndone, "wms_sorting_undone"},     {kCmdVerify, "wms_sorting_verify"},
+    {kCmdUnverify, "wms_sorting_unverify"}, {kCmdCalculateFees, "wms_sorting_charge_calc"},
 };
 
 bool SortingCommandAllowed(int id)
@@ -87,13 +88,13 @@ CRZWMSSortingMgSubDlg::CRZWMSSortingMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSu
     m_mainListName = "wms_sorting_mg_table";
     m_profileSection = "/wms/sorting_mg";
     m_printType = "wms_sorting";
-    m_apiPaths[0] = "/api/queryWMSSorting";
-    m_apiPaths[5] = "/api/invalidWMSSorting";
-    m_apiPaths[9] = "/api/deleteWMSSorting";
-    m_apiPaths[10] = "/api/verifyWMSSorting";
-    m_apiPaths[11] = "/api/unverifyWMSSorting";
-    m_apiPaths[12] = "/api/doneWMSSorting";
-    m_apiPaths[13] = "/api/undoneWMSSorting";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSSorting";
+    m_apiPaths[kPathInvalidate] = "/api/invalidWMSSorting";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSSorting";
+    m_apiPaths[kPathVerify] = "/api/verifyWMSSorting";
+    m_apiPaths[kPathUnverify] = "/api/unverifyWMSSorting";
+    m_apiPaths[kPathDone] = "/api/doneWMSSorting";
+    m_apiPaths[kPathUndone] = "/api/undoneWMSSorting";
 }
 
 CRZWMSSortingMgSubDlg::~CRZWMSSortingMgSubDlg() = default;
@@ -223,13 +224,13 @@ void CRZWMSSortingMgSubDlg::UpdateButtons()
 {
     CMyDialog::UpdateButtons();
     const CString state = SelectedState();
-    EnableItemById(1903, state == "invalid");
-    EnableItemById(1548, !state.IsEmpty() && state != "verified" && state != "invalid");
-    EnableItemById(1544, state == "verified");
+    EnableItemById(kCmdDelete, state == "invalid");
+    EnableItemById(kCmdVerify, !state.IsEmpty() && state != "verified" && state != "invalid");
+    EnableItemById(kCmdUnverify, state == "verified");
     // Without a selected order these two keep what they showed.
     if (!state.IsEmpty()) {
-        EnableItemById(1357, state == "waiting");
-        EnableItemById(1358, state == "done");
+        EnableItemById(kCmdDone, state == "waiting");
+        EnableItemById(kCmdUndone, state == "done");
     }
     for (const int id : {1900, 1977, 1389, 1399})
         EnableItemById(id, TRUE);
@@ -252,10 +253,10 @@ int CRZWMSSortingMgSubDlg::OnCommandId(int code, int id)
     if (!SortingCommandAllowed(id))
         return 1;
     switch (id) {
-    case 1357:
+    case kCmdDone:
         DoneSortingOrder();
         return 1;
-    case 1358:
+    case kCmdUndone:
         UndoneSortingOrders();
         return 1;
     case 1399: {
@@ -264,10 +265,10 @@ int CRZWMSSortingMgSubDlg::OnCommandId(int code, int id)
         PostSave("/api/convertWMSSorting", m_mainListName, &params, 0);
         return 1;
     }
-    case 1548:
+    case kCmdVerify:
         VerifyChecked(code, id);
         return 1;
-    case 1544:
+    case kCmdUnverify:
         UnverifyChecked(code, id);
         return 1;
     default:
@@ -295,7 +296,7 @@ void CRZWMSSortingMgSubDlg::DoneSortingOrder()
     CAPPParamItem* item = params.AddChild("items", "")->AddChild("item", "");
     item->AddChild("id", id.str());
     item->AddChild("op_time", dialog.m_result);
-    PostSave(m_apiPaths[12], m_mainListName, &params, 0);
+    PostSave(m_apiPaths[kPathDone], m_mainListName, &params, 0);
 }
 
 void CRZWMSSortingMgSubDlg::UndoneSortingOrders()
@@ -325,5 +326,5 @@ void CRZWMSSortingMgSubDlg::UndoneSortingOrders()
                    "的分拣单做【取消完成】操作吗？";
     }
     if (AskYesNo(question.c_str()) == 1)
-        PostSave(m_apiPaths[13], m_mainListName, &params, 0);
+        PostSave(m_apiPaths[kPathUndone], m_mainListName, &params, 0);
 }

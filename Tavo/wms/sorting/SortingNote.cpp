@@ -12,11 +12,7 @@
 namespace
 {
 
-constexpr UINT kSortingNoteRight = 0x20000000;
-constexpr UINT kSortingNoteLeft = 0x10000000;
-constexpr UINT kSortingNoteCentre = 0x40000000;
-constexpr UINT kSortingNoteSignature = 0x14000000;
-constexpr UINT kSortingNoteReadOnly = 0x200;
+constexpr UINT kSortingNoteSignature = kAlignMiddle | kAlignLeft;
 constexpr const char* kSortingNoteFont = "微软雅黑";
 
 CControlItem* SortingNoteItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
@@ -29,8 +25,8 @@ CControlItem* SortingNoteItem(CControlItem& parent, const char* name, const char
     item->db_type = valueKind;
     item->name_rc = captionRect;
     item->value_rc = valueRect;
-    item->namealign = kSortingNoteRight;
-    item->valuealign = kSortingNoteLeft;
+    item->namealign = kAlignRight;
+    item->valuealign = kAlignLeft;
     parent.AddChild(item);
     return item;
 }
@@ -41,14 +37,14 @@ void SortingSignature(CControlItem& bar, const char* name, const char* caption, 
 {
     CControlItem* item = SortingNoteItem(bar, name, caption, "edit", "string", CRect(x, top, x + captionWidth, top + height),
                                          CRect(x + captionWidth, top, x + captionWidth + valueWidth, top + height));
-    item->fmt |= kSortingNoteReadOnly;
+    item->fmt |= kFmtReadOnly;
     item->valuealign = kSortingNoteSignature;
     item->default_value = initial;
     const int lineY = top + height;
     CControlItem* line = SortingNoteItem(bar, "static_text", "", "text", "",
                                          CRect(x + captionWidth, lineY, x + captionWidth + valueWidth, lineY),
                                          CRect(x + captionWidth, lineY, x + captionWidth + valueWidth, lineY));
-    line->fmt |= 0x1000;
+    line->fmt |= kFmtFramed;
 }
 
 } // namespace
@@ -66,15 +62,15 @@ CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
     root->name_rc = CRect(0, 0, W, 0);
     root->value_rc = CRect(0, 0, W, H);
     root->bk_color = RGB(255, 255, 255);
-    root->namealign = kSortingNoteCentre;
-    root->valuealign = kSortingNoteCentre;
+    root->namealign = kAlignCenter;
+    root->valuealign = kAlignCenter;
     root->SetFontSpec(kSortingNoteFont, 9, 400, TRUE, FALSE);
     root->SetFontSpec(kSortingNoteFont, 10, 400, FALSE, FALSE);
 
     const std::string caption = context.title.str() + "【分拣单】";
     const CRect titleRect(100, 50, W - 120, 50 + 2 * G);
     CControlItem* title = SortingNoteItem(*root, "title", caption.c_str(), "text", "", titleRect, titleRect);
-    title->namealign = kSortingNoteCentre;
+    title->namealign = kAlignCenter;
     title->SetFontSpec(kSortingNoteFont, 18, 600, TRUE, FALSE);
     title->SetFontSpec(kSortingNoteFont, 18, 600, FALSE, FALSE);
     const CRect logoRect(10, 50, 460, 190);
@@ -107,7 +103,7 @@ CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
                                          CRect(listRect.left, listRect.top, listRect.right, listRect.top), listRect);
     list->table_name = "WMS_ORDER_OUT_GOODS_LIST";
     list->ui_table = "ui_table_wms_order_out_goods_list";
-    list->fmt = 0x1010;
+    list->fmt = kFmtNumeric | kFmtFramed;
     // Widths as parts of the table's width, in 96ths.
     const struct {
         const char* name;
@@ -128,7 +124,7 @@ CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
         if (!item)
             continue;
         item->name_rc = CRect(0, 0, tableWidth * column.parts / 96, 0);
-        item->namealign = kSortingNoteCentre;
+        item->namealign = kAlignCenter;
     }
 
     const CRect barRect(100, bottomTop, W - 100, bottomTop + 4 * G);

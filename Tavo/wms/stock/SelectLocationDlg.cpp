@@ -22,8 +22,8 @@ BOOL CSelectLocationDlg::OnInitDialog()
     // Entries show and keep the location's code.
     combo->table_code_item_name = "code";
     combo->table_descr_item_name = "code";
-    combo->fmt |= 0x1000;
-    combo->namealign = 0x20000000;
+    combo->fmt |= kFmtFramed;
+    combo->namealign = kAlignRight;
     combo->name_rc.SetRect(left, 40, left + 80, 72);
     combo->value_rc.SetRect(left + 80, 40, m_requestedWidth - left - 20, 72);
     AddItem(combo);

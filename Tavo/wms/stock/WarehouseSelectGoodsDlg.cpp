@@ -20,7 +20,6 @@
 namespace
 {
 
-constexpr int kAddGoodsCommand = 1448;
 constexpr UINT kMoveButtonBitmap = 352;
 // The caption band of the dialog and its bottom band of OK and Cancel.
 constexpr int kCaptionBand = 30;
@@ -48,7 +47,7 @@ BOOL CWarehouseSelectGoodsDlg::OnInitDialog()
     if (!row)
         return CSelectOrderDlg::OnInitDialog();
     if (row->startPath != nullptr)
-        m_apiPaths[0] = row->startPath;
+        m_apiPaths[kPathMainQuery] = row->startPath;
     CSelectOrderDlg::OnInitDialog();
     if (row->goodsEvent != nullptr)
         (void)DialogEnvironment().SubscribeDataEvent(row->goodsEvent, GetDialogId());
@@ -92,8 +91,8 @@ void CWarehouseSelectGoodsDlg::OnLayout()
     CControlItem* noticeItem = AddTextItem(noticeX, top / 2, 560, 36, "notice", notice);
     noticeItem->text_color = RGB(255, 0, 0);
     noticeItem->name_font_size = 12;
-    if (row->addGoods && !FindItemById(kAddGoodsCommand))
-        (void)AddButtonItem("small_button", "添加商品", kAddGoodsCommand, width - left - 100, top, 70, 22);
+    if (row->addGoods && !FindItemById(kCmdAddGoods))
+        (void)AddButtonItem("small_button", "添加商品", kCmdAddGoods, width - left - 100, top, 70, 22);
 
     auto* bar = new CControlItem;
     bar->type = "table";
@@ -129,10 +128,10 @@ void CWarehouseSelectGoodsDlg::OnLayout()
         const char* name;
         int x;
         UINT normal, hover, disabled;
-    } moves[] = {{1912, "add", x0, 352, 353, 351},
-                 {1946, "add_all", x0 + bw * 5 / 4, 776, 771, 775},
-                 {1947, "remove", x2, 349, 350, 348},
-                 {1948, "remove_all", x2 + bw * 5 / 4, 773, 774, 772}};
+    } moves[] = {{kCmdAdd, "add", x0, 352, 353, 351},
+                 {kCmdAddAll, "add_all", x0 + bw * 5 / 4, 776, 771, 775},
+                 {kCmdRemove, "remove", x2, 349, 350, 348},
+                 {kCmdRemoveAll, "remove_all", x2 + bw * 5 / 4, 773, 774, 772}};
     for (const auto& move : moves) {
         CControlItem* button = AddButtonItem("button", "", move.id, move.x, y, bw, 32);
         button->name = move.name;
@@ -162,7 +161,7 @@ void CWarehouseSelectGoodsDlg::OnLayout()
 
 int CWarehouseSelectGoodsDlg::OnCommandId(int code, int id)
 {
-    if (id == kAddGoodsCommand) {
+    if (id == kCmdAddGoods) {
         DialogOpenArgs args;
         args.owner = this;
         args.newRecord = true;
@@ -170,15 +169,15 @@ int CWarehouseSelectGoodsDlg::OnCommandId(int code, int id)
         args.height = 740;
         args.SetField("customer_name", customerName);
         if (OpenDialogModal("CWarehouseGoodsInfoDlg", args) < 0)
-            theLog.Write(4, "%s,%d\n no goods editor", "WarehouseSelectGoodsDlg", __LINE__);
+            theLog.Write(kLogDebug, "%s,%d\n no goods editor", "WarehouseSelectGoodsDlg", __LINE__);
         QueryGoods();
     }
     switch (id) {
-    case 1904:
-    case 1905:
+    case kCmdCloseForm:
+    case kCmdCancel:
         CDialog::OnCancel();
         return 1;
-    case 1911:
+    case kCmdOk:
         CDialog::OnOK();
         return 1;
     default:

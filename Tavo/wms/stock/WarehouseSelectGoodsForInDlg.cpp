@@ -23,7 +23,7 @@ CWarehouseSelectGoodsForInDlg::CWarehouseSelectGoodsForInDlg(CWnd* pParentWnd) :
     m_tableName = "WMS_GOODS";
     m_mainListName = kGoodsSourceList;
     m_selectedListName = kGoodsChosenList;
-    m_apiPaths[0] = "/api/queryWMSGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
     m_pageSize = 200;
     m_autoLoadLimit = 400;
 }
@@ -92,5 +92,5 @@ void CWarehouseSelectGoodsForInDlg::QueryGoods()
     if (params.GetChildValue("department_id").empty())
         params.SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     params.SetChildValue("rz_query_type", DialogEnvironment().GetWmsEditorOptions().outStockLimit ? "stock" : "select");
-    (void)SendQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
 }

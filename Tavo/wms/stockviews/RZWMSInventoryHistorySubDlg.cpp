@@ -22,7 +22,6 @@ namespace
 constexpr int kHistoryMargin = 4;
 constexpr int kHistoryRowHeight = 30;
 constexpr int kHistoryBarHeight = 45;
-constexpr UINT kHistoryCopyable = 0x200;
 
 constexpr const char* kHistoryColumns[] = {
     "day", "warehouse_name", "customer_name", "number", "name", "model", "spec", "number_1", "gattr_1",
@@ -89,7 +88,7 @@ CRZWMSInventoryHistorySubDlg::CRZWMSInventoryHistorySubDlg(CWnd* pParentWnd) : C
 {
     m_tableName = "WMS_INVENTORY_HISTORY";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSInventoryHistory";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSInventoryHistory";
     m_pagingMode = 1;
     m_buttonMargin[0] = kHistoryMargin;
     m_buttonMargin[1] = kHistoryMargin;
@@ -130,7 +129,7 @@ void CRZWMSInventoryHistorySubDlg::SetupEditableColumns(CControlItem* list)
     for (const char* name : kHistoryCopyableColumns) {
         if (CControlItem* column = list->FindItemSz(name)) {
             column->type = "edit";
-            column->fmt |= kHistoryCopyable;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }
@@ -158,7 +157,7 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
         CControlItem* item = bar->FindItemSz(name);
         if (item == nullptr) {
             item = bar->AddItem(name, caption, "", "string", kind, length);
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
         }
         return item;
     };

@@ -7,7 +7,7 @@ CRZWMSInventoryInListSubDlg::CRZWMSInventoryInListSubDlg(CWnd* pParentWnd) : CRZ
 {
     m_tableName = "WMS_IN_ORDER_GOODS_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSInList";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSInList";
     m_pagingMode = 1;
     m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 4;
@@ -27,7 +27,7 @@ BOOL CRZWMSInventoryInListSubDlg::OnInitDialog()
     // Before the base starts, so that the first query already goes the chosen way.
     if (m_bOrderGoodsQuery) {
         m_tableName = "WMS_ORDER_GOODS_LIST";
-        m_apiPaths[0] = "/api/v1/wms/in/list/query";
+        m_apiPaths[kPathMainQuery] = "/api/v1/wms/in/list/query";
         m_queryType = "order";
     }
     return InitRecordList();

@@ -1,5 +1,6 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryInOutListSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -18,8 +19,6 @@ constexpr const char* kInOutColumns[] = {
     "bulk_quantity", "unit", "batch", "pallet_number", "descr", "item_weight", "item_gross", "item_volume",
     "piece", "piece_unit", "weight", "gross", "weight_unit", "volume", "volume_unit", "production_date",
     "expiry_date", "remark", "created_time"};
-
-constexpr COLORREF kInOutText = RGB(10, 10, 10);
 
 struct ColumnColour {
     const char* column;
@@ -41,7 +40,7 @@ CRZWMSInventoryInOutListSubDlg::CRZWMSInventoryInOutListSubDlg(CWnd* pParentWnd)
 {
     m_tableName = "WMS_ORDER_GOODS_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v1/wms/order/goods/query";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/order/goods/query";
     m_queryType = "order";
     m_pagingMode = 1;
     m_buttonMargin[0] = 4;
@@ -76,7 +75,7 @@ void CRZWMSInventoryInOutListSubDlg::PaintRowState(CMyListCtrl* grid, int rowId,
     if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
     const CString direction = record->GetValue("order_type");
-    grid->SetRowTextColor(rowId, kInOutText);
+    grid->SetRowTextColor(rowId, kPaletteText);
     grid->SetRowBkColor(rowId, direction == "in" ? RGB(255, 204, 204) : direction == "out" ? RGB(152, 245, 152) : 0);
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         const ColumnInfo* column = grid->GetColumn(index);
@@ -84,7 +83,7 @@ void CRZWMSInventoryInOutListSubDlg::PaintRowState(CMyListCtrl* grid, int rowId,
             continue;
         for (const ColumnColour& colour : kColumnColours) {
             if (column->Name() == colour.column) {
-                grid->SetItemTextColor(rowId, index, kInOutText);
+                grid->SetItemTextColor(rowId, index, kPaletteText);
                 grid->SetItemBkColor(rowId, index, colour.background);
                 break;
             }

@@ -25,7 +25,6 @@ namespace
 
 constexpr int kLocationLeft = 4;
 // An edit column that stays read-only: its text can be selected and copied, never changed.
-constexpr UINT kCopyableCellFlag = 0x200;
 constexpr int kLocationListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
 
 constexpr const char* kLocationColumns[] = {
@@ -55,9 +54,10 @@ const StockActionButton kLocationButtons[] = {
     {CRZWMSInventoryLocationSubDlg::kExpiry, "过期设置", "wms_expired_set", true, 0, 0},
     {CRZWMSInventoryLocationSubDlg::kQuality, "设置品质", "wms_quality_set", true, 0, 0},
     {CRZWMSInventoryLocationSubDlg::kQualityRecords, "品质记录", nullptr, true, 0, 0},
-    {CRZWMSInventoryLocationSubDlg::kTransfer, "过户", "wms_inventory_transfer", true, 8, 0, 8},
-    {CRZWMSInventoryLocationSubDlg::kWarranty, "上传质保书", "wms_stock_upload_warranty", false, 0, 20},
-    {CRZWMSInventoryLocationSubDlg::kDeleteInitial, "删除初始库存", "wms_init_inventory_delete", false, 0, 40},
+    {kCmdInternalTransfer, "过户", "wms_inventory_transfer", true, 8, 0, 8},
+    {kCmdUploadPictures, "上传质保书", "wms_stock_upload_warranty", false, 0, 20},
+    {CRZWMSInventoryLocationSubDlg::kDeleteInitial, "删除初始库存", "wms_init_inventory_delete", false, 0,
+     40},
 };
 
 // The right each action needs where it runs (none for the quality records).
@@ -74,8 +74,8 @@ constexpr ActionRight kActionRights[] = {
     {CRZWMSInventoryLocationSubDlg::kRemark, "wms_stock_remark_update"},
     {CRZWMSInventoryLocationSubDlg::kExpiry, "wms_expired_set"},
     {CRZWMSInventoryLocationSubDlg::kQuality, "wms_quality_set"},
-    {CRZWMSInventoryLocationSubDlg::kTransfer, "wms_inventory_transfer"},
-    {CRZWMSInventoryLocationSubDlg::kWarranty, "wms_stock_upload_warranty"},
+    {kCmdInternalTransfer, "wms_inventory_transfer"},
+    {kCmdUploadPictures, "wms_stock_upload_warranty"},
     {CRZWMSInventoryLocationSubDlg::kDeleteInitial, "wms_init_inventory_delete"},
 };
 
@@ -90,8 +90,8 @@ CRZWMSInventoryLocationSubDlg::CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd) :
 {
     m_tableName = "WMS_GOODS_STOCK";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSLocationStock";
-    m_apiPaths[3] = "/api/importWMSInventory";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSLocationStock";
+    m_apiPaths[kPathImport] = "/api/importWMSInventory";
     m_importKind = "wms_goods_stock";
     m_importUITable = "ui_table_wms_goods_stock_with_goods";
     m_attachmentType = "warranty";
@@ -135,7 +135,7 @@ void CRZWMSInventoryLocationSubDlg::SetupEditableColumns(CControlItem* list)
     for (const char* name : kLocationCopyable) {
         if (CControlItem* column = list->FindItemSz(name)) {
             column->type = "edit";
-            column->fmt |= kCopyableCellFlag;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }
@@ -163,7 +163,7 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
             CControlItem* combo =
                 made ? bar->AddItem(name, text, "", "string", "combo", 8) : bar->FindItemSz(name);
             if (combo != nullptr && made) {
-                combo->namealign = 0x20000000;
+                combo->namealign = kAlignRight;
                 FillCodeCombo(*combo, entries, 3);
             }
             (void)PlaceStockBarItem(*this, *bar, name, text, "combo", 8, x, caption(text, widths.label),
@@ -283,7 +283,7 @@ void CRZWMSInventoryLocationSubDlg::UpdateButtons()
     EnableItemById(kHold, rows.held < n ? TRUE : FALSE);
     EnableItemById(kRelease, rows.held > 0 ? TRUE : FALSE);
     const BOOL deciding = rows.deciding != nullptr ? TRUE : FALSE;
-    for (int id : {static_cast<int>(kMove), static_cast<int>(kWarranty), static_cast<int>(kExpiry),
+    for (int id : {static_cast<int>(kMove), static_cast<int>(kCmdUploadPictures), static_cast<int>(kExpiry),
                    static_cast<int>(kRemark)})
         EnableItemById(id, deciding);
     const bool pieces = rows.deciding != nullptr && rows.deciding->GetValue("stock_meter") == "piece";
@@ -328,10 +328,10 @@ int CRZWMSInventoryLocationSubDlg::OnCommandId(int code, int id)
     case kQualityRecords:
         OpenRowDialog("CRZWMSQualityListDlg", 1200, 700, false, true);
         return 1;
-    case kTransfer:
+    case kCmdInternalTransfer:
         OpenTransfer();
         return 1;
-    case kWarranty:
+    case kCmdUploadPictures:
         if (GetCurrentRecord(FindItem(kList)) != nullptr)
             UploadPhotos(code, id);
         return 1;

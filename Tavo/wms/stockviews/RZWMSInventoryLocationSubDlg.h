@@ -24,8 +24,6 @@ class CRZWMSInventoryLocationSubDlg : public CRZTMSMainClientSubDlg
         kExpiry = 1415,
         kQuality = 1672,
         kQualityRecords = 1593,
-        kTransfer = 1564,
-        kWarranty = 1346,
         kDeleteInitial = 1589,
     };
 

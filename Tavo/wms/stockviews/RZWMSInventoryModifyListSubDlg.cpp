@@ -34,8 +34,8 @@ CRZWMSInventoryModifyListSubDlg::CRZWMSInventoryModifyListSubDlg(CWnd* pParentWn
 {
     m_tableName = "WMS_GOODS_STOCK_MODIFY_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSStockModifyList";
-    m_apiPaths[5] = "/api/invalidWMSStockModifyList";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSStockModifyList";
+    m_apiPaths[kPathInvalidate] = "/api/invalidWMSStockModifyList";
     m_pagingMode = 1;
     m_buttonMargin[0] = kModifyLeft;
     m_buttonMargin[1] = 0;
@@ -95,8 +95,8 @@ void CRZWMSInventoryModifyListSubDlg::AddActionButtons(CControlItem* list)
     // 70 px, or as wide as its caption needs.
     const int convert = std::max(70, convertWidth + 12);
     const StockActionButton buttons[] = {
-        {kInvalidate, "作废", "wms_modify_stock_list_invalid", true, 0, 0},
-        {kConvert, "转换为进出库", nullptr, true, 0, convert - w},
+        {kCmdInvalidate, "作废", "wms_modify_stock_list_invalid", true, 0, 0},
+        {kCmdInternalTransfer, "转换为进出库", nullptr, true, 0, convert - w},
     };
     (void)PlaceStockActionButtons(*this, *list, x, buttons, std::size(buttons));
 }
@@ -104,11 +104,11 @@ void CRZWMSInventoryModifyListSubDlg::AddActionButtons(CControlItem* list)
 int CRZWMSInventoryModifyListSubDlg::OnCommandId(int code, int id)
 {
     // Rights are checked where the command runs, not only where its button is made.
-    if ((id == kInvalidate || id == kConvert) && IsCustomerAccount())
+    if ((id == kCmdInvalidate || id == kCmdInternalTransfer) && IsCustomerAccount())
         return 1;
-    if (id == kInvalidate && !HasPermission("wms_modify_stock_list_invalid"))
+    if (id == kCmdInvalidate && !HasPermission("wms_modify_stock_list_invalid"))
         return 1;
-    if (id == kConvert) {
+    if (id == kCmdInternalTransfer) {
         ConvertToOrders();
         return 1;
     }

@@ -9,8 +9,6 @@ class CRZWMSInventoryModifyListSubDlg : public CRZWMSInventorySubDlg
 {
   public:
     static constexpr const char* kList = "WMS_GOODS_STOCK_MODIFY_LIST";
-    static constexpr int kInvalidate = 1450;
-    static constexpr int kConvert = 1564;
 
     explicit CRZWMSInventoryModifyListSubDlg(CWnd* pParentWnd = nullptr);
 

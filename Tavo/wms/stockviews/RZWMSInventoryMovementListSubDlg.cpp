@@ -20,7 +20,7 @@ CRZWMSInventoryMovementListSubDlg::CRZWMSInventoryMovementListSubDlg(CWnd* pPare
 {
     m_tableName = "WMS_MOVING_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSMovementList";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSMovementList";
     m_pagingMode = 1;
     m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 0;

@@ -21,7 +21,7 @@ CRZWMSInventoryOutListSubDlg::CRZWMSInventoryOutListSubDlg(CWnd* pParentWnd) : C
 {
     m_tableName = "WMS_OUT_ORDER_GOODS_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSOutList";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSOutList";
     m_pagingMode = 1;
     m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 4;
@@ -41,7 +41,7 @@ BOOL CRZWMSInventoryOutListSubDlg::OnInitDialog()
     // Before the base starts, so that the first query already goes the chosen way.
     if (m_bOrderGoodsQuery) {
         m_tableName = "WMS_ORDER_GOODS_LIST";
-        m_apiPaths[0] = "/api/v1/wms/out/list/query";
+        m_apiPaths[kPathMainQuery] = "/api/v1/wms/out/list/query";
         m_queryType = "order";
     }
     return InitRecordList();

@@ -11,7 +11,6 @@ namespace
 {
 
 // An edit column that stays read-only: its text can be selected and copied, never changed.
-constexpr UINT kCopyableCell = 0x200;
 
 constexpr const char* kCopyableColumns[] = {
     "name",        "in_name",     "model",       "spec",          "batch",        "new_batch",
@@ -29,7 +28,7 @@ void CRZWMSInventorySubDlg::SetupEditableColumns(CControlItem* list)
     for (const char* name : kCopyableColumns) {
         if (CControlItem* column = list->FindItemSz(name)) {
             column->type = "edit";
-            column->fmt |= kCopyableCell;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }

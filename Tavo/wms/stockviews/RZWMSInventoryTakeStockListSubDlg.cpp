@@ -18,7 +18,7 @@ CRZWMSInventoryTakeStockListSubDlg::CRZWMSInventoryTakeStockListSubDlg(CWnd* pPa
 {
     m_tableName = "WMS_GOODS_STOCK_MODIFY_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSStockModifyList";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSStockModifyList";
     m_pagingMode = 1;
     m_buttonMargin[0] = kCountRecordLeft;
     m_buttonMargin[3] = 4;

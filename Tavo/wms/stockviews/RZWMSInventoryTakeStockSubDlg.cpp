@@ -24,7 +24,7 @@ CRZWMSInventoryTakeStockSubDlg::CRZWMSInventoryTakeStockSubDlg(CWnd* pParentWnd)
 {
     m_tableName = "WMS_GOODS_STOCK";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSInventoryCount";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSInventoryCount";
     m_queryType = "check";
     m_pagingMode = 1;
     m_buttonMargin[0] = kCountLeft;

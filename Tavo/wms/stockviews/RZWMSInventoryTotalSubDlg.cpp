@@ -1,5 +1,6 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryTotalSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -20,7 +21,6 @@ namespace
 
 constexpr int kTotalLeft = 4;
 constexpr int kTotalListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
-constexpr COLORREF kTotalText = RGB(10, 10, 10);
 
 constexpr const char* kTotalColumns[] = {
     "customer_name", "number", "name", "is_hold", "spec", "model", "package_stock", "bulk_stock", "stock",
@@ -49,7 +49,7 @@ CRZWMSInventoryTotalSubDlg::CRZWMSInventoryTotalSubDlg(CWnd* pParentWnd) : CRZTM
 {
     m_tableName = "WMS_GOODS_STOCK";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSStock";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSStock";
     m_pagingMode = 1;
     m_buttonMargin[0] = kTotalLeft;
     m_buttonMargin[1] = 0;
@@ -108,7 +108,7 @@ void CRZWMSInventoryTotalSubDlg::OnLayout()
     const int captionTop = kTotalListTop - kStockCaptionRow;
     int buttonX = AddShowSelectedOnlyCheck(list->name_rc.right + 4, captionTop + 2);
     MakeItemWindow(FindItem("show_select_only"));
-    const StockActionButton refresh[] = {{kRefreshSnapshot, "刷新结算库存", "wms_update_day_stock", false, 0, 0}};
+    const StockActionButton refresh[] = {{kCmdRefresh, "刷新结算库存", "wms_update_day_stock", false, 0, 0}};
     int w = 60;
     int h = 22;
     (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
@@ -173,12 +173,12 @@ void CRZWMSInventoryTotalSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZ
     const INT64 total = StockFixed(record->GetValue("total_stock").str());
     const INT64 high = StockFixed(record->GetValue("alarm_stock_h").str());
     const INT64 low = StockFixed(record->GetValue("alarm_stock_l").str());
-    grid->SetRowTextColor(rowId, kTotalText);
+    grid->SetRowTextColor(rowId, kPaletteText);
     grid->SetRowBkColor(rowId, 0);
     COLORREF text = 0;
     COLORREF background = 0;
     if (high > 0 && total >= high) {
-        text = kTotalText;
+        text = kPaletteText;
         background = RGB(152, 245, 152);
     } else if (low > 0 && total <= low) {
         text = RGB(55, 255, 255);
@@ -197,7 +197,7 @@ void CRZWMSInventoryTotalSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZ
 
 int CRZWMSInventoryTotalSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kRefreshSnapshot) {
+    if (id == kCmdRefresh) {
         // Rights are checked where the command runs, not only where its button is made.
         if (!HasPermission("wms_update_day_stock"))
             return 1;

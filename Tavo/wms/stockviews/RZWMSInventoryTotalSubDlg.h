@@ -9,7 +9,6 @@ class CRZWMSInventoryTotalSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "wms_total_inventory_table_view";
-    static constexpr int kRefreshSnapshot = 1913;
 
     explicit CRZWMSInventoryTotalSubDlg(CWnd* pParentWnd = nullptr);
 

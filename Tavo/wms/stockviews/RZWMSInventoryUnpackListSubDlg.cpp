@@ -31,8 +31,8 @@ CRZWMSInventoryUnpackListSubDlg::CRZWMSInventoryUnpackListSubDlg(CWnd* pParentWn
 {
     m_tableName = "WMS_UNPACK_LIST";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSUnpackList";
-    m_apiPaths[5] = "/api/invalidWMSUnpackList";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSUnpackList";
+    m_apiPaths[kPathInvalidate] = "/api/invalidWMSUnpackList";
     m_pagingMode = 1;
     m_buttonMargin[0] = kUnpackLeft;
     m_buttonMargin[3] = 4;
@@ -74,7 +74,8 @@ void CRZWMSInventoryUnpackListSubDlg::OnLayout()
     // Page default columns and a tick box in every row.
     CControlItem* list = PlaceStockList(*this, kList, "拆包记录:", "ui_table_wms_unpack_list", 0x100 | 0x20,
                                         kUnpackLeft, kUnpackListTop);
-    const StockActionButton invalidate[] = {{kInvalidate, "作废", "wms_unpack_list_invalid", false, 0, 0}};
+    const StockActionButton invalidate[] = {
+        {kCmdInvalidateEntry, "作废", "wms_unpack_list_invalid", false, 0, 0}};
     // The layout buttons first: the action row stops short of them.
     AddLayoutButtons(list, true);
     (void)PlaceStockActionButtons(*this, *list, list->name_rc.right + 10, invalidate, 1);
@@ -89,7 +90,7 @@ void CRZWMSInventoryUnpackListSubDlg::OnListActivate(int /*code*/, int /*listId*
 int CRZWMSInventoryUnpackListSubDlg::OnCommandId(int code, int id)
 {
     // Rights are checked where the command runs, not only where its button is made.
-    if (id == kInvalidate && !HasPermission("wms_unpack_list_invalid"))
+    if (id == kCmdInvalidateEntry && !HasPermission("wms_unpack_list_invalid"))
         return 1;
     return CRZWMSInventorySubDlg::OnCommandId(code, id);
 }

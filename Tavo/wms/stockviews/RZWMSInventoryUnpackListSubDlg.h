@@ -8,7 +8,6 @@ class CRZWMSInventoryUnpackListSubDlg : public CRZWMSInventorySubDlg
 {
   public:
     static constexpr const char* kList = "WMS_UNPACK_LIST";
-    static constexpr int kInvalidate = 1977;
 
     explicit CRZWMSInventoryUnpackListSubDlg(CWnd* pParentWnd = nullptr);
 

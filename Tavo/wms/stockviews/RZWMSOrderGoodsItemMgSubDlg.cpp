@@ -42,7 +42,7 @@ CRZWMSOrderGoodsItemMgSubDlg::CRZWMSOrderGoodsItemMgSubDlg(CWnd* pParentWnd) : C
 {
     m_tableName = "WMS_ORDER_GOODS_ITEM";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/v1/wms/goods/item/query";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/goods/item/query";
     m_profileSection = "/wms_order_goods_item_mg";
     m_deleteInvalidOnly = false;
     m_pagingMode = 1;
@@ -78,7 +78,7 @@ void CRZWMSOrderGoodsItemMgSubDlg::OnLayout()
     PlaceStockWarehouseCombo(*this, *bar, x, widths.label, widths.value, false);
     if (bar->FindItemSz("order_type") == nullptr) {
         if (CControlItem* kind = bar->AddItem("order_type", "类型:", "", "string", "combo", 128)) {
-            kind->namealign = 0x20000000;
+            kind->namealign = kAlignRight;
             FillCodeCombo(*kind, kGoodsItemOrderTypes, 3);
         }
     }

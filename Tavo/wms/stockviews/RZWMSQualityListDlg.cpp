@@ -16,7 +16,7 @@ constexpr int kQualityMargin = 10;
 CRZWMSQualityListDlg::CRZWMSQualityListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "品质修改记录";
-    m_apiPaths[0] = "/api/queryWMSQuality";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSQuality";
     m_tableName = "WMS_QUALITY_LIST";
     m_mainListName = kList;
 }
@@ -64,6 +64,6 @@ BOOL CRZWMSQualityListDlg::OnInitDialog()
     CAPPParamItem params;
     params.AddChild("wms_gs_id", id.str());
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, 0);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, m_pageSize, 0);
     return TRUE;
 }

@@ -82,7 +82,7 @@ CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineLi
         // Filled before its window is made, which takes the entries it holds then.
         if (query->FindItemSz("order_type") == nullptr) {
             if (CControlItem* kind = query->AddItem("order_type", "类型:", "", "string", "combo", 128)) {
-                kind->namealign = 0x20000000;
+                kind->namealign = kAlignRight;
                 FillCodeCombo(*kind, kOrderTypes, 3);
             }
         }

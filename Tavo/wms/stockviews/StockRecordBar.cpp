@@ -44,7 +44,7 @@ CControlItem* PlaceStockCodeChoice(CMyDialog& page, CControlItem& bar, const cha
         combo = bar.AddItem(name, caption, "", "string", "combo", 8);
         if (combo == nullptr)
             return nullptr;
-        combo->namealign = 0x20000000;
+        combo->namealign = kAlignRight;
         combo->fmt = (combo->fmt & ~0x209u) | 0x2;
         for (int n = 0; n < count; ++n)
             (void)combo->AddItem(entries[n][0], entries[n][1], entries[n][0], nullptr, nullptr, 0);

@@ -43,7 +43,7 @@ CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* 
         item = bar.AddItem(name, caption, "", "string", kind, length);
         if (item == nullptr)
             return nullptr;
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
     }
     item->name_rc.SetRect(x, y, x + labelWidth, y + h);
     item->value_rc.SetRect(x + labelWidth, y, x + labelWidth + valueWidth, y + h);

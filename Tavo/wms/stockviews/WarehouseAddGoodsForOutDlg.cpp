@@ -4,6 +4,7 @@
 
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -29,13 +30,12 @@ namespace
 {
 
 constexpr const char* kOutGroup = "OUT_CONDITION";
-constexpr COLORREF kPickedRowColour = RGB(192, 255, 192);
 constexpr COLORREF kPickedTextColour = RGB(10, 10, 10);
 constexpr COLORREF kOverStockRowColour = RGB(240, 16, 16);
 constexpr int kOutDecimals = 6;
 constexpr int kOutLeft = 10;
 constexpr int kOutTop = 10;
-constexpr UINT kOutDisplayEdit = 0x1200;
+constexpr UINT kOutDisplayEdit = kFmtReadOnly | kFmtFramed;
 
 INT64 ParseOut(const CString& text)
 {
@@ -83,7 +83,7 @@ CWarehouseAddGoodsForOutDlg::CWarehouseAddGoodsForOutDlg(CWnd* pParentWnd) : CRZ
     m_captionText = "选择出库商品和数量";
     m_tableName = kWmsOut.table;
     m_mainListName = kWmsOut.list;
-    m_apiPaths[0] = kWmsOut.path;
+    m_apiPaths[kPathMainQuery] = kWmsOut.path;
     m_pageSize = 200;
     m_pagingMode = 0;
     m_buttonMargin[3] = 50;
@@ -102,7 +102,7 @@ void CWarehouseAddGoodsForOutDlg::ApplyModeConfiguration()
     const OutMode& mode = pssMode ? kPssOut : (movingMode ? kMovingOut : kWmsOut);
     m_tableName = mode.table;
     m_mainListName = mode.list;
-    m_apiPaths[0] = mode.path;
+    m_apiPaths[kPathMainQuery] = mode.path;
 }
 
 void CWarehouseAddGoodsForOutDlg::BuildLayout()
@@ -121,7 +121,7 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
         AddItem(bar);
         CControlItem* customer = bar->AddItem("customer_name", "客户名称:", "", "string", "edit", 64);
         customer->fmt |= kOutDisplayEdit;
-        customer->namealign = 0x20000000;
+        customer->namealign = kAlignRight;
         customer->name_rc.SetRect(x0, y0, x0 + 70, y0 + 36);
         customer->value_rc.SetRect(x0 + 70, y0, x0 + 370, y0 + 36);
     }
@@ -152,7 +152,7 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
     CControlItem* showPicked = AddCheckBox("show_pickup", "显示已选", x0, y0 + 44, 100, 22);
     showPicked->db_type = "bool";
     showPicked->default_value = "0";
-    showPicked->fmt |= 0x80;
+    showPicked->fmt |= kFmtTransparent;
 
     auto* group = new CControlItem;
     group->name = kOutGroup;
@@ -166,7 +166,7 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
         fifo->name_rc.SetRect(x0 + 296, y0 + 38, x0 + 396, y0 + 62);
         fifo->value_rc = fifo->name_rc;
         fifo->default_value = session.GetWmsEditorOptions().fifo ? "1" : "0";
-        fifo->fmt |= 0x82;
+        fifo->fmt |= kFmtCoded | kFmtTransparent;
         CControlItem* bonded = group->AddItem("is_bonded", "保税:", "", "string", "combo", 8);
         bonded->fmt = (bonded->fmt & ~0x209u) | 0x2;
         (void)bonded->AddItem("2", "全部", "2", nullptr, nullptr, 0);
@@ -184,7 +184,7 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
         amount->name_rc.SetRect(x0 + 766, y0 + 38, x0 + 842, y0 + 62);
         amount->value_rc.SetRect(x0 + 842, y0 + 38, x0 + 962, y0 + 62);
         for (CControlItem* item : group->GetChildren()) {
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
             item->value = item->default_value;
         }
         CControlItem* outNotice = AddTextItem(x0, H - 50 + 13, 300, 24, "out_notice", "该商品当前库存不足！");
@@ -252,7 +252,7 @@ void CWarehouseAddGoodsForOutDlg::SetupEditableColumns(CControlItem* list)
         if (CControlItem* packages = list->FindItemSz("package_quantity"))
             packages->db_type = "int";
     } else if (CControlItem* quantity = list->FindItemSz("quantity")) {
-        quantity->fmt |= 0x4;
+        quantity->fmt |= kFmtComboBadge;
     }
 }
 
@@ -295,7 +295,7 @@ BOOL CWarehouseAddGoodsForOutDlg::OnInitDialog()
     if (!batch.IsEmpty())
         params.AddChild("batch", batch.str());
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
     return FALSE;
 }
 
@@ -441,7 +441,7 @@ void CWarehouseAddGoodsForOutDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
         grid->SetRowBkColor(rowId, kOverStockRowColour);
         grid->SetRowTextColor(rowId, RGB(255, 255, 255));
     } else if (quantity > 0) {
-        grid->SetRowBkColor(rowId, kPickedRowColour);
+        grid->SetRowBkColor(rowId, kPaletteCheckedRow);
         grid->SetRowTextColor(rowId, kPickedTextColour);
     } else {
         PaintRowState(grid, rowId, record);
@@ -646,7 +646,7 @@ void CWarehouseAddGoodsForOutDlg::OnItemModified(int code, int id)
     if (item && item->name == "show_pickup") {
         if (CMyListCtrl* grid = GetMainListControl()) {
             grid->ClearFilters();
-            grid->SetRowFilter(item->GetValue() == "1" ? kPickedRowColour : 0);
+            grid->SetRowFilter(item->GetValue() == "1" ? kPaletteCheckedRow : 0);
         }
         return;
     }

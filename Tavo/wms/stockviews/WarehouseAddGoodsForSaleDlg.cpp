@@ -38,7 +38,7 @@ CWarehouseAddGoodsForSaleDlg::CWarehouseAddGoodsForSaleDlg(CWnd* pParentWnd) : C
     m_captionText = "挑选货品";
     m_tableName = "WMS_GOODS";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
     m_pageSize = 50;
     m_autoLoadLimit = 50;
     m_pagingMode = 0;
@@ -69,7 +69,7 @@ void CWarehouseAddGoodsForSaleDlg::BuildLayout()
     bar->db_type = "table";
     AddItem(bar);
     CControlItem* owner = bar->AddItem("customer_name", "货品所属:", "", "string", "edit", 64);
-    owner->namealign = 0x20000000;
+    owner->namealign = kAlignRight;
     owner->name_rc.SetRect(x0, y0, x0 + 70, y0 + 36);
     owner->value_rc.SetRect(x0 + 70, y0, x0 + 340, y0 + 36);
     owner->value = m_record.GetValue("customer_name");
@@ -95,7 +95,7 @@ void CWarehouseAddGoodsForSaleDlg::BuildLayout()
     CControlItem* shown = AddCheckBox("show_pickup", "显示已选", x0 + 200, y0 + 44, 100, 22);
     shown->db_type = "bool";
     shown->default_value = "0";
-    shown->fmt |= 0x80;
+    shown->fmt |= kFmtTransparent;
 
     auto* group = new CControlItem;
     group->name = "OUT_CONDITION";

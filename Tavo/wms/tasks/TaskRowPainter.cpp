@@ -1,5 +1,6 @@
 #include "Tavo/wms/tasks/TaskRowPainter.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -8,9 +9,6 @@
 
 namespace
 {
-
-constexpr COLORREF kTaskText = RGB(10, 10, 10);
-constexpr COLORREF kTaskStateCell = RGB(251, 160, 195);
 
 struct TaskCellTint {
     const char* column;
@@ -50,7 +48,7 @@ void PaintTaskRow(CMyListCtrl* grid, int rowId, COLORREF background, const char*
 {
     if (grid == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
-    grid->SetRowTextColor(rowId, kTaskText);
+    grid->SetRowTextColor(rowId, kPaletteText);
     grid->SetRowBkColor(rowId, background);
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         const ColumnInfo* column = grid->GetColumn(index);
@@ -60,7 +58,7 @@ void PaintTaskRow(CMyListCtrl* grid, int rowId, COLORREF background, const char*
         const CString& name = column->Name();
         COLORREF tint = 0;
         if (name == stateField) {
-            tint = kTaskStateCell;
+            tint = kPaletteStateCell;
         } else {
             for (const TaskCellTint& cell : kTaskCellTints) {
                 if (name == cell.column) {
@@ -71,7 +69,7 @@ void PaintTaskRow(CMyListCtrl* grid, int rowId, COLORREF background, const char*
         }
         if (tint == 0)
             continue;
-        grid->SetItemTextColor(rowId, index, kTaskText);
+        grid->SetItemTextColor(rowId, index, kPaletteText);
         grid->SetItemBkColor(rowId, index, tint);
     }
 }

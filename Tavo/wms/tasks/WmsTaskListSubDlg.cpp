@@ -22,7 +22,6 @@ constexpr int kTaskBarTop = 4;
 constexpr int kTaskBarHeight = 32;
 // The grid stands 20 px below the query row, under its own caption row.
 constexpr int kTaskListTop = kTaskBarTop + kTaskBarHeight + 20 + kStockCaptionRow;
-constexpr UINT kTaskChooseOnly = 0x200;
 
 } // namespace
 
@@ -124,7 +123,7 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
         state->table_descr_item_name = "descr";
         state->table_type_item_name = "type";
         state->table_type_item_value = shape.stateConstantType;
-        state->fmt |= kTaskChooseOnly;
+        state->fmt |= kFmtReadOnly;
         const bool hadWindow = state->window != nullptr;
         MakeItemWindow(state);
         if (!hadWindow && state->window != nullptr)

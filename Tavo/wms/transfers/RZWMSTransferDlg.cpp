@@ -29,8 +29,6 @@ constexpr int kTransferMargin = 10;
 constexpr int kTransferFieldHeight = 36;
 constexpr int kTransferCaption = 90;
 constexpr int kTransferValue = 280;
-constexpr UINT kTransferReadOnly = 0x200;
-constexpr UINT kTransferRequired = 0x400000;
 constexpr int kTransferCaptionBand = 30;
 
 constexpr const char* kTransferColumns[] = {
@@ -44,8 +42,8 @@ CRZWMSTransferDlg::CRZWMSTransferDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, o
     m_captionText = "商品过户";
     m_tableName = kTransferTable;
     m_mainListName = kGoodsList;
-    m_apiPaths[0] = "/api/queryWMSTransfer";
-    m_apiPaths[2] = "/api/insertWMSTransfer";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSTransfer";
+    m_apiPaths[kPathInsert] = "/api/insertWMSTransfer";
     m_buttonMargin[3] = 50;
     m_printType = "wmns_transfer";
 }
@@ -115,11 +113,11 @@ void CRZWMSTransferDlg::BuildForm()
         }
         for (const char* fixed : {"batch_number", "customer_name"}) {
             if (CControlItem* item = form->FindItemSz(fixed))
-                item->fmt |= kTransferReadOnly;
+                item->fmt |= kFmtReadOnly;
         }
         for (const char* required : {"op_time", "customer_name", "to_customer_name"}) {
             if (CControlItem* item = form->FindItemSz(required)) {
-                item->valuealign |= kTransferRequired;
+                item->valuealign |= kAlignRequired;
                 item->text_color = RGB(255, 0, 0);
             }
         }
@@ -149,11 +147,11 @@ void CRZWMSTransferDlg::BuildForm()
         title->name_font_name = "微软雅黑";
         title->name_font_size = 18;
         title->name_font_weight = 600;
-        title->namealign = 0x44000000;
+        title->namealign = kAlignMiddle | kAlignCenter;
         AddItem(title);
     }
     const int remarkTop = m + 54 + 2 * kTransferFieldHeight;
-    if (entryMode && !FindItemById(1449))
+    if (entryMode && !FindItemById(kCmdDeleteRow))
         (void)AddButtonItem("delete_button", "删除行", 1449, m, remarkTop + 48, 70, 22);
     CControlItem* list = FindItem(m_mainListName);
     if (!list) {
@@ -187,16 +185,16 @@ void CRZWMSTransferDlg::LayoutButtonRow()
     const int y = H - kTransferCaptionBand - 50 + 10;
     int x = kTransferMargin + 8;
     if (entryMode) {
-        if (!FindItemById(1912))
+        if (!FindItemById(kCmdAdd))
             (void)AddButtonItem("add_button", "添加", 1912, x, y, 72, 30);
         x += 81;
-        if (!FindItemById(1901))
+        if (!FindItemById(kCmdSave))
             (void)AddButtonItem("save_button", "保存", 1901, x, y, 72, 30);
         x += 81;
     }
-    if (!FindItemById(1998))
+    if (!FindItemById(kCmdPrintList))
         (void)AddButtonItem("print_button", "打印", 1998, x, y, 72, 30);
-    if (!FindItemById(1936))
+    if (!FindItemById(kCmdExit))
         (void)AddButtonItem("exit_button", "退出", 1936, W - kTransferMargin - 9 - 72, y, 72, 30);
 }
 
@@ -243,7 +241,7 @@ void CRZWMSTransferDlg::QueryRates(int offset)
 void CRZWMSTransferDlg::OnQueryReply(CAPPParamItem* reply)
 {
     const std::string tag = GetParamValue(reply, "tag");
-    if (reply && tag == kTransferRates && GetParamValue(reply, "code") == "0") {
+    if (reply && tag == kTransferRates && ReplySucceeded(reply)) {
         // A full chunk may not be the last: the rate rows are paged until a short one.
         const int offset = GetReplyOffset(reply);
         const int rows = GetReplyRows(reply);
@@ -276,7 +274,7 @@ void CRZWMSTransferDlg::OnQueryFinished(int code, const char* tag)
         else
             params.AddChild("id", m_record.GetValue("id").str());
         m_record.SetValue("order_type", "transfer");
-        (void)SendQuery(m_apiPaths[0], m_mainListName, &params, 0, GetPageSize(), kFlagQuiet);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, GetPageSize(), kFlagQuiet);
         return;
     }
     if (name == m_mainListName.str())
@@ -304,29 +302,29 @@ void CRZWMSTransferDlg::UpdateButtons()
 {
     CMyListCtrl* grid = GetMainListControl();
     const bool locked = saved || saveSent;
-    EnableItemById(1449, !locked && grid && grid->GetSelectedItem() > 0 ? TRUE : FALSE);
-    EnableItemById(1912, !locked && ratesReady ? TRUE : FALSE);
-    EnableItemById(1901, !locked ? TRUE : FALSE);
+    EnableItemById(kCmdDeleteRow, !locked && grid && grid->GetSelectedItem() > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdAdd, !locked && ratesReady ? TRUE : FALSE);
+    EnableItemById(kCmdSave, !locked ? TRUE : FALSE);
 }
 
 int CRZWMSTransferDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1449:
+    case kCmdDeleteRow:
         if (entryMode && !saved && !saveSent)
             DeleteLine();
         UpdateButtons();
         return 1;
-    case 1912:
+    case kCmdAdd:
         if (entryMode && ratesReady && !saved && !saveSent)
             AddStockLines();
         UpdateButtons();
         return 1;
-    case 1901:
+    case kCmdSave:
         if (!entryMode)
             return 1;
         return CRZBaseDlg::OnCommandId(code, id);
-    case 1998:
+    case kCmdPrintList:
         PrintPreview(m_printType, CString());
         return 1;
     default:
@@ -371,7 +369,7 @@ void CRZWMSTransferDlg::SaveForm(int /*code*/, int /*id*/)
         return;
     saveSent = 1;
     UpdateButtons();
-    PostSave(m_apiPaths[2], m_tableName, &request, 0);
+    PostSave(m_apiPaths[kPathInsert], m_tableName, &request, 0);
 }
 
 void CRZWMSTransferDlg::OnSaveFinished(int code, const char* tag, const char* api)
@@ -407,14 +405,14 @@ CControlItem* CRZWMSTransferDlg::BuildPrintPage()
     CControlItem* title = page->AddItem("title", "", "", "string", "text", 0);
     title->value = titleText;
     title->displayname = platform::Utf8ToGbkString(titleText.str()).c_str();
-    title->namealign = 0x40000000;
+    title->namealign = kAlignCenter;
     title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
     title->name_rc = CRect(120, 40, W - 120, 200);
     title->value_rc = title->name_rc;
     title->value_font_name = "微软雅黑";
     title->value_font_size = 18;
     title->value_font_weight = 600;
-    title->valuealign = 0x44000000;
+    title->valuealign = kAlignMiddle | kAlignCenter;
     const auto field = [&](const char* name, const char* caption, int x, int y, int valueWidth) {
         CControlItem* item = page->AddItem(name, caption, "", "string", "edit", 0);
         item->name_rc = CRect(x, y, x + 200, y + 80);
@@ -424,7 +422,7 @@ CControlItem* CRZWMSTransferDlg::BuildPrintPage()
     int y = 220;
     (void)field("op_time", "过户日期:", 120, y, 600);
     y += 80;
-    field("customer_name", "转出客户:", 120, y, 600)->fmt |= kTransferReadOnly;
+    field("customer_name", "转出客户:", 120, y, 600)->fmt |= kFmtReadOnly;
     (void)field("to_customer_name", "转入客户:", 920, y, 600);
     y += 80;
     (void)field("remark", "备注:", 120, y, 1400);

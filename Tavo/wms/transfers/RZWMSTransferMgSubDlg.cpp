@@ -32,12 +32,12 @@ struct TransferButton {
     bool gapBefore;
 };
 constexpr TransferButton kTransferButtons[] = {
-    {"wms_transfer_new", 1900, "新建", false, false},
-    {"wms_transfer_invalid", 1977, "作废", false, false},
-    {"wms_transfer_delete", 1903, "删除", false, false},
-    {"wms_transfer_verify", 1548, "审核", false, true},
-    {"wms_transfer_unverify", 1544, "取消审核", true, false},
-    {"wms_transfer_charge_calc", 1389, "计算费用", true, false},
+    {"wms_transfer_new", kCmdNew, "新建", false, false},
+    {"wms_transfer_invalid", kCmdInvalidateEntry, "作废", false, false},
+    {"wms_transfer_delete", kCmdDelete, "删除", false, false},
+    {"wms_transfer_verify", kCmdVerify, "审核", false, true},
+    {"wms_transfer_unverify", kCmdUnverify, "取消审核", true, false},
+    {"wms_transfer_charge_calc", kCmdCalculateFees, "计算费用", true, false},
 };
 
 bool TransferCommandAllowed(int id)
@@ -64,11 +64,11 @@ CRZWMSTransferMgSubDlg::CRZWMSTransferMgSubDlg(CWnd* pParentWnd) : CRZMainClient
     m_mainListName = "wms_transfer_mg_table";
     m_stateField = "wms_order_state";
     m_profileSection = "/wms/transfer_mg";
-    m_apiPaths[0] = "/api/queryWMSTransfer";
-    m_apiPaths[5] = "/api/invalidWMSTransfer";
-    m_apiPaths[9] = "/api/deleteWMSTransfer";
-    m_apiPaths[10] = "/api/verifyWMSTransfer";
-    m_apiPaths[11] = "/api/unverifyWMSTransfer";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSTransfer";
+    m_apiPaths[kPathInvalidate] = "/api/invalidWMSTransfer";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSTransfer";
+    m_apiPaths[kPathVerify] = "/api/verifyWMSTransfer";
+    m_apiPaths[kPathUnverify] = "/api/unverifyWMSTransfer";
     m_pagingMode = 1;
 }
 
@@ -177,8 +177,8 @@ void CRZWMSTransferMgSubDlg::BuildToolbar(CControlItem* list)
 void CRZWMSTransferMgSubDlg::UpdateButtons()
 {
     CRZMainClientSubDlg::UpdateButtons();
-    EnableItemById(1900, TRUE);
-    EnableItemById(1389, TRUE);
+    EnableItemById(kCmdNew, TRUE);
+    EnableItemById(kCmdCalculateFees, TRUE);
     CControlItem* list = FindItem(m_mainListName);
     CMyListCtrl* grid = GridOfList(list);
     if (!grid || grid->GetCheckedCount() == 0)
@@ -187,7 +187,7 @@ void CRZWMSTransferMgSubDlg::UpdateButtons()
     const CRZTable* current = GetCurrentRecord(list);
     const bool qualifies = current && current->GetValue("is_invalid") != "1" && current->GetValue("is_verified") != "1";
     if (!qualifies)
-        EnableItemById(1977, FALSE);
+        EnableItemById(kCmdInvalidateEntry, FALSE);
 }
 
 void CRZWMSTransferMgSubDlg::OnNew(int /*code*/, int /*id*/)
@@ -236,8 +236,8 @@ int CRZWMSTransferMgSubDlg::OnCommandId(int code, int id)
 {
     if (!TransferCommandAllowed(id))
         return 1;
-    if (id == 1548 || id == 1544) {
-        PostVerification(id == 1548);
+    if (id == kCmdVerify || id == kCmdUnverify) {
+        PostVerification(id == kCmdVerify);
         return 1;
     }
     if (id == 1399) {
@@ -265,5 +265,5 @@ void CRZWMSTransferMgSubDlg::PostVerification(bool verify)
         item->AddChild("department_id", department);
     });
     if (!items->children.empty())
-        PostSave(m_apiPaths[verify ? 10 : 11], m_mainListName, &params, 0);
+        PostSave(m_apiPaths[verify ? kPathVerify : kPathUnverify], m_mainListName, &params, 0);
 }

@@ -25,8 +25,7 @@ constexpr int kUnpackBox = 28;
 constexpr int kUnpackLocationRows = 50;
 constexpr int kUnpackQuietLookup = 3;
 // Read-only for good, framed; framed only.
-constexpr UINT kUnpackShownOnly = 0x1200;
-constexpr UINT kUnpackFramed = 0x1000;
+constexpr UINT kUnpackShownOnly = kFmtReadOnly | kFmtFramed;
 
 struct UnpackField {
     const char* name;
@@ -96,9 +95,9 @@ CRZWMSUnpackDlg::CRZWMSUnpackDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
 {
     m_captionText = "拆包信息";
     m_tableName = "WMS_UNPACK_LIST";
-    m_apiPaths[0] = "/api/queryWMSUnpackList";
-    m_apiPaths[2] = "/api/unpackWMSInventory";
-    m_apiPaths[5] = "/api/invalidWMSUnpackList";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSUnpackList";
+    m_apiPaths[kPathInsert] = "/api/unpackWMSInventory";
+    m_apiPaths[kPathInvalidate] = "/api/invalidWMSUnpackList";
     m_buttonMargin[0] = 20;
     m_buttonMargin[3] = 50;
 }
@@ -160,7 +159,7 @@ void CRZWMSUnpackDlg::BuildLayout()
         }
         if (item->db_type.IsEmpty())
             item->db_type = "string";
-        item->fmt |= field.editable ? kUnpackFramed : kUnpackShownOnly;
+        item->fmt |= field.editable ? kFmtFramed : kUnpackShownOnly;
         if (std::string_view(field.name) == kLocationTag) {
             // The found locations are offered by their code.
             item->table_code_item_name = "code";
@@ -336,5 +335,5 @@ void CRZWMSUnpackDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     if (m_editNew && !m_sourceLoaded)
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }

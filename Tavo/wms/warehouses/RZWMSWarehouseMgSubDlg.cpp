@@ -23,10 +23,10 @@ constexpr int kLeft = 4;
 constexpr int kListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
 
 const GoodsToolButton kActionButtons[] = {
-    {CRZWMSWarehouseMgSubDlg::kNew, "新建", "wms_warehouse_new", false},
-    {CRZWMSWarehouseMgSubDlg::kDisable, "停用", "wms_warehouse_disable", false},
-    {CRZWMSWarehouseMgSubDlg::kEnable, "启用", "wms_warehouse_enable", false},
-    {CRZWMSWarehouseMgSubDlg::kDelete, "删除", "wms_warehouse_delete", false},
+    {kCmdNew, "新建", "wms_warehouse_new", false},
+    {kCmdDisable, "停用", "wms_warehouse_disable", false},
+    {kCmdEnable, "启用", "wms_warehouse_enable", false},
+    {kCmdDelete, "删除", "wms_warehouse_delete", false},
 };
 const GoodsToolButton kPalletButton[] = {{CRZWMSWarehouseMgSubDlg::kPallet, "托盘管理", "wms_pallet_mg", false}};
 const GoodsToolButton kStaffButton[] = {{CRZWMSWarehouseMgSubDlg::kStaff, "人员管理", nullptr, false}};
@@ -44,10 +44,10 @@ constexpr PalletCommand kPalletCommands[] = {
 
 // Rights checked where the command runs, not only where its button is made.
 const CommandRightRule kCommandRights[] = {
-    {{CRZWMSWarehouseMgSubDlg::kNew}, {"wms_warehouse_new"}},
-    {{CRZWMSWarehouseMgSubDlg::kDisable}, {"wms_warehouse_disable"}},
-    {{CRZWMSWarehouseMgSubDlg::kEnable}, {"wms_warehouse_enable"}},
-    {{CRZWMSWarehouseMgSubDlg::kDelete}, {"wms_warehouse_delete"}},
+    {{kCmdNew}, {"wms_warehouse_new"}},
+    {{kCmdDisable}, {"wms_warehouse_disable"}},
+    {{kCmdEnable}, {"wms_warehouse_enable"}},
+    {{kCmdDelete}, {"wms_warehouse_delete"}},
     {{CRZWMSWarehouseMgSubDlg::kPallet}, {"wms_pallet_mg"}},
 };
 
@@ -71,11 +71,11 @@ CRZWMSWarehouseMgSubDlg::CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd) : CRZMainClie
     m_tableName = "WAREHOUSE";
     m_mainListName = kList;
     m_stateField = "is_deactive";
-    m_apiPaths[0] = "/api/queryWarehouse";
-    m_apiPaths[4] = "/api/updateWarehouse";
-    m_apiPaths[9] = "/api/deleteWarehouse";
-    m_apiPaths[25] = "/api/enableWarehouse";
-    m_apiPaths[26] = "/api/disableWarehouse";
+    m_apiPaths[kPathMainQuery] = "/api/queryWarehouse";
+    m_apiPaths[kPathUpdate] = "/api/updateWarehouse";
+    m_apiPaths[kPathDelete] = "/api/deleteWarehouse";
+    m_apiPaths[kPathEnableUsed] = "/api/enableWarehouse";
+    m_apiPaths[kPathDisable] = "/api/disableWarehouse";
     // A warehouse has no invalid flag: it is switched off instead, and the service decides
     // whether one may go.
     m_deleteInvalidOnly = false;
@@ -128,7 +128,7 @@ void CRZWMSWarehouseMgSubDlg::OnLayout()
             type->fmt = column->fmt | 0x200 | 0x8;
         }
         if (type != nullptr)
-            type->namealign = 0x20000000;
+            type->namealign = kAlignRight;
     }
     (void)PlaceGoodsBarItem(*this, *bar, "warehouse_type", "类型:", "combo", 16, x, widths.label, widths.value);
     AddQueryButtons(x + 8, kGoodsBarTop, kGoodsBarHeight);
@@ -161,10 +161,10 @@ int CRZWMSWarehouseMgSubDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case kNew:
+    case kCmdNew:
         OpenEditor(1);
         return 1;
-    case kModify:
+    case kCmdModify:
         OpenEditor(2);
         return 1;
     case kStaff:
@@ -262,15 +262,15 @@ void CRZWMSWarehouseMgSubDlg::OpenPalletOperation(int operation)
 void CRZWMSWarehouseMgSubDlg::UpdateButtons()
 {
     if (GetMainListControl() == nullptr) {
-        for (int id : {kModify, kDelete, kEnable, kDisable})
+        for (int id : {kCmdModify, kCmdDelete, kCmdEnable, kCmdDisable})
             EnableItemById(id, FALSE);
         return;
     }
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     const BOOL current = row != nullptr ? TRUE : FALSE;
-    EnableItemById(kModify, current);
-    EnableItemById(kDelete, current);
+    EnableItemById(kCmdModify, current);
+    EnableItemById(kCmdDelete, current);
     const CString state = row != nullptr ? row->GetValue("is_deactive") : CString();
-    EnableItemById(kEnable, row != nullptr && state == "1" ? TRUE : FALSE);
-    EnableItemById(kDisable, row != nullptr && state == "0" ? TRUE : FALSE);
+    EnableItemById(kCmdEnable, row != nullptr && state == "1" ? TRUE : FALSE);
+    EnableItemById(kCmdDisable, row != nullptr && state == "0" ? TRUE : FALSE);
 }

@@ -14,13 +14,8 @@ class CRZWMSWarehouseMgSubDlg : public CRZMainClientSubDlg
     static constexpr UINT kPalletMenu = 331;
 
     enum : int {
-        kNew = 1900,
-        kDisable = 1670,
-        kEnable = 1671,
-        kDelete = 1903,
         kPallet = 1344,
         kStaff = 1332,
-        kModify = 1938,
         kPalletIn = 32932,
         kPalletOut = 32933,
         kPalletReturn = 32953,

@@ -21,8 +21,8 @@ CRZWMSWarehouseUserMgDlg::CRZWMSWarehouseUserMgDlg(CWnd* pParentWnd) : CRZBaseDl
 {
     m_captionText = "仓库人员管理";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWarehouseUser";
-    m_apiPaths[9] = "/api/deleteWarehouseUser";
+    m_apiPaths[kPathMainQuery] = "/api/queryWarehouseUser";
+    m_apiPaths[kPathDelete] = "/api/deleteWarehouseUser";
     // Any assigned account may be removed: the rows have no invalid state.
     m_deleteInvalidOnly = false;
     m_pageSize = 40;
@@ -54,11 +54,11 @@ void CRZWMSWarehouseUserMgDlg::BuildContent()
     const int m = m_buttonMargin[0];
     int x = m;
     if (HasPermission("warehouse_user_add")) {
-        (void)AddButtonItem("small_button", "添加", kAdd, x, kButtonTop, kButtonWidth, kButtonHeight);
+        (void)AddButtonItem("small_button", "添加", kCmdAdd, x, kButtonTop, kButtonWidth, kButtonHeight);
         x += kButtonWidth + 4;
     }
     if (HasPermission("warehouse_user_delete"))
-        (void)AddButtonItem("small_button", "删除", kDelete, x, kButtonTop, kButtonWidth, kButtonHeight);
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, x, kButtonTop, kButtonWidth, kButtonHeight);
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";
@@ -67,7 +67,7 @@ void CRZWMSWarehouseUserMgDlg::BuildContent()
     list->ui_table = "ui_table_wms_warehouse_relate_user";
     list->displayname = "仓库人员信息表:";
     // A tick box in every row.
-    list->fmt |= 0x20;
+    list->fmt |= kFmtListCheckBoxes;
     const int top = kButtonTop + kButtonHeight + 32;
     list->name_rc.SetRect(m, top - 20, m + 200, top);
     list->value_rc.SetRect(m, top, W - m, H - m_captionHeight - m_buttonMargin[3] - 8);
@@ -86,17 +86,17 @@ void CRZWMSWarehouseUserMgDlg::QueryUsers()
     CAPPParamItem params;
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     params.AddChild("warehouse_id", warehouse.str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, m_pageSize, 1);
 }
 
 int CRZWMSWarehouseUserMgDlg::OnCommandId(int code, int id)
 {
-    if (id == kAdd) {
+    if (id == kCmdAdd) {
         if (HasPermission("warehouse_user_add"))
             AddUsers();
         return 1;
     }
-    if (id == kDelete && !HasPermission("warehouse_user_delete"))
+    if (id == kCmdDelete && !HasPermission("warehouse_user_delete"))
         return 1;
     return CRZBaseDlg::OnCommandId(code, id);
 }

@@ -12,7 +12,6 @@ class CRZWMSWarehouseUserMgDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "warehouse_relate_username";
-    enum : int { kAdd = 1912, kDelete = 1903 };
 
     explicit CRZWMSWarehouseUserMgDlg(CWnd* pParentWnd = nullptr);
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

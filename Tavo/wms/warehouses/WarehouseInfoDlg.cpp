@@ -1,5 +1,6 @@
 #include "Tavo/wms/warehouses/WarehouseInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -19,8 +20,6 @@ namespace
 constexpr int kLabel = 100;
 constexpr int kValue = 180;
 constexpr int kRowHeight = 32;
-constexpr UINT kPickOnly = 0x200;
-constexpr COLORREF kRequiredCaption = RGB(255, 0, 0);
 
 struct WarehouseField {
     const char* name;
@@ -57,7 +56,7 @@ void OfferLoginDepartments(CControlItem& combo)
 {
     combo.table_name.Empty();
     // Stored by code (the id), shown by its text.
-    combo.fmt |= 0x2;
+    combo.fmt |= kFmtCoded;
     combo.table_code_item_name = "id";
     combo.table_descr_item_name = "name";
     if (const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList()) {
@@ -76,9 +75,9 @@ CWarehouseInfoDlg::CWarehouseInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_captionText = "仓库信息";
     m_tableName = "WAREHOUSE";
     m_profileSection = "warehouse_info";
-    m_apiPaths[0] = "/api/queryWarehouse";
-    m_apiPaths[2] = "/api/insertWarehouse";
-    m_apiPaths[4] = "/api/updateWarehouse";
+    m_apiPaths[kPathMainQuery] = "/api/queryWarehouse";
+    m_apiPaths[kPathInsert] = "/api/insertWarehouse";
+    m_apiPaths[kPathUpdate] = "/api/updateWarehouse";
     m_buttonMargin[0] = 30;
     m_buttonMargin[1] = 30;
     m_buttonMargin[3] = 30;
@@ -119,7 +118,7 @@ void CWarehouseInfoDlg::BuildForm()
         item->name = field.name;
         (void)ApplyColumnDef(item, layout, field.kind, m_buttonMargin[0], y, kLabel, kValue, kRowHeight - 4, true);
         if (std::string_view(field.kind) == "combo")
-            item->fmt |= kPickOnly;
+            item->fmt |= kFmtReadOnly;
         if (std::string_view(field.name) == "department_name")
             OfferLoginDepartments(*item);
         if (!form->AddChild(item)) {
@@ -136,8 +135,8 @@ void CWarehouseInfoDlg::BuildForm()
     AdoptChildren(form);
     for (const WarehouseField& field : kFields) {
         if (CControlItem* item = form->FindItemSz(field.name); item != nullptr && field.required) {
-            item->text_color = kRequiredCaption;
-            item->value_color = kRequiredCaption;
+            item->text_color = kPaletteRequiredCaption;
+            item->value_color = kPaletteRequiredCaption;
         }
     }
     AddEditExitButtons(true, false);
@@ -207,5 +206,5 @@ void CWarehouseInfoDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     const bool viewing = !m_editNew && !m_editModify;
-    EnableItemById(1938, viewing && HasPermission("wms_warehouse_update") ? TRUE : FALSE);
+    EnableItemById(kCmdModify, viewing && HasPermission("wms_warehouse_update") ? TRUE : FALSE);
 }

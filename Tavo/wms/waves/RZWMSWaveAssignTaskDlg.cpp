@@ -35,10 +35,10 @@ struct AssignMove {
 };
 
 constexpr AssignMove kAssignMoves[] = {
-    {CRZWMSWaveAssignTaskDlg::kAddButton, "add", 10, {352, 353, 351}},
-    {CRZWMSWaveAssignTaskDlg::kAddAllButton, "add_all", 50, {776, 771, 775}},
-    {CRZWMSWaveAssignTaskDlg::kRemoveButton, "remove", 10, {349, 350, 348}},
-    {CRZWMSWaveAssignTaskDlg::kRemoveAllButton, "remove_all", 0, {773, 774, 772}},
+    {kCmdAdd, "add", 10, {352, 353, 351}},
+    {kCmdAddAll, "add_all", 50, {776, 771, 775}},
+    {kCmdRemove, "remove", 10, {349, 350, 348}},
+    {kCmdRemoveAll, "remove_all", 0, {773, 774, 772}},
 };
 
 // A list item with its caption row at captionTop and its grid rows high under it.
@@ -197,16 +197,16 @@ int CRZWMSWaveAssignTaskDlg::OnCommandId(int code, int id)
 {
     // Rows only change lists here: nothing is sent until an assignment is recorded.
     switch (id) {
-    case kAddButton:
+    case kCmdAdd:
         MoveRows(kCandidateList, kChosenList, false);
         return 1;
-    case kAddAllButton:
+    case kCmdAddAll:
         MoveRows(kCandidateList, kChosenList, true);
         return 1;
-    case kRemoveButton:
+    case kCmdRemove:
         MoveRows(kChosenList, kCandidateList, false);
         return 1;
-    case kRemoveAllButton:
+    case kCmdRemoveAll:
         MoveRows(kChosenList, kCandidateList, true);
         return 1;
     default:

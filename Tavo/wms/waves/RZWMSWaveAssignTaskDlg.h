@@ -15,10 +15,6 @@ class CRZWMSWaveAssignTaskDlg : public CRZBaseDlg
     static constexpr const char* kCandidateList = "wave_assign_top_list";
     static constexpr const char* kChosenList = "wave_assign_bottom_list";
     static constexpr const char* kEmployeeList = "wave_task_employee_list";
-    static constexpr int kAddButton = 1912;
-    static constexpr int kAddAllButton = 1946;
-    static constexpr int kRemoveButton = 1947;
-    static constexpr int kRemoveAllButton = 1948;
 
     explicit CRZWMSWaveAssignTaskDlg(CWnd* pParentWnd);
     ~CRZWMSWaveAssignTaskDlg() override;

@@ -36,7 +36,6 @@ constexpr int kWaveMgTabStrip = 22;
 constexpr int kWaveMgButtonGap = 6;
 constexpr int kWaveMgAssignButton = 1471;
 constexpr int kWaveMgUnassignButton = 1598;
-constexpr int kWaveMgPrintButton = 1902;
 
 struct WaveButton {
     const char* right;
@@ -63,8 +62,8 @@ struct WaveStep {
 constexpr WaveStep kWaveSteps[] = {
     {1986, "w", "/api/doWMSWave"},
     {1621, "e", "/api/undoWMSWave"},
-    {1357, "e", "/api/doneWMSWave"},
-    {1358, "d", "/api/undoneWMSWave"},
+    {kCmdDone, "e", "/api/doneWMSWave"},
+    {kCmdUndone, "d", "/api/undoneWMSWave"},
 };
 
 // A toolbar command runs only for a holder of its button's right, however it is reached; the
@@ -102,10 +101,10 @@ CRZWMSWaveMgSubDlg::CRZWMSWaveMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(p
     m_tableName = "WMS_WAVE";
     m_mainListName = kList;
     m_stateField = "wvs";
-    m_apiPaths[0] = "/api/queryWMSWave";
-    m_apiPaths[4] = "/api/updateWMSWave";
-    m_apiPaths[5] = "/api/invalidWMSWave";
-    m_apiPaths[9] = "/api/deleteWMSWave";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSWave";
+    m_apiPaths[kPathUpdate] = "/api/updateWMSWave";
+    m_apiPaths[kPathInvalidate] = "/api/invalidWMSWave";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSWave";
 }
 
 CRZWMSWaveMgSubDlg::~CRZWMSWaveMgSubDlg()
@@ -174,7 +173,7 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     if (state == nullptr) {
         state = bar->AddItem("wvs", "状态:", "", "string", "combo", 4);
         if (state != nullptr) {
-            state->namealign = 0x20000000;
+            state->namealign = kAlignRight;
             state->table_name = "RZ_CONSTANT";
             state->table_code_item_name = "code";
             state->table_descr_item_name = "descr";
@@ -243,11 +242,11 @@ void CRZWMSWaveMgSubDlg::UpdateButtons()
 {
     const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
     const CString state = current != nullptr ? current->GetValue("wvs") : CString();
-    EnableItemById(1977, current != nullptr && state == "w" ? TRUE : FALSE);
-    EnableItemById(1903, current != nullptr && current->GetValue("is_invalid") == "1" ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidateEntry, current != nullptr && state == "w" ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, current != nullptr && current->GetValue("is_invalid") == "1" ? TRUE : FALSE);
     for (const WaveStep& step : kWaveSteps)
         EnableItemById(step.id, current != nullptr && state == step.state ? TRUE : FALSE);
-    for (const int always : {kWaveMgAssignButton, kWaveMgUnassignButton, kWaveMgPrintButton})
+    for (const int always : {kWaveMgAssignButton, kWaveMgUnassignButton, kCmdPrint})
         EnableItemById(always, TRUE);
 }
 
@@ -301,7 +300,7 @@ int CRZWMSWaveMgSubDlg::OnCommandId(int code, int id)
         return 1;
     case kWaveMgUnassignButton:
         return 1;
-    case kWaveMgPrintButton:
+    case kCmdPrint:
         // Without a print type no template is of its type: an empty type would pick a template
         // of any other kind and print the wave on it.
         if (m_printType.IsEmpty())

@@ -32,7 +32,7 @@ void CRZWMSWaveRelateGoodsSubDlg::OnLayout()
 
 int CRZWMSWaveRelateGoodsSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kWaveTabRefresh) {
+    if (id == kCmdQuery) {
         Refresh();
         return 1;
     }

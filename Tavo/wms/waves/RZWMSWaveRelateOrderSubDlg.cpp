@@ -32,7 +32,7 @@ void CRZWMSWaveRelateOrderSubDlg::OnLayout()
 
 int CRZWMSWaveRelateOrderSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kWaveTabRefresh) {
+    if (id == kCmdQuery) {
         Refresh();
         return 1;
     }

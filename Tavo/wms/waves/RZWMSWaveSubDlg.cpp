@@ -23,7 +23,6 @@ namespace
 
 constexpr int kWaveLeft = 10;
 constexpr int kWaveListTop = kStockBarTop + kStockBarHeight + 20 + kStockCaptionRow;
-constexpr int kWaveNewButton = 1900;
 constexpr int kWaveClearButton = 1565;
 // Only reviewed orders can join a wave.
 constexpr const char* kWaveOrderState = "rv";
@@ -35,8 +34,8 @@ CRZWMSWaveSubDlg::CRZWMSWaveSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pPare
     m_tableName = "WMS_E_ORDER";
     m_mainListName = kList;
     m_stateField = "wos";
-    m_apiPaths[0] = "/api/queryWMSEOrder";
-    m_apiPaths[2] = "/api/insertWMSWave";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSEOrder";
+    m_apiPaths[kPathInsert] = "/api/insertWMSWave";
 }
 
 CRZWMSWaveSubDlg::~CRZWMSWaveSubDlg() = default;
@@ -87,21 +86,21 @@ void CRZWMSWaveSubDlg::OnLayout()
 
 void CRZWMSWaveSubDlg::BuildToolbar(CControlItem* list)
 {
-    if (list == nullptr || FindItemById(kWaveNewButton) != nullptr || !HasPermission("wms_wave_new"))
+    if (list == nullptr || FindItemById(kCmdNew) != nullptr || !HasPermission("wms_wave_new"))
         return;
     int width = 60;
     int height = 24;
     (void)MeasureButtonText("small_button", "回单管理", width, height, list);
     width = std::max(width, 60);
     height = std::max(height, 24);
-    CControlItem* button = AddButtonItem("small_button", "新建", kWaveNewButton, list->value_rc.left + 10,
+    CControlItem* button = AddButtonItem("small_button", "新建", kCmdNew, list->value_rc.left + 10,
                                          list->value_rc.top - height - 2, width, height);
     MakeItemWindow(button);
 }
 
 void CRZWMSWaveSubDlg::UpdateButtons()
 {
-    EnableItemById(kWaveNewButton, m_waveSent ? FALSE : TRUE);
+    EnableItemById(kCmdNew, m_waveSent ? FALSE : TRUE);
 }
 
 void CRZWMSWaveSubDlg::AddQueryType(CAPPParamItem* params)
@@ -127,7 +126,7 @@ void CRZWMSWaveSubDlg::OnSaveFinished(int code, const char* tag, const char* api
 
 int CRZWMSWaveSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kWaveNewButton) {
+    if (id == kCmdNew) {
         if (HasPermission("wms_wave_new"))
             BuildWave();
         return 1;
@@ -162,7 +161,7 @@ void CRZWMSWaveSubDlg::BuildWave()
     // One wave per query: the orders shown stay listed until the next one.
     m_waveSent = true;
     UpdateButtons();
-    if (PostSave(m_apiPaths[2], kWaveTag, &request, 0) < 0) {
+    if (PostSave(m_apiPaths[kPathInsert], kWaveTag, &request, 0) < 0) {
         m_waveSent = false;
         UpdateButtons();
     }

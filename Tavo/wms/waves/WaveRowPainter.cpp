@@ -1,5 +1,6 @@
 #include "Tavo/wms/waves/WaveRowPainter.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -9,8 +10,6 @@
 namespace
 {
 
-constexpr COLORREF kWaveText = RGB(10, 10, 10);
-constexpr COLORREF kWaveStateCell = RGB(251, 160, 195);
 constexpr const char* kWaveStateField = "wvs";
 
 struct WaveStateColour {
@@ -61,13 +60,13 @@ void CWaveRowPainter::Paint(CMyListCtrl* grid, int rowId, const CRZTable* record
         grid->SetRowTextColor(rowId, RGB(128, 128, 128));
         grid->SetRowBkColor(rowId, RGB(250, 250, 250));
     } else if (const COLORREF background = StateBackground(state); background != 0) {
-        grid->SetRowTextColor(rowId, kWaveText);
+        grid->SetRowTextColor(rowId, kPaletteText);
         grid->SetRowBkColor(rowId, background);
     }
     if (state == "invalid")
         return;
     for (const int column : StateColumns(grid)) {
-        grid->SetItemTextColor(rowId, column, kWaveText);
-        grid->SetItemBkColor(rowId, column, kWaveStateCell);
+        grid->SetItemTextColor(rowId, column, kPaletteText);
+        grid->SetItemBkColor(rowId, column, kPaletteStateCell);
     }
 }

@@ -43,10 +43,9 @@ CControlItem* PlaceWaveTabPage(CMyDialog& page, const char* caption, const char*
                            kWaveTabTop + kWaveTabCaptionHeight);
 
     const int refreshX = kWaveTabLeft + kWaveTabRefreshOffset;
-    CControlItem* refresh = page.FindItemById(kWaveTabRefresh);
+    CControlItem* refresh = page.FindItemById(kCmdQuery);
     if (refresh == nullptr) {
-        refresh =
-            page.AddButtonItem("small_button", "刷新", kWaveTabRefresh, refreshX, kWaveTabTop + 1, 70, 22);
+        refresh = page.AddButtonItem("small_button", "刷新", kCmdQuery, refreshX, kWaveTabTop + 1, 70, 22);
         if (windows)
             page.CreateItem(refresh);
     }

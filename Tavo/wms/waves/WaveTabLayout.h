@@ -6,7 +6,5 @@
 class CControlItem;
 class CMyDialog;
 
-inline constexpr int kWaveTabRefresh = 1978;
-
 // The page's grid item, made on the first call.
 CControlItem* PlaceWaveTabPage(CMyDialog& page, const char* caption, const char* uiTable);

@@ -64,7 +64,7 @@ class ColumnLayoutTest : public ListPageTestBase
         table->AddColumn("number", "单号", "string", 100);
         CControlItem* state = table->AddColumn("order_state", "状态", "string", 0);
         state->table_name = "RZ_CONSTANT";
-        state->valuealign = 0x10100000;
+        state->valuealign = kAlignComboOptions | kAlignLeft;
         table->AddColumn("hidden", "", "string", 50);
         table->AddColumn("fee", "运费", "money", 90);
         table->AddColumn("gross", "毛重", "float", 70);

@@ -51,10 +51,10 @@ class CQueryBarDlg : public CMyDialog
     {
         SetDialogSize(900, 300);
         m_tableName = "RZ_TRANSFER_ORDER";
-        m_apiPaths[28] = "/api/queryRZTransferOrderCarrier";
-        m_apiPaths[30] = "/api/queryRZDrayageOrderDriver";
-        m_apiPaths[31] = "/api/queryDispatchVehicle";
-        m_apiPaths[32] = "/api/queryExpenseClaimant";
+        m_apiPaths[kPathCarrierLookup] = "/api/queryRZTransferOrderCarrier";
+        m_apiPaths[kPathDriverLookup] = "/api/queryRZDrayageOrderDriver";
+        m_apiPaths[kPathVehicleLookup] = "/api/queryDispatchVehicle";
+        m_apiPaths[kPathClaimantLookup] = "/api/queryExpenseClaimant";
         container = new CControlItem;
         container->name = "query_condition";
         container->type = "container";
@@ -70,7 +70,7 @@ class CQueryBarDlg : public CMyDialog
             auto* timeType = new CControlItem;
             timeType->name = "time_type";
             timeType->type = "combo";
-            timeType->fmt = 0x202;
+            timeType->fmt = kFmtCoded | kFmtReadOnly;
             place(timeType, 110);
             container->AddChild(timeType);
             for (const auto& [code, caption] : bar.timeTypes) {
@@ -275,7 +275,7 @@ TEST_F(ConditionCombosTest, ADepartmentChangeSendsOnePartyListAndEachDriverVehic
         SCOPED_TRACE(c.name);
         CQueryBarDlg& bar = Open({{}, true, c.names});
         if (!c.carrierPath)
-            bar.m_apiPaths[28].Empty();
+            bar.m_apiPaths[kPathCarrierLookup].Empty();
         const size_t before = fake.Calls().size();
         bar.Box("department_id")->SetCurSel(1, TRUE);
         if (!c.paths.empty())

@@ -181,7 +181,7 @@ TEST_F(DialogRepliesTest, ReplyForAClosedDialogIsDropped)
 
     // The reply of a request still in flight finds no dialog.
     CAPPParamItem params;
-    client.Query({id, kCmdQuery, 0, "/api/queryRegion", "late", 1}, &params, 0, 10);
+    client.Query({id, kRequestQuery, 0, "/api/queryRegion", "late", 1}, &params, 0, 10);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.Calls().size() == 1; }, 10000));
     auto* reply = new CAPPParamItem;
     EXPECT_FALSE(DeliverReplyToDialog(id, reply));

@@ -51,9 +51,9 @@ class CCustomerDlg : public CMyDialog
     {
         SetDialogSize(600, 400);
         m_tableName = "RZ_CUSTOMER";
-        m_apiPaths[2] = kInsertPath;
-        m_apiPaths[4] = kUpdatePath;
-        m_apiPaths[9] = kDeletePath;
+        m_apiPaths[kPathInsert] = kInsertPath;
+        m_apiPaths[kPathUpdate] = kUpdatePath;
+        m_apiPaths[kPathDelete] = kDeletePath;
         form = new CControlItem;
         form->name = "RZ_CUSTOMER";
         form->type = "table";
@@ -101,7 +101,7 @@ class CCustomerListDlg : public CMyDialog
     {
         SetDialogSize(600, 400);
         m_mainListName = "customer_list";
-        m_apiPaths[9] = kDeletePath;
+        m_apiPaths[kPathDelete] = kDeletePath;
         list = new CControlItem;
         list->type = "list";
         list->name = "customer_list";

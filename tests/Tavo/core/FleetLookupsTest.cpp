@@ -23,7 +23,7 @@ class CFleetFormDlg : public CComboFormDlg
     CFleetFormDlg()
         : CComboFormDlg("RZ_VEHICLE", {"vehicle_number", "driver_name", "rate_id", "brand_name", "classify_name"})
     {
-        m_apiPaths[0] = "/api/queryVehicle";
+        m_apiPaths[kPathMainQuery] = "/api/queryVehicle";
         auto* phone = new CControlItem;
         phone->name = "driver_phone";
         phone->type = "edit";
@@ -198,7 +198,7 @@ TEST_F(FleetLookupsTest, LookupsWithoutTheirKeysAndEmployeesOfflineSendNothing)
         },
         [](CFleetFormDlg& d) {
             d.m_record.SetValue("id", "9102");
-            d.m_apiPaths[0].Empty();
+            d.m_apiPaths[kPathMainQuery].Empty();
             d.ReloadRecord("");
         },
     };

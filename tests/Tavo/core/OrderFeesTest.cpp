@@ -122,7 +122,7 @@ TEST_F(OrderFeesTest, AReceiptSettlementOnANewWaybillDefaultsTheReceiptType)
     dlg.Box("settlement_type").AddItem("receipt_pay", "receipt_pay", "", FALSE);
     dlg.Box("settlement_type").SetCurSel(0, FALSE);
     dlg.Box("receipt_type").AddItem("签收单", "receipt", "", FALSE);
-    dlg.Item("receipt_type")->fmt |= 0x2; // a choice of codes
+    dlg.Item("receipt_type")->fmt |= kFmtCoded; // a choice of codes
     dlg.Box("prepay_payment_type").AddItem("现金", "cash", "", FALSE);
 
     dlg.m_editNew = 0;

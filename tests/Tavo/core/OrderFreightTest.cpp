@@ -336,7 +336,7 @@ class ReceiptUploadTest : public OrderGoodsTest
             return std::unique_ptr<CMyDialog>(std::move(dialog));
         });
         Open("RZ_SHIPPING_ORDER", {{"remark", "", nullptr}});
-        dlg.m_apiPaths[0] = "/api/queryRZSOrderReceipt";
+        dlg.m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderReceipt";
         dlg.m_mainListName = "receipts";
     }
     void TearDown() override

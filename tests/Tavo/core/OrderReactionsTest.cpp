@@ -172,7 +172,7 @@ TEST_F(OrderReactionsTest, EachPickFillsItsCompanionFieldsAndSendsItsLookups)
         }
         for (const FieldSpec& field : c.fields) {
             if (std::string(field.kind ? field.kind : "") == "code")
-                form.Item(field.name)->fmt |= 0x2;
+                form.Item(field.name)->fmt |= kFmtCoded;
         }
         ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate));
         form.m_editNew = 1;
@@ -232,7 +232,7 @@ TEST_F(OrderReactionsTest, ABusinessTypeIsMarkedModifiedOnlyWhenItDiffersFromThe
 TEST_F(OrderReactionsTest, OceanTransportOffersContainerSizesOnlyWhileEditing)
 {
     Open("RZ_3PL_ORDER", {{"od_type", "", "combo"}, {"box_type", "", "combo"}});
-    dlg.Item("od_type")->fmt |= 0x2;
+    dlg.Item("od_type")->fmt |= kFmtCoded;
     dlg.m_editNew = 0;
     Pick(dlg, "od_type", {{"code", "ocean"}}, 0);
     EXPECT_EQ(dlg.Box("box_type").GetCount(), 0);
@@ -246,7 +246,7 @@ TEST_F(OrderReactionsTest, ABillFormatPickIsKeptLocally)
     ProgramStoreScope store;
     ASSERT_TRUE(store.Open());
     Open("RZ_SHIPPING_ORDER", {{"bill_fmt", "", "combo"}});
-    dlg.Item("bill_fmt")->fmt |= 0x2;
+    dlg.Item("bill_fmt")->fmt |= kFmtCoded;
     Pick(dlg, "bill_fmt", {{"code", "a4"}}, 0);
     EXPECT_EQ(GetConfigValue("bill_fmt"), "a4");
 }
@@ -317,7 +317,7 @@ TEST_F(OrderReactionsServiceTest, ContractAndProjectRepliesRefillTheirCombos)
 {
     Open("RZ_3PL_ORDER", {{"carrier_name", "", "combo"}, {"project_name", "", "combo"}, {"project_type", "", "combo"},
                           {"supplier", "", nullptr}, {"od_type", "", "combo"}, {"box_type", "", "combo"}});
-    dlg.Item("od_type")->fmt |= 0x2;
+    dlg.Item("od_type")->fmt |= kFmtCoded;
     // The combos list what the replies name them by: users by name, order kinds by description.
     dlg.Item("project_type")->table_descr_item_name = "name";
     dlg.Item("od_type")->table_descr_item_name = "descr";

@@ -169,7 +169,7 @@ TEST_F(OrderRegionsTest, AReceiptKindWithoutCopiesLocksTheCountWhileEditing)
                                {"receipt_descr", "", nullptr}});
     dlg.Box("receipt_type").AddItem("信封", "envelope", "", FALSE);
     dlg.Box("receipt_type").AddItem("签收单", "receipt", "", FALSE);
-    dlg.Item("receipt_type")->fmt |= 0x2; // a choice of codes
+    dlg.Item("receipt_type")->fmt |= kFmtCoded; // a choice of codes
     dlg.Box("receipt_type").SetCurSel(0, FALSE);
     dlg.OnReceiptTypeChanged(dlg.Item("receipt_type"));
     EXPECT_EQ(dlg.Value("number_of_receipt"), "");
@@ -199,7 +199,7 @@ TEST_F(OrderRegionsTest, TheReceiptKindSetsTheCopiesOnANewOrModifiedWaybillAndOn
     dlg.Box("receipt_type").AddItem("信封", "envelope", "", FALSE);
     dlg.Box("receipt_type").AddItem("不要回单", "n", "", FALSE);
     dlg.Box("receipt_type").AddItem("签收单", "receipt", "", FALSE);
-    dlg.Item("receipt_type")->fmt |= 0x2; // a choice of codes
+    dlg.Item("receipt_type")->fmt |= kFmtCoded; // a choice of codes
     struct Case {
         const char* mode;
         int editNew, editModify;

@@ -269,7 +269,7 @@ TEST_F(PickerRequestsTest, DispatchPictureShowsTheMoveButtonsBetweenTheListsAndT
     // remove all), greyed where no row is current (add, remove).
     for (const auto& b : buttons) {
         const CRect face(b.x, 30 + 55 + L, b.x + 48, 30 + 55 + L + 30);
-        const bool enabled = b.id == 1946 || b.id == 1948;
+        const bool enabled = b.id == kCmdAddAll || b.id == kCmdRemoveAll;
         EXPECT_EQ(DarkPixels(shot, face) > 30, enabled) << b.id;
         EXPECT_GT(shot.CountDifferent(face, shot.Pixel(face.left + 4, face.top + 15)), 60) << b.id;
     }

@@ -136,7 +136,7 @@ TEST(ProgramGlobalsDeathTest, AreDestroyedInReverseOrderAndExitCleanly)
             if (theLog.Open(dir.File("tavo.log").c_str()) == -1 ||
                 !theLogisticsDB.Open(dir.File("tavo.db").c_str()))
                 std::_Exit(3);
-            theLog.Write(1, "%s", "still open at exit");
+            theLog.Write(kLogError, "%s", "still open at exit");
             theTableContainer.LoadDefinitions();
             EnqueuePicture("http://127.0.0.1:9/a.jpg");
             thePrinterNames.push_back("PDF");

@@ -29,8 +29,6 @@ using namespace platform::test;
 namespace
 {
 
-constexpr int kExportButton = 1402;
-
 std::mutex g_launchLock;
 std::vector<std::vector<std::string>> g_launches;
 
@@ -66,7 +64,7 @@ class CExportPageDlg : public CMyDialog
         SetDialogSize(800, 500);
         m_tableName = "RZ_SHIPPING_ORDER";
         m_mainListName = "waybills";
-        m_apiPaths[0] = "/api/queryRZShippingOrder";
+        m_apiPaths[kPathMainQuery] = "/api/queryRZShippingOrder";
         list = new CControlItem;
         list->type = "list";
         list->name = "waybills";
@@ -84,7 +82,7 @@ class CExportPageDlg : public CMyDialog
             list->AddChild(item);
         }
         AddItem(list);
-        exportButton = MakeButtonItem("tool_button", "导出EXCEL", kExportButton, 600, 20, 80, 24);
+        exportButton = MakeButtonItem("tool_button", "导出EXCEL", kCmdExportWorkbook, 600, 20, 80, 24);
         AddItem(exportButton);
     }
     BOOL OnInitDialog() override
@@ -538,7 +536,7 @@ TEST_F(ListExportTest, ListOnlyBoxKeepsItsStatePerTableInTheLocalStore)
 TEST_F(ListExportTest, ExcelButtonsStandFromRightToLeftWithTheirCommands)
 {
     page.AddExcelButtons(page.list, 3, 60, 700, 0, 1402, 1933, false);
-    const CControlItem* exportButton = page.FindItemById(1402);
+    const CControlItem* exportButton = page.FindItemById(kCmdExportWorkbook);
     const CControlItem* importButton = page.FindItemById(1933);
     const CControlItem* templates = page.FindItemById(1591);
     ASSERT_NE(importButton, nullptr);

@@ -128,7 +128,7 @@ class RZHighSpeedScannerDlgTest : public ScannerFixture
     CMyListCtrl* PhotoList() { return ListGridOf(dialog->FindItem("file_list")); }
     bool UploadEnabled()
     {
-        const CControlItem* button = dialog->FindItemById(1346);
+        const CControlItem* button = dialog->FindItemById(kCmdUploadPictures);
         return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
     }
     std::vector<FakeCall> Uploads() { return fake.CallsTo("/api/uploadfile"); }

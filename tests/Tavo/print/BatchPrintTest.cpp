@@ -154,7 +154,7 @@ TEST_F(BatchPrintTest, ARowDeletedInFlightDropsItsEditorAndTheNextDocumentPrints
     const int first = grid->GetRowId(0);
     ASSERT_EQ(grid->GetItemData(first)->GetValue("ps"), "2");
     grid->SetCheck(first, 0, 1);
-    window.SendMessage(WM_COMMAND, CRZBatchPrintDlg::kDeleteCommand, 0);
+    window.SendMessage(WM_COMMAND, kCmdDelete, 0);
     EXPECT_EQ(window.GetQueueLength(), 2);
 
     RunQueue(40);

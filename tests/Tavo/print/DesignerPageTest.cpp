@@ -291,7 +291,7 @@ TEST_F(DesignerPageTest, ExportAndImportRoundTripTheLayoutByteForByte)
     number->displayname = "运单号 \"A\" 'B' <&>";
     number->default_value = CString(GbkToUtf8String("到付").c_str());
     number->SetFontSpec("黑体", 14, 700, TRUE, FALSE);
-    number->fmt |= 0x1000;
+    number->fmt |= kFmtFramed;
     const CString before = page.GetRoot()->WriteXml();
     const std::string path = temp.File("waybill.xml");
     PushFileAnswer({path});
@@ -390,7 +390,7 @@ TEST_F(DesignerPageTest, OfflineSaveKeepsTheEditedLayoutInTheLocalStore)
     CControlItem* number = Find(page.GetRoot(), "number", "edit");
     number->displayname = "运单号 \"A\"";
     number->SetFontSpec("黑体", 16, 800, TRUE, FALSE);
-    number->fmt |= 0x1400;
+    number->fmt |= kFmtNotPrinted | kFmtFramed;
     CRZTable entry;
     entry.SetValue("id", "601");
     entry.SetValue("name", "标准托运单");

@@ -40,7 +40,7 @@ class CGoodsPageDlg : public CMyDialog
         list->name = m_mainListName;
         list->type = "list";
         list->db_type = "table";
-        list->fmt |= 0x20;
+        list->fmt |= kFmtListCheckBoxes;
         list->value_rc.SetRect(0, 0, 500, 300);
         for (const char* column : {"goods_name", "goods_code", "piece"}) {
             auto* item = new CControlItem;
@@ -243,9 +243,9 @@ class LabelCommandTest : public LabelEntriesTest, public ::testing::WithParamInt
 };
 
 constexpr LabelCommandCase kLabelCommandCases[] = {
-    {1350, "打印商品标签", "wms_goods_label"},
-    {1352, "打印托盘标签", "wms_pallet_label"},
-    {1368, "打印追踪码", "wms_tracing_code"},
+    {kCmdPrintGoodsLabels, "打印商品标签", "wms_goods_label"},
+    {kCmdPrintPalletLabels, "打印托盘标签", "wms_pallet_label"},
+    {kCmdPrintTrackingCode, "打印追踪码", "wms_tracing_code"},
 };
 
 TEST_P(LabelCommandTest, TheLabelDialogsAnswerPrintsTheRowsAndKeepsTheColumns)

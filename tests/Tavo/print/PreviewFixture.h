@@ -40,7 +40,7 @@ class CGoodsOpenerDlg : public CMyDialog
         Add(*layout, "title", "text", CRect(100, 100, 2000, 250), "装车清单");
         CControlItem* list = Add(*layout, "goods", "list", CRect(), "");
         list->value_rc = CRect(100, 300, 2000, 1200);
-        list->fmt = 0x10;
+        list->fmt = kFmtNumeric;
         Add(*list, "sequence", "", CRect(0, 0, 150, 80), "序号");
         Add(*list, "goods_name", "", CRect(0, 0, 600, 80), "货物名称");
         Add(*list, "piece", "", CRect(0, 0, 300, 80), "件数")->db_type = "int";

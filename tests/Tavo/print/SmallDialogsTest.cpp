@@ -45,7 +45,7 @@ std::vector<std::string> ButtonKeys(const CMyDialog& dialog)
 {
     std::vector<std::string> keys;
     for (const CControlItem* item : dialog.GetItems()) {
-        if (item->type == "button" && item->id != 1911 && item->id != 1905)
+        if (item->type == "button" && item->id != kCmdOk && item->id != kCmdCancel)
             keys.push_back(item->name.GetString());
     }
     return keys;

@@ -30,11 +30,8 @@ std::string Utf8Text(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-constexpr int kNew = 1900;
-constexpr int kCopyNew = 1557;
 constexpr int kApply = 1569;
 constexpr int kDisable = 1416;
-constexpr int kDelete = 1903;
 constexpr int kApplyToDepartment = 32772;
 constexpr int kPanelSave = 1006;
 
@@ -184,7 +181,7 @@ TEST_F(TemplateRecordsTest, ListMarksTheTemplateInUseAndLoadsItsLayout)
     if (const char* keep = std::getenv("TAVO_KEEP_RECORDS_PNG"))
         RenderWindow(page.GetSafeHwnd()).SavePng(keep);
     // In use: it can be stopped, not applied or deleted.
-    EXPECT_FALSE(Enabled(kDelete));
+    EXPECT_FALSE(Enabled(kCmdDelete));
     EXPECT_FALSE(Enabled(kApply));
     EXPECT_TRUE(Enabled(kDisable));
 }
@@ -202,7 +199,7 @@ TEST_F(TemplateRecordsTest, ApplyMovesTheInUseMarkAndDisableTakesItAway)
     EXPECT_TRUE(PumpUntil([&] { return fake.CallsTo("/api/queryBillTemp").size() == 2; }, 10000));
     EXPECT_EQ(page.m_currentTemplateId, "606");
     EXPECT_TRUE(Enabled(kApply));
-    EXPECT_TRUE(Enabled(kDelete));
+    EXPECT_TRUE(Enabled(kCmdDelete));
     EXPECT_FALSE(Enabled(kDisable));
 
     auto applied = AnsweredAfter("/api/applyBillTemp");
@@ -234,7 +231,7 @@ TEST_F(TemplateRecordsTest, ApplyMovesTheInUseMarkAndDisableTakesItAway)
     // ... so 删除 right after removes that one, not the first of the list.
     PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     auto deleted = AnsweredAfter("/api/deleteBillTemp");
-    Command(kDelete);
+    Command(kCmdDelete);
     ASSERT_TRUE(PumpUntil(deleted, 10000));
     EXPECT_EQ(Sent(fake.CallsTo("/api/deleteBillTemp").back(), "id"), "606");
     EXPECT_EQ(fake.Templates().Ids("s_order_temp", "7"), (std::vector<std::string>{"605"}));
@@ -254,16 +251,16 @@ TEST_F(TemplateRecordsTest, NewTemplateIsSavedToTheServiceAndReadBackTheSame)
         warned = box->m_text;
         box->EndDialog(IDOK);
     });
-    Command(kNew);
+    Command(kCmdNew);
     EXPECT_EQ(warned, "您新建的模板名字已经存在，请重新输入模板名称！");
     EXPECT_EQ(Combo().GetCount(), 2);
     EXPECT_GT(page.GetRoot()->GetChildCount(), 0);
     AnswerName(nullptr);
-    Command(kNew);
+    Command(kCmdNew);
     EXPECT_EQ(Combo().GetCount(), 2);
 
     AnswerName("冷链托运单");
-    Command(kNew);
+    Command(kCmdNew);
     ASSERT_EQ(Combo().GetCount(), 3);
     EXPECT_EQ(SelectedText(), "冷链托运单");
     EXPECT_EQ(page.GetRoot()->GetChildCount(), 0);
@@ -273,7 +270,7 @@ TEST_F(TemplateRecordsTest, NewTemplateIsSavedToTheServiceAndReadBackTheSame)
     EXPECT_EQ(page.GetCanvas()->GetSelectedItem(), page.GetRoot());
     EXPECT_EQ(page.GetCurrentItem(), page.GetRoot());
     EXPECT_FALSE(Enabled(kApply));
-    EXPECT_TRUE(Enabled(kDelete));
+    EXPECT_TRUE(Enabled(kCmdDelete));
 
     // A caption with quotes and Chinese text goes to the service unchanged.
     ASSERT_TRUE(page.ImportText(ServedTemplate("s_order_temp")));
@@ -331,7 +328,7 @@ TEST_F(TemplateRecordsTest, CopyNewKeepsTheLayoutAndItsNameTakesTheSavedId)
     CFormDesignSubDlg& page = OpenOnline();
     const CString layout = page.GetRoot()->WriteXml();
     AnswerName("窄幅托运单");
-    Command(kCopyNew);
+    Command(kCmdCopyNew);
     ASSERT_EQ(Combo().GetCount(), 3);
     EXPECT_EQ(SelectedText(), "窄幅托运单");
     EXPECT_EQ(page.GetRoot()->WriteXml(), layout);
@@ -357,31 +354,31 @@ TEST_F(TemplateRecordsTest, DeleteAsksForSavedTemplatesAndDropsUnsavedOnesAtOnce
         question = static_cast<CQueryDlg*>(CWnd::FromHandle(box))->m_text.str();
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
     });
-    Command(kDelete);
+    Command(kCmdDelete);
     EXPECT_EQ(question, "    您真的要彻底删除该模版吗?  删除后将不能恢复!");
     ProcessEvents();
     EXPECT_TRUE(fake.CallsTo("/api/deleteBillTemp").empty());
 
     PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     auto deleted = AnsweredAfter("/api/deleteBillTemp");
-    Command(kDelete);
+    Command(kCmdDelete);
     ASSERT_TRUE(PumpUntil(deleted, 10000));
     ASSERT_TRUE(PumpUntil([&] { return Combo().GetCount() == 1; }, 10000));
     EXPECT_EQ(Sent(fake.CallsTo("/api/deleteBillTemp").back(), "id"), "606");
     EXPECT_EQ(fake.Templates().Ids("s_order_temp", "7"), (std::vector<std::string>{"605"}));
     EXPECT_TRUE(LocalRow("606").first.empty());
     EXPECT_EQ(SelectedText(), "标准托运单(应用)");
-    EXPECT_FALSE(Enabled(kDelete));
+    EXPECT_FALSE(Enabled(kCmdDelete));
 
     // Two unsaved copies of one name: deleting goes without a question and removes the first.
     AnswerName("草稿");
-    Command(kCopyNew);
+    Command(kCmdCopyNew);
     AnswerName("草稿");
-    Command(kCopyNew);
+    Command(kCmdCopyNew);
     ASSERT_EQ(Combo().GetCount(), 3);
     Combo().SetCurSel(2, TRUE);
     const size_t boxes = MessageBoxLog().size();
-    Command(kDelete);
+    Command(kCmdDelete);
     EXPECT_EQ(MessageBoxLog().size(), boxes);
     EXPECT_EQ(ComboTexts(), (std::vector<std::string>{"标准托运单(应用)", "草稿"}));
     EXPECT_EQ(fake.CallsTo("/api/deleteBillTemp").size(), 1U);
@@ -465,7 +462,7 @@ TEST_F(TemplateRecordsTest, OfflineTheLocalStoreHoldsTheList)
     EXPECT_EQ(LocalRow("606").first, "0");
 
     AnswerName("离线模板");
-    Command(kNew);
+    Command(kCmdNew);
     ASSERT_TRUE(page.ImportText(waybill));
     const long before = static_cast<long>(std::time(nullptr));
     page.GetPanel().SendMessage(WM_COMMAND, MAKEWPARAM(kPanelSave, BN_CLICKED), 0);

@@ -99,7 +99,7 @@ class CCustomerPage : public CRZManageSubDlg
         SetDialogSize(600, 400);
         SetPageId(219);
         m_mainListName = "customer_list";
-        m_apiPaths[9] = kDeletePath;
+        m_apiPaths[kPathDelete] = kDeletePath;
         list = new CControlItem;
         list->type = "list";
         list->name = "customer_list";
@@ -191,7 +191,7 @@ TEST_F(PageHostDeleteTest, WithoutASelectedRowNothingIsAsked)
 {
     page.Grid()->SetCurSel(-1);
     EXPECT_EQ(Delete(IDOK), "");
-    page.m_apiPaths[9] = "";
+    page.m_apiPaths[kPathDelete] = "";
     page.Grid()->SetCurSel(0);
     EXPECT_EQ(Delete(IDOK), ""); // no delete path: nothing either
     EXPECT_EQ(environment.posts.load(), 0);

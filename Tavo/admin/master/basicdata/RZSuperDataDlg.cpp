@@ -10,7 +10,6 @@ namespace
 
 constexpr int kSuperDataCaption = 90;
 constexpr int kSuperDataRow = 40;
-constexpr UINT kSuperDataReadOnly = 0x200;
 
 } // namespace
 
@@ -18,8 +17,8 @@ CRZSuperDataDlg::CRZSuperDataDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
 {
     m_captionText = "基础数据信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/querySuperData";
-    m_apiPaths[4] = "/api/updateSuperData";
+    m_apiPaths[kPathMainQuery] = "/api/querySuperData";
+    m_apiPaths[kPathUpdate] = "/api/updateSuperData";
     m_buttonMargin[3] = 50;
 }
 
@@ -55,7 +54,7 @@ void CRZSuperDataDlg::BuildForm()
         (void)ApplyColumnDef(item, table, "edit", m, y, kSuperDataCaption, valueWidth, kSuperDataRow - 10, true);
         // Only the description is the company's to change.
         if (std::string(name) != "descr")
-            item->fmt |= kSuperDataReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item)) {
             delete item;
             continue;

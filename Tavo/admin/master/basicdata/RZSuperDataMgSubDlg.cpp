@@ -31,10 +31,10 @@ CRZSuperDataMgSubDlg::CRZSuperDataMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubD
     m_tableName = "SUPER_DATA";
     m_mainListName = kList;
     m_stateField = "is_deactive";
-    m_apiPaths[0] = "/api/querySuperData";
-    m_apiPaths[4] = "/api/updateSuperData";
-    m_apiPaths[25] = "/api/activeSuperData";
-    m_apiPaths[26] = "/api/deactiveSuperData";
+    m_apiPaths[kPathMainQuery] = "/api/querySuperData";
+    m_apiPaths[kPathUpdate] = "/api/updateSuperData";
+    m_apiPaths[kPathEnableUsed] = "/api/activeSuperData";
+    m_apiPaths[kPathDisable] = "/api/deactiveSuperData";
     m_profileSection = "/pub/super_data_mg";
 }
 
@@ -65,8 +65,8 @@ void CRZSuperDataMgSubDlg::UpdateButtons()
 {
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     const CString state = row != nullptr ? row->GetValue("is_deactive") : CString();
-    EnableItemById(1671, row != nullptr && state == "1" ? TRUE : FALSE);
-    EnableItemById(1670, row != nullptr && state == "0" ? TRUE : FALSE);
+    EnableItemById(kCmdEnable, row != nullptr && state == "1" ? TRUE : FALSE);
+    EnableItemById(kCmdDisable, row != nullptr && state == "0" ? TRUE : FALSE);
 }
 
 void CRZSuperDataMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -15,7 +15,6 @@ namespace
 
 constexpr int kCarrierRow = 34;
 constexpr int kCarrierCaption = 120;
-constexpr UINT kCarrierReadOnly = 0x200;
 
 struct CarrierRow {
     const char* left;
@@ -61,11 +60,11 @@ CRZCarrierInfoDlg::CRZCarrierInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
 {
     m_captionText = "承运商信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZCarrier";
-    m_apiPaths[2] = "/api/insertRZCarrier";
-    m_apiPaths[4] = "/api/updateRZCarrier";
-    m_apiPaths[23] = "/api/bindRZCarrier";
-    m_apiPaths[24] = "/api/unbindRZCarrier";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCarrier";
+    m_apiPaths[kPathInsert] = "/api/insertRZCarrier";
+    m_apiPaths[kPathUpdate] = "/api/updateRZCarrier";
+    m_apiPaths[kPathBind] = "/api/bindRZCarrier";
+    m_apiPaths[kPathUnbind] = "/api/unbindRZCarrier";
     m_buttonMargin[3] = 50;
 }
 
@@ -82,7 +81,7 @@ BOOL CRZCarrierInfoDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("id", id.str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
     }
     return TRUE;
 }
@@ -117,16 +116,16 @@ void CRZCarrierInfoDlg::BuildForm()
             (void)ApplyColumnDef(left, table, row.kind, m, y, kCarrierCaption, valueWidth, kCarrierRow, true);
             if (bound) {
                 // Filled only by binding.
-                left->fmt |= kCarrierReadOnly;
+                left->fmt |= kFmtReadOnly;
                 const int x = m + kCarrierCaption + valueWidth + 2;
-                (void)AddButtonItem("small_button", "绑定公司", kBind, x, y + 5, 70, 24);
+                (void)AddButtonItem("small_button", "绑定公司", kCmdBindDevice, x, y + 5, 70, 24);
             }
         }
         if (row.right != nullptr)
             if (CControlItem* right = CarrierField(*form, row.right)) {
                 (void)ApplyColumnDef(right, table, row.rightKind, secondX, y, kCarrierCaption, w, kCarrierRow, true);
                 if (std::string_view(row.right) == "sex_type")
-                    right->fmt |= kCarrierReadOnly;
+                    right->fmt |= kFmtReadOnly;
             }
         y += kCarrierRow;
     }
@@ -141,7 +140,7 @@ void CRZCarrierInfoDlg::BuildForm()
 
 int CRZCarrierInfoDlg::OnCommandId(int code, int id)
 {
-    if (id == kBind) {
+    if (id == kCmdBindDevice) {
         BindCompany();
         return 1;
     }
@@ -166,7 +165,7 @@ void CRZCarrierInfoDlg::BindCompany()
         CAPPParamItem* item = params.AddChild("items", "")->AddObject("item");
         item->AddChild("bind_company_id", companyId.str());
         item->AddChild("id", carrierId.str());
-        (void)PostSave(m_apiPaths[23], kTable, &params, 0);
+        (void)PostSave(m_apiPaths[kPathBind], kTable, &params, 0);
         return;
     }
     // The picker hands the name as shown; the form keeps UTF-8.

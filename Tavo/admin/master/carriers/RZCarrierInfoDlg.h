@@ -9,7 +9,6 @@ class CRZCarrierInfoDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "RZ_CARRIER";
-    static constexpr int kBind = 1931;
 
     explicit CRZCarrierInfoDlg(CWnd* pParentWnd = nullptr);
 

@@ -24,12 +24,15 @@ const MasterBarField kCarrierBar[] = {
 };
 
 const MasterListButton kCarrierButtons[] = {
-    {.id = CRZCarrierMgSubDlg::kNewCarrier, .caption = "新建", .right = "rz_carrier_new", .sizedBy = "新建"},
-    {.id = CRZCarrierMgSubDlg::kInvalidate, .caption = "作废", .right = "rz_carrier_invalid", .sizedBy = "作废",
+    {.id = kCmdNew, .caption = "新建", .right = "rz_carrier_new", .sizedBy = "新建"},
+    {.id = kCmdInvalidate,
+     .caption = "作废",
+     .right = "rz_carrier_invalid",
+     .sizedBy = "作废",
      .padded = true},
-    {.id = CRZCarrierMgSubDlg::kDelete, .caption = "删除", .right = "rz_carrier_delete", .sizedBy = "删除"},
-    {.id = CRZCarrierMgSubDlg::kBind, .caption = "绑定公司", .right = "rz_carrier_bind", .roomBefore = 8},
-    {.id = CRZCarrierMgSubDlg::kUnbind, .caption = "解绑公司", .right = "rz_carrier_unbind"},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_carrier_delete", .sizedBy = "删除"},
+    {.id = kCmdBindDevice, .caption = "绑定公司", .right = "rz_carrier_bind", .roomBefore = 8},
+    {.id = kCmdUnbindDevice, .caption = "解绑公司", .right = "rz_carrier_unbind"},
     {.id = CRZCarrierMgSubDlg::kInterfaceSettings, .caption = "接口配置", .right = "carrier_if_set"},
 };
 
@@ -48,13 +51,13 @@ CRZCarrierMgSubDlg::CRZCarrierMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_stateField = "carrier_state";
     m_profileSection = "/pub/carrier_mg";
     m_importKind = "rz_carrier";
-    m_apiPaths[0] = "/api/queryRZCarrier";
-    m_apiPaths[2] = "/api/insertRZCarrier";
-    m_apiPaths[3] = "/api/insertRZCarrier";
-    m_apiPaths[5] = "/api/invalidRZCarrier";
-    m_apiPaths[9] = "/api/deleteRZCarrier";
-    m_apiPaths[23] = "/api/bindRZCarrier";
-    m_apiPaths[24] = "/api/unbindRZCarrier";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCarrier";
+    m_apiPaths[kPathInsert] = "/api/insertRZCarrier";
+    m_apiPaths[kPathImport] = "/api/insertRZCarrier";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZCarrier";
+    m_apiPaths[kPathDelete] = "/api/deleteRZCarrier";
+    m_apiPaths[kPathBind] = "/api/bindRZCarrier";
+    m_apiPaths[kPathUnbind] = "/api/unbindRZCarrier";
 }
 
 BOOL CRZCarrierMgSubDlg::OnInitDialog()
@@ -87,13 +90,13 @@ void CRZCarrierMgSubDlg::AddToolButtons(CControlItem* list)
 
 void CRZCarrierMgSubDlg::UpdateButtons()
 {
-    EnableItemById(kNewCarrier, TRUE);
+    EnableItemById(kCmdNew, TRUE);
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     const auto enable = [this](int id, bool on) { EnableItemById(id, on ? TRUE : FALSE); };
-    enable(kInvalidate, row != nullptr && row->GetValue("is_invalid") == "0");
-    enable(kDelete, row != nullptr && row->GetValue("is_invalid") == "1");
-    enable(kBind, row != nullptr && !IsBound(*row));
-    enable(kUnbind, row != nullptr && IsBound(*row));
+    enable(kCmdInvalidate, row != nullptr && row->GetValue("is_invalid") == "0");
+    enable(kCmdDelete, row != nullptr && row->GetValue("is_invalid") == "1");
+    enable(kCmdBindDevice, row != nullptr && !IsBound(*row));
+    enable(kCmdUnbindDevice, row != nullptr && IsBound(*row));
     enable(kInterfaceSettings, row != nullptr);
 }
 
@@ -110,10 +113,10 @@ void CRZCarrierMgSubDlg::MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable*
 int CRZCarrierMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kBind:
+    case kCmdBindDevice:
         BindCurrent();
         return 1;
-    case kUnbind:
+    case kCmdUnbindDevice:
         UnbindCurrent();
         return 1;
     case kInterfaceSettings:
@@ -171,7 +174,7 @@ void CRZCarrierMgSubDlg::BindCurrent()
     CAPPParamItem* item = params.AddChild("items", "")->AddObject("item");
     item->AddChild("bind_company_id", companyId.str());
     item->AddChild("id", carrierId.str());
-    (void)PostSave(m_apiPaths[23], kList, &params, 0);
+    (void)PostSave(m_apiPaths[kPathBind], kList, &params, 0);
 }
 
 void CRZCarrierMgSubDlg::UnbindCurrent()
@@ -181,7 +184,7 @@ void CRZCarrierMgSubDlg::UnbindCurrent()
         return;
     CAPPParamItem params;
     params.AddChild("items", "")->AddObject("item")->AddChild("id", row->GetValue("id").str());
-    (void)PostSave(m_apiPaths[24], kList, &params, 0);
+    (void)PostSave(m_apiPaths[kPathUnbind], kList, &params, 0);
 }
 
 void CRZCarrierMgSubDlg::OpenInterfaceSettings()

@@ -10,11 +10,6 @@ class CRZCarrierMgSubDlg : public CRZMainClientSubDlg
   public:
     static constexpr const char* kList = "carrier_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_carrier";
-    static constexpr int kNewCarrier = 1900;
-    static constexpr int kInvalidate = 1450;
-    static constexpr int kDelete = 1903;
-    static constexpr int kBind = 1931;
-    static constexpr int kUnbind = 1932;
     static constexpr int kInterfaceSettings = 1672;
     // The grid image that marks a carrier bound to a company.
     static constexpr int kBoundImage = 33;

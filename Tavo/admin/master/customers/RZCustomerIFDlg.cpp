@@ -15,8 +15,6 @@ namespace
 constexpr int kIfMargin = 20;
 constexpr int kIfCaption = 100;
 constexpr int kIfRow = 32;
-constexpr UINT kIfReadOnly = 0x200;
-constexpr UINT kIfCoded = 0x2;
 constexpr UINT kIfPassword = 0x100;
 
 struct IfRow {
@@ -67,9 +65,9 @@ CRZCustomerIFDlg::CRZCustomerIFDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
 {
     m_captionText = "客户接口配置";
     m_tableName = "RZ_CUSTOMER_IF";
-    m_apiPaths[0] = "/api/queryRZCustomerIF";
-    m_apiPaths[2] = "/api/setCustomerIF";
-    m_apiPaths[4] = "/api/setCustomerIF";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCustomerIF";
+    m_apiPaths[kPathInsert] = "/api/setCustomerIF";
+    m_apiPaths[kPathUpdate] = "/api/setCustomerIF";
     m_buttonMargin[0] = kIfMargin;
     m_buttonMargin[3] = 50;
 }
@@ -92,9 +90,9 @@ BOOL CRZCustomerIFDlg::OnInitDialog()
     if (m_carrierMode != 0) {
         m_captionText = "承运商接口配置";
         m_tableName = "RZ_CARRIER_IF";
-        m_apiPaths[0] = "/api/queryRZCarrierIF";
-        m_apiPaths[2] = "/api/setCarrierIF";
-        m_apiPaths[4] = "/api/setCarrierIF";
+        m_apiPaths[kPathMainQuery] = "/api/queryRZCarrierIF";
+        m_apiPaths[kPathInsert] = "/api/setCarrierIF";
+        m_apiPaths[kPathUpdate] = "/api/setCarrierIF";
     }
     BuildForm();
     CRZBaseDlg::OnInitDialog();
@@ -105,7 +103,7 @@ BOOL CRZCustomerIFDlg::OnInitDialog()
     if (!value.IsEmpty()) {
         CAPPParamItem params;
         params.AddChild(key, value.str());
-        (void)SendQuery(m_apiPaths[0], m_tableName.GetString(), &params, 0, 1, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], m_tableName.GetString(), &params, 0, 1, 1);
     }
     return TRUE;
 }
@@ -136,7 +134,7 @@ void CRZCustomerIFDlg::BuildForm()
     const char* owner = m_carrierMode != 0 ? "carrier_name" : "customer_name";
     if (CControlItem* name = IfField(*form, owner)) {
         (void)ApplyColumnDef(name, table, "edit", m, y, kIfCaption, valueWidth, kIfRow, true);
-        name->fmt |= kIfReadOnly;
+        name->fmt |= kFmtReadOnly;
         if (newForm)
             name->value = m_record.GetValue(owner);
     }
@@ -154,9 +152,9 @@ void CRZCustomerIFDlg::BuildForm()
             item->table_name.Empty();
             item->table_code_item_name = "code";
             item->table_descr_item_name = "name";
-            item->fmt |= kIfCoded;
+            item->fmt |= kFmtCoded;
         } else if (name == "if_open") {
-            item->fmt |= kIfReadOnly | kIfCoded;
+            item->fmt |= kFmtReadOnly | kFmtCoded;
             item->default_value = "0";
             if (newForm)
                 item->value = "0";

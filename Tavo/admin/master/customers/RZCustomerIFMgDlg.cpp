@@ -20,7 +20,7 @@ CRZCustomerIFMgDlg::CRZCustomerIFMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_captionText = "客户接口管理";
     m_tableName = "RZ_CUSTOMER_IF";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZCustomerIF";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCustomerIF";
     m_buttonMargin[3] = 50;
     m_deleteInvalidOnly = false;
 }
@@ -46,7 +46,7 @@ void CRZCustomerIFMgDlg::BuildLayout()
     list->value_rc.SetRect(20, 50, width - 20, height - m_buttonMargin[3]);
     AddPickerList(*this, list);
     AddLayoutButtons(list, true);
-    (void)AddButtonItem("small_button", "添加", kAdd, 140, 24, 60, 22);
+    (void)AddButtonItem("small_button", "添加", kCmdAdd, 140, 24, 60, 22);
     AddEditButtons(true, false);
 }
 
@@ -54,12 +54,12 @@ void CRZCustomerIFMgDlg::QueryInterfaces()
 {
     CAPPParamItem params;
     params.AddChild("customer_id", m_record.GetValue("customer_id").str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, GetPageSize(), 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, GetPageSize(), 1);
 }
 
 int CRZCustomerIFMgDlg::OnCommandId(int code, int id)
 {
-    if (id == kAdd) {
+    if (id == kCmdAdd) {
         OnAdd(code, id);
         return 1;
     }

@@ -9,7 +9,6 @@ class CRZCustomerIFMgDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "customer_if_list";
-    static constexpr int kAdd = 1912;
 
     explicit CRZCustomerIFMgDlg(CWnd* pParentWnd = nullptr);
 

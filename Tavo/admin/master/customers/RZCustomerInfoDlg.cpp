@@ -20,8 +20,6 @@ constexpr int kInfoRow = 30;
 constexpr int kHalfCaption = 74;
 // The unit text behind a rate edit.
 constexpr int kUnitWidth = 45;
-constexpr UINT kPickOnly = 0x200;
-constexpr UINT kCoded = 0x2;
 
 enum class Slot { kEdit, kCombo, kCheck, kPrefixSuffix, kRate, kShortPrice };
 
@@ -97,9 +95,9 @@ CControlItem* DialogText(CMyDialog& dialog, const char* name, const char* text, 
 CRZCustomerInfoDlg::CRZCustomerInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZCustomer";
-    m_apiPaths[2] = "/api/insertRZCustomer";
-    m_apiPaths[4] = "/api/updateRZCustomer";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCustomer";
+    m_apiPaths[kPathInsert] = "/api/insertRZCustomer";
+    m_apiPaths[kPathUpdate] = "/api/updateRZCustomer";
     m_buttonMargin[0] = kInfoMargin;
     m_buttonMargin[1] = kInfoMargin;
     m_buttonMargin[2] = 0;
@@ -126,7 +124,7 @@ BOOL CRZCustomerInfoDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("id", id.str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
         if (CControlItem* form = FindItem(kTable))
             item_windows::Enable(*form, FALSE);
     }
@@ -184,7 +182,7 @@ void CRZCustomerInfoDlg::BuildForm()
             break;
         case Slot::kCombo:
             (void)ApplyColumnDef(item, table, "combo", x, y, kInfoCaption, valueWidth, kInfoRow, true);
-            item->fmt |= kPickOnly | kCoded;
+            item->fmt |= kFmtReadOnly | kFmtCoded;
             break;
         case Slot::kCheck:
             // The box's caption starts where the column's values start.
@@ -234,8 +232,8 @@ void CRZCustomerInfoDlg::BuildForm()
         title->displayname = "计费信息";
         title->text_color = RGB(255, 0, 0);
         title->name_font_size = 12;
-        title->namealign = 0x11000000;
-        title->fmt |= 0x80;
+        title->namealign = kAlignBottom | kAlignLeft;
+        title->fmt |= kFmtTransparent;
         AddItem(title);
     }
     title->name_rc.SetRect(m, y, m + 3 * cw, y + kInfoRow);

@@ -1,6 +1,7 @@
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 
 #include "Tavo/admin/master/MasterListLayout.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -22,23 +23,27 @@ const MasterBarField kCustomerBar[] = {
 };
 
 const MasterListButton kCustomerButtons[] = {
-    {CRZCustomerMgSubDlg::kNew, "新建", "rz_customer_new"},
-    {CRZCustomerMgSubDlg::kDelete, "删除", "rz_customer_delete"},
-    {.id = CRZCustomerMgSubDlg::kSettlementBranch, .caption = "结算网点", .right = "rz_customer_sdp", .roomAfter = 16},
-    {.id = CRZCustomerMgSubDlg::kSendSms, .caption = "发送短信", .right = nullptr, .roomAfter = 8},
-    {CRZCustomerMgSubDlg::kWarehouseRates, "设置费率", "wms_rate_mg"},
+    {kCmdNew, "新建", "rz_customer_new"},
+    {kCmdDelete, "删除", "rz_customer_delete"},
+    {.id = CRZCustomerMgSubDlg::kSettlementBranch,
+     .caption = "结算网点",
+     .right = "rz_customer_sdp",
+     .roomAfter = 16},
+    {.id = kCmdSendSms, .caption = "发送短信", .right = nullptr, .roomAfter = 8},
+    {kCmdShareFees, "设置费率", "wms_rate_mg"},
     {CRZCustomerMgSubDlg::kTransportTariffs, "设置费率", "customer_tms_rate_mg"},
     {CRZCustomerMgSubDlg::kConsigneeImport, "导入收货信息", nullptr, 100, 108},
-    {CRZCustomerMgSubDlg::kStorageFees, "重算存储费", "recalc_storage_fee", 100, 108},
+    {kCmdCalculateFees, "重算存储费", "recalc_storage_fee", 100, 108},
     {CRZCustomerMgSubDlg::kCleanStock, "清除库存", "cleanup_insert"},
     {CRZCustomerMgSubDlg::kCleanGoods, "清除货品", "cleanup_insert"},
-    {.id = CRZCustomerMgSubDlg::kCleanupRecords, .caption = "清除记录", .right = "cleanup_mg", .roomAfter = 8},
+    {.id = CRZCustomerMgSubDlg::kCleanupRecords,
+     .caption = "清除记录",
+     .right = "cleanup_mg",
+     .roomAfter = 8},
     {CRZCustomerMgSubDlg::kDataMigration, "数据迁移", "customer_transfer"},
     {CRZCustomerMgSubDlg::kInterfaceSettings, "接口配置", "customer_if_set"},
     {CRZCustomerMgSubDlg::kOrderInterface, "订单接口", "order_if_mg"},
 };
-
-constexpr COLORREF kCustomerText = RGB(10, 10, 10);
 
 struct CellColour {
     const char* column;
@@ -60,10 +65,10 @@ CRZCustomerMgSubDlg::CRZCustomerMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
     m_stateField = "customer_state";
     m_profileSection = "/pub/customer_mg";
     m_importKind = "rz_customer";
-    m_apiPaths[0] = "/api/queryRZCustomer";
-    m_apiPaths[3] = "/api/importRZCustomer";
-    m_apiPaths[5] = "/api/invalidRZCustomer";
-    m_apiPaths[9] = "/api/deleteRZCustomer";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCustomer";
+    m_apiPaths[kPathImport] = "/api/importRZCustomer";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZCustomer";
+    m_apiPaths[kPathDelete] = "/api/deleteRZCustomer";
     // A customer is deleted without being invalidated first.
     m_deleteInvalidOnly = false;
 }
@@ -106,7 +111,7 @@ void CRZCustomerMgSubDlg::SetupEditableColumns(CControlItem* list)
     for (CControlItem* column : list->GetChildren()) {
         if (column->name == "name" || column->name == "code" || column->name == "short_name") {
             column->type = "edit";
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         }
     }
 }
@@ -115,7 +120,7 @@ void CRZCustomerMgSubDlg::UpdateButtons()
 {
     const CMyListCtrl* grid = GetMainListControl();
     const BOOL selected = grid != nullptr && grid->GetSelectedItem() != 0 ? TRUE : FALSE;
-    for (int id : {kDelete, kWarehouseRates, kInterfaceSettings})
+    for (int id : {kCmdDelete, kCmdShareFees, kInterfaceSettings})
         EnableItemById(id, selected);
 }
 
@@ -123,7 +128,7 @@ void CRZCustomerMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
 {
     if (grid == nullptr || record == nullptr)
         return;
-    COLORREF text = kCustomerText;
+    COLORREF text = kPaletteText;
     COLORREF background = 0;
     if (record->GetValue("is_virtual") == "1") {
         background = RGB(152, 245, 152);
@@ -142,7 +147,7 @@ void CRZCustomerMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
             continue;
         for (const CellColour& cell : kCustomerCells) {
             if (column->Name() == cell.column) {
-                grid->SetItemTextColor(rowId, index, kCustomerText);
+                grid->SetItemTextColor(rowId, index, kPaletteText);
                 grid->SetItemBkColor(rowId, index, cell.background);
             }
         }

@@ -16,14 +16,9 @@ class CRZCustomerMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kUITable = "ui_table_rz_customer";
 
     // The page's commands.
-    static constexpr int kNew = 1900;
-    static constexpr int kDelete = 1903;
     static constexpr int kSettlementBranch = 1353;
-    static constexpr int kSendSms = 1929;
-    static constexpr int kWarehouseRates = 1568;
     static constexpr int kTransportTariffs = 1659;
     static constexpr int kConsigneeImport = 1654;
-    static constexpr int kStorageFees = 1389;
     static constexpr int kCleanStock = 1773;
     static constexpr int kCleanGoods = 1673;
     static constexpr int kCleanupRecords = 1354;

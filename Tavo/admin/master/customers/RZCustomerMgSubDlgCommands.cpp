@@ -23,16 +23,16 @@
 int CRZCustomerMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kNew:
+    case kCmdNew:
         OpenCustomerDlg(1);
         return 1;
     case kSettlementBranch:
         SetSettlementBranch();
         return 1;
-    case kSendSms:
+    case kCmdSendSms:
         SendOrderSMS();
         return 1;
-    case kWarehouseRates:
+    case kCmdShareFees:
         OpenWarehouseRates();
         return 1;
     case kTransportTariffs:
@@ -41,7 +41,7 @@ int CRZCustomerMgSubDlg::OnCommandId(int code, int id)
     case kConsigneeImport:
         ImportConsigneeBook();
         return 1;
-    case kStorageFees:
+    case kCmdCalculateFees:
         RecalcStorageFees();
         return 1;
     case kCleanStock:
@@ -206,10 +206,10 @@ void CRZCustomerMgSubDlg::RecalcStorageFees()
     if (AskYesNo("您确认要对所选择的客户重新计算存储费吗？") != 1)
         return;
     // The progress dialog enables the button again when it closes.
-    EnableItemById(kStorageFees, FALSE);
+    EnableItemById(kCmdCalculateFees, FALSE);
     CRZProgressDlg progress(this);
     progress.m_owner = this;
-    progress.m_notifyId = kStorageFees;
+    progress.m_notifyId = kCmdCalculateFees;
     progress.SetCaptionText("正在处理，请稍后...");
     progress.SetPostRequest("/api/recalcStorageFee", &params);
     (void)progress.DoModal();

@@ -11,8 +11,6 @@
 namespace
 {
 
-constexpr UINT kPickerTicks = 0x20;
-
 } // namespace
 
 void LayoutPickerGrid(CMyDialog& picker, const char* listName, const char* caption, const char* uiTable, bool ticks)
@@ -26,7 +24,8 @@ void LayoutPickerGrid(CMyDialog& picker, const char* listName, const char* capti
     CControlItem* list = picker.FindItem(listName);
     const bool made = list == nullptr;
     if (made)
-        list = MakePickerList(listName, caption, uiTable, picker.m_tableName.GetString(), ticks ? kPickerTicks : 0U, 0);
+        list = MakePickerList(listName, caption, uiTable, picker.m_tableName.GetString(),
+                              ticks ? kFmtListCheckBoxes : 0U, 0);
     list->name_rc.SetRect(m, 20, m + 500, 40);
     list->value_rc.SetRect(m, 40, area.right - m - 4,
                            area.bottom - picker.m_buttonMargin[3] - picker.m_buttonMargin[2] - picker.m_captionHeight);

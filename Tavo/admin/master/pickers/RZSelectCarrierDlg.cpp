@@ -11,7 +11,7 @@ CRZSelectCarrierDlg::CRZSelectCarrierDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_captionText = "承运商选择";
     m_tableName = "RZ_CARRIER";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZCarrier";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCarrier";
     m_pagingMode = 0;
     m_buttonMargin[3] = 50;
 }
@@ -32,7 +32,7 @@ BOOL CRZSelectCarrierDlg::OnInitDialog()
     CAPPParamItem params;
     params.AddChild("department_id", m_record.GetValue("department_id").str());
     params.AddChild("is_virtual", "0");
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, 100, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, 100, 1);
     return TRUE;
 }
 
@@ -45,8 +45,8 @@ void CRZSelectCarrierDlg::OnLayout()
 
 void CRZSelectCarrierDlg::UpdateButtons()
 {
-    EnableItemById(1905, TRUE);
-    EnableItemById(1911, GetMainListControl() != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdCancel, TRUE);
+    EnableItemById(kCmdOk, GetMainListControl() != nullptr ? TRUE : FALSE);
 }
 
 void CRZSelectCarrierDlg::CollectSelection()
@@ -81,7 +81,7 @@ void CRZSelectCarrierDlg::CollectSelection()
 
 int CRZSelectCarrierDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911)
+    if (id == kCmdOk)
         CollectSelection();
     return CRZBaseDlg::OnCommandId(code, id);
 }

@@ -12,7 +12,7 @@ CRZSelectCashDlg::CRZSelectCashDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
     m_captionText = "添加收款记录";
     m_tableName = "RZ_CASH";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZCash";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZCash";
     m_pagingMode = 0;
     m_buttonMargin[3] = 50;
 }
@@ -24,7 +24,7 @@ BOOL CRZSelectCashDlg::OnInitDialog()
     // The receipts the logged-in user took.
     CAPPParamItem params;
     params.AddChild("op", DialogEnvironment().GetLoginName().str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, GetPageSize(), kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, GetPageSize(), kFlagQuiet);
     return TRUE;
 }
 

@@ -9,7 +9,7 @@ CRZSelectInvoiceDlg::CRZSelectInvoiceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_captionText = "选择发票";
     m_tableName = "RZ_INVOICE";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZInvoice";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZInvoice";
     m_pagingMode = 0;
     m_buttonMargin[3] = 50;
 }
@@ -21,7 +21,7 @@ BOOL CRZSelectInvoiceDlg::OnInitDialog()
     CAPPParamItem params;
     params.AddChild("order_id", m_record.GetValue("order_id").str());
     params.AddChild("order_type", m_record.GetValue("order_type").str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, 100, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, 100, kFlagQuiet);
     return TRUE;
 }
 

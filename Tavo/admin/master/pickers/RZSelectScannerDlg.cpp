@@ -10,14 +10,13 @@ namespace
 
 constexpr int kScannerCaption = 90;
 constexpr int kScannerRowHeight = 32;
-constexpr UINT kScannerPickOnly = 0x200;
 
 } // namespace
 
 CRZSelectScannerDlg::CRZSelectScannerDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "选择扫码枪";
-    m_apiPaths[0] = "/api/queryScanner";
+    m_apiPaths[kPathMainQuery] = "/api/queryScanner";
     m_pagingMode = 0;
     m_buttonMargin[3] = 40;
 }
@@ -35,7 +34,7 @@ BOOL CRZSelectScannerDlg::OnInitDialog()
         combo->type = "combo";
         combo->db_type = "string";
         combo->displayname = "扫码枪ID:";
-        combo->fmt |= kScannerPickOnly;
+        combo->fmt |= kFmtReadOnly;
         // Each entry is a row's scanner_name, shown and chosen alike.
         combo->table_code_item_name = kCombo;
         combo->table_descr_item_name = kCombo;
@@ -47,7 +46,7 @@ BOOL CRZSelectScannerDlg::OnInitDialog()
     AddOkCancelButtons(false);
     CRZBaseDlg::OnInitDialog();
     CAPPParamItem params;
-    (void)SendQuery(m_apiPaths[0], kCombo, &params, 0, 50, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kCombo, &params, 0, 50, kFlagQuiet);
     return TRUE;
 }
 

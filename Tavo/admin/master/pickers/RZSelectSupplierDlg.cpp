@@ -15,7 +15,7 @@ CRZSelectSupplierDlg::CRZSelectSupplierDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
     m_captionText = "选择供应商";
     m_tableName = "RZ_SUPPLIER";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZSupplier";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSupplier";
     m_pagingMode = 0;
     m_buttonMargin[3] = 50;
 }
@@ -37,7 +37,7 @@ BOOL CRZSelectSupplierDlg::OnInitDialog()
     m_pageSize = 100;
     CAPPParamItem params;
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, 100, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, 100, 1);
     return TRUE;
 }
 
@@ -51,8 +51,8 @@ void CRZSelectSupplierDlg::OnLayout()
 
 void CRZSelectSupplierDlg::UpdateButtons()
 {
-    EnableItemById(1905, TRUE);
-    EnableItemById(1911, GetMainListControl() != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdCancel, TRUE);
+    EnableItemById(kCmdOk, GetMainListControl() != nullptr ? TRUE : FALSE);
 }
 
 void CRZSelectSupplierDlg::OnQueryFinished(int code, const char* tag)
@@ -106,7 +106,7 @@ void CRZSelectSupplierDlg::CollectSelection()
 
 int CRZSelectSupplierDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911)
+    if (id == kCmdOk)
         CollectSelection();
     return CRZBaseDlg::OnCommandId(code, id);
 }

@@ -43,7 +43,7 @@ void BuildProjectRelationForm(CRZBaseDlg& dialog, const ProjectRelationShape& sh
         list->table_name = shape.table;
         list->ui_table = shape.uiTable;
         list->displayname = shape.caption;
-        list->fmt |= 0x20;
+        list->fmt |= kFmtListCheckBoxes;
     }
     list->name_rc.SetRect(m, captionTop, m + kRelationCaptionWidth, listTop);
     list->value_rc.SetRect(m, listTop, W - m, H - dialog.m_buttonMargin[3] - dialog.m_captionHeight - 8);
@@ -58,12 +58,13 @@ void BuildProjectRelationForm(CRZBaseDlg& dialog, const ProjectRelationShape& sh
 void QueryProjectRelations(CRZBaseDlg& dialog, const char* listName)
 {
     const CString project = dialog.m_record.GetValue("project_id");
-    if (!IsSavedRecordId(project.str()) || dialog.m_apiPaths[0].IsEmpty())
+    if (!IsSavedRecordId(project.str()) || dialog.m_apiPaths[kPathMainQuery].IsEmpty())
         return;
     CAPPParamItem params;
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     params.AddChild("project_id", project.str());
-    (void)dialog.SendQuery(dialog.m_apiPaths[0], listName, &params, 0, dialog.GetPageSize(), kFlagQuiet);
+    (void)dialog.SendQuery(dialog.m_apiPaths[kPathMainQuery], listName, &params, 0, dialog.GetPageSize(),
+                           kFlagQuiet);
 }
 
 void PostProjectRelations(CRZBaseDlg& dialog, const char* path, const char* listName, CAPPParamItem& request)

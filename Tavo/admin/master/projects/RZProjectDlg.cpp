@@ -10,7 +10,6 @@ namespace
 
 constexpr int kProjectCaption = 80;
 constexpr int kProjectRow = 40;
-constexpr UINT kProjectPickOnly = 0x200;
 
 struct ProjectField {
     const char* name;
@@ -32,9 +31,9 @@ CRZProjectDlg::CRZProjectDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
 {
     m_captionText = " 项目信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryProject";
-    m_apiPaths[2] = "/api/insertProject";
-    m_apiPaths[4] = "/api/updateProject";
+    m_apiPaths[kPathMainQuery] = "/api/queryProject";
+    m_apiPaths[kPathInsert] = "/api/insertProject";
+    m_apiPaths[kPathUpdate] = "/api/updateProject";
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 20;
     m_buttonMargin[3] = 50;
@@ -80,7 +79,7 @@ void CRZProjectDlg::BuildForm()
         item->name = name;
         (void)ApplyColumnDef(item, table, kind, m, y, kProjectCaption, valueWidth, kProjectRow - 10, true);
         if (readOnly)
-            item->fmt |= kProjectPickOnly;
+            item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item)) {
             delete item;
             return;

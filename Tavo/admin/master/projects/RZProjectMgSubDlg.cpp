@@ -40,11 +40,11 @@ CRZProjectMgSubDlg::CRZProjectMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_tableName = "RZ_PROJECT";
     m_mainListName = kList;
     m_stateField = "is_disabled";
-    m_apiPaths[0] = "/api/queryProject";
-    m_apiPaths[5] = "/api/invalidProject";
-    m_apiPaths[9] = "/api/deleteProject";
-    m_apiPaths[25] = "/api/enableProject";
-    m_apiPaths[26] = "/api/disableProject";
+    m_apiPaths[kPathMainQuery] = "/api/queryProject";
+    m_apiPaths[kPathInvalidate] = "/api/invalidProject";
+    m_apiPaths[kPathDelete] = "/api/deleteProject";
+    m_apiPaths[kPathEnableUsed] = "/api/enableProject";
+    m_apiPaths[kPathDisable] = "/api/disableProject";
     m_profileSection = "/tms/project_mg";
 }
 

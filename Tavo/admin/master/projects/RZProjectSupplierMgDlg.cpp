@@ -23,8 +23,8 @@ CRZProjectSupplierMgDlg::CRZProjectSupplierMgDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_captionText = "服务商管理";
     m_tableName = "RZ_PROJECT_RELATE_SUPPLIER";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryProjectSupplier";
-    m_apiPaths[9] = "/api/deleteProjectSupplier";
+    m_apiPaths[kPathMainQuery] = "/api/queryProjectSupplier";
+    m_apiPaths[kPathDelete] = "/api/deleteProjectSupplier";
     m_deleteInvalidOnly = false;
     m_buttonMargin[3] = 50;
 }
@@ -46,7 +46,7 @@ void CRZProjectSupplierMgDlg::BuildForm()
 
 int CRZProjectSupplierMgDlg::OnCommandId(int code, int id)
 {
-    if (id == 1912) {
+    if (id == kCmdAdd) {
         AddSuppliers();
         return 1;
     }

@@ -22,8 +22,8 @@ CRZProjectUserMgDlg::CRZProjectUserMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_captionText = "项目人员管理";
     m_tableName = "RZ_PROJECT_RELATE_USER";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryProjectUser";
-    m_apiPaths[9] = "/api/deleteProjectUser";
+    m_apiPaths[kPathMainQuery] = "/api/queryProjectUser";
+    m_apiPaths[kPathDelete] = "/api/deleteProjectUser";
     m_deleteInvalidOnly = false;
     m_buttonMargin[3] = 50;
 }
@@ -44,7 +44,7 @@ void CRZProjectUserMgDlg::BuildForm()
 
 int CRZProjectUserMgDlg::OnCommandId(int code, int id)
 {
-    if (id == 1912) {
+    if (id == kCmdAdd) {
         AddUsers();
         return 1;
     }

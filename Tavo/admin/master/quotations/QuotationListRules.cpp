@@ -28,15 +28,15 @@ QuotationRow CurrentQuotation(CMyDialog& page)
 void UpdateCarrierQuotationButtons(CMyDialog& page)
 {
     const QuotationRow row = CurrentQuotation(page);
-    page.EnableItemById(1671, row.state == "disabled" ? TRUE : FALSE);
-    page.EnableItemById(1670, row.state == "enabled" || row.state.IsEmpty() ? TRUE : FALSE);
+    page.EnableItemById(kCmdEnable, row.state == "disabled" ? TRUE : FALSE);
+    page.EnableItemById(kCmdDisable, row.state == "enabled" || row.state.IsEmpty() ? TRUE : FALSE);
 }
 
 void UpdateQuotationButtons(CMyDialog& page)
 {
     const QuotationRow row = CurrentQuotation(page);
-    page.EnableItemById(1671, row.state == "disabled" ? TRUE : FALSE);
-    page.EnableItemById(1670, row.state == "enabled" || row.state.IsEmpty() ? TRUE : FALSE);
-    page.EnableItemById(1450, row.state == "disabled" || row.state.IsEmpty() ? TRUE : FALSE);
-    page.EnableItemById(1903, row.invalid ? TRUE : FALSE);
+    page.EnableItemById(kCmdEnable, row.state == "disabled" ? TRUE : FALSE);
+    page.EnableItemById(kCmdDisable, row.state == "enabled" || row.state.IsEmpty() ? TRUE : FALSE);
+    page.EnableItemById(kCmdInvalidate, row.state == "disabled" || row.state.IsEmpty() ? TRUE : FALSE);
+    page.EnableItemById(kCmdDelete, row.invalid ? TRUE : FALSE);
 }

@@ -35,12 +35,12 @@ CRZCarrierQuotationMgSubDlg::CRZCarrierQuotationMgSubDlg(CWnd* pParentWnd) : CRZ
     m_stateField = "quotation_state";
     m_profileSection = "/tms/carrier_quotation_mg";
     m_importKind = "carrier_quotaion";
-    m_apiPaths[0] = "/api/queryCarrierQuotation";
-    m_apiPaths[3] = "/api/insertCarrierQuotation";
-    m_apiPaths[5] = "/api/invalidCarrierQuotation";
-    m_apiPaths[9] = "/api/deleteCarrierQuotation";
-    m_apiPaths[25] = "/api/enableCarrierQuotation";
-    m_apiPaths[26] = "/api/disableCarrierQuotation";
+    m_apiPaths[kPathMainQuery] = "/api/queryCarrierQuotation";
+    m_apiPaths[kPathImport] = "/api/insertCarrierQuotation";
+    m_apiPaths[kPathInvalidate] = "/api/invalidCarrierQuotation";
+    m_apiPaths[kPathDelete] = "/api/deleteCarrierQuotation";
+    m_apiPaths[kPathEnableUsed] = "/api/enableCarrierQuotation";
+    m_apiPaths[kPathDisable] = "/api/disableCarrierQuotation";
 }
 
 BOOL CRZCarrierQuotationMgSubDlg::OnInitDialog()

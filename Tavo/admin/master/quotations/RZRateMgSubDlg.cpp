@@ -16,9 +16,7 @@ namespace
 
 constexpr int kRateListLeft = 10;
 constexpr int kRateListTop = 8;
-constexpr UINT kRateListPickOnly = 0x200;
 // 0x20: a check box in each row's sequence cell.
-constexpr UINT kRateListTicks = 0x20;
 
 const MasterListButton kRateListButtons[] = {
     {.id = 1900, .caption = "新建", .right = "wms_rate_new"},
@@ -49,12 +47,12 @@ CRZRateMgSubDlg::CRZRateMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParent
     m_tableName = "WMS_RATE";
     m_mainListName = kList;
     m_stateField = "is_disabled";
-    m_apiPaths[0] = "/api/queryWMSRate";
-    m_apiPaths[3] = "/api/insertWMSRate";
-    m_apiPaths[4] = "/api/updateWMSRate";
-    m_apiPaths[9] = "/api/deleteWMSRate";
-    m_apiPaths[25] = "/api/enableWMSRate";
-    m_apiPaths[26] = "/api/disableWMSRate";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSRate";
+    m_apiPaths[kPathImport] = "/api/insertWMSRate";
+    m_apiPaths[kPathUpdate] = "/api/updateWMSRate";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSRate";
+    m_apiPaths[kPathEnableUsed] = "/api/enableWMSRate";
+    m_apiPaths[kPathDisable] = "/api/disableWMSRate";
     m_importKind = "wms_rate";
     m_importUITable = kUITable;
     m_profileSection = "/rate_mg";
@@ -104,7 +102,7 @@ void CRZRateMgSubDlg::OnLayout()
         }
         x = ApplyColumnDef(item, layout, "combo", x, kRateListTop, c, v, h, true);
         if (field.pickOnly)
-            item->fmt |= kRateListPickOnly;
+            item->fmt |= kFmtReadOnly;
         if (made && !bar->AddChild(item)) {
             delete item;
             continue;
@@ -122,7 +120,7 @@ void CRZRateMgSubDlg::OnLayout()
         list->table_name = m_tableName;
         list->ui_table = kUITable;
         list->displayname = "费率列表:";
-        list->fmt |= kRateListTicks;
+        list->fmt |= kFmtListCheckBoxes;
         PlaceQueryItem(list, kRateListLeft, listY);
         AddItem(list);
         MakeItemWindow(list);
@@ -150,14 +148,14 @@ void CRZRateMgSubDlg::AddToolButtons(CControlItem* list)
 int CRZRateMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         OpenRateEditor(1);
         return 1;
-    case 1944:
+    case kCmdView:
         OpenRateEditor(3);
         return 1;
-    case 1609:
-    case 1912:
+    case kCmdChangeStockInTime:
+    case kCmdAdd:
         return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);

@@ -12,7 +12,6 @@ namespace
 
 constexpr int kRenewLabel = 86;
 constexpr int kRenewRow = 32;
-constexpr UINT kRenewReadOnly = 0x200;
 // Code and name stand out in red (0x00BBGGRR).
 constexpr COLORREF kRenewKeyText = 0x0000FF;
 
@@ -43,9 +42,9 @@ CRZRentRenewDlg::CRZRentRenewDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
 {
     m_captionText = "续租信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRRenew";
-    m_apiPaths[2] = "/api/insertRRenew";
-    m_apiPaths[4] = "/api/updateRRenew";
+    m_apiPaths[kPathMainQuery] = "/api/queryRRenew";
+    m_apiPaths[kPathInsert] = "/api/insertRRenew";
+    m_apiPaths[kPathUpdate] = "/api/updateRRenew";
     m_buttonMargin[0] = 30;
     m_buttonMargin[3] = 50;
 }
@@ -95,7 +94,7 @@ void CRZRentRenewDlg::BuildForm()
         }
         (void)ApplyColumnDef(item, table, field.kind, left, y, kRenewLabel, fieldWidth, kRenewRow, true);
         if (field.readOnly)
-            item->fmt |= kRenewReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (field.key)
             item->text_color = kRenewKeyText;
         y += kRenewRow;

@@ -28,13 +28,13 @@ CRZRentRenewMgSubDlg::CRZRentRenewMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubD
 {
     m_tableName = "R_RENEW";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRRenew";
-    m_apiPaths[5] = "/api/invalidRRenew";
-    m_apiPaths[9] = "/api/deleteRRenew";
-    m_apiPaths[10] = "/api/verifyRRenew";
-    m_apiPaths[11] = "/api/unverifyRRenew";
-    m_apiPaths[21] = "/api/closeRRenew";
-    m_apiPaths[22] = "/api/uncloseRRenew";
+    m_apiPaths[kPathMainQuery] = "/api/queryRRenew";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRRenew";
+    m_apiPaths[kPathDelete] = "/api/deleteRRenew";
+    m_apiPaths[kPathVerify] = "/api/verifyRRenew";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRRenew";
+    m_apiPaths[kPathClose] = "/api/closeRRenew";
+    m_apiPaths[kPathUnclose] = "/api/uncloseRRenew";
     m_profileSection = "/pub/rent_renew_mg";
 }
 
@@ -62,10 +62,10 @@ void CRZRentRenewMgSubDlg::AddToolButtons(CControlItem* list)
 int CRZRentRenewMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1502:
+    case kCmdSettle:
         CloseSelected();
         return 1;
-    case 1503:
+    case kCmdUnsettle:
         UncloseSelected();
         return 1;
     default:

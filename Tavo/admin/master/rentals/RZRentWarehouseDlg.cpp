@@ -15,8 +15,6 @@ namespace
 constexpr int kRentLabel = 86;
 constexpr int kRentRow = 32;
 constexpr int kRentUnit = 43;
-constexpr UINT kRentReadOnly = 0x200;
-constexpr UINT kRentPickOnly = 0x200;
 // Code and name stand out in red (0x00BBGGRR).
 constexpr COLORREF kRentKeyText = 0x0000FF;
 
@@ -89,9 +87,9 @@ CRZRentWarehouseDlg::CRZRentWarehouseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
 {
     m_captionText = "仓库信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRWarehouse";
-    m_apiPaths[2] = "/api/insertRWarehouse";
-    m_apiPaths[4] = "/api/updateRWarehouse";
+    m_apiPaths[kPathMainQuery] = "/api/queryRWarehouse";
+    m_apiPaths[kPathInsert] = "/api/insertRWarehouse";
+    m_apiPaths[kPathUpdate] = "/api/updateRWarehouse";
     m_buttonMargin[0] = 10;
     m_buttonMargin[3] = 50;
 }
@@ -108,8 +106,8 @@ BOOL CRZRentWarehouseDlg::OnInitDialog()
 {
     // The lease is saved by its own path, whether or not the warehouse is stored yet.
     if (m_rentMode != 0) {
-        m_apiPaths[2] = "/api/rentRWarehouse";
-        m_apiPaths[4] = "/api/rentRWarehouse";
+        m_apiPaths[kPathInsert] = "/api/rentRWarehouse";
+        m_apiPaths[kPathUpdate] = "/api/rentRWarehouse";
     }
     BuildForm();
     CRZBaseDlg::OnInitDialog();
@@ -163,9 +161,9 @@ void CRZRentWarehouseDlg::BuildForm()
         if (item->name == "phone")
             item->db_type = "string";
         if (std::string(kind) == "combo")
-            item->fmt |= kRentPickOnly;
+            item->fmt |= kFmtReadOnly;
         else if (locked)
-            item->fmt |= kRentReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (key)
             item->text_color = kRentKeyText;
         if (field.metres)

@@ -53,11 +53,11 @@ CRZRentWarehouseMgSubDlg::CRZRentWarehouseMgSubDlg(CWnd* pParentWnd) : CRZMainCl
     m_tableName = "R_WAREHOUSE";
     m_mainListName = kList;
     m_stateField = "state";
-    m_apiPaths[0] = "/api/queryRWarehouse";
-    m_apiPaths[5] = "/api/invalidRWarehouse";
-    m_apiPaths[9] = "/api/deleteRWarehouse";
-    m_apiPaths[25] = "/api/enableRWarehouse";
-    m_apiPaths[26] = "/api/disableRWarehouse";
+    m_apiPaths[kPathMainQuery] = "/api/queryRWarehouse";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRWarehouse";
+    m_apiPaths[kPathDelete] = "/api/deleteRWarehouse";
+    m_apiPaths[kPathEnableUsed] = "/api/enableRWarehouse";
+    m_apiPaths[kPathDisable] = "/api/disableRWarehouse";
     m_profileSection = "/pub/rent_warehouse_mg";
 }
 
@@ -67,7 +67,7 @@ BOOL CRZRentWarehouseMgSubDlg::OnInitDialog()
     // The branch's warehouse names for the query bar.
     CAPPParamItem params;
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    (void)SendQuery(m_apiPaths[0], "name", &params, 0, GetPageSize(), kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], "name", &params, 0, GetPageSize(), kFlagQuiet);
     return TRUE;
 }
 
@@ -95,7 +95,7 @@ void CRZRentWarehouseMgSubDlg::AddToolButtons(CControlItem* list)
 int CRZRentWarehouseMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1912:
+    case kCmdAdd:
         OpenRentRenewDlg(1);
         return 1;
     case 1541:
@@ -104,9 +104,9 @@ int CRZRentWarehouseMgSubDlg::OnCommandId(int code, int id)
     case 1518:
         StopRenting();
         return 1;
-    case 1671:
-    case 1670:
-        SwitchWarehouses(id == 1671);
+    case kCmdEnable:
+    case kCmdDisable:
+        SwitchWarehouses(id == kCmdEnable);
         return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);
@@ -131,7 +131,7 @@ void CRZRentWarehouseMgSubDlg::SwitchWarehouses(bool enable)
 {
     CAPPParamItem conditions;
     conditions.AddChild("is_disabled", enable ? "1" : "0");
-    PostRowsMatching(m_apiPaths[enable ? 25 : 26], &conditions, nullptr,
+    PostRowsMatching(m_apiPaths[enable ? kPathEnableUsed : kPathDisable], &conditions, nullptr,
                      enable ? "您确认要【启用】所选的%d条记录吗？" : "您确认要【禁用】所选的%d条记录吗？");
 }
 

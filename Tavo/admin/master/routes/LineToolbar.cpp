@@ -55,12 +55,12 @@ void UpdateLineButtons(CMyDialog& page, bool hasStateField)
     });
     page.EnableItemById(1428, stopped > 0 ? TRUE : FALSE);
     page.EnableItemById(1429, active > 0 ? TRUE : FALSE);
-    page.EnableItemById(1903, stopped > 0 ? TRUE : FALSE);
+    page.EnableItemById(kCmdDelete, stopped > 0 ? TRUE : FALSE);
 }
 
 void DeleteStoppedLines(CMyDialog& page)
 {
-    const CString& path = page.m_apiPaths[9];
+    const CString& path = page.m_apiPaths[kPathDelete];
     if (path.IsEmpty() || page.m_mainListName.IsEmpty())
         return;
     CAPPParamItem request;

@@ -15,9 +15,9 @@ CRZLineDlg::CRZLineDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd
 {
     m_captionText = "线路信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZLine";
-    m_apiPaths[2] = "/api/insertRZLine";
-    m_apiPaths[4] = "/api/updateRZLine";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZLine";
+    m_apiPaths[kPathInsert] = "/api/insertRZLine";
+    m_apiPaths[kPathUpdate] = "/api/updateRZLine";
     m_buttonMargin[3] = 50;
 }
 

@@ -27,11 +27,11 @@ CRZLineMgSubDlg::CRZLineMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParent
     m_tableName = "RZ_LINE";
     m_mainListName = kList;
     m_stateField = "is_deactive";
-    m_apiPaths[0] = "/api/queryRZLine";
-    m_apiPaths[3] = "/api/insertRZLine";
-    m_apiPaths[7] = "/api/activeRZLine";
-    m_apiPaths[8] = "/api/deactiveRZLine";
-    m_apiPaths[9] = "/api/deleteRZLine";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZLine";
+    m_apiPaths[kPathImport] = "/api/insertRZLine";
+    m_apiPaths[kPathEnable] = "/api/activeRZLine";
+    m_apiPaths[kPathDeactivate] = "/api/deactiveRZLine";
+    m_apiPaths[kPathDelete] = "/api/deleteRZLine";
     m_deleteInvalidOnly = false;
     m_importKind = "line";
     m_importUITable = "ui_dest_region";

@@ -23,8 +23,8 @@ CRZLineRegionDlg::CRZLineRegionDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
     m_captionText = "配送区域信息";
     m_tableName = kTable;
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryRZLine";
-    m_apiPaths[9] = "/api/deleteDestRegion";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZLine";
+    m_apiPaths[kPathDelete] = "/api/deleteDestRegion";
     m_deleteInvalidOnly = false;
     m_buttonMargin[3] = 10;
 }
@@ -63,7 +63,7 @@ void CRZLineRegionDlg::BuildForm()
         item->name = name;
         x = ApplyColumnDef(item, table, "edit", x, top, 70, 120, 32, true);
         // Shown only: the route is edited in its own editor.
-        item->fmt |= 0x200;
+        item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item))
             delete item;
     }
@@ -126,13 +126,13 @@ void CRZLineRegionDlg::UpdateButtons()
     CRZBaseDlg::UpdateButtons();
     CMyListCtrl* grid = GetMainListControl();
     const bool any = grid != nullptr && (grid->GetCheckedCount() > 0 || grid->GetSelectedItem() != 0);
-    EnableItemById(1903, any ? TRUE : FALSE);
-    EnableItemById(1912, IsSavedRecordId(m_record.GetValue("id").str()) ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, any ? TRUE : FALSE);
+    EnableItemById(kCmdAdd, IsSavedRecordId(m_record.GetValue("id").str()) ? TRUE : FALSE);
 }
 
 int CRZLineRegionDlg::OnCommandId(int code, int id)
 {
-    if (id == 1912) {
+    if (id == kCmdAdd) {
         AddRegion();
         return 1;
     }

@@ -27,8 +27,8 @@ CRZLineRegionMgSubDlg::CRZLineRegionMgSubDlg(CWnd* pParentWnd) : CRZMainClientSu
 {
     m_tableName = "RZ_DEST_REGION";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryDestRegion";
-    m_apiPaths[9] = "/api/deleteDestRegion";
+    m_apiPaths[kPathMainQuery] = "/api/queryDestRegion";
+    m_apiPaths[kPathDelete] = "/api/deleteDestRegion";
     m_deleteInvalidOnly = false;
     m_queryType = "line";
 }

@@ -10,7 +10,6 @@ namespace
 
 constexpr int kRegionCaption = 90;
 constexpr int kRegionRow = 38;
-constexpr UINT kRegionPickOnly = 0x200;
 
 struct RegionField {
     const char* name;
@@ -28,9 +27,9 @@ CRZRegionDlg::CRZRegionDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParen
 {
     m_captionText = "配送区域";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryDestRegion";
-    m_apiPaths[2] = "/api/insertDestRegion";
-    m_apiPaths[4] = "/api/updateDestRegion";
+    m_apiPaths[kPathMainQuery] = "/api/queryDestRegion";
+    m_apiPaths[kPathInsert] = "/api/insertDestRegion";
+    m_apiPaths[kPathUpdate] = "/api/updateDestRegion";
     m_buttonMargin[3] = 50;
 }
 
@@ -65,7 +64,7 @@ void CRZRegionDlg::BuildForm()
         item->name = field.name;
         (void)ApplyColumnDef(item, table, field.kind, m, y, kRegionCaption, valueWidth, kRegionRow - 8, true);
         if (std::string(field.name) == "type")
-            item->fmt |= kRegionPickOnly;
+            item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item)) {
             delete item;
             continue;

@@ -13,7 +13,6 @@ namespace
 
 constexpr int kSupplierRow = 34;
 constexpr int kSupplierCaption = 120;
-constexpr UINT kSupplierPickOnly = 0x200;
 
 struct SupplierRow {
     int y;
@@ -47,9 +46,9 @@ CRZSupplierInfoDlg::CRZSupplierInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 {
     m_captionText = "供应商信息";
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryRZSupplier";
-    m_apiPaths[2] = "/api/insertRZSupplier";
-    m_apiPaths[4] = "/api/updateRZSupplier";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSupplier";
+    m_apiPaths[kPathInsert] = "/api/insertRZSupplier";
+    m_apiPaths[kPathUpdate] = "/api/updateRZSupplier";
     m_buttonMargin[3] = 50;
 }
 
@@ -66,7 +65,7 @@ BOOL CRZSupplierInfoDlg::OnInitDialog()
         CAPPParamItem params;
         params.AddChild("id", id.str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
     }
     return TRUE;
 }
@@ -104,7 +103,7 @@ void CRZSupplierInfoDlg::BuildForm()
         (void)ApplyColumnDef(item, table, combo ? "combo" : "edit", x, y, kSupplierCaption, valueWidth, kSupplierRow,
                              true);
         if (combo)
-            item->fmt |= kSupplierPickOnly;
+            item->fmt |= kFmtReadOnly;
     };
     const int top = m_buttonMargin[1];
     for (const SupplierRow& row : kSupplierRows) {

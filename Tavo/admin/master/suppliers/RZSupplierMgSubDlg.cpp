@@ -34,11 +34,11 @@ CRZSupplierMgSubDlg::CRZSupplierMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSub
     m_tableName = "RZ_SUPPLIER";
     m_mainListName = kList;
     m_stateField = "supplier_state";
-    m_apiPaths[0] = "/api/queryRZSupplier";
-    m_apiPaths[2] = "/api/insertRZSupplier";
-    m_apiPaths[3] = "/api/insertRZSupplier";
-    m_apiPaths[5] = "/api/invalidRZSupplier";
-    m_apiPaths[9] = "/api/deleteRZSupplier";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZSupplier";
+    m_apiPaths[kPathInsert] = "/api/insertRZSupplier";
+    m_apiPaths[kPathImport] = "/api/insertRZSupplier";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZSupplier";
+    m_apiPaths[kPathDelete] = "/api/deleteRZSupplier";
     m_profileSection = "/pub/supplier_mg";
     m_importKind = "rz_supplier";
     m_importUITable = kUITable;
@@ -74,10 +74,10 @@ void CRZSupplierMgSubDlg::AddToolbar(CControlItem* list)
 
 void CRZSupplierMgSubDlg::UpdateButtons()
 {
-    EnableItemById(1900, TRUE);
+    EnableItemById(kCmdNew, TRUE);
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    EnableItemById(1450, row != nullptr && row->GetValue("is_invalid") == "0" ? TRUE : FALSE);
-    EnableItemById(1903, row != nullptr && row->GetValue("is_invalid") == "1" ? TRUE : FALSE);
+    EnableItemById(kCmdInvalidate, row != nullptr && row->GetValue("is_invalid") == "0" ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, row != nullptr && row->GetValue("is_invalid") == "1" ? TRUE : FALSE);
 }
 
 void CRZSupplierMgSubDlg::MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record)

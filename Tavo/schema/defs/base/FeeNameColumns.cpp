@@ -49,7 +49,8 @@ void CTableContainer::AddFeeNameColumns(UITableDef* uiTable, std::span<const cha
             continue;
         const CString code(GetParamValue(feeName.get(), "fee_code"));
         if (!IsFeeColumnName(code) || (reservedCode != nullptr && code == reservedCode)) {
-            theLog.Write(2, "%s,%d\nfee column of %s skipped, its code is not a column name: \"%s\"",
+            theLog.Write(kLogWarning,
+                         "%s,%d\nfee column of %s skipped, its code is not a column name: \"%s\"",
                          "TableContainer", __LINE__, uiTable->name.c_str(), LoggableCode(code).c_str());
             continue;
         }

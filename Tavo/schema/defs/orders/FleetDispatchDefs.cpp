@@ -254,7 +254,8 @@ void CTableContainer::DefineFleetDispatchUI()
                 continue;
             const std::string feeType = GetParamValue(feeItem.get(), "fee_type");
             if (!IsUsableFeeCode(feeType)) {
-                theLog.Write(2, "fee item %d skipped: its code cannot name a dispatch column", position);
+                theLog.Write(kLogWarning, "fee item %d skipped: its code cannot name a dispatch column",
+                             position);
                 continue;
             }
             CString feeName(GetParamValue(feeItem.get(), "fee_name"));

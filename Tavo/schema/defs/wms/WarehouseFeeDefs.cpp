@@ -14,7 +14,7 @@ namespace
 {
 
 // A column whose caption band is 20 high, with its caption centred unless told otherwise.
-constexpr ColumnSpec Banded(ColumnSpec column, UINT namealign = 0x40000000)
+constexpr ColumnSpec Banded(ColumnSpec column, UINT namealign = kAlignCenter)
 {
     column.height = 20;
     column.namealign = namealign;

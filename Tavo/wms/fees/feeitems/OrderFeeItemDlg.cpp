@@ -9,16 +9,14 @@
 namespace
 {
 
-constexpr UINT kFeeItemReadOnly = 0x200;
-
 } // namespace
 
 COrderFeeItemDlg::COrderFeeItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "费用信息";
     m_tableName = "ORDER_FEE_ITEM";
-    m_apiPaths[0] = "/api/queryOrderFeeItem";
-    m_apiPaths[4] = "/api/updateOrderFeeItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryOrderFeeItem";
+    m_apiPaths[kPathUpdate] = "/api/updateOrderFeeItem";
     m_buttonMargin[3] = 50;
 }
 
@@ -75,7 +73,7 @@ void COrderFeeItemDlg::BuildForm()
         }
         y += 38;
     }
-    form->FindItemSz("fee_name")->fmt |= kFeeItemReadOnly;
+    form->FindItemSz("fee_name")->fmt |= kFmtReadOnly;
     StyleFormItems(form);
     AddEditExitButtons(true, false);
 }

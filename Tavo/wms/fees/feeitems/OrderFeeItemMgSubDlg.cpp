@@ -47,8 +47,8 @@ COrderFeeItemMgSubDlg::COrderFeeItemMgSubDlg(CWnd* parent) : CRZMainClientSubDlg
     m_captionText = "费用项维护";
     m_mainListName = kTypes;
     m_tableName = "ORDER_FEE_ITEM";
-    m_apiPaths[0] = "/api/queryOrderName";
-    m_apiPaths[4] = "/api/updateOrderFeeItem";
+    m_apiPaths[kPathMainQuery] = "/api/queryOrderName";
+    m_apiPaths[kPathUpdate] = "/api/updateOrderFeeItem";
     m_pagingMode = 1;
 }
 
@@ -141,7 +141,7 @@ void COrderFeeItemMgSubDlg::BuildListColumns(CControlItem* list)
         column.db_type = entry.flag ? "bool" : "string";
         // Flags are tick boxes the user toggles in place.
         if (entry.flag)
-            column.fmt |= 0x20;
+            column.fmt |= kFmtListCheckBoxes;
         (void)AddItemFromColumn(list, &column, entry.width > 0 ? entry.width : listWidth);
     }
 }
@@ -220,13 +220,13 @@ void COrderFeeItemMgSubDlg::UpdateButtons()
     CMyListCtrl* grid = ItemsGrid();
     const int current = grid ? grid->GetSelectedItem() : 0;
     const int position = current ? grid->GetRowIndex(current) : -1;
-    EnableItemById(1938, current != 0 ? TRUE : FALSE);
-    EnableItemById(1901, items && items->modified != 0 && m_feesComplete ? TRUE : FALSE);
+    EnableItemById(kCmdModify, current != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdSave, items && items->modified != 0 && m_feesComplete ? TRUE : FALSE);
     if (CControlItem* up = FindItem("up"))
         EnableItemById(up->id, position > 0 ? TRUE : FALSE);
     if (CControlItem* down = FindItem("down"))
         EnableItemById(down->id, position >= 0 && position < grid->GetItemCount() - 1 ? TRUE : FALSE);
-    EnableItemById(1978, TRUE);
+    EnableItemById(kCmdQuery, TRUE);
 }
 
 void COrderFeeItemMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
@@ -256,13 +256,13 @@ int COrderFeeItemMgSubDlg::OnCommandId(int code, int id)
         return 1;
     }
     switch (id) {
-    case 1978:
+    case kCmdQuery:
         OnQuery(code, id);
         return 1;
-    case 1938:
+    case kCmdModify:
         OpenFeeItemEditor();
         return 1;
-    case 1901:
+    case kCmdSave:
         SaveForm(code, id);
         return 1;
     default:
@@ -284,8 +284,8 @@ void COrderFeeItemMgSubDlg::SaveForm(int /*code*/, int /*id*/)
     for (const auto& row : rows->children)
         row->SetChildValue("iseq", std::to_string(++position));
     // The parameters, not the signed request, go to the log.
-    theLog.Write(1, "%s", request.ToJson().c_str());
-    (void)PostSave(m_apiPaths[4], kItems, &request, 0);
+    theLog.Write(kLogError, "%s", request.ToJson().c_str());
+    (void)PostSave(m_apiPaths[kPathUpdate], kItems, &request, 0);
 }
 
 void COrderFeeItemMgSubDlg::OpenFeeItemEditor()

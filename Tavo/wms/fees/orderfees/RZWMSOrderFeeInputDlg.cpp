@@ -65,7 +65,7 @@ CRZWMSOrderFeeInputDlg::CRZWMSOrderFeeInputDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
     m_captionText = "应收费用录入";
     m_tableName = "CHARGE_LIST";
     m_mainListName = "input_charge_list";
-    m_apiPaths[2] = "/api/insertCharge";
+    m_apiPaths[kPathInsert] = "/api/insertCharge";
     m_editNew = 1;
     m_buttonMargin[3] = 50;
     m_pageSize = 50;
@@ -94,7 +94,7 @@ BOOL CRZWMSOrderFeeInputDlg::OnInitDialog()
         m_captionText = "应付费用录入";
         m_tableName = "EXPENSE_LIST";
         m_mainListName = "input_expense_list";
-        m_apiPaths[2] = "/api/v2/insertExpense";
+        m_apiPaths[kPathInsert] = "/api/v2/insertExpense";
     }
     m_editNew = 1;
     BuildLayout();
@@ -127,7 +127,7 @@ void CRZWMSOrderFeeInputDlg::BuildLayout()
         item->name = name;
         (void)ApplyColumnDef(item, table, kind, x, 10, 80, valueWidth, 32, true);
         item->fmt |= kFormItemFlags;
-        item->namealign = 0x20000000;
+        item->namealign = kAlignRight;
         item->value = value;
         item->default_value = value;
         CControlItem* added = item;
@@ -153,7 +153,7 @@ void CRZWMSOrderFeeInputDlg::BuildLayout()
     list->ui_table = uiName;
     list->displayname = "费用录入:";
     list->fmt |= kFeeListFlags;
-    list->namealign = 0x10000000;
+    list->namealign = kAlignLeft;
     list->name_rc.SetRect(20, 52, 120, 72);
     list->value_rc.SetRect(20, 72, W - 20, H - m_buttonMargin[3] - 30 - m_buttonMargin[2]);
     AddItem(list);
@@ -285,7 +285,7 @@ void CRZWMSOrderFeeInputDlg::SaveForm(int /*code*/, int id)
     if (sent == 0)
         return;
     EnableItemById(id, FALSE);
-    (void)PostSave(m_apiPaths[2], m_tableName.str().c_str(), &request, 0);
+    (void)PostSave(m_apiPaths[kPathInsert], m_tableName.str().c_str(), &request, 0);
 }
 
 void CRZWMSOrderFeeInputDlg::OnSaveFinished(int code, const char* tag, const char* api)

@@ -35,10 +35,10 @@ CRZWMSOrderFeeListSubDlg::CRZWMSOrderFeeListSubDlg(CWnd* pParentWnd, const WmsOr
 {
     m_tableName = kind.table;
     m_stateField = kind.stateField;
-    m_apiPaths[0] = kind.queryPath;
-    m_apiPaths[10] = kind.verifyPath;
-    m_apiPaths[11] = kind.unverifyPath;
-    m_apiPaths[5] = kind.invalidPath;
+    m_apiPaths[kPathMainQuery] = kind.queryPath;
+    m_apiPaths[kPathVerify] = kind.verifyPath;
+    m_apiPaths[kPathUnverify] = kind.unverifyPath;
+    m_apiPaths[kPathInvalidate] = kind.invalidPath;
     m_buttonMargin[0] = 8;
     m_backgroundColor = RGB(240, 240, 240);
     m_pagingMode = 0;
@@ -104,9 +104,9 @@ void CRZWMSOrderFeeListSubDlg::BuildLayout()
             int id;
             const char* caption;
             const char* right;
-        } checked[] = {{1548, "审核", m_kind.verifyRight},
-                       {1544, "取消审核", m_kind.unverifyRight},
-                       {1977, "作废", m_kind.invalidRight}};
+        } checked[] = {{kCmdVerify, "审核", m_kind.verifyRight},
+                       {kCmdUnverify, "取消审核", m_kind.unverifyRight},
+                       {kCmdInvalidateEntry, "作废", m_kind.invalidRight}};
         for (const auto& button : checked) {
             if (!HasPermission(button.right))
                 continue;
@@ -160,7 +160,7 @@ void CRZWMSOrderFeeListSubDlg::QueryForParentRecord()
     params.AddChild("department_id", parentRecord->GetValue("department_id").str());
     params.AddChild("transaction_id", parentRecord->GetValue("id").str());
     params.AddChild("transaction_type", "wms_order");
-    (void)SendQuery(m_apiPaths[0], m_mainListName.str().c_str(), &params, 0, m_pageSize, 1);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], m_mainListName.str().c_str(), &params, 0, m_pageSize, 1);
 }
 
 void CRZWMSOrderFeeListSubDlg::UpdateButtons()
@@ -209,7 +209,7 @@ void CRZWMSOrderFeeListSubDlg::RunBatchEntry()
 
 int CRZWMSOrderFeeListSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1545) {
+    if (id == kCmdBatchCreate) {
         RunBatchEntry();
         return 1;
     }

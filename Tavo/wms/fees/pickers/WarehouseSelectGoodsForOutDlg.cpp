@@ -38,7 +38,7 @@ CWarehouseSelectGoodsForOutDlg::CWarehouseSelectGoodsForOutDlg(CWnd* pParentWnd)
     m_tableName = "WMS_GOODS_STOCK";
     m_mainListName = kStockSourceList;
     m_selectedListName = kStockChosenList;
-    m_apiPaths[0] = "/api/queryWMSStock";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSStock";
     m_pageSize = 100;
     m_autoLoadLimit = kRowCap;
     m_appendSelected = 1;
@@ -73,7 +73,7 @@ void CWarehouseSelectGoodsForOutDlg::AddPickerQueryItems(int listTop)
     manner->displayname = "查询方式:";
     manner->type = "combo";
     manner->db_type = "string";
-    manner->fmt |= 0x2;
+    manner->fmt |= kFmtCoded;
     const CString kept = GetConfigValue(kQueryManner);
     manner->value = kept.IsEmpty() ? CString("number") : kept;
     manner->name_rc.SetRect(250, listTop - 24, 330, listTop - 2);
@@ -221,7 +221,7 @@ void CWarehouseSelectGoodsForOutDlg::OnQueryData(CAPPParamItem* reply)
 void CWarehouseSelectGoodsForOutDlg::OnQueryReply(CAPPParamItem* reply)
 {
     const bool capped = reply && GetParamValue(reply, "tag") == m_mainListName.str() &&
-                        GetParamValue(reply, "code") == "0" && GetReplyRows(reply) >= m_pageSize &&
+                        ReplySucceeded(reply) && GetReplyRows(reply) >= m_pageSize &&
                         GetReplyOffset(reply) + GetReplyRows(reply) >= m_autoLoadLimit;
     CWarehouseSelectGoodsDlg::OnQueryReply(reply);
     if (!capped || m_capNoticeShown)

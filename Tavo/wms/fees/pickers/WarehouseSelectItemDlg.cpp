@@ -18,7 +18,7 @@ CWarehouseSelectItemDlg::CWarehouseSelectItemDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_captionText = "客户商品选择";
     m_tableName = "WMS_GOODS";
     m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryWMSGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
     m_pagingMode = 1;
     m_fillColor = RGB(224, 224, 224);
     m_buttonMargin[0] = 10;
@@ -99,7 +99,7 @@ void CWarehouseSelectItemDlg::OnListActivate(int /*code*/, int listId)
 
 int CWarehouseSelectItemDlg::OnCommandId(int code, int id)
 {
-    if (id == 1911 && !TakeSelectedNumber()) {
+    if (id == kCmdOk && !TakeSelectedNumber()) {
         CDialog::OnCancel();
         return 1;
     }

@@ -24,9 +24,6 @@ namespace
 
 constexpr COLORREF kTypeGroupColor = RGB(164, 212, 253);
 // Pick-only combo; read-only edit; a drop list of several columns.
-constexpr UINT kRateEditorPickOnly = 0x200;
-constexpr UINT kRateEditorReadOnly = 0x200;
-constexpr UINT kRateEditorColumns = 0x40000;
 constexpr int kTypeBoxWidth = 94;
 
 // The code and record of the combo's chosen entry.
@@ -126,17 +123,17 @@ void CRZWMSRateDlg::BuildLayout()
     form->FindItemSz("end_date")->value.Format("%04d-12-31", now.wYear);
     form->FindItemSz("s_cond")->value = "0";
     // The end day is shown by its entry's code.
-    form->FindItemSz("billing_cycle_end_day")->fmt |= 0x2;
+    form->FindItemSz("billing_cycle_end_day")->fmt |= kFmtCoded;
     if (isNew) {
-        form->FindItemSz("order_descr")->fmt |= kRateEditorPickOnly;
+        form->FindItemSz("order_descr")->fmt |= kFmtReadOnly;
         CControlItem* fee = form->FindItemSz("fee_code");
-        fee->fmt |= kRateEditorPickOnly | kRateEditorColumns;
+        fee->fmt |= kFmtReadOnly | kFmtColumnList;
         fee->table_code_item_name = "fee_code";
         fee->table_descr_item_name = "fee_code";
         fee->default_value = "fee_code|fee_name";
     } else {
-        form->FindItemSz("order_descr")->fmt |= kRateEditorReadOnly;
-        form->FindItemSz("fee_code")->fmt |= kRateEditorReadOnly;
+        form->FindItemSz("order_descr")->fmt |= kFmtReadOnly;
+        form->FindItemSz("fee_code")->fmt |= kFmtReadOnly;
     }
 
     AddGoodsButton(form);

@@ -27,7 +27,6 @@ namespace
 constexpr const char* kRateDlgUITable = "ui_table_wms_rate";
 // A check box in each row's sequence cell and the filter row.
 constexpr UINT kRateDlgListFormat = 0x20 | 0x20000000;
-constexpr UINT kRateDlgReadOnly = 0x200;
 
 struct RateDlgButton {
     int id;
@@ -35,9 +34,11 @@ struct RateDlgButton {
     int offset;
     int width;
 };
-constexpr RateDlgButton kRateDlgButtons[] = {{1900, "新建", 100, 70}, {1903, "删除", 187, 70},
-                                             {1670, "停用", 292, 70}, {1671, "启用", 379, 70},
-                                             {1913, "刷新", 484, 70}};
+constexpr RateDlgButton kRateDlgButtons[] = {{kCmdNew, "新建", 100, 70},
+                                             {kCmdDelete, "删除", 187, 70},
+                                             {kCmdDisable, "停用", 292, 70},
+                                             {kCmdEnable, "启用", 379, 70},
+                                             {kCmdRefresh, "刷新", 484, 70}};
 
 // Ids equal as numbers; an id that is not all digits differs from every other.
 bool SameCustomerId(const CString& a, const CString& b)
@@ -63,10 +64,10 @@ CRZWMSRateMgDlg::CRZWMSRateMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
     m_mainListName = kList;
     m_tableName = "WMS_RATE";
     m_stateField = "is_disabled";
-    m_apiPaths[0] = "/api/queryWMSRate";
-    m_apiPaths[9] = "/api/deleteWMSRate";
-    m_apiPaths[25] = "/api/enableWMSRate";
-    m_apiPaths[26] = "/api/disableWMSRate";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSRate";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSRate";
+    m_apiPaths[kPathEnableUsed] = "/api/enableWMSRate";
+    m_apiPaths[kPathDisable] = "/api/disableWMSRate";
     m_deleteInvalidOnly = false;
     m_pagingMode = 0;
     m_buttonMargin[3] = 0;
@@ -100,7 +101,7 @@ void CRZWMSRateMgDlg::BuildLayout()
     auto* customer = new CControlItem;
     customer->name = "customer_name";
     (void)ApplyColumnDef(customer, layout, "edit", m, top, 80, ((W - 2 * m - 20) / 4) * 2 - 80, 36, true);
-    customer->fmt |= kRateDlgReadOnly;
+    customer->fmt |= kFmtReadOnly;
     customer->value = m_record.GetValue("customer_name");
     AddItem(customer);
 
@@ -144,7 +145,7 @@ void CRZWMSRateMgDlg::QueryRates()
         params.AddChild("t", "2");
         params.AddChild("relate_id", m_record.GetValue("relate_id").str());
     }
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, GetPageSize(), kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, GetPageSize(), kFlagQuiet);
 }
 
 int CRZWMSRateMgDlg::OnCommandId(int code, int id)
@@ -153,10 +154,10 @@ int CRZWMSRateMgDlg::OnCommandId(int code, int id)
     case 1569:
         ApplyToOtherCustomers();
         return 1;
-    case 1900:
+    case kCmdNew:
         OpenRateEditor(1);
         return 1;
-    case 1913:
+    case kCmdRefresh:
         QueryRates();
         return 1;
     default:
@@ -233,9 +234,9 @@ void CRZWMSRateMgDlg::UpdateButtons()
     const CRZTable* current = list ? GetCurrentRecord(list) : nullptr;
     const bool disabled = current != nullptr && current->GetValue("is_disabled") == "1";
     const bool inForce = current != nullptr && current->GetValue("is_disabled") == "0";
-    EnableItemById(1903, disabled ? TRUE : FALSE);
-    EnableItemById(1671, disabled ? TRUE : FALSE);
-    EnableItemById(1670, inForce ? TRUE : FALSE);
+    EnableItemById(kCmdDelete, disabled ? TRUE : FALSE);
+    EnableItemById(kCmdEnable, disabled ? TRUE : FALSE);
+    EnableItemById(kCmdDisable, inForce ? TRUE : FALSE);
     for (int id : {1900, 1913, 1569})
         EnableItemById(id, TRUE);
 }

@@ -24,17 +24,16 @@ constexpr const char* kRatePageUITable = "ui_table_wms_rate";
 constexpr int kRateQueryX = 10;
 constexpr int kRateQueryY = 8;
 constexpr int kRateButtonGap = 6;
-constexpr UINT kRatePickOnly = 0x200;
 
 struct RateTool {
     int id;
     const char* caption;
     const char* right;
 };
-constexpr RateTool kRateTools[] = {{1900, "新建", "wms_rate_new"},
-                                   {1903, "删除", "wms_rate_delete"},
-                                   {1670, "停用", "wms_rate_disable"},
-                                   {1671, "启用", "wms_rate_enable"}};
+constexpr RateTool kRateTools[] = {{kCmdNew, "新建", "wms_rate_new"},
+                                   {kCmdDelete, "删除", "wms_rate_delete"},
+                                   {kCmdDisable, "停用", "wms_rate_disable"},
+                                   {kCmdEnable, "启用", "wms_rate_enable"}};
 
 } // namespace
 
@@ -44,12 +43,12 @@ CRZWMSRateMgSubDlg::CRZWMSRateMgSubDlg(CWnd* parent) : CRZMainClientSubDlg(paren
     m_tableName = "WMS_RATE";
     m_mainListName = kList;
     m_stateField = "is_disabled";
-    m_apiPaths[0] = "/api/queryWMSRate";
-    m_apiPaths[3] = "/api/insertWMSRate";
-    m_apiPaths[4] = "/api/updateWMSRate";
-    m_apiPaths[9] = "/api/deleteWMSRate";
-    m_apiPaths[25] = "/api/enableWMSRate";
-    m_apiPaths[26] = "/api/disableWMSRate";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSRate";
+    m_apiPaths[kPathImport] = "/api/insertWMSRate";
+    m_apiPaths[kPathUpdate] = "/api/updateWMSRate";
+    m_apiPaths[kPathDelete] = "/api/deleteWMSRate";
+    m_apiPaths[kPathEnableUsed] = "/api/enableWMSRate";
+    m_apiPaths[kPathDisable] = "/api/disableWMSRate";
     m_importKind = "wms_rate";
     m_importUITable = kRatePageUITable;
     // Rates are disabled, never invalidated: 删除 is not held back by the invalid state.
@@ -104,7 +103,7 @@ void CRZWMSRateMgSubDlg::OnLayout()
         }
         x = ApplyColumnDef(item, layout, "combo", x, kRateQueryY, field.captionWidth, field.valueWidth, h, true);
         if (field.pickOnly)
-            item->fmt |= kRatePickOnly;
+            item->fmt |= kFmtReadOnly;
         ItemFaceColor(*item) = RGB(255, 255, 255);
         if (made && !bar->AddChild(item)) {
             delete item;
@@ -126,7 +125,7 @@ void CRZWMSRateMgSubDlg::OnLayout()
         list->ui_table = kRatePageUITable;
         list->displayname = "费率列表:";
         // 0x20: a check box in each row's sequence cell.
-        list->fmt |= 0x20;
+        list->fmt |= kFmtListCheckBoxes;
         PlaceQueryItem(list, kRateQueryX, listY);
         AddItem(list);
         MakeItemWindow(list);
@@ -191,14 +190,14 @@ void CRZWMSRateMgSubDlg::NewRate()
 int CRZWMSRateMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1900:
+    case kCmdNew:
         NewRate();
         return 1;
-    case 1944:
+    case kCmdView:
         OpenRateEditor(3);
         return 1;
-    case 1609:
-    case 1912:
+    case kCmdChangeStockInTime:
+    case kCmdAdd:
         return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);

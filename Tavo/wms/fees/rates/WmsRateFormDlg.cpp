@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/fees/rates/WmsRateFormDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -18,11 +19,7 @@ namespace
 
 // Pick-only combo and read-only edit; combo with an empty first entry; a float that shows "0"
 // for nothing.
-constexpr UINT kRateFormPickOnly = 0x200;
-constexpr UINT kRateFormReadOnly = 0x200;
-constexpr UINT kRateFormEmptyFirst = 0x8;
 constexpr UINT kRateFormShowZero = 0x400000;
-constexpr COLORREF kRateFormRequired = RGB(255, 0, 0);
 
 void RegisterRateGoodsMenu()
 {
@@ -45,9 +42,9 @@ CWmsRateFormDlg::CWmsRateFormDlg(CWnd* pParentWnd, const char* title) : CRZBaseD
     RegisterRateGoodsMenu();
     m_captionText = title;
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryWMSRate";
-    m_apiPaths[2] = "/api/insertWMSRate";
-    m_apiPaths[4] = "/api/updateWMSRate";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSRate";
+    m_apiPaths[kPathInsert] = "/api/insertWMSRate";
+    m_apiPaths[kPathUpdate] = "/api/updateWMSRate";
     m_buttonMargin[3] = 50;
 }
 
@@ -163,10 +160,10 @@ void CWmsRateFormDlg::MarkRateFields(CControlItem* form, const RateFieldMarks& m
                 mark(*field);
         }
     };
-    each(marks.readOnly, [](CControlItem& field) { field.fmt |= kRateFormReadOnly; });
-    each(marks.required, [](CControlItem& field) { field.value_color = kRateFormRequired; });
-    each(marks.pickOnly, [](CControlItem& field) { field.fmt |= kRateFormPickOnly; });
-    each(marks.emptyFirst, [](CControlItem& field) { field.fmt |= kRateFormEmptyFirst; });
+    each(marks.readOnly, [](CControlItem& field) { field.fmt |= kFmtReadOnly; });
+    each(marks.required, [](CControlItem& field) { field.value_color = kPaletteRequiredCaption; });
+    each(marks.pickOnly, [](CControlItem& field) { field.fmt |= kFmtReadOnly; });
+    each(marks.emptyFirst, [](CControlItem& field) { field.fmt |= kFmtComboEmptyEntry; });
     each(marks.lookups, [this](CControlItem& field) { (void)GetOrAddTableContainer(field); });
     if (CControlItem* level = form->FindItemSz("t")) {
         level->table_name = "RZ_CONSTANT";
@@ -181,7 +178,7 @@ void CWmsRateFormDlg::MarkRateFields(CControlItem* form, const RateFieldMarks& m
 void CWmsRateFormDlg::AddGoodsButton(CControlItem* form)
 {
     CControlItem* number = form->FindItemSz("number");
-    if (number == nullptr || FindItemById(1912) != nullptr)
+    if (number == nullptr || FindItemById(kCmdAdd) != nullptr)
         return;
     (void)AddButtonItem("small_button", "...", 1912, number->value_rc.right + 2, number->value_rc.top + 7, 40,
                         22);
@@ -189,7 +186,7 @@ void CWmsRateFormDlg::AddGoodsButton(CControlItem* form)
 
 void CWmsRateFormDlg::OnAdd(int /*code*/, int /*id*/)
 {
-    CControlItem* button = FindItemById(1912);
+    CControlItem* button = FindItemById(kCmdAdd);
     if (!button || !button->window)
         return;
     CRect box;
@@ -200,7 +197,7 @@ void CWmsRateFormDlg::OnAdd(int /*code*/, int /*id*/)
 int CWmsRateFormDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1912:
+    case kCmdAdd:
         OnAdd(code, id);
         return 1;
     case kPickGoods:

@@ -1,14 +1,12 @@
 #include "Tavo/wms/fees/rates/WmsRateRows.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 namespace
 {
-
-constexpr COLORREF kDisabledRateText = RGB(96, 96, 96);
-constexpr COLORREF kDisabledRateBack = RGB(204, 204, 204);
 
 struct RateCellColour {
     const char* column;
@@ -19,7 +17,6 @@ constexpr RateCellColour kRateCellColours[] = {{"t", RGB(153, 204, 153)},
                                                {"f_type", RGB(252, 252, 128)},
                                                {"q_type", RGB(204, 255, 153)},
                                                {"r_total_fee", RGB(255, 153, 153)}};
-constexpr COLORREF kRateStateBack = RGB(251, 160, 195);
 
 int ColumnIndexOf(const CMyListCtrl& grid, const char* name)
 {
@@ -35,8 +32,8 @@ void PaintWmsRateRow(CMyListCtrl* grid, int rowId, const CRZTable* record, COLOR
     if (grid == nullptr || record == nullptr)
         return;
     if (record->GetValue("is_disabled") == "1") {
-        grid->SetRowTextColor(rowId, kDisabledRateText);
-        grid->SetRowBkColor(rowId, kDisabledRateBack);
+        grid->SetRowTextColor(rowId, kPaletteDisabledText);
+        grid->SetRowBkColor(rowId, kPaletteDisabledBack);
     } else {
         grid->SetRowTextColor(rowId, normalText);
         grid->SetRowBkColor(rowId, 0);
@@ -51,5 +48,5 @@ void PaintWmsRateRow(CMyListCtrl* grid, int rowId, const CRZTable* record, COLOR
     for (const RateCellColour& cell : kRateCellColours)
         paint(cell.column, cell.background);
     if (!stateField.IsEmpty())
-        paint(stateField.str().c_str(), kRateStateBack);
+        paint(stateField.str().c_str(), kPaletteStateCell);
 }

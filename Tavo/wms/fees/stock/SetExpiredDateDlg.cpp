@@ -11,8 +11,8 @@ CSetExpiredDateDlg::CSetExpiredDateDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 {
     m_captionText = "过期设置";
     m_tableName = "WMS_GOODS_STOCK";
-    m_apiPaths[0] = "/api/queryWMSStock";
-    m_apiPaths[4] = "/api/setGoodsExpired";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSStock";
+    m_apiPaths[kPathUpdate] = "/api/setGoodsExpired";
     m_buttonMargin[3] = 50;
 }
 
@@ -41,7 +41,7 @@ void CSetExpiredDateDlg::UpdateButtons()
     CRZBaseDlg::UpdateButtons();
     const CControlItem* id = FindItemIn(m_tableName, "id");
     if (id == nullptr || !IsPositiveIntString(id->GetValue().str()))
-        EnableItemById(1901, FALSE);
+        EnableItemById(kCmdSave, FALSE);
 }
 
 void CSetExpiredDateDlg::BuildLayout()

@@ -18,7 +18,6 @@ namespace
 constexpr int kModifyRow = 32;
 constexpr int kModifyMargin = 10;
 constexpr int kModifyCaption = 80;
-constexpr UINT kModifyReadOnly = 0x200;
 
 // A field of the form: its column (0 left, 1 right, 2 across both) and row.
 struct ModifyField {
@@ -35,7 +34,7 @@ CWarehouseModifyStockDlg::CWarehouseModifyStockDlg(CWnd* pParentWnd) : CRZBaseDl
 {
     m_captionText = "修改库存";
     m_tableName = "WMS_GOODS_STOCK";
-    m_apiPaths[2] = "/api/modifyStock";
+    m_apiPaths[kPathInsert] = "/api/modifyStock";
     m_buttonMargin[3] = 50;
 }
 
@@ -50,7 +49,7 @@ BOOL CWarehouseModifyStockDlg::OnInitDialog()
 {
     if (m_pss) {
         m_tableName = "PSS_GOODS_STOCK";
-        m_apiPaths[2] = "/api/v1/pss/modify";
+        m_apiPaths[kPathInsert] = "/api/v1/pss/modify";
         // The opener names the stock row by its warehouse id; the purchase-sales-stock count
         // must name the same row.
         if (m_record.GetValue("pss_goods_stock_id").IsEmpty())
@@ -127,7 +126,7 @@ void CWarehouseModifyStockDlg::BuildLayout()
         const bool editable = (datetime || fieldName.Left(4) == "new_" || fieldName == "m_remark") &&
                               field.column == 1 && field.row > 4 && !computed;
         if (!editable)
-            item->fmt |= kModifyReadOnly;
+            item->fmt |= kFmtReadOnly;
         if (fieldName == "warehouse_location_code" || fieldName == "lc")
             item->value_color = RGB(254, 0, 0);
         else if (fieldName == "new_stock" && !packageBulk)
@@ -183,7 +182,7 @@ void CWarehouseModifyStockDlg::OnItemModified(int code, int id)
 
 void CWarehouseModifyStockDlg::UpdateButtons()
 {
-    EnableItemById(1936, TRUE);
+    EnableItemById(kCmdExit, TRUE);
     const auto typed = [this](const char* name) {
         CString text = GetItemValue(m_tableName, name);
         text.Trim();
@@ -196,7 +195,7 @@ void CWarehouseModifyStockDlg::UpdateButtons()
         ready = ready && (typed("new_package_stock") || typed("new_bulk_stock")) && typed("new_stock");
     else
         ready = ready && typed("new_stock");
-    EnableItemById(1901, ready ? TRUE : FALSE);
+    EnableItemById(kCmdSave, ready ? TRUE : FALSE);
 }
 
 void CWarehouseModifyStockDlg::OnSaveFinished(int code, const char* tag, const char* api)

@@ -29,7 +29,7 @@ constexpr const char* const kDayDetailColumns[] = {
 CRZWMSStorageFeeDayDetailDlg::CRZWMSStorageFeeDayDetailDlg(CWnd* parent) : CRZBaseDlg(kEmptyTemplate, parent)
 {
     m_captionText = "客户仓储费日报明细";
-    m_apiPaths[0] = "/api/v1/wms/stock/snapshot/query";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/stock/snapshot/query";
     m_mainListName = kList;
 }
 
@@ -38,7 +38,7 @@ CRZWMSStorageFeeDayDetailDlg::~CRZWMSStorageFeeDayDetailDlg() = default;
 BOOL CRZWMSStorageFeeDayDetailDlg::OnInitDialog()
 {
     if (HasPermission("wms_day_stock_query"))
-        m_apiPaths[0] = "/api/v1/wms/day/stock/query";
+        m_apiPaths[kPathMainQuery] = "/api/v1/wms/day/stock/query";
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
     CAPPParamItem params;
@@ -49,7 +49,7 @@ BOOL CRZWMSStorageFeeDayDetailDlg::OnInitDialog()
     if (IsPositiveIntString(warehouse.str()))
         params.AddChild("warehouse_id", warehouse.str());
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    SendQuery(m_apiPaths[0], kList, &params, 0, 100, kFlagQuiet);
+    SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, 100, kFlagQuiet);
     UpdateCaption();
     return TRUE;
 }
@@ -91,7 +91,7 @@ void CRZWMSStorageFeeDayDetailDlg::BuildListColumns(CControlItem* list)
     for (const char* name : kDayDetailColumns)
         (void)AddTableItem(list, layout, name);
     if (CControlItem* sequence = list->FindItemSz("sequence")) {
-        sequence->fmt |= 0x20;
+        sequence->fmt |= kFmtListCheckBoxes;
         sequence->name_rc.right = sequence->name_rc.left + 60;
     }
 }

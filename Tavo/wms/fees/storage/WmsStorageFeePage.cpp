@@ -62,7 +62,7 @@ CWmsStorageFeePage::CWmsStorageFeePage(CWnd* parent, const StorageFeePageDef& en
     : CRZMainClientSubDlg(parent), m_def(entry)
 {
     m_captionText = entry.caption;
-    m_apiPaths[0] = entry.path;
+    m_apiPaths[kPathMainQuery] = entry.path;
     m_mainListName = entry.list;
     m_tableName = entry.table ? entry.table : "";
     m_pagingMode = entry.paged ? 1 : 0;
@@ -79,7 +79,7 @@ bool CWmsStorageFeePage::IsDaily() const
 BOOL CWmsStorageFeePage::OnInitDialog()
 {
     if (m_def.right != nullptr && HasPermission(m_def.right))
-        m_apiPaths[0] = m_def.rightPath;
+        m_apiPaths[kPathMainQuery] = m_def.rightPath;
     CRZMainClientSubDlg::OnInitDialog();
     if (IsDaily()) {
         if (CMyListCtrl* grid = GetMainListControl()) {
@@ -131,7 +131,7 @@ void CWmsStorageFeePage::OnLayout()
             item = bar->AddItem(name, caption, "", "string", kind, length);
             if (item == nullptr)
                 return nullptr;
-            item->namealign = 0x20000000;
+            item->namealign = kAlignRight;
             ItemFaceColor(*item) = RGB(255, 255, 255);
         }
         item->name_rc.SetRect(x, top, x + captionWidth, top + h);
@@ -149,7 +149,7 @@ void CWmsStorageFeePage::OnLayout()
             item->table_name = "RZ_CUSTOMER";
             item->table_code_item_name = "id";
             item->table_descr_item_name = "name";
-            item->fmt |= 0x1008;
+            item->fmt |= kFmtComboEmptyEntry | kFmtFramed;
         }
     };
 
@@ -228,7 +228,7 @@ void CWmsStorageFeePage::BuildListColumns(CControlItem* list)
     for (std::size_t k = 0; k < m_def.columnCount; ++k)
         if (CControlItem* column = AddTableItem(list, layout, m_def.columns[k]);
             column != nullptr && column->name == "sequence")
-            column->fmt |= 0x20;
+            column->fmt |= kFmtListCheckBoxes;
 }
 
 void CWmsStorageFeePage::SetupEditableColumns(CControlItem* list)
@@ -238,12 +238,12 @@ void CWmsStorageFeePage::SetupEditableColumns(CControlItem* list)
     for (const char* name : kFeeEditableColumns)
         if (CControlItem* column = list->FindItemSz(name)) {
             column->type = "edit";
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         }
     if (m_def.bar == StorageFeePageDef::Bar::Detail)
         if (CControlItem* column = list->FindItemSz("customer_name")) {
             column->type = "edit";
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         }
 }
 

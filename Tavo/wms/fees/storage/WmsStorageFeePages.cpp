@@ -2,6 +2,7 @@
 
 #include "Tavo/wms/fees/storage/WmsStorageFeePages.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/fees/storage/RZWMSStorageFeeDayDetailDlg.h"
@@ -14,7 +15,6 @@ namespace
 
 using Bar = StorageFeePageDef::Bar;
 constexpr COLORREF kDefaultGridLines = RGB(164, 212, 253);
-constexpr COLORREF kDailyGridLines = RGB(210, 210, 210);
 
 constexpr const char* kAreaColumns[] = {"customer_name",  "rent_area",             "area_stock",
                                         "location_stock", "warehouse_charge_type", "price",
@@ -52,14 +52,38 @@ const StorageFeePageDef kMonthlyPage = {
     "仓储费月报", "/api/v1/wms/storage/fee/query", "wms_fee_monthly_query", "/api/v1/wms/fee/monthly/query",
     "ui_table_warehouse_storage_fee", "WMS_DAY_STOCK", true, 0, "ui_table_warehouse_storage_fee", "仓储费列表:",
     0x20001130, kMonthlyColumns, std::size(kMonthlyColumns), Bar::Monthly, kDefaultGridLines, 1402};
-const StorageFeePageDef kDailyPage = {
-    "仓储费日报", "/api/v1/wms/storage/day/query", "wms_fee_day_query", "/api/v1/wms/fee/day/query",
-    "wms_in_out_day_list", "WMS_DAY_STOCK", true, 4, "ui_table_wms_day_stock", "日库存列表:", 0x20001110,
-    kDailyColumns, std::size(kDailyColumns), Bar::Daily, kDailyGridLines, 1402};
-const StorageFeePageDef kDetailPage = {
-    "仓储费明细", "/api/v1/wms/stock/snapshot/query", "wms_day_stock_query", "/api/v1/wms/day/stock/query",
-    "wms_in_out_day_list", "WMS_DAY_STOCK", true, 4, "ui_table_wms_day_stock", "日库存列表:", 0x20001110,
-    kDetailColumns, std::size(kDetailColumns), Bar::Detail, kDailyGridLines, 1402};
+const StorageFeePageDef kDailyPage = {"仓储费日报",
+                                      "/api/v1/wms/storage/day/query",
+                                      "wms_fee_day_query",
+                                      "/api/v1/wms/fee/day/query",
+                                      "wms_in_out_day_list",
+                                      "WMS_DAY_STOCK",
+                                      true,
+                                      4,
+                                      "ui_table_wms_day_stock",
+                                      "日库存列表:",
+                                      0x20001110,
+                                      kDailyColumns,
+                                      std::size(kDailyColumns),
+                                      Bar::Daily,
+                                      kPaletteGridLine,
+                                      1402};
+const StorageFeePageDef kDetailPage = {"仓储费明细",
+                                       "/api/v1/wms/stock/snapshot/query",
+                                       "wms_day_stock_query",
+                                       "/api/v1/wms/day/stock/query",
+                                       "wms_in_out_day_list",
+                                       "WMS_DAY_STOCK",
+                                       true,
+                                       4,
+                                       "ui_table_wms_day_stock",
+                                       "日库存列表:",
+                                       0x20001110,
+                                       kDetailColumns,
+                                       std::size(kDetailColumns),
+                                       Bar::Detail,
+                                       kPaletteGridLine,
+                                       1402};
 
 } // namespace
 

@@ -59,7 +59,7 @@ TEST_F(CleanupRecordsTest, EachStateAllowsOnlyItsOwnAction)
     tms.Grant("cleanup_delete");
     auto dialog = OpenRecords();
     EXPECT_LT(dialog->FindItemById(CRZCleanupMgDlg::kRestore)->name_rc.left,
-              dialog->FindItemById(CRZCleanupMgDlg::kDelete)->name_rc.left);
+              dialog->FindItemById(kCmdDelete)->name_rc.left);
     const struct {
         const char* number;
         const char* state;
@@ -72,7 +72,7 @@ TEST_F(CleanupRecordsTest, EachStateAllowsOnlyItsOwnAction)
         CurrentRequest(*dialog, c.number);
         dialog->GetCurrentRecord(dialog->FindItem(CRZCleanupMgDlg::kList))->SetValue("clean_status", c.state);
         dialog->UpdateButtons();
-        EXPECT_EQ(Enabled(*dialog, CRZCleanupMgDlg::kDelete), c.deletable);
+        EXPECT_EQ(Enabled(*dialog, kCmdDelete), c.deletable);
         EXPECT_EQ(Enabled(*dialog, CRZCleanupMgDlg::kRestore), c.restorable);
     }
     dialog->GetCurrentRecord(dialog->FindItem(CRZCleanupMgDlg::kList))->SetValue("clean_status", "D");
@@ -100,8 +100,8 @@ TEST_F(CleanupRecordsTest, WithoutTheRestoreRightDeleteTakesTheFirstPlace)
     tms.Grant("cleanup_delete");
     auto dialog = OpenRecords();
     EXPECT_EQ(dialog->FindItemById(CRZCleanupMgDlg::kRestore), nullptr);
-    ASSERT_NE(dialog->FindItemById(CRZCleanupMgDlg::kDelete), nullptr);
-    EXPECT_EQ(dialog->FindItemById(CRZCleanupMgDlg::kDelete)->name_rc.left, dialog->m_buttonMargin[0]);
+    ASSERT_NE(dialog->FindItemById(kCmdDelete), nullptr);
+    EXPECT_EQ(dialog->FindItemById(kCmdDelete)->name_rc.left, dialog->m_buttonMargin[0]);
     dialog->DestroyWindow();
 }
 

@@ -294,11 +294,11 @@ TEST_F(AccountDialogsTest, TheRoleIsChosenFromTheCompanysRolesAndSavedAsAnInsert
     EXPECT_NE(tms.lastParams.find(R"("department_id":"12")"), std::string::npos) << tms.lastParams;
     // The present role is not loaded; nothing to save yet.
     EXPECT_EQ(combo->GetValue(), "");
-    EXPECT_FALSE(Enabled(role, CChangeRoleDlg::kSave));
+    EXPECT_FALSE(Enabled(role, kCmdSave));
     box->SetCurSel(2, TRUE);
     platform::test::ProcessEvents();
-    EXPECT_TRUE(Enabled(role, CChangeRoleDlg::kSave));
-    (void)WarningsOf([&] { (void)role.OnCommandId(0, CChangeRoleDlg::kSave); });
+    EXPECT_TRUE(Enabled(role, kCmdSave));
+    (void)WarningsOf([&] { (void)role.OnCommandId(0, kCmdSave); });
     ASSERT_TRUE(AwaitPost("/api/setRole"));
     const SentItems sent = ItemsSentTo("/api/setRole");
     ASSERT_EQ(sent.size(), 1U);

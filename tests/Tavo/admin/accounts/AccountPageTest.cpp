@@ -168,7 +168,8 @@ TEST_F(AccountPageTest, NoButtonCoversAnotherWhenTheRowReachesTheLayoutTools)
             const bool account = std::find(std::begin(kAccountButtonIds), std::end(kAccountButtonIds), item->id) !=
                                  std::end(kAccountButtonIds);
             if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr && item->visible != 0 &&
-                (account || item->name == "adjust_ui" || item->name == "lock_adjust_ui" || item->id == 1402))
+                (account || item->name == "adjust_ui" || item->name == "lock_adjust_ui" ||
+                 item->id == kCmdExportWorkbook))
                 buttons.push_back(item);
         }
         ASSERT_EQ(buttons.size(), std::size(kAccountButtonIds) + 3);
@@ -204,11 +205,11 @@ TEST_F(AccountPageTest, ButtonsWithoutTheirRightLeaveNoGap)
         tms.Grant(right);
     auto page = OpenAccounts();
     for (const int id : kAccountButtonIds) {
-        const bool granted = id == 1931 || id == 1671 || id == 1349;
+        const bool granted = id == kCmdBindDevice || id == kCmdEnable || id == 1349;
         EXPECT_EQ(page->FindItemById(id) != nullptr, granted) << id;
     }
-    const CControlItem* bind = page->FindItemById(1931);
-    const CControlItem* enable = page->FindItemById(1671);
+    const CControlItem* bind = page->FindItemById(kCmdBindDevice);
+    const CControlItem* enable = page->FindItemById(kCmdEnable);
     const CControlItem* type = page->FindItemById(1349);
     ASSERT_TRUE(bind && enable && type);
     EXPECT_EQ(enable->name_rc.left, bind->name_rc.right + 6);
@@ -291,7 +292,7 @@ TEST_F(AccountPageTest, AnEmployeeIsBoundOnlyFromTheHighlightedRow)
         (void)picker->OnCommandId(0, 1911);
     });
     AnswerNextBox(true);
-    (void)page->OnCommandId(0, CRZAccountMgSubDlg::kBindEmployee);
+    (void)page->OnCommandId(0, kCmdBindDevice);
     Settle();
     EXPECT_TRUE(fake.CallsTo("/api/bindEmployee").empty());
     ASSERT_EQ(warnings.size(), 1U);
@@ -306,13 +307,13 @@ TEST_F(AccountPageTest, AnEmployeeIsBoundOnlyFromTheHighlightedRow)
         grid->SetCurSel(1);
         (void)picker->OnCommandId(0, 1911);
     });
-    (void)page->OnCommandId(0, CRZAccountMgSubDlg::kBindEmployee);
+    (void)page->OnCommandId(0, kCmdBindDevice);
     ASSERT_TRUE(AwaitPost("/api/bindEmployee"));
     EXPECT_EQ(ItemsSentTo("/api/bindEmployee"), (SentItems{{"username=zhangwei", "employee_id=5102"}}));
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return FieldOf(*page, "zhangwei", "employee_name") == AccountPageUtf8(u8"何静").c_str(); }, 5000));
-    EXPECT_FALSE(Enabled(*page, CRZAccountMgSubDlg::kBindEmployee));
-    EXPECT_TRUE(Enabled(*page, CRZAccountMgSubDlg::kUnbindEmployee));
+    EXPECT_FALSE(Enabled(*page, kCmdBindDevice));
+    EXPECT_TRUE(Enabled(*page, kCmdUnbindDevice));
 }
 
 TEST_F(AccountPageTest, UnbindsAskFirstAndEnablingAsksNothing)
@@ -326,8 +327,8 @@ TEST_F(AccountPageTest, UnbindsAskFirstAndEnablingAsksNothing)
         const char* field;
         const char* after;
     } cases[] = {
-        {"wangqiang", 1932, "/api/unbindEmployee", false, "binding_employee", "5101"},
-        {"wangqiang", 1932, "/api/unbindEmployee", true, "binding_employee", "0"},
+        {"wangqiang", kCmdUnbindDevice, "/api/unbindEmployee", false, "binding_employee", "5101"},
+        {"wangqiang", kCmdUnbindDevice, "/api/unbindEmployee", true, "binding_employee", "0"},
         {"lina", 1583, "/api/unbindCustomer", true, "binding_custom", "0"},
         {"wangqiang", 1380, "/api/unbindScanner", true, "scanner_name", ""},
     };
@@ -356,13 +357,13 @@ TEST_F(AccountPageTest, UnbindsAskFirstAndEnablingAsksNothing)
     // 停用 and 启用 go at once.
     questions.clear();
     Current(*page, "zhangwei");
-    (void)page->OnCommandId(0, CRZAccountMgSubDlg::kDisable);
+    (void)page->OnCommandId(0, kCmdDisable);
     ASSERT_TRUE(AwaitPost("/api/disableAccount"));
     EXPECT_EQ(ItemsSentTo("/api/disableAccount"), (SentItems{{"username=zhangwei"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return FieldOf(*page, "zhangwei", "account_state") == "disabled"; },
                                           5000));
     Current(*page, "lina");
-    (void)page->OnCommandId(0, CRZAccountMgSubDlg::kEnable);
+    (void)page->OnCommandId(0, kCmdEnable);
     ASSERT_TRUE(AwaitPost("/api/enableAccount"));
     EXPECT_TRUE(
         platform::test::PumpUntil([&] { return FieldOf(*page, "lina", "account_state") == "enabled"; }, 5000));
@@ -390,7 +391,7 @@ TEST_F(AccountPageTest, TheServiceRefusesWhatTheAccountMayNotDoAndTheRowStays)
         warnings.clear();
         fake.WithholdRight(c.right);
         Current(*page, c.user);
-        if (c.command == 1932 || c.command == 1583)
+        if (c.command == kCmdUnbindDevice || c.command == 1583)
             AnswerQuestion(true);
         AnswerNextBox(true);
         (void)page->OnCommandId(0, c.command);

@@ -56,7 +56,7 @@ class VisibleBranchesTest : public TmsListPageTest
     }
     static bool SaveEnabled(CMyDialog& dialog)
     {
-        const CControlItem* button = dialog.FindItemById(CAdminAccountRelateDepartmentDlg::kSave);
+        const CControlItem* button = dialog.FindItemById(kCmdSave);
         return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
     }
     // The ids of the ticked branches, in grid order.

@@ -100,8 +100,8 @@ TEST_F(ApprovalPageTest, DecisionsFollowTheUsersOwnStateInTheRequests)
         grid->SetCurSel(c.current != nullptr ? grid->GetRowIndex(RowOfId(*page, c.current)) : -1);
         platform::test::ProcessEvents();
         page->UpdateButtons();
-        EXPECT_EQ(Enabled(*page, CRZApproveMgSubDlg::kApprove), c.decide);
-        EXPECT_EQ(Enabled(*page, CRZApproveMgSubDlg::kReject), c.decide);
+        EXPECT_EQ(Enabled(*page, kCmdApprove), c.decide);
+        EXPECT_EQ(Enabled(*page, kCmdReject), c.decide);
         EXPECT_EQ(Enabled(*page, CRZApproveMgSubDlg::kRetract), c.retract);
     }
 }
@@ -116,9 +116,16 @@ TEST_F(ApprovalPageTest, ApproveAndRejectTakeTheSameRowsAndRetractTheApprovedOne
         const char* remark; // null: no prompt
         SentItems sent;
     } cases[] = {
-        {"approve", 1382, "/api/approveApprove", "同意",
-         {{"id=9101", "approve_remark=同意", "department_id=12"}, {"id=9102", "approve_remark=同意", "department_id=12"}}},
-        {"reject", 1384, "/api/rejectApprove", "",
+        {"approve",
+         kCmdApprove,
+         "/api/approveApprove",
+         "同意",
+         {{"id=9101", "approve_remark=同意", "department_id=12"},
+          {"id=9102", "approve_remark=同意", "department_id=12"}}},
+        {"reject",
+         kCmdReject,
+         "/api/rejectApprove",
+         "",
          {{"id=9101", "department_id=12"}, {"id=9102", "department_id=12"}}},
         {"retract", 1383, "/api/retractApprove", nullptr, {{"id=9103", "department_id=12"}}},
     };
@@ -209,7 +216,7 @@ TEST_F(ApprovalViewTest, TheDocumentOpensByTheKindOfRequest)
         opened.clear();
         auto view = OpenView(c.id);
         platform::test::PushModalAnswer(IDOK);
-        (void)view->OnCommandId(0, CRZApprovalInfoDlg::kDetails);
+        (void)view->OnCommandId(0, kCmdView);
         ASSERT_EQ(OpenedNames(), std::vector<std::string>{c.dialog});
         EXPECT_EQ(opened.front().args.GetField("id"), c.billId);
         EXPECT_EQ(opened.front().args.GetField("bill_type"), c.billType);
@@ -221,14 +228,14 @@ TEST_F(ApprovalViewTest, TheDocumentOpensByTheKindOfRequest)
 TEST_F(ApprovalViewTest, DecisionsWaitForTheRequestAndTheServiceRefusesAUserNotItsApprover)
 {
     auto done = OpenView("9103");
-    EXPECT_FALSE(Enabled(*done, CRZApprovalInfoDlg::kApprove));
-    EXPECT_FALSE(Enabled(*done, CRZApprovalInfoDlg::kReject));
+    EXPECT_FALSE(Enabled(*done, kCmdApprove));
+    EXPECT_FALSE(Enabled(*done, kCmdReject));
     done->DestroyWindow();
     auto view = OpenView("9101");
-    EXPECT_TRUE(Enabled(*view, CRZApprovalInfoDlg::kApprove));
-    EXPECT_TRUE(Enabled(*view, CRZApprovalInfoDlg::kReject));
+    EXPECT_TRUE(Enabled(*view, kCmdApprove));
+    EXPECT_TRUE(Enabled(*view, kCmdReject));
     AnswerPrompt("同意");
-    (void)view->OnCommandId(0, CRZApprovalInfoDlg::kApprove);
+    (void)view->OnCommandId(0, kCmdApprove);
     ASSERT_TRUE(AwaitPost("/api/approveApprove"));
     EXPECT_EQ(ItemsSentTo("/api/approveApprove"),
               (SentItems{{"id=9101", "approve_remark=" + platform::GbkToUtf8String("同意"), "department_id=12"}}));
@@ -240,7 +247,7 @@ TEST_F(ApprovalViewTest, DecisionsWaitForTheRequestAndTheServiceRefusesAUserNotI
             refusal = platform::GbkToUtf8String(warning->m_text.str());
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
-    (void)view->OnCommandId(0, CRZApprovalInfoDlg::kReject);
+    (void)view->OnCommandId(0, kCmdReject);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !refusal.empty(); }, 10000));
     EXPECT_NE(refusal.find(platform::GbkToUtf8String("您不是该申请的当前审批人")), std::string::npos) << refusal;
     view->DestroyWindow();
@@ -264,8 +271,7 @@ TEST_F(ApprovalViewTest, AGoodsRecordsApplicationPostsItsKindRecordAndRemarkThen
         EXPECT_TRUE(view.IsApplication());
         // Nothing to read yet, and nothing to decide: the applicant only writes and saves.
         EXPECT_EQ(fake.CallsTo("/api/queryApproveList").size(), queries);
-        for (const int decision : {CRZApprovalInfoDlg::kDetails, CRZApprovalInfoDlg::kApprove,
-                                   CRZApprovalInfoDlg::kReject})
+        for (const int decision : {kCmdView, kCmdApprove, kCmdReject})
             EXPECT_EQ(view.FindItemById(decision), nullptr) << decision;
         EXPECT_TRUE(Enabled(view, 1901));
         EXPECT_EQ(view.GetItemValue(CRZApprovalInfoDlg::kTable, "approve_type"), CString(kind));
@@ -321,7 +327,7 @@ TEST_F(ApprovalViewTest, WithoutADocumentAndAKindANewViewAppliesForNothing)
         view.SetDialogSize(400, 500);
         ASSERT_TRUE(view.Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_FALSE(view.IsApplication());
-        EXPECT_EQ(view.FindItemById(1901), nullptr);
+        EXPECT_EQ(view.FindItemById(kCmdSave), nullptr);
         view.DestroyWindow();
     }
     EXPECT_TRUE(fake.CallsTo("/api/insertApproveList").empty());

@@ -127,17 +127,17 @@ TEST_F(DepartmentPageTest, ButtonsFollowTheStateTheReceivingPointAndTheTicks)
         if (c.ticked != nullptr)
             grid->SetCheck(RowOfId(*page, c.ticked), 0, 1);
         Current(*page, c.current);
-        EXPECT_TRUE(Enabled(*page, CRZDepartmentMgSubDlg::kNew));
-        EXPECT_EQ(Enabled(*page, CRZDepartmentMgSubDlg::kDelete), c.remove);
+        EXPECT_TRUE(Enabled(*page, kCmdNew));
+        EXPECT_EQ(Enabled(*page, kCmdDelete), c.remove);
         EXPECT_EQ(Enabled(*page, CRZDepartmentMgSubDlg::kPrivileges), c.privileges);
-        EXPECT_EQ(Enabled(*page, CRZDepartmentMgSubDlg::kSetReceiver), c.setReceiver);
-        EXPECT_EQ(Enabled(*page, CRZDepartmentMgSubDlg::kCancelReceiver), c.cancelReceiver);
+        EXPECT_EQ(Enabled(*page, kCmdDone), c.setReceiver);
+        EXPECT_EQ(Enabled(*page, kCmdUndone), c.cancelReceiver);
     }
     // An empty mark is neither.
     page->GetMainListControl()->GetItemData(RowOfId(*page, "15"))->SetValue("is_receiver", "");
     Current(*page, "15");
-    EXPECT_FALSE(Enabled(*page, CRZDepartmentMgSubDlg::kSetReceiver));
-    EXPECT_FALSE(Enabled(*page, CRZDepartmentMgSubDlg::kCancelReceiver));
+    EXPECT_FALSE(Enabled(*page, kCmdDone));
+    EXPECT_FALSE(Enabled(*page, kCmdUndone));
 }
 
 TEST_F(DepartmentPageTest, TheReceivingPointMovesAfterItsQuestion)
@@ -145,11 +145,11 @@ TEST_F(DepartmentPageTest, TheReceivingPointMovesAfterItsQuestion)
     auto page = OpenDepartments();
     Current(*page, "15");
     AnswerQuestion(false);
-    (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kSetReceiver);
+    (void)page->OnCommandId(0, kCmdDone);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/setReceiver").empty());
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kSetReceiver);
+    (void)page->OnCommandId(0, kCmdDone);
     ASSERT_TRUE(AwaitPost("/api/setReceiver"));
     EXPECT_EQ(ItemsSentTo("/api/setReceiver"), (SentItems{{"id=15", "is_receiver=1"}}));
     ASSERT_EQ(questions.size(), 2U);
@@ -158,7 +158,7 @@ TEST_F(DepartmentPageTest, TheReceivingPointMovesAfterItsQuestion)
     EXPECT_EQ(FieldOf(*page, "12", "is_receiver"), "0");
     Current(*page, "15");
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kCancelReceiver);
+    (void)page->OnCommandId(0, kCmdUndone);
     ASSERT_TRUE(AwaitPost("/api/setReceiver", 2));
     EXPECT_EQ(ItemsSentTo("/api/setReceiver"), (SentItems{{"id=15", "is_receiver=0"}}));
     EXPECT_EQ(platform::GbkToUtf8String(questions.back()), DepartmentUtf8(u8"您确认要取消该网点为系统收货点吗?"));
@@ -172,7 +172,7 @@ TEST_F(DepartmentPageTest, TickedDepartmentsAreDeletedWhateverTheirState)
     grid->SetCheck(RowOfId(*page, "21"), 0, 1, 1);
     platform::test::ProcessEvents();
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kDelete);
+    (void)page->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteDepartment"));
     const SentItems sent = ItemsSentTo("/api/deleteDepartment");
     ASSERT_EQ(sent.size(), 2U);
@@ -190,7 +190,7 @@ TEST_F(DepartmentPageTest, TheEditorAndThePrivilegesOpenForTheRowAndTheListIsRea
     page->OnListActivate(29, 0);
     EXPECT_TRUE(opened.empty());
     platform::test::PushModalAnswer(IDOK);
-    page->OnNew(0, CRZDepartmentMgSubDlg::kNew);
+    page->OnNew(0, kCmdNew);
     ASSERT_EQ(OpenedNames(), std::vector<std::string>{"CDepartmentInfoDlg"});
     EXPECT_TRUE(opened.back().args.newRecord);
     EXPECT_EQ(opened.back().args.width, page->FitSizeToScreen(800, 600).cx);

@@ -109,7 +109,7 @@ TEST_F(EmployeeEditorTest, ANewEmployeeStartsWithTheDefaults)
     for (const auto& d : defaults)
         EXPECT_EQ(editor->GetItemValue("EMPLOYEE", d.field), d.value.c_str()) << d.field;
     EXPECT_EQ(editor->FindItemIn("EMPLOYEE", "political_status"), nullptr);
-    EXPECT_NE(editor->FindItemById(1901), nullptr);
+    EXPECT_NE(editor->FindItemById(kCmdSave), nullptr);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryEmployee").empty());
     EXPECT_TRUE(fake.CallsTo("/api/queryFleet").empty());
@@ -156,9 +156,9 @@ TEST_F(EmployeeEditorTest, FleetsAreReadAfterTheRecordAndAfterEachDepartmentPick
 TEST_F(EmployeeEditorTest, WithoutTheUpdateRightOnlyOkShowsAndItAsksBeforeDroppingChanges)
 {
     auto editor = OpenEditor("5102");
-    EXPECT_EQ(editor->FindItemById(1901), nullptr);
-    EXPECT_EQ(editor->FindItemById(1938), nullptr);
-    ASSERT_NE(editor->FindItemById(1911), nullptr);
+    EXPECT_EQ(editor->FindItemById(kCmdSave), nullptr);
+    EXPECT_EQ(editor->FindItemById(kCmdModify), nullptr);
+    ASSERT_NE(editor->FindItemById(kCmdOk), nullptr);
     editor->DestroyWindow();
 
     const struct {
@@ -208,8 +208,8 @@ TEST_F(EmployeePageTest, ButtonsByRightAndDeletesInAnyState)
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 5; }, 10000));
-    EXPECT_EQ(page->FindItemById(CRZEmployeeMgSubDlg::kNew), nullptr);
-    ASSERT_NE(page->FindItemById(CRZEmployeeMgSubDlg::kDelete), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdNew), nullptr);
+    ASSERT_NE(page->FindItemById(kCmdDelete), nullptr);
     // F5 opens nothing without 新建.
     RecordDialogs({"CEmployeeInfoDlg"});
     page->OnFunctionKey(0, VK_F1 + 4);
@@ -218,7 +218,7 @@ TEST_F(EmployeePageTest, ButtonsByRightAndDeletesInAnyState)
     grid->SetCurSel(2);
     platform::test::ProcessEvents();
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, CRZEmployeeMgSubDlg::kDelete);
+    (void)page->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteEmployee"));
     const SentItems sent = ItemsSentTo("/api/deleteEmployee");
     ASSERT_EQ(sent.size(), 1U);
@@ -246,7 +246,7 @@ TEST_F(EmployeePageTest, TheBranchListShowsOnlyForSeveralBranchesAndTheQueryButt
         const CControlItem* name = bar->FindItemSz("name");
         const CControlItem* state = bar->FindItemSz("state");
         const CControlItem* branch = bar->FindItemSz("department_id");
-        const CControlItem* query = page->FindItemById(1978);
+        const CControlItem* query = page->FindItemById(kCmdQuery);
         ASSERT_NE(name, nullptr);
         ASSERT_NE(state, nullptr);
         ASSERT_NE(query, nullptr);

@@ -106,7 +106,7 @@ TEST_F(ManagedPartnerTest, SeveralCarriersGoInOneRequestForTheAccount)
 {
     auto dialog = OpenPartners("carrier", "lina", 1);
     PickerChooses("CRZSelectCarrierDlg", {"4101", "4103"});
-    (void)dialog->OnCommandId(0, CRZSetUserCustomerPrivilegeDlg::kAdd);
+    (void)dialog->OnCommandId(0, kCmdAdd);
     ASSERT_TRUE(AwaitPost("/api/insertUserRCarrier"));
     EXPECT_EQ(ItemsSentTo("/api/insertUserRCarrier"),
               (SentItems{{"username=lina", "carrier_id=4101"}, {"username=lina", "carrier_id=4103"}}));
@@ -138,7 +138,7 @@ TEST_F(ManagedPartnerTest, PicksWithoutAPositiveIdAreRefused)
         auto dialog = OpenPartners(c.type, "wangqiang", 0);
         PickerChooses(c.picker, c.ids);
         CatchWarning();
-        (void)dialog->OnCommandId(0, CRZSetUserCustomerPrivilegeDlg::kAdd);
+        (void)dialog->OnCommandId(0, kCmdAdd);
         platform::test::PumpUntil([&] { return !warnings.empty(); }, 3000);
         EXPECT_EQ(warnings, (std::vector<std::string>{c.warning}));
         EXPECT_TRUE(fake.CallsTo(c.path).empty());
@@ -150,12 +150,12 @@ TEST_F(ManagedPartnerTest, PicksWithoutAPositiveIdAreRefused)
 TEST_F(ManagedPartnerTest, TheCurrentRelationIsRemovedAtOnceAndNoneWithoutOne)
 {
     auto dialog = OpenPartners("customer", "lina", 2);
-    (void)dialog->OnCommandId(0, CRZSetUserCustomerPrivilegeDlg::kRemove);
+    (void)dialog->OnCommandId(0, kCmdDelete);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/deleteUserRCustomer").empty());
     Grid(*dialog)->SetCurSel(1);
     platform::test::ProcessEvents();
-    (void)dialog->OnCommandId(0, CRZSetUserCustomerPrivilegeDlg::kRemove);
+    (void)dialog->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteUserRCustomer"));
     EXPECT_EQ(ItemsSentTo("/api/deleteUserRCustomer"), (SentItems{{"id=8702"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*dialog) == 1; }, 5000));

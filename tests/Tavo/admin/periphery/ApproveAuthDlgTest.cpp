@@ -137,7 +137,7 @@ TEST_F(ApproveAuthDlgTest, TickedEmployeesWithAnAccountAreInsertedInOneRequest)
     auto dialog = OpenApprovers("expense", 2);
     // 郑晓明 and 林芳 have accounts, 何静 has none; 孙立伟 is current but not ticked.
     PickEmployees({"5101", "5102", "5104"}, "5103");
-    dialog->OnCommandId(0, CRZSetApproveAuthDlg::kAdd);
+    dialog->OnCommandId(0, kCmdAdd);
     platform::test::ClearModalScript();
     const auto employees = fake.CallsTo("/api/queryEmployee");
     ASSERT_FALSE(employees.empty());
@@ -167,7 +167,7 @@ TEST_F(ApproveAuthDlgTest, APickWithoutAccountsOrACancelledPickerSendsNothing)
     };
     for (const auto& c : cases) {
         PickEmployees(c.ticked, c.current, c.confirm);
-        dialog->OnCommandId(0, CRZSetApproveAuthDlg::kAdd);
+        dialog->OnCommandId(0, kCmdAdd);
         platform::test::ClearModalScript();
         EXPECT_TRUE(WaitUntilDone());
     }
@@ -183,13 +183,13 @@ TEST_F(ApproveAuthDlgTest, RemovalIsAskedFirstAndSentById)
     grid->SetCurSel(grid->GetRowIndex(RowOfUser(*dialog, "zhaoht")));
     platform::test::ProcessEvents();
     AnswerQuestion(false);
-    dialog->OnCommandId(0, CRZSetApproveAuthDlg::kRemove);
+    dialog->OnCommandId(0, kCmdDelete);
     EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_TRUE(fake.CallsTo("/api/deleteApproveAuth").empty());
 
     AnswerQuestion(true);
-    dialog->OnCommandId(0, CRZSetApproveAuthDlg::kRemove);
+    dialog->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteApproveAuth"));
     EXPECT_EQ(ItemsSentTo("/api/deleteApproveAuth"), (SentItems{{"id=6002"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 1; }, 5000));
@@ -209,7 +209,7 @@ TEST_F(ApproveAuthDlgTest, QueryAndInsertNameTheBranchTheDialogWasOpenedIn)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 2; }, 10000));
     EXPECT_EQ(QueryFields().front(), "department_id=7");
     PickEmployees({"5104"}, "5104");
-    dialog->OnCommandId(0, CRZSetApproveAuthDlg::kAdd);
+    dialog->OnCommandId(0, kCmdAdd);
     platform::test::ClearModalScript();
     ASSERT_TRUE(AwaitPost("/api/insertApproveAuth"));
     EXPECT_EQ(ItemsSentTo("/api/insertApproveAuth"),

@@ -109,7 +109,7 @@ class CityPagesTest : public TmsListPageTest
 TEST_F(CityPagesTest, ModifyAndDeleteStandWithTheGridWhateverTheCurrentRow)
 {
     auto page = OpenCities();
-    EXPECT_NE(page->FindItemById(1900), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdNew), nullptr);
     for (const char* current : {static_cast<const char*>(nullptr), "5103"}) {
         SCOPED_TRACE(current != nullptr ? current : "no row");
         MakeCurrent(*page, current);
@@ -134,8 +134,8 @@ TEST_F(CityPagesTest, ACityThatWasNeverInvalidatedIsDeletedAfterTheQuestion)
 TEST_F(CityPagesTest, ButtonsFollowTheirRights)
 {
     auto page = OpenCities(false);
-    EXPECT_NE(page->FindItemById(1900), nullptr);
-    EXPECT_EQ(page->FindItemById(1903), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdNew), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdDelete), nullptr);
 }
 
 TEST_F(CityPagesTest, EditorModesComeFromTheCommandAndTheCurrentRow)
@@ -187,7 +187,7 @@ TEST_F(CityPagesTest, ANewCityIsInsertedWithTheUsersBranch)
     editor.SetDialogSize(480, 320);
     ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
     platform::test::ProcessEvents();
-    EXPECT_EQ(editor.FindItemById(1938), nullptr) << "a new city has nothing to unlock";
+    EXPECT_EQ(editor.FindItemById(kCmdModify), nullptr) << "a new city has nothing to unlock";
     editor.FindItemIn(CRZCityDlg::kTable, "name")->SetValue(Utf8Text(u8"苏州"));
     editor.FindItemIn(CRZCityDlg::kTable, "initial")->SetValue("SZ");
     editor.FindItemIn(CRZCityDlg::kTable, "via")->SetValue(Utf8Text(u8"无锡"));

@@ -93,7 +93,7 @@ TEST_F(LeavePagesTest, OnlyVoidingHasAButtonAndItFollowsTheCurrentRequest)
     // 新建, 批准, 驳回 and 删除 would do nothing: they are not made.
     for (int id : {1900, 1382, 1384, 1903})
         EXPECT_EQ(page->FindItemById(id), nullptr) << id;
-    ASSERT_NE(page->FindItemById(CRZLeaveMgSubDlg::kInvalidate), nullptr);
+    ASSERT_NE(page->FindItemById(kCmdInvalidateEntry), nullptr);
     const struct {
         const char* what;
         std::vector<const char*> ticked;
@@ -110,7 +110,7 @@ TEST_F(LeavePagesTest, OnlyVoidingHasAButtonAndItFollowsTheCurrentRequest)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Target(*page, c.ticked, c.current);
-        EXPECT_EQ(Enabled(*page, CRZLeaveMgSubDlg::kInvalidate), c.voidable);
+        EXPECT_EQ(Enabled(*page, kCmdInvalidateEntry), c.voidable);
     }
 }
 
@@ -132,14 +132,14 @@ TEST_F(LeavePagesTest, VoidingAsksFirstAndSendsTheCurrentRequest)
     auto page = OpenLeave();
     Target(*page, {"8101"}, "8103");
     AnswerQuestion(false);
-    page->OnCommandId(0, CRZLeaveMgSubDlg::kInvalidate);
+    page->OnCommandId(0, kCmdInvalidateEntry);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/invalid/Leave").empty());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要作废该条记录吗？");
 
     AnswerQuestion(true);
-    page->OnCommandId(0, CRZLeaveMgSubDlg::kInvalidate);
+    page->OnCommandId(0, kCmdInvalidateEntry);
     ASSERT_TRUE(AwaitPost("/api/invalid/Leave"));
     const SentItems sent = ItemsSentTo("/api/invalid/Leave");
     ASSERT_EQ(sent.size(), 1u);
@@ -147,7 +147,7 @@ TEST_F(LeavePagesTest, VoidingAsksFirstAndSendsTheCurrentRequest)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return StateOf(*page, "8103") == "invalid"; }, 5000));
     EXPECT_EQ(StateOf(*page, "8101"), "waiting");
     page->UpdateButtons();
-    EXPECT_FALSE(Enabled(*page, CRZLeaveMgSubDlg::kInvalidate));
+    EXPECT_FALSE(Enabled(*page, kCmdInvalidateEntry));
 }
 
 TEST_F(LeavePagesTest, TheQueryBarSendsApplicantStateAndType)

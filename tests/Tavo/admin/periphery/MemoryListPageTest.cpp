@@ -105,7 +105,7 @@ TEST_F(MemoryListPageTest, DocumentTypesFollowTheirRightsAndTheKindsWaitForAPick
     page->OnQuery(0, 1978);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryMemory").empty());
-    EXPECT_EQ(page->FindItemById(CRZMemoryMgSubDlg::kDelete), nullptr) << "no 删除 without memory_delete";
+    EXPECT_EQ(page->FindItemById(kCmdDelete), nullptr) << "no 删除 without memory_delete";
 }
 
 TEST_F(MemoryListPageTest, EachDocumentTypeOffersItsKinds)
@@ -170,7 +170,7 @@ TEST_F(MemoryListPageTest, DeleteAsksAndSendsTheTickedRowsLeavingTheLocalHistori
     sql.BindNumber("12001").Add(",1001,7,").BindText(Utf8Text(u8"服装")).Add(",1)");
     ASSERT_TRUE(theLogisticsDB.Execute(sql));
     auto page = OpenPage({"rz_s_order_mg", "memory_delete"});
-    ASSERT_NE(page->FindItemById(CRZMemoryMgSubDlg::kDelete), nullptr);
+    ASSERT_NE(page->FindItemById(kCmdDelete), nullptr);
     Pick(*page, CRZMemoryMgSubDlg::kDocument, "RZ_SHIPPING_ORDER");
     Pick(*page, CRZMemoryMgSubDlg::kKind, "goods_name");
     page->OnQuery(0, 1978);
@@ -179,7 +179,7 @@ TEST_F(MemoryListPageTest, DeleteAsksAndSendsTheTickedRowsLeavingTheLocalHistori
     EXPECT_TRUE(WaitUntilDone());
     // Nothing ticked and no current row: nothing is asked.
     grid->SetCurSel(-1);
-    page->OnCommandId(0, CRZMemoryMgSubDlg::kDelete);
+    page->OnCommandId(0, kCmdDelete);
     EXPECT_TRUE(questions.empty());
 
     grid->SetCurSel(grid->GetRowIndex(RowOfId(*page, "12003")));
@@ -187,7 +187,7 @@ TEST_F(MemoryListPageTest, DeleteAsksAndSendsTheTickedRowsLeavingTheLocalHistori
     grid->SetCheck(RowOfId(*page, "12002"), 0, 1);
     platform::test::ProcessEvents();
     AnswerQuestion(true);
-    page->OnCommandId(0, CRZMemoryMgSubDlg::kDelete);
+    page->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteMemory"));
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions.front(), "    您确认要删除选中的【2】条记录吗? 删除后将不能恢复!");

@@ -183,7 +183,7 @@ TEST_F(MemoryMgDlgTest, DeletingWaybillGoodsForgetsTheTickedLocalCopiesOnceTheSe
     grid->SetCheck(RowOfId(*dialog, "12002"), 0, 1);
     platform::test::ProcessEvents();
     AnswerQuestion(true);
-    dialog->OnCommandId(0, CRZMemoryMgDlg::kDelete);
+    dialog->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteMemory"));
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions.front(), "    您确认要删除选中的【2】条记录吗? 删除后将不能恢复!");
@@ -211,7 +211,7 @@ TEST_F(MemoryMgDlgTest, ARefusedDeleteKeepsTheLocalRows)
     platform::test::ProcessEvents();
     AnswerQuestion(true);
     AnswerWarning();
-    dialog->OnCommandId(0, CRZMemoryMgDlg::kDelete);
+    dialog->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteMemory"));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return warned; }, 5000));
     EXPECT_TRUE(WaitUntilDone());
@@ -256,12 +256,12 @@ TEST_F(MemoryMgDlgTest, OnlyTheWaybillsOwnHistoriesAreForgottenLocally)
         const size_t sent = fake.CallsTo("/api/deleteMemory").size();
         questions.clear();
         AnswerQuestion(false);
-        dialog->OnCommandId(0, CRZMemoryMgDlg::kDelete);
+        dialog->OnCommandId(0, kCmdDelete);
         EXPECT_TRUE(WaitUntilDone());
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(fake.CallsTo("/api/deleteMemory").size(), sent);
         AnswerQuestion(true);
-        dialog->OnCommandId(0, CRZMemoryMgDlg::kDelete);
+        dialog->OnCommandId(0, kCmdDelete);
         ASSERT_TRUE(AwaitPost("/api/deleteMemory", sent + 1));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == c.rows - 1; }, 5000));
         for (const char* history : kHistories) {
@@ -282,10 +282,10 @@ TEST_F(MemoryMgDlgTest, DeleteNeedsARowAndTheRight)
     grid->SetCurSel(-1);
     platform::test::ProcessEvents();
     dialog->UpdateButtons();
-    CControlItem* button = dialog->FindItemById(CRZMemoryMgDlg::kDelete);
+    CControlItem* button = dialog->FindItemById(kCmdDelete);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->window->IsWindowEnabled());
-    dialog->OnCommandId(0, CRZMemoryMgDlg::kDelete);
+    dialog->OnCommandId(0, kCmdDelete);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     grid->SetCurSel(0);
@@ -296,7 +296,7 @@ TEST_F(MemoryMgDlgTest, DeleteNeedsARowAndTheRight)
 
     tms.rights.Clear();
     auto withoutRight = OpenMemory("RZ_SHIPPING_ORDER");
-    EXPECT_EQ(withoutRight->FindItemById(CRZMemoryMgDlg::kDelete), nullptr);
+    EXPECT_EQ(withoutRight->FindItemById(kCmdDelete), nullptr);
     withoutRight->DestroyWindow();
 }
 

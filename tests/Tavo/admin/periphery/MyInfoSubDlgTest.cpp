@@ -137,7 +137,7 @@ TEST_F(MyInfoSubDlgTest, TheOwnRecordShowsWithItsReadOnlyFieldsAndChoices)
         sexes.push_back(choice->name.str() + "=" + choice->displayname.str());
     EXPECT_EQ(sexes, (std::vector<std::string>{"1=男", "2=女"}));
     // Nothing changed yet: nothing to save.
-    EXPECT_FALSE(Enabled(*page, CMyInfoSubDlg::kSave));
+    EXPECT_FALSE(Enabled(*page, kCmdSave));
     page->DestroyWindow();
 }
 
@@ -174,7 +174,7 @@ TEST_F(MyInfoSubDlgTest, WithoutTheRightThereIsNoPasswordButton)
 {
     auto page = OpenInfo();
     EXPECT_EQ(page->FindItemById(CMyInfoSubDlg::kChangePassword), nullptr);
-    const CControlItem* save = page->FindItemById(CMyInfoSubDlg::kSave);
+    const CControlItem* save = page->FindItemById(kCmdSave);
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->value_rc.left, (800 - 80) / 2);
     page->DestroyWindow();
@@ -211,7 +211,7 @@ TEST_F(MyInfoSubDlgTest, SaveSendsTheRecordByItsIdWithTheTypedAndTheShownValues)
     ASSERT_NE(city, nullptr);
     city->SetValue(CString(MyInfoUtf8(u8"宁波").c_str()));
     page->OnItemModified(0, city->id);
-    page->OnCommandId(0, CMyInfoSubDlg::kSave);
+    page->OnCommandId(0, kCmdSave);
     ASSERT_TRUE(AwaitPost("/api/updateMe"));
     const SentItems sent = ItemsSentTo("/api/updateMe");
     ASSERT_EQ(sent.size(), 1u);
@@ -258,7 +258,7 @@ TEST_F(MyInfoSubDlgTest, SexShowsItsWordAndIsSavedAsItsCode)
         EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(platform::GbkToUtf8String(box->GetText().str()), MyInfoUtf8(c.shown));
         const size_t before = fake.CallsTo("/api/updateMe").size();
-        page->OnCommandId(0, CMyInfoSubDlg::kSave);
+        page->OnCommandId(0, kCmdSave);
         ASSERT_TRUE(AwaitPost("/api/updateMe", before + 1));
         const SentItems sent = ItemsSentTo("/api/updateMe");
         ASSERT_EQ(sent.size(), 1u);

@@ -167,7 +167,7 @@ TEST_F(SetOptionsDlgTest, TheFormsLookupsWithTwoConstantsOrMoreAreOffered)
     // Nothing is chosen yet: both lists are empty and nothing can be saved.
     EXPECT_TRUE(Codes(*dialog, CSetOptionsDlg::kLeft).empty());
     EXPECT_TRUE(Codes(*dialog, CSetOptionsDlg::kRight).empty());
-    EXPECT_FALSE(dialog->FindItemById(1901)->window->IsWindowEnabled());
+    EXPECT_FALSE(dialog->FindItemById(kCmdSave)->window->IsWindowEnabled());
     EXPECT_FALSE(dialog->FindItemById(CSetOptionsDlg::kUseDefault)->window->IsWindowEnabled());
     dialog->DestroyWindow();
 }
@@ -181,7 +181,7 @@ TEST_F(SetOptionsDlgTest, AChosenOrderIsSavedLocallyAndOfferedAtOnceUntilDefault
     EXPECT_TRUE(Codes(*dialog, CSetOptionsDlg::kLeft).empty());
 
     Select(*dialog, CSetOptionsDlg::kRight, 1);
-    dialog->OnCommandId(0, CSetOptionsDlg::kRemove);
+    dialog->OnCommandId(0, kCmdRemove);
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kLeft), (std::vector<std::string>{"month"}));
     // Up from the top and down from the bottom change nothing; down from the top does.
     Select(*dialog, CSetOptionsDlg::kRight, 0);
@@ -193,14 +193,14 @@ TEST_F(SetOptionsDlgTest, AChosenOrderIsSavedLocallyAndOfferedAtOnceUntilDefault
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight), (std::vector<std::string>{"arrive", "cash"}));
     // The moves' selection changes reach the dialog before the user can press 保存.
     platform::test::ProcessEvents();
-    EXPECT_TRUE(dialog->FindItemById(1901)->window->IsWindowEnabled());
+    EXPECT_TRUE(dialog->FindItemById(kCmdSave)->window->IsWindowEnabled());
 
     dialog->OnCommandId(0, 1901);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(warned);
     EXPECT_EQ(StoredCodes("pay_type"), (std::vector<std::string>{"arrive@1", "cash@2"}));
     EXPECT_EQ(SessionCodes("pay_type"), (std::vector<std::string>{"arrive", "cash"}));
-    EXPECT_FALSE(dialog->FindItemById(1901)->window->IsWindowEnabled());
+    EXPECT_FALSE(dialog->FindItemById(kCmdSave)->window->IsWindowEnabled());
 
     // Opened again, the stored order stands and the rest waits on the left.
     Choose(*dialog, "receipt_type");
@@ -221,7 +221,7 @@ TEST_F(SetOptionsDlgTest, ASaveWithAFailingStatementKeepsTheStoredChoiceAndWarns
     auto dialog = OpenOptions();
     Choose(*dialog, "pay_type");
     Select(*dialog, CSetOptionsDlg::kRight, 2);
-    dialog->OnCommandId(0, CSetOptionsDlg::kRemove);
+    dialog->OnCommandId(0, kCmdRemove);
     dialog->OnCommandId(0, 1901);
     ASSERT_EQ(StoredCodes("pay_type"), (std::vector<std::string>{"cash@1", "month@2"}));
 

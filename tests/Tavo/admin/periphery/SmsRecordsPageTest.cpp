@@ -70,7 +70,7 @@ TEST_F(SmsRecordsPageTest, TemplateButtonsNeedTheirRightsWhileTheExportStays)
         auto page = OpenMessages(c.rights);
         EXPECT_EQ(page->FindItemById(CRZSMSMgSubDlg::kTemplates) != nullptr, c.templates);
         EXPECT_EQ(page->FindItemById(CRZSMSMgSubDlg::kResetTemplates) != nullptr, c.reset);
-        EXPECT_NE(page->FindItemById(1402), nullptr);
+        EXPECT_NE(page->FindItemById(kCmdExportWorkbook), nullptr);
         page->DestroyWindow();
     }
 }

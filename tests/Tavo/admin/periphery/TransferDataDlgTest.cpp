@@ -49,7 +49,7 @@ class TransferDataDlgTest : public TmsListPageTest
     }
     static bool SaveEnabled(CRZTransferDataDlg& dialog)
     {
-        CControlItem* save = dialog.FindItemById(CRZTransferDataDlg::kSave);
+        CControlItem* save = dialog.FindItemById(kCmdSave);
         return save != nullptr && save->window != nullptr && save->window->IsWindowEnabled();
     }
     std::unique_ptr<CSession> session;
@@ -99,7 +99,7 @@ TEST_F(TransferDataDlgTest, TheCustomerMigrationSendsNoDates)
     EXPECT_EQ(dialog->m_captionText, "迁移客户信息");
     EXPECT_EQ(dialog->FindItemIn("RZ_CUSTOMER", "rz_start_date"), nullptr);
     EXPECT_TRUE(SaveEnabled(*dialog));
-    dialog->OnCommandId(0, CRZTransferDataDlg::kSave);
+    dialog->OnCommandId(0, kCmdSave);
     ASSERT_TRUE(AwaitPost("/api/transferCustomer"));
     EXPECT_EQ(ItemsSentTo("/api/transferCustomer"),
               (SentItems{{"rz_start_date=", "rz_stop_date=", "company_id=1001", "department_id=7"}}));
@@ -111,10 +111,10 @@ TEST_F(TransferDataDlgTest, ASecondSaveWaitsForTheFirstMigrationsAnswer)
     fake.FailPath("/api/transferShippingOrder", FakeFault::Silent, 1);
     platform::test::PinnedWallClock clock(2026, 12, 15);
     auto dialog = OpenMigration("RZ_SHIPPING_ORDER");
-    dialog->OnCommandId(0, CRZTransferDataDlg::kSave);
+    dialog->OnCommandId(0, kCmdSave);
     EXPECT_TRUE(dialog->MigrationInFlight());
     EXPECT_FALSE(SaveEnabled(*dialog));
-    dialog->OnCommandId(0, CRZTransferDataDlg::kSave);
+    dialog->OnCommandId(0, kCmdSave);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/transferShippingOrder").size() == 1; }, 5000));
     // The first migration's answer never comes: done is that request still open and no other.
     EXPECT_TRUE(WaitUntilDoneBut(1, client));
@@ -129,7 +129,7 @@ TEST_F(TransferDataDlgTest, EachAnsweredSaveLetsAnotherMigrationStart)
     platform::test::PinnedWallClock clock(2026, 12, 15);
     auto dialog = OpenMigration("RZ_SHIPPING_ORDER");
     for (size_t n = 1; n <= 2; ++n) {
-        dialog->OnCommandId(0, CRZTransferDataDlg::kSave);
+        dialog->OnCommandId(0, kCmdSave);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !dialog->MigrationInFlight(); }, 10000));
         EXPECT_TRUE(SaveEnabled(*dialog));
     }

@@ -99,7 +99,7 @@ class UITableMgSubDlgTest : public TmsListPageTest
     }
     static bool SaveEnabled(CRZUITableMgSubDlg& page)
     {
-        CControlItem* save = page.FindItemById(1901);
+        CControlItem* save = page.FindItemById(kCmdSave);
         return save != nullptr && save->window != nullptr && save->window->IsWindowEnabled();
     }
 };

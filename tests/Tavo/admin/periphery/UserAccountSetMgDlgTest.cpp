@@ -54,7 +54,7 @@ class UserAccountSetMgDlgTest : public TmsListPageTest
     }
     static bool RemoveEnabled(CRZUserAccountSetMgDlg& dialog)
     {
-        CControlItem* button = dialog.FindItemById(CRZUserAccountSetMgDlg::kRemove);
+        CControlItem* button = dialog.FindItemById(kCmdDelete);
         return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
     }
     bool EveryQueryNamesTheSet(const char* set)
@@ -99,11 +99,11 @@ TEST_F(UserAccountSetMgDlgTest, AGrantIsWithdrawnAfterTheQuestion)
     dialog->UpdateButtons();
     EXPECT_TRUE(RemoveEnabled(*dialog));
     AnswerQuestion(false);
-    dialog->OnCommandId(0, CRZUserAccountSetMgDlg::kRemove);
+    dialog->OnCommandId(0, kCmdDelete);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/deleteRZUserAccountSet").empty());
     AnswerQuestion(true);
-    dialog->OnCommandId(0, CRZUserAccountSetMgDlg::kRemove);
+    dialog->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteRZUserAccountSet"));
     EXPECT_EQ(ItemsSentTo("/api/deleteRZUserAccountSet"), (SentItems{{"id=7102"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 1; }, 5000));
@@ -119,7 +119,7 @@ TEST_F(UserAccountSetMgDlgTest, ASetWithoutGrantsOrAUserWithoutTheRightCannotDel
     empty->DestroyWindow();
     tms.rights.Clear();
     auto readOnly = OpenGrants("801", 2);
-    EXPECT_EQ(readOnly->FindItemById(CRZUserAccountSetMgDlg::kRemove), nullptr);
+    EXPECT_EQ(readOnly->FindItemById(kCmdDelete), nullptr);
     readOnly->DestroyWindow();
 }
 

@@ -67,7 +67,7 @@ class AccountPrivilegeTest : public TmsListPageTest
     }
     static bool SaveEnabled(CMyDialog& dialog)
     {
-        const CControlItem* button = dialog.FindItemById(1901);
+        const CControlItem* button = dialog.FindItemById(kCmdSave);
         return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
     }
 

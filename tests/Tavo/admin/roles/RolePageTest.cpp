@@ -97,7 +97,7 @@ class RolePageTest : public TmsListPageTest
     }
     static bool SaveEnabled(CRZUserRoleMgSubDlg& page)
     {
-        const CControlItem* button = page.FindItemById(1901);
+        const CControlItem* button = page.FindItemById(kCmdSave);
         return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
     }
     static std::string Used(const CRZUserRoleMgSubDlg& page, const char* name)

@@ -359,7 +359,7 @@ TEST_F(BusinessRulesTest, TheScrollHostReachesTheFormsLastRow)
     for (const char* right : {"rz_s_order_mg", "wms_mg", "dispatch_mg", "vehicle_mg"})
         env.Grant(right);
     Open();
-    const CControlItem* save = form->FindItemById(1901);
+    const CControlItem* save = form->FindItemById(kCmdSave);
     ASSERT_NE(save, nullptr);
     // The form is as tall as its content: the local row 50 px above its foot.
     EXPECT_EQ(form->GetInitialHeight(), save->name_rc.top - 5 + 50);

@@ -28,7 +28,7 @@ struct TotalColumn {
     {
         item.name = name;
         item.db_type = kind;
-        item.fmt = 0x10;
+        item.fmt = kFmtNumeric;
         column.m_item = &item;
     }
     CControlItem item;

@@ -24,11 +24,11 @@ class ListPageActionsTest : public ListPageSampleTest
 TEST_F(ListPageActionsTest, RecordActionsAskWithTheirCountAndPostQualifyingIds)
 {
     auto page = OpenPage();
-    page->m_apiPaths[6] = "/api/uninvalidRZSOrderStatement";
-    page->m_apiPaths[7] = "/api/enableRZSOrderStatement";
-    page->m_apiPaths[8] = "/api/deactivateRZSOrderStatement";
-    page->m_apiPaths[14] = "/api/freezeRZSOrderStatement";
-    page->m_apiPaths[15] = "/api/unfreezeRZSOrderStatement";
+    page->m_apiPaths[kPathRestore] = "/api/uninvalidRZSOrderStatement";
+    page->m_apiPaths[kPathEnable] = "/api/enableRZSOrderStatement";
+    page->m_apiPaths[kPathDeactivate] = "/api/deactivateRZSOrderStatement";
+    page->m_apiPaths[kPathFreeze] = "/api/freezeRZSOrderStatement";
+    page->m_apiPaths[kPathUnfreeze] = "/api/unfreezeRZSOrderStatement";
     const char* rows[] = {"DZ2026120001", "DZ2026120002", "DZ2026120003", "DZ2026120004", "DZ2026120005"};
     struct Case {
         const char* name;
@@ -41,18 +41,48 @@ TEST_F(ListPageActionsTest, RecordActionsAskWithTheirCountAndPostQualifyingIds)
     };
     // Row 05's id is "0" in every case: it never goes out.
     const Case cases[] = {
-        {"enable takes all but 0, a missing flag too", 1428, "/api/enableRZSOrderStatement", "is_deactive",
-         {"1", "1", "0", nullptr, "1"}, "您确认要【启用】所选的3条记录吗？", {"61001", "61002", "61004"}},
-        {"deactivate takes 0 only", 1429, "/api/deactivateRZSOrderStatement", "is_deactive",
-         {"1", "0", "0", nullptr, "0"}, "您确认要【停用】所选的2条记录吗？", {"61002", "61003"}},
-        {"freeze takes rows not held", 1340, "/api/freezeRZSOrderStatement", "is_hold",
-         {"0", "1", "0", "", "0"}, "您确认要【冻结】所选的2条记录吗？", {"61001", "61003"}},
-        {"unfreeze takes held rows, an empty flag too", 1339, "/api/unfreezeRZSOrderStatement", "is_hold",
-         {"0", "1", "0", "", "1"}, "您确认要【取消冻结】所选的2条记录吗？", {"61002", "61004"}},
-        {"restore takes invalid rows", 1445, "/api/uninvalidRZSOrderStatement", "is_invalid",
-         {"1", "0", "1", "0", "1"}, "您确认要【恢复】所选的2条记录吗？", {"61001", "61003"}},
-        {"invalidate takes the others", 1450, "/api/invalidRZSOrderStatement", "is_invalid",
-         {"1", "0", "1", "0", "0"}, "您确认要【作废】所选的2条记录吗？", {"61002", "61004"}},
+        {"enable takes all but 0, a missing flag too",
+         1428,
+         "/api/enableRZSOrderStatement",
+         "is_deactive",
+         {"1", "1", "0", nullptr, "1"},
+         "您确认要【启用】所选的3条记录吗？",
+         {"61001", "61002", "61004"}},
+        {"deactivate takes 0 only",
+         1429,
+         "/api/deactivateRZSOrderStatement",
+         "is_deactive",
+         {"1", "0", "0", nullptr, "0"},
+         "您确认要【停用】所选的2条记录吗？",
+         {"61002", "61003"}},
+        {"freeze takes rows not held",
+         1340,
+         "/api/freezeRZSOrderStatement",
+         "is_hold",
+         {"0", "1", "0", "", "0"},
+         "您确认要【冻结】所选的2条记录吗？",
+         {"61001", "61003"}},
+        {"unfreeze takes held rows, an empty flag too",
+         1339,
+         "/api/unfreezeRZSOrderStatement",
+         "is_hold",
+         {"0", "1", "0", "", "1"},
+         "您确认要【取消冻结】所选的2条记录吗？",
+         {"61002", "61004"}},
+        {"restore takes invalid rows",
+         1445,
+         "/api/uninvalidRZSOrderStatement",
+         "is_invalid",
+         {"1", "0", "1", "0", "1"},
+         "您确认要【恢复】所选的2条记录吗？",
+         {"61001", "61003"}},
+        {"invalidate takes the others",
+         kCmdInvalidate,
+         "/api/invalidRZSOrderStatement",
+         "is_invalid",
+         {"1", "0", "1", "0", "0"},
+         "您确认要【作废】所选的2条记录吗？",
+         {"61002", "61004"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +116,7 @@ TEST_F(ListPageActionsTest, RecordActionsAskWithTheirCountAndPostQualifyingIds)
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(questions.size(), asked);
     // An action whose path is empty does nothing.
-    page->m_apiPaths[8] = "";
+    page->m_apiPaths[kPathDeactivate] = "";
     page->OnCommandId(0, 1429);
     EXPECT_EQ(questions.size(), asked);
     page->DestroyWindow();
@@ -307,8 +337,8 @@ TEST_F(ListPageActionsTest, ExportMenuAndImportCommandsOpenTheirDialogsWithThePa
     auto page = OpenPage();
     page->m_importKind = "temp_statement";
     page->m_importUITable = "ui_table_statement_import";
-    page->m_apiPaths[3] = "/api/importRZSOrderStatement";
-    page->m_apiPaths[4] = "/api/updateRZSOrderStatement";
+    page->m_apiPaths[kPathImport] = "/api/importRZSOrderStatement";
+    page->m_apiPaths[kPathUpdate] = "/api/updateRZSOrderStatement";
     std::vector<std::pair<std::string, DialogOpenArgs>> opened;
     CString departmentWhileImporting;
     for (const char* name : {"CImportSelectTempDlg", "CImportOrderDlg"}) {

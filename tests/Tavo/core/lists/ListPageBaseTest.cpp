@@ -309,20 +309,46 @@ TEST_F(ListPageBaseTest, WorkflowActionsTakeTheirStatesAndRemarks)
         SentItems expected;
     };
     const Case cases[] = {
-        {"approve takes waiting and 1", 1382, "/api/approveRZSOrderStatement", "同意",
+        {"approve takes waiting and 1",
+         kCmdApprove,
+         "/api/approveRZSOrderStatement",
+         "同意",
          {{"id=61001", "approve_remark=同意", "department_id=12"},
           {"id=61004", "approve_remark=同意", "department_id=12"}}},
-        {"reject takes the rows approve takes", 1384, "/api/rejectRZSOrderStatement", "",
+        {"reject takes the rows approve takes",
+         kCmdReject,
+         "/api/rejectRZSOrderStatement",
+         "",
          {{"id=61001", "department_id=12"}, {"id=61004", "department_id=12"}}},
-        {"done takes verified", 1357, "/api/doneRZSOrderStatement", nullptr, {{"id=61002", "department_id=12"}}},
-        {"undone takes done", 1358, "/api/undoneRZSOrderStatement", nullptr, {{"id=61003", "department_id=12"}}},
-        {"take back the approval", 1383, "/api/unapproveRZSOrderStatement", nullptr,
+        {"done takes verified",
+         kCmdDone,
+         "/api/doneRZSOrderStatement",
+         nullptr,
+         {{"id=61002", "department_id=12"}}},
+        {"undone takes done",
+         kCmdUndone,
+         "/api/undoneRZSOrderStatement",
+         nullptr,
+         {{"id=61003", "department_id=12"}}},
+        {"take back the approval",
+         1383,
+         "/api/unapproveRZSOrderStatement",
+         nullptr,
          {{"id=61005", "department_id=12"}}},
-        {"take back the submission", 1631, "/api/unsubmitRZSOrderStatement", nullptr,
+        {"take back the submission",
+         kCmdCancelSubmission,
+         "/api/unsubmitRZSOrderStatement",
+         nullptr,
          {{"id=61004", "department_id=12"}, {"id=61006", "department_id=12"}}},
-        {"submit with a remark", 1630, "/api/submitRZSOrderStatement", "请审批",
+        {"submit with a remark",
+         kCmdSubmitForApproval,
+         "/api/submitRZSOrderStatement",
+         "请审批",
          {{"id=61002", "remark=请审批", "department_id=12"}}},
-        {"verify on a statement page goes by state", 1548, "/api/verifyRZSOrderStatement", nullptr,
+        {"verify on a statement page goes by state",
+         kCmdVerify,
+         "/api/verifyRZSOrderStatement",
+         nullptr,
          {{"id=61001", "department_id=12"}}},
     };
     for (const Case& c : cases) {
@@ -395,7 +421,7 @@ TEST_F(ListPageBaseTest, VerificationGoesByTheFlagOutsideStatementTables)
     ASSERT_TRUE(AwaitPost("/api/unverifyRZSOrderStatement"));
     EXPECT_EQ(ItemsSentTo("/api/unverifyRZSOrderStatement"), (SentItems{{"id=61001", "department_id=12"}}));
     // An empty verify path sends nothing.
-    page->m_apiPaths[10] = "";
+    page->m_apiPaths[kPathVerify] = "";
     page->OnCommandId(0, 1548);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/verifyRZSOrderStatement").size(), 1u);

@@ -96,14 +96,14 @@ class CListPageDlg : public CMyDialog
         SetDialogSize(800, 500);
         m_pagingMode = paged ? 1 : 0;
         m_mainListName = "waybills";
-        m_apiPaths[0] = "/api/queryRZWaybill";
+        m_apiPaths[kPathMainQuery] = "/api/queryRZWaybill";
         m_keyColumn = "number";
         list = new CControlItem;
         list->type = "list";
         list->name = "waybills";
         list->value_rc = CRect(0, 60, 780, 400);
         if (paged)
-            list->fmt |= 0x20000;
+            list->fmt |= kFmtServerTotals;
         for (const char* column : {"id", "number", "state"}) {
             auto* item = new CControlItem;
             item->name = column;

@@ -352,13 +352,13 @@ TEST_F(ListPageOpenersTest, WaybillEditorsAreReusedReplacedAndCapped)
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].args.newRecord);
     EXPECT_EQ(opened[0].args.width, page->FitSizeToScreen(1024, 748).cx);
-    EXPECT_EQ(editors.front()->m_apiPaths[2], "");
+    EXPECT_EQ(editors.front()->m_apiPaths[kPathInsert], "");
     // With several new waybills allowed, a supplement waybill opens beside it on its own path.
     session.multiBill = true;
     page->m_dcMode = 1;
     page->OpenShippingOrderDlg(20, "", "", "");
     ASSERT_EQ(editors.size(), 2u);
-    EXPECT_EQ(editors.back()->m_apiPaths[2], "/api/supplementRZSOrder");
+    EXPECT_EQ(editors.back()->m_apiPaths[kPathInsert], "/api/supplementRZSOrder");
     EXPECT_EQ(Field(opened[1], "site_type"), "dest");
     EXPECT_EQ(editors.back()->m_dcMode, 1);
     page->m_dcMode = 0;

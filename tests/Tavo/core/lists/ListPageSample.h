@@ -72,7 +72,7 @@ inline CControlItem* AddSampleListForm(CMyDialog& page, const std::vector<int>& 
     list->name = listName;
     if (tableName != nullptr)
         list->table_name = tableName; // the table its layout lists, as the layouts name it
-    list->fmt |= 0x20000;             // paged
+    list->fmt |= kFmtServerTotals;    // paged
     for (const char* column : columns) {
         auto* item = new CControlItem;
         item->name = column;
@@ -95,22 +95,22 @@ class CSampleStatementPage : public CRZMainClientSubDlg
         m_mainListName = kListName;
         m_stateField = "statement_state";
         m_keyColumn = "number";
-        m_apiPaths[0] = "/api/queryRZSOrderStatement";
-        m_apiPaths[2] = "/api/insertRZSOrderStatement";
-        m_apiPaths[5] = "/api/invalidRZSOrderStatement";
-        m_apiPaths[9] = "/api/deleteRZSOrderStatement";
-        m_apiPaths[10] = "/api/verifyRZSOrderStatement";
-        m_apiPaths[11] = "/api/unverifyRZSOrderStatement";
-        m_apiPaths[12] = "/api/doneRZSOrderStatement";
-        m_apiPaths[13] = "/api/undoneRZSOrderStatement";
-        m_apiPaths[16] = "/api/submitRZSOrderStatement";
-        m_apiPaths[17] = "/api/unsubmitRZSOrderStatement";
-        m_apiPaths[18] = "/api/approveRZSOrderStatement";
-        m_apiPaths[19] = "/api/unapproveRZSOrderStatement";
-        m_apiPaths[20] = "/api/rejectRZSOrderStatement";
-        m_apiPaths[21] = "/api/closeRZSOrderStatement";
-        m_apiPaths[22] = "/api/uncloseRZSOrderStatement";
-        m_apiPaths[27] = "/api/queryRZShippingOrderStatementCustomer";
+        m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderStatement";
+        m_apiPaths[kPathInsert] = "/api/insertRZSOrderStatement";
+        m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrderStatement";
+        m_apiPaths[kPathDelete] = "/api/deleteRZSOrderStatement";
+        m_apiPaths[kPathVerify] = "/api/verifyRZSOrderStatement";
+        m_apiPaths[kPathUnverify] = "/api/unverifyRZSOrderStatement";
+        m_apiPaths[kPathDone] = "/api/doneRZSOrderStatement";
+        m_apiPaths[kPathUndone] = "/api/undoneRZSOrderStatement";
+        m_apiPaths[kPathSubmit] = "/api/submitRZSOrderStatement";
+        m_apiPaths[kPathUnsubmit] = "/api/unsubmitRZSOrderStatement";
+        m_apiPaths[kPathApprove] = "/api/approveRZSOrderStatement";
+        m_apiPaths[kPathRetract] = "/api/unapproveRZSOrderStatement";
+        m_apiPaths[kPathReject] = "/api/rejectRZSOrderStatement";
+        m_apiPaths[kPathClose] = "/api/closeRZSOrderStatement";
+        m_apiPaths[kPathUnclose] = "/api/uncloseRZSOrderStatement";
+        m_apiPaths[kPathCustomerLookup] = "/api/queryRZShippingOrderStatementCustomer";
 
         list = AddSampleListForm(*this, {std::begin(kRuledButtons), std::end(kRuledButtons)},
                                  {240, 8, 24, 44, false}, kListName,

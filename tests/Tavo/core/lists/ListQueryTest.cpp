@@ -300,7 +300,7 @@ TEST_F(ListPageTestBase, OfflineServerExportLeavesTheExportButtonUsable)
     page.AddButtonItem("small_button", "导出", 1402, 10, 10, 60, 24);
     ASSERT_TRUE(page.Create(kTestTemplate));
     page.QueryList(1, 0, 0, "", "");
-    const CControlItem* button = page.FindItemById(1402);
+    const CControlItem* button = page.FindItemById(kCmdExportWorkbook);
     ASSERT_NE(button->window, nullptr);
     EXPECT_TRUE(button->window->IsWindowEnabled());
     EXPECT_TRUE(fake.Calls().empty());

@@ -197,9 +197,9 @@ TEST_F(TmsListPageTest, ANewDrayageRunTakesOnlyAWaybillRowAsItsWaybill)
         {"RZ_SHIPPING_ORDER", 1602, "arrived", "71003"},
         {"RZ_TRANSPORT_ORDER", 1602, "arrived", ""},
         {"RZ_DRAYAGE_ORDER", 1601, "working", ""},
-        {"RZ_SHIPPING_ORDER", 1989, "waiting_pickup", "71003"},
-        {"RZ_SHIPPING_ORDER", 1989, "waiting", ""},
-        {"RZ_TRANSPORT_ORDER", 1989, "waiting_pickup", ""},
+        {"RZ_SHIPPING_ORDER", kCmdPickUp, "waiting_pickup", "71003"},
+        {"RZ_SHIPPING_ORDER", kCmdPickUp, "waiting", ""},
+        {"RZ_TRANSPORT_ORDER", kCmdPickUp, "waiting_pickup", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.command) + " " + c.state);
@@ -415,7 +415,7 @@ TEST_F(TmsListPageTest, CellsAreCopiedTrimmedAndInCapitalsOutsideChineseCharacte
     CMyListCtrl* grid = page->Grid();
     const int row = page->RowOf("HZ2612170001");
     ColumnInfo* name = grid->FindColumnByName("consignee_name");
-    name->m_item->fmt |= 0x1000000;
+    name->m_item->fmt |= kFmtUpperCase;
     // "癱" is 0xB0 0x63 in GBK: its second byte must not become "C".
     grid->SetItemText(row, name->m_index, "  abc癱x  ");
     CAPPParamItem params;

@@ -82,7 +82,7 @@ class CSampleTmsPage : public CRZTMSMainClientSubDlg
         m_tableName = kind.table;
         m_mainListName = kind.list;
         m_stateField = kind.stateField;
-        m_apiPaths[0] = kind.queryPath;
+        m_apiPaths[kPathMainQuery] = kind.queryPath;
         m_arrivalPath = kind.arrivalPath;
         m_cancelArrivalPath = kind.cancelArrivalPath;
         list = AddSampleListForm(*this, {std::begin(kTmsButtons), std::end(kTmsButtons)}, {4, 40, 22, 42, true},

@@ -71,19 +71,19 @@ TEST_F(TmsListPageTest, CommandsFollowTheCurrentRowAndTheTickedRows)
     page->RecordOf("HZ2612170002")->SetValue("shipping_order_state", "working");
     page->RecordOf("HZ2612170008")->SetValue("shipping_order_state", "arrived");
     Tick(*page, {"HZ2612170002", "HZ2612170008"});
-    EXPECT_TRUE(page->IsButtonEnabled(1903));
-    EXPECT_FALSE(page->IsButtonEnabled(1977));
-    EXPECT_TRUE(page->IsButtonEnabled(1921));
-    EXPECT_FALSE(page->IsButtonEnabled(1922));
+    EXPECT_TRUE(page->IsButtonEnabled(kCmdDelete));
+    EXPECT_FALSE(page->IsButtonEnabled(kCmdInvalidateEntry));
+    EXPECT_TRUE(page->IsButtonEnabled(kCmdConfirmArrival));
+    EXPECT_FALSE(page->IsButtonEnabled(kCmdCancelArrival));
     page->DestroyWindow();
 
     // On a T-order page verify follows the rows handed on ("tos" "o"), whatever they verified.
     auto tOrders = OpenTmsPage(kTOrderPage, 6);
     MakeCurrent(*tOrders, "TD2612170004"); // verified, not handed on
-    EXPECT_FALSE(tOrders->IsButtonEnabled(1548));
-    EXPECT_TRUE(tOrders->IsButtonEnabled(1544));
+    EXPECT_FALSE(tOrders->IsButtonEnabled(kCmdVerify));
+    EXPECT_TRUE(tOrders->IsButtonEnabled(kCmdUnverify));
     MakeCurrent(*tOrders, "TD2612170002");
-    EXPECT_TRUE(tOrders->IsButtonEnabled(1548));
+    EXPECT_TRUE(tOrders->IsButtonEnabled(kCmdVerify));
     int invalid = 0, loaded = 0, working = 0, arrived = 0, verified = 0;
     Tick(*tOrders, {"TD2612170002", "TD2612170003", "TD2612170004"});
     EXPECT_EQ(tOrders->CountSelectedByState(invalid, loaded, working, arrived, verified), 3);
@@ -107,11 +107,11 @@ TEST_F(TmsListPageTest, PageShowsItsRowsAndGreysTheCommandsThatDoNotApply)
     ASSERT_EQ(shot.width, 1180);
     // Rows fill the grid below the buttons; a greyed button and an enabled one differ.
     EXPECT_GT(shot.CountDifferent(CRect(10, 130, 600, 300), shot.Pixel(1170, 400)), 500);
-    CControlItem* depart = page->FindItemById(1451);
-    CControlItem* arrive = page->FindItemById(1921);
+    CControlItem* depart = page->FindItemById(kCmdDepart);
+    CControlItem* arrive = page->FindItemById(kCmdConfirmArrival);
     ASSERT_TRUE(depart && arrive);
-    EXPECT_TRUE(page->IsButtonEnabled(1921));
-    EXPECT_TRUE(page->IsButtonEnabled(1922));
+    EXPECT_TRUE(page->IsButtonEnabled(kCmdConfirmArrival));
+    EXPECT_TRUE(page->IsButtonEnabled(kCmdCancelArrival));
     page->DestroyWindow();
 }
 
@@ -316,8 +316,8 @@ TEST_F(TmsListPageTest, FeesTypedIntoTheGridAreSavedPerKindOfPage)
     auto transfers = OpenTmsPage(kTransferOrderPage, 6);
     transfers->OnCommandId(0, 1360);
     EXPECT_TRUE(transfers->IsGridEditable());
-    EXPECT_TRUE(transfers->IsButtonEnabled(1361));
-    EXPECT_FALSE(transfers->IsButtonEnabled(1360));
+    EXPECT_TRUE(transfers->IsButtonEnabled(kCmdSaveFees));
+    EXPECT_FALSE(transfers->IsButtonEnabled(kCmdEnterFees));
     // The second marked row has no dispatch time: nothing goes, editing goes on on that row.
     for (const char* number : {"ZZ2612170001", "ZZ2612170002"})
         transfers->RecordOf(number)->SetValue("is_dirty", "1");
@@ -377,7 +377,7 @@ TEST_F(TmsListPageTest, FeesTypedIntoTheGridAreSavedPerKindOfPage)
     fees->RecordOf("PS2612170002")->SetValue("is_dirty", "0");
     fees->OnCommandId(0, 1361);
     EXPECT_FALSE(fees->IsGridEditable());
-    EXPECT_TRUE(fees->IsButtonEnabled(1360));
+    EXPECT_TRUE(fees->IsButtonEnabled(kCmdEnterFees));
     fees->DestroyWindow();
 
     // The T-order weight goes for every marked row; a layout without the column keeps the
@@ -476,7 +476,7 @@ TEST_F(TmsListPageTest, EditorsOpenBesideThePageAreBroughtForwardAndReplaced)
     // Saved, it no longer counts as new: a pickup on a row waiting for pickup takes the row.
     drayage.front()->m_record.SetValue("id", "8801");
     MakeCurrent(*page, "HZ2612170003");
-    page->FindItemById(1989)->name = "transport_round_pickup";
+    page->FindItemById(kCmdPickUp)->name = "transport_round_pickup";
     page->OnCommandId(0, 1989);
     ASSERT_EQ(drayage.size(), 2u);
     EXPECT_EQ(opened.back().args.GetField("t_type"), "pickup");

@@ -212,7 +212,8 @@ TEST_F(WriteOffMenuTest, MenusNeverShowDoubledSeparatorsOrItemsWithoutAction)
             for (size_t i = 1; i < menu.size(); ++i)
                 EXPECT_FALSE(menu[i].id == kSep && menu[i - 1].id == kSep);
             for (const ShownItem& item : menu) {
-                if (item.id == kSep || item.id == 32775 || CRZFinanceVerificationSubDlg::IsDocumentCommand(item.id))
+                if (item.id == kSep || item.id == kCmdMenuView ||
+                    CRZFinanceVerificationSubDlg::IsDocumentCommand(item.id))
                     continue;
                 EXPECT_NE(FindWriteOffCommand(item.id, table, false).action, WriteOffAction::None) << item.id;
             }
@@ -342,7 +343,7 @@ TEST_F(WriteOffMenuTest, AChosenMenuItemReachesItsCommand)
     // The menu stands at the button's lower left corner.
     ASSERT_EQ(page->menuAt.size(), 1u);
     CRect button;
-    page->FindItemById(1501)->window->GetWindowRect(&button);
+    page->FindItemById(kCmdWriteOff)->window->GetWindowRect(&button);
     EXPECT_EQ(page->menuAt[0], CPoint(button.left, button.bottom));
     page->DestroyWindow();
 }

@@ -43,9 +43,9 @@ class CSampleWriteOffPage : public CRZFinanceVerificationSubDlg
     {
         m_tableName = table;
         m_mainListName = kWriteOffList;
-        m_apiPaths[0] = "/api/queryRZFinanceVerification";
-        m_apiPaths[21] = "/api/closeRZShippingOrder";
-        m_apiPaths[22] = "/api/uncloseRZShippingOrder";
+        m_apiPaths[kPathMainQuery] = "/api/queryRZFinanceVerification";
+        m_apiPaths[kPathClose] = "/api/closeRZShippingOrder";
+        m_apiPaths[kPathUnclose] = "/api/uncloseRZShippingOrder";
         m_queryType = "fee|finance";
         list = AddSampleListForm(*this, {std::begin(kWriteOffButtons), std::end(kWriteOffButtons)},
                                  {4, 40, 22, 42, true}, kWriteOffList,

@@ -167,17 +167,17 @@ TEST_F(WriteOffListTest, ButtonsActByTableAndAreAlwaysConsumed)
         int batchMenus;
     };
     const Case cases[] = {
-        {"WMS_ORDER", 1501, "CRZFinanceVerificationDlg", "total_fee", 0, 0},
-        {"RZ_EXPENSE", 1501, "CRZFinanceVerificationDlg", "amount", 0, 0},
-        {"DISPATCH_EXPENSE", 1501, "CRZFinanceVerificationDlg", "amount", 0, 0},
-        {"RZ_SHIPPING_ORDER", 1501, nullptr, nullptr, 1, 0},
+        {"WMS_ORDER", kCmdWriteOff, "CRZFinanceVerificationDlg", "total_fee", 0, 0},
+        {"RZ_EXPENSE", kCmdWriteOff, "CRZFinanceVerificationDlg", "amount", 0, 0},
+        {"DISPATCH_EXPENSE", kCmdWriteOff, "CRZFinanceVerificationDlg", "amount", 0, 0},
+        {"RZ_SHIPPING_ORDER", kCmdWriteOff, nullptr, nullptr, 1, 0},
         {"RZ_TRANSPORT_ORDER", 1810, "CRZFinanceVerificationDlg", "collect", 0, 0},
         {"RZ_SHIPPING_ORDER", 1810, nullptr, nullptr, 0, 0},
         {"RZ_SHIPPING_ORDER", 1811, nullptr, nullptr, 0, 0},
-        {"RZ_SHIPPING_ORDER", 1528, nullptr, nullptr, 0, 1},
-        {"RZ_T_ORDER", 1528, "CRZTMSFinanceTOrderBatchVerificationDlg", "", 0, 0},
-        {"DISPATCH_EXPENSE", 1528, "CRZFinanceDispatchExpenseBatchVerificationDlg", "", 0, 0},
-        {"RZ_SHIPPING_ORDER", 1502, "CRZFinanceVerificationDlg", "closed", 0, 0},
+        {"RZ_SHIPPING_ORDER", kCmdBatchWriteOff, nullptr, nullptr, 0, 1},
+        {"RZ_T_ORDER", kCmdBatchWriteOff, "CRZTMSFinanceTOrderBatchVerificationDlg", "", 0, 0},
+        {"DISPATCH_EXPENSE", kCmdBatchWriteOff, "CRZFinanceDispatchExpenseBatchVerificationDlg", "", 0, 0},
+        {"RZ_SHIPPING_ORDER", kCmdSettle, "CRZFinanceVerificationDlg", "closed", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.id));
@@ -242,7 +242,7 @@ TEST_F(WriteOffListTest, WholeDocumentsCloseAndReopenOverTheTickedRows)
     // No and Cancel send nothing; nor does a page without its close path.
     AnswerQuestion(false);
     page->OnCommandId(30, 1503);
-    page->m_apiPaths[21] = "";
+    page->m_apiPaths[kPathClose] = "";
     TickRows(*page, {"HX2612170001"});
     page->OnCommandId(30, 1502);
     EXPECT_TRUE(WaitUntilDone());

@@ -72,7 +72,7 @@ TEST_F(DormantShellsTest, EveryShellIsMadeShownAndDestroyed)
     }
     std::unique_ptr<CMyDialog> fees = Make("CRZWMSFeeMgSubDlg");
     EXPECT_EQ(fees->m_mainListName, "WMS_ORDER_IN_GOODS_LIST");
-    EXPECT_EQ(fees->m_apiPaths[13], "/api/v1/wms/in/unin");
+    EXPECT_EQ(fees->m_apiPaths[kPathUndone], "/api/v1/wms/in/unin");
     EXPECT_EQ(fees->m_stateField, "wms_order_state");
     EXPECT_EQ(Make("CRZWMSTransferOrderDlg")->GetCaptionText(), "调拨单");
 }

@@ -188,7 +188,7 @@ TEST_F(WarehouseTaskDialogsTest, TheTaskFormShowsItsFieldsInTwoColumns)
     }
     const CControlItem* state = dialog->FindItemIn("WMS_TASK", "wms_task_state");
     EXPECT_EQ(state->table_type_item_value, "wms_task_state");
-    EXPECT_TRUE(dialog->FindItemById(1911) != nullptr);
+    EXPECT_TRUE(dialog->FindItemById(kCmdOk) != nullptr);
 }
 
 } // namespace

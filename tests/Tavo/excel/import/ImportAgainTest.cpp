@@ -72,7 +72,7 @@ class ImportAgain : public ListPageTestBase
         dialog->m_workbookPath = workbook.c_str();
         dialog->m_importKind = "consignee_name";
         dialog->SetTableName("ui_table_customer_consignee_name");
-        dialog->m_apiPaths[3] = kConsigneePath;
+        dialog->m_apiPaths[kPathImport] = kConsigneePath;
         dialog->AddColumnMap("consignor_name", "发货单位");
         dialog->AddColumnMap("consignee_name", "收货单位");
         dialog->AddColumnMap("consignee_phone", "收货电话");

@@ -191,9 +191,9 @@ TEST_F(AccountSetTest, CommandsPostTheRowsIdOnlyWhenTheSetAllowsThem)
         {"802", 1430, true, true, "/api/refreshRZAccountSet", "0"},
         {"803", 1430, false, true, nullptr, "1"},
         // A set in use: asked, and then nothing at all.
-        {"801", 1903, true, true, nullptr, "0"},
-        {"803", 1903, true, false, nullptr, "1"},
-        {"803", 1903, true, true, "/api/deleteRZAccountSet", nullptr},
+        {"801", kCmdDelete, true, true, nullptr, "0"},
+        {"803", kCmdDelete, true, false, nullptr, "1"},
+        {"803", kCmdDelete, true, true, "/api/deleteRZAccountSet", nullptr},
     };
     for (const auto& c : cases) {
         AccountSetBookReset();

@@ -208,7 +208,7 @@ TEST_F(CashReceiptTest, TheListButtonsFollowTheTickedReceiptsElseTheCurrentOne)
         const std::string label = std::to_string(c.ticked.size()) + " ticked, current " + (c.current ? c.current : "none");
         EXPECT_EQ(Enabled(*page, 1450), c.invalidate) << label;
         EXPECT_EQ(Enabled(*page, 1903), c.remove) << label;
-        EXPECT_TRUE(Enabled(*page, CRZCashMgSubDlg::kHandOver)) << label;
+        EXPECT_TRUE(Enabled(*page, kCmdNew)) << label;
     }
     page->DestroyWindow();
 }
@@ -231,8 +231,8 @@ TEST_F(CashReceiptTest, TheAccountManagerMakesOnlyTheButtonsItsRightsAllow)
         CRZCashAccountMgDlg manager(&host);
         manager.SetDialogSize(480, 500);
         ASSERT_TRUE(manager.Create(CRZBaseDlg::kEmptyTemplate, &host));
-        EXPECT_EQ(manager.FindItemById(1900) != nullptr, c.add) << c.rights.size();
-        CControlItem* remove = manager.FindItemById(1903);
+        EXPECT_EQ(manager.FindItemById(kCmdNew) != nullptr, c.add) << c.rights.size();
+        CControlItem* remove = manager.FindItemById(kCmdDelete);
         EXPECT_EQ(remove != nullptr, c.remove) << c.rights.size();
         if (remove != nullptr) {
             EXPECT_EQ(remove->name_rc.left, c.removeLeft);

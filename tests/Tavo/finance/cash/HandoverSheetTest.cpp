@@ -226,18 +226,18 @@ TEST_F(HandoverSheetTest, ANewSheetListsTheUsersWaitingReceiptsAndSavesThemByRec
     // 120.00 + 155.00; the draft is the user's own.
     EXPECT_EQ(Cents(Value(*sheet, "amount")), 27500);
     EXPECT_EQ(Value(*sheet, "handover_status"), "draft");
-    EXPECT_FALSE(Enabled(*sheet, CRZHandoverDlg::kSubmit));
+    EXPECT_FALSE(Enabled(*sheet, kCmdHandOver));
 
     // The receiver is required.
     CatchWarnings(1);
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kSave);
+    (void)sheet->OnCommandId(0, kCmdSave);
     platform::test::ClearModalScript();
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_EQ(warnings[0], std::string("【接收人:】的内容不能为空，请输入正确内容后再保存!"));
     EXPECT_TRUE(fake.CallsTo("/api/insertHandOver").empty());
 
     PickRecipient(*sheet, u8"赵海涛", "zhaoht");
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kSave);
+    (void)sheet->OnCommandId(0, kCmdSave);
     ASSERT_TRUE(AwaitPost("/api/insertHandOver"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !sheet->IsPostInFlight(); }, 10000));
     Settle();
@@ -255,10 +255,10 @@ TEST_F(HandoverSheetTest, ANewSheetListsTheUsersWaitingReceiptsAndSavesThemByRec
     // later is numbered after them.
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return sheet->IsSavedRow(*Grid(*sheet)->GetItemData(RowOfReceipt(*sheet, "9701"))); }, 10000));
-    EXPECT_TRUE(Enabled(*sheet, CRZHandoverDlg::kSubmit));
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kModify);
+    EXPECT_TRUE(Enabled(*sheet, kCmdHandOver));
+    (void)sheet->OnCommandId(0, kCmdModify);
     PickReceipts({{{"cash_id", "9709"}, {"cash_number", "SK2610200009"}, {"amount", "66.60"}}});
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kAdd);
+    (void)sheet->OnCommandId(0, kCmdAdd);
     platform::test::ClearModalScript();
     EXPECT_EQ(pickerArgs.mode, 20);
     // The receipts on the sheet are refused in the picker.
@@ -267,7 +267,7 @@ TEST_F(HandoverSheetTest, ANewSheetListsTheUsersWaitingReceiptsAndSavesThemByRec
     warnings.clear();
     CatchWarnings(1);
     PickRecipient(*sheet, u8"赵海涛", "zhaoht");
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kSave);
+    (void)sheet->OnCommandId(0, kCmdSave);
     (void)AwaitPost("/api/updateHandOver");
     platform::test::ClearModalScript();
     for (const std::string& warning : warnings)
@@ -322,9 +322,9 @@ TEST_F(HandoverSheetTest, MixedRemovalDropsFreshRowsAtOnceAndAsksTheServiceOnlyF
     // demo's draft 7301 holds 9705 (300.00) and 9706 (88.50) as detail rows 88001 and 88002.
     auto sheet = OpenSheet("7301", 2);
     EXPECT_EQ(Cents(Value(*sheet, "amount")), 38850);
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kModify);
+    (void)sheet->OnCommandId(0, kCmdModify);
     PickReceipts({{{"cash_id", "9709"}, {"amount", "66.60"}}});
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kAdd);
+    (void)sheet->OnCommandId(0, kCmdAdd);
     platform::test::ClearModalScript();
     EXPECT_EQ(Cents(Value(*sheet, "amount")), 45510);
 
@@ -332,7 +332,7 @@ TEST_F(HandoverSheetTest, MixedRemovalDropsFreshRowsAtOnceAndAsksTheServiceOnlyF
     for (const char* cash : {"9705", "9706", "9709"})
         grid->SetCheck(RowOfReceipt(*sheet, cash), 0, 1);
     AnswerQuestion(true);
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kRemove);
+    (void)sheet->OnCommandId(0, kCmdDelete);
     platform::test::ClearModalScript();
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], std::string("    您真的要删除选中的【2条】的记录吗?  删除后将不能恢复!"));
@@ -349,9 +349,9 @@ TEST_F(HandoverSheetTest, MixedRemovalDropsFreshRowsAtOnceAndAsksTheServiceOnlyF
     EXPECT_EQ(Cents(Value(*sheet, "amount")), 0);
 
     // Emptied, the sheet is saved with an empty set of rows, which the service keeps as such.
-    ASSERT_TRUE(Enabled(*sheet, CRZHandoverDlg::kSave));
+    ASSERT_TRUE(Enabled(*sheet, kCmdSave));
     PickRecipient(*sheet, u8"赵海涛", "zhaoht");
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kSave);
+    (void)sheet->OnCommandId(0, kCmdSave);
     ASSERT_TRUE(AwaitPost("/api/updateHandOver"));
     bool hasNode = false;
     EXPECT_TRUE(DetailSentTo("/api/updateHandOver", &hasNode).empty());
@@ -366,10 +366,10 @@ TEST_F(HandoverSheetTest, RowsOfANewSheetLeaveWithoutAQuestionOrARequest)
     CMyListCtrl* grid = Grid(*sheet);
     // Ticked, then the current one alone.
     grid->SetCheck(RowOfReceipt(*sheet, "9701"), 0, 1);
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kRemove);
+    (void)sheet->OnCommandId(0, kCmdDelete);
     grid->SetCurSel(0);
     platform::test::ProcessEvents();
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kRemove);
+    (void)sheet->OnCommandId(0, kCmdDelete);
     Settle();
     EXPECT_EQ(grid->GetItemCount(), 0);
     EXPECT_TRUE(questions.empty());
@@ -433,16 +433,16 @@ TEST_F(HandoverSheetTest, TheButtonsFollowTheSheetsStateAndWhetherTheUserSubmitt
         session.userName = c.user;
         auto sheet = OpenSheet(c.sheet, std::string(c.sheet) == "7301" ? 2 : 1);
         sheet->UpdateButtons();
-        EXPECT_EQ(Enabled(*sheet, CRZHandoverDlg::kClose), c.close) << label;
-        EXPECT_EQ(Enabled(*sheet, CRZHandoverDlg::kModify), c.modify) << label;
-        EXPECT_EQ(Enabled(*sheet, CRZHandoverDlg::kSubmit), c.submit) << label;
-        EXPECT_EQ(Enabled(*sheet, CRZHandoverDlg::kUnsubmit), c.unsubmit) << label;
-        EXPECT_EQ(Enabled(*sheet, CRZHandoverDlg::kInvalidate), c.invalidate) << label;
-        EXPECT_EQ(Enabled(*sheet, CRZHandoverDlg::kAdd), c.add) << label;
+        EXPECT_EQ(Enabled(*sheet, kCmdDone), c.close) << label;
+        EXPECT_EQ(Enabled(*sheet, kCmdModify), c.modify) << label;
+        EXPECT_EQ(Enabled(*sheet, kCmdHandOver), c.submit) << label;
+        EXPECT_EQ(Enabled(*sheet, kCmdCancelHandOver), c.unsubmit) << label;
+        EXPECT_EQ(Enabled(*sheet, kCmdInvalidateForm), c.invalidate) << label;
+        EXPECT_EQ(Enabled(*sheet, kCmdAdd), c.add) << label;
         // Nothing changed: nothing to save; printing and leaving always.
-        EXPECT_FALSE(Enabled(*sheet, CRZHandoverDlg::kSave)) << label;
-        EXPECT_TRUE(Enabled(*sheet, CRZHandoverDlg::kPrint)) << label;
-        EXPECT_TRUE(Enabled(*sheet, CRZHandoverDlg::kExit)) << label;
+        EXPECT_FALSE(Enabled(*sheet, kCmdSave)) << label;
+        EXPECT_TRUE(Enabled(*sheet, kCmdPrintList)) << label;
+        EXPECT_TRUE(Enabled(*sheet, kCmdExit)) << label;
         sheet->DestroyWindow();
     }
 }
@@ -482,12 +482,12 @@ TEST_F(HandoverSheetTest, TheListPagesButtonsFollowTheCurrentSheetAndTheUser)
         platform::test::ProcessEvents();
         page->UpdateButtons();
         const std::string label = std::string(c.user) + " on " + (c.current ? c.current : "none");
-        EXPECT_TRUE(Enabled(*page, CRZHandoverMgSubDlg::kNew)) << label;
-        EXPECT_EQ(Enabled(*page, CRZHandoverMgSubDlg::kSubmit), c.submit) << label;
+        EXPECT_TRUE(Enabled(*page, kCmdNew)) << label;
+        EXPECT_EQ(Enabled(*page, kCmdHandOver), c.submit) << label;
         EXPECT_EQ(Enabled(*page, CRZHandoverMgSubDlg::kTakeBack), c.takeBack) << label;
-        EXPECT_EQ(Enabled(*page, CRZHandoverMgSubDlg::kClose), c.close) << label;
-        EXPECT_EQ(Enabled(*page, CRZHandoverMgSubDlg::kInvalidate), c.invalidate) << label;
-        EXPECT_EQ(Enabled(*page, CRZHandoverMgSubDlg::kDelete), c.remove) << label;
+        EXPECT_EQ(Enabled(*page, kCmdDone), c.close) << label;
+        EXPECT_EQ(Enabled(*page, kCmdInvalidateEntry), c.invalidate) << label;
+        EXPECT_EQ(Enabled(*page, kCmdDelete), c.remove) << label;
         // Every query carries the hidden condition.
         EXPECT_NE(fake.CallsTo("/api/queryHandOver").back().json.find(R"("shipping_order_state":"waiting")"),
                   std::string::npos);
@@ -523,11 +523,11 @@ TEST_F(HandoverSheetTest, AtTheRowCapTheTotalStillRunsWithAWarningAndTheSheetIsN
     platform::test::ClearModalScript();
     EXPECT_EQ(sheet->FindTableContainer(CRZHandoverDlg::kList)->Records().size(), 4000U);
     EXPECT_EQ(Cents(Value(*sheet, "amount")), 404000);
-    EXPECT_FALSE(Enabled(*sheet, CRZHandoverDlg::kSave));
+    EXPECT_FALSE(Enabled(*sheet, kCmdSave));
     warnings.clear();
     PickRecipient(*sheet, u8"赵海涛", "zhaoht");
     CatchWarnings(1);
-    (void)sheet->OnCommandId(0, CRZHandoverDlg::kSave);
+    (void)sheet->OnCommandId(0, kCmdSave);
     platform::test::ClearModalScript();
     EXPECT_EQ(warnings.size(), 1U);
     EXPECT_TRUE(fake.CallsTo("/api/insertHandOver").empty());
@@ -555,15 +555,15 @@ TEST_F(HandoverSheetTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
         const size_t reads = fake.CallsTo("/api/queryHandOver").size();
         // 林芳's sheet waits for demo.
         auto sheet = OpenSheet("7302", 1);
-        ASSERT_TRUE(Enabled(*sheet, CRZHandoverDlg::kClose)) << c.label;
+        ASSERT_TRUE(Enabled(*sheet, kCmdDone)) << c.label;
         FillWriteOff({{"accounting_voucher", "记-1207"}, {"op_time", "2026-12-29 10:00:00"}, {"remark", "现金已收"},
                       {"is_closed", "1"}, {"closed_remark", ""}, {"account_set_id", "801"}});
         CatchWarnings(2);
-        (void)sheet->OnCommandId(0, CRZHandoverDlg::kClose);
+        (void)sheet->OnCommandId(0, kCmdDone);
         if (c.secondClick) {
             EXPECT_TRUE(sheet->IsPostInFlight()) << c.label;
-            EXPECT_FALSE(Enabled(*sheet, CRZHandoverDlg::kClose)) << c.label;
-            (void)sheet->OnCommandId(0, CRZHandoverDlg::kClose);
+            EXPECT_FALSE(Enabled(*sheet, kCmdDone)) << c.label;
+            (void)sheet->OnCommandId(0, kCmdDone);
         }
         ASSERT_TRUE(AwaitPost("/api/closeHandOver", before + 1)) << c.label;
         ASSERT_TRUE(platform::test::PumpUntil(
@@ -573,8 +573,8 @@ TEST_F(HandoverSheetTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
         // Whatever the reply, the sheet is closed and says so; pressed again, nothing more goes.
         EXPECT_EQ(StoredSheet("7302").at("handover_status"), "done") << c.label;
         EXPECT_EQ(sheet->m_record.GetValue("handover_status"), "done") << c.label;
-        EXPECT_FALSE(Enabled(*sheet, CRZHandoverDlg::kClose)) << c.label;
-        (void)sheet->OnCommandId(0, CRZHandoverDlg::kClose);
+        EXPECT_FALSE(Enabled(*sheet, kCmdDone)) << c.label;
+        (void)sheet->OnCommandId(0, kCmdDone);
         Settle();
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/closeHandOver").size(), before + 1) << c.label;

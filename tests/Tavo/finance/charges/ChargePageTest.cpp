@@ -156,8 +156,8 @@ TEST_F(ChargePageTest, ACommandWithoutItsRightSendsNothing)
     session.rights.children.clear();
     session.Grant("charge_verify");
     auto page = OpenCharges();
-    EXPECT_EQ(page->FindItemById(1450), nullptr);
-    EXPECT_NE(page->FindItemById(1548), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdInvalidate), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdVerify), nullptr);
     TickCharges(*page, {"88101"});
     (void)page->OnCommandId(0, 1450);
     (void)page->OnCommandId(0, 1389);

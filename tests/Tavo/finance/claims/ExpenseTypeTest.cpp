@@ -88,8 +88,8 @@ TEST_F(ExpenseTypeTest, TheManagersButtonsFollowTheRights)
         for (const char* right : c.rights)
             session.Grant(right);
         auto manager = OpenManager();
-        CControlItem* add = manager->FindItemById(1912);
-        CControlItem* remove = manager->FindItemById(1903);
+        CControlItem* add = manager->FindItemById(kCmdAdd);
+        CControlItem* remove = manager->FindItemById(kCmdDelete);
         EXPECT_EQ(add != nullptr ? add->name_rc.left : 0, c.addX);
         EXPECT_EQ(remove != nullptr ? remove->name_rc.left : 0, c.deleteX);
         manager->DestroyWindow();

@@ -115,7 +115,7 @@ TEST_F(SettlementListTest, TheV1ListBeginsWithShowSelectedAndOpensItsEditorThrou
     EXPECT_EQ(page->m_mainListName, CString("ui_table_drayage_statement_mg_table"));
     const CControlItem* check = page->FindItem("show_select_only");
     ASSERT_NE(check, nullptr);
-    const CControlItem* first = page->FindItemById(1900);
+    const CControlItem* first = page->FindItemById(kCmdNew);
     ASSERT_NE(first, nullptr);
     EXPECT_LE(check->name_rc.right, first->value_rc.left);
     EXPECT_FALSE(fake.CallsTo("/api/v1/queryRZDrayageStatementCarrier").empty());
@@ -154,7 +154,7 @@ TEST_F(SettlementListTest, TheWarehouseListsHaveDeleteNoDepartmentAndTheServices
         else
             page = OpenList<CSalesList>(c.pageId, c.rows);
         CRZMainClientSubDlg* list = static_cast<CRZMainClientSubDlg*>(page.get());
-        EXPECT_NE(list->FindItemById(1903), nullptr);
+        EXPECT_NE(list->FindItemById(kCmdDelete), nullptr);
         EXPECT_EQ(list->FindItem("department_id"), nullptr);
         EXPECT_NE(list->FindItemIn(list->m_queryContainerName, c.party), nullptr);
         EXPECT_FALSE(fake.CallsTo(c.lookup).empty());

@@ -151,7 +151,7 @@ TEST_F(WmsSummaryReportTest, BothPagesShowTheirTintedSheetAndOnlyTheBillSummaryQ
         auto page = OpenSummary(c);
         EXPECT_EQ(page->m_tableName, c.tableName);
         EXPECT_EQ(page->m_mainListName, c.listName);
-        EXPECT_EQ(page->m_apiPaths[0], c.path);
+        EXPECT_EQ(page->m_apiPaths[kPathMainQuery], c.path);
         EXPECT_EQ(page->m_printType, "");
         EXPECT_EQ(page->m_backgroundColor, RGB(245, 245, 240));
         EXPECT_EQ(page->FindItemIn(c.tableName, "title")->displayname, "客户运费应收统计表");
@@ -164,7 +164,7 @@ TEST_F(WmsSummaryReportTest, BothPagesShowTheirTintedSheetAndOnlyTheBillSummaryQ
         EXPECT_EQ(bar->FindItemSz("rz_start_date")->value_rc.top, 10);
         EXPECT_EQ(bar->FindItemSz("consignor_name")->value_rc.Width(), 180);
         EXPECT_EQ(bar->FindItemSz("settlement_type")->value_rc.Width(), 100);
-        const CControlItem* print = page->FindItemById(1998);
+        const CControlItem* print = page->FindItemById(kCmdPrintList);
         ASSERT_NE(print, nullptr);
         EXPECT_EQ(print->displayname, "打印");
         EXPECT_EQ(print->id, 1998);

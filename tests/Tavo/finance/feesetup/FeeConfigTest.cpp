@@ -175,8 +175,8 @@ TEST_F(FeeConfigTest, TheButtonsFollowTheRights)
     auto page = OpenPage();
     for (const int id : {1900, 1903})
         EXPECT_EQ(page->FindItemById(id), nullptr) << id;
-    const CControlItem* refresh = page->FindItemById(1978);
-    const CControlItem* save = page->FindItemById(1901);
+    const CControlItem* refresh = page->FindItemById(kCmdQuery);
+    const CControlItem* save = page->FindItemById(kCmdSave);
     ASSERT_NE(refresh, nullptr);
     ASSERT_NE(save, nullptr);
     // 保存 stands two skips of 212 beyond 刷新, whatever buttons are missing between.

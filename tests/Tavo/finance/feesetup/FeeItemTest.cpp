@@ -93,9 +93,9 @@ TEST_F(FeeItemTest, TheListAsksForTheTypesItemsAndDeleteFollowsTheRows)
     EXPECT_EQ(columns, (std::vector<std::string>{"fee_type", "fee_name", "price", "quantity", "unit"}));
 
     // Delete alone takes the first place; nothing current or ticked leaves it off.
-    EXPECT_EQ(manager->FindItemById(1912), nullptr);
-    ASSERT_NE(manager->FindItemById(1903), nullptr);
-    EXPECT_EQ(manager->FindItemById(1903)->name_rc.left, 140);
+    EXPECT_EQ(manager->FindItemById(kCmdAdd), nullptr);
+    ASSERT_NE(manager->FindItemById(kCmdDelete), nullptr);
+    EXPECT_EQ(manager->FindItemById(kCmdDelete)->name_rc.left, 140);
     CMyListCtrl* grid = Grid(*manager);
     grid->SetCurSel(-1);
     grid->UncheckAll();
@@ -116,8 +116,8 @@ TEST_F(FeeItemTest, ANewItemGoesOnceUnderTheManagersTypeAndIsListed)
     session.Grant("fee_item_insert");
     session.Grant("fee_item_delete");
     auto manager = OpenManager(2);
-    EXPECT_EQ(manager->FindItemById(1912)->name_rc.left, 140);
-    EXPECT_EQ(manager->FindItemById(1903)->name_rc.left, 210);
+    EXPECT_EQ(manager->FindItemById(kCmdAdd)->name_rc.left, 140);
+    EXPECT_EQ(manager->FindItemById(kCmdDelete)->name_rc.left, 210);
 
     CRZFeeItemDlg editor(manager.get());
     editor.m_editNew = 1;

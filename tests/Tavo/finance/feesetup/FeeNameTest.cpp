@@ -185,7 +185,7 @@ TEST_F(FeeNameTest, AUserWithTheDeleteRightAloneSeesDeleteInTheFirstPlace)
 {
     session.Grant("fee_name_insert");
     auto full = OpenList();
-    const CRect first = full->FindItemById(1900)->name_rc;
+    const CRect first = full->FindItemById(kCmdNew)->name_rc;
     full->DestroyWindow();
     full.reset();
 
@@ -194,8 +194,8 @@ TEST_F(FeeNameTest, AUserWithTheDeleteRightAloneSeesDeleteInTheFirstPlace)
     auto page = OpenList();
     for (const int id : {1900, 1428, 1429})
         EXPECT_EQ(page->FindItemById(id), nullptr) << id;
-    ASSERT_NE(page->FindItemById(1903), nullptr);
-    EXPECT_EQ(page->FindItemById(1903)->name_rc, first);
+    ASSERT_NE(page->FindItemById(kCmdDelete), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdDelete)->name_rc, first);
     // A command whose right is missing does nothing, whatever sends it.
     Act(*page, "1401", {});
     (void)page->OnCommandId(0, 1429);
@@ -209,8 +209,8 @@ TEST_F(FeeNameTest, ANewFeeNameIsSavedOnceAndAStoredOneIsReadByItsId)
     editor.m_editNew = 1;
     editor.SetDialogSize(400, 400);
     ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
-    EXPECT_NE(editor.FindItemById(1901), nullptr);
-    EXPECT_EQ(editor.FindItemById(1938), nullptr);
+    EXPECT_NE(editor.FindItemById(kCmdSave), nullptr);
+    EXPECT_EQ(editor.FindItemById(kCmdModify), nullptr);
     CControlItem* form = editor.FindItem(CRZFeeNameDlg::kTable);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->FindItemSz("fee_group"), nullptr);
@@ -238,7 +238,7 @@ TEST_F(FeeNameTest, ANewFeeNameIsSavedOnceAndAStoredOneIsReadByItsId)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return stored.GetItemValue(CRZFeeNameDlg::kTable, "fee_code") == "toll_fee"; },
                                           10000));
     EXPECT_NE(fake.CallsTo("/api/queryFeeName").back().json.find("\"id\":\"1402\""), std::string::npos);
-    EXPECT_NE(stored.FindItemById(1938), nullptr);
+    EXPECT_NE(stored.FindItemById(kCmdModify), nullptr);
     stored.DestroyWindow();
 }
 

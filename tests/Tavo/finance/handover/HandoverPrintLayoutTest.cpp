@@ -16,21 +16,17 @@
 namespace
 {
 
-constexpr UINT kLeft = 0x10000000;
-constexpr UINT kRight = 0x20000000;
-constexpr UINT kCentre = 0x40000000;
-
 constexpr HandoverPrintCell kHeader[] = {
-    {"ho_number", "单　　号:", "string", kLeft},
-    {"submit_date", "提交日期:", "string", kRight},
-    {"amount", "合计金额:", "float", kCentre},
+    {"ho_number", "单　　号:", "string", kAlignLeft},
+    {"submit_date", "提交日期:", "string", kAlignRight},
+    {"amount", "合计金额:", "float", kAlignCenter},
 };
 
 const HandoverPrintSheet kSheet = {"RZ_HANDOVER",
                                    "交接单",
                                    kHeader,
-                                   {"op_name", "提交人:", "string", kLeft},
-                                   {"recipient", "接收人:", "string", kLeft},
+                                   {"op_name", "提交人:", "string", kAlignLeft},
+                                   {"recipient", "接收人:", "string", kAlignLeft},
                                    "RZ_HANDOVER_DETAIL",
                                    "RZ_CASH",
                                    "ui_cash_s_order"};
@@ -137,7 +133,7 @@ TEST_F(HandoverPrintLayoutTest, TheCellsStandASixthOfThePrintableWidthApartAndTh
             EXPECT_EQ(cell->displayname, c.caption);
             EXPECT_EQ(cell->name_rc, c.captionRect) << c.name;
             EXPECT_EQ(cell->value_rc, c.valueRect) << c.name;
-            EXPECT_EQ(cell->namealign, kLeft) << c.name;
+            EXPECT_EQ(cell->namealign, kAlignLeft) << c.name;
         }
         EXPECT_EQ(bar->FindItemSz("lister")->value, "王晓明");
         EXPECT_EQ(bar->FindItemSz("print_date")->value.GetLength(), 10);

@@ -355,7 +355,7 @@ TEST_F(InvoiceTest, TheDetailOffersDeleteOnlyWithAnInvoiceRight)
         auto lines = std::make_unique<CRZInvoiceDetailDlg>(&host);
         lines->m_record.SetValue("invoice_id", "9702");
         lines = Open(std::move(lines), 1200, 700);
-        EXPECT_EQ(lines->FindItemById(1903) != nullptr, c.deletes) << c.rights.size();
+        EXPECT_EQ(lines->FindItemById(kCmdDelete) != nullptr, c.deletes) << c.rights.size();
         lines->DestroyWindow();
     }
 }
@@ -444,8 +444,8 @@ TEST_F(InvoiceTest, ThePageMakesOnlyTheButtonsItsRightsAllow)
         auto page = std::make_unique<CRZInvoiceMgSubDlg>(&host);
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_EQ(page->FindItemById(1977) != nullptr, c.invalidate) << c.rights.size();
-        EXPECT_EQ(page->FindItemById(1903) != nullptr, c.remove) << c.rights.size();
+        EXPECT_EQ(page->FindItemById(kCmdInvalidateEntry) != nullptr, c.invalidate) << c.rights.size();
+        EXPECT_EQ(page->FindItemById(kCmdDelete) != nullptr, c.remove) << c.rights.size();
         // A missing button leaves no gap.
         if (c.rights.size() == 1) {
             const CControlItem* shown = page->FindItemById(c.invalidate ? 1977 : 1903);
@@ -521,8 +521,8 @@ TEST_F(InvoiceTest, ApplyingStartsFromTheOrdersFiguresAndViewingShowsTheApplicat
         EXPECT_EQ(Value(*dialog, "inv_freight"), c.freight);
         EXPECT_EQ(Value(*dialog, "inv_weight"), c.weight);
         EXPECT_EQ(ItemEnabled(*dialog, "driver_name"), c.apply);
-        EXPECT_EQ(dialog->FindItemById(1901) != nullptr, c.apply);
-        EXPECT_EQ(dialog->FindItemById(1911) != nullptr, !c.apply);
+        EXPECT_EQ(dialog->FindItemById(kCmdSave) != nullptr, c.apply);
+        EXPECT_EQ(dialog->FindItemById(kCmdOk) != nullptr, !c.apply);
         dialog->DestroyWindow();
     }
 }

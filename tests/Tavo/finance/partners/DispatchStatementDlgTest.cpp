@@ -159,7 +159,7 @@ TEST_F(DispatchStatementDlgTest, FreightIsRecalculatedOnlyForASavedStatementWith
             granted = true;
         }
         auto& dlg = c.id != nullptr ? OpenEditor(c.id) : OpenNewUnder("12");
-        EXPECT_EQ(dlg.FindItemById(1389) != nullptr, c.right);
+        EXPECT_EQ(dlg.FindItemById(kCmdCalculateFees) != nullptr, c.right);
         const size_t before = fake.CallsTo(kDispatchFreightCalcPath).size();
         platform::test::PushModalAction(
             [&](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(c.answer); });

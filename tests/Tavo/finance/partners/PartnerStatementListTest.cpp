@@ -218,11 +218,11 @@ TEST_F(PartnerStatementListTest, EveryButtonOfTheCaptionRowShowsAndNoneCoversAno
         size_t commands; // the buttons the rights give, all of them shown
     };
     const Case cases[] = {
-        {"supplier", 1340, 1, 11},   {"supplier", 1516, 1, 11},   {"supplier", 1900, 0, 11},
-        {"carrier", 1340, 1, 10},    {"carrier", 1516, 1, 10},
-        {"t_supplier", 1340, 0, 14}, {"t_supplier", 1340, 1, 14}, {"t_supplier", 1516, 1, 14},
-        {"t_supplier", 1574, 1, 14}, {"t_supplier", 1900, 1, 14},
-        {"t_order", 1340, 1, 14},    {"t_order", 1516, 1, 14},    {"t_order", 1574, 0, 14},
+        {"supplier", 1340, 1, 11},      {"supplier", 1516, 1, 11},   {"supplier", kCmdNew, 0, 11},
+        {"carrier", 1340, 1, 10},       {"carrier", 1516, 1, 10},    {"t_supplier", 1340, 0, 14},
+        {"t_supplier", 1340, 1, 14},    {"t_supplier", 1516, 1, 14}, {"t_supplier", 1574, 1, 14},
+        {"t_supplier", kCmdNew, 1, 14}, {"t_order", 1340, 1, 14},    {"t_order", 1516, 1, 14},
+        {"t_order", 1574, 0, 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " at " + std::to_string(c.width) + ", font " + std::to_string(c.fontSize));
@@ -309,7 +309,7 @@ TEST_F(PartnerStatementListTest, ClosingTakesTheCurrentStatementsWriteOffOnPartn
         SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.command));
         GrantAll(c.stem);
         fake.PartnerStatements().Put(c.table, c.id, "statement_state", "done");
-        fake.PartnerStatements().Put(c.table, c.id, "is_closed", c.command == 1455 ? "0" : "1");
+        fake.PartnerStatements().Put(c.table, c.id, "is_closed", c.command == kCmdClose ? "0" : "1");
         std::unique_ptr<CRZFinanceOrderStatementSubDlg> page;
         const std::string list = c.list;
         if (list == "supplier")

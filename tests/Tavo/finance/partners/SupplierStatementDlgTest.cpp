@@ -229,7 +229,7 @@ TEST_F(SupplierStatementDlgTest, ASecondSaveWhileTheFirstIsOnItsWaySendsNothing)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertSupplierStatement").empty(); }, 10000));
     EXPECT_TRUE(WaitUntilDoneBut(1, client));
     EXPECT_EQ(fake.CallsTo("/api/insertSupplierStatement").size(), 1U);
-    EXPECT_FALSE(dlg.FindItemById(1901)->window->IsWindowEnabled());
+    EXPECT_FALSE(dlg.FindItemById(kCmdSave)->window->IsWindowEnabled());
     fake.ClearFailures();
 }
 
@@ -331,7 +331,7 @@ TEST_F(SupplierStatementDlgTest, AnInvalidatedStatementIsReadAgainAndTakesNoMore
         10000));
     Settle();
     EXPECT_EQ(Partners().Field(kSupplier, "83001", "is_invalid"), "1");
-    EXPECT_FALSE(dlg.FindItemById(1938)->window->IsWindowEnabled());
+    EXPECT_FALSE(dlg.FindItemById(kCmdModify)->window->IsWindowEnabled());
 }
 
 TEST_F(SupplierStatementDlgTest, ASavedLineIsDeletedOnTheServiceOnlyAfterAYes)

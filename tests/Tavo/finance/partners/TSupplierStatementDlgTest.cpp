@@ -68,7 +68,7 @@ TEST_F(TSupplierStatementDlgTest, ASavedStatementLoadsItsLinesUnderTheLoginBranc
     for (const char* name : {"r_total_fee", "payable", "v_payable", "collect_freight", "collection_fee", "back"})
         EXPECT_NE(dlg.FindItemIn(dlg.m_tableName, name)->fmt & 0x200U, 0U) << name;
     EXPECT_EQ(dlg.FindItemIn(dlg.m_tableName, "taxes")->fmt & 0x200U, 0U);
-    EXPECT_EQ(dlg.FindItemById(1501)->displayname, CString("应付核销"));
+    EXPECT_EQ(dlg.FindItemById(kCmdWriteOff)->displayname, CString("应付核销"));
 }
 
 TEST_F(TSupplierStatementDlgTest, EventsAreMatchedByTheirName)

@@ -117,7 +117,7 @@ TEST_F(InvoiceReceiptDlgTest, TheOrderIsShownFirstAndItsPhotoCountsFollow)
     const platform::test::Snapshot shot = platform::test::RenderWindow(dialog->GetSafeHwnd());
     EXPECT_EQ(shot.width, 600);
     EXPECT_EQ(shot.height, 640);
-    const CControlItem* report = dialog->FindItemById(CInvoiceOrderUploadReceiptDlg::kReportButton);
+    const CControlItem* report = dialog->FindItemById(kCmdUploadPictures);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->name_rc.left + report->name_rc.right, 600);
     for (int id : {2499, 2498, 2497, 2496}) {
@@ -189,7 +189,7 @@ TEST_F(InvoiceReceiptDlgTest, ACountReplyWithoutAnIdKeepsTheOpenersOrderForUploa
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened[0].args.GetField("id"), "4102");
 
-    dialog->OnCommandId(0, CInvoiceOrderUploadReceiptDlg::kReportButton);
+    dialog->OnCommandId(0, kCmdUploadPictures);
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return !fake.CallsTo(CInvoiceOrderUploadReceiptDlg::kReportPath).empty(); }, 5000));
     CAPPParamItem* report = LastSent(CInvoiceOrderUploadReceiptDlg::kReportPath);
@@ -212,7 +212,7 @@ TEST_F(InvoiceReceiptDlgTest, WithoutAPositiveOrderNothingIsUploadedOrReported)
     // Nobody asked for files: the pushed answer still waits.
     CFileDialog probe(TRUE);
     EXPECT_EQ(probe.DoModal(), IDOK);
-    dialog->OnCommandId(0, CInvoiceOrderUploadReceiptDlg::kReportButton);
+    dialog->OnCommandId(0, kCmdUploadPictures);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo(CInvoiceOrderUploadReceiptDlg::kReportPath).empty());
     dialog->DestroyWindow();

@@ -108,8 +108,10 @@ TEST_F(JournalMonthlyTest, TheToolbarColumnsAndStartLeaveOutTheDailyParts)
     const CControlItem* list = page->FindItem(CRZFinanceJournalMgSubDlg::kList);
     ASSERT_NE(list, nullptr);
     // No 只显选中: 新建 follows the list's caption.
-    EXPECT_EQ(page->FindItemById(1900)->name_rc.left, list->value_rc.left + 10 + 110);
-    EXPECT_EQ(page->FindItemById(1427)->name_rc.left - page->FindItemById(1544)->name_rc.right, 6 + 8);
+    EXPECT_EQ(page->FindItemById(kCmdNew)->name_rc.left, list->value_rc.left + 10 + 110);
+    EXPECT_EQ(page->FindItemById(kCmdAccountSets)->name_rc.left -
+                  page->FindItemById(kCmdUnverify)->name_rc.right,
+              6 + 8);
 
     EXPECT_EQ(page->m_pageBar.m_sidePanel.FindItem(CRZFinanceJournalMgSubDlg::kBalance), nullptr);
     EXPECT_TRUE(fake.CallsTo("/api/queryRZJournalBalance").empty());

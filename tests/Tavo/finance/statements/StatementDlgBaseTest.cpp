@@ -27,10 +27,10 @@ class CSampleStatementDlg : public CRZFinanceStatementDlg
         m_tableName = "RZ_SHIPPING_ORDER_STATEMENT";
         m_itemTable = kLines;
         m_mainListName = kLines;
-        m_apiPaths[0] = "/api/queryRZSOrderStatement";
-        m_apiPaths[2] = "/api/insertRZSOrderStatement";
-        m_apiPaths[4] = "/api/updateRZSOrderStatement";
-        m_apiPaths[9] = "/api/deleteRZSOrderStatementItem";
+        m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderStatement";
+        m_apiPaths[kPathInsert] = "/api/insertRZSOrderStatement";
+        m_apiPaths[kPathUpdate] = "/api/updateRZSOrderStatement";
+        m_apiPaths[kPathDelete] = "/api/deleteRZSOrderStatementItem";
         SetDialogSize(1100, 640);
         auto* form = new CControlItem;
         form->name = m_tableName;

@@ -88,7 +88,7 @@ class CBillStatementDlg : public CRZFinanceStatementDlg
     CBillStatementDlg(const char* table, const char* queryPath, bool withGrid) : CRZFinanceStatementDlg(nullptr)
     {
         m_tableName = table;
-        m_apiPaths[0] = queryPath;
+        m_apiPaths[kPathMainQuery] = queryPath;
         SetDialogSize(900, 480);
         auto* form = new CControlItem;
         form->name = table;
@@ -488,7 +488,7 @@ TEST_F(StatementExportTest, AWmsBillGoesToItsExportPathWithBothDepartments)
 {
     environment.feeChargeType = "goods";
     auto& dlg = OpenBill("WMS_BILL", "/api/queryWMSBill");
-    dlg.m_apiPaths[1] = "/api/queryWMSBillItem";
+    dlg.m_apiPaths[kPathExport] = "/api/queryWMSBillItem";
     const std::string path = (folder / "wms-bill-2026-11.xls").string();
     platform::test::PushFileAnswer({path});
     DriveProgress();

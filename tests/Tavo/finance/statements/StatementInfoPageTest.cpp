@@ -23,8 +23,8 @@ class CSampleInfoPage : public CRZFinanceStatementInfoSubDlg
         m_tableName = "RZ_SHIPPING_ORDER_STATEMENT";
         m_itemTable = kInfoLines;
         m_mainListName = kInfoLines;
-        m_apiPaths[0] = "/api/queryRZSOrderStatement";
-        m_apiPaths[4] = "/api/updateRZSOrderStatement";
+        m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderStatement";
+        m_apiPaths[kPathUpdate] = "/api/updateRZSOrderStatement";
         SetDialogSize(1000, 600);
         auto* form = new CControlItem;
         form->name = m_tableName;

@@ -263,14 +263,14 @@ TEST_F(StatementListPagesTest, PagesRegisterAndShowTheButtonsTheirUserMayUse)
     // No right to create: neither 新建 nor 批创建, and 查看 starts where 新建 would have.
     tms.Grant("rz_s_order_statement_verify");
     auto page = Open<CRZFinanceShippingOrderStatementMgSubDlg>();
-    EXPECT_EQ(page->FindItemById(1900), nullptr);
-    EXPECT_EQ(page->FindItemById(1545), nullptr);
-    const CControlItem* view = page->FindItemById(1944);
+    EXPECT_EQ(page->FindItemById(kCmdNew), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdBatchCreate), nullptr);
+    const CControlItem* view = page->FindItemById(kCmdView);
     ASSERT_NE(view, nullptr);
     const CControlItem* list = page->FindItem(CRZFinanceShippingOrderStatementMgSubDlg::kMainList);
     EXPECT_EQ(view->name_rc.left, list->value_rc.left + 10);
-    EXPECT_NE(page->FindItemById(1548), nullptr);
-    EXPECT_EQ(page->FindItemById(1450), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdVerify), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdInvalidate), nullptr);
     // The 结清 filter starts on 全部 and the query goes to the waybill statements.
     EXPECT_EQ(page->GetItemValue(page->m_queryContainerName, "is_closed"), CString("2"));
     ASSERT_FALSE(fake.CallsTo("/api/queryRZSOrderStatement").empty());
@@ -286,7 +286,7 @@ TEST_F(StatementListPagesTest, PagesRegisterAndShowTheButtonsTheirUserMayUse)
     GrantAll("rz_order_statement_");
     tms.Grant("rz_s_order_statement_new");
     auto orders = Open<CRZFinanceOrderStatementMgSubDlg>();
-    EXPECT_NE(orders->FindItemById(1900), nullptr);
+    EXPECT_NE(orders->FindItemById(kCmdNew), nullptr);
     for (const int absent : {1545, 1592, 1809})
         EXPECT_EQ(orders->FindItemById(absent), nullptr) << absent;
     EXPECT_NE(orders->FindItem(orders->m_queryContainerName)->FindItemSz("number"), nullptr);
@@ -373,7 +373,7 @@ TEST_F(StatementListPagesTest, TheWaybillStatementPageRendersItsBarButtonsAndRow
     EXPECT_GT(shot.CountDifferent(closed->value_rc, shot.Pixel(closed->value_rc.left + 2, closed->value_rc.top + 2)) +
                   shot.CountDifferent(closed->name_rc, RGB(255, 255, 255)),
               20);
-    const CControlItem* view = page->FindItemById(1944);
+    const CControlItem* view = page->FindItemById(kCmdView);
     ASSERT_NE(view, nullptr);
     EXPECT_GT(shot.CountDifferent(view->name_rc, shot.Pixel(view->name_rc.left + 1, view->name_rc.top + 1)), 20);
     // The first rows carry their state's background (a waiting row: 0xCCCCFF somewhere).

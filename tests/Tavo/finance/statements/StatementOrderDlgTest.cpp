@@ -98,8 +98,8 @@ TEST_F(StatementOrderDlgTest, ANewStatementAsksForTheCustomersOfItsMonthOnly)
                                         "department_id=12"}));
     EXPECT_TRUE(fake.CallsTo("/api/queryRZOrderStatementItem").empty());
     // Without the right to invalidate there is no 作废.
-    EXPECT_EQ(dlg.FindItemById(1937), nullptr);
-    EXPECT_NE(dlg.FindItemById(1912), nullptr);
+    EXPECT_EQ(dlg.FindItemById(kCmdInvalidateForm), nullptr);
+    EXPECT_NE(dlg.FindItemById(kCmdAdd), nullptr);
 }
 
 TEST_F(StatementOrderDlgTest, ASavedStatementLoadsItsLinesUnderItsOwnBranchAndTotalsThemExactly)

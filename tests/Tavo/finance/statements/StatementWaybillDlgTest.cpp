@@ -168,8 +168,8 @@ TEST_F(StatementWaybillDlgTest, ANewStatementStartsWaitingOverThisMonthWithItsBr
     // The buttons the rights give, in one row without gaps.
     for (const int id : {1912, 1903, 1938, 1901, 1937, 1998, 1936, 1374, 1375, 1501, 1533})
         EXPECT_NE(dlg.FindItemById(id), nullptr) << id;
-    EXPECT_EQ(dlg.FindItemById(1389), nullptr);
-    EXPECT_EQ(dlg.FindItemById(1903)->name_rc.left - dlg.FindItemById(1912)->name_rc.left, 90);
+    EXPECT_EQ(dlg.FindItemById(kCmdCalculateFees), nullptr);
+    EXPECT_EQ(dlg.FindItemById(kCmdDelete)->name_rc.left - dlg.FindItemById(kCmdAdd)->name_rc.left, 90);
 }
 
 TEST_F(StatementWaybillDlgTest, PickingACustomerFillsItsPhoneOrMobileOrBoth)
@@ -270,7 +270,7 @@ TEST_F(StatementWaybillDlgTest, ANewStatementWithItsWaybillsIsSavedAndShowsTheSe
     PickWaybills({{"61001", "0", "80.00", "", "0"}});
     dlg.OnAdd(0, 1912);
     EXPECT_EQ(Field("receivable"), "80");
-    const CControlItem* save = dlg.FindItemById(1901);
+    const CControlItem* save = dlg.FindItemById(kCmdSave);
     ASSERT_NE(save, nullptr);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return save->window->IsWindowEnabled() != FALSE; }, 5000));
     (void)dlg.OnCommandId(0, 1901);

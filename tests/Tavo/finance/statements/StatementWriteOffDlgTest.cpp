@@ -322,9 +322,9 @@ TEST_F(StatementWriteOffTest, TablesAndModesWithoutTheirPathSendNothing)
         int mode;
         bool byDocument;
     } cases[] = {
-        {"RZ_ORDER_STATEMENT", 1501, false},   {"RZ_ORDER_STATEMENT", 1455, false},
-        {"WMS_SALES_STATEMENT", 1506, false},  {"RZ_SUPPLIER_STATEMENT", 1506, false},
-        {"RZ_SUPPLIER_STATEMENT", 1533, true}, {"WMS_BILL", 1533, true},
+        {"RZ_ORDER_STATEMENT", kCmdWriteOff, false},          {"RZ_ORDER_STATEMENT", kCmdClose, false},
+        {"WMS_SALES_STATEMENT", kCmdUnclose, false},          {"RZ_SUPPLIER_STATEMENT", kCmdUnclose, false},
+        {"RZ_SUPPLIER_STATEMENT", kCmdWriteOffDetails, true}, {"WMS_BILL", kCmdWriteOffDetails, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);

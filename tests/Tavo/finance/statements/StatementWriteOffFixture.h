@@ -158,7 +158,7 @@ class StatementWriteOffTest : public DialogTestBase
     }
     bool SaveEnabled()
     {
-        const CControlItem* save = dialog->FindItemById(1901);
+        const CControlItem* save = dialog->FindItemById(kCmdSave);
         return save && save->window && save->window->IsWindowEnabled();
     }
     // Presses 保存 and waits until the answer (or its loss) reached the dialog; the warning it

@@ -146,9 +146,9 @@ TEST_F(StatementWriteOffFormTest, EveryTableAndModeGetsItsPathsTitlesAndItems)
         // Fee write-off.
         auto fee = Build(row.table, row.feeMode);
         ASSERT_FALSE(fee->m_refused);
-        EXPECT_EQ(fee->m_apiPaths[0].str(), row.query);
-        EXPECT_EQ(fee->m_apiPaths[2].str(), row.writeOff);
-        EXPECT_EQ(fee->m_apiPaths[4].str(), row.writeOff);
+        EXPECT_EQ(fee->m_apiPaths[kPathMainQuery].str(), row.query);
+        EXPECT_EQ(fee->m_apiPaths[kPathInsert].str(), row.writeOff);
+        EXPECT_EQ(fee->m_apiPaths[kPathUpdate].str(), row.writeOff);
         EXPECT_EQ(fee->m_documentIdField.str(), row.documentIdField);
         EXPECT_EQ(fee->m_partyField.str(), row.party);
         EXPECT_EQ(Caption(*fee, row.party), row.partyCaption);
@@ -166,7 +166,7 @@ TEST_F(StatementWriteOffFormTest, EveryTableAndModeGetsItsPathsTitlesAndItems)
         // Close.
         auto close = Build(row.table, 1455);
         ASSERT_FALSE(close->m_refused);
-        EXPECT_EQ(close->m_apiPaths[4].str(), row.close);
+        EXPECT_EQ(close->m_apiPaths[kPathUpdate].str(), row.close);
         EXPECT_EQ(close->m_captionText.str(), label + "整单结清");
         EXPECT_EQ(Notice(*close), "对账单【整单】结清");
         EXPECT_EQ(Caption(*close, "closed_remark"), "结清备注:");
@@ -178,14 +178,14 @@ TEST_F(StatementWriteOffFormTest, EveryTableAndModeGetsItsPathsTitlesAndItems)
         auto reopen = Build(row.table, 1506);
         EXPECT_EQ(reopen->m_refused, *row.unclose == '\0');
         if (*row.unclose != '\0') {
-            EXPECT_EQ(reopen->m_apiPaths[4].str(), row.unclose);
+            EXPECT_EQ(reopen->m_apiPaths[kPathUpdate].str(), row.unclose);
             EXPECT_EQ(reopen->m_captionText.str(), label + "取消结清");
             EXPECT_EQ(Notice(*reopen), "对账单【取消】结清");
             EXPECT_EQ(reopen->FindItemIn(row.table, "closed_remark"), nullptr);
         } else {
-            EXPECT_TRUE(reopen->m_apiPaths[4].IsEmpty());
-            EXPECT_TRUE(reopen->m_apiPaths[2].IsEmpty());
-            EXPECT_TRUE(reopen->m_apiPaths[0].IsEmpty());
+            EXPECT_TRUE(reopen->m_apiPaths[kPathUpdate].IsEmpty());
+            EXPECT_TRUE(reopen->m_apiPaths[kPathInsert].IsEmpty());
+            EXPECT_TRUE(reopen->m_apiPaths[kPathMainQuery].IsEmpty());
         }
 
         // Line by line: refused where the table has no such path.
@@ -194,11 +194,11 @@ TEST_F(StatementWriteOffFormTest, EveryTableAndModeGetsItsPathsTitlesAndItems)
         const bool distribution = std::string(row.table) == "RZ_DISTRIBUTION_STATEMENT";
         EXPECT_EQ(lines->m_refused, *row.byDocument == '\0' || distribution);
         if (*row.byDocument != '\0' && !distribution) {
-            EXPECT_EQ(lines->m_apiPaths[2].str(), row.byDocument);
+            EXPECT_EQ(lines->m_apiPaths[kPathInsert].str(), row.byDocument);
             EXPECT_EQ(lines->m_captionText.str(), label + "费用核销");
             EXPECT_EQ(Notice(*lines), label + "费用按单费用核销");
         } else {
-            EXPECT_TRUE(lines->m_apiPaths[2].IsEmpty());
+            EXPECT_TRUE(lines->m_apiPaths[kPathInsert].IsEmpty());
             EXPECT_EQ(lines->m_captionText.str(), kStatementNotSupportedText);
             EXPECT_TRUE(FormNames(*lines).empty());
         }
@@ -327,15 +327,15 @@ TEST_F(StatementWriteOffFormTest, CustomerBillsUseTheirNumberAndDateAndOneWriteO
     EXPECT_EQ(Caption(*bill, "end_date"), "账单日:");
     EXPECT_EQ(bill->FindItemIn("RZ_CUSTOMER_BILL", "number"), nullptr);
     auto lines = Build("RZ_CUSTOMER_BILL", 1533, true);
-    EXPECT_EQ(lines->m_apiPaths[2].str(), "/api/verificationCustomerBill");
-    EXPECT_EQ(lines->m_apiPaths[4].str(), "/api/verificationCustomerBill");
+    EXPECT_EQ(lines->m_apiPaths[kPathInsert].str(), "/api/verificationCustomerBill");
+    EXPECT_EQ(lines->m_apiPaths[kPathUpdate].str(), "/api/verificationCustomerBill");
 }
 
 TEST_F(StatementWriteOffFormTest, LineByLineFormShowsTheInitialAmountReadOnly)
 {
     auto dialog = Build("RZ_SHIPPING_ORDER_STATEMENT", 1533, true, "95.00");
-    EXPECT_EQ(dialog->m_apiPaths[2].str(), "/api/insertRZSOrderVerification");
-    EXPECT_TRUE(dialog->m_apiPaths[4].IsEmpty());
+    EXPECT_EQ(dialog->m_apiPaths[kPathInsert].str(), "/api/insertRZSOrderVerification");
+    EXPECT_TRUE(dialog->m_apiPaths[kPathUpdate].IsEmpty());
     const CControlItem* amount = dialog->FindItemIn("RZ_SHIPPING_ORDER_STATEMENT", "nv_receivable");
     EXPECT_EQ(amount->value.str(), "95.00");
     EXPECT_EQ(amount->fmt & 0x1200U, 0x1200U);

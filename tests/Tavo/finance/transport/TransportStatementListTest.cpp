@@ -200,8 +200,8 @@ TEST_F(TransportStatementListTest, TheTruckListHasANumberFieldAndIgnoresDepartme
     EXPECT_EQ(page->m_mainListName, CString("ui_table_transport_order_statement_mg_table"));
     EXPECT_NE(page->FindItemIn(page->m_queryContainerName, "number"), nullptr);
     EXPECT_EQ(page->FindItem("department_id"), nullptr);
-    EXPECT_NE(page->FindItemById(1900), nullptr);
-    EXPECT_EQ(page->FindItemById(1545), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdNew), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdBatchCreate), nullptr);
 }
 
 // Each state verb over the ticked statement reaches the service, which moves it on; 删除 takes
@@ -219,19 +219,19 @@ TEST_F(TransportStatementListTest, EachStateVerbOfTheTickedStatementReachesTheSe
         const char* value;
     };
     const Case truck[] = {
-        {1548, "verify", "81001", "statement_state", "verified"},
-        {1357, "done", "81001", "statement_state", "done"},
-        {1358, "undone", "81003", "statement_state", "verified"},
-        {1544, "unverify", "81002", "statement_state", "waiting"},
-        {1450, "invalid", "81002", "is_invalid", "1"},
-        {1903, "delete", "81005", nullptr, nullptr},
+        {kCmdVerify, "verify", "81001", "statement_state", "verified"},
+        {kCmdDone, "done", "81001", "statement_state", "done"},
+        {kCmdUndone, "undone", "81003", "statement_state", "verified"},
+        {kCmdUnverify, "unverify", "81002", "statement_state", "waiting"},
+        {kCmdInvalidate, "invalid", "81002", "is_invalid", "1"},
+        {kCmdDelete, "delete", "81005", nullptr, nullptr},
     };
     const Case transfer[] = {
-        {1548, "verify", "82001", "statement_state", "verified"},
-        {1357, "done", "82002", "statement_state", "done"},
-        {1358, "undone", "82004", "statement_state", "verified"},
-        {1544, "unverify", "82001", "statement_state", "waiting"},
-        {1450, "invalid", "82003", "is_invalid", "1"},
+        {kCmdVerify, "verify", "82001", "statement_state", "verified"},
+        {kCmdDone, "done", "82002", "statement_state", "done"},
+        {kCmdUndone, "undone", "82004", "statement_state", "verified"},
+        {kCmdUnverify, "unverify", "82001", "statement_state", "waiting"},
+        {kCmdInvalidate, "invalid", "82003", "is_invalid", "1"},
     };
     const auto run = [this](CMyDialog& page, const char* table, const char* entity, const Case* cases, size_t count) {
         for (size_t i = 0; i < count; ++i) {

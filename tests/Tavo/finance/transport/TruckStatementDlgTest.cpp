@@ -272,7 +272,7 @@ TEST_F(TruckStatementDlgTest, ASecondSaveWhileTheFirstIsOnItsWaySendsNothing)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrderStatement").empty(); }, 10000));
     EXPECT_TRUE(WaitUntilDoneBut(1, client));
     EXPECT_EQ(fake.CallsTo("/api/insertRZTransportOrderStatement").size(), 1U);
-    EXPECT_FALSE(dlg.FindItemById(1901)->window->IsWindowEnabled());
+    EXPECT_FALSE(dlg.FindItemById(kCmdSave)->window->IsWindowEnabled());
     fake.ClearFailures();
 }
 

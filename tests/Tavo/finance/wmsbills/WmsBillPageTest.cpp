@@ -131,7 +131,7 @@ TEST_F(WmsBillPageTest, ButtonsMissingARightLeaveNoGap)
 {
     GrantAll();
     auto all = OpenBills();
-    const CControlItem* first = all->FindItemById(1900);
+    const CControlItem* first = all->FindItemById(kCmdNew);
     ASSERT_NE(first, nullptr);
     const int start = first->value_rc.left;
     all->DestroyWindow();
@@ -141,11 +141,11 @@ TEST_F(WmsBillPageTest, ButtonsMissingARightLeaveNoGap)
         if (std::string(right) != "wms_bill_new")
             bills.Grant(right);
     auto page = OpenBills();
-    EXPECT_EQ(page->FindItemById(1900), nullptr);
-    const CControlItem* invalid = page->FindItemById(1450);
+    EXPECT_EQ(page->FindItemById(kCmdNew), nullptr);
+    const CControlItem* invalid = page->FindItemById(kCmdInvalidate);
     ASSERT_NE(invalid, nullptr);
     EXPECT_EQ(invalid->value_rc.left, start);
-    EXPECT_EQ(page->FindItemById(1588), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdApprovalSettings), nullptr);
 }
 
 TEST_F(WmsBillPageTest, ANewBillCarriesTheCustomerPeriodTypeAndRemark)
@@ -211,10 +211,10 @@ TEST_F(WmsBillPageTest, ActionsSendOnlyTheBillsInTheStatesTheyAccept)
         std::vector<std::string> sent;
     } cases[] = {
         // 73101 and 73102 wait, 73103 is verified, 73104 done, 73105 submitted, 73106 invalid.
-        {1548, "/api/verifyWMSBill", {"73101", "73103", "73104"}, {"73101"}},
-        {1450, "/api/invalidWMSBill", {"73102", "73103", "73104"}, {"73102"}},
-        {1357, "/api/doneWMSBill", {"73101", "73103"}, {"73103"}},
-        {1455, "/api/closeWMSBill", {"73103", "73104"}, {"73104"}},
+        {kCmdVerify, "/api/verifyWMSBill", {"73101", "73103", "73104"}, {"73101"}},
+        {kCmdInvalidate, "/api/invalidWMSBill", {"73102", "73103", "73104"}, {"73102"}},
+        {kCmdDone, "/api/doneWMSBill", {"73101", "73103"}, {"73103"}},
+        {kCmdClose, "/api/closeWMSBill", {"73103", "73104"}, {"73104"}},
     };
     for (const auto& c : cases) {
         // Each case starts from the sample states.

@@ -170,10 +170,10 @@ TEST_F(DocumentWriteOffTest, EveryDocumentTableGetsItsPathsTitleAndCounterpart)
         SCOPED_TRACE(std::string(row.table) + " " + row.fee + (row.dc ? " dc" : ""));
         auto fee = Build(row.table, row.fee, row.dc);
         ASSERT_TRUE(fee->m_known);
-        EXPECT_EQ(fee->m_apiPaths[0], row.query);
-        EXPECT_EQ(fee->m_apiPaths[2], row.writeOff);
-        EXPECT_EQ(fee->m_apiPaths[4], row.writeOff);
-        EXPECT_EQ(fee->m_apiPaths[21], row.close);
+        EXPECT_EQ(fee->m_apiPaths[kPathMainQuery], row.query);
+        EXPECT_EQ(fee->m_apiPaths[kPathInsert], row.writeOff);
+        EXPECT_EQ(fee->m_apiPaths[kPathUpdate], row.writeOff);
+        EXPECT_EQ(fee->m_apiPaths[kPathClose], row.close);
         EXPECT_EQ(fee->m_queryType, row.words);
         EXPECT_EQ(fee->m_counterpartField, row.counterpart);
         EXPECT_EQ(fee->m_feeKind, row.writtenFee);
@@ -187,14 +187,14 @@ TEST_F(DocumentWriteOffTest, EveryDocumentTableGetsItsPathsTitleAndCounterpart)
 
         // Closing and reopening go to the table's own paths with the document block as the form.
         auto closing = Build(row.table, "closed", row.dc);
-        EXPECT_EQ(closing->m_apiPaths[2], row.close);
-        EXPECT_EQ(closing->m_apiPaths[4], row.close);
+        EXPECT_EQ(closing->m_apiPaths[kPathInsert], row.close);
+        EXPECT_EQ(closing->m_apiPaths[kPathUpdate], row.close);
         EXPECT_EQ(closing->m_tableName, row.table);
         EXPECT_EQ(closing->m_captionText, "整单结清");
         EXPECT_NE(closing->FindItemIn(row.table, "closed_date"), nullptr);
         EXPECT_EQ(closing->FindItem("RZ_VERIFICATION_LIST"), nullptr);
         auto reopening = Build(row.table, "unclosed", row.dc);
-        EXPECT_EQ(reopening->m_apiPaths[2], reopening->m_apiPaths[22]);
+        EXPECT_EQ(reopening->m_apiPaths[kPathInsert], reopening->m_apiPaths[kPathUnclose]);
         EXPECT_EQ(reopening->m_captionText, "取消结清");
         EXPECT_EQ(reopening->FindItemIn(row.table, "closed_remark"), nullptr);
     }
@@ -208,7 +208,7 @@ TEST_F(DocumentWriteOffTest, TitlesNameTheFeeOrTheDocumentAndUnknownTablesGetNoF
     auto unknown = Build("RZ_CUSTOMER_BILL", "collect");
     EXPECT_FALSE(unknown->m_known);
     EXPECT_EQ(unknown->FindItem("title_notice"), nullptr);
-    EXPECT_EQ(unknown->FindItemById(1901), nullptr);
+    EXPECT_EQ(unknown->FindItemById(kCmdSave), nullptr);
 }
 
 TEST_F(DocumentWriteOffTest, ADocumentTableWithoutAFormSaysSoClosesAndSendsNothing)

@@ -44,7 +44,7 @@ class WriteOffRecordPagesTest : public ListPageSampleTest
     }
     static bool InvalidEnabled(CWriteOffRecordPage& page)
     {
-        const CControlItem* button = page.FindItemById(1450);
+        const CControlItem* button = page.FindItemById(kCmdInvalidate);
         return button && button->window && button->window->IsWindowEnabled();
     }
     static std::vector<std::string> Columns(CWriteOffRecordPage& page)
@@ -111,7 +111,7 @@ TEST_F(WriteOffRecordPagesTest, InvalidationNeedsThePagesRightAndAValidCurrentRe
             page = OpenRecords<CRZFinanceVerificationMgSubDlg>();
         else
             page = OpenRecords<CRZFinanceVerificationListMgSubDlg>();
-        EXPECT_EQ(page->FindItemById(1450) != nullptr, c.shown);
+        EXPECT_EQ(page->FindItemById(kCmdInvalidate) != nullptr, c.shown);
         if (c.shown) {
             MakeCurrent(*page, c.newer ? "92001" : "91001");
             EXPECT_TRUE(InvalidEnabled(*page));

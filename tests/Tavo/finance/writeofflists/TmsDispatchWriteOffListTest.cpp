@@ -52,8 +52,8 @@ TEST_F(TmsDispatchWriteOffListTest, TheRowStartsWithTheAuditAndLeavesTheBatchWri
     // The close rights are the page's own: the fleet's "dispatch_close" shows no 结清.
     GrantOnly({"dispatch_close", "dispatch_unclose"});
     auto plain = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(4);
-    EXPECT_EQ(plain->FindItemById(1502), nullptr);
-    EXPECT_EQ(plain->FindItemById(1503), nullptr);
+    EXPECT_EQ(plain->FindItemById(kCmdSettle), nullptr);
+    EXPECT_EQ(plain->FindItemById(kCmdUnsettle), nullptr);
 }
 
 TEST_F(TmsDispatchWriteOffListTest, WholeBillItemsFollowTheCloseRightsAndTheBillsState)

@@ -197,11 +197,11 @@ TEST_F(TransferWriteOffListTest, ThePrintButtonAndTheFeeButtonsFollowTheRowOfThe
     auto page = OpenInTab(262, nullptr, 5);
     const auto row = ToolRow(*page);
     ASSERT_EQ(row.size(), 3u);
-    const CControlItem* entry = page->FindItemById(1360);
-    const CControlItem* save = page->FindItemById(1361);
-    const CControlItem* print = page->FindItemById(1998);
+    const CControlItem* entry = page->FindItemById(kCmdEnterFees);
+    const CControlItem* save = page->FindItemById(kCmdSaveFees);
+    const CControlItem* print = page->FindItemById(kCmdPrintList);
     ASSERT_TRUE(entry && save && print);
-    EXPECT_EQ(entry->name_rc.left - page->FindItemById(1501)->name_rc.right, 6 + 16 + 8);
+    EXPECT_EQ(entry->name_rc.left - page->FindItemById(kCmdWriteOff)->name_rc.right, 6 + 16 + 8);
     EXPECT_EQ(print->name_rc.left - save->name_rc.right, 6 + 8);
     EXPECT_EQ(page->m_printType, "transfer_order_list");
     EXPECT_TRUE(page->FindItem("show_select_only") != nullptr);

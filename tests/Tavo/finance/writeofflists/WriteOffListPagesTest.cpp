@@ -359,7 +359,7 @@ TEST_F(WriteOffListPagesTest, ViewIsDisabledOnTablesWithoutAView)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         MakeCurrent(*c.page, c.number);
-        const CControlItem* view = c.page->FindItemById(1944);
+        const CControlItem* view = c.page->FindItemById(kCmdView);
         ASSERT_NE(view, nullptr);
         ASSERT_NE(view->window, nullptr);
         EXPECT_EQ(view->window->IsWindowEnabled() != FALSE, c.enabled);
@@ -463,7 +463,7 @@ TEST_F(WriteOffListPagesTest, WaybillRowStartsWithoutTheCheckBoxAndUsesTheWaybil
     EXPECT_EQ(ids, (std::vector<int>{1944, 1548, 1528, 1501, 1503}));
     EXPECT_EQ(page->FindItem("show_select_only"), nullptr);
     EXPECT_EQ(row.front().second.left, page->FindItem(page->m_mainListName)->name_rc.right + 10);
-    EXPECT_NE(page->FindItemById(1402), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdExportWorkbook), nullptr);
 }
 
 TEST_F(WriteOffListPagesTest, WaybillExportButtonGoesOnlyWhenTheNoExportRightIsInUse)
@@ -475,7 +475,7 @@ TEST_F(WriteOffListPagesTest, WaybillExportButtonGoesOnlyWhenTheNoExportRightIsI
         entry->AddChild("name", "so_no_exp");
         entry->AddChild("is_used", used);
         auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(6);
-        EXPECT_EQ(page->FindItemById(1402) != nullptr, std::string(used) == "0");
+        EXPECT_EQ(page->FindItemById(kCmdExportWorkbook) != nullptr, std::string(used) == "0");
         page->DestroyWindow();
     }
 }
@@ -487,14 +487,14 @@ TEST_F(WriteOffListPagesTest, LayingOutAgainMovesWhatExistsAndMakesNothingTwice)
     const CControlItem* bar = page->FindItem(page->m_queryContainerName);
     const size_t barItems = bar->GetChildren().size();
     const size_t items = page->GetItems().size();
-    const CControlItem* button = page->FindItemById(1501);
+    const CControlItem* button = page->FindItemById(kCmdWriteOff);
     const CControlItem* list = page->FindItem(page->m_mainListName);
     page->MoveWindow(0, 0, 900, 500);
     page->OnLayout();
     page->MoveWindow(0, 0, 1180, 620);
     EXPECT_EQ(bar->GetChildren().size(), barItems);
     EXPECT_EQ(page->GetItems().size(), items);
-    EXPECT_EQ(page->FindItemById(1501), button);
+    EXPECT_EQ(page->FindItemById(kCmdWriteOff), button);
     EXPECT_EQ(page->FindItem(page->m_mainListName), list);
     const int listColumns = list->GetChildCount();
     page->OnLayout();

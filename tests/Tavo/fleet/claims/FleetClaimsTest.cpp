@@ -496,14 +496,14 @@ TEST_F(FeeTypeChooserTest, FeeItemsComeInChunksUpToTheCapAndTheTickedOnesLeaveIn
             EXPECT_NE(calls[i].json.find(R"("rows":"50")"), std::string::npos) << calls[i].json;
 
         // Nothing ticked, nothing to take.
-        EXPECT_FALSE(chooser.FindItemById(1911)->window->IsWindowEnabled());
+        EXPECT_FALSE(chooser.FindItemById(kCmdOk)->window->IsWindowEnabled());
         const int later = grid->GetRowId(5);
         const int earlier = grid->GetRowId(2);
         CRZTable* laterRecord = grid->GetItemData(later);
         grid->SetCheck(later, 0, 1);
         grid->SetCheck(earlier, 0, 1);
         chooser.UpdateButtons();
-        EXPECT_TRUE(chooser.FindItemById(1911)->window->IsWindowEnabled());
+        EXPECT_TRUE(chooser.FindItemById(kCmdOk)->window->IsWindowEnabled());
 
         CAPPParamItem handed;
         chooser.m_resultTree = &handed;

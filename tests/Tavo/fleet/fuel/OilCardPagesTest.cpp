@@ -101,7 +101,7 @@ TEST_F(OilCardPagesTest, DisablePostsTheCardsOnHoldOrTakenBackOnly)
     for (const auto& item : posted.FindChild("items")->children)
         ids.push_back(item->GetChildValue("id"));
     EXPECT_EQ(ids, (std::vector<std::string>{"7101", "7103"}));
-    EXPECT_EQ(page->m_apiPaths[4], "/api/disableOilCard");
+    EXPECT_EQ(page->m_apiPaths[kPathUpdate], "/api/disableOilCard");
 }
 
 TEST_F(OilCardPagesTest, RegisteringAgainClearsTheHolderAndDatesTheCardToday)

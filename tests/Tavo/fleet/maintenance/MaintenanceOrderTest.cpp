@@ -191,10 +191,10 @@ TEST_F(MaintenanceOrderTest, TheEditorRendersItsFormWithOneAddMaterialButtonInTh
     // caption, below both lists.
     int buttons = 0;
     for (CControlItem* item : order->GetItems())
-        if (item->id == 1912)
+        if (item->id == kCmdAdd)
             ++buttons;
     EXPECT_EQ(buttons, 1);
-    CControlItem* add = order->FindItemById(1912);
+    CControlItem* add = order->FindItemById(kCmdAdd);
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->displayname, "添加材料");
     CRect added;

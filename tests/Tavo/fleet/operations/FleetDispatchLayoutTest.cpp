@@ -211,7 +211,7 @@ TEST_F(FleetDispatchTest, ButtonBarFollowsTheRights)
         for (const int id : {1902, 1936, 1675, 1808})
             EXPECT_NE(editor->FindItemById(id), nullptr) << id;
         // 打印 follows the last granted button; 退出 sits at the right margin.
-        CControlItem* exitButton = editor->FindItemById(1936);
+        CControlItem* exitButton = editor->FindItemById(kCmdExit);
         EXPECT_EQ(exitButton->name_rc.left, 1100 - 22 - 90);
         editor->DestroyWindow();
     }

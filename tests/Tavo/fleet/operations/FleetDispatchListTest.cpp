@@ -200,7 +200,7 @@ TEST_F(FleetDispatchListTest, CommandButtonsFollowTheRights)
             EXPECT_EQ(page->FindItemById(id) != nullptr, c.buttons.count(id) == 1) << id;
         // Without the first three, 备注维护 comes first.
         if (c.buttons.count(1900) == 0) {
-            const CControlItem* remark = page->FindItemById(1576);
+            const CControlItem* remark = page->FindItemById(kCmdEditRemarks);
             for (const int id : {1446, 1447})
                 if (const CControlItem* note = page->FindItemById(id))
                     EXPECT_LT(remark->name_rc.left, note->name_rc.left);
@@ -218,13 +218,29 @@ TEST_F(FleetDispatchListTest, RowMenuFollowsTheStateAndTheRights)
     };
     const std::vector<const char*> all = {"dispatch_invalid", "dispatch_verify", "dispatch_unverify"};
     const Case cases[] = {
-        {"PC2612180001", all, {{32775, "on"}, {32778, "on"}, {32929, "on"}, {32930, "grey"}, {33211, "on"}}},
-        {"PC2612160011", all, {{32778, "on"}, {32929, "on"}}},                 // working: 作废 offered
-        {"PC2612180002", all, {{32778, "grey"}, {32929, "on"}}},               // to_departure
-        {"PC2612150002", all, {{32929, "grey"}, {32930, "on"}}},               // verified
-        {"PC2612160008", all, {{32778, "grey"}, {32929, "grey"}, {32930, "grey"}}}, // invalid
-        {"PC2612180001", {}, {{32775, "on"}, {32778, "grey"}, {32929, "grey"}, {33022, "on"}, {33024, "on"}}},
-        {nullptr, all, {{32775, "grey"}, {32929, "grey"}, {32930, "grey"}, {33211, "on"}}},
+        {"PC2612180001",
+         all,
+         {{kCmdMenuView, "on"},
+          {kCmdMenuInvalidate, "on"},
+          {kCmdMenuVerify, "on"},
+          {kCmdMenuUnverify, "grey"},
+          {33211, "on"}}},
+        {"PC2612160011", all, {{kCmdMenuInvalidate, "on"}, {kCmdMenuVerify, "on"}}}, // working: 作废 offered
+        {"PC2612180002", all, {{kCmdMenuInvalidate, "grey"}, {kCmdMenuVerify, "on"}}}, // to_departure
+        {"PC2612150002", all, {{kCmdMenuVerify, "grey"}, {kCmdMenuUnverify, "on"}}},   // verified
+        {"PC2612160008",
+         all,
+         {{kCmdMenuInvalidate, "grey"}, {kCmdMenuVerify, "grey"}, {kCmdMenuUnverify, "grey"}}}, // invalid
+        {"PC2612180001",
+         {},
+         {{kCmdMenuView, "on"},
+          {kCmdMenuInvalidate, "grey"},
+          {kCmdMenuVerify, "grey"},
+          {33022, "on"},
+          {33024, "on"}}},
+        {nullptr,
+         all,
+         {{kCmdMenuView, "grey"}, {kCmdMenuVerify, "grey"}, {kCmdMenuUnverify, "grey"}, {33211, "on"}}},
     };
     auto page = Open<CRZFleetDispatchMgSubDlg>();
     for (const Case& c : cases) {
@@ -345,7 +361,7 @@ TEST_F(FleetDispatchListTest, GoodsListButtonsAndRowsOpenNothing)
     tms.Grant("dispatch_insert");
     RecordDialogs({"CRZFleetDispatchDlg", "CRemarkMgDlg"});
     auto goods = Open<CRZFleetDispatchGoodsMgSubDlg>();
-    EXPECT_NE(goods->FindItemById(1900), nullptr);
+    EXPECT_NE(goods->FindItemById(kCmdNew), nullptr);
     MakeCurrent(*goods, "PC2612180001");
     for (const int id : {1900, 1977, 1903, 1576, 1446, 1447})
         goods->OnCommandId(0, id);

@@ -65,7 +65,7 @@ TEST_F(ConsignmentHistoryTest, FiltersHandedOverAreQueriedAtOnce)
         EXPECT_NE(sent.FindChild("rz_start_date"), nullptr);
         EXPECT_NE(sent.FindChild("rz_stop_date"), nullptr);
         EXPECT_GT(rows, 0);
-        EXPECT_EQ(dialog->FindItemById(1911), nullptr); // no bottom buttons
+        EXPECT_EQ(dialog->FindItemById(kCmdOk), nullptr); // no bottom buttons
         dialog->DestroyWindow();
     }
     for (const char* name : {"CFleetConsigmentListDlg", "CRZFleetVehicleMaintenancePartsSubDlg",

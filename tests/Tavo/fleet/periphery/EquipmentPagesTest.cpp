@@ -75,7 +75,7 @@ TEST_F(EquipmentPagesTest, PageQueryCarriesTheWaitingStateAndDeleteFollowsTheRow
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
     // Two departments in the session: the department choice stands in the bar.
     EXPECT_NE(page->FindItemIn(page->m_queryContainerName, "department_id"), nullptr);
-    EXPECT_NE(page->FindItemById(1900), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdNew), nullptr);
 
     CMyListCtrl* grid = page->GetMainListControl();
     const struct {
@@ -106,8 +106,8 @@ TEST_F(EquipmentPagesTest, WithoutTheRightsNoButtonsAndOneDepartmentNoChoice)
     only->AddChild("id", "7");
     only->AddChild("name", Utf8Text(u8"杭州总部"));
     auto page = Open<CEquipmentMgSubDlg>(4);
-    EXPECT_EQ(page->FindItemById(1900), nullptr);
-    EXPECT_EQ(page->FindItemById(1903), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdNew), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdDelete), nullptr);
     EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "department_id"), nullptr);
     page->DestroyWindow();
 }

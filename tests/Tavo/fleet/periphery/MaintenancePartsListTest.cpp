@@ -147,7 +147,7 @@ TEST_F(MaintenancePartsListTest, BranchSwitchAsksAgainAndTheListHasNoRecordComma
     for (int command : {1900, 1903, 1977, 1670, 1671})
         EXPECT_EQ(page->FindItemById(command), nullptr) << command;
     EXPECT_NE(page->FindItem("show_select_only"), nullptr);
-    EXPECT_NE(page->FindItemById(1402), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdExportWorkbook), nullptr);
     page->DestroyWindow();
 }
 

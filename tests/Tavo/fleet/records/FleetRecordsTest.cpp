@@ -140,8 +140,8 @@ TEST_F(FleetRecordsTest, EachTyreOperationOpensWithItsPathTitleStateAndInputs)
         ASSERT_TRUE(tyre->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
         EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(tyre->m_captionText, c.title);
-        EXPECT_EQ(tyre->m_apiPaths[2], c.path);
-        EXPECT_EQ(tyre->m_apiPaths[4], c.path);
+        EXPECT_EQ(tyre->m_apiPaths[kPathInsert], c.path);
+        EXPECT_EQ(tyre->m_apiPaths[kPathUpdate], c.path);
         if (c.fromStock) {
             EXPECT_EQ(tyre->FindItemIn(CFleetTyreDlg::kTable, "tyre_state")->GetValue(), c.state);
             EXPECT_EQ(tyre->FindItemIn(CFleetTyreDlg::kTable, "number")->GetValue(), "LT-29580");
@@ -478,8 +478,8 @@ TEST_F(PartsPageTest, DisableAndEnableFollowTheCurrentRowWhateverIsTicked)
     page->MoveWindow(0, 0, 1180, 620);
     CMyListCtrl* grid = page->GetMainListControl();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 3; }, 10000));
-    EXPECT_EQ(page->m_apiPaths[26], "/api/v1/VehicleParts/disable");
-    EXPECT_EQ(page->m_apiPaths[25], "/api/v1/VehicleParts/enable");
+    EXPECT_EQ(page->m_apiPaths[kPathDisable], "/api/v1/VehicleParts/disable");
+    EXPECT_EQ(page->m_apiPaths[kPathEnableUsed], "/api/v1/VehicleParts/enable");
     // A disabled part ticked, an enabled one current: only 停用 is offered.
     grid->GetItemData(RowOf("LT-1200"))->SetValue("is_disabled", "1");
     grid->SetCheck(RowOf("LT-1200"), 0, 1);

@@ -277,14 +277,14 @@ TEST_F(VehiclePagesTest, ANewVehicleHasFivePagesAndHandsItsIdOnAfterTheSave)
     EXPECT_TRUE(fake.CallsTo("/api/queryVehicleDriver").empty());
     EXPECT_TRUE(fake.CallsTo("/api/queryVehicleLocation").empty());
     // The driver page may not save a driver for a vehicle that is not stored yet.
-    EXPECT_FALSE(editor->m_driver->FindItemById(1901)->window->IsWindowEnabled());
+    EXPECT_FALSE(editor->m_driver->FindItemById(kCmdSave)->window->IsWindowEnabled());
 
     editor->m_baseInfo->SetItemValue("RZ_VEHICLE", "vehicle_number", "浙A8X235");
     editor->m_baseInfo->SaveForm(0, 1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_driver->m_record.GetValue("vehicle_id") == "8201"; }, 10000));
     EXPECT_EQ(editor->m_location->FindItemIn("RZ_VEHICLE", "vehicle_id")->GetValue(), "8201");
     EXPECT_EQ(editor->m_insurance->m_record.GetValue("vehicle_id"), "8201");
-    EXPECT_TRUE(editor->m_driver->FindItemById(1901)->window->IsWindowEnabled());
+    EXPECT_TRUE(editor->m_driver->FindItemById(kCmdSave)->window->IsWindowEnabled());
 
     editor->m_driver->SetItemValue("RZ_VEHICLE", "driver_name", "赵海涛");
     editor->m_driver->SaveForm(0, 1901);
@@ -310,7 +310,7 @@ TEST_F(VehiclePagesTest, BindDeviceSavesOnlyAfterADeviceIsTyped)
     CControlItem* plate = dialog->FindItemIn("RZ_VEHICLE", "vehicle_number");
     ASSERT_NE(plate, nullptr);
     EXPECT_FALSE(plate->window->IsWindowEnabled() && !(plate->fmt & 0x200));
-    EXPECT_FALSE(dialog->FindItemById(1901)->window->IsWindowEnabled());
+    EXPECT_FALSE(dialog->FindItemById(kCmdSave)->window->IsWindowEnabled());
 }
 
 } // namespace

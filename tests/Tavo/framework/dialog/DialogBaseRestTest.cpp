@@ -63,7 +63,7 @@ class CGridDlg : public CMyDialog
         SetDialogSize(600, 400);
         m_mainListName = "orders";
         list = NewItem("list", "orders");
-        list->fmt = 0x20;
+        list->fmt = kFmtListCheckBoxes;
         list->value_rc = CRect(0, 0, 580, 300);
         const char* kinds[][2] = {{"number", "string"}, {"pieces", "int"}, {"fee", "money"}};
         for (const auto& kind : kinds) {
@@ -302,7 +302,7 @@ TEST_F(DialogBaseRestTest, ClearingTheQueryBarKeepsItsFixedChoices)
         child->value = "x";
         bar->AddChild(child);
     }
-    bar->FindItemSz("locked")->fmt = 0x200;
+    bar->FindItemSz("locked")->fmt = kFmtReadOnly;
     dialog.AddItem(bar);
     ASSERT_TRUE(dialog.Create(kTestTemplate));
     dialog.SendMessage(WM_COMMAND, 1565, 0);
@@ -546,7 +546,7 @@ TEST_F(DialogBaseRestTest, CurrentRecordIsPublishedOnlyWhenSavedWithAnUpdatePath
     ASSERT_TRUE(dialog.Create(kTestTemplate));
     dialog.m_tableName = "RZ_CUSTOMER";
     dialog.m_record.SetValue("id", "0");
-    dialog.m_apiPaths[4] = "/api/updateRZCustomer";
+    dialog.m_apiPaths[kPathUpdate] = "/api/updateRZCustomer";
     dialog.SendMessage(WM_MY_NOTIFY, NOTIFY_PUBLISH_RECORD, 0);
     EXPECT_TRUE(dialog.published.empty());
     dialog.m_record.SetValue("id", "57");
@@ -554,7 +554,7 @@ TEST_F(DialogBaseRestTest, CurrentRecordIsPublishedOnlyWhenSavedWithAnUpdatePath
     ASSERT_EQ(dialog.published.size(), 1u);
     EXPECT_NE(dialog.published[0].find("RZ_CUSTOMER /api/updateRZCustomer"), std::string::npos);
     EXPECT_NE(dialog.published[0].find("\"id\":\"57\""), std::string::npos);
-    dialog.m_apiPaths[4] = "";
+    dialog.m_apiPaths[kPathUpdate] = "";
     dialog.SendMessage(WM_MY_NOTIFY, NOTIFY_PUBLISH_RECORD, 0);
     EXPECT_EQ(dialog.published.size(), 1u);
     dialog.DestroyWindow();
@@ -624,7 +624,7 @@ TEST_F(DialogBaseRestTest, ACustomerAccountsListQueryNamesOnlyItsOwnCustomer)
         account.userType = c.userType;
         InstallDialogEnvironment(&account);
         CPlainDlg dialog;
-        dialog.m_apiPaths[0] = "/api/queryRZOrder";
+        dialog.m_apiPaths[kPathMainQuery] = "/api/queryRZOrder";
         auto* bar = NewItem("group", "query_condition");
         auto* customer = NewItem("edit", "customer_name");
         customer->value = c.typed;

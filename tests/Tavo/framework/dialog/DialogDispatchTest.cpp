@@ -36,7 +36,7 @@ class CDispatchDlg : public CMyDialog
         auto* memo = new CControlItem;
         memo->type = "edit";
         memo->name = "memo";
-        memo->fmt = 0x2000; // Enter stays in the field
+        memo->fmt = kFmtEnterBreaksLine; // Enter stays in the field
         memo->value_rc = CRect(20, 130, 220, 154);
         AddItem(memo);
     }
@@ -118,8 +118,8 @@ TEST_F(DialogDispatchTest, FunctionKeysArriveAsCode60AndReachTheirActions)
 TEST_F(DialogDispatchTest, SaveAndNewKeysNeedTheirButtonEnabled)
 {
     ::SetFocus(Window("first"));
-    dialog.EnableItemById(1901, FALSE);
-    dialog.EnableItemById(1900, FALSE);
+    dialog.EnableItemById(kCmdSave, FALSE);
+    dialog.EnableItemById(kCmdNew, FALSE);
     Key(VK_F1 + 1);
     Key(VK_F1 + 4);
     EXPECT_TRUE(dialog.calls.empty());
@@ -151,10 +151,10 @@ TEST_F(DialogDispatchTest, EnterMovesOnLikeTabExceptInFieldsThatTakeIt)
 
 TEST_F(DialogDispatchTest, ButtonsReachTheCommandTable)
 {
-    const CControlItem* confirm = dialog.FindItemById(1911);
+    const CControlItem* confirm = dialog.FindItemById(kCmdOk);
     platform::test::Click(confirm->window->GetSafeHwnd(), POINT{5, 5});
     platform::test::Click(dialog.FindItem("add")->window->GetSafeHwnd(), POINT{5, 5});
-    platform::test::Click(dialog.FindItemById(1936)->window->GetSafeHwnd(), POINT{5, 5});
+    platform::test::Click(dialog.FindItemById(kCmdExit)->window->GetSafeHwnd(), POINT{5, 5});
     platform::test::ProcessEvents();
     EXPECT_EQ(dialog.calls, (std::vector<std::string>{"confirm", "add", "exit"}));
     EXPECT_EQ(dialog.buttonUpdates, 1); // the named button ends with the button states

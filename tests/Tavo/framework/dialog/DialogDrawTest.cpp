@@ -70,7 +70,7 @@ TEST_F(DialogDrawTest, NotesLieUnderTheListAndFramesUseTheirColours)
     CDrawnDlg dialog;
     // The list comes first in the chain but must be painted over the note.
     CControlItem* list = MakeItem("list", "orders", CRect(), CRect(20, 20, 120, 80));
-    list->fmt = 0x1000;
+    list->fmt = kFmtFramed;
     dialog.AddItem(list);
     CControlItem* note = MakeItem("note", "page", CRect(), CRect(10, 10, 200, 100));
     note->bk_color = RGB(240, 200, 200);
@@ -104,7 +104,7 @@ TEST_F(DialogDrawTest, GroupFrameLeavesAGapForItsCaptionAndFollowsTheBand)
     group->displayname = "基本信息";
     CControlItem* field = group->AddItem("remark", "备注", nullptr, "string", "edit", 0);
     field->name_rect = CRect(20, 40, 80, 64);
-    field->namealign = 0x10000000;
+    field->namealign = kAlignLeft;
     field->name_bk_color = RGB(230, 240, 250);
     dialog.AddItem(group);
 
@@ -447,7 +447,7 @@ TEST_F(DialogDrawTest, EachRecordActionTakesTheCheckedRowsItsRuleAllows)
 TEST_F(DialogDrawTest, RecordActionFallsBackToTheCurrentRowAndSendsOnlyWhenConfirmed)
 {
     CActionDlg dialog;
-    dialog.m_apiPaths[10] = "/api/verify";
+    dialog.m_apiPaths[kPathVerify] = "/api/verify";
     ASSERT_TRUE(dialog.Create(kTestTemplate));
     dialog.AddRow({{"id", "21"}, {"is_verified", "0"}}, false);
     dialog.AddRow({{"id", "22"}, {"is_verified", "0"}}, false);
@@ -470,13 +470,13 @@ TEST_F(DialogDrawTest, RecordActionWithoutPathOrQualifyingRowAsksNothing)
     dialog.AddRow({{"id", "31"}, {"is_invalid", "1"}}, true);
     const std::string* asked = AnswerNextQuestion(IDOK);
     dialog.InvalidateChecked(30, 1450); // no path
-    dialog.m_apiPaths[5] = "/api/invalid";
+    dialog.m_apiPaths[kPathInvalidate] = "/api/invalid";
     dialog.InvalidateChecked(30, 1450); // the only row is invalid already
     EXPECT_TRUE(asked->empty());
     EXPECT_TRUE(dialog.saves.empty());
     // Offline, only local waybills can be invalidated: other tables change nothing.
     environment.offline = true;
-    dialog.m_apiPaths[6] = "/api/restore";
+    dialog.m_apiPaths[kPathRestore] = "/api/restore";
     dialog.RestoreChecked(30, 1445);
     EXPECT_EQ(*asked, "您确认要【恢复】所选的1条记录吗？");
     EXPECT_TRUE(dialog.saves.empty());
@@ -486,7 +486,7 @@ TEST_F(DialogDrawTest, RecordActionWithoutPathOrQualifyingRowAsksNothing)
 TEST_F(DialogDrawTest, InvalidatingTheCurrentRowAsksFirstAndNeedsASavedRow)
 {
     CActionDlg dialog;
-    dialog.m_apiPaths[5] = "/api/invalid";
+    dialog.m_apiPaths[kPathInvalidate] = "/api/invalid";
     ASSERT_TRUE(dialog.Create(kTestTemplate));
     dialog.AddRow({{"id", "41"}}, false);
     dialog.AddRow({{"id", "0"}}, false);
@@ -507,7 +507,7 @@ TEST_F(DialogDrawTest, InvalidatingTheCurrentRowAsksFirstAndNeedsASavedRow)
 TEST_F(DialogDrawTest, PagedSearchNotificationReRunsTheListQueryAsASearch)
 {
     CActionDlg dialog;
-    dialog.m_apiPaths[0] = "/api/queryRows";
+    dialog.m_apiPaths[kPathMainQuery] = "/api/queryRows";
     dialog.m_queryType = "mine";
     dialog.m_record.SetValue("department_id", "9");
     dialog.m_listParams.AddChild("name", "abc");

@@ -179,9 +179,10 @@ TEST_F(FormInputTest, RefusedKeyNeverReachesTheFieldOrTheCombo)
 
 TEST_F(FormInputTest, ButtonsFollowThePendingChangesAndThePage)
 {
-    for (const auto& [id, caption] : {std::pair{1901, "保存"}, std::pair{1905, "取消"}, std::pair{1938, "修改"},
-                                      std::pair{1470, "保存并打印"}, std::pair{1900, "新增"},
-                                      std::pair{1400, "上一页"}, std::pair{1401, "下一页"}}) {
+    for (const auto& [id, caption] :
+         {std::pair{kCmdSave, "保存"}, std::pair{kCmdCancel, "取消"}, std::pair{kCmdModify, "修改"},
+          std::pair{kCmdSaveAndPrint, "保存并打印"}, std::pair{kCmdNew, "新增"}, std::pair{1400, "上一页"},
+          std::pair{1401, "下一页"}}) {
         CControlItem* button = dialog.AddButtonItem("small_button", caption, id, 10, 10, 60, 24);
         CreateTestControls(*button, dialog, 0);
     }
@@ -322,8 +323,8 @@ class CWaybillDlg : public CMyDialog
         SetDialogSize(600, 400);
         m_tableName = "RZ_SHIPPING_ORDER";
         m_mainListName = "goods_list";
-        m_apiPaths[2] = "/api/insertShippingOrder";
-        m_apiPaths[4] = "/api/updateShippingOrder";
+        m_apiPaths[kPathInsert] = "/api/insertShippingOrder";
+        m_apiPaths[kPathUpdate] = "/api/updateShippingOrder";
         form = new CControlItem;
         form->name = "RZ_SHIPPING_ORDER";
         form->type = "table";
@@ -487,7 +488,7 @@ TEST_F(FormInputTest, OfflineWaybillIsSavedAndDeletedInTheLocalStore)
 
     // The list page of waybills deletes it again, locally.
     CWaybillDlg page;
-    page.m_apiPaths[9] = "/api/deleteShippingOrder";
+    page.m_apiPaths[kPathDelete] = "/api/deleteShippingOrder";
     page.m_deleteInvalidOnly = false;
     ASSERT_TRUE(page.Create(kTestTemplate));
     page.GetOrAddTableContainer(*page.list);
@@ -525,8 +526,8 @@ class CGoodsWaybillDlg : public CMyDialog
         SetDialogSize(600, 400);
         m_tableName = "RZ_SHIPPING_ORDER";
         m_mainListName = "RZ_SHIPPING_ORDER_GOODS_LIST";
-        m_apiPaths[2] = "/api/insertShippingOrder";
-        m_apiPaths[4] = "/api/updateShippingOrder";
+        m_apiPaths[kPathInsert] = "/api/insertShippingOrder";
+        m_apiPaths[kPathUpdate] = "/api/updateShippingOrder";
         form = new CControlItem;
         form->name = "RZ_SHIPPING_ORDER";
         form->type = "table";

@@ -54,11 +54,11 @@ TEST_F(DialogFormTest, BottomRowIsCentredBelowTheFormAndBuiltOnce)
     dialog.m_captionHeight = 30;
     dialog.m_buttonMargin[3] = 50;
     dialog.AddEditButtons(false, false); // no window yet: the preset 60 x 26 stays
-    const CControlItem* modify = dialog.FindItemById(1938);
-    const CControlItem* save = dialog.FindItemById(1901);
+    const CControlItem* modify = dialog.FindItemById(kCmdModify);
+    const CControlItem* save = dialog.FindItemById(kCmdSave);
     ASSERT_NE(modify, nullptr);
     ASSERT_NE(save, nullptr);
-    EXPECT_EQ(dialog.FindItemById(1557), nullptr);
+    EXPECT_EQ(dialog.FindItemById(kCmdCopyNew), nullptr);
     EXPECT_EQ(modify->name_rc, CRect(325, 700, 385, 726));
     EXPECT_EQ(save->name_rc, CRect(415, 700, 475, 726));
     EXPECT_EQ(save->value_rc, CRect(0, 0, 60, 26));
@@ -67,7 +67,7 @@ TEST_F(DialogFormTest, BottomRowIsCentredBelowTheFormAndBuiltOnce)
     dialog.m_requestedWidth = 1000;
     dialog.AddEditButtons(false, false);
     EXPECT_EQ(dialog.GetItems().size(), 2u);
-    EXPECT_EQ(dialog.FindItemById(1938)->name_rc.left, 425);
+    EXPECT_EQ(dialog.FindItemById(kCmdModify)->name_rc.left, 425);
 }
 
 TEST_F(DialogFormTest, ButtonBuilderFindsAnItemNamedLikeItsCaption)
@@ -183,7 +183,7 @@ TEST_P(DialogFontSizeTest, FormIsPlacedAndScaledFromItsDesign)
     auto* edit = MakeItem("edit", "number", CRect(100, 100, 300, 140));
     dialog.AddItem(edit);
     auto* fixed = MakeItem("edit", "fixed", CRect(10, 10, 110, 30));
-    fixed->fmt |= 0x2000000;
+    fixed->fmt |= kFmtUnscaled;
     dialog.AddItem(fixed);
     dialog.AddCheckBox("show_select_only", "只显示选中", 400, 100, 90, 20);
     dialog.onLayout = [](CFormDlg& d) { d.AddQueryButtons(600, 100, 40); };
@@ -192,7 +192,7 @@ TEST_P(DialogFontSizeTest, FormIsPlacedAndScaledFromItsDesign)
     // Fonts by the setting.
     EXPECT_EQ(list->name_font_size, c.listCaption);
     EXPECT_EQ(list->value_font_size, c.listValue);
-    const CControlItem* query = dialog.FindItemById(1978);
+    const CControlItem* query = dialog.FindItemById(kCmdQuery);
     ASSERT_NE(query, nullptr);
     EXPECT_EQ(query->name_font_size, c.queryButtonFont);
 

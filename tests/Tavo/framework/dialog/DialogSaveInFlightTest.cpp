@@ -37,8 +37,8 @@ class CCustomerFormDlg : public CMyDialog
     {
         SetDialogSize(400, 300);
         m_tableName = "RZ_CUSTOMER";
-        m_apiPaths[2] = "/api/insertRZCustomer";
-        m_apiPaths[4] = "/api/updateRZCustomer";
+        m_apiPaths[kPathInsert] = "/api/insertRZCustomer";
+        m_apiPaths[kPathUpdate] = "/api/updateRZCustomer";
         auto* form = new CControlItem;
         form->name = "RZ_CUSTOMER";
         form->type = "table";
@@ -126,7 +126,7 @@ TEST_F(SaveInFlightTest, ASecondPressWhileTheSaveIsOutSendsNothingAndAnyAnswerAl
         EXPECT_EQ(session.sent[0].tag, "RZ_CUSTOMER");
         // 保存 stays grey however the buttons are worked out meanwhile.
         form.UpdateButtons();
-        EXPECT_FALSE(::IsWindowEnabled(form.FindItemById(1901)->window->GetSafeHwnd()));
+        EXPECT_FALSE(::IsWindowEnabled(form.FindItemById(kCmdSave)->window->GetSafeHwnd()));
 
         Answer(outcome.reply);
         PressSave();

@@ -24,8 +24,8 @@ class CDateBoxEditor : public CMyDialog
     {
         SetDialogSize(600, 400);
         m_tableName = table;
-        m_apiPaths[2] = "/api/insert";
-        m_apiPaths[4] = "/api/update";
+        m_apiPaths[kPathInsert] = "/api/insert";
+        m_apiPaths[kPathUpdate] = "/api/update";
         form = new CControlItem;
         form->name = table;
         form->type = "table";

@@ -79,7 +79,7 @@ TEST_F(FormHelpersTest, AReplyOfFourThousandRowsAsksTheStoreOncePerCustomer)
     list->AddColumn("number", "单号", "string", 100, 20);
     CControlItem* customer = list->AddColumn("customer_id", "客户", "string", 160, 20);
     customer->table_name = "RZ_CUSTOMER";
-    customer->fmt = 0x2;
+    customer->fmt = kFmtCoded;
     dlg.AddItem(list);
     dlg.GetOrAddTableContainer(*list); // the list keeps its records, as lists of pages do
     ASSERT_TRUE(dlg.Create(kTestTemplate));
@@ -152,7 +152,7 @@ TEST_F(FormHelpersTest, AColumnDefinitionIsCopiedIntoTheItemAndPlaced)
     UITableDef table;
     CControlItem* column = table.AddColumn("pay_type", "付款方式", "string", 80);
     column->namealign = 32;
-    column->fmt = 0x1202;
+    column->fmt = kFmtCoded | kFmtReadOnly | kFmtFramed;
     column->table_name = "RZ_CONSTANT";
     column->table_code_item_name = "code";
     column->table_descr_item_name = "descr";

@@ -245,7 +245,7 @@ TEST_F(PickerDialogsTest, AccountingChoiceClosesAtOnceWithoutTellingTheParent)
             ASSERT_EQ(TreeRows(grid), (std::vector<std::string>{"1001/0", "1002/0", "100201/1", "10020101/2",
                                                             "6601/0", "660101/1", "66010101/2", "2202/0"}));
             dlg.UpdateButtons();
-            EXPECT_FALSE(dlg.FindItemById(1911)->window->IsWindowEnabled());
+            EXPECT_FALSE(dlg.FindItemById(kCmdOk)->window->IsWindowEnabled());
             c.act(dlg, grid);
         });
         ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -517,7 +517,7 @@ TEST_F(PickerDialogsTest, AccountingPickerPictureShowsTheTreeUnderItsCaption)
     EXPECT_GT(shot.CountDifferent(CRect(0, 0, 300, 30), dlg.m_captionColor), 40);
     // Eight items of two and three levels: the grid carries their names, codes and tree marks.
     EXPECT_GT(DarkPixels(shot, gridRect), emptyInk + 8 * 60);
-    EXPECT_TRUE(dlg.FindItemById(1911)->window->IsWindowEnabled());
+    EXPECT_TRUE(dlg.FindItemById(kCmdOk)->window->IsWindowEnabled());
     dlg.DestroyWindow();
 }
 

@@ -256,8 +256,8 @@ TEST_F(RZBaseDlgTest, LockedFormLeavesPrintAndInsuranceAsTheyWere)
     AddButtons(dlg);
     ASSERT_TRUE(dlg.Create(CRZBaseDlg::kEmptyTemplate, &owner));
     for (const bool before : {true, false}) {
-        dlg.EnableItemById(1902, before);
-        dlg.EnableItemById(1417, before);
+        dlg.EnableItemById(kCmdPrint, before);
+        dlg.EnableItemById(kCmdBuyInsurance, before);
         dlg.m_record.SetValue("is_verified", "1");
         dlg.m_record.SetValue("state", "working");
         dlg.UpdateButtons();

@@ -38,7 +38,12 @@ class CTestOrderPicker : public CSelectOrderDlg
         AddList(kSource, "待选运单:", 40);
         int x = 200;
         for (const int id : {1912, 1946, 1947, 1948}) {
-            AddButtonItem("button", id == 1912 ? "↓" : id == 1946 ? "全↓" : id == 1947 ? "↑" : "全↑", id, x, 238, 60, 26);
+            AddButtonItem("button",
+                          id == kCmdAdd      ? "↓"
+                          : id == kCmdAddAll ? "全↓"
+                          : id == kCmdRemove ? "↑"
+                                             : "全↑",
+                          id, x, 238, 60, 26);
             x += 80;
         }
         AddList(kSelected, "已选运单:", 270);

@@ -79,7 +79,7 @@ TEST_F(ItemButtons, ButtonTakesCaptionSizeColoursAndBitmapsOfItsItem)
     CControlItem* save = Add("save", "button", 1901);
     save->displayname = "保存";
     save->name_rc = CRect(10, 10, 90, 40);
-    save->fmt = 0x10000;
+    save->fmt = kFmtFilled;
     save->bk_color = RGB(1, 2, 3);
     save->focus_bk_color = RGB(4, 5, 6);
     save->alt_bk_color = RGB(7, 8, 9);
@@ -232,7 +232,7 @@ TEST_F(ItemButtons, EditButtonShowsItsValueAndReportsItOnceUnderItsOwnId)
     CControlItem* coded = Add("carrier_id", "edit_button", 2601);
     coded->value = "7";
     coded->table_name = "RZ_CUSTOMER";
-    coded->fmt = 0x2;
+    coded->fmt = kFmtCoded;
     services.customers["7"] = reinterpret_cast<const char*>(u8"顺丰");
     item_windows::CreateControls(form, &host, 0);
     ProcessEvents();

@@ -29,7 +29,7 @@ class FilledLiveForm : public FrameworkWindowTest
         AddEdit("freight", "money");
         AddEdit("piece", "int");
         AddEdit("remark", "string");
-        AddEdit("code", "string")->fmt |= 0x1000000;
+        AddEdit("code", "string")->fmt |= kFmtUpperCase;
         CControlItem* flag = AddEdit("is_closed", "bool");
         flag->value = "1";
     }

@@ -160,7 +160,7 @@ TEST_F(ItemKinds, FieldsTakeTheItemFontElseTheDialogFont)
 TEST_F(ItemKinds, DateFieldsDrawUprightDigitsEvenForAnItalicItem)
 {
     date->value_font_size = 10;
-    date->valuealign |= 0x200000;
+    date->valuealign |= kAlignItalic;
     item_windows::CreateControls(form, &host, 0);
     ASSERT_NE(date->value_font, nullptr);
     LOGFONT logFont = {};
@@ -226,7 +226,7 @@ TEST_F(ItemKinds, ClearingResetsCombosByTheirFlagsAndEmptiesDates)
     item_windows::ClearAll(form);
     EXPECT_EQ(Box().GetCurSel(), 0);
     EXPECT_EQ(Field(date).GetYear(), 0);
-    combo->fmt = 0x202;
+    combo->fmt = kFmtCoded | kFmtReadOnly;
     combo->ShowValue("12");
     item_windows::ClearAll(form);
     EXPECT_EQ(Box().GetCurSel(), -1);
@@ -248,7 +248,7 @@ TEST_F(ItemKinds, EnablingReachesCombosAndDates)
 
 TEST_F(ItemKinds, FilledFormGivesCodesAndLiveDatesAsParameters)
 {
-    combo->fmt = 0x2;
+    combo->fmt = kFmtCoded;
     item_windows::CreateControls(form, &host, 0);
     combo->SetValue("12");
     (void)Field(date).SetText("2026-12-17");
@@ -277,7 +277,7 @@ TEST_F(ItemKinds, FilledFormGivesCodesAndLiveDatesAsParameters)
 
 TEST_F(ItemKinds, AComboWithoutSelectionSendsAnEmptyCodeWhateverItShows)
 {
-    combo->fmt = 0x2;
+    combo->fmt = kFmtCoded;
     item_windows::CreateControls(form, &host, 0);
     Box().SetWindowText("typed");
     CAPPParamItem params;
@@ -339,7 +339,7 @@ TEST_F(ItemKinds, EditsTakeDefaultLimitFontAndKeepReadOnlyWhenEnabled)
     CControlItem* edit = Add("remark", "edit", "string", 3);
     edit->default_value = "abc";
     edit->length = 5;
-    edit->fmt = 0x200;
+    edit->fmt = kFmtReadOnly;
     item_windows::CreateControls(*edit, &host, 0);
     ASSERT_NE(edit->window, nullptr);
     EXPECT_EQ(edit->value, "abc");
@@ -384,7 +384,7 @@ TEST_F(ItemKinds, AnEditMakesItsAttachedButtonAndARegionGetsItsWindow)
     CControlItem* edit = Add("city", "edit", "string", -1);
     CControlItem* more = edit->AddItem("more", "...", nullptr, nullptr, "push_button", 0);
     CControlItem* region = Add("area", "region", "string", -1);
-    region->fmt = 0x80;
+    region->fmt = kFmtTransparent;
     item_windows::CreateControls(form, &host, 0);
     ASSERT_NE(more->window, nullptr);
     EXPECT_EQ(more->window->GetParent(), &host);

@@ -39,7 +39,7 @@ class ItemWindows : public FrameworkWindowTest
         pay->db_type = "string";
         pay->GetChild(1)->name_font_size = 12;
         pay->GetChild(1)->name_font_weight = 700;
-        pay->GetChild(1)->namealign |= 0x200000;
+        pay->GetChild(1)->namealign |= kAlignItalic;
         pickup = AddRadio("pickup", 1, {{"0", "自提"}, {"1", "送货"}});
         extra = AddRadio("extra", -1, {{"a", "甲"}});
     }

@@ -46,7 +46,7 @@ class GridEditors : public ::testing::Test
         list.owner = FakeOwner();
         AddColumn("amount", "int", "edit", 80);
         CControlItem* payType = AddColumn("pay_type", "string", "combo", 90);
-        payType->fmt = 0x2;
+        payType->fmt = kFmtCoded;
         payType->AddItem("1", "现付", nullptr, nullptr, nullptr, 0);
         payType->AddItem("2", "到付", nullptr, nullptr, nullptr, 0);
         // Free text: its entries come from elsewhere (a column with choices and no code

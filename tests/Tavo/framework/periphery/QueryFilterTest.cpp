@@ -196,8 +196,8 @@ class QueryFormTest : public QueryFilterTest
 
 TEST_F(QueryFormTest, EachFieldKindGetsItsRowAndOperatorList)
 {
-    EXPECT_EQ(form.m_apiPaths[2], "/api/insertQueryTemp");
-    EXPECT_EQ(form.m_apiPaths[4], "/api/updateQueryTemp");
+    EXPECT_EQ(form.m_apiPaths[kPathInsert], "/api/insertQueryTemp");
+    EXPECT_EQ(form.m_apiPaths[kPathUpdate], "/api/updateQueryTemp");
     ASSERT_NE(form.FindItemIn(CRZQuerySubDlg::kForm, "query_name"), nullptr);
     EXPECT_EQ(form.m_nextRowY, 122);
 
@@ -245,7 +245,7 @@ TEST_F(QueryFormTest, EachFieldKindGetsItsRowAndOperatorList)
         y += 38;
     }
     // 保存 one line below the last row, centred.
-    const CControlItem* save = form.FindItemById(CRZQuerySubDlg::kSaveCommand);
+    const CControlItem* save = form.FindItemById(kCmdSave);
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->name_rc.top, 122 + 5 * 38 + 38);
     EXPECT_EQ(form.m_nextRowY, 122 + 5 * 38);
@@ -265,15 +265,15 @@ TEST_F(QueryFormTest, ASecondAddAppendsAFieldTwiceIsRefusedAndSaveSendsNothing)
     ASSERT_EQ(rows->GetChildren().size(), 2u);
     EXPECT_EQ(rows->GetChildren()[1]->name, "rate");
     EXPECT_EQ(rows->GetChildren()[1]->FindItemSz("op_type")->value_rc.top, 122 + 38);
-    EXPECT_EQ(form.FindItemById(CRZQuerySubDlg::kSaveCommand)->name_rc.top, 122 + 2 * 38 + 38);
+    EXPECT_EQ(form.FindItemById(kCmdSave)->name_rc.top, 122 + 2 * 38 + 38);
     // Each new item has its window.
     for (const CControlItem* group : rows->GetChildren())
         for (const CControlItem* item : group->GetChildren())
             EXPECT_NE(item->window, nullptr) << group->name.str() << "." << item->name.str();
 
     environment.lastApi.clear();
-    form.OnCommandId(0, CRZQuerySubDlg::kSaveCommand);
-    form.SaveForm(0, CRZQuerySubDlg::kSaveCommand);
+    form.OnCommandId(0, kCmdSave);
+    form.SaveForm(0, kCmdSave);
     ProcessEvents();
     EXPECT_EQ(environment.lastApi, "");
     EXPECT_EQ(rows->GetChildren().size(), 2u);

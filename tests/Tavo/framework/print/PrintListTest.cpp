@@ -87,7 +87,7 @@ class PrintListTest : public DialogTestBase
         list->name = "goods";
         list->type = "list";
         list->value_rc = CRect(100, 300, 2000, 1200);
-        list->fmt = 0x10;
+        list->fmt = kFmtNumeric;
         Column(*list, "sequence", "序号", 150);
         Column(*list, "goods_name", "货物名称", 600);
         Column(*list, "piece", "件数", 300, "int");
@@ -327,7 +327,7 @@ TEST_F(PrintListTest, HostileListsEndWithinTheBound)
         list->value_rc = c.table;
         list->fmt = 0x10 | (c.varying ? 0x80000 : 0);
         list->row_height = c.rowHeight;
-        list->GetChild(1)->valuealign = 0x8000000;
+        list->GetChild(1)->valuealign = kAlignMultiLine;
         const std::time_t started = std::time(nullptr);
         platform::test::RecordPrintJobs(true, 254);
         EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "ltll_goods_list_temp", "0", "Rec"), 0);

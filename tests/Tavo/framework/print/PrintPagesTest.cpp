@@ -89,7 +89,8 @@ class PrintPagesTest : public DialogTestBase
         Element(layout, "global_number", "code_128", CRect(), CRect(50, 460, 650, 620));
         Element(layout, "weixin_qr_code", "qr_code", CRect(), CRect(700, 460, 950, 710));
         // A caption standing upright in a column, and a unit with a raised mark.
-        Element(layout, "remark", "text", CRect(900, 120, 990, 440), CRect(), "备注")->namealign |= 0x80000000;
+        Element(layout, "remark", "text", CRect(900, 120, 990, 440), CRect(), "备注")->namealign |=
+            kAlignVertical;
         Element(layout, "volume_unit", "text", CRect(700, 150, 850, 230), CRect(), "m^3");
         Data(record, "consignee", Utf8(u8"张三"));
         Data(record, "total_fee", "12345.00", "money");

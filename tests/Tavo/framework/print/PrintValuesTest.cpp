@@ -238,7 +238,7 @@ TEST_F(PrintValuesTest, SelectorOptionsShowTheirCaptionsAndTicks)
                                            CRect(100 + 400 * i, 700, 300 + 400 * i, 780), captions[i]);
         option->name_rc = CRect(300 + 400 * i, 700, 500 + 400 * i, 780);
     }
-    payment->GetChild(2)->fmt = 0x2; // prints its caption instead of a tick
+    payment->GetChild(2)->fmt = kFmtCoded; // prints its caption instead of a tick
     BillData(record, "payment", "prepay_receipt");
     const PrintedPage page = Print();
     EXPECT_EQ(TextsIn(page, CRect(300, 700, 500, 780)), std::vector<std::string>{"现付"});
@@ -585,8 +585,9 @@ TEST_F(PrintValuesTest, FormNotesPaintCapitalsInfoBarsCodesAndUprightCaptions)
     FormItem(*note, "qr_code", "link", CRect(), CRect(420, 10, 620, 210))->value =
         "https://track.example.com/qn.html?gn=7";
     FormItem(*note, "text", "upright", CRect(420, 220, 620, 310), CRect(), "备注说明")->namealign =
-        0x90000000;
-    FormItem(*note, "text", "unit", CRect(10, 220, 200, 260), CRect(), "m^3")->namealign = 0x10100000;
+        kAlignLeft | kAlignVertical;
+    FormItem(*note, "text", "unit", CRect(10, 220, 200, 260), CRect(), "m^3")->namealign =
+        kAlignComboOptions | kAlignLeft;
     dialog.AddItem(note);
 
     FormCanvas canvas(640, 320);

@@ -186,7 +186,7 @@ TEST(WriteOffFeeKinds, CommandsActOnTheirFieldByTable)
         {33001, "RZ_DISTRIBUTION_FEE", false, A::None, "", 0},
         {33011, "RZ_DISTRIBUTION_FEE", false, A::None, "", 0},
         {33014, "RZ_DISTRIBUTION_FEE", false, A::None, "", 0},
-        {32775, "RZ_SHIPPING_ORDER", false, A::None, "", 0},
+        {kCmdMenuView, "RZ_SHIPPING_ORDER", false, A::None, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.table);

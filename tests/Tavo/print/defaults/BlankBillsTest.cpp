@@ -82,7 +82,7 @@ class BlankBillsTest : public DesignerFixture
     {
         Type(dialog, "RZ_SHIPPING_ORDER", "number", start);
         Type(dialog, nullptr, "num", copies);
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CRZPrintBillDlg::kPrintButton, BN_CLICKED), 0);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kCmdPrint, BN_CLICKED), 0);
     }
 
     // The number each printed page shows after its "运单号:" caption.
@@ -192,7 +192,7 @@ TEST_F(BlankBillsTest, TheStartNumberIsTypedIntoItsOwnField)
         platform::test::TypeText("1200");
         platform::test::ProcessEvents();
         Type(dialog, nullptr, "num", "2");
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CRZPrintBillDlg::kPrintButton, BN_CLICKED), 0);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kCmdPrint, BN_CLICKED), 0);
     });
     EXPECT_TRUE(typeable);
     EXPECT_EQ(PrintedNumbers(), (std::vector<std::string>{"1200", "1201"}));

@@ -70,10 +70,10 @@ TEST_F(PssOrderListPageTest, EachListAsksShowsOpensAndMovesStockThroughItsOwnRow
     using Sales = CRZPSSSalesOrderMgSubDlg;
     const ListCase cases[] = {
         {"CRZPSSPurchaseOrderMgSubDlg", kPssOrderRights, "/api/queryPSSPOrder", "/api/queryPSSSOrder",
-         "in_time", "out_time", Purchase::kStockIn, Purchase::kUnstockIn, "入库", Sales::kStockOut,
+         "in_time", "out_time", kCmdStockIn, kCmdCancelStockIn, "入库", kCmdStockOut,
          "/api/inPSSPOrder", "的入库单做【入库】操作吗？", "CRZPSSPurchaseOrderDlg", "purchase"},
         {"CRZPSSSalesOrderMgSubDlg", kPssSalesOrderRights, "/api/queryPSSSOrder", "/api/queryPSSPOrder",
-         "out_time", "in_time", Sales::kStockOut, Sales::kUnstockOut, "出库", Purchase::kStockIn,
+         "out_time", "in_time", kCmdStockOut, kCmdCancelStockOut, "出库", kCmdStockIn,
          "/api/outPSSSOrder", "的出库单做【出库】操作吗？", "CRZPSSSalesOrderDlg", "sales"},
     };
     std::vector<std::string> opened;

@@ -3,6 +3,7 @@
 // row colours; the editor's modes, derived package values, the stock-unit rule, its buttons by
 // rights and the path of its save.
 
+#include "Tavo/controls/Palette.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 
@@ -87,24 +88,24 @@ TEST_F(PssGoodsPagesTest, ButtonsFollowTheDecidingRows)
         {"a frozen and a free row ticked",
          {"ZT-1001", "ZT-1002"},
          nullptr,
-         {P::kHold, P::kRelease, P::kOff, P::kLabels},
-         {P::kUpper, P::kDelete}},
+         {P::kHold, P::kRelease, P::kOff, kCmdPrintGoodsLabels},
+         {kCmdShelve, kCmdDelete}},
         {"two on the shelf ticked, an off-shelf row current",
          {"ZT-1001", "JH-2001"},
          "ZT-1003",
          {P::kOff},
-         {P::kUpper, P::kDelete, P::kRelease}},
-        {"the current row alone, on the shelf", {}, "ZT-1001", {P::kOff, P::kHold}, {P::kUpper, P::kDelete}},
+         {kCmdShelve, kCmdDelete, P::kRelease}},
+        {"the current row alone, on the shelf", {}, "ZT-1001", {P::kOff, P::kHold}, {kCmdShelve, kCmdDelete}},
         {"the current row off the shelf and frozen",
          {},
          "JH-2002",
-         {P::kUpper, P::kDelete, P::kRelease},
+         {kCmdShelve, kCmdDelete, P::kRelease},
          {P::kOff, P::kHold}},
         {"nothing chosen",
          {},
          nullptr,
-         {P::kNew},
-         {P::kHold, P::kRelease, P::kOff, P::kUpper, P::kDelete, P::kLabels}},
+         {kCmdNew},
+         {P::kHold, P::kRelease, P::kOff, kCmdShelve, kCmdDelete, kCmdPrintGoodsLabels}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -132,7 +133,7 @@ TEST_F(PssGoodsPagesTest, EachGoodsActionPostsOnlyTheRowsItAccepts)
     };
     const Case cases[] = {
         // Three ticked, one off the shelf: 上架 takes that one only.
-        {P::kUpper,
+        {kCmdShelve,
          "/api/upperPSSGoods",
          {"ZT-1001", "ZT-1003", "JH-2001"},
          nullptr,
@@ -146,7 +147,7 @@ TEST_F(PssGoodsPagesTest, EachGoodsActionPostsOnlyTheRowsItAccepts)
          "您确认要【冻结】选择的商品吗？"},
         // The current row stands in only while nothing is ticked.
         {P::kRelease, "/api/releasePSSGoods", {}, "ZT-1002", {{"id=8102"}}, "您确认要【解冻】选择的商品吗？"},
-        {P::kDelete, "/api/deletePSSGoods", {"ZT-1001", "JH-2001"}, "JH-2002", {}, nullptr},
+        {kCmdDelete, "/api/deletePSSGoods", {"ZT-1001", "JH-2001"}, "JH-2002", {}, nullptr},
         {P::kOff,
          "/api/offPSSGoods",
          {"SL-3001", "SL-3002"},
@@ -193,7 +194,7 @@ TEST_F(PssGoodsPagesTest, ADeletedGoodsItemLeavesTheList)
     Select(*page, {}, "JH-2002");
     questions.clear();
     AnswerQuestion(true);
-    page->OnCommandId(0, CRZPSSGoodsMgSubDlg::kDelete);
+    page->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deletePSSGoods"));
     EXPECT_EQ(ItemsSentTo("/api/deletePSSGoods"), (SentItems{{"id=8105"}}));
     EXPECT_TRUE(fake.Pss().Goods("8105").empty());
@@ -220,7 +221,7 @@ TEST_F(PssGoodsPagesTest, LabelsAskTheLabelDialogForGoodsLabels)
         return std::unique_ptr<CMyDialog>();
     });
     Select(*page, {"ZT-1001"}, "ZT-1001");
-    page->OnCommandId(0, CRZPSSGoodsMgSubDlg::kLabels);
+    page->OnCommandId(0, kCmdPrintGoodsLabels);
     RegisterDialogCreator("CPrintLabelDlg", {});
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].GetField("print_type"), "wms_goods_label");
@@ -234,11 +235,11 @@ TEST_F(PssGoodsPagesTest, AMissingRightLeavesItsButtonOutWithoutAGap)
     auto page = OpenGoods();
     ASSERT_TRUE(page);
     using P = CRZPSSGoodsMgSubDlg;
-    EXPECT_EQ(page->FindItemById(P::kUpper), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdShelve), nullptr);
     EXPECT_EQ(page->FindItemById(P::kHold), nullptr);
-    const CControlItem* made = page->FindItemById(P::kNew);
+    const CControlItem* made = page->FindItemById(kCmdNew);
     const CControlItem* off = page->FindItemById(P::kOff);
-    const CControlItem* labels = page->FindItemById(P::kLabels);
+    const CControlItem* labels = page->FindItemById(kCmdPrintGoodsLabels);
     ASSERT_TRUE(made && off && labels);
     // 下架 right after 新建 at the spacing; 打印标签 16 px further and a fifth wider.
     EXPECT_EQ(off->name_rc.left, made->name_rc.right + 6);
@@ -364,8 +365,8 @@ TEST_F(PssGoodsEditorTest, TheModeGivesTheTitleAndWhoMaySave)
         auto editor = OpenEditor(c.mode, c.id);
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->GetCaptionText(), c.title);
-        EXPECT_EQ(editor->FindItemById(1901) != nullptr, c.editRow);
-        EXPECT_EQ(editor->FindItemById(1911) != nullptr, !c.editRow);
+        EXPECT_EQ(editor->FindItemById(kCmdSave) != nullptr, c.editRow);
+        EXPECT_EQ(editor->FindItemById(kCmdOk) != nullptr, !c.editRow);
         editor->DestroyWindow();
     }
 }
@@ -441,7 +442,7 @@ TEST_F(PssGoodsEditorTest, TheStockMeterMakesItsUnitRequiredAndFillsTheUnit)
         ChooseField(*editor, "stock_meter", c.meter);
         for (const char* unit : {"piece_unit", "weight_unit", "volume_unit"}) {
             const bool required = c.required != nullptr && std::string(unit) == c.required;
-            EXPECT_EQ(Caption(*editor, unit) == kPssRequiredCaption, required) << unit;
+            EXPECT_EQ(Caption(*editor, unit) == kPaletteRequiredCaption, required) << unit;
         }
         EXPECT_EQ(platform::Utf8ToGbkString(Value(*editor, "unit")), c.unit);
     }
@@ -450,7 +451,7 @@ TEST_F(PssGoodsEditorTest, TheStockMeterMakesItsUnitRequiredAndFillsTheUnit)
     TypeField(*editor, "piece_unit", "箱");
     EXPECT_EQ(platform::Utf8ToGbkString(Value(*editor, "unit")), "只");
     EXPECT_EQ(Caption(*editor, "number"), kPssNumberCaption);
-    EXPECT_EQ(Caption(*editor, "supplier_name"), kPssRequiredCaption);
+    EXPECT_EQ(Caption(*editor, "supplier_name"), kPaletteRequiredCaption);
 }
 
 TEST_F(PssGoodsEditorTest, ASaveGoesToInsertOrUpdateByTheRecordId)

@@ -102,8 +102,7 @@ TEST_F(MesBomDialogsTest, TheManagerListsTheGoodsItemsLinesAndOpensTheEditorByMo
     ASSERT_FALSE(calls.empty());
     EXPECT_NE(calls.front().json.find(R"("part_no":"TH-3001")"), std::string::npos) << calls.front().json;
     EXPECT_EQ(manager->GetItemValue("WMS_GOODS", "number"), "TH-3001");
-    for (int id : {CRZMESEBomMgDlg::kNew, CRZMESEBomMgDlg::kDelete, CRZMESEBomMgDlg::kStop,
-                   CRZMESEBomMgDlg::kRestart})
+    for (int id : {kCmdNew, kCmdDelete, kCmdDisable, kCmdEnable})
         EXPECT_NE(manager->FindItemById(id), nullptr) << id;
     // 新建: the parent from the goods row, in new-record mode.
     std::string parent;
@@ -114,7 +113,7 @@ TEST_F(MesBomDialogsTest, TheManagerListsTheGoodsItemsLinesAndOpensTheEditorByMo
         newMode = editor->m_editNew;
         editor->EndDialog(IDCANCEL);
     });
-    manager->OnCommandId(0, CRZMESEBomMgDlg::kNew);
+    manager->OnCommandId(0, kCmdNew);
     EXPECT_EQ(parent, "TH-3001");
     EXPECT_EQ(newMode, 1);
     // Without a current line 修改 opens nothing.
@@ -125,7 +124,7 @@ TEST_F(MesBomDialogsTest, TheManagerListsTheGoodsItemsLinesAndOpensTheEditorByMo
         opened = true;
         static_cast<CMyDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
     });
-    manager->OnCommandId(0, CRZMESEBomMgDlg::kModify);
+    manager->OnCommandId(0, kCmdModify);
     EXPECT_FALSE(opened);
     platform::test::ClearModalScript();
     // With one, the editor shows it in the view state.
@@ -263,9 +262,9 @@ TEST_F(MesBomDialogsTest, WithoutTheUpdateRightTheEditorOffersOnlyConfirmation)
     pss.Grant("mes_mbom_mg");
     auto editor = OpenEditor(false, "9501");
     ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->FindItemById(1901), nullptr);
-    EXPECT_EQ(editor->FindItemById(1938), nullptr);
-    EXPECT_NE(editor->FindItemById(1911), nullptr);
+    EXPECT_EQ(editor->FindItemById(kCmdSave), nullptr);
+    EXPECT_EQ(editor->FindItemById(kCmdModify), nullptr);
+    EXPECT_NE(editor->FindItemById(kCmdOk), nullptr);
 }
 
 TEST_F(MesBomDialogsTest, TheServiceRefusesANewLineWithoutTheRightToCreateOne)

@@ -84,11 +84,11 @@ TEST_F(MesPlanDialogsTest, TheButtonsFollowTheStateAndTheFlags)
         ASSERT_TRUE(editor);
         editor->m_record.SetValue("is_invalid", c.invalid);
         editor->UpdateButtons();
-        EXPECT_EQ(IsEnabled(*editor, E::kDone), c.done);
-        EXPECT_EQ(IsEnabled(*editor, E::kInvalidate), c.invalidate);
-        EXPECT_EQ(IsEnabled(*editor, E::kModify), c.modify);
-        EXPECT_FALSE(IsEnabled(*editor, E::kSave));
-        EXPECT_TRUE(IsEnabled(*editor, E::kPrint));
+        EXPECT_EQ(IsEnabled(*editor, kCmdDone), c.done);
+        EXPECT_EQ(IsEnabled(*editor, kCmdInvalidateForm), c.invalidate);
+        EXPECT_EQ(IsEnabled(*editor, kCmdModify), c.modify);
+        EXPECT_FALSE(IsEnabled(*editor, kCmdSave));
+        EXPECT_TRUE(IsEnabled(*editor, kCmdPrint));
         editor->DestroyWindow();
     }
 }
@@ -99,19 +99,19 @@ TEST_F(MesPlanDialogsTest, CompletingAsksFirstAndAStoredPlanIsNeverSaved)
     ASSERT_TRUE(editor);
     questions.clear();
     AnswerQuestion(false);
-    editor->OnCommandId(0, CRZMESProductionPlanDlg::kDone);
+    editor->OnCommandId(0, kCmdDone);
     EXPECT_EQ(questions, (std::vector<std::string>{"您是否确认要进行【完成】操作？"}));
     EXPECT_TRUE(fake.CallsTo("/api/doneMESProductionPlan").empty());
     AnswerQuestion(true);
-    editor->OnCommandId(0, CRZMESProductionPlanDlg::kDone);
+    editor->OnCommandId(0, kCmdDone);
     ASSERT_TRUE(AwaitPost("/api/doneMESProductionPlan", 1));
     EXPECT_EQ(ItemsSentTo("/api/doneMESProductionPlan"), (SentItems{{"id=9701"}}));
     EXPECT_EQ(fake.Mes().Plan("9701")["process_state"], "done");
     // Modified, the stored plan still has no path to go to: nothing is posted.
-    editor->OnCommandId(0, CRZMESProductionPlanDlg::kModify);
-    editor->OnCommandId(0, CRZMESProductionPlanDlg::kSave);
+    editor->OnCommandId(0, kCmdModify);
+    editor->OnCommandId(0, kCmdSave);
     EXPECT_TRUE(WaitUntilDone());
-    EXPECT_FALSE(IsEnabled(*editor, CRZMESProductionPlanDlg::kSave));
+    EXPECT_FALSE(IsEnabled(*editor, kCmdSave));
     for (const char* path : {"/api/insertMESProductionPlan", "", "/api/updateMESProductionPlan"})
         EXPECT_TRUE(fake.CallsTo(path).empty()) << path;
 }
@@ -130,8 +130,8 @@ TEST_F(MesPlanDialogsTest, ANewPlanAsksForTheGoodsItemsDesignBillOfMaterials)
     const std::string sent = fake.CallsTo("/api/queryMESEBom").back().json;
     EXPECT_NE(sent.find(R"("part_no":"TH-3001")"), std::string::npos) << sent;
     EXPECT_TRUE(fake.CallsTo("/api/queryMESProductionPlan").empty());
-    EXPECT_TRUE(IsEnabled(*editor, CRZMESProductionPlanDlg::kSave));
-    EXPECT_FALSE(IsEnabled(*editor, CRZMESProductionPlanDlg::kPrint));
+    EXPECT_TRUE(IsEnabled(*editor, kCmdSave));
+    EXPECT_FALSE(IsEnabled(*editor, kCmdPrint));
 }
 
 TEST_F(MesPlanDialogsTest, TheListFiltersByThePlansOwnFields)
@@ -164,7 +164,7 @@ TEST_F(MesPlanDialogsTest, TheListFiltersByThePlansOwnFields)
     // No staff buttons: 新建 is the plans' own, under the right to make plans.
     for (const int id : {1931, 1932, 1903})
         EXPECT_EQ(host_page->FindItemById(id), nullptr) << id;
-    const CControlItem* newPlan = host_page->FindItemById(1900);
+    const CControlItem* newPlan = host_page->FindItemById(kCmdNew);
     ASSERT_NE(newPlan, nullptr);
     EXPECT_EQ(newPlan->value, "mes_production_plan_new");
 }
@@ -321,7 +321,7 @@ TEST_F(MesPlanDialogsTest, NewOnTheListOpensTheEditorInNewPlanModeForTheChosenGo
         page->MoveWindow(0, 0, 1180, 620);
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 3; }, 10000));
-        EXPECT_EQ(page->FindItemById(1900) != nullptr, c.right);
+        EXPECT_EQ(page->FindItemById(kCmdNew) != nullptr, c.right);
         struct Seen {
             bool shown = false;
             int editNew = 0;

@@ -49,7 +49,7 @@ class MesPlanMaterialsTest : public PssPageTest
             column != nullptr && column->m_item != nullptr && column->m_item->window == nullptr)
             item_windows::CreateCombo(*column->m_item, Grid(*editor));
         if (modify)
-            editor->OnCommandId(0, CRZMESProductionPlanDlg::kModify);
+            editor->OnCommandId(0, kCmdModify);
         return editor;
     }
     static CMyListCtrl* Grid(CRZMESProductionPlanDlg& editor)

@@ -90,7 +90,7 @@ class PssPurchaseOrderEditorTest : public PssPageTest
             },
             10000));
         if (modify)
-            editor->OnCommandId(0, CRZPSSPurchaseOrderDlg::kModify);
+            editor->OnCommandId(0, kCmdModify);
         return editor;
     }
     // Runs 添加 with the picker handing back these records.
@@ -99,7 +99,7 @@ class PssPurchaseOrderEditorTest : public PssPageTest
         picked = std::move(records);
         platform::test::PushModalAction(
             [](HWND box) { static_cast<CMyDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
-        editor.OnCommandId(0, CRZPSSPurchaseOrderDlg::kAddLine);
+        editor.OnCommandId(0, kCmdAdd);
         platform::test::ClearModalScript();
     }
     static std::vector<std::string> Numbers(CRZPSSPurchaseOrderDlg& editor)
@@ -163,12 +163,13 @@ TEST_F(PssPurchaseOrderEditorTest, ANewOrderStartsInStateOneWithTheSessionsWareh
     ASSERT_NE(editor->GoodsGrid(), nullptr);
     EXPECT_EQ(editor->GoodsGrid()->GetItemCount(), 0);
     using E = CRZPSSPurchaseOrderDlg;
-    for (int id : {E::kAddLine, E::kSave})
+    for (int id : {kCmdAdd, kCmdSave})
         EXPECT_TRUE(IsEnabled(*editor, id)) << id;
-    for (int id : {E::kModify, E::kStockIn, E::kCopyLine, E::kDeleteLine, E::kGoodsLabels})
+    for (int id : std::initializer_list<int>{kCmdModify, kCmdStockIn, kCmdCopyNew, kCmdDeleteRow,
+                                             kCmdPrintGoodsLabels})
         EXPECT_FALSE(IsEnabled(*editor, id)) << id;
     // The two line buttons share a style name and are still two buttons.
-    EXPECT_NE(editor->FindItemById(E::kCopyLine), editor->FindItemById(E::kDeleteLine));
+    EXPECT_NE(editor->FindItemById(kCmdCopyNew), editor->FindItemById(kCmdDeleteRow));
 }
 
 TEST_F(PssPurchaseOrderEditorTest, PickedGoodsBringOnlyTheirGoodsFieldsAndEachNumberOnce)
@@ -221,7 +222,7 @@ TEST_F(PssPurchaseOrderEditorTest, PickedLinesTakeTheirPackageWeightAndVolumeFro
             dialog->EndDialog(IDOK);
         }
     });
-    editor->OnCommandId(0, CRZPSSPurchaseOrderDlg::kAddLine);
+    editor->OnCommandId(0, kCmdAdd);
     platform::test::ClearModalScript();
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_EQ(value("JH-2001", "package_weight"), "");
@@ -280,8 +281,8 @@ TEST_F(PssPurchaseOrderEditorTest, ACopiedLineHasNoSubtotalUntilItsQuantityIsEnt
     EditCell(*editor, rice, "quantity", "3");
     EditCell(*editor, rice, "lc", "A-01-01");
     Select(*editor, rice);
-    EXPECT_TRUE(IsEnabled(*editor, CRZPSSPurchaseOrderDlg::kCopyLine));
-    editor->OnCommandId(0, CRZPSSPurchaseOrderDlg::kCopyLine);
+    EXPECT_TRUE(IsEnabled(*editor, kCmdCopyNew));
+    editor->OnCommandId(0, kCmdCopyNew);
     CMyListCtrl* grid = editor->GoodsGrid();
     ASSERT_EQ(grid->GetItemCount(), 2);
     const int copy = grid->GetRowId(1);
@@ -306,7 +307,7 @@ TEST_F(PssPurchaseOrderEditorTest, DeletingTheOnlyUnsavedLineLeavesABlankLine)
     EditCell(*editor, rice, "quantity", "10");
     Select(*editor, rice);
     questions.clear();
-    editor->OnCommandId(0, CRZPSSPurchaseOrderDlg::kDeleteLine);
+    editor->OnCommandId(0, kCmdDeleteRow);
     EXPECT_TRUE(questions.empty());
     CMyListCtrl* grid = editor->GoodsGrid();
     ASSERT_EQ(grid->GetItemCount(), 1);
@@ -321,11 +322,11 @@ TEST_F(PssPurchaseOrderEditorTest, ASavedLineIsDeletedAfterTheQuestionAndTheTota
     ASSERT_TRUE(editor);
     const int cups = RowOfLine(*editor, "ZT-1001");
     Select(*editor, cups);
-    EXPECT_TRUE(IsEnabled(*editor, CRZPSSPurchaseOrderDlg::kDeleteLine));
+    EXPECT_TRUE(IsEnabled(*editor, kCmdDeleteRow));
     questions.clear();
     AnswerQuestion(true);
     const size_t before = fake.CallsTo("/api/deletePSSPOrderGoodsList").size();
-    editor->OnCommandId(0, CRZPSSPurchaseOrderDlg::kDeleteLine);
+    editor->OnCommandId(0, kCmdDeleteRow);
     ASSERT_TRUE(AwaitPost("/api/deletePSSPOrderGoodsList", before + 1));
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要【删除】该条记录吗？");
@@ -373,7 +374,7 @@ TEST_F(PssPurchaseOrderEditorTest, StockInAsksForTheTimeAndPostsItForASavedOrder
     }
     auto editor = OpenStored("6203", false);
     ASSERT_TRUE(editor);
-    EXPECT_TRUE(IsEnabled(*editor, CRZPSSPurchaseOrderDlg::kStockIn));
+    EXPECT_TRUE(IsEnabled(*editor, kCmdStockIn));
     std::string title;
     // Cancelled: nothing is sent.
     platform::test::PushModalAction([&title](HWND box) {
@@ -384,7 +385,7 @@ TEST_F(PssPurchaseOrderEditorTest, StockInAsksForTheTimeAndPostsItForASavedOrder
         prompt->EndDialog(IDCANCEL);
     });
     const size_t before = fake.CallsTo("/api/inPSSPOrder").size();
-    editor->OnCommandId(0, CRZPSSPurchaseOrderDlg::kStockIn);
+    editor->OnCommandId(0, kCmdStockIn);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/inPSSPOrder").size(), before);
     EXPECT_EQ(title, "请输入入库日期");
@@ -393,7 +394,7 @@ TEST_F(PssPurchaseOrderEditorTest, StockInAsksForTheTimeAndPostsItForASavedOrder
         prompt->m_result = "2026-12-20 16:30:00";
         prompt->EndDialog(IDOK);
     });
-    editor->OnCommandId(0, CRZPSSPurchaseOrderDlg::kStockIn);
+    editor->OnCommandId(0, kCmdStockIn);
     ASSERT_TRUE(AwaitPost("/api/inPSSPOrder", before + 1));
     EXPECT_EQ(ItemsSentTo("/api/inPSSPOrder"),
               (SentItems{{"id=6203", "in_time=2026-12-20 16:30:00", "department_id=7"}}));

@@ -90,14 +90,14 @@ TEST_F(PssPurchaseOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachS
     // 6201 new (1), 6202 approved (3), 6203 partly in (6), 6207 new but invalidated.
     const Case cases[] = {
         {"submit takes the new ones, the invalidated too by its code",
-         P::kSubmit,
+         kCmdSubmit,
          "/api/submitPSSPOrder",
          {"CG20261201001", "CG20261203002", "CG20261205003"},
          {{"id=6201", "department_id=12"}},
          "您确认要对所选择的1条记录进行【申请审批】操作吗?",
          "2"},
         {"approve takes the submitted",
-         P::kApprove,
+         kCmdApprove,
          "/api/approvePSSPOrder",
          {"CG20261201001", "CG20261203002"},
          {{"id=6201", "department_id=12"}},
@@ -131,7 +131,7 @@ TEST_F(PssPurchaseOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachS
     questions.clear();
     AnswerQuestion(true);
     const size_t before = fake.CallsTo("/api/approvePSSPOrder").size();
-    page->OnCommandId(0, P::kApprove);
+    page->OnCommandId(0, kCmdApprove);
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_TRUE(questions.empty());
@@ -145,9 +145,9 @@ TEST_F(PssPurchaseOrderListTest, StockInAndItsReversalActOnTheCurrentRowAlone)
     using P = CRZPSSPurchaseOrderMgSubDlg;
     // Ticks do not count: the current order is the one stocked in.
     Select(*page, {"CG20261201001", "CG20261205003"}, "CG20261203002");
-    EXPECT_TRUE(IsEnabled(*page, P::kStockIn));
-    EXPECT_FALSE(IsEnabled(*page, P::kUnstockIn));
-    EXPECT_EQ(Run(*page, P::kStockIn, "/api/inPSSPOrder"), (SentItems{{"id=6202"}}));
+    EXPECT_TRUE(IsEnabled(*page, kCmdStockIn));
+    EXPECT_FALSE(IsEnabled(*page, kCmdCancelStockIn));
+    EXPECT_EQ(Run(*page, kCmdStockIn, "/api/inPSSPOrder"), (SentItems{{"id=6202"}}));
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要对单号为CG20261203002的入库单做【入库】操作吗？");
     EXPECT_EQ(fake.Pss().Order("6202")["pss_state"], "4");
@@ -159,14 +159,14 @@ TEST_F(PssPurchaseOrderListTest, StockInAndItsReversalActOnTheCurrentRowAlone)
         },
         5000));
     Select(*page, {}, "CG20261203002");
-    EXPECT_TRUE(IsEnabled(*page, P::kUnstockIn));
-    EXPECT_EQ(Run(*page, P::kUnstockIn, "/api/uninPSSPOrder"), (SentItems{{"id=6202"}}));
+    EXPECT_TRUE(IsEnabled(*page, kCmdCancelStockIn));
+    EXPECT_EQ(Run(*page, kCmdCancelStockIn, "/api/uninPSSPOrder"), (SentItems{{"id=6202"}}));
     EXPECT_EQ(questions[0], "您确认要对单号为CG20261203002的入库单做【取消入库】操作吗？");
     EXPECT_EQ(fake.Pss().Order("6202")["pss_state"], "3");
     // A verified order in state 3 hides its code: no stock-in from the list.
     Select(*page, {}, "CG20261211006");
-    EXPECT_FALSE(IsEnabled(*page, P::kStockIn));
-    EXPECT_TRUE(IsEnabled(*page, P::kUnverify));
+    EXPECT_FALSE(IsEnabled(*page, kCmdStockIn));
+    EXPECT_TRUE(IsEnabled(*page, kCmdUnverify));
 }
 
 TEST_F(PssPurchaseOrderListTest, AnInvalidatedOrderIsTheOnlyOneDeletedAndOnlyDeletionIsOffered)
@@ -175,16 +175,17 @@ TEST_F(PssPurchaseOrderListTest, AnInvalidatedOrderIsTheOnlyOneDeletedAndOnlyDel
     ASSERT_TRUE(page);
     using P = CRZPSSPurchaseOrderMgSubDlg;
     Select(*page, {}, "CG20261213007");
-    EXPECT_TRUE(IsEnabled(*page, P::kDelete));
-    for (int id : {P::kInvalidate, P::kSubmit, P::kStockIn, P::kVerify, P::kUnverify})
+    EXPECT_TRUE(IsEnabled(*page, kCmdDelete));
+    for (int id :
+         std::initializer_list<int>{kCmdInvalidateEntry, kCmdSubmit, kCmdStockIn, kCmdVerify, kCmdUnverify})
         EXPECT_FALSE(IsEnabled(*page, id)) << id;
-    EXPECT_TRUE(IsEnabled(*page, P::kPhotos));
+    EXPECT_TRUE(IsEnabled(*page, kCmdUploadPictures));
     // The framework's delete asks twice at most; both are answered.
     questions.clear();
     AnswerQuestion(true);
     AnswerQuestion(true);
     const size_t deletes = fake.CallsTo("/api/deletePSSPOrder").size();
-    page->OnCommandId(0, P::kDelete);
+    page->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deletePSSPOrder", deletes + 1));
     platform::test::ClearModalScript();
     EXPECT_EQ(ItemsSentTo("/api/deletePSSPOrder"), (SentItems{{"id=6207"}}));
@@ -199,10 +200,10 @@ TEST_F(PssPurchaseOrderListTest, TheServiceRefusesAStockInWithoutTheRightAndTheO
     // The screen offers it (the session holds the right); the service does not let it through.
     fake.WithholdRight("pss_p_order_in");
     Select(*page, {}, "CG20261203002");
-    ASSERT_TRUE(IsEnabled(*page, P::kStockIn));
+    ASSERT_TRUE(IsEnabled(*page, kCmdStockIn));
     AnswerQuestion(true);
     const std::vector<std::string> warnings = WarningsOf([&] {
-        page->OnCommandId(0, P::kStockIn);
+        page->OnCommandId(0, kCmdStockIn);
         (void)AwaitPost("/api/inPSSPOrder", 1);
     });
     ASSERT_FALSE(warnings.empty());

@@ -164,8 +164,7 @@ TEST_F(PssBomDialogsTest, TheManagerListsTheProductionLinesWithTicksAndOffersOnl
     EXPECT_EQ(list->table_name, "MES_M_BOM");
     EXPECT_EQ(list->ui_table, "ui_table_mes_m_bom");
     EXPECT_NE(list->fmt & 0x20, 0U);
-    for (int id : {CRZMESEBomMgDlg::kNew, CRZMESEBomMgDlg::kDelete, CRZMESEBomMgDlg::kStop,
-                   CRZMESEBomMgDlg::kRestart})
+    for (int id : {kCmdNew, kCmdDelete, kCmdDisable, kCmdEnable})
         EXPECT_NE(manager->FindItemById(id), nullptr) << id;
     // 替代品 and 非替代品 have nothing behind them.
     for (int id : {1672, 1673})
@@ -183,7 +182,7 @@ TEST_F(PssBomDialogsTest, TheManagerListsTheProductionLinesWithTicksAndOffersOnl
         }
         static_cast<CMyDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
     });
-    manager->OnCommandId(0, CRZMESEBomMgDlg::kNew);
+    manager->OnCommandId(0, kCmdNew);
     EXPECT_TRUE(production);
     EXPECT_EQ(parent, "ZT-1001");
     EXPECT_EQ(frame.Width(), 320);
@@ -220,7 +219,7 @@ TEST_F(PssBomDialogsTest, OnlyInvalidatedLinesAreDeletedWhetherTickedOrCurrent)
         const size_t asked = questions.size();
         const size_t kept = fake.PssBom().Lines(c.number).size();
         AnswerQuestion(true);
-        manager->OnCommandId(0, CRZMESEBomMgDlg::kDelete);
+        manager->OnCommandId(0, kCmdDelete);
         if (c.deleted.empty()) {
             EXPECT_TRUE(WaitUntilDone());
             platform::test::ClearModalScript();
@@ -251,7 +250,7 @@ TEST_F(PssBomDialogsTest, StopAndRestartOnTickedLinesAskAndSendNothing)
     grid->SetCurSel(grid->GetRowIndex(RowOfLine(*manager, "9902")));
     platform::test::ProcessEvents();
     const auto lines = fake.PssBom().Lines("ZT-1001");
-    for (int command : {CRZMESEBomMgDlg::kStop, CRZMESEBomMgDlg::kRestart}) {
+    for (int command : {kCmdDisable, kCmdEnable}) {
         SCOPED_TRACE(command);
         const size_t calls = fake.Calls().size();
         const size_t asked = questions.size();

@@ -93,7 +93,7 @@ class PssSalesOrderEditorTest : public PssPageTest
             },
             10000));
         if (modify)
-            editor->OnCommandId(0, CRZPSSSalesOrderDlg::kModify);
+            editor->OnCommandId(0, kCmdModify);
         return editor;
     }
     void Pick(CRZPSSSalesOrderDlg& editor, std::vector<SoLine> records)
@@ -101,7 +101,7 @@ class PssSalesOrderEditorTest : public PssPageTest
         picked = std::move(records);
         platform::test::PushModalAction(
             [](HWND box) { static_cast<CMyDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
-        editor.OnCommandId(0, CRZPSSSalesOrderDlg::kAddLine);
+        editor.OnCommandId(0, kCmdAdd);
         platform::test::ClearModalScript();
     }
     static std::vector<std::string> Numbers(CRZPSSSalesOrderDlg& editor)
@@ -164,13 +164,14 @@ TEST_F(PssSalesOrderEditorTest, ANewOrderStartsInStateOneWithTheCustomerAndTheSe
     EXPECT_EQ(Field(*editor, "making_time").substr(0, 10), "2026-12-20");
     ASSERT_NE(editor->GoodsGrid(), nullptr);
     using E = CRZPSSSalesOrderDlg;
-    for (int id : {E::kAddLine, E::kSave})
+    for (int id : {kCmdAdd, kCmdSave})
         EXPECT_TRUE(IsEnabled(*editor, id)) << id;
-    for (int id : {E::kModify, E::kStockOut, E::kCopyLine, E::kDeleteLine, E::kGoodsLabels})
+    for (int id : std::initializer_list<int>{kCmdModify, kCmdStockOut, kCmdCopyNew, kCmdDeleteRow,
+                                             kCmdPrintGoodsLabels})
         EXPECT_FALSE(IsEnabled(*editor, id)) << id;
     // The two line buttons share an item name and are still two buttons.
-    EXPECT_NE(editor->FindItemById(E::kCopyLine), editor->FindItemById(E::kDeleteLine));
-    EXPECT_NE(editor->FindItemById(E::kPrintDelivery), editor->FindItemById(E::kPrintOutNote));
+    EXPECT_NE(editor->FindItemById(kCmdCopyNew), editor->FindItemById(kCmdDeleteRow));
+    EXPECT_NE(editor->FindItemById(kCmdPrintDeliveryNote), editor->FindItemById(kCmdPrint));
 }
 
 TEST_F(PssSalesOrderEditorTest, TheFormFollowsTheRightsAndTheDispatchType)
@@ -195,13 +196,13 @@ TEST_F(PssSalesOrderEditorTest, TheFormFollowsTheRightsAndTheDispatchType)
         auto editor = OpenStored("8204", false);
         ASSERT_TRUE(editor);
         using E = CRZPSSSalesOrderDlg;
-        for (int id : {E::kAddLine, E::kModify, E::kSave})
+        for (int id : {kCmdAdd, kCmdModify, kCmdSave})
             EXPECT_EQ(Present(*editor, id), c.writer) << id;
-        EXPECT_EQ(Present(*editor, E::kStockOut), c.out);
-        ASSERT_TRUE(Present(*editor, E::kPrintDelivery));
-        EXPECT_EQ(editor->FindItemById(E::kPrintDelivery)->name_rc.left, c.printX);
-        EXPECT_EQ(editor->FindItemById(E::kPrintOutNote)->name_rc.left, c.printX + 116);
-        EXPECT_TRUE(Present(*editor, E::kExit));
+        EXPECT_EQ(Present(*editor, kCmdStockOut), c.out);
+        ASSERT_TRUE(Present(*editor, kCmdPrintDeliveryNote));
+        EXPECT_EQ(editor->FindItemById(kCmdPrintDeliveryNote)->name_rc.left, c.printX);
+        EXPECT_EQ(editor->FindItemById(kCmdPrint)->name_rc.left, c.printX + 116);
+        EXPECT_TRUE(Present(*editor, kCmdExit));
         editor->DestroyWindow();
     }
 }
@@ -255,7 +256,7 @@ TEST_F(PssSalesOrderEditorTest, StockRowsGoOnTopInReverseAndARowWithoutANumberIs
     picked = {{{"id", "7303"}, {"number", "SP-1005"}, {"quantity", "1"}}};
     platform::test::PushModalAction(
         [](HWND box) { static_cast<CMyDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
-    editor->OnCommandId(0, CRZPSSSalesOrderDlg::kAddLine);
+    editor->OnCommandId(0, kCmdAdd);
     platform::test::ClearModalScript();
     EXPECT_EQ(Numbers(*editor).size(), 3U);
 }
@@ -350,8 +351,8 @@ TEST_F(PssSalesOrderEditorTest, ACopiedLineKeepsItsGoodsAndDropsItsQuantityAndPl
     ASSERT_TRUE(editor);
     const int yarn = RowOfLine(*editor, "SP-1003");
     Select(*editor, yarn);
-    EXPECT_TRUE(IsEnabled(*editor, CRZPSSSalesOrderDlg::kCopyLine));
-    editor->OnCommandId(0, CRZPSSSalesOrderDlg::kCopyLine);
+    EXPECT_TRUE(IsEnabled(*editor, kCmdCopyNew));
+    editor->OnCommandId(0, kCmdCopyNew);
     CMyListCtrl* grid = editor->GoodsGrid();
     ASSERT_EQ(grid->GetItemCount(), 2);
     const CRZTable* copy = grid->GetItemData(grid->GetRowId(1));
@@ -372,7 +373,7 @@ TEST_F(PssSalesOrderEditorTest, DeletingUnsavedLinesKeepsOneBlankLineOnlyWhenNoE
     EXPECT_EQ(Field(*editor, "total_fee"), "1460");
     Select(*editor, filament);
     questions.clear();
-    editor->OnCommandId(0, CRZPSSSalesOrderDlg::kDeleteLine);
+    editor->OnCommandId(0, kCmdDeleteRow);
     // An unsaved line goes at once, without a question or a request; the saved one remains
     // with a blank line after it, and the total follows.
     EXPECT_TRUE(questions.empty());
@@ -382,12 +383,12 @@ TEST_F(PssSalesOrderEditorTest, DeletingUnsavedLinesKeepsOneBlankLineOnlyWhenNoE
     // The blank line deleted again while it is the only empty one: another takes its place.
     CMyListCtrl* grid = editor->GoodsGrid();
     Select(*editor, grid->GetRowId(1));
-    editor->OnCommandId(0, CRZPSSSalesOrderDlg::kDeleteLine);
+    editor->OnCommandId(0, kCmdDeleteRow);
     EXPECT_EQ(Numbers(*editor), (std::vector<std::string>{"SP-1003", ""}));
     // With a saved line of zero quantity no blank line is added.
     EditCell(*editor, RowOfLine(*editor, "SP-1003"), "quantity", "0");
     Select(*editor, grid->GetRowId(1));
-    editor->OnCommandId(0, CRZPSSSalesOrderDlg::kDeleteLine);
+    editor->OnCommandId(0, kCmdDeleteRow);
     EXPECT_EQ(Numbers(*editor), (std::vector<std::string>{"SP-1003"}));
 }
 
@@ -402,11 +403,11 @@ TEST_F(PssSalesOrderEditorTest, ASavedLineIsDeletedAfterTheQuestionAndTheTotalFo
     // Declined: nothing is sent.
     questions.clear();
     AnswerQuestion(false);
-    editor->OnCommandId(0, CRZPSSSalesOrderDlg::kDeleteLine);
+    editor->OnCommandId(0, kCmdDeleteRow);
     EXPECT_EQ(questions, (std::vector<std::string>{"您确认要【删除】该条记录吗？"}));
     EXPECT_TRUE(fake.CallsTo("/api/deletePSSSOrderGoodsList").empty());
     AnswerQuestion(true);
-    editor->OnCommandId(0, CRZPSSSalesOrderDlg::kDeleteLine);
+    editor->OnCommandId(0, kCmdDeleteRow);
     ASSERT_TRUE(AwaitPost("/api/deletePSSSOrderGoodsList", 1));
     EXPECT_EQ(ItemsSentTo("/api/deletePSSSOrderGoodsList"), (SentItems{{"id=82011"}}));
     EXPECT_TRUE(platform::test::PumpUntil(
@@ -423,7 +424,7 @@ TEST_F(PssSalesOrderEditorTest, ARefusedLineDeleteKeepsTheLine)
     Select(*editor, RowOfLine(*editor, "SP-1003"));
     AnswerQuestion(true);
     const std::vector<std::string> warnings = WarningsOf([&] {
-        editor->OnCommandId(0, CRZPSSSalesOrderDlg::kDeleteLine);
+        editor->OnCommandId(0, kCmdDeleteRow);
         (void)AwaitPost("/api/deletePSSSOrderGoodsList", 1);
     });
     ASSERT_FALSE(warnings.empty());
@@ -438,7 +439,7 @@ TEST_F(PssSalesOrderEditorTest, SavingANewOrderInsertsItAndThenAllowsTheStockOut
     ASSERT_TRUE(editor);
     Pick(*editor, {{{"id", "7301"}, {"number", "SP-1003"}, {"quantity", "3"}}});
     EditCell(*editor, RowOfLine(*editor, "SP-1003"), "s_price", "360");
-    editor->OnCommandId(0, CRZPSSSalesOrderDlg::kSave);
+    editor->OnCommandId(0, kCmdSave);
     ASSERT_TRUE(AwaitPost("/api/insertPSSSOrder", 1));
     const std::string sent = fake.CallsTo("/api/insertPSSSOrder").back().json;
     for (const char* field : {R"("customer_id":"3001")", R"("pss_state":"1")", R"("total_fee":"1080")"})
@@ -448,9 +449,9 @@ TEST_F(PssSalesOrderEditorTest, SavingANewOrderInsertsItAndThenAllowsTheStockOut
     EXPECT_EQ(fake.PssSales().Order(editor->m_record.GetValue("id").str())["customer_id"], "3001");
     using E = CRZPSSSalesOrderDlg;
     // Saved while open: 出库 works without reopening; 保存 is off until something changes.
-    EXPECT_TRUE(IsEnabled(*editor, E::kModify));
-    EXPECT_FALSE(IsEnabled(*editor, E::kSave));
-    EXPECT_TRUE(IsEnabled(*editor, E::kStockOut));
+    EXPECT_TRUE(IsEnabled(*editor, kCmdModify));
+    EXPECT_FALSE(IsEnabled(*editor, kCmdSave));
+    EXPECT_TRUE(IsEnabled(*editor, kCmdStockOut));
 }
 
 TEST_F(PssSalesOrderEditorTest, TheStockOutAsksForTheTimeAndPostsItForASavedOrderOnly)
@@ -462,7 +463,7 @@ TEST_F(PssSalesOrderEditorTest, TheStockOutAsksForTheTimeAndPostsItForASavedOrde
         ASSERT_EQ(warnings.size(), 1U);
         EXPECT_EQ(warnings[0], "出库单还没有保存，请保存后再出库！");
         // Neither note of an unsaved order is printed.
-        for (int id : {CRZPSSSalesOrderDlg::kPrintOutNote, CRZPSSSalesOrderDlg::kPrintDelivery}) {
+        for (int id : std::initializer_list<int>{kCmdPrint, kCmdPrintDeliveryNote}) {
             const std::vector<std::string> printed = WarningsOf([&] { fresh->OnCommandId(0, id); });
             ASSERT_EQ(printed.size(), 1U);
             EXPECT_EQ(printed[0], "该销售订单还没有保存，请先保存后再打印!");
@@ -471,7 +472,7 @@ TEST_F(PssSalesOrderEditorTest, TheStockOutAsksForTheTimeAndPostsItForASavedOrde
     }
     auto editor = OpenStored("8204", false);
     ASSERT_TRUE(editor);
-    EXPECT_TRUE(IsEnabled(*editor, CRZPSSSalesOrderDlg::kStockOut));
+    EXPECT_TRUE(IsEnabled(*editor, kCmdStockOut));
     std::string title;
     platform::test::PushModalAction([&title](HWND box) {
         auto* prompt = static_cast<CInputDateDlg*>(CWnd::FromHandle(box));
@@ -480,7 +481,7 @@ TEST_F(PssSalesOrderEditorTest, TheStockOutAsksForTheTimeAndPostsItForASavedOrde
         title = text.str();
         prompt->EndDialog(IDCANCEL);
     });
-    editor->OnCommandId(0, CRZPSSSalesOrderDlg::kStockOut);
+    editor->OnCommandId(0, kCmdStockOut);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/outPSSSOrder").empty());
     EXPECT_EQ(title, "请输入出库日期");
@@ -489,14 +490,14 @@ TEST_F(PssSalesOrderEditorTest, TheStockOutAsksForTheTimeAndPostsItForASavedOrde
         prompt->m_result = "2026-12-22 16:30:00";
         prompt->EndDialog(IDOK);
     });
-    editor->OnCommandId(0, CRZPSSSalesOrderDlg::kStockOut);
+    editor->OnCommandId(0, kCmdStockOut);
     ASSERT_TRUE(AwaitPost("/api/outPSSSOrder", 1));
     EXPECT_EQ(ItemsSentTo("/api/outPSSSOrder"), (SentItems{{"id=8204", "out_time=2026-12-22 16:30:00"}}));
     EXPECT_EQ(fake.PssSales().Order("8204")["pss_state"], "5");
     // The form shows the order as the service returned it, and offers no second stock-out.
     EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->m_record.GetValue("pss_state") == "5"; }, 5000));
     EXPECT_EQ(Field(*editor, "out_time"), "2026-12-22 16:30:00");
-    EXPECT_FALSE(IsEnabled(*editor, CRZPSSSalesOrderDlg::kStockOut));
+    EXPECT_FALSE(IsEnabled(*editor, kCmdStockOut));
 }
 
 TEST_F(PssSalesOrderEditorTest, TheServiceRefusesTheStockOutOfAnUnapprovedOrder)
@@ -504,14 +505,14 @@ TEST_F(PssSalesOrderEditorTest, TheServiceRefusesTheStockOutOfAnUnapprovedOrder)
     auto editor = OpenStored("8201", false);
     ASSERT_TRUE(editor);
     // The editor offers it in state 1; the service has the last word.
-    EXPECT_TRUE(IsEnabled(*editor, CRZPSSSalesOrderDlg::kStockOut));
+    EXPECT_TRUE(IsEnabled(*editor, kCmdStockOut));
     platform::test::PushModalAction([](HWND box) {
         auto* prompt = static_cast<CInputDateDlg*>(CWnd::FromHandle(box));
         prompt->m_result = "2026-12-22 16:30:00";
         prompt->EndDialog(IDOK);
     });
     const std::vector<std::string> warnings = WarningsOf([&] {
-        editor->OnCommandId(0, CRZPSSSalesOrderDlg::kStockOut);
+        editor->OnCommandId(0, kCmdStockOut);
         (void)AwaitPost("/api/outPSSSOrder", 1);
     });
     ASSERT_FALSE(warnings.empty());
@@ -524,11 +525,11 @@ TEST_F(PssSalesOrderEditorTest, TypingInASavedOrderTurnsTheStockOutOffUntilSaved
 {
     auto editor = OpenStored("8204", true);
     ASSERT_TRUE(editor);
-    EXPECT_TRUE(IsEnabled(*editor, CRZPSSSalesOrderDlg::kAddLine));
+    EXPECT_TRUE(IsEnabled(*editor, kCmdAdd));
     EditCell(*editor, RowOfLine(*editor, "SP-1003"), "s_price", "350");
     editor->UpdateButtons();
-    EXPECT_FALSE(IsEnabled(*editor, CRZPSSSalesOrderDlg::kStockOut));
-    EXPECT_TRUE(IsEnabled(*editor, CRZPSSSalesOrderDlg::kSave));
+    EXPECT_FALSE(IsEnabled(*editor, kCmdStockOut));
+    EXPECT_TRUE(IsEnabled(*editor, kCmdSave));
 }
 
 TEST_F(PssSalesOrderEditorTest, EscReloadsTheFormInsteadOfClosing)
@@ -548,7 +549,7 @@ TEST_F(PssSalesOrderEditorTest, AnAccountWithoutTheUpdateRightIsRefusedAndTheOrd
     ASSERT_TRUE(editor);
     EditCell(*editor, RowOfLine(*editor, "SP-1003"), "s_price", "1");
     const std::vector<std::string> warnings = WarningsOf([&] {
-        editor->OnCommandId(0, CRZPSSSalesOrderDlg::kSave);
+        editor->OnCommandId(0, kCmdSave);
         (void)AwaitPost("/api/updatePSSSOrder", 1);
     });
     ASSERT_FALSE(warnings.empty());

@@ -104,7 +104,7 @@ TEST_F(PssSalesOrderListTest, ACustomerAccountsNewOrderIsForItsOwnCustomerWithou
         SCOPED_TRACE(c.userType);
         opened.clear();
         pss.userType = c.userType;
-        page->OnCommandId(0, CRZPSSSalesOrderMgSubDlg::kNew);
+        page->OnCommandId(0, kCmdNew);
         EXPECT_EQ(opened, c.opened);
         if (c.opened.back() == "CRZPSSSalesOrderDlg") {
             EXPECT_EQ(editorArgs.GetField("customer_id"), "3001");
@@ -123,7 +123,7 @@ TEST_F(PssSalesOrderListTest, TheQueryAlwaysCarriesTheHiddenOrderType)
     const auto calls = fake.CallsTo("/api/queryPSSSOrder");
     ASSERT_FALSE(calls.empty());
     EXPECT_NE(calls.front().json.find(R"("order_type":"in")"), std::string::npos) << calls.front().json;
-    EXPECT_EQ(page->m_apiPaths[9], "/api/deletePSSSOrder");
+    EXPECT_EQ(page->m_apiPaths[kPathDelete], "/api/deletePSSSOrder");
 }
 
 TEST_F(PssSalesOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachStepTakes)
@@ -143,14 +143,14 @@ TEST_F(PssSalesOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachStep
     // 8201 and 8207 new (1), 8202 approved (3), 8205 submitted (2).
     const Case cases[] = {
         {"submit takes the two new ones of three",
-         P::kSubmit,
+         kCmdSubmit,
          "/api/submitPSSSOrder",
          {"XS20261215001", "XS20261218002", "XS20261226007"},
          {{"id=8201", "department_id=12"}, {"id=8207", "department_id=12"}},
          "您确认要对所选择的2条记录进行【申请审批】操作吗?",
          "2"},
         {"approve takes the submitted",
-         P::kApprove,
+         kCmdApprove,
          "/api/approvePSSSOrder",
          {"XS20261215001", "XS20261218002"},
          {{"id=8201", "department_id=12"}},
@@ -184,7 +184,7 @@ TEST_F(PssSalesOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachStep
     questions.clear();
     AnswerQuestion(true);
     const size_t before = fake.CallsTo("/api/approvePSSSOrder").size();
-    page->OnCommandId(0, P::kApprove);
+    page->OnCommandId(0, kCmdApprove);
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_TRUE(questions.empty());
@@ -198,9 +198,9 @@ TEST_F(PssSalesOrderListTest, StockOutAndItsReversalActOnTheCurrentRowAlone)
     using P = CRZPSSSalesOrderMgSubDlg;
     // Ticks do not count: the current order is the one stocked out.
     Select(*page, {"XS20261215001", "XS20261222004"}, "XS20261218002");
-    EXPECT_TRUE(IsEnabled(*page, P::kStockOut));
-    EXPECT_FALSE(IsEnabled(*page, P::kUnstockOut));
-    EXPECT_EQ(Run(*page, P::kStockOut, "/api/outPSSSOrder"), (SentItems{{"id=8202"}}));
+    EXPECT_TRUE(IsEnabled(*page, kCmdStockOut));
+    EXPECT_FALSE(IsEnabled(*page, kCmdCancelStockOut));
+    EXPECT_EQ(Run(*page, kCmdStockOut, "/api/outPSSSOrder"), (SentItems{{"id=8202"}}));
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要对单号为XS20261218002的出库单做【出库】操作吗？");
     EXPECT_EQ(fake.PssSales().Order("8202")["pss_state"], "5");
@@ -212,9 +212,9 @@ TEST_F(PssSalesOrderListTest, StockOutAndItsReversalActOnTheCurrentRowAlone)
         },
         5000));
     Select(*page, {}, "XS20261218002");
-    EXPECT_TRUE(IsEnabled(*page, P::kUnstockOut));
-    EXPECT_FALSE(IsEnabled(*page, P::kStockOut));
-    EXPECT_EQ(Run(*page, P::kUnstockOut, "/api/unoutPSSSOrder"), (SentItems{{"id=8202"}}));
+    EXPECT_TRUE(IsEnabled(*page, kCmdCancelStockOut));
+    EXPECT_FALSE(IsEnabled(*page, kCmdStockOut));
+    EXPECT_EQ(Run(*page, kCmdCancelStockOut, "/api/unoutPSSSOrder"), (SentItems{{"id=8202"}}));
     EXPECT_EQ(questions[0], "您确认要对单号为XS20261218002的出库单做【取消出库】操作吗？");
     EXPECT_EQ(fake.PssSales().Order("8202")["pss_state"], "3");
     // Declined: nothing is sent.
@@ -222,7 +222,7 @@ TEST_F(PssSalesOrderListTest, StockOutAndItsReversalActOnTheCurrentRowAlone)
     questions.clear();
     AnswerQuestion(false);
     const size_t outs = fake.CallsTo("/api/outPSSSOrder").size();
-    page->OnCommandId(0, P::kStockOut);
+    page->OnCommandId(0, kCmdStockOut);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(questions.size(), 1U);
     EXPECT_EQ(fake.CallsTo("/api/outPSSSOrder").size(), outs);
@@ -235,7 +235,7 @@ TEST_F(PssSalesOrderListTest, ARowWithoutANoteNumberIsAskedAboutWithNothingBetwe
     Select(*page, {}, "XS20261226007");
     questions.clear();
     AnswerQuestion(false);
-    page->OnCommandId(0, CRZPSSSalesOrderMgSubDlg::kStockOut);
+    page->OnCommandId(0, kCmdStockOut);
     EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要对单号为的出库单做【出库】操作吗？");
@@ -250,16 +250,16 @@ TEST_F(PssSalesOrderListTest, TheButtonsFollowTheCurrentRowsEffectiveState)
         const char* number;
         std::vector<int> on;
     } const cases[] = {
-        {"XS20261215001", {P::kInvalidate, P::kSubmit, P::kPhotos, P::kNew}},
-        {"XS20261223005", {P::kUnsubmit, P::kApprove, P::kVerify, P::kPhotos, P::kNew}},
-        {"XS20261222004", {P::kInvalidate, P::kStockOut, P::kVerify, P::kPhotos, P::kNew}},
-        {"XS20261220003", {P::kUnstockOut, P::kVerify, P::kPhotos, P::kNew}},
-        {"XS20261224006", {P::kUnverify, P::kPhotos, P::kNew}},
-        {"XS20261227008", {P::kDelete, P::kPhotos, P::kNew}},
+        {"XS20261215001", {kCmdInvalidateEntry, kCmdSubmit, kCmdUploadPictures, kCmdNew}},
+        {"XS20261223005", {P::kUnsubmit, kCmdApprove, kCmdVerify, kCmdUploadPictures, kCmdNew}},
+        {"XS20261222004", {kCmdInvalidateEntry, kCmdStockOut, kCmdVerify, kCmdUploadPictures, kCmdNew}},
+        {"XS20261220003", {kCmdCancelStockOut, kCmdVerify, kCmdUploadPictures, kCmdNew}},
+        {"XS20261224006", {kCmdUnverify, kCmdUploadPictures, kCmdNew}},
+        {"XS20261227008", {kCmdDelete, kCmdUploadPictures, kCmdNew}},
     };
-    const int all[] = {P::kNew,       P::kInvalidate, P::kDelete,   P::kSubmit, P::kUnsubmit,
-                       P::kApprove,   P::kUnapprove,  P::kStockOut, P::kUnstockOut,
-                       P::kVerify,    P::kUnverify,   P::kPhotos};
+    const int all[] = {kCmdNew,      kCmdInvalidateEntry, kCmdDelete,   kCmdSubmit,         P::kUnsubmit,
+                       kCmdApprove,  P::kUnapprove,       kCmdStockOut, kCmdCancelStockOut, kCmdVerify,
+                       kCmdUnverify, kCmdUploadPictures};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         Select(*page, {}, c.number);
@@ -271,7 +271,7 @@ TEST_F(PssSalesOrderListTest, TheButtonsFollowTheCurrentRowsEffectiveState)
     // Without a current row only 新建 stays.
     Select(*page, {}, nullptr);
     for (int id : all)
-        EXPECT_EQ(IsEnabled(*page, id), id == P::kNew) << id;
+        EXPECT_EQ(IsEnabled(*page, id), id == kCmdNew) << id;
 }
 
 TEST_F(PssSalesOrderListTest, WithoutARightItsButtonIsMissingAndTheServiceRefusesIt)
@@ -285,10 +285,10 @@ TEST_F(PssSalesOrderListTest, WithoutARightItsButtonIsMissingAndTheServiceRefuse
     auto page = OpenList();
     ASSERT_TRUE(page);
     using P = CRZPSSSalesOrderMgSubDlg;
-    EXPECT_EQ(page->FindItemById(P::kUnverify), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdUnverify), nullptr);
     // 上传照片 closes up after the gap and its extra 8 pixels.
-    const CControlItem* verify = page->FindItemById(P::kVerify);
-    const CControlItem* photos = page->FindItemById(P::kPhotos);
+    const CControlItem* verify = page->FindItemById(kCmdVerify);
+    const CControlItem* photos = page->FindItemById(kCmdUploadPictures);
     ASSERT_TRUE(verify && photos);
     const int width = verify->name_rc.Width();
     EXPECT_EQ(photos->name_rc.left, verify->name_rc.left + width + 6 + 8);
@@ -297,7 +297,7 @@ TEST_F(PssSalesOrderListTest, WithoutARightItsButtonIsMissingAndTheServiceRefuse
     Select(*page, {"XS20261223005"}, nullptr);
     AnswerQuestion(true);
     const std::vector<std::string> warnings = WarningsOf([&] {
-        page->OnCommandId(0, P::kApprove);
+        page->OnCommandId(0, kCmdApprove);
         (void)AwaitPost("/api/approvePSSSOrder", 1);
     });
     ASSERT_FALSE(warnings.empty());
@@ -313,7 +313,7 @@ TEST_F(PssSalesOrderListTest, AnInvalidatedOrderIsTheOnlyOneDeleted)
     questions.clear();
     AnswerQuestion(true);
     AnswerQuestion(true);
-    page->OnCommandId(0, CRZPSSSalesOrderMgSubDlg::kDelete);
+    page->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deletePSSSOrder", 1));
     platform::test::ClearModalScript();
     EXPECT_EQ(ItemsSentTo("/api/deletePSSSOrder"), (SentItems{{"id=8208"}}));

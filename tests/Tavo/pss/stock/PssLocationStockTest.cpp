@@ -111,14 +111,14 @@ TEST_F(PssLocationStockTest, TheButtonsFollowTheRightsAndACustomerAccountKeepsOn
         {"company",
          true,
          {PssLocationTab::kHold, PssLocationTab::kRelease, PssLocationTab::kRemark, PssLocationTab::kQuality,
-          PssLocationTab::kWarranty, 1933},
+          kCmdUploadPictures, 1933},
          never},
         {"custom",
          true,
-         {PssLocationTab::kWarranty},
+         {kCmdUploadPictures},
          {PssLocationTab::kHold, PssLocationTab::kRelease, PssLocationTab::kRemark,
           PssLocationTab::kQuality}},
-        {"company", false, {1402}, {PssLocationTab::kHold, PssLocationTab::kWarranty, 1933}},
+        {"company", false, {1402}, {PssLocationTab::kHold, kCmdUploadPictures, 1933}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.userType) + (c.allRights ? " with rights" : " without"));
@@ -164,7 +164,7 @@ TEST_F(PssLocationStockTest, HoldAndReleaseFollowTheTickedRowsElseTheCurrentRow)
         EXPECT_EQ(IsEnabled(*page, PssLocationTab::kHold), c.hold);
         EXPECT_EQ(IsEnabled(*page, PssLocationTab::kRelease), c.release);
         EXPECT_EQ(IsEnabled(*page, PssLocationTab::kRemark), c.remark);
-        EXPECT_EQ(IsEnabled(*page, PssLocationTab::kWarranty), c.remark);
+        EXPECT_EQ(IsEnabled(*page, kCmdUploadPictures), c.remark);
         EXPECT_EQ(IsEnabled(*page, PssLocationTab::kQuality), c.quality);
     }
     page->DestroyWindow();

@@ -107,7 +107,7 @@ class DisplayText : public testing::Test
         constant.table_type_item_value = "pay_type";
         constant.table_code_item_name = "code";
         constant.table_descr_item_name = "descr";
-        constant.fmt = 0x2;
+        constant.fmt = kFmtCoded;
     }
     CFakeItemServices services;
     CControlItem constant;
@@ -121,7 +121,7 @@ TEST_F(DisplayText, ConstantCodesTranslateByPartAndByComma)
     EXPECT_EQ(constant.GetDisplayText(""), "");
     constant.fmt = 0;
     EXPECT_EQ(constant.GetDisplayText("a,b"), "a,b");
-    constant.fmt = 0x2;
+    constant.fmt = kFmtCoded;
     constant.table_type_item_value = "split_type";
     EXPECT_EQ(constant.GetDisplayText("not|w"), " /按重量");
 }
@@ -253,7 +253,7 @@ TEST(DisplayTextWithoutServices, LookupsFallBackToTheValueItself)
 {
     CControlItem constant;
     constant.table_name = "RZ_CONSTANT";
-    constant.fmt = 0x2;
+    constant.fmt = kFmtCoded;
     EXPECT_EQ(constant.GetDisplayText(U8(u8"甲")), "甲");
     CControlItem customer;
     customer.table_name = "RZ_CUSTOMER";

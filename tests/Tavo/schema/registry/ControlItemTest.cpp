@@ -23,7 +23,7 @@ TEST_P(NumericRule, NumericKindsGetFlagAndLength12WhateverWasSetBefore)
     column->name = "c";
     column->db_type = GetParam().dbType;
     column->length = 30;
-    column->fmt = 0x2;
+    column->fmt = kFmtCoded;
     ASSERT_EQ(table.AddChild(column), 1);
     if (GetParam().numeric) {
         EXPECT_EQ(column->length, 12);
@@ -131,7 +131,7 @@ TEST(ControlItem, ChildInheritsUnsetFontsAndColours)
 
     auto* multiLine = new CControlItem;
     multiLine->name = "m";
-    multiLine->valuealign |= 0x8000000;
+    multiLine->valuealign |= kAlignMultiLine;
     form.AddChild(multiLine);
     EXPECT_EQ(multiLine->focus_bk_color, RGB(9, 9, 9));
     EXPECT_EQ(multiLine->focus_text_color, RGB(1, 2, 3));

@@ -433,8 +433,8 @@ TEST(ControlItemXml, FormBuiltFromTableDefinitionRoundTrips)
         form.GetChild(i)->type = kKinds[i];
         form.GetChild(i)->tab_order = i;
     }
-    form.FindItem("remark")->valuealign |= 0x8000000;
-    form.FindItem("number")->valuealign |= 0x400000;
+    form.FindItem("remark")->valuealign |= kAlignMultiLine;
+    form.FindItem("number")->valuealign |= kAlignRequired;
 
     const CString text = form.WriteXml();
     CControlItem back;

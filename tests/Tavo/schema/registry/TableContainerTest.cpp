@@ -247,7 +247,7 @@ TEST(RegistryHelpers, MergeColumnCreatesOrUpdatesTheNamedChild)
     column.name = "state";
     column.displayname = "状态";
     column.db_type = "string";
-    column.fmt = 0x202;
+    column.fmt = kFmtCoded | kFmtReadOnly;
     column.name_rc = CRect(0, 0, 60, 0);
     SetConstantLookup(&column, "shipping_order_state", 0x8);
     EXPECT_EQ(column.fmt, 0x20au);

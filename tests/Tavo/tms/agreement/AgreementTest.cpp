@@ -166,22 +166,22 @@ TEST_F(AgreementTest, TheClausesAreFilledFromTheOrderAndFilledAfreshWhenTheOrder
 TEST_F(AgreementTest, ModifyUnlocksOnlyThePartiesAndSaveSendsThemAndRemembersTheAddresses)
 {
     Open();
-    EXPECT_TRUE(Enabled(Page(), Agreement::kModify));
-    EXPECT_FALSE(Enabled(Page(), Agreement::kSave));
+    EXPECT_TRUE(Enabled(Page(), kCmdModify));
+    EXPECT_FALSE(Enabled(Page(), kCmdSave));
     EXPECT_FALSE(FieldEnabled("consignee_name"));
-    Command(Agreement::kModify);
+    Command(kCmdModify);
     EXPECT_TRUE(FieldEnabled("consignee_name"));
     EXPECT_TRUE(FieldEnabled("consignee_address"));
     EXPECT_TRUE(FieldEnabled("signed_date"));
     EXPECT_FALSE(FieldEnabled("number"));
     EXPECT_FALSE(FieldEnabled("provision"));
     EXPECT_FALSE(FieldEnabled("freight"));
-    EXPECT_FALSE(Enabled(Page(), Agreement::kModify));
+    EXPECT_FALSE(Enabled(Page(), kCmdModify));
 
     Form().SetItemValue(Agreement::kTable, "consignee_name", Utf8Text(u8"宁波惠民家电城").c_str());
     Form().SetItemValue(Agreement::kTable, "consignee_address", Utf8Text(u8"宁波市鄞州区天童南路88号").c_str());
     const size_t before = fake.CallsTo("/api/updateRZTransportOrderProtocol").size();
-    Command(Agreement::kSave);
+    Command(kCmdSave);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/updateRZTransportOrderProtocol").size() > before; }, 5000));
     const std::string posted = fake.CallsTo("/api/updateRZTransportOrderProtocol").back().json;
@@ -189,7 +189,7 @@ TEST_F(AgreementTest, ModifyUnlocksOnlyThePartiesAndSaveSendsThemAndRemembersThe
     EXPECT_NE(posted.find(Utf8Text(u8"\"consignee_name\":\"宁波惠民家电城\"")), std::string::npos) << posted;
     EXPECT_EQ(GetConfigValue("consignee_address"), Utf8Text(u8"宁波市鄞州区天童南路88号").c_str());
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !FieldEnabled("consignee_name"); }, 5000));
-    EXPECT_TRUE(Enabled(Page(), Agreement::kModify));
+    EXPECT_TRUE(Enabled(Page(), kCmdModify));
 }
 
 TEST_F(AgreementTest, TheCommandsFollowTheOrdersStateAndTheRights)
@@ -210,15 +210,15 @@ TEST_F(AgreementTest, TheCommandsFollowTheOrdersStateAndTheRights)
         env.Grant(c.right);
         editor->m_record.SetValue("transport_order_state", c.state);
         Form().UpdateButtons();
-        EXPECT_EQ(Enabled(Page(), Agreement::kModify), c.modify) << c.state << c.right;
-        EXPECT_EQ(Enabled(Page(), Agreement::kPrint), c.print) << c.state << c.right;
+        EXPECT_EQ(Enabled(Page(), kCmdModify), c.modify) << c.state << c.right;
+        EXPECT_EQ(Enabled(Page(), kCmdPrint), c.print) << c.state << c.right;
         if (std::string(c.state) == "invalid")
-            EXPECT_FALSE(Enabled(Page(), Agreement::kSave));
+            EXPECT_FALSE(Enabled(Page(), kCmdSave));
     }
     // An order the service does not keep yet gets no command.
     editor->m_record.SetValue("id", "");
     Form().UpdateButtons();
-    for (const int id : {Agreement::kSave, Agreement::kModify, Agreement::kPrint})
+    for (const int id : {kCmdSave, kCmdModify, kCmdPrint})
         EXPECT_FALSE(Enabled(Page(), id)) << id;
     editor->m_record.SetValue("id", "71001");
 }
@@ -233,7 +233,7 @@ TEST_F(AgreementTest, TwoOnASheetReachesTheFormAndThePrinterSetupOnlyWhenItChang
     EXPECT_EQ(Form().GetItemValue(Agreement::kTable, "transprot_printer_two"), "1");
     EXPECT_EQ(GetConfigValue("transprot_printer_two"), "true");
     const size_t before = fake.CallsTo("/api/updateSetupPrinter").size();
-    Command(Agreement::kPrint);
+    Command(kCmdPrint);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateSetupPrinter").size() > before; },
                                           5000));
     const std::string posted = fake.CallsTo("/api/updateSetupPrinter").back().json;
@@ -241,7 +241,7 @@ TEST_F(AgreementTest, TwoOnASheetReachesTheFormAndThePrinterSetupOnlyWhenItChang
     EXPECT_NE(posted.find(R"("type":"ltll_agreement")"), std::string::npos) << posted;
     ASSERT_EQ(platform::test::RecordedPrintJobs().size(), 1u);
     // A second print with nothing changed sends no setup.
-    Command(Agreement::kPrint);
+    Command(kCmdPrint);
     EXPECT_EQ(fake.CallsTo("/api/updateSetupPrinter").size(), before + 1);
     EXPECT_EQ(platform::test::RecordedPrintJobs().size(), 2u);
 }

@@ -292,7 +292,7 @@ TEST_F(BatchTransferDialogTest, TheSaveSendsOneOrderPerRowNumberedInGridOrder)
         EXPECT_EQ(dialog->Grid()->GetItemCount(), 0);
         EXPECT_TRUE(dialog->HoldsWaybill(waybills[0].c_str()));
         EXPECT_EQ(dialog->m_saveInFlight, 0);
-        EXPECT_TRUE(dialog->FindItemById(1901)->window->IsWindowEnabled());
+        EXPECT_TRUE(dialog->FindItemById(kCmdSave)->window->IsWindowEnabled());
         dialog->DestroyWindow();
     }
 }
@@ -306,7 +306,7 @@ TEST_F(BatchTransferDialogTest, AFailedSaveKeepsTheRowsAndAnEmptyGridPostsNothin
     dialog->OnCommandId(0, 1901);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo(CRZTMSTransferOrderBatchDlg::kInsertPath).empty());
-    EXPECT_TRUE(dialog->FindItemById(1901)->window->IsWindowEnabled());
+    EXPECT_TRUE(dialog->FindItemById(kCmdSave)->window->IsWindowEnabled());
 
     AddThroughPicker(*dialog, 2);
     AnswerBoxes(1);
@@ -317,7 +317,7 @@ TEST_F(BatchTransferDialogTest, AFailedSaveKeepsTheRowsAndAnEmptyGridPostsNothin
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(dialog->Grid()->GetItemCount(), 2);
     EXPECT_TRUE(IsWindow(dialog->GetSafeHwnd()));
-    EXPECT_TRUE(dialog->FindItemById(1466)->window->IsWindowEnabled());
+    EXPECT_TRUE(dialog->FindItemById(kCmdSaveAndExit)->window->IsWindowEnabled());
     dialog->DestroyWindow();
 }
 

@@ -241,7 +241,7 @@ TEST_F(OrderTaskEditorTest, PickedTOrdersCarryTheirMileageAndThePickerKeepsToThe
         if (legMode == 0)
             Pick(*editor, "b_t", "l");
         EXPECT_TRUE(WaitUntilDone());
-        ASSERT_TRUE(editor->FindItemById(1912)->window->IsWindowEnabled());
+        ASSERT_TRUE(editor->FindItemById(kCmdAdd)->window->IsWindowEnabled());
         int pickerMode = -1;
         int showSupplier = -1;
         CString filter;

@@ -294,11 +294,11 @@ TEST_F(TransportLineActionsTest, EachActionPostsTheLinesInItsStatesAndTheButtons
         bool arrivedOn, unarrivedOn;
     } steps[] = {
         {1922, nullptr, "working", true, false},
-        {1921, "/api/v1/transport/order/arrived", "arrived", false, true},
+        {kCmdConfirmArrival, "/api/v1/transport/order/arrived", "arrived", false, true},
         {1599, nullptr, "arrived", false, true},
-        {1922, "/api/v1/transport/order/unarrived", "working", true, false},
-        {1600, "/api/v1/transport/order/cancel", "cancelled", false, false},
-        {1599, "/api/v1/transport/order/uncancel", "working", true, false},
+        {kCmdCancelArrival, "/api/v1/transport/order/unarrived", "working", true, false},
+        {kCmdRunEmpty, "/api/v1/transport/order/cancel", "cancelled", false, false},
+        {kCmdCancelRunEmpty, "/api/v1/transport/order/uncancel", "working", true, false},
     };
     EXPECT_TRUE(ButtonOn(*editor, 1921));
     for (const auto& step : steps) {

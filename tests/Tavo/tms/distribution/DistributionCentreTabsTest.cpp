@@ -116,7 +116,7 @@ TEST_F(DistributionCentreTabsTest, TheTabsFollowTheRightsAndTheDrayageModel)
                 auto* page = dynamic_cast<CRZTMSDrayageOrderGoodsMgSubDlg*>(runs);
                 ASSERT_NE(page, nullptr);
                 EXPECT_EQ(page->m_dcMode, 1);
-                EXPECT_EQ(page->m_apiPaths[0], "/api/queryDCDrayageOrderRelateGoods");
+                EXPECT_EQ(page->m_apiPaths[kPathMainQuery], "/api/queryDCDrayageOrderRelateGoods");
             }
         }
         // Every other tab runs in the centre's form.

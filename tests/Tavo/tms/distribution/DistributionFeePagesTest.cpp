@@ -165,9 +165,15 @@ TEST_F(DistributionFeePagesTest, TheRowMenuFollowsTheCurrentRowAndTheDirectRight
         const char* current;
         std::map<UINT, std::string> states;
     } cases[] = {
-        {true, "PS2612170001", {{32884, "on"}, {33091, "grey"}, {32929, "on"}, {32930, "grey"}}},
-        {true, "PS2612170003", {{32884, "grey"}, {33091, "on"}, {32929, "on"}, {32930, "grey"}}},
-        {false, "PS2612170001", {{32884, "grey"}, {33091, "grey"}, {32929, "on"}, {32930, "grey"}}},
+        {true,
+         "PS2612170001",
+         {{32884, "on"}, {33091, "grey"}, {kCmdMenuVerify, "on"}, {kCmdMenuUnverify, "grey"}}},
+        {true,
+         "PS2612170003",
+         {{32884, "grey"}, {33091, "on"}, {kCmdMenuVerify, "on"}, {kCmdMenuUnverify, "grey"}}},
+        {false,
+         "PS2612170001",
+         {{32884, "grey"}, {33091, "grey"}, {kCmdMenuVerify, "on"}, {kCmdMenuUnverify, "grey"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.current) + (c.right ? " with right" : ""));

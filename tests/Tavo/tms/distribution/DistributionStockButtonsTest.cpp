@@ -75,21 +75,21 @@ TEST_F(DistributionStockButtonsTest, TheCurrentWaybillEnablesTheRowButtonsByStat
     } cases[] = {
         // clang-format off
         {"no current row", nullptr, "", "",
-         {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "off"}, {1968, "off"}}},
+         {{kCmdInvalidate, "off"}, {kCmdDelete, "off"}, {1603, "on"}, {1909, "off"}, {kCmdCustomerPickUp, "off"}, {1967, "off"}, {1968, "off"}}},
         {"own, waiting", "waiting", "7", "0",
-         {{1450, "on"}, {1903, "off"}, {1603, "on"}, {1909, "on"}, {1966, "on"}, {1967, "off"}, {1968, "off"}}},
+         {{kCmdInvalidate, "on"}, {kCmdDelete, "off"}, {1603, "on"}, {1909, "on"}, {kCmdCustomerPickUp, "on"}, {1967, "off"}, {1968, "off"}}},
         {"own, waiting for its pickup", "waiting", "7", "1",
-         {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "on"}, {1966, "on"}, {1967, "off"}, {1968, "off"}}},
+         {{kCmdInvalidate, "off"}, {kCmdDelete, "off"}, {1603, "on"}, {1909, "on"}, {kCmdCustomerPickUp, "on"}, {1967, "off"}, {1968, "off"}}},
         {"own, picked up first", "waiting_pickup", "07", "1",
-         {{1450, "on"}, {1903, "off"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "off"}, {1968, "off"}}},
+         {{kCmdInvalidate, "on"}, {kCmdDelete, "off"}, {1603, "on"}, {1909, "off"}, {kCmdCustomerPickUp, "off"}, {1967, "off"}, {1968, "off"}}},
         {"own, fetched by the customer", "served", "7", "0",
-         {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "on"}, {1968, "on"}}},
+         {{kCmdInvalidate, "off"}, {kCmdDelete, "off"}, {1603, "on"}, {1909, "off"}, {kCmdCustomerPickUp, "off"}, {1967, "on"}, {1968, "on"}}},
         {"own, invalidated", "invalid", "7", "0",
-         {{1450, "off"}, {1903, "on"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "off"}, {1968, "off"}}},
+         {{kCmdInvalidate, "off"}, {kCmdDelete, "on"}, {1603, "on"}, {1909, "off"}, {kCmdCustomerPickUp, "off"}, {1967, "off"}, {1968, "off"}}},
         {"another branch's, waiting", "waiting", "12", "0",
-         {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "on"}, {1966, "on"}, {1967, "off"}, {1968, "off"}}},
+         {{kCmdInvalidate, "off"}, {kCmdDelete, "off"}, {1603, "on"}, {1909, "on"}, {kCmdCustomerPickUp, "on"}, {1967, "off"}, {1968, "off"}}},
         {"another branch's, invalidated", "invalid", "12", "0",
-         {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "off"}, {1968, "off"}}},
+         {{kCmdInvalidate, "off"}, {kCmdDelete, "off"}, {1603, "on"}, {1909, "off"}, {kCmdCustomerPickUp, "off"}, {1967, "off"}, {1968, "off"}}},
         // clang-format on
     };
     for (const auto& c : cases) {
@@ -137,7 +137,7 @@ TEST_F(DistributionStockButtonsTest, EachStockPageBuildsItsOwnButtonsForTheRight
     {
         auto selfPick = Open<CRZTMSDistributionSelfPickSubDlg>();
         for (const auto& [id, present] : built(*selfPick))
-            EXPECT_EQ(present, id == 1966 || id == 1968) << "self-pick " << id;
+            EXPECT_EQ(present, id == kCmdCustomerPickUp || id == 1968) << "self-pick " << id;
         selfPick->DestroyWindow();
     }
 }

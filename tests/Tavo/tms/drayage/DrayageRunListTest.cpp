@@ -217,16 +217,26 @@ TEST_F(DrayageRunListTest, EmptyRunAndRefusalPostEveryActingRunInTheirStateAndNo
     } cases[] = {
         // In the grid's order (newest first), 放空 takes the working delivery run among the ticked ones
         // too; the invalid one never.
-        {1600, "/api/cancelRZDrayageOrder", {kRunPickup, kRunDelivery, kRunArrived, kRunInvalid}, nullptr,
+        {kCmdRunEmpty,
+         "/api/cancelRZDrayageOrder",
+         {kRunPickup, kRunDelivery, kRunArrived, kRunInvalid},
+         nullptr,
          {{"id=80102", "department_id=7"}, {"id=80101", "department_id=7"}}},
         // Both now cancelled: 取消放空 takes the two.
-        {1599, "/api/uncancelRZDrayageOrder", {kRunPickup, kRunDelivery}, nullptr,
+        {kCmdCancelRunEmpty,
+         "/api/uncancelRZDrayageOrder",
+         {kRunPickup, kRunDelivery},
+         nullptr,
          {{"id=80102", "department_id=7"}, {"id=80101", "department_id=7"}}},
-        {1384, "/api/rejectRZDrayageOrder", {}, kRunDelivery, {{"id=80102", "department_id=7"}}},
-        {1385, "/api/unrejectRZDrayageOrder", {kRunDelivery, kRunPickup}, nullptr, {{"id=80102", "department_id=7"}}},
-        {1384, "/api/rejectRZDrayageOrder", {}, kRunInvalid, {}},
-        {1600, "/api/cancelRZDrayageOrder", {}, kRunArrived, {}},
-        {1600, "/api/cancelRZDrayageOrder", {}, nullptr, {}},
+        {kCmdReject, "/api/rejectRZDrayageOrder", {}, kRunDelivery, {{"id=80102", "department_id=7"}}},
+        {kCmdUnreject,
+         "/api/unrejectRZDrayageOrder",
+         {kRunDelivery, kRunPickup},
+         nullptr,
+         {{"id=80102", "department_id=7"}}},
+        {kCmdReject, "/api/rejectRZDrayageOrder", {}, kRunInvalid, {}},
+        {kCmdRunEmpty, "/api/cancelRZDrayageOrder", {}, kRunArrived, {}},
+        {kCmdRunEmpty, "/api/cancelRZDrayageOrder", {}, nullptr, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -151,10 +151,10 @@ TEST_F(CarrierContractPagesTest, ListOpensOnTheContractsInForceWithItsTools)
     for (const int id : {1900, 1450, 1445, 1903, 1395, 1382, 1384, 1396, 1670, 1671, 1402, 1933})
         EXPECT_NE(list->FindItemById(id), nullptr) << id;
     // The buttons that act through a right of their own carry it.
-    for (const auto& [id, right] : {std::pair{1903, "carrier_contract_delete"}, std::pair{1384, "carrier_contract_reject"},
-                                    std::pair{1396, "carrier_contract_pend"}, std::pair{1670, "carrier_contract_disable"},
-                                    std::pair{1671, "carrier_contract_enable"}, std::pair{1395, ""},
-                                    std::pair{1445, ""}})
+    for (const auto& [id, right] :
+         {std::pair{kCmdDelete, "carrier_contract_delete"}, std::pair{kCmdReject, "carrier_contract_reject"},
+          std::pair{1396, "carrier_contract_pend"}, std::pair{kCmdDisable, "carrier_contract_disable"},
+          std::pair{kCmdEnable, "carrier_contract_enable"}, std::pair{kCmdSubmit, ""}, std::pair{1445, ""}})
         EXPECT_EQ(list->FindItemById(id)->value, CString(right)) << id;
 }
 
@@ -257,7 +257,7 @@ TEST_F(CarrierContractPagesTest, ItemListShowsTheItemsOfContractsInForceAndOnlyE
     EXPECT_NE(calls.front().json.find("\"rz_query_type\":\"contract\""), std::string::npos);
     // The waiting contract's item is not among them.
     EXPECT_EQ(RowOfId(*items, "6904"), 0);
-    EXPECT_NE(items->FindItemById(1402), nullptr);
+    EXPECT_NE(items->FindItemById(kCmdExportWorkbook), nullptr);
     for (const int id : {1900, 1450, 1445, 1903, 1395, 1671, 1933})
         EXPECT_EQ(items->FindItemById(id), nullptr) << id;
     bool opened = false;

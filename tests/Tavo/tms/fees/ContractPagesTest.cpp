@@ -180,8 +180,8 @@ TEST_F(ContractPagesTest, ToolButtonsFollowTheRights)
     customerList = OpenList<CRZTMSCustomerContractMgSubDlg>(5);
     for (const int id : {1900, 1450, 1903, 1382, 1384, 1396, 1670})
         EXPECT_EQ(customerList->FindItemById(id), nullptr) << id;
-    EXPECT_NE(customerList->FindItemById(1395), nullptr);
-    EXPECT_NE(customerList->FindItemById(1671), nullptr);
+    EXPECT_NE(customerList->FindItemById(kCmdSubmit), nullptr);
+    EXPECT_NE(customerList->FindItemById(kCmdEnable), nullptr);
 }
 
 TEST_F(ContractPagesTest, EditedDimensionsGiveTheVolumes)
@@ -219,7 +219,7 @@ TEST_F(ContractPagesTest, SaveQuantitiesSendsTheEditedRowsOnce)
     itemList = OpenList<CRZTMSCarrierContractItemMgSubDlg>(3);
     CControlItem* list = itemList->FindItem(itemList->m_mainListName);
     EXPECT_EQ(list->state & 0x4, 0u) << "read-only until 修改数量";
-    ASSERT_NE(itemList->FindItemById(1360), nullptr);
+    ASSERT_NE(itemList->FindItemById(kCmdEnterFees), nullptr);
     itemList->OnCommandId(0, 1360);
     EXPECT_NE(list->state & 0x4, 0u);
     // Only the eight dimension and package columns take typing.
@@ -249,8 +249,8 @@ TEST_F(ContractPagesTest, SaveQuantitiesSendsTheEditedRowsOnce)
 TEST_F(ContractPagesTest, CarrierItemListWithoutUpdateRightHasNoQuantityButtons)
 {
     itemList = OpenList<CRZTMSCarrierContractItemMgSubDlg>(3);
-    EXPECT_EQ(itemList->FindItemById(1360), nullptr);
-    EXPECT_EQ(itemList->FindItemById(1361), nullptr);
+    EXPECT_EQ(itemList->FindItemById(kCmdEnterFees), nullptr);
+    EXPECT_EQ(itemList->FindItemById(kCmdSaveFees), nullptr);
     const auto calls = fake.CallsTo("/api/v1/queryCarrierContractItem");
     ASSERT_FALSE(calls.empty());
     EXPECT_NE(calls.front().json.find("\"rz_query_type\":\"contract\""), std::string::npos);
@@ -278,8 +278,8 @@ TEST_F(ContractPagesTest, HeaderButtonsFollowTheRights)
             const bool expected = std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end();
             EXPECT_EQ(dialog.FindItemById(id) != nullptr, expected) << id;
         }
-        EXPECT_NE(dialog.FindItemById(1998), nullptr);
-        EXPECT_NE(dialog.FindItemById(1936), nullptr);
+        EXPECT_NE(dialog.FindItemById(kCmdPrintList), nullptr);
+        EXPECT_NE(dialog.FindItemById(kCmdExit), nullptr);
         dialog.DestroyWindow();
     }
 }
@@ -359,7 +359,7 @@ TEST_F(ContractPagesTest, ItemEditorTakesItsKindFromTheTableName)
         editor.SetDialogSize(900, 640);
         ASSERT_TRUE(editor.Create(CRZTMSContractItemDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(WaitUntilDone());
-        EXPECT_EQ(editor.m_apiPaths[2], CString(c.insert)) << c.table;
+        EXPECT_EQ(editor.m_apiPaths[kPathInsert], CString(c.insert)) << c.table;
         const CString form = editor.m_tableName;
         // range captions carry no colon; q_type renames the range prices.
         EXPECT_EQ(editor.FindItemIn(form, "range1")->displayname.Find(':'), -1);

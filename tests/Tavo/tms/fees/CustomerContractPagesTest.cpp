@@ -150,8 +150,8 @@ TEST_F(CustomerContractPagesTest, ContractListOpensOnTheContractsInForce)
     for (const int id : {1900, 1450, 1903, 1395, 1382, 1384, 1396, 1670, 1671, 1402, 1933})
         EXPECT_NE(list->FindItemById(id), nullptr) << id;
     // The buttons that act through a right of their own carry it.
-    EXPECT_EQ(list->FindItemById(1671)->value, CString("customer_contract_enable"));
-    EXPECT_EQ(list->FindItemById(1395)->value, CString());
+    EXPECT_EQ(list->FindItemById(kCmdEnable)->value, CString("customer_contract_enable"));
+    EXPECT_EQ(list->FindItemById(kCmdSubmit)->value, CString());
 }
 
 TEST_F(CustomerContractPagesTest, ItemListShowsEveryContractsItemsAndOnlyExports)
@@ -163,7 +163,7 @@ TEST_F(CustomerContractPagesTest, ItemListShowsEveryContractsItemsAndOnlyExports
     EXPECT_NE(calls.front().json.find("\"rz_query_type\":\"contract\""), std::string::npos);
     // The items of the contracts in force: not the waiting contract's.
     EXPECT_EQ(RowOfId(*items, "6604"), 0);
-    EXPECT_NE(items->FindItemById(1402), nullptr);
+    EXPECT_NE(items->FindItemById(kCmdExportWorkbook), nullptr);
     for (const int id : {1900, 1450, 1903, 1395, 1671, 1933})
         EXPECT_EQ(items->FindItemById(id), nullptr) << id;
     // Enter on an item opens nothing.
@@ -268,8 +268,8 @@ TEST_F(CustomerContractPagesTest, HeaderButtonsFollowTheRights)
             const bool expected = std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end();
             EXPECT_EQ(dialog.FindItemById(id) != nullptr, expected) << id;
         }
-        EXPECT_NE(dialog.FindItemById(1998), nullptr);
-        EXPECT_NE(dialog.FindItemById(1936), nullptr);
+        EXPECT_NE(dialog.FindItemById(kCmdPrintList), nullptr);
+        EXPECT_NE(dialog.FindItemById(kCmdExit), nullptr);
         // The four first-row combos and both dates are required.
         for (const char* name : {"project_name", "project_type", "customer_name", "supplier", "start_date", "end_date"})
             EXPECT_EQ(dialog.FindItemIn(dialog.m_tableName, name)->value_color, RGB(255, 0, 0)) << name;

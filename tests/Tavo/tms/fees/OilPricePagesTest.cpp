@@ -188,11 +188,11 @@ TEST_F(OilPricePagesTest, RangeDeleteTakesTheCurrentRangeAndDropsAnUnsavedOne)
     Grid()->SetCurSel(-1);
     platform::test::ProcessEvents();
     ranges->UpdateButtons();
-    EXPECT_FALSE(ranges->FindItemById(1903)->window->IsWindowEnabled());
+    EXPECT_FALSE(ranges->FindItemById(kCmdDelete)->window->IsWindowEnabled());
     Grid()->SetCurSel(1);
     platform::test::ProcessEvents();
     ranges->UpdateButtons();
-    EXPECT_TRUE(ranges->FindItemById(1903)->window->IsWindowEnabled());
+    EXPECT_TRUE(ranges->FindItemById(kCmdDelete)->window->IsWindowEnabled());
     AnswerQuestion(true);
     ranges->OnCommandId(0, 1903);
     ASSERT_TRUE(AwaitPost("/api/deleteOilLink"));
@@ -222,7 +222,7 @@ TEST_F(OilPricePagesTest, PageButtonsNeedACurrentRowExceptNew)
     grid->SetCurSel(-1);
     platform::test::ProcessEvents();
     page->UpdateButtons();
-    CControlItem* remove = page->FindItemById(1903);
+    CControlItem* remove = page->FindItemById(kCmdDelete);
     ASSERT_NE(remove, nullptr);
     EXPECT_FALSE(remove->window->IsWindowEnabled());
     // 新建 opens an empty form with today's date.

@@ -223,8 +223,8 @@ TEST_F(TariffListsTest, EnableAndDisableTakeOnlyBindingsInTheOtherState)
         const char* path;
         std::vector<std::string> sent;
     } cases[] = {
-        {1671, "/api/enableCustomerTMSRate", {"id=7103", "id=7104"}},
-        {1670, "/api/disableCustomerTMSRate", {"id=7101", "id=7102"}},
+        {kCmdEnable, "/api/enableCustomerTMSRate", {"id=7103", "id=7104"}},
+        {kCmdDisable, "/api/disableCustomerTMSRate", {"id=7101", "id=7102"}},
     };
     for (const auto& c : cases) {
         auto dialog = OpenBindings("CUSTOMER_R_TMS_RATE", "customer_id", "3101", 4);

@@ -391,7 +391,7 @@ TEST_F(LoadingListTest, PrintingAfterChoosingAPrinterPostsTheChoiceBindsItAndPri
     Page().SetItemValue("ltll_goods_list_temp", "printer_name", kLoadingPrinter);
     Page().SetItemValue(nullptr, "print_number", "3");
     const size_t before = fake.CallsTo("/api/updateSetupPrinter").size();
-    Page().OnCommandId(0, LoadingPage::kPrintCommand);
+    Page().OnCommandId(0, kCmdPrint);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/updateSetupPrinter").size() > before; }, 5000));
     const std::string posted = fake.CallsTo("/api/updateSetupPrinter").back().json;
@@ -418,7 +418,7 @@ TEST_F(LoadingListTest, ACopyCountBelowOnePrintsOneCopyWithoutThePrinterBookkeep
         Page().SetItemValue("ltll_goods_list_temp", "printer_name", kLoadingPrinter);
         Page().SetItemValue(nullptr, "print_number", typed);
         const size_t before = platform::test::RecordedPrintJobs().size();
-        Page().OnCommandId(0, LoadingPage::kPrintCommand);
+        Page().OnCommandId(0, kCmdPrint);
         const std::vector<platform::test::PrintedJob> jobs = platform::test::RecordedPrintJobs();
         ASSERT_EQ(jobs.size(), before + 1) << typed;
         EXPECT_EQ(jobs.back().pages.size(), 1u) << typed;

@@ -214,8 +214,7 @@ struct CargoCase {
 
 TEST_F(LtlDirectNoteTest, PickedWaybillsLoadOnceAndReturnCargoGoesOutMarkedBack)
 {
-    for (const CargoCase& c :
-         {CargoCase{Note::kAddCommand, false}, CargoCase{Note::kReturnCargoCommand, true}}) {
+    for (const CargoCase& c : {CargoCase{kCmdAdd, false}, CargoCase{Note::kReturnCargoCommand, true}}) {
         const size_t before = fake.CallsTo("/api/insertRZTransportOrder").size();
         auto note = Open(nullptr);
         ASSERT_TRUE(note);
@@ -273,7 +272,7 @@ TEST_F(LtlDirectNoteTest, ASavedNoteIsReadWithItsGoodsSavesAdditionsAtOnceAndRem
     Type(*note, "settlement_type", "prepay");
     EXPECT_TRUE(fake.CallsTo("/api/updateRZTransportOrder").empty());
     PickAll(1);
-    note->OnCommandId(0, Note::kAddCommand);
+    note->OnCommandId(0, kCmdAdd);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return !fake.CallsTo("/api/updateRZTransportOrder").empty(); }, 10000));
     EXPECT_TRUE(fake.CallsTo("/api/insertRZTransportOrder").empty());
@@ -402,18 +401,27 @@ struct LockCase {
 
 TEST_F(LtlDirectNoteTest, TheButtonsFollowTheNotesStateAndLocks)
 {
-    const std::map<int, std::string> locked = {{1912, "off"}, {1980, "off"}, {1901, "off"},
-                                               {1937, "off"}, {1938, "off"}, {1903, "off"}};
+    const std::map<int, std::string> locked = {{kCmdAdd, "off"},    {1980, "off"},
+                                               {kCmdSave, "off"},   {kCmdInvalidateForm, "off"},
+                                               {kCmdModify, "off"}, {kCmdDelete, "off"}};
     const LockCase cases[] = {
         {"is_verified", "1", locked},
         {"is_closed", "1", locked},
         {"is_invalid", "1", locked},
         {"transport_order_state", "invalid", locked},
-        {"transport_order_state", "arrived", {{1912, "on"}, {1937, "off"}, {1903, "on"}, {1417, "off"}}},
+        {"transport_order_state",
+         "arrived",
+         {{kCmdAdd, "on"}, {kCmdInvalidateForm, "off"}, {kCmdDelete, "on"}, {kCmdBuyInsurance, "off"}}},
         {"transport_order_state",
          "working",
-         {{1912, "on"}, {1980, "on"}, {1937, "on"}, {1903, "off"}, {1417, "on"}}},
-        {"transport_order_state", "loaded", {{1937, "on"}, {1417, "on"}, {1936, "on"}, {1929, "off"}}},
+         {{kCmdAdd, "on"},
+          {1980, "on"},
+          {kCmdInvalidateForm, "on"},
+          {kCmdDelete, "off"},
+          {kCmdBuyInsurance, "on"}}},
+        {"transport_order_state",
+         "loaded",
+         {{kCmdInvalidateForm, "on"}, {kCmdBuyInsurance, "on"}, {kCmdExit, "on"}, {kCmdSendSms, "off"}}},
     };
     for (const LockCase& c : cases) {
         auto note = Open(nullptr);
@@ -437,8 +445,8 @@ TEST_F(LtlDirectNoteTest, TheBottomBarsTotalsStandBetweenTheButtonsAndTheExit)
         ASSERT_TRUE(note);
         const CControlItem* weight = note->FindItemIn(Note::kTable, "total_weight");
         const CControlItem* profit = note->FindItemIn(Note::kTable, "profit");
-        const CControlItem* insurance = note->FindItemById(1417);
-        const CControlItem* exit = note->FindItemById(1936);
+        const CControlItem* insurance = note->FindItemById(kCmdBuyInsurance);
+        const CControlItem* exit = note->FindItemById(kCmdExit);
         ASSERT_TRUE(weight && profit && insurance && exit);
         EXPECT_GT(weight->name_rc.left, insurance->name_rc.right);
         EXPECT_LT(profit->value_rc.right, exit->name_rc.left);

@@ -215,7 +215,7 @@ TEST_F(CustomerOrderEditorTest, WithoutRightsOnlyExitAndTheUnitsShow)
     auto editor = OpenEditor("transport");
     for (const int id : {1900, 1557, 1938, 1901, 1905, 1937, 1909})
         EXPECT_EQ(editor->FindItemById(id), nullptr) << id;
-    EXPECT_NE(editor->FindItemById(1936), nullptr);
+    EXPECT_NE(editor->FindItemById(kCmdExit), nullptr);
     EXPECT_NE(Field(*editor, "weight_unit"), nullptr);
     EXPECT_NE(Field(*editor, "volume_unit"), nullptr);
     editor->DestroyWindow();
@@ -264,7 +264,7 @@ TEST_F(CustomerOrderEditorTest, AStoredOrderMayBeInvalidatedOnceRejectedAndNotIn
         editor->m_record.SetValue("order_state", c.state);
         editor->m_record.SetValue("is_invalid", c.invalid);
         editor->UpdateButtons();
-        CControlItem* button = editor->FindItemById(1937);
+        CControlItem* button = editor->FindItemById(kCmdInvalidateForm);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(std::string(button->window != nullptr && button->window->IsWindowEnabled() ? "on" : "off"),
                   c.expected);

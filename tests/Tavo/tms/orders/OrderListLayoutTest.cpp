@@ -66,9 +66,9 @@ TEST_F(CustomerOrderLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
     // page at 1600x900 beside the workspace's message bar, as the sample account sees it.
     const Case cases[] = {
         {"CRZTMSOrderMgSubDlg", 1000, 0, false},        {"CRZTMSOrderMgSubDlg", 1340, 0, true},
-        {"CRZTMSOrderMgSubDlg", 1574, 0, true},         {"CRZTMSOrderMgSubDlg", 1900, 0, true},
+        {"CRZTMSOrderMgSubDlg", 1574, 0, true},         {"CRZTMSOrderMgSubDlg", kCmdNew, 0, true},
         {"CRZTMSOrderMgSubDlg", 1340, 1, false},        {"CRZTMSOrderMgSubDlg", 1516, 1, true},
-        {"CRZTMSOrderMgSubDlg", 1900, 1, true},         {"CRZTMSOrderExpensesMgSubDlg", 1000, 0, true},
+        {"CRZTMSOrderMgSubDlg", kCmdNew, 1, true},      {"CRZTMSOrderExpensesMgSubDlg", 1000, 0, true},
         {"CRZTMSOrderExpensesMgSubDlg", 1340, 1, true}, {"CRZTMSOrderExpensesMgSubDlg", 1516, 1, true},
         {"CRZTMSOrderIncomeMgSubDlg", 1000, 0, true},   {"CRZTMSOrderIncomeMgSubDlg", 1340, 1, true},
         {"CRZTMSOrderIncomeMgSubDlg", 1516, 1, true},

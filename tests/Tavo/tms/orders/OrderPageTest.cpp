@@ -25,12 +25,17 @@ struct CensusCase {
 // 66007 rejected, 66008 rejected and invalid, 66005 done, 66006 done and verified, 66001 waiting.
 const CensusCase kCensusCases[] = {
     // The invalid one counts as invalid, not as rejected: one each leaves 作废 grey.
-    {"a rejected row beside an invalid one offers only 删除", {"DD26121007", "DD26121008"},
-     {{1450, "off"}, {1903, "on"}}},
-    {"a rejected row that is invalid offers only 删除", {"DD26121008"}, {{1450, "off"}, {1903, "on"}}},
-    {"a rejected row offers only 作废", {"DD26121007"}, {{1450, "on"}, {1903, "off"}}},
-    {"an unverified order in any state offers 审核", {"DD26121001"}, {{1548, "on"}, {1544, "off"}}},
-    {"a verified order offers 取消审核", {"DD26121006"}, {{1548, "off"}, {1544, "on"}}},
+    {"a rejected row beside an invalid one offers only 删除",
+     {"DD26121007", "DD26121008"},
+     {{kCmdInvalidate, "off"}, {kCmdDelete, "on"}}},
+    {"a rejected row that is invalid offers only 删除",
+     {"DD26121008"},
+     {{kCmdInvalidate, "off"}, {kCmdDelete, "on"}}},
+    {"a rejected row offers only 作废", {"DD26121007"}, {{kCmdInvalidate, "on"}, {kCmdDelete, "off"}}},
+    {"an unverified order in any state offers 审核",
+     {"DD26121001"},
+     {{kCmdVerify, "on"}, {kCmdUnverify, "off"}}},
+    {"a verified order offers 取消审核", {"DD26121006"}, {{kCmdVerify, "off"}, {kCmdUnverify, "on"}}},
 };
 
 class CustomerOrderCensus : public CustomerOrderPageTest, public ::testing::WithParamInterface<CensusCase>
@@ -192,8 +197,8 @@ TEST_F(CustomerOrderPageTest, ButtonsShareOneWidthAndFeeButtonsNeedTheCompanysOw
         env.userType = c.account;
         env.offline = c.offline;
         auto page = OpenOrders(-1);
-        const CControlItem* add = page->FindItemById(1900);
-        const CControlItem* invalid = page->FindItemById(1450);
+        const CControlItem* add = page->FindItemById(kCmdNew);
+        const CControlItem* invalid = page->FindItemById(kCmdInvalidate);
         ASSERT_NE(add, nullptr);
         ASSERT_NE(invalid, nullptr);
         const int w = add->name_rc.Width();
@@ -201,7 +206,7 @@ TEST_F(CustomerOrderPageTest, ButtonsShareOneWidthAndFeeButtonsNeedTheCompanysOw
         for (const int id : {1903, 1548, 1544, 1344, 1552, 1553})
             EXPECT_EQ(page->FindItemById(id)->name_rc.Width(), w) << id;
         EXPECT_EQ(page->FindItemById(1577) != nullptr, c.feeButtons);
-        EXPECT_EQ(page->FindItemById(1912) != nullptr, c.feeButtons);
+        EXPECT_EQ(page->FindItemById(kCmdAdd) != nullptr, c.feeButtons);
         page->DestroyWindow();
     }
 }

@@ -142,8 +142,8 @@ TEST_F(OrderTaskListTest, ACommandWithoutItsRightIsRefusedHoweverItComes)
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/OrderTask/verify").empty());
     EXPECT_TRUE(fake.CallsTo("/api/v1/OrderTask/invalid").empty());
-    EXPECT_EQ(page->FindItemById(1548), nullptr);
-    EXPECT_NE(page->FindItemById(1451), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdVerify), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdDepart), nullptr);
 }
 
 TEST_F(OrderTaskListTest, AnEditedFeeMakesTheRowsTotalAtTheFeePrecision)

@@ -154,7 +154,7 @@ TEST_F(OrderAlarmInfoTest, TheFormHoldsTheDocumentTheSessionAndAMomentThisHour)
     CRect client;
     settings.GetClientRect(&client);
     EXPECT_EQ(client.Width(), 640);
-    const CControlItem* save = settings.FindItemById(1901);
+    const CControlItem* save = settings.FindItemById(kCmdSave);
     ASSERT_TRUE(save != nullptr && save->window != nullptr);
     CRect button;
     save->window->GetWindowRect(&button);

@@ -162,7 +162,7 @@ TEST_F(TransportFreightEntryTest, TheSavePostsOneTransportWithTheOrderAsItsOnlyL
     entry->OnFunctionKey(0, VK_F1 + 1); // F2
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/v1/transport/insert").size(), 1u);
-    const CControlItem* save = entry->FindItemById(1901);
+    const CControlItem* save = entry->FindItemById(kCmdSave);
     ASSERT_NE(save, nullptr);
     EXPECT_FALSE(save->window->IsWindowEnabled());
     // The saved leg stays in sight, its line and fees with it.

@@ -46,7 +46,7 @@ TEST_F(ArrivedTrucksPage, AsksForInboundOrdersWithSumsAndShowsTheirColumns)
     for (const char* column : {"dispatch_time", "vehicle_number", "is_collect_closed", "batch_number"})
         EXPECT_NE(grid->FindColumnByName(column), nullptr) << column;
     // 运输跟踪 is there for a user with its right, but never enabled here.
-    ASSERT_NE(page->FindItemById(1910), nullptr);
+    ASSERT_NE(page->FindItemById(kCmdTrack), nullptr);
     CurrentId(*page, "52001");
     EXPECT_FALSE(Enabled(*page, 1910));
     // 取消到付结清 is 40 px wider than the others.
@@ -58,9 +58,9 @@ TEST_F(ArrivedTrucksPage, AUserWithoutTheTrackingRightGetsNoTrackingButton)
 {
     tms.Grant("rz_inbound_transport_ordr_arrived");
     auto page = OpenTrucks(false);
-    EXPECT_EQ(page->FindItemById(1910), nullptr);
-    EXPECT_NE(page->FindItemById(1921), nullptr);
-    EXPECT_EQ(page->FindItemById(1922), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdTrack), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdConfirmArrival), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdCancelArrival), nullptr);
 }
 
 TEST_F(ArrivedTrucksPage, ButtonsFollowTheStatesAndTheCollectFreight)

@@ -217,7 +217,8 @@ TEST_F(BatchUploadFileDlgTest, EachFileEndsItsRowAndTheRunGoesOn)
     for (const HttpRecorded& request : requests)
         encoded += request.head.find("2%20%26x%3D1&site_id=12&type=rz_receipt&username=demo&key=") != std::string::npos;
     EXPECT_EQ(encoded, 1U) << "the values that would change the address are encoded";
-    EXPECT_EQ(dialog->FindItemById(1346)->window->IsWindowEnabled(), TRUE) << "a finished run can be repeated";
+    EXPECT_EQ(dialog->FindItemById(kCmdUploadPictures)->window->IsWindowEnabled(), TRUE)
+        << "a finished run can be repeated";
 }
 
 struct BatchFaultCase {

@@ -129,7 +129,7 @@ TEST_F(CargoTrackingTest, ThePageIsLaidOutOnItsColumnUnits)
         EXPECT_EQ(item->name_rc.left, c.left) << c.name;
         EXPECT_EQ(item->name_rc.top, c.top) << c.name;
     }
-    EXPECT_EQ(page.FindItemById(1978)->name_rc.left, 550);
+    EXPECT_EQ(page.FindItemById(kCmdQuery)->name_rc.left, 550);
     // The borrowed form keeps no title, date delta or QR code, and its ids follow the page's.
     CControlItem* form = page.FindItem("RZ_SHIPPING_ORDER");
     for (const char* gone : {"title", "accept_date_delta", "weixin_qr_code"})

@@ -72,12 +72,12 @@ TEST_F(DamagedPage, TheToolbarHoldsOnlyTheButtonsOfTheUsersRights)
     tms.Grant("rz_damaged_claim");
     auto page = OpenDamaged(false);
     for (const int id : kDamagedButtonIds) {
-        const bool held = id == 1548 || id == 1443;
+        const bool held = id == kCmdVerify || id == kCmdClaim;
         EXPECT_EQ(page->FindItemById(id) != nullptr, held) << id;
     }
     // 20 px more before 审核 and 4 more before 修复, whether or not the buttons between exist.
-    const CRect verify = page->FindItemById(1548)->name_rc;
-    const CRect claim = page->FindItemById(1443)->name_rc;
+    const CRect verify = page->FindItemById(kCmdVerify)->name_rc;
+    const CRect claim = page->FindItemById(kCmdClaim)->name_rc;
     const CControlItem* list = page->FindItem(CRZTMSDamagedMgSubDlg::kList);
     EXPECT_EQ(verify.left, list->name_rc.right + 10 + 20);
     EXPECT_EQ(claim.left, verify.right + 6 + 4);

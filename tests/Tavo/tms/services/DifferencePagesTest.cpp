@@ -62,11 +62,12 @@ TEST_F(DifferencePages, TheListOpensNewAndStoredRecordsThroughTheSeam)
     for (const char* right : {"rz_difference_new", "rz_difference_verify", "rz_difference_unverify"})
         tms.Grant(right);
     auto page = OpenOpsPage<CRZTMSDifferenceMgSubDlg>(kDifferenceRows);
-    EXPECT_NE(page->FindItemById(1900), nullptr);
-    EXPECT_EQ(page->FindItemById(1977), nullptr);
-    EXPECT_EQ(page->FindItemById(1903), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdNew), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdInvalidateEntry), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdDelete), nullptr);
     // 8 px more before 审核, whether or not 作废 and 删除 are there.
-    EXPECT_EQ(page->FindItemById(1548)->name_rc.left, page->FindItemById(1900)->name_rc.right + 6 + 8);
+    EXPECT_EQ(page->FindItemById(kCmdVerify)->name_rc.left,
+              page->FindItemById(kCmdNew)->name_rc.right + 6 + 8);
     // Without a layout of its own the list shows the definition's columns.
     EXPECT_NE(page->GetMainListControl()->FindColumnByName("diff_amount"), nullptr);
 
@@ -134,9 +135,9 @@ TEST_F(DifferencePages, AStoredRecordIsReadOnlyAndKeepsItsOwnValues)
     EXPECT_FALSE(FieldEnabled(*dialog, "list_amount"));
     EXPECT_FALSE(FieldEnabled(*dialog, "remark"));
     // Without the update right the dialog only closes.
-    EXPECT_NE(dialog->FindItemById(1911), nullptr);
-    EXPECT_EQ(dialog->FindItemById(1938), nullptr);
-    EXPECT_EQ(dialog->FindItemById(1901), nullptr);
+    EXPECT_NE(dialog->FindItemById(kCmdOk), nullptr);
+    EXPECT_EQ(dialog->FindItemById(kCmdModify), nullptr);
+    EXPECT_EQ(dialog->FindItemById(kCmdSave), nullptr);
     EXPECT_TRUE(Shot(*dialog, "difference_dialog.png"));
 }
 
@@ -144,8 +145,8 @@ TEST_F(DifferencePages, TheOrderNumberEditorChangesTheNumbersOnlyWhenConfirmed)
 {
     tms.Grant("rz_difference_update");
     auto dialog = OpenRecord(true, {{"department_id", "12"}});
-    EXPECT_NE(dialog->FindItemById(1938), nullptr);
-    EXPECT_NE(dialog->FindItemById(1901), nullptr);
+    EXPECT_NE(dialog->FindItemById(kCmdModify), nullptr);
+    EXPECT_NE(dialog->FindItemById(kCmdSave), nullptr);
     dialog->FindItemIn(kTable, "po_number")->SetValue("PO-1");
 
     AnswerOrderNumbers(nullptr);

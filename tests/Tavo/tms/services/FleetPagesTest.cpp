@@ -28,16 +28,16 @@ TEST_F(FleetPagesTest, PageListsFleetsDeletesAnyAndOpensTheEditor)
     const auto calls = fake.CallsTo("/api/queryFleet");
     ASSERT_FALSE(calls.empty());
     EXPECT_NE(calls.back().json.find("\"shipping_order_state\":\"waiting\""), std::string::npos);
-    EXPECT_NE(page->FindItemById(1900), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdNew), nullptr);
 
     // 删除 follows the ticked rows, else the current row.
     grid->SetCurSel(-1);
     page->UpdateButtons();
-    EXPECT_FALSE(page->FindItemById(1903)->window->IsWindowEnabled());
+    EXPECT_FALSE(page->FindItemById(kCmdDelete)->window->IsWindowEnabled());
     grid->SetCurSel(1);
     platform::test::ProcessEvents();
     page->UpdateButtons();
-    EXPECT_TRUE(page->FindItemById(1903)->window->IsWindowEnabled());
+    EXPECT_TRUE(page->FindItemById(kCmdDelete)->window->IsWindowEnabled());
 
     // A fleet that was never invalidated is deleted after the question.
     AnswerQuestion(true);

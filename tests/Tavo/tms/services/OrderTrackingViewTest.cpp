@@ -64,7 +64,7 @@ TEST_P(OrderTrackingKinds, EachKindShowsItsHeaderRecordsAndLists)
         EXPECT_EQ(dialog->GetItems().front()->GetChildCount(), 2);
     }
     EXPECT_EQ(dialog->FindItem(kOrderViewRelated) != nullptr, c.related);
-    EXPECT_EQ(dialog->FindItemById(1900)->name_rc.top, c.buttonTop);
+    EXPECT_EQ(dialog->FindItemById(kCmdNew)->name_rc.top, c.buttonTop);
     EXPECT_TRUE(Enabled(*dialog, 1900));
     EXPECT_FALSE(Enabled(*dialog, 1938));
     // Any record can be deleted here, the system's own included.
@@ -111,7 +111,7 @@ TEST_F(OrderTrackingViewTest, ATaskOfABatchListsTheBatchsTasksAllTicked)
     const size_t asked = fake.Calls().size();
     grid->SetCurSel(0);
     dialog->UpdateButtons();
-    EXPECT_TRUE(Enabled(*dialog, 1947) || dialog->FindItemById(1947) == nullptr);
+    EXPECT_TRUE(Enabled(*dialog, 1947) || dialog->FindItemById(kCmdRemove) == nullptr);
     dialog->OnCommandId(0, 1947);
     EXPECT_EQ(grid->GetItemCount(), 2);
     EXPECT_EQ(fake.Calls().size(), asked);

@@ -89,7 +89,7 @@ class QueryRowWrap : public WaybillPageTest, public ::testing::WithParamInterfac
                 shown.push_back({name + " caption", item->name_rc});
             shown.push_back({name + " box", item->value_rc});
         }
-        for (const auto& [id, name] : {std::pair{1978, "query"}, std::pair{1565, "clear"}}) {
+        for (const auto& [id, name] : {std::pair{kCmdQuery, "query"}, std::pair{1565, "clear"}}) {
             CControlItem* button = page.FindItemById(id);
             if (button == nullptr || button->window == nullptr)
                 continue;

@@ -138,7 +138,7 @@ TEST_F(TrackingRecordsTest, AnExistingRecordShowsTheServersValuesReadOnly)
     // No time buttons, a plain type field, and nothing to save until 修改.
     EXPECT_TRUE(dialog->FindItem("track_time_type")->GetChildren().empty());
     EXPECT_EQ(dialog->FindItemIn("RZ_TRACKING_LIST", "op_type")->type, CString("edit"));
-    EXPECT_NE(dialog->FindItemById(1938), nullptr);
+    EXPECT_NE(dialog->FindItemById(kCmdModify), nullptr);
     EXPECT_FALSE(Enabled(*dialog, 1901));
     for (const char* field : {"op_type", "op_time", "descr"})
         EXPECT_EQ(dialog->FindItemIn("RZ_TRACKING_LIST", field)->state & 0x4, 0u) << field;
@@ -186,8 +186,8 @@ TEST_F(TrackingRecordsTest, ConfirmModeHandsTheValuesBackOnlyWithAType)
     bool hadWindowAfterWarning = false;
     platform::test::PushModalAction([&](HWND box) {
         auto* shown = static_cast<CTrackInfoDlg*>(CWnd::FromHandle(box));
-        EXPECT_NE(shown->FindItemById(1911), nullptr);
-        EXPECT_EQ(shown->FindItemById(1901), nullptr);
+        EXPECT_NE(shown->FindItemById(kCmdOk), nullptr);
+        EXPECT_EQ(shown->FindItemById(kCmdSave), nullptr);
         platform::test::PushModalAction([&](HWND warningBox) {
             warning = static_cast<CWarningDlg*>(CWnd::FromHandle(warningBox))->m_text.str();
             static_cast<CDialog*>(CWnd::FromHandle(warningBox))->EndDialog(IDOK);

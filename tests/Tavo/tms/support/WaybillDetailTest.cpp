@@ -244,14 +244,14 @@ TEST_F(WaybillDetailTest, AnUploadNeedsAWaybillTheServiceKnows)
     RecordDialogs({"CUploadDownLoadPicDlg"});
     CShippingOrderMainInfoSubDlg& page = Open("abc", false);
     platform::test::PushFileAnswer({"/tmp/receipt.jpg"});
-    page.UploadPhotos(0, CShippingOrderMainInfoSubDlg::kUploadCommand);
+    page.UploadPhotos(0, kCmdUploadPictures);
     EXPECT_TRUE(opened.empty());
     window->DestroyWindow();
     platform::test::ClearModalScript();
     CShippingOrderMainInfoSubDlg& known = Open("60001");
     platform::test::PushFileAnswer({"/tmp/receipt.jpg"});
     platform::test::PushModalAnswer(IDOK);
-    known.UploadPhotos(0, CShippingOrderMainInfoSubDlg::kUploadCommand);
+    known.UploadPhotos(0, kCmdUploadPictures);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args.GetField("id"), "60001");
     EXPECT_EQ(opened[0].args.GetField("type"), "rz_receipt");

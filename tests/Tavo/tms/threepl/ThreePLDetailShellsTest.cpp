@@ -54,10 +54,12 @@ TEST_F(ThreePLDetailShellsTest, TheOrderAndSettlementShellsOpenEmptyWithTheirCon
         };
         EXPECT_EQ(dialog->m_tableName.str(), expected(c.table, base.m_tableName));
         EXPECT_EQ(dialog->m_stateField.str(), expected(c.state, base.m_stateField));
-        EXPECT_EQ(dialog->m_apiPaths[0].str(), expected(c.query, base.m_apiPaths[0]));
-        EXPECT_EQ(dialog->m_apiPaths[2].str(), expected(c.insert, base.m_apiPaths[2]));
-        EXPECT_EQ(dialog->m_apiPaths[4].str(), expected(c.update, base.m_apiPaths[4]));
-        EXPECT_EQ(dialog->m_apiPaths[5].str(), expected(c.invalidate, base.m_apiPaths[5]));
+        EXPECT_EQ(dialog->m_apiPaths[kPathMainQuery].str(),
+                  expected(c.query, base.m_apiPaths[kPathMainQuery]));
+        EXPECT_EQ(dialog->m_apiPaths[kPathInsert].str(), expected(c.insert, base.m_apiPaths[kPathInsert]));
+        EXPECT_EQ(dialog->m_apiPaths[kPathUpdate].str(), expected(c.update, base.m_apiPaths[kPathUpdate]));
+        EXPECT_EQ(dialog->m_apiPaths[kPathInvalidate].str(),
+                  expected(c.invalidate, base.m_apiPaths[kPathInvalidate]));
         ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(WaitUntilDone());
         // No form of its own.

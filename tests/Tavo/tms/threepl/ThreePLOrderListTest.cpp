@@ -92,11 +92,22 @@ TEST_F(ThreePLOrderListTest, TheButtonsFollowTheConsideredRows)
         const char* invalidated;
         std::map<int, std::string> expected;
     } cases[] = {
-        {{"SD26120185"}, "SD26120181", nullptr, {{1358, "on"}, {1518, "off"}, {1450, "off"}}},
-        {{}, nullptr, nullptr, {{1548, "off"}, {1544, "off"}, {1357, "on"}, {1395, "on"}, {1900, "on"}, {1518, "off"}}},
-        {{"SD26120181", "SD26120188"}, nullptr, nullptr, {{1548, "on"}, {1544, "on"}}},
-        {{"SD26120181", "SD26120182"}, nullptr, "SD26120182", {{1450, "on"}, {1518, "on"}, {1903, "on"}}},
-        {{}, "SD26120183", nullptr, {{1519, "on"}, {1518, "off"}, {1358, "off"}}},
+        {{"SD26120185"}, "SD26120181", nullptr, {{kCmdUndone, "on"}, {1518, "off"}, {kCmdInvalidate, "off"}}},
+        {{},
+         nullptr,
+         nullptr,
+         {{kCmdVerify, "off"},
+          {kCmdUnverify, "off"},
+          {kCmdDone, "on"},
+          {kCmdSubmit, "on"},
+          {kCmdNew, "on"},
+          {1518, "off"}}},
+        {{"SD26120181", "SD26120188"}, nullptr, nullptr, {{kCmdVerify, "on"}, {kCmdUnverify, "on"}}},
+        {{"SD26120181", "SD26120182"},
+         nullptr,
+         "SD26120182",
+         {{kCmdInvalidate, "on"}, {1518, "on"}, {kCmdDelete, "on"}}},
+        {{}, "SD26120183", nullptr, {{1519, "on"}, {1518, "off"}, {kCmdUndone, "off"}}},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -170,7 +181,6 @@ namespace
 // stays off while the job runs and comes back once it ends, and the list is not read again.
 TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenItEnds)
 {
-    constexpr int kSubmit = 1395;
     constexpr int kPoll = 3000;
     platform::test::UseManualClock(true);
     auto page = Open();
@@ -180,7 +190,7 @@ TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenI
     page->SubmitAll();
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/submit3PLOrder").empty());
-    EXPECT_EQ(State(*page, kSubmit), "on");
+    EXPECT_EQ(State(*page, kCmdSubmit), "on");
 
     const size_t listQueries = fake.CallsTo("/api/query3PLOrder").size();
     std::vector<std::string> seen;
@@ -191,7 +201,7 @@ TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenI
         ASSERT_NE(progress, nullptr);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/submit3PLOrder").empty(); }, 5000));
         EXPECT_TRUE(WaitUntilDone());
-        seen.push_back(State(*page, kSubmit));
+        seen.push_back(State(*page, kCmdSubmit));
         // Nothing is polled before the period is up.
         platform::test::AdvanceClock(kPoll - 1);
         EXPECT_TRUE(WaitUntilDone());
@@ -199,7 +209,7 @@ TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenI
         platform::test::AdvanceClock(1);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return progress->GetProgress() == 50; }, 5000));
         pollsSeen.push_back(polls());
-        seen.push_back(State(*page, kSubmit));
+        seen.push_back(State(*page, kCmdSubmit));
         EXPECT_TRUE(::IsWindowVisible(dialog));
         platform::test::AdvanceClock(kPoll);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return progress->GetProgress() == 100; }, 5000));
@@ -216,7 +226,7 @@ TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenI
     EXPECT_EQ(sent.find(R"("items")"), std::string::npos) << sent;
     const std::string poll = fake.CallsTo("/api/queryLongTime").back().json;
     EXPECT_NE(poll.find("submit3pl-"), std::string::npos) << poll;
-    EXPECT_EQ(State(*page, kSubmit), "on");
+    EXPECT_EQ(State(*page, kCmdSubmit), "on");
     EXPECT_EQ(fake.CallsTo("/api/query3PLOrder").size(), listQueries);
     // Once the job has ended, time going on polls no more.
     platform::test::AdvanceClock(3 * kPoll);

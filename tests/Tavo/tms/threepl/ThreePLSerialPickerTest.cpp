@@ -3,6 +3,7 @@
 // shows only the chosen rows, and a query that fails or stops at the row cap keeps every
 // earlier choice, with its message.
 
+#include "Tavo/controls/Palette.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
@@ -141,7 +142,7 @@ class ThreePLSerialPickerTest : public TOrderPageTest
     static bool Painted(CRZTMS3PLSelectSerialDlg& picker, int rowId)
     {
         RowInfo* row = Grid(picker)->FindRow(rowId);
-        return row != nullptr && row->Cell(0)->m_bkColor == CRZTMS3PLSelectSerialDlg::kChosenColor;
+        return row != nullptr && row->Cell(0)->m_bkColor == kPaletteCheckedRow;
     }
     static std::string Cell(CRZTMS3PLSelectSerialDlg& picker, int rowId, const char* column)
     {

@@ -319,10 +319,10 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
         int command;
         const char* path;
         std::vector<std::string> ids;
-    } cases[] = {{1921, "/api/v1/transport/order/arrived", {working}},
-                 {1922, "/api/v1/transport/order/unarrived", {arrived}},
-                 {1600, "/api/v1/transport/order/cancel", {working, arrived}},
-                 {1599, "/api/v1/transport/order/uncancel", {}}};
+    } cases[] = {{kCmdConfirmArrival, "/api/v1/transport/order/arrived", {working}},
+                 {kCmdCancelArrival, "/api/v1/transport/order/unarrived", {arrived}},
+                 {kCmdRunEmpty, "/api/v1/transport/order/cancel", {working, arrived}},
+                 {kCmdCancelRunEmpty, "/api/v1/transport/order/uncancel", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const size_t before = fake.CallsTo(c.path).size();

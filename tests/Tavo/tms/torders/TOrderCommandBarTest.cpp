@@ -78,7 +78,7 @@ TEST_F(TOrderCommandBarTest, ButtonsByRightsAndViewMode)
         EXPECT_EQ(BottomRow(*dialog), c.row);
         EXPECT_EQ(Left(*dialog, c.firstId), 20);
         // Exit stands at the right whatever else is shown; the tools are there in every mode.
-        const CControlItem* exit = dialog->FindItemById(1936);
+        const CControlItem* exit = dialog->FindItemById(kCmdExit);
         ASSERT_NE(exit, nullptr);
         EXPECT_EQ(exit->name_rc.right, 1200 - 20);
         for (const int tool : {1376, 1366, 1675, 1808})
@@ -94,8 +94,8 @@ TEST_F(TOrderCommandBarTest, PlacesFollowTheMeasuredCaption)
     env.Grant("rz_t_order_new");
     env.Grant("rz_t_order_update");
     auto dialog = Open(0);
-    const CControlItem* fresh = dialog->FindItemById(1900);
-    const CControlItem* copy = dialog->FindItemById(1557);
+    const CControlItem* fresh = dialog->FindItemById(kCmdNew);
+    const CControlItem* copy = dialog->FindItemById(kCmdCopyNew);
     ASSERT_NE(fresh, nullptr);
     ASSERT_NE(copy, nullptr);
     const int b = fresh->name_rc.Width();
@@ -106,7 +106,7 @@ TEST_F(TOrderCommandBarTest, PlacesFollowTheMeasuredCaption)
     EXPECT_EQ(Left(*dialog, 1938), s + 2 * t + 44);
     EXPECT_EQ(Left(*dialog, 1901), s + 2 * t + 44 + s);
     EXPECT_EQ(Left(*dialog, 1905), Left(*dialog, 1901) + s);
-    const CControlItem* savePrint = dialog->FindItemById(1470);
+    const CControlItem* savePrint = dialog->FindItemById(kCmdSaveAndPrint);
     ASSERT_NE(savePrint, nullptr);
     EXPECT_EQ(savePrint->name_rc.left, Left(*dialog, 1901) + 2 * s);
     EXPECT_EQ(Left(*dialog, 1902), savePrint->name_rc.right + 8);

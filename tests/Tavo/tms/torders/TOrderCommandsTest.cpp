@@ -243,7 +243,7 @@ TEST_F(TOrderCommandsTest, ModifyOpensWhatTheOrdersOriginAllows)
         for (const char* name : c.shut)
             EXPECT_FALSE(enabled(name)) << name;
         // 修改 is spent either way.
-        EXPECT_EQ(dialog->FindItemById(1938)->state & 0x4, 0u);
+        EXPECT_EQ(dialog->FindItemById(kCmdModify)->state & 0x4, 0u);
         dialog->DestroyWindow();
     }
 }

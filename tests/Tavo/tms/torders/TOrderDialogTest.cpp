@@ -4,6 +4,7 @@
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/saving/StoredTimeOfDay.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -293,7 +294,7 @@ TEST_F(TOrderDialogTest, LayoutT1PlacesItsSectionsByTheDialogWidth)
         EXPECT_EQ(value("origin_station").right, 343);
         EXPECT_EQ(value("order_number").right, 1126);
         EXPECT_EQ(rect("consignee_name").left, 600);
-        EXPECT_EQ(root->FindItemSz("customer_name")->value_color, torder_form::kRequiredCaption);
+        EXPECT_EQ(root->FindItemSz("customer_name")->value_color, kPaletteRequiredCaption);
         const int feeLefts[] = {10, 206, 402, 598, 794, 990};
         const char* fees[] = {"pickup_fee", "delivery_fee", "unloading_fee", "packing_fee", "warehouse_in_fee",
                               "advanced_fee"};
@@ -410,8 +411,8 @@ TEST_F(TOrderDialogTest, NewOrderOpensWithItsFormGoodsColumnsAndCommandBar)
         EXPECT_EQ(dialog->m_record.GetValue("order_type"), "transport");
         EXPECT_NE(dialog->FindItem("title"), nullptr);
         EXPECT_NE(dialog->Field("weixin_qr_code"), nullptr);
-        EXPECT_EQ(dialog->Field("settlement_type") == nullptr || dialog->Field("settlement_type")->value_color ==
-                                                                      torder_form::kRequiredCaption,
+        EXPECT_EQ(dialog->Field("settlement_type") == nullptr ||
+                      dialog->Field("settlement_type")->value_color == kPaletteRequiredCaption,
                   true);
         for (const int id : {1900, 1557, 1938, 1901, 1905, 1470, 1902, 1936, 1376, 1366, 1675, 1808})
             EXPECT_NE(dialog->FindItemById(id), nullptr) << id;

@@ -4,6 +4,7 @@
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
@@ -104,8 +105,8 @@ TEST_F(TOrderLayoutsTest, T4OnANewOrderRecordsTheCarrierInItsOwnContainers)
         EXPECT_EQ(rect("remark_info_title"), CRect(10, yL + 130, 1190, yL + 156));
         EXPECT_EQ(root->FindItemSz("remark")->value_rc.Width(), 2 * ((1200 - 390) / 5) + 10);
         EXPECT_EQ(root->FindItemSz("order_number")->valuealign, 0x10000000u);
-        EXPECT_EQ(root->FindItemSz("customer_name")->value_color, torder_form::kRequiredCaption);
-        EXPECT_EQ(root->FindItemSz("consignee_phone")->value_color, torder_form::kRequiredCaption);
+        EXPECT_EQ(root->FindItemSz("customer_name")->value_color, kPaletteRequiredCaption);
+        EXPECT_EQ(root->FindItemSz("consignee_phone")->value_color, kPaletteRequiredCaption);
         EXPECT_EQ(root->FindItemSz("order_type")->type, "");
         EXPECT_GT(root->FindItemSz("total_fee")->GetChildCount(), 10);
         EXPECT_EQ(dialog->m_sideMargin, 10);
@@ -159,7 +160,7 @@ TEST_F(TOrderLayoutsTest, T5ShowsTheContainerInsteadOfGoodsLines)
     std::unique_ptr<CControlItem> root(dialog->BuildForm());
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->FindItemSz(CRZTMSTOrderDlg::kGoodsList), nullptr);
-    EXPECT_EQ(dialog->FindItemById(1448), nullptr);
+    EXPECT_EQ(dialog->FindItemById(kCmdAddGoods), nullptr);
     EXPECT_EQ(root->FindItemSz("order_type")->value, "container");
     EXPECT_EQ(dialog->m_record.GetValue("order_type"), "container");
     const int L = dialog->FitLabelWidth(80);
@@ -220,13 +221,13 @@ TEST_F(TOrderLayoutsTest, T6EndsWithTheAmountAndTheRemark)
         for (const char* absent : {"origin_station", "dest_station", "fee_info_title", "base_info_title"})
             EXPECT_EQ(root->FindItemSz(absent), nullptr) << absent;
         for (const CControlItem* child : root->GetChildren())
-            EXPECT_EQ(child->value_color == torder_form::kRequiredCaption, child->name == "customer_name")
+            EXPECT_EQ(child->value_color == kPaletteRequiredCaption, child->name == "customer_name")
                 << child->name.str();
         // Its goods commands stand on the goods title's row; the side margin stays.
-        const CControlItem* add = dialog->FindItemById(1448);
+        const CControlItem* add = dialog->FindItemById(kCmdAddGoods);
         ASSERT_NE(add, nullptr);
         EXPECT_EQ(add->name_rc, CRect(230, 220, 300, 242));
-        EXPECT_NE(dialog->FindItemById(1449), nullptr);
+        EXPECT_NE(dialog->FindItemById(kCmdDeleteRow), nullptr);
         EXPECT_EQ(dialog->m_sideMargin, 30);
     }
 }

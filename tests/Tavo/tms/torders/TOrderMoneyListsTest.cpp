@@ -245,7 +245,7 @@ TEST_F(TOrderMoneyListsTest, IncomeListShowsOrdersWithFeesAndOffersNoImport)
     EXPECT_LT(Position(names, "remark"), names.size());
     for (const char* missing : {"loading_fee", "ferry_fee", "subsidy"})
         EXPECT_EQ(Position(names, missing), names.size()) << missing;
-    const CControlItem* exportButton = page->FindItemById(1402);
+    const CControlItem* exportButton = page->FindItemById(kCmdExportWorkbook);
     EXPECT_TRUE(exportButton != nullptr && exportButton->window != nullptr);
     EXPECT_EQ(page->FindItemById(1933), nullptr);
     for (const int id : {1450, 1903, 1548, 1544})

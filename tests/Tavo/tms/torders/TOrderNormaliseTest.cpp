@@ -4,6 +4,7 @@
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
@@ -155,7 +156,7 @@ TEST_F(TOrderNormaliseTest, ACustomerAccountEntersItsOwnOrdersAsTheConsignor)
         CControlItem& consignor = FieldOf(*dialog, "consignor_name");
         EXPECT_EQ(consignor.type, "edit");
         EXPECT_NE(consignor.fmt & 0x200, 0u);
-        EXPECT_EQ(consignor.value_color, torder_form::kRequiredCaption);
+        EXPECT_EQ(consignor.value_color, kPaletteRequiredCaption);
         // Its own name, contact and phone start a new order only.
         EXPECT_EQ(consignor.default_value, fresh ? "宁波海润电器有限公司" : "");
         EXPECT_EQ(FieldOf(*dialog, "consignor_contact").default_value, fresh ? "刘伟" : "");

@@ -56,7 +56,7 @@ TEST_F(TOrderPageTest, ListsTheOrdersWithTheQueryBarAndTheColumnsInTheirOrder)
         EXPECT_NE(bar->FindItemSz(name), nullptr) << name;
     EXPECT_EQ(bar->FindItemSz("customer_name")->type, "combo");
     EXPECT_EQ(bar->FindItemSz("order_number")->value_rc.right, bar->FindItemSz("customer_name")->name_rc.left);
-    EXPECT_NE(page->FindItemById(1978), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdQuery), nullptr);
     EXPECT_NE(page->FindItemById(1565), nullptr);
 
     CControlItem* list = page->FindItem(CRZTMSTOrderMgSubDlg::kMainList);
@@ -156,12 +156,12 @@ TEST_F(TOrderPageTest, ButtonsSpacedByTheirGapsWithAWiderInvalidate)
                               "transport_disp"})
         env.Grant(right);
     auto page = OpenOrderPage();
-    const CRect fresh = page->FindItemById(1900)->name_rc;
-    const CRect invalidate = page->FindItemById(1450)->name_rc;
+    const CRect fresh = page->FindItemById(kCmdNew)->name_rc;
+    const CRect invalidate = page->FindItemById(kCmdInvalidate)->name_rc;
     const CRect operations = page->FindItemById(1344)->name_rc;
     const CRect in = page->FindItemById(1518)->name_rc;
     const CRect dispatch = page->FindItemById(1487)->name_rc;
-    const CRect done = page->FindItemById(1357)->name_rc;
+    const CRect done = page->FindItemById(kCmdDone)->name_rc;
     const int w = fresh.Width();
     EXPECT_EQ(invalidate.Width(), w + w / 5);
     EXPECT_EQ(invalidate.left, fresh.right + 6);
@@ -185,20 +185,39 @@ TEST_F(TOrderPageTest, ButtonStatesFollowTheCurrentOrTickedOrders)
         std::map<int, std::string> states;
     };
     const Case cases[] = {
-        {"waiting order", {}, "TO2612100101", {{1450, "on"}, {1903, "off"}, {1518, "off"}, {1384, "off"}}},
-        {"invalid order", {}, "TO2612120111", {{1450, "off"}, {1903, "on"}}},
-        {"submitted finished order", {}, "TO2612100105", {{1450, "off"}, {1384, "on"}}},
-        {"finished order not submitted", {}, "TO2612110106", {{1384, "off"}}},
+        {"waiting order",
+         {},
+         "TO2612100101",
+         {{kCmdInvalidate, "on"}, {kCmdDelete, "off"}, {1518, "off"}, {kCmdReject, "off"}}},
+        {"invalid order", {}, "TO2612120111", {{kCmdInvalidate, "off"}, {kCmdDelete, "on"}}},
+        {"submitted finished order", {}, "TO2612100105", {{kCmdInvalidate, "off"}, {kCmdReject, "on"}}},
+        {"finished order not submitted", {}, "TO2612110106", {{kCmdReject, "off"}}},
         {"purchase to receive", {}, "TO2612110108", {{1518, "on"}, {1541, "off"}}},
         {"purchase with no warehouse state", {}, "TO2612110110", {{1518, "off"}}},
         {"sales to ship", {}, "TO2612110109", {{1518, "off"}, {1541, "on"}}},
-        {"no row", {}, nullptr, {{1450, "off"}, {1903, "off"}, {1518, "off"}, {1541, "off"}, {1384, "off"}, {1989, "on"}, {1603, "on"}}},
+        {"no row",
+         {},
+         nullptr,
+         {{kCmdInvalidate, "off"},
+          {kCmdDelete, "off"},
+          {1518, "off"},
+          {1541, "off"},
+          {kCmdReject, "off"},
+          {kCmdPickUp, "on"},
+          {1603, "on"}}},
         // A ticked row whose pickup has not started enables 作废 though no ticked row waits.
-        {"ticked finished and pickup-less", {"TO2612100105", "TO2612120112"}, "TO2612110108",
-         {{1450, "on"}, {1903, "off"}, {1384, "on"}, {1518, "off"}, {1541, "off"}}},
-        {"ticked picked up and invalid", {"TO2612110107", "TO2612120111"}, nullptr,
-         {{1450, "on"}, {1903, "on"}, {1384, "off"}}},
-        {"ticked picked up only", {"TO2612110107", "TO2612120113"}, nullptr, {{1450, "off"}, {1903, "off"}}},
+        {"ticked finished and pickup-less",
+         {"TO2612100105", "TO2612120112"},
+         "TO2612110108",
+         {{kCmdInvalidate, "on"}, {kCmdDelete, "off"}, {kCmdReject, "on"}, {1518, "off"}, {1541, "off"}}},
+        {"ticked picked up and invalid",
+         {"TO2612110107", "TO2612120111"},
+         nullptr,
+         {{kCmdInvalidate, "on"}, {kCmdDelete, "on"}, {kCmdReject, "off"}}},
+        {"ticked picked up only",
+         {"TO2612110107", "TO2612120113"},
+         nullptr,
+         {{kCmdInvalidate, "off"}, {kCmdDelete, "off"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,19 +250,49 @@ TEST_F(TOrderPageTest, RowMenuByScopeStatesAndRights)
         std::map<UINT, std::string> states;
     };
     const Case cases[] = {
-        {"waiting order", {}, "TO2612100101",
-         {{32778, "on"}, {32920, "grey"}, {32929, "on"}, {32930, "grey"}, {32927, "on"}, {32928, "grey"},
-          {33025, "on"}, {33094, "on"}, {32951, "on"}}},
-        {"order to accept", {}, "TO2612100103", {{32920, "on"}, {32778, "grey"}, {32929, "grey"}, {32927, "grey"}}},
-        {"delivered order", {}, "TO2612100104",
-         {{32927, "on"}, {32929, "on"}, {33025, "on"}, {33094, "on"}, {32951, "on"}}},
-        {"verified finished order", {}, "TO2612110106", {{32930, "on"}, {32929, "grey"}, {32928, "on"}}},
+        {"waiting order",
+         {},
+         "TO2612100101",
+         {{kCmdMenuInvalidate, "on"},
+          {32920, "grey"},
+          {kCmdMenuVerify, "on"},
+          {kCmdMenuUnverify, "grey"},
+          {kCmdMenuDone, "on"},
+          {kCmdMenuUndone, "grey"},
+          {33025, "on"},
+          {33094, "on"},
+          {32951, "on"}}},
+        {"order to accept",
+         {},
+         "TO2612100103",
+         {{32920, "on"}, {kCmdMenuInvalidate, "grey"}, {kCmdMenuVerify, "grey"}, {kCmdMenuDone, "grey"}}},
+        {"delivered order",
+         {},
+         "TO2612100104",
+         {{kCmdMenuDone, "on"}, {kCmdMenuVerify, "on"}, {33025, "on"}, {33094, "on"}, {32951, "on"}}},
+        {"verified finished order",
+         {},
+         "TO2612110106",
+         {{kCmdMenuUnverify, "on"}, {kCmdMenuVerify, "grey"}, {kCmdMenuUndone, "on"}}},
         {"picked-up order", {}, "TO2612110107", {{33025, "grey"}, {33094, "on"}}},
         {"loaded trunk leg", {}, "TO2612120113", {{33025, "on"}, {33094, "grey"}, {32951, "on"}}},
-        {"no row", {}, nullptr, {{33025, "grey"}, {33094, "grey"}, {32951, "grey"}, {32778, "grey"}, {32780, "on"}}},
+        {"no row",
+         {},
+         nullptr,
+         {{33025, "grey"},
+          {33094, "grey"},
+          {32951, "grey"},
+          {kCmdMenuInvalidate, "grey"},
+          {kCmdMenuSetMark, "on"}}},
         // The ticked rows decide the counts, the current row the legs.
-        {"ticked finished, current picked up", {"TO2612100105", "TO2612110106"}, "TO2612110107",
-         {{32778, "grey"}, {32928, "on"}, {32930, "on"}, {32929, "on"}, {33025, "grey"}}},
+        {"ticked finished, current picked up",
+         {"TO2612100105", "TO2612110106"},
+         "TO2612110107",
+         {{kCmdMenuInvalidate, "grey"},
+          {kCmdMenuUndone, "on"},
+          {kCmdMenuUnverify, "on"},
+          {kCmdMenuVerify, "on"},
+          {33025, "grey"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

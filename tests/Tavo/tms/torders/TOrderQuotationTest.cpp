@@ -431,7 +431,7 @@ TEST_F(TOrderQuotationTest, CustomWithoutAUsableDesignedFormGetsTheBuiltInForm)
         EXPECT_EQ(dialog->Field("base_info_title"), nullptr);
         EXPECT_NE(dialog->Field("r_service_time"), nullptr);
         EXPECT_NE(dialog->Field("weixin_qr_code"), nullptr);
-        EXPECT_NE(dialog->FindItemById(1448), nullptr);
+        EXPECT_NE(dialog->FindItemById(kCmdAddGoods), nullptr);
         dialog->DestroyWindow();
     }
 }

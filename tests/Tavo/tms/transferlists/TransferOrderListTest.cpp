@@ -199,18 +199,20 @@ TEST_F(TransferOrderListTest, ToolButtonsFollowRightsAndOptionsAndKeepTheirGaps)
     GrantAll();
     login->transferHasWaiting = false;
     auto plain = OpenList();
-    const CControlItem* unverify = plain->FindItemById(1544);
-    const CControlItem* track = plain->FindItemById(1910);
+    const CControlItem* unverify = plain->FindItemById(kCmdUnverify);
+    const CControlItem* track = plain->FindItemById(kCmdTrack);
     ASSERT_TRUE(unverify && track);
     const int w = unverify->name_rc.Width();
     EXPECT_EQ(track->name_rc.left - unverify->name_rc.left, w + 6 + 20);
     // 8 px before 审核 stay without 作废 and 删除 too.
-    const int verifyFromDelete = plain->FindItemById(1548)->name_rc.left - plain->FindItemById(1903)->name_rc.left;
+    const int verifyFromDelete =
+        plain->FindItemById(kCmdVerify)->name_rc.left - plain->FindItemById(kCmdDelete)->name_rc.left;
     EXPECT_EQ(verifyFromDelete, w + 6 + 8);
     plain->DestroyWindow();
     login->transferHasWaiting = true;
     auto waiting = OpenList();
-    EXPECT_EQ(waiting->FindItemById(1910)->name_rc.left - waiting->FindItemById(1544)->name_rc.left,
+    EXPECT_EQ(waiting->FindItemById(kCmdTrack)->name_rc.left -
+                  waiting->FindItemById(kCmdUnverify)->name_rc.left,
               3 * (w + 6) + 20);
     waiting->DestroyWindow();
 }
@@ -231,15 +233,41 @@ TEST_F(TransferOrderListTest, ButtonsFollowTheStatesOfTheTickedRowsOrTheCurrentO
         std::map<int, std::string> states;
     };
     const Case cases[] = {
-        {"a draft row", {}, "ZZ2612170001",
-         {{1450, "on"}, {1903, "off"}, {1910, "off"}, {1921, "off"}, {1922, "off"}, {1548, "off"}, {1544, "off"},
+        {"a draft row",
+         {},
+         "ZZ2612170001",
+         {{kCmdInvalidate, "on"},
+          {kCmdDelete, "off"},
+          {kCmdTrack, "off"},
+          {kCmdConfirmArrival, "off"},
+          {kCmdCancelArrival, "off"},
+          {kCmdVerify, "off"},
+          {kCmdUnverify, "off"},
           {1616, "off"}}},
-        {"a working row current: no batch track", {}, "ZZ2612170002",
-         {{1450, "on"}, {1910, "on"}, {1921, "on"}, {1922, "off"}, {1548, "on"}, {1616, "off"}}},
-        {"an arrived row", {}, "ZZ2612170004", {{1450, "off"}, {1922, "on"}, {1921, "off"}, {1548, "on"}}},
-        {"every considered row verified", {"ZZ2612170003", "ZZ2612170005"}, nullptr,
-         {{1548, "off"}, {1544, "on"}, {1616, "on"}, {1921, "on"}}},
-        {"one of them not verified", {"ZZ2612170003", "ZZ2612170004"}, nullptr, {{1548, "on"}, {1922, "on"}}},
+        {"a working row current: no batch track",
+         {},
+         "ZZ2612170002",
+         {{kCmdInvalidate, "on"},
+          {kCmdTrack, "on"},
+          {kCmdConfirmArrival, "on"},
+          {kCmdCancelArrival, "off"},
+          {kCmdVerify, "on"},
+          {1616, "off"}}},
+        {"an arrived row",
+         {},
+         "ZZ2612170004",
+         {{kCmdInvalidate, "off"},
+          {kCmdCancelArrival, "on"},
+          {kCmdConfirmArrival, "off"},
+          {kCmdVerify, "on"}}},
+        {"every considered row verified",
+         {"ZZ2612170003", "ZZ2612170005"},
+         nullptr,
+         {{kCmdVerify, "off"}, {kCmdUnverify, "on"}, {1616, "on"}, {kCmdConfirmArrival, "on"}}},
+        {"one of them not verified",
+         {"ZZ2612170003", "ZZ2612170004"},
+         nullptr,
+         {{kCmdVerify, "on"}, {kCmdCancelArrival, "on"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,13 +295,32 @@ TEST_F(TransferOrderListTest, TheRowMenuFollowsStateReceiptAndEndOfTheTransfer)
         std::map<UINT, std::string> entries;
     };
     const Case cases[] = {
-        {"invalid", "invalid", "", "origin",
-         {{32803, "on"}, {32801, "grey"}, {32793, "grey"}, {32795, "grey"}, {32797, "grey"}, {32914, "on"}}},
-        {"arrived", "arrived", "signed", "origin",
-         {{32801, "grey"}, {32793, "grey"}, {32795, "grey"}, {32803, "grey"}, {32916, "on"}, {32915, "on"},
+        {"invalid",
+         "invalid",
+         "",
+         "origin",
+         {{kCmdMenuDelete, "on"},
+          {32801, "grey"},
+          {32793, "grey"},
+          {kCmdMenuConfirmArrival, "grey"},
+          {32797, "grey"},
+          {32914, "on"}}},
+        {"arrived",
+         "arrived",
+         "signed",
+         "origin",
+         {{32801, "grey"},
+          {32793, "grey"},
+          {kCmdMenuConfirmArrival, "grey"},
+          {kCmdMenuDelete, "grey"},
+          {32916, "on"},
+          {32915, "on"},
           {33114, "grey"}}},
-        {"working, signed at the destination", "working", "signed", "dest",
-         {{32797, "grey"}, {32803, "grey"}, {32801, "on"}, {33114, "on"}, {32915, "grey"}}},
+        {"working, signed at the destination",
+         "working",
+         "signed",
+         "dest",
+         {{32797, "grey"}, {kCmdMenuDelete, "grey"}, {32801, "on"}, {33114, "on"}, {32915, "grey"}}},
         {"signed without an end: handed in", "working", "signed", "", {{33114, "on"}, {32915, "grey"}}},
         {"handed in", "accepted", "handin", "origin", {{33115, "on"}, {32917, "grey"}, {32914, "grey"}}},
         {"received back", "accepted", "recved", "origin", {{32917, "on"}, {33115, "grey"}, {32916, "grey"}}},

@@ -133,7 +133,7 @@ TEST_F(TransportOrderListTest, TheButtonsFollowRightsAndTheDepartStepAndKeepTheR
 {
     GrantAll();
     auto page = OpenList();
-    const int w = page->FindItemById(1900)->name_rc.Width();
+    const int w = page->FindItemById(kCmdNew)->name_rc.Width();
     for (int id : {1900, 1450, 1903, 1451, 1452, 1910, 1921, 1922, 1548, 1544})
         EXPECT_NE(State(*page, id), "absent") << id;
     // The invoicing buttons belong to a switch that is off.
@@ -198,17 +198,45 @@ TEST_F(TransportOrderListTest, ButtonsFollowTheSelectedRows)
         std::map<int, std::string> states;
     };
     const Case cases[] = {
-        {"a loaded row", {}, "YS202612170001",
-         {{1451, "on"}, {1452, "off"}, {1921, "off"}, {1922, "off"}, {1903, "off"}, {1548, "on"}, {1544, "off"},
-          {1910, "off"}, {1450, "on"}, {1900, "on"}}},
-        {"a working row", {}, "YS202612170003",
-         {{1451, "off"}, {1452, "on"}, {1921, "on"}, {1922, "on"}, {1910, "off"}}},
-        {"an arrived, verified row", {}, "YS202612170005",
-         {{1921, "off"}, {1922, "on"}, {1548, "off"}, {1544, "on"}}},
-        {"an invalidated row", {}, "YS202612170007", {{1903, "on"}, {1451, "off"}}},
-        {"all ticked rows verified", {"YS202612170005", "YS202612170006"}, nullptr, {{1548, "off"}, {1544, "on"}}},
-        {"ticked rows of mixed states", {"YS202612170002", "YS202612170006", "YS202612170007"}, nullptr,
-         {{1451, "on"}, {1922, "on"}, {1903, "on"}, {1548, "on"}, {1544, "on"}, {1921, "off"}}},
+        {"a loaded row",
+         {},
+         "YS202612170001",
+         {{kCmdDepart, "on"},
+          {kCmdUndepart, "off"},
+          {kCmdConfirmArrival, "off"},
+          {kCmdCancelArrival, "off"},
+          {kCmdDelete, "off"},
+          {kCmdVerify, "on"},
+          {kCmdUnverify, "off"},
+          {kCmdTrack, "off"},
+          {kCmdInvalidate, "on"},
+          {kCmdNew, "on"}}},
+        {"a working row",
+         {},
+         "YS202612170003",
+         {{kCmdDepart, "off"},
+          {kCmdUndepart, "on"},
+          {kCmdConfirmArrival, "on"},
+          {kCmdCancelArrival, "on"},
+          {kCmdTrack, "off"}}},
+        {"an arrived, verified row",
+         {},
+         "YS202612170005",
+         {{kCmdConfirmArrival, "off"}, {kCmdCancelArrival, "on"}, {kCmdVerify, "off"}, {kCmdUnverify, "on"}}},
+        {"an invalidated row", {}, "YS202612170007", {{kCmdDelete, "on"}, {kCmdDepart, "off"}}},
+        {"all ticked rows verified",
+         {"YS202612170005", "YS202612170006"},
+         nullptr,
+         {{kCmdVerify, "off"}, {kCmdUnverify, "on"}}},
+        {"ticked rows of mixed states",
+         {"YS202612170002", "YS202612170006", "YS202612170007"},
+         nullptr,
+         {{kCmdDepart, "on"},
+          {kCmdCancelArrival, "on"},
+          {kCmdDelete, "on"},
+          {kCmdVerify, "on"},
+          {kCmdUnverify, "on"},
+          {kCmdConfirmArrival, "off"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,17 +259,48 @@ TEST_F(TransportOrderListTest, TheRowMenuFollowsTheStateAndTheRightsOfItsButtons
         std::map<UINT, std::string> entries;
     };
     const Case cases[] = {
-        {"loaded: as in the menu", "YS202612170001", {},
-         {{32801, "on"}, {32803, "on"}, {32793, "on"}, {32795, "on"}, {32797, "on"}, {33181, "on"}, {33183, "on"}}},
-        {"invalid", "YS202612170007", {},
-         {{32803, "on"}, {32801, "grey"}, {32793, "grey"}, {32795, "grey"}, {32797, "grey"}}},
-        {"invalid without the delete right", "YS202612170007", {"rz_transport_order_delete"}, {{32803, "grey"}}},
-        {"arrived", "YS202612170005", {},
-         {{32801, "grey"}, {32793, "grey"}, {32795, "grey"}, {32803, "grey"}, {32797, "on"}}},
-        {"working", "YS202612170003", {}, {{32797, "grey"}, {32803, "grey"}, {32801, "on"}, {32795, "on"}}},
-        {"working without the invalidate right", "YS202612170003", {"rz_transport_order_invalid"}, {{32801, "grey"}}},
-        {"loaded without either right", "YS202612170001", {"rz_transport_order_invalid", "rz_transport_order_delete"},
-         {{32801, "grey"}, {32803, "grey"}}},
+        {"loaded: as in the menu",
+         "YS202612170001",
+         {},
+         {{32801, "on"},
+          {kCmdMenuDelete, "on"},
+          {32793, "on"},
+          {kCmdMenuConfirmArrival, "on"},
+          {32797, "on"},
+          {kCmdMenuClearApiError, "on"},
+          {33183, "on"}}},
+        {"invalid",
+         "YS202612170007",
+         {},
+         {{kCmdMenuDelete, "on"},
+          {32801, "grey"},
+          {32793, "grey"},
+          {kCmdMenuConfirmArrival, "grey"},
+          {32797, "grey"}}},
+        {"invalid without the delete right",
+         "YS202612170007",
+         {"rz_transport_order_delete"},
+         {{kCmdMenuDelete, "grey"}}},
+        {"arrived",
+         "YS202612170005",
+         {},
+         {{32801, "grey"},
+          {32793, "grey"},
+          {kCmdMenuConfirmArrival, "grey"},
+          {kCmdMenuDelete, "grey"},
+          {32797, "on"}}},
+        {"working",
+         "YS202612170003",
+         {},
+         {{32797, "grey"}, {kCmdMenuDelete, "grey"}, {32801, "on"}, {kCmdMenuConfirmArrival, "on"}}},
+        {"working without the invalidate right",
+         "YS202612170003",
+         {"rz_transport_order_invalid"},
+         {{32801, "grey"}}},
+        {"loaded without either right",
+         "YS202612170001",
+         {"rz_transport_order_invalid", "rz_transport_order_delete"},
+         {{32801, "grey"}, {kCmdMenuDelete, "grey"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,13 +408,18 @@ TEST_F(TransportOrderListTest, EachStateCommandPostsTheOrderOnlyWithItsRight)
         const char* sent;
     };
     const Case cases[] = {
-        {1451, "rz_transport_order_depart", "YS202612170001", "/api/departRZTransportOrder", "71001"},
-        {1452, "rz_transport_order_undepart", "YS202612170008", "/api/undepartRZTransportOrder", "71008"},
-        {1921, "rz_transport_order_arrived", "YS202612170003", "/api/arrivedRZTransportOrder", "71003"},
-        {32795, "rz_transport_order_arrived", "YS202612170004", "/api/arrivedRZTransportOrder", "71004"},
-        {1548, "rz_transport_order_verify", "YS202612170002", "/api/verifyRZTransportOrder", "71002"},
-        {1544, "rz_transport_order_unverify", "YS202612170005", "/api/unverifyRZTransportOrder", "71005"},
-        {1922, "rz_transport_order_unarrived", "YS202612170005", "/api/unarrivedRZTransportOrder", "71005"},
+        {kCmdDepart, "rz_transport_order_depart", "YS202612170001", "/api/departRZTransportOrder", "71001"},
+        {kCmdUndepart, "rz_transport_order_undepart", "YS202612170008", "/api/undepartRZTransportOrder",
+         "71008"},
+        {kCmdConfirmArrival, "rz_transport_order_arrived", "YS202612170003", "/api/arrivedRZTransportOrder",
+         "71003"},
+        {kCmdMenuConfirmArrival, "rz_transport_order_arrived", "YS202612170004",
+         "/api/arrivedRZTransportOrder", "71004"},
+        {kCmdVerify, "rz_transport_order_verify", "YS202612170002", "/api/verifyRZTransportOrder", "71002"},
+        {kCmdUnverify, "rz_transport_order_unverify", "YS202612170005", "/api/unverifyRZTransportOrder",
+         "71005"},
+        {kCmdCancelArrival, "rz_transport_order_unarrived", "YS202612170005",
+         "/api/unarrivedRZTransportOrder", "71005"},
         {32797, "rz_transport_order_unarrived", "YS202612170006", "/api/unarrivedRZTransportOrder", "71006"},
     };
     for (const Case& c : cases) {
@@ -700,9 +764,12 @@ TEST_F(TransportOrderListTest, EachTransportStateActionPostsOnlyTheWaybillsInIts
         const char* state; // the state of the waybill it takes
         const char* path;
     } cases[] = {
-        {1600, "working", "/api/v1/transport/cancel"},    {33071, "working", "/api/v1/transport/cancel"},
-        {1599, "cancelled", "/api/v1/transport/uncancel"}, {33072, "cancelled", "/api/v1/transport/uncancel"},
-        {1385, "rejected", "/api/v1/transport/unreject"},  {33070, "rejected", "/api/v1/transport/unreject"},
+        {kCmdRunEmpty, "working", "/api/v1/transport/cancel"},
+        {33071, "working", "/api/v1/transport/cancel"},
+        {kCmdCancelRunEmpty, "cancelled", "/api/v1/transport/uncancel"},
+        {33072, "cancelled", "/api/v1/transport/uncancel"},
+        {kCmdUnreject, "rejected", "/api/v1/transport/unreject"},
+        {33070, "rejected", "/api/v1/transport/unreject"},
     };
     CMyListCtrl* grid = page->GetMainListControl();
     CRZTable* taken = grid->GetItemData(RowOfOrder(*page, "920011", "id"));

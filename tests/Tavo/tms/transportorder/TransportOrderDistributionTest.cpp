@@ -98,8 +98,8 @@ TEST_F(TransportOrderDistributionTest, ButtonsAndTypedColumnsFollowTheModeAndThe
         Open(c.dcMode);
         EXPECT_EQ(Page().FindItemById(FeePage::kSpreadTotal) != nullptr, c.buttons) << c.dcMode << c.right;
         EXPECT_EQ(Page().FindItemById(FeePage::kFeePerOrder) != nullptr, c.buttons) << c.dcMode << c.right;
-        EXPECT_EQ(Page().FindItemById(1901) != nullptr, c.buttons) << c.dcMode << c.right;
-        EXPECT_NE(Page().FindItemById(1998), nullptr);
+        EXPECT_EQ(Page().FindItemById(kCmdSave) != nullptr, c.buttons) << c.dcMode << c.right;
+        EXPECT_NE(Page().FindItemById(kCmdPrintList), nullptr);
         EXPECT_EQ(Typed("r_freight"), c.typed) << c.dcMode << c.right;
         // The distribution centre asks only for the rows unloaded at its own department.
         const std::string query = fake.CallsTo(FeePage::kQueryPath).back().json;

@@ -3,6 +3,7 @@
 // loaded with its waybills into the route tree; waybills taken through the real goods picker;
 // and the save bodies of a first save and the update after it.
 
+#include "Tavo/controls/Palette.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
@@ -498,7 +499,7 @@ TEST_F(TransportOrderDlgTest, TheEmptyPageIsMadeByNameSharesTheOrderAndGoesClean
     page->LoadParentRecord();
     page->ReloadPage();
     platform::test::ProcessEvents();
-    EXPECT_EQ(page->m_backgroundColor, CRZTMSTransportOrderSubPage::kPageColor);
+    EXPECT_EQ(page->m_backgroundColor, kPaletteButtonFace);
     EXPECT_EQ(page->TransportOrder(), &order);
     EXPECT_EQ(page->Goods(), &goods);
     EXPECT_EQ(order.GetValue("transport_order_id"), "71001");
@@ -519,8 +520,9 @@ std::map<int, std::string> GoodsMenuEntries(CRZTMSTransportOrderInfoSubPage& pag
     if (!page.BuildGoodsMenu(menu))
         return entries;
     CMenu* popup = menu.GetSubMenu(0);
-    for (const int id : {kLoadedGoodsView, kLoadedGoodsReturnToStock, kLoadedGoodsTruckDelivery, kLoadedGoodsArrived,
-                         kLoadedGoodsUnarrived})
+    for (const int id :
+         std::initializer_list<int>{kCmdMenuView, kLoadedGoodsReturnToStock, kLoadedGoodsTruckDelivery,
+                                    kCmdMenuConfirmArrival, kCmdMenuCancelArrival})
         entries[id] = (popup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) ? "grey" : "on";
     return entries;
 }
@@ -537,21 +539,21 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     EXPECT_TRUE(GoodsMenuEntries(page).empty()) << "no menu without a current row";
     (void)grid.SetCurSel(0);
     // A through order's truck delivers its waybills already.
-    const std::map<int, std::string> working = {{kLoadedGoodsView, "on"},
+    const std::map<int, std::string> working = {{kCmdMenuView, "on"},
                                                 {kLoadedGoodsReturnToStock, "on"},
                                                 {kLoadedGoodsTruckDelivery, "grey"},
-                                                {kLoadedGoodsArrived, "on"},
-                                                {kLoadedGoodsUnarrived, "grey"}};
+                                                {kCmdMenuConfirmArrival, "on"},
+                                                {kCmdMenuCancelArrival, "grey"}};
     EXPECT_EQ(GoodsMenuEntries(page), working);
 
     // 取消到货 of a row still on the way sends nothing.
-    page.OnCommandId(0, kLoadedGoodsUnarrived);
+    page.OnCommandId(0, kCmdMenuCancelArrival);
     EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_TRUE(fake.CallsTo("/api/unarrivedRZTransportOrderRelateGoods").empty());
 
     // 到货确认 closed with 取消 sends nothing; with 确定 the row arrives at the date chosen.
     platform::test::PushModalAnswer(IDCANCEL);
-    page.OnCommandId(0, kLoadedGoodsArrived);
+    page.OnCommandId(0, kCmdMenuConfirmArrival);
     EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_TRUE(fake.CallsTo("/api/arrivedRZTransportOrderRelateGoods").empty());
     std::string chosenDate;
@@ -562,7 +564,7 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
         dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
         chosenDate = dialog->m_record.GetValue("arrived_date").str();
     });
-    page.OnCommandId(0, kLoadedGoodsArrived);
+    page.OnCommandId(0, kCmdMenuConfirmArrival);
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return !fake.CallsTo("/api/arrivedRZTransportOrderRelateGoods").empty(); }, 10000));
@@ -580,9 +582,9 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return grid.GetItemData(grid.GetRowId(0))->GetValue("transport_order_state") == "arrived"; }, 10000));
     (void)grid.SetCurSel(0);
-    EXPECT_EQ(GoodsMenuEntries(page).at(kLoadedGoodsArrived), "grey");
-    EXPECT_EQ(GoodsMenuEntries(page).at(kLoadedGoodsUnarrived), "on");
-    page.OnCommandId(0, kLoadedGoodsUnarrived);
+    EXPECT_EQ(GoodsMenuEntries(page).at(kCmdMenuConfirmArrival), "grey");
+    EXPECT_EQ(GoodsMenuEntries(page).at(kCmdMenuCancelArrival), "on");
+    page.OnCommandId(0, kCmdMenuCancelArrival);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return !fake.CallsTo("/api/unarrivedRZTransportOrderRelateGoods").empty(); }, 10000));
     const std::string undone = fake.CallsTo("/api/unarrivedRZTransportOrderRelateGoods").back().json;
@@ -603,7 +605,8 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     (void)rows.SetCurSel(0);
     const std::string rowId = rows.GetItemData(rows.GetRowId(0))->GetValue("id").str();
     EXPECT_EQ(GoodsMenuEntries(ltl).at(kLoadedGoodsTruckDelivery), "on");
-    EXPECT_EQ(GoodsMenuEntries(ltl).at(kLoadedGoodsArrived), "grey") << "a loaded waybill is not on its way yet";
+    EXPECT_EQ(GoodsMenuEntries(ltl).at(kCmdMenuConfirmArrival), "grey")
+        << "a loaded waybill is not on its way yet";
     ltl.OnCommandId(0, kLoadedGoodsTruckDelivery);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/setTruckDelivery").empty(); }, 10000));
     const std::string delivery = fake.CallsTo("/api/setTruckDelivery").back().json;
@@ -1288,7 +1291,7 @@ TEST_F(TransportOrderDlgTest, TheInfoPageFitsItsWidthLtlAndFlat)
             page.RouteTree()->GetWindowRect(&tree);
             EXPECT_EQ(tree.Width(), CRZTMSTransportOrderInfoSubPage::kTreeWidth);
         }
-        const CControlItem* exit = page.FindItemById(1936);
+        const CControlItem* exit = page.FindItemById(kCmdExit);
         ASSERT_NE(exit, nullptr);
         ASSERT_NE(exit->window, nullptr);
         CRect button;

@@ -224,7 +224,7 @@ TEST_F(TransportExpenseEntryTest, SaveSendsTheQualifyingLinesToTheOpenedTranspor
     EXPECT_EQ(form->m_editModify, 0);
     EXPECT_EQ(form->TransportId(), "86102");
     EXPECT_EQ(form->m_record.GetValue("t_number"), "YS2612180002");
-    EXPECT_FALSE(form->FindItemById(1901)->window->IsWindowEnabled());
+    EXPECT_FALSE(form->FindItemById(kCmdSave)->window->IsWindowEnabled());
     bool claimsEvent = false;
     for (const auto& [name, code] : claimEnv.published) {
         claimsEvent = claimsEvent || (name == "rz_transport_expense" && code == 1);

@@ -138,7 +138,7 @@ TEST_F(TransportExpenseListTest, WithoutTheWriteOffRightThereIsNoWriteOffAndComm
     auto page = OpenClaims();
     for (const int id : {1903, 1548, 1544, 1528, 1501})
         EXPECT_EQ(page->FindItemById(id), nullptr) << id;
-    EXPECT_NE(page->FindItemById(1450), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdInvalidate), nullptr);
     Choose(*page, {}, "88101");
     for (const int id : {1548, 1544, 1903})
         page->OnCommandId(0, id);

@@ -134,8 +134,8 @@ TEST_F(TransportListTest, ACommandWithoutItsRightIsRefusedHoweverItComes)
             env.Grant(right);
     }
     auto page = OpenList();
-    EXPECT_EQ(page->FindItemById(1451), nullptr);
-    EXPECT_EQ(page->FindItemById(1548), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdDepart), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdVerify), nullptr);
     Choose(*page, {}, "86101");
     const std::map<UINT, bool> offered = MenuOffered(*page);
     EXPECT_FALSE(offered.at(33068));

@@ -137,10 +137,10 @@ TEST_F(DispatchListPageTest, AToolButtonExistsOnlyWithItsRightAndTheOthersCloseU
     for (const int id : {1900, 1977, 1903, 1452, 1921, 1922, 1548, 1544})
         EXPECT_NE(State(*page, id), "absent") << id;
     // 取消发车 takes 发车's place after the gap.
-    const CControlItem* deleted = page->FindItemById(1903);
-    const CControlItem* undepart = page->FindItemById(1452);
-    EXPECT_EQ(undepart->name_rc.left - deleted->name_rc.right, deleted->name_rc.left -
-                                                                   page->FindItemById(1977)->name_rc.right + 8);
+    const CControlItem* deleted = page->FindItemById(kCmdDelete);
+    const CControlItem* undepart = page->FindItemById(kCmdUndepart);
+    EXPECT_EQ(undepart->name_rc.left - deleted->name_rc.right,
+              deleted->name_rc.left - page->FindItemById(kCmdInvalidateEntry)->name_rc.right + 8);
 }
 
 TEST_F(DispatchListPageTest, TheButtonsFollowTheStatesOfTheActingRows)

@@ -68,7 +68,7 @@ TEST_F(BluePagesTest, FiftyMatchingCompaniesShowTwentyCardsAndNoMoreIsAskedFor)
     EXPECT_EQ(first->GetChildValue("company_name"), Utf8Text(u8"沪杭专线物流有限公司"));
     // The list page asks for nothing of its own, and offers no row commands.
     EXPECT_EQ(page->GetMainListControl(), nullptr);
-    EXPECT_EQ(page->FindItemById(1903), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdDelete), nullptr);
 }
 
 TEST_F(BluePagesTest, AQueryReplacesTheCardsAndAReplyWithoutRowsEmptiesThem)

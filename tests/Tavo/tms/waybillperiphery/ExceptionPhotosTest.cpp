@@ -64,7 +64,7 @@ TEST_F(ExceptionPhotosTest, EachPickedPictureOfAStoredExceptionGoesToTheUploadDi
         // Each upload dialog runs modally; the recording stand-in is closed at once.
         for (size_t n = 0; n < c.picked.size(); ++n)
             platform::test::PushModalAnswer(IDOK);
-        form.OnCommandId(0, CRZTMSExceptionDlg::kUploadId);
+        form.OnCommandId(0, kCmdUploadPictures);
         ASSERT_EQ(opened.size(), c.uploaded.size()) << c.id;
         for (size_t n = 0; n < c.uploaded.size(); ++n) {
             const DialogOpenArgs& args = opened[n].args;

@@ -92,8 +92,8 @@ TEST_F(OrderInterfacePageTest, EachToolButtonNeedsItsRightAndTheRowClosesUpOnlyO
     env.Grant("order_if_enable");
     auto page = OpenPeripheryPage<CRZOrderIFMgSubDlg>(6);
     const CControlItem* list = page->FindItem(CRZOrderIFMgSubDlg::kMainList);
-    const CControlItem* remove = page->FindItemById(1903);
-    const CControlItem* enable = page->FindItemById(1671);
+    const CControlItem* remove = page->FindItemById(kCmdDelete);
+    const CControlItem* enable = page->FindItemById(kCmdEnable);
     ASSERT_NE(remove, nullptr);
     ASSERT_NE(enable, nullptr);
     // Without 重置appkey, 删除 starts 10 px in; 启用 keeps its 8 px on top of the gap.
@@ -104,7 +104,7 @@ TEST_F(OrderInterfacePageTest, EachToolButtonNeedsItsRightAndTheRowClosesUpOnlyO
     env.Grant("order_if_reset");
     page = OpenPeripheryPage<CRZOrderIFMgSubDlg>(6);
     const CControlItem* reset = page->FindItemById(1397);
-    remove = page->FindItemById(1903);
+    remove = page->FindItemById(kCmdDelete);
     ASSERT_NE(reset, nullptr);
     const int base = remove->name_rc.Width();
     EXPECT_EQ(reset->name_rc.Width(), base + base / 5 + 20);

@@ -49,7 +49,7 @@ TEST_F(WaybillPeripheryPagesTest, TheSummaryOffersASecondTransferOnlyWithoutOuts
         for (const char* right : c.rights)
             env.Grant(right);
         auto page = OpenPeripheryPage<CRZTMSShippingOrderSummarySubDlg>(12);
-        EXPECT_NE(PeripheryButton(*page, CRZTMSShippingOrderSummarySubDlg::kViewId), "absent");
+        EXPECT_NE(PeripheryButton(*page, kCmdView), "absent");
         const std::string shown = PeripheryButton(*page, CRZTMSShippingOrderSummarySubDlg::kSecondTransferId);
         EXPECT_EQ(shown == "absent" ? "absent" : "on", std::string(c.secondTransfer)) << c.rights.size();
         page->DestroyWindow();
@@ -182,12 +182,12 @@ TEST_F(WaybillPeripheryPagesTest, TheExceptionToolbarClosesUpOverAButtonTheUserM
                 env.Grant(right);
         auto page = OpenPeripheryPage<CRZTMSExceptionMgSubDlg>(6);
         EXPECT_EQ(PeripheryButton(*page, 1903) != "absent", canDelete);
-        const CControlItem* verify = page->FindItemById(1548);
-        const CControlItem* invalidate = page->FindItemById(1977);
+        const CControlItem* verify = page->FindItemById(kCmdVerify);
+        const CControlItem* invalidate = page->FindItemById(kCmdInvalidateEntry);
         ASSERT_NE(verify, nullptr);
         ASSERT_NE(invalidate, nullptr);
         if (canDelete) {
-            const CControlItem* remove = page->FindItemById(1903);
+            const CControlItem* remove = page->FindItemById(kCmdDelete);
             withDelete = {verify->name_rc.left, remove->name_rc.Width() + remove->name_rc.left - invalidate->name_rc.right};
         } else {
             // The verify pair moves left by 删除's width and its gap.

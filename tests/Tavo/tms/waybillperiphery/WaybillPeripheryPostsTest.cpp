@@ -120,10 +120,10 @@ TEST_F(WaybillPeripheryPostsTest, EachGoodsCommandPostsTheRowsItActsOn)
     };
     // HD-0001 and HR-1002 are verified, HT-3002 invalidated.
     const GoodsCase cases[] = {
-        {1548, "/api/verifyCargo", {"HD-0002", "HR-1001"}, "HD-0002", {"5202", "5203"}},
-        {1544, "/api/unverifyCargo", {"HD-0001", "HR-1002"}, "HD-0001", {"5201", "5204"}},
-        {1450, "/api/invalidCargo", {}, "YS-2001", {"5205"}},
-        {1903, "/api/deleteCargo", {}, "HT-3002", {"5207"}},
+        {kCmdVerify, "/api/verifyCargo", {"HD-0002", "HR-1001"}, "HD-0002", {"5202", "5203"}},
+        {kCmdUnverify, "/api/unverifyCargo", {"HD-0001", "HR-1002"}, "HD-0001", {"5201", "5204"}},
+        {kCmdInvalidate, "/api/invalidCargo", {}, "YS-2001", {"5205"}},
+        {kCmdDelete, "/api/deleteCargo", {}, "HT-3002", {"5207"}},
     };
     for (const GoodsCase& c : cases) {
         auto page = OpenPeripheryPage<CRZTMSShippingOrderGoodsMgSubDlg>(8);
@@ -159,9 +159,9 @@ TEST_F(WaybillPeripheryPostsTest, EachQuotationCommandPostsTheCurrentQuotation)
         const char* id;
     };
     const QuotationCase cases[] = {
-        {1671, "/api/enableDistributionQuotation", u8"宁波海联运输", "4102"},
-        {1670, "/api/disableDistributionQuotation", u8"上海申通物流", "4101"},
-        {1903, "/api/deleteDistributionQuotation", u8"南京顺达货运", "4103"},
+        {kCmdEnable, "/api/enableDistributionQuotation", u8"宁波海联运输", "4102"},
+        {kCmdDisable, "/api/disableDistributionQuotation", u8"上海申通物流", "4101"},
+        {kCmdDelete, "/api/deleteDistributionQuotation", u8"南京顺达货运", "4103"},
     };
     for (const QuotationCase& c : cases) {
         auto page = OpenPeripheryPage<CRZDistributionQuotationMgSubDlg>(4);
@@ -185,9 +185,9 @@ TEST_F(WaybillPeripheryPostsTest, EachInterfaceCommandPostsTheCurrentInterface)
     };
     // 浙江新和成 is switched off; the others are on.
     const InterfaceCase cases[] = {
-        {1671, "/api/enableOrderIF", u8"浙江新和成贸易有限公司", "8103"},
-        {1670, "/api/disableOrderIF", u8"宁波舜宇光电科技", "8102"},
-        {1903, "/api/deleteOrderIF", u8"温州瑞丰鞋业", "8104"},
+        {kCmdEnable, "/api/enableOrderIF", u8"浙江新和成贸易有限公司", "8103"},
+        {kCmdDisable, "/api/disableOrderIF", u8"宁波舜宇光电科技", "8102"},
+        {kCmdDelete, "/api/deleteOrderIF", u8"温州瑞丰鞋业", "8104"},
     };
     for (const InterfaceCase& c : cases) {
         auto page = OpenPeripheryPage<CRZOrderIFMgSubDlg>(6);
@@ -351,8 +351,8 @@ TEST_F(WaybillPeripheryPostsTest, EachExceptionRecordCommandPostsTheCurrentExcep
     };
     // EX2612190006 is invalidated already; EX2612170003 waits.
     const ExceptionCase cases[] = {
-        {1977, "/api/invalidRZException", "EX2612170003", "7403"},
-        {1903, "/api/deleteRZException", "EX2612190006", "7406"},
+        {kCmdInvalidateEntry, "/api/invalidRZException", "EX2612170003", "7403"},
+        {kCmdDelete, "/api/deleteRZException", "EX2612190006", "7406"},
     };
     for (const ExceptionCase& c : cases) {
         auto page = OpenPeripheryPage<CRZTMSExceptionMgSubDlg>(6);

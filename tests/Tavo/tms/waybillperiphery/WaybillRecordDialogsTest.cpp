@@ -94,7 +94,7 @@ TEST_F(WaybillRecordDialogsTest, TheChangeListShowsItsFifteenColumnsAndInvalidat
         DialogOpenArgs args = Sized(1200, 700);
         args.SetField("shipping_order_id", "61004");
         auto list = Open<CRZTMSShippingOrderChangeListDlg>("CRZTMSShippingOrderChangeListDlg", args);
-        EXPECT_EQ(list->FindItemById(1450) != nullptr, right);
+        EXPECT_EQ(list->FindItemById(kCmdInvalidate) != nullptr, right);
         std::vector<std::string> names;
         for (const CControlItem* column : list->FindItem(CRZTMSShippingOrderChangeListDlg::kChangeList)->GetChildren())
             names.push_back(column->name.str());

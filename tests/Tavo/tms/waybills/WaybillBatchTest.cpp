@@ -60,7 +60,7 @@ TEST_F(WaybillBatchTest, StateCommandsPostTheRowsInTheirStates)
          "/api/acceptRZSOrder",
          {}},
         {"reject takes the ticked rows waiting for acceptance only",
-         1384,
+         kCmdReject,
          {"HZ2612170001", "HZ2612170004", "HZ2612170008"},
          nullptr,
          "/api/rejectRZSOrder",
@@ -346,15 +346,15 @@ TEST_F(WaybillBatchTest, RowMenuFollowsStateRightsAccountAndPage)
     const Case cases[] = {
         {"a waiting waybill",
          "HZ2612170001",
-         {{32775, "on"},
-          {32778, "on"},
+         {{kCmdMenuView, "on"},
+          {kCmdMenuInvalidate, "on"},
           {32791, "grey"},
-          {32929, "on"},
-          {32930, "grey"},
+          {kCmdMenuVerify, "on"},
+          {kCmdMenuUnverify, "grey"},
           {32920, "grey"},
           {32921, "grey"},
-          {32780, "on"},
-          {32782, "grey"},
+          {kCmdMenuSetMark, "on"},
+          {kCmdMenuClearMark, "grey"},
           {32923, "on"},
           {32924, "grey"},
           {33081, "gone"},
@@ -363,17 +363,21 @@ TEST_F(WaybillBatchTest, RowMenuFollowsStateRightsAccountAndPage)
           {32887, "on"},
           {32888, "on"},
           {33185, "on"},
-          {33181, "on"}}},
-        {"handed over", "HZ2612170004", {{32920, "on"}, {32922, "on"}, {32778, "grey"}}},
+          {kCmdMenuClearApiError, "on"}}},
+        {"handed over",
+         "HZ2612170004",
+         {{32920, "on"}, {kCmdMenuReject, "on"}, {kCmdMenuInvalidate, "grey"}}},
         {"from a transfer", "HZ2612170005", {{32921, "on"}, {32920, "grey"}}},
-        {"invalidated", "HZ2612170008", {{32791, "on"}, {32778, "grey"}}},
-        {"served and signed", "HZ2612170009", {{32924, "on"}, {32925, "on"}, {32929, "grey"}, {32930, "on"}}},
-        {"marked", "HZ2612170010", {{32782, "on"}, {32780, "grey"}}},
-        {"pickup needed", "HZ2612170003", {{32778, "on"}, {33025, "on"}}},
+        {"invalidated", "HZ2612170008", {{32791, "on"}, {kCmdMenuInvalidate, "grey"}}},
+        {"served and signed",
+         "HZ2612170009",
+         {{32924, "on"}, {32925, "on"}, {kCmdMenuVerify, "grey"}, {kCmdMenuUnverify, "on"}}},
+        {"marked", "HZ2612170010", {{kCmdMenuClearMark, "on"}, {kCmdMenuSetMark, "grey"}}},
+        {"pickup needed", "HZ2612170003", {{kCmdMenuInvalidate, "on"}, {33025, "on"}}},
         {"no current row",
          nullptr,
-         {{32775, "grey"},
-          {32778, "grey"},
+         {{kCmdMenuView, "grey"},
+          {kCmdMenuInvalidate, "grey"},
           {32791, "grey"},
           {33022, "grey"},
           {33201, "grey"},
@@ -386,9 +390,12 @@ TEST_F(WaybillBatchTest, RowMenuFollowsStateRightsAccountAndPage)
 
     // A customer's login: no booking of collected freight, no carrier; 查看 and 二次提货 grey.
     env.userType = "custom";
-    expect(
-        states("HZ2612170001"),
-        {{33185, "gone"}, {33208, "gone"}, {32775, "grey"}, {32886, "grey"}, {32887, "on"}, {32888, "on"}});
+    expect(states("HZ2612170001"), {{33185, "gone"},
+                                    {33208, "gone"},
+                                    {kCmdMenuView, "grey"},
+                                    {32886, "grey"},
+                                    {32887, "on"},
+                                    {32888, "on"}});
     env.userType = "";
     // An IWD or 3PL company dispatches again instead.
     login->companyBusinessType = "3PL";
@@ -397,34 +404,34 @@ TEST_F(WaybillBatchTest, RowMenuFollowsStateRightsAccountAndPage)
     // A distribution-centre page greys everything but the second delivery and transfer and the
     // entries that follow the current row; its own removal rules stay.
     page->m_dcMode = 1;
-    expect(states("HZ2612170001"), {{32775, "on"},
-                                    {32929, "on"},
+    expect(states("HZ2612170001"), {{kCmdMenuView, "on"},
+                                    {kCmdMenuVerify, "on"},
                                     {33022, "on"},
                                     {33201, "on"},
                                     {33120, "on"},
                                     {32887, "on"},
                                     {32888, "on"},
-                                    {32778, "grey"},
-                                    {32780, "grey"},
+                                    {kCmdMenuInvalidate, "grey"},
+                                    {kCmdMenuSetMark, "grey"},
                                     {33185, "grey"},
-                                    {32930, "grey"},
+                                    {kCmdMenuUnverify, "grey"},
                                     {33080, "gone"}});
-    expect(states(nullptr), {{32775, "grey"}, {32929, "grey"}, {32887, "on"}});
+    expect(states(nullptr), {{kCmdMenuView, "grey"}, {kCmdMenuVerify, "grey"}, {32887, "on"}});
     page->m_dcMode = 0;
 
     // Without the rights: their entries are gone.
     env.rights.Clear();
-    expect(states("HZ2612170001"), {{32929, "gone"},
-                                    {32930, "gone"},
+    expect(states("HZ2612170001"), {{kCmdMenuVerify, "gone"},
+                                    {kCmdMenuUnverify, "gone"},
                                     {33201, "gone"},
                                     {33082, "gone"},
                                     {33083, "gone"},
                                     {32924, "gone"},
-                                    {33181, "gone"},
+                                    {kCmdMenuClearApiError, "gone"},
                                     {32887, "gone"},
                                     {33019, "gone"},
-                                    {32775, "grey"},
-                                    {32778, "grey"},
+                                    {kCmdMenuView, "grey"},
+                                    {kCmdMenuInvalidate, "grey"},
                                     {32923, "on"}});
     page->DestroyWindow();
 }

@@ -62,7 +62,7 @@ TEST_F(WaybillPageTest, ListsTheBranchWaybillsWithTheQueryBarAndTheColumnsOfItsL
                              "shipping_order_state", "dest_station", "department_id"})
         EXPECT_NE(bar->FindItemSz(name), nullptr) << name;
     EXPECT_EQ(bar->FindItemSz("shipping_order_state")->fmt & 0x1203u, 0x1203u);
-    EXPECT_NE(page->FindItemById(1978), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdQuery), nullptr);
     // Each field starts where the one before it ends.
     const CControlItem* number = bar->FindItemSz("number");
     const CControlItem* consignor = bar->FindItemSz("consignor_name");

@@ -234,7 +234,7 @@ TEST_F(WaybillSplitTest, NoMethodGreysTheQuantitiesAndOk)
     SetRow(row, "10", "25.5", "3");
     auto dialog = Open(row);
     const auto enabled = [&](const char* name) { return (dialog->FindItem(name)->state & 0x4u) != 0; };
-    CControlItem* ok = dialog->FindItemById(1911);
+    CControlItem* ok = dialog->FindItemById(kCmdOk);
     ASSERT_NE(ok, nullptr);
     EXPECT_FALSE(ok->window->IsWindowEnabled());
     Choose(*dialog, "volume");

@@ -170,11 +170,20 @@ TEST_F(CountPagesTest, TaskCommandsAskFirstThenPostOnlyTheRowsInTheirState)
     };
     const Case cases[] = {
         {1986, "您确认要开始执行所选中的盘点任务吗？", "/api/startWMSCountTask", {"id=8101,department_id=7"}},
-        {1357, "您确认要对所选中的盘点任务做完成操作吗？", "/api/doneWMSCountTask", {}},
-        {1358, "您确认要对所选中的盘点任务做取消完成操作吗？", "/api/undoneWMSCountTask", {"id=8104,department_id=7"}},
-        {1455, "您确认要对所选中的盘点任务做关闭操作吗？", "/api/closeWMSCountTask", {"id=8104,department_id=7"}},
-        {1506, "您确认要对所选中的盘点任务做取消关闭操作吗？", "/api/uncloseWMSCountTask", {}},
-        {1903, "您确认要删除所选中的盘点任务吗？", "/api/deleteWMSCountTask", {"id=8101,department_id=7"}},
+        {kCmdDone, "您确认要对所选中的盘点任务做完成操作吗？", "/api/doneWMSCountTask", {}},
+        {kCmdUndone,
+         "您确认要对所选中的盘点任务做取消完成操作吗？",
+         "/api/undoneWMSCountTask",
+         {"id=8104,department_id=7"}},
+        {kCmdClose,
+         "您确认要对所选中的盘点任务做关闭操作吗？",
+         "/api/closeWMSCountTask",
+         {"id=8104,department_id=7"}},
+        {kCmdUnclose, "您确认要对所选中的盘点任务做取消关闭操作吗？", "/api/uncloseWMSCountTask", {}},
+        {kCmdDelete,
+         "您确认要删除所选中的盘点任务吗？",
+         "/api/deleteWMSCountTask",
+         {"id=8101,department_id=7"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.path);
@@ -400,7 +409,7 @@ TEST_F(CountPagesTest, ANewTaskNeedsItsNameThenSavesNumberedAndBecomesReadOnly)
     EXPECT_EQ(record->FindItemSz("making_time")->GetValue(), record->FindItemSz("op_time")->GetValue());
     for (const char* fixed : {"task_number", "batch", "op_time"})
         EXPECT_NE(record->FindItemSz(fixed)->fmt & 0x200u, 0u) << fixed;
-    EXPECT_EQ(form.FindItemById(1938), nullptr);
+    EXPECT_EQ(form.FindItemById(kCmdModify), nullptr);
 
     // Without a name: the warning, nothing sent.
     std::vector<std::string> shown;
@@ -425,7 +434,7 @@ TEST_F(CountPagesTest, ANewTaskNeedsItsNameThenSavesNumberedAndBecomesReadOnly)
     EXPECT_EQ(sent.find("notice"), std::string::npos) << sent;
     ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("task_number")->GetValue() == "PD2612200001"; }, 5000));
     EXPECT_EQ(record->FindItemSz("id")->GetValue(), "8800");
-    EXPECT_FALSE(::IsWindowEnabled(form.FindItemById(1901)->window->GetSafeHwnd()));
+    EXPECT_FALSE(::IsWindowEnabled(form.FindItemById(kCmdSave)->window->GetSafeHwnd()));
     // The saved task's fields are read-only now.
     EXPECT_NE(record->FindItemSz("task_name")->window->GetStyle() & ES_READONLY, 0U);
     form.DestroyWindow();
@@ -442,7 +451,7 @@ TEST_F(CountPagesTest, AStoredTaskIsChangedAfterModifyAndSavedToTheUpdatePath)
     CControlItem* record = form.FindItem("WMS_COUNT_TASK");
     ASSERT_NE(record, nullptr);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("task_number")->GetValue() == "PD2612150002"; }, 5000));
-    ASSERT_NE(form.FindItemById(1938), nullptr);
+    ASSERT_NE(form.FindItemById(kCmdModify), nullptr);
     CControlItem* name = record->FindItemSz("task_name");
     EXPECT_NE(name->window->GetStyle() & ES_READONLY, 0U);
     form.OnCommandId(0, 1938);

@@ -106,11 +106,11 @@ TEST_F(AllocationOrderListTest, ToolButtonsCloseUpButKeepTheGapBeforeCancelStock
     }
     auto page = OpenAllocations();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->FindItemById(1903), nullptr);
-    const CControlItem* invalidate = page->FindItemById(1977);
-    const CControlItem* unout = page->FindItemById(1586);
-    const CControlItem* unverify = page->FindItemById(1544);
-    const CControlItem* verify = page->FindItemById(1548);
+    EXPECT_EQ(page->FindItemById(kCmdDelete), nullptr);
+    const CControlItem* invalidate = page->FindItemById(kCmdInvalidateEntry);
+    const CControlItem* unout = page->FindItemById(kCmdCancelStockOut);
+    const CControlItem* unverify = page->FindItemById(kCmdUnverify);
+    const CControlItem* verify = page->FindItemById(kCmdVerify);
     ASSERT_TRUE(invalidate && unout && unverify && verify);
     EXPECT_EQ(unout->name_rc.left, invalidate->name_rc.right + 6 + 8);
     EXPECT_EQ(unverify->name_rc.Width(), verify->name_rc.Width() + verify->name_rc.Width() / 5);

@@ -24,11 +24,12 @@ TEST_F(EmbeddedOrderCommandsTest, CompletingAsksAndPostsTheOrderIdToTheHostsPath
         bool posted;
     };
     const Case cases[] = {
-        {"complete", 1357, "71002", true, "您是否确认要进行【完成】操作？", "/api/v1/wms/in/in", true},
-        {"un-complete", 1358, "71002", true, "您是否确认要进行【取消完成】操作？", "/api/v1/wms/in/unin", true},
-        {"declined", 1357, "71002", false, "您是否确认要进行【完成】操作？", "/api/v1/wms/in/in", false},
-        {"unsaved order", 1357, "", true, nullptr, "/api/v1/wms/in/in", false},
-        {"id with letters", 1358, "12a", true, nullptr, "/api/v1/wms/in/unin", false},
+        {"complete", kCmdDone, "71002", true, "您是否确认要进行【完成】操作？", "/api/v1/wms/in/in", true},
+        {"un-complete", kCmdUndone, "71002", true, "您是否确认要进行【取消完成】操作？",
+         "/api/v1/wms/in/unin", true},
+        {"declined", kCmdDone, "71002", false, "您是否确认要进行【完成】操作？", "/api/v1/wms/in/in", false},
+        {"unsaved order", kCmdDone, "", true, nullptr, "/api/v1/wms/in/in", false},
+        {"id with letters", kCmdUndone, "12a", true, nullptr, "/api/v1/wms/in/unin", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +155,7 @@ TEST_F(EmbeddedOrderCommandsTest, TheStockInDateChangesOnlyForASavedInOrder)
             CWnd::FromHandle(box)->GetWindowText(title);
             auto* dialog = dynamic_cast<CInputDateDlg*>(CWnd::FromHandle(box));
             ASSERT_NE(dialog, nullptr);
-            CControlItem* ok = dialog->FindItemById(1911);
+            CControlItem* ok = dialog->FindItemById(kCmdOk);
             ASSERT_TRUE(ok && ok->window);
             platform::test::Click(ok->window->m_hWnd, POINT{5, 5});
             platform::test::ProcessEvents();

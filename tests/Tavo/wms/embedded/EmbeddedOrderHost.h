@@ -156,11 +156,25 @@ class EmbeddedOrderHostTest : public WmsOrderEditorTest
     // The command buttons a host gives the page, in a row under the goods grid.
     static void AddHostButtons(CRZWMSOrderSubDlg& page)
     {
-        static const std::pair<int, const char*> kButtons[] = {
-            {1912, "添加商品"}, {1557, "复制添加"}, {1449, "删除行"},   {1901, "保存"},     {1938, "修改"},
-            {1937, "确认"},     {1357, "完成"},     {1358, "取消完成"}, {1609, "修改入库日期"}, {1346, "上传照片"},
-            {1350, "打商品标签"}, {1352, "打托盘标签"}, {1460, "设置库位"}, {1543, "拣货"},     {1547, "上架"},
-            {1552, "提交"},     {1553, "撤回"},     {1903, "删除"},     {1936, "关闭"}};
+        static const std::pair<int, const char*> kButtons[] = {{kCmdAdd, "添加商品"},
+                                                               {kCmdCopyNew, "复制添加"},
+                                                               {kCmdDeleteRow, "删除行"},
+                                                               {kCmdSave, "保存"},
+                                                               {kCmdModify, "修改"},
+                                                               {kCmdInvalidateForm, "确认"},
+                                                               {kCmdDone, "完成"},
+                                                               {kCmdUndone, "取消完成"},
+                                                               {kCmdChangeStockInTime, "修改入库日期"},
+                                                               {kCmdUploadPictures, "上传照片"},
+                                                               {kCmdPrintGoodsLabels, "打商品标签"},
+                                                               {kCmdPrintPalletLabels, "打托盘标签"},
+                                                               {1460, "设置库位"},
+                                                               {1543, "拣货"},
+                                                               {1547, "上架"},
+                                                               {kCmdStockIn, "提交"},
+                                                               {kCmdStockOut, "撤回"},
+                                                               {kCmdDelete, "删除"},
+                                                               {kCmdExit, "关闭"}};
         int x = 8;
         for (const auto& [id, caption] : kButtons) {
             (void)page.AddButtonItem("small_button", caption, id, x, 512, 60, 26);

@@ -116,7 +116,7 @@ TEST_F(EmbeddedOrderLookupsTest, APickedConsigneeFillsItsContactAtOnceOnlyInANew
         GbkToUtf8(earlier);
         Field(hosted, "consignee_contact")->SetValue(earlier);
         (void)combo->SetCurSel(index, FALSE);
-        const std::string history = hosted.page->m_apiPaths[33].str();
+        const std::string history = hosted.page->m_apiPaths[kPathHistoryQuery].str();
         ASSERT_FALSE(history.empty());
         // The page's address-book asks of the pick: the out side's "consignee_other" fields.
         const auto picks = [&] {

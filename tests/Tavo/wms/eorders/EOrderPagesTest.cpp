@@ -196,7 +196,7 @@ TEST_F(EOrderPagesTest, WithoutItsRightAStepIsNeitherShownNorRunByItsCommand)
     ASSERT_TRUE(page);
     EXPECT_EQ(page->FindItemById(1536), nullptr);
     // The buttons after the missing one close up: 6 px apart whatever is left out.
-    const CControlItem* remove = page->FindItemById(1903);
+    const CControlItem* remove = page->FindItemById(kCmdDelete);
     const CControlItem* unreview = page->FindItemById(1537);
     ASSERT_NE(remove, nullptr);
     ASSERT_NE(unreview, nullptr);
@@ -438,7 +438,7 @@ TEST_F(EOrderPagesTest, TheFormsButtonsFollowTheRights)
             ASSERT_NE(button, nullptr) << id;
             EXPECT_EQ(button->name_rc.left, wanted->second) << id;
         }
-        EXPECT_NE(form.FindItemById(1936), nullptr);
+        EXPECT_NE(form.FindItemById(kCmdExit), nullptr);
         form.DestroyWindow();
     }
 }

@@ -115,7 +115,7 @@ TEST_F(InOutFeePageTest, ChargedPerOrderThePageOffersTheWriteOffActionsByTheirRi
         // Alone, 结清 stands 8 px after the box, where 批量核销 would.
         if (c.rights.size() == 1) {
             const CControlItem* box = page->FindItem("show_select_only");
-            const CControlItem* close = page->FindItemById(1502);
+            const CControlItem* close = page->FindItemById(kCmdSettle);
             ASSERT_NE(close, nullptr);
             EXPECT_EQ(close->name_rc.left, box->name_rc.right + 8);
         }
@@ -212,7 +212,7 @@ TEST_F(InOutFeePageTest, TheSettlementRefreshPostsItsFormToItsOnePath)
     EXPECT_EQ(date->value.str(), CRZWMSUpdateStockSnapshotDlg::DefaultStartDate(GetWallClockTime()));
     ASSERT_NE(dialog->FindItem("notice_1"), nullptr);
     // Entry from the start: 保存 is there to press, and goes to the one path only.
-    const CControlItem* save = dialog->FindItemById(1901);
+    const CControlItem* save = dialog->FindItemById(kCmdSave);
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->window && ::IsWindowEnabled(save->window->GetSafeHwnd()));
     for (int n = 0; n < 2; ++n)

@@ -122,9 +122,9 @@ TEST_F(OrderFeeItemPageTest, ButtonsFollowTheRowAndTheRight)
         if (c.right)
             fees.Grant("order_fee_item_update");
         auto page = OpenFeeItems();
-        EXPECT_EQ(page->FindItemById(1901) != nullptr, c.saveAndModify);
-        EXPECT_EQ(page->FindItemById(1938) != nullptr, c.saveAndModify);
-        EXPECT_NE(page->FindItemById(1978), nullptr);
+        EXPECT_EQ(page->FindItemById(kCmdSave) != nullptr, c.saveAndModify);
+        EXPECT_EQ(page->FindItemById(kCmdModify) != nullptr, c.saveAndModify);
+        EXPECT_NE(page->FindItemById(kCmdQuery), nullptr);
         // One item: neither up nor down.
         ChooseType(*page, "WMS_GOODS_STOCK");
         ASSERT_TRUE(ShowsItems(*page, {"storage_fee"}));

@@ -178,9 +178,9 @@ TEST_F(WmsOrderFeeGridTest, VerifyUnverifyAndInvalidatePostTheCurrentFee)
         const char* path;
         const char* field;
         const char* after;
-    } steps[] = {{1548, "96002", "/api/verifyCharge", "is_verified", "1"},
-                 {1544, "96002", "/api/unverifyCharge", "is_verified", "0"},
-                 {1977, "96002", "/api/invalidCharge", "is_invalid", "1"}};
+    } steps[] = {{kCmdVerify, "96002", "/api/verifyCharge", "is_verified", "1"},
+                 {kCmdUnverify, "96002", "/api/unverifyCharge", "is_verified", "0"},
+                 {kCmdInvalidateEntry, "96002", "/api/invalidCharge", "is_invalid", "1"}};
     for (const auto& step : steps) {
         MakeCurrent(*page, step.current);
         questions.clear();

@@ -67,7 +67,7 @@ TEST_F(FeeShareTypeDlgTest, SaveIsOfferedWhileThereIsARowToSend)
 {
     const auto saveOn = [](CMyDialog& dialog) {
         dialog.UpdateButtons();
-        const CControlItem* button = dialog.FindItemById(1901);
+        const CControlItem* button = dialog.FindItemById(kCmdSave);
         return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() != FALSE;
     };
     // Nothing changed yet: every row is still sent, so 保存 may be pressed at once.

@@ -102,10 +102,10 @@ TEST_F(FrontPagesTest, DeleteIsOfferedForACurrentFrontWarehouseThatIsNotEnabled)
     {
         auto page = Open<P>("CRZWMSFrontMgSubDlg", 4);
         ASSERT_TRUE(page);
-        EXPECT_EQ(page->FindItemById(P::kNew), nullptr);
-        EXPECT_EQ(page->FindItemById(P::kDelete), nullptr);
+        EXPECT_EQ(page->FindItemById(kCmdNew), nullptr);
+        EXPECT_EQ(page->FindItemById(kCmdDelete), nullptr);
         // Export and import stand there for every user.
-        EXPECT_NE(page->FindItemById(1402), nullptr);
+        EXPECT_NE(page->FindItemById(kCmdExportWorkbook), nullptr);
         EXPECT_NE(page->FindItemById(1933), nullptr);
         EXPECT_NE(page->FindItemById(1591), nullptr);
     }
@@ -120,14 +120,14 @@ TEST_F(FrontPagesTest, DeleteIsOfferedForACurrentFrontWarehouseThatIsNotEnabled)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current ? c.current : "none");
         MakeCurrent(*page, "front_number", c.current);
-        EXPECT_EQ(IsEnabled(*page, P::kDelete), c.deletable);
-        EXPECT_TRUE(IsEnabled(*page, P::kNew));
+        EXPECT_EQ(IsEnabled(*page, kCmdDelete), c.deletable);
+        EXPECT_TRUE(IsEnabled(*page, kCmdNew));
     }
     // However the command comes, an enabled front warehouse is not asked about nor sent.
     MakeCurrent(*page, "front_number", "QZ001");
     questions.clear();
     AnswerQuestion(true);
-    page->OnCommandId(0, P::kDelete);
+    page->OnCommandId(0, kCmdDelete);
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_TRUE(questions.empty());
@@ -137,7 +137,7 @@ TEST_F(FrontPagesTest, DeleteIsOfferedForACurrentFrontWarehouseThatIsNotEnabled)
     MakeCurrent(*page, "front_number", "QZ003");
     questions.clear();
     AnswerQuestion(true);
-    page->OnCommandId(0, P::kDelete);
+    page->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteWMSFront"));
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "    您真的要删除该条记录吗? 删除后将不能恢复!");
@@ -154,12 +154,12 @@ TEST_F(FrontPagesTest, NewNeedsItsRightAtTheCommandAndEnterOpensTheCurrentRecord
     ASSERT_TRUE(page);
     // Without the right neither the button nor F5 nor the command opens an editor.
     page->OnFunctionKey(0, VK_F1 + 4);
-    page->OnNew(0, P::kNew);
-    page->OnCommandId(0, P::kNew);
+    page->OnNew(0, kCmdNew);
+    page->OnCommandId(0, kCmdNew);
     EXPECT_TRUE(openings.empty());
 
     wms.Grant("wms_front_new");
-    page->OnNew(0, P::kNew);
+    page->OnNew(0, kCmdNew);
     ASSERT_EQ(openings.size(), 1U);
     EXPECT_EQ(openings[0].mode, 1);
     EXPECT_TRUE(openings[0].newRecord);
@@ -255,12 +255,12 @@ TEST_F(FrontPagesTest, FrontStockWritesTheStockInTheGoodsUnitsAndHasNoStockActio
     for (int absent : {1473, 1340, 1341})
         EXPECT_EQ(page->FindItemById(absent), nullptr) << absent;
     // Without the import right only the export stands.
-    EXPECT_NE(page->FindItemById(1402), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdExportWorkbook), nullptr);
     EXPECT_EQ(page->FindItemById(1933), nullptr);
 
     wms.Grant("wms_inventory_import");
     auto importing = Open<CRZWMSInventoryFrontSubDlg>("CRZWMSInventoryFrontSubDlg", 4);
     ASSERT_TRUE(importing);
     EXPECT_NE(importing->FindItemById(1933), nullptr);
-    EXPECT_EQ(importing->m_apiPaths[3], "/api/insertWMSFrontStock");
+    EXPECT_EQ(importing->m_apiPaths[kPathImport], "/api/insertWMSFrontStock");
 }

@@ -3,6 +3,7 @@
 // the goods editor's stock-meter captions, its refusals, view mode and copy-new; the category
 // list's buttons by rights.
 
+#include "Tavo/controls/Palette.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
@@ -128,13 +129,26 @@ TEST_F(GoodsPagesTest, ButtonsFollowTheDecidingRows)
     };
     // TH-3001 free and on shelf, TH-3002 frozen, TH-3003 off shelf, HF-4002 off shelf and frozen.
     const Case cases[] = {
-        {"three ticked, one frozen", {"TH-3001", "TH-3002", "HF-4001"}, nullptr, {P::kHold, P::kRelease, P::kOff},
-         {P::kUpper, P::kDelete}},
-        {"the ticked off-shelf row decides over the current one", {"TH-3003"}, "TH-3001", {P::kUpper, P::kDelete},
+        {"three ticked, one frozen",
+         {"TH-3001", "TH-3002", "HF-4001"},
+         nullptr,
+         {P::kHold, P::kRelease, P::kOff},
+         {kCmdShelve, kCmdDelete}},
+        {"the ticked off-shelf row decides over the current one",
+         {"TH-3003"},
+         "TH-3001",
+         {kCmdShelve, kCmdDelete},
          {P::kOff}},
-        {"the current row off shelf and frozen", {}, "HF-4002", {P::kUpper, P::kDelete, P::kRelease},
+        {"the current row off shelf and frozen",
+         {},
+         "HF-4002",
+         {kCmdShelve, kCmdDelete, P::kRelease},
          {P::kOff, P::kHold}},
-        {"nothing chosen", {}, nullptr, {}, {P::kHold, P::kRelease, P::kOff, P::kUpper, P::kDelete, P::kLabels}},
+        {"nothing chosen",
+         {},
+         nullptr,
+         {},
+         {P::kHold, P::kRelease, P::kOff, kCmdShelve, kCmdDelete, kCmdPrintGoodsLabels}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -162,11 +176,14 @@ TEST_F(GoodsPagesTest, EachStateActionPostsOnlyTheRowsItChanges)
     const Case cases[] = {
         {P::kHold, "/api/holdWMSGoods", {"TH-3001", "TH-3002", "HF-4001"}, nullptr, {"id=9301", "id=9304"}},
         // The answer to the hold froze two more: all three are released.
-        {P::kRelease, "/api/releaseWMSGoods", {"TH-3001", "TH-3002", "HF-4001"}, nullptr,
+        {P::kRelease,
+         "/api/releaseWMSGoods",
+         {"TH-3001", "TH-3002", "HF-4001"},
+         nullptr,
          {"id=9301", "id=9302", "id=9304"}},
-        {P::kUpper, "/api/upperWMSGoods", {}, "TH-3003", {"id=9303"}},
+        {kCmdShelve, "/api/upperWMSGoods", {}, "TH-3003", {"id=9303"}},
         // Only off-shelf goods are deleted: on-shelf ones are left out, here all of them.
-        {P::kDelete, "/api/deleteWMSGoods", {"TH-3001", "HF-4001"}, nullptr, {}},
+        {kCmdDelete, "/api/deleteWMSGoods", {"TH-3001", "HF-4001"}, nullptr, {}},
         {P::kOff, "/api/offWMSGoods", {"GC-5001"}, "TH-3003", {"id=9306"}},
     };
     for (const Case& test : cases) {
@@ -197,10 +214,10 @@ TEST_F(GoodsPagesTest, AnActionWithoutItsRightSendsNothing)
     auto page = OpenGoods();
     ASSERT_TRUE(page);
     // The buttons the rights allow; 打印标签 for everyone.
-    EXPECT_EQ(page->FindItemById(CRZWMSGoodsMgSubDlg::kNew), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdNew), nullptr);
     EXPECT_EQ(page->FindItemById(CRZWMSGoodsMgSubDlg::kRelease), nullptr);
     EXPECT_NE(page->FindItemById(CRZWMSGoodsMgSubDlg::kHold), nullptr);
-    EXPECT_NE(page->FindItemById(CRZWMSGoodsMgSubDlg::kLabels), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdPrintGoodsLabels), nullptr);
     Select(*page, {"TH-3002"}, nullptr);
     ExpectNoPost(*page, CRZWMSGoodsMgSubDlg::kRelease, "/api/releaseWMSGoods");
 }
@@ -293,13 +310,13 @@ TEST_F(GoodsEditorTest, TheStockMeterMakesItsUnitRequiredAndFillsTheUnit)
         ChooseField(*editor, "stock_meter", test.meter);
         for (const char* unit : {"piece_unit", "weight_unit", "volume_unit"}) {
             const bool required = test.required != nullptr && std::string(unit) == test.required;
-            EXPECT_EQ(Caption(*editor, unit) == kGoodsRequiredCaption, required) << unit;
+            EXPECT_EQ(Caption(*editor, unit) == kPaletteRequiredCaption, required) << unit;
         }
         EXPECT_EQ(platform::Utf8ToGbkString(Value(*editor, "unit")), test.unit);
     }
     // The number looks required and is not: its caption is one step off the tested red.
     EXPECT_EQ(Caption(*editor, "number"), kGoodsNumberCaption);
-    EXPECT_EQ(Caption(*editor, "name"), kGoodsRequiredCaption);
+    EXPECT_EQ(Caption(*editor, "name"), kPaletteRequiredCaption);
 }
 
 TEST_F(GoodsEditorTest, ARequiredFieldLeftEmptyRefusesTheSaveAndSendsNothing)
@@ -344,7 +361,7 @@ TEST_F(GoodsEditorTest, CopyNewSavesTheShownGoodsAsANewRecordWithoutItsNumber)
     GrantGoodsPage();
     auto editor = OpenEditor(false, 2, "9301");
     ASSERT_TRUE(editor);
-    editor->OnCommandId(0, CWarehouseGoodsInfoDlg::kCopyNewCommand);
+    editor->OnCommandId(0, kCmdCopyNew);
     EXPECT_EQ(editor->m_editNew, 1);
     EXPECT_EQ(editor->m_editModify, 0);
     EXPECT_EQ(Value(*editor, "id"), "");
@@ -492,10 +509,11 @@ TEST_F(GoodsPagesTest, TheCategoryListShowsTheButtonsItsRightsAllow)
     };
     using M = CRZWMSItemClassifyMgDlg;
     const Case cases[] = {
-        {{"item_classify_new", "item_classify_delete"}, {{M::kAddCommand, 140}, {M::kDeleteCommand, 210}, {M::kRefreshCommand, 290}}},
-        {{"item_classify_update"}, {{M::kAddCommand, 140}, {M::kRefreshCommand, 210}}},
-        {{"item_classify_delete"}, {{M::kDeleteCommand, 140}, {M::kRefreshCommand, 220}}},
-        {{}, {{M::kRefreshCommand, 140}}},
+        {{"item_classify_new", "item_classify_delete"},
+         {{kCmdAdd, 140}, {kCmdDelete, 210}, {kCmdQuery, 290}}},
+        {{"item_classify_update"}, {{kCmdAdd, 140}, {kCmdQuery, 210}}},
+        {{"item_classify_delete"}, {{kCmdDelete, 140}, {kCmdQuery, 220}}},
+        {{}, {{kCmdQuery, 140}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.buttons.size());
@@ -508,7 +526,7 @@ TEST_F(GoodsPagesTest, TheCategoryListShowsTheButtonsItsRightsAllow)
         std::unique_ptr<CMyDialog> list = CreateDialogByName("CRZWMSItemClassifyMgDlg", args);
         ASSERT_TRUE(list);
         ASSERT_TRUE(list->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        for (int id : {M::kAddCommand, M::kDeleteCommand, M::kRefreshCommand}) {
+        for (int id : {kCmdAdd, kCmdDelete, kCmdQuery}) {
             const auto wanted = std::find_if(test.buttons.begin(), test.buttons.end(),
                                              [id](const auto& button) { return button.first == id; });
             const CControlItem* made = list->FindItemById(id);

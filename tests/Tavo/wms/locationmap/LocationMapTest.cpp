@@ -377,7 +377,7 @@ TEST_F(LocationMapViewTest, TheQueryBarRunsAlongTheTopFortyPixelsHighWithTheCard
             EXPECT_EQ(shown.top + shown.bottom, 40);
         }
     }
-    const CControlItem* query = tab->FindItemById(1978);
+    const CControlItem* query = tab->FindItemById(kCmdQuery);
     ASSERT_NE(query, nullptr);
     EXPECT_GE(query->name_rc.left, right + 8);
     EXPECT_GE(query->name_rc.top, 0);

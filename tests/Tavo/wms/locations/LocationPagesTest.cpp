@@ -261,7 +261,7 @@ TEST_F(LocationPagesTest, EachTickedLocationPrintsOneLabelWithItsOwnCode)
     SaveLocationLabelTemplate();
     auto page = OpenLocations();
     ASSERT_TRUE(page);
-    const CControlItem* print = page->FindItemById(CRZWMSLocationMgSubDlg::kPrint);
+    const CControlItem* print = page->FindItemById(kCmdPrint);
     ASSERT_TRUE(print != nullptr && print->window != nullptr);
     EXPECT_EQ(print->displayname, "打印");
     CMyListCtrl* grid = page->GetMainListControl();
@@ -269,12 +269,12 @@ TEST_F(LocationPagesTest, EachTickedLocationPrintsOneLabelWithItsOwnCode)
     // With only a current row nothing is printed.
     grid->UncheckAll();
     grid->SetCurSel(grid->GetRowIndex(RowOfCode(*page, "A-01-1-01")));
-    page->OnCommandId(0, CRZWMSLocationMgSubDlg::kPrint);
+    page->OnCommandId(0, kCmdPrint);
     EXPECT_TRUE(platform::test::RecordedPrintJobs().empty());
 
     for (const char* code : {"A-02-1-02", "B-01-2-03"})
         grid->SetCheck(RowOfCode(*page, code), 0, 1);
-    page->OnCommandId(0, CRZWMSLocationMgSubDlg::kPrint);
+    page->OnCommandId(0, kCmdPrint);
     const auto jobs = JobTexts();
     ASSERT_EQ(jobs.size(), 2u);
     const auto printed = [&](size_t job, const char* text) {
@@ -302,7 +302,7 @@ TEST_F(LocationPagesTest, WithoutALabelTemplateOneWarningAndNoJob)
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
     }
-    page->OnCommandId(0, CRZWMSLocationMgSubDlg::kPrint);
+    page->OnCommandId(0, kCmdPrint);
     EXPECT_EQ(warnings, (std::vector<std::string>{"还未制作打印模版，请先制作打印模版后再打印！"}));
     EXPECT_TRUE(platform::test::RecordedPrintJobs().empty());
 }
@@ -324,7 +324,7 @@ TEST_F(LocationPagesTest, TheEditorUnlocksOnlyForAUserWhoMayChangeLocations)
         CControlItem* code = editor->FindItemIn("WMS_LOCATION", "code");
         ASSERT_TRUE(platform::test::PumpUntil([&] { return code->GetValue() == "A-01-1-02"; }, 10000));
         EXPECT_EQ(editor->FindItemIn("WMS_LOCATION", "pk_path")->state & 0x4u, 0u);
-        const CControlItem* modify = editor->FindItemById(1938);
+        const CControlItem* modify = editor->FindItemById(kCmdModify);
         ASSERT_TRUE(modify != nullptr && modify->window != nullptr);
         EXPECT_EQ(modify->window->IsWindowEnabled() != FALSE, mayChange);
         // The command itself, as a key or a stray message would send it.

@@ -66,7 +66,7 @@ TEST_F(WmsBatchMovingDlgTest, PickedRowsGoFirstInReverseOrderAndOnlyAStockOfOneS
     auto dialog = OpenBatch();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->m_record.GetValue("warehouse_id"), "21");
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kAdd);
+    dialog->OnCommandId(0, kCmdAdd);
     EXPECT_EQ(picker.opened, 1);
     EXPECT_EQ(picker.presets["moving"], "1");
     EXPECT_EQ(picker.presets["warehouse_id"], "21");
@@ -82,11 +82,11 @@ TEST_F(WmsBatchMovingDlgTest, PickedRowsGoFirstInReverseOrderAndOnlyAStockOfOneS
     EXPECT_EQ(six->GetValue("s_stock"), "6");
     // Picked again: the new rows above the old ones.
     picker.records.resize(1);
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kAdd);
+    dialog->OnCommandId(0, kCmdAdd);
     EXPECT_EQ(StockIdsShown(*dialog), (std::vector<std::string>{"7301", "7321", "7301"}));
     // A cancelled picker changes nothing.
     picker.result = IDCANCEL;
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kAdd);
+    dialog->OnCommandId(0, kCmdAdd);
     EXPECT_EQ(grid->GetItemCount(), 3);
     dialog->DestroyWindow();
 }
@@ -96,13 +96,13 @@ TEST_F(WmsBatchMovingDlgTest, CopiedLinesSplitOneStockRowInOneRequestToTheDialog
     picker.records.resize(1);
     auto dialog = OpenBatch();
     ASSERT_TRUE(dialog);
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kAdd);
+    dialog->OnCommandId(0, kCmdAdd);
     CMyListCtrl* grid = dialog->MoveGrid();
     const int first = grid->GetRowId(0);
     Type(*grid, first, "to_warehouse_location_code", "A-01-02");
     Type(*grid, first, "quantity", "2");
     (void)grid->SetCurSel(0);
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kCopyAdd);
+    dialog->OnCommandId(0, kCmdCopyNew);
     ASSERT_EQ(grid->GetItemCount(), 2);
     const int copy = grid->GetRowId(1);
     // The copy keeps the stock row and loses the quantities and the target.
@@ -130,7 +130,7 @@ TEST_F(WmsBatchMovingDlgTest, OneLocationForAllLinesAndAfterTheMoveNothingMoreGo
 {
     auto dialog = OpenBatch();
     ASSERT_TRUE(dialog);
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kAdd);
+    dialog->OnCommandId(0, kCmdAdd);
     CMyListCtrl* grid = dialog->MoveGrid();
     Type(*grid, grid->GetRowId(0), "to_warehouse_location_code", "A-01-02");
     // An empty 库位 changes nothing; a value overwrites every line, also one that had a location.
@@ -147,11 +147,11 @@ TEST_F(WmsBatchMovingDlgTest, OneLocationForAllLinesAndAfterTheMoveNothingMoreGo
     ASSERT_EQ(SentMoveItems().size(), 1u);
 
     // 添加, 复制添加, 删除行 and 保存 after the move: the lines stay as sent, nothing goes out again.
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kAdd);
+    dialog->OnCommandId(0, kCmdAdd);
     EXPECT_EQ(picker.opened, 1);
     (void)grid->SetCurSel(0);
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kCopyAdd);
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kDeleteLine);
+    dialog->OnCommandId(0, kCmdCopyNew);
+    dialog->OnCommandId(0, kCmdDeleteRow);
     EXPECT_EQ(grid->GetItemCount(), 2);
     dialog->SaveForm(0, 1901);
     Settle();
@@ -164,7 +164,7 @@ TEST_F(WmsBatchMovingDlgTest, TheFieldsLookupFillsTheFieldWithCodesAndNeverTheGr
     platform::test::UseManualClock(true);
     auto dialog = OpenBatch();
     ASSERT_TRUE(dialog);
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kAdd);
+    dialog->OnCommandId(0, kCmdAdd);
     CMyListCtrl* grid = dialog->MoveGrid();
     CControlItem* field = dialog->FindItemIn("WMS_MOVING_LIST", "warehouse_location_code");
     ASSERT_NE(field, nullptr);

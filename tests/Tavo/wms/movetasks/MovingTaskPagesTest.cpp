@@ -146,14 +146,27 @@ TEST_F(MovingTaskPagesTest, TaskCommandsAskFirstThenPostOnlyTheRowsInTheirState)
         std::vector<std::string> posted;
     };
     const Case cases[] = {
-        {1455, "您确认要对所选中的移库任务做关闭操作吗？", "/api/closeWMSMovingTask", {"id=8304,department_id=7"}},
-        {1506, "您确认要对所选中的移库任务做取消关闭操作吗？", "/api/uncloseWMSMovingTask", {}},
-        {1357, "您确认要对所选中的移库任务做完成操作吗？", "/api/doneWMSMovingTask",
+        {kCmdClose,
+         "您确认要对所选中的移库任务做关闭操作吗？",
+         "/api/closeWMSMovingTask",
+         {"id=8304,department_id=7"}},
+        {kCmdUnclose, "您确认要对所选中的移库任务做取消关闭操作吗？", "/api/uncloseWMSMovingTask", {}},
+        {kCmdDone,
+         "您确认要对所选中的移库任务做完成操作吗？",
+         "/api/doneWMSMovingTask",
          {"id=8302,department_id=7", "id=8303,department_id=7"}},
-        {1358, "您确认要对所选中的移库任务做取消完成操作吗？", "/api/undoneWMSMovingTask", {"id=8304,department_id=7"}},
-        {1538, "您确认要对所选中的移库任务做取消拣货操作吗？", "/api/unpickWMSMovingTask",
+        {kCmdUndone,
+         "您确认要对所选中的移库任务做取消完成操作吗？",
+         "/api/undoneWMSMovingTask",
+         {"id=8304,department_id=7"}},
+        {kCmdCancelPicking,
+         "您确认要对所选中的移库任务做取消拣货操作吗？",
+         "/api/unpickWMSMovingTask",
          {"id=8302,department_id=7", "id=8303,department_id=7"}},
-        {1903, "您确认要删除所选中的移库任务吗？", "/api/deleteWMSMovingTask", {"id=8301,department_id=7"}},
+        {kCmdDelete,
+         "您确认要删除所选中的移库任务吗？",
+         "/api/deleteWMSMovingTask",
+         {"id=8301,department_id=7"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.path);

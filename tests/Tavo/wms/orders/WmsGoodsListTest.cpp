@@ -155,7 +155,7 @@ TEST_F(WmsGoodsListTest, ColumnsOpenTheEditorsTheirBillTypeAllows)
         CControlItem list;
         for (const Expect& e : c.columns) {
             CControlItem* column = list.AddItem(e.column, e.column, "", "string", "combo", 40);
-            column->fmt |= 0x200;
+            column->fmt |= kFmtReadOnly;
         }
         page.SetupEditableColumns(&list);
         for (const Expect& e : c.columns) {

@@ -30,11 +30,11 @@ class CTestOrderEditor : public CRZWMSOrderDlg
     CTestOrderEditor() : CRZWMSOrderDlg(CRZBaseDlg::kEmptyTemplate, nullptr)
     {
         m_tableName = "WMS_ORDER";
-        m_apiPaths[0] = "/api/v1/wms/in/query";
-        m_apiPaths[2] = "/api/v1/wms/in/insert";
-        m_apiPaths[4] = "/api/v1/wms/in/update";
-        m_apiPaths[12] = "/api/v1/wms/in/in";
-        m_apiPaths[13] = "/api/v1/wms/in/unin";
+        m_apiPaths[kPathMainQuery] = "/api/v1/wms/in/query";
+        m_apiPaths[kPathInsert] = "/api/v1/wms/in/insert";
+        m_apiPaths[kPathUpdate] = "/api/v1/wms/in/update";
+        m_apiPaths[kPathDone] = "/api/v1/wms/in/in";
+        m_apiPaths[kPathUndone] = "/api/v1/wms/in/unin";
         form = new CControlItem;
         form->name = "WMS_ORDER";
         form->type = "container";
@@ -445,8 +445,8 @@ TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
 TEST_F(WmsOrderEditorBaseTest, AnUnsavedOrderIsNotStockedInOrOut)
 {
     auto editor = OpenEditor({{"wms_order_state", "draft"}}, true);
-    for (const auto& [command, text] : {std::pair{1552, "入库单还没有保存，请保存后再入库！"},
-                                        std::pair{1553, "出库单还没有保存，请保存后再出库！"}}) {
+    for (const auto& [command, text] : {std::pair{kCmdStockIn, "入库单还没有保存，请保存后再入库！"},
+                                        std::pair{kCmdStockOut, "出库单还没有保存，请保存后再出库！"}}) {
         std::string warning;
         platform::test::PushModalAction([&](HWND box) {
             auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));

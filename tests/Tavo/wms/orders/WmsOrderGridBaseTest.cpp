@@ -147,7 +147,7 @@ TEST_F(WmsOrderGridBaseTest, ReadOnlyColumnsAndReadOnlyGridsRecomputeNothing)
                                     {"weight_unit", "kg"}});
     ColumnInfo* quantity = grid->FindColumnByName("quantity");
     ASSERT_NE(quantity, nullptr);
-    quantity->m_item->fmt |= 0x200;
+    quantity->m_item->fmt |= kFmtReadOnly;
     Type(*grid, row, "quantity", "4");
     EXPECT_EQ(grid->GetItemTextByName(row, "weight"), "");
     quantity->m_item->fmt &= ~0x200u;

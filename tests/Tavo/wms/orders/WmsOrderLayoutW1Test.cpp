@@ -99,7 +99,7 @@ TEST_F(WmsOrderLayoutW1Test, TheStockInFormPlacesItsFiveRowsByTheFormula)
         EXPECT_EQ(item->value_rc.Width(), c.span * U - 80);
     }
     // 改入库时间 sits just left of the first field.
-    const CControlItem* button = editor->FindItemById(1609);
+    const CControlItem* button = editor->FindItemById(kCmdChangeStockInTime);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->name_rc.left, 164);
     EXPECT_EQ(Field(*editor, "customer_name")->text_color, RGB(255, 0, 0));

@@ -62,19 +62,36 @@ TEST_F(WmsOrderListActionsTest, BatchActionsAskTheirQuestionAndPostTheQualifying
         SentItems sent;
     };
     const Case cases[] = {
-        {"break takes waiting orders in display order", 1687, "/api/v1/wms/in/break",
-         {"RK202612170003", "RK202612170002", "RK202612170001"}, "您是否确认要对所选入库单做【中止】操作？",
+        {"break takes waiting orders in display order",
+         kCmdSuspend,
+         "/api/v1/wms/in/break",
+         {"RK202612170003", "RK202612170002", "RK202612170001"},
+         "您是否确认要对所选入库单做【中止】操作？",
          Ids({"71001", "71003"})},
-        {"unbreak takes broken orders", 1688, "/api/v1/wms/in/unbreak", {"RK202612170005", "RK202612170002"},
-         "您是否确认要对所选入库单做【取消中止】操作？", Ids({"71005"})},
-        {"handling fees of done orders, counted", 1389, "/api/v1/wms/in/charge/calc",
+        {"unbreak takes broken orders",
+         kCmdCancelSuspend,
+         "/api/v1/wms/in/unbreak",
+         {"RK202612170005", "RK202612170002"},
+         "您是否确认要对所选入库单做【取消中止】操作？",
+         Ids({"71005"})},
+        {"handling fees of done orders, counted",
+         kCmdCalculateFees,
+         "/api/v1/wms/in/charge/calc",
          {"RK202612170002", "RK202612170006", "RK202612170001"},
-         "您是否确认要对所选2票入库单做【计算入库费】操作？", Ids({"71002", "71006"})},
-        {"storage fees of done orders", 1695, "/api/v1/wms/in/storage/calc", {"RK202612170009", "RK202612170003"},
-         "您是否确认要对所选入库单做【存储费计算】操作？", Ids({"71009"})},
-        {"interface errors", 33181, "/api/clearWMSOrderIFError",
+         "您是否确认要对所选2票入库单做【计算入库费】操作？",
+         Ids({"71002", "71006"})},
+        {"storage fees of done orders",
+         1695,
+         "/api/v1/wms/in/storage/calc",
+         {"RK202612170009", "RK202612170003"},
+         "您是否确认要对所选入库单做【存储费计算】操作？",
+         Ids({"71009"})},
+        {"interface errors",
+         kCmdMenuClearApiError,
+         "/api/clearWMSOrderIFError",
          {"RK202612170004", "RK202612170011", "RK202612170001"},
-         "您确认要对选择的2票进出库单做清除接口错误操作吗？", Ids({"71004", "71011"})},
+         "您确认要对选择的2票进出库单做清除接口错误操作吗？",
+         Ids({"71004", "71011"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +156,7 @@ TEST_F(WmsOrderListActionsTest, ActionsWithoutQualifyingOrdersOrTextsStaySilent)
     MakeCurrentOrder(*in, nullptr);
     ExpectNothing(*in, 1687, "/api/v1/wms/in/break");
     // Done and undone only on purchase and sales tables.
-    in->m_apiPaths[12] = "/api/donePurchaseOrder";
+    in->m_apiPaths[kPathDone] = "/api/donePurchaseOrder";
     TickOrders(*in, {"RK202612170004"});
     ExpectNothing(*in, 1357, "/api/donePurchaseOrder");
     // No order passes the test.
@@ -174,8 +191,8 @@ TEST_F(WmsOrderListActionsTest, PurchaseOrdersAreDoneAndUndoneOnTheirPaths)
 {
     auto page = OpenWmsPage("in");
     page->m_tableName = "WMS_PURCHASE_ORDER";
-    page->m_apiPaths[12] = "/api/donePurchaseOrder";
-    page->m_apiPaths[13] = "/api/undonePurchaseOrder";
+    page->m_apiPaths[kPathDone] = "/api/donePurchaseOrder";
+    page->m_apiPaths[kPathUndone] = "/api/undonePurchaseOrder";
     page->RecordOf("RK202612170001")->SetValue("wms_order_state", "verified");
     EXPECT_EQ(Run(*page, 1357, "/api/donePurchaseOrder", {"RK202612170001", "RK202612170002", "RK202612170004"}),
               Ids({"71001", "71004"}));
@@ -183,7 +200,7 @@ TEST_F(WmsOrderListActionsTest, PurchaseOrdersAreDoneAndUndoneOnTheirPaths)
     EXPECT_EQ(Run(*page, 1358, "/api/undonePurchaseOrder", {"RK202612170002", "RK202612170003"}), Ids({"71002"}));
     EXPECT_EQ(questions.back(), "您是否确认要对所选订单做【取消完成】操作？");
     // Without its path the action does nothing.
-    page->m_apiPaths[13] = "";
+    page->m_apiPaths[kPathUndone] = "";
     TickOrders(*page, {"RK202612170006"});
     ExpectNothing(*page, 1358, "/api/undonePurchaseOrder");
 }
@@ -234,7 +251,7 @@ TEST_F(WmsOrderListActionsTest, ContextMenuFollowsRightsAndOrderFamily)
 {
     auto in = OpenWmsPage("in");
     // No rights at all on the stock-in list.
-    EXPECT_EQ(MenuStates(*in), (std::map<UINT, std::string>{{32775, "on"},
+    EXPECT_EQ(MenuStates(*in), (std::map<UINT, std::string>{{kCmdMenuView, "on"},
                                                             {33241, "grey"},
                                                             {33171, "grey"},
                                                             {33182, "on"},
@@ -243,12 +260,12 @@ TEST_F(WmsOrderListActionsTest, ContextMenuFollowsRightsAndOrderFamily)
                                                             {33178, "on"},
                                                             {33179, "grey"},
                                                             {33180, "grey"},
-                                                            {33181, "-"},
+                                                            {kCmdMenuClearApiError, "-"},
                                                             {33213, "-"}}));
     for (const char* right : {"wms_order_if_error_clear", "wms_order_if_express_clear", "wms_io_pic",
                               "wms_order_in_uninvalid"})
         session.Grant(right);
-    EXPECT_EQ(MenuStates(*in), (std::map<UINT, std::string>{{32775, "on"},
+    EXPECT_EQ(MenuStates(*in), (std::map<UINT, std::string>{{kCmdMenuView, "on"},
                                                             {33241, "on"},
                                                             {33171, "on"},
                                                             {33182, "on"},
@@ -257,11 +274,11 @@ TEST_F(WmsOrderListActionsTest, ContextMenuFollowsRightsAndOrderFamily)
                                                             {33178, "on"},
                                                             {33179, "grey"},
                                                             {33180, "grey"},
-                                                            {33181, "on"},
+                                                            {kCmdMenuClearApiError, "on"},
                                                             {33213, "on"}}));
     // On the stock-out list the certificate stays grey and restore needs the stock-out right.
     auto out = OpenWmsPage("out");
-    EXPECT_EQ(MenuStates(*out), (std::map<UINT, std::string>{{32775, "on"},
+    EXPECT_EQ(MenuStates(*out), (std::map<UINT, std::string>{{kCmdMenuView, "on"},
                                                              {33241, "grey"},
                                                              {33171, "on"},
                                                              {33182, "on"},
@@ -270,7 +287,7 @@ TEST_F(WmsOrderListActionsTest, ContextMenuFollowsRightsAndOrderFamily)
                                                              {33178, "grey"},
                                                              {33179, "on"},
                                                              {33180, "on"},
-                                                             {33181, "on"},
+                                                             {kCmdMenuClearApiError, "on"},
                                                              {33213, "on"}}));
     session.Grant("wms_order_out_uninvalid");
     EXPECT_EQ(MenuStates(*out)[33241], "on");

@@ -143,8 +143,8 @@ TEST_F(WmsOrderListBaseTest, ButtonsFollowTheStatesOfTheTickedOrders)
     // A page in an edit mode keeps modify off.
     page->m_editModify = 1;
     TickOrders(*page, {"RK202612170001"});
-    EXPECT_FALSE(page->IsButtonEnabled(1938));
-    EXPECT_TRUE(page->IsButtonEnabled(1977));
+    EXPECT_FALSE(page->IsButtonEnabled(kCmdModify));
+    EXPECT_TRUE(page->IsButtonEnabled(kCmdInvalidateEntry));
 }
 
 TEST_F(WmsOrderListBaseTest, PurchaseAndSalesTablesRuleVerifyAndDoneOtherwise)
@@ -169,8 +169,8 @@ TEST_F(WmsOrderListBaseTest, PurchaseAndSalesTablesRuleVerifyAndDoneOtherwise)
         page->Grid()->UncheckAll();
         page->Grid()->SetCheck(page->RowOf(NumberIn(c.ticked).c_str()), 0, 1);
         page->UpdateButtons();
-        EXPECT_EQ(page->IsButtonEnabled(1548), c.verify);
-        EXPECT_EQ(page->IsButtonEnabled(1357), c.done);
+        EXPECT_EQ(page->IsButtonEnabled(kCmdVerify), c.verify);
+        EXPECT_EQ(page->IsButtonEnabled(kCmdDone), c.done);
     }
 }
 
@@ -179,10 +179,10 @@ TEST_F(WmsOrderListBaseTest, OutListEnablesArrivalForDeliveredOrders)
     auto page = OpenWmsPage("out");
     // 03 is in delivery, 02 done and unverified.
     TickOrders(*page, {"CK202612170003"});
-    EXPECT_TRUE(page->IsButtonEnabled(1921));
+    EXPECT_TRUE(page->IsButtonEnabled(kCmdConfirmArrival));
     TickOrders(*page, {"CK202612170002"});
-    EXPECT_FALSE(page->IsButtonEnabled(1921));
-    EXPECT_TRUE(page->IsButtonEnabled(1586));
+    EXPECT_FALSE(page->IsButtonEnabled(kCmdConfirmArrival));
+    EXPECT_TRUE(page->IsButtonEnabled(kCmdCancelStockOut));
     EXPECT_TRUE(page->IsButtonEnabled(1487));
 }
 

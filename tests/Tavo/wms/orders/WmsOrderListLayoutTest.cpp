@@ -63,11 +63,11 @@ TEST_F(WmsOrderListLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
     // From a small window up to a wide screen; 1340 and 1574 are the pages of full-screen
     // windows at 1366x768 and 1600x900. Below those the action row alone fills the caption row.
     const Case cases[] = {
-        {"CRZWMSOrderInMgSubDlg", 1000, false},  {"CRZWMSOrderInMgSubDlg", 1180, false},
-        {"CRZWMSOrderInMgSubDlg", 1340, true},   {"CRZWMSOrderInMgSubDlg", 1574, true},
-        {"CRZWMSOrderInMgSubDlg", 1900, true},   {"CRZWMSOrderOutMgSubDlg", 1000, false},
-        {"CRZWMSOrderOutMgSubDlg", 1180, false}, {"CRZWMSOrderOutMgSubDlg", 1340, true},
-        {"CRZWMSOrderOutMgSubDlg", 1574, true},  {"CRZWMSOrderOutMgSubDlg", 1900, true},
+        {"CRZWMSOrderInMgSubDlg", 1000, false},   {"CRZWMSOrderInMgSubDlg", 1180, false},
+        {"CRZWMSOrderInMgSubDlg", 1340, true},    {"CRZWMSOrderInMgSubDlg", 1574, true},
+        {"CRZWMSOrderInMgSubDlg", kCmdNew, true}, {"CRZWMSOrderOutMgSubDlg", 1000, false},
+        {"CRZWMSOrderOutMgSubDlg", 1180, false},  {"CRZWMSOrderOutMgSubDlg", 1340, true},
+        {"CRZWMSOrderOutMgSubDlg", 1574, true},   {"CRZWMSOrderOutMgSubDlg", kCmdNew, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " at " + std::to_string(c.width));
@@ -107,8 +107,8 @@ TEST_F(WmsOrderListLayoutTest, LayoutToolsFollowTheExcelButtonsUpToTheQueryRow)
         ASSERT_TRUE(page);
         page->MoveWindow(0, 0, 1340, 620);
         platform::test::ProcessEvents();
-        const CControlItem* query = page->FindItemById(1978);
-        const CControlItem* exportButton = page->FindItemById(1402);
+        const CControlItem* query = page->FindItemById(kCmdQuery);
+        const CControlItem* exportButton = page->FindItemById(kCmdExportWorkbook);
         const CControlItem* adjust = page->FindToolItem("adjust_ui", page->m_mainListName);
         const CControlItem* lock = page->FindToolItem("lock_adjust_ui", page->m_mainListName);
         ASSERT_TRUE(query && exportButton && adjust && lock);

@@ -123,7 +123,7 @@ TEST_F(WmsOrderOutEditorTest, ButtonRowFollowsRights)
                 shown.push_back(id);
         }
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(editor->FindItemById(1902)->name_rc.left, c.firstPrintLeft);
+        EXPECT_EQ(editor->FindItemById(kCmdPrint)->name_rc.left, c.firstPrintLeft);
         editor->DestroyWindow();
     }
 }

@@ -32,7 +32,7 @@ class CSampleWmsPage : public CRZWMSOrderMgSubDlg
         m_mainListName = ("wms_order_" + family + "_mg_table").c_str();
         m_stateField = "wms_order_state";
         m_keyColumn = "number";
-        m_apiPaths[0] = ("/api/v1/wms/" + family + "/query").c_str();
+        m_apiPaths[kPathMainQuery] = ("/api/v1/wms/" + family + "/query").c_str();
         orderKind = kind;
 
         list = AddSampleListForm(*this, {std::begin(kWmsRuledButtons), std::end(kWmsRuledButtons)},

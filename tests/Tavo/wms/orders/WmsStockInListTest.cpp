@@ -126,10 +126,10 @@ TEST_F(WmsStockInListTest, ButtonRowWidthsAndGaps)
         wms.Grant(right);
     wms.inOutType = "3";
     auto page = OpenStockPage("CRZWMSOrderInMgSubDlg", false);
-    const CControlItem* breakButton = page->FindItemById(1687);
-    const CControlItem* stockIn = page->FindItemById(1552);
-    const CControlItem* unverify = page->FindItemById(1544);
-    const CControlItem* charge = page->FindItemById(1389);
+    const CControlItem* breakButton = page->FindItemById(kCmdSuspend);
+    const CControlItem* stockIn = page->FindItemById(kCmdStockIn);
+    const CControlItem* unverify = page->FindItemById(kCmdUnverify);
+    const CControlItem* charge = page->FindItemById(kCmdCalculateFees);
     ASSERT_TRUE(breakButton && stockIn && unverify && charge);
     const int b = breakButton->name_rc.Width();
     EXPECT_GE(b, 60);
@@ -156,18 +156,40 @@ TEST_F(WmsStockInListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrder
         SentItems sent;
     };
     const Case cases[] = {
-        {"stock-in takes the ticked waiting order", 1552, "/api/v1/wms/batch/in",
-         {"RK202612170001", "RK202612170002", "RK202612170006"}, nullptr,
-         "您确认要对选择的1单入库单做【入库】操作吗？", Ids({"71001"})},
-        {"a ticked order wins over the current one", 1552, "/api/v1/wms/batch/in", {"RK202612170003"},
-         "RK202612170010", "您确认要对选择的1单入库单做【入库】操作吗？", Ids({"71003"})},
-        {"the current waiting order alone", 1552, "/api/v1/wms/batch/in", {}, "RK202612170011",
-         "您确认要对单号为RK202612170011的入库单做【入库】操作吗？", Ids({"71011"})},
-        {"undo takes done unverified ticked orders", 1587, "/api/v1/wms/in/unin",
-         {"RK202612170009", "RK202612170016", "RK202612170012"}, nullptr,
-         "您确认要对选择的2单入库单做【取消入库】操作吗？", Ids({"71009", "71012"})},
-        {"weight and volume of any ticked order", 1689, "/api/calcWMSOrderInPWV",
-         {"RK202612170004", "RK202612170005"}, nullptr, "您确认要对选择的2的入库单做【重新重量体积】操作吗？",
+        {"stock-in takes the ticked waiting order",
+         kCmdStockIn,
+         "/api/v1/wms/batch/in",
+         {"RK202612170001", "RK202612170002", "RK202612170006"},
+         nullptr,
+         "您确认要对选择的1单入库单做【入库】操作吗？",
+         Ids({"71001"})},
+        {"a ticked order wins over the current one",
+         kCmdStockIn,
+         "/api/v1/wms/batch/in",
+         {"RK202612170003"},
+         "RK202612170010",
+         "您确认要对选择的1单入库单做【入库】操作吗？",
+         Ids({"71003"})},
+        {"the current waiting order alone",
+         kCmdStockIn,
+         "/api/v1/wms/batch/in",
+         {},
+         "RK202612170011",
+         "您确认要对单号为RK202612170011的入库单做【入库】操作吗？",
+         Ids({"71011"})},
+        {"undo takes done unverified ticked orders",
+         kCmdCancelStockIn,
+         "/api/v1/wms/in/unin",
+         {"RK202612170009", "RK202612170016", "RK202612170012"},
+         nullptr,
+         "您确认要对选择的2单入库单做【取消入库】操作吗？",
+         Ids({"71009", "71012"})},
+        {"weight and volume of any ticked order",
+         1689,
+         "/api/calcWMSOrderInPWV",
+         {"RK202612170004", "RK202612170005"},
+         nullptr,
+         "您确认要对选择的2的入库单做【重新重量体积】操作吗？",
          Ids({"71004", "71005"})},
     };
     for (const Case& c : cases) {
@@ -223,7 +245,7 @@ TEST_F(WmsStockInListTest, WarehouseJobsPostTheSessionWarehouseWithoutAQuestion)
     PointAtFake(client, fake, "keeper", "Keep3r-21");
     auto page = OpenStockPage("CRZWMSOrderInMgSubDlg");
     for (const auto& [command, path] : {std::pair{1628, "/api/completeWMSOrderIn"},
-                                        std::pair{1564, "/api/v1/wms/in/to/asn"}}) {
+                                        std::pair{kCmdInternalTransfer, "/api/v1/wms/in/to/asn"}}) {
         SCOPED_TRACE(path);
         questions.clear();
         page->OnCommandId(0, command);
@@ -304,9 +326,9 @@ TEST_F(WmsStockInListTest, OrdersOpenInTheStockInEditor)
         const char* id;
     };
     const Case cases[] = {
-        {"new order", 1900, "it1", "D", ""},
+        {"new order", kCmdNew, "it1", "D", ""},
         {"new order from an advance notice", 1554, "it1", "A", ""},
-        {"the current order", 1944, "", "normal", "71002"},
+        {"the current order", kCmdView, "", "normal", "71002"},
         {"Enter on the current order", 0, "", "normal", "71002"},
         {"modify the current order", -1, "", "normal", "71002"},
     };

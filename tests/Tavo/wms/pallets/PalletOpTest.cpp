@@ -213,32 +213,32 @@ TEST_F(PalletOpTest, RecordsOfferInvalidationAndDeletionByTheCurrentRow)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current ? c.current : "none");
         Choose(*page, {}, c.current);
-        EXPECT_EQ(IsEnabled(*page, P::kInvalidate), c.invalidate);
-        EXPECT_EQ(IsEnabled(*page, P::kDelete), c.remove);
+        EXPECT_EQ(IsEnabled(*page, kCmdInvalidateEntry), c.invalidate);
+        EXPECT_EQ(IsEnabled(*page, kCmdDelete), c.remove);
     }
     // Ticked rows play no part in the buttons.
     Choose(*page, {"7103", "7105"}, "7101");
-    EXPECT_FALSE(IsEnabled(*page, P::kInvalidate));
-    EXPECT_FALSE(IsEnabled(*page, P::kDelete));
+    EXPECT_FALSE(IsEnabled(*page, kCmdInvalidateEntry));
+    EXPECT_FALSE(IsEnabled(*page, kCmdDelete));
     // The command is refused for a row the button refuses.
-    page->OnCommandId(0, P::kInvalidate);
+    page->OnCommandId(0, kCmdInvalidateEntry);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/invalidWMSPalletOp").empty());
 
     Choose(*page, {}, "7103");
     questions.clear();
     AnswerQuestion(true);
-    page->OnCommandId(0, P::kInvalidate);
+    page->OnCommandId(0, kCmdInvalidateEntry);
     ASSERT_TRUE(AwaitPost("/api/invalidWMSPalletOp"));
     EXPECT_EQ(questions, std::vector<std::string>{"您确认要作废该条记录吗？"});
     EXPECT_EQ(ItemsSentTo("/api/invalidWMSPalletOp"), (SentItems{{"id=7103"}}));
 
     // An invalid current row with valid rows ticked: every ticked row goes, as asked.
     Choose(*page, {"7101", "7104"}, "7104");
-    ASSERT_TRUE(IsEnabled(*page, P::kDelete));
+    ASSERT_TRUE(IsEnabled(*page, kCmdDelete));
     questions.clear();
     AnswerQuestion(true);
-    page->OnCommandId(0, P::kDelete);
+    page->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteWMSPalletOp"));
     EXPECT_EQ(questions, std::vector<std::string>{"    您真的要删除选中的【2条】的记录吗?  删除后将不能恢复!"});
     EXPECT_EQ(ItemsSentTo("/api/deleteWMSPalletOp"), (SentItems{{"id=7101"}, {"id=7104"}}));

@@ -217,7 +217,7 @@ TEST_F(WarehouseReportPagesTest, ACustomersOwnAccountHasNoCustomerChoiceAndQueri
     ASSERT_TRUE(page);
     EXPECT_EQ(page->FindItemIn(page->m_queryContainerName.GetString(), "customer_name"), nullptr);
     // Without the customer combo the query buttons close up after the month.
-    const CControlItem* query = page->FindItemById(1978);
+    const CControlItem* query = page->FindItemById(kCmdQuery);
     ASSERT_NE(query, nullptr);
     EXPECT_EQ(query->name_rc.left, 336);
     Query(*page, "/api/queryWMSStorageFee");

@@ -160,8 +160,8 @@ TEST_F(SortingFormTest, TheRightsGiveTheEditButtonsAndTheMoneyPages)
             grids.Grant(right);
         auto editor = OpenEditor("CRZWMSSortingDlg", {{"id", "9101"}, {"order_type", "sort"}}, false);
         ASSERT_TRUE(editor);
-        EXPECT_EQ(editor->FindItemById(1938) != nullptr, c.editButtons);
-        EXPECT_EQ(editor->FindItemById(1901) != nullptr, c.editButtons);
+        EXPECT_EQ(editor->FindItemById(kCmdModify) != nullptr, c.editButtons);
+        EXPECT_EQ(editor->FindItemById(kCmdSave) != nullptr, c.editButtons);
         const CControlItem* print = editor->FindItemById(2001);
         ASSERT_NE(print, nullptr);
         EXPECT_EQ(print->name_rc.left, c.printLeft);

@@ -219,7 +219,7 @@ TEST_F(SortingPagesTest, CommandsWithoutTheirRightSendNothingAndConvertSendsTheW
     auto page = OpenSortingPage();
     ASSERT_TRUE(page);
     // No button but 转换, and the commands refused by key too.
-    EXPECT_EQ(page->FindItemById(1389), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdCalculateFees), nullptr);
     EXPECT_NE(page->FindItemById(1399), nullptr);
     Tick(*page, {}, "9101");
     for (const int id : {1357, 1548, 1977})

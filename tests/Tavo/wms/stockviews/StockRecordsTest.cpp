@@ -299,8 +299,8 @@ TEST_F(StockRecordsTest, ModificationButtonsFollowTheAccountAndTheInvalidateRigh
         const size_t invalidated = fake.CallsTo("/api/invalidWMSStockModifyList").size();
         auto page = OpenRecords("CRZWMSInventoryModifyListSubDlg", -1);
         ASSERT_TRUE(page);
-        EXPECT_EQ(page->FindItemById(M::kInvalidate) != nullptr, test.invalidate);
-        EXPECT_EQ(page->FindItemById(M::kConvert) != nullptr, test.convert);
+        EXPECT_EQ(page->FindItemById(kCmdInvalidate) != nullptr, test.invalidate);
+        EXPECT_EQ(page->FindItemById(kCmdInternalTransfer) != nullptr, test.convert);
         // A customer's account has no customer combo, and its queries carry its own customer.
         EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "customer_name") == nullptr,
                   test.userType == std::string("custom"));
@@ -310,8 +310,8 @@ TEST_F(StockRecordsTest, ModificationButtonsFollowTheAccountAndTheInvalidateRigh
             // The commands do nothing for it, buttons or not.
             TickRecords(*page, {"9401"});
             AnswerQuestion(true);
-            (void)page->OnCommandId(0, M::kInvalidate);
-            (void)page->OnCommandId(0, M::kConvert);
+            (void)page->OnCommandId(0, kCmdInvalidate);
+            (void)page->OnCommandId(0, kCmdInternalTransfer);
             Settle();
             platform::test::ClearModalScript();
             EXPECT_EQ(fake.CallsTo("/api/invalidWMSStockModifyList").size(), invalidated);
@@ -337,7 +337,7 @@ TEST_F(StockRecordsTest, InvalidationAsksAboutTheValidRecordsAndTellsTheOtherTab
     // 9403 is invalid already: two of the three ticked records are asked about and sent.
     TickRecords(*page, {"9401", "9402", "9403"}, "9404");
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, CRZWMSInventoryModifyListSubDlg::kInvalidate);
+    (void)page->OnCommandId(0, kCmdInvalidate);
     ASSERT_TRUE(AwaitPost("/api/invalidWMSStockModifyList"));
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要【作废】所选的2条记录吗？");
@@ -364,13 +364,13 @@ TEST_F(StockRecordsTest, InvalidationAsksAboutTheValidRecordsAndTellsTheOtherTab
     // With nothing ticked, the current record alone; an invalid current one asks nothing.
     TickRecords(*page, {}, "9404");
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, CRZWMSInventoryModifyListSubDlg::kInvalidate);
+    (void)page->OnCommandId(0, kCmdInvalidate);
     ASSERT_TRUE(AwaitPost("/api/invalidWMSStockModifyList", 2));
     EXPECT_EQ(questions.back(), "您确认要【作废】所选的1条记录吗？");
     EXPECT_EQ(RecordIdsSentTo("/api/invalidWMSStockModifyList"), std::vector<std::string>{"9404"});
     const size_t asked = questions.size();
     TickRecords(*page, {}, "9403");
-    (void)page->OnCommandId(0, CRZWMSInventoryModifyListSubDlg::kInvalidate);
+    (void)page->OnCommandId(0, kCmdInvalidate);
     Settle();
     EXPECT_EQ(questions.size(), asked);
     EXPECT_EQ(fake.CallsTo("/api/invalidWMSStockModifyList").size(), 2u);
@@ -413,7 +413,7 @@ TEST_F(StockRecordsTest, ConversionSendsTheShownWarehouseWithoutAQuestionAndNeve
         warnings.clear();
         if (test.sent == nullptr)
             CatchWarning();
-        (void)page->OnCommandId(0, CRZWMSInventoryModifyListSubDlg::kConvert);
+        (void)page->OnCommandId(0, kCmdInternalTransfer);
         if (test.sent != nullptr) {
             ASSERT_TRUE(AwaitPost("/api/wms/stock/modify/convert"));
             const FakeCall call = fake.CallsTo("/api/wms/stock/modify/convert").back();
@@ -474,7 +474,7 @@ TEST_F(StockRecordsTest, AnInvalidationOfMoreThanThreeRecordsReachesNoOtherTab)
     // The bus drops an event of more than three rows: the other tabs keep what they show.
     TickRecords(*page, {"9401", "9402", "9404", "9405"});
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, CRZWMSInventoryModifyListSubDlg::kInvalidate);
+    (void)page->OnCommandId(0, kCmdInvalidate);
     ASSERT_TRUE(AwaitPost("/api/invalidWMSStockModifyList"));
     EXPECT_EQ(questions.back(), "您确认要【作废】所选的4条记录吗？");
     EXPECT_EQ(RecordIdsSentTo("/api/invalidWMSStockModifyList"),
@@ -496,10 +496,10 @@ TEST_F(StockRecordsTest, UnpackRecordsSendTheChosenStateAndInvalidateTheCurrentO
 {
     auto bare = OpenRecords("CRZWMSInventoryUnpackListSubDlg", 2);
     ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->FindItemById(CRZWMSInventoryUnpackListSubDlg::kInvalidate), nullptr);
+    EXPECT_EQ(bare->FindItemById(kCmdInvalidateEntry), nullptr);
     // The command does nothing without the right, whatever reaches it.
     TickRecords(*bare, {}, "9501");
-    (void)bare->OnCommandId(0, CRZWMSInventoryUnpackListSubDlg::kInvalidate);
+    (void)bare->OnCommandId(0, kCmdInvalidateEntry);
     Settle();
     EXPECT_TRUE(questions.empty());
     const FakeCall first = fake.CallsTo("/api/queryWMSUnpackList").front();
@@ -522,18 +522,18 @@ TEST_F(StockRecordsTest, UnpackRecordsSendTheChosenStateAndInvalidateTheCurrentO
     records.Grant("wms_unpack_list_invalid");
     auto page = OpenRecords("CRZWMSInventoryUnpackListSubDlg", 2);
     ASSERT_TRUE(page);
-    ASSERT_NE(page->FindItemById(CRZWMSInventoryUnpackListSubDlg::kInvalidate), nullptr);
+    ASSERT_NE(page->FindItemById(kCmdInvalidateEntry), nullptr);
     // The ticked rows do not count: the current record goes, after the question.
     TickRecords(*page, {"9502"}, "9501");
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, CRZWMSInventoryUnpackListSubDlg::kInvalidate);
+    (void)page->OnCommandId(0, kCmdInvalidateEntry);
     ASSERT_TRUE(AwaitPost("/api/invalidWMSUnpackList"));
     EXPECT_EQ(questions.back(), "您确认要作废该条记录吗？");
     EXPECT_EQ(RecordIdsSentTo("/api/invalidWMSUnpackList"), std::vector<std::string>{"9501"});
     EXPECT_EQ(fake.Stock().FindRecord("9501")["is_invalid"], "1");
     // A refused question sends nothing.
     AnswerQuestion(false);
-    (void)page->OnCommandId(0, CRZWMSInventoryUnpackListSubDlg::kInvalidate);
+    (void)page->OnCommandId(0, kCmdInvalidateEntry);
     Settle();
     EXPECT_EQ(fake.CallsTo("/api/invalidWMSUnpackList").size(), 1u);
     page->DestroyWindow();

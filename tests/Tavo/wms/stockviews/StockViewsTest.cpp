@@ -277,7 +277,7 @@ TEST_F(StockViewsTest, TotalsSplitByTheTickedOptionsAndShowTheReleasableStock)
     wms.Grant("wms_update_day_stock");
     auto page = OpenView<CRZWMSInventoryTotalSubDlg>("CRZWMSInventoryTotalSubDlg", 4);
     ASSERT_TRUE(page);
-    EXPECT_NE(page->FindItemById(CRZWMSInventoryTotalSubDlg::kRefreshSnapshot), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdRefresh), nullptr);
     struct Case {
         const char* batch;
         const char* number1;

@@ -230,8 +230,8 @@ TEST_F(TransferPagesTest, AStoredTransferLoadsAllItsLinesInChunksThenItsTotals)
     EXPECT_EQ(form->FindItemIn("WMS_TRANSFER", "total_piece")->GetValue(), "90");
     EXPECT_EQ(form->FindItemIn("WMS_TRANSFER", "total_weight")->GetValue(), "23.4");
     // Read-only: no entry buttons, and the commands do nothing.
-    EXPECT_EQ(form->FindItemById(1912), nullptr);
-    EXPECT_EQ(form->FindItemById(1901), nullptr);
+    EXPECT_EQ(form->FindItemById(kCmdAdd), nullptr);
+    EXPECT_EQ(form->FindItemById(kCmdSave), nullptr);
     form->OnCommandId(0, 1901);
     Settle();
     EXPECT_TRUE(fake.CallsTo("/api/insertWMSTransfer").empty());

@@ -142,7 +142,7 @@ class UnpackDlgTest : public WmsStockPageTest
     }
     static bool SaveEnabled(CRZWMSUnpackDlg& dialog)
     {
-        const CControlItem* button = dialog.FindItemById(1901);
+        const CControlItem* button = dialog.FindItemById(kCmdSave);
         return button && button->window && ::IsWindowEnabled(button->window->GetSafeHwnd());
     }
     // Presses 保存 and keeps the warnings it shows (GBK).

@@ -106,7 +106,7 @@ TEST_F(WarehousePagesTest, ButtonsFollowTheRightsAndOnlyStaffNeedsNone)
     {
         auto page = OpenWarehouses();
         ASSERT_TRUE(page);
-        for (int id : {P::kNew, P::kDisable, P::kEnable, P::kDelete, P::kPallet})
+        for (int id : std::initializer_list<int>{kCmdNew, kCmdDisable, kCmdEnable, kCmdDelete, P::kPallet})
             EXPECT_EQ(page->FindItemById(id), nullptr) << id;
         EXPECT_NE(page->FindItemById(P::kStaff), nullptr);
     }
@@ -114,7 +114,8 @@ TEST_F(WarehousePagesTest, ButtonsFollowTheRightsAndOnlyStaffNeedsNone)
     auto page = OpenWarehouses();
     ASSERT_TRUE(page);
     std::vector<int> lefts;
-    for (int id : {P::kNew, P::kDisable, P::kEnable, P::kDelete, P::kPallet, P::kStaff}) {
+    for (int id :
+         std::initializer_list<int>{kCmdNew, kCmdDisable, kCmdEnable, kCmdDelete, P::kPallet, P::kStaff}) {
         const CControlItem* button = page->FindItemById(id);
         ASSERT_NE(button, nullptr) << id;
         lefts.push_back(button->name_rc.left);
@@ -140,13 +141,13 @@ TEST_F(WarehousePagesTest, EnableAndDisableFollowTheCurrentWarehouse)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.current ? test.current : "none");
         MakeCurrent(*page, test.current);
-        EXPECT_EQ(IsEnabled(*page, P::kEnable), test.enable);
-        EXPECT_EQ(IsEnabled(*page, P::kDisable), test.disable);
-        EXPECT_EQ(IsEnabled(*page, P::kDelete), test.others);
+        EXPECT_EQ(IsEnabled(*page, kCmdEnable), test.enable);
+        EXPECT_EQ(IsEnabled(*page, kCmdDisable), test.disable);
+        EXPECT_EQ(IsEnabled(*page, kCmdDelete), test.others);
     }
     MakeCurrent(*page, "XS02");
     AnswerQuestion(true);
-    page->OnCommandId(0, P::kEnable);
+    page->OnCommandId(0, kCmdEnable);
     ASSERT_TRUE(AwaitPost("/api/enableWarehouse"));
     EXPECT_EQ(ItemsSentTo("/api/enableWarehouse"), (SentItems{{"id=303"}}));
     EXPECT_EQ(fake.Goods().Find("WAREHOUSE", "303")["is_deactive"], "0");
@@ -363,7 +364,7 @@ TEST_F(WarehouseStaffTest, PickedAccountsAreAddedToTheOneWarehouse)
         SCOPED_TRACE(test.sent.size());
         const size_t before = fake.CallsTo("/api/addWarehouseUser").size();
         ScriptPicker(test.ticked, test.current, test.ok);
-        dialog->OnCommandId(0, CRZWMSWarehouseUserMgDlg::kAdd);
+        dialog->OnCommandId(0, kCmdAdd);
         if (test.sent.empty()) {
             EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo("/api/addWarehouseUser").size(), before);
@@ -382,7 +383,7 @@ TEST_F(WarehouseStaffTest, WithoutAStoredWarehouseNothingIsListedOrAdded)
     const size_t listed = fake.CallsTo("/api/queryWarehouseUser").size();
     auto dialog = OpenStaff("");
     ASSERT_TRUE(dialog);
-    dialog->OnCommandId(0, CRZWMSWarehouseUserMgDlg::kAdd);
+    dialog->OnCommandId(0, kCmdAdd);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryWarehouseUser").size(), listed);
     EXPECT_TRUE(fake.CallsTo("/api/addWarehouseUser").empty());
@@ -393,13 +394,13 @@ TEST_F(WarehouseStaffTest, DeleteTakesTheFirstPlaceWithoutTheAddRight)
     wms.Grant("warehouse_user_delete");
     auto dialog = OpenStaff("301");
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->FindItemById(CRZWMSWarehouseUserMgDlg::kAdd), nullptr);
-    const CControlItem* remove = dialog->FindItemById(CRZWMSWarehouseUserMgDlg::kDelete);
+    EXPECT_EQ(dialog->FindItemById(kCmdAdd), nullptr);
+    const CControlItem* remove = dialog->FindItemById(kCmdDelete);
     ASSERT_NE(remove, nullptr);
     EXPECT_EQ(remove->name_rc.left, dialog->m_buttonMargin[0]);
     // 添加 without its right opens no picker: a picker shown now would be cancelled.
     platform::test::PushModalAnswer(IDCANCEL);
-    dialog->OnCommandId(0, CRZWMSWarehouseUserMgDlg::kAdd);
+    dialog->OnCommandId(0, kCmdAdd);
     platform::test::ClearModalScript();
     EXPECT_TRUE(fake.CallsTo("/api/queryAccount").empty());
 }

@@ -422,9 +422,9 @@ TEST_F(WaveListTest, TheAssignmentMenuOpensTheTaskDialogOfTheCurrentWaveInItsMod
             (void)top->SetCurSel(1);
             const CRZTable* picked = top->GetItemData(top->GetRowId(1));
             const std::string pickedId = picked != nullptr ? picked->GetValue("id").str() : "";
-            dialog->OnCommandId(0, CRZWMSWaveAssignTaskDlg::kAddButton);
+            dialog->OnCommandId(0, kCmdAdd);
             (void)top->SetCurSel(-1);
-            dialog->OnCommandId(0, CRZWMSWaveAssignTaskDlg::kAddButton);
+            dialog->OnCommandId(0, kCmdAdd);
             CMyListCtrl* bottom = dialog->ListGrid(CRZWMSWaveAssignTaskDlg::kChosenList);
             chosen = bottom->GetItemCount();
             EXPECT_EQ(top->GetItemCount(), candidates - 1);
@@ -432,14 +432,14 @@ TEST_F(WaveListTest, TheAssignmentMenuOpensTheTaskDialogOfTheCurrentWaveInItsMod
             EXPECT_EQ(bottom->GetItemData(bottom->GetRowId(0))->GetValue("id").str(), pickedId);
             // Back up, then all down and all up again: the rows only change lists.
             (void)bottom->SetCurSel(0);
-            dialog->OnCommandId(0, CRZWMSWaveAssignTaskDlg::kRemoveButton);
+            dialog->OnCommandId(0, kCmdRemove);
             EXPECT_EQ(bottom->GetItemCount(), 0);
             EXPECT_EQ(top->GetItemCount(), candidates);
             EXPECT_EQ(top->GetItemData(top->GetRowId(candidates - 1))->GetValue("id").str(), pickedId);
-            dialog->OnCommandId(0, CRZWMSWaveAssignTaskDlg::kAddAllButton);
+            dialog->OnCommandId(0, kCmdAddAll);
             EXPECT_EQ(top->GetItemCount(), 0);
             EXPECT_EQ(bottom->GetItemCount(), candidates);
-            dialog->OnCommandId(0, CRZWMSWaveAssignTaskDlg::kRemoveAllButton);
+            dialog->OnCommandId(0, kCmdRemoveAll);
             EXPECT_EQ(bottom->GetItemCount(), 0);
             EXPECT_EQ(top->GetItemCount(), candidates);
             for (int pos = 0; pos < top->GetItemCount(); ++pos)

@@ -106,11 +106,11 @@ TEST_F(CarrierPageTest, ButtonsFollowTheCurrentCarriersValidityAndBinding)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number != nullptr ? c.number : "none");
         Current(*page, c.number);
-        EXPECT_TRUE(Enabled(*page, CRZCarrierMgSubDlg::kNewCarrier));
-        EXPECT_EQ(Enabled(*page, CRZCarrierMgSubDlg::kInvalidate), c.invalidate);
-        EXPECT_EQ(Enabled(*page, CRZCarrierMgSubDlg::kDelete), c.remove);
-        EXPECT_EQ(Enabled(*page, CRZCarrierMgSubDlg::kBind), c.bind);
-        EXPECT_EQ(Enabled(*page, CRZCarrierMgSubDlg::kUnbind), c.unbind);
+        EXPECT_TRUE(Enabled(*page, kCmdNew));
+        EXPECT_EQ(Enabled(*page, kCmdInvalidate), c.invalidate);
+        EXPECT_EQ(Enabled(*page, kCmdDelete), c.remove);
+        EXPECT_EQ(Enabled(*page, kCmdBindDevice), c.bind);
+        EXPECT_EQ(Enabled(*page, kCmdUnbindDevice), c.unbind);
         EXPECT_EQ(Enabled(*page, CRZCarrierMgSubDlg::kInterfaceSettings), c.settings);
     }
     // Only the bound carrier's name carries the mark.
@@ -125,10 +125,10 @@ TEST_F(CarrierPageTest, WithoutTheBindRightTheRowClosesUp)
     for (const char* right : {"rz_carrier_new", "rz_carrier_unbind"})
         tms.Grant(right);
     auto page = OpenCarriers();
-    EXPECT_EQ(page->FindItemById(CRZCarrierMgSubDlg::kBind), nullptr);
-    EXPECT_EQ(page->FindItemById(CRZCarrierMgSubDlg::kInvalidate), nullptr);
-    const CControlItem* added = page->FindItemById(CRZCarrierMgSubDlg::kNewCarrier);
-    const CControlItem* unbind = page->FindItemById(CRZCarrierMgSubDlg::kUnbind);
+    EXPECT_EQ(page->FindItemById(kCmdBindDevice), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdInvalidate), nullptr);
+    const CControlItem* added = page->FindItemById(kCmdNew);
+    const CControlItem* unbind = page->FindItemById(kCmdUnbindDevice);
     ASSERT_NE(added, nullptr);
     ASSERT_NE(unbind, nullptr);
     // 解绑公司 follows 新建 directly, with the 8 px that belong to 绑定公司 not taken.
@@ -171,7 +171,7 @@ TEST_F(CarrierPageTest, BindingSearchesTheLatestTypedNameOncePerTickThenPostsThe
         list->SetCurSel(0, FALSE);
         dialog->ConfirmForm(0, 0);
     });
-    (void)page->OnCommandId(0, CRZCarrierMgSubDlg::kBind);
+    (void)page->OnCommandId(0, kCmdBindDevice);
     platform::test::UseManualClock(false);
     EXPECT_EQ(searchesAfterTwoEdits, 1U);
     EXPECT_EQ(searched, CarrierUtf8(u8"佳吉"));
@@ -179,7 +179,7 @@ TEST_F(CarrierPageTest, BindingSearchesTheLatestTypedNameOncePerTickThenPostsThe
     EXPECT_EQ(ItemsSentTo("/api/bindRZCarrier"), (SentItems{{"bind_company_id=90021", "id=4102"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return NameImage(*page, "CYS002") == CRZCarrierMgSubDlg::kBoundImage; },
                                           5000));
-    EXPECT_TRUE(Enabled(*page, CRZCarrierMgSubDlg::kUnbind));
+    EXPECT_TRUE(Enabled(*page, kCmdUnbindDevice));
 }
 
 TEST_F(CarrierPageTest, UnbindIsTheServicesToRefuse)
@@ -193,14 +193,14 @@ TEST_F(CarrierPageTest, UnbindIsTheServicesToRefuse)
             warning = platform::GbkToUtf8String(shown->m_text.str());
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
-    (void)page->OnCommandId(0, CRZCarrierMgSubDlg::kUnbind);
+    (void)page->OnCommandId(0, kCmdUnbindDevice);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
     EXPECT_NE(warning.find(CarrierUtf8(u8"没有该操作的权限")), std::string::npos) << warning;
     EXPECT_EQ(ItemsSentTo("/api/unbindRZCarrier"), (SentItems{{"id=4101"}}));
     EXPECT_EQ(NameImage(*page, "CYS001"), CRZCarrierMgSubDlg::kBoundImage);
     // A carrier that is not bound sends nothing.
     Current(*page, "CYS002");
-    (void)page->OnCommandId(0, CRZCarrierMgSubDlg::kUnbind);
+    (void)page->OnCommandId(0, kCmdUnbindDevice);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/unbindRZCarrier").size(), 1U);
 }
@@ -221,7 +221,7 @@ TEST_F(CarrierPageTest, AnUnsavedCarrierKeepsThePickedCompanyInItsFormForTheSave
     editor.SetDialogSize(780, 600);
     ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
     platform::test::PushModalAnswer(IDOK);
-    (void)editor.OnCommandId(0, CRZCarrierInfoDlg::kBind);
+    (void)editor.OnCommandId(0, kCmdBindDevice);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/bindRZCarrier").empty());
     EXPECT_EQ(editor.GetItemValue(CRZCarrierInfoDlg::kTable, "bind_company_id"), "90035");

@@ -17,11 +17,6 @@
 namespace
 {
 
-constexpr int kModify = 1938;
-constexpr int kSave = 1901;
-constexpr int kExit = 1936;
-constexpr int kOk = 1911;
-
 class CustomerEditorTest : public TmsListPageTest
 {
   protected:
@@ -56,9 +51,9 @@ TEST_F(CustomerEditorTest, TheButtonsFollowTheRightsToEnterOrChangeCustomers)
         editor.SetDialogSize(1000, 760);
         editor.m_record.SetValue("id", "3102");
         ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
-        for (const int id : {kModify, kSave, kExit})
+        for (const int id : {kCmdModify, kCmdSave, kCmdExit})
             EXPECT_EQ(editor.FindItemById(id) != nullptr, c.edits) << id;
-        EXPECT_EQ(editor.FindItemById(kOk) != nullptr, !c.edits);
+        EXPECT_EQ(editor.FindItemById(kCmdOk) != nullptr, !c.edits);
         editor.DestroyWindow();
     }
 }

@@ -256,21 +256,21 @@ TEST_F(CustomerPageTest, StorageFeesRunAsAJobForTheTickedCustomersAfterTheQuesti
     Current(*page, "KH004");
     TickCodes(*page, {"KH001", "KH003"});
     AnswerQuestion(false);
-    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kStorageFees);
+    (void)page->OnCommandId(0, kCmdCalculateFees);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/recalcStorageFee").empty());
-    EXPECT_TRUE(Enabled(*page, CRZCustomerMgSubDlg::kStorageFees));
+    EXPECT_TRUE(Enabled(*page, kCmdCalculateFees));
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要对所选择的客户重新计算存储费吗？");
 
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kStorageFees);
+    (void)page->OnCommandId(0, kCmdCalculateFees);
     ASSERT_TRUE(AwaitPost("/api/recalcStorageFee"));
     EXPECT_EQ(Posted("/api/recalcStorageFee").back(),
               (SentItems{{"id=3101", "warehouse_id=21"}, {"id=3103", "warehouse_id=21"}}));
     // The progress dialog followed the job to its end and gave the button back.
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryLongTime").empty(); }, 10000));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return Enabled(*page, CRZCustomerMgSubDlg::kStorageFees); }, 10000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return Enabled(*page, kCmdCalculateFees); }, 10000));
 }
 
 TEST_F(CustomerPageTest, CleanUpAndDeleteAreTheServicesToRefuse)
@@ -289,7 +289,7 @@ TEST_F(CustomerPageTest, CleanUpAndDeleteAreTheServicesToRefuse)
     Current(*page, "KH004");
     AnswerQuestion(true);
     platform::test::PushModalAnswer(IDOK);
-    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kDelete);
+    (void)page->OnCommandId(0, kCmdDelete);
     EXPECT_TRUE(platform::test::PumpUntil([&] { return RowOfCode(*page, "KH004") == 0; }, 10000));
     platform::test::ClearModalScript();
 
@@ -299,7 +299,7 @@ TEST_F(CustomerPageTest, CleanUpAndDeleteAreTheServicesToRefuse)
     std::string warning;
     AnswerQuestion(true);
     KeepWarning(warning);
-    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kDelete);
+    (void)page->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
     EXPECT_NE(warning.find(CustomerUtf8(u8"没有该操作的权限")), std::string::npos) << warning;
     EXPECT_NE(RowOfCode(*page, "KH003"), 0);

@@ -133,7 +133,7 @@ TEST_F(ProjectPagesTest, ToolRowFollowsTheRights)
             const bool expected = std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end();
             EXPECT_EQ(page->FindItemById(id) != nullptr, expected) << id;
         }
-        EXPECT_NE(page->FindItemById(1402), nullptr);
+        EXPECT_NE(page->FindItemById(kCmdExportWorkbook), nullptr);
         EXPECT_EQ(page->FindItemById(1933), nullptr) << "export only";
         page->DestroyWindow();
     }

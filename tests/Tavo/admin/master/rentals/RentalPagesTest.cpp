@@ -149,7 +149,7 @@ TEST_F(RentalPagesTest, EveryToolButtonStaysUsableWhateverTheRow)
         for (int id : {1900, 1450, 1903, 1671, 1670, 1541, 1518, 1912})
             EXPECT_TRUE(Enabled(*page, id)) << id;
     }
-    EXPECT_NE(page->FindItemById(1402), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdExportWorkbook), nullptr);
     EXPECT_EQ(page->FindItemById(1933), nullptr) << "export only";
 }
 

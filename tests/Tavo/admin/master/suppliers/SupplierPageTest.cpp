@@ -20,10 +20,6 @@
 namespace
 {
 
-constexpr int kNewSupplier = 1900;
-constexpr int kVoidSupplier = 1450;
-constexpr int kDeleteSupplier = 1903;
-
 class SupplierPageTest : public TmsListPageTest
 {
   protected:
@@ -99,9 +95,9 @@ TEST_F(SupplierPageTest, VoidAndDeleteFollowTheCurrentSuppliersValidity)
         if (c.stripField)
             grid->GetItemData(RowOfCode(*page, c.code))->RemoveValue("is_invalid");
         Current(*page, c.code);
-        EXPECT_TRUE(Enabled(*page, kNewSupplier));
-        EXPECT_EQ(Enabled(*page, kVoidSupplier), c.voidable);
-        EXPECT_EQ(Enabled(*page, kDeleteSupplier), c.deletable);
+        EXPECT_TRUE(Enabled(*page, kCmdNew));
+        EXPECT_EQ(Enabled(*page, kCmdInvalidate), c.voidable);
+        EXPECT_EQ(Enabled(*page, kCmdDelete), c.deletable);
     }
     // Only the supplier bound to a company ("90041") carries the mark; "0" and "" are unbound.
     EXPECT_EQ(NameImage(*page, "GYS001"), CRZSupplierMgSubDlg::kBoundImage);
@@ -114,7 +110,7 @@ TEST_F(SupplierPageTest, TheEditorOpensNewOrOnTheCurrentSupplier)
     RecordDialogs({"CRZSupplierInfoDlg"});
     auto page = OpenSuppliers();
     platform::test::PushModalAnswer(IDCANCEL);
-    page->OnNew(0, kNewSupplier);
+    page->OnNew(0, kCmdNew);
     Current(*page, "GYS002");
     platform::test::PushModalAnswer(IDCANCEL);
     page->OnListActivate(0, page->FindItem(CRZSupplierMgSubDlg::kList)->id);
@@ -138,15 +134,15 @@ TEST_F(SupplierPageTest, TheServiceRefusesAVoidWithoutTheRightAndTheRowStays)
             warning = platform::GbkToUtf8String(shown->m_text.str());
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
-    (void)page->OnCommandId(0, kVoidSupplier);
+    (void)page->OnCommandId(0, kCmdInvalidate);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
     EXPECT_NE(warning.find(reinterpret_cast<const char*>(u8"没有该操作的权限")), std::string::npos) << warning;
     EXPECT_EQ(ItemsSentTo("/api/invalidRZSupplier").size(), 1u);
     const CRZTable* row = page->GetMainListControl()->GetItemData(RowOfCode(*page, "GYS002"));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetValue("is_invalid"), CString("0"));
-    EXPECT_TRUE(Enabled(*page, kVoidSupplier));
-    EXPECT_FALSE(Enabled(*page, kDeleteSupplier));
+    EXPECT_TRUE(Enabled(*page, kCmdInvalidate));
+    EXPECT_FALSE(Enabled(*page, kCmdDelete));
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#include "Tavo/framework/dialog/ReplyStatus.h"
+
+#include "src/ParamItem.h"
+
+bool ReplySucceeded(const CAPPParamItem* reply)
+{
+    return reply != nullptr && reply->GetChildValue("code") == "0";
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The flag words of a control item: its format (fmt, fmt2) and the alignment words of its
+// caption (namealign) and value (valuealign). A bit may mean one thing on a combo and another on a
+// list; it then has a name for each, and the caller writes the one it means.
+
+// ---- namealign and valuealign ----
+inline constexpr unsigned kAlignLeft = 0x10000000; // the default of every item
+inline constexpr unsigned kAlignRight = 0x20000000;
+inline constexpr unsigned kAlignCenter = 0x40000000;
+inline constexpr unsigned kAlignVertical = 0x80000000; // vertical text, one character wide
+inline constexpr unsigned kAlignMultiLine = 0x8000000; // several lines, broken at words
+inline constexpr unsigned kAlignMiddle = 0x4000000;
+inline constexpr unsigned kAlignTop = 0x2000000;
+inline constexpr unsigned kAlignBottom = 0x1000000;
+inline constexpr unsigned kAlignRequired = 0x400000; // value: a field that may not stay empty
+inline constexpr unsigned kAlignItalic = 0x200000;
+inline constexpr unsigned kAlignComboOptions = 0x100000; // caption: two options of a combo box
+inline constexpr unsigned kAlignUnderline = 0x40000;     // value
+inline constexpr unsigned kAlignRawValue = 0x20000;      // caption: the printed text depends on the value
+inline constexpr unsigned kAlignByContent = 0x10000;     // caption: the caption depends on the content
+// The layout bits above the low 24, which a restyle replaces while it keeps the others.
+inline constexpr unsigned kAlignStyleBits = 0x00FFFFFF;
+
+// ---- fmt ----
+inline constexpr unsigned kFmtCoded = 0x2;           // the value is a code shown by its text
+inline constexpr unsigned kFmtComboBadge = 0x4;      // combo: a badge area marks entries "V"
+inline constexpr unsigned kFmtComboEmptyEntry = 0x8; // combo: the drop list starts empty
+inline constexpr unsigned kFmtNumeric = 0x10;        // numeric value; a list totals such columns
+inline constexpr unsigned kFmtListCheckBoxes = 0x20; // list: a check box in every row
+inline constexpr unsigned kFmtTransparent = 0x80;    // repainted through the parent
+inline constexpr unsigned kFmtPassword = 0x100;      // edit: password characters
+inline constexpr unsigned kFmtOwnColumns = 0x100;    // list: the dialog builds the columns
+inline constexpr unsigned kFmtReadOnly = 0x200;
+inline constexpr unsigned kFmtNotPrinted = 0x400;
+inline constexpr unsigned kFmtFramed = 0x1000;           // painted with a frame: a display field
+inline constexpr unsigned kFmtEnterBreaksLine = 0x2000;  // edit: Enter inserts a line break
+inline constexpr unsigned kFmtFilled = 0x10000;          // filled background
+inline constexpr unsigned kFmtServerTotals = 0x20000;    // list: the first column holds the totals caption
+inline constexpr unsigned kFmtColumnList = 0x40000;      // "default" holds drop-list column names
+inline constexpr unsigned kFmtTreeRows = 0x100000;       // list: rows shown as a tree
+inline constexpr unsigned kFmtUpperCase = 0x1000000;     // edit, combo: the text read is upper case
+inline constexpr unsigned kFmtUnscaled = 0x2000000;      // placed without scaling or scroll offset
+inline constexpr unsigned kFmtAltValueRect = 0x4000000;  // placed by alt_value_rc
+inline constexpr unsigned kFmtComboUp = 0x10000000;      // combo: the drop list opens upward
+inline constexpr unsigned kFmtNoSequence = 0x10000000;   // list: no sequence column
+inline constexpr unsigned kFmtDeleteMark = 0x40000000;   // combo: the delete mark of remembered values
+inline constexpr unsigned kFmtSequenceName = 0x40000000; // list: the sequence column is "sequence"
