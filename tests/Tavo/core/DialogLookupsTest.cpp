@@ -201,6 +201,7 @@ TEST_F(DialogLookupsTest, ACustomerLeftToTheLookupTimerIsSentBeforeTheProgramIsD
 
     fake.QueueJson(R"({"code":"0","items":[]})");
     typing.m_lookupPending = 1; // what a key typed into the query bar's customer box leaves
+    const TimersWaitedFor lookupTick;
     EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(fake.CallsTo("/api/queryRZCustomer").size(), before + 1);
     EXPECT_EQ(Sent("name"), Utf8(u8"宁波"));

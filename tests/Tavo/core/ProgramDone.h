@@ -2,9 +2,9 @@
 // Waits until the program is done with what it started, so that a check that nothing was sent
 // (or nothing changed) stands after the program had its say, not after a fixed pause: no
 // request of the client waiting or on its way, every message posted so far handled (the
-// replies handed over among them, and whatever their handlers posted in turn), and every
-// window timer that would run soon (a type-ahead's pause, a notice's close) ticked since the
-// wait began. On the test's own clock the test runs the timers itself.
+// replies handed over among them, and whatever their handlers posted in turn), and, for a test
+// whose check follows a timer (a type-ahead's pause, a notice's close), every window timer that
+// would run soon ticked since the wait began. On the test's own clock the test runs the timers.
 
 #include <algorithm>
 #include <string>
@@ -38,15 +38,16 @@ class WatchedClient
     const CRZAPIClient* m_client;
 };
 
-// While one lives, the waits below do not wait for timers: for a test whose program does
-// something wrong once a timer runs, until that is mended.
-class TimersNotWaitedFor
+// While one lives, the waits below also wait for the timers that run soon. Only where a check
+// follows a timer: a dialog's caret and lookup timers tick all the time, and waiting a tick at
+// every wait made whole suites many times slower.
+class TimersWaitedFor
 {
   public:
-    TimersNotWaitedFor() { ++Depth(); }
-    ~TimersNotWaitedFor() { --Depth(); }
-    TimersNotWaitedFor(const TimersNotWaitedFor&) = delete;
-    TimersNotWaitedFor& operator=(const TimersNotWaitedFor&) = delete;
+    TimersWaitedFor() { ++Depth(); }
+    ~TimersWaitedFor() { --Depth(); }
+    TimersWaitedFor(const TimersWaitedFor&) = delete;
+    TimersWaitedFor& operator=(const TimersWaitedFor&) = delete;
     static int& Depth()
     {
         static int depth = 0;
@@ -54,10 +55,11 @@ class TimersNotWaitedFor
     }
 };
 
-// The timers that run soon have ticked since the mark (a test on its own clock runs them).
+// The timers that run soon have ticked since the mark, where the test waits for them (a test
+// on its own clock runs them).
 [[nodiscard]] inline bool SoonTimersTicked(uint64_t mark)
 {
-    return platform::test::ClockIsManual() || TimersNotWaitedFor::Depth() > 0 ||
+    return platform::test::ClockIsManual() || TimersWaitedFor::Depth() == 0 ||
            platform::test::TimersTickedSince(mark);
 }
 

@@ -147,10 +147,8 @@ TEST_F(WmsMovingDlgTest, TheSaveChecksStopAtTheFirstFailingLineAndSendNothing)
 
 TEST_F(WmsMovingDlgTest, AMoveCarriesTheStockRowAndEachLineAndIsSentOnce)
 {
-    // Once the location lookup's tick has run and its offers came, the second line's typed
-    // location is found empty at the save ("移入库位编码不能为空！"): typed here faster than
-    // that, until the lookup keeps what was typed.
-    TimersNotWaitedFor typedQuickly;
+    // Typed faster than the location lookup's tick: once it has run and its offers came, the
+    // second line's typed location is found empty at the save ("移入库位编码不能为空！").
     auto dialog = OpenMove();
     ASSERT_TRUE(dialog);
     CMyListCtrl* grid = dialog->MoveGrid();

@@ -163,6 +163,8 @@ TEST_F(WmsOrderGridBaseTest, ReadOnlyColumnsAndReadOnlyGridsRecomputeNothing)
 
 TEST_F(WmsOrderGridBaseTest, ATypedLocationArmsOneSearchForAStockInLineOnly)
 {
+    // The search waits for a pause in the typing: the waits below wait for that timer too.
+    const TimersWaitedFor searchPause;
     struct Case {
         const char* orderType;
         size_t searches;
