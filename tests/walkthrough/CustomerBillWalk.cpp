@@ -240,6 +240,8 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
         w.ExpectCall("/api/queryCustomerBill");
         w.Expect("1060", bill);
         w.ExpectRows(fees, 3);
+        // The lines are put again as the re-read comes: tick once they stand.
+        ASSERT_TRUE(w.WaitUntilDone());
 
         // 删除 of a ticked line, after the question.
         w.TickRow(fees, RowOf(w, fees, "SF2612106"));

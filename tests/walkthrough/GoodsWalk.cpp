@@ -125,6 +125,8 @@ TEST(GoodsWalk, ANewGoodsItemIsEnteredWithItsDerivedValuesAndSaved)
                                   R"("package_dimension":"40x30x20")", R"("stock_meter":"piece")", R"("unit":"台")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().Goods().FindAll("WMS_GOODS", "number", "TH-3010").empty(); }));
+        // The editor tells the list of the new goods as the save's answer comes: leave after it.
+        ASSERT_TRUE(w.WaitUntilDone());
         w.Click("退出", editor);
         w.ExpectGone("新增商品");
         // The page hears of the new goods and shows it.

@@ -199,6 +199,7 @@ void ExpectBranchBoxWhole(Walkthrough& w, HWND main, const PageCase& page, const
     const RECT content = WindowRectOf(w, grid);
     EXPECT_LE(WindowRectOf(w, box.window).bottom, content.top) << where;
     EXPECT_LE(w.Expect("查询", main).box.bottom, content.top) << where;
+    EXPECT_TRUE(w.WaitUntil([&] { return w.Rows(grid).size() > 1; })) << where << ": the list's rows never came";
     w.TickRow(grid, 1);
     w.ExpectTicked(grid, 1);
     w.SavePng(main, png);
