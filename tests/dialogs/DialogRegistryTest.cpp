@@ -2,20 +2,9 @@
 // a dialog of that very class, so a registration naming one class and building another (a
 // copied line, a wrong template argument) shows here.
 
-#include "Tavo/admin/AdminCreators.h"
-#include "Tavo/dormant/DormantCreators.h"
-#include "Tavo/excel/ExcelCreators.h"
-#include "Tavo/finance/FinanceCreators.h"
-#include "Tavo/fleet/FleetCreators.h"
+#include "tests/walkthrough/EveryDialogCreator.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/forms/FrameworkPickers.h"
-#include "Tavo/media/MediaCreators.h"
-#include "Tavo/print/PrintCreators.h"
-#include "Tavo/pss/PssCreators.h"
-#include "Tavo/tms/TmsCreators.h"
-#include "Tavo/wms/WmsCreators.h"
-#include "Tavo/workspace/WorkspaceCreators.h"
 
 #include <gtest/gtest.h>
 
@@ -98,22 +87,7 @@ std::map<std::string, std::string> ClassNamesHandedToTheFactory()
 class DialogRegistryTest : public ::testing::Test
 {
   protected:
-    static void SetUpTestSuite()
-    {
-        // The application registers the framework's own pickers as it starts.
-        RegisterFrameworkPickers();
-        RegisterExcelCreators();
-        RegisterWorkspaceCreators();
-        RegisterTmsCreators();
-        RegisterWmsCreators();
-        RegisterFinanceCreators();
-        RegisterFleetCreators();
-        RegisterPrintCreators();
-        RegisterMediaCreators();
-        RegisterAdminCreators();
-        RegisterPssCreators();
-        RegisterDormantCreators();
-    }
+    static void SetUpTestSuite() { RegisterEveryDialogCreator(); }
 };
 
 TEST_F(DialogRegistryTest, EachRegisteredNameMakesADialogOfItsOwnClass)

@@ -2,19 +2,8 @@
 // registered its creators, as main() and the application's start do: a misspelt or forgotten name
 // would otherwise only show as a dialog that never opens.
 
-#include "Tavo/admin/AdminCreators.h"
-#include "Tavo/dormant/DormantCreators.h"
-#include "Tavo/excel/ExcelCreators.h"
-#include "Tavo/finance/FinanceCreators.h"
-#include "Tavo/fleet/FleetCreators.h"
-#include "Tavo/framework/forms/FrameworkPickers.h"
+#include "tests/walkthrough/EveryDialogCreator.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/media/MediaCreators.h"
-#include "Tavo/print/PrintCreators.h"
-#include "Tavo/pss/PssCreators.h"
-#include "Tavo/tms/TmsCreators.h"
-#include "Tavo/wms/WmsCreators.h"
-#include "Tavo/workspace/WorkspaceCreators.h"
 
 #include <gtest/gtest.h>
 
@@ -52,23 +41,6 @@ std::map<std::string, std::string> NamesHandedToTheFactory()
     return names;
 }
 
-void RegisterEveryFolder()
-{
-    // The application's start registers the framework's own pickers.
-    RegisterFrameworkPickers();
-    RegisterExcelCreators();
-    RegisterWorkspaceCreators();
-    RegisterTmsCreators();
-    RegisterWmsCreators();
-    RegisterFinanceCreators();
-    RegisterFleetCreators();
-    RegisterPrintCreators();
-    RegisterMediaCreators();
-    RegisterAdminCreators();
-    RegisterPssCreators();
-    RegisterDormantCreators();
-}
-
 } // namespace
 
 // Shows: every dialog class a page opens by name is registered with the dialog factory
@@ -77,7 +49,7 @@ TEST(DialogFactoryNames, EveryNameHandedToTheFactoryIsRegistered)
     const std::map<std::string, std::string> names = NamesHandedToTheFactory();
     // The pages open well over a hundred dialogs by name; far fewer means the scan found nothing.
     ASSERT_GT(names.size(), 100U);
-    RegisterEveryFolder();
+    RegisterEveryDialogCreator();
     for (const auto& [name, where] : names)
         EXPECT_TRUE(HasDialogCreator(name.c_str()))
             << name << " is opened by name in " << where << " but no folder registers it";
