@@ -23,6 +23,11 @@
 
 #include <cstdio>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -257,17 +262,23 @@ TEST_F(BatchUploadFileDlgTest, ARefusedConnectionEndsEveryRowAndTheRun)
     Put("B1_1.jpg", "one");
     Put("B2_1.jpg", "two");
     (void)SetConfigValue("split_char", "_");
-    // A port nobody listens on: the fake's own, after it has gone.
-    std::string url;
-    {
-        FakeService gone;
-        url = "http://127.0.0.1:" + std::to_string(gone.Port()) + "/api/uploadfile";
-    }
+    // A port held bound but never listening: a connection to it is refused, and no test running
+    // beside this one can take it meanwhile (a port freed by a stand-in that has gone can be).
+    const int held = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(held, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/api/uploadfile";
     Open(url);
     // Each row names why: nobody answers at that address.
     const std::string refused = "上传失败：服务器拒绝连接（" + url.substr(7, url.find('/', 7) - 7) + "）";
     EXPECT_EQ(Run(), (std::vector<std::string>{refused, refused}));
     EXPECT_FALSE(dialog->IsBusy());
+    ::close(held);
 }
 
 TEST_F(BatchUploadFileDlgTest, OrderModeSendsEveryFileForTheOneOrder)
