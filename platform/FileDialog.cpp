@@ -411,6 +411,9 @@ LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO lpbi)
                                                                                   : QString());
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        // The type box of a folder picker shows its one filter once the picker settles: name it
+        // as the folder kind, or the default "All Files (*)" takes the box after it showed 文件夹.
+        dialog.setNameFilter(QString::fromUtf16(u"文件夹"));
         if (RunPicker(dialog, lpbi != nullptr ? lpbi->hwndOwner : nullptr) == QDialog::Accepted &&
             !dialog.selectedFiles().isEmpty())
             chosen.push_back(ToGbk(dialog.selectedFiles().front()));

@@ -159,6 +159,11 @@ TEST(ReceiptPhotoWalk, TheFolderPickerNamesItsFoldersAndTheirDatesInChinese)
         w.ChooseMenuItem("批量上传");
         platform::test::ShownFileDialog picker = w.ExpectFileDialog();
         EXPECT_EQ(picker.title, "请选择文件夹");
+        // The type box is filled as the picker settles: read it once it shows a type of its own.
+        (void)w.WaitUntil([&] {
+            picker = platform::test::FileDialogShown();
+            return picker.fileTypes == std::vector<std::string>{"文件夹"};
+        });
         EXPECT_EQ(picker.fileTypes, std::vector<std::string>{"文件夹"});
         // The list fills from the disk while the picker shows.
         EXPECT_TRUE(w.WaitUntil([&] {
