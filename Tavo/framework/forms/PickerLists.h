@@ -15,7 +15,7 @@ class CMyDialog;
 // container.
 void AddPickerList(CMyDialog& dialog, CControlItem* list);
 // The goods pickers' columns from the list's own layout: the code, the name twice as wide and the
-// 规格 (spec), sharing the width between them; nothing without the layout.
+// 规格 (the goods' size), sharing the width between them; nothing without the layout.
 void AddGoodsPickerColumns(CMyDialog& dialog, CControlItem* list, int width);
 // Takes the column item of that name out of the list and deletes it, together with the grid
 // column that shows it, so that no grid column is left pointing at it; nothing when the list
