@@ -14,22 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace admin_account_walk
 {
-
-// Waits, from the walk's side, until the button shows enabled.
-void ExpectEnabledSoon(Walkthrough& w, const std::string& caption, HWND within = nullptr)
-{
-    for (int tries = 0; tries < 100; ++tries) {
-        if (const Spot button = w.Find(caption, within); button && w.Enabled(button))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ADD_FAILURE() << platform::GbkToUtf8String(caption) << " stays disabled";
-}
 
 void PickAccount(Walkthrough& w, HWND grid, const std::string& user)
 {
@@ -77,7 +65,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         EXPECT_NE(stopped.json.find(R"({"username":"zhangwei"})"), std::string::npos) << stopped.json;
         DismissNotice(w, "保存信息成功!");
         ExpectIdle(w, grid);
-        ExpectEnabledSoon(w, "启用");
+        (void)w.ExpectEnabled("启用");
         w.MarkCalls();
         w.Click("启用");
         (void)w.ExpectCall("/api/enableAccount");
@@ -161,7 +149,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.ExpectTicked(branchGrid, RowOf(w, branchGrid, "杭州总部"));
         w.TickRow(branchGrid, RowOf(w, branchGrid, "义乌国际商贸城网点"));
         w.SavePng(branches, "account-branches");
-        ExpectEnabledSoon(w, "保存", branches);
+        (void)w.ExpectEnabled("保存", branches);
         w.MarkCalls();
         w.Click("保存", branches);
         const FakeCall kept = w.ExpectCall("/api/setAccountDepartment");
@@ -236,7 +224,7 @@ TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
         EXPECT_NE(unbound.json.find(R"({"username":"wangqiang"})"), std::string::npos) << unbound.json;
         DismissNotice(w, "保存信息成功!");
         w.ExpectGone("郑晓明", grid);
-        ExpectEnabledSoon(w, "绑定员工");
+        (void)w.ExpectEnabled("绑定员工");
 
         // 李娜's account, bound to another customer.
         PickAccount(w, grid, "lina");
@@ -272,7 +260,7 @@ TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
             << carrier.json;
         DismissNotice(w, "保存信息成功!");
         PickAccount(w, grid, "chenfang");
-        ExpectEnabledSoon(w, "解绑承运商");
+        (void)w.ExpectEnabled("解绑承运商");
         w.MarkCalls();
         w.Click("解绑承运商");
         w.Click("是", w.Root(w.Expect("您确认要解绑该账号所绑定的承运商吗？").window));

@@ -50,6 +50,8 @@ HWND OpenTransferList(Walkthrough& w)
 // The stock picker of the form: the two rows ticked, then 确定.
 void PickTwoStockRows(Walkthrough& w, HWND form)
 {
+    // 添加 waits for the customer's transfer rates.
+    w.ExpectEnabled("添加", form);
     w.Click("添加", form);
     HWND picker = w.Root(w.Expect("选择出库商品和数量").window);
     HWND stock = w.Grid("B-02-07");

@@ -1204,6 +1204,18 @@ void Walkthrough::Drag(POINT from, POINT to)
     Settle();
 }
 
+Spot Walkthrough::ExpectEnabled(const std::string& text, HWND within)
+{
+    Spot shown;
+    if (WaitFor([&] {
+            shown = Find(text, within);
+            return shown && Enabled(shown);
+        }))
+        return shown;
+    ADD_FAILURE() << platform::GbkToUtf8String(text) << " stays disabled";
+    return shown;
+}
+
 bool Walkthrough::Enabled(const Spot& spot) const
 {
     HWND w = spot.window;

@@ -83,6 +83,9 @@ class Walkthrough
     // Waits until the text is gone; fails when it stays.
     void ExpectGone(const std::string& text, HWND within = nullptr);
     HWND ExpectWindow(const std::string& caption);
+    // Waits until the control with this text shows enabled (a button the page enables once its
+    // data is in); fails the step when it stays disabled.
+    Spot ExpectEnabled(const std::string& text, HWND within = nullptr);
     // Waits for a message box whose text contains `text`; returns its window.
     HWND ExpectBox(const std::string& text);
     // Waits for the file picker to show; returns where it stands and what it reads.
