@@ -17,8 +17,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -194,13 +196,41 @@ bool StillFaulty(int id)
     return std::find(std::begin(kPagesStillFaulty), std::end(kPagesStillFaulty), id) != std::end(kPagesStillFaulty);
 }
 
-std::vector<std::string> Headings()
+// A stretch of a group's tiles: a group is toured in stretches of a few tiles each, so that each
+// stretch is a walkthrough of its own (a long group in one would hold one run for most of a minute).
+struct TourStretch {
+    std::string heading;
+    size_t first = 0;
+};
+
+constexpr size_t kTilesPerStretch = 4;
+
+void PrintTo(const TourStretch& stretch, std::ostream* out)
 {
-    std::vector<std::string> headings;
-    for (const MenuGroup& group : MenuGroups())
-        if (group.caption != nullptr)
-            headings.push_back(group.caption);
-    return headings;
+    *out << platform::GbkToUtf8String(stretch.heading) << " from tile " << stretch.first + 1;
+}
+
+// Stretches enough for every tile the catalogue places under each heading (a session shows as
+// many or fewer, so a last stretch may find none).
+std::vector<TourStretch> Stretches()
+{
+    std::vector<TourStretch> stretches;
+    std::string heading;
+    size_t tiles = 0;
+    const auto close = [&] {
+        for (size_t first = 0; !heading.empty() && first < tiles; first += kTilesPerStretch)
+            stretches.push_back({heading, first});
+    };
+    for (const MenuGroup& group : MenuGroups()) {
+        if (group.caption != nullptr) {
+            close();
+            heading = group.caption;
+            tiles = 0;
+        }
+        tiles += group.tiles.size();
+    }
+    close();
+    return stretches;
 }
 
 // A group's test name from its heading's item name: "wms_mg_title" gives "WmsMg".
@@ -224,21 +254,24 @@ std::string GroupName(const std::string& heading)
     return "Group";
 }
 
-class TileTour : public ::testing::TestWithParam<std::string>
+class TileTour : public ::testing::TestWithParam<TourStretch>
 {
 };
 
-// Shows: at 1366×768 and the largest font every tile of each menu group opens its page, pictured; pages mended show no caption, button or date cut and nothing over a button
+// Shows: at 1366×768 and the largest font every tile of each menu group, a few tiles at a time, opens its page, pictured; pages mended show no caption, button or date cut and nothing over a button
 TEST_P(TileTour, EveryPageOfTheGroupShowsItsCaptionsAndButtonsWholeAndClear)
 {
     Walkthrough walk(1366, 768);
     walk.Service().SetLoginFontSize(2);
-    const std::string heading = GetParam();
-    walk.Run([&heading](Walkthrough& w) {
+    const TourStretch stretch = GetParam();
+    walk.Run([&stretch](Walkthrough& w) {
         w.LogIn();
         const Spot homeTab = w.Expect("首页");
         const HWND main = w.Root(homeTab.window);
-        const std::vector<TourTile> tiles = TilesUnder(w, heading);
+        const std::vector<TourTile> shown = TilesUnder(w, stretch.heading);
+        const auto from = shown.begin() + static_cast<std::ptrdiff_t>(std::min(stretch.first, shown.size()));
+        const auto to = shown.begin() + static_cast<std::ptrdiff_t>(std::min(stretch.first + kTilesPerStretch, shown.size()));
+        const std::vector<TourTile> tiles(from, to);
         ::testing::Test::RecordProperty("tiles", static_cast<int>(tiles.size()));
         for (const TourTile& tile : tiles) {
             const std::string where = platform::GbkToUtf8String(tile.caption) + " (" + std::to_string(tile.id) + ")";
@@ -275,9 +308,10 @@ TEST_P(TileTour, EveryPageOfTheGroupShowsItsCaptionsAndButtonsWholeAndClear)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, TileTour, ::testing::ValuesIn(Headings()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             return GroupName(info.param);
+INSTANTIATE_TEST_SUITE_P(Groups, TileTour, ::testing::ValuesIn(Stretches()),
+                         [](const ::testing::TestParamInfo<TourStretch>& info) {
+                             return GroupName(info.param.heading) + "_" +
+                                    std::to_string(info.param.first / kTilesPerStretch + 1);
                          });
 
 } // namespace tile_tour_walk
