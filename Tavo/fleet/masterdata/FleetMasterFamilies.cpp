@@ -1,5 +1,7 @@
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
 
+#include "Tavo/framework/dialog/Commands.h"
+
 #include <iterator>
 #include <string_view>
 

@@ -237,7 +237,7 @@ TEST_F(FleetRecordsTest, ANewViolationBelongsToTheUsersDepartment)
     EXPECT_TRUE(item->GetChildValue("id").empty());
 }
 
-TEST_F(FleetRecordsTest, AStoredViolationOpensLockedWithModifySaveAndExit)
+TEST_F(FleetRecordsTest, AStoredViolationOpensLockedWithModifySaveAndExitAndModifyAsksForTheDrivers)
 {
     violation = std::make_unique<CFleetViolationDlg>(nullptr);
     violation->SetRecordId("81003");
@@ -249,8 +249,12 @@ TEST_F(FleetRecordsTest, AStoredViolationOpensLockedWithModifySaveAndExit)
     EXPECT_FALSE(Open(*violation, CFleetViolationDlg::kTable, "notice_number"));
     for (const int id : {1938, 1901, 1936})
         EXPECT_NE(violation->FindItemById(id), nullptr) << id;
+    // 修改 opens the form and asks for the drivers again, so that another may be picked.
+    EXPECT_TRUE(fake.CallsTo("/api/queryEmployee").empty());
     (void)violation->OnCommandId(0, 1938);
     EXPECT_TRUE(Open(*violation, CFleetViolationDlg::kTable, "notice_number"));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryEmployee").empty(); }, 10000));
+    EXPECT_EQ(LastPosted("/api/queryEmployee")->GetChildValue("job"), "driver");
 }
 
 } // namespace

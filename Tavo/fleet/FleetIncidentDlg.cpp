@@ -1,0 +1,144 @@
+#include "Tavo/fleet/FleetIncidentDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/DateTime.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kIncidentRowHeight = 34;
+constexpr int kIncidentMultiLineHeight = 68;
+
+} // namespace
+
+CFleetIncidentDlg::CFleetIncidentDlg(CWnd* pParentWnd, const FleetIncidentRow& row)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_row(row)
+{
+    m_captionText = row.caption;
+    m_tableName = row.table;
+    m_apiPaths[kPathMainQuery] = row.queryPath;
+    m_apiPaths[kPathInsert] = row.insertPath;
+    m_apiPaths[kPathUpdate] = row.updatePath;
+    m_apiPaths[kPathInvalidate] = row.invalidatePath;
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CFleetIncidentDlg::Opened(std::unique_ptr<CFleetIncidentDlg> editor,
+                                                     const DialogOpenArgs& args)
+{
+    ApplyDialogOpenArgs(*editor, args);
+    if (args.HasField("id"))
+        editor->SetRecordId(args.GetField("id"));
+    return editor;
+}
+
+BOOL CFleetIncidentDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    if (m_editNew) {
+        QueryDrivers(CString(), "driver_name");
+    } else {
+        if (CControlItem* form = FindItem(m_row.table))
+            item_windows::Enable(*form, FALSE);
+        ReloadRecord(CString());
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CFleetIncidentDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : m_row.defaultWidth;
+    // A cell is its caption and its value field; a right cell stands directly after the left.
+    const int cell = (width - m_row.sideRoom) / 2;
+    const int caption = m_row.captionWidth;
+    const UITableDef* table = theTableContainer.FindUITable(m_row.uiTable);
+    auto* form = new CControlItem;
+    form->name = m_row.table;
+    form->table_name = m_row.table;
+    form->alias = m_row.alias;
+    form->displayname = m_row.displayName;
+    form->type = "table";
+    form->db_type = "table";
+    (void)form->AddItem("id", nullptr, m_record.GetValue("id"), "id", "id", 0);
+    // A new record belongs to the user's department, so that no branch loses it.
+    CString department = m_record.GetValue("department_id");
+    if (department.IsEmpty() && m_editNew)
+        department = SessionOrDefaults().departmentId;
+    (void)form->AddItem("department_id", nullptr, department, "id", "id", 0);
+    for (const IncidentField& field : m_row.fields) {
+        auto* item = new CControlItem;
+        item->name = field.name;
+        const int x = field.cell == IncidentCell::Right ? 20 + cell : 20;
+        int valueWidth = cell - caption;
+        if (field.cell == IncidentCell::Wide)
+            valueWidth = cell;
+        else if (field.cell == IncidentCell::Full)
+            valueWidth = 2 * cell - caption;
+        const bool multiLine = (field.marks & kIncidentMultiLine) != 0;
+        const int height = multiLine ? kIncidentMultiLineHeight : kIncidentRowHeight - 4;
+        (void)ApplyColumnDef(item, table, field.kind, x, field.y, caption, valueWidth, height, true);
+        item->namealign = kAlignRight;
+        if (multiLine)
+            item->fmt |= kMultiLineFlag;
+        if ((field.marks & kIncidentPickOnly) != 0)
+            item->fmt |= kFmtReadOnly;
+        if ((field.marks & kIncidentYesNo) != 0) {
+            item->RemoveAllChildren();
+            item->AddItem("0", "否", "0", nullptr, nullptr, 0);
+            item->AddItem("1", "是", "1", nullptr, nullptr, 0);
+        }
+        if (std::string_view(field.name) == "driver_name") {
+            item->table_code_item_name = "name";
+            item->table_descr_item_name = "name";
+        }
+        if ((field.marks & kIncidentNow) != 0 && m_editNew)
+            item->value = GetDateTimeAfter(0, 0).c_str();
+        if (!form->AddChild(item))
+            delete item;
+    }
+    AddItem(form);
+    if (CControlItem* driver = form->FindItemSz("driver_name"))
+        GetOrAddTableContainer(*driver);
+    StyleFormItems(form);
+    if (!m_row.buttonsByMode)
+        AddEditExitButtons(true, false);
+    else if (m_editNew)
+        AddSaveExitButtons(true);
+    else if (m_record.GetValue("is_verified") == "1")
+        AddOkButton(true, false);
+    else
+        AddEditExitButtons(true, false);
+}
+
+void CFleetIncidentDlg::OnModify(int code, int id)
+{
+    CRZBaseDlg::OnModify(code, id);
+    if (m_row.driversOnModify)
+        QueryDrivers(CString(), "driver_name");
+}
+
+void CFleetIncidentDlg::OnItemChanged(int code, int id)
+{
+    if (!m_row.driversOnModify) {
+        CRZBaseDlg::OnItemChanged(code, id);
+        return;
+    }
+    if (!m_editNew && !m_editModify)
+        return;
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "driver_name" && FindItemIn(m_row.table, "driver_name") == item &&
+        (m_editNew || m_record.GetValue("vehicle_number").IsEmpty()))
+        OnVehicleSelected(item);
+    CRZBaseDlg::OnItemChanged(code, id);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// CFleetIncidentDlg: the editor of one fleet incident record (an accident, a violation): a
+// table item of two cells a row laid out from the record's row, its hidden id and department,
+// the drivers looked up for a new record, and the bottom buttons the row asks for. Each kind of
+// incident is its row and a thin class of its own.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+#include <span>
+
+struct DialogOpenArgs;
+
+enum class IncidentCell { Left, Right, Wide, Full };
+
+// A field's extras beyond what its UI-table column gives it.
+enum IncidentFieldMark : unsigned {
+    kIncidentPlain = 0,
+    kIncidentPickOnly = 1u << 0,
+    // Offers just 否 ("0") and 是 ("1").
+    kIncidentYesNo = 1u << 1,
+    // Several lines, two rows high.
+    kIncidentMultiLine = 1u << 2,
+    // A new record starts at the current time.
+    kIncidentNow = 1u << 3,
+};
+
+struct IncidentField {
+    const char* name;
+    const char* kind;
+    int y;
+    IncidentCell cell;
+    unsigned marks = kIncidentPlain;
+};
+
+struct FleetIncidentRow {
+    const char* caption;
+    const char* table;
+    const char* uiTable;
+    const char* alias;
+    const char* displayName;
+    const char* queryPath;
+    const char* insertPath;
+    const char* updatePath;
+    const char* invalidatePath;
+    // The client width when none is asked for, the room beside the two cells and a caption's width.
+    int defaultWidth;
+    int sideRoom;
+    int captionWidth;
+    std::span<const IncidentField> fields;
+    // 保存/退出 for a new record and 确定 alone for a verified one (else always 修改/保存/退出).
+    bool buttonsByMode;
+    // 修改 looks the drivers up again, and a driver picked fills the vehicle.
+    bool driversOnModify;
+};
+
+class CFleetIncidentDlg : public CRZBaseDlg
+{
+  public:
+    CFleetIncidentDlg(CWnd* pParentWnd, const FleetIncidentRow& row);
+
+    BOOL OnInitDialog() override;
+    // Two cells a row from the row's layout, then the bottom buttons of the mode.
+    void BuildForm();
+    void OnModify(int code, int id) override;
+    void OnItemChanged(int code, int id) override;
+
+  protected:
+    // The editor made for an opener: the open arguments applied and the record id they name set.
+    static std::unique_ptr<CMyDialog> Opened(std::unique_ptr<CFleetIncidentDlg> editor, const DialogOpenArgs& args);
+
+  private:
+    const FleetIncidentRow& m_row;
+};
