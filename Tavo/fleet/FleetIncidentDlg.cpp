@@ -70,12 +70,12 @@ void CFleetIncidentDlg::BuildForm()
     form->displayname = m_row.displayName;
     form->type = "table";
     form->db_type = "table";
-    (void)form->AddItem("id", nullptr, m_record.GetValue("id"), "id", "id", 0);
+    (void)form->AddHiddenId("id", m_record.GetValue("id"));
     // A new record belongs to the user's department, so that no branch loses it.
     CString department = m_record.GetValue("department_id");
     if (department.IsEmpty() && m_editNew)
         department = SessionOrDefaults().departmentId;
-    (void)form->AddItem("department_id", nullptr, department, "id", "id", 0);
+    (void)form->AddHiddenId("department_id", department);
     for (const IncidentField& field : m_row.fields) {
         auto* item = new CControlItem;
         item->name = field.name;

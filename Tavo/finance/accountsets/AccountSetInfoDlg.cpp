@@ -44,17 +44,6 @@ CString AccountSetToday()
     return text;
 }
 
-void AddAccountSetHidden(CControlItem& form, const char* name, const CString& value)
-{
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = "id";
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
 } // namespace
 
 CAccountSetInfoDlg::CAccountSetInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -100,7 +89,7 @@ void CAccountSetInfoDlg::BuildForm()
     form->displayname = "财务帐套";
     form->type = "table";
     form->db_type = "table";
-    AddAccountSetHidden(*form, "id", m_record.GetValue("id"));
+    (void)form->AddHiddenId("id", m_record.GetValue("id"));
     AddDepartmentItem(form);
     const bool newSet = m_editNew != 0;
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 20;

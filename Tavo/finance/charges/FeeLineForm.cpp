@@ -18,17 +18,6 @@ constexpr int kFeeLineCaption = 90;
 constexpr int kFeeLineRow = 32;
 constexpr UINT kFeeLineTextValued = 0x200;
 
-void AddFeeLineHidden(CControlItem& form, const char* name, const CString& value)
-{
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = "id";
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
 CString FeeLineToday()
 {
     SYSTEMTIME now{};
@@ -56,13 +45,13 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
     form->displayname = setup.title;
     form->type = "table";
     form->db_type = "table";
-    AddFeeLineHidden(*form, "id", record.GetValue("id"));
+    (void)form->AddHiddenId("id", record.GetValue("id"));
     CString department = record.GetValue("department_id");
     if (department.IsEmpty() && (editNew || !setup.departmentOnlyWhenNew))
         department = SessionOrDefaults().departmentId;
-    AddFeeLineHidden(*form, "department_id", department);
+    (void)form->AddHiddenId("department_id", department);
     for (const char* name : {setup.partyIdField, "transaction_id", "transaction_type"})
-        AddFeeLineHidden(*form, name, record.GetValue(name));
+        (void)form->AddHiddenId(name, record.GetValue(name));
     const std::string_view partyField = setup.partyField;
     for (const FeeLineField& field : setup.fields) {
         const std::string_view name = field.name;

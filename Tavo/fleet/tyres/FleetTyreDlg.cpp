@@ -45,17 +45,6 @@ const TyreOperation* FindTyreOperation(int mode)
     return nullptr;
 }
 
-void AddTyreHidden(CControlItem& form, const char* name, const CString& value)
-{
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = "id";
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
 } // namespace
 
 CFleetTyreDlg::CFleetTyreDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -155,9 +144,9 @@ void CFleetTyreDlg::BuildForm()
     form->alias = "de";
     form->type = "table";
     form->db_type = "table";
-    AddTyreHidden(*form, "id", m_record.GetValue("id"));
-    AddTyreHidden(*form, "department_id", session.departmentId);
-    AddTyreHidden(*form, "tyre_info_id", m_record.GetValue("tyre_info_id"));
+    (void)form->AddHiddenId("id", m_record.GetValue("id"));
+    (void)form->AddHiddenId("department_id", session.departmentId);
+    (void)form->AddHiddenId("tyre_info_id", m_record.GetValue("tyre_info_id"));
 
     struct Row {
         const char* name;

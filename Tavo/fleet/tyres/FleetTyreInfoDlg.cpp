@@ -24,17 +24,6 @@ constexpr int kTyreInfoLeft = 10;
 constexpr int kTyreInfoCaption = 70;
 constexpr int kTyreInfoRow = 34;
 
-void AddTyreInfoHidden(CControlItem& form, const char* name, const CString& value)
-{
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = "id";
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
 } // namespace
 
 INT64 TyreQuantityCount(const std::string& text)
@@ -108,8 +97,8 @@ void CFleetTyreInfoDlg::BuildForm()
     form->alias = "de";
     form->type = "table";
     form->db_type = "table";
-    AddTyreInfoHidden(*form, "id", m_record.GetValue("id"));
-    AddTyreInfoHidden(*form, "department_id", session.departmentId);
+    (void)form->AddHiddenId("id", m_record.GetValue("id"));
+    (void)form->AddHiddenId("department_id", session.departmentId);
 
     struct Row {
         const char* name;

@@ -129,6 +129,11 @@ CControlItem* CControlItem::AddItem(const char* itemName, const char* caption, c
     return item;
 }
 
+CControlItem* CControlItem::AddHiddenId(const char* itemName, const CString& value)
+{
+    return AddItem(itemName, nullptr, value.GetString(), "id", "id", 0);
+}
+
 CControlItem* CControlItem::AddColumn(const char* itemName, const char* caption, const char* dbType,
                                       int width, int itemLength)
 {

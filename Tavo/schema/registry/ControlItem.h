@@ -40,6 +40,8 @@ class CControlItem
     // Makes a child from the given fields (null leaves a field empty); null when refused.
     CControlItem* AddItem(const char* itemName, const char* caption, const char* itemValue,
                           const char* dbType, const char* kind, int itemLength);
+    // A hidden field of the record (kind and value kind "id") carrying the value; null when refused.
+    CControlItem* AddHiddenId(const char* itemName, const CString& value);
     // Makes a schema column with name_rc (0, 0, width, 0); null when the name index refuses it.
     CControlItem* AddColumn(const char* itemName, const char* caption, const char* dbType, int width,
                             int itemLength);

@@ -24,17 +24,6 @@ const char* const kIncomeFeeRows[7][4] = {
     {"subsidy", "package_fee", "upstairs_fee", "total_fee"},
 };
 
-void AddIncomeHidden(CControlItem& form, const char* name, const CString& value)
-{
-    auto* hidden = new CControlItem;
-    hidden->name = name;
-    hidden->type = "id";
-    hidden->db_type = "id";
-    hidden->value = value;
-    if (!form.AddChild(hidden))
-        delete hidden;
-}
-
 } // namespace
 
 CRZTMSOrderIncomeDlg::CRZTMSOrderIncomeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -71,7 +60,7 @@ void CRZTMSOrderIncomeDlg::BuildLayout()
     form->namealign = kAlignCenter;
     form->valuealign = kAlignCenter;
     AddItem(form);
-    AddIncomeHidden(*form, "id", CString());
+    (void)form->AddHiddenId("id", CString());
     const auto place = [&](const char* name, int x, int y, int width) {
         auto* item = new CControlItem;
         item->name = name;
@@ -92,8 +81,8 @@ void CRZTMSOrderIncomeDlg::BuildLayout()
         if (CControlItem* item = place(field.name, L + field.column * (labelW + fieldW), field.y, fieldW))
             item->fmt |= kFmtReadOnly;
     StyleFormItems(form);
-    AddIncomeHidden(*form, "order_id", CString());
-    AddIncomeHidden(*form, "department_id", DialogEnvironment().GetLoginDepartmentId());
+    (void)form->AddHiddenId("order_id", CString());
+    (void)form->AddHiddenId("department_id", DialogEnvironment().GetLoginDepartmentId());
     int y = 132;
     for (const auto& row : kIncomeFeeRows) {
         int x = L;
