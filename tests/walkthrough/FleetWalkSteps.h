@@ -45,7 +45,7 @@ inline void FleetChoose(Walkthrough& w, HWND top, const std::string& caption, co
     Spot found;
     // A drop-down opened before its entries came lists none: as a user would, close it and open
     // it again.
-    for (int opened = 0; opened < 5 && !found; ++opened) {
+    for (int opened = 0; opened < 15 && !found; ++opened) {
         if (opened > 0)
             w.Key(VK_ESCAPE);
         w.ClickAt(POINT{label.box.right + 30, label.Centre().y});

@@ -4,7 +4,7 @@
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
 
 #include "Tavo/fleet/FleetFormHeading.h"
-#include "Tavo/fleet/maintenance/MaintenanceForm.h"
+#include "Tavo/fleet/masterdata/MaintenanceForm.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"

@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/fleet/maintenance/FleetMaintenanceFees.h"
-#include "Tavo/fleet/maintenance/MaintenanceForm.h"
+#include "Tavo/fleet/masterdata/MaintenanceForm.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"

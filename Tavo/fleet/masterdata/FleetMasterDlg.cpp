@@ -1,6 +1,6 @@
 #include "Tavo/fleet/masterdata/FleetMasterDlg.h"
 
-#include "Tavo/fleet/maintenance/MaintenanceForm.h"
+#include "Tavo/fleet/masterdata/MaintenanceForm.h"
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"

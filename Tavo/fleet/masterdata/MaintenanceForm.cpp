@@ -1,4 +1,4 @@
-#include "Tavo/fleet/maintenance/MaintenanceForm.h"
+#include "Tavo/fleet/masterdata/MaintenanceForm.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
