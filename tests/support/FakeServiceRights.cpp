@@ -795,6 +795,9 @@ constexpr const char* kDispatcherLegRights[] = {
     "carrier_contract_submit", "carrier_contract_approve", "carrier_contract_reject", "carrier_contract_pend",
 };
 
+// The fleet manager enters the fleet's management fees.
+constexpr const char* kFleetManagementFeeRights[] = {"fleet_expense_insert"};
+
 // Every account keeps its home page, its own information, the printer and the grids' layouts.
 constexpr const char* kStaffCommonRights[] = {
     "welcome",  "maintain", "personal", "change_password", "setup_printer",
@@ -846,7 +849,8 @@ const StaffAccount kStaffAccounts[] = {
       "vehicle_model_mg", "vehicle_fault_code_mg", "vehicle_maintenance_classify_mg",
       "vehicle_maintenance_item_mg", "vehicle_parts_classify_mg", "vehicle_parts_mg"},
      {"dispatch_", "fleet_", "tyre_", "vehicle_", "oil_card", "fuel_list_", "location_device_", "expense_type_",
-      "fee_item_"}},
+      "fee_item_"},
+     {kFleetManagementFeeRights}},
     // The finance clerk: receivables and payables, statements, write-offs, cash, invoices,
     // journals, accounting items and reports.
     {"finance",
