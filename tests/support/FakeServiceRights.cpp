@@ -852,7 +852,7 @@ const StaffAccount kStaffAccounts[] = {
       "fee_item_"},
      {kFleetManagementFeeRights}},
     // The finance clerk: receivables and payables, statements, write-offs, cash, invoices,
-    // journals, accounting items and reports.
+    // journals, accounting items and reports, the warehouse customers' among them.
     {"finance",
      {"rz_finance_mg", "charge_mg", "v2_expense_mg", "rz_s_order_statement_mg", "rz_supplier_statement_mg",
       "rz_transport_order_statement_mg", "rz_invoice_mg", "rz_finance_journal_mg", "rz_finance_statement",
@@ -866,7 +866,7 @@ const StaffAccount kStaffAccounts[] = {
       "tms_finance_statement", "tms_sorder_fee_", "tms_sorder_day_statement", "tms_cash_profit_statement",
       "tms_accounting_profit_statement", "transport_order_statement", "transport_order_unpay_statement",
       "transfer_order_statemet_day", "transfer_order_statement", "transfer_order_unpay_statement",
-      "drayage_order_statement", "drayage_order_unpay_statement"}},
+      "drayage_order_statement", "drayage_order_unpay_statement", "wms_finance_statement", "wms_bill_summary"}},
     // The administrator: accounts, roles and their rights, departments and staff, the business
     // rules, the interface settings and the log.
     {"sysadmin",
