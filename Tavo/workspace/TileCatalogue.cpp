@@ -99,8 +99,9 @@ constexpr MenuTile kFleetTiles[] = {
     {305, "dispatch_mg", false, "派车记录", 393, RGB(0, 204, 255), TileChoice::None},
     {362, "dispatch_mg", false, "派车明细", 227, RGB(0, 204, 255), TileChoice::None},
     {306, "dispatch_receipt_mg", false, "回单管理", 347, RGB(3, 168, 158), TileChoice::None},
-    {308, "fleet_expense_mg", false, "报销管理", 397, RGB(222, 156, 83), TileChoice::BFirst},
-    {365, "fleet_operating_cost_mg", false, "报销记录", 397, RGB(222, 156, 83), TileChoice::BElse},
+    {308, "fleet_expense_mg", false, "报销管理", 397, RGB(222, 156, 83), TileChoice::None},
+    // Shown beside 报销管理 too: its sheet is where a holder of both keys keeps the management fees.
+    {365, "fleet_operating_cost_mg", false, "报销记录", 397, RGB(222, 156, 83), TileChoice::None},
     {309, "tyre_mg", false, "轮胎管理", 417, RGB(0, 204, 255), TileChoice::None},
     {310, "fleet_violation_mg", false, "违章管理", 391, RGB(222, 125, 44), TileChoice::None},
     {311, "fleet_accident_mg", false, "事故管理", 392, RGB(255, 165, 0), TileChoice::None},
@@ -301,9 +302,6 @@ const char* FirstBranchKeys(TileChoice choice)
     case TileChoice::AFirst:
     case TileChoice::AElse:
         return "rz_transfer_order_out|rz_transfer_order_self";
-    case TileChoice::BFirst:
-    case TileChoice::BElse:
-        return "fleet_expense_mg";
     case TileChoice::CFirst:
     case TileChoice::CElse:
         return "rz_transfer_order_out_statement_mg|rz_transfer_order_self_statement_mg";
@@ -318,8 +316,7 @@ const char* FirstBranchKeys(TileChoice choice)
 
 bool IsElseBranch(TileChoice choice)
 {
-    return choice == TileChoice::AElse || choice == TileChoice::BElse || choice == TileChoice::CElse ||
-           choice == TileChoice::DElse;
+    return choice == TileChoice::AElse || choice == TileChoice::CElse || choice == TileChoice::DElse;
 }
 
 } // namespace

@@ -9,9 +9,9 @@
 
 class CString;
 
-// Four either-or choices: while the user holds a first-branch key the first-branch tiles are
+// Three either-or choices: while the user holds a first-branch key the first-branch tiles are
 // considered (each by its own key) and the else tile is not.
-enum class TileChoice : unsigned char { None, AFirst, AElse, BFirst, BElse, CFirst, CElse, DFirst, DElse };
+enum class TileChoice : unsigned char { None, AFirst, AElse, CFirst, CElse, DFirst, DElse };
 
 struct MenuTile {
     int id;

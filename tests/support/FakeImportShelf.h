@@ -64,6 +64,8 @@ class FakeService::ImportShelf
     static constexpr const char* kEmployeeTemplateId = "8152";
     // The sample carrier-contract item template.
     static constexpr const char* kCarrierContractItemTemplateId = "8171";
+    // The sample carrier template.
+    static constexpr const char* kCarrierTemplateId = "8172";
 
   private:
     // A sample template of the kind with its items (field, heading in GBK, data type).

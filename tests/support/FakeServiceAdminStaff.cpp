@@ -1,5 +1,6 @@
 // The stand-in's departments and employees: a Hangzhou head office with its outlets in Ningbo
-// and Yiwu and a seasonal one, and the staff of the head office and of Yiwu. The books keep
+// and Yiwu and a seasonal one, and the staff of the two branches the sample login works in
+// (杭州总部 7 and 义乌分部 9), which the employee list asks for by its 网点. The books keep
 // what the service did (new and changed records, deletes, the receiving point, the published
 // menu), so that a list queried again shows it; each command needs its right. Rows sent by an
 // Excel import are left to the import ledger.
@@ -97,11 +98,11 @@ StaffBooks SampleStaffBooks()
     books.departments[3]["is_temp"] = "1";
     books.departments[3]["department_state"] = "disabled";
     books.employees = {
-        SampleEmployee("5101", u8"郑晓明", "HZ0001", "salesman", "13588001122", "12", u8"杭州总部", "zhengxm"),
-        SampleEmployee("5102", u8"何静", "HZ0002", "salesman", "13605712233", "12", u8"杭州总部", ""),
-        SampleEmployee("5103", u8"孙立伟", "YW0003", "driver", "13957134455", "18", u8"义乌国际商贸城网点", ""),
-        SampleEmployee("5104", u8"林芳", "YW0004", "clerk", "13819086677", "18", u8"义乌国际商贸城网点", "linfang"),
-        SampleEmployee("5105", u8"赵海涛", "HZ0005", "manager", "13706518899", "12", u8"杭州总部", "zhaoht"),
+        SampleEmployee("5101", u8"郑晓明", "HZ0001", "salesman", "13588001122", "7", u8"杭州总部", "zhengxm"),
+        SampleEmployee("5102", u8"何静", "HZ0002", "salesman", "13605712233", "7", u8"杭州总部", ""),
+        SampleEmployee("5103", u8"孙立伟", "YW0003", "driver", "13957134455", "9", u8"义乌分部", ""),
+        SampleEmployee("5104", u8"林芳", "YW0004", "clerk", "13819086677", "9", u8"义乌分部", "linfang"),
+        SampleEmployee("5105", u8"赵海涛", "HZ0005", "manager", "13706518899", "7", u8"杭州总部", "zhaoht"),
     };
     const auto approval = [](const char* id, const char* type, const char* billId, const char* table,
                              const char* myState, const char8_t* applicant, const char8_t* remark) {
@@ -384,13 +385,34 @@ std::string ApprovalAnswer(StaffBooks& books, const std::string& path, const CAP
     return reply.ToJson();
 }
 
+// A list asked strictly ("strict" "1", as the employee list asks by its 网点) holds the staff of
+// the branches named, one id or several joined by ","; other lookups keep every branch's staff.
+bool InAskedBranch(const StaffRow& row, const CAPPParamItem& params)
+{
+    const std::string asked = params.GetChildValue("department_id");
+    if (params.GetChildValue("strict") != "1" || asked.empty())
+        return true;
+    const std::string own = row.count("department_id") != 0 ? row.at("department_id") : std::string();
+    size_t start = 0;
+    while (start <= asked.size()) {
+        size_t end = asked.find(',', start);
+        if (end == std::string::npos)
+            end = asked.size();
+        if (asked.compare(start, end - start, own) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 std::string EmployeeAnswer(StaffBooks& books, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryEmployee") {
         std::vector<const StaffRow*> rows;
         for (const StaffRow& row : books.employees)
             if (StaffMatches(row, params, "id", true) && StaffMatches(row, params, "name", false) &&
-                StaffMatches(row, params, "job_number", false) && StaffMatches(row, params, "state", true))
+                StaffMatches(row, params, "job_number", false) && StaffMatches(row, params, "state", true) &&
+                InAskedBranch(row, params))
                 rows.push_back(&row);
         return StaffRowsReply(rows, params);
     }

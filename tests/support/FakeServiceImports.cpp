@@ -133,6 +133,16 @@ constexpr const char* kEmployeeItems[][3] = {
     {"name", "姓名", "string"}, {"job_number", "工号", "string"}, {"mobile", "手机", "string"},
 };
 
+// The sample carrier template: one carrier per row, known by its name; its type and settlement
+// read as the words the carrier editor shows.
+constexpr const char* kCarrierItems[][3] = {
+    {"number", "编码", "string"},           {"name", "承运商名称", "string"},
+    {"carrier_type", "类型", "string"},     {"carrier_contact", "联系人", "string"},
+    {"carrier_phone", "联系电话", "string"}, {"address", "联系地址", "string"},
+    {"settlement_type", "结算方式", "string"}, {"bank_name", "开户银行", "string"},
+    {"bank_account", "银行帐号", "string"},  {"remark", "备注", "string"},
+};
+
 // The sample stock-out template: the stock-in template's columns under an out date.
 constexpr const char* kWmsOrderOutItems[][3] = {
     {"contract_number", "合同号", "string"}, {"customer_name", "客户名称", "string"},
@@ -219,6 +229,7 @@ FakeService::ImportShelf::ImportShelf()
     // The carriers' contracts take part items as the customers' do.
     AddSampleTemplate(kCarrierContractItemTemplateId, "carrier_contract_item", "承运商合同明细导入模板", kPartItems,
                       std::size(kPartItems));
+    AddSampleTemplate(kCarrierTemplateId, "rz_carrier", "承运商导入模板", kCarrierItems, std::size(kCarrierItems));
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};

@@ -795,6 +795,9 @@ constexpr const char* kDispatcherLegRights[] = {
     "carrier_contract_submit", "carrier_contract_approve", "carrier_contract_reject", "carrier_contract_pend",
 };
 
+// The fleet manager enters the fleet's management fees.
+constexpr const char* kFleetManagementFeeRights[] = {"fleet_expense_insert"};
+
 // Every account keeps its home page, its own information, the printer and the grids' layouts.
 constexpr const char* kStaffCommonRights[] = {
     "welcome",  "maintain", "personal", "change_password", "setup_printer",
@@ -846,9 +849,10 @@ const StaffAccount kStaffAccounts[] = {
       "vehicle_model_mg", "vehicle_fault_code_mg", "vehicle_maintenance_classify_mg",
       "vehicle_maintenance_item_mg", "vehicle_parts_classify_mg", "vehicle_parts_mg"},
      {"dispatch_", "fleet_", "tyre_", "vehicle_", "oil_card", "fuel_list_", "location_device_", "expense_type_",
-      "fee_item_"}},
+      "fee_item_"},
+     {kFleetManagementFeeRights}},
     // The finance clerk: receivables and payables, statements, write-offs, cash, invoices,
-    // journals, accounting items and reports.
+    // journals, accounting items and reports, the warehouse customers' among them.
     {"finance",
      {"rz_finance_mg", "charge_mg", "v2_expense_mg", "rz_s_order_statement_mg", "rz_supplier_statement_mg",
       "rz_transport_order_statement_mg", "rz_invoice_mg", "rz_finance_journal_mg", "rz_finance_statement",
@@ -862,7 +866,7 @@ const StaffAccount kStaffAccounts[] = {
       "tms_finance_statement", "tms_sorder_fee_", "tms_sorder_day_statement", "tms_cash_profit_statement",
       "tms_accounting_profit_statement", "transport_order_statement", "transport_order_unpay_statement",
       "transfer_order_statemet_day", "transfer_order_statement", "transfer_order_unpay_statement",
-      "drayage_order_statement", "drayage_order_unpay_statement"}},
+      "drayage_order_statement", "drayage_order_unpay_statement", "wms_finance_statement", "wms_bill_summary"}},
     // The administrator: accounts, roles and their rights, departments and staff, the business
     // rules, the interface settings and the log.
     {"sysadmin",

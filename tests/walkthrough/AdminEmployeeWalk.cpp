@@ -1,10 +1,12 @@
 // 员工管理 from the 行政管理 tiles: the stand-in's staff; a new expatriate employee entered
 // (the outside company opens with the type, the fleets follow the department) and saved; a
-// stored one opened, its fleets read; one deleted.
+// stored one opened, its fleets read; one deleted. The administrator lists each branch's staff
+// by the list's 网点.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -27,10 +29,11 @@ TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
         w.MarkCalls();
         OpenFarTile(w, "员工管理");
         (void)w.ExpectCall("/api/queryEmployee");
-        w.Expect("孙立伟");
-        HWND grid = w.Grid("孙立伟");
+        // The login's branch, the head office, is listed first.
+        w.Expect("郑晓明");
+        HWND grid = w.Grid("郑晓明");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 5);
+        w.ExpectRows(grid, 3);
         w.Expect("员工信息列表:");
         w.SavePng(w.Root(grid), "employee-list");
 
@@ -58,7 +61,12 @@ TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
         w.Click("退出", editor);
         w.ExpectGone(" 员工信息");
 
-        // A stored employee: the record and then the fleets of its department are read.
+        // A stored employee of the Yiwu branch: the record and then the fleets of its department
+        // are read.
+        ExpectIdle(w, grid);
+        FleetChoose(w, w.Root(grid), "网点:", "义乌分部");
+        w.Click("查询", w.Root(grid));
+        w.Expect("孙立伟", grid);
         ExpectIdle(w, grid);
         const std::vector<GridRow> rows = w.Rows(grid);
         w.MarkCalls();
@@ -67,12 +75,16 @@ TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
         const FakeCall record = w.ExpectCall("/api/queryEmployee");
         EXPECT_NE(record.json.find(R"("id":"5103")"), std::string::npos) << record.json;
         const FakeCall storedFleets = w.ExpectCall("/api/queryFleet");
-        EXPECT_NE(storedFleets.json.find(R"("department_id":"18")"), std::string::npos) << storedFleets.json;
+        EXPECT_NE(storedFleets.json.find(R"("department_id":"9")"), std::string::npos) << storedFleets.json;
         w.Expect("YW0003", stored);
         w.Click("退出", stored);
         w.ExpectGone(" 员工信息");
 
-        // One deleted after its question.
+        // One of the head office deleted after its question.
+        ExpectIdle(w, grid);
+        FleetChoose(w, w.Root(grid), "网点:", "杭州总部");
+        w.Click("查询", w.Root(grid));
+        w.Expect("何静", grid);
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "何静"));
         w.MarkCalls();
@@ -82,6 +94,48 @@ TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
         EXPECT_NE(deleted.json.find(R"("id":"5102")"), std::string::npos) << deleted.json;
         DismissNotice(w, "删除记录成功!");
         w.ExpectGone("何静");
+    });
+}
+
+// Shows: the administrator's 员工管理 lists the staff of the branch its 网点 names, 义乌分部 and then 杭州总部
+TEST(AdminEmployeeWalk, TheAdministratorListsEachBranchsStaffByItsSite)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("sysadmin", "demo123");
+        w.MarkCalls();
+        OpenMasterTile(w, "员工管理");
+        (void)w.ExpectCall("/api/queryEmployee");
+        HWND grid = w.Grid("郑晓明");
+        ASSERT_NE(grid, nullptr);
+        const HWND page = w.Root(grid);
+        struct Case {
+            const char* site;
+            const char* id;
+            std::vector<const char*> listed;
+            std::vector<const char*> elsewhere;
+        } cases[] = {
+            {"义乌分部", "9", {"孙立伟", "林芳"}, {"郑晓明", "何静", "赵海涛"}},
+            {"杭州总部", "7", {"郑晓明", "何静", "赵海涛"}, {"孙立伟", "林芳"}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.site);
+            ExpectIdle(w, grid);
+            FleetChoose(w, page, "网点:", c.site);
+            w.MarkCalls();
+            w.Click("查询", page);
+            const FakeCall asked = w.ExpectCall("/api/queryEmployee");
+            EXPECT_NE(asked.json.find(std::string(R"("department_id":")") + c.id + "\""), std::string::npos)
+                << asked.json;
+            w.ExpectRows(grid, c.listed.size());
+            for (const char* name : c.listed)
+                w.Expect(name, grid);
+            for (const char* name : c.elsewhere)
+                EXPECT_FALSE(w.Find(name, grid)) << name;
+            if (c.id == std::string("9"))
+                w.SavePng(page, "employee-list-yiwu-sysadmin");
+        }
     });
 }
 

@@ -41,8 +41,9 @@ TEST(ExcelEmployeeImportWalk, EmployeesAreReadAndSentAndARowWithoutItsNameSendsN
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
         OpenFarTile(w, "员工管理");
-        w.Expect("孙立伟");
-        HWND grid = w.Grid("孙立伟");
+        // The head office's staff, the login's branch.
+        w.Expect("郑晓明");
+        HWND grid = w.Grid("郑晓明");
         ASSERT_NE(grid, nullptr);
 
         HWND dialog = OpenEmployeeImport(w, grid, good);

@@ -1,10 +1,13 @@
 // 财务报表's 仓储管理: the customer bill report (客户费用汇总表) queried for a wider period and for
 // one consignor, its sheet taking the queried period, Enter on a row opening nothing, and the
-// printed sheet titled as the unpaid freight statement.
+// printed sheet titled as the unpaid freight statement; its twin, 仓储客户汇总表, read by the
+// finance clerk.
 
 #include "tests/walkthrough/DateBoxReading.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
@@ -150,6 +153,38 @@ TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsign
         w.SavePng(preview, "wms-customer-bill-report-print");
         w.Click("×", preview);
         w.ExpectGone("打印预览");
+    });
+}
+
+// Shows: the finance clerk opens 财务报表's 仓储客户汇总表: each consignor's freight by payment kind with its unpaid part
+TEST(FinancePeripheryReportsWalk, TheFinanceClerkReadsTheWarehouseCustomerSummaryFromItsNode)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("finance", "demo123");
+        OpenMasterTile(w, "财务报表");
+        const HWND top = w.Root(w.Expect("统计日期:").window);
+        const Spot group = w.TreeNode(top, "仓储管理");
+        ASSERT_TRUE(group);
+        w.DoubleClickAt(group.Centre());
+        // The bill report's twin stands under it.
+        ASSERT_TRUE(w.TreeNode(top, "客户费用汇总表"));
+        const Spot node = w.TreeNode(top, "仓储客户汇总表");
+        ASSERT_TRUE(node);
+        w.MarkCalls();
+        w.ClickAt(node.Centre());
+        const FakeCall asked = w.ExpectCall("/api/statementRZSOrderUnpay");
+        EXPECT_TRUE(SentText(asked, "\"rz_start_date\"")) << asked.json;
+        w.Expect("客户欠付运费统计表", top);
+        HWND grid = w.Grid("杭州华联电器有限公司");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 3);
+        // 杭州华联: 2480 monthly of which 1480 unpaid, 310 to collect and all of it unpaid.
+        const size_t hualian = RowOf(w, grid, "杭州华联电器有限公司");
+        for (const char* owed : {"2480", "1480", "310"})
+            w.ExpectInRow(grid, hualian, owed);
+        w.Expect("宁波舜宇光电科技", grid);
+        w.SavePng(top, "wms-customer-summary-finance");
     });
 }
 

@@ -4,12 +4,14 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace fleet_management_fee_walk
@@ -27,8 +29,7 @@ TEST(FleetManagementFeeWalk, AManagementFeeIsEnteredPricedSavedAndListed)
         w.Expect("YY2612180001");
         EXPECT_FALSE(w.Find("管理费"));
     });
-    // The account gains management fees: the remembered sheet comes back with their tab (the
-    // group's tile would now open the write-off list alone).
+    // The account gains management fees: the remembered sheet comes back with their tab.
     for (const char* right : {"fleet_expense_mg", "fleet_expense_insert"})
         walk.Service().GrantRight(right);
     walk.Run([](Walkthrough& w) {
@@ -78,6 +79,52 @@ TEST(FleetManagementFeeWalk, AManagementFeeIsEnteredPricedSavedAndListed)
         w.SavePng(stored, "fleet-management-fee-stored");
         w.Click("退出", stored);
         w.ExpectGone("添加费用");
+    });
+}
+
+// Shows: the fleet manager opens 报销记录 from its tile beside 报销管理 and enters a management fee on its 管理费 tab
+TEST(FleetManagementFeeWalk, TheFleetManagerOpensTheManagementFeesFromTheMenu)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("fleetmgr", "demo123");
+        OpenMasterTile(w, "报销记录");
+        const Spot first = w.Expect("运营费");
+        const HWND sheet = w.Root(first.window);
+        w.Expect("报销记录", sheet);
+        FleetOpenTab(w, sheet, "运营费", "管理费");
+        HWND fees = w.Grid("BX2612160004");
+        ASSERT_NE(fees, nullptr);
+        w.ExpectRows(fees, 2);
+        // The tab asked for management fees alone.
+        const auto asked = w.Service().CallsTo("/api/queryExpense");
+        EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const FakeCall& call) {
+            return call.json.find(R"("is_manage_fee":"1")") != std::string::npos;
+        }));
+        w.ExpectInRow(fees, RowOf(w, fees, "BX2612170003"), "交强险");
+        w.SavePng(sheet, "fleet-management-fees-fleetmgr");
+
+        ExpectIdle(w, fees);
+        w.ExpectEnabled("新建", sheet);
+        w.Click("新建", sheet);
+        HWND editor = w.ExpectWindow("管理费录入");
+        FleetChoose(w, editor, "费用类型:", "GPS服务费");
+        w.Expect("30", editor);
+        w.TypeInto("数量:", "6");
+        w.Expect("180", editor);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertExpense");
+        EXPECT_NE(saved.json.find(R"("is_manage_fee":true)"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("fee_type":"gps_fee")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("amount":"180")"), std::string::npos) << saved.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Click("退出", editor);
+        w.ExpectGone("管理费录入");
+        w.Expect("GPS服务费", sheet);
+        w.ExpectRows(fees, 3);
     });
 }
 

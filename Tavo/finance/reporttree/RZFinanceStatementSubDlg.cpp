@@ -55,6 +55,8 @@ const StatementTreeRoot kStatementTree[] = {
      "wms_finance_statement",
      {
          {"客户费用汇总表", "wms_bill_summary", "CRZFinanceWMSCustomerBillStatementSubDlg", nullptr, nullptr},
+         // The bill report's twin, per consignor: the same readers.
+         {"仓储客户汇总表", "wms_bill_summary", "CRZFinanceWMSCustomerSummaryStatementSubDlg", nullptr, nullptr},
      }},
     {"利润表",
      "tms_cash_profit_statement|tms_accounting_profit_statement",
@@ -64,10 +66,6 @@ const StatementTreeRoot kStatementTree[] = {
           nullptr},
      }},
 };
-
-// The warehouse summary has a class but no node.
-constexpr const char* kWmsSummaryCaption = "仓储客户汇总表";
-constexpr const char* kWmsSummaryClass = "CRZFinanceWMSCustomerSummaryStatementSubDlg";
 
 bool HoldsAnyStatementRight(const char* rights)
 {
@@ -95,8 +93,6 @@ CRZFinanceStatementSubDlg::CRZFinanceStatementSubDlg(CWnd* pParentWnd)
 
 const char* CRZFinanceStatementSubDlg::ReportClassOf(const CString& caption)
 {
-    if (caption == kWmsSummaryCaption)
-        return kWmsSummaryClass;
     for (const StatementTreeRoot& root : kStatementTree) {
         for (const StatementTreeLeaf& leaf : root.leaves) {
             if (caption != leaf.caption)

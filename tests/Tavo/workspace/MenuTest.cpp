@@ -101,9 +101,12 @@ TEST_F(MenuTest, RightsOfflineModeAndChoicesDecideTheTiles)
         {"plain transfers", {"business_mg", "rz_transfer_order_mg"}, false, {"运营中心"}, {205}},
         {"outsourced over plain", {"business_mg", "rz_transfer_order_mg", "rz_transfer_order_out"}, false,
          {"运营中心"}, {190}},
-        // Choice B.
+        // The fleet's expenses: 报销管理 and 报销记录 each for its own key, side by side for both
+        // (the management fees live on 报销记录's sheet, for holders of 报销管理's key).
         {"fleet expenses", {"fleet_mg", "fleet_operating_cost_mg", "fleet_expense_mg"}, false, {"车队管理"},
-         {308}},
+         {308, 365}},
+        {"fleet write-offs alone", {"fleet_mg", "fleet_expense_mg"}, false, {"车队管理"}, {308}},
+        {"fleet operating costs alone", {"fleet_mg", "fleet_operating_cost_mg"}, false, {"车队管理"}, {365}},
         // A statement key shows the finance heading without "rz_finance_mg".
         {"one statement key", {"rz_drayage_order_statement_mg"}, false, {"财务管理"}, {254}},
         {"finance report alone", {"rz_finance_statement"}, false, {}, {243}},

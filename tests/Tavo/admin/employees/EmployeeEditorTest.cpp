@@ -136,7 +136,7 @@ TEST_F(EmployeeEditorTest, FleetsAreReadAfterTheRecordAndAfterEachDepartmentPick
     auto editor = OpenEditor("5103");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFleet").empty(); }, 10000));
     EXPECT_EQ(editor->GetItemValue("EMPLOYEE", "job_number"), "YW0003");
-    EXPECT_EQ(FleetDepartments(), std::vector<std::string>{"18"});
+    EXPECT_EQ(FleetDepartments(), std::vector<std::string>{"9"});
     EXPECT_FALSE(Enabled(*editor, "name"));
     // The session's departments are the list's entries, by id.
     CControlItem* department = editor->FindItemIn("EMPLOYEE", "department_name");
@@ -148,7 +148,7 @@ TEST_F(EmployeeEditorTest, FleetsAreReadAfterTheRecordAndAfterEachDepartmentPick
     box->SetCurSel(entry, FALSE);
     editor->OnItemChanged(0, department->id);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryFleet").size() == 2; }, 5000));
-    EXPECT_EQ(FleetDepartments(), (std::vector<std::string>{"18", "15"}));
+    EXPECT_EQ(FleetDepartments(), (std::vector<std::string>{"9", "15"}));
     EXPECT_EQ(editor->GetItemValue("EMPLOYEE", "department_id"), "15");
     editor->DestroyWindow();
 }
@@ -199,15 +199,29 @@ TEST_F(EmployeeEditorTest, WithoutTheUpdateRightOnlyOkShowsAndItAsksBeforeDroppi
 
 class EmployeePageTest : public EmployeeEditorTest
 {
+  protected:
+    // The sample login's two branches, working at the head office: the list asks for its staff.
+    void WorkAtTheHeadOffice()
+    {
+        while (!tms.departments.children.empty())
+            delete tms.departments.PopFirstChild();
+        for (const auto& [id, name] : {std::pair{"7", u8"杭州总部"}, std::pair{"9", u8"义乌分部"}}) {
+            CAPPParamItem* department = tms.departments.AddObject("department");
+            department->AddChild("id", id);
+            department->AddChild("name", EmployeeUtf8(name));
+        }
+        tms.departmentId = "7";
+    }
 };
 
 TEST_F(EmployeePageTest, ButtonsByRightAndDeletesInAnyState)
 {
     tms.Grant("employee_delete");
+    WorkAtTheHeadOffice();
     auto page = std::make_unique<CRZEmployeeMgSubDlg>(&host);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 5; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
     EXPECT_EQ(page->FindItemById(kCmdNew), nullptr);
     ASSERT_NE(page->FindItemById(kCmdDelete), nullptr);
     // F5 opens nothing without 新建.
@@ -222,8 +236,8 @@ TEST_F(EmployeePageTest, ButtonsByRightAndDeletesInAnyState)
     ASSERT_TRUE(AwaitPost("/api/deleteEmployee"));
     const SentItems sent = ItemsSentTo("/api/deleteEmployee");
     ASSERT_EQ(sent.size(), 1U);
-    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id=5103"), sent[0].end());
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 4; }, 5000));
+    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id=5105"), sent[0].end());
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 2; }, 5000));
 }
 
 TEST_F(EmployeePageTest, TheBranchListShowsOnlyForSeveralBranchesAndTheQueryButtonsFollowIt)
@@ -289,10 +303,11 @@ TEST_F(EmployeePageTest, ImportHandsAnEmployeeTemplateAndTheWorkbookToTheImporte
         ApplyDialogOpenArgs(*importer, args);
         return std::unique_ptr<CMyDialog>(std::move(importer));
     });
+    WorkAtTheHeadOffice();
     auto page = std::make_unique<CRZEmployeeMgSubDlg>(&host);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 5; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
     const std::string workbook = store.File("employees.xls");
     { std::ofstream(workbook) << "xls"; }
     // A cancelled template choice opens nothing more.

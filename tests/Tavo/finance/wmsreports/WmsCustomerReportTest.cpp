@@ -393,7 +393,7 @@ class WmsReportTreeTest : public WmsCustomerReportTest
     }
 };
 
-TEST_F(WmsReportTreeTest, TheWarehouseGroupOpensTheBillPageAndTheSummaryCaptionItsPage)
+TEST_F(WmsReportTreeTest, TheWarehouseGroupOpensTheBillPageAndTheSummaryPageFromTheirNodes)
 {
     tms.Grant("wms_finance_statement");
     tms.Grant("wms_bill_summary");
@@ -411,7 +411,12 @@ TEST_F(WmsReportTreeTest, TheWarehouseGroupOpensTheBillPageAndTheSummaryCaptionI
     EXPECT_NE(dynamic_cast<CRZFinanceWMSCustomerBillStatementSubDlg*>(tree->Host().Page()), nullptr);
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryCustomerBill").empty(); }, 5000));
 
-    tree->OpenReport("仓储客户汇总表");
+    // Its twin, the customer summary, stands under it and opens from its node.
+    const HTREEITEM twin = control.GetNextSiblingItem(leaf);
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(control.GetItemText(twin), "仓储客户汇总表");
+    control.SelectItem(twin);
+    platform::test::ProcessEvents();
     EXPECT_NE(dynamic_cast<CRZFinanceWMSCustomerSummaryStatementSubDlg*>(tree->Host().Page()), nullptr);
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/statementRZSOrderUnpay").empty(); }, 5000));
     tree->DestroyWindow();
