@@ -1,11 +1,11 @@
 #include "Tavo/fleet/FleetRecordCreators.h"
 
 #include "Tavo/fleet/accidents/FleetAccidentDlg.h"
-#include "Tavo/fleet/accidents/RZFleetAccidentMgPage.h"
-#include "Tavo/fleet/receipts/RZFleetReceiptMgPage.h"
-#include "Tavo/fleet/driverfees/RZFleetDriverFeeMgPage.h"
+#include "Tavo/fleet/accidents/RZFleetAccidentMgSubDlg.h"
+#include "Tavo/fleet/receipts/RZFleetReceiptMgSubDlg.h"
+#include "Tavo/fleet/driverfees/RZFleetDriverFeeMgSubDlg.h"
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointDlg.h"
-#include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgPage.h"
+#include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
 #include "Tavo/fleet/certify/DriverCertifyDlg.h"
 #include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
 #include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
@@ -19,7 +19,7 @@
 #include "Tavo/fleet/tyres/FleetTyreDlg.h"
 #include "Tavo/fleet/tyres/FleetTyreInfoDlg.h"
 #include "Tavo/fleet/violations/FleetViolationDlg.h"
-#include "Tavo/fleet/violations/RZFleetViolationMgPage.h"
+#include "Tavo/fleet/violations/RZFleetViolationMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterFleetRecordCreators()
@@ -28,15 +28,15 @@ void RegisterFleetRecordCreators()
     RegisterDialogCreator("CFleetTyreDlg", &CFleetTyreDlg::MakeForOpener);
     RegisterDialogCreator("CFleetTyreInfoDlg", &CFleetTyreInfoDlg::MakeForOpener);
     // 装货点管理 and its editor of loading and unloading points.
-    RegisterDialogCreator("CRZFleetLoadingPointMgPage", &CRZFleetLoadingPointMgPage::MakeForOpener);
+    RegisterDialogClass<CRZFleetLoadingPointMgSubDlg>("CRZFleetLoadingPointMgSubDlg");
     RegisterDialogCreator("CRZFleetLoadingPointDlg", &CRZFleetLoadingPointDlg::MakeForOpener);
     // 司机结算.
-    RegisterDialogCreator("CRZFleetDriverFeeMgPage", &CRZFleetDriverFeeMgPage::MakeForOpener);
+    RegisterDialogClass<CRZFleetDriverFeeMgSubDlg>("CRZFleetDriverFeeMgSubDlg");
     // 事故管理 and its editor.
-    RegisterDialogCreator("CRZFleetAccidentMgPage", &CRZFleetAccidentMgPage::MakeForOpener);
+    RegisterDialogClass<CRZFleetAccidentMgSubDlg>("CRZFleetAccidentMgSubDlg");
     RegisterDialogCreator("CFleetAccidentDlg", &CFleetAccidentDlg::MakeForOpener);
     // 回单管理 of the dispatch orders.
-    RegisterDialogCreator("CRZFleetReceiptMgPage", &CRZFleetReceiptMgPage::MakeForOpener);
+    RegisterDialogClass<CRZFleetReceiptMgSubDlg>("CRZFleetReceiptMgSubDlg");
     // 司机认证 and its editor.
     RegisterDialogClass<CDriverCertifyMgSubDlg>("CDriverCertifyMgSubDlg");
     RegisterDialogCreator("CDriverCertifyDlg", &CDriverCertifyDlg::MakeForOpener);
@@ -54,7 +54,7 @@ void RegisterFleetRecordCreators()
                               return std::make_unique<CRZFleetVehiclePartsInventoryMgSubDlg>(args.owner);
                           });
     // 违章管理 and its editor.
-    RegisterDialogCreator("CRZFleetViolationMgPage", &CRZFleetViolationMgPage::MakeForOpener);
+    RegisterDialogClass<CRZFleetViolationMgSubDlg>("CRZFleetViolationMgSubDlg");
     RegisterDialogCreator("CFleetViolationDlg", &CFleetViolationDlg::MakeForOpener);
     RegisterDialogCreator("CFleetInputExpenseDlg", &CFleetInputExpenseDlg::MakeForOpener);
     RegisterDialogCreator("CFleetExpenseDlg", &CFleetExpenseDlg::MakeForOpener);

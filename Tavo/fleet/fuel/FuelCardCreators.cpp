@@ -3,7 +3,7 @@
 #include "Tavo/fleet/fuel/COilCardInfoDlg.h"
 #include "Tavo/fleet/fuel/COilCardOpDlg.h"
 #include "Tavo/fleet/fuel/CRZOilCardIncomeDlg.h"
-#include "Tavo/fleet/fuel/RZFleetFuelListMgPage.h"
+#include "Tavo/fleet/fuel/RZOilCardFuelListMgSubDlg.h"
 #include "Tavo/fleet/fuel/RZOilCardMgPage.h"
 #include "Tavo/fleet/fuel/RZOildCardFuelDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -14,6 +14,6 @@ void RegisterFuelCardCreators()
     RegisterDialogCreator("COilCardInfoDlg", &COilCardInfoDlg::MakeForOpener);
     RegisterDialogCreator("COilCardOpDlg", &COilCardOpDlg::MakeForOpener);
     RegisterDialogCreator("CRZOilCardIncomeDlg", &CRZOilCardIncomeDlg::MakeForOpener);
-    RegisterDialogCreator("CRZFleetFuelListMgPage", &CRZFleetFuelListMgPage::MakeForOpener);
+    RegisterDialogClass<CRZOilCardFuelListMgSubDlg>("CRZOilCardFuelListMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZOildCardFuelDlg>("CRZOildCardFuelDlg");
 }
