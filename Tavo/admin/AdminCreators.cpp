@@ -13,7 +13,7 @@
 #include "Tavo/admin/departments/DepartmentInfoDlg.h"
 #include "Tavo/admin/departments/RZDepartmentMgSubDlg.h"
 #include "Tavo/admin/employees/EmployeeInfoDlg.h"
-#include "Tavo/admin/employees/RZEmployeeMgPage.h"
+#include "Tavo/admin/employees/RZEmployeeMgSubDlg.h"
 #include "Tavo/admin/layout/AdjustUIDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierBindCompanyDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
@@ -46,7 +46,7 @@
 #include "Tavo/admin/periphery/AdminPeripheryCreators.h"
 #include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
-#include "Tavo/admin/roles/RZUserRoleMgPage.h"
+#include "Tavo/admin/roles/RZUserRoleMgSubDlg.h"
 #include "Tavo/admin/rules/RZSetupBusinessRulesPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
@@ -79,10 +79,10 @@ void RegisterAdminCreators()
     RegisterDialogClassWithOpenArgs<CDepartmentInfoDlg>("CDepartmentInfoDlg");
     RegisterDialogCreator("CAddSiteDlg", &CAddSiteDlg::MakeForOpener);
     // 员工管理 and the employee editor.
-    RegisterDialogCreator("CRZEmployeeMgPage", &CRZEmployeeMgPage::MakeForOpener);
+    RegisterDialogClass<CRZEmployeeMgSubDlg>("CRZEmployeeMgSubDlg");
     RegisterDialogClassWithOpenArgs<CEmployeeInfoDlg>("CEmployeeInfoDlg");
     // 角色管理 with the rights and column restrictions of each role.
-    RegisterDialogCreator("CRZUserRoleMgPage", &CRZUserRoleMgPage::MakeForOpener);
+    RegisterDialogClass<CRZUserRoleMgSubDlg>("CRZUserRoleMgSubDlg");
     // What a branch grants another, opened from 部门管理.
     RegisterDialogClassWithOpenArgs<CRZSetDepartmentPrivilegeDlg>("CRZSetDepartmentPrivilegeDlg");
     // An account's data privileges, opened from 账号管理.

@@ -3,7 +3,7 @@
 #include "Tavo/admin/periphery/LineInfoDlg.h"
 #include "Tavo/admin/periphery/RZMemoryMgDlg.h"
 #include "Tavo/admin/periphery/RZMemoryMgPage.h"
-#include "Tavo/admin/periphery/RZOpLogPage.h"
+#include "Tavo/admin/periphery/RZOpLogSubDlg.h"
 #include "Tavo/admin/periphery/RZSetApproveAuthDlg.h"
 #include "Tavo/admin/periphery/RZTransferDataDlg.h"
 #include "Tavo/admin/periphery/RZUserAccountSetMgDlg.h"
@@ -27,7 +27,7 @@ void RegisterAdminPeripheryCreators()
     // 专线信息 of the line list.
     RegisterDialogCreator("CLineInfoDlg", &CLineInfoDlg::MakeForOpener);
     // 操作日志.
-    RegisterDialogCreator("CRZOpLogPage", &CRZOpLogPage::MakeForOpener);
+    RegisterDialogClass<CRZOpLogSubDlg>("CRZOpLogSubDlg");
     // 个人信息: the user's own record and font size.
     RegisterDialogCreator("CRZWMSParamsSettingPersonalPage", &CRZWMSParamsSettingPersonalPage::MakeForOpener);
     // 界面设置: the column names of the adjustable lists.

@@ -1,11 +1,11 @@
 #include "Tavo/finance/accountingitems/AccountingItemCreators.h"
 
 #include "Tavo/finance/accountingitems/FinanceAddAccountingItemDlg.h"
-#include "Tavo/finance/accountingitems/RZFinanceAccountingItemMgPage.h"
+#include "Tavo/finance/accountingitems/RZFinanceAccountingItemMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterAccountingItemCreators()
 {
     RegisterDialogCreator("CFinanceAddAccountingItemDlg", CFinanceAddAccountingItemDlg::MakeForOpener);
-    RegisterDialogCreator("CRZFinanceAccountingItemMgPage", CRZFinanceAccountingItemMgPage::MakeForOpener);
+    RegisterDialogClass<CRZFinanceAccountingItemMgSubDlg>("CRZFinanceAccountingItemMgSubDlg");
 }

@@ -1,7 +1,7 @@
 #include "Tavo/finance/partners/PartnerStatementCreators.h"
 
 #include "Tavo/finance/partners/RZFinanceSupplierStatementDlg.h"
-#include "Tavo/finance/partners/RZFinanceSupplierStatementMgPage.h"
+#include "Tavo/finance/partners/RZFinanceSupplierStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementDlg.h"
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementDlg.h"
@@ -34,7 +34,7 @@ void RegisterPartnerStatementCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZFinanceSupplierStatementDlg>("CRZFinanceSupplierStatementDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceTMSDispatchStatementDlg>("CRZFinanceTMSDispatchStatementDlg");
-    RegisterDialogCreator("CRZFinanceSupplierStatementMgPage", &CRZFinanceSupplierStatementMgPage::MakeForOpener);
+    RegisterDialogClass<CRZFinanceSupplierStatementMgSubDlg>("CRZFinanceSupplierStatementMgSubDlg");
     RegisterDialogCreator("CRZFinanceTMSDispatchStatementMgSubDlg",
                           [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
                               return std::make_unique<CRZFinanceTMSDispatchStatementMgSubDlg>(args.owner);

@@ -1,5 +1,7 @@
 #include "Tavo/finance/statements/StatementWriteOffTables.h"
 
+#include "Tavo/framework/dialog/Commands.h"
+
 #include <iterator>
 #include <string>
 
