@@ -1206,14 +1206,28 @@ void Walkthrough::Drag(POINT from, POINT to)
 
 Spot Walkthrough::ExpectEnabled(const std::string& text, HWND within)
 {
+    return ExpectEnabledState(text, within, true);
+}
+
+Spot Walkthrough::ExpectDisabled(const std::string& text, HWND within)
+{
+    return ExpectEnabledState(text, within, false);
+}
+
+Spot Walkthrough::ExpectEnabledState(const std::string& text, HWND within, bool enabled)
+{
+    Trace(enabled ? "expect enabled" : "expect disabled", text);
     Spot shown;
     if (WaitFor([&] {
             shown = Find(text, within);
-            return shown && Enabled(shown);
+            return shown && Enabled(shown) == enabled;
         }))
         return shown;
-    ADD_FAILURE() << platform::GbkToUtf8String(text) << " stays disabled";
-    return shown;
+    if (!shown)
+        Fail("\"" + text + "\" does not show");
+    else
+        Fail("\"" + text + (enabled ? "\" stays disabled" : "\" stays enabled"));
+    return Spot{};
 }
 
 bool Walkthrough::Enabled(const Spot& spot) const
