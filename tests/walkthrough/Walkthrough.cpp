@@ -861,6 +861,16 @@ void Walkthrough::TypeIntoBox(const Spot& box, const std::string& text)
             const std::string after = OnUi([&box] { return TextOf(box.window); });
             if (late || after == text || after != before || OnUi(topmost) != topBefore)
                 return;
+            // A box that is still read-only once the program is done with the input refuses the
+            // typing, as a person sees at once: typing again would change nothing.
+            const auto readOnly = [&box] {
+                return IsWindowEnabled(box.window) == FALSE ||
+                       (static_cast<DWORD>(GetWindowLong(box.window, GWL_STYLE)) & ES_READONLY) != 0;
+            };
+            if (OnUi(readOnly) && WaitUntilDone() && OnUi(readOnly)) {
+                Trace("the box refuses typing");
+                return;
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
