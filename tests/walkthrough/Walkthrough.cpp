@@ -297,6 +297,9 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
         RegisterPssCreators();
         registered = true;
     }
+    // A scripted answer an earlier walk of this process pushed and never used would answer this
+    // walk's first picker or question in its place.
+    platform::test::ClearModalScript();
     platform::test::NoteDrawnTexts(true);
     g_programEnded = false;
     g_programThread = std::this_thread::get_id();
