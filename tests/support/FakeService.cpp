@@ -1,5 +1,6 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetRecords.h"
+#include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceCashBook.h"
@@ -78,6 +79,7 @@ HttpReply FakeJsonReply(const std::string& json)
 
 FakeService::FakeService(const std::string& storeFile) : m_records(std::make_shared<FakeRecordStore>(storeFile))
 {
+    ResetFleetDispatchBook();
     ResetFleetMaintenanceBooks();
     ResetFleetRecordBooks();
     // The claims, their expense types and the receivable charges keep state between requests:

@@ -308,6 +308,15 @@ std::string RightRefused()
 
 } // namespace
 
+void ResetFleetDispatchBook()
+{
+    const std::lock_guard<std::mutex> lock(g_changesLock);
+    g_verified.clear();
+    g_invalidated.clear();
+    g_deleted.clear();
+    g_nextDispatch = 1;
+}
+
 std::string FleetAnswer(const FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
     for (const auto& [guarded, right] : kFleetGuards)

@@ -11,5 +11,8 @@ class FakeService;
 // right the service withholds is refused and changes nothing.
 [[nodiscard]] std::string FleetAnswer(const FakeService& service, const std::string& path,
                                       const CAPPParamItem& params);
+// The sample dispatch orders as they were before any action on them, and new orders numbered
+// from the first again.
+void ResetFleetDispatchBook();
 // The message of that refusal.
 inline constexpr const char8_t* kFleetRightRefusal = u8"没有该操作的权限";

@@ -66,9 +66,9 @@ ReceiptRow DispatchReceipt(const char* id, const char* number, const char* time,
 
 // Four dispatch orders: a receipt waiting to be signed, a signed one, one taken back and verified,
 // and one waiting at another consignor.
-std::vector<ReceiptRow>& ReceiptBook()
+std::vector<ReceiptRow> ReceiptSamples()
 {
-    static std::vector<ReceiptRow> book{
+    return {
         DispatchReceipt("73001", "PC2612180001", "2026-12-18 08:30:00", u8"浙江恒远纺织有限公司", u8"何伟",
                         u8"涤纶面料", "", "2", "0", u8"", "0", "0", u8"宁波", u8"宁波港东仓储"),
         DispatchReceipt("73002", "PC2612180002", "2026-12-18 09:10:00", u8"杭州万家电器有限公司", u8"钱丽",
@@ -78,6 +78,11 @@ std::vector<ReceiptRow>& ReceiptBook()
         DispatchReceipt("73008", "PC2612140009", "2026-12-14 13:30:00", u8"温州瓯江鞋业有限公司", u8"潘洁",
                         u8"皮鞋", "", "1", "0", u8"", "0", "0", u8"福州", u8"福州仓山鞋城"),
     };
+}
+
+std::vector<ReceiptRow>& ReceiptBook()
+{
+    static std::vector<ReceiptRow> book = ReceiptSamples();
     return book;
 }
 
@@ -200,6 +205,12 @@ std::string ActOnReceipts(const CAPPParamItem& params, const ReceiptStep* step, 
 }
 
 } // namespace
+
+void ResetFleetReceiptBook()
+{
+    const std::lock_guard<std::mutex> lock(g_receiptLock);
+    ReceiptBook() = ReceiptSamples();
+}
 
 std::string FleetReceiptAnswer(const std::string& path, const CAPPParamItem& params)
 {

@@ -403,11 +403,16 @@ bool FleetExpenseKeep(const std::map<std::string, std::string>& posted, std::map
 
 void ResetFleetRecordBooks()
 {
-    const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
-    OperationBook() = OperationSamples();
-    ExpenseBook() = ExpenseSamples();
-    SimpleDispatchBook() = SimpleDispatchSamples();
-    WaitingVehicleBook() = WaitingVehicleSamples();
+    {
+        const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
+        OperationBook() = OperationSamples();
+        ExpenseBook() = ExpenseSamples();
+        SimpleDispatchBook() = SimpleDispatchSamples();
+        WaitingVehicleBook() = WaitingVehicleSamples();
+    }
+    // Each book has its own lock: taken one after the other, never one inside another.
+    ResetFleetClaimBooks();
+    ResetFleetReceiptBook();
 }
 
 std::string FleetRecordAnswer(const std::string& path, const CAPPParamItem& params)

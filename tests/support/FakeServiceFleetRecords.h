@@ -26,7 +26,12 @@ void FleetClaimKeepHeader(const std::map<std::string, std::string>& header);
 // one gets an id, a stored one takes the fields; false for an unknown id.
 [[nodiscard]] bool FleetExpenseKeep(const std::map<std::string, std::string>& posted,
                                     std::map<std::string, std::string>& kept);
+// The claim, violation, accident, driver-fee, loading-point, gate and certification books back to
+// their samples.
+void ResetFleetClaimBooks();
 
 // ---- dispatch receipts (FakeServiceFleetReceipts.cpp) ----
 // The answer of the dispatch receipt paths; empty for other paths.
 [[nodiscard]] std::string FleetReceiptAnswer(const std::string& path, const CAPPParamItem& params);
+// The receipt book back to its samples.
+void ResetFleetReceiptBook();

@@ -57,22 +57,31 @@ ClaimRow ClaimLine(const char* id, const char* claim, const char* feeType, const
 }
 
 // The lines of the sample claims (杭甬线加油, 沪杭高速通行费, 合肥返程加油).
-ClaimBook& ClaimLineBook()
+ClaimBook ClaimLineSamples()
 {
-    static ClaimBook book{{
+    return ClaimBook{{
         ClaimLine("79001", "76001", "fuel_fee", u8"柴油", "7.2", "150", u8"升", "1080", u8"杭州石化加油站"),
         ClaimLine("79002", "76001", "road_toll", u8"高速通行费", "180", "1", u8"次", "180", u8""),
         ClaimLine("79003", "76002", "road_toll", u8"高速通行费", "385", "1", u8"次", "385", u8"沪杭高速"),
         ClaimLine("79004", "76004", "fuel_fee", u8"柴油", "7.1", "129.58", u8"升", "920", u8"合肥返程"),
     }, 79100};
+}
+
+ClaimBook& ClaimLineBook()
+{
+    static ClaimBook book = ClaimLineSamples();
     return book;
 }
 
 // Claim id to the dispatch orders it covers, in the order they were added.
+std::map<std::string, std::vector<std::string>> ClaimDispatchLinkSamples()
+{
+    return {{"76001", {"73001"}}, {"76002", {"73002"}}, {"76004", {"73005"}}};
+}
+
 std::map<std::string, std::vector<std::string>>& ClaimDispatchLinks()
 {
-    static std::map<std::string, std::vector<std::string>> links{
-        {"76001", {"73001"}}, {"76002", {"73002"}}, {"76004", {"73005"}}};
+    static std::map<std::string, std::vector<std::string>> links = ClaimDispatchLinkSamples();
     return links;
 }
 
@@ -110,9 +119,9 @@ ClaimRow ViolationRow(const char* id, const char* notice, const char* time, cons
             {"department_id", "12"}};
 }
 
-ClaimBook& ViolationBook()
+ClaimBook ViolationSamples()
 {
-    static ClaimBook book{{
+    return ClaimBook{{
         ViolationRow("81001", "3301061234567801", "2026-12-18 09:42:00", u8"陈建国", u8"浙A3K821", "normal", "1352",
                      u8"超速行驶未达20%", "3", "200", "company", "1", "1", u8"G92杭甬高速萧山段", "0", "0"),
         ViolationRow("81002", "3301061234567802", "2026-12-17 14:05:00", u8"刘海波", u8"浙A7M305", "normal", "1039",
@@ -122,6 +131,11 @@ ClaimBook& ViolationBook()
         ViolationRow("81004", "3301061234567804", "2026-12-12 07:55:00", u8"孙立军", u8"浙A9N117", "normal", "1345",
                      u8"未按规定车道行驶", "3", "150", "driver", "0", "0", u8"合肥绕城高速", "0", "1"),
     }, 81100};
+}
+
+ClaimBook& ViolationBook()
+{
+    static ClaimBook book = ViolationSamples();
     return book;
 }
 
@@ -161,9 +175,9 @@ ClaimRow AccidentRow(const char* id, const char* time, const char8_t* address, c
 
 // The company's accidents: a rear-end collision waiting for its check, a verified scrape
 // waiting to be closed, a settled one and an invalid entry.
-ClaimBook& AccidentBook()
+ClaimBook AccidentSamples()
 {
-    static ClaimBook book{{
+    return ClaimBook{{
         AccidentRow("83001", "2026-12-20 08:15:00", u8"G60沪昆高速杭州段K152", u8"陈建国", u8"浙A3K821", "full",
                     "1", "18600", "16000", u8"中国人保杭州分公司", "0", "0", "0"),
         AccidentRow("83002", "2026-12-14 16:40:00", u8"宁波北仑港区四期堆场", u8"刘海波", u8"浙A7M305", "main", "1",
@@ -173,6 +187,11 @@ ClaimBook& AccidentBook()
         AccidentRow("83004", "2026-11-20 19:30:00", u8"绍兴柯桥物流园", u8"王志强", u8"浙D2B617", "equal", "0", "0",
                     "0", u8"", "0", "0", "1"),
     }, 83100};
+}
+
+ClaimBook& AccidentBook()
+{
+    static ClaimBook book = AccidentSamples();
     return book;
 }
 
@@ -191,14 +210,19 @@ ClaimRow DriverFeeRow(const char* id, const char8_t* vehicle, const char8_t* dri
 }
 
 // The drivers' pay of the last two months: trip pay settled in November, December's still open.
-ClaimBook& DriverFeeBook()
+ClaimBook DriverFeeSamples()
 {
-    static ClaimBook book{{
+    return ClaimBook{{
         DriverFeeRow("84001", u8"浙A3K821", u8"陈建国", "2026-12-01", "2026-12-15", "6850.00", "0", u8"杭甬线12趟"),
         DriverFeeRow("84002", u8"浙A7M305", u8"刘海波", "2026-12-01", "2026-12-15", "5420.50", "0", u8"宁波港短驳"),
         DriverFeeRow("84003", u8"浙A3K821", u8"陈建国", "2026-11-16", "2026-11-30", "7210.00", "1", u8"含高速补贴"),
         DriverFeeRow("84004", u8"浙A9N117", u8"孙立军", "2026-11-16", "2026-11-30", "4980.00", "1", u8"合肥返程"),
     }, 84100};
+}
+
+ClaimBook& DriverFeeBook()
+{
+    static ClaimBook book = DriverFeeSamples();
     return book;
 }
 
@@ -217,23 +241,33 @@ ClaimRow PointRow(const char* id, const char* loadingPoint, const char8_t* name,
 }
 
 // The yards the trucks load at, and where their goods go.
-ClaimBook& LoadingPointBook()
+ClaimBook LoadingPointSamples()
 {
-    static ClaimBook book{{
+    return ClaimBook{{
         PointRow("85001", nullptr, u8"萧山经济开发区三号仓", "0571-82716633", u8"杭州市萧山区鸿达路158号", u8"夜间不收货"),
         PointRow("85002", nullptr, u8"北仑港区集装箱堆场", "0574-86225510", u8"宁波市北仑区明州路2号", u8""),
         PointRow("85003", nullptr, u8"柯桥纺织物流园", "0575-84125566", u8"绍兴市柯桥区鉴湖路99号", u8"需提前预约"),
     }, 85100};
+}
+
+ClaimBook& LoadingPointBook()
+{
+    static ClaimBook book = LoadingPointSamples();
     return book;
 }
 
-ClaimBook& UnloadingPointBook()
+ClaimBook UnloadingPointSamples()
 {
-    static ClaimBook book{{
+    return ClaimBook{{
         PointRow("86001", "85001", u8"上海嘉定配送中心", "021-59912345", u8"上海市嘉定区曹安公路4680号", u8""),
         PointRow("86002", "85001", u8"苏州工业园区仓", "0512-62801234", u8"苏州市工业园区星龙街428号", u8"卸货平台2号"),
         PointRow("86003", "85002", u8"合肥经开区仓", "0551-63821155", u8"合肥市经开区繁华大道18号", u8""),
     }, 86100};
+}
+
+ClaimBook& UnloadingPointBook()
+{
+    static ClaimBook book = UnloadingPointSamples();
     return book;
 }
 
@@ -316,14 +350,19 @@ ClaimRow GateRow(const char* id, const char* note, const char8_t* vehicle, const
 }
 
 // Outbound orders whose vehicles stand at the gate: may go (PS), pending (PD), escorted (ES).
-ClaimBook& GateBook()
+ClaimBook GateSamples()
 {
-    static ClaimBook book{{
+    return ClaimBook{{
         GateRow("83001", "CK2612270001", u8"浙A3K821", u8"陈建国", "13857112233", "0", "PS", "2026-12-27 09:30:00"),
         GateRow("83002", "CK2612270002", u8"浙A7M305", u8"刘海波", "13967145520", "1", "PD", "2026-12-27 10:00:00"),
         GateRow("83003", "CK2612270003", u8"浙D2B617", u8"王志强", "15857566781", "0", "ES", "2026-12-27 10:30:00"),
         GateRow("83004", "CK2612270004", u8"浙G5T630", u8"周海涛", "13905798812", "0", "PS", "2026-12-27 11:00:00"),
     }, 83100};
+}
+
+ClaimBook& GateBook()
+{
+    static ClaimBook book = GateSamples();
     return book;
 }
 
@@ -375,13 +414,18 @@ ClaimRow CertifyRow(const char* id, const char8_t* name, const char* mobile, con
     return row;
 }
 
-ClaimBook& CertifyBook()
+ClaimBook CertifySamples()
 {
-    static ClaimBook book{{
+    return ClaimBook{{
         CertifyRow("84001", u8"陈建国", "13857112233", "C", "1", "4", u8"浙A3K821", "yellow", "2026-12-20 09:12:00"),
         CertifyRow("84002", u8"刘海波", "13967145520", "C", "0", "2", u8"浙A7M305", "yellow", "2026-12-22 14:40:00"),
         CertifyRow("84003", u8"钱卫东", "13857166032", "C", "0", "0", u8"浙A5C318", "blue", "2026-12-26 16:05:00"),
     }, 84100};
+}
+
+ClaimBook& CertifyBook()
+{
+    static ClaimBook book = CertifySamples();
     return book;
 }
 
@@ -724,6 +768,20 @@ std::string ActOnRecords(ClaimBook& book, const CAPPParamItem& params, const cha
 }
 
 } // namespace
+
+void ResetFleetClaimBooks()
+{
+    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+    ClaimLineBook() = ClaimLineSamples();
+    ClaimDispatchLinks() = ClaimDispatchLinkSamples();
+    ViolationBook() = ViolationSamples();
+    AccidentBook() = AccidentSamples();
+    DriverFeeBook() = DriverFeeSamples();
+    LoadingPointBook() = LoadingPointSamples();
+    UnloadingPointBook() = UnloadingPointSamples();
+    GateBook() = GateSamples();
+    CertifyBook() = CertifySamples();
+}
 
 std::vector<std::string> FleetClaimDispatchIds(const std::string& claimId)
 {

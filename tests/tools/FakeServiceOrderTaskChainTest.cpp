@@ -3,9 +3,8 @@
 // moves only as its steps allow, and its orders follow it; every refusal leaves the books as
 // they were.
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
+#include "tests/tools/AskStandIn.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceOrderTaskChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"
@@ -18,20 +17,6 @@
 
 namespace order_task_chain_test
 {
-
-std::unique_ptr<CAPPParamItem> Ask(FakeService& fake, const std::string& path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    const std::string answer = fake.Answer(call);
-    auto reply = std::make_unique<CAPPParamItem>();
-    (void)ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size()));
-    return reply;
-}
 
 std::string Field(FakeService& fake, const StoreTable& table, const std::string& id, const char* field)
 {

@@ -3,9 +3,8 @@
 // its verified and open amounts; steps out of order, unknown waybills and missing fields are
 // refused and change nothing.
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
+#include "tests/tools/AskStandIn.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServicePayables.h"
@@ -19,26 +18,6 @@
 
 namespace statement_chain_test
 {
-
-std::unique_ptr<CAPPParamItem> Ask(FakeService& fake, const std::string& path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    const std::string answer = fake.Answer(call);
-    auto reply = std::make_unique<CAPPParamItem>();
-    (void)ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size()));
-    return reply;
-}
-
-const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string& field, const std::string& value)
-{
-    const CAPPParamItem* items = reply.FindChild("items");
-    return items != nullptr ? items->FindChildWhere(field, value) : nullptr;
-}
 
 std::string Named(const std::string& id)
 {

@@ -129,8 +129,8 @@ TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTake
         w.Click("是", ask);
         (void)w.ExpectCall("/api/invalidHandOver");
         EXPECT_TRUE(w.WaitUntil([&] { return StoredState(id, "is_invalid") == "1"; }));
-        EXPECT_TRUE(ButtonStandsEnabled(w, sheet, "交账", false));
-        EXPECT_TRUE(ButtonStandsEnabled(w, sheet, "添加", false));
+        w.ExpectDisabled("交账", sheet);
+        w.ExpectDisabled("添加", sheet);
         w.Click("退出", sheet);
         w.ExpectGone("收款交接单");
         EXPECT_EQ(w.Service().CallsTo("/api/submitHandOver").size(), 1U);
@@ -213,8 +213,8 @@ TEST(CashHandoverWalk, TheReceiverClosesAWaitingSheetWithTheWriteOffInformationA
         ExpectIdle(w, list);
         // 林芳's sheet waits for demo: only its receiver may close it.
         w.ClickAt(w.Rows(list)[RowOf(w, list, "JJ2612220002")].cells[3].Centre());
-        EXPECT_TRUE(ButtonStandsEnabled(w, page, "结账", true));
-        EXPECT_TRUE(ButtonStandsEnabled(w, page, "提交", false));
+        w.ExpectEnabled("结账", page);
+        w.ExpectDisabled("提交", page);
         w.MarkCalls();
         w.DoubleClickAt(w.Rows(list)[RowOf(w, list, "JJ2612220002")].cells[3].Centre());
         (void)w.ExpectCall("/api/queryHandOverDetail");
@@ -236,7 +236,7 @@ TEST(CashHandoverWalk, TheReceiverClosesAWaitingSheetWithTheWriteOffInformationA
             EXPECT_TRUE(Sends(closed, field)) << field << "\n" << closed.json;
         w.Expect("已结账", sheet);
         EXPECT_EQ(StoredState("7302", "handover_status"), "done");
-        EXPECT_TRUE(ButtonStandsEnabled(w, sheet, "结账", false));
+        w.ExpectDisabled("结账", sheet);
         EXPECT_EQ(w.Service().CallsTo("/api/closeHandOver").size(), 1U);
         w.SavePng(sheet, "cash-handover-closed");
 

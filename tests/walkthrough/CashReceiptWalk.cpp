@@ -157,7 +157,7 @@ TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInval
         // 作废 takes the waiting receipt, not the one already handed over.
         w.TickRow(grid, RowOf(w, grid, "SK2612170001"));
         w.TickRow(grid, RowOf(w, grid, "SK2612100003"));
-        EXPECT_TRUE(ButtonStandsEnabled(w, page, "作废", true));
+        w.ExpectEnabled("作废", page);
         w.MarkCalls();
         w.Click("作废", page);
         const HWND ask = w.Root(w.Expect("您确认要【作废】所选的2条记录吗？").window);
@@ -178,7 +178,7 @@ TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInval
         w.TickRow(grid, RowOf(w, grid, "SK2612170001"));
         w.TickRow(grid, RowOf(w, grid, "SK2612100003"));
         w.TickRow(grid, RowOf(w, grid, "SK2612120004"));
-        EXPECT_TRUE(ButtonStandsEnabled(w, page, "删除", true));
+        w.ExpectEnabled("删除", page);
         w.MarkCalls();
         w.Click("删除", page);
         const HWND sure = w.Root(w.Expect("是").window);

@@ -477,10 +477,7 @@ TEST(CustomerBillWalk, BillsAreMadeInABatchAndADoneBillIsWrittenOffOnce)
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/verificationCustomerBill");
         EXPECT_TRUE(BillWalkSends(booked, "\"id\":\"76103\"")) << booked.json;
-        const Spot save = w.Expect("保存", dialog);
-        for (int tries = 0; tries < 100 && w.Enabled(save); ++tries)
-            w.WaitUntil([] { return true; });
-        EXPECT_FALSE(w.Enabled(save));
+        w.ExpectDisabled("保存", dialog);
         w.SavePng(dialog, "customer-bill-write-off");
         int writeOffs = 0;
         for (const auto& booking : w.Service().Statements().Bookings())

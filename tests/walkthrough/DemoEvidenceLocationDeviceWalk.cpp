@@ -12,12 +12,6 @@
 namespace demo_evidence_location_device_walk
 {
 
-// Waits until the page's button shows the enabled state.
-bool ButtonBecomes(Walkthrough& w, const std::string& button, bool enabled)
-{
-    return w.WaitFor([&] { return w.Enabled(w.Expect(button)) == enabled; });
-}
-
 // Shows: 定位设备 enables a disabled device after the question and the row follows
 TEST(DemoEvidenceLocationDeviceWalk, ADisabledDeviceIsEnabledAfterTheQuestionAndTheRowFollows)
 {
@@ -32,7 +26,7 @@ TEST(DemoEvidenceLocationDeviceWalk, ADisabledDeviceIsEnabledAfterTheQuestionAnd
         w.ExpectInRow(grid, RowOf(w, grid, "GPS860298"), "停用");
         ExpectIdle(w, grid);
         FleetClickRow(w, grid, "GPS860298");
-        EXPECT_TRUE(ButtonBecomes(w, "启用", true));
+        (void)w.ExpectEnabled("启用");
         w.MarkCalls();
         w.Click("启用");
         const HWND ask = w.Root(w.Expect("您确认要【启用】所选的1条记录吗？").window);
@@ -45,9 +39,9 @@ TEST(DemoEvidenceLocationDeviceWalk, ADisabledDeviceIsEnabledAfterTheQuestionAnd
             << "the enabled device still reads 停用";
         w.ExpectInRow(grid, RowOf(w, grid, "GPS860298"), "启用");
         FleetClickRow(w, grid, "GPS860298");
-        EXPECT_TRUE(ButtonBecomes(w, "停用", true));
-        EXPECT_TRUE(ButtonBecomes(w, "启用", false));
-        EXPECT_TRUE(ButtonBecomes(w, "删除", false));
+        (void)w.ExpectEnabled("停用");
+        (void)w.ExpectDisabled("启用");
+        (void)w.ExpectDisabled("删除");
         w.SavePng(w.Root(grid), "location-device-enabled");
     });
 }

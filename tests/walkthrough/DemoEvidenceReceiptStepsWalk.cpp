@@ -12,11 +12,6 @@
 namespace demo_evidence_receipt_steps_walk
 {
 
-std::string Utf8Of(const char* gbk)
-{
-    return platform::GbkToUtf8String(gbk);
-}
-
 struct ReceiptStepCase {
     const char* number;   // the receipt made current by a click
     const char* button;   // the step's button
@@ -35,15 +30,6 @@ constexpr ReceiptStepCase kReceiptSteps[] = {
     {"HZ2612180004", "审核", nullptr, "/api/verifyRZSOrderReceipt", "61004", nullptr, "取消审核"},
     {"HZ2612180004", "取消审核", nullptr, "/api/unverifyRZSOrderReceipt", "61004", nullptr, "审核"},
 };
-
-// Waits until the page's button with the text is enabled.
-bool BecomesEnabled(Walkthrough& w, HWND page, const std::string& button)
-{
-    return w.WaitFor([&] {
-        const Spot spot = w.Find(button, page);
-        return spot && w.Enabled(spot);
-    });
-}
 
 // Shows: 回单管理 posts each step of the current receipt and the row shows its new state
 TEST(DemoEvidenceReceiptStepsWalk, EachStepOfTheCurrentReceiptIsPostedAndTheRowFollows)
@@ -73,7 +59,7 @@ TEST(DemoEvidenceReceiptStepsWalk, EachStepOfTheCurrentReceiptIsPostedAndTheRowF
             EXPECT_NE(call.json.find(std::string(R"("id":")") + step.id + "\""), std::string::npos) << call.json;
             if (step.shownNow != nullptr)
                 w.ExpectInRow(grid, RowOf(w, grid, step.number), step.shownNow);
-            EXPECT_TRUE(BecomesEnabled(w, w.Root(grid), step.offered)) << Utf8Of(step.offered) << " stays disabled";
+            (void)w.ExpectEnabled(step.offered, w.Root(grid));
         }
         w.SavePng(w.Root(grid), "receipt-steps");
     });

@@ -13,19 +13,13 @@
 namespace demo_evidence_wms_rate_walk
 {
 
-// Waits until the button shows the enabled state.
-bool RateButtonBecomes(Walkthrough& w, const std::string& button, bool enabled)
-{
-    return w.WaitFor([&] { return w.Enabled(w.Expect(button)) == enabled; });
-}
-
 // The current rate, the button, its question answered; returns what the stand-in got.
 FakeCall RateStep(Walkthrough& w, HWND grid, const std::string& button, const std::string& question,
                   const std::string& path)
 {
     ExpectIdle(w, grid);
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, "FL5001")].cells.front().Centre());
-    EXPECT_TRUE(RateButtonBecomes(w, button, true)) << platform::GbkToUtf8String(button) << " stays disabled";
+    (void)w.ExpectEnabled(button);
     w.MarkCalls();
     w.Click(button);
     AnswerYes(w, question);
@@ -49,8 +43,8 @@ TEST(DemoEvidenceWmsRateWalk, ADisabledRateIsEnabledAgainAndTheButtonsFollow)
         EXPECT_EQ(enabled.json.find(R"("id":"5003")"), std::string::npos) << enabled.json;
         ExpectIdle(w, grid);
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "FL5001")].cells.front().Centre());
-        EXPECT_TRUE(RateButtonBecomes(w, "停用", true));
-        EXPECT_TRUE(RateButtonBecomes(w, "启用", false));
+        (void)w.ExpectEnabled("停用");
+        (void)w.ExpectDisabled("启用");
         w.SavePng(w.Root(grid), "wms-rate-enabled");
     });
 }

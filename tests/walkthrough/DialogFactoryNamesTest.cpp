@@ -7,10 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,13 +19,70 @@
 namespace
 {
 
+bool IsWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// The factory's own calls, and the helpers that pass their first argument on to them.
+bool IsFactoryCall(const std::string& name)
+{
+    static const std::set<std::string> calls{"OpenDialogModal", "CreateDialogByName", "HasDialogCreator",
+                                             "RunSeamPicker", "PickRecord"};
+    if (calls.count(name) != 0)
+        return true;
+    return name.rfind("Open", 0) == 0 &&
+           std::all_of(name.begin() + 4, name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// The code without its line comments (a name in a comment is opened by nobody).
+std::string WithoutLineComments(const std::string& text)
+{
+    std::string code;
+    code.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t comment = text.find("//", at);
+        if (comment == std::string::npos) {
+            code.append(text, at, std::string::npos);
+            break;
+        }
+        code.append(text, at, comment - at);
+        at = text.find('\n', comment);
+        if (at == std::string::npos)
+            break;
+    }
+    return code;
+}
+
+// The class name handed as the first argument of a factory call whose quote opens at `quote`;
+// empty when the quote opens no such argument. A string literal is looked at from its quote: far
+// fewer places than every character of the tree.
+std::string NameHandedAt(const std::string& code, size_t quote)
+{
+    size_t end = quote + 1;
+    if (end + 1 >= code.size() || code[end] != 'C' || !std::isupper(static_cast<unsigned char>(code[end + 1])))
+        return std::string();
+    while (end < code.size() && IsWordChar(code[end]))
+        ++end;
+    if (end >= code.size() || code[end] != '"')
+        return std::string();
+    size_t before = quote;
+    while (before > 0 && std::isspace(static_cast<unsigned char>(code[before - 1])))
+        --before;
+    if (before == 0 || code[before - 1] != '(')
+        return std::string();
+    const size_t callEnd = before - 1;
+    size_t callStart = callEnd;
+    while (callStart > 0 && IsWordChar(code[callStart - 1]))
+        --callStart;
+    if (!IsFactoryCall(code.substr(callStart, callEnd - callStart)))
+        return std::string();
+    return code.substr(quote + 1, end - quote - 1);
+}
+
 // Class name -> the first source file that hands it to the factory.
 std::map<std::string, std::string> NamesHandedToTheFactory()
 {
-    // The factory's own calls, and the helpers that pass their first argument on to them.
-    static const std::regex call(
-        R"re(\b(?:OpenDialogModal|CreateDialogByName|HasDialogCreator|Open[A-Za-z]*|RunSeamPicker|PickRecord)\(\s*"(C[A-Z][A-Za-z0-9_]*)")re");
-    static const std::regex comment(R"(//[^\n]*)");
     std::map<std::string, std::string> names;
     const std::filesystem::path root = std::filesystem::path(TAVO_SOURCE_DIR) / "Tavo";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -34,9 +92,10 @@ std::map<std::string, std::string> NamesHandedToTheFactory()
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        const std::string code = std::regex_replace(text.str(), comment, "");
-        for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it)
-            names.emplace((*it)[1].str(), std::filesystem::relative(entry.path(), TAVO_SOURCE_DIR).string());
+        const std::string code = WithoutLineComments(text.str());
+        for (size_t quote = code.find("\"C"); quote != std::string::npos; quote = code.find("\"C", quote + 1))
+            if (const std::string name = NameHandedAt(code, quote); !name.empty())
+                names.emplace(name, std::filesystem::relative(entry.path(), TAVO_SOURCE_DIR).string());
     }
     return names;
 }

@@ -71,9 +71,12 @@ TEST(DispatchFromWaybillWalk, ASecondDispatchOfAWaitingWaybillIsSavedWithItsStoc
         EXPECT_NE(stock.json.find(R"("shipping_order_state":"waiting")"), std::string::npos) << stock.json;
         EXPECT_NE(stock.json.find(R"("rz_query_type":"receipt|delivery|fee")"), std::string::npos)
             << stock.json;
-        HWND lines = w.Grid("HZ2612170001");
-        ASSERT_NE(lines, nullptr);
-        EXPECT_EQ(w.Root(lines), editor);
+        // The main list shows the waybill too: the editor's own lines are waited for.
+        HWND lines = nullptr;
+        ASSERT_TRUE(w.WaitFor([&] {
+            lines = w.Grid("HZ2612170001");
+            return lines != nullptr && w.Root(lines) == editor;
+        })) << "the editor's lines never show the waybill";
         w.ExpectRows(lines, 1);
         ExpectIdle(w, editor);
         // The line shows the kind of dispatch it goes on, as a stored line does.
@@ -210,9 +213,12 @@ TEST(DispatchFromWaybillWalk, TheThreePLAccountSavesASecondDispatchOfAWaybillFro
         ASSERT_NE(editor, nullptr);
         const FakeCall stock = w.ExpectCall("/api/queryRZSOrderInventory");
         EXPECT_NE(stock.json.find(R"("id":"61001")"), std::string::npos) << stock.json;
-        HWND lines = w.Grid("HZ2612170001");
-        ASSERT_NE(lines, nullptr);
-        EXPECT_EQ(w.Root(lines), editor);
+        // The main list shows the waybill too: the editor's own lines are waited for.
+        HWND lines = nullptr;
+        ASSERT_TRUE(w.WaitFor([&] {
+            lines = w.Grid("HZ2612170001");
+            return lines != nullptr && w.Root(lines) == editor;
+        })) << "the editor's lines never show the waybill";
         w.ExpectRows(lines, 1);
         ExpectIdle(w, editor);
         w.SavePng(editor, "dispatch_bill_second_dispatch_3pl");

@@ -227,7 +227,7 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartIsDispatchedAndFollowsItsTransp
         w.ClickAt(w.Rows(runs)[run].cells.back().Centre());
         ExpectIdle(w, runs);
         HWND page = w.Root(runs);
-        ASSERT_TRUE(ButtonStandsEnabled(w, page, "到货确认", true));
+        ASSERT_TRUE(w.ExpectEnabled("到货确认", page));
         w.MarkCalls();
         w.Click("到货确认", page);
         HWND arrival = w.Root(w.Expect("到货日期:").window);
@@ -354,7 +354,7 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartGoesOutInAnOrderTaskThatArrives
         w.ClickAt(w.Rows(tasks)[listed].cells.back().Centre());
         ExpectIdle(w, tasks);
         HWND page = w.Root(tasks);
-        ASSERT_TRUE(ButtonStandsEnabled(w, page, "到货确认", true));
+        ASSERT_TRUE(w.ExpectEnabled("到货确认", page));
         w.MarkCalls();
         w.Click("到货确认", page);
         HWND arrival = w.Root(w.Expect("到货日期:").window);

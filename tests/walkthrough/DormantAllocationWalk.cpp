@@ -79,7 +79,7 @@ TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersCancelsAStockInAndPos
         // The done order with a stock-in: its stock-in is cancelled after the question.
         ExpectIdle(w, grid);
         w.Click("2026-12-28 09:10:00", grid);
-        MasterExpectEnabled(w, top, "取消入库");
+        w.ExpectEnabled("取消入库", top);
         const FakeCall cancelled = MasterAnswerYes(w, grid, "取消入库",
                                                    "您确认要对单号为RK202612280012的入库单做【取消入库】操作吗？",
                                                    "/api/v1/wms/in/unin");
@@ -88,7 +88,7 @@ TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersCancelsAStockInAndPos
         // The waiting order is verified through the list's own path.
         ExpectIdle(w, grid);
         w.Click("2026-12-28 08:30:00", grid);
-        MasterExpectEnabled(w, top, "审核");
+        w.ExpectEnabled("审核", top);
         w.MarkCalls();
         w.Click("审核", top);
         const FakeCall verified = w.ExpectCall("/api/v1/wms/allc/verify");
@@ -97,7 +97,7 @@ TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersCancelsAStockInAndPos
         // The same waiting order is invalidated after its question.
         ExpectIdle(w, grid);
         w.Click("2026-12-28 08:30:00", grid);
-        MasterExpectEnabled(w, top, "作废");
+        w.ExpectEnabled("作废", top);
         const FakeCall invalidated =
             MasterAnswerYes(w, grid, "作废", "您确认要作废该条记录吗？", "/api/v1/wms/allc/invalid");
         EXPECT_NE(invalidated.json.find(R"("id":"8101")"), std::string::npos) << invalidated.json;
@@ -105,14 +105,14 @@ TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersCancelsAStockInAndPos
         // A verified order is taken back; an invalid one is deleted after its question.
         ExpectIdle(w, grid);
         w.Click("2026-12-27 15:20:00", grid);
-        MasterExpectEnabled(w, top, "取消审核");
+        w.ExpectEnabled("取消审核", top);
         w.MarkCalls();
         w.Click("取消审核", top);
         const FakeCall unverified = w.ExpectCall("/api/v1/wms/allc/unverify");
         EXPECT_NE(unverified.json.find(R"("id":"8103")"), std::string::npos) << unverified.json;
         ExpectIdle(w, grid);
         w.Click("2026-12-26 11:00:00", grid);
-        MasterExpectEnabled(w, top, "删除");
+        w.ExpectEnabled("删除", top);
         const FakeCall deleted = MasterAnswerYes(
             w, grid, "删除", "    您真的要删除单号为【DB202612260003】的记录吗?  删除后将不能恢复!", "/api/v1/wms/allc/delete");
         EXPECT_NE(deleted.json.find(R"("id":"8104")"), std::string::npos) << deleted.json;

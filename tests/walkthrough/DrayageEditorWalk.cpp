@@ -97,9 +97,10 @@ void PickBeside(Walkthrough& w, HWND editor, const std::string& caption, const s
 
 void ExpectOffered(Walkthrough& w, HWND editor, const char* button, bool offered)
 {
-    const Spot spot = w.Expect(button, editor);
-    EXPECT_TRUE(w.WaitUntil([&] { return (IsWindowEnabled(spot.window) != FALSE) == offered; }))
-        << Utf8(button) << (offered ? " not offered" : " still offered");
+    if (offered)
+        w.ExpectEnabled(button, editor);
+    else
+        w.ExpectDisabled(button, editor);
 }
 
 // Shows: 送货 saves a run; its line is refused and taken back; 保存并退出 saves a change of the stored run

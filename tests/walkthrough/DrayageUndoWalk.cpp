@@ -44,8 +44,7 @@ void WalkSteps(Walkthrough& w, HWND grid, const RowStep* steps, size_t count)
         SCOPED_TRACE(Utf8(std::string(step.row) + " " + step.button));
         ExpectIdle(w, grid);
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, step.row)].cells[3].Centre());
-        const Spot button = w.Expect(step.button, page);
-        EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(button.window) != FALSE; })) << "not offered";
+        w.ExpectEnabled(step.button, page);
         w.MarkCalls();
         w.Click(step.button, page);
         if (step.dialogText != nullptr) {

@@ -55,17 +55,6 @@ bool Shows(Walkthrough& w, HWND grid, const std::string& text)
     return false;
 }
 
-// Whether the button takes clicks within a few seconds (it follows the typed change).
-bool TurnsEnabled(Walkthrough& w, const std::string& caption, HWND within)
-{
-    for (int tries = 0; tries < 60; ++tries) {
-        if (w.Enabled(w.Expect(caption, within)))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 // Shows: 车队管理 lists the fleets, enters one (shown at the next 查询) and deletes one
 TEST(FleetsWalk, FleetsAreListedEnteredAndDeleted)
 {
@@ -139,7 +128,7 @@ TEST(FleetsWalk, AFleetOpensAndIsRenamed)
         w.Click("修改", editor);
         EXPECT_FALSE(w.Enabled(w.Expect("保存", editor)));
         w.TypeInto("名称:", "宁波港区车队");
-        EXPECT_TRUE(TurnsEnabled(w, "保存", editor));
+        w.ExpectEnabled("保存", editor);
         w.SavePng(editor, "fleet-renamed");
         w.MarkCalls();
         w.Click("保存", editor);

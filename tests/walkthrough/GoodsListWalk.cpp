@@ -41,7 +41,7 @@ TEST(GoodsListWalk, OnlyTheTickedGoodsOffTheShelfIsDeletedAndLeavesTheList)
         // TH-3001 is on the shelf, TH-3003 off it.
         w.TickRow(grid, RowOf(w, grid, "TH-3001"));
         w.TickRow(grid, RowOf(w, grid, "TH-3003"));
-        MasterExpectEnabled(w, page, "删除");
+        w.ExpectEnabled("删除", page);
         const FakeCall deleted =
             MasterAnswerYes(w, grid, "删除", "您确认要【删除】选择的商品吗？", "/api/deleteWMSGoods");
         EXPECT_TRUE(MasterSends(deleted, R"("id":"9303")")) << deleted.json;
@@ -104,7 +104,7 @@ TEST(GoodsListWalk, APhotoOfTheCurrentGoodsItemIsUploadedUnderItsId)
         }
         ExpectIdle(w, grid);
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "TH-3002")].cells[1].Centre());
-        MasterExpectEnabled(w, w.Root(grid), "上传照片");
+        w.ExpectEnabled("上传照片", w.Root(grid));
         w.MarkCalls();
         w.Click("上传照片", w.Root(grid));
         w.ExpectFileDialog();

@@ -77,8 +77,8 @@ TEST(GoodsWalk, TickedGoodsAreFrozenReleasedAndTakenOffShelfEachForItsOwnRows)
         EXPECT_FALSE(MasterSends(off, R"("id":"9302")")) << off.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return GoodsField(w, "9301", "is_off") == "1"; }));
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, w.Root(grid), "删除");
-        MasterExpectEnabled(w, w.Root(grid), "下架", false);
+        w.ExpectEnabled("删除", w.Root(grid));
+        w.ExpectDisabled("下架", w.Root(grid));
         w.SavePng(w.Root(grid), "goods-list-off-shelf");
     });
 }

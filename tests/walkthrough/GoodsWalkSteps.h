@@ -89,17 +89,6 @@ inline FakeCall MasterAnswerYes(Walkthrough& w, HWND any, const std::string& but
     return w.ExpectCall(path);
 }
 
-// Waits until the button with the caption is enabled (or disabled); fails when it stays not so.
-inline void MasterExpectEnabled(Walkthrough& w, HWND top, const std::string& caption, bool enabled = true)
-{
-    for (int tries = 0; tries < 100; ++tries) {
-        if (w.Enabled(w.Expect(caption, top)) == enabled)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ADD_FAILURE() << platform::GbkToUtf8String(caption) << (enabled ? " stays disabled" : " stays enabled");
-}
-
 // Types into the field right of the n-th caption with that text (reading order, from 0).
 inline void MasterTypeNth(Walkthrough& w, HWND top, const std::string& caption, size_t n, const std::string& text)
 {

@@ -13,21 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace late_periphery3_leave_walk
 {
-
-// Whether 作废 comes to stand enabled (or disabled), looked at for a while.
-bool LeaveWalkVoidable(Walkthrough& w, HWND page, bool wanted)
-{
-    for (int tries = 0; tries < 100; ++tries) {
-        if (w.Enabled(w.Expect("作废", page)) == wanted)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
 
 // Shows: 请假管理 shows leave in words, filters it and voids a waiting request after the question
 TEST(LatePeriphery3LeaveWalk, AWaitingRequestIsVoidedAndTheWaitingOnesFound)
@@ -57,11 +45,11 @@ TEST(LatePeriphery3LeaveWalk, AWaitingRequestIsVoidedAndTheWaitingOnesFound)
         // 李娜's request is approved already: nothing to void.
         ExpectIdle(w, grid);
         FleetClickRow(w, grid, "李娜");
-        EXPECT_TRUE(LeaveWalkVoidable(w, page, false));
+        w.ExpectDisabled("作废", page);
 
         // 王强's request still waits.
         FleetClickRow(w, grid, "王强");
-        EXPECT_TRUE(LeaveWalkVoidable(w, page, true));
+        w.ExpectEnabled("作废", page);
         w.MarkCalls();
         w.Click("作废", page);
         w.Click("是", w.Root(w.Expect("您确认要作废该条记录吗？").window));
@@ -73,7 +61,7 @@ TEST(LatePeriphery3LeaveWalk, AWaitingRequestIsVoidedAndTheWaitingOnesFound)
         w.Expect("已作废", grid);
         ExpectIdle(w, grid);
         FleetClickRow(w, grid, "王强");
-        EXPECT_TRUE(LeaveWalkVoidable(w, page, false));
+        w.ExpectDisabled("作废", page);
         w.SavePng(page, "leave-voided");
 
         // The waiting requests only.

@@ -21,7 +21,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace late_periphery_pages_walk
@@ -178,13 +177,7 @@ TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordCha
         // Still open for editing after the save.
         ExpectIdle(w, mail.window);
         w.TypeInto("城市:", "宁波");
-        bool saveable = false;
-        for (int tries = 0; tries < 100 && !saveable; ++tries) {
-            saveable = w.Enabled(w.Expect("保存", page));
-            if (!saveable)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        EXPECT_TRUE(saveable);
+        w.ExpectEnabled("保存", page);
         w.SavePng(page, "my-info");
 
         // The other choice of 性别 is saved as its code.

@@ -47,7 +47,7 @@ TEST(LocationListWalk, AnEmptyLocationIsDeletedAndOneWithStockIsRefusedAndStays)
 
         // A-02-1-01 is empty: it goes after the question.
         SelectLocation(w, grid, "A-02-1-01");
-        MasterExpectEnabled(w, page, "删除");
+        w.ExpectEnabled("删除", page);
         const FakeCall deleted =
             MasterAnswerYes(w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWMSLocation");
         EXPECT_TRUE(MasterSends(deleted, R"("id":"8007")")) << deleted.json;

@@ -64,8 +64,8 @@ TEST(LocationWalk, TickedLocationsAreHeldReleasedAndGivenAZone)
         w.TickRow(grid, RowOf(w, grid, "A-01-1-01"));
         w.TickRow(grid, RowOf(w, grid, "A-01-1-03"));
         w.TickRow(grid, RowOf(w, grid, "A-02-1-02"));
-        MasterExpectEnabled(w, w.Root(grid), "冻结");
-        MasterExpectEnabled(w, w.Root(grid), "解冻");
+        w.ExpectEnabled("冻结", w.Root(grid));
+        w.ExpectEnabled("解冻", w.Root(grid));
         w.MarkCalls();
         w.Click("冻结", w.Root(grid));
         const FakeCall hold = w.ExpectCall("/api/holdWMSLocation");

@@ -48,7 +48,7 @@ HWND OpenBomManager(Walkthrough& w)
     // The goods row ticked and made current.
     w.TickRow(goods, RowOf(w, goods, "TH-3001"));
     w.ClickAt(w.Rows(goods)[RowOf(w, goods, "TH-3001")].cells[2].Centre());
-    MasterExpectEnabled(w, w.Root(goods), "物料清单");
+    w.ExpectEnabled("物料清单", w.Root(goods));
     w.MarkCalls();
     w.Click("物料清单", w.Root(goods));
     const HWND manager = w.ExpectWindow("设计BOM管理");
@@ -115,7 +115,7 @@ TEST(MesBomWalk, ALineIsDeletedAfterTheQuestion)
         ASSERT_NE(lines, nullptr);
         ExpectIdle(w, lines);
         w.ClickAt(w.Rows(lines)[RowOf(w, lines, "SP-1003")].cells.back().Centre());
-        MasterExpectEnabled(w, manager, "删除");
+        w.ExpectEnabled("删除", manager);
         w.MarkCalls();
         w.Click("删除", manager);
         const HWND box = w.Root(w.Expect("是").window);

@@ -74,16 +74,16 @@ TEST(MesPlanWalk, AWaitingPlanIsCompletedFromItsEditorAndItsRowFollows)
         EXPECT_EQ(w.Root(lines), editor);
         w.ExpectInRow(lines, RowOf(w, lines, "HD-DT150"), "涤纶长丝150D");
         w.Expect("XS20261222004", editor);
-        MasterExpectEnabled(w, editor, "完成");
+        w.ExpectEnabled("完成", editor);
         // A stored plan has nothing to save to.
-        MasterExpectEnabled(w, editor, "保存", false);
+        w.ExpectDisabled("保存", editor);
         w.SavePng(editor, "mes-plan-editor");
         const FakeCall done =
             MasterAnswerYes(w, editor, "完成", "您是否确认要进行【完成】操作？", "/api/doneMESProductionPlan");
         EXPECT_TRUE(MasterSends(done, R"("id":"9701")")) << done.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Mes().Plan("9701")["process_state"] == "done"; }));
         w.Expect("已完成", editor);
-        MasterExpectEnabled(w, editor, "完成", false);
+        w.ExpectDisabled("完成", editor);
         w.Click("退出", editor);
         w.ExpectGone("生产数量:");
         w.ExpectInRow(grid, RowOf(w, grid, "SC20261229701"), "已完成");
@@ -99,8 +99,8 @@ TEST(MesPlanWalk, ADraftPlanCannotBeCompletedAndIsInvalidated)
         ASSERT_NE(grid, nullptr);
         const HWND editor = OpenPlan(w, grid, "SC20261229702");
         ASSERT_NE(w.Grid("HR-2001"), nullptr);
-        MasterExpectEnabled(w, editor, "完成", false);
-        MasterExpectEnabled(w, editor, "作废");
+        w.ExpectDisabled("完成", editor);
+        w.ExpectEnabled("作废", editor);
         w.MarkCalls();
         w.Click("作废", editor);
         const HWND box = w.Root(w.Expect("是").window);
@@ -108,8 +108,8 @@ TEST(MesPlanWalk, ADraftPlanCannotBeCompletedAndIsInvalidated)
         const FakeCall invalid = w.ExpectCall("/api/invalidMESProductionPlan");
         EXPECT_TRUE(MasterSends(invalid, R"("id":"9702")")) << invalid.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Mes().Plan("9702")["is_invalid"] == "1"; }));
-        MasterExpectEnabled(w, editor, "作废", false);
-        MasterExpectEnabled(w, editor, "修改", false);
+        w.ExpectDisabled("作废", editor);
+        w.ExpectDisabled("修改", editor);
         w.Click("退出", editor);
         w.ExpectInRow(grid, RowOf(w, grid, "SC20261229702"), "已作废");
     });
@@ -124,7 +124,7 @@ TEST(MesPlanWalk, AStoredPlanIsPrintedToAPdfWithItsFormFields)
         ASSERT_NE(grid, nullptr);
         const HWND editor = OpenPlan(w, grid, "SC20261229701");
         ASSERT_NE(w.Grid("B-02-07"), nullptr);
-        MasterExpectEnabled(w, editor, "打印");
+        w.ExpectEnabled("打印", editor);
         w.MarkCalls();
         w.Click("打印", editor);
         w.ExpectFileDialog();
@@ -219,8 +219,8 @@ TEST(MesPlanWalk, ANewPlanFromAGoodsItemAndAQuantityIsSavedWithItsScaledLinesAnd
         }
         EXPECT_TRUE(w.Rows(lines)[RowOf(w, lines, "HD-DT150")].Has("6"));
         EXPECT_TRUE(w.Rows(lines)[RowOf(w, lines, "SP-1003")].Has("1"));
-        MasterExpectEnabled(w, editor, "保存");
-        MasterExpectEnabled(w, editor, "打印", false);
+        w.ExpectEnabled("保存", editor);
+        w.ExpectDisabled("打印", editor);
         w.SavePng(editor, "mes-plan-new");
 
         w.MarkCalls();

@@ -92,13 +92,7 @@ TEST(OrderSupportPolicyWalk, ADispatchOrdersPolicyIsPricedThenBought)
         EXPECT_NE(trial.json.find(R"("insured_amount":"50")"), std::string::npos) << trial.json;
         EXPECT_NE(trial.json.find(R"("origin_province_code":"330000")"), std::string::npos) << trial.json;
         EXPECT_NE(trial.json.find(R"("order_type":"RZ_DISPATCH")"), std::string::npos) << trial.json;
-        bool buyable = false;
-        for (int tries = 0; tries < 100 && !buyable; ++tries) {
-            buyable = w.Enabled(w.Find("投保", policy));
-            if (!buyable)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ASSERT_TRUE(buyable);
+        ASSERT_TRUE(w.ExpectEnabled("投保", policy));
         EXPECT_FALSE(w.Enabled(w.Find("保费试算", policy)));
 
         w.MarkCalls();

@@ -52,7 +52,7 @@ HWND OpenPssBomManager(Walkthrough& w)
     // The goods row ticked and made current.
     w.TickRow(goods, RowOf(w, goods, "ZT-1001"));
     w.ClickAt(w.Rows(goods)[RowOf(w, goods, "ZT-1001")].cells[2].Centre());
-    MasterExpectEnabled(w, w.Root(goods), "物料清单");
+    w.ExpectEnabled("物料清单", w.Root(goods));
     w.MarkCalls();
     w.Click("物料清单", w.Root(goods));
     const HWND manager = w.ExpectWindow("生产物料清单管理");
@@ -130,7 +130,7 @@ TEST(PssBomWalk, OfTheTickedLinesOnlyTheWithdrawnOneIsDeleted)
         ExpectIdle(w, lines);
         // A live current line: nothing is asked or sent.
         w.ClickAt(w.Rows(lines)[RowOf(w, lines, "ZT-B02")].cells.back().Centre());
-        MasterExpectEnabled(w, manager, "删除");
+        w.ExpectEnabled("删除", manager);
         w.MarkCalls();
         w.Click("删除", manager);
         ASSERT_TRUE(w.WaitUntilDone());
@@ -166,11 +166,11 @@ TEST(PssBomWalk, AStoredLineIsViewedThenModifiedAndSaved)
         w.Expect("ZT-B02", editor);
         w.Expect("PP杯盖", editor);
         // A view saves nothing until 修改.
-        MasterExpectEnabled(w, editor, "保存", false);
+        w.ExpectDisabled("保存", editor);
         w.SavePng(editor, "pss-bom-editor-view");
         w.Click("修改", editor);
         MasterTypeNth(w, editor, "用量:", 0, "250");
-        MasterExpectEnabled(w, editor, "保存");
+        w.ExpectEnabled("保存", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/updateMESMBom");

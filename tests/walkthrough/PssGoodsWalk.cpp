@@ -60,10 +60,10 @@ TEST(PssGoodsWalk, TickedGoodsAreFrozenAndTakenOffTheShelfEachForItsOwnRows)
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "ZT-1001"));
         w.TickRow(grid, RowOf(w, grid, "ZT-1002"));
-        MasterExpectEnabled(w, w.Root(grid), "冻结");
-        MasterExpectEnabled(w, w.Root(grid), "解冻");
-        MasterExpectEnabled(w, w.Root(grid), "上架", false);
-        MasterExpectEnabled(w, w.Root(grid), "删除", false);
+        w.ExpectEnabled("冻结", w.Root(grid));
+        w.ExpectEnabled("解冻", w.Root(grid));
+        w.ExpectDisabled("上架", w.Root(grid));
+        w.ExpectDisabled("删除", w.Root(grid));
         const FakeCall hold =
             MasterAnswerYes(w, grid, "冻结", "您确认要【冻结】选择的商品吗？", "/api/holdPSSGoods");
         EXPECT_TRUE(MasterSends(hold, R"("id":"8101")")) << hold.json;
@@ -77,8 +77,8 @@ TEST(PssGoodsWalk, TickedGoodsAreFrozenAndTakenOffTheShelfEachForItsOwnRows)
         EXPECT_TRUE(MasterSends(off, R"("id":"8102")")) << off.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return PssGoodsField(w, "8102", "is_off") == "1"; }));
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, w.Root(grid), "删除");
-        MasterExpectEnabled(w, w.Root(grid), "下架", false);
+        w.ExpectEnabled("删除", w.Root(grid));
+        w.ExpectDisabled("下架", w.Root(grid));
         w.SavePng(w.Root(grid), "pss-goods-list-off-shelf");
         // Both are off the shelf now: 删除 takes them.
         const FakeCall removed =
@@ -143,11 +143,11 @@ TEST(PssGoodsWalk, AStoredGoodsItemIsViewedThenModifiedAndSaved)
         EXPECT_TRUE(MasterSends(loaded, R"("id":"8107")")) << loaded.json;
         w.Expect("花生油 一级压榨", editor);
         // A view saves nothing until 修改.
-        MasterExpectEnabled(w, editor, "保存", false);
+        w.ExpectDisabled("保存", editor);
         w.Click("修改", editor);
         w.TypeInto("包装件数:", "6");
         w.Expect("27.6", editor);
-        MasterExpectEnabled(w, editor, "保存");
+        w.ExpectEnabled("保存", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/updatePSSGoods");

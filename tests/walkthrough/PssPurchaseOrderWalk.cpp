@@ -97,9 +97,9 @@ TEST(PssPurchaseOrderWalk, ANewOrderTakesTheSuppliersGoodsAndIsSavedWithItsLines
         const HWND editor = w.ExpectWindow("采购订单");
         w.Expect("上海申联物流有限公司", editor);
         // A new order: lines may be added and the order saved; nothing to modify or stock in yet.
-        MasterExpectEnabled(w, editor, "添加");
-        MasterExpectEnabled(w, editor, "保存");
-        MasterExpectEnabled(w, editor, "修改", false);
+        w.ExpectEnabled("添加", editor);
+        w.ExpectEnabled("保存", editor);
+        w.ExpectDisabled("修改", editor);
         w.MarkCalls();
         w.Click("添加", editor);
         const HWND picker = w.ExpectWindow("客户商品挑选");
@@ -174,14 +174,14 @@ TEST(PssPurchaseOrderWalk, OrdersGoThroughTheApprovalChainAndIntoStockFromTheLis
         // Stock-in acts on the current row alone.
         ClickOrder(w, grid, "CG20261203002");
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, w.Root(grid), "入库");
+        w.ExpectEnabled("入库", w.Root(grid));
         const FakeCall in = MasterAnswerYes(
             w, grid, "入库", "您确认要对单号为CG20261203002的入库单做【入库】操作吗？", "/api/inPSSPOrder");
         EXPECT_TRUE(MasterSends(in, R"("id":"6202")")) << in.json;
         EXPECT_FALSE(MasterSends(in, R"("id":"6201")")) << in.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6202", "pss_state") == "4"; }));
         w.ExpectInRow(grid, RowOf(w, grid, "CG20261203002"), "已入库");
-        MasterExpectEnabled(w, w.Root(grid), "取消入库");
+        w.ExpectEnabled("取消入库", w.Root(grid));
         w.SavePng(w.Root(grid), "pss-purchase-orders-stocked");
     });
 }
@@ -213,7 +213,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
         // 取消入库 of a stocked-in order: back to approved.
         ClickOrder(w, grid, "CG20261207004");
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, page, "取消入库");
+        w.ExpectEnabled("取消入库", page);
         const FakeCall back = MasterAnswerYes(w, grid, "取消入库",
                                               "您确认要对单号为CG20261207004的入库单做【取消入库】操作吗？",
                                               "/api/uninPSSPOrder");
@@ -225,7 +225,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
         ExpectIdle(w, grid);
         ClickOrder(w, grid, "CG20261207004");
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, page, "审核");
+        w.ExpectEnabled("审核", page);
         w.MarkCalls();
         // Verifying asks nothing.
         w.Click("审核", page);
@@ -235,8 +235,8 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
         ExpectIdle(w, grid);
         ClickOrder(w, grid, "CG20261207004");
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, page, "取消审核");
-        MasterExpectEnabled(w, page, "取消入库", false);
+        w.ExpectEnabled("取消审核", page);
+        w.ExpectDisabled("取消入库", page);
         w.MarkCalls();
         w.Click("取消审核", page);
         const FakeCall unverify = w.ExpectCall("/api/unverifyPSSPOrder");
@@ -247,15 +247,15 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
         ExpectIdle(w, grid);
         ClickOrder(w, grid, "CG20261201001");
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, page, "作废");
+        w.ExpectEnabled("作废", page);
         const FakeCall invalid = MasterAnswerYes(w, grid, "作废", "您确认要作废该条记录吗？", "/api/invalidPSSPOrder");
         EXPECT_TRUE(MasterSends(invalid, R"("id":"6201")")) << invalid.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6201", "is_invalid") == "1"; }));
         ExpectIdle(w, grid);
         ClickOrder(w, grid, "CG20261201001");
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, page, "删除");
-        MasterExpectEnabled(w, page, "作废", false);
+        w.ExpectEnabled("删除", page);
+        w.ExpectDisabled("作废", page);
         w.SavePng(page, "pss-purchase-orders-invalidated");
 
         // 删除 of the invalidated order: it leaves the service and the list.
@@ -290,9 +290,9 @@ TEST(PssPurchaseOrderWalk, AStoredOrderOpensReadOnlyAndIsStockedInWithItsTime)
         ASSERT_NE(lines, nullptr);
         w.ExpectInRow(lines, 0, "竹木砧板 40cm");
         // Read-only until 修改; a saved order in state 6 may be stocked in.
-        MasterExpectEnabled(w, editor, "保存", false);
-        MasterExpectEnabled(w, editor, "添加", false);
-        MasterExpectEnabled(w, editor, "入库");
+        w.ExpectDisabled("保存", editor);
+        w.ExpectDisabled("添加", editor);
+        w.ExpectEnabled("入库", editor);
         w.SavePng(editor, "pss-purchase-order-stored");
         w.MarkCalls();
         w.Click("入库", editor);
@@ -353,7 +353,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackThroughTheApprovalChainAndTheirPhot
         // An approved order back to waiting (取消审批), then back to new (取消申请).
         ClickOrder(w, grid, "CG20261203002");
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, w.Root(grid), "取消审批");
+        w.ExpectEnabled("取消审批", w.Root(grid));
         const FakeCall unapprove = MasterAnswerYes(
             w, grid, "取消审批", "您确认要对所选择的1条记录进行【取消批准】操作吗?", "/api/unapprovePSSPOrder");
         EXPECT_TRUE(MasterSends(unapprove, R"("id":"6202")")) << unapprove.json;
@@ -362,7 +362,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackThroughTheApprovalChainAndTheirPhot
         ExpectIdle(w, grid);
         ClickOrder(w, grid, "CG20261203002");
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, w.Root(grid), "取消申请");
+        w.ExpectEnabled("取消申请", w.Root(grid));
         const FakeCall unsubmit = MasterAnswerYes(
             w, grid, "取消申请", "您确认要对所选择的1条记录进行【取消申请】操作吗?", "/api/unsubmitPSSPOrder");
         EXPECT_TRUE(MasterSends(unsubmit, R"("id":"6202")")) << unsubmit.json;
@@ -413,7 +413,7 @@ TEST(PssPurchaseOrderWalk, ALineIsCopiedAndTheCopyDeletedLabelsAreAskedForAndASa
         const size_t before = w.Rows(lines).size();
         ASSERT_GE(before, 1u);
         w.Click("修改", editor);
-        MasterExpectEnabled(w, editor, "保存", false);
+        w.ExpectDisabled("保存", editor);
 
         // 复制添加: a copy of the selected line, without its quantity or subtotal.
         ClickLine(w, lines, 0);

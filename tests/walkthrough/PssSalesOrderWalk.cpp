@@ -99,10 +99,10 @@ TEST(PssSalesOrderWalk, ANewOrderTakesGoodsFromStockAndIsSavedWithItsLines)
 
         const HWND editor = w.ExpectWindow("销售订单");
         w.Expect("杭州恒达纺织有限公司", editor);
-        MasterExpectEnabled(w, editor, "添加");
-        MasterExpectEnabled(w, editor, "保存");
-        MasterExpectEnabled(w, editor, "修改", false);
-        MasterExpectEnabled(w, editor, "出库", false);
+        w.ExpectEnabled("添加", editor);
+        w.ExpectEnabled("保存", editor);
+        w.ExpectDisabled("修改", editor);
+        w.ExpectDisabled("出库", editor);
         // An order not saved yet is not printed.
         w.Click("打印出库单", editor);
         const HWND warning = w.Root(w.Expect("该销售订单还没有保存，请先保存后再打印!").window);
@@ -156,8 +156,8 @@ TEST(PssSalesOrderWalk, ANewOrderTakesGoodsFromStockAndIsSavedWithItsLines)
             return taken.size() == 2;
         }));
         // Saved: the form is read-only again, 修改 is offered.
-        MasterExpectEnabled(w, editor, "修改");
-        MasterExpectEnabled(w, editor, "保存", false);
+        w.ExpectEnabled("修改", editor);
+        w.ExpectDisabled("保存", editor);
         w.Click("退出", editor);
         w.ExpectGone("货物列表:");
     });
@@ -175,8 +175,8 @@ TEST(PssSalesOrderWalk, OrdersGoThroughTheApprovalChainAndOutOfStockFromTheList)
         w.TickRow(grid, RowOf(w, grid, "XS20261215001"));
         w.TickRow(grid, RowOf(w, grid, "XS20261218002"));
         ClickOrder(w, grid, "XS20261215001");
-        MasterExpectEnabled(w, w.Root(grid), "出库", false);
-        MasterExpectEnabled(w, w.Root(grid), "审核", false);
+        w.ExpectDisabled("出库", w.Root(grid));
+        w.ExpectDisabled("审核", w.Root(grid));
         const FakeCall submit = MasterAnswerYes(
             w, grid, "申请审批", "您确认要对所选择的1条记录进行【申请审批】操作吗?", "/api/submitPSSSOrder");
         EXPECT_TRUE(MasterSends(submit, R"("id":"8201")")) << submit.json;
@@ -193,14 +193,14 @@ TEST(PssSalesOrderWalk, OrdersGoThroughTheApprovalChainAndOutOfStockFromTheList)
         // Stock-out acts on the current row alone.
         ClickOrder(w, grid, "XS20261218002");
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, w.Root(grid), "出库");
+        w.ExpectEnabled("出库", w.Root(grid));
         const FakeCall out = MasterAnswerYes(
             w, grid, "出库", "您确认要对单号为XS20261218002的出库单做【出库】操作吗？", "/api/outPSSSOrder");
         EXPECT_TRUE(MasterSends(out, R"("id":"8202")")) << out.json;
         EXPECT_FALSE(MasterSends(out, R"("id":"8201")")) << out.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return SalesField(w, "8202", "pss_state") == "5"; }));
         w.ExpectInRow(grid, RowOf(w, grid, "XS20261218002"), "已出库");
-        MasterExpectEnabled(w, w.Root(grid), "取消出库");
+        w.ExpectEnabled("取消出库", w.Root(grid));
         const FakeCall back =
             MasterAnswerYes(w, grid, "取消出库", "您确认要对单号为XS20261218002的出库单做【取消出库】操作吗？",
                             "/api/unoutPSSSOrder");
@@ -211,9 +211,9 @@ TEST(PssSalesOrderWalk, OrdersGoThroughTheApprovalChainAndOutOfStockFromTheList)
         // A verified order offers only 取消审核.
         ClickOrder(w, grid, "XS20261224006");
         ExpectIdle(w, grid);
-        MasterExpectEnabled(w, w.Root(grid), "取消审核");
-        MasterExpectEnabled(w, w.Root(grid), "出库", false);
-        MasterExpectEnabled(w, w.Root(grid), "作废", false);
+        w.ExpectEnabled("取消审核", w.Root(grid));
+        w.ExpectDisabled("出库", w.Root(grid));
+        w.ExpectDisabled("作废", w.Root(grid));
         w.SavePng(w.Root(grid), "pss-sales-orders-stocked-out");
     });
 }
@@ -236,9 +236,9 @@ TEST(PssSalesOrderWalk, AStoredOrderOpensReadOnlyAndIsStockedOutWithItsTime)
         ASSERT_NE(lines, nullptr);
         w.ExpectInRow(lines, 0, "SP-1003");
         w.Expect("分两次发货", editor);
-        MasterExpectEnabled(w, editor, "保存", false);
-        MasterExpectEnabled(w, editor, "添加", false);
-        MasterExpectEnabled(w, editor, "出库");
+        w.ExpectDisabled("保存", editor);
+        w.ExpectDisabled("添加", editor);
+        w.ExpectEnabled("出库", editor);
         w.SavePng(editor, "pss-sales-order-stored");
         w.MarkCalls();
         w.Click("出库", editor);
@@ -250,7 +250,7 @@ TEST(PssSalesOrderWalk, AStoredOrderOpensReadOnlyAndIsStockedOutWithItsTime)
         EXPECT_TRUE(w.WaitUntil([&w] { return SalesField(w, "8204", "pss_state") == "5"; }));
         // The order as the service returned it: stocked out, nothing more to take out.
         w.Expect("已出库", editor);
-        MasterExpectEnabled(w, editor, "出库", false);
+        w.ExpectDisabled("出库", editor);
         w.Click("退出", editor);
         w.ExpectGone("货物列表:");
 
@@ -260,7 +260,7 @@ TEST(PssSalesOrderWalk, AStoredOrderOpensReadOnlyAndIsStockedOutWithItsTime)
         const HWND fresh = w.ExpectWindow("销售订单");
         (void)w.ExpectCall("/api/queryPSSSOrder");
         ASSERT_NE(w.Grid("A-01-01"), nullptr);
-        MasterExpectEnabled(w, fresh, "出库");
+        w.ExpectEnabled("出库", fresh);
         w.Click("出库", fresh);
         w.Click("确定", w.ExpectWindow("请输入出库日期"));
         const HWND refused = w.Root(w.Expect("【该订单未审批，不能出库】").window);
@@ -285,9 +285,9 @@ TEST(PssSalesOrderWalk, ASavedLineIsDeletedAfterTheQuestionAndTheTotalFollows)
         HWND lines = w.Grid("A-01-01");
         ASSERT_NE(lines, nullptr);
         w.Click("修改", editor);
-        MasterExpectEnabled(w, editor, "添加");
+        w.ExpectEnabled("添加", editor);
         w.ClickAt(w.Rows(lines)[0].cells.back().Centre());
-        MasterExpectEnabled(w, editor, "删除行");
+        w.ExpectEnabled("删除行", editor);
         w.MarkCalls();
         w.Click("删除行", editor);
         const HWND box = w.Root(w.Expect("您确认要【删除】该条记录吗？").window);
@@ -340,7 +340,7 @@ TEST(PssSalesOrderWalk, AnOrdersPhotosAreUploadedFromTheList)
             file << "\xFF\xD8\xFF\xE0" << std::string(64, '\0') << "\xFF\xD9";
         }
         ClickOrder(w, grid, "XS20261222004");
-        MasterExpectEnabled(w, w.Root(grid), "上传照片");
+        w.ExpectEnabled("上传照片", w.Root(grid));
         w.MarkCalls();
         w.Click("上传照片", w.Root(grid));
         w.ExpectFileDialog();

@@ -11,22 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace quotation_save_walk
 {
-
-// Whether the button comes to the state within a few seconds.
-bool EnabledSoon(Walkthrough& w, const Spot& button, bool enabled)
-{
-    for (int round = 0; round < 50; ++round) {
-        if (w.Enabled(button) == enabled)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
 
 // Shows: 客户报价 opens a stored quotation, and 修改 then 保存 sends it as an update of itself
 TEST(QuotationSaveWalk, AStoredQuotationIsChangedAndSavedAsAnUpdateOfItself)
@@ -56,8 +44,7 @@ TEST(QuotationSaveWalk, AStoredQuotationIsChangedAndSavedAsAnUpdateOfItself)
         w.Click("修改", editor);
 
         w.TypeInto("起步费:", "95");
-        const Spot save = w.Expect("保存", editor);
-        ASSERT_TRUE(EnabledSoon(w, save, true));
+        ASSERT_TRUE(w.ExpectEnabled("保存", editor));
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall updated = w.ExpectCall("/api/updateQuotation");
@@ -68,7 +55,7 @@ TEST(QuotationSaveWalk, AStoredQuotationIsChangedAndSavedAsAnUpdateOfItself)
         w.SavePng(editor, "quotation-saved");
 
         // Saved, the editor shows the quotation again: 保存 waits for the next 修改.
-        ASSERT_TRUE(EnabledSoon(w, w.Expect("保存", editor), false));
+        ASSERT_TRUE(w.ExpectDisabled("保存", editor));
         EXPECT_TRUE(w.Enabled(w.Expect("修改", editor)));
         w.Click("保存", editor);
         w.Click("退出", editor);

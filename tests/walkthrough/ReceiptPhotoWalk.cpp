@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <thread>
 #include <cstdio>
@@ -146,11 +147,29 @@ bool WrittenAsTheProgramWritesDates(const std::string& text)
     return std::regex_match(text, kDate);
 }
 
+// The folder a picker opens on when the program names none: the one the program runs in. The
+// walk runs it in its own folder, which holds folders whatever folder the tests started from.
+class RunningIn
+{
+  public:
+    explicit RunningIn(const std::string& folder) : m_before(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~RunningIn() { std::filesystem::current_path(m_before); }
+    RunningIn(const RunningIn&) = delete;
+    RunningIn& operator=(const RunningIn&) = delete;
+
+  private:
+    std::filesystem::path m_before;
+};
+
 // Shows: 批量上传's folder picker offers 文件夹, not "Directories", and lists each folder's kind and date in Chinese
 TEST(ReceiptPhotoWalk, TheFolderPickerNamesItsFoldersAndTheirDatesInChinese)
 {
     UseWalkScreen();
     Walkthrough walk;
+    const RunningIn running(walk.Folder().Path());
     walk.Run([](Walkthrough& w) {
         OpenReceipts(w);
         ChooseReceiptSource(w, 1);

@@ -174,13 +174,7 @@ TEST(SmsOrderWalk, ATransportOrderSendsTheChosenMessageForItsTickedWaybills)
 
         w.TickRow(waybills, RowOf(w, waybills, "HZ2612160101"));
         w.TickRow(waybills, RowOf(w, waybills, "HZ2612160103"));
-        bool offered = false;
-        for (int tries = 0; tries < 50 && !offered; ++tries) {
-            offered = w.Enabled(w.Expect("发送短信", editor));
-            if (!offered)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ASSERT_TRUE(offered) << "发送短信 waits for the ticks";
+        ASSERT_TRUE(w.ExpectEnabled("发送短信", editor)) << "发送短信 waits for the ticks";
         w.SavePng(editor, "sms-transport-order-ticked");
         w.Click("发送短信", editor);
         HWND sms = w.ExpectWindow("发送短信");

@@ -211,10 +211,7 @@ TEST(StatementActionsWalk, AWriteOffTypedInTheDialogIsBookedForItsStatement)
         EXPECT_NE(booked.json.find(platform::GbkToUtf8String("十二月运费")), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("payment_type":"bank")"), std::string::npos) << booked.json;
         // Booked once: 保存 is off, so the same write-off cannot go twice.
-        const Spot save = w.Expect("保存", dialog);
-        for (int tries = 0; tries < 100 && w.Enabled(save); ++tries)
-            w.WaitUntil([] { return true; });
-        EXPECT_FALSE(w.Enabled(save));
+        w.ExpectDisabled("保存", dialog);
         w.SavePng(dialog, "statements-write-off-booked");
     });
 }

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace stock_editors_walk
@@ -39,17 +38,6 @@ HWND OpenList(Walkthrough& w, const std::string& tile, const std::string& firstN
 bool Sends(const FakeCall& call, const std::string& field)
 {
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
-}
-
-// Waits until the button of the window takes clicks.
-void ExpectEnabled(Walkthrough& w, HWND top, const std::string& caption)
-{
-    for (int tries = 0; tries < 100; ++tries) {
-        if (w.Enabled(w.Expect(caption, top)))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ADD_FAILURE() << platform::GbkToUtf8String(caption) << " stays disabled";
 }
 
 // The editor of a stock order: its form title names the kind.
@@ -126,7 +114,7 @@ TEST(StockEditorsWalk, StoredStockInOrderOpensWithItsGoodsLinesAndSavesAChange)
         // Shown, not edited, until 修改.
         EXPECT_FALSE(w.Enabled(w.Expect("保存", editor)));
         w.Click("修改", editor);
-        ExpectEnabled(w, editor, "保存");
+        w.ExpectEnabled("保存", editor);
         w.TypeInto("备注:", "周三到货");
         w.MarkCalls();
         w.Click("保存", editor);
@@ -177,7 +165,7 @@ TEST(StockEditorsWalk, StoredStockOutOrderOpensWithItsGoodsLinesAndIsNotStockedO
         w.ExpectInRow(lines, 2, "涤纶长丝300D");
         w.SavePng(editor, "stock-out-stored");
         w.Click("修改", editor);
-        ExpectEnabled(w, editor, "保存");
+        w.ExpectEnabled("保存", editor);
         w.TypeInto("备注:", "客户自提");
         w.MarkCalls();
         w.Click("保存", editor);

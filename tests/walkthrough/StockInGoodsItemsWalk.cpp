@@ -108,8 +108,8 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
                     EXPECT_EQ(ColouredAlong(w, items, row.name, other), 0);
         }
         // One item is open (on none of the shelves): the batch put-on and its undoing are offered.
-        EXPECT_TRUE(ButtonStandsEnabled(w, editor, "批量上架", true));
-        EXPECT_TRUE(ButtonStandsEnabled(w, editor, "取消批量上架", true));
+        w.ExpectEnabled("批量上架", editor);
+        w.ExpectEnabled("取消批量上架", editor);
 
         // With HD-DT300 on its shelf already, the service refuses the batch whole: its word
         // shows and the items stay as they were.
@@ -147,8 +147,8 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
         for (size_t row = 0; row < 3; ++row)
             w.ExpectInRow(items, row, "是");
         // All on the shelf: nothing is left to put on, all may be taken back.
-        EXPECT_TRUE(ButtonStandsEnabled(w, editor, "批量上架", false));
-        EXPECT_TRUE(ButtonStandsEnabled(w, editor, "取消批量上架", true));
+        w.ExpectDisabled("批量上架", editor);
+        w.ExpectEnabled("取消批量上架", editor);
         w.SavePng(editor, "stock-in-goods-items-on");
 
         w.MarkCalls();
@@ -156,8 +156,8 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
         w.Click("是", w.Root(w.Expect("您确认要对该商品做取消上架吗？").window));
         const FakeCall back = w.ExpectCall("/api/v1/wms/goods/unon");
         EXPECT_EQ(ItemIdsOf(back), (std::vector<std::string>{"830011", "830012", "830013"})) << back.json;
-        EXPECT_TRUE(ButtonStandsEnabled(w, editor, "批量上架", true));
-        EXPECT_TRUE(ButtonStandsEnabled(w, editor, "取消批量上架", false));
+        w.ExpectEnabled("批量上架", editor);
+        w.ExpectDisabled("取消批量上架", editor);
         for (const GridRow& row : w.ExpectRows(items, 3))
             EXPECT_FALSE(row.Has("是"));
     });

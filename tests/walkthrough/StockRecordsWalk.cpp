@@ -29,12 +29,6 @@ bool ShowsRows(Walkthrough& w, HWND grid, size_t count)
     return w.WaitFor([&] { return w.Rows(grid).size() == count; });
 }
 
-// Buttons follow a click at once; the check waits a little for the repaint.
-bool ComesEnabled(Walkthrough& w, const std::string& button)
-{
-    return w.WaitFor([&] { return w.Enabled(w.Expect(button)); });
-}
-
 // Shows: 库存管理's record tabs list and void records; 进出库明细 narrows by 类型; Enter opens an unpack
 TEST(StockRecordsWalk, LinesMovesModificationsCountsAndUnpacksAreListedAndActedOn)
 {
@@ -137,7 +131,7 @@ TEST(StockRecordsWalk, LinesMovesModificationsCountsAndUnpacksAreListedAndActedO
         EXPECT_TRUE(RecordsSend(all, R"("rz_query_type":"check|all")")) << all.json;
         ExpectIdle(w, counted);
         w.ClickAt(w.Rows(counted)[RowOf(w, counted, "B2612-01")].cells.back().Centre());
-        EXPECT_TRUE(ComesEnabled(w, "修改库存"));
+        w.ExpectEnabled("修改库存");
         w.SavePng(w.Root(counted), "stock-dynamic-count");
 
         // 拆包记录: the current record invalidated after the question.

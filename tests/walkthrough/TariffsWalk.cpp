@@ -13,22 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace tariffs_walk
 {
-
-// Waits until the button of the window takes clicks.
-void ExpectEnabled(Walkthrough& w, HWND top, const std::string& caption)
-{
-    for (int tries = 0; tries < 100; ++tries) {
-        if (w.Enabled(w.Expect(caption, top)))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ADD_FAILURE() << platform::GbkToUtf8String(caption) << " stays disabled";
-}
 
 bool Sends(const FakeCall& call, const std::string& field)
 {
@@ -64,7 +52,7 @@ TEST(TariffsWalk, TariffListShowsWordsOpensATariffSavesAChangeAndOpensANewOne)
         // 修改, a new price: 保存 lights up with the change and updates the tariff by its id.
         w.Click("修改", tariff);
         w.TypeInto("单价:", "0.58");
-        ExpectEnabled(w, tariff, "保存");
+        w.ExpectEnabled("保存", tariff);
         w.Click("保存", tariff);
         const FakeCall update = w.ExpectCall("/api/updateTMSRate");
         EXPECT_TRUE(Sends(update, "\"id\":\"7401\"")) << update.json;

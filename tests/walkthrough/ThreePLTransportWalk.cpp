@@ -11,17 +11,6 @@
 namespace
 {
 
-// Waits (on the script's side) until the button's enabled state is as asked.
-bool TransportButtonBecomes(Walkthrough& w, const std::string& caption, bool enabled)
-{
-    for (int n = 0; n < 50; ++n) {
-        if (w.Enabled(w.Expect(caption)) == enabled)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
 Spot TransportButton(Walkthrough& w, const std::string& caption)
 {
     (void)w.Expect(caption);
@@ -50,7 +39,7 @@ TEST(ThreePLTransportWalk, TheButtonsFollowTheCurrentTransportAndAWorkingOneIsIn
             EXPECT_FALSE(w.Enabled(TransportButton(w, caption))) << caption;
 
         w.Click("沪B7K902", grid);
-        EXPECT_TRUE(TransportButtonBecomes(w, "作废", true));
+        w.ExpectEnabled("作废");
         // Without arrival paths the arrival buttons stay off on a working transport too.
         EXPECT_FALSE(w.Enabled(TransportButton(w, "到货确认")));
         EXPECT_FALSE(w.Enabled(TransportButton(w, "取消到货")));
@@ -66,7 +55,7 @@ TEST(ThreePLTransportWalk, TheButtonsFollowTheCurrentTransportAndAWorkingOneIsIn
         EXPECT_NE(invalid.json.find(R"("id":"8602")"), std::string::npos) << invalid.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/v1/transport/arrived").empty());
         ExpectIdle(w, grid);
-        EXPECT_TRUE(TransportButtonBecomes(w, "删除", true));
+        w.ExpectEnabled("删除");
     });
 }
 

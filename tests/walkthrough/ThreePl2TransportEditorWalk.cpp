@@ -56,17 +56,6 @@ void RunTypeBeside(Walkthrough& w, HWND top, const std::string& caption, const s
     w.TypeIntoBox(best, text);
 }
 
-// Waits on the script's side: the walk's own look-ups run on the program's thread.
-bool RunButtonBecomes(Walkthrough& w, HWND top, const std::string& caption, bool enabled)
-{
-    for (int n = 0; n < 50; ++n) {
-        if (w.Enabled(w.Find(caption, top)) == enabled)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
 // Shows: 运输节点信息 (3PL): a new run takes two orders, shares its freight, is saved; an order arrives
 TEST(ThreePl2TransportEditorWalk, ANewRunTakesOrdersSharesItsFreightIsSavedAndAnOrderArrives)
 {
@@ -125,13 +114,13 @@ TEST(ThreePl2TransportEditorWalk, ANewRunTakesOrdersSharesItsFreightIsSavedAndAn
         // The rows come back as the service keeps them, with their ids and on the road.
         (void)w.Expect("64.01", editor);
         w.Click("36", editor);
-        ASSERT_TRUE(RunButtonBecomes(w, editor, "到货确认", true));
+        ASSERT_TRUE(w.ExpectEnabled("到货确认", editor));
         EXPECT_FALSE(w.Enabled(w.Find("取消到货", editor)));
         w.MarkCalls();
         w.Click("到货确认", editor);
         const FakeCall arrived = w.ExpectCall("/api/v1/transport/order/arrived");
         EXPECT_NE(arrived.json.find(R"("items":[{"id":")"), std::string::npos) << arrived.json;
-        EXPECT_TRUE(RunButtonBecomes(w, editor, "取消到货", true));
+        w.ExpectEnabled("取消到货", editor);
         EXPECT_FALSE(w.Enabled(w.Find("到货确认", editor)));
         w.SavePng(editor, "threepl_transport_editor_arrived");
     });

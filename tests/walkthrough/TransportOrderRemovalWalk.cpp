@@ -8,21 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace transport_order_removal_walk
 {
-
-// Waits until the button reads as enabled (or no longer does).
-bool BecomesEnabled(Walkthrough& w, HWND editor, const std::string& caption, bool enabled)
-{
-    for (int tries = 0; tries < 100; ++tries) {
-        if (w.Enabled(w.Expect(caption, editor)) == enabled)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
 
 // Shows: a transport order's ticked waybills are taken off after the question; the order is voided
 TEST(TransportOrderRemovalWalk, TickedWaybillsAreTakenOffAfterTheQuestionAndTheOrderIsInvalidated)
@@ -44,7 +32,7 @@ TEST(TransportOrderRemovalWalk, TickedWaybillsAreTakenOffAfterTheQuestionAndTheO
 
         w.TickRow(waybills, RowOf(w, waybills, "HZ2612160101"));
         w.TickRow(waybills, RowOf(w, waybills, "HZ2612160103"));
-        ASSERT_TRUE(BecomesEnabled(w, editor, "删除", true)) << "删除 waits for the ticks";
+        ASSERT_TRUE(w.ExpectEnabled("删除", editor)) << "删除 waits for the ticks";
         w.MarkCalls();
         w.Click("删除", editor);
         HWND question = w.Root(w.Expect("您确认要删除您选中的2条运单吗?").window);
@@ -72,7 +60,7 @@ TEST(TransportOrderRemovalWalk, TickedWaybillsAreTakenOffAfterTheQuestionAndTheO
         const FakeCall invalidated = w.ExpectCall("/api/invalidRZTransportOrder");
         EXPECT_NE(invalidated.json.find(R"("id":"71001")"), std::string::npos) << invalidated.json;
         // An invalid order takes no change: neither 添加 nor 作废 is offered any more.
-        EXPECT_TRUE(BecomesEnabled(w, editor, "作废", false));
+        w.ExpectDisabled("作废", editor);
         EXPECT_FALSE(w.Enabled(w.Expect("添加", editor)));
         w.SavePng(editor, "transport_order_invalidated");
     });

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace
 {
@@ -15,17 +14,6 @@ namespace
 bool TransportToolOn(Walkthrough& w, HWND page, const std::string& caption)
 {
     return w.Enabled(w.Expect(caption, page));
-}
-
-// Waits (on the script's side) until the button's enabled state is as asked.
-bool TransportToolBecomes(Walkthrough& w, HWND page, const std::string& caption, bool enabled)
-{
-    for (int n = 0; n < 50; ++n) {
-        if (TransportToolOn(w, page, caption) == enabled)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
 }
 
 HWND OpenTransports(Walkthrough& w)
@@ -114,7 +102,7 @@ TEST(TransportsWalk, AWorkingTransportIsInvalidatedFromTheRowMenu)
         // The row comes back invalidated: now it may only be deleted.
         ExpectIdle(w, grid);
         HWND page = w.Root(grid);
-        EXPECT_TRUE(TransportToolBecomes(w, page, "删除", true));
+        w.ExpectEnabled("删除", page);
         EXPECT_FALSE(TransportToolOn(w, page, "作废"));
         EXPECT_FALSE(TransportToolOn(w, page, "到货确认"));
     });

@@ -297,6 +297,9 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
         RegisterPssCreators();
         registered = true;
     }
+    // A scripted answer an earlier walk of this process pushed and never used would answer this
+    // walk's first picker or question in its place.
+    platform::test::ClearModalScript();
     platform::test::NoteDrawnTexts(true);
     g_programEnded = false;
     g_programThread = std::this_thread::get_id();
@@ -861,6 +864,16 @@ void Walkthrough::TypeIntoBox(const Spot& box, const std::string& text)
             const std::string after = OnUi([&box] { return TextOf(box.window); });
             if (late || after == text || after != before || OnUi(topmost) != topBefore)
                 return;
+            // A box that is still read-only once the program is done with the input refuses the
+            // typing, as a person sees at once: typing again would change nothing.
+            const auto readOnly = [&box] {
+                return IsWindowEnabled(box.window) == FALSE ||
+                       (static_cast<DWORD>(GetWindowLong(box.window, GWL_STYLE)) & ES_READONLY) != 0;
+            };
+            if (OnUi(readOnly) && WaitUntilDone() && OnUi(readOnly)) {
+                Trace("the box refuses typing");
+                return;
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -1206,14 +1219,28 @@ void Walkthrough::Drag(POINT from, POINT to)
 
 Spot Walkthrough::ExpectEnabled(const std::string& text, HWND within)
 {
+    return ExpectEnabledState(text, within, true);
+}
+
+Spot Walkthrough::ExpectDisabled(const std::string& text, HWND within)
+{
+    return ExpectEnabledState(text, within, false);
+}
+
+Spot Walkthrough::ExpectEnabledState(const std::string& text, HWND within, bool enabled)
+{
+    Trace(enabled ? "expect enabled" : "expect disabled", text);
     Spot shown;
     if (WaitFor([&] {
             shown = Find(text, within);
-            return shown && Enabled(shown);
+            return shown && Enabled(shown) == enabled;
         }))
         return shown;
-    ADD_FAILURE() << platform::GbkToUtf8String(text) << " stays disabled";
-    return shown;
+    if (!shown)
+        Fail("\"" + text + "\" does not show");
+    else
+        Fail("\"" + text + (enabled ? "\" stays disabled" : "\" stays enabled"));
+    return Spot{};
 }
 
 bool Walkthrough::Enabled(const Spot& spot) const

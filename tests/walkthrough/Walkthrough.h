@@ -84,8 +84,11 @@ class Walkthrough
     void ExpectGone(const std::string& text, HWND within = nullptr);
     HWND ExpectWindow(const std::string& caption);
     // Waits until the control with this text shows enabled (a button the page enables once its
-    // data is in); fails the step when it stays disabled.
+    // data is in); fails the step and returns no spot when it stays disabled.
     Spot ExpectEnabled(const std::string& text, HWND within = nullptr);
+    // Waits until the control with this text shows disabled (a button a step has turned off);
+    // fails the step and returns no spot when it stays enabled.
+    Spot ExpectDisabled(const std::string& text, HWND within = nullptr);
     // Waits for a message box whose text contains `text`; returns its window.
     HWND ExpectBox(const std::string& text);
     // Waits for the file picker to show; returns where it stands and what it reads.
@@ -190,6 +193,7 @@ class Walkthrough
     void Close();
     void Activate(POINT screen);
     Spot Need(const std::string& text, HWND within);
+    Spot ExpectEnabledState(const std::string& text, HWND within, bool enabled);
     // Before each input: windows that close after it count as seen by the next Expect.
     void MarkClosedWindows();
     RECT TickBox(HWND grid, size_t row) const;

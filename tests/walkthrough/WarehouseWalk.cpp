@@ -53,21 +53,21 @@ TEST(WarehouseWalk, WarehousesAreSwitchedOnAndOffAfterTheirQuestions)
         w.SavePng(w.Root(grid), "warehouse-list");
         // The switched-off XS02 can only be switched on.
         ClickRow(w, grid, "XS02");
-        MasterExpectEnabled(w, w.Root(grid), "启用");
-        MasterExpectEnabled(w, w.Root(grid), "停用", false);
+        w.ExpectEnabled("启用", w.Root(grid));
+        w.ExpectDisabled("停用", w.Root(grid));
         const FakeCall on = MasterAnswerYes(w, grid, "启用", "您确认要【启用】所选的1条记录吗？", "/api/enableWarehouse");
         EXPECT_TRUE(MasterSends(on, R"("id":"303")")) << on.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return WarehouseField(w, "303", "is_deactive") == "0"; }));
         // XS01 in use: 停用 switches it off.
         ClickRow(w, grid, "XS01");
-        MasterExpectEnabled(w, w.Root(grid), "停用");
-        MasterExpectEnabled(w, w.Root(grid), "启用", false);
+        w.ExpectEnabled("停用", w.Root(grid));
+        w.ExpectDisabled("启用", w.Root(grid));
         const FakeCall off = MasterAnswerYes(w, grid, "停用", "您确认要【禁用】所选的1条记录吗？", "/api/disableWarehouse");
         EXPECT_TRUE(MasterSends(off, R"("id":"301")")) << off.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return WarehouseField(w, "301", "is_deactive") == "1"; }));
         // The row follows the answer: now it may be switched on again.
         ClickRow(w, grid, "XS01");
-        MasterExpectEnabled(w, w.Root(grid), "启用");
+        w.ExpectEnabled("启用", w.Root(grid));
 
         // The pallet movements hang under their button.
         ExpectIdle(w, grid);

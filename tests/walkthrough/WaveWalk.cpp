@@ -50,12 +50,11 @@ TEST(WaveWalk, TheReviewedOrdersShownBecomeOneWave)
         w.Expect("保存信息成功!");
         w.ExpectGone("保存信息成功!");
         // Until the next query the same orders do not go out again.
-        const Spot again = w.Expect("新建", page);
-        EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(again.window) == FALSE; }));
+        w.ExpectDisabled("新建", page);
         w.MarkCalls();
         w.Click("查询", page);
         (void)w.ExpectCall("/api/queryWMSEOrder");
-        EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(again.window) != FALSE; }));
+        w.ExpectEnabled("新建", page);
 
         // A double click on a row opens its order.
         w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "EO2612280009")].cells[6].Centre());

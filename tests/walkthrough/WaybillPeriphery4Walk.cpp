@@ -81,10 +81,10 @@ TEST(WaybillPeriphery4Walk, TheTickedInterfacesAreDeletedOnceOneIsSwitchedOffAnd
         // A switched-on interface alone cannot be deleted.
         ClickCellShowing(w, grid, "hlde2612a01");
         w.TickRow(grid, RowOf(w, grid, "rfxy2612d04"));
-        EXPECT_TRUE(ButtonStandsEnabled(w, top, "删除", false));
+        w.ExpectDisabled("删除", top);
         // With the switched-off one ticked too, both go, whatever their state.
         w.TickRow(grid, RowOf(w, grid, "xhc2612c03"));
-        EXPECT_TRUE(ButtonStandsEnabled(w, top, "删除", true));
+        w.ExpectEnabled("删除", top);
         w.MarkCalls();
         w.Click("删除", top);
         const Spot asked = w.Expect("    您真的要删除选中的【2条】的记录吗?  删除后将不能恢复!");
@@ -187,8 +187,8 @@ TEST(WaybillPeriphery4Walk, AGoodsRecordIsInvalidatedThenDeletedAndTheTickedVeri
 
         // A live current record: 作废, not 删除.
         ClickCellShowing(w, grid, "YS-2001");
-        EXPECT_TRUE(ButtonStandsEnabled(w, top, "删除", false));
-        EXPECT_TRUE(ButtonStandsEnabled(w, top, "作废", true));
+        w.ExpectDisabled("删除", top);
+        w.ExpectEnabled("作废", top);
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("作废", top);
@@ -197,8 +197,8 @@ TEST(WaybillPeriphery4Walk, AGoodsRecordIsInvalidatedThenDeletedAndTheTickedVeri
         EXPECT_TRUE(SendsText(voided, R"("id":"5205")")) << voided.json;
         EXPECT_FALSE(SendsText(voided, "5207")) << voided.json;
         // Invalidated, it may be deleted and no longer invalidated.
-        EXPECT_TRUE(ButtonStandsEnabled(w, top, "删除", true));
-        EXPECT_TRUE(ButtonStandsEnabled(w, top, "作废", false));
+        w.ExpectEnabled("删除", top);
+        w.ExpectDisabled("作废", top);
 
         ExpectIdle(w, grid);
         w.MarkCalls();
@@ -213,7 +213,7 @@ TEST(WaybillPeriphery4Walk, AGoodsRecordIsInvalidatedThenDeletedAndTheTickedVeri
         ExpectIdle(w, grid);
         TickGoodsRow(w, grid, "HD-0001");
         TickGoodsRow(w, grid, "HR-1002");
-        EXPECT_TRUE(ButtonStandsEnabled(w, top, "取消审核", true));
+        w.ExpectEnabled("取消审核", top);
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("取消审核", top);
@@ -223,8 +223,8 @@ TEST(WaybillPeriphery4Walk, AGoodsRecordIsInvalidatedThenDeletedAndTheTickedVeri
         for (const char* other : {"5202", "5203", "5206", "5208"})
             EXPECT_FALSE(SendsText(unverified, other)) << other << " " << unverified.json;
         // Nothing ticked is verified any more.
-        EXPECT_TRUE(ButtonStandsEnabled(w, top, "取消审核", false));
-        EXPECT_TRUE(ButtonStandsEnabled(w, top, "审核", true));
+        w.ExpectDisabled("取消审核", top);
+        w.ExpectEnabled("审核", top);
         ExpectIdle(w, grid);
         w.SavePng(top, "goods-master-commands");
     });

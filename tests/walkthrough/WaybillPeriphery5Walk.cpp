@@ -49,7 +49,7 @@ TEST(WaybillPeriphery5Walk, EachDownstreamRequestOfTheCurrentGoodsRecordIsApplie
             w.Expect(request.button, form);
             EXPECT_FALSE(w.Find("批准", form));
             EXPECT_FALSE(w.Find("驳回", form));
-            EXPECT_TRUE(ButtonStandsEnabled(w, form, "保存", true));
+            w.ExpectEnabled("保存", form);
             w.TypeInto("申请说明:", request.remark);
             w.MarkCalls();
             w.Click("保存", form);
@@ -61,7 +61,7 @@ TEST(WaybillPeriphery5Walk, EachDownstreamRequestOfTheCurrentGoodsRecordIsApplie
             // The stored request: its applicant and time from the service, and no second save.
             w.Expect("王晓明", form);
             w.Expect("2026-12-28 09:30:00", form);
-            EXPECT_TRUE(ButtonStandsEnabled(w, form, "保存", false));
+            w.ExpectDisabled("保存", form);
             w.SavePng(form, std::string("goods-approval-") + request.kind);
             w.Click("退出", form);
             w.ExpectGone("申请说明:");
@@ -92,19 +92,19 @@ TEST(WaybillPeriphery5Walk, AStoredLineOpensByEnterUnlocksByModifyAndIsSavedToTh
         EXPECT_TRUE(SendsText(read, R"("id":"3302")")) << read.json;
         w.Expect("南京栖霞区物流园8号", form);
         w.Expect("吴磊", form);
-        EXPECT_TRUE(ButtonStandsEnabled(w, form, "保存", false));
+        w.ExpectDisabled("保存", form);
 
         w.Click("修改", form);
         w.TypeInto("联系人:", "吴海");
         w.TypeInto("里程(公里):", "300");
-        EXPECT_TRUE(ButtonStandsEnabled(w, form, "保存", true));
+        w.ExpectEnabled("保存", form);
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall saved = w.ExpectCall("/api/updateLine");
         for (const char* sent : {R"("id":"3302")", R"("contact":"吴海")", R"("distance":300)", R"("dest":"南京")"})
             EXPECT_TRUE(SendsText(saved, sent)) << platform::GbkToUtf8String(sent) << " " << saved.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/insertLine").empty());
-        EXPECT_TRUE(ButtonStandsEnabled(w, form, "保存", false));
+        w.ExpectDisabled("保存", form);
         w.SavePng(form, "line-info-modified");
         w.Click("退出", form);
         w.ExpectGone("里程(公里):");

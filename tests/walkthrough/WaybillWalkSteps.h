@@ -66,13 +66,3 @@ inline void ClickCellShowing(Walkthrough& w, HWND grid, const std::string& text)
             }
     ADD_FAILURE() << "no cell " << platform::GbkToUtf8String(text);
 }
-
-// Waits until the button of the caption in the window stands enabled or disabled.
-inline bool ButtonStandsEnabled(Walkthrough& w, HWND top, const std::string& caption, bool enabled)
-{
-    const Spot button = w.Expect(caption, top);
-    if (!button)
-        return false;
-    const HWND window = button.window;
-    return w.WaitUntil([window, enabled] { return (IsWindowEnabled(window) != FALSE) == enabled; });
-}

@@ -114,10 +114,8 @@ TEST(WmsMoveBatchWalk, PickedStockRowsAreMovedToOneLocationInOneRequest)
         EXPECT_FALSE(BatchMoveSends(saved, "\"quality\"")) << saved.json;
         w.Expect("保存信息成功!");
         // One move per dialog: 保存 and 添加 stay off.
-        const Spot save = w.Expect("保存", batch);
-        const Spot add = w.Expect("添加", batch);
-        EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(save.window) == FALSE; }));
-        EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(add.window) == FALSE; }));
+        w.ExpectDisabled("保存", batch);
+        w.ExpectDisabled("添加", batch);
         w.Click("退出", batch);
         w.ExpectGone("设置库位");
     });

@@ -84,8 +84,7 @@ TEST(WmsMoveWalk, AStockRowIsMovedToATypedLocation)
         EXPECT_TRUE(MoveSends(saved, "\"quality\":\"合格\"")) << saved.json;
         // One dialog sends one move: 保存 stays off.
         w.Expect("保存信息成功!");
-        const Spot save = w.Expect("保存", move);
-        EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(save.window) == FALSE; }));
+        w.ExpectDisabled("保存", move);
         w.Click("退出", move);
         w.ExpectGone("移入信息:");
     });

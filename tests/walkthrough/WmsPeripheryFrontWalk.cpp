@@ -95,9 +95,9 @@ TEST(WmsPeripheryFrontWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnab
 
         // An enabled front warehouse stays; a switched-off one may go.
         ClickFrontRow(w, grid, "QZ001");
-        MasterExpectEnabled(w, page, "删除", false);
+        w.ExpectDisabled("删除", page);
         ClickFrontRow(w, grid, "QZ003");
-        MasterExpectEnabled(w, page, "删除");
+        w.ExpectEnabled("删除", page);
         const FakeCall deleted =
             MasterAnswerYes(w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWMSFront");
         EXPECT_TRUE(FrontSends(deleted, R"("id":"503")")) << deleted.json;

@@ -59,11 +59,11 @@ TEST(WmsPeripheryPalletWalk, ReturnsAreRecordedFromTheWarehouseListOncePerClick)
             EXPECT_TRUE(PalletSends(returned, field)) << platform::GbkToUtf8String(field) << "\n" << returned.json;
         // The form stays for the next one; a double click on 保存 sends it once.
         ExpectIdle(w, form);
-        MasterExpectEnabled(w, form, "保存");
+        w.ExpectEnabled("保存", form);
         w.DoubleClick("保存", form);
         EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().CallsTo("/api/returnWMSPallet").size() == 2; }));
         ExpectIdle(w, form);
-        MasterExpectEnabled(w, form, "保存");
+        w.ExpectEnabled("保存", form);
         EXPECT_EQ(w.Service().CallsTo("/api/returnWMSPallet").size(), 2U);
         EXPECT_EQ(WmsPalletOpRows().size(), 7U);
         w.Click("退出", form);
@@ -96,11 +96,11 @@ TEST(WmsPeripheryPalletWalk, RecordsAreInvalidatedAndTheTickedOnesDeleted)
         // A stock-in offers nothing; the return may be invalidated.
         ExpectIdle(w, grid);
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "RK2612150001")].cells[2].Centre());
-        MasterExpectEnabled(w, page, "作废", false);
-        MasterExpectEnabled(w, page, "删除", false);
+        w.ExpectDisabled("作废", page);
+        w.ExpectDisabled("删除", page);
         ExpectIdle(w, grid);
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "2026-12-17")].cells[2].Centre());
-        MasterExpectEnabled(w, page, "作废");
+        w.ExpectEnabled("作废", page);
         const FakeCall invalidated =
             MasterAnswerYes(w, grid, "作废", "您确认要作废该条记录吗？", "/api/invalidWMSPalletOp");
         EXPECT_TRUE(PalletSends(invalidated, R"("id":"7103")")) << invalidated.json;
@@ -110,7 +110,7 @@ TEST(WmsPeripheryPalletWalk, RecordsAreInvalidatedAndTheTickedOnesDeleted)
         w.TickRow(grid, RowOf(w, grid, "RK2612150001"));
         w.TickRow(grid, RowOf(w, grid, "2026-12-18"));
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "2026-12-18")].cells[2].Centre());
-        MasterExpectEnabled(w, page, "删除");
+        w.ExpectEnabled("删除", page);
         const FakeCall deleted = MasterAnswerYes(w, grid, "删除", "    您真的要删除选中的【2条】的记录吗?  删除后将不能恢复!",
                                                  "/api/deleteWMSPalletOp");
         EXPECT_TRUE(PalletSends(deleted, R"("id":"7104")")) << deleted.json;

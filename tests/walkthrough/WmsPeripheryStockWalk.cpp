@@ -97,7 +97,7 @@ TEST(WmsPeripheryStockWalk, AStockRowIsUnpackedIntoPortionsAtATypedLocation)
         EXPECT_TRUE(w.WaitUntil([] { return WmsUnpackRows().size() == 1; }));
         // Saved: the dialog stays for the user to close, with nothing more to save.
         ExpectIdle(w, dialog);
-        MasterExpectEnabled(w, dialog, "保存", false);
+        w.ExpectDisabled("保存", dialog);
         w.Click("退出", dialog);
         w.ExpectGone("单件货品拆分信息");
     });

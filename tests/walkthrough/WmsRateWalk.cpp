@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace wms_rate_walk
 {
@@ -22,16 +21,6 @@ namespace wms_rate_walk
 bool RateSends(const FakeCall& call, const std::string& field)
 {
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
-}
-
-void RateEnabledSoon(Walkthrough& w, HWND top, const std::string& caption)
-{
-    for (int tries = 0; tries < 100; ++tries) {
-        if (w.Enabled(w.Expect(caption, top)))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ADD_FAILURE() << platform::GbkToUtf8String(caption) << " stays disabled";
 }
 
 // Shows: 仓储费率管理: a rate is changed, 停用 and 启用, and 新建 asks for the customer first
@@ -61,7 +50,7 @@ TEST(WmsRateWalk, RatesAreListedChangedDisabledAndStartedForACustomer)
         w.SavePng(form, "wms-rate-form");
         w.Click("修改", form);
         w.TypeInto("单价:", "1.8");
-        RateEnabledSoon(w, form, "保存");
+        w.ExpectEnabled("保存", form);
         // The goods number from the customer's goods, through the menu of "...".
         w.MarkCalls();
         w.Click("...", form);
