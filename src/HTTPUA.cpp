@@ -417,6 +417,9 @@ class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
             return kTransferOk;
         if (m_ua.m_fileError)
             return kTransferIoFailed;
+        // Expired: ended as the pump ends an exchange whose deadline has passed.
+        if (m_ua.m_expired.exchange(false))
+            return OnFault(PumpFault::TimedOut, WSAETIMEDOUT);
         CHTTPMsg* msg = m_ua.m_outgoing.get();
         if (!m_download && msg != nullptr) {
             const uint64_t handed = Handed(*msg);
@@ -560,6 +563,7 @@ void CHTTPUA::TransferWorker()
         m_outgoing->m_bodySent = 0;
         TransferPolicy policy(*this, head.size());
         code = Pump(policy);
+        m_expired = false;
         replied = policy.m_replied;
         text = policy.m_text;
     }
@@ -576,6 +580,12 @@ void CHTTPUA::TransferWorker()
     if (m_finishCallback != nullptr)
         m_finishCallback(m_userData, code);
     OnFinish(code, text);
+}
+
+void CHTTPUA::ExpireTransfer()
+{
+    if (m_running)
+        m_expired = true;
 }
 
 int CHTTPUA::Open(const std::string& url)

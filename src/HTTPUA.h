@@ -44,6 +44,9 @@ class CHTTPUA : public CHTTPClient
     int Enqueue(std::unique_ptr<CHTTPMsg> msg);
     // Stops the worker (waiting for it) and releases the connection and the file.
     void Close(bool withQueue);
+    // Ends the download or upload under way as its deadline passing would: it ends timed out,
+    // with the time-out's text. For a caller that must not wait it out.
+    void ExpireTransfer();
     // Removes the temporary files that downloads of other processes left in folder (a killed
     // run cannot remove its own); this process's are left to their downloads.
     static void RemoveStaleParts(const std::string& folder);
@@ -107,6 +110,7 @@ class CHTTPUA : public CHTTPClient
     std::atomic<bool> m_running{false};
     std::atomic<int> m_state{0};
     std::atomic<int> m_lastError{0};
+    std::atomic<bool> m_expired{false}; // the transfer under way is to end as timed out
     FILE* m_file = nullptr;
     FILE* m_uploadFile = nullptr; // an upload's body, read part by part
     std::string m_tempPath; // a download is written here and renamed on success

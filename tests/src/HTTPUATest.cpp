@@ -17,6 +17,7 @@
 #include <iterator>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -393,6 +394,25 @@ TEST_F(HTTPUATest, SilentStalledOrTricklingPeerEndsTheDownload)
         EXPECT_EQ(agent.finishText, "请求超时") << name;
         EXPECT_FALSE(Exists(dir.File("s.txt"))) << name;
     }
+}
+
+// Expired, a transfer ends as one whose deadline passed; here it has none of its own, and the
+// silent peer would hold it for good.
+TEST_F(HTTPUATest, AnExpiredTransferEndsTimedOut)
+{
+    server.Push(HttpReply::Silent());
+    RecordingAgent agent;
+    agent.m_timeout = 0;
+    ASSERT_EQ(agent.DownloadFile(server.Url("/held"), dir.File("held.txt"), false), kStartOk);
+    const ULONGLONG until = GetTickCount64() + 20000;
+    while (server.StalledCount() == 0 && GetTickCount64() < until)
+        std::this_thread::yield();
+    ASSERT_EQ(server.StalledCount(), 1U);
+    agent.ExpireTransfer();
+    ASSERT_TRUE(agent.WaitFinished(20));
+    EXPECT_EQ(agent.finishCode, kTransferTimedOut);
+    EXPECT_EQ(agent.finishText, "请求超时");
+    EXPECT_FALSE(Exists(dir.File("held.txt")));
 }
 
 TEST_F(HTTPUATest, SteadyDownloadOutlastsTheTimeOut)

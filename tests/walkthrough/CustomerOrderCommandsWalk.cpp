@@ -5,6 +5,7 @@
 // keeps its units shown.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
+#include "tests/walkthrough/WaybillEditorSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,8 @@ TEST(CustomerOrderCommandsWalk, OneOrderBecomesANewWaybillInTheWaybillEditor)
         w.Expect("嘉兴美联进出口有限公司", editor);
         w.SavePng(editor, "customer-order-waybill");
         EXPECT_TRUE(w.Service().CallsTo("/api/translateRZOrder").empty());
-        w.Click("退出", editor);
+        // The waybill the order filled in is not saved: leaving it asks first.
+        waybill_editor_steps::LeaveUnsavedWaybill(w, editor);
     });
 }
 

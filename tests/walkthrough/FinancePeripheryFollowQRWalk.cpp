@@ -2,6 +2,7 @@
 // the follow QR code of the consignor's link, which a phone's scanner reads back exactly, and
 // each opening asks the service again.
 
+#include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/CodePage.h"
@@ -89,6 +90,7 @@ TEST(FinancePeripheryFollowQRWalk, TheWaybillEditorShowsTheConsignorsFollowCodeE
             w.ExpectGone("发货人扫码关注");
         }
         EXPECT_EQ(w.Service().CallsTo("/api/wx/qrcode/get").size(), asked + 2);
+        waybill_editor_steps::LeaveUnsavedWaybill(w, editor);
     });
 }
 

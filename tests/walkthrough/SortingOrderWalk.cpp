@@ -270,10 +270,9 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
                 EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << "\n" << text;
             if (print.without != nullptr)
                 EXPECT_EQ(text.find(Utf8(print.without)), std::string::npos) << text;
-            if (w.Find("选择打印机:")) {
-                w.Click("×", w.Root(w.Find("选择打印机:").window));
-                w.ExpectGone("选择打印机:");
-            }
+            // The preview stays once printed; its caption's × closes it.
+            w.Click("×", preview);
+            w.ExpectGone("选择打印机:");
         }
         w.Click("退出", stored);
     });

@@ -18,7 +18,6 @@
 #include <iterator>
 #include <ostream>
 #include <string>
-#include <thread>
 
 namespace evidence103_receipt_export_walk
 {
@@ -45,15 +44,14 @@ bool HoldsText(const std::string& bytes, const std::string& ascii)
 void ClickListEntry(Walkthrough& w, HWND dialog, const std::string& entry)
 {
     Spot found;
-    for (int tries = 0; tries < 200 && !found; ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts())
             if (spot.window != nullptr && w.Root(spot.window) != dialog && spot.text == entry) {
                 found = spot;
-                break;
+                return true;
             }
-        if (!found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return false;
+    });
     ASSERT_TRUE(found) << "no list shows " << platform::GbkToUtf8String(entry);
     w.ClickAt(found.Centre());
     w.Expect(entry, dialog);
@@ -181,7 +179,8 @@ TEST_P(ServerExportWalk, TheServiceExportsTheListedRowsIntoTheChosenFile)
         EXPECT_NE(templates.json.find(R"("code":")" + std::string(c.templates) + '"'), std::string::npos)
             << templates.json;
         HWND chooser = w.Root(label.window);
-        // A click on the pick-only box opens its list.
+        // Once the chooser has taken the templates, a click on the pick-only box opens its list.
+        ASSERT_TRUE(w.WaitUntilDone());
         w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
         ClickListEntry(w, chooser, "运单导出（财务）");
         const std::string path = w.Folder().File(std::string(c.name) + ".xls");

@@ -200,9 +200,10 @@ TEST(TOrdersWalk, TheStateFilterOffersTheWordsAndAsksForTheCode)
         for (const char* word : {"待接收", "待处理", "处理中", "已完成", "已签收", "草稿"})
             EXPECT_TRUE(w.Find(word, w.Root(offered.window))) << platform::GbkToUtf8String(word);
         w.SavePng(w.Root(offered.window), "torders-state-words");
-        w.Click("待接收", w.Root(offered.window));
-        if (w.Find("全部"))
-            w.Key(VK_RETURN);
+        const HWND states = w.Root(offered.window);
+        w.Click("待接收", states);
+        // A click takes the state and closes the list.
+        w.ExpectGone("全部", states);
         w.MarkCalls();
         w.Click("查询", w.Root(grid));
         const FakeCall query = w.ExpectCall("/api/queryRZTOrder");

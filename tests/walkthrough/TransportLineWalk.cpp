@@ -4,6 +4,7 @@
 // the two lines. A line's damage is registered, the transport's damages are listed and one is
 // verified, and Enter opens the line's transport.
 
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -158,8 +159,7 @@ TEST(TransportLineWalk, ALinesDamageIsRegisteredAndSavedForItsTransport)
             walk_picture::ExpectButtonClear(w, list, button);
         w.MarkCalls();
         w.Click("审核", list);
-        if (const Spot question = w.Find("您确认要【审核】所选的1条记录吗？"))
-            w.Click("是", w.Root(question.window));
+        AnswerYes(w, "您确认要【审核】所选的1条记录吗？");
         const FakeCall verified = w.ExpectCall("/api/verifyRZDamaged");
         EXPECT_NE(verified.json.find(R"("id":"7301")"), std::string::npos) << verified.json;
         EXPECT_EQ(verified.json.find(R"("id":"7302")"), std::string::npos) << verified.json;

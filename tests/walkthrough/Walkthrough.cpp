@@ -1276,8 +1276,8 @@ std::string Walkthrough::SavePng(HWND window, const std::string& name) const
 
 void Walkthrough::Close()
 {
-    // As a person ends it: each window on top is closed (as by its close box), a question or
-    // message is answered with 退出, 确定 or 是 (typed input is given up), until the program has ended.
+    // As a person ends it: each window on top is closed (as by its close box), a message is
+    // answered with 退出 or 确定, until the program has ended.
     Trace("close");
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3 * kStepMs);
     while (!g_programEnded && std::chrono::steady_clock::now() < until) {
@@ -1295,9 +1295,18 @@ void Walkthrough::Close()
             if (!answer)
                 answer = Find(yes, top);
         }
-        // A question whether to give typed input up (是 or 否).
-        if (!answer && OnUi([top] { return dynamic_cast<CQueryDlg*>(CWnd::FromHandlePermanent(top)) != nullptr; }))
-            answer = Find("是", top);
+        // A question (是 or 否) left to the end was expected by no step: a step that closes what
+        // asks answers it itself. It fails, named, and is answered 是 so that the program ends.
+        if (!answer) {
+            const std::optional<std::string> question = OnUi([top]() -> std::optional<std::string> {
+                const auto* query = dynamic_cast<CQueryDlg*>(CWnd::FromHandlePermanent(top));
+                return query != nullptr ? std::optional<std::string>(query->m_text.str()) : std::nullopt;
+            });
+            if (question) {
+                Fail("a question no step expected, asked as the program was closed: " + *question);
+                answer = Find("是", top);
+            }
+        }
         if (answer)
             ClickAt(answer.Centre());
         else

@@ -1,8 +1,9 @@
 #pragma once
 // Steps of the waybill editor the walkthroughs share: opening a new waybill from 运单管理, typing
-// into its goods grid and choosing from its pick-only drop-downs.
+// into its goods grid, choosing from its pick-only drop-downs and leaving it unsaved.
 
 #include "platform/Wnd.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <string>
@@ -71,6 +72,18 @@ inline void TypeIntoGoodsCell(Walkthrough& w, HWND editor, const std::string& co
     w.DoubleClickAt(POINT{header.Centre().x, header.box.bottom + 14});
     w.Type(text);
     w.Key(VK_RETURN);
+}
+
+// The editor's question before it drops a waybill entered and not saved.
+inline const std::string kDropUnsavedWaybill = "该运单已修改但还没有保存，您确认要放弃修改并退出吗？";
+
+// Leaves the editor with a waybill entered and not saved, as a person does: 退出, then 是 to
+// the question whether to give it up.
+inline void LeaveUnsavedWaybill(Walkthrough& w, HWND editor)
+{
+    w.Click("退出", editor);
+    AnswerYes(w, kDropUnsavedWaybill);
+    w.ExpectGone("运单录入");
 }
 
 } // namespace waybill_editor_steps

@@ -244,6 +244,9 @@ TEST(WaybillEditorWalk, HistoryListsTheConsignorsWaybillsAndMarksTheUnsettledOne
         EXPECT_GT(green, 0) << "no row is painted as unsettled";
         EXPECT_LT(static_cast<size_t>(green), w.Rows(list).size()) << "settled rows are painted too";
         w.SavePng(history, "consignor-history-marked");
+        w.Click("×", history);
+        w.ExpectGone("标记未结账运单");
+        LeaveUnsavedWaybill(w, editor);
     });
 }
 
@@ -277,6 +280,9 @@ TEST(WaybillEditorWalk, F1ShowsTheConsignorsNoteAndSavesAChange)
         EXPECT_EQ(posted.item->GetChildValue("consignor_name"), Utf8(kConsignor));
         EXPECT_EQ(posted.item->GetChildValue("remark"), Utf8("月结客户，周三发货"));
         EXPECT_TRUE(posted.item->GetChildValue("id").empty());
+        w.Click("×", note);
+        w.ExpectGone("发货人便签");
+        LeaveUnsavedWaybill(w, editor);
     });
 }
 

@@ -3,6 +3,9 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/grid/GridHeaderTick.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/EditButton.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -24,6 +27,24 @@ CString TrimmedCopy(CString text)
 {
     text.Trim();
     return text;
+}
+
+// Shows a text set on a cell in the editor open on it, through the editor's own setter: the
+// window's own text alone is not what a box with an inner edit (or a date field) holds, and its
+// old content would be read back over the cell when the editor next commits.
+void ShowTextInEditor(const CControlItem& item, const CString& text)
+{
+    CWnd* editor = item.window;
+    if (editor == nullptr || editor->m_hWnd == nullptr)
+        return;
+    if (item.type == "combo")
+        static_cast<CMyComboBox*>(editor)->SetWindowText(text);
+    else if (item.type == "edit_button")
+        static_cast<CEditButton*>(editor)->SetText(text);
+    else if (item.type == "date" || item.type == "datetime")
+        (void)static_cast<CMyDateTimeCtrl*>(editor)->SetText(text);
+    else
+        editor->SetWindowText(text);
 }
 
 } // namespace
@@ -487,9 +508,8 @@ void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int no
             info->AddValue(text);
     }
     cell->SetFlags(cellFlags);
-    if (cell == m_editCell && info->m_item != nullptr && info->m_item->window != nullptr &&
-        info->m_item->window->m_hWnd != nullptr)
-        info->m_item->window->SetWindowText(text);
+    if (cell == m_editCell && info->m_item != nullptr)
+        ShowTextInEditor(*info->m_item, text);
     if (text != cell->Text()) {
         if (row->m_visible)
             AdjustColumnTotal(cell, text, cell->Text(), TRUE);

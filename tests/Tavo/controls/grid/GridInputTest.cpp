@@ -2,6 +2,7 @@
 
 #include "tests/Tavo/controls/grid/GridFixture.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "platform/Clipboard.h"
 
 namespace test = platform::test;
@@ -223,6 +224,35 @@ TEST_F(GridInputTest, TypingInTheCellEditorReportsEachChangeAndMovesTheTotal)
     EXPECT_EQ(grid.GetSelectedItem(), ids[2]);
     EXPECT_EQ(grid.GetEditCell(), grid.Model().FindRow(ids[2])->Cell(amount));
     EXPECT_EQ(grid.Model().FindRow(ids[1])->m_cells[static_cast<size_t>(amount)].Text(), CString("12"));
+}
+
+// A text the program sets on the cell being edited shows in the open combo editor, and leaving
+// the editor keeps it: the box's inner edit held the old text and wrote it back over the cell.
+TEST_F(GridInputTest, ATextSetOnTheCellBeingEditedShowsInItsComboAndStaysWhenTheEditorCloses)
+{
+    Create();
+    AddSequence();
+    name = AddColumn("name");
+    const int place = AddColumn("place", "string", "combo");
+    ids = Fill({{"a", ""}, {"b", ""}, {"c", ""}}, name);
+    CControlItem* item = grid.GetColumn(place)->m_item;
+    auto* combo = new CMyComboBox;
+    ASSERT_TRUE(combo->Create(WS_CHILD, CRect(0, 0, 10, 10), &grid, static_cast<UINT>(item->id)));
+    item->window = combo;
+    grid.SetFocus();
+    test::Click(grid.m_hWnd, CellPoint(1, place));
+    test::ProcessEvents();
+    ASSERT_EQ(grid.GetEditCell(), grid.Model().FindRow(ids[1])->Cell(place));
+
+    grid.SetItemText(ids[1], place, "B-03-01", 1);
+    test::ProcessEvents();
+    CString shown;
+    combo->GetEdit().GetWindowText(shown);
+    EXPECT_EQ(shown, CString("B-03-01"));
+    test::Click(grid.m_hWnd, CellPoint(2, name));
+    test::ProcessEvents();
+    EXPECT_NE(grid.GetEditCell(), grid.Model().FindRow(ids[1])->Cell(place));
+    EXPECT_EQ(grid.GetItemText(ids[1], place), CString("B-03-01"));
 }
 
 TEST_F(GridInputTest, EnterInTheLastRowReportsTheEnd)

@@ -106,6 +106,11 @@ class BatchUploadFileDlgTest : public ::testing::Test
     std::vector<std::string> Run()
     {
         dialog->OnCommandId(0, 1346);
+        return Finish();
+    }
+    // Waits until the started run has given the last row its final text.
+    std::vector<std::string> Finish()
+    {
         const ULONGLONG start = GetTickCount64();
         const auto finished = [this] {
             for (const std::string& info : Column("info")) {
@@ -244,10 +249,16 @@ TEST_P(BatchUploadFaultTest, EndsTheRowAndTheNextFileGoesUp)
     Put("A2_1.jpg", "second");
     (void)SetConfigValue("split_char", "_");
     Open(UploadUrl());
-    dialog->m_timeout = 3; // long enough for a file on the loopback under load
     char shown[160];
     std::snprintf(shown, sizeof shown, c.shown, ("127.0.0.1:" + std::to_string(fake.Port())).c_str());
-    EXPECT_EQ(Run(), (std::vector<std::string>{shown, "完成"}));
+    dialog->OnCommandId(0, 1346);
+    if (c.fault == FakeFault::Silent) {
+        // The host holds the first file's request unanswered; its deadline is then taken as
+        // passed instead of waited out.
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.Server().StalledCount() >= 1; }, 20000));
+        dialog->ExpireTransfer();
+    }
+    EXPECT_EQ(Finish(), (std::vector<std::string>{shown, "完成"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BatchUploadFaultTest,

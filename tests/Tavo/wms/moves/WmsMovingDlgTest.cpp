@@ -147,8 +147,9 @@ TEST_F(WmsMovingDlgTest, TheSaveChecksStopAtTheFirstFailingLineAndSendNothing)
 
 TEST_F(WmsMovingDlgTest, AMoveCarriesTheStockRowAndEachLineAndIsSentOnce)
 {
-    // Typed faster than the location lookup's tick: once it has run and its offers came, the
-    // second line's typed location is found empty at the save ("移入库位编码不能为空！").
+    // Each wait lets the location lookup tick, so that its offers come while the line's
+    // location editor is open; what was typed there stays.
+    const TimersWaitedFor lookupTick;
     auto dialog = OpenMove();
     ASSERT_TRUE(dialog);
     CMyListCtrl* grid = dialog->MoveGrid();
@@ -160,7 +161,11 @@ TEST_F(WmsMovingDlgTest, AMoveCarriesTheStockRowAndEachLineAndIsSentOnce)
     Type(*grid, second, "to_warehouse_location_code", "B-03-01");
     Type(*grid, second, "quantity", "1");
     Type(*grid, second, "remark", MoveGbk(u8" 靠门 ").c_str());
+    EXPECT_EQ(grid->GetItemTextByName(second, "to_warehouse_location_code"), "B-03-01");
+    // A refusal would name the line it found wanting.
+    CatchWarnings(1);
     dialog->SaveForm(0, 1901);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->HasPosted(); }, 5000));
     const std::string quality = "quality=" + Utf8Text(u8"合格");
     EXPECT_EQ(SentMoveItems(),
