@@ -3,6 +3,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceCashBook.h"
+#include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceHandOver.h"
 #include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServicePayables.h"
@@ -111,6 +112,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetFeeShareTypes();
     // The money books outlive a stand-in: each new one starts them from their samples again.
     CashBookReset();
+    SeedCashChain(*m_records);
     HandOverBookReset();
     InvoiceBookReset();
     PayableBookReset();

@@ -50,6 +50,7 @@
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTaskChain.h"
 #include "tests/support/FakeServiceCashBook.h"
+#include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServiceCashReceipts.h"
 #include "tests/support/FakeServiceRentals.h"
@@ -478,6 +479,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return basic;
     if (std::string rental = RentalAnswer(*this, call.path, params); !rental.empty())
         return rental;
+    if (std::string cash = CashChainAnswer(*this, call.path, params); !cash.empty())
+        return cash;
     if (std::string cash = CashBookAnswer(call.path, params); !cash.empty())
         return cash;
     if (std::string cash = CashReceiptAnswer(call.path, params); !cash.empty())

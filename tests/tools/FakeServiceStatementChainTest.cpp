@@ -283,4 +283,41 @@ TEST(FakeServiceStatementChain, EveryNewStandInStartsTheMoneyBooksFromTheirSampl
     EXPECT_EQ(FieldOf(second, "61009", "v_receivable"), "613.20");
 }
 
+// 开票 of a statement: the statement must be one the store holds, the amount above zero and within
+// what the statement carries; a refused invoice is not recorded.
+TEST(FakeServiceStatementChain, AnInvoiceNamesAStatementHeldAndStaysWithinWhatItCarries)
+{
+    FakeService fake;
+    const std::string waybill = AcceptedWaybill(fake, "150");
+    const auto saved = Ask(fake, "/api/insertRZSOrderStatement", StatementOf({waybill}));
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    const auto invoice = [](const std::string& statement, const std::string& amount) {
+        return R"({"items":[{"id":"","order_id":")" + statement + R"(","order_type":"SST",)" +
+               (amount.empty() ? std::string() : R"("inv_amt":")" + amount + R"(",)") +
+               R"("inv_type":"zp","inv_no":"FP9"}]})";
+    };
+    const size_t before = InvoiceBookInvoices().size();
+    const struct {
+        const char* label;
+        std::string json;
+        const char* code;
+    } refused[] = {
+        {"no statement held", invoice("69999", "10"), "404"},
+        {"no amount", invoice(id, ""), "400"},
+        {"nothing", invoice(id, "0"), "400"},
+        {"no amount at all", invoice(id, "abc"), "400"},
+        {"more than the statement carries", invoice(id, "150.01"), "409"},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(Ask(fake, "/api/insertRZInvoice", c.json)->GetChildValue("code"), c.code) << c.label;
+    EXPECT_EQ(InvoiceBookInvoices().size(), before);
+    // Its whole amount is taken and listed with the statement.
+    ASSERT_EQ(Ask(fake, "/api/insertRZInvoice", invoice(id, "150"))->GetChildValue("code"), "0");
+    const auto listed = Ask(fake, "/api/queryRZInvoice", R"({"order_id":")" + id + R"(","order_type":"SST"})");
+    ASSERT_NE(RowOf(*listed, "inv_no", "FP9"), nullptr);
+    EXPECT_EQ(RowOf(*listed, "inv_no", "FP9")->GetChildValue("inv_amt"), "150");
+    // Under the statement's number, the first invoice of the statement as every later one.
+    EXPECT_EQ(RowOf(*listed, "inv_no", "FP9")->GetChildValue("bill_no"), "DZ2612190001");
+}
+
 } // namespace statement_chain_test
