@@ -4,6 +4,7 @@
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashChain.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceHandOver.h"
 #include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServicePayables.h"
@@ -115,6 +116,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedCashChain(*m_records);
     HandOverBookReset();
     InvoiceBookReset();
+    SeedInvoiceChain(*m_records);
     PayableBookReset();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");

@@ -51,6 +51,7 @@
 #include "tests/support/FakeServiceOrderTaskChain.h"
 #include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashChain.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServiceCashReceipts.h"
 #include "tests/support/FakeServiceRentals.h"
@@ -278,6 +279,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string statement = StatementChainAnswer(*this, call.path, params); !statement.empty())
         return statement;
+    if (std::string invoice = InvoiceChainAnswer(*this, call.path, params); !invoice.empty())
+        return invoice;
     if (std::string invoice = InvoiceBookAnswer(call.path, params); !invoice.empty())
         return invoice;
     if (std::string late = LatePeripheryAnswer(call, params); !late.empty())

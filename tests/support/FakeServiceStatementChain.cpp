@@ -12,9 +12,6 @@
 // - the picker offers the waybills accepted by the branch (neither waiting to be accepted nor
 //   refused nor cancelled) of the period asked, on no statement yet; 批创建 puts those of each
 //   chosen customer (as consignor) on its statement, and makes the statement when there are none;
-// - an invoice of a statement is within the statement's receivable (the sample invoices of the
-//   months before are more than their statements now carry, so the invoices together are not
-//   held to it);
 // - a statement changes its lines only while it waits to be verified; a write-off needs a
 //   statement that is not voided and an amount above zero and within the open amount;
 // - approval is given to a statement waiting or submitted (the list approves waiting ones), never
@@ -27,11 +24,9 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
 
 #include "platform/CodePage.h"
-#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
@@ -574,39 +569,6 @@ std::string InsertStatementsInBatch(FakeRecordStore& store, const CAPPParamItem&
     return StatementsReply(store, made, 0, static_cast<int>(made.size()));
 }
 
-// A new invoice of a customer statement: its statement must be one the store holds, not voided,
-// and the invoice's amount above zero and within the statement's receivable. The invoice book
-// keeps it under the statement's number. Empty for invoices of other documents.
-std::string RecordInvoice(FakeRecordStore& store, const CAPPParamItem& params)
-{
-    const CAPPParamItem* item = FirstItem(params);
-    if (item == nullptr || item->GetChildValue("order_type") != "SST" || item->GetChildValue("order_id").empty())
-        return {};
-    const std::string id = item->GetChildValue("order_id");
-    const std::optional<Record> statement = store.Find(kCustomerStatementRecords, id);
-    if (!statement)
-        return FakeRecordStore::UnknownRecord(kCustomerStatementRecords, id);
-    if (Field(*statement, "is_invalid") == "1")
-        return FakeRecordStore::OutOfOrder(kCustomerStatementRecords, Field(*statement, "number"));
-    if (item->GetChildValue("inv_amt").empty())
-        return FakeRecordStore::Refusal("400", Wire("发票缺少inv_amt"));
-    long long amount = 0;
-    if (!ReadAmount(item->GetChildValue("inv_amt"), amount) || amount <= 0)
-        return FakeRecordStore::Refusal("400", Wire("开票金额必须大于零"));
-    const long long receivable = Cents(Field(*statement, "receivable"));
-    if (amount > receivable)
-        return FakeRecordStore::Refusal("409", Wire("对账单") + Field(*statement, "number") +
-                                                   Wire("开票金额超过应收金额") + Money(receivable));
-    const std::string sent = params.ToJson();
-    CAPPParamItem kept;
-    (void)ParseJsonText(&kept, sent.c_str(), static_cast<int>(sent.size()));
-    CAPPParamItem* invoice = kept.FindChild("items")->children.front().get();
-    invoice->SetChildValue("bill_no", Field(*statement, "number"));
-    if (invoice->GetChildValue("customer_name").empty())
-        invoice->SetChildValue("customer_name", Field(*statement, "customer_name"));
-    return InvoiceBookAnswer("/api/insertRZInvoice", kept);
-}
-
 } // namespace
 
 std::string StatementChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
@@ -633,8 +595,6 @@ std::string StatementChainAnswer(FakeService& service, const std::string& path, 
     }
     if (path == "/api/deleteRZSOrderStatementItem")
         return DeleteLines(store, params);
-    if (path == "/api/insertRZInvoice")
-        return RecordInvoice(store, params);
     const std::vector<std::string> ids = SentIds(params);
     if (!HoldsAny(store, ids))
         return {};

@@ -16,7 +16,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceCashChain.h"
-#include "tests/support/FakeServiceInvoices.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceStatementChain.h"
 
 #include <gtest/gtest.h>
@@ -118,13 +118,15 @@ void InvoiceTheStatement(Walkthrough& w, HWND list, const StatementInvoice& invo
     w.SavePng(records, picture);
     w.Click("×", records);
     w.ExpectGone("账单开票记录");
-    // The invoice book holds it under its statement.
-    const auto invoices = InvoiceBookInvoices();
+    // The store holds it under its statement and the statement's number.
+    const auto invoices = w.Service().RecordStore().Query(kInvoiceRecords, {});
     const auto held = std::find_if(invoices.begin(), invoices.end(),
                                    [&](const auto& row) { return row.at("inv_no") == invoice.number; });
     ASSERT_NE(held, invoices.end());
     EXPECT_EQ(held->at("order_id"), invoice.id);
     EXPECT_EQ(held->at("order_type"), "SST");
+    EXPECT_EQ(held->at("bill_no"), invoice.statement);
+    EXPECT_EQ(held->at("inv_amt"), invoice.amount);
 }
 
 // 收款记录's 交账: the user's waiting receipts (the first one named) on a new 收款交接单 for 赵海涛,

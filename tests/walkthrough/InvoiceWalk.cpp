@@ -14,6 +14,8 @@
 
 #include "platform/CodePage.h"
 #include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceInvoices.h"
 
 #include <gtest/gtest.h>
@@ -153,8 +155,8 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
         w.Click("是", w.Root(w.Expect("您确认要作废该条记录吗？").window));
         const FakeCall invalid = w.ExpectCall("/api/invalidRZInvoice");
         EXPECT_TRUE(Sends(invalid, R"("id":"9704")")) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([] {
-            const auto rows = InvoiceBookInvoices();
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            const auto rows = w.Service().RecordStore().Query(kInvoiceRecords, {});
             return std::any_of(rows.begin(), rows.end(),
                                [](const auto& row) { return row.at("id") == "9704" && row.at("is_invalid") == "1"; });
         }));
@@ -176,8 +178,8 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
         const FakeCall deleted = w.ExpectCall("/api/deleteRZInvoice");
         EXPECT_TRUE(Sends(deleted, R"("id":"9703")")) << deleted.json;
         EXPECT_FALSE(Sends(deleted, R"("id":"9704")")) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([] {
-            const auto left = InvoiceBookInvoices();
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            const auto left = w.Service().RecordStore().Query(kInvoiceRecords, {});
             return std::none_of(left.begin(), left.end(), [](const auto& row) { return row.at("id") == "9703"; });
         }));
     });

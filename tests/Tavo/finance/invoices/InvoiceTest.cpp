@@ -22,12 +22,15 @@
 #include "src/ParamItem.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceInvoices.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -260,7 +263,10 @@ TEST_F(InvoiceTest, AnInvoiceIsBookedOnceAtMostWhateverBecomesOfTheReply)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        InvoiceBookReset();
+        // Each case starts from the sample invoices: what the one before booked goes.
+        for (const auto& invoice : fake.RecordStore().Query(kInvoiceRecords, {}))
+            if (std::atoi(invoice.at("id").c_str()) >= 9801)
+                ASSERT_TRUE(fake.RecordStore().Remove(kInvoiceRecords, invoice.at("id")));
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/insertRZInvoice", *c.fault, 1);
@@ -282,7 +288,7 @@ TEST_F(InvoiceTest, AnInvoiceIsBookedOnceAtMostWhateverBecomesOfTheReply)
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/insertRZInvoice").size(), before + 1);
         // The book holds the invoice once (or, the reply lost on the way in, not at all).
-        const auto invoices = InvoiceBookInvoices();
+        const auto invoices = fake.RecordStore().Query(kInvoiceRecords, {});
         const auto mine = std::count_if(invoices.begin(), invoices.end(),
                                         [](const auto& row) { return row.at("id") == "9801"; });
         EXPECT_EQ(mine, 1);
