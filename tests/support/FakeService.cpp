@@ -4,6 +4,8 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceCashBook.h"
+#include "tests/support/FakeServiceCashChain.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceHandOver.h"
 #include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServicePayables.h"
@@ -113,8 +115,10 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetFeeShareTypes();
     // The money books outlive a stand-in: each new one starts them from their samples again.
     CashBookReset();
+    SeedCashChain(*m_records);
     HandOverBookReset();
     InvoiceBookReset();
+    SeedInvoiceChain(*m_records);
     PayableBookReset();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");

@@ -1,6 +1,6 @@
 // The goods picker's queries carry fixed conditions no other page sends together with the
 // plain "fee" query type: a warehouse side ("wms") for waybills. Each is answered one page at a
-// time from the samples; its cash rows are the cash book's (FakeServiceCashBook.cpp), its T
+// time from the samples; its cash rows are the record store's (FakeServiceCashChain.cpp), its T
 // orders the record store's (FakeServiceTOrderChain.cpp).
 
 #include "tests/support/FakeServiceGoodsPicker.h"

@@ -1,14 +1,12 @@
-// The sample branch's invoices of the last weeks: two on the 恒达 statement of November, one
-// invalidated on the 海润 statement, one on a customer bill; the statement lines each was made
-// out for; the titles the customers keep; and the invoicing application of a direct transport
-// order already issued, beside the orders still to apply for.
+// The statement lines the sample branch's invoices were made out for (the invoices are records of
+// the store: FakeServiceInvoiceChain.cpp); the titles the customers keep; and the invoicing
+// application of a direct transport order already issued, beside the orders still to apply for.
 
 #include "tests/support/FakeServiceInvoices.h"
 
 #include "tests/support/FakeServiceMasterDataBook.h"
 
 #include "src/DateTime.h"
-#include "src/Json.h"
 
 #include <algorithm>
 #include <mutex>
@@ -25,61 +23,6 @@ std::mutex g_invoiceLock;
 std::string DaysAgo(int days)
 {
     return GetDateAfterDays(-days);
-}
-
-Row Invoice(const char* id, const char* orderId, const char* orderType, const char* billNo, const char* number,
-            int daysAgo, const char* type, const char* amount, const char8_t* customer, const char* taxCode,
-            const char8_t* bank, const char* account, const char8_t* remark)
-{
-    const std::string date = DaysAgo(daysAgo);
-    return {{"id", id},
-            {"order_id", orderId},
-            {"order_type", orderType},
-            {"customer_name", Text(customer)},
-            {"bill_no", billNo},
-            {"inv_date", date},
-            {"inv_no", number},
-            {"inv_type", type},
-            {"inv_amt", amount},
-            {"inv_title", Text(customer)},
-            {"tax_code", taxCode},
-            {"dep_bank", Text(bank)},
-            {"bank_account", account},
-            {"is_post", "0"},
-            {"addressee", ""},
-            {"addressee_phone", ""},
-            {"addressee_addr", ""},
-            {"remark", Text(remark)},
-            {"pic_count", "0"},
-            {"op", "demo"},
-            {"op_name", Text(u8"王晓明")},
-            {"created_time", date + " 15:20:00"},
-            {"is_invalid", "0"}};
-}
-
-Rows SampleInvoices()
-{
-    Rows rows = {
-        Invoice("9701", "61001", "SST", "DZ2026120001", "FP33012600001", 20, "zp", "12800.00",
-                u8"杭州恒达纺织有限公司", "91330104MA2H3K7Q5X", u8"工商银行杭州下沙支行", "1202020109900123456",
-                u8"十一月运费"),
-        Invoice("9702", "61001", "SST", "DZ2026120001", "FP33012600002", 13, "pp", "5360.50",
-                u8"杭州恒达纺织有限公司", "91330104MA2H3K7Q5X", u8"工商银行杭州下沙支行", "1202020109900123456",
-                u8"十二月上旬运费"),
-        Invoice("9703", "61002", "SST", "DZ2026120002", "FP33012600003", 9, "zp", "8800.00",
-                u8"宁波海润电器有限公司", "91330206MA2CJ8L21P", u8"宁波银行北仑支行", "52010122000456789",
-                u8"抬头有误，重开"),
-        Invoice("9704", "8101", "CBL", "KD2026120005", "FP33012600004", 4, "dzp", "3200.00",
-                u8"绍兴永盛化纤厂", "91330602MA2BT5W08K", u8"农业银行柯桥支行", "19515101040012345",
-                u8"十二月仓储费"),
-    };
-    rows[1]["is_post"] = "1";
-    rows[1]["addressee"] = Text(u8"林晓燕");
-    rows[1]["addressee_phone"] = "13906521234";
-    rows[1]["addressee_addr"] = Text(u8"杭州市钱塘区下沙街道6号大街88号");
-    rows[1]["pic_count"] = "1";
-    rows[2]["is_invalid"] = "1";
-    return rows;
 }
 
 Row Line(const char* id, const char* invoice, const char* waybillId, const char* number, int daysAgo,
@@ -214,13 +157,11 @@ Rows SampleOrders()
 }
 
 struct InvoiceBook {
-    Rows invoices = SampleInvoices();
     Rows lines = SampleLines();
     Rows customers = SampleCustomers();
     Rows regions = SampleRegions();
     Rows orders = SampleOrders();
     Rows applications;
-    int nextInvoice = 9801;
     int nextApplication = 1;
 };
 
@@ -234,66 +175,6 @@ const CAPPParamItem* FirstItem(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = masterbook::SentItems(params);
     return items != nullptr ? items->children.front().get() : nullptr;
-}
-
-std::string QueryInvoices(const InvoiceBook& book, const CAPPParamItem& params)
-{
-    const std::string id = params.GetChildValue("id");
-    const std::string order = params.GetChildValue("order_id");
-    const std::string from = params.GetChildValue("rz_start_date").substr(0, 10);
-    const std::string to = params.GetChildValue("rz_stop_date").substr(0, 10);
-    return masterbook::Query(book.invoices, params, [&](const Row& row) {
-        if (!id.empty())
-            return masterbook::Field(row, "id") == id;
-        if (!order.empty())
-            return masterbook::Field(row, "order_id") == order && masterbook::Matches(row, params, "order_type");
-        const std::string date = masterbook::Field(row, "inv_date");
-        return (from.empty() || date >= from) && (to.empty() || date <= to) &&
-               masterbook::Matches(row, params, "customer_name", false) &&
-               masterbook::Matches(row, params, "inv_title", false) && masterbook::Matches(row, params, "inv_no", false) &&
-               masterbook::Matches(row, params, "is_invalid");
-    });
-}
-
-// A new invoice belongs to a document; its bill number is the document's.
-std::string SaveInvoice(InvoiceBook& book, const CAPPParamItem& params, bool insert)
-{
-    const CAPPParamItem* sent = FirstItem(params);
-    if (sent == nullptr)
-        return masterbook::Refusal("400", u8"没有发票信息");
-    if (insert) {
-        const std::string type = sent->GetChildValue("order_type");
-        if (sent->GetChildValue("order_id").empty() || (type != "CBL" && type != "SST"))
-            return masterbook::Refusal("400", u8"发票没有对应的账单");
-    } else {
-        const Row* stored = masterbook::Find(book.invoices, sent->GetChildValue("id"));
-        if (stored == nullptr)
-            return masterbook::Refusal("400", u8"发票不存在");
-        if (masterbook::Field(*stored, "is_invalid") == "1")
-            return masterbook::Refusal("400", u8"发票已作废，不能修改");
-    }
-    std::string billNo;
-    for (const Row& row : book.invoices)
-        if (masterbook::Field(row, "order_id") == sent->GetChildValue("order_id"))
-            billNo = masterbook::Field(row, "bill_no");
-    Row* made = nullptr;
-    std::string answer = masterbook::Save(book.invoices, params, book.nextInvoice, [&](Row& row) {
-        row["pic_count"] = "0";
-        row["op"] = "demo";
-        row["op_name"] = Text(u8"王晓明");
-        row["created_time"] = DaysAgo(0) + " 11:00:00";
-        row["is_invalid"] = "0";
-        made = &row;
-    });
-    // The document's number is the service's, whatever the form sent beside it (an empty box).
-    if (made == nullptr || billNo.empty())
-        return answer;
-    (*made)["bill_no"] = billNo;
-    CAPPParamItem reply;
-    (void)ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size()));
-    if (CAPPParamItem* items = reply.FindChild("items"); items != nullptr && !items->children.empty())
-        items->children.front()->SetChildValue("bill_no", billNo);
-    return reply.ToJson();
 }
 
 std::string QueryRegions(const InvoiceBook& book, const CAPPParamItem& params)
@@ -341,23 +222,6 @@ std::string InvoiceBookAnswer(const std::string& path, const CAPPParamItem& para
 {
     const std::lock_guard<std::mutex> lock(g_invoiceLock);
     InvoiceBook& book = Book();
-    // The statement's invoice picker sends a document without its kind; its sample is the
-    // master data book's.
-    if (path == "/api/queryRZInvoice" &&
-        !(params.FindChild("order_id") != nullptr && params.GetChildValue("order_type").empty()))
-        return QueryInvoices(book, params);
-    if (path == "/api/insertRZInvoice" || path == "/api/updateRZInvoice")
-        return SaveInvoice(book, params, path == "/api/insertRZInvoice");
-    if (path == "/api/invalidRZInvoice")
-        return masterbook::Change(book.invoices, params, [](Row& row) {
-            if (row["is_invalid"] == "1")
-                return false;
-            row["is_invalid"] = "1";
-            return true;
-        });
-    if (path == "/api/deleteRZInvoice")
-        return masterbook::Remove(book.invoices, params,
-                                  [](const Row& row) { return masterbook::Field(row, "is_invalid") == "1"; });
     if (path == "/api/queryRZInvoiceItem") {
         const std::string invoice = params.GetChildValue("invoice_id");
         if (invoice.empty())
@@ -391,12 +255,6 @@ void InvoiceBookReset()
 {
     const std::lock_guard<std::mutex> lock(g_invoiceLock);
     Book() = InvoiceBook{};
-}
-
-std::vector<std::map<std::string, std::string>> InvoiceBookInvoices()
-{
-    const std::lock_guard<std::mutex> lock(g_invoiceLock);
-    return Book().invoices;
 }
 
 std::vector<std::map<std::string, std::string>> InvoiceBookLines()

@@ -50,6 +50,8 @@
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTaskChain.h"
 #include "tests/support/FakeServiceCashBook.h"
+#include "tests/support/FakeServiceCashChain.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServiceCashReceipts.h"
 #include "tests/support/FakeServiceRentals.h"
@@ -277,6 +279,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string statement = StatementChainAnswer(*this, call.path, params); !statement.empty())
         return statement;
+    if (std::string invoice = InvoiceChainAnswer(*this, call.path, params); !invoice.empty())
+        return invoice;
     if (std::string invoice = InvoiceBookAnswer(call.path, params); !invoice.empty())
         return invoice;
     if (std::string late = LatePeripheryAnswer(call, params); !late.empty())
@@ -478,6 +482,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return basic;
     if (std::string rental = RentalAnswer(*this, call.path, params); !rental.empty())
         return rental;
+    if (std::string cash = CashChainAnswer(*this, call.path, params); !cash.empty())
+        return cash;
     if (std::string cash = CashBookAnswer(call.path, params); !cash.empty())
         return cash;
     if (std::string cash = CashReceiptAnswer(call.path, params); !cash.empty())

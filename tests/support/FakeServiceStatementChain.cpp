@@ -10,7 +10,8 @@
 //   verified amount is what was written off against it, so a change of lines moves its open
 //   amount only;
 // - the picker offers the waybills accepted by the branch (neither waiting to be accepted nor
-//   refused nor cancelled) of the period asked, on no statement yet;
+//   refused nor cancelled) of the period asked, on no statement yet; 批创建 puts those of each
+//   chosen customer (as consignor) on its statement, and makes the statement when there are none;
 // - a statement changes its lines only while it waits to be verified; a write-off needs a
 //   statement that is not voided and an amount above zero and within the open amount;
 // - approval is given to a statement waiting or submitted (the list approves waiting ones), never
@@ -526,6 +527,48 @@ std::string PickableWaybills(FakeRecordStore& store, const CAPPParamItem& params
     return reply.ToJson();
 }
 
+// 批创建: a statement per chosen customer of the waybills the picker would offer it for the
+// period, each with its lines and totals as a statement saved from the editor. Every item is
+// checked before any is stored: one without its customer or period refuses the batch.
+std::string InsertStatementsInBatch(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(kCustomerStatementRecords, "items");
+    for (const auto& item : items->children)
+        for (const char* field : {"customer_name", "statement_start_date", "statement_date"})
+            if (item->GetChildValue(field).empty())
+                return FakeRecordStore::MissingField(kCustomerStatementRecords, field);
+    std::vector<Record> made;
+    for (const auto& item : items->children) {
+        CAPPParamItem asked;
+        asked.AddChild("customer_name", item->GetChildValue("customer_name"));
+        asked.AddChild("department_id", item->GetChildValue("department_id"));
+        asked.AddChild("rz_start_date", item->GetChildValue("statement_start_date"));
+        asked.AddChild("rz_stop_date", item->GetChildValue("statement_date"));
+        CAPPParamItem head;
+        HeadOf(*item, head);
+        head.RemoveChildren("id");
+        head.RemoveChildren("is_batch");
+        head.SetChildValue("v_receivable", "0.00");
+        head.SetChildValue("is_invalid", "0");
+        head.SetChildValue("is_closed", "0");
+        const std::optional<Record> statement = store.Insert(kCustomerStatementRecords, head);
+        if (!statement)
+            continue;
+        int seq = 0;
+        for (const Record& waybill : store.Query(kWaybillRecords, {}))
+            if (Offered(waybill, asked)) {
+                CAPPParamItem line;
+                line.AddChild("shipping_order_id", Field(waybill, "id"));
+                PutOnStatement(store, *statement, line, ++seq);
+            }
+        Total(store, Field(*statement, "id"));
+        made.push_back(*store.Find(kCustomerStatementRecords, Field(*statement, "id")));
+    }
+    return StatementsReply(store, made, 0, static_cast<int>(made.size()));
+}
+
 } // namespace
 
 std::string StatementChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
@@ -539,10 +582,15 @@ std::string StatementChainAnswer(FakeService& service, const std::string& path, 
     if (path == "/api/queryRZSOrderStatementItem")
         return ListLines(store, params);
     if (path == "/api/insertRZSOrderStatement") {
-        // A batch of empty statements, one per customer, is the batch page's own.
         const CAPPParamItem* item = FirstItem(params);
-        if (item != nullptr && item->FindChild("is_batch") != nullptr)
-            return {};
+        if (item != nullptr && item->FindChild("is_batch") != nullptr) {
+            // The batches of the other statement pages (carriers, suppliers, customer bills) are
+            // their books' own.
+            for (const char* other : {"carrier_name", "supplier_name", "begin_date"})
+                if (item->FindChild(other) != nullptr)
+                    return {};
+            return InsertStatementsInBatch(store, params);
+        }
         return InsertStatement(store, params);
     }
     if (path == "/api/deleteRZSOrderStatementItem")

@@ -6,13 +6,14 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/tools/AskStandIn.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceInvoices.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServicePayables.h"
 #include "tests/support/FakeServiceStatementChain.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -245,21 +246,83 @@ TEST(FakeServiceStatementChain, EveryNewStandInStartsTheMoneyBooksFromTheirSampl
     size_t payables = 0;
     {
         FakeService first;
-        invoices = InvoiceBookInvoices().size();
+        invoices = first.RecordStore().Query(kInvoiceRecords, {}).size();
         payables = PayableBookSize();
         const auto saved = Ask(first, "/api/insertRZInvoice",
                                R"({"items":[{"id":"","order_id":"61001","order_type":"SST","inv_amt":"10",)"
                                R"("inv_type":"zp","inv_number":"FP1"}]})");
         ASSERT_EQ(saved->GetChildValue("code"), "0");
-        ASSERT_EQ(InvoiceBookInvoices().size(), invoices + 1);
+        ASSERT_EQ(first.RecordStore().Query(kInvoiceRecords, {}).size(), invoices + 1);
         // A statement written off under the first stand-in.
         ASSERT_EQ(Ask(first, "/api/verificationRZSOrderStatement", WriteOff("61009", "100"))->GetChildValue("code"),
                   "0");
     }
     FakeService second;
-    EXPECT_EQ(InvoiceBookInvoices().size(), invoices);
+    EXPECT_EQ(second.RecordStore().Query(kInvoiceRecords, {}).size(), invoices);
     EXPECT_EQ(PayableBookSize(), payables);
     EXPECT_EQ(FieldOf(second, "61009", "v_receivable"), "613.20");
+}
+
+// 开票 of a statement: the statement must be one the store holds, the amount above zero and within
+// what the statement carries; a refused invoice is not recorded. The invoice is the store's.
+TEST(FakeServiceStatementChain, AnInvoiceNamesAStatementHeldAndStaysWithinWhatItCarries)
+{
+    FakeService fake;
+    const std::string waybill = AcceptedWaybill(fake, "150");
+    const auto saved = Ask(fake, "/api/insertRZSOrderStatement", StatementOf({waybill}));
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    const auto invoice = [](const std::string& statement, const std::string& amount) {
+        return R"({"items":[{"id":"","order_id":")" + statement + R"(","order_type":"SST",)" +
+               (amount.empty() ? std::string() : R"("inv_amt":")" + amount + R"(",)") +
+               R"("inv_type":"zp","inv_no":"FP9"}]})";
+    };
+    const size_t before = fake.RecordStore().Query(kInvoiceRecords, {}).size();
+    const struct {
+        const char* label;
+        std::string json;
+        const char* code;
+    } refused[] = {
+        {"no statement held", invoice("69999", "10"), "404"},
+        {"no amount", invoice(id, ""), "400"},
+        {"nothing", invoice(id, "0"), "400"},
+        {"no amount at all", invoice(id, "abc"), "400"},
+        {"more than the statement carries", invoice(id, "150.01"), "409"},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(Ask(fake, "/api/insertRZInvoice", c.json)->GetChildValue("code"), c.code) << c.label;
+    EXPECT_EQ(fake.RecordStore().Query(kInvoiceRecords, {}).size(), before);
+    // Its whole amount is taken and listed with the statement.
+    ASSERT_EQ(Ask(fake, "/api/insertRZInvoice", invoice(id, "150"))->GetChildValue("code"), "0");
+    const auto listed = Ask(fake, "/api/queryRZInvoice", R"({"order_id":")" + id + R"(","order_type":"SST"})");
+    ASSERT_NE(RowOf(*listed, "inv_no", "FP9"), nullptr);
+    EXPECT_EQ(RowOf(*listed, "inv_no", "FP9")->GetChildValue("inv_amt"), "150");
+    // Under the statement's number, the first invoice of the statement as every later one.
+    EXPECT_EQ(RowOf(*listed, "inv_no", "FP9")->GetChildValue("bill_no"), "DZ2612190001");
+
+    // The invoice pages' steps on the store: a change of an unknown or voided invoice, voiding a
+    // voided one and deleting one not voided are refused and change nothing.
+    const std::string made = RowOf(*listed, "inv_no", "FP9")->GetChildValue("id");
+    const struct {
+        const char* label;
+        const char* path;
+        std::string json;
+        const char* code;
+    } steps[] = {
+        {"a change of no invoice held", "/api/updateRZInvoice", Named("99999"), "404"},
+        {"a change of a voided invoice", "/api/updateRZInvoice", Named("9703"), "409"},
+        {"voiding a voided invoice", "/api/invalidRZInvoice", Named("9703"), "409"},
+        {"voiding no invoice held", "/api/invalidRZInvoice", Named("99999"), "404"},
+        {"deleting an invoice not voided", "/api/deleteRZInvoice", Named(made), "409"},
+    };
+    for (const auto& c : steps)
+        EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code) << c.label;
+    ASSERT_NE(fake.RecordStore().Find(kInvoiceRecords, made), std::nullopt);
+    EXPECT_EQ(fake.RecordStore().Find(kInvoiceRecords, made)->at("is_invalid"), "0");
+    // Voided, then deleted: the list no longer holds it.
+    ASSERT_EQ(Ask(fake, "/api/invalidRZInvoice", Named(made))->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/deleteRZInvoice", Named(made))->GetChildValue("code"), "0");
+    const auto left = Ask(fake, "/api/queryRZInvoice", R"({"order_id":")" + id + R"(","order_type":"SST"})");
+    EXPECT_EQ(RowOf(*left, "inv_no", "FP9"), nullptr);
 }
 
 } // namespace statement_chain_test

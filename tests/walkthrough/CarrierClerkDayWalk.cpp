@@ -9,6 +9,7 @@
 #include "tests/walkthrough/LoadingWalkSteps.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/StatementWalkSteps.h"
+#include "tests/walkthrough/WaybillDaySteps.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -102,48 +103,16 @@ void ExpectTrackedByCargoSearch(Walkthrough& w, const std::vector<std::string>& 
     w.SavePng(window, "clerk-day-tracking");
 }
 
-// 开单: the day's waybill typed in and saved from 运单管理, settled on the spot or, with its fee,
-// monthly; returns 运单管理's grid.
+const waybill_day_steps::DayWaybill kDayWaybill = {kConsignor, kConsignee, kNumber, "90001"};
+
 HWND EnterTheWaybill(Walkthrough& w, const char* monthly = nullptr)
 {
-    HWND grid = OpenWaybills(w);
-    HWND editor = OpenNewWaybill(w);
-    w.TypeInto("到  站:", "宁波");
-    w.TypeInto("发货单位:", kConsignor);
-    w.Key(VK_TAB);
-    w.TypeInto("收货单位:", kConsignee);
-    w.Key(VK_TAB);
-    TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
-    Choose(w, editor, "送货方式:", "送货");
-    // The freight first: the settlement chosen then puts the whole fee on its own field.
-    if (monthly != nullptr)
-        TypeIntoGoodsCell(w, editor, "运费金额", monthly);
-    Choose(w, editor, "结算方式:", monthly != nullptr ? "月结" : "现付");
-    w.MarkCalls();
-    w.Click("保存", editor);
-    const FakeCall insert = w.ExpectCall("/api/insertRZSOrder");
-    EXPECT_NE(insert.json.find(Utf8(kConsignee)), std::string::npos) << insert.json;
-    if (monthly != nullptr)
-        EXPECT_NE(insert.json.find(std::string(R"("monthly":")") + monthly), std::string::npos) << insert.json;
-    w.Expect("保存信息成功!");
-    w.Key(VK_RETURN);
-    w.Expect(std::string("运单信息【") + kNumber + "】");
-    w.Click("退出", editor);
-    return grid;
+    return waybill_day_steps::EnterTheWaybill(w, kDayWaybill, monthly);
 }
 
-// 运单管理's 受理 from the row menu of the day's waybill.
 void AcceptTheWaybill(Walkthrough& w, HWND grid)
 {
-    const size_t row = RowOf(w, grid, kNumber);
-    w.ExpectInRow(grid, row, "待受理");
-    w.MarkCalls();
-    w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
-    w.ClickAt(w.Rows(grid)[row].cells.front().Centre(), platform::test::MouseButton::Right);
-    w.ChooseMenuItem("受理");
-    const FakeCall accept = w.ExpectCall("/api/acceptRZSOrder");
-    EXPECT_NE(accept.json.find(R"("id":"90001")"), std::string::npos) << accept.json;
-    w.ExpectInRow(grid, RowOf(w, grid, kNumber), "待发运");
+    waybill_day_steps::AcceptTheWaybill(w, grid, kDayWaybill);
 }
 
 // 回单管理 holds the waybill's receipt, waiting; 签收 signs it with who signed. Returns the page's grid.

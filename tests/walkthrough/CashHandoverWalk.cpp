@@ -11,7 +11,9 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceCashBook.h"
+#include "tests/support/FakeServiceCashChain.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +36,10 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
     w.Click(entry);
 }
 
-std::string StoredState(const std::string& id, const char* field)
+std::string StoredState(Walkthrough& w, const std::string& id, const char* field)
 {
-    for (const auto& sheet : CashBookSheets())
-        if (sheet.at("id") == id)
-            return sheet.count(field) != 0 ? sheet.at(field) : std::string();
-    return {};
+    const auto sheet = w.Service().RecordStore().Find(kCashHandOverRecords, id);
+    return sheet && sheet->count(field) != 0 ? sheet->at(field) : std::string();
 }
 
 // Shows: 收款记录's 交账 starts a 收款交接单; it is saved, submitted, taken back and voided
@@ -102,14 +102,14 @@ TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTake
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         (void)w.ExpectCall("/api/queryHandOverDetail");
-        const std::string id = [] {
-            for (const auto& stored : CashBookSheets())
+        const std::string id = [&w] {
+            for (const auto& stored : w.Service().RecordStore().Query(kCashHandOverRecords, {}))
                 if (stored.at("ho_number").rfind("JJ", 0) == 0 && stored.at("id") >= "7401")
                     return stored.at("id");
             return std::string();
         }();
         ASSERT_FALSE(id.empty());
-        EXPECT_EQ(CashBookSheetReceipts(id), (std::vector<std::string>{"9701", "9702"}));
+        EXPECT_EQ(HandOverSheetReceipts(w.Service().RecordStore(), id), (std::vector<std::string>{"9701", "9702"}));
 
         // Submitted, taken back, invalidated: each once, the state shown as the service says.
         ExpectIdle(w, grid);
@@ -117,7 +117,7 @@ TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTake
         w.Click("交账", sheet);
         (void)w.ExpectCall("/api/submitHandOver");
         w.Expect("待结账", sheet);
-        EXPECT_EQ(StoredState(id, "handover_status"), "waiting");
+        EXPECT_EQ(StoredState(w, id, "handover_status"), "waiting");
         w.MarkCalls();
         w.Click("取消交账", sheet);
         (void)w.ExpectCall("/api/unsubmitHandOver");
@@ -128,7 +128,7 @@ TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTake
         const HWND ask = w.Root(w.Expect("您确认要作废该条记录吗？").window);
         w.Click("是", ask);
         (void)w.ExpectCall("/api/invalidHandOver");
-        EXPECT_TRUE(w.WaitUntil([&] { return StoredState(id, "is_invalid") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return StoredState(w, id, "is_invalid") == "1"; }));
         w.ExpectDisabled("交账", sheet);
         w.ExpectDisabled("添加", sheet);
         w.Click("退出", sheet);
@@ -193,7 +193,9 @@ TEST(CashHandoverWalk, TheListOpensANewSheetAndASavedOneWhoseOwnRowIsRemovedThro
         const FakeCall saved = w.ExpectCall("/api/updateHandOver");
         for (const char* part : {R"("id":"88002")", R"("cash_id":"9706")", R"("amount":"88.5")"})
             EXPECT_NE(saved.json.find(part), std::string::npos) << part << " in " << saved.json;
-        EXPECT_TRUE(w.WaitUntil([] { return CashBookSheetReceipts("7301") == std::vector<std::string>{"9706"}; }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return HandOverSheetReceipts(w.Service().RecordStore(), "7301") == std::vector<std::string>{"9706"};
+        }));
         w.Click("退出", sheet);
         w.ExpectGone("SK2610180006");
     });
@@ -235,7 +237,7 @@ TEST(CashHandoverWalk, TheReceiverClosesAWaitingSheetWithTheWriteOffInformationA
         for (const char* field : {R"("id":"7302")", "记-1207", "现金已收"})
             EXPECT_TRUE(Sends(closed, field)) << field << "\n" << closed.json;
         w.Expect("已结账", sheet);
-        EXPECT_EQ(StoredState("7302", "handover_status"), "done");
+        EXPECT_EQ(StoredState(w, "7302", "handover_status"), "done");
         w.ExpectDisabled("结账", sheet);
         EXPECT_EQ(w.Service().CallsTo("/api/closeHandOver").size(), 1U);
         w.SavePng(sheet, "cash-handover-closed");

@@ -9,7 +9,10 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceCashBook.h"
+#include "tests/support/FakeServiceCashChain.h"
 
 #include <gtest/gtest.h>
 
@@ -45,20 +48,21 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
 // Shows: 运单管理's 收款登记 books a cash receipt against the waybill once; 查看收款记录 lists it
 TEST(CashReceiptWalk, AReceiptIsTakenAgainstAWaybillOnceAndListedWithItsWaybill)
 {
-    CashBookReset();
-    const size_t booked = CashBookReceipts().size();
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
-    walk.Run([booked](Walkthrough& w) {
+    walk.Run([](Walkthrough& w) {
+        FakeRecordStore& store = w.Service().RecordStore();
+        const size_t booked = store.Query(kCashReceiptRecords, {}).size();
         HWND grid = OpenWaybills(w);
         w.MarkCalls();
-        ChooseRowMenu(w, grid, "HZ2612170002", "收款登记");
+        // 丽水山茶油公司's waybill: 435 to collect, none of it received yet.
+        ChooseRowMenu(w, grid, "HZ2612170010", "收款登记");
         const HWND editor = w.ExpectWindow("收款信息");
         const FakeCall waybill = w.ExpectCall("/api/queryRZSOrder");
-        EXPECT_NE(waybill.json.find(R"("id":"61002")"), std::string::npos) << waybill.json;
+        EXPECT_NE(waybill.json.find(R"("id":"61010")"), std::string::npos) << waybill.json;
         (void)w.ExpectCall("/api/queryCashAccount");
         // The waybill's data stand read-only; its collected freight is the fee still owed.
-        w.Expect("宁波海润电器有限公司", editor);
-        w.Expect("155", editor);
+        w.Expect("丽水山茶油公司", editor);
+        w.Expect("435", editor);
         w.Expect("到付", editor);
         w.TypeInto("金额:", "155");
         Pick(w, editor, "支付方式:", "银行转账");
@@ -69,12 +73,19 @@ TEST(CashReceiptWalk, AReceiptIsTakenAgainstAWaybillOnceAndListedWithItsWaybill)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZCash");
-        for (const char* field : {R"("order_id":"61002")", R"("fee_code":"collect")", R"("amount":"155")",
+        for (const char* field : {R"("order_id":"61010")", R"("fee_code":"collect")", R"("amount":"155")",
                                   R"("payment_type":"bank")", "工商银行萧山支行", R"("id":"")"})
             EXPECT_TRUE(Sends(saved, field)) << field << "\n" << saved.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
-        EXPECT_EQ(CashBookReceipts().size(), booked + 1);
+        const auto receipts = store.Query(kCashReceiptRecords, {{"order_id", {"61010"}}});
+        ASSERT_EQ(store.Query(kCashReceiptRecords, {}).size(), booked + 1);
+        ASSERT_EQ(receipts.size(), 1U);
+        EXPECT_EQ(receipts[0].at("amount"), "155.00");
+        EXPECT_EQ(receipts[0].at("cash_status"), "waiting");
+        // The waybill keeps what was received of its collected freight.
+        EXPECT_EQ(store.Find(kWaybillRecords, "61010")->at("cash_collect"), "155.00");
+        const std::string number = receipts[0].at("cash_number");
 
         // A new receiving account, offered at once in the receipt's drop-down.
         w.Click("收款账号管理", editor);
@@ -105,15 +116,15 @@ TEST(CashReceiptWalk, AReceiptIsTakenAgainstAWaybillOnceAndListedWithItsWaybill)
         w.Click("退出", editor);
         w.ExpectGone("收款信息");
 
-        // The waybill's receipts: the new one beside the two it had.
+        // The waybill's receipts: the new one, its first.
         w.MarkCalls();
-        ChooseRowMenu(w, grid, "HZ2612170002", "查看收款记录");
+        ChooseRowMenu(w, grid, "HZ2612170010", "查看收款记录");
         const HWND list = w.ExpectWindow("收款记录");
         const FakeCall asked = w.ExpectCall("/api/queryRZCash");
-        EXPECT_NE(asked.json.find(R"("order_id":"61002")"), std::string::npos) << asked.json;
-        HWND receipts = w.Grid("SK2612180002");
-        ASSERT_NE(receipts, nullptr);
-        w.ExpectRows(receipts, 3);
+        EXPECT_NE(asked.json.find(R"("order_id":"61010")"), std::string::npos) << asked.json;
+        HWND listed = w.Grid(number);
+        ASSERT_NE(listed, nullptr);
+        w.ExpectRows(listed, 1);
         w.Expect("到付运费转账", list);
         w.SavePng(list, "cash-receipts-of-waybill");
         w.Click("×", list);
@@ -164,12 +175,13 @@ TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInval
         w.Click("是", ask);
         const FakeCall invalid = w.ExpectCall("/api/invalidRZCash");
         EXPECT_NE(invalid.json.find(R"("id":"9701")"), std::string::npos) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([] {
-            const auto rows = CashBookReceipts();
+        FakeRecordStore& store = w.Service().RecordStore();
+        EXPECT_TRUE(w.WaitUntil([&store] {
+            const auto rows = store.Query(kCashReceiptRecords, {});
             return std::any_of(rows.begin(), rows.end(),
                                [](const auto& row) { return row.at("id") == "9701" && row.at("is_invalid") == "1"; });
         }));
-        const auto rows = CashBookReceipts();
+        const auto rows = store.Query(kCashReceiptRecords, {});
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
                                 [](const auto& row) { return row.at("id") == "9703" && row.at("is_invalid") == "0"; }));
 
@@ -185,8 +197,8 @@ TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInval
         w.Click("是", sure);
         const FakeCall deleted = w.ExpectCall("/api/deleteRZCash");
         EXPECT_NE(deleted.json.find(R"("id":"9704")"), std::string::npos) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([] {
-            const auto left = CashBookReceipts();
+        EXPECT_TRUE(w.WaitUntil([&store] {
+            const auto left = store.Query(kCashReceiptRecords, {});
             return std::none_of(left.begin(), left.end(), [](const auto& row) { return row.at("id") == "9704"; });
         }));
 

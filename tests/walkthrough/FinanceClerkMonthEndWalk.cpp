@@ -8,17 +8,20 @@
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/StatementWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WaybillDaySteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeServiceCashBook.h"
-#include "tests/support/FakeServiceInvoices.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceCashChain.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceStatementChain.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -68,27 +71,36 @@ std::string HeldField(Walkthrough& w, const std::string& id, const char* field)
     return held && held->count(field) != 0 ? held->at(field) : std::string("(none)");
 }
 
-// 开票 on the agreed statement: the invoice of its whole amount to the customer's second title,
-// saved once; 发票记录 then lists it beside the statement's earlier invoices.
-void InvoiceTheStatement(Walkthrough& w, HWND list)
+// The invoice 开票 records of a statement: its amount to the customer's second title.
+struct StatementInvoice {
+    const char* statement; // its number
+    std::string id;        // the statement's id at the service
+    const char* amount;
+    const char* number;    // the invoice's own
+};
+
+// 开票 on the statement: the invoice to the customer's second title, saved once; 发票记录 then lists
+// it beside the statement's earlier invoices. The picture of the records is named.
+void InvoiceTheStatement(Walkthrough& w, HWND list, const StatementInvoice& invoice, const char* picture)
 {
     const HWND page = w.Root(list);
-    ClickCellShowing(w, list, kMonthStatement);
+    ClickCellShowing(w, list, invoice.statement);
     w.MarkCalls();
     w.Click("开票", page);
     const HWND editor = w.ExpectWindow("开票信息");
     (void)w.ExpectCall("/api/queryRZCustomer");
     w.Expect("杭州恒达纺织有限公司", editor);
-    w.TypeInto("开票金额:", "1237");
+    w.TypeInto("开票金额:", invoice.amount);
     Pick(w, editor, "发票类型:", "增值税专用发票");
     Pick(w, editor, "发票抬头:", "杭州恒达纺织有限公司萧山分公司", 364);
     w.Expect("91330109MA2KD61E3N", editor);
-    w.TypeInto("发票编号:", kInvoiceNumber);
+    w.TypeInto("发票编号:", invoice.number);
     w.MarkCalls();
     w.Click("保存", editor);
     const FakeCall saved = w.ExpectCall("/api/insertRZInvoice");
-    ExpectSent(saved, {R"("order_id":"61001")", R"("order_type":"SST")", R"("inv_amt":"1237")", R"("inv_type":"zp")",
-                       R"("tax_code":"91330109MA2KD61E3N")", kInvoiceNumber});
+    ExpectSent(saved, {R"("order_id":")" + invoice.id + "\"", R"("order_type":"SST")",
+                       R"("inv_amt":")" + std::string(invoice.amount) + "\"", R"("inv_type":"zp")",
+                       R"("tax_code":"91330109MA2KD61E3N")", invoice.number});
     w.Expect("保存信息成功!");
     w.Key(VK_RETURN);
     w.Click("退出", editor);
@@ -98,40 +110,52 @@ void InvoiceTheStatement(Walkthrough& w, HWND list)
     w.Click("发票记录", page);
     const HWND records = w.ExpectWindow("账单开票记录");
     const FakeCall asked = w.ExpectCall("/api/queryRZInvoice");
-    ExpectSent(asked, {R"("order_id":"61001")"});
-    const HWND recorded = w.Grid(kInvoiceNumber);
+    ExpectSent(asked, {R"("order_id":")" + invoice.id + "\""});
+    const HWND recorded = w.Grid(invoice.number);
     ASSERT_NE(recorded, nullptr);
-    w.ExpectInRow(recorded, RowOf(w, recorded, kInvoiceNumber), "1237");
-    w.ExpectInRow(recorded, RowOf(w, recorded, kInvoiceNumber), kMonthStatement);
-    w.SavePng(records, "finance-month-end-invoices");
+    w.ExpectInRow(recorded, RowOf(w, recorded, invoice.number), invoice.amount);
+    w.ExpectInRow(recorded, RowOf(w, recorded, invoice.number), invoice.statement);
+    w.SavePng(records, picture);
     w.Click("×", records);
     w.ExpectGone("账单开票记录");
+    // The store holds it under its statement and the statement's number.
+    const auto invoices = w.Service().RecordStore().Query(kInvoiceRecords, {});
+    const auto held = std::find_if(invoices.begin(), invoices.end(),
+                                   [&](const auto& row) { return row.at("inv_no") == invoice.number; });
+    ASSERT_NE(held, invoices.end());
+    EXPECT_EQ(held->at("order_id"), invoice.id);
+    EXPECT_EQ(held->at("order_type"), "SST");
+    EXPECT_EQ(held->at("bill_no"), invoice.statement);
+    EXPECT_EQ(held->at("inv_amt"), invoice.amount);
 }
 
-// 收款记录's 交账: the user's waiting receipts on a new 收款交接单 for 赵海涛, saved and handed over;
-// returns the sheet's number.
-std::string HandTheCashOver(Walkthrough& w)
+// 收款记录's 交账: the user's waiting receipts (the first one named) on a new 收款交接单 for 赵海涛,
+// saved and handed over; each receipt is then on its way with it. Returns the sheet's number.
+std::string HandTheCashOver(Walkthrough& w, const std::vector<std::string>& receipts, const char* amount)
 {
     OpenFarTile(w, "收款记录");
-    HWND receipts = w.Grid("SK2612170001");
-    EXPECT_NE(receipts, nullptr);
-    if (receipts == nullptr)
+    HWND listed = w.Grid("SK2612170001");
+    EXPECT_NE(listed, nullptr);
+    if (listed == nullptr)
         return {};
-    ExpectIdle(w, receipts);
+    ExpectIdle(w, listed);
     w.MarkCalls();
-    w.Click("交账", w.Root(receipts));
+    w.Click("交账", w.Root(listed));
     const HWND sheet = w.ExpectWindow("收款交接单");
     HWND grid = w.Grid("SK2612170001");
     EXPECT_NE(grid, nullptr);
     if (grid == nullptr)
         return {};
-    w.ExpectRows(grid, 2);
-    walk_picture::ExpectBesideCaption(w, sheet, "金额:", "275");
+    w.ExpectRows(grid, receipts.size());
+    walk_picture::ExpectBesideCaption(w, sheet, "金额:", amount);
     Pick(w, sheet, "接收人:", "赵海涛");
     w.MarkCalls();
     w.Click("保存", sheet);
     const FakeCall saved = w.ExpectCall("/api/insertHandOver");
-    ExpectSent(saved, {R"("cash_id":"9701")", R"("cash_id":"9702")", R"("recipient":"zhaoht")", R"("amount":"275")"});
+    std::vector<std::string> sent = {R"("recipient":"zhaoht")", R"("amount":")" + std::string(amount) + "\""};
+    for (const std::string& receipt : receipts)
+        sent.push_back(R"("cash_id":")" + receipt + "\"");
+    ExpectSent(saved, sent);
     w.Expect("保存信息成功!");
     w.Key(VK_RETURN);
     ExpectIdle(w, grid);
@@ -140,13 +164,32 @@ std::string HandTheCashOver(Walkthrough& w)
     (void)w.ExpectCall("/api/submitHandOver");
     w.Expect("待结账", sheet);
     std::string number;
-    for (const auto& stored : CashBookSheets())
-        if (CashBookSheetReceipts(stored.at("id")) == std::vector<std::string>{"9701", "9702"})
+    FakeRecordStore& store = w.Service().RecordStore();
+    for (const auto& stored : store.Query(kCashHandOverRecords, {}))
+        if (HandOverSheetReceipts(store, stored.at("id")) == receipts) {
             number = stored.at("ho_number");
+            EXPECT_EQ(stored.at("handover_status"), "waiting");
+            EXPECT_EQ(stored.at("recipient"), "zhaoht");
+        }
+    // Each receipt is on its way with the sheet.
+    for (const std::string& receipt : receipts)
+        EXPECT_EQ(store.Find(kCashReceiptRecords, receipt)->at("cash_status"), "working") << receipt;
     EXPECT_FALSE(number.empty());
     w.Click("退出", sheet);
     w.ExpectGone("收款交接单");
     return number;
+}
+
+// 收款交接单's list holds the sheet, handed over and waiting for its receiver, with its amount.
+void ExpectSheetListed(Walkthrough& w, const std::string& sheet, const char* amount, const char* picture)
+{
+    OpenTileAnywhere(w, "收款交接单");
+    HWND sheets = w.Grid(sheet);
+    ASSERT_NE(sheets, nullptr);
+    const size_t row = RowOf(w, sheets, sheet);
+    w.ExpectInRow(sheets, row, "待结账");
+    w.ExpectInRow(sheets, row, amount);
+    w.SavePng(w.Root(sheets), picture);
 }
 
 // Shows: a finance clerk's month end: statements agreed and written off on 客户对账, the invoice recorded, the cash handed over on a 收款交接单
@@ -158,16 +201,9 @@ TEST(FinanceClerkMonthEndWalk, StatementsAreWrittenOffInvoicedAndTheCashHandedOv
             w.Service().GrantRight(right);
         w.LogIn();
         // The cash first: its tiles stand above the statements' in the menu.
-        const std::string sheet = HandTheCashOver(w);
+        const std::string sheet = HandTheCashOver(w, {"9701", "9702"}, "275");
         ASSERT_FALSE(sheet.empty());
-        // 收款交接单's list holds the sheet, handed over and waiting for its receiver.
-        OpenTileAnywhere(w, "收款交接单");
-        HWND sheets = w.Grid(sheet);
-        ASSERT_NE(sheets, nullptr);
-        size_t row = RowOf(w, sheets, sheet);
-        w.ExpectInRow(sheets, row, "待结账");
-        w.ExpectInRow(sheets, row, "275");
-        w.SavePng(w.Root(sheets), "finance-month-end-handed-over");
+        ExpectSheetListed(w, sheet, "275", "finance-month-end-handed-over");
 
         HWND list = OpenWaybillStatements(w);
         ASSERT_NE(list, nullptr);
@@ -195,10 +231,120 @@ TEST(FinanceClerkMonthEndWalk, StatementsAreWrittenOffInvoicedAndTheCashHandedOv
             w.ExpectGone(std::string("客户对账单【") + number + "】");
         }
 
-        InvoiceTheStatement(w, list);
-        ASSERT_FALSE(InvoiceBookInvoices().empty());
-        EXPECT_EQ(InvoiceBookInvoices().back().at("order_id"), "61001");
+        InvoiceTheStatement(w, list, {kMonthStatement, "61001", "1237", kInvoiceNumber}, "finance-month-end-invoices");
         w.SavePng(w.Root(list), "finance-month-end-statements");
+    });
+}
+
+// The day's monthly waybill of 恒达, the first the stand-in numbers today.
+const waybill_day_steps::DayWaybill kDayWaybill = {"杭州恒达纺织有限公司", "宁波海曙百货商行", "HZ2612190001", "90001"};
+
+// 收款信息 opened by 收款登记 at the waybill editor of 丽水山茶油公司's waybill: its 435 to collect
+// taken in cash, booked once. Returns the receipt's id.
+std::string TakeTheCashAtTheWaybill(Walkthrough& w, HWND waybills)
+{
+    const HWND waybill = OpenEditorFromList(w, waybills, "HZ2612170010");
+    w.MarkCalls();
+    w.Click("收款登记", waybill);
+    const HWND editor = w.ExpectWindow("收款信息");
+    const FakeCall asked = w.ExpectCall("/api/queryRZSOrder");
+    ExpectSent(asked, {R"("id":"61010")", R"("rz_query_type":"fee")"});
+    w.Expect("丽水山茶油公司", editor);
+    w.Expect("到付", editor);
+    w.TypeInto("金额:", "435");
+    Pick(w, editor, "支付方式:", "现金");
+    w.TypeInto("备注:", "到付运费现金");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const FakeCall saved = w.ExpectCall("/api/insertRZCash");
+    ExpectSent(saved, {R"("order_id":"61010")", R"("fee_code":"collect")", R"("amount":"435")",
+                       R"("payment_type":"cash")", Utf8("到付运费现金")});
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    w.SavePng(editor, "finance-day-cash-taken");
+    w.Click("退出", editor);
+    w.ExpectGone("收款信息");
+    w.Click("退出", waybill);
+    w.ExpectGone("运单信息【HZ2612170010】");
+    FakeRecordStore& store = w.Service().RecordStore();
+    const auto taken = store.Query(kCashReceiptRecords, {{"order_id", {"61010"}}});
+    EXPECT_EQ(taken.size(), 1U);
+    if (taken.empty())
+        return {};
+    EXPECT_EQ(taken.front().at("amount"), "435.00");
+    EXPECT_EQ(taken.front().at("fee_code"), "collect");
+    EXPECT_EQ(taken.front().at("cash_status"), "waiting");
+    // Nothing of the waybill's collected freight is open any more.
+    EXPECT_EQ(store.Find(kWaybillRecords, "61010")->at("cash_collect"), "435.00");
+    return taken.front().at("id");
+}
+
+// 批创建 of 恒达's statement of the month: it takes the day's waybill with its monthly fee.
+// Returns the statement made.
+FakeRecordStore::Record StateTheMonthInABatch(Walkthrough& w, HWND list)
+{
+    const size_t before = w.Service().RecordStore().Query(kCustomerStatementRecords, {}).size();
+    w.Click("批创建", w.Root(list));
+    const HWND dialog = w.ExpectWindow("批量创建客户对账单");
+    w.DoubleClick("杭州恒达纺织有限公司", dialog);
+    w.MarkCalls();
+    w.Click("确定", dialog);
+    const FakeCall made = w.ExpectCall("/api/insertRZSOrderStatement");
+    ExpectSent(made, {R"("is_batch":"1")", Utf8("杭州恒达纺织有限公司"), R"("statement_start_date":")",
+                      R"("statement_date":")"});
+    FakeRecordStore& store = w.Service().RecordStore();
+    EXPECT_TRUE(w.WaitUntil([&] { return store.Query(kCustomerStatementRecords, {}).size() == before + 1; }));
+    const auto statements = store.Query(kCustomerStatementRecords, {{"number", {"DZ2612190001"}}});
+    EXPECT_EQ(statements.size(), 1U);
+    if (statements.empty())
+        return {};
+    const FakeRecordStore::Record& statement = statements.front();
+    EXPECT_EQ(statement.at("customer_name"), Utf8("杭州恒达纺织有限公司"));
+    EXPECT_EQ(statement.at("receivable"), "150.00");
+    EXPECT_EQ(statement.at("statement_state"), "waiting");
+    // The day's waybill is on it.
+    EXPECT_EQ(store.Find(kWaybillRecords, kDayWaybill.id)->at("statement_number"), "DZ2612190001");
+    const auto lines =
+        store.Query(kCustomerStatementLineRecords, {{"shipping_order_statement_id", {statement.at("id")}}});
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const auto& line) { return line.at("shipping_order_id") == kDayWaybill.id; }));
+    return statement;
+}
+
+// Shows: a finance clerk's day from its first waybill: cash taken at a waybill's editor is handed over from 收款记录, and the monthly waybill, stated by 批创建, is invoiced
+TEST(FinanceClerkMonthEndWalk, TheCashTakenAtAWaybillIsHandedOverAndTheBatchStatementOfTheDaysWaybillInvoiced)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        for (const char* right : {"rz_invoice_mg", "rz_invoice_update"})
+            w.Service().GrantRight(right);
+        // The day's monthly waybill of 恒达, entered and accepted.
+        HWND waybills = waybill_day_steps::EnterTheWaybill(w, kDayWaybill, "150");
+        waybill_day_steps::AcceptTheWaybill(w, waybills, kDayWaybill);
+        ExpectIdle(w, waybills);
+        const std::string receipt = TakeTheCashAtTheWaybill(w, waybills);
+        ASSERT_FALSE(receipt.empty());
+
+        // 交账 takes it with the two receipts still to hand over: 120 + 155 + 435.
+        const std::string sheet = HandTheCashOver(w, {"9701", "9702", receipt}, "710");
+        ASSERT_FALSE(sheet.empty());
+        ExpectSheetListed(w, sheet, "710", "finance-day-handed-over");
+
+        HWND list = OpenWaybillStatements(w);
+        ASSERT_NE(list, nullptr);
+        ExpectIdle(w, list);
+        const FakeRecordStore::Record statement = StateTheMonthInABatch(w, list);
+        ASSERT_FALSE(statement.empty());
+        // The list, read again, shows it waiting with its amount.
+        list = w.Grid("DZ2612190001");
+        ASSERT_NE(list, nullptr);
+        ExpectIdle(w, list);
+        const size_t row = RowOf(w, list, "DZ2612190001");
+        w.ExpectInRow(list, row, "待审核");
+        w.ExpectInRow(list, row, "150");
+        InvoiceTheStatement(w, list, {"DZ2612190001", statement.at("id"), "150", "FP33012600010"},
+                            "finance-day-invoices");
+        w.SavePng(w.Root(list), "finance-day-statements");
     });
 }
 

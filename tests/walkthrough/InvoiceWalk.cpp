@@ -14,6 +14,8 @@
 
 #include "platform/CodePage.h"
 #include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceInvoices.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +70,7 @@ TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
         const FakeCall customer = w.ExpectCall("/api/queryRZCustomer");
         EXPECT_TRUE(Sends(customer, "\"name\":\"杭州恒达纺织有限公司\"")) << customer.json;
         w.Expect("杭州恒达纺织有限公司", editor);
-        w.TypeInto("开票金额:", "4200.50");
+        w.TypeInto("开票金额:", "1200.50");
         Pick(w, editor, "发票类型:", "增值税专用发票");
         // The title is typed or picked: the arrow at the box's right end opens its list.
         Pick(w, editor, "发票抬头:", "杭州恒达纺织有限公司萧山分公司", 364);
@@ -77,14 +79,14 @@ TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
         w.TypeInto("备注:", "十二月中旬运费");
         w.SavePng(editor, "invoice-editor-new");
         walk_picture::ExpectBesideCaption(w, editor, "纳税人识别号:", "91330109MA2KD61E3N");
-        walk_picture::ExpectBesideCaption(w, editor, "开票金额:", "4200.50");
+        walk_picture::ExpectBesideCaption(w, editor, "开票金额:", "1200.50");
         for (const char* button : {"保存", "退出", "发票明细", "上传照片"})
             walk_picture::ExpectButtonClear(w, editor, button);
         walk_picture::ExpectTextsInside(w, editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZInvoice");
-        for (const char* field : {R"("order_id":"61001")", R"("order_type":"SST")", R"("inv_amt":"4200.5")",
+        for (const char* field : {R"("order_id":"61001")", R"("order_type":"SST")", R"("inv_amt":"1200.5")",
                                   R"("inv_type":"zp")", R"("tax_code":"91330109MA2KD61E3N")",
                                   "杭州恒达纺织有限公司萧山分公司", R"("id":"")"})
             EXPECT_TRUE(Sends(saved, field)) << field << "\n" << saved.json;
@@ -153,8 +155,8 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
         w.Click("是", w.Root(w.Expect("您确认要作废该条记录吗？").window));
         const FakeCall invalid = w.ExpectCall("/api/invalidRZInvoice");
         EXPECT_TRUE(Sends(invalid, R"("id":"9704")")) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([] {
-            const auto rows = InvoiceBookInvoices();
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            const auto rows = w.Service().RecordStore().Query(kInvoiceRecords, {});
             return std::any_of(rows.begin(), rows.end(),
                                [](const auto& row) { return row.at("id") == "9704" && row.at("is_invalid") == "1"; });
         }));
@@ -176,8 +178,8 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
         const FakeCall deleted = w.ExpectCall("/api/deleteRZInvoice");
         EXPECT_TRUE(Sends(deleted, R"("id":"9703")")) << deleted.json;
         EXPECT_FALSE(Sends(deleted, R"("id":"9704")")) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([] {
-            const auto left = InvoiceBookInvoices();
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            const auto left = w.Service().RecordStore().Query(kInvoiceRecords, {});
             return std::none_of(left.begin(), left.end(), [](const auto& row) { return row.at("id") == "9703"; });
         }));
     });

@@ -13,6 +13,8 @@
 #include "src/ParamItem.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeServiceCashBook.h"
+#include "tests/support/FakeServiceCashChain.h"
+#include "tests/support/FakeRecordStore.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,7 @@ class CashReceiptTest : public ListPageSampleTest
             reply.AddChild("code", "0");
             CAPPParamItem* row = reply.AddArray("items")->AddObject("item");
             row->AddChild("id", params.GetChildValue("id"));
-            row->AddChild("number", "HZ2612170002");
+            row->AddChild("number", "HZ2612170010");
             row->AddChild("collect", "155.00");
             if (settlement != nullptr)
                 row->AddChild("settlement_type", settlement);
@@ -59,11 +61,11 @@ class CashReceiptTest : public ListPageSampleTest
     {
         auto editor = std::make_unique<CRZCashDlg>(&host);
         editor->m_editNew = 1;
-        editor->m_record.SetValue("order_id", "61002");
+        editor->m_record.SetValue("order_id", "61010");
         editor->SetDialogSize(800, 640);
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return editor->GetItemValue(CRZCashDlg::kTable, "number") == "HZ2612170002"; }, 10000));
+            [&] { return editor->GetItemValue(CRZCashDlg::kTable, "number") == "HZ2612170010"; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return editor;
     }
@@ -102,14 +104,14 @@ TEST_F(CashReceiptTest, ANewReceiptDefaultsToTheFeeTheWaybillStillOwes)
         EXPECT_EQ(editor->GetItemValue(CRZCashDlg::kTable, "fee_code"), c.fee);
         // The waybill's id never becomes the receipt's.
         EXPECT_EQ(editor->GetItemValue(CRZCashDlg::kTable, "id"), "");
-        EXPECT_EQ(editor->GetItemValue(CRZCashDlg::kTable, "order_id"), "61002");
+        EXPECT_EQ(editor->GetItemValue(CRZCashDlg::kTable, "order_id"), "61010");
         editor->DestroyWindow();
     }
 }
 
 TEST_F(CashReceiptTest, ANewReceiptIsInsertedOnceWhateverThePressesOfSave)
 {
-    const size_t booked = CashBookReceipts().size();
+    const size_t booked = fake.RecordStore().Query(kCashReceiptRecords, {}).size();
     ServeWaybill("collect");
     auto editor = OpenNewReceipt();
     editor->FindItemIn(CRZCashDlg::kTable, "amount")->SetValue("155");
@@ -123,9 +125,9 @@ TEST_F(CashReceiptTest, ANewReceiptIsInsertedOnceWhateverThePressesOfSave)
     ASSERT_EQ(sent.size(), 1U);
     // (The fee's code is read from its drop-down, which holds no constants here: the walkthrough
     // shows it sent.)
-    for (const char* field : {"id=", "order_id=61002", "amount=155", "number=HZ2612170002"})
+    for (const char* field : {"id=", "order_id=61010", "amount=155", "number=HZ2612170010"})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
-    EXPECT_EQ(CashBookReceipts().size(), booked + 1);
+    EXPECT_EQ(fake.RecordStore().Query(kCashReceiptRecords, {}).size(), booked + 1);
     editor->DestroyWindow();
 }
 
@@ -146,11 +148,12 @@ TEST_F(CashReceiptTest, AReceiptIsBookedOnceWhateverBecomesOfTheReply)
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/insertRZCash", *c.fault, 1);
-        const size_t booked = CashBookReceipts().size();
+        const size_t booked = fake.RecordStore().Query(kCashReceiptRecords, {}).size();
         const size_t before = fake.CallsTo("/api/insertRZCash").size();
         ServeWaybill("collect");
         auto editor = OpenNewReceipt();
-        editor->FindItemIn(CRZCashDlg::kTable, "amount")->SetValue("155");
+        // Four cases book four receipts against the one waybill: within its 435 still to collect.
+        editor->FindItemIn(CRZCashDlg::kTable, "amount")->SetValue("100");
         // The failure's warning, when one comes.
         platform::test::PushModalAction(
             [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
@@ -168,7 +171,7 @@ TEST_F(CashReceiptTest, AReceiptIsBookedOnceWhateverBecomesOfTheReply)
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/insertRZCash").size(), before + 1) << c.label;
         // The service booked it once, whatever reached the editor.
-        EXPECT_EQ(CashBookReceipts().size(), booked + 1) << c.label;
+        EXPECT_EQ(fake.RecordStore().Query(kCashReceiptRecords, {}).size(), booked + 1) << c.label;
         editor->DestroyWindow();
     }
 }
@@ -181,7 +184,7 @@ TEST_F(CashReceiptTest, TheListButtonsFollowTheTickedReceiptsElseTheCurrentOne)
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
     // Every receipt of the book: the page asks for no period here.
-    const int listed = static_cast<int>(CashBookReceipts().size());
+    const int listed = static_cast<int>(fake.RecordStore().Query(kCashReceiptRecords, {}).size());
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == listed; }, 10000));
     CMyListCtrl* grid = page->GetMainListControl();

@@ -21,7 +21,9 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceCashBook.h"
+#include "tests/support/FakeServiceCashChain.h"
 
 #include <gtest/gtest.h>
 
@@ -203,12 +205,9 @@ class HandoverSheetTest : public ListPageSampleTest
         }
         return lines;
     }
-    static std::map<std::string, std::string> StoredSheet(const std::string& id)
+    std::map<std::string, std::string> StoredSheet(const std::string& id)
     {
-        for (const auto& sheet : CashBookSheets())
-            if (sheet.at("id") == id)
-                return sheet;
-        return {};
+        return fake.RecordStore().Find(kCashHandOverRecords, id).value_or(FakeRecordStore::Record{});
     }
 
     DialogOpenArgs pickerArgs;
@@ -248,7 +247,7 @@ TEST_F(HandoverSheetTest, ANewSheetListsTheUsersWaitingReceiptsAndSavesThemByRec
     EXPECT_EQ(sent[1], (Fields{{"cash_id", "9702"}, {"iseq", "2"}}));
     const std::string id = sheet->m_record.GetValue("id").str();
     ASSERT_TRUE(IsPositiveIntString(id)) << id;
-    EXPECT_EQ(CashBookSheetReceipts(id), (std::vector<std::string>{"9701", "9702"}));
+    EXPECT_EQ(HandOverSheetReceipts(fake.RecordStore(), id), (std::vector<std::string>{"9701", "9702"}));
     EXPECT_EQ(Cents(StoredSheet(id).at("amount")), 27500);
 
     // Saved, the sheet reads back its own rows, and they now go by their ids; a receipt added
@@ -279,7 +278,7 @@ TEST_F(HandoverSheetTest, ANewSheetListsTheUsersWaitingReceiptsAndSavesThemByRec
     EXPECT_TRUE(IsPositiveIntString(updated[0].at("id")));
     EXPECT_EQ(updated[0].at("cash_id"), "9701");
     EXPECT_EQ(updated[2], (Fields{{"cash_id", "9709"}, {"iseq", "3"}}));
-    EXPECT_EQ(CashBookSheetReceipts(id), (std::vector<std::string>{"9701", "9702", "9709"}));
+    EXPECT_EQ(HandOverSheetReceipts(fake.RecordStore(), id), (std::vector<std::string>{"9701", "9702", "9709"}));
     EXPECT_EQ(Cents(StoredSheet(id).at("amount")), 34160);
     sheet->DestroyWindow();
 }
@@ -344,7 +343,7 @@ TEST_F(HandoverSheetTest, MixedRemovalDropsFreshRowsAtOnceAndAsksTheServiceOnlyF
     EXPECT_EQ(removed, (std::vector<Fields>{{{"id", "88001"}}, {{"id", "88002"}}}));
     EXPECT_NE(fake.CallsTo("/api/deleteHandOverDetail").back().json.find(R"("id":"7301")"), std::string::npos);
     EXPECT_EQ(grid->GetItemCount(), 0);
-    EXPECT_TRUE(CashBookSheetReceipts("7301").empty());
+    EXPECT_TRUE(HandOverSheetReceipts(fake.RecordStore(), "7301").empty());
     // The amount follows what the sheet lists now.
     EXPECT_EQ(Cents(Value(*sheet, "amount")), 0);
 
@@ -380,7 +379,6 @@ TEST_F(HandoverSheetTest, RowsOfANewSheetLeaveWithoutAQuestionOrARequest)
 
 TEST_F(HandoverSheetTest, TheServiceTakesNoRowOfAnotherSheet)
 {
-    CashBookReset();
     const struct {
         const char* path;
         const char* json;
@@ -402,12 +400,12 @@ TEST_F(HandoverSheetTest, TheServiceTakesNoRowOfAnotherSheet)
         CAPPParamItem params;
         (void)ParseJsonText(&params, c.json, static_cast<int>(std::string(c.json).size()));
         ASSERT_NE(params.FindChild("items"), nullptr) << c.json;
-        const std::string answer = CashBookAnswer(c.path, params);
+        const std::string answer = CashChainAnswer(fake, c.path, params);
         EXPECT_NE(answer.find(Utf8Text(c.refusal)), std::string::npos) << c.path << " " << answer;
     }
-    EXPECT_EQ(CashBookSheetReceipts("7301"), (std::vector<std::string>{"9705", "9706"}));
-    EXPECT_EQ(CashBookSheetReceipts("7302"), (std::vector<std::string>{"9707"}));
-    EXPECT_EQ(CashBookSheets().size(), 5U);
+    EXPECT_EQ(HandOverSheetReceipts(fake.RecordStore(), "7301"), (std::vector<std::string>{"9705", "9706"}));
+    EXPECT_EQ(HandOverSheetReceipts(fake.RecordStore(), "7302"), (std::vector<std::string>{"9707"}));
+    EXPECT_EQ(fake.RecordStore().Query(kCashHandOverRecords, {}).size(), 5U);
 }
 
 TEST_F(HandoverSheetTest, TheButtonsFollowTheSheetsStateAndWhetherTheUserSubmittedOrReceivesIt)
@@ -547,7 +545,10 @@ TEST_F(HandoverSheetTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
         {"time-out", FakeFault::GatewayPage, false},
     };
     for (const auto& c : cases) {
-        CashBookReset();
+        // Each case closes 林芳's sheet anew: it waits again, its receipt on its way.
+        ASSERT_TRUE(fake.RecordStore().Update(kCashHandOverRecords, "7302",
+                                              FakeRecordStore::Record{{"handover_status", "waiting"}, {"closed_date", ""}}));
+        ASSERT_TRUE(fake.RecordStore().Update(kCashReceiptRecords, "9707", FakeRecordStore::Record{{"cash_status", "working"}}));
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/closeHandOver", *c.fault, 1);

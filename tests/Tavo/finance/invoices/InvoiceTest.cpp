@@ -22,12 +22,15 @@
 #include "src/ParamItem.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceInvoices.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -204,7 +207,7 @@ TEST_F(InvoiceTest, ANewInvoiceSendsItsDocumentAndEveryFormValueAndIsListedWithI
 {
     auto editor = NewInvoice();
     EXPECT_FALSE(Enabled(*editor, CRZInvoiceDlg::kLines));
-    Type(*editor, "inv_amt", "4200.50");
+    Type(*editor, "inv_amt", "1200.50");
     Type(*editor, "inv_no", "FP33012600009");
     Type(*editor, "is_post", "1");
     editor->OnItemModified(0, editor->FindItemIn(CRZInvoiceDlg::kTable, "is_post")->id);
@@ -219,7 +222,7 @@ TEST_F(InvoiceTest, ANewInvoiceSendsItsDocumentAndEveryFormValueAndIsListedWithI
     const auto sent = LastItem("/api/insertRZInvoice");
     EXPECT_EQ(sent.at("order_id"), "61001");
     EXPECT_EQ(sent.at("order_type"), "SST");
-    EXPECT_EQ(sent.at("inv_amt"), "4200.50");
+    EXPECT_EQ(sent.at("inv_amt"), "1200.50");
     EXPECT_EQ(sent.at("inv_date"), GetDateAfterDays(0));
     EXPECT_EQ(sent.at("addressee"), U8(u8"林晓燕"));
     EXPECT_EQ(sent.at("is_post"), "0");
@@ -260,13 +263,16 @@ TEST_F(InvoiceTest, AnInvoiceIsBookedOnceAtMostWhateverBecomesOfTheReply)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        InvoiceBookReset();
+        // Each case starts from the sample invoices: what the one before booked goes.
+        for (const auto& invoice : fake.RecordStore().Query(kInvoiceRecords, {}))
+            if (std::atoi(invoice.at("id").c_str()) >= 9801)
+                ASSERT_TRUE(fake.RecordStore().Remove(kInvoiceRecords, invoice.at("id")));
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/insertRZInvoice", *c.fault, 1);
         const size_t before = fake.CallsTo("/api/insertRZInvoice").size();
         auto editor = NewInvoice();
-        Type(*editor, "inv_amt", "12800.00");
+        Type(*editor, "inv_amt", "1200.00");
         CatchWarnings(3);
         (void)editor->OnCommandId(0, 1901);
         if (c.secondClick) {
@@ -282,7 +288,7 @@ TEST_F(InvoiceTest, AnInvoiceIsBookedOnceAtMostWhateverBecomesOfTheReply)
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/insertRZInvoice").size(), before + 1);
         // The book holds the invoice once (or, the reply lost on the way in, not at all).
-        const auto invoices = InvoiceBookInvoices();
+        const auto invoices = fake.RecordStore().Query(kInvoiceRecords, {});
         const auto mine = std::count_if(invoices.begin(), invoices.end(),
                                         [](const auto& row) { return row.at("id") == "9801"; });
         EXPECT_EQ(mine, 1);
