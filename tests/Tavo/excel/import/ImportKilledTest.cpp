@@ -60,6 +60,9 @@ std::string WaybillNumber(size_t i)
     return number;
 }
 
+// Names outside code page 936 among them: they must reach the service as the cells hold them.
+std::string WaybillConsignee(size_t i) { return Utf8Text(i % 2 == 0 ? u8"𠮷野家" : u8"王䶮") + std::to_string(i + 1); }
+
 std::string ReadLog(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -103,7 +106,7 @@ class ImportKilled : public ListPageTestBase
             {AsSent("托运单号"), AsSent("受理日期"), AsSent("发货单位"), AsSent("收货单位"), AsSent("收货电话"), AsSent("到站"),
              AsSent("货物名称"), AsSent("件数"), AsSent("合计运费"), AsSent("付款方式")}};
         for (size_t i = 0; i < kWaybills; ++i)
-            cells.push_back({WaybillNumber(i), "2026-12-18", AsSent("杭州织造厂"), AsSent("收货单位") + std::to_string(i + 1),
+            cells.push_back({WaybillNumber(i), "2026-12-18", AsSent("杭州织造厂"), WaybillConsignee(i),
                              "139" + std::to_string(10000000 + i), AsSent("上海"), AsSent("布料"), "3", "80",
                              AsSent("现付")});
         const std::string bytes = inline_xlsx::XlsxOf(cells);
@@ -192,6 +195,10 @@ class ImportKilled : public ListPageTestBase
         EXPECT_EQ(twice, 0u);
         for (size_t i = 0; i < kWaybills; i += 997)
             EXPECT_EQ(created.count(WaybillNumber(i)), 1u) << WaybillNumber(i);
+        for (const auto& record : fake.Imports().Created()) {
+            const size_t i = std::stoul(record.at("number").substr(2)) - 1;
+            ASSERT_EQ(record.at("consignee_name"), WaybillConsignee(i)) << record.at("number");
+        }
     }
     size_t Received() { return fake.Imports().Received().size(); }
 
