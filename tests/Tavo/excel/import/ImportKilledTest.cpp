@@ -31,6 +31,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -240,7 +241,7 @@ class ImportKilled : public ListPageTestBase
     void AnswerBoxes()
     {
         ClearModalScript();
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 32; ++i)
             PushModalAction([this](HWND box) {
                 CWnd* window = CWnd::FromHandle(box);
                 if (auto* question = dynamic_cast<CQueryDlg*>(window)) {
@@ -279,6 +280,8 @@ TEST_F(ImportKilled, ChildImportsTheWorkbookOnce)
     const char* spec = std::getenv(kChildVariable);
     if (spec == nullptr)
         GTEST_SKIP() << "the program's part of the kill rounds; they start it";
+    // A starting test that ends, however it ends, takes its program with it.
+    (void)prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::vector<std::string> parts;
     std::stringstream split(spec);
     for (std::string part; std::getline(split, part, '|');)
@@ -424,4 +427,36 @@ TEST_F(ImportKilled, FiveThousandWaybillsReachTheServiceOnceAfterASpoiledAnswer)
         EXPECT_EQ(Received(), kWaybills);
         fake.ServePath(kWaybillPath, nullptr);
     }
+}
+
+TEST_F(ImportKilled, RowsInDoubtWaitForTheUsersWordWhileTheServiceCannotBeAskedForThem)
+{
+    const std::string workbook = WriteWorkbook();
+    const size_t batch = static_cast<size_t>(FindImportKind("temp_s_order").rowsPerRequest);
+    const size_t spoiled = 40;
+    const std::string db = store.File("asked.db");
+    const std::string log = store.File("asked.log");
+    fake.FailPath(kWaybillPath, FakeFault::ServiceError, 1, static_cast<int>(spoiled - 1));
+    std::string said = RunToEnd(StartProgram(workbook, db, log), log);
+    ASSERT_NE(said.find(kEndedFailed), std::string::npos) << said;
+    ASSERT_EQ(Received(), spoiled * batch);
+
+    // The look-up fails: the user is asked about the 50 rows and keeps them out; the rest go.
+    fake.ClearFailures();
+    fake.FailPath("/api/queryRZSOrder", FakeFault::ServiceError);
+    std::remove(log.c_str());
+    said = RunToEnd(StartProgram(workbook, db, log), log);
+    EXPECT_NE(said.find(AsSent("有50条记录上次导入结果不明")), std::string::npos) << said;
+    EXPECT_NE(said.find(kEndedFailed), std::string::npos) << said;
+    EXPECT_EQ(Received(), kWaybills);
+    EXPECT_GE(fake.CallsTo("/api/queryRZSOrder").size(), 1u);
+
+    // Once the service answers again, they are found there and nothing more is sent.
+    fake.ClearFailures();
+    std::remove(log.c_str());
+    said = RunToEnd(StartProgram(workbook, db, log), log);
+    EXPECT_NE(said.find(kEndedSucceeded), std::string::npos) << said;
+    EXPECT_EQ(said.find(AsSent("导入结果不明")), std::string::npos) << said;
+    EXPECT_EQ(Received(), kWaybills);
+    ExpectEveryWaybillOnce();
 }
