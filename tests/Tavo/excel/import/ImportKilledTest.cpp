@@ -153,8 +153,12 @@ class ImportKilled : public ListPageTestBase
         const bool settled = PumpUntil(
             [&] {
                 held = until();
-                int status = 0;
-                return held || waitpid(pid, &status, WNOHANG) == pid ? (Reap(pid, status), true) : false;
+                if (held)
+                    return true;
+                if (waitpid(pid, nullptr, WNOHANG) != pid)
+                    return false;
+                Reap(pid);
+                return true;
             },
             600000);
         return settled && held;
@@ -164,7 +168,7 @@ class ImportKilled : public ListPageTestBase
         ASSERT_EQ(kill(pid, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        Reap(pid, status);
+        Reap(pid);
         EXPECT_TRUE(WIFSIGNALED(status));
     }
     // Runs the program to its end; returns what its log says of the import's end.
@@ -173,11 +177,12 @@ class ImportKilled : public ListPageTestBase
         int status = 0;
         bool ended = PumpUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 600000);
         if (ended)
-            Reap(pid, status);
+            Reap(pid);
         EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadLog(log + ".out");
         return ReadLog(log);
     }
-    void Reap(pid_t pid, int /*status*/)
+    // The program has ended and is waited for: nothing is left to kill.
+    void Reap(pid_t pid)
     {
         for (pid_t& child : running)
             if (child == pid)
