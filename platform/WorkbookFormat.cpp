@@ -456,15 +456,39 @@ std::u16string DateText(double value, const std::u16string& code, bool date1904)
 
 // A number section: literals around digit placeholders, a point, thousands and scaling commas,
 // percent, an exponent or a fraction.
-std::u16string NumberText(double value, const std::u16string& code, bool negativeSign)
+// A number section taken apart: its literals, its placeholders by part, and the flags that
+// shape the number. Worked out once for a code that many cells show.
+struct NumberLayout
 {
     std::u16string prefix, suffix;
     std::u16string intPattern, fracPattern, expPattern, numPattern, denPattern;
     bool seenDigit = false, seenPoint = false, seenExp = false, seenSlash = false, thousands = false;
     bool expPlus = false;
-    int percent = 0, scaling = 0, pendingCommas = 0;
+    int percent = 0, scaling = 0;
     // Literals between integer placeholders ("000-0000") keep their place among the digits.
     std::vector<std::pair<size_t, std::u16string>> innerLiterals;
+};
+
+NumberLayout ParseNumberLayout(const std::u16string& code)
+{
+    NumberLayout layout;
+    std::u16string& prefix = layout.prefix;
+    std::u16string& suffix = layout.suffix;
+    std::u16string& intPattern = layout.intPattern;
+    std::u16string& fracPattern = layout.fracPattern;
+    std::u16string& expPattern = layout.expPattern;
+    std::u16string& numPattern = layout.numPattern;
+    std::u16string& denPattern = layout.denPattern;
+    bool& seenDigit = layout.seenDigit;
+    bool& seenPoint = layout.seenPoint;
+    bool& seenExp = layout.seenExp;
+    bool& seenSlash = layout.seenSlash;
+    bool& thousands = layout.thousands;
+    bool& expPlus = layout.expPlus;
+    int& percent = layout.percent;
+    int& scaling = layout.scaling;
+    auto& innerLiterals = layout.innerLiterals;
+    int pendingCommas = 0;
     std::u16string betweenLiteral;
     bool hasText = false;
     for (size_t i = 0; i < code.size(); ++i) {
@@ -545,6 +569,21 @@ std::u16string NumberText(double value, const std::u16string& code, bool negativ
     // A literal after the last integer placeholder with nothing numeric following it is a suffix.
     suffix = betweenLiteral + suffix;
     (void)hasText;
+    return layout;
+}
+
+std::u16string NumberText(double value, const NumberLayout& layout, bool negativeSign)
+{
+    const std::u16string& prefix = layout.prefix;
+    const std::u16string& suffix = layout.suffix;
+    const std::u16string& intPattern = layout.intPattern;
+    const std::u16string& fracPattern = layout.fracPattern;
+    const std::u16string& expPattern = layout.expPattern;
+    const std::u16string& denPattern = layout.denPattern;
+    const bool seenDigit = layout.seenDigit, seenPoint = layout.seenPoint, seenExp = layout.seenExp;
+    const bool seenSlash = layout.seenSlash, thousands = layout.thousands, expPlus = layout.expPlus;
+    const int percent = layout.percent, scaling = layout.scaling;
+    const auto& innerLiterals = layout.innerLiterals;
 
     // A section of literals alone shows them in place of the number.
     if (!seenDigit)
@@ -753,14 +792,65 @@ std::u16string BuiltInFormatCode(int id)
     }
 }
 
+namespace
+{
+
+// A format's code taken apart once: its sections (the text section left out) and what each is.
+// A sheet shows one format in thousands of cells, and a long code would otherwise be taken apart
+// again for each of them.
+struct ParsedFormat
+{
+    struct Part
+    {
+        size_t general = std::u16string::npos; // where "General" starts, in any case
+        bool date = false;
+        NumberLayout number;
+    };
+    std::u16string code;
+    std::vector<Section> sections;
+    std::vector<Part> parts;
+};
+
+const ParsedFormat& ParseFormat(std::u16string_view code)
+{
+    // The last code of each thread: the workbook reader runs on the import's worker.
+    thread_local ParsedFormat last;
+    thread_local bool filled = false;
+    if (filled && last.code == code)
+        return last;
+    filled = false;
+    last.code.assign(code);
+    last.sections = SplitSections(code);
+    if (last.sections.size() > 3)
+        last.sections.resize(3);
+    last.parts.assign(last.sections.size(), {});
+    for (size_t k = 0; k < last.sections.size(); ++k) {
+        const std::u16string& section = last.sections[k].code;
+        ParsedFormat::Part& part = last.parts[k];
+        std::u16string bare;
+        bare.reserve(section.size());
+        for (char16_t c : section)
+            bare.push_back(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
+        part.general = bare.find(u"GENERAL");
+        if (part.general == std::u16string::npos && !section.empty()) {
+            part.date = IsDateCode(section);
+            if (!part.date)
+                part.number = ParseNumberLayout(section);
+        }
+    }
+    filled = true;
+    return last;
+}
+
+} // namespace
+
 std::u16string FormatNumberText(double value, std::u16string_view code, bool date1904)
 {
     if (!std::isfinite(value))
         return u"#NUM!";
-    std::vector<Section> sections = SplitSections(code);
+    const ParsedFormat& parsed = ParseFormat(code);
     // The text section never shows numbers.
-    if (sections.size() > 3)
-        sections.resize(3);
+    const std::vector<Section>& sections = parsed.sections;
     const Section* chosen = &sections[0];
     bool sign = value < 0;
     if (sections[0].hasCondition || (sections.size() > 1 && sections[1].hasCondition)) {
@@ -785,14 +875,12 @@ std::u16string FormatNumberText(double value, std::u16string_view code, bool dat
         chosen = &sections[2];
     }
     const std::u16string& section = chosen->code;
-    std::u16string bare;
-    for (char16_t c : section)
-        bare.push_back(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
+    const ParsedFormat::Part& part = parsed.parts[static_cast<size_t>(chosen - sections.data())];
     if (section.empty())
         return u"";
-    if (bare.find(u"GENERAL") != std::u16string::npos) {
+    if (part.general != std::u16string::npos) {
         const std::u16string general = GeneralText(sign ? -std::fabs(value) : std::fabs(value));
-        const size_t at = bare.find(u"GENERAL");
+        const size_t at = part.general;
         std::u16string before, after;
         for (size_t i = 0; i < at; ++i)
             if (!Literal(section, i, before))
@@ -802,9 +890,9 @@ std::u16string FormatNumberText(double value, std::u16string_view code, bool dat
                 after.push_back(section[i]);
         return before + general + after;
     }
-    if (IsDateCode(section))
+    if (part.date)
         return DateText(value, section, date1904);
-    return NumberText(value, section, sign);
+    return NumberText(value, part.number, sign);
 }
 
 // The text before the cap on what a cell holds.

@@ -128,3 +128,35 @@ TEST(WorkbookHostile, MoreCellsThanAWorkbookMayHoldAreRefused)
     ASSERT_EQ(model.sheets.size(), 1u);
     EXPECT_EQ(model.sheets[0].name, u"untouched");
 }
+
+TEST(WorkbookHostile, AFormatOfThirtyThousandZerosOverTenThousandCellsReadsWithinWhatItsCellsHold)
+{
+    // 78 KB of file: every cell read as the import reads it, each text made and let go.
+    constexpr size_t kZeros = 30000, kCells = 10000;
+    WorkbookModel model;
+    ASSERT_EQ(platform::LoadWorkbook(hostile::ZeroFormatXlsx(kZeros, kCells), model), WorkbookError::None);
+    ASSERT_EQ(model.sheets[0].cells.size(), kCells);
+    // The format is held once, not once a cell.
+    EXPECT_LE(model.heldBytes, Allowance(kCells, kZeros));
+    const std::u16string expected = std::u16string(kZeros - 1, u'0') + u"5";
+    size_t shown = 0;
+    for (int row = 0; row < static_cast<int>(kCells); ++row) {
+        const platform::WorkbookCell* cell = model.sheets[0].Find(row, 0);
+        ASSERT_NE(cell, nullptr) << row;
+        ASSERT_EQ(platform::WorkbookCellText(*cell, model), expected) << row;
+        ++shown;
+    }
+    EXPECT_EQ(shown, kCells);
+}
+
+TEST(WorkbookHostile, AHundredMillionCharactersOverTenThousandCellsAreRefusedWithTheReason)
+{
+    WorkbookModel model;
+    model.sheets.emplace_back().name = u"untouched";
+    EXPECT_EQ(platform::LoadWorkbook(hostile::LongStringXlsx(100000000, 10000), model), WorkbookError::OverLimit);
+    // Nothing of the file was kept, and what the user is told names the cause.
+    ASSERT_EQ(model.sheets.size(), 1u);
+    EXPECT_EQ(model.sheets[0].name, u"untouched");
+    EXPECT_EQ(std::string(platform::WorkbookErrorText(WorkbookError::OverLimit)),
+              reinterpret_cast<const char*>(u8"工作簿内容超出读取上限"));
+}

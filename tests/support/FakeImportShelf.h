@@ -1,7 +1,8 @@
 #pragma once
 // The fake service's Excel import side: the column templates it keeps for each import kind
 // (listed, read with their items, created, changed, deleted), and a ledger of the records the
-// import paths created from the rows sent, each row answered by its "iseq".
+// import paths created from the rows sent, each row answered by its "iseq"; imported waybills
+// are found by their number, as the service finds any waybill.
 
 #include "tests/support/FakeService.h"
 
@@ -77,6 +78,8 @@ class FakeService::ImportShelf
     [[nodiscard]] std::string SaveTemplate(const CAPPParamItem& params, bool create);
     [[nodiscard]] std::string DeleteTemplate(const CAPPParamItem& params);
     [[nodiscard]] std::string TakeRows(const CAPPParamItem& params);
+    // A strict number query for a waybill an import sent: the records created with the number.
+    [[nodiscard]] std::string FindImportedWaybill(const CAPPParamItem& params) const;
 
     struct Template
     {

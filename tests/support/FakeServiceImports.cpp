@@ -268,7 +268,38 @@ std::string FakeService::ImportShelf::Answer(const std::string& path, const CAPP
         return DeleteTemplate(params);
     if (IsImportRequest(params))
         return TakeRows(params);
+    if (path == "/api/queryRZSOrder" && params.GetChildValue("strict") == "1")
+        return FindImportedWaybill(params);
     return {};
+}
+
+std::string FakeService::ImportShelf::FindImportedWaybill(const CAPPParamItem& params) const
+{
+    // Only a number an import sent is the shelf's to answer; the offline upload's are not.
+    const std::string number = params.GetChildValue("number");
+    const auto sent = [&number](const Fields& row) {
+        const auto found = row.find("number");
+        return found != row.end() && found->second == number;
+    };
+    if (number.empty() || std::none_of(m_received.begin(), m_received.end(), sent))
+        return {};
+    const std::string department = params.GetChildValue("department_id");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Fields& record : m_created) {
+        if (!sent(record))
+            continue;
+        const auto owner = record.find("department_id");
+        if (!department.empty() && owner != record.end() && owner->second != department)
+            continue;
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : record)
+            item->AddChild(name, value);
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    return reply.ToJson();
 }
 
 std::string FakeService::ImportShelf::ListTemplates(const CAPPParamItem& params) const

@@ -662,7 +662,7 @@ TEST(ExcelImportWalk, ClosingWhileAnUploadAwaitsItsAnswerLeavesEachRowSentOnce)
     });
 }
 
-// Shows: EXCEL导入 of the same workbook again after a lost answer (5xx, proxy page, cut line, dialog closed) sends only the rows that never went
+// Shows: EXCEL导入 of the same workbook again after a lost answer (5xx, proxy page, cut line, dialog closed) looks the rows in doubt up at the service, then sends only the rows that never went
 TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
 {
     // The service stores every row it is sent; only its word on the second batch goes wrong.
@@ -717,20 +717,29 @@ TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
             ASSERT_EQ(w.Service().Imports().Received().size(), 100u);
 
             // The same workbook again, in a new dialog: the 50 taken rows are listed as
-            // imported, the 50 in doubt wait for the user's word, and only the 20 never sent go.
+            // imported; at 开始 the 50 in doubt are looked up by their numbers first and, found
+            // on the service, join them; only the 20 never sent go.
             dialog = ChooseImport(w, workbook);
             w.Expect("50条记录此前已导入，本次不再发送！");
             w.Click("确定");
             HWND imported = w.Grid("XL0001");
             HWND pending = w.Grid("XL0051");
             EXPECT_NE(imported, pending);
+            const size_t queriedBefore = w.Service().CallsTo("/api/queryRZSOrder").size();
             w.Click("开始", dialog);
-            HWND doubt = ExpectBoxSaying(w, "有50条记录上次导入结果不明，请先查询这些记录是否已导入。");
-            ASSERT_NE(doubt, nullptr);
-            w.Click("否", doubt);
-            w.Expect("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
+            w.Expect("导入成功！");
             w.Click("确定");
-            w.ExpectWindow("导入失败！");
+            w.ExpectWindow("导入成功！");
+            std::vector<std::string> lookedUp;
+            const std::vector<FakeCall> queries = w.Service().CallsTo("/api/queryRZSOrder");
+            for (size_t i = queriedBefore; i < queries.size(); ++i)
+                if (queries[i].json.find(R"("strict":"1")") != std::string::npos)
+                    lookedUp.push_back(queries[i].json);
+            ASSERT_EQ(lookedUp.size(), 50u);
+            EXPECT_NE(lookedUp.front().find(R"("number":"XL0051")"), std::string::npos) << lookedUp.front();
+            // Nothing is left above: the rows found and the rows sent all moved below.
+            EXPECT_TRUE(Numbers(w, pending).empty());
+            EXPECT_FALSE(Numbers(w, imported).empty());
 
             const auto received = w.Service().Imports().Received();
             ASSERT_EQ(received.size(), kRows);

@@ -34,6 +34,7 @@ class CImportOrderDlg : public CRZBaseDlg
     BOOL OnInitDialog() override;
     void OnLayout() override;
     void OnQueryData(CAPPParamItem* reply) override;
+    void OnQueryReply(CAPPParamItem* reply) override;
     void OnSaveItemsReply(CAPPParamItem* reply) override;
     void OnSaveReply(CAPPParamItem* reply) override;
     int OnCommandId(int code, int id) override;
@@ -55,8 +56,8 @@ class CImportOrderDlg : public CRZBaseDlg
     CAPPParamItem m_templateItems;
     CAPPParamItem m_importedRows;
     CAPPParamItem m_failedRows;
-    // Rows an earlier import sent without an answer that settled them: listed, and sent again
-    // only when the user says so at 开始.
+    // Rows an earlier import sent without an answer that settled them: at 开始 those the service
+    // can be asked for are looked up first; the rest are sent again only when the user says so.
     CAPPParamItem m_unknownRows;
     CString m_errorText;
     CString m_importBatch;
@@ -93,6 +94,14 @@ class CImportOrderDlg : public CRZBaseDlg
     void OnReadingFinished();
     void OnUploadFinished();
     void StartUpload();
+    // After the look-ups: the user's word on the rows still in doubt, then the first batch.
+    void SendRows();
+    // Asks the service for the next row in doubt that it can be asked for; false when none is
+    // left or the question could not leave.
+    bool LookUpNextRow();
+    // The service's answer for the row looked up: on the service it joins the imported rows,
+    // missing it goes with the upload; an answer that settles nothing leaves it in doubt.
+    void OnLookupReply(CAPPParamItem* reply);
     void UploadNextBatch();
     // Ends the upload on an answer that cannot be trusted: the rows of the batch in flight go
     // to the failed rows with the message and are never sent again.
@@ -128,6 +137,9 @@ class CImportOrderDlg : public CRZBaseDlg
     std::vector<ImportColumn> m_columns;
     // The units chosen when reading began (UTF-8), copied for the worker.
     std::pair<std::string, std::string> m_chosenUnits;
+    // Rows in doubt waiting for their look-up, and the one being looked up.
+    std::vector<CAPPParamItem*> m_lookups;
+    CAPPParamItem* m_lookingUp = nullptr;
     // Rows left out because their key was read before (written by the worker).
     int m_repeatedRows = 0;
     // Rows left out for a volume or weight that is no number.

@@ -7,6 +7,9 @@
 
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/APPRequestIdentity.h"
+#include "Tavo/framework/dialog/ApiEntryPoints.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/excel/import/ImportRowLedger.h"
 #include "Tavo/excel/import/WaybillGoodsLines.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -30,6 +33,29 @@ constexpr const char* kImportedList = "IMPORTED_ITEM_LIST";
 // so it is not sent again unasked.
 constexpr const char* kUnknownOutcome = "导入结果不明，请先查询该记录再决定是否重新导入！";
 constexpr const char* kNoAnswer = "服务器没有回答这一行，";
+constexpr const char* kLookupTag = "IMPORT_ROW_LOOKUP";
+// A number is unique on the service, so a strict query finds the one record or none.
+constexpr int kLookupRows = 20;
+
+// The kinds whose records the service finds by a field of the row: a row in doubt of such a kind
+// is looked up before anything is sent, as the offline upload looks up its waybills.
+struct RowLookup
+{
+    const char* kind;
+    const char* path;
+    const char* field;
+};
+constexpr RowLookup kRowLookups[] = {
+    {"temp_s_order", "/api/queryRZSOrder", "number"},
+};
+
+const RowLookup* FindRowLookup(const CString& kind)
+{
+    for (const RowLookup& lookup : kRowLookups)
+        if (kind == lookup.kind)
+            return &lookup;
+    return nullptr;
+}
 
 bool IsContractKind(const CString& kind)
 {
@@ -83,20 +109,103 @@ void CImportOrderDlg::StartUpload()
         m_shippingOrderState = GetItemText("shipping_order_state");
         (void)SetConfigValue("i_s_status", m_shippingOrderState);
     }
+    Invalidate();
+    SetTitle("正在导入，请稍后...");
+    m_uploadStarted = true;
+    EnableItemById(kImportStartButton, FALSE);
+    m_lookups.clear();
+    if (const RowLookup* lookup = FindRowLookup(m_importKind); lookup != nullptr && m_ledgerOpen)
+        for (const auto& row : m_unknownRows.children)
+            if (!row->GetChildValue(lookup->field).empty())
+                m_lookups.push_back(row.get());
+    if (!LookUpNextRow())
+        SendRows();
+}
+
+bool CImportOrderDlg::LookUpNextRow()
+{
+    const RowLookup* lookup = FindRowLookup(m_importKind);
+    if (lookup == nullptr || m_lookups.empty())
+        return false;
+    CAPPParamItem* row = m_lookups.front();
+    m_lookups.erase(m_lookups.begin());
+    CAPPParamItem params;
+    params.AddChild(lookup->field, row->GetChildValue(lookup->field));
+    params.AddChild("strict", "1");
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    if (ApiQuery(RequestIdentity(kRequestQuery, 0, lookup->path, kLookupTag, kFlagQuiet), &params, 0,
+                 kLookupRows) != 0) {
+        // Nothing can be asked now: the rows left in doubt go to the user.
+        m_lookups.clear();
+        return false;
+    }
+    m_lookingUp = row;
+    return true;
+}
+
+void CImportOrderDlg::OnQueryReply(CAPPParamItem* reply)
+{
+    if (reply != nullptr && GetParamValue(reply, "tag") == kLookupTag)
+        OnLookupReply(reply);
+    else
+        CRZBaseDlg::OnQueryReply(reply);
+}
+
+void CImportOrderDlg::OnLookupReply(CAPPParamItem* reply)
+{
+    CAPPParamItem* row = m_lookingUp;
+    m_lookingUp = nullptr;
+    const RowLookup* lookup = FindRowLookup(m_importKind);
+    if (row == nullptr || lookup == nullptr)
+        return;
+    const CAPPParamItem* found = reply->FindChild("items");
+    if (!ReplySucceeded(reply) || found == nullptr) {
+        // The answer says nothing of the row: it and the rows after it stay in doubt.
+        m_lookups.clear();
+        SendRows();
+        return;
+    }
+    const std::string value = row->GetChildValue(lookup->field);
+    bool onService = false;
+    for (const auto& record : found->children)
+        onService = onService || record->GetChildValue(lookup->field) == value;
+    const auto key = m_rowKeys.find(row);
+    CImportRowLedger ledger(theLogisticsDB);
+    const bool written = key != m_rowKeys.end() &&
+                         (onService ? ledger.Settle({key->second}, {}) : ledger.Settle({}, {key->second}));
+    if (written) {
+        m_unknownRows.DetachChild(row);
+        row->RemoveChildren("msg");
+        if (onService) {
+            if (const auto shown = m_pendingRows.find(row); shown != m_pendingRows.end()) {
+                if (CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName)))
+                    DropGridRows(*grid, {shown->second}, FindTableContainer(m_mainListName));
+                m_pendingRows.erase(shown);
+            }
+            m_importedRows.AppendChild(row);
+            AppendImportedRow(row);
+            m_uploadProgress += m_progressStep;
+            m_progressValue = static_cast<int>(m_uploadProgress);
+        } else {
+            m_importTree.AppendChild(row);
+        }
+    }
+    if (!LookUpNextRow())
+        SendRows();
+}
+
+void CImportOrderDlg::SendRows()
+{
     if (!m_unknownRows.children.empty()) {
         CString question;
         question.Format("有%d条记录上次导入结果不明，请先查询这些记录是否已导入。\r\n是否重新导入这些记录？",
                         static_cast<int>(m_unknownRows.children.size()));
         DecideUnknownRows(AskYesNo(question) == 1);
-        if (m_importTree.children.empty()) {
-            OnUploadFinished();
-            return;
-        }
     }
-    Invalidate();
-    SetTitle("正在导入，请稍后...");
-    m_uploadStarted = true;
-    EnableItemById(kImportStartButton, FALSE);
+    if (m_importTree.children.empty()) {
+        OnUploadFinished();
+        return;
+    }
     UploadNextBatch();
 }
 

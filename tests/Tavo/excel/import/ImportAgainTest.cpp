@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -225,4 +226,39 @@ TEST_F(ImportAgain, RowsInDoubtGoAgainOnlyWhenTheUserSaysSo)
         EXPECT_EQ(row.count("msg"), 0u); // the word they were listed with stays here
     }
     EXPECT_EQ(sent.size(), kConsigneeRows);
+}
+
+TEST_F(ImportAgain, NamesOutsideTheProgramsCodePageReachTheServiceUnchanged)
+{
+    // Outside code page 936: an extension-A ideograph, one beyond the 16-bit range, a bullet.
+    const std::vector<std::string> names = {Utf8Text(u8"王䶮"), Utf8Text(u8"𠮷野家"), Utf8Text(u8"•项目"),
+                                            Utf8Text(u8"杭州织造厂")};
+    std::vector<std::vector<std::string>> cells = {{Wire("发货单位"), Wire("收货单位"), Wire("收货电话")}};
+    for (size_t i = 0; i < names.size(); ++i)
+        cells.push_back({names[names.size() - 1 - i], names[i], "1390000000" + std::to_string(i)});
+    const std::string bytes = inline_xlsx::XlsxOf(cells);
+    FILE* file = std::fopen(workbook.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+    Open();
+    AnswerBoxes(false);
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+    EXPECT_TRUE(Said("导入成功！"));
+    // What the service keeps is what the cells held, character for character.
+    const auto created = fake.Imports().Created();
+    ASSERT_EQ(created.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(created[i].at("consignee_name"), names[i]);
+        EXPECT_EQ(created[i].at("consignor_name"), names[names.size() - 1 - i]);
+    }
+    // And the request carried them as UTF-8, not as question marks or escapes of another page.
+    bool sawAll = false;
+    for (const FakeCall& call : fake.Calls())
+        if (call.path == kConsigneePath)
+            sawAll = std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+                return call.json.find(name) != std::string::npos;
+            });
+    EXPECT_TRUE(sawAll);
 }
