@@ -358,7 +358,14 @@ std::string FleetStoreSave(FakeRecordStore& store, const StoreTable& table, cons
         } else {
             (void)store.Update(table, id, fields);
         }
-        store.WriteRecord(*store.Find(table, id), *saved->AddObject("item"));
+        CAPPParamItem* item = saved->AddObject("item");
+        store.WriteRecord(*store.Find(table, id), *item);
+        // A field emptied goes back empty, and each row answers under the sent row's place.
+        for (const auto& field : fields.children)
+            if (field->value.empty() && field->children.empty())
+                item->SetChildValue(field->name, "");
+        if (!posted->GetChildValue("iseq").empty())
+            item->SetChildValue("iseq", posted->GetChildValue("iseq"));
     }
     return reply.ToJson();
 }
@@ -389,6 +396,9 @@ std::string FleetStoreChange(FakeRecordStore& store, const StoreTable& table, co
             values[name] = value;
         (void)store.Update(table, id, values);
         store.WriteRecord(*store.Find(table, id), *item);
+        // A field emptied goes back empty: the page writes the answer over its row.
+        for (const auto& [name, value] : fields)
+            item->SetChildValue(name, value);
     }
     return reply.ToJson();
 }
