@@ -12,8 +12,8 @@
 // - the fleet pages ask for line vehicles (`vehicle_business_type` "line"); the register keeps a
 //   vehicle's business type as its own ("own"), and the service answers those pages with every
 //   vehicle of the register;
-// - a fuel record needs its vehicle's plate, of a vehicle the register holds; it is stored with
-//   the vehicle's id and department.
+// - a fuel record names a vehicle the register holds, or none yet (the editor requires no
+//   field); it is stored with the vehicle's id and department.
 
 #include "tests/support/FakeServiceFleetChain.h"
 
@@ -37,8 +37,9 @@ const StoreTable kVehicleRecords = {"rz_vehicle", "车辆", "fleet_vehicles.json
 const StoreTable kSimpleDispatchRecords = {"rz_dispatch", "派车单", "fleet_simple_dispatches.json", "number", "PD",
                                            "dispatch_state", "working", {"vehicle_number"}, 78101};
 
+// The editor marks no field as needed: a refuelling may be entered before its vehicle is known.
 const StoreTable kFuelRecords = {"fuel_list", "加油记录", "fleet_fuel_records.json", nullptr, "", nullptr, nullptr,
-                                 {"vehicle_number"}, 7601};
+                                 {}, 7601};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace fleet_chain
@@ -240,8 +241,6 @@ std::string SaveFuelRecords(FakeRecordStore& store, const CAPPParamItem& params,
         if (!insert && !held)
             return id.empty() ? FakeRecordStore::MissingField(kFuelRecords, "id")
                               : FakeRecordStore::UnknownRecord(kFuelRecords, id);
-        if (plate.empty() && (!held || item->FindChild("vehicle_number") != nullptr))
-            return FakeRecordStore::MissingField(kFuelRecords, "vehicle_number");
         if (!plate.empty() && !VehicleOf(store, plate))
             return FakeRecordStore::UnknownRecord(kVehicleRecords, plate);
     }

@@ -152,7 +152,8 @@ TEST(FakeServiceFleetChain, RefusalsOfEveryKindChangeNothing)
         {"taking back an arrival of a vehicle out again", "/api/unarrivedRZDispatch", Ids({"78003"}), "409"},
         {"taking back an arrival never made", "/api/unarrivedRZDispatch", Ids({outOrder}), "409"},
         {"a fuel record of an unknown vehicle", "/api/insertFuelList", Fuel(U8(u8"浙Z0000")), "404"},
-        {"a fuel record without a plate", "/api/insertFuelList", Fuel(""), "400"},
+        {"changing an unknown fuel record", "/api/updateFuelList", R"({"items":[{"id":"7999","price":"7.6"}]})", "404"},
+        {"changing a fuel record without its id", "/api/updateFuelList", R"({"items":[{"price":"7.6"}]})", "400"},
         {"a vehicle without a plate", "/api/insertVehicle", NewVehicle(""), "400"},
         {"changing an unknown vehicle", "/api/updateVehicle", R"({"items":[{"id":"8999","line":"x"}]})", "404"},
     };
