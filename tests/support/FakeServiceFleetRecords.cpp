@@ -130,117 +130,6 @@ FleetBook& ExpenseBook()
     return book;
 }
 
-BookRow SimpleDispatchRow(const char* id, const char* number, const char* time, const char* state, const char8_t* customer,
-                   const char8_t* vehicle, const char8_t* driver, const char* mobile, const char* freight,
-                   const char* payable, const char* verified, const char* closed)
-{
-    return {{"id", id},
-            {"number", number},
-            {"dispatch_time", time},
-            {"dispatch_state", state},
-            {"customer_name", BookText(customer)},
-            {"vehicle_number", BookText(vehicle)},
-            {"driver_name", BookText(driver)},
-            {"driver_mobile", mobile},
-            {"freight", freight},
-            {"r_freight", payable},
-            {"v_freight", closed[0] == '1' ? freight : "0.00"},
-            {"v_r_freight", closed[0] == '1' ? payable : "0.00"},
-            {"is_verified", verified},
-            {"is_closed", closed},
-            {"is_invalid", std::string(state) == "invalid" ? "1" : "0"},
-            {"created_time", time},
-            {"department_id", "12"},
-            {"department_name", BookText(u8"杭州顺达物流")}};
-}
-
-FleetBook SimpleDispatchSamples()
-{
-    return FleetBook{{
-        SimpleDispatchRow("78001", "PD2612180001", "2026-12-18 07:30:00", "working", u8"杭州万家电器有限公司",
-                       u8"浙A3K729", u8"王建军", "13867120051", "1500.00", "1100.00", "0", "0"),
-        SimpleDispatchRow("78002", "PD2612170003", "2026-12-17 08:10:00", "arrived", u8"浙江恒远纺织有限公司",
-                       u8"浙A8M215", u8"刘德华", "13906813372", "980.00", "700.00", "1", "0"),
-        SimpleDispatchRow("78003", "PD2612160002", "2026-12-16 13:45:00", "arrived", u8"绍兴柯桥印染厂", u8"浙D2B617",
-                       u8"王志强", "15857566781", "2200.00", "1600.00", "1", "1"),
-        SimpleDispatchRow("78004", "PD2612150001", "2026-12-15 09:00:00", "working", u8"义乌市恒丰小商品贸易公司",
-                       u8"浙G5T630", u8"周海涛", "13905798812", "3100.00", "2400.00", "0", "0"),
-    }, 78100};
-}
-
-FleetBook& SimpleDispatchBook()
-{
-    static FleetBook book = SimpleDispatchSamples();
-    return book;
-}
-
-BookRow WaitingVehicleRow(const char* id, const char8_t* vehicle, const char8_t* driver, const char* phone,
-                   const char8_t* customer, const char8_t* line, const char* type)
-{
-    return {{"id", id},
-            {"vehicle_number", BookText(vehicle)},
-            {"driver_name", BookText(driver)},
-            {"driver_phone", phone},
-            {"up_customer", BookText(customer)},
-            {"line", BookText(line)},
-            {"vehicle_type", type},
-            {"vehicle_state", "waiting"},
-            {"vehicle_business_type", "own"},
-            {"department_id", "12"},
-            {"department_name", BookText(u8"杭州顺达物流")}};
-}
-
-FleetBook WaitingVehicleSamples()
-{
-    return FleetBook{{
-        WaitingVehicleRow("9201", u8"浙A5C318", u8"钱卫东", "13857166032", u8"杭州万家电器有限公司", u8"杭州-上海", "9.6m"),
-        WaitingVehicleRow("9202", u8"浙A2H770", u8"何建平", "13757130418", u8"浙江恒远纺织有限公司", u8"杭州-宁波", "6.8m"),
-        WaitingVehicleRow("9203", u8"浙A6L052", u8"许国强", "13675893301", u8"绍兴柯桥印染厂", u8"绍兴-苏州", "13m"),
-        WaitingVehicleRow("9204", u8"浙A9P415", u8"沈立新", "13588127764", u8"义乌市恒丰小商品贸易公司", u8"义乌-广州",
-                       "17.5m"),
-        WaitingVehicleRow("9205", u8"", u8"冯小军", "13819140827", u8"杭州天禾电器有限公司", u8"杭州-合肥", "4.2m"),
-    }, 9300};
-}
-
-FleetBook& WaitingVehicleBook()
-{
-    static FleetBook book = WaitingVehicleSamples();
-    return book;
-}
-
-// Each ticked vehicle becomes a working dispatch order, and no longer waits.
-std::string InsertSimpleDispatchOrders(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return BookText(u8R"({"code":"400","msg":"没有派车单"})");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* saved = reply.AddArray("items");
-    const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
-    FleetBook& orders = SimpleDispatchBook();
-    for (const auto& posted : items->children) {
-        const std::string id = std::to_string(++orders.nextId);
-        BookRow row = SimpleDispatchRow(id.c_str(), ("PD26121900" + id.substr(id.size() - 2)).c_str(), "2026-12-19 09:00:00",
-                                 "working", u8"", u8"", u8"", "", "0.00", "0.00", "0", "0");
-        for (const char* field : {"vehicle_number", "driver_name", "driver_mobile", "customer_name", "freight",
-                                  "r_freight", "dispatch_time", "number", "department_id"}) {
-            const std::string value = posted->GetChildValue(field);
-            if (!value.empty())
-                row[field] = value;
-        }
-        for (BookRow& vehicle : WaitingVehicleBook().rows)
-            if (vehicle["vehicle_number"] == row["vehicle_number"])
-                vehicle["vehicle_state"] = "working";
-        orders.rows.insert(orders.rows.begin(), row);
-        CAPPParamItem* item = saved->AddObject("item");
-        for (const auto& [name, value] : row)
-            item->AddChild(name, value);
-        item->AddChild("iseq", posted->GetChildValue("iseq"));
-    }
-    return reply.ToJson();
-}
-
 // The bar's fields a row must match; "-1" and "2" are the filters' 全部.
 bool BookMatches(const BookRow& row, const CAPPParamItem& params)
 {
@@ -345,10 +234,6 @@ const std::vector<BookBookAction>& BookActions()
         {"/api/unverifyExpense", &ExpenseBook, {{"is_verified", "0"}}},
         {"/api/closeExpense", &ExpenseBook, {{"is_closed", "1"}, {"is_amount_closed", "1"}}},
         {"/api/uncloseExpense", &ExpenseBook, {{"is_closed", "0"}, {"is_amount_closed", "0"}}},
-        {"/api/invalidRZDispatch", &SimpleDispatchBook, {{"dispatch_state", "invalid"}, {"is_invalid", "1"}}},
-        {"/api/deleteRZDispatch", &SimpleDispatchBook, {}, true},
-        {"/api/arrivedRZDispatch", &SimpleDispatchBook, {{"dispatch_state", "arrived"}}},
-        {"/api/unarrivedRZDispatch", &SimpleDispatchBook, {{"dispatch_state", "working"}}},
     };
     return actions;
 }
@@ -407,8 +292,6 @@ void ResetFleetRecordBooks()
         const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
         OperationBook() = OperationSamples();
         ExpenseBook() = ExpenseSamples();
-        SimpleDispatchBook() = SimpleDispatchSamples();
-        WaitingVehicleBook() = WaitingVehicleSamples();
     }
     // Each book has its own lock: taken one after the other, never one inside another.
     ResetFleetClaimBooks();
@@ -423,13 +306,6 @@ std::string FleetRecordAnswer(const std::string& path, const CAPPParamItem& para
         return BookQuery(OperationBook(), params, "amount");
     if (path == "/api/queryExpense")
         return BookQuery(ExpenseBook(), params, "amount");
-    if (path == "/api/queryRZDispatch")
-        return BookQuery(SimpleDispatchBook(), params, "freight");
-    if (path == "/api/insertRZDispatch")
-        return InsertSimpleDispatchOrders(params);
-    // Other pages' vehicle lookups keep the vehicle register's answer.
-    if (path == "/api/queryVehicle" && params.GetChildValue("vehicle_state") == "waiting")
-        return BookQuery(WaitingVehicleBook(), params, nullptr);
     for (const BookBookAction& action : BookActions())
         if (path == action.path)
             return BookChange(action.book(), params, action.fields, action.remove);

@@ -1,7 +1,8 @@
 #pragma once
-// The stand-in's fleet record books beside the dispatch orders: operating costs, expenses,
-// simple dispatch orders and the maintenance records (FakeServiceFleetRecords.cpp). Each book
-// keeps what the service did to its rows, so that a list queried again shows it.
+// The stand-in's fleet record books beside the dispatch orders: operating costs, expenses and
+// the maintenance records (FakeServiceFleetRecords.cpp; the simple dispatch orders are the record
+// store's, FakeServiceFleetChain.h). Each book keeps what the service did to its rows, so that a
+// list queried again shows it.
 
 #include <map>
 #include <string>

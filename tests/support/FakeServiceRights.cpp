@@ -839,7 +839,8 @@ const StaffAccount kStaffAccounts[] = {
       "wms_order_unout", "wms_bill_", "wms_order_verification", "wms_order_close", "wms_order_unclose",
       "wms_update_day_stock", "wms_io_pic", "wms_goods_label", "wms_tracing_code", "warehouse_",
       "item_classify_", "charge_verify", "charge_unverify", "charge_invalid"}},
-    // The fleet manager: vehicles and their devices, dispatch orders, fuel and fuel cards,
+    // The fleet manager: vehicles and their devices, dispatch orders (the fleet's, and the simple
+    // ones of 派车 and its 派车记录 in the operations group), fuel and fuel cards,
     // maintenance, tyres, fines and accidents, and the expenses with the management fees.
     {"fleetmgr",
      {"fleet_mg", "dispatch_mg", "dispatch_receipt_mg", "fleet_expense_mg", "fleet_operating_cost_mg",
@@ -847,9 +848,10 @@ const StaffAccount kStaffAccounts[] = {
       "fleet_accident_mg", "vehicle_maintenance_order_mg", "administration_mg", "rz_fleet_mg", "oil_card_mg",
       "fuel_list_mg", "location_device_mg", "document_mg", "vehicle_mg", "basic_setting", "vehicle_brand_mg",
       "vehicle_model_mg", "vehicle_fault_code_mg", "vehicle_maintenance_classify_mg",
-      "vehicle_maintenance_item_mg", "vehicle_parts_classify_mg", "vehicle_parts_mg"},
+      "vehicle_maintenance_item_mg", "vehicle_parts_classify_mg", "vehicle_parts_mg", "business_mg",
+      "rz_dispatch_mg", "rz_dispatch_new"},
      {"dispatch_", "fleet_", "tyre_", "vehicle_", "oil_card", "fuel_list_", "location_device_", "expense_type_",
-      "fee_item_"},
+      "fee_item_", "rz_dispatch_"},
      {kFleetManagementFeeRights}},
     // The finance clerk: receivables and payables, statements, write-offs, cash, invoices,
     // journals, accounting items and reports, the warehouse customers' among them.

@@ -64,6 +64,7 @@
 #include "tests/support/FakeServiceHandOver.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceWaybillChain.h"
+#include "tests/support/FakeServiceFleetChain.h"
 #include "tests/support/FakeServiceStatementChain.h"
 
 #include "src/Json.h"
@@ -377,7 +378,10 @@ std::string FakeService::Answer(const FakeCall& call)
         return support;
     if (std::string tasks = WmsTaskAnswer(call.path, params); !tasks.empty())
         return tasks;
-    if (std::string vehicles = VehicleAnswer(call.path, params); !vehicles.empty())
+    // The fleet manager's books on the record store, before the register's other paths.
+    if (std::string fleet = FleetChainAnswer(*this, call.path, params); !fleet.empty())
+        return fleet;
+    if (std::string vehicles = VehicleAnswer(*this, call.path, params); !vehicles.empty())
         return vehicles;
     if (std::string direct = LtlDirectAnswer(call.path, params); !direct.empty())
         return direct;

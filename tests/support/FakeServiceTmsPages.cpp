@@ -37,8 +37,6 @@ const TmsAction kTmsActions[] = {
     {"/api/v1/tms/dispatch/undepart", {{"transport_state", "loaded"}}, false},
     {"/api/v1/tms/dispatch/arrived", {{"transport_state", "arrived"}}, false},
     {"/api/v1/tms/dispatch/unarrived", {{"transport_state", "working"}}, false},
-    {"/api/arrivedRZDispatch", {{"dispatch_state", "arrived"}}, false},
-    {"/api/unarrivedRZDispatch", {{"dispatch_state", "working"}}, false},
     {"/api/v1/transport/depart", {{"t_s", "working"}}, false},
     {"/api/v1/transport/undepart", {{"t_s", "loaded"}}, false},
     {"/api/v1/transport/arrived", {{"t_s", "arrived"}}, false},

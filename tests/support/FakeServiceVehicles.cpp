@@ -4,6 +4,10 @@
 
 #include "tests/support/FakeServiceVehicles.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceFleetChain.h"
+
 #include "src/ParamItem.h"
 
 #include <algorithm>
@@ -58,53 +62,6 @@ std::string VehicleBookText(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-VehicleRow Vehicle(const char* id, const char8_t* plate, const char* type, const char8_t* driver, const char* phone,
-                   const char* inspect, const char* account, const char* serviceType, const char8_t* serviceName,
-                   const char* device, const char* located)
-{
-    return {{"id", id},
-            {"vehicle_number", VehicleBookText(plate)},
-            {"vehicle_type", type},
-            {"veh_color", "yellow"},
-            {"vehicle_business_type", "own"},
-            {"is_trailer", "0"},
-            {"engine_number", "WP10H336E"},
-            {"frame_number", std::string("LZZ5CLSB7KA") + id},
-            {"axle", "2"},
-            {"max_weight", "18"},
-            {"max_volume", "55"},
-            {"oil_consumption", "28.5"},
-            {"line", VehicleBookText(u8"杭州-上海")},
-            {"ownership", VehicleBookText(u8"浙江杭州")},
-            {"inspect_date", inspect},
-            {"scrap_date", "2034-06-30"},
-            {"cp_insurance_date", "2027-03-15"},
-            {"cm_insurance_date", "2027-03-15"},
-            {"vehicle_state", "working"},
-            {"driver_name", VehicleBookText(driver)},
-            {"driver_phone", phone},
-            {"driver_idnumber", "330106198503120417"},
-            {"driving_license", "330106198503120417"},
-            {"service_account_id", account},
-            {"service_type", serviceType},
-            {"service_name", VehicleBookText(serviceName)},
-            {"service_charge_type", account[0] == '\0' ? "" : "month"},
-            {"device_id", device},
-            {"is_location", located},
-            {"temp_alert_low", account[0] == '\0' ? "" : "-18"},
-            {"temp_alert_hig", account[0] == '\0' ? "" : "8"},
-            {"department_id", "12"},
-            {"department_name", VehicleBookText(u8"杭州顺达物流")},
-            {"vehicle_license_pic", "http://127.0.0.1:1/pictures/license.jpg"},
-            {"created_time", "2026-03-02 09:12:40"}};
-}
-
-VehicleBook& Vehicles()
-{
-    static VehicleBook book;
-    return book;
-}
-
 VehicleRow Account(const char* id, const char8_t* name, const char* type, const char* charge)
 {
     return {{"id", id}, {"name", VehicleBookText(name)}, {"service_name", VehicleBookText(name)}, {"service_type", type},
@@ -135,16 +92,6 @@ VehicleBook& Devices()
 
 void FillBooks()
 {
-    Vehicles() = {{
-        Vehicle("8101", u8"浙A3K821", "9.6m", u8"陈建国", "13867120051", "2027-01-05", "32", "GPS", u8"北斗GPS定位",
-                "GPS860311", "1"),
-        Vehicle("8102", u8"浙A7M305", "6.8m", u8"刘海波", "13906813372", "2027-04-18", "31", "LBS", u8"移动LBS定位",
-                "", "0"),
-        Vehicle("8103", u8"浙D2B617", "13m", u8"王志强", "15857566781", "2026-12-28", "", "", u8"", "", "0"),
-        Vehicle("8104", u8"浙A9N117", "17.5m", u8"孙立军", "13588127764", "2027-08-09", "33", "G7", u8"G7智能挂车", "",
-                "0"),
-        Vehicle("8105", u8"浙G5T630", "4.2m", u8"周海涛", "13905798812", "2027-02-21", "", "", u8"", "", "0"),
-    }, 8200};
     Devices() = {{
         Device("9501", "GPS860311", u8"浙A3K821", "enabled", u8"车载北斗终端"),
         Device("9502", "GPS860312", u8"", "enabled", u8"备用终端"),
@@ -375,86 +322,6 @@ void FillCardBooks()
     }, 7400};
 }
 
-VehicleRow Fuel(const char* id, const char* card, const char* time, const char* litres, const char* price,
-               const char* amount, const char* mileage, const char8_t* driver, const char8_t* plate,
-               const char8_t* station, const char* verified, const char* invalid)
-{
-    return {{"id", id},
-            {"card_number", card},
-            {"fuel_time", time},
-            {"quantity", litres},
-            {"price", price},
-            {"amount", amount},
-            {"mileage", mileage},
-            {"oil_consumption", "28.5"},
-            {"driver_name", VehicleBookText(driver)},
-            {"vehicle_number", VehicleBookText(plate)},
-            {"gas_station", VehicleBookText(station)},
-            {"address", VehicleBookText(u8"浙江省杭州市萧山区建设一路")},
-            {"is_verified", verified},
-            {"is_invalid", invalid},
-            {"op_name", VehicleBookText(u8"王晓明")},
-            {"op", "demo"},
-            {"remark", ""},
-            {"department_id", "12"},
-            {"created_time", std::string(time).substr(0, 10) + " 18:00:00"}};
-}
-
-VehicleBook& Fuels()
-{
-    static VehicleBook book;
-    return book;
-}
-
-void FillFuelBook()
-{
-    Fuels() = {{
-        Fuel("7501", "1000113300012345679", "2026-12-16 08:42:10", "245.60", "7.57", "1859.19", "186420", u8"陈建国",
-             u8"浙A3K821", u8"中石化萧山服务区", "1", "0"),
-        Fuel("7502", "1000113300012340002", "2026-12-15 17:05:33", "120.00", "7.60", "912.00", "98310", u8"刘海波",
-             u8"浙A7M305", u8"中石化杭甬高速绍兴站", "0", "0"),
-        Fuel("7503", "1000113300010000001", "2026-12-14 11:20:00", "310.25", "7.55", "2342.39", "253100", u8"王志强",
-             u8"浙D2B617", u8"中石油湖州南浔站", "0", "0"),
-        Fuel("7504", "1000113300012345679", "2026-12-10 09:15:45", "80.00", "7.62", "609.60", "185960", u8"陈建国",
-             u8"浙A3K821", u8"中石化下沙加油站", "0", "1"),
-    }, 7600};
-}
-
-std::string FuelAnswer(const std::string& path, const CAPPParamItem& params)
-{
-    if (path == "/api/queryFuelList")
-        return Query(Fuels(), params, {"card_number", "vehicle_number", "driver_name", "is_invalid"});
-    if (path == "/api/insertFuelList" || path == "/api/updateFuelList") {
-        const bool insert = path == "/api/insertFuelList";
-        const std::size_t before = Fuels().rows.size();
-        std::string answer = Save(Fuels(), params, {}, insert);
-        if (Fuels().rows.size() > before) {
-            // A new record is the service's: unverified, valid, made by the signed-in user.
-            VehicleRow& row = Fuels().rows.front();
-            row["is_verified"] = "0";
-            row["is_invalid"] = "0";
-            row["op_name"] = VehicleBookText(u8"王晓明");
-            row["op"] = "demo";
-            CAPPParamItem reply;
-            reply.AddChild("code", "0");
-            CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-            for (const auto& [name, value] : row)
-                item->AddChild(name, value);
-            answer = reply.ToJson();
-        }
-        return answer;
-    }
-    if (path == "/api/invalidFuelList")
-        return Change(Fuels(), params.FindChild("items"), {{"is_invalid", "1"}}, false);
-    if (path == "/api/deleteFuelList")
-        return Change(Fuels(), params.FindChild("items"), {}, true);
-    if (path == "/api/verifyFuelList")
-        return Change(Fuels(), params.FindChild("items"), {{"is_verified", "1"}}, false);
-    if (path == "/api/unverifyFuelList")
-        return Change(Fuels(), params.FindChild("items"), {{"is_verified", "0"}}, false);
-    return {};
-}
-
 // The card's new state and holder after an operation; money moves as the service books it.
 std::string CardOperation(const std::string& path, const CAPPParamItem& params)
 {
@@ -580,7 +447,7 @@ std::string CardAnswer(const std::string& path, const CAPPParamItem& params)
                                   "/api/fuelOilCard"})
         if (path == operation)
             return CardOperation(path, params);
-    return FuelAnswer(path, params);
+    return {};
 }
 
 } // namespace
@@ -590,7 +457,6 @@ void ResetVehicleBooks()
     const std::lock_guard<std::mutex> lock(g_vehicleLock);
     FillBooks();
     FillCardBooks();
-    FillFuelBook();
     WithheldRights().clear();
 }
 
@@ -600,8 +466,9 @@ void WithholdVehicleRight(const std::string& right)
     WithheldRights().insert(right);
 }
 
-std::string VehicleAnswer(const std::string& path, const CAPPParamItem& params)
+std::string VehicleAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
+    FakeRecordStore& store = service.RecordStore();
     const std::lock_guard<std::mutex> lock(g_vehicleLock);
     if (const auto guarded = GuardedPaths().find(path);
         guarded != GuardedPaths().end() && WithheldRights().count(guarded->second) != 0)
@@ -616,37 +483,51 @@ std::string VehicleAnswer(const std::string& path, const CAPPParamItem& params)
                              params.FindChild("is_trailer") == nullptr && params.FindChild("company") == nullptr &&
                              params.FindChild("department_id") != nullptr;
         const bool ours = kind == "driver|location" || kind == "location" || handOut ||
-                          (kind.empty() && FindRow(Vehicles(), params.GetChildValue("id")) != nullptr);
-        return ours ? Query(Vehicles(), params, {"driver_name", "vehicle_number"}) : std::string();
+                          (kind.empty() && store.Find(kVehicleRecords, params.GetChildValue("id")));
+        return ours ? FleetStoreQuery(store, kVehicleRecords, params, {"driver_name", "vehicle_number"}) : std::string();
     }
     // The editor's pages ask by the vehicle's id; other pages' driver lookups come from the sample files.
     if ((path == "/api/queryVehicleDriver" || path == "/api/queryVehicleQualification" ||
          path == "/api/queryVehicleInsurance" || path == "/api/queryVehicleLocation") &&
-        FindRow(Vehicles(), params.GetChildValue("id")) != nullptr)
-        return Query(Vehicles(), params, {});
-    if (path == "/api/insertVehicle" || path == "/api/updateVehicle" || path == "/api/updateVehicleDriver")
-        return Save(Vehicles(), params, {}, path == "/api/insertVehicle");
+        store.Find(kVehicleRecords, params.GetChildValue("id")))
+        return FleetStoreQuery(store, kVehicleRecords, params, {});
+    if (path == "/api/insertVehicle") {
+        // A vehicle entered belongs to the branch of the user who entered it: every account of
+        // the stand-in signs in to 杭州顺达物流.
+        CAPPParamItem entered;
+        entered.CopyFrom(&params);
+        if (CAPPParamItem* items = entered.FindChild("items"))
+            for (const auto& item : items->children) {
+                if (item->GetChildValue("department_id").empty())
+                    item->SetChildValue("department_id", "12");
+                if (item->GetChildValue("department_id") == "12" && item->GetChildValue("department_name").empty())
+                    item->SetChildValue("department_name", VehicleBookText(u8"杭州顺达物流"));
+            }
+        return FleetStoreSave(store, kVehicleRecords, entered, {}, true);
+    }
+    if (path == "/api/updateVehicle" || path == "/api/updateVehicleDriver")
+        return FleetStoreSave(store, kVehicleRecords, params, {}, false);
     if (path == "/api/updateVehicleLocation" || path == "/api/setVehicleLocation") {
-        std::string answer = Save(Vehicles(), params, {}, false);
+        std::string answer = FleetStoreSave(store, kVehicleRecords, params, {}, false);
         // A chosen account names the service; the stand-in looks its type up as the service does.
-        for (VehicleRow& row : Vehicles().rows)
+        for (const FakeRecordStore::Record& row : store.Query(kVehicleRecords, {}))
             for (const VehicleRow& account : Accounts())
-                if (row["service_account_id"] == account.at("id")) {
-                    row["service_type"] = account.at("service_type");
-                    row["service_name"] = account.at("service_name");
-                }
+                if (row.count("service_account_id") != 0 && row.at("service_account_id") == account.at("id"))
+                    (void)store.Update(kVehicleRecords, row.at("id"),
+                                       FakeRecordStore::Record{{"service_type", account.at("service_type")},
+                                                               {"service_name", account.at("service_name")}});
         return answer;
     }
     if (path == "/api/bindLocationDevice")
-        return Save(Vehicles(), params, {"device_id"}, false);
+        return FleetStoreSave(store, kVehicleRecords, params, {"device_id"}, false);
     if (path == "/api/stopVehicleLocation")
-        return Change(Vehicles(), params.FindChild("items"),
-                      {{"service_account_id", ""}, {"service_type", ""}, {"service_name", ""}, {"is_location", "0"}},
-                      false);
+        return FleetStoreChange(store, kVehicleRecords, params,
+                                {{"service_account_id", ""}, {"service_type", ""}, {"service_name", ""}, {"is_location", "0"}},
+                                false);
     if (path == "/api/unbindLocationDevice")
-        return Change(Vehicles(), params.FindChild("items"), {{"device_id", ""}}, false);
+        return FleetStoreChange(store, kVehicleRecords, params, {{"device_id", ""}}, false);
     if (path == "/api/deleteVehicle")
-        return Change(Vehicles(), params.FindChild("items"), {}, true);
+        return FleetStoreChange(store, kVehicleRecords, params, {}, true);
     if (path == "/api/queryServiceAccount")
         return Accounts(params);
     if (path == "/api/queryLocationDevice")
@@ -664,5 +545,7 @@ std::string VehicleAnswer(const std::string& path, const CAPPParamItem& params)
         return Change(Devices(), params.FindChild("items"), {{"device_state", "disabled"}}, false);
     if (path == "/api/deleteLocationDevice")
         return Change(Devices(), params.FindChild("items"), {}, true);
-    return CardAnswer(path, params);
+    if (std::string card = CardAnswer(path, params); !card.empty())
+        return card;
+    return FleetFuelAnswer(service, path, params);
 }

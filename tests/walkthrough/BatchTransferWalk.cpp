@@ -108,8 +108,10 @@ TEST(BatchTransferWalk, ACarrierWithoutACompanyOffersTheStationsUsedWithItBefore
     walk.Run([](Walkthrough& w) {
         w.LogIn("counter", "demo123");
         w.OpenTile("运单管理");
-        HWND waybills = w.Grid("托运单号");
+        // The list's head shows before its rows: the waybill's row is what the click needs.
+        HWND waybills = w.Grid("HZ2612170001");
         ASSERT_NE(waybills, nullptr);
+        ExpectIdle(w, waybills);
         w.ClickAt(w.Rows(waybills)[RowOf(w, waybills, "HZ2612170001")].cells.front().Centre());
         w.Click("批量外包");
         HWND dialog = w.ExpectWindow("批量外包单详情");

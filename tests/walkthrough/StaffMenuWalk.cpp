@@ -132,7 +132,7 @@ class StaffMenu : public ::testing::TestWithParam<StaffCase>
 TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
 {
     const StaffCase& staff = GetParam();
-    Walkthrough walk(1800, 1600);
+    Walkthrough walk(1800, 1800);
     walk.Run([&staff](Walkthrough& w) {
         w.LogIn(staff.user, "demo123");
         const Spot homeTab = w.Expect("首页");

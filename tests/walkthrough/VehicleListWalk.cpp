@@ -28,8 +28,11 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
         w.Expect("浙A3K821");
         HWND grid = w.Grid("浙A3K821");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 5);
+        // The register holds every vehicle of the branch: those at work and those waiting for
+        // dispatch.
+        w.ExpectRows(grid, 13);
         w.ExpectInRow(grid, RowOf(w, grid, "浙D2B617"), "王志强");
+        w.ExpectInRow(grid, RowOf(w, grid, "浙A5C318"), "钱卫东");
         const FakeCall listed = w.ExpectCall("/api/queryVehicle");
         EXPECT_NE(listed.json.find(R"("rz_query_type":"driver|location")"), std::string::npos) << listed.json;
         w.SavePng(w.Root(grid), "vehicle-list");

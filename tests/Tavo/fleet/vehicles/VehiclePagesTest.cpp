@@ -150,7 +150,8 @@ class VehiclePagesTest : public TmsListPageTest
         auto page = std::make_unique<CRZVehicleMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 5; }, 10000));
+        // The register lists every vehicle of the branch, those waiting for dispatch too.
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 13; }, 10000));
         return page;
     }
     static int RowOfPlate(CMyDialog& page, const char* plate)

@@ -1,0 +1,202 @@
+// The fleet manager's books in the stand-in's one set of books: a vehicle entered at the register
+// waits for dispatch, a dispatch order takes it out and its arrival lets it wait again, a fuel
+// record names it; each refusal leaves the books as they were.
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceFleetChain.h"
+#include "tests/tools/AskStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace fleet_chain_test
+{
+
+std::string U8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+std::string FieldOf(FakeService& fake, const StoreTable& table, const std::string& id, const char* field)
+{
+    const auto record = fake.RecordStore().Find(table, id);
+    if (!record)
+        return "(none)";
+    const auto value = record->find(field);
+    return value != record->end() ? value->second : std::string();
+}
+
+std::string StateOfPlate(FakeService& fake, const std::string& plate)
+{
+    const auto found = fake.RecordStore().Query(kVehicleRecords, {{"vehicle_number", {plate}}});
+    return found.empty() ? "(none)" : found.front().at("vehicle_state");
+}
+
+std::vector<std::string> Listed(const CAPPParamItem& reply, const char* field)
+{
+    std::vector<std::string> values;
+    if (const CAPPParamItem* items = reply.FindChild("items"))
+        for (const auto& item : items->children)
+            values.push_back(item->GetChildValue(field));
+    return values;
+}
+
+bool Lists(const CAPPParamItem& reply, const char* field, const std::string& value)
+{
+    const std::vector<std::string> values = Listed(reply, field);
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// 派车's list as the page asks it, and the fleet pages' picker of line vehicles.
+constexpr const char* kWaiting = R"({"vehicle_state":"waiting","offset":"0","rows":"40"})";
+constexpr const char* kPicker = R"({"vehicle_business_type":"line","rz_query_type":"driver","department_id":"12"})";
+
+std::string NewVehicle(const std::string& plate)
+{
+    return U8(u8R"({"items":[{"id":"","vehicle_number":")") + plate +
+           U8(u8R"(","driver_name":"吴国平","driver_phone":"13858001234","line":"杭州-南京","vehicle_state":"working"}]})");
+}
+
+std::string Dispatch(const std::vector<std::string>& plates)
+{
+    std::string items;
+    for (size_t i = 0; i < plates.size(); ++i)
+        items += std::string(i > 0 ? "," : "") + R"({"vehicle_number":")" + plates[i] + R"(","iseq":")" +
+                 std::to_string(i + 1) + R"(","department_id":"12","d_type":"1"})";
+    return R"({"items":[)" + items + "]}";
+}
+
+std::string Ids(const std::vector<std::string>& ids)
+{
+    std::string items;
+    for (const std::string& id : ids)
+        items += std::string(items.empty() ? "" : ",") + R"({"id":")" + id + R"("})";
+    return R"({"items":[)" + items + "]}";
+}
+
+std::string Fuel(const std::string& plate)
+{
+    return U8(u8R"({"items":[{"id":"","card_number":"1000113300012345678","vehicle_number":")") + plate +
+           U8(u8R"(","driver_name":"吴国平","quantity":"120","price":"7.5","amount":"900","fuel_time":"2026-12-19 11:00:00","gas_station":"中石化下沙加油站"}]})");
+}
+
+TEST(FakeServiceFleetChain, ANewVehicleWaitsGoesOutOnADispatchOrderAndWaitsAgainOnceItArrives)
+{
+    FakeService fake;
+    const std::string plate = U8(u8"浙A1F990");
+    const auto entered = Ask(fake, "/api/insertVehicle", NewVehicle(plate));
+    ASSERT_EQ(entered->GetChildValue("code"), "0");
+    const std::string vehicle = Listed(*entered, "id").front();
+    EXPECT_EQ(vehicle, "8201");
+    EXPECT_EQ(StateOfPlate(fake, plate), "waiting");
+    // The register, 派车 and the fleet's pickers read the one vehicle.
+    EXPECT_TRUE(Lists(*Ask(fake, "/api/queryVehicle", R"({"rz_query_type":"driver|location"})"), "vehicle_number", plate));
+    EXPECT_TRUE(Lists(*Ask(fake, "/api/queryVehicle", kWaiting), "vehicle_number", plate));
+    EXPECT_TRUE(Lists(*Ask(fake, "/api/queryVehicle", kPicker), "vehicle_number", plate));
+
+    const auto dispatched = Ask(fake, "/api/insertRZDispatch", Dispatch({plate}));
+    ASSERT_EQ(dispatched->GetChildValue("code"), "0") << dispatched->ToJson();
+    const std::string order = Listed(*dispatched, "id").front();
+    EXPECT_EQ(Listed(*dispatched, "number").front(), "PD2612190001");
+    EXPECT_EQ(Listed(*dispatched, "iseq").front(), "1");
+    EXPECT_EQ(FieldOf(fake, kSimpleDispatchRecords, order, "dispatch_state"), "working");
+    EXPECT_EQ(FieldOf(fake, kSimpleDispatchRecords, order, "driver_name"), U8(u8"吴国平"));
+    EXPECT_EQ(FieldOf(fake, kSimpleDispatchRecords, order, "driver_mobile"), "13858001234");
+    EXPECT_EQ(FieldOf(fake, kSimpleDispatchRecords, order, "vehicle_id"), vehicle);
+    EXPECT_EQ(StateOfPlate(fake, plate), "working");
+    EXPECT_FALSE(Lists(*Ask(fake, "/api/queryVehicle", kWaiting), "vehicle_number", plate));
+    EXPECT_TRUE(Lists(*Ask(fake, "/api/queryRZDispatch", R"({"offset":"0","rows":"40"})"), "number", "PD2612190001"));
+
+    const auto fuelled = Ask(fake, "/api/insertFuelList", Fuel(plate));
+    ASSERT_EQ(fuelled->GetChildValue("code"), "0") << fuelled->ToJson();
+    const std::string fuel = Listed(*fuelled, "id").front();
+    EXPECT_EQ(FieldOf(fake, kFuelRecords, fuel, "vehicle_id"), vehicle);
+    EXPECT_EQ(FieldOf(fake, kFuelRecords, fuel, "department_name"), U8(u8"杭州顺达物流"));
+    EXPECT_EQ(FieldOf(fake, kFuelRecords, fuel, "amount"), "900");
+    EXPECT_TRUE(Lists(*Ask(fake, "/api/queryFuelList", R"({"offset":"0","rows":"40"})"), "id", fuel));
+
+    ASSERT_EQ(Ask(fake, "/api/arrivedRZDispatch", Ids({order}))->GetChildValue("code"), "0");
+    EXPECT_EQ(FieldOf(fake, kSimpleDispatchRecords, order, "dispatch_state"), "arrived");
+    EXPECT_EQ(StateOfPlate(fake, plate), "waiting");
+    EXPECT_TRUE(Lists(*Ask(fake, "/api/queryVehicle", kWaiting), "vehicle_number", plate));
+    // Its arrival taken back sends it out again.
+    ASSERT_EQ(Ask(fake, "/api/unarrivedRZDispatch", Ids({order}))->GetChildValue("code"), "0");
+    EXPECT_EQ(StateOfPlate(fake, plate), "working");
+}
+
+TEST(FakeServiceFleetChain, RefusalsOfEveryKindChangeNothing)
+{
+    FakeService fake;
+    const std::string waiting = U8(u8"浙A5C318");
+    const std::string out = U8(u8"浙A2H770");
+    ASSERT_EQ(Ask(fake, "/api/insertRZDispatch", Dispatch({out}))->GetChildValue("code"), "0");
+    const std::string outOrder = fake.RecordStore().Query(kSimpleDispatchRecords, {{"vehicle_number", {out}}}).front().at("id");
+    // 78003 arrived; its vehicle 浙D2B617 is out on no order of the store.
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string json;
+        const char* code;
+    };
+    const std::vector<Case> cases = {
+        {"dispatching an unknown vehicle", "/api/insertRZDispatch", Dispatch({U8(u8"浙Z0000")}), "404"},
+        {"dispatching without a plate", "/api/insertRZDispatch", Dispatch({""}), "400"},
+        {"dispatching a vehicle already out", "/api/insertRZDispatch", Dispatch({waiting, out}), "409"},
+        {"dispatching one vehicle twice in a batch", "/api/insertRZDispatch", Dispatch({waiting, waiting}), "409"},
+        {"arriving an unknown order", "/api/arrivedRZDispatch", Ids({"78999"}), "404"},
+        {"arriving an arrived order", "/api/arrivedRZDispatch", Ids({outOrder, "78002"}), "409"},
+        {"taking back an arrival of a vehicle out again", "/api/unarrivedRZDispatch", Ids({"78003"}), "409"},
+        {"taking back an arrival never made", "/api/unarrivedRZDispatch", Ids({outOrder}), "409"},
+        {"a fuel record of an unknown vehicle", "/api/insertFuelList", Fuel(U8(u8"浙Z0000")), "404"},
+        {"changing an unknown fuel record", "/api/updateFuelList", R"({"items":[{"id":"7999","price":"7.6"}]})", "404"},
+        {"changing a fuel record without its id", "/api/updateFuelList", R"({"items":[{"price":"7.6"}]})", "400"},
+        {"a vehicle without a plate", "/api/insertVehicle", NewVehicle(""), "400"},
+        {"changing an unknown vehicle", "/api/updateVehicle", R"({"items":[{"id":"8999","line":"x"}]})", "404"},
+    };
+    // 浙D2B617's 78003 arrived, but the register has it working: a taken-back arrival would need it waiting.
+    ASSERT_EQ(StateOfPlate(fake, U8(u8"浙D2B617")), "working");
+    const size_t orders = fake.RecordStore().Query(kSimpleDispatchRecords, {}).size();
+    const size_t fuels = fake.RecordStore().Query(kFuelRecords, {}).size();
+    const size_t vehicles = fake.RecordStore().Query(kVehicleRecords, {}).size();
+    for (const Case& c : cases) {
+        const auto reply = Ask(fake, c.path, c.json);
+        EXPECT_EQ(reply->GetChildValue("code"), c.code) << c.name << ": " << reply->ToJson();
+        EXPECT_FALSE(reply->GetChildValue("msg").empty()) << c.name;
+        EXPECT_EQ(fake.RecordStore().Query(kSimpleDispatchRecords, {}).size(), orders) << c.name;
+        EXPECT_EQ(fake.RecordStore().Query(kFuelRecords, {}).size(), fuels) << c.name;
+        EXPECT_EQ(fake.RecordStore().Query(kVehicleRecords, {}).size(), vehicles) << c.name;
+        EXPECT_EQ(StateOfPlate(fake, waiting), "waiting") << c.name;
+        EXPECT_EQ(StateOfPlate(fake, out), "working") << c.name;
+        EXPECT_EQ(FieldOf(fake, kSimpleDispatchRecords, outOrder, "dispatch_state"), "working") << c.name;
+        EXPECT_EQ(FieldOf(fake, kSimpleDispatchRecords, "78002", "dispatch_state"), "arrived") << c.name;
+    }
+}
+
+TEST(FakeServiceFleetChain, EveryNewStandInStartsTheFleetBooksFromTheirSamples)
+{
+    size_t vehicles = 0;
+    {
+        FakeService first;
+        vehicles = first.RecordStore().Query(kVehicleRecords, {}).size();
+        ASSERT_EQ(Ask(first, "/api/insertVehicle", NewVehicle(U8(u8"浙A1F990")))->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(first, "/api/insertRZDispatch", Dispatch({U8(u8"浙A5C318")}))->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(first, "/api/insertFuelList", Fuel(U8(u8"浙A3K821")))->GetChildValue("code"), "0");
+    }
+    FakeService second;
+    EXPECT_EQ(vehicles, 13u);
+    EXPECT_EQ(second.RecordStore().Query(kVehicleRecords, {}).size(), vehicles);
+    EXPECT_EQ(StateOfPlate(second, U8(u8"浙A5C318")), "waiting");
+    EXPECT_EQ(StateOfPlate(second, U8(u8"浙A1F990")), "(none)");
+    const auto orders = Ask(second, "/api/queryRZDispatch", R"({"offset":"0","rows":"40"})");
+    EXPECT_EQ(Listed(*orders, "number"),
+              (std::vector<std::string>{"PD2612180001", "PD2612170003", "PD2612160002", "PD2612150001"}));
+    const auto fuels = Ask(second, "/api/queryFuelList", R"({"offset":"0","rows":"40"})");
+    EXPECT_EQ(Listed(*fuels, "id"), (std::vector<std::string>{"7501", "7502", "7503", "7504"}));
+    EXPECT_EQ(Listed(*Ask(second, "/api/queryVehicle", kWaiting), "vehicle_number").size(), 5u);
+}
+
+} // namespace fleet_chain_test

@@ -1,0 +1,263 @@
+// A fleet manager's day by clicks alone, on the stand-in's one set of books: a vehicle entered at
+// 车辆管理 with its driver waits on 派车, goes out on a dispatch order of 批量派车, is refuelled on
+// 加油记录, and once 派车记录 confirms its arrival it waits on 派车 again. Each later page shows
+// what the earlier ones entered; each body the service received is checked field by field, and
+// the store's records after each step.
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceFleetChain.h"
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fleet_manager_day_walk
+{
+
+const std::string kPlate = "浙A1F990";
+const std::u8string kPlateWire = u8"浙A1F990";
+
+std::string Wire(const std::u8string& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+// The one item of a body as the service received it.
+std::unique_ptr<CAPPParamItem> ItemOf(const FakeCall& call)
+{
+    CAPPParamItem body;
+    (void)ParseJsonText(&body, call.json.c_str(), static_cast<int>(call.json.size()));
+    auto item = std::make_unique<CAPPParamItem>();
+    const CAPPParamItem* items = body.FindChild("items");
+    EXPECT_TRUE(items != nullptr && items->children.size() == 1) << call.json;
+    if (items != nullptr && !items->children.empty())
+        item->CopyFrom(items->children.front().get());
+    return item;
+}
+
+std::optional<FakeRecordStore::Record> VehicleOfPlate(Walkthrough& w)
+{
+    const auto found = w.Service().RecordStore().Query(kVehicleRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
+}
+
+std::string VehicleState(Walkthrough& w)
+{
+    const auto vehicle = VehicleOfPlate(w);
+    return vehicle ? vehicle->at("vehicle_state") : "(none)";
+}
+
+// A tile of the operations group, at the menu's top: the wheel brings the menu back up from the
+// fleet group further down, where the day began.
+void OpenOperationsTile(Walkthrough& w, const std::string& caption)
+{
+    const Spot menuTab = w.Expect("三");
+    w.Click("三");
+    const POINT menu{menuTab.box.left + 300, menuTab.box.bottom + 300};
+    for (int notch = 0; notch < 40 && !w.Find("运营中心"); ++notch)
+        w.Wheel(menu, 120);
+    w.Click(caption);
+}
+
+// 车辆管理: the new vehicle saved, then its driver on the 司机信息 page.
+void EnterTheVehicle(Walkthrough& w)
+{
+    OpenFarTile(w, "车辆管理");
+    w.Expect("浙A3K821");
+    HWND grid = w.Grid("浙A3K821");
+    ASSERT_NE(grid, nullptr);
+    ExpectIdle(w, grid);
+    w.Click("新建");
+    HWND editor = w.Root(w.Expect("车辆资质").window);
+    w.TypeInto("车牌号码:", kPlate);
+    w.TypeInto("线路:", "杭州-南京");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const auto vehicle = ItemOf(w.ExpectCall("/api/insertVehicle"));
+    EXPECT_EQ(vehicle->GetChildValue("vehicle_number"), Wire(kPlateWire));
+    EXPECT_EQ(vehicle->GetChildValue("line"), FleetUtf8(u8"杭州-南京"));
+    EXPECT_TRUE(vehicle->GetChildValue("id").empty());
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    ASSERT_TRUE(VehicleOfPlate(w).has_value());
+    const std::string id = VehicleOfPlate(w)->at("id");
+    EXPECT_EQ(id, "8201");
+
+    FleetOpenTab(w, editor, "基础信息", "司机信息");
+    w.TypeInto("司机姓名:", "吴国平");
+    w.TypeInto("司机电话:", "13858001234");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const auto driver = ItemOf(w.ExpectCall("/api/updateVehicleDriver"));
+    EXPECT_EQ(driver->GetChildValue("vehicle_id"), id);
+    EXPECT_EQ(driver->GetChildValue("driver_name"), FleetUtf8(u8"吴国平"));
+    EXPECT_EQ(driver->GetChildValue("driver_phone"), "13858001234");
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    w.Click("退出", editor);
+    w.ExpectGone("车辆信息");
+    w.Expect(kPlate);
+    w.SavePng(w.Root(grid), "fleet-day-vehicle");
+    // Entered, it waits for dispatch with its driver.
+    const auto stored = VehicleOfPlate(w);
+    EXPECT_EQ(stored->at("vehicle_state"), "waiting");
+    EXPECT_EQ(stored->at("driver_name"), FleetUtf8(u8"吴国平"));
+    EXPECT_EQ(stored->at("line"), FleetUtf8(u8"杭州-南京"));
+}
+
+// 派车: the new vehicle waits; ticked and sent out by 批量派车, it waits no longer.
+void DispatchTheVehicle(Walkthrough& w)
+{
+    OpenOperationsTile(w, "派车");
+    w.Expect("待派车辆列表:");
+    w.Expect(kPlate);
+    HWND grid = w.Grid(kPlate);
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 6);
+    const size_t row = RowOf(w, grid, kPlate);
+    w.ExpectInRow(grid, row, "吴国平");
+    w.ExpectInRow(grid, row, "杭州-南京");
+    w.SavePng(w.Root(grid), "fleet-day-waiting");
+    ExpectIdle(w, grid);
+    w.TickRow(grid, row);
+    w.MarkCalls();
+    w.Click("批量派车");
+    const auto sent = ItemOf(w.ExpectCall("/api/insertRZDispatch"));
+    EXPECT_EQ(sent->GetChildValue("vehicle_number"), Wire(kPlateWire));
+    EXPECT_EQ(sent->GetChildValue("iseq"), std::to_string(row + 1));
+    EXPECT_EQ(sent->GetChildValue("d_type"), "1");
+    // The department fleetmgr signed in to, 杭州总部.
+    EXPECT_EQ(sent->GetChildValue("department_id"), "7");
+    w.ExpectCall("/api/queryVehicle");
+    w.ExpectGone(kPlate);
+    EXPECT_EQ(VehicleState(w), "working");
+    const auto orders = w.Service().RecordStore().Query(kSimpleDispatchRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders.front().at("number"), "PD2612190001");
+    EXPECT_EQ(orders.front().at("dispatch_state"), "working");
+    EXPECT_EQ(orders.front().at("driver_name"), FleetUtf8(u8"吴国平"));
+    EXPECT_EQ(orders.front().at("driver_mobile"), "13858001234");
+    EXPECT_EQ(orders.front().at("department_id"), "7");
+}
+
+// 加油记录: the vehicle's refuelling, its driver taken from the vehicle.
+void EnterTheRefuelling(Walkthrough& w)
+{
+    w.OpenTile("加油记录");
+    w.Expect("中石化萧山服务区");
+    HWND grid = w.Grid("中石化萧山服务区");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 4);
+    ExpectIdle(w, grid);
+    w.Click("新建");
+    HWND editor = w.ExpectWindow("加油记录");
+    FleetChoose(w, editor, "油卡卡号:", "1000113300012345678");
+    FleetChoose(w, editor, "车牌:", kPlate);
+    w.Expect("吴国平", editor);
+    w.TypeInto("油量(升):", "120");
+    w.TypeInto("单价:", "7.5");
+    w.Expect("900", editor);
+    w.TypeInto("加油站:", "中石化下沙加油站");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const auto fuel = ItemOf(w.ExpectCall("/api/insertFuelList"));
+    EXPECT_EQ(fuel->GetChildValue("card_number"), "1000113300012345678");
+    EXPECT_EQ(fuel->GetChildValue("vehicle_number"), Wire(kPlateWire));
+    EXPECT_EQ(fuel->GetChildValue("driver_name"), FleetUtf8(u8"吴国平"));
+    EXPECT_EQ(fuel->GetChildValue("quantity"), "120");
+    EXPECT_EQ(fuel->GetChildValue("price"), "7.5");
+    EXPECT_EQ(fuel->GetChildValue("amount"), "900");
+    EXPECT_EQ(fuel->GetChildValue("gas_station"), FleetUtf8(u8"中石化下沙加油站"));
+    EXPECT_EQ(fuel->GetChildValue("fuel_time").size(), 19u);
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    w.Click("退出", editor);
+    w.ExpectGone("油量(升):");
+    w.ExpectRows(grid, 5);
+    const size_t row = RowOf(w, grid, kPlate);
+    w.ExpectInRow(grid, row, "900");
+    w.ExpectInRow(grid, row, "吴国平");
+    w.SavePng(w.Root(grid), "fleet-day-fuel");
+    // The record names the vehicle and its department, the one the vehicle was entered in.
+    const auto stored = w.Service().RecordStore().Query(kFuelRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().at("vehicle_id"), VehicleOfPlate(w)->at("id"));
+    EXPECT_EQ(stored.front().at("department_id"), VehicleOfPlate(w)->at("department_id"));
+    EXPECT_EQ(stored.front().at("department_name"), FleetUtf8(u8"杭州总部"));
+    EXPECT_EQ(stored.front().at("amount"), "900");
+}
+
+// 派车记录: the vehicle's order arrives, and on 派车 the vehicle waits again.
+void EndTheRun(Walkthrough& w)
+{
+    OpenOperationsTile(w, "派车记录");
+    w.Expect("派车单列表:");
+    w.Expect("PD2612190001");
+    HWND grid = w.Grid("PD2612190001");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 5);
+    size_t row = RowOf(w, grid, "PD2612190001");
+    w.ExpectInRow(grid, row, kPlate);
+    w.ExpectInRow(grid, row, "吴国平");
+    w.ExpectInRow(grid, row, "运输中");
+    ExpectIdle(w, grid);
+    w.ClickAt(w.Rows(grid)[row].cells[3].Centre());
+    w.ExpectEnabled("到货确认", w.Root(grid));
+    w.MarkCalls();
+    w.Click("到货确认", w.Root(grid));
+    HWND arrival = w.Root(w.Expect("到货日期:").window);
+    w.Click("确定", arrival);
+    const FakeCall arrivedCall = w.ExpectCall("/api/arrivedRZDispatch");
+    const auto arrived = ItemOf(arrivedCall);
+    const auto order = w.Service().RecordStore().Query(kSimpleDispatchRecords, {{"number", {"PD2612190001"}}});
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_EQ(arrived->GetChildValue("id"), order.front().at("id"));
+    EXPECT_EQ(arrived->GetChildValue("arrived_time").size(), 19u) << arrivedCall.json;
+    EXPECT_EQ(order.front().at("dispatch_state"), "arrived");
+    EXPECT_EQ(order.front().at("arrived_time"), arrived->GetChildValue("arrived_time"));
+    EXPECT_EQ(VehicleState(w), "waiting");
+    row = RowOf(w, grid, "PD2612190001");
+    w.ExpectInRow(grid, row, "已到达");
+    w.SavePng(w.Root(grid), "fleet-day-arrived");
+
+    // 派车 asked again lists the vehicle back.
+    w.Click("派车");
+    HWND waiting = w.Root(w.Expect("待派车辆列表:").window);
+    w.MarkCalls();
+    w.Click("查询", waiting);
+    w.ExpectCall("/api/queryVehicle");
+    w.Expect(kPlate);
+    HWND list = w.Grid(kPlate);
+    ASSERT_NE(list, nullptr);
+    w.ExpectRows(list, 6);
+    w.SavePng(w.Root(list), "fleet-day-back");
+}
+
+// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, arrives on 派车记录 and waits again
+TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledAndWaitsAgainOnceItsRunEnds)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("fleetmgr", "demo123");
+        EnterTheVehicle(w);
+        DispatchTheVehicle(w);
+        EnterTheRefuelling(w);
+        EndTheRun(w);
+    });
+}
+
+} // namespace fleet_manager_day_walk
