@@ -2,6 +2,7 @@
 // per-kind rules that centre single-line controls and keep buttons at their design size.
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/CaptionRowLayout.h"
 #include "Tavo/framework/dialog/ExcelButtonsLayout.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/MyCheckBox.h"
@@ -70,6 +71,7 @@ void CMyDialog::RecalcLayout()
     place(m_minimizeButton.get());
 
     OnLayout();
+    KeepCaptionRowOffTheLayoutTools(*this);
     KeepExcelButtonsOffTheQueryRow(*this);
     m_scrollOffset = CPoint(0, m_captionHeight);
 
