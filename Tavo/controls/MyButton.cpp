@@ -12,6 +12,8 @@
 #include "platform/GdiPlusStream.h"
 #include "platform/Resource.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -213,7 +215,21 @@ void CMyButton::PaintCaption(CDC& dc, const CRect& rect, COLORREF text)
         textRect.bottom = rect.Height() / 2 - 2;
         dc.DrawText(m_caption, &textRect, DT_SINGLELINE | DT_BOTTOM | DT_LEFT);
     } else {
+        // A caption wider than its face (a long caption at a large font setting) is drawn in a
+        // font smaller by as much, so that it shows whole rather than cut at both edges.
+        CFont fitted;
+        const int room = textRect.Width() - 2;
+        const CSize extent = dc.GetTextExtent(m_caption);
+        if (room > 0 && extent.cx > room) {
+            constexpr int kSmallestHeight = 9;
+            const int height = std::max(kSmallestHeight, static_cast<int>(static_cast<long long>(
+                                                             std::abs(PointsToHeight(m_fontSize))) * room / extent.cx));
+            if (fitted.CreateFont(-height, 0, 0, 0, m_fontWeight, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, m_fontName))
+                dc.SelectObject(&fitted);
+        }
         dc.DrawText(m_caption, &textRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        dc.SelectObject(&font);
     }
     dc.SelectObject(oldFont);
 }

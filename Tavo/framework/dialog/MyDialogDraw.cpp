@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 namespace
 {
@@ -158,13 +159,21 @@ CRect Placed(const CControlItem* item, const CRect& rect, const CPoint& band, co
     return placed;
 }
 
-// The caption of a list, the one line over its grid, shows whole in the box the page gave it:
-// wider than the box at a large font setting, it takes a font smaller by as much, made in
-// `fitted`; otherwise, and for any other caption, the font it was given.
+// A field's caption ends in a colon (ASCII or full width).
+bool IsFieldCaption(const CString& caption)
+{
+    const std::string_view text(caption.GetString(), static_cast<size_t>(caption.GetLength()));
+    return text.size() > 1 && (text.back() == ':' || text.ends_with("\xA3\xBA"));
+}
+
+// The caption of a list, the one line over its grid, and a field's caption show whole in the box
+// the page gave them: wider than the box at a large font setting, they take a font smaller by as
+// much, made in `fitted`; otherwise, and for any other caption, the font they were given.
 HFONT CaptionFontThatFits(CDC* dc, const CControlItem* item, HFONT font, int width, CFont& fitted)
 {
     constexpr int kSmallestHeight = 9;
-    if (item->type != "list" || (item->namealign & kAlignMultiLine) || width <= 0 || font == nullptr)
+    if ((item->type != "list" && !IsFieldCaption(item->displayname)) || (item->namealign & kAlignMultiLine) ||
+        width <= 0 || font == nullptr)
         return font;
     CSize extent;
     {

@@ -2,6 +2,8 @@
 // per-kind rules that centre single-line controls and keep buttons at their design size.
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/CaptionRowLayout.h"
+#include "Tavo/framework/dialog/ExcelButtonsLayout.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/MyButton.h"
@@ -69,6 +71,8 @@ void CMyDialog::RecalcLayout()
     place(m_minimizeButton.get());
 
     OnLayout();
+    KeepCaptionRowOffTheLayoutTools(*this);
+    KeepExcelButtonsOffTheQueryRow(*this);
     m_scrollOffset = CPoint(0, m_captionHeight);
 
     double sx = 1.0;

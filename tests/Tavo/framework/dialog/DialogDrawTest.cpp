@@ -96,6 +96,43 @@ TEST_F(DialogDrawTest, NotesLieUnderTheListAndFramesUseTheirColours)
     EXPECT_EQ(RenderCount(canvas.dc, CRect(130, 136, 230, 160)), 0);
 }
 
+TEST_F(DialogDrawTest, AFieldOrListCaptionWiderThanItsBoxShowsWholeInIt)
+{
+    environment.fontSize = 2;
+    NoteDrawnTexts(true);
+    const struct {
+        const char* kind;
+        const char* caption;
+        int width;
+    } cases[] = {{"edit", "承运商单号:", 200}, {"edit", "承运商单号:", 64}, {"combo", "核销日期从：", 64},
+                 {"list", "运输单列表:", 56}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.width));
+        CDrawnDlg dialog;
+        ASSERT_TRUE(dialog.Create(kTestTemplate));
+        CControlItem* item = MakeItem(c.kind, "field", CRect(), CRect());
+        item->displayname = c.caption;
+        item->namealign = kAlignLeft;
+        item->name_rc = CRect(10, 10, 10 + c.width, 34);
+        item->value_rc = CRect(10 + c.width, 10, 10 + c.width + 80, 34);
+        dialog.AddItem(item);
+        dialog.RecalcLayout();
+        dialog.ShowWindow(SW_SHOW);
+        dialog.UpdateWindow();
+        bool shown = false;
+        for (const DrawnText& t : DrawnTexts(dialog.m_hWnd)) {
+            if (t.text != c.caption)
+                continue;
+            shown = true;
+            EXPECT_FALSE(t.cut);
+            EXPECT_LE(t.box.right, item->name_rect.right + dialog.m_scrollOffset.x);
+        }
+        EXPECT_TRUE(shown);
+        dialog.DestroyWindow();
+    }
+    NoteDrawnTexts(false);
+}
+
 TEST_F(DialogDrawTest, GroupFrameLeavesAGapForItsCaptionAndFollowsTheBand)
 {
     CDrawnDlg dialog;

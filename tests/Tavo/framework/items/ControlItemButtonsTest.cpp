@@ -123,6 +123,39 @@ TEST_F(ItemButtons, ButtonTakesCaptionSizeColoursAndBitmapsOfItsItem)
     EXPECT_FALSE(iconButton->m_squareFace);
 }
 
+TEST_F(ItemButtons, ACaptionWiderThanItsFaceShowsWholeInsideIt)
+{
+    // Faces as the pages lay them at the largest font: wide enough, and narrower than the text.
+    const struct {
+        const char* caption;
+        int width;
+    } cases[] = {{"取消审核", 120}, {"绑定承运商", 120}, {"取消审核", 60}, {"绑定承运商", 64}, {"导入收货信息", 70}};
+    NoteDrawnTexts(true);
+    int id = 1950;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.width));
+        CControlItem* item = Add(("b" + std::to_string(id)).c_str(), "button", id);
+        ++id;
+        item->displayname = c.caption;
+        item->name_rc = CRect(10, 10, 10 + c.width, 36);
+        item->name_font_size = 16;
+        item->name_font_weight = 700;
+        item_windows::CreateControls(form, &host, 0);
+        auto* button = dynamic_cast<CMyButton*>(item->window);
+        ASSERT_NE(button, nullptr);
+        button->ShowWindow(SW_SHOW);
+        button->Invalidate(FALSE);
+        button->UpdateWindow();
+        const std::vector<DrawnText> drawn = DrawnTexts(button->m_hWnd);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].text, c.caption);
+        EXPECT_FALSE(drawn[0].cut);
+        EXPECT_GE(drawn[0].box.left, 0);
+        EXPECT_LE(drawn[0].box.right, c.width);
+    }
+    NoteDrawnTexts(false);
+}
+
 TEST_F(ItemButtons, BuilderPictureFillsTheFirstPictureSlotAheadOfTheImageIds)
 {
     CBitmap picture; // the builder's; the button only keeps its address

@@ -1,0 +1,166 @@
+#include "Tavo/framework/dialog/ExcelButtonsLayout.h"
+
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+constexpr int kClearButton = 1565;
+constexpr int kGap = 8;
+
+bool Meet(const CRect& a, const CRect& b)
+{
+    return a.Width() > 0 && b.Width() > 0 && a.left < b.right && b.left < a.right && a.top < b.bottom &&
+           b.top < a.bottom;
+}
+
+bool IsExcelButton(const CControlItem& item)
+{
+    return IsOneOf(item.alias, {"export_excel", "import_excel", "import_temp"});
+}
+
+bool IsLayoutTool(const CControlItem& item)
+{
+    return item.name == "adjust_ui" || item.name == "lock_adjust_ui";
+}
+
+// The boxes of one item as the page laid it: a button is its face, any other item its caption
+// and its value.
+void AddBoxes(const CControlItem& item, std::vector<CRect>& boxes)
+{
+    if (item.visible == 0 || item.type == "id")
+        return;
+    boxes.push_back(item.name_rc);
+    if (!IsOneOf(item.type, {"button", "push_button"}))
+        boxes.push_back(item.value_rc);
+}
+
+struct Group {
+    CString list;
+    std::vector<CControlItem*> items;
+    CRect box;
+};
+
+std::vector<Group> ExcelGroups(CMyDialog& page)
+{
+    std::vector<Group> groups;
+    for (CControlItem* item : page.GetItems()) {
+        if (!IsExcelButton(*item) || item->visible == 0 || item->name_rc.Width() <= 0)
+            continue;
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.list == item->table_name; });
+        if (group == groups.end()) {
+            groups.push_back({item->table_name, {}, item->name_rc});
+            group = std::prev(groups.end());
+        }
+        group->items.push_back(item);
+        group->box.UnionRect(&group->box, &item->name_rc);
+    }
+    // The "export the list only" box stands left of its button and moves with it.
+    if (CControlItem* only = page.FindItem("export_list_only"); only != nullptr && only->visible != 0)
+        for (Group& group : groups)
+            if (std::any_of(group.items.begin(), group.items.end(),
+                            [&](const CControlItem* b) { return b->alias == "export_excel"; }) &&
+                only->name_rc.top < group.box.bottom && group.box.top < only->name_rc.bottom) {
+                group.items.push_back(only);
+                group.box.UnionRect(&group.box, &only->name_rc);
+            }
+    return groups;
+}
+
+int PageRight(CMyDialog& page, const CControlItem* list)
+{
+    int width = page.m_requestedWidth;
+    if (width <= 0 && page.GetSafeHwnd() != nullptr) {
+        CRect client;
+        page.GetClientRect(&client);
+        width = client.Width();
+    }
+    int right = width > 0 ? width - page.m_buttonMargin[0] - 4 : 0;
+    if (list != nullptr && list->value_rc.Width() > 0)
+        right = right > 0 ? std::min(right, static_cast<int>(list->value_rc.right)) : list->value_rc.right;
+    return right;
+}
+
+bool Free(const CRect& spot, const std::vector<CRect>& taken, int right)
+{
+    if (spot.left < 0 || (right > 0 && spot.right > right))
+        return false;
+    return std::none_of(taken.begin(), taken.end(), [&](const CRect& box) { return Meet(spot, box); });
+}
+
+void MoveGroup(Group& group, int dx, int dy)
+{
+    for (CControlItem* item : group.items)
+        item->name_rc.OffsetRect(dx, dy);
+}
+
+} // namespace
+
+void KeepExcelButtonsOffTheQueryRow(CMyDialog& page)
+{
+    std::vector<CRect> row;
+    CControlItem* bar = page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
+    if (bar != nullptr)
+        for (const CControlItem* field : bar->GetChildren())
+            AddBoxes(*field, row);
+    const CControlItem* clear = page.FindItemById(kClearButton);
+    for (const int id : {kCmdQuery, kClearButton})
+        if (const CControlItem* button = page.FindItemById(id))
+            AddBoxes(*button, row);
+    if (row.empty())
+        return;
+
+    for (Group& group : ExcelGroups(page)) {
+        if (std::none_of(row.begin(), row.end(), [&](const CRect& box) { return Meet(group.box, box); }))
+            continue;
+        std::vector<CRect> taken = row;
+        const CControlItem* list = group.list.IsEmpty() ? nullptr : page.FindItem(group.list);
+        const CControlItem* firstTool = nullptr;
+        for (const CControlItem* item : page.GetItems()) {
+            if (std::find(group.items.begin(), group.items.end(), item) != group.items.end() ||
+                item == bar || item->type == "list")
+                continue;
+            AddBoxes(*item, taken);
+            if (IsLayoutTool(*item) && item->visible != 0 && item->table_name == group.list &&
+                (firstTool == nullptr || item->name_rc.left < firstTool->name_rc.left))
+                firstTool = item;
+        }
+        if (list != nullptr) {
+            taken.push_back(list->name_rc);
+            taken.push_back(list->value_rc);
+        }
+        const int right = PageRight(page, list);
+        const int width = group.box.Width();
+        const int height = group.box.Height();
+
+        // After the last thing on the query row, level with 查询/清除.
+        const CRect* rowLine = clear != nullptr ? &clear->name_rc : nullptr;
+        if (rowLine != nullptr) {
+            int end = 0;
+            for (const CRect& box : row)
+                if (box.top < rowLine->bottom && rowLine->top < box.bottom)
+                    end = std::max(end, static_cast<int>(box.right));
+            const int top = rowLine->top + (rowLine->Height() - height) / 2;
+            const CRect spot(end + kGap, top, end + kGap + width, top + height);
+            if (Free(spot, taken, right)) {
+                MoveGroup(group, spot.left - group.box.left, spot.top - group.box.top);
+                continue;
+            }
+        }
+        // In the caption row, left of the layout tools or at the list's right end.
+        if (list != nullptr && list->value_rc.Width() > 0) {
+            const int end = firstTool != nullptr ? firstTool->name_rc.left - 4 : static_cast<int>(list->value_rc.right);
+            const int line = firstTool != nullptr ? firstTool->name_rc.top + (firstTool->name_rc.Height() - height) / 2
+                                                  : list->value_rc.top - height - 2;
+            const CRect spot(end - width, line, end, line + height);
+            if (Free(spot, taken, right))
+                MoveGroup(group, spot.left - group.box.left, spot.top - group.box.top);
+        }
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The Excel buttons of a list (导出EXCEL, EXCEL导入, 模版管理) stand where the page put them
+// unless that spot lies over its query row: a query row grown at a narrow screen or a large font
+// runs under them. They then move, as one group, after the row's last field or button where
+// they fit before the page's right edge, else into the list's caption row left of its layout
+// tools; where neither spot is free they stay.
+
+class CMyDialog;
+
+void KeepExcelButtonsOffTheQueryRow(CMyDialog& page);
