@@ -43,12 +43,13 @@ std::string Utf8(const char* gbk)
     return platform::GbkToUtf8String(gbk);
 }
 
-// Shows: 开单: a waybill typed with its goods is saved whole; the editor and the list show its number
+// Shows: 开单: a waybill typed with its goods is saved whole; the editor and the list show its number, goods and count
 TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenWaybills(w);
+        w.Expect("共12条记录", w.Root(grid));
         HWND editor = OpenNewWaybill(w);
         w.TypeInto("到  站:", "宁波");
         w.TypeInto("发货单位:", kConsignor);
@@ -86,6 +87,9 @@ TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
         w.SavePng(editor, "editor-saved");
         w.Click("退出", editor);
         w.ExpectInRow(grid, RowOf(w, grid, "HZ2612190001"), kConsignor);
+        // The new row shows its goods as the listed ones do, and the count takes it in.
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612190001"), "棉布");
+        w.Expect("共13条记录", w.Root(grid));
         w.SavePng(w.Root(grid), "waybills-with-new");
     });
 }
