@@ -123,7 +123,12 @@ int ShowBusyPopup(const char* text)
     if (!popup.Create(CAlertDlg::IDD, nullptr))
         return -1;
     theBusyPopupWindow = popup.m_hWnd;
-    if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->GetSafeHwnd() && main->IsWindowEnabled()) {
+    CWnd* main = AfxGetMainWnd();
+    // Over the middle of the main window, where the user looks after a save: in the screen's
+    // corner a one-second "保存信息成功!" went unseen, and a save seemed to have no answer.
+    if (main != nullptr && main->GetSafeHwnd() && main->IsWindowVisible())
+        popup.CenterWindow(main);
+    if (main != nullptr && main->GetSafeHwnd() && main->IsWindowEnabled()) {
         popup.m_blockedOwner = main->m_hWnd;
         main->EnableWindow(FALSE);
     }

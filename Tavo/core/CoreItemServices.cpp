@@ -44,13 +44,15 @@ void CCoreItemServices::InvalidateOwnerRect(CMyDialog& owner, const CRect& rect)
     if (owner.GetSafeHwnd() == nullptr)
         return;
     // Where the item is drawn: below the caption band, and shifted by the centring unless the
-    // item is anchored (which the rectangle does not tell, so both places are repainted).
+    // item is anchored (which the rectangle does not tell, so both places are repainted). The
+    // background is painted first: a text drawn over the one before ("共12条记录" under
+    // "共13条记录") left both readable as neither.
     CRect shown = rect;
     shown.OffsetRect(owner.m_scrollOffset);
-    owner.InvalidateRect(&shown, FALSE);
+    owner.InvalidateRect(&shown, TRUE);
     if (owner.m_centerOffset.x != 0 || owner.m_centerOffset.y != 0) {
         shown.OffsetRect(owner.m_centerOffset);
-        owner.InvalidateRect(&shown, FALSE);
+        owner.InvalidateRect(&shown, TRUE);
     }
 }
 

@@ -155,6 +155,8 @@ class FakeService
     // "number" or an "orderid" (with the "site_id" when sent); a refused waybill number gets its message
     // (FakeServiceUploads.cpp).
     [[nodiscard]] std::string AnswerFileUpload(const FakeCall& call) const;
+    // Whether a waybill of that number is held, or the receipt of one.
+    [[nodiscard]] bool HoldsWaybillNumbered(const std::string& number) const;
     [[nodiscard]] static std::string SwitchDepartment(const CAPPParamItem& params);
     // The login fixture with the account type of the account that signed in.
     [[nodiscard]] std::string LoginAnswer(const std::string& user) const;

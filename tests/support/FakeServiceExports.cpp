@@ -11,6 +11,74 @@
 #include <algorithm>
 #include <map>
 
+namespace
+{
+
+// The columns of the service's export templates of the waybill list ("/api/queryExpTemp" offers
+// them by the list's code): each field with the heading the workbook gives it.
+struct ExportTemplate {
+    const char* id;
+    const char* listPath; // the list whose template it is
+    std::vector<std::pair<const char*, const char8_t*>> columns;
+};
+
+const ExportTemplate kExportTemplates[] = {
+    {"6601",
+     "/api/queryRZSOrder",
+     {{"number", u8"托运单号"},
+      {"accept_date", u8"受理日期"},
+      {"bill_type", u8"单据类型"},
+      {"consignor_name", u8"发货单位"},
+      {"consignee_name", u8"收货单位"},
+      {"settlement_type", u8"结算方式"},
+      {"total_fee", u8"运费合计"},
+      {"prepay", u8"现付"},
+      {"collect", u8"到付"},
+      {"shipping_order_state", u8"运单状态"}}},
+    {"6602",
+     "/api/queryRZSOrder",
+     {{"number", u8"托运单号"},
+      {"accept_date", u8"受理日期"},
+      {"consignee_name", u8"收货单位"},
+      {"consignee_phone", u8"收货电话"},
+      {"consignee_address", u8"收货地址"},
+      {"goods_name", u8"货物名称"},
+      {"package_name", u8"包装"},
+      {"piece", u8"件数"},
+      {"shipping_order_state", u8"运单状态"},
+      {"receipt_state", u8"回单状态"}}},
+};
+
+// The service's words for its codes, by field: the constants it sends the program at login.
+const std::map<std::string, std::map<std::string, std::string>>& ExportWords()
+{
+    static const std::map<std::string, std::map<std::string, std::string>> words = [] {
+        std::map<std::string, std::map<std::string, std::string>> byField;
+        CAPPParamItem params;
+        const std::string text = FakeService::FixtureText("api_queryGlobalParams.json");
+        (void)ParseJsonText(&params, text.c_str(), static_cast<int>(text.size()));
+        if (const CAPPParamItem* constants = params.FindChild("RZ_CONSTANT"))
+            for (const auto& field : constants->children)
+                for (const auto& entry : field->children)
+                    byField[field->name][entry->GetChildValue("code")] = entry->GetChildValue("descr");
+        return byField;
+    }();
+    return words;
+}
+
+// A value as the workbook shows it: a code of a field with constants as its word.
+std::string ExportCellText(const std::string& field, const std::string& value)
+{
+    const auto& words = ExportWords();
+    const auto codes = words.find(field);
+    if (codes == words.end())
+        return value;
+    const auto word = codes->second.find(value);
+    return word != codes->second.end() ? word->second : value;
+}
+
+} // namespace
+
 
 std::string FakeService::StartExportJob(const FakeCall& call, const CAPPParamItem& params)
 {
@@ -42,7 +110,13 @@ std::string FakeService::StartExportJob(const FakeCall& call, const CAPPParamIte
             job.rows.push_back(std::move(row));
         }
     }
-    // An export by template names no columns: the workbook holds every field of the rows.
+    // An export by template names no columns: the workbook holds the template's.
+    const std::string templateId = params.GetChildValue("exp_temp_id");
+    for (const ExportTemplate& chosen : kExportTemplates)
+        if (job.columns.empty() && templateId == chosen.id && listCall.path == chosen.listPath)
+            for (const auto& [name, heading] : chosen.columns)
+                job.columns.emplace_back(name, reinterpret_cast<const char*>(heading));
+    // A template the service does not know: every field of the rows.
     if (job.columns.empty() && !job.rows.empty()) {
         for (const auto& [name, value] : job.rows.front())
             job.columns.emplace_back(name, name);
@@ -89,8 +163,8 @@ std::optional<HttpReply> FakeService::ServeExportFile(const std::string& head)
         int row = 1;
         for (const auto& listed : job.rows) {
             auto value = listed.find(job.columns[c].first);
-            sheet->Cell(row++, static_cast<int>(c))
-                ->SetWString(platform::Utf8ToUtf16String(value == listed.end() ? "" : value->second));
+            const std::string text = value == listed.end() ? "" : ExportCellText(value->first, value->second);
+            sheet->Cell(row++, static_cast<int>(c))->SetWString(platform::Utf8ToUtf16String(text));
         }
     }
     const std::vector<BYTE> bytes = book.Serialize();

@@ -29,12 +29,15 @@ struct OrderChange {
     const char* value;
     const char* right;
     const char* from = nullptr; // the state the order must be in; null: any
+    const char* stamp = nullptr; // the time field the step keeps as the request sent it
 };
 
 constexpr OrderChange kOrderChanges[] = {
-    {"/api/departRZTransportOrder", "transport_order_state", "working", "rz_transport_order_depart", "loaded"},
+    {"/api/departRZTransportOrder", "transport_order_state", "working", "rz_transport_order_depart", "loaded",
+     "dispatch_time"},
     {"/api/undepartRZTransportOrder", "transport_order_state", "loaded", "rz_transport_order_undepart", "working"},
-    {"/api/arrivedRZTransportOrder", "transport_order_state", "arrived", "rz_transport_order_arrived", "working"},
+    {"/api/arrivedRZTransportOrder", "transport_order_state", "arrived", "rz_transport_order_arrived", "working",
+     "arrived_time"},
     {"/api/unarrivedRZTransportOrder", "transport_order_state", "working", "rz_transport_order_unarrived", "arrived"},
     {"/api/verifyRZTransportOrder", "is_verified", "1", "rz_transport_order_verify"},
     {"/api/unverifyRZTransportOrder", "is_verified", "0", "rz_transport_order_unverify"},
@@ -74,6 +77,16 @@ std::vector<std::string> OrderIdsNamed(const CAPPParamItem& params)
         ids.push_back(params.GetChildValue("id"));
     }
     return ids;
+}
+
+// The value the request sent for the order: its own item's, else the request's.
+std::string SentValueFor(const CAPPParamItem& params, const std::string& id, const char* field)
+{
+    if (const CAPPParamItem* items = params.FindChild("items"))
+        for (const auto& item : items->children)
+            if (item->GetChildValue("id") == id && !item->GetChildValue(field).empty())
+                return item->GetChildValue(field);
+    return params.GetChildValue(field);
 }
 
 // Whether the request names the condition anywhere (the write-off lists ask with their 结清
@@ -208,6 +221,9 @@ std::string FakeService::TransportOrderBook::ChangeOrders(const std::string& pat
             continue;
         }
         order->SetChildValue(change->field, change->value);
+        if (change->stamp != nullptr)
+            if (const std::string time = SentValueFor(params, id, change->stamp); !time.empty())
+                order->SetChildValue(change->stamp, time);
         if (change->from != nullptr) {
             // The loaded goods travel with their truck.
             if (CAPPParamItem* goods = order->FindChild(kListGoods))

@@ -1,6 +1,8 @@
 // The fake service's memory of the waybills it took: with de-duplication off it answers the
 // upload's number look-up from them, as the service finds a waybill by its number.
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "src/MD5Builder.h"
 #include "src/ParamItem.h"
@@ -18,12 +20,22 @@ std::string UploadMd5Hex(const std::string& text)
     return digest.HexDigest();
 }
 
-std::string UploadReply(const char* code, const char8_t* message)
+std::string UploadReply(const char* code, const std::string& message)
 {
     CAPPParamItem reply;
     reply.AddChild("code", code);
-    reply.AddChild("msg", reinterpret_cast<const char*>(message));
+    reply.AddChild("msg", message);
     return reply.ToJson();
+}
+
+std::string UploadReply(const char* code, const char8_t* message)
+{
+    return UploadReply(code, std::string(reinterpret_cast<const char*>(message)));
+}
+
+std::string Utf8Text(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
 }
 
 } // namespace
@@ -58,6 +70,19 @@ std::string FakeService::AnswerNumberQuery(const std::string& path, const CAPPPa
     return reply.ToJson();
 }
 
+bool FakeService::HoldsWaybillNumbered(const std::string& number) const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (std::any_of(m_takenRows.begin(), m_takenRows.end(),
+                        [&number](const auto& taken) { return taken.at("number") == number; }))
+            return true;
+    }
+    const std::vector<FakeRecordStore::Condition> named = {{"number", {number}}};
+    return !m_records->Query(kWaybillRecords, named, 0, 1).empty() ||
+           !m_records->Query(kReceiptRecords, named, 0, 1).empty();
+}
+
 std::string FakeService::AnswerFileUpload(const FakeCall& call) const
 {
     const auto value = [&call](const char* name) {
@@ -80,9 +105,14 @@ std::string FakeService::AnswerFileUpload(const FakeCall& call) const
     if (document.empty() || value("type").empty() || !keyOk || UploadMd5Hex(signedText) != call.result)
         return UploadReply("403", u8"签名错误");
     if (byNumber) {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        if (const auto refused = m_refused.find(document); refused != m_refused.end())
-            return UploadReply("1", reinterpret_cast<const char8_t*>(refused->second.c_str()));
+        {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            if (const auto refused = m_refused.find(document); refused != m_refused.end())
+                return UploadReply("1", refused->second);
+        }
+        // A receipt photo belongs to a waybill the service holds, by its number or its receipt's.
+        if (value("type") == "rz_receipt" && !HoldsWaybillNumbered(document))
+            return UploadReply("1", Utf8Text(u8"运单号【") + document + Utf8Text(u8"】不存在"));
     }
     return UploadReply("0", u8"上传成功");
 }

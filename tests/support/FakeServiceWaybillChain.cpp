@@ -14,6 +14,7 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <initializer_list>
@@ -108,14 +109,52 @@ bool IsEditorSave(const CAPPParamItem& params)
     return items != nullptr && !items->children.empty() && items->children.front()->GetChildValue("iseq").empty();
 }
 
+// The service keeps a waybill's goods in its header too, as its lists show them: the names and
+// packages of the lines, each once, joined by "/", and the pieces, weight and volume summed.
+void SummarizeGoods(CAPPParamItem& waybill)
+{
+    const CAPPParamItem* lines = waybill.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+    if (lines == nullptr || lines->children.empty())
+        return;
+    const auto joined = [lines](const char* field) {
+        std::vector<std::string> seen;
+        std::string text;
+        for (const auto& line : lines->children) {
+            const std::string value = line->GetChildValue(field);
+            if (value.empty() || std::find(seen.begin(), seen.end(), value) != seen.end())
+                continue;
+            seen.push_back(value);
+            text += (text.empty() ? "" : "/") + value;
+        }
+        return text;
+    };
+    const auto summed = [lines](const char* field) {
+        double total = 0;
+        for (const auto& line : lines->children)
+            total += std::strtod(line->GetChildValue(field).c_str(), nullptr);
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", total);
+        return std::string(text);
+    };
+    for (const char* field : {"goods_name", "package_name"})
+        if (waybill.GetChildValue(field).empty())
+            waybill.SetChildValue(field, joined(field));
+    for (const char* field : {"piece", "weight", "volume"})
+        if (waybill.GetChildValue(field).empty())
+            waybill.SetChildValue(field, summed(field));
+}
+
 std::string SaveNewWaybills(FakeRecordStore& store, const CAPPParamItem& params)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* saved = reply.AddArray("items");
-    for (const auto& waybill : params.FindChild("items")->children) {
+    for (const auto& sent : params.FindChild("items")->children) {
+        CAPPParamItem waybill;
+        waybill.CopyFrom(sent.get());
+        SummarizeGoods(waybill);
         std::string refusal;
-        const std::optional<FakeRecordStore::Record> stored = store.Insert(kWaybillRecords, *waybill, &refusal);
+        const std::optional<FakeRecordStore::Record> stored = store.Insert(kWaybillRecords, waybill, &refusal);
         if (!stored)
             return refusal;
         // The service keeps the waybill's receipt beside it, waiting to be signed.

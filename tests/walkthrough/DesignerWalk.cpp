@@ -47,7 +47,12 @@ TEST(DesignerWalk, SaveKeepsTheCaptionTypedInThePanelShowsItOnCanvasAndTreeAndSa
         EXPECT_NE(save.json.find(R"("id":"605")"), std::string::npos) << save.json;
         EXPECT_NE(save.json.find(Utf8("<displayname>单号:<")), std::string::npos) << save.json;
         EXPECT_EQ(save.json.find(Utf8("<displayname>运单号:<")), std::string::npos) << save.json;
-        w.Expect("保存信息成功!");
+        // The answer stands over the middle of the window, where the user looks.
+        const Spot tip = w.Expect("保存信息成功!");
+        const RECT main = WindowRectOf(w, page);
+        EXPECT_NEAR(tip.Centre().x, (main.left + main.right) / 2, (main.right - main.left) / 8);
+        EXPECT_NEAR(tip.Centre().y, (main.top + main.bottom) / 2, (main.bottom - main.top) / 8);
+        w.SavePng(w.Root(tip.window), "designer-saved-tip");
         // Neither the canvas nor the tree keeps the old caption.
         w.ExpectGone("运单号:");
         const std::vector<std::string> nodes = w.TreeTexts(page);

@@ -76,7 +76,24 @@ std::string Utf16Bytes(const std::string& ascii)
     return bytes;
 }
 
-// Shows: 批量操作 → EXCEL导出 writes the listed waybills; a name with another ending gets .xls added
+// The UTF-16 (little-endian) bytes of a GBK text, as a workbook keeps a text beyond ASCII.
+std::string Utf16BytesOfGbk(const std::string& gbk)
+{
+    std::string bytes;
+    for (const char16_t unit : platform::Utf8ToUtf16String(platform::GbkToUtf8String(gbk))) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+// Whether the workbook holds the ASCII text, in either of the forms a workbook keeps it.
+bool BookHolds(const std::string& book, const std::string& ascii)
+{
+    return book.find(Utf16Bytes(ascii)) != std::string::npos || book.find(ascii) != std::string::npos;
+}
+
+// Shows: 批量操作 → EXCEL导出 writes the listed waybills under the template's headings, codes as words; a name with another ending gets .xls added
 TEST(ExportWalk, TheServiceExportHoldsTheListedWaybillsUnderANameThatSaysWorkbook)
 {
     UseWideScreen();
@@ -119,6 +136,16 @@ TEST(ExportWalk, TheServiceExportHoldsTheListedWaybillsUnderANameThatSaysWorkboo
         }
         EXPECT_EQ(book.find(Utf16Bytes("YD20261217001")), std::string::npos);
         EXPECT_EQ(book.find("YD20261217001"), std::string::npos);
+        // It reads as the list does: the template's headings, not the field names, and the
+        // words of the coded values, not the codes.
+        for (const char* heading : {"托运单号", "受理日期", "单据类型", "结算方式", "运单状态"})
+            EXPECT_NE(book.find(Utf16BytesOfGbk(heading)), std::string::npos) << platform::GbkToUtf8String(heading);
+        for (const char* field : {"accept_date", "bill_type", "consignor_name", "settlement_type"})
+            EXPECT_FALSE(BookHolds(book, field)) << field;
+        for (const char* word : {"现付", "月结", "待发运", "运单"})
+            EXPECT_NE(book.find(Utf16BytesOfGbk(word)), std::string::npos) << platform::GbkToUtf8String(word);
+        for (const char* code : {"s_order", "prepay", "monthly", "waiting"})
+            EXPECT_FALSE(BookHolds(book, code)) << code;
     });
 }
 

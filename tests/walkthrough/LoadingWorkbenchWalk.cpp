@@ -152,6 +152,34 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
     });
 }
 
+// Fault: the save's "保存信息成功!" showed for a second in the screen's top-left corner, where
+// nobody looked; F2 seemed only to grey the form.
+// Shows: 智能调度: F2 saves the truck's 基本信息 and says "保存信息成功!" over the middle of the window
+TEST(LoadingWorkbenchWalk, F2SavesTheTrucksOrderAndSaysSoOverTheMiddleOfTheWindow)
+{
+    UseWalkScreen(1366, 768);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        const Workbench bench = OpenWorkbench(w);
+        ASSERT_NE(bench.page, nullptr);
+        w.Click("浙A6L820");
+        w.Click("基本信息");
+        w.Expect("浙A6L820");
+        w.TypeInto("运输要求:", "轻装");
+        w.MarkCalls();
+        w.Key(VK_F1 + 1);
+        const FakeCall update = w.ExpectCall("/api/updateRZTransportOrder");
+        EXPECT_NE(update.json.find(platform::GbkToUtf8String("轻装")), std::string::npos) << update.json;
+        const Spot tip = w.Expect("保存信息成功!");
+        const RECT main = WindowRectOf(w, w.Root(bench.waiting));
+        const POINT middle = tip.Centre();
+        EXPECT_NEAR(middle.x, (main.left + main.right) / 2, (main.right - main.left) / 8);
+        EXPECT_NEAR(middle.y, (main.top + main.bottom) / 2, (main.bottom - main.top) / 8);
+        w.SavePng(w.Root(tip.window), "loading-saved-tip");
+        w.SavePng(w.Root(bench.waiting), "loading-saved");
+    });
+}
+
 // 添加卸货点 through the station picker, the point chosen by its name.
 void AddUnloadingPoint(Walkthrough& w, const std::string& station)
 {

@@ -262,6 +262,27 @@ TEST(ReceiptPhotoWalk, BatchUploadNamesWhyAPhotoFailed)
     });
 }
 
+// Fault: a photo named after no waybill was answered 上传成功 and its row read "完成".
+// Shows: 回单管理 → 批量上传 shows the service's refusal on the row of a photo named after no waybill
+TEST(ReceiptPhotoWalk, BatchUploadShowsWhyAPhotoOfNoWaybillIsRefused)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        OpenReceipts(w);
+        ChooseReceiptSource(w, 1);
+        const std::string folder = PhotoFolder(w);
+        PutFile(folder + "/HZ2612189999_1.jpg", PhotoBytes(5));
+        HWND window = OpenBatchUpload(w, folder);
+        w.Expect("HZ2612189999_1.jpg", window);
+        StartUpload(w, window);
+        ExpectResult(w, window, "HZ2612180001_1.jpg", "完成");
+        ExpectResult(w, window, "HZ2612180003_1.jpg", "完成");
+        ExpectResult(w, window, "HZ2612189999_1.jpg", "运单号【HZ2612189999】不存在");
+        w.SavePng(window, "batch-upload-no-waybill");
+    });
+}
+
 // The camera window on the moving test pattern, opened from 回单上传 with 高拍仪 as the source.
 HWND OpenCamera(Walkthrough& w)
 {

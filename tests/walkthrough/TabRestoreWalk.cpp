@@ -121,4 +121,61 @@ TEST(TabRestoreWalk, ThirteenTabsOpenAtExitComeBackAndSameTitlesAreToldApart)
     });
 }
 
+// The titles on the strip once the restore has settled: polled until they match or a while
+// has passed (the restore opens one page after the other).
+std::vector<std::string> TitlesOnceRestored(Walkthrough& w, const std::vector<std::string>& expected)
+{
+    std::vector<std::string> titles;
+    for (int wait = 0; wait < 100 && titles != expected; ++wait) {
+        w.WaitUntil([] { return true; });
+        titles = TabTitles(w);
+    }
+    return titles;
+}
+
+// Shows: the dispatch-bill workbench (智能调度 of 派车单) comes back at the next start
+TEST(TabRestoreWalk, TheDispatchBillWorkbenchComesBackAtTheNextStart)
+{
+    Walkthrough walk(kScreenWidth, kScreenHeight);
+    const std::vector<std::string> expected{"首页", "智能调度"};
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn("demodispatch");
+        OpenTile(w, TileChoice{"智能调度", 0});
+        EXPECT_EQ(TabTitles(w), expected) << Joined(TabTitles(w));
+    });
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn("demodispatch");
+        const std::vector<std::string> titles = TitlesOnceRestored(w, expected);
+        EXPECT_EQ(titles, expected) << Joined(titles);
+        w.SavePng(w.Root(w.Expect("三").window), "tabs-restored-dispatch");
+    });
+}
+
+// Pages whose tabs the program does not keep: the transport-order workbench, the designer, the
+// fleets, the arrival cities and the user's own information; a kept page opened beside them
+// comes back alone.
+constexpr TileChoice kUnkeptTiles[] = {
+    {"运单管理", 0}, {"智能调度", 0}, {"车队管理", 1}, {"到站维护", 0}, {"个人信息", 0},
+};
+
+// Shows: 智能调度, 车队管理, 到站维护 and 个人信息 are not reopened at the next start; 运单管理 beside them is
+TEST(TabRestoreWalk, PagesWhoseTabsAreNotKeptStayClosedAtTheNextStart)
+{
+    Walkthrough walk(kScreenWidth, kScreenHeight);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        for (const TileChoice& tile : kUnkeptTiles)
+            OpenTile(w, tile);
+        const std::vector<std::string> open{"首页", "运单管理", "智能调度", "车队管理", "到站维护", "个人信息"};
+        EXPECT_EQ(TabTitles(w), open) << Joined(TabTitles(w));
+    });
+    const std::vector<std::string> expected{"首页", "运单管理"};
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        const std::vector<std::string> titles = TitlesOnceRestored(w, expected);
+        EXPECT_EQ(titles, expected) << Joined(titles);
+        w.SavePng(w.Root(w.Expect("三").window), "tabs-restored-kept-only");
+    });
+}
+
 } // namespace

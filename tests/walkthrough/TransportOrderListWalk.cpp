@@ -28,7 +28,7 @@ void ClickOrderRow(Walkthrough& w, HWND grid, const char* number)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells[3].Centre());
 }
 
-// Shows: 发车记录: 发车 departs, 清除接口错误 clears errors, 删除 removes a voided one, Enter opens one
+// Shows: 发车记录: 发车 departs at the confirmed time, 清除接口错误 clears errors, 删除 removes a voided one, Enter opens one
 TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpened)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -57,6 +57,16 @@ TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpen
         EXPECT_TRUE(TransportListSent(depart, R"("71001")")) << depart.json;
         EXPECT_FALSE(TransportListSent(depart, R"("71002")")) << depart.json;
         w.ExpectInRow(grid, RowOf(w, grid, "YS202612170001"), "运输中");
+        // Its 发车时间 is the time confirmed, no longer the one it was loaded with.
+        const std::string timeField = R"("dispatch_time":")";
+        const size_t timeAt = depart.json.find(timeField);
+        ASSERT_NE(timeAt, std::string::npos) << depart.json;
+        const std::string sentTime =
+            depart.json.substr(timeAt + timeField.size(), depart.json.find('"', timeAt + timeField.size()) -
+                                                              timeAt - timeField.size());
+        ASSERT_NE(sentTime, "2026-12-17 08:10:00");
+        w.ExpectInRow(grid, RowOf(w, grid, "YS202612170001"), sentTime);
+        EXPECT_FALSE(w.Rows(grid)[RowOf(w, grid, "YS202612170001")].Has("2026-12-17 08:10:00"));
         ExpectIdle(w, grid);
 
         // Two ticked orders in error: the row menu's 清除接口错误 asks about both, then sends each

@@ -630,6 +630,19 @@ void Walkthrough::Activate(POINT screen)
             Fail("a notice stays over the point to click");
         top = OnUi([screen] { return platform::test::TopLevelAt(screen); });
     }
+    // While a notice shows, the window it keeps from input takes no click, wherever the notice
+    // stands: a person waits until it has gone.
+    const auto noticeShows = [&isNotice] {
+        for (HWND window : platform::test::TopLevelsTopFirst())
+            if (IsWindowVisible(window) && isNotice(window))
+                return true;
+        return false;
+    };
+    if (top != nullptr && OnUi([&noticeShows, top] { return !IsWindowEnabled(top) && noticeShows(); })) {
+        Trace("wait for the notice to go");
+        if (!WaitUntil([&noticeShows] { return !noticeShows(); }))
+            Fail("a notice stays on the screen");
+    }
     if (top == nullptr || OnUi([top] {
             return GetActiveWindow() == top || (GetWindowLong(top, GWL_EXSTYLE) & WS_EX_NOACTIVATE) != 0;
         }))

@@ -43,12 +43,13 @@ std::string Utf8(const char* gbk)
     return platform::GbkToUtf8String(gbk);
 }
 
-// Shows: 开单: a waybill typed with its goods is saved whole; the editor and the list show its number
+// Shows: 开单: a waybill typed with its goods is saved whole; the editor and the list show its number, goods and count
 TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenWaybills(w);
+        w.Expect("共12条记录", w.Root(grid));
         HWND editor = OpenNewWaybill(w);
         w.TypeInto("到  站:", "宁波");
         w.TypeInto("发货单位:", kConsignor);
@@ -86,6 +87,23 @@ TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
         w.SavePng(editor, "editor-saved");
         w.Click("退出", editor);
         w.ExpectInRow(grid, RowOf(w, grid, "HZ2612190001"), kConsignor);
+        // The new row shows its goods as the listed ones do, and the count takes it in.
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612190001"), "棉布");
+        const Spot count = w.Expect("共13条记录", w.Root(grid));
+        // The new count stands alone where the old one was: what shows equals a clean repaint.
+        HWND page = w.Root(grid);
+        const RECT frame = WindowRectOf(w, page);
+        const platform::test::Snapshot shown = w.Render(page);
+        w.WaitUntil([page] {
+            RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            return true;
+        });
+        const platform::test::Snapshot clean = w.Render(page);
+        int stale = 0;
+        for (int y = count.box.top - frame.top; y < count.box.bottom - frame.top; ++y)
+            for (int x = count.box.left - frame.left; x < count.box.right - frame.left; ++x)
+                stale += shown.Pixel(x, y) != clean.Pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(stale, 0) << "the count is drawn over the one before it";
         w.SavePng(w.Root(grid), "waybills-with-new");
     });
 }

@@ -763,6 +763,11 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void AddExportParams(CAPPParamItem* /*request*/) {}
     virtual void ShowPageOffset(int /*offset*/) {}
     virtual void SetTotalRows(int total);
+    // The main list gained (or lost) rows outside a query: a saved record it did not show, a
+    // deleted one; the count of a paged list follows.
+    virtual void ChangeTotalRows(int delta);
+    // ChangeTotalRows when the list is the main list.
+    void CountMainListRows(const CControlItem* list, int delta);
     virtual void SetPageRowCount(int /*rows*/) {}
     // Re-sends the main list query for another page; the page bar calls QueryPageFromBar.
     virtual void QueryPage(int offset, int rows);

@@ -8,6 +8,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -83,6 +84,18 @@ int CMyDialog::AddRecordToList(CRZTable* record, CControlItem* list, int positio
     return rowId;
 }
 
+void CMyDialog::ChangeTotalRows(int delta)
+{
+    if (m_pagingMode)
+        m_totalRows = std::max(0, m_totalRows + delta);
+}
+
+void CMyDialog::CountMainListRows(const CControlItem* list, int delta)
+{
+    if (list != nullptr && !m_mainListName.IsEmpty() && list->name == m_mainListName)
+        ChangeTotalRows(delta);
+}
+
 void CMyDialog::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
 {
     CMyListCtrl* grid = RecordGridOf(list);
@@ -110,6 +123,7 @@ void CMyDialog::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
             else
                 delete record;
             grid->DeleteItem(matchRow);
+            CountMainListRows(list, -1);
             return;
         }
         record->LoadFromItem(row);
@@ -129,6 +143,7 @@ void CMyDialog::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
     grid->SetItemData(rowId, record);
     grid->NumberPutRows(0);
     FormatRow(grid, rowId, record);
+    CountMainListRows(list, 1);
 }
 
 void CMyDialog::ApplyRowsToList(CControlItem* list, CAPPParamItem* items)
@@ -180,6 +195,7 @@ void CMyDialog::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
             grid->SetItemData(newRow, record);
             grid->NumberPutRows(0);
             FormatRow(grid, newRow, record);
+            CountMainListRows(list, 1);
             continue;
         }
         found->MergeFrom(*fresh);
@@ -189,6 +205,7 @@ void CMyDialog::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
             grid->SetItemData(rowId, nullptr);
             container->RemoveTable(found);
             grid->DeleteItem(rowId);
+            CountMainListRows(list, -1);
         } else {
             ShowRecordInRow(*grid, rowId, *found);
             FormatRow(grid, rowId, found);

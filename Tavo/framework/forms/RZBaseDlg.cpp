@@ -101,6 +101,13 @@ void CRZBaseDlg::SetTotalRows(int total)
         m_pageBar.SetTotalRows(total);
 }
 
+void CRZBaseDlg::ChangeTotalRows(int delta)
+{
+    CMyOrderDlg::ChangeTotalRows(delta);
+    if (m_pageBar.GetSafeHwnd())
+        m_pageBar.ChangeTotalRows(delta);
+}
+
 void CRZBaseDlg::SetPageRowCount(int rows)
 {
     if (m_pageBar.GetSafeHwnd())

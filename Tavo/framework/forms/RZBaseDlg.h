@@ -20,6 +20,7 @@ class CRZBaseDlg : public CMyOrderDlg
     int GetPageSize() override;
     void ShowPageOffset(int offset) override;
     void SetTotalRows(int total) override;
+    void ChangeTotalRows(int delta) override;
     void SetPageRowCount(int rows) override;
     void OnLayout() override;
     void UpdateButtons() override;

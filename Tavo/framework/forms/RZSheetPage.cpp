@@ -51,6 +51,13 @@ void CRZSheetPage::SetTotalRows(int total)
         m_pageBar.SetTotalRows(total);
 }
 
+void CRZSheetPage::ChangeTotalRows(int delta)
+{
+    CRZTabPage::ChangeTotalRows(delta);
+    if (m_pageBar.GetSafeHwnd())
+        m_pageBar.ChangeTotalRows(delta);
+}
+
 void CRZSheetPage::SetPageRowCount(int rows)
 {
     if (m_pageBar.GetSafeHwnd())

@@ -18,6 +18,7 @@ class CRZSheetPage : public CRZTabPage
     int GetPageSize() override;
     void ShowPageOffset(int offset) override;
     void SetTotalRows(int total) override;
+    void ChangeTotalRows(int delta) override;
     void SetPageRowCount(int rows) override;
 
     int m_barHeight = 32;

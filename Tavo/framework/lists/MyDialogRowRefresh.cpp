@@ -57,6 +57,7 @@ bool CMyDialog::RemoveListRowById(CControlItem* list, const CString& id)
         const CRZTable* record = grid->GetItemData(rowId);
         if (record && CompareDigitStrings(record->GetValue("id").str(), id.str()) == 0) {
             DropGridRow(*grid, rowId, FindTableContainer(list->name));
+            CountMainListRows(list, -1);
             UpdateButtons();
             return true;
         }

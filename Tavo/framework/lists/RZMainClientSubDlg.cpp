@@ -122,6 +122,13 @@ void CRZMainClientSubDlg::SetTotalRows(int total)
         m_pageBar.SetTotalRows(total);
 }
 
+void CRZMainClientSubDlg::ChangeTotalRows(int delta)
+{
+    CMyDialog::ChangeTotalRows(delta);
+    if (m_pageBar.GetSafeHwnd())
+        m_pageBar.ChangeTotalRows(delta);
+}
+
 void CRZMainClientSubDlg::SetPageRowCount(int rows)
 {
     if (m_pageBar.GetSafeHwnd())

@@ -48,6 +48,7 @@ class CRZMainClientSubDlg : public CMyDialog
     int GetPageSize() override;
     void ShowPageOffset(int offset) override;
     void SetTotalRows(int total) override;
+    void ChangeTotalRows(int delta) override;
     void SetPageRowCount(int rows) override;
     // Places the page bar along the bottom edge; pages call it last from their own layout.
     void OnLayout() override;

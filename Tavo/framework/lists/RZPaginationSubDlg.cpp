@@ -185,6 +185,13 @@ void CRZPaginationSubDlg::SetTotalRows(int total)
     UpdateButtons();
 }
 
+void CRZPaginationSubDlg::ChangeTotalRows(int delta)
+{
+    const int page = m_currentPage;
+    SetTotalRows(std::max(0, m_barTotalRows + delta));
+    SetCurrentPage(std::clamp(page, 1, std::max(1, m_barPageCount)));
+}
+
 void CRZPaginationSubDlg::SetCurrentPage(int page)
 {
     m_currentPage = page;

@@ -24,6 +24,8 @@ class CRZPaginationSubDlg : public CMyDialog
     void ShowPageOffset(int offset) override;
     // A new total: the page count follows and page 1 becomes current.
     void SetTotalRows(int total) override;
+    // The total moved by rows gained or lost outside a query; the current page stays.
+    void ChangeTotalRows(int delta) override;
     void SetPageRowCount(int rows) override { m_pageRows = rows; }
     void OnLayout() override;
     int OnCommandId(int code, int id) override;

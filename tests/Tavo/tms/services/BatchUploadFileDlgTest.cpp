@@ -14,8 +14,11 @@
 #include "platform/SysTime.h"
 #include "platform/TestSeams.h"
 #include "src/MD5Builder.h"
+#include "src/ParamItem.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/TempDir.h"
 
@@ -62,6 +65,16 @@ class BatchUploadFileDlgTest : public ::testing::Test
         session->departmentId = "12";
         theSession = session.get();
         fake.ServeFixtures();
+        // The waybills the files below are named after, each with its receipt as the service
+        // keeps it; a photo of any other number is refused.
+        int id = 64001;
+        for (const char* number : {"SO1", "SO+2 &x=1", "SO3", "A1", "A2", "B1", "B2"}) {
+            CAPPParamItem receipt;
+            receipt.AddChild("id", std::to_string(id++));
+            receipt.AddChild("number", number);
+            receipt.AddChild("receipt_state", "waiting");
+            ASSERT_TRUE(fake.RecordStore().Adopt(kReceiptRecords, receipt)) << number;
+        }
     }
     void TearDown() override
     {
@@ -229,6 +242,23 @@ TEST_F(BatchUploadFileDlgTest, EachFileEndsItsRowAndTheRunGoesOn)
     EXPECT_EQ(encoded, 1U) << "the values that would change the address are encoded";
     EXPECT_EQ(dialog->FindItemById(kCmdUploadPictures)->window->IsWindowEnabled(), TRUE)
         << "a finished run can be repeated";
+}
+
+TEST_F(BatchUploadFileDlgTest, APhotoNamedAfterNoWaybillShowsWhyTheServiceRefusedIt)
+{
+    (void)SetConfigValue("split_char", "_");
+    Put("SO1_1.jpg", "held");
+    Put("SO9_1.jpg", "no such waybill");
+    Open(UploadUrl());
+    const std::vector<std::string> names = Column("file_name");
+    const std::vector<std::string> shown = Run();
+    ASSERT_EQ(shown.size(), 2U);
+    std::map<std::string, std::string> byFile;
+    for (size_t i = 0; i < names.size(); ++i)
+        byFile[names[i]] = shown[i];
+    EXPECT_EQ(byFile["SO1_1.jpg"], "完成");
+    EXPECT_EQ(byFile["SO9_1.jpg"], "运单号【SO9】不存在");
+    EXPECT_EQ(fake.CallsTo("/api/uploadfile").size(), 2U);
 }
 
 struct BatchFaultCase {
