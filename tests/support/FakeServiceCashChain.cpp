@@ -16,6 +16,7 @@
 #include "tests/support/FakeServiceCashChain.h"
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/StoreAmounts.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBook.h"
@@ -68,38 +69,6 @@ std::string Field(const Record& record, const char* name)
 {
     const auto found = record.find(name);
     return found != record.end() ? found->second : std::string();
-}
-
-long long Cents(const std::string& text)
-{
-    return std::llround(std::atof(text.c_str()) * 100.0);
-}
-
-std::string Money(long long cents)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%lld.%02lld", cents / 100, cents % 100);
-    return buffer;
-}
-
-// Digits with at most two places, above zero.
-bool ReadAmount(const std::string& text, long long& cents)
-{
-    size_t digits = 0;
-    size_t places = 0;
-    bool point = false;
-    for (char c : text) {
-        if (c == '.' && !point)
-            point = true;
-        else if (c >= '0' && c <= '9')
-            (point ? places : digits) += 1;
-        else
-            return false;
-    }
-    if (digits == 0 || places > 2 || digits > 12)
-        return false;
-    cents = Cents(text);
-    return cents > 0;
 }
 
 Row Receipt(const char* id, const char* number, int daysAgo, const char* orderId, const char* waybill,
@@ -321,7 +290,7 @@ long long Received(FakeRecordStore& store, const std::string& waybillId, const s
     long long cents = 0;
     for (const Record& receipt : store.Query(kCashReceiptRecords, {{"order_id", {waybillId}}}))
         if (Field(receipt, "is_invalid") != "1" && FeeField(Field(receipt, "fee_code")) == FeeField(fee))
-            cents += Cents(Field(receipt, "amount"));
+            cents += store_amounts::Cents(Field(receipt, "amount"));
     return cents;
 }
 
@@ -330,7 +299,7 @@ void MarkReceived(FakeRecordStore& store, const std::string& waybillId, const st
 {
     if (store.Find(kWaybillRecords, waybillId))
         (void)store.Update(kWaybillRecords, waybillId,
-                           Record{{"cash_" + FeeField(fee), Money(Received(store, waybillId, fee))}});
+                           Record{{"cash_" + FeeField(fee), store_amounts::Money(Received(store, waybillId, fee))}});
 }
 
 // ---- receipts -------------------------------------------------------------------------------
@@ -432,14 +401,14 @@ std::string InsertReceipt(FakeRecordStore& store, const CAPPParamItem& params)
     long long amount = 0;
     if (fields.GetChildValue("amount").empty())
         return FakeRecordStore::MissingField(kCashReceiptRecords, "amount");
-    if (!ReadAmount(fields.GetChildValue("amount"), amount))
+    if (!store_amounts::ReadAmount(fields.GetChildValue("amount"), amount) || amount <= 0)
         return FakeRecordStore::Refusal("400", Wire("收款金额必须大于零"));
-    const long long open = Cents(Field(*waybill, FeeField(fee).c_str())) - Received(store, waybillId, fee);
+    const long long open = store_amounts::Cents(Field(*waybill, FeeField(fee).c_str())) - Received(store, waybillId, fee);
     if (amount > open)
         return FakeRecordStore::Refusal("409", Wire("运单") + Field(*waybill, "number") +
-                                                   Wire("收款金额超过未收金额") + Money(std::max(0LL, open)));
+                                                   Wire("收款金额超过未收金额") + store_amounts::Money(std::max(0LL, open)));
     fields.SetChildValue("fee_code", fee);
-    fields.SetChildValue("amount", Money(amount));
+    fields.SetChildValue("amount", store_amounts::Money(amount));
     fields.SetChildValue("number", Field(*waybill, "number"));
     if (fields.GetChildValue("consignor_name").empty())
         fields.SetChildValue("consignor_name", Field(*waybill, "consignor_name"));

@@ -14,6 +14,7 @@
 #include "tests/support/FakeServiceInvoiceChain.h"
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/StoreAmounts.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBook.h"
 #include "tests/support/FakeServiceStatementChain.h"
@@ -54,38 +55,6 @@ std::string Field(const Record& record, const char* name)
 {
     const auto found = record.find(name);
     return found != record.end() ? found->second : std::string();
-}
-
-long long Cents(const std::string& text)
-{
-    return std::llround(std::atof(text.c_str()) * 100.0);
-}
-
-std::string Money(long long cents)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%lld.%02lld", cents / 100, cents % 100);
-    return buffer;
-}
-
-// Digits with at most two places, above zero.
-bool ReadAmount(const std::string& text, long long& cents)
-{
-    size_t digits = 0;
-    size_t places = 0;
-    bool point = false;
-    for (char c : text) {
-        if (c == '.' && !point)
-            point = true;
-        else if (c >= '0' && c <= '9')
-            (point ? places : digits) += 1;
-        else
-            return false;
-    }
-    if (digits == 0 || places > 2 || digits > 12)
-        return false;
-    cents = Cents(text);
-    return cents > 0;
 }
 
 Row Invoice(const char* id, const char* orderId, const char* orderType, const char* billNo,
@@ -221,12 +190,12 @@ std::string StatementRefusal(FakeRecordStore& store, const CAPPParamItem& item, 
     if (item.GetChildValue("inv_amt").empty())
         return FakeRecordStore::MissingField(kInvoiceRecords, "inv_amt");
     long long amount = 0;
-    if (!ReadAmount(item.GetChildValue("inv_amt"), amount))
+    if (!store_amounts::ReadAmount(item.GetChildValue("inv_amt"), amount) || amount <= 0)
         return FakeRecordStore::Refusal("400", Wire("开票金额必须大于零"));
-    const long long receivable = Cents(Field(*statement, "receivable"));
+    const long long receivable = store_amounts::Cents(Field(*statement, "receivable"));
     if (amount > receivable)
         return FakeRecordStore::Refusal("409", Wire("对账单") + Field(*statement, "number") +
-                                                   Wire("开票金额超过应收金额") + Money(receivable));
+                                                   Wire("开票金额超过应收金额") + store_amounts::Money(receivable));
     billNo = Field(*statement, "number");
     customer = Field(*statement, "customer_name");
     return {};

@@ -22,6 +22,7 @@
 
 #include "tests/support/FakeServiceStatementChain.h"
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/StoreAmounts.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
@@ -109,46 +110,10 @@ std::string Wire(const char* text)
     return platform::GbkToUtf8String(text);
 }
 
-long long Cents(const std::string& text)
-{
-    return std::llround(std::atof(text.c_str()) * 100.0);
-}
-
-std::string Money(long long cents)
-{
-    char buffer[32];
-    const long long magnitude = cents < 0 ? -cents : cents;
-    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
-    return buffer;
-}
-
 std::string Field(const Record& record, const char* name)
 {
     const auto found = record.find(name);
     return found != record.end() ? found->second : std::string();
-}
-
-// Amounts exact to the cent, as the service reads them: digits with at most two places.
-bool ReadAmount(const std::string& text, long long& cents)
-{
-    if (text.empty())
-        return false;
-    size_t digits = 0;
-    size_t places = 0;
-    bool point = false;
-    for (char c : text) {
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            (point ? places : digits) += 1;
-        } else {
-            return false;
-        }
-    }
-    if (digits == 0 || places > 2 || digits > 12)
-        return false;
-    cents = Cents(text);
-    return true;
 }
 
 const CAPPParamItem* FirstItem(const CAPPParamItem& params)
@@ -227,14 +192,14 @@ void Total(FakeRecordStore& store, const std::string& statementId)
             continue;
         ++count;
         for (size_t n = 0; n < std::size(kSummedFees); ++n)
-            fees[n] += Cents(Field(line, kSummedFees[n]));
-        increase += Cents(Field(line, "increase_fee"));
-        decrease += Cents(Field(line, "decrease_fee"));
+            fees[n] += store_amounts::Cents(Field(line, kSummedFees[n]));
+        increase += store_amounts::Cents(Field(line, "increase_fee"));
+        decrease += store_amounts::Cents(Field(line, "decrease_fee"));
         const std::string type = Field(line, "ssi_type");
         if (type == "increase" || type == "decrease")
             continue;
-        base += Cents(Field(line, "receipt_pay")) + Cents(Field(line, "monthly")) + Cents(Field(line, "owed"));
-        adjust += Cents(Field(line, "adjust_fee"));
+        base += store_amounts::Cents(Field(line, "receipt_pay")) + store_amounts::Cents(Field(line, "monthly")) + store_amounts::Cents(Field(line, "owed"));
+        adjust += store_amounts::Cents(Field(line, "adjust_fee"));
     }
     long long receivable = base + adjust;
     if (Field(*statement, "add_increase_fee") == "1")
@@ -242,12 +207,12 @@ void Total(FakeRecordStore& store, const std::string& statementId)
     if (Field(*statement, "sub_decrease_fee") == "1")
         receivable -= decrease;
     for (size_t n = 0; n < std::size(kSummedFees); ++n)
-        sums[kSummedFees[n]] = Money(fees[n]);
-    const long long verified = Cents(Field(*statement, "v_receivable"));
-    sums["receivable"] = Money(receivable);
-    sums["v_receivable"] = Money(verified);
-    sums["c_v_receivable"] = Money(receivable - verified);
-    sums["nv_receivable"] = Money(receivable - verified);
+        sums[kSummedFees[n]] = store_amounts::Money(fees[n]);
+    const long long verified = store_amounts::Cents(Field(*statement, "v_receivable"));
+    sums["receivable"] = store_amounts::Money(receivable);
+    sums["v_receivable"] = store_amounts::Money(verified);
+    sums["c_v_receivable"] = store_amounts::Money(receivable - verified);
+    sums["nv_receivable"] = store_amounts::Money(receivable - verified);
     sums["total_orders"] = std::to_string(count);
     (void)store.Update(kCustomerStatementRecords, statementId, sums);
 }
@@ -438,16 +403,16 @@ std::string WriteOff(FakeRecordStore& store, const CAPPParamItem& params)
     const std::string sentField = "nv_" + fee;
     const std::string verifiedField = "v_" + fee;
     long long amount = 0;
-    if (!ReadAmount(item->GetChildValue(sentField), amount) || amount <= 0)
+    if (!store_amounts::ReadAmount(item->GetChildValue(sentField), amount) || amount <= 0)
         return FakeRecordStore::Refusal("400", Wire("核销金额必须大于零"));
-    const long long verified = Cents(Field(*statement, verifiedField.c_str()));
-    const long long open = Cents(Field(*statement, fee.c_str())) - verified;
+    const long long verified = store_amounts::Cents(Field(*statement, verifiedField.c_str()));
+    const long long open = store_amounts::Cents(Field(*statement, fee.c_str())) - verified;
     if (amount > open)
         return FakeRecordStore::Refusal("409", Wire("对账单") + Field(*statement, "number") +
-                                                   Wire("核销金额超过未核金额") + Money(open));
-    Record changed{{verifiedField, Money(verified + amount)}, {sentField, Money(open - amount)}};
+                                                   Wire("核销金额超过未核金额") + store_amounts::Money(open));
+    Record changed{{verifiedField, store_amounts::Money(verified + amount)}, {sentField, store_amounts::Money(open - amount)}};
     if (fee == "receivable")
-        changed["c_v_receivable"] = Money(open - amount);
+        changed["c_v_receivable"] = store_amounts::Money(open - amount);
     (void)store.Update(kCustomerStatementRecords, id, changed);
     return SavedReply(store, id);
 }
