@@ -23,6 +23,7 @@
 //   orders' legs do not say they are on a truck, so only the finished samples carry theirs.
 
 #include "tests/support/FakeServiceOrderTaskChain.h"
+#include "tests/support/TOrderLegs.h"
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
@@ -112,38 +113,9 @@ std::vector<Condition> ConditionsOf(const CAPPParamItem& params, std::initialize
 
 // ---- Legs ----------------------------------------------------------------------------------
 
-struct Leg {
-    const char* kind;    // the task's "t_t"
-    const char* field;   // the T order's state of the leg
-    const char* loaded;  // the order's state while its task is loaded
-    const char* working; // ... on its way
-    const char* arrived; // ... arrived
-};
-
-const Leg kLegs[] = {
-    {"m", "m_state", "ld", "ow", "av"},
-    {"p", "p_state", "pk", "pk", "pd"},
-    {"d", "d_state", "doing", "doing", "dd"},
-};
-
-const Leg* LegOf(const std::string& kind)
-{
-    for (const Leg& leg : kLegs)
-        if (kind == leg.kind)
-            return &leg;
-    return nullptr;
-}
-
-const char* LegStateFor(const Leg& leg, const std::string& taskState)
-{
-    if (taskState == "loaded")
-        return leg.loaded;
-    if (taskState == "working")
-        return leg.working;
-    if (taskState == "arrived")
-        return leg.arrived;
-    return "wt";
-}
+using torder_legs::Leg;
+using torder_legs::LegOf;
+using torder_legs::LegStateFor;
 
 // True while a run carries the order on the leg, loaded or on its way.
 bool CarriedOnLeg(const Record& order, const Leg& leg)

@@ -22,6 +22,7 @@
 // - a T order is deleted only once invalidated, as the page offers 删除 for invalidated rows.
 
 #include "tests/support/FakeServiceTOrderChain.h"
+#include "tests/support/TOrderLegs.h"
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
@@ -347,41 +348,9 @@ std::string DeleteTOrders(FakeRecordStore& store, const CAPPParamItem& params)
 
 // ---- Transports ----------------------------------------------------------------------------
 
-// The leg of a transport and the T-order field that keeps its state.
-struct Leg {
-    const char* kind;                // the transport's "t_t"
-    const char* field;               // the T order's state of the leg
-    const char* loaded;              // the order's state while its transport is loaded
-    const char* working;             // ... on its way
-    const char* arrived;             // ... arrived
-};
-
-const Leg kLegs[] = {
-    {"m", "m_state", "ld", "ow", "av"},
-    {"p", "p_state", "pk", "pk", "pd"},
-    {"d", "d_state", "doing", "doing", "dd"},
-};
-
-const Leg* LegOf(const std::string& kind)
-{
-    for (const Leg& leg : kLegs)
-        if (kind == leg.kind)
-            return &leg;
-    return nullptr;
-}
-
-// The T order's state of the leg while its line is in the transport state; a run cancelled,
-// refused or taken off leaves the order waiting.
-const char* LegStateFor(const Leg& leg, const std::string& transportState)
-{
-    if (transportState == "loaded")
-        return leg.loaded;
-    if (transportState == "working")
-        return leg.working;
-    if (transportState == "arrived")
-        return leg.arrived;
-    return "wt";
-}
+using torder_legs::Leg;
+using torder_legs::LegOf;
+using torder_legs::LegStateFor;
 
 // A run of the 3PL workspace carries that workspace's orders.
 bool IsProjectRun(const CAPPParamItem& transport)
