@@ -2,7 +2,7 @@
 
 #include "Tavo/admin/periphery/LineInfoDlg.h"
 #include "Tavo/admin/periphery/RZMemoryMgDlg.h"
-#include "Tavo/admin/periphery/RZMemoryMgPage.h"
+#include "Tavo/admin/periphery/RZMemoryMgSubDlg.h"
 #include "Tavo/admin/periphery/RZOpLogSubDlg.h"
 #include "Tavo/admin/periphery/RZSetApproveAuthDlg.h"
 #include "Tavo/admin/periphery/RZTransferDataDlg.h"
@@ -11,9 +11,9 @@
 #include "Tavo/admin/periphery/RZWMSParamsSettingUITablePage.h"
 #include "Tavo/admin/periphery/SetOptionsDlg.h"
 #include "Tavo/admin/periphery/RZCityMgSubDlg.h"
-#include "Tavo/admin/periphery/RZGroupMgPage.h"
+#include "Tavo/admin/periphery/RZGroupMgSubDlg.h"
 #include "Tavo/admin/periphery/RZLeaveMgSubDlg.h"
-#include "Tavo/admin/periphery/RZSMSMgPage.h"
+#include "Tavo/admin/periphery/RZSMSMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterAdminPeripheryCreators()
@@ -35,14 +35,14 @@ void RegisterAdminPeripheryCreators()
     // 记忆维护 of the waybill, T-order and transport-order forms.
     RegisterDialogCreator("CRZMemoryMgDlg", &CRZMemoryMgDlg::MakeForOpener);
     // The same maintenance as a tab of the menu's 记忆维护.
-    RegisterDialogCreator("CRZMemoryMgPage", &CRZMemoryMgPage::MakeForOpener);
+    RegisterDialogClass<CRZMemoryMgSubDlg>("CRZMemoryMgSubDlg");
     // 选项设置 of the entry forms.
     RegisterDialogCreator("CSetOptionsDlg", &CSetOptionsDlg::MakeForOpener);
     // 到站维护, the arrival cities.
     RegisterDialogClass<CRZCityMgSubDlg>("CRZCityMgSubDlg");
     // 请假管理 and 联盟管理.
     RegisterDialogClass<CRZLeaveMgSubDlg>("CRZLeaveMgSubDlg");
-    RegisterDialogCreator("CRZGroupMgPage", &CRZGroupMgPage::MakeForOpener);
+    RegisterDialogClass<CRZGroupMgSubDlg>("CRZGroupMgSubDlg");
     // 短信记录 with the SMS templates.
-    RegisterDialogCreator("CRZSMSMgPage", &CRZSMSMgPage::MakeForOpener);
+    RegisterDialogClass<CRZSMSMgSubDlg>("CRZSMSMgSubDlg");
 }

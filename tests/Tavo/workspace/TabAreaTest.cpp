@@ -87,11 +87,11 @@ const char* const kHostedClasses[] = {
     "CRZWMSStorageFeeMgSubDlg",    "CRZWMSStorageFeeDayMgSubDlg", "CRZTMSDrayageOrderMgSubDlg",
     "CRZTMSDrayageV1MgSubDlg",     "CRZFleetExpenseSubDlg",       "CRZTMSSmartDispatchSubDlg",
     "CRZFinanceVerificationDistributionSubDlg", "CRZCustomerMgSubDlg", "CRZRentWarehouseMgSubDlg",
-    "CRZWMSOrderAllocMgSubDlg", "CRZDistributionQuotationMgSubDlg",
+    "CRZWMSOrderAllocMgSubDlg", "CRZDistributionQuotationMgSubDlg", "CRZMemoryMgSubDlg",
 };
 const char* const kSelfClasses[] = {
     "CRZWMSInventoryMgPage", "CRZFleetExpenseMgPage", "CRZSetupPrinterPage", "CRZSetupBusinessRulesPage",
-    "CRZFinanceStatementPage", "CRZTMSOfflineShippingOrderMgPage", "CRZMemoryMgPage",
+    "CRZFinanceStatementPage", "CRZTMSOfflineShippingOrderMgPage",
 };
 
 class TabAreaTest : public WorkspaceFixture
@@ -196,7 +196,7 @@ TEST_F(TabAreaTest, PagesOpenUnderTheirIdsHostedOrAsTheirOwnHost)
         {308, "报销管理", true, true},
         {110, "仓库管理", true, false},
         {153, "调拨管理", true, true},
-        {231, "记忆维护", false, true},
+        {231, "记忆维护", true, true},
         {273, "分流报价", true, true},
     };
     for (const Case& c : cases) {

@@ -5,10 +5,10 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
-#include "Tavo/admin/periphery/RZGroupMgPage.h"
 #include "Tavo/admin/periphery/RZGroupMgSubDlg.h"
 #include "Tavo/admin/periphery/RZLeaveMgSubDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -200,8 +200,9 @@ TEST_F(LeavePagesTest, EnterOnARequestOpensNothing)
 
 TEST_F(LeavePagesTest, TheAlliancePageShowsOnlyItsPageBar)
 {
-    auto page = std::make_unique<CRZGroupMgPage>();
-    EXPECT_EQ(page->GetPageId(), CRZGroupMgPage::kPageId);
+    // Hosted as the tab area hosts a list page.
+    auto page = std::make_unique<CRZManageSubDlg>();
+    page->m_hostedPage = new CRZGroupMgSubDlg(page.get());
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
     EXPECT_TRUE(WaitUntilDone());

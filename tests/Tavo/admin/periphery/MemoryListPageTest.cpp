@@ -6,8 +6,9 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
-#include "Tavo/admin/periphery/RZMemoryMgPage.h"
+#include "Tavo/admin/periphery/AdminPeripheryCreators.h"
 #include "Tavo/admin/periphery/RZMemoryMgSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -201,11 +202,11 @@ TEST_F(MemoryListPageTest, DeleteAsksAndSendsTheTickedRowsLeavingTheLocalHistori
     EXPECT_EQ(items->children.size(), 1u) << "the page forgets nothing locally";
 }
 
-TEST_F(MemoryListPageTest, TheTabPageHostsTheList)
+TEST_F(MemoryListPageTest, TheMenuMakesTheListByItsName)
 {
-    CRZMemoryMgPage page;
-    EXPECT_EQ(page.GetPageId(), CRZMemoryMgPage::kPageId);
-    EXPECT_NE(dynamic_cast<CRZMemoryMgSubDlg*>(page.m_hostedPage), nullptr);
+    RegisterAdminPeripheryCreators();
+    const std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZMemoryMgSubDlg", DialogOpenArgs{});
+    EXPECT_NE(dynamic_cast<CRZMemoryMgSubDlg*>(made.get()), nullptr);
 }
 
 } // namespace

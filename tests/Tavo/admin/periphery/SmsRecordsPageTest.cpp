@@ -5,8 +5,9 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
-#include "Tavo/admin/periphery/RZSMSMgPage.h"
+#include "Tavo/admin/periphery/AdminPeripheryCreators.h"
 #include "Tavo/admin/periphery/RZSMSMgSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -136,11 +137,11 @@ TEST_F(SmsRecordsPageTest, ResettingTheTemplatesAsksFirst)
     EXPECT_EQ(questions[1], question);
 }
 
-TEST_F(SmsRecordsPageTest, TheTabPageHostsTheRecords)
+TEST_F(SmsRecordsPageTest, TheMenuMakesTheRecordsByTheirName)
 {
-    auto page = std::make_unique<CRZSMSMgPage>();
-    EXPECT_EQ(page->GetPageId(), CRZSMSMgPage::kPageId);
-    EXPECT_NE(dynamic_cast<CRZSMSMgSubDlg*>(page->m_hostedPage), nullptr);
+    RegisterAdminPeripheryCreators();
+    const std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZSMSMgSubDlg", DialogOpenArgs{});
+    EXPECT_NE(dynamic_cast<CRZSMSMgSubDlg*>(made.get()), nullptr);
 }
 
 } // namespace
