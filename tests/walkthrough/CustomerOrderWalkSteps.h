@@ -74,7 +74,10 @@ inline void CustomerOrderChoose(Walkthrough& w, HWND top, const std::string& cap
         w.ClickAt(arrow);
         if (w.WaitUntilDone() && w.Find(entry))
             break;
-        w.Key(VK_ESCAPE);
+        // Escape only while the list stands over the form: with no list open it would close it.
+        const std::vector<Spot> shown = w.Texts();
+        if (!shown.empty() && shown.front().window != nullptr && w.Root(shown.front().window) != top)
+            w.Key(VK_ESCAPE);
     }
     w.Click(entry);
 }

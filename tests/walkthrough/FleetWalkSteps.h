@@ -44,10 +44,14 @@ inline void FleetChoose(Walkthrough& w, HWND top, const std::string& caption, co
     const Spot label = w.Expect(caption, top);
     Spot found;
     // A drop-down opened before its entries came lists none: as a user would, close it and open
-    // it again.
+    // it again. Escape only while the list stands over the dialog: with no list open it would
+    // close the dialog itself.
     for (int opened = 0; opened < 15 && !found; ++opened) {
-        if (opened > 0)
-            w.Key(VK_ESCAPE);
+        if (opened > 0) {
+            const std::vector<Spot> shown = w.Texts();
+            if (!shown.empty() && shown.front().window != nullptr && w.Root(shown.front().window) != top)
+                w.Key(VK_ESCAPE);
+        }
         w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
         w.Key(VK_DOWN);
         (void)w.WaitUntil(
