@@ -94,12 +94,16 @@ bool FireOne(uint64_t now)
     TimerEntry fired = *next;
     if (fired.isInternal) {
         g_timers.erase(next);
+        // The clock is armed for the rest before the handler runs: one that waits in a loop of
+        // its own (a box) must not stop every other timer until it returns.
+        Reschedule();
         fired.internal();
         return true;
     }
     next->due = std::max(now, fired.due) + fired.interval;
     // Ticked once its tick begins: a handler may show a box and wait for the user.
     next->tickedStamp = ++g_tickStamp;
+    Reschedule();
     // A handler may run a modal loop in which other timers tick.
     const HWND outerHwnd = g_tickingHwnd;
     const UINT_PTR outerId = g_tickingId;

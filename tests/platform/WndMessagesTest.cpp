@@ -434,6 +434,34 @@ TEST_F(WndMessagesTest, TaskBarAndWorkAreaDescribeTheScreen)
     EXPECT_EQ(MonitorFromPoint(POINT{-100000, 5}, MONITOR_DEFAULTTONULL), nullptr);
 }
 
+// A tick whose handler waits in a loop of its own (a box opened from a timer) must leave the
+// other timers ticking meanwhile, as a modal loop on the system does.
+TEST_F(WndMessagesTest, OtherTimersTickWhileATimerHandlerRunsANestedLoop)
+{
+    platform::test::UseManualClock(false);
+    CWnd wnd;
+    ASSERT_TRUE(CreatePopup(wnd));
+    MessageRecorder recorder(wnd.m_hWnd);
+    static MessageRecorder* other = nullptr;
+    static int entered = 0;
+    static bool otherTickedInside = false;
+    other = &recorder;
+    entered = 0;
+    otherTickedInside = false;
+    const UINT_PTR id = SetTimer(nullptr, 0, 15, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (++entered != 1)
+            return;
+        otherTickedInside = platform::test::PumpUntil([] { return other->Count(WM_TIMER) >= 1; }, 5000);
+    });
+    wnd.SetTimer(2, 20);
+    EXPECT_TRUE(platform::test::PumpUntil([] { return entered >= 1; }, 5000));
+    EXPECT_TRUE(otherTickedInside);
+    KillTimer(nullptr, id);
+    wnd.KillTimer(2);
+    other = nullptr;
+    wnd.DestroyWindow();
+}
+
 TEST_F(WndMessagesTest, TimersRunOnTheRealClockInsideTheEventLoop)
 {
     platform::test::UseManualClock(false);
