@@ -111,8 +111,19 @@ void CAlertDlg::OnDestroy()
     CDialog::OnDestroy();
 }
 
+namespace
+{
+
+// A notice stands over the middle of the main window; a wait for a reply where the popup stands,
+// since over the middle it would lie on the button of a box its reply opens.
+bool theNextPopupIsCentred = false;
+
+} // namespace
+
 int ShowBusyPopup(const char* text)
 {
+    const bool centred = theNextPopupIsCentred;
+    theNextPopupIsCentred = false;
     if (theBusyPopup != nullptr && theBusyPopup->m_hWnd != nullptr)
         return -1;
     RegisterAlertTemplate();
@@ -126,7 +137,7 @@ int ShowBusyPopup(const char* text)
     CWnd* main = AfxGetMainWnd();
     // Over the middle of the main window, where the user looks after a save: in the screen's
     // corner a one-second "保存信息成功!" went unseen, and a save seemed to have no answer.
-    if (main != nullptr && main->GetSafeHwnd() && main->IsWindowVisible())
+    if (centred && main != nullptr && main->GetSafeHwnd() && main->IsWindowVisible())
         popup.CenterWindow(main);
     if (main != nullptr && main->GetSafeHwnd() && main->IsWindowEnabled()) {
         popup.m_blockedOwner = main->m_hWnd;
@@ -140,6 +151,7 @@ int ShowBusyPopup(const char* text)
 
 int ShowNoticePopup(const char* text)
 {
+    theNextPopupIsCentred = true;
     const int shown = ShowBusyPopup(text);
     if (shown == 0)
         theBusyPopupIsNotice = true;
