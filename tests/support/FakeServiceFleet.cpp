@@ -5,6 +5,7 @@
 
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceFleetChain.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceFleetRecords.h"
 
@@ -317,7 +318,7 @@ void ResetFleetDispatchBook()
     g_nextDispatch = 1;
 }
 
-std::string FleetAnswer(const FakeService& service, const std::string& path, const CAPPParamItem& params)
+std::string FleetAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
     for (const auto& [guarded, right] : kFleetGuards)
         if (path == guarded && service.RightWithheld(right))
@@ -351,6 +352,9 @@ std::string FleetAnswer(const FakeService& service, const std::string& path, con
         }
         return reply.ToJson();
     }
+    // The accidents are on the record store, after the rights above.
+    if (std::string accident = FleetAccidentAnswer(service, path, params); !accident.empty())
+        return accident;
     if (std::string record = FleetRecordAnswer(path, params); !record.empty())
         return record;
     if (std::string receipt = FleetReceiptAnswer(path, params); !receipt.empty())

@@ -9,7 +9,7 @@ class FakeService;
 // The dispatch orders, their goods lines, their actions and the editor's saves; empty for other
 // paths. A guarded command (driver certification, gate release, tyre operations, deletes) whose
 // right the service withholds is refused and changes nothing.
-[[nodiscard]] std::string FleetAnswer(const FakeService& service, const std::string& path,
+[[nodiscard]] std::string FleetAnswer(FakeService& service, const std::string& path,
                                       const CAPPParamItem& params);
 // The sample dispatch orders as they were before any action on them, and new orders numbered
 // from the first again.

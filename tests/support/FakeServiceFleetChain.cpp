@@ -13,7 +13,10 @@
 //   vehicle's business type as its own ("own"), and the service answers those pages with every
 //   vehicle of the register;
 // - a fuel record names a vehicle the register holds, or none yet (the editor requires no
-//   field); it is stored with the vehicle's id and department.
+//   field); it is stored with the vehicle's id and department;
+// - an accident names a vehicle the register holds and its time; it waits for its check, a
+//   verified one may be completed, and only a waiting one voided; a completed one is taken back
+//   to verified before it can be unverified, and only a voided one is deleted.
 
 #include "tests/support/FakeServiceFleetChain.h"
 
@@ -40,6 +43,9 @@ const StoreTable kSimpleDispatchRecords = {"rz_dispatch", "派车单", "fleet_si
 // The editor marks no field as needed: a refuelling may be entered before its vehicle is known.
 const StoreTable kFuelRecords = {"fuel_list", "加油记录", "fleet_fuel_records.json", nullptr, "", nullptr, nullptr,
                                  {}, 7601};
+
+const StoreTable kAccidentRecords = {"accident", "事故记录", "fleet_accidents.json", nullptr, "", "accident_state",
+                                     "waiting", {"accident_time"}, 83101};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace fleet_chain
@@ -276,6 +282,98 @@ std::string SaveFuelRecords(FakeRecordStore& store, const CAPPParamItem& params,
     return reply.ToJson();
 }
 
+// ---- Accidents -------------------------------------------------------------------------
+
+std::string SaveAccidents(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(kAccidentRecords, "items");
+    // Every record is checked before any is written.
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        const std::string plate = item->GetChildValue("vehicle_number");
+        if (insert) {
+            if (!id.empty() && id != "0")
+                return FakeRecordStore::Refusal("400", Wire(u8"新的事故记录不能带编号"));
+            for (const char* field : {"accident_time", "vehicle_number"})
+                if (item->GetChildValue(field).empty())
+                    return FakeRecordStore::MissingField(kAccidentRecords, field);
+        } else {
+            if (id.empty())
+                return FakeRecordStore::MissingField(kAccidentRecords, "id");
+            const std::optional<Record> held = store.Find(kAccidentRecords, id);
+            if (!held)
+                return FakeRecordStore::UnknownRecord(kAccidentRecords, id);
+            if (Field(*held, "accident_state") == "invalid")
+                return FakeRecordStore::OutOfOrder(kAccidentRecords, id);
+            if (item->FindChild("accident_time") != nullptr && item->GetChildValue("accident_time").empty())
+                return FakeRecordStore::MissingField(kAccidentRecords, "accident_time");
+        }
+        if ((insert || !plate.empty()) && !VehicleOf(store, plate))
+            return FakeRecordStore::UnknownRecord(kVehicleRecords, plate);
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* saved = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        CAPPParamItem accident;
+        accident.CopyFrom(item.get());
+        accident.name = "item";
+        // The flags and the state are the steps' own.
+        for (const char* own : {"id", "iseq", "accident_state", "is_verified", "is_done", "is_invalid"})
+            accident.RemoveChildren(own);
+        std::string id = item->GetChildValue("id");
+        if (insert) {
+            const Record vehicle = *VehicleOf(store, item->GetChildValue("vehicle_number"));
+            if (accident.GetChildValue("department_id").empty())
+                accident.SetChildValue("department_id", Field(vehicle, "department_id"));
+            accident.SetChildValue("is_verified", "0");
+            accident.SetChildValue("is_done", "0");
+            accident.SetChildValue("is_invalid", "0");
+            accident.SetChildValue("op_name", Wire(u8"王晓明"));
+            accident.SetChildValue("created_time", "2026-12-19 10:00:00");
+            id = store.Insert(kAccidentRecords, accident)->at("id");
+        } else {
+            (void)store.Update(kAccidentRecords, id, accident);
+        }
+        // What the insurer will not pay: the assessed value less the one paid.
+        const Record kept = *store.Find(kAccidentRecords, id);
+        char difference[32];
+        std::snprintf(difference, sizeof difference, "%.2f",
+                      std::atof(Field(kept, "assess_value").c_str()) - std::atof(Field(kept, "actual_value").c_str()));
+        (void)store.Update(kAccidentRecords, id, Record{{"difference_value", difference}});
+        CAPPParamItem* answered = saved->AddObject("item");
+        store.WriteRecord(*store.Find(kAccidentRecords, id), *answered);
+        if (!item->GetChildValue("iseq").empty())
+            answered->SetChildValue("iseq", item->GetChildValue("iseq"));
+    }
+    return reply.ToJson();
+}
+
+const std::vector<StoreStep> kAccidentSteps = {
+    {"/api/verifyAccident", &kAccidentRecords, {"waiting"}, "verified", {{"is_verified", "1"}}},
+    {"/api/unverifyAccident", &kAccidentRecords, {"verified"}, "waiting", {{"is_verified", "0"}}},
+    {"/api/doneAccident", &kAccidentRecords, {"verified"}, "done", {{"is_done", "1"}}},
+    {"/api/undoneAccident", &kAccidentRecords, {"done"}, "verified", {{"is_done", "0"}}},
+    {"/api/invalidAccident", &kAccidentRecords, {"waiting"}, "invalid", {{"is_invalid", "1"}}},
+};
+
+std::string DeleteAccidents(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = PostedIds(params);
+    if (ids.empty() || std::find(ids.begin(), ids.end(), std::string()) != ids.end())
+        return FakeRecordStore::MissingField(kAccidentRecords, "id");
+    for (const std::string& id : ids) {
+        const std::optional<Record> held = store.Find(kAccidentRecords, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(kAccidentRecords, id);
+        if (Field(*held, "accident_state") != "invalid")
+            return FakeRecordStore::OutOfOrder(kAccidentRecords, id);
+    }
+    return FleetStoreChange(store, kAccidentRecords, params, {}, true);
+}
+
 } // namespace fleet_chain
 
 std::string FleetStoreQuery(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
@@ -446,5 +544,20 @@ std::string FleetFuelAnswer(FakeService& service, const std::string& path, const
         return FleetStoreChange(store, kFuelRecords, params, {{"is_verified", "1"}}, false);
     if (path == "/api/unverifyFuelList")
         return FleetStoreChange(store, kFuelRecords, params, {{"is_verified", "0"}}, false);
+    return {};
+}
+
+std::string FleetAccidentAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
+{
+    using namespace fleet_chain;
+    FakeRecordStore& store = service.RecordStore();
+    if (path == "/api/queryAccident")
+        return FleetStoreQuery(store, kAccidentRecords, params, {"vehicle_number", "driver_name"});
+    if (path == "/api/insertAccident" || path == "/api/updateAccident")
+        return SaveAccidents(store, params, path == "/api/insertAccident");
+    if (path == "/api/deleteAccident")
+        return DeleteAccidents(store, params);
+    if (const StoreStep* step = FakeRecordStore::StepOf(kAccidentSteps, path))
+        return store.Apply(*step, params);
     return {};
 }

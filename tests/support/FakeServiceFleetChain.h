@@ -19,6 +19,9 @@ extern const StoreTable kVehicleRecords;
 extern const StoreTable kSimpleDispatchRecords;
 // The refuellings, each naming a vehicle of the register.
 extern const StoreTable kFuelRecords;
+// The accidents, each of a vehicle of the register; "accident_state" is "waiting", "verified",
+// "done" or "invalid".
+extern const StoreTable kAccidentRecords;
 
 // A list answer of the table's records: the sent "id" exactly, each of the fields as a part of
 // the record's value (the query bars' match), with the request's paging; "sum" adds sumField.
@@ -39,3 +42,6 @@ extern const StoreTable kFuelRecords;
 // 加油记录's list, saves and steps (the caller has checked the user's rights); empty for other
 // requests.
 [[nodiscard]] std::string FleetFuelAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+// 事故管理's list, the accident editor's saves and the list's steps (the caller has checked the
+// user's rights); empty for other requests.
+[[nodiscard]] std::string FleetAccidentAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);

@@ -139,62 +139,6 @@ ClaimBook& ViolationBook()
     return book;
 }
 
-ClaimRow AccidentRow(const char* id, const char* time, const char8_t* address, const char8_t* driver,
-                     const char8_t* vehicle, const char* responsible, const char* insurance, const char* assess,
-                     const char* actual, const char8_t* insurer, const char* verified, const char* done,
-                     const char* invalid)
-{
-    char difference[32];
-    std::snprintf(difference, sizeof difference, "%.2f", std::atof(assess) - std::atof(actual));
-    return {{"id", id},
-            {"accident_time", time},
-            {"accident_address", ClaimText(address)},
-            {"driver_name", ClaimText(driver)},
-            {"vehicle_number", ClaimText(vehicle)},
-            {"responsible_person", ClaimText(driver)},
-            {"responsible", responsible},
-            {"is_insurance", insurance},
-            {"assess_value", assess},
-            {"actual_value", actual},
-            {"difference_value", difference},
-            {"report_person", ClaimText(driver)},
-            {"report_number", std::string("BA") + id},
-            {"insurer", ClaimText(insurer)},
-            {"third_1", ""},
-            {"third_1_phone", ""},
-            {"third_2", ""},
-            {"third_2_phone", ""},
-            {"is_verified", verified},
-            {"is_done", done},
-            {"is_invalid", invalid},
-            {"op_name", ClaimText(u8"王芳")},
-            {"remark", ""},
-            {"created_time", std::string(time).substr(0, 10) + " 17:45:00"},
-            {"department_id", "12"}};
-}
-
-// The company's accidents: a rear-end collision waiting for its check, a verified scrape
-// waiting to be closed, a settled one and an invalid entry.
-ClaimBook AccidentSamples()
-{
-    return ClaimBook{{
-        AccidentRow("83001", "2026-12-20 08:15:00", u8"G60沪昆高速杭州段K152", u8"陈建国", u8"浙A3K821", "full",
-                    "1", "18600", "16000", u8"中国人保杭州分公司", "0", "0", "0"),
-        AccidentRow("83002", "2026-12-14 16:40:00", u8"宁波北仑港区四期堆场", u8"刘海波", u8"浙A7M305", "main", "1",
-                    "4200", "4200", u8"平安保险宁波分公司", "1", "0", "0"),
-        AccidentRow("83003", "2026-11-28 11:05:00", u8"合肥绕城高速蜀山出口", u8"孙立军", u8"浙A9N117", "none", "0",
-                    "0", "0", u8"", "1", "1", "0"),
-        AccidentRow("83004", "2026-11-20 19:30:00", u8"绍兴柯桥物流园", u8"王志强", u8"浙D2B617", "equal", "0", "0",
-                    "0", u8"", "0", "0", "1"),
-    }, 83100};
-}
-
-ClaimBook& AccidentBook()
-{
-    static ClaimBook book = AccidentSamples();
-    return book;
-}
-
 ClaimRow DriverFeeRow(const char* id, const char8_t* vehicle, const char8_t* driver, const char* begin,
                      const char* end, const char* amount, const char* closed, const char8_t* remark)
 {
@@ -715,25 +659,7 @@ std::string SaveViolation(const CAPPParamItem& params, bool insert)
     return ClaimReply({*row});
 }
 
-std::string SaveAccident(const CAPPParamItem& params, bool insert)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-    if (posted == nullptr)
-        return Refusal(u8"没有事故记录");
-    if (insert != posted->GetChildValue("id").empty())
-        return Refusal(u8"事故记录不符");
-    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
-    const ClaimRow defaults =
-        AccidentRow("", "2026-12-27 00:00:00", u8"", u8"", u8"", "", "0", "0", "0", u8"", "0", "0", "0");
-    ClaimRow* row = KeepPosted(AccidentBook(), *posted, defaults);
-    if (row == nullptr)
-        return Refusal(u8"记录不存在");
-    return ClaimReply({*row});
-}
-
-// 作废, 删除 (invalid ones only), 审核 and 取消审核 of violations and accidents, 完成 and 取消完成
-// of accidents.
+// 作废, 删除 (invalid ones only), 审核 and 取消审核 of violations.
 std::string ActOnRecords(ClaimBook& book, const CAPPParamItem& params, const char* field, const char* value,
                          bool remove)
 {
@@ -775,7 +701,6 @@ void ResetFleetClaimBooks()
     ClaimLineBook() = ClaimLineSamples();
     ClaimDispatchLinks() = ClaimDispatchLinkSamples();
     ViolationBook() = ViolationSamples();
-    AccidentBook() = AccidentSamples();
     DriverFeeBook() = DriverFeeSamples();
     LoadingPointBook() = LoadingPointSamples();
     UnloadingPointBook() = UnloadingPointSamples();
@@ -847,17 +772,5 @@ std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& param
         return DeleteUnloadingPoint(params);
     if (path == "/api/queryDriverFee")
         return ClaimQuery(DriverFeeBook(), params);
-    if (path == "/api/queryAccident")
-        return ClaimQuery(AccidentBook(), params);
-    if (path == "/api/insertAccident" || path == "/api/updateAccident")
-        return SaveAccident(params, path == "/api/insertAccident");
-    if (path == "/api/invalidAccident")
-        return ActOnRecords(AccidentBook(), params, "is_invalid", "1", false);
-    if (path == "/api/deleteAccident")
-        return ActOnRecords(AccidentBook(), params, "", "", true);
-    if (path == "/api/verifyAccident" || path == "/api/unverifyAccident")
-        return ActOnRecords(AccidentBook(), params, "is_verified", path == "/api/verifyAccident" ? "1" : "0", false);
-    if (path == "/api/doneAccident" || path == "/api/undoneAccident")
-        return ActOnRecords(AccidentBook(), params, "is_done", path == "/api/doneAccident" ? "1" : "0", false);
     return {};
 }

@@ -1,6 +1,7 @@
 // The fleet manager's books in the stand-in's one set of books: a vehicle entered at the register
 // waits for dispatch, a dispatch order takes it out and its arrival lets it wait again, a fuel
-// record names it; each refusal leaves the books as they were.
+// record names it, an accident is entered for it and goes through its checks; each refusal leaves
+// the books as they were.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
@@ -197,6 +198,106 @@ TEST(FakeServiceFleetChain, EveryNewStandInStartsTheFleetBooksFromTheirSamples)
     const auto fuels = Ask(second, "/api/queryFuelList", R"({"offset":"0","rows":"40"})");
     EXPECT_EQ(Listed(*fuels, "id"), (std::vector<std::string>{"7501", "7502", "7503", "7504"}));
     EXPECT_EQ(Listed(*Ask(second, "/api/queryVehicle", kWaiting), "vehicle_number").size(), 5u);
+}
+
+std::string Accident(const std::string& plate, const std::string& time)
+{
+    return U8(u8R"({"items":[{"id":"","accident_time":")") + time + U8(u8R"(","accident_address":"杭州湾跨海大桥南岸","vehicle_number":")") +
+           plate + U8(u8R"(","driver_name":"吴国平","assess_value":3600,"actual_value":"3000","is_verified":"1"}]})");
+}
+
+std::string AccidentState(FakeService& fake, const std::string& id)
+{
+    return FieldOf(fake, kAccidentRecords, id, "accident_state");
+}
+
+TEST(FakeServiceFleetChain, AnAccidentOfANewVehicleIsListedCheckedCompletedAndTakenBack)
+{
+    FakeService fake;
+    const std::string plate = U8(u8"浙A1F990");
+    ASSERT_EQ(Ask(fake, "/api/insertVehicle", NewVehicle(plate))->GetChildValue("code"), "0");
+    const auto entered = Ask(fake, "/api/insertAccident", Accident(plate, "2026-12-19 08:30:00"));
+    ASSERT_EQ(entered->GetChildValue("code"), "0") << entered->ToJson();
+    const std::string id = Listed(*entered, "id").front();
+    EXPECT_EQ(id, "83101");
+    // A new accident waits for its check whatever flags the editor sends.
+    EXPECT_EQ(AccidentState(fake, id), "waiting");
+    EXPECT_EQ(FieldOf(fake, kAccidentRecords, id, "is_verified"), "0");
+    EXPECT_EQ(FieldOf(fake, kAccidentRecords, id, "department_id"), "12");
+    EXPECT_EQ(FieldOf(fake, kAccidentRecords, id, "difference_value"), "600.00");
+    EXPECT_EQ(Listed(*entered, "accident_address").front(), U8(u8"杭州湾跨海大桥南岸"));
+    const auto listed = Ask(fake, "/api/queryAccident", R"({"offset":"0","rows":"40"})");
+    EXPECT_EQ(Listed(*listed, "id"), (std::vector<std::string>{id, "83001", "83002", "83003", "83004"}));
+    EXPECT_EQ(Listed(*Ask(fake, "/api/queryAccident", U8(u8R"({"vehicle_number":"浙A1F990"})")), "id"),
+              std::vector<std::string>{id});
+
+    const std::vector<std::pair<const char*, const char*>> steps = {
+        {"/api/verifyAccident", "verified"}, {"/api/doneAccident", "done"},     {"/api/undoneAccident", "verified"},
+        {"/api/unverifyAccident", "waiting"}, {"/api/invalidAccident", "invalid"},
+    };
+    for (const auto& [path, state] : steps) {
+        const auto moved = Ask(fake, path, Ids({id}));
+        ASSERT_EQ(moved->GetChildValue("code"), "0") << path << ": " << moved->ToJson();
+        EXPECT_EQ(AccidentState(fake, id), state) << path;
+    }
+    EXPECT_EQ(FieldOf(fake, kAccidentRecords, id, "is_invalid"), "1");
+    EXPECT_EQ(FieldOf(fake, kAccidentRecords, id, "is_verified"), "0");
+    EXPECT_EQ(FieldOf(fake, kAccidentRecords, id, "is_done"), "0");
+    ASSERT_EQ(Ask(fake, "/api/deleteAccident", Ids({id}))->GetChildValue("code"), "0");
+    EXPECT_EQ(AccidentState(fake, id), "(none)");
+}
+
+TEST(FakeServiceFleetChain, AccidentRefusalsOfEveryKindChangeNothing)
+{
+    FakeService fake;
+    // 83001 waiting, 83002 verified, 83003 done, 83004 voided.
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string json;
+        const char* code;
+    };
+    const std::vector<Case> cases = {
+        {"an accident of a vehicle the register does not hold", "/api/insertAccident",
+         Accident(U8(u8"浙A5C902"), "2026-12-19 08:30:00"), "404"},
+        {"an accident without its time", "/api/insertAccident", Accident(U8(u8"浙A5C318"), ""), "400"},
+        {"an accident without its vehicle", "/api/insertAccident", Accident("", "2026-12-19 08:30:00"), "400"},
+        {"changing an unknown accident", "/api/updateAccident", R"({"items":[{"id":"83999","remark":"x"}]})", "404"},
+        {"changing an accident to a vehicle the register does not hold", "/api/updateAccident",
+         U8(u8R"({"items":[{"id":"83001","vehicle_number":"浙A5C902"}]})"), "404"},
+        {"changing a voided accident", "/api/updateAccident", R"({"items":[{"id":"83004","remark":"x"}]})", "409"},
+        {"verifying an unknown accident", "/api/verifyAccident", Ids({"83999"}), "404"},
+        {"verifying a verified accident", "/api/verifyAccident", Ids({"83001", "83002"}), "409"},
+        {"completing an accident not verified", "/api/doneAccident", Ids({"83002", "83001"}), "409"},
+        {"completing a completed accident", "/api/doneAccident", Ids({"83003"}), "409"},
+        {"unverifying a completed accident", "/api/unverifyAccident", Ids({"83003"}), "409"},
+        {"taking back a completion never made", "/api/undoneAccident", Ids({"83002"}), "409"},
+        {"voiding a verified accident", "/api/invalidAccident", Ids({"83001", "83002"}), "409"},
+        {"deleting an accident not voided", "/api/deleteAccident", Ids({"83004", "83001"}), "409"},
+        {"deleting without an id", "/api/deleteAccident", R"({"items":[{"id":""}]})", "400"},
+    };
+    const auto before = fake.RecordStore().Query(kAccidentRecords, {});
+    ASSERT_EQ(before.size(), 4u);
+    for (const Case& c : cases) {
+        const auto reply = Ask(fake, c.path, c.json);
+        EXPECT_EQ(reply->GetChildValue("code"), c.code) << c.name << ": " << reply->ToJson();
+        EXPECT_FALSE(reply->GetChildValue("msg").empty()) << c.name;
+        EXPECT_EQ(fake.RecordStore().Query(kAccidentRecords, {}), before) << c.name;
+    }
+}
+
+TEST(FakeServiceFleetChain, EveryNewStandInStartsTheAccidentsFromTheirSamples)
+{
+    {
+        FakeService first;
+        ASSERT_EQ(Ask(first, "/api/insertAccident", Accident(U8(u8"浙A5C318"), "2026-12-19 08:30:00"))->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(first, "/api/verifyAccident", Ids({"83001"}))->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(first, "/api/deleteAccident", Ids({"83004"}))->GetChildValue("code"), "0");
+    }
+    FakeService second;
+    const auto listed = Ask(second, "/api/queryAccident", R"({"offset":"0","rows":"40"})");
+    EXPECT_EQ(Listed(*listed, "id"), (std::vector<std::string>{"83001", "83002", "83003", "83004"}));
+    EXPECT_EQ(Listed(*listed, "accident_state"), (std::vector<std::string>{"waiting", "verified", "done", "invalid"}));
 }
 
 } // namespace fleet_chain_test

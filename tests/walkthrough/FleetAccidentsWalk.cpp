@@ -1,5 +1,5 @@
 // 事故管理 from the fleet group: the company's accidents listed; a new one entered in the
-// accident editor and listed at once; a stored one opened with Enter; a waiting one verified, a
+// accident editor (refused first for a plate the register does not hold) and listed at once; a stored one opened with Enter; a waiting one verified, a
 // verified one completed and a completed one taken back, each by its tick.
 
 #include "tests/walkthrough/FarTile.h"
@@ -24,7 +24,7 @@ void SetTick(Walkthrough& w, HWND grid, const std::string& text, bool ticked)
     w.ExpectTicked(grid, row, ticked);
 }
 
-// Shows: 事故管理 enters an accident, opens one by Enter, verifies, completes and takes back ticked ones
+// Shows: 事故管理 refuses an unknown plate, enters an accident, opens one by Enter, verifies, completes and takes back ticked ones
 TEST(FleetAccidentsWalk, AccidentsAreEnteredOpenedVerifiedCompletedAndTakenBack)
 {
     UseWalkScreen(1600, 1000);
@@ -44,8 +44,17 @@ TEST(FleetAccidentsWalk, AccidentsAreEnteredOpenedVerifiedCompletedAndTakenBack)
         w.Click("新建", w.Root(grid));
         HWND editor = w.ExpectWindow("事故信息");
         w.TypeInto("事故地点:", "杭州湾跨海大桥南岸");
-        w.TypeInto("车牌:", "浙A5C902");
         w.TypeInto("定损金额:", "3600");
+        // The plate is typed: one the register does not hold is refused in the service's words,
+        // and the editor keeps what was typed.
+        w.TypeInto("车牌:", "浙A5C902");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        (void)w.ExpectCall("/api/insertAccident");
+        w.Expect("【车辆不存在(浙A5C902)】");
+        w.Key(VK_RETURN);
+        w.ExpectGone("【车辆不存在(浙A5C902)】");
+        w.TypeInto("车牌:", "浙A5C318");
         w.SavePng(editor, "fleet-accident-editor");
         w.MarkCalls();
         w.Click("保存", editor);

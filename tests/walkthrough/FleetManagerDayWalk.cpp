@@ -1,7 +1,7 @@
 // A fleet manager's day by clicks alone, on the stand-in's one set of books: a vehicle entered at
 // 车辆管理 with its driver waits on 派车, goes out on a dispatch order of 批量派车, is refuelled on
-// 加油记录, and once 派车记录 confirms its arrival it waits on 派车 again. Each later page shows
-// what the earlier ones entered; each body the service received is checked field by field, and
+// 加油记录, has an accident entered at 事故管理, and once 派车记录 confirms its arrival it waits on
+// 派车 again. Each later page shows what the earlier ones entered; each body the service received is checked field by field, and
 // the store's records after each step.
 
 #include "tests/support/FakeRecordStore.h"
@@ -200,6 +200,45 @@ void EnterTheRefuelling(Walkthrough& w)
     EXPECT_EQ(stored.front().at("amount"), "900");
 }
 
+// 事故管理: an accident of the vehicle, its plate typed, listed at once and kept waiting for its check.
+void EnterTheAccident(Walkthrough& w)
+{
+    OpenFarTile(w, "事故管理");
+    w.Expect("G60沪昆高速杭州段K152");
+    HWND grid = w.Grid("G60沪昆高速杭州段K152");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 4);
+    ExpectIdle(w, grid);
+    w.ExpectEnabled("新建", w.Root(grid));
+    w.Click("新建", w.Root(grid));
+    HWND editor = w.ExpectWindow("事故信息");
+    w.TypeInto("事故地点:", "杭州湾跨海大桥南岸");
+    w.TypeInto("车牌:", kPlate);
+    w.TypeInto("定损金额:", "3600");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const FakeCall savedCall = w.ExpectCall("/api/insertAccident");
+    const auto accident = ItemOf(savedCall);
+    EXPECT_EQ(accident->GetChildValue("vehicle_number"), Wire(kPlateWire));
+    EXPECT_EQ(accident->GetChildValue("accident_address"), FleetUtf8(u8"杭州湾跨海大桥南岸"));
+    EXPECT_EQ(accident->GetChildValue("assess_value"), "3600") << savedCall.json;
+    EXPECT_EQ(accident->GetChildValue("accident_time").size(), 19u) << savedCall.json;
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    w.Click("退出", editor);
+    w.ExpectGone("事故地点:");
+    w.ExpectRows(grid, 5);
+    const size_t row = RowOf(w, grid, "杭州湾跨海大桥南岸");
+    w.ExpectInRow(grid, row, kPlate);
+    w.ExpectInRow(grid, row, "3600");
+    w.SavePng(w.Root(grid), "fleet-day-accident");
+    const auto stored = w.Service().RecordStore().Query(kAccidentRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().at("accident_state"), "waiting");
+    EXPECT_EQ(stored.front().at("accident_address"), FleetUtf8(u8"杭州湾跨海大桥南岸"));
+    EXPECT_EQ(stored.front().at("accident_time"), accident->GetChildValue("accident_time"));
+}
+
 // 派车记录: the vehicle's order arrives, and on 派车 the vehicle waits again.
 void EndTheRun(Walkthrough& w)
 {
@@ -246,7 +285,7 @@ void EndTheRun(Walkthrough& w)
     w.SavePng(w.Root(list), "fleet-day-back");
 }
 
-// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, arrives on 派车记录 and waits again
+// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, has an accident on 事故管理, arrives on 派车记录 and waits again
 TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledAndWaitsAgainOnceItsRunEnds)
 {
     UseWalkScreen(1600, 1000);
@@ -256,6 +295,7 @@ TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledAndWai
         EnterTheVehicle(w);
         DispatchTheVehicle(w);
         EnterTheRefuelling(w);
+        EnterTheAccident(w);
         EndTheRun(w);
     });
 }
