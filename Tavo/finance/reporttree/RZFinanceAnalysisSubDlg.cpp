@@ -39,6 +39,8 @@ CRZFinanceAnalysisSubDlg::CRZFinanceAnalysisSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd), m_host(*this)
 {
     m_autoQuery = 0;
+    // The report shown beside the tree has its own page bar: a second one here would lie over it.
+    m_pagingMode = 0;
     m_buttonMargin[0] = ReportTreeHost::kMargin;
     m_buttonMargin[1] = ReportTreeHost::kMargin;
     m_buttonMargin[2] = ReportTreeHost::kMargin;

@@ -352,8 +352,9 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
         return;
     }
 
-    // The caption of every other kind, with the frame of a text or a framed caption.
-    if (!item->displayname.IsEmpty()) {
+    // The caption of every other kind, with the frame of a text or a framed caption. A page that
+    // gives a caption no width leaves it undrawn (its toolbar stands there instead).
+    if (!item->displayname.IsEmpty() && caption.Width() > 0) {
         // The framework gives every item a fill of 0, which means none.
         if (item->name_bk_color.IsSet() && item->name_bk_color != 0)
             dc->FillSolidRect(&caption, item->name_bk_color);

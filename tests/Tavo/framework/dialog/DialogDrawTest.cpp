@@ -96,6 +96,7 @@ TEST_F(DialogDrawTest, NotesLieUnderTheListAndFramesUseTheirColours)
     EXPECT_EQ(RenderCount(canvas.dc, CRect(130, 136, 230, 160)), 0);
 }
 
+// A caption given no width at all is one the page leaves undrawn, not one drawn cut.
 TEST_F(DialogDrawTest, AFieldOrListCaptionWiderThanItsBoxShowsWholeInIt)
 {
     environment.fontSize = 2;
@@ -104,8 +105,10 @@ TEST_F(DialogDrawTest, AFieldOrListCaptionWiderThanItsBoxShowsWholeInIt)
         const char* kind;
         const char* caption;
         int width;
-    } cases[] = {{"edit", "承运商单号:", 200}, {"edit", "承运商单号:", 64}, {"combo", "核销日期从：", 64},
-                 {"list", "运输单列表:", 56}};
+        bool drawn;
+    } cases[] = {{"edit", "承运商单号:", 200, true}, {"edit", "承运商单号:", 64, true},
+                 {"combo", "核销日期从：", 64, true},   {"list", "运输单列表:", 56, true},
+                 {"list", "前置仓列表:", 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.width));
         CDrawnDlg dialog;
@@ -127,7 +130,7 @@ TEST_F(DialogDrawTest, AFieldOrListCaptionWiderThanItsBoxShowsWholeInIt)
             EXPECT_FALSE(t.cut);
             EXPECT_LE(t.box.right, item->name_rect.right + dialog.m_scrollOffset.x);
         }
-        EXPECT_TRUE(shown);
+        EXPECT_EQ(shown, c.drawn);
         dialog.DestroyWindow();
     }
     NoteDrawnTexts(false);
