@@ -54,19 +54,30 @@ std::vector<std::string> BatchFolderFiles(const std::string& folder, bool& partL
     return names;
 }
 
-// Clicks the entry in the open drop-down list of a dialog's box (a window of its own, not the
-// dialog); fails when no list shows it.
-void ClickBatchListEntry(Walkthrough& w, HWND dialog, const std::string& entry)
+// Opens the drop-down list of a dialog's box (a window of its own, not the dialog) with a click
+// at the point and clicks the entry there; a list opened before its entries came is closed and
+// opened again, as a person would. Fails when no list shows it.
+void ChooseBatchListEntry(Walkthrough& w, HWND dialog, POINT opener, const std::string& entry)
 {
     Spot found;
-    for (int tries = 0; tries < 200 && !found; ++tries) {
-        for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != dialog && spot.text == entry) {
-                found = spot;
-                break;
-            }
-        if (!found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int opened = 0; opened < 15 && !found; ++opened) {
+        if (opened > 0) {
+            // Escape only while the list stands over the dialog: else it would close the dialog.
+            const std::vector<Spot> shown = w.Texts();
+            if (!shown.empty() && shown.front().window != nullptr && w.Root(shown.front().window) != dialog)
+                w.Key(VK_ESCAPE);
+        }
+        w.ClickAt(opener);
+        (void)w.WaitUntil(
+            [&] {
+                for (const Spot& spot : w.Texts())
+                    if (spot.window != nullptr && w.Root(spot.window) != dialog && spot.text == entry) {
+                        found = spot;
+                        return true;
+                    }
+                return false;
+            },
+            4000);
     }
     if (!found) {
         ADD_FAILURE() << "no list shows " << platform::GbkToUtf8String(entry);
@@ -99,8 +110,8 @@ HWND OpenBatchExport(Walkthrough& w, const std::string& folder, std::initializer
     const Spot label = w.Expect("模板名称:");
     HWND chooser = w.Root(label.window);
     // A click on the pick-only box opens its list; the template is clicked there.
-    w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
-    ClickBatchListEntry(w, chooser, "运单导出（财务）");
+    ChooseBatchListEntry(w, chooser, POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2},
+                         "运单导出（财务）");
     platform::test::PushFileAnswer({folder});
     w.Click("确定", chooser);
     HWND dialog = w.Root(w.Expect("下载文件列表:").window);

@@ -186,7 +186,18 @@ void AddUnloadingPoint(Walkthrough& w, const std::string& station)
     w.Click("添加卸货点");
     HWND stations = w.Root(w.Expect("卸货点:").window);
     const Spot caption = w.Expect("卸货点:", stations);
-    w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
+    // A list opened before the stations came lists none: as a person would, close it and open it
+    // again (Escape only while the list stands over the picker, else it would close the picker).
+    bool listed = false;
+    for (int opened = 0; opened < 15 && !listed; ++opened) {
+        if (opened > 0) {
+            const std::vector<Spot> shown = w.Texts();
+            if (!shown.empty() && shown.front().window != nullptr && w.Root(shown.front().window) != stations)
+                w.Key(VK_ESCAPE);
+        }
+        w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
+        listed = w.WaitUntilDone() && static_cast<bool>(w.Find(station));
+    }
     w.Click(station);
     w.Click("确定", stations);
     w.ExpectGone("卸货点:");
