@@ -195,13 +195,7 @@ void LoadTheWaybillOntoATruck(Walkthrough& w)
     w.Click(kTruck);
     w.Expect("全部");
     // Its unloading point, through the station picker.
-    w.Click("添加卸货点");
-    HWND stations = w.Root(w.Expect("卸货点:").window);
-    const Spot caption = w.Expect("卸货点:", stations);
-    w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
-    w.Click("宁波北仑网点");
-    w.Click("确定", stations);
-    w.ExpectGone("卸货点:");
+    AddUnloadingStation(w, "宁波北仑网点");
     w.MarkCalls();
     ChooseRowOf(w, waiting, kNumber);
     ExpectEnabled(w, page, 1912);

@@ -112,13 +112,7 @@ TEST(LoadingSplitWalk, PartOfAWaybillGoesOnTheTruckAndTheRestWaits)
         EXPECT_FALSE(w.Find("HZ2612190104", goods)) << "the refused part shows on the truck";
 
         // An unloading point chosen through the station picker, the split goes onto it.
-        w.Click("添加卸货点");
-        HWND stations = w.Root(w.Expect("卸货点:").window);
-        const Spot caption = w.Expect("卸货点:", stations);
-        w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
-        w.Click("宁波北仑网点");
-        w.Click("确定", stations);
-        w.ExpectGone("卸货点:");
+        AddUnloadingStation(w, "宁波北仑网点");
         ChooseRowOf(w, bench.waiting, "HZ2612190104");
         split = SplitPieces(w, "4");
         ASSERT_NE(split, nullptr);

@@ -76,4 +76,34 @@ inline void ChooseRowOf(Walkthrough& w, HWND grid, const std::string& text)
     w.ClickAt(rows[row].cells.front().Centre());
 }
 
+// 添加卸货点, then the station picked in the picker's list; returns the picker, still open. A list
+// opened before the stations came lists none: as a person would, it is closed and opened again
+// (Escape only while the list stands over the picker, else it would close the picker).
+inline HWND PickUnloadingStation(Walkthrough& w, const std::string& station)
+{
+    w.Click("添加卸货点");
+    HWND stations = w.Root(w.Expect("卸货点:").window);
+    const Spot caption = w.Expect("卸货点:", stations);
+    bool listed = false;
+    for (int opened = 0; opened < 15 && !listed; ++opened) {
+        if (opened > 0) {
+            const std::vector<Spot> shown = w.Texts();
+            if (!shown.empty() && shown.front().window != nullptr && w.Root(shown.front().window) != stations)
+                w.Key(VK_ESCAPE);
+        }
+        w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
+        listed = w.WaitUntilDone() && static_cast<bool>(w.Find(station));
+    }
+    w.Click(station);
+    return stations;
+}
+
+// The station made the truck's unloading point through the picker.
+inline void AddUnloadingStation(Walkthrough& w, const std::string& station)
+{
+    const HWND stations = PickUnloadingStation(w, station);
+    w.Click("确定", stations);
+    w.ExpectGone("卸货点:");
+}
+
 } // namespace loading_steps

@@ -59,11 +59,7 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         ExpectEnabled(w, bench.page, 1903);
 
         // An unloading point chosen through the station picker becomes the truck's.
-        w.Click("添加卸货点");
-        HWND stations = w.Root(w.Expect("卸货点:").window);
-        const Spot caption = w.Expect("卸货点:", stations);
-        w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
-        w.Click("宁波北仑网点");
+        const HWND stations = PickUnloadingStation(w, "宁波北仑网点");
         w.SavePng(stations, "loading-station-picker");
         w.Click("确定", stations);
         w.ExpectGone("卸货点:");
@@ -180,29 +176,6 @@ TEST(LoadingWorkbenchWalk, F2SavesTheTrucksOrderAndSaysSoOverTheMiddleOfTheWindo
     });
 }
 
-// 添加卸货点 through the station picker, the point chosen by its name.
-void AddUnloadingPoint(Walkthrough& w, const std::string& station)
-{
-    w.Click("添加卸货点");
-    HWND stations = w.Root(w.Expect("卸货点:").window);
-    const Spot caption = w.Expect("卸货点:", stations);
-    // A list opened before the stations came lists none: as a person would, close it and open it
-    // again (Escape only while the list stands over the picker, else it would close the picker).
-    bool listed = false;
-    for (int opened = 0; opened < 15 && !listed; ++opened) {
-        if (opened > 0) {
-            const std::vector<Spot> shown = w.Texts();
-            if (!shown.empty() && shown.front().window != nullptr && w.Root(shown.front().window) != stations)
-                w.Key(VK_ESCAPE);
-        }
-        w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
-        listed = w.WaitUntilDone() && static_cast<bool>(w.Find(station));
-    }
-    w.Click(station);
-    w.Click("确定", stations);
-    w.ExpectGone("卸货点:");
-}
-
 // Shows: 智能调度: an unloading point's tab is as wide as its name
 TEST(LoadingWorkbenchWalk, AnUnloadingPointsTabIsAsWideAsItsName)
 {
@@ -213,8 +186,8 @@ TEST(LoadingWorkbenchWalk, AnUnloadingPointsTabIsAsWideAsItsName)
         ASSERT_NE(bench.page, nullptr);
         w.Click("浙A6L820");
         w.Expect("全部");
-        AddUnloadingPoint(w, "义乌国际商贸城网点");
-        AddUnloadingPoint(w, "宁波北仑网点");
+        AddUnloadingStation(w, "义乌国际商贸城网点");
+        AddUnloadingStation(w, "宁波北仑网点");
         HWND page = w.Root(bench.waiting);
         w.SavePng(page, "loading-long-unloading-point");
         // The long name shows whole on its tab, and the next tab starts after it.
