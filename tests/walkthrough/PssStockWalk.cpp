@@ -185,7 +185,9 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         const FakeCall all = w.ExpectCall("/api/v1/pss/lc/stock/query");
         EXPECT_TRUE(MasterSends(all, R"("rz_query_type":"check|all")")) << all.json;
         w.ExpectRows(taking, 11);
-        // The emptied location shows among them with no stock.
+        // The emptied location shows among them with no stock (waited for: the old rows and the
+        // 合计 row count eleven before the answer came).
+        w.Expect("B20260801", w.Root(taking));
         w.ExpectInRow(taking, RowOf(w, taking, "B20260801"), "B-02-01");
         w.SavePng(w.Root(taking), "pss-stock-taking");
         ExpectIdle(w, taking);
