@@ -74,7 +74,8 @@ TEST(FleetRecordsWalk, AClaimIsEnteredWithItsLinesAndADispatchOrderAndSaved)
         EXPECT_FALSE(w.Find("交强险", chooser));
         EXPECT_FALSE(w.Enabled(w.Expect("确定", chooser)));
         w.TickRow(fees, RowOf(w, fees, "高速通行费"));
-        EXPECT_TRUE(w.Enabled(w.Expect("确定", chooser)));
+        // The tick turns 确定 on once the chooser has taken it.
+        (void)w.ExpectEnabled("确定", chooser);
         w.SavePng(chooser, "fleet-claim-fee-chooser");
         w.Click("确定", chooser);
         w.ExpectGone("费用类型列表:");
