@@ -119,9 +119,9 @@ class ImportKilled : public ListPageTestBase
     // Starts the program on the workbook and tavo.db; its log is `log`.
     pid_t StartProgram(const std::string& workbook, const std::string& db, const std::string& log)
     {
-        const std::string spec = std::string(kChildVariable) + "=" + std::to_string(fake.Port()) + "|" + db + "|" +
+        const std::string childSetting = std::string(kChildVariable) + "=" + std::to_string(fake.Port()) + "|" + db + "|" +
                                  workbook + "|" + log;
-        std::vector<std::string> environment = {spec};
+        std::vector<std::string> environment = {childSetting};
         for (char** entry = environ; *entry != nullptr; ++entry)
             if (std::string(*entry).rfind(kChildVariable, 0) != 0)
                 environment.emplace_back(*entry);
@@ -282,16 +282,16 @@ class ImportKilled : public ListPageTestBase
 // import of 运单管理 on the workbook, against the starting test's stand-in and tavo.db.
 TEST_F(ImportKilled, ChildImportsTheWorkbookOnce)
 {
-    const char* spec = std::getenv(kChildVariable);
-    if (spec == nullptr)
+    const char* childSetting = std::getenv(kChildVariable);
+    if (childSetting == nullptr)
         GTEST_SKIP() << "the program's part of the kill rounds; they start it";
     // A starting test that ends, however it ends, takes its program with it.
     (void)prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::vector<std::string> parts;
-    std::stringstream split(spec);
+    std::stringstream split(childSetting);
     for (std::string part; std::getline(split, part, '|');)
         parts.push_back(part);
-    ASSERT_EQ(parts.size(), 4u) << spec;
+    ASSERT_EQ(parts.size(), 4u) << childSetting;
     client.Stop();
     client.m_port = std::atoi(parts[0].c_str());
     client.Start();
