@@ -137,8 +137,11 @@ void RunModalScript(HWND dialog)
         step = std::move(g_modalScript.front());
         g_modalScript.pop_front();
     }
-    // Runs inside the modal loop, as a user's answer would.
-    QTimer::singleShot(0, qApp, [dialog, step] {
+    // Runs inside the modal loop, as a user's answer would: from a timer, as input comes. Run as a
+    // zero-time posted call instead, an answer that pumps while it waits for the box's reply
+    // (a picker's rows) now and then saw none of the program's posted messages any more under
+    // load, and waited out its whole step.
+    QTimer::singleShot(1, Qt::PreciseTimer, qApp, [dialog, step] {
         if (!IsLive(dialog))
             return;
         if (step.action) {

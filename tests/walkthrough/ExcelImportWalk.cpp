@@ -5,7 +5,7 @@
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
-#include "tests/walkthrough/WalkScreenOfTest.h"
+#include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -47,22 +47,6 @@ Sheet ManyWaybills(size_t count)
         sheet.push_back(row);
     }
     return sheet;
-}
-
-// The waybill page's tool bar ends with 批量操作, past the right edge of the stand-in's 800-pixel
-// screen: these walks run on a screen as wide as an office monitor. Set before the program starts
-// (each test runs in a process of its own), before the walkthrough makes the application.
-void UseWideScreen(const TempDir& folder)
-{
-    const std::string config = folder.File("screen.json");
-    FILE* file = std::fopen(config.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs(R"({"screens":[{"name":"wide","x":0,"y":0,"width":1600,"height":1000,)"
-               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
-               file);
-    std::fclose(file);
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
-    RequestWalkScreen(1600, 1000);
 }
 
 // 运单管理, then 批量操作 → EXCEL导入, the sample template chosen and the workbook picked; returns
@@ -117,8 +101,7 @@ std::vector<std::string> Numbers(Walkthrough& w, HWND grid)
 // Shows: 运单管理 → EXCEL导入: rows go up in batches; a refused row stays with the service's message
 TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
 {
-    const TempDir screen;
-    UseWideScreen(screen);
+    UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
     Walkthrough walk;
     walk.Service().Imports().RejectNumber("XL0002", platform::GbkToUtf8String("运单号已存在"));
     const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(kWaybills));
@@ -231,8 +214,7 @@ TEST(ExcelImportWalk, BadWorkbooksStopBeforeAnythingIsSent)
         {"other.xlsx", SampleXlsxOf(wrongSheet), "Excel表格的标题栏与所选模板没有一列相符，请确认选择的模板和工作表后再导入！"},
     };
     for (const Case& c : cases) {
-        const TempDir screen;
-        UseWideScreen(screen);
+        UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
         Walkthrough walk;
         const std::string workbook = WriteWalkFile(walk, c.file, c.bytes);
         walk.Run([&](Walkthrough& w) {
@@ -268,8 +250,7 @@ TEST(ExcelImportWalk, AnUntrustedAnswerEndsTheUploadAndNoRowIsSentTwice)
         {"a row never sent", [](FakeService& s) { s.Imports().AnswerUnsentRows(true); }, false, {}, 120},
     };
     for (const Case& c : cases) {
-        const TempDir screen;
-        UseWideScreen(screen);
+        UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
         Walkthrough walk;
         c.fault(walk.Service());
         const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(ManyWaybills(c.rows)));
@@ -367,8 +348,7 @@ std::string ReadFile(const std::string& path)
 // Shows: EXCEL导入: a column template made in the editor is saved, kept as .xml and used next time
 TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextImport)
 {
-    const TempDir screen;
-    UseWideScreen(screen);
+    UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
     Walkthrough walk;
     const Sheet sheet = {{"单号", "收货单位", "件数", "货物名称"},
                          {"XT0001", "上海布行", "3", "布料"},
@@ -522,8 +502,7 @@ HWND OpenTOrderImport(Walkthrough& w, const std::string& workbook)
 // Shows: EXCEL导入 of T orders sends them with their goods lines; a refused one keeps its message
 TEST(ExcelImportWalk, TOrdersGoUpWithTheirCargoLinesAndARejectedOrderKeepsItsMessage)
 {
-    const TempDir screen;
-    UseWideScreen(screen);
+    UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
     Walkthrough walk;
     walk.Service().Imports().RejectNumber("C-1002", platform::GbkToUtf8String("客户单号已存在"));
     const std::string workbook = WriteWalkFile(walk, "orders.xlsx", SampleXlsxOf(kTOrders));
@@ -555,8 +534,7 @@ TEST(ExcelImportWalk, TOrdersGoUpWithTheirCargoLinesAndARejectedOrderKeepsItsMes
 // Shows: EXCEL导入 of T orders: a trade order without its goods code stops the sheet, nothing sent
 TEST(ExcelImportWalk, ATradeOrderWithoutGoodsCodeStopsTheTOrderSheetBeforeAnythingIsSent)
 {
-    const TempDir screen;
-    UseWideScreen(screen);
+    UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
     Walkthrough walk;
     Sheet sheet = kTOrders;
     sheet[3][4] = "";
@@ -615,8 +593,7 @@ bool ImportProgressShows(HWND dialog)
 // Shows: EXCEL导入 closed while the sheet is read stops reading and sends nothing
 TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
 {
-    const TempDir screen;
-    UseWideScreen(screen);
+    UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
     Walkthrough walk;
     // As many rows as one import may hold, so that reading takes a while.
     const std::string workbook = WriteWalkFile(walk, "many.xlsx", SampleXlsxOf(ManyWaybills(40000)));
@@ -638,8 +615,7 @@ TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
 // Shows: EXCEL导入 closed while an upload awaits its answer leaves each row sent once
 TEST(ExcelImportWalk, ClosingWhileAnUploadAwaitsItsAnswerLeavesEachRowSentOnce)
 {
-    const TempDir screen;
-    UseWideScreen(screen);
+    UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
     Walkthrough walk;
     // The service takes the rows and never answers.
     walk.Service().FailPath("/api/insertRZSOrder", FakeFault::Silent, 1);
@@ -681,8 +657,7 @@ TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
     constexpr size_t kRows = 120; // batches of 50, 50 and 20
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const TempDir screen;
-        UseWideScreen(screen);
+        UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
         Walkthrough walk;
         walk.Service().FailPath("/api/insertRZSOrder", c.fault, 1, 1);
         const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(ManyWaybills(kRows)));
