@@ -109,7 +109,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.Click("修改角色");
         HWND role = w.Root(w.Expect("用户角色").window);
         (void)w.ExpectCall("/api/queryUserRole");
-        FleetChoose(w, role, "角色:", "调度员");
+        w.ChooseFromDropDown(role, "角色:", "调度员");
         w.SavePng(role, "account-role");
         w.MarkCalls();
         w.Click("保存", role);
@@ -127,7 +127,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         HWND appType = w.Root(w.Expect("修改账号APP类型").window);
         (void)w.ExpectCall("/api/queryAccount");
         w.SavePng(appType, "account-app-type");
-        FleetChoose(w, appType, "APP类型:", "仓储APP");
+        w.ChooseFromDropDown(appType, "APP类型:", "仓储APP");
         w.MarkCalls();
         w.Click("保存", appType);
         const FakeCall typeSaved = w.ExpectCall("/api/setUserType");

@@ -52,7 +52,7 @@ TEST(AdminDepartmentWalk, DepartmentsAreMarkedEnteredChangedAndDeleted)
         w.Click("新建");
         HWND editor = w.Root(w.Expect(" 部门信息").window);
         w.TypeInto("网点名称:", "绍兴柯桥网点");
-        FleetChoose(w, editor, "类型:", "网点");
+        w.ChooseFromDropDown(editor, "类型:", "网点");
         w.TypeInto("电话:", "0575-84128888");
         w.MarkCalls();
         w.Click("保存", editor);

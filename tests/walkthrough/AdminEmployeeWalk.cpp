@@ -42,10 +42,10 @@ TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
         w.Click("新建");
         HWND editor = w.Root(w.Expect(" 员工信息").window);
         w.TypeInto("员工姓名:", "吴倩");
-        FleetChoose(w, editor, "类型:", "外派员工");
+        w.ChooseFromDropDown(editor, "类型:", "外派员工");
         w.TypeInto("所属公司:", "义乌顺达劳务派遣有限公司");
         w.MarkCalls();
-        FleetChoose(w, editor, "所属部门:", "杭州总部");
+        w.ChooseFromDropDown(editor, "所属部门:", "杭州总部");
         const FakeCall fleets = w.ExpectCall("/api/queryFleet");
         EXPECT_NE(fleets.json.find(R"("department_id":"7")"), std::string::npos) << fleets.json;
         w.TypeInto("手机:", "13968112233");
@@ -64,7 +64,7 @@ TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
         // A stored employee of the Yiwu branch: the record and then the fleets of its department
         // are read.
         ExpectIdle(w, grid);
-        FleetChoose(w, w.Root(grid), "网点:", "义乌分部");
+        w.ChooseFromDropDown(w.Root(grid), "网点:", "义乌分部");
         w.Click("查询", w.Root(grid));
         w.Expect("孙立伟", grid);
         ExpectIdle(w, grid);
@@ -82,7 +82,7 @@ TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
 
         // One of the head office deleted after its question.
         ExpectIdle(w, grid);
-        FleetChoose(w, w.Root(grid), "网点:", "杭州总部");
+        w.ChooseFromDropDown(w.Root(grid), "网点:", "杭州总部");
         w.Click("查询", w.Root(grid));
         w.Expect("何静", grid);
         ExpectIdle(w, grid);
@@ -122,7 +122,7 @@ TEST(AdminEmployeeWalk, TheAdministratorListsEachBranchsStaffByItsSite)
         for (const Case& c : cases) {
             SCOPED_TRACE(c.site);
             ExpectIdle(w, grid);
-            FleetChoose(w, page, "网点:", c.site);
+            w.ChooseFromDropDown(page, "网点:", c.site);
             w.MarkCalls();
             w.Click("查询", page);
             const FakeCall asked = w.ExpectCall("/api/queryEmployee");

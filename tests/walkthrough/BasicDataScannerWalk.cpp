@@ -34,7 +34,7 @@ TEST(BasicDataScannerWalk, AScannerGunIsChosenAndBound)
         w.Click("绑定扫码枪");
         HWND picker = w.Root(w.Expect("扫码枪ID:").window);
         (void)w.ExpectCall("/api/queryScanner");
-        FleetChoose(w, picker, "扫码枪ID:", "SC-0571-11");
+        w.ChooseFromDropDown(picker, "扫码枪ID:", "SC-0571-11");
         w.SavePng(picker, "scanner-picker");
         w.MarkCalls();
         w.Click("确定", picker);

@@ -24,7 +24,7 @@ namespace carrier_contract_states_walk
 void ListState(Walkthrough& w, HWND page, HWND grid, const std::string& state)
 {
     ExpectIdle(w, grid);
-    FleetChoose(w, page, "状态:", state);
+    w.ChooseFromDropDown(page, "状态:", state);
     w.MarkCalls();
     w.Click("查询", page);
     (void)w.ExpectCall("/api/queryCarrierContract");

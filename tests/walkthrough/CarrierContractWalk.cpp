@@ -87,8 +87,8 @@ TEST(CarrierContractWalk, ContractsAreStoppedStartedEditedAndGetItems)
         // A part item of the contract: its part number is required.
         w.Click("添加", editor);
         HWND item = w.Root(w.Expect("零件基础信息").window);
-        FleetChoose(w, item, "业务形态:", "零部件");
-        FleetChoose(w, item, "计费方式:", "按重量");
+        w.ChooseFromDropDown(item, "业务形态:", "零部件");
+        w.ChooseFromDropDown(item, "计费方式:", "按重量");
         w.TypeInto("单价:", "3.9");
         w.Click("保存", item);
         w.Click("确定", w.Root(w.Expect("【零件号】不能为空!").window));

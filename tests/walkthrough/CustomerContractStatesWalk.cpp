@@ -22,7 +22,7 @@ namespace customer_contract_states_walk
 void ListState(Walkthrough& w, HWND page, HWND grid, const std::string& state)
 {
     ExpectIdle(w, grid);
-    FleetChoose(w, page, "状态:", state);
+    w.ChooseFromDropDown(page, "状态:", state);
     w.MarkCalls();
     w.Click("查询", page);
     (void)w.ExpectCall("/api/queryCustomerContract");

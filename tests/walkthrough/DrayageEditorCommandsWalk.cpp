@@ -65,7 +65,7 @@ TEST(DrayageEditorCommandsWalk, AStoredRunsLineIsDamagedMessagedInsuredDeletedAn
         w.Click("短信通知", editor);
         HWND sms = w.ExpectWindow("发送短信");
         ASSERT_NE(sms, nullptr);
-        FleetChoose(w, sms, "短信类型:", "到货通知");
+        w.ChooseFromDropDown(sms, "短信类型:", "到货通知");
         w.MarkCalls();
         w.Click("确定", sms);
         const FakeCall sent = w.ExpectCall("/api/sendRZSMS");

@@ -36,7 +36,7 @@ TEST(FleetMaintenancePartsWalk, APartChosenFromTheCatalogueIsPricedAndSavedWithT
         w.Click("修改", editor);
         w.Click("添加材料", editor);
         HWND part = w.Root(w.Expect("维修材料信息").window);
-        FleetChoose(w, part, "名称:", "双钱 12R22.5");
+        w.ChooseFromDropDown(part, "名称:", "双钱 12R22.5");
         w.Expect("LT-1200", part);
         w.Expect("1580", part);
         w.TypeInto("数量:", "2");

@@ -50,7 +50,7 @@ TEST(FleetManagementFeeWalk, AManagementFeeIsEnteredPricedSavedAndListed)
         // The maker is the user by name, readable.
         w.Expect("王晓明", editor);
         // A management fee type fills its price and unit; the quantity makes the amount.
-        FleetChoose(w, editor, "费用类型:", "GPS服务费");
+        w.ChooseFromDropDown(editor, "费用类型:", "GPS服务费");
         w.Expect("30", editor);
         w.TypeInto("数量:", "12");
         w.Expect("360", editor);
@@ -109,7 +109,7 @@ TEST(FleetManagementFeeWalk, TheFleetManagerOpensTheManagementFeesFromTheMenu)
         w.ExpectEnabled("新建", sheet);
         w.Click("新建", sheet);
         HWND editor = w.ExpectWindow("管理费录入");
-        FleetChoose(w, editor, "费用类型:", "GPS服务费");
+        w.ChooseFromDropDown(editor, "费用类型:", "GPS服务费");
         w.Expect("30", editor);
         w.TypeInto("数量:", "6");
         w.Expect("180", editor);

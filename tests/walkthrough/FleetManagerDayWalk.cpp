@@ -164,8 +164,8 @@ void EnterTheRefuelling(Walkthrough& w)
     ExpectIdle(w, grid);
     w.Click("新建");
     HWND editor = w.ExpectWindow("加油记录");
-    FleetChoose(w, editor, "油卡卡号:", "1000113300012345678");
-    FleetChoose(w, editor, "车牌:", kPlate);
+    w.ChooseFromDropDown(editor, "油卡卡号:", "1000113300012345678");
+    w.ChooseFromDropDown(editor, "车牌:", kPlate);
     w.Expect("吴国平", editor);
     w.TypeInto("油量(升):", "120");
     w.TypeInto("单价:", "7.5");

@@ -103,7 +103,7 @@ TEST(FleetMasterDataWalk, ModelsAndPartClassesAreListedAndEntered)
         ExpectIdle(w, models);
         w.Click("新建", w.Root(models));
         HWND modelEditor = w.ExpectWindow("车辆型号");
-        FleetChoose(w, modelEditor, "品牌:", "解放");
+        w.ChooseFromDropDown(modelEditor, "品牌:", "解放");
         w.TypeInto("编码:", "J7");
         w.TypeInto("名称:", "J7 牵引车");
         w.SavePng(modelEditor, "fleet-model-editor");

@@ -170,7 +170,7 @@ TEST(FleetRecordsPagesWalk, APartIsDisabledAndANewOneEnteredWithItsClass)
         HWND editor = w.ExpectWindow("维修材料");
         w.TypeInto("编码:", "LX-2001");
         w.TypeInto("名称:", "空气滤清器");
-        FleetChoose(w, editor, "分类:", "滤清器");
+        w.ChooseFromDropDown(editor, "分类:", "滤清器");
         w.SavePng(editor, "fleet-parts-editor");
         w.MarkCalls();
         w.Click("保存", editor);

@@ -35,7 +35,7 @@ TEST(FleetTyreOperationsWalk, AStockTyreIsMountedAndAMountedOneTakenOff)
         w.Expect("杭州驰远轮胎商行", mount);
         w.Expect("王晓明", mount);
         w.TypeInto("轮胎编码:", "TY26122901");
-        FleetChoose(w, mount, "所在车辆:", "浙A3K729");
+        w.ChooseFromDropDown(mount, "所在车辆:", "浙A3K729");
         w.TypeInto("金额:", "2350");
         w.SavePng(mount, "fleet-tyre-mount");
         w.MarkCalls();

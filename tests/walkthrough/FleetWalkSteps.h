@@ -38,37 +38,3 @@ inline void FleetOpenTab(Walkthrough& w, HWND within, const std::string& first, 
     ADD_FAILURE() << "no tab " << platform::GbkToUtf8String(caption);
 }
 
-// Opens the drop-down right of the caption and picks the entry that starts with the text.
-inline void FleetChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
-{
-    const Spot label = w.Expect(caption, top);
-    Spot found;
-    // A drop-down opened before its entries came lists none: as a user would, close it and open
-    // it again. Escape only while the list stands over the dialog: with no list open it would
-    // close the dialog itself.
-    for (int opened = 0; opened < 15 && !found; ++opened) {
-        if (opened > 0) {
-            const std::vector<Spot> shown = w.Texts();
-            if (!shown.empty() && shown.front().window != nullptr && w.Root(shown.front().window) != top)
-                w.Key(VK_ESCAPE);
-        }
-        w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
-        w.Key(VK_DOWN);
-        (void)w.WaitUntil(
-            [&] {
-                for (const Spot& spot : w.Texts())
-                    if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
-                        found = spot;
-                        return true;
-                    }
-                return false;
-            },
-            4000);
-    }
-    if (!found) {
-        ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "
-                      << platform::GbkToUtf8String(caption);
-        return;
-    }
-    w.ClickAt(found.Centre());
-}

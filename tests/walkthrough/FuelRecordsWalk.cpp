@@ -49,8 +49,8 @@ TEST(FuelRecordsWalk, RefuellingsAreEnteredVerifiedAndInvalidated)
         EXPECT_FALSE(w.WaitUntil([&] { return asked() > lookups; }, 2500));
         for (int n = 0; n < 8; ++n)
             w.Key(VK_BACK);
-        FleetChoose(w, editor, "油卡卡号:", "1000113300012345678");
-        FleetChoose(w, editor, "车牌:", "浙A3K729");
+        w.ChooseFromDropDown(editor, "油卡卡号:", "1000113300012345678");
+        w.ChooseFromDropDown(editor, "车牌:", "浙A3K729");
         w.Expect("王建军", editor);
         w.TypeInto("油量(升):", "100");
         w.TypeInto("单价:", "7.5");

@@ -79,9 +79,7 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
         const HWND voucher = w.ExpectWindow("日记账凭证");
         (void)w.ExpectCall("/api/queryRZAccountSet");
         // The account set, the counterpart, the accounting item from the chart and the amount.
-        const Spot sets = w.Expect("所属帐套:", voucher);
-        w.ClickAt(POINT{sets.box.right + 60, (sets.box.top + sets.box.bottom) / 2});
-        w.Click("杭州总部账套");
+        w.ChooseFromDropDown(voucher, "所属帐套:", "杭州总部账套");
         w.Click("选择", voucher);
         const HWND picker = w.Root(w.Expect("会计科目列表:").window);
         w.DoubleClickAt(w.Expect("运输费", picker).Centre());
@@ -153,11 +151,9 @@ TEST(JournalWalk, MoneyIsMovedBetweenAccountSetsOnce)
         w.Click("内部转账", w.Root(grid));
         const HWND transfer = w.ExpectWindow("内部转账");
         (void)w.ExpectCall("/api/queryRZAccountSet");
-        for (const auto& [caption, set] : {std::pair{"转出账套:", "杭州总部账套"}, std::pair{"转入账套:", "宁波分公司账套"}}) {
-            const Spot box = w.Expect(caption, transfer);
-            w.ClickAt(POINT{box.box.right + 60, (box.box.top + box.box.bottom) / 2});
-            w.Click(set);
-        }
+        // The page's rows under the dialog name the same account sets.
+        w.ChooseFromDropDown(transfer, "转出账套:", "杭州总部账套");
+        w.ChooseFromDropDown(transfer, "转入账套:", "宁波分公司账套");
         // The paying side takes an item booked out, the receiving side one booked in.
         const std::vector<Spot> selects = [&] {
             std::vector<Spot> found;

@@ -65,7 +65,7 @@ TEST(LatePeriphery3LeaveWalk, AWaitingRequestIsVoidedAndTheWaitingOnesFound)
         w.SavePng(page, "leave-voided");
 
         // The waiting requests only.
-        FleetChoose(w, page, "状态:", "待审批");
+        w.ChooseFromDropDown(page, "状态:", "待审批");
         w.MarkCalls();
         w.Click("查询", page);
         const FakeCall asked = w.ExpectCall("/api/queryLeave");

@@ -56,7 +56,7 @@ TEST(LatePeriphery3SmsWalk, MessagesAreSearchedAndTheTemplatesManaged)
         const Spot add = w.Expect("添加词条");
         HWND editor = w.Root(add.window);
         w.Expect("发送短信", editor);
-        FleetChoose(w, editor, "短信类型:", "到货通知");
+        w.ChooseFromDropDown(editor, "短信类型:", "到货通知");
         const FakeCall looked = w.ExpectCall("/api/queryRZSMSTemp");
         EXPECT_NE(looked.json.find(R"("sms_type":"arrival")"), std::string::npos) << looked.json;
         w.SavePng(editor, "sms-templates");
@@ -98,7 +98,7 @@ TEST(LatePeriphery3SmsWalk, ATemplateIsEditedSavedAndShownAgain)
         w.Click("模板管理", page);
         HWND editor = w.Root(w.Expect("添加词条").window);
         w.MarkCalls();
-        FleetChoose(w, editor, "短信类型:", "到货通知");
+        w.ChooseFromDropDown(editor, "短信类型:", "到货通知");
         (void)w.ExpectCall("/api/queryRZSMSTemp");
         // The consignor's arrival template, as the service keeps it.
         w.Expect("【发货人】您好，您发往【到站】的货物（运单号【运单号】）已到达。", editor);
@@ -124,7 +124,7 @@ TEST(LatePeriphery3SmsWalk, ATemplateIsEditedSavedAndShownAgain)
         editor = w.Root(w.Expect("添加词条").window);
         w.ExpectGone(text, editor);
         w.MarkCalls();
-        FleetChoose(w, editor, "短信类型:", "到货通知");
+        w.ChooseFromDropDown(editor, "短信类型:", "到货通知");
         const FakeCall again = w.ExpectCall("/api/queryRZSMSTemp");
         EXPECT_NE(again.json.find(R"("sms_receiver":"consignor")"), std::string::npos) << again.json;
         w.Expect(text, editor);

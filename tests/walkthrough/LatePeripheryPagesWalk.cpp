@@ -121,7 +121,7 @@ TEST(LatePeripheryPagesWalk, TheSavedFontSizeComesBackAtTheNextLogin)
         OpenFarTile(w, "个人信息");
         (void)w.ExpectCall("/api/queryMe");
         HWND page = w.Root(w.Expect("字体大小:").window);
-        FleetChoose(w, page, "字体大小:", "大");
+        w.ChooseFromDropDown(page, "字体大小:", "大");
         w.MarkCalls();
         w.Click("保存", page);
         const FakeCall saved = w.ExpectCall("/api/updateMe");
@@ -161,7 +161,7 @@ TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordCha
         w.Expect("男", page);
         // Nothing changed yet: nothing to save.
         EXPECT_FALSE(w.Enabled(w.Expect("保存", page)));
-        FleetChoose(w, page, "字体大小:", "大");
+        w.ChooseFromDropDown(page, "字体大小:", "大");
         w.MarkCalls();
         w.Click("保存", page);
         const FakeCall saved = w.ExpectCall("/api/updateMe");
@@ -181,7 +181,7 @@ TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordCha
         w.SavePng(page, "my-info");
 
         // The other choice of 性别 is saved as its code.
-        FleetChoose(w, page, "性别:", "女");
+        w.ChooseFromDropDown(page, "性别:", "女");
         w.Expect("女", page);
         w.SavePng(page, "my-info-sex");
         w.MarkCalls();
@@ -266,7 +266,7 @@ TEST(LatePeripheryPagesWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
 
         // Only the waybills' changes.
         w.MarkCalls();
-        FleetChoose(w, w.Root(grid), "表名:", "托运单");
+        w.ChooseFromDropDown(w.Root(grid), "表名:", "托运单");
         w.Click("查询", w.Root(grid));
         const FakeCall waybills = w.ExpectCall("/api/queryOpLog");
         EXPECT_NE(waybills.json.find(R"("table_name":"RZ_SHIPPING_ORDER")"), std::string::npos) << waybills.json;

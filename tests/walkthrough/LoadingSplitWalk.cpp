@@ -57,7 +57,7 @@ HWND SplitPieces(Walkthrough& w, const std::string& pieces)
     HWND split = w.Root(w.Expect("拆单信息").window);
     if (split == nullptr)
         return nullptr;
-    FleetChoose(w, split, "拆单方式:", "按件数");
+    w.ChooseFromDropDown(split, "拆单方式:", "按件数");
     w.TypeIntoBox(SplitBox(w, split, "件数:"), pieces);
     return split;
 }
@@ -95,7 +95,7 @@ TEST(LoadingSplitWalk, PartOfAWaybillGoesOnTheTruckAndTheRestWaits)
 
         // More pieces than the waybill holds.
         w.MarkCalls();
-        FleetChoose(w, split, "拆单方式:", "按件数");
+        w.ChooseFromDropDown(split, "拆单方式:", "按件数");
         w.TypeIntoBox(SplitBox(w, split, "件数:"), "40");
         w.Click("确定", split);
         DismissWarning(w, "您输入的【件数】超出了库存量,请重新输入!");

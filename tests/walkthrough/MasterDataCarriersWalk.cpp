@@ -74,7 +74,7 @@ TEST(MasterDataCarriersWalk, CarriersAreEnteredBoundUnboundInvalidatedAndDeleted
         w.Type("佳吉");
         const FakeCall search = w.ExpectCall("/api/queryCompanyInfo");
         EXPECT_NE(search.json.find(FleetUtf8(u8R"("name":"佳吉")")), std::string::npos) << search.json;
-        FleetChoose(w, binding, "绑定公司:", "佳吉快运杭州分公司");
+        w.ChooseFromDropDown(binding, "绑定公司:", "佳吉快运杭州分公司");
         w.SavePng(binding, "carrier-binding");
         w.MarkCalls();
         w.Click("确定", binding);

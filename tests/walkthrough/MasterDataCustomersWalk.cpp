@@ -149,7 +149,7 @@ TEST(MasterDataCustomersWalk, CustomersAreEnteredChangedAndGivenTheirBranchAndCl
         const FakeCall branches = w.ExpectCall("/api/queryDepartment");
         EXPECT_NE(branches.json.find(R"("department_state":"enabled")"), std::string::npos) << branches.json;
         ASSERT_TRUE(w.WaitUntilDone());
-        FleetChoose(w, picker, "网点名称:", "宁波北仑网点");
+        w.ChooseFromDropDown(picker, "网点名称:", "宁波北仑网点");
         w.SavePng(picker, "customer-branch-picker");
         w.MarkCalls();
         w.Click("确定", picker);
@@ -231,7 +231,7 @@ TEST(MasterDataCustomersWalk, InterfacesAndTheOrderInterfaceOfACustomer)
         w.Expect("获取订单", settings);
         w.Click("修改", settings);
         // DEBANG names all four parameters.
-        FleetChoose(w, settings, "接口类型:", "德邦快递");
+        w.ChooseFromDropDown(settings, "接口类型:", "德邦快递");
         w.Expect("客户代码:", settings);
         w.Expect("sign值:", settings);
         w.Expect("下单模式:", settings);
@@ -296,7 +296,7 @@ TEST(MasterDataCustomersWalk, TickedCustomersGetAnSmsAndTheirStorageFeesWorkedOu
 
         w.Click("发送短信", w.Root(grid));
         const HWND sms = w.ExpectWindow("发送短信");
-        FleetChoose(w, sms, "短信类型:", "节日祝贺");
+        w.ChooseFromDropDown(sms, "短信类型:", "节日祝贺");
         // The type's stored text shows first; the clerk writes the message over it.
         w.Expect("【客户名称】您好，值此佳节，【公司名称】祝您节日快乐，阖家幸福！", sms);
         const std::vector<Spot> boxes = w.ExpectEditBoxes(sms, 1);

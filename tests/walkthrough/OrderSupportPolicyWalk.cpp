@@ -76,10 +76,10 @@ TEST(OrderSupportPolicyWalk, ADispatchOrdersPolicyIsPricedThenBought)
         w.TypeInto("挂车车牌:", "");
         w.Key(VK_TAB);
         PolicyChooseFocused(w, policy, "箱式运输");
-        FleetChoose(w, policy, "启运省:", "浙江省");
-        FleetChoose(w, policy, "启运市:", "杭州市");
-        FleetChoose(w, policy, "目的省:", "江苏省");
-        FleetChoose(w, policy, "目的市:", "南京市");
+        w.ChooseFromDropDown(policy, "启运省:", "浙江省");
+        w.ChooseFromDropDown(policy, "启运市:", "杭州市");
+        w.ChooseFromDropDown(policy, "目的省:", "江苏省");
+        w.ChooseFromDropDown(policy, "目的市:", "南京市");
         w.TypeInto("货物描述:", "120件");
         w.TypeInto("保险金额(万):", "50");
         // Fifty ten-thousands at three per ten thousand.

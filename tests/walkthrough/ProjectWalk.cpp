@@ -53,10 +53,10 @@ TEST(ProjectWalk, ProjectsAreEnteredDeletedAndGetSuppliersAndAccounts)
         w.Click("新建");
         HWND editor = w.Root(w.Expect(" 项目信息").window);
         (void)w.ExpectCall("/api/queryRZCustomer");
-        FleetChoose(w, editor, "客户名称:", "宁波港城五金制品厂");
+        w.ChooseFromDropDown(editor, "客户名称:", "宁波港城五金制品厂");
         w.TypeInto("项目名称:", "北仑港五金出口");
         w.TypeInto("项目类型:", "trunk");
-        FleetChoose(w, editor, "税率:", "9%");
+        w.ChooseFromDropDown(editor, "税率:", "9%");
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertProject");

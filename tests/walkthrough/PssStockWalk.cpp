@@ -161,7 +161,7 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
 
         // 告警库存 到下限: the goods at their lower level only.
         ExpectIdle(w, located);
-        FleetChoose(w, w.Root(located), "告警库存:", "到下限");
+        w.ChooseFromDropDown(w.Root(located), "告警库存:", "到下限");
         w.MarkCalls();
         w.Click("查询", w.Root(located));
         const FakeCall low = w.ExpectCall("/api/v1/pss/lc/stock/query");

@@ -110,7 +110,7 @@ TEST(RouteWalk, RoutesAreEnteredStoppedDeletedAndGetRegions)
         w.Expect("北仑保税仓", regions);
         w.Click("添加", regions);
         HWND region = w.Root(w.Expect("收货仓库:").window);
-        FleetChoose(w, region, "类型:", "收货仓库");
+        w.ChooseFromDropDown(region, "类型:", "收货仓库");
         w.TypeInto("收货仓库:", "宁波栎社仓");
         w.MarkCalls();
         w.Click("保存", region);

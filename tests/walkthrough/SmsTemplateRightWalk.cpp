@@ -35,7 +35,7 @@ TEST(SmsTemplateRightWalk, TheServiceRefusesATemplateSaveWithoutItsRight)
         ExpectIdle(w, grid);
         w.Click("模板管理", page);
         HWND editor = w.Root(w.Expect("添加词条").window);
-        FleetChoose(w, editor, "短信类型:", "到货通知");
+        w.ChooseFromDropDown(editor, "短信类型:", "到货通知");
         w.Expect(original, editor);
         w.Click("修改", editor);
         w.TypeInto("短信内容:", text);
@@ -59,7 +59,7 @@ TEST(SmsTemplateRightWalk, TheServiceRefusesATemplateSaveWithoutItsRight)
         w.Click("模板管理", page);
         editor = w.Root(w.Expect("添加词条").window);
         w.MarkCalls();
-        FleetChoose(w, editor, "短信类型:", "到货通知");
+        w.ChooseFromDropDown(editor, "短信类型:", "到货通知");
         (void)w.ExpectCall("/api/queryRZSMSTemp");
         w.Expect(original, editor);
         w.ExpectGone(text, editor);

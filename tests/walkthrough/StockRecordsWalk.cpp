@@ -68,7 +68,7 @@ TEST(StockRecordsWalk, LinesMovesModificationsCountsAndUnpacksAreListedAndActedO
         w.ExpectRows(both, 6);
         w.SavePng(w.Root(both), "stock-in-out-lines");
         // 类型: 出库 narrows the lines to the stock-out ones; 全部 brings both back.
-        FleetChoose(w, w.Root(both), "类型:", "出库");
+        w.ChooseFromDropDown(w.Root(both), "类型:", "出库");
         w.MarkCalls();
         w.Click("查询");
         const FakeCall outOnly = w.ExpectCall("/api/v1/wms/order/goods/query");
@@ -76,7 +76,7 @@ TEST(StockRecordsWalk, LinesMovesModificationsCountsAndUnpacksAreListedAndActedO
         EXPECT_TRUE(ShowsRows(w, both, 3));
         w.ExpectGone("RK2612050002", w.Root(both));
         w.SavePng(w.Root(both), "stock-in-out-lines-out");
-        FleetChoose(w, w.Root(both), "类型:", "全部");
+        w.ChooseFromDropDown(w.Root(both), "类型:", "全部");
         w.MarkCalls();
         w.Click("查询");
         const FakeCall everything = w.ExpectCall("/api/v1/wms/order/goods/query");

@@ -151,11 +151,11 @@ TEST(TmsContractWalk, ASupplierContractGetsARangePricedItemAndShowsItsOwnOilPric
         w.Click("添加", editor);
         HWND item = w.Root(w.Expect("合同明细").window);
         ASSERT_NE(item, nullptr);
-        FleetChoose(w, item, "业务类型:", "零担");
-        FleetChoose(w, item, "计费方式:", "按重量");
+        w.ChooseFromDropDown(item, "业务类型:", "零担");
+        w.ChooseFromDropDown(item, "计费方式:", "按重量");
         w.TypeInto("货物编码:", "TH-FR-12");
         w.TypeInto("名称:", "冷柜");
-        FleetChoose(w, item, "报价方式:", "区间单价");
+        w.ChooseFromDropDown(item, "报价方式:", "区间单价");
         w.Expect("区间价1:", item);
         w.TypeInto("区间1", "0");
         w.TypeInto("区间2", "5");

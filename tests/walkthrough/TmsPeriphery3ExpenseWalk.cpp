@@ -87,8 +87,8 @@ TEST(TmsPeriphery3ExpenseWalk, AStoredSheetShowsItsLinesAndIsUpdatedAfterModify)
         w.Expect("停车费", sheet);
         HWND lines = w.Grid("停车费");
         ASSERT_NE(lines, nullptr);
-        FleetChoose(w, sheet, "报销人:", "郑晓明");
-        FleetChoose(w, sheet, "车牌:", "浙A3K729");
+        w.ChooseFromDropDown(sheet, "报销人:", "郑晓明");
+        w.ChooseFromDropDown(sheet, "车牌:", "浙A3K729");
         SheetTypeCell(w, lines, "柴油", "单价", "7.2");
         SheetTypeCell(w, lines, "柴油", "数量", "150");
         w.ExpectInRow(lines, RowOf(w, lines, "柴油"), "1080");

@@ -88,7 +88,7 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
         FleetClickRow(w, grid, "浙D2B617");
         w.Click("设置定位");
         HWND setup = w.ExpectWindow("设置车辆定位");
-        FleetChoose(w, setup, "业务类型:", "北斗GPS定位");
+        w.ChooseFromDropDown(setup, "业务类型:", "北斗GPS定位");
         w.Expect("month", setup);
         w.TypeInto("告警温度低:", "-5");
         w.MarkCalls();

@@ -414,9 +414,9 @@ void Walkthrough::LetDoubleClickTimePass()
     std::this_thread::sleep_for(std::chrono::milliseconds(doubleClickMs + 200));
 }
 
-bool Walkthrough::WaitFor(const std::function<bool()>& seen)
+bool Walkthrough::WaitFor(const std::function<bool()>& seen, int ms)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!g_programEnded) {
         if (seen())
             return true;
@@ -768,6 +768,59 @@ void Walkthrough::TypeInto(const std::string& caption, const std::string& text)
         return;
     }
     TypeIntoBox(Spot{edit, OnUi([edit] { return ScreenRect(edit); }), std::string()}, text);
+}
+
+void Walkthrough::ChooseFromDropDown(HWND top, const std::string& caption, const std::string& entry)
+{
+    Trace("choose", entry);
+    const Spot label = Expect(caption, top);
+    // The box shows the entry on the caption's line once the choice took.
+    const auto chosen = [&] {
+        for (const Spot& spot : Texts())
+            if (spot.window != nullptr && Root(spot.window) == top && spot.text.rfind(entry, 0) == 0 &&
+                spot.box.left >= label.box.left && std::abs(spot.Centre().y - label.Centre().y) <= 6)
+                return true;
+        return false;
+    };
+    // A list opened before its entries came lists none, and under a window manager a list opened
+    // as the dialog is being activated closes again under the click: as a user would, open it
+    // again. Escape only while a list stands over the dialog: with no list open it would close
+    // the dialog itself.
+    for (int opened = 0; opened < 15; ++opened) {
+        if (opened > 0) {
+            const std::vector<Spot> shown = Texts();
+            if (!shown.empty() && shown.front().window != nullptr && Root(shown.front().window) != top)
+                Key(VK_ESCAPE);
+        }
+        ClickAt(POINT{label.box.right + 30, label.Centre().y});
+        Key(VK_DOWN);
+        Spot found;
+        // Only a window over the dialog is its list: the same text further down the screen is a
+        // row of the page under the dialog.
+        (void)WaitUntil(
+            [&] {
+                for (const Spot& spot : Texts()) {
+                    if (spot.window == nullptr)
+                        continue;
+                    if (Root(spot.window) == top)
+                        return false;
+                    if (spot.text.rfind(entry, 0) == 0) {
+                        found = spot;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            4000);
+        if (!found)
+            continue;
+        ClickAt(found.Centre());
+        // A choice shows at once; one the closing list lost is tried again soon.
+        if (WaitFor(chosen, 2000))
+            return;
+    }
+    ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " taken under "
+                  << platform::GbkToUtf8String(caption);
 }
 
 void Walkthrough::ChooseMenuItem(const std::string& text)

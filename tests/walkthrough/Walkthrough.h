@@ -111,8 +111,8 @@ class Walkthrough
     // when it stays busy.
     [[nodiscard]] bool WaitUntilDone();
     // Waits until seen holds, asked on the test's thread (so it may read the screen through
-    // the calls above); false when it does not within a step.
-    [[nodiscard]] bool WaitFor(const std::function<bool()>& seen);
+    // the calls above); false when it does not within a step (or ms).
+    [[nodiscard]] bool WaitFor(const std::function<bool()>& seen, int ms = kStepMs);
 
     // ---- acting ----
     void LogIn(const std::string& user = "demo", const std::string& password = "demo123");
@@ -142,6 +142,10 @@ class Walkthrough
     std::vector<Spot> ExpectEditBoxes(HWND top, size_t count);
     // The item of the open pop-up menu with this text.
     void ChooseMenuItem(const std::string& text);
+    // Opens the drop-down right of the caption in top and clicks the entry of its list that
+    // starts with the text: in the list itself, not the same text elsewhere on the screen (a row
+    // of the page under it). A list opened before its entries came is opened again.
+    void ChooseFromDropDown(HWND top, const std::string& caption, const std::string& entry);
     // The items of the open pop-up menu, with their enabled and check states; waits until a
     // menu is open (empty when none opens).
     std::vector<platform::test::MenuItemSpot> MenuItems();

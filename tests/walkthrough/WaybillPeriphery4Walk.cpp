@@ -121,7 +121,7 @@ TEST(WaybillPeriphery4Walk, TheStatePickedSendsItsCodeAndAllSendsNone)
         const HWND top = w.Root(grid);
 
         ExpectIdle(w, grid);
-        FleetChoose(w, top, "状态:", "停用");
+        w.ChooseFromDropDown(top, "状态:", "停用");
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall off = w.ExpectCall("/api/queryOrderIF");
@@ -132,7 +132,7 @@ TEST(WaybillPeriphery4Walk, TheStatePickedSendsItsCodeAndAllSendsNone)
         w.SavePng(top, "order-interfaces-switched-off-only");
 
         ExpectIdle(w, grid);
-        FleetChoose(w, top, "状态:", "作废");
+        w.ChooseFromDropDown(top, "状态:", "作废");
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall voided = w.ExpectCall("/api/queryOrderIF");
@@ -141,7 +141,7 @@ TEST(WaybillPeriphery4Walk, TheStatePickedSendsItsCodeAndAllSendsNone)
         EXPECT_EQ(RowsShowing(w, grid, kAppIds, 1), 1u);
 
         ExpectIdle(w, grid);
-        FleetChoose(w, top, "状态:", "全部");
+        w.ChooseFromDropDown(top, "状态:", "全部");
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall all = w.ExpectCall("/api/queryOrderIF");

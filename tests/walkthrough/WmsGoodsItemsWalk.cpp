@@ -36,7 +36,7 @@ TEST(WmsGoodsItemsWalk, OnlyFinishedOrdersGoodsItemsAreListedAndTheTypeNarrowsTh
 
         // 类型 出库, then 查询: the stock-out orders' items, still finished ones only.
         ExpectIdle(w, grid);
-        FleetChoose(w, w.Root(grid), "类型:", "出库");
+        w.ChooseFromDropDown(w.Root(grid), "类型:", "出库");
         w.MarkCalls();
         w.Click("查询", w.Root(grid));
         const FakeCall outs = w.ExpectCall("/api/v1/wms/goods/item/query");
