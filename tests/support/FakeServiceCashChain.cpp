@@ -17,6 +17,7 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBook.h"
@@ -50,26 +51,11 @@ namespace
 {
 
 using Record = FakeRecordStore::Record;
+using namespace store_replies;
 using masterbook::Row;
 using masterbook::Rows;
 
 constexpr const char* kLinesList = "RZ_HANDOVER_DETAIL";
-
-std::string Wire(const char* text)
-{
-    return platform::GbkToUtf8String(text);
-}
-
-std::string DaysAgo(int days)
-{
-    return GetDateAfterDays(-days);
-}
-
-std::string Field(const Record& record, const char* name)
-{
-    const auto found = record.find(name);
-    return found != record.end() ? found->second : std::string();
-}
 
 Row Receipt(const char* id, const char* number, int daysAgo, const char* orderId, const char* waybill,
             const char8_t* consignor, const char* fee, const char* amount, const char* payment,
@@ -218,60 +204,6 @@ Rows SampleSheetLines()
                         {"cash_id", cash},
                         {"iseq", std::to_string(++seq[sheet])}});
     return rows;
-}
-
-void Adopt(FakeRecordStore& store, const StoreTable& table, const Rows& rows)
-{
-    for (const Row& row : rows) {
-        CAPPParamItem node;
-        for (const auto& [field, value] : row)
-            node.AddChild(field, value);
-        (void)store.Adopt(table, node);
-    }
-}
-
-const CAPPParamItem* FirstItem(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = masterbook::SentItems(params);
-    return items != nullptr ? items->children.front().get() : nullptr;
-}
-
-// The list answer of the records, paged as asked (40 rows when the request names none).
-std::string ListOf(FakeRecordStore& store, const std::vector<Record>& records, const CAPPParamItem& params)
-{
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int count = std::atoi(params.GetChildValue("rows").c_str());
-    if (count <= 0)
-        count = 40;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (int n = offset; n < static_cast<int>(records.size()) && n < offset + count; ++n)
-        store.WriteRecord(records[static_cast<size_t>(n)], *items->AddObject("item"));
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddChild("total", std::to_string(records.size()));
-    return reply.ToJson();
-}
-
-std::string RecordsReply(FakeRecordStore& store, const std::vector<Record>& records)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const Record& record : records)
-        store.WriteRecord(record, *items->AddObject("item"));
-    return reply.ToJson();
-}
-
-bool Matches(const Record& record, const CAPPParamItem& params, const char* field, bool exact = true)
-{
-    const std::string wanted = params.GetChildValue(field);
-    if (wanted.empty())
-        return true;
-    const std::string value = Field(record, field);
-    return exact ? value == wanted : value.find(wanted) != std::string::npos;
 }
 
 // The waybill's field a fee is kept in.
@@ -444,15 +376,6 @@ std::string UpdateReceipt(FakeRecordStore& store, const CAPPParamItem& params)
             changed[field] = item->GetChildValue(field);
     (void)store.Update(kCashReceiptRecords, id, changed);
     return RecordsReply(store, {*store.Find(kCashReceiptRecords, id)});
-}
-
-std::vector<std::string> SentIds(const CAPPParamItem& params)
-{
-    std::vector<std::string> ids;
-    if (const CAPPParamItem* items = params.FindChild("items"))
-        for (const auto& item : items->children)
-            ids.push_back(item->GetChildValue("id"));
-    return ids;
 }
 
 // 作废 of waiting receipts on no sheet and 删除 of voided ones. The list sends every ticked row

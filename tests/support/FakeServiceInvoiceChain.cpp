@@ -15,6 +15,7 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBook.h"
 #include "tests/support/FakeServiceStatementChain.h"
@@ -37,25 +38,10 @@ namespace
 {
 
 using Record = FakeRecordStore::Record;
+using namespace store_replies;
 using masterbook::Row;
 using masterbook::Rows;
 using masterbook::Text;
-
-std::string Wire(const char* text)
-{
-    return platform::GbkToUtf8String(text);
-}
-
-std::string DaysAgo(int days)
-{
-    return GetDateAfterDays(-days);
-}
-
-std::string Field(const Record& record, const char* name)
-{
-    const auto found = record.find(name);
-    return found != record.end() ? found->second : std::string();
-}
 
 Row Invoice(const char* id, const char* orderId, const char* orderType, const char* billNo,
             const char* number, int daysAgo, const char* type, const char* amount, const char8_t* customer,
@@ -111,32 +97,6 @@ Rows SampleInvoices()
     rows[1]["pic_count"] = "1";
     rows[2]["is_invalid"] = "1";
     return rows;
-}
-
-const CAPPParamItem* FirstItem(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = masterbook::SentItems(params);
-    return items != nullptr ? items->children.front().get() : nullptr;
-}
-
-std::string RecordsReply(FakeRecordStore& store, const std::vector<Record>& records)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const Record& record : records)
-        store.WriteRecord(record, *items->AddObject("item"));
-    return reply.ToJson();
-}
-
-bool Matches(const Record& record, const CAPPParamItem& params, const char* field, bool exact = true)
-{
-    const std::string wanted = params.GetChildValue(field);
-    if (wanted.empty())
-        return true;
-    const std::string value = Field(record, field);
-    return exact ? value == wanted : value.find(wanted) != std::string::npos;
 }
 
 std::string QueryInvoices(FakeRecordStore& store, const CAPPParamItem& params)
@@ -266,15 +226,6 @@ std::string UpdateInvoice(FakeRecordStore& store, const CAPPParamItem& params)
     fields.RemoveChildren("order_type");
     (void)store.Update(kInvoiceRecords, id, fields);
     return RecordsReply(store, {*store.Find(kInvoiceRecords, id)});
-}
-
-std::vector<std::string> SentIds(const CAPPParamItem& params)
-{
-    std::vector<std::string> ids;
-    if (const CAPPParamItem* items = params.FindChild("items"))
-        for (const auto& item : items->children)
-            ids.push_back(item->GetChildValue("id"));
-    return ids;
 }
 
 // 作废 (void) or 删除 (remove) of the invoices sent that fit: not voided, or voided.
