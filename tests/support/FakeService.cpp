@@ -6,7 +6,7 @@
 #include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
-#include "tests/support/FakeServiceHandOver.h"
+#include "tests/support/FakeServiceWaybillMoneyChain.h"
 #include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServicePayables.h"
 #include "tests/support/FakeServiceCharges.h"
@@ -116,7 +116,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     // The money books outlive a stand-in: each new one starts them from their samples again.
     CashBookReset();
     SeedCashChain(*m_records);
-    HandOverBookReset();
+    SeedWaybillMoneyChain(*m_records);
     InvoiceBookReset();
     SeedInvoiceChain(*m_records);
     PayableBookReset();

@@ -61,7 +61,7 @@
 #include "tests/support/FakeServiceLatePeriphery2.h"
 #include "tests/support/FakeServiceCoreSync.h"
 #include "tests/support/FakeServiceLatePeriphery3.h"
-#include "tests/support/FakeServiceHandOver.h"
+#include "tests/support/FakeServiceWaybillMoneyChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceWaybillChain.h"
 #include "tests/support/FakeServiceFleetChain.h"
@@ -297,7 +297,7 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string late3 = LatePeriphery3Answer(*this, call.path, params); !late3.empty())
         return late3;
     // The waybill money hand-over before the waybill lists, which answer the same waybill path.
-    if (std::string handOver = HandOverAnswer(call, params); !handOver.empty())
+    if (std::string handOver = WaybillMoneyChainAnswer(*this, call, params); !handOver.empty())
         return handOver;
     if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
         return waybillPeriphery;
