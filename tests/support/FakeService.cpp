@@ -3,7 +3,6 @@
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
-#include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceWaybillMoneyChain.h"
@@ -114,7 +113,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetTransferOrders();
     ResetFeeShareTypes();
     // The money books outlive a stand-in: each new one starts them from their samples again.
-    CashBookReset();
     SeedCashChain(*m_records);
     SeedWaybillMoneyChain(*m_records);
     InvoiceBookReset();

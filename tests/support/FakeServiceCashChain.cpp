@@ -47,6 +47,9 @@ const StoreTable kCashHandOverLineRecords = {
     "rz_handover_detail",       "交接明细", nullptr, nullptr, "", nullptr, nullptr,
     {"handover_id", "cash_id"}, 88101};
 
+const StoreTable kCashAccountRecords = {"rz_cash_account", "收款账户", nullptr, nullptr, "", nullptr, nullptr,
+                                        {"account"}, 901};
+
 namespace
 {
 
@@ -203,6 +206,17 @@ Rows SampleSheetLines()
                         {"handover_id", sheet},
                         {"cash_id", cash},
                         {"iseq", std::to_string(++seq[sheet])}});
+    return rows;
+}
+
+// The accounts the sample receipts were paid into.
+Rows SampleAccounts()
+{
+    Rows rows;
+    int id = 801;
+    for (const char8_t* name : {u8"现金", u8"工商银行萧山支行", u8"建设银行滨江支行", u8"微信收款"})
+        rows.push_back({{"id", std::to_string(id++)}, {"account", masterbook::Text(name)},
+                        {"created_time", DaysAgo(60) + " 09:00:00"}});
     return rows;
 }
 
@@ -697,6 +711,60 @@ std::string DeleteSheets(FakeRecordStore& store, const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+// The cash picker's receipts: those the user took ("op"), voided ones left out.
+std::string UsersReceipts(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::vector<Record> taken;
+    for (const Record& receipt : store.Query(kCashReceiptRecords, {{"op", {params.GetChildValue("op")}}}))
+        if (Field(receipt, "is_invalid") != "1")
+            taken.push_back(receipt);
+    return ListOf(store, taken, params);
+}
+
+// A new receiving account carries its name, one the branch does not hold yet.
+std::string InsertAccounts(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(kCashAccountRecords, "items");
+    for (const auto& item : items->children) {
+        const std::string name = item->GetChildValue("account");
+        if (name.empty())
+            return FakeRecordStore::MissingField(kCashAccountRecords, "account");
+        if (!store.Query(kCashAccountRecords, {{"account", {name}}}).empty())
+            return FakeRecordStore::Refusal("409", Wire("收款账户已存在(") + name + ")");
+    }
+    std::vector<Record> saved;
+    for (const auto& item : items->children) {
+        CAPPParamItem account;
+        account.AddChild("account", item->GetChildValue("account"));
+        account.AddChild("created_time", DaysAgo(0) + " 11:00:00");
+        saved.push_back(*store.Insert(kCashAccountRecords, account));
+    }
+    return RecordsReply(store, saved);
+}
+
+// 删除 of accounts the branch holds: an unknown one refuses the request whole.
+std::string DeleteAccounts(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kCashAccountRecords, "id");
+    for (const std::string& id : ids)
+        if (!store.Find(kCashAccountRecords, id))
+            return FakeRecordStore::UnknownRecord(kCashAccountRecords, id);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* removed = reply.AddArray("items");
+    for (const std::string& id : ids) {
+        (void)store.Remove(kCashAccountRecords, id);
+        CAPPParamItem* row = removed->AddObject("item");
+        row->AddChild("id", id);
+        row->AddChild("is_deleted", "1");
+    }
+    return reply.ToJson();
+}
+
 } // namespace
 
 void SeedCashChain(FakeRecordStore& store)
@@ -704,6 +772,7 @@ void SeedCashChain(FakeRecordStore& store)
     Adopt(store, kCashReceiptRecords, SampleReceipts());
     Adopt(store, kCashHandOverRecords, SampleSheets());
     Adopt(store, kCashHandOverLineRecords, SampleSheetLines());
+    Adopt(store, kCashAccountRecords, SampleAccounts());
 }
 
 std::vector<std::string> HandOverSheetReceipts(FakeRecordStore& store, const std::string& sheetId)
@@ -726,9 +795,9 @@ std::string CashChainAnswer(FakeService& service, const std::string& path, const
         const std::string kind = params.GetChildValue("rz_query_type");
         if (params.GetChildValue("cash_status") == "waiting" && (kind == "handover" || kind == "fee"))
             return FreeReceipts(store, params);
-        // The cash picker asks for one user's receipts; it has its own sample.
+        // The cash picker asks for one user's receipts.
         if (params.FindChild("op") != nullptr)
-            return {};
+            return UsersReceipts(store, params);
         return QueryReceipts(store, params);
     }
     if (path == "/api/insertRZCash")
@@ -755,5 +824,11 @@ std::string CashChainAnswer(FakeService& service, const std::string& path, const
         return RemoveLines(store, params);
     if (path == "/api/deleteHandOver")
         return DeleteSheets(store, params);
+    if (path == "/api/queryCashAccount")
+        return ListOf(store, store.Query(kCashAccountRecords, {}), params);
+    if (path == "/api/insertCashAccount")
+        return InsertAccounts(store, params);
+    if (path == "/api/deleteCashAccount")
+        return DeleteAccounts(store, params);
     return {};
 }

@@ -49,11 +49,9 @@
 #include "tests/support/FakeServiceFeeSetup.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTaskChain.h"
-#include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceInvoices.h"
-#include "tests/support/FakeServiceCashReceipts.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
@@ -487,10 +485,6 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string rental = RentalAnswer(*this, call.path, params); !rental.empty())
         return rental;
     if (std::string cash = CashChainAnswer(*this, call.path, params); !cash.empty())
-        return cash;
-    if (std::string cash = CashBookAnswer(call.path, params); !cash.empty())
-        return cash;
-    if (std::string cash = CashReceiptAnswer(call.path, params); !cash.empty())
         return cash;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
         return printed;
