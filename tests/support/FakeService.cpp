@@ -6,7 +6,6 @@
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceWaybillMoneyChain.h"
-#include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServicePayables.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaimBook.h"
@@ -115,7 +114,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     // The money books outlive a stand-in: each new one starts them from their samples again.
     SeedCashChain(*m_records);
     SeedWaybillMoneyChain(*m_records);
-    InvoiceBookReset();
     SeedInvoiceChain(*m_records);
     PayableBookReset();
     CAPPParamItem accounts;

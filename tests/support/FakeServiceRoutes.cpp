@@ -51,7 +51,6 @@
 #include "tests/support/FakeServiceOrderTaskChain.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
-#include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
@@ -279,8 +278,6 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string statement = StatementChainAnswer(*this, call.path, params); !statement.empty())
         return statement;
     if (std::string invoice = InvoiceChainAnswer(*this, call.path, params); !invoice.empty())
-        return invoice;
-    if (std::string invoice = InvoiceBookAnswer(call.path, params); !invoice.empty())
         return invoice;
     if (std::string late = LatePeripheryAnswer(call, params); !late.empty())
         return late;
