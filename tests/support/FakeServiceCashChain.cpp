@@ -744,7 +744,8 @@ std::string InsertAccounts(FakeRecordStore& store, const CAPPParamItem& params)
     return RecordsReply(store, saved);
 }
 
-// 删除 of accounts the branch holds: an unknown one refuses the request whole.
+// 删除 of accounts the branch holds: an unknown one refuses the request whole. An account receipts
+// were paid into may go too: each receipt keeps the account's name, not its id.
 std::string DeleteAccounts(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<std::string> ids = SentIds(params);

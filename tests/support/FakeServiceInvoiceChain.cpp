@@ -520,7 +520,8 @@ void SeedInvoiceChain(FakeRecordStore& store)
     Adopt(store, kInvoiceCustomerRecords, SampleCustomers());
     Adopt(store, kRegionRecords, SampleRegions());
     // The transport orders the store holds carry their invoicing fields too: what the samples
-    // of the invoicing form name that the orders do not.
+    // of the invoicing form name that the orders do not (where both name a figure, the order's
+    // own stays: 71001 weighs 1.6).
     for (const Row& sample : SampleOrders()) {
         const std::optional<Record> order = store.Find(kTransportOrderRecords, Field(sample, "id"));
         if (!order)

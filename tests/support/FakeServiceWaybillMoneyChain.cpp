@@ -32,18 +32,12 @@
 #include <string>
 #include <vector>
 
-const StoreTable kWaybillMoneySheetRecords = {"rz_hand_over", "交账单", nullptr, "number", "JZ",
-                                              "hand_over_state", "draft", {"approver"}, 7301};
+const StoreTable kWaybillMoneySheetRecords = {"rz_hand_over",    "交账单", nullptr,      "number", "JZ",
+                                              "hand_over_state", "draft",  {"approver"}, 7301};
 
-const StoreTable kWaybillMoneyLineRecords = {"rz_hand_over_relate_shipping_order",
-                                             "交账明细",
-                                             nullptr,
-                                             nullptr,
-                                             "",
-                                             nullptr,
-                                             nullptr,
-                                             {"hand_over_id", "shipping_order_id"},
-                                             7401};
+const StoreTable kWaybillMoneyLineRecords = {
+    "rz_hand_over_relate_shipping_order",  "交账明细", nullptr, nullptr, "", nullptr, nullptr,
+    {"hand_over_id", "shipping_order_id"}, 7401};
 
 namespace
 {
@@ -81,7 +75,11 @@ const std::vector<SheetStep> kSheetSteps = {
        {"op_time", "$sent:op_time"},
        {"approval_remark", "$sent:remark"}}},
      Actor::Receiver},
-    {{"/api/invalidRZHandOver", &kWaybillMoneySheetRecords, {"draft", "waiting"}, nullptr, {{"is_invalid", "1"}}},
+    {{"/api/invalidRZHandOver",
+      &kWaybillMoneySheetRecords,
+      {"draft", "waiting"},
+      nullptr,
+      {{"is_invalid", "1"}}},
      Actor::Clerk},
 };
 
@@ -118,9 +116,9 @@ const SampleMoney kSampleMoney[] = {
 // The clerk's waybills of the day in the trials of the hand-over.
 const char* const kTodaysSampleWaybills[] = {"61001", "61002", "61003", "61004", "61007", "61010"};
 
-Row Sheet(const char* id, const char* number, int daysAgo, const char* state, const char* op, const char8_t* opName,
-          const char* approver, const char8_t* approverName, const char* amount, const char* rebate,
-          const char8_t* remark)
+Row Sheet(const char* id, const char* number, int daysAgo, const char* state, const char* op,
+          const char8_t* opName, const char* approver, const char8_t* approverName, const char* amount,
+          const char* rebate, const char8_t* remark)
 {
     const std::string date = DaysAgo(daysAgo);
     return {{"id", id},
@@ -146,12 +144,12 @@ Row Sheet(const char* id, const char* number, int daysAgo, const char* state, co
 Rows SampleSheets()
 {
     Rows rows = {
-        Sheet("7101", "JZ2612260001", 3, "draft", "demo", u8"王晓明", "zhangkj", u8"张会计", "870.00", "20.00",
-              u8"周五现付运费"),
+        Sheet("7101", "JZ2612260001", 3, "draft", "demo", u8"王晓明", "zhangkj", u8"张会计", "870.00",
+              "20.00", u8"周五现付运费"),
         Sheet("7102", "JZ2612270002", 2, "waiting", "linfang", u8"林芳", "demo", u8"王晓明", "260.00", "0.00",
               u8"苏州线现付"),
-        Sheet("7103", "JZ2612250003", 4, "waiting", "demo", u8"王晓明", "zhangkj", u8"张会计", "295.00", "8.00",
-              u8"合肥线现付"),
+        Sheet("7103", "JZ2612250003", 4, "waiting", "demo", u8"王晓明", "zhangkj", u8"张会计", "295.00",
+              "8.00", u8"合肥线现付"),
         Sheet("7104", "JZ2612240004", 5, "draft", "demo", u8"王晓明", "zhangkj", u8"张会计", "0.00", "0.00",
               u8"重复建单，作废"),
         Sheet("7105", "JZ2612200005", 9, "done", "demo", u8"王晓明", "zhangkj", u8"张会计", "505.00", "0.00",
@@ -173,11 +171,14 @@ Rows SampleLines()
         const char* sheet;
         const char* waybill;
         const char* seq;
-    } lines[] = {{"7201", "7101", "61009", "1"}, {"7202", "7101", "61011", "2"}, {"7203", "7102", "61005", "1"},
-                 {"7204", "7103", "61006", "1"}, {"7205", "7104", "61010", "1"}, {"7206", "7105", "61012", "1"}};
+    } lines[] = {{"7201", "7101", "61009", "1"}, {"7202", "7101", "61011", "2"},
+                 {"7203", "7102", "61005", "1"}, {"7204", "7103", "61006", "1"},
+                 {"7205", "7104", "61010", "1"}, {"7206", "7105", "61012", "1"}};
     Rows rows;
     for (const auto& line : lines)
-        rows.push_back({{"id", line.id}, {"hand_over_id", line.sheet}, {"shipping_order_id", line.waybill},
+        rows.push_back({{"id", line.id},
+                        {"hand_over_id", line.sheet},
+                        {"shipping_order_id", line.waybill},
                         {"iseq", line.seq}});
     return rows;
 }
@@ -256,9 +257,10 @@ std::string QuerySheets(FakeRecordStore& store, const CAPPParamItem& params)
     const std::string id = params.GetChildValue("id");
     std::vector<Record> listed;
     for (const Record& sheet : store.Query(kWaybillMoneySheetRecords, {}))
-        if (id.empty() ? InPeriod(Field(sheet, "submit_date"), params) && Matches(sheet, params, "number", false) &&
-                             Matches(sheet, params, "op_name", false) && Matches(sheet, params, "hand_over_state")
-                       : Field(sheet, "id") == id)
+        if (id.empty()
+                ? InPeriod(Field(sheet, "submit_date"), params) && Matches(sheet, params, "number", false) &&
+                      Matches(sheet, params, "op_name", false) && Matches(sheet, params, "hand_over_state")
+                : Field(sheet, "id") == id)
             listed.push_back(sheet);
     return ListOf(store, listed, params);
 }
@@ -338,8 +340,8 @@ Record HeaderOf(const CAPPParamItem& sent)
 {
     Record header;
     for (const auto& field : sent.children)
-        if (field->children.empty() && field->type != "array" && field->type != "object" && field->name != "id" &&
-            field->name != "number" && field->name != "hand_over_state")
+        if (field->children.empty() && field->type != "array" && field->type != "object" &&
+            field->name != "id" && field->name != "number" && field->name != "hand_over_state")
             header[field->name] = field->value;
     return header;
 }
@@ -459,9 +461,15 @@ std::string Receivers(const CAPPParamItem& params)
             if (!row["username"].empty())
                 rows.push_back(row);
         }
-    rows.push_back({{"id", "5201"}, {"name", Text(u8"王晓明")}, {"username", "demo"}, {"position", "clerk"},
+    rows.push_back({{"id", "5201"},
+                    {"name", Text(u8"王晓明")},
+                    {"username", "demo"},
+                    {"position", "clerk"},
                     {"department_id", "7"}});
-    rows.push_back({{"id", "5202"}, {"name", Text(u8"张会计")}, {"username", "zhangkj"}, {"position", "clerk"},
+    rows.push_back({{"id", "5202"},
+                    {"name", Text(u8"张会计")},
+                    {"username", "zhangkj"},
+                    {"position", "clerk"},
                     {"department_id", "7"}});
     return masterbook::Query(rows, params, [](const Row&) { return true; });
 }
@@ -523,7 +531,8 @@ void AddTodaysPrepaidWaybills(FakeRecordStore& store, int count, const std::stri
         const std::string serial = std::to_string(n + 1);
         CAPPParamItem waybill;
         waybill.AddChild("id", std::to_string(70001 + n));
-        waybill.AddChild("number", "HZ26122" + std::string(5 - std::min<size_t>(5, serial.size()), '0') + serial);
+        waybill.AddChild("number",
+                         "HZ26122" + std::string(5 - std::min<size_t>(5, serial.size()), '0') + serial);
         waybill.AddChild("accept_date", today + " 08:00:00");
         waybill.AddChild("consignor_name", Text(u8"杭州恒达纺织有限公司"));
         waybill.AddChild("dest_station", Text(u8"宁波"));
@@ -541,12 +550,14 @@ void AddTodaysPrepaidWaybills(FakeRecordStore& store, int count, const std::stri
 std::string WaybillMoneyChainAnswer(FakeService& service, const FakeCall& call, const CAPPParamItem& params)
 {
     const std::string& path = call.path;
-    const bool waybillQuery = path == "/api/queryRZSOrder" && params.GetChildValue("rz_query_type") == "fee|hand_over";
+    const bool waybillQuery =
+        path == "/api/queryRZSOrder" && params.GetChildValue("rz_query_type") == "fee|hand_over";
     // The receivers of the sample sheets' branch, as the sheet's receiver box asks for them (a
     // hundred at once, no position); the employee pickers' pages stay the employee book's.
-    const bool receivers = path == "/api/queryEmployee" && params.GetChildValue("rz_query_type") == "account" &&
-                           params.GetChildValue("department_id") == "7" && params.GetChildValue("rows") == "100" &&
-                           params.GetChildValue("position").empty();
+    const bool receivers = path == "/api/queryEmployee" &&
+                           params.GetChildValue("rz_query_type") == "account" &&
+                           params.GetChildValue("department_id") == "7" &&
+                           params.GetChildValue("rows") == "100" && params.GetChildValue("position").empty();
     if (!waybillQuery && !receivers && path.find("RZHandOver") == std::string::npos)
         return {};
     if (receivers)

@@ -77,7 +77,8 @@ inline std::string RecordsReply(FakeRecordStore& store, const std::vector<Record
 }
 
 // The list answer of the records, paged as asked (40 rows when the request names none).
-inline std::string ListOf(FakeRecordStore& store, const std::vector<Record>& records, const CAPPParamItem& params)
+inline std::string ListOf(FakeRecordStore& store, const std::vector<Record>& records,
+                          const CAPPParamItem& params)
 {
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     int count = std::atoi(params.GetChildValue("rows").c_str());

@@ -3,10 +3,10 @@
 // cities by their regions; an application marks the transport order the store holds, once; unknown
 // records, missing fields and steps out of order are refused and change nothing.
 
+#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ std::vector<std::string> Ids(const CAPPParamItem& reply)
 // An application of the order from Hangzhou (330100) to the city named.
 std::string Application(const std::string& order, const std::string& to = "330200")
 {
-    return R"({"items":[{"id":")" + order + R"(","consignor_city_code":"330100","consignee_city_code":")" + to +
-           R"(","inv_freight":"1750.00","transport_type":"ltll"}]})";
+    return R"({"items":[{"id":")" + order + R"(","consignor_city_code":"330100","consignee_city_code":")" +
+           to + R"(","inv_freight":"1750.00","transport_type":"ltll"}]})";
 }
 
 std::string Held(FakeService& fake, const std::string& order, const char* field)
@@ -57,8 +57,9 @@ TEST(FakeServiceInvoiceChain, AnInvoicesLinesTheTitlesAndRegionsAreTheStoresAndA
     ASSERT_EQ(CodeOf(fake, "/api/deleteRZInvoiceItem", R"({"items":[{"id":"9901"}]})"), "0");
     EXPECT_EQ(Ids(*Ask(fake, "/api/queryRZInvoiceItem", lines)), (std::vector<std::string>{"9902"}));
 
-    const auto customer = Ask(fake, "/api/queryRZCustomer",
-                              R"({"rz_query_type":"search","name":")" + U8(u8"杭州恒达纺织有限公司") + R"("})");
+    const auto customer =
+        Ask(fake, "/api/queryRZCustomer",
+            R"({"rz_query_type":"search","name":")" + U8(u8"杭州恒达纺织有限公司") + R"("})");
     ASSERT_EQ(Ids(*customer), (std::vector<std::string>{"3201"}));
     EXPECT_EQ(RowOf(*customer, "3201")->GetChildValue("tax_number2"), "91330109MA2KD61E3N");
     const auto city = Ask(fake, "/api/queryRegion", R"({"level":"2","name":")" + U8(u8"宁波") + R"("})");
@@ -104,12 +105,13 @@ TEST(FakeServiceInvoiceChain, RefusalsOfEveryKindChangeNothing)
         const char* code;
     } cases[] = {
         {"lines of no invoice held", "/api/queryRZInvoiceItem", R"({"invoice_id":"99999"})", "404"},
-        {"deleting a line not held", "/api/deleteRZInvoiceItem", R"({"items":[{"id":"9902"},{"id":"99999"}]})",
-         "404"},
+        {"deleting a line not held", "/api/deleteRZInvoiceItem",
+         R"({"items":[{"id":"9902"},{"id":"99999"}]})", "404"},
         {"applying for no order held", "/api/v1/invoice/order/insert", Application("79999"), "404"},
         {"lines of no invoice named", "/api/queryRZInvoiceItem", R"({"rz_query_type":"s_fee"})", "400"},
         {"deleting no line named", "/api/deleteRZInvoiceItem", R"({"items":[]})", "400"},
-        {"applying without an order", "/api/v1/invoice/order/insert", R"({"items":[{"inv_freight":"1"}]})", "400"},
+        {"applying without an order", "/api/v1/invoice/order/insert", R"({"items":[{"inv_freight":"1"}]})",
+         "400"},
         {"a city of no region", "/api/v1/invoice/order/insert", Application("71001", "999999"), "400"},
         {"applying for an order issued already", "/api/v1/invoice/order/insert", Application("71004"), "409"},
     };

@@ -3,10 +3,10 @@
 // other sheet until it is voided; unknown records, missing fields and steps out of order are
 // refused and change nothing; every new stand-in starts the sheets from their samples.
 
+#include "tests/support/FakeServiceWaybillMoneyChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceWaybillMoneyChain.h"
 #include "tests/tools/AskStandIn.h"
 
 #include "src/DateTime.h"
@@ -37,10 +37,12 @@ std::string Today()
 // A waybill of today saved at 开单, its freight paid at shipment; its id.
 std::string PrepaidWaybill(FakeService& fake, const std::string& prepay)
 {
-    const auto saved = Ask(fake, "/api/insertRZSOrder",
-                           R"({"items":[{"consignor_name":"ACME","consignee_name":"Port","department_id":"7",)"
-                           R"("accept_date":")" + Today() + R"( 08:30:00","settlement_type":"prepay","prepay":")" +
-                               prepay + R"(","total_fee":")" + prepay + R"("}]})");
+    const auto saved =
+        Ask(fake, "/api/insertRZSOrder",
+            R"({"items":[{"consignor_name":"ACME","consignee_name":"Port","department_id":"7",)"
+            R"("accept_date":")" +
+                Today() + R"( 08:30:00","settlement_type":"prepay","prepay":")" + prepay +
+                R"(","total_fee":")" + prepay + R"("}]})");
     return saved->FindChild("items")->children.front()->GetChildValue("id");
 }
 
@@ -63,8 +65,8 @@ std::string SheetOf(const std::vector<std::string>& waybills, const std::string&
     std::string rows;
     int seq = 0;
     for (const std::string& waybill : waybills)
-        rows += std::string(rows.empty() ? "" : ",") + R"({"shipping_order_id":")" + waybill + R"(","iseq":")" +
-                std::to_string(++seq) + R"("})";
+        rows += std::string(rows.empty() ? "" : ",") + R"({"shipping_order_id":")" + waybill +
+                R"(","iseq":")" + std::to_string(++seq) + R"("})";
     return R"({"items":[{"id":")" + id + R"(","department_id":"7","approver":")" + approver +
            R"(","amount":"0","RZ_HAND_OVER_RELATE_SHIPPING_ORDER":[)" + rows + "]}]}";
 }
@@ -93,8 +95,9 @@ TEST(FakeServiceWaybillMoneyChain, TheDaysWaybillIsGatheredSavedOnASheetAndFreeA
     EXPECT_EQ(sheet->GetChildValue("approver"), "zhangkj");
     EXPECT_EQ(sheet->GetChildValue("op"), "demo");
     EXPECT_EQ(WaybillMoneySheetLines(fake.RecordStore(), id),
-              (std::vector<FakeRecordStore::Record>{{{"id", "7401"}, {"shipping_order_id", cash}, {"iseq", "1"}},
-                                                    {{"id", "7402"}, {"shipping_order_id", later}, {"iseq", "2"}}}));
+              (std::vector<FakeRecordStore::Record>{
+                  {{"id", "7401"}, {"shipping_order_id", cash}, {"iseq", "1"}},
+                  {{"id", "7402"}, {"shipping_order_id", later}, {"iseq", "2"}}}));
     // Gathered by no other sheet now.
     EXPECT_TRUE(Offered(fake).empty());
     EXPECT_EQ(CodeOf(fake, "/api/insertRZHandOver", SheetOf({cash})), "409");
@@ -115,7 +118,8 @@ TEST(FakeServiceWaybillMoneyChain, TheDaysWaybillIsGatheredSavedOnASheetAndFreeA
     // A save of the sheet's rows is its whole set: the later waybill taken off is gathered again.
     const std::string kept = R"({"items":[{"id":")" + id +
                              R"(","approver":"zhangkj","RZ_HAND_OVER_RELATE_SHIPPING_ORDER":[{"id":"7401",)"
-                             R"("shipping_order_id":")" + cash + R"(","iseq":"1"}]}]})";
+                             R"("shipping_order_id":")" +
+                             cash + R"(","iseq":"1"}]}]})";
     ASSERT_EQ(CodeOf(fake, "/api/updateRZHandOver", kept), "0");
     EXPECT_EQ(Offered(fake), (std::vector<std::string>{later}));
 
