@@ -456,6 +456,8 @@ std::string FakeRecordStore::Apply(const StoreStep& step, const CAPPParamItem& p
             const std::string rule = value;
             if (rule == "$now")
                 changed[field] = Now("%Y-%m-%d %H:%M:%S");
+            else if (rule == "$today")
+                changed[field] = Now("%Y-%m-%d");
             else if (rule.rfind("$sent:", 0) == 0)
                 changed[field] = sent->GetChildValue(rule.substr(6));
             else

@@ -43,7 +43,8 @@ struct StoreTable {
 };
 
 // One step of a life cycle: a path moves the records it names from one of `from` to `to` and
-// sets the fields. A value "$now" is the time of the step; "$sent:field" the value sent.
+// sets the fields. A value "$now" is the time of the step, "$today" its day; "$sent:field" the
+// value sent.
 struct StoreStep {
     const char* path;
     const StoreTable* table;

@@ -3,11 +3,9 @@
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
-#include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
-#include "tests/support/FakeServiceHandOver.h"
-#include "tests/support/FakeServiceInvoices.h"
+#include "tests/support/FakeServiceWaybillMoneyChain.h"
 #include "tests/support/FakeServicePayables.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaimBook.h"
@@ -114,10 +112,8 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetTransferOrders();
     ResetFeeShareTypes();
     // The money books outlive a stand-in: each new one starts them from their samples again.
-    CashBookReset();
     SeedCashChain(*m_records);
-    HandOverBookReset();
-    InvoiceBookReset();
+    SeedWaybillMoneyChain(*m_records);
     SeedInvoiceChain(*m_records);
     PayableBookReset();
     CAPPParamItem accounts;

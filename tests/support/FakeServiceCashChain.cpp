@@ -17,6 +17,7 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBook.h"
@@ -46,30 +47,18 @@ const StoreTable kCashHandOverLineRecords = {
     "rz_handover_detail",       "交接明细", nullptr, nullptr, "", nullptr, nullptr,
     {"handover_id", "cash_id"}, 88101};
 
+const StoreTable kCashAccountRecords = {"rz_cash_account", "收款账户", nullptr, nullptr, "", nullptr, nullptr,
+                                        {"account"}, 901};
+
 namespace
 {
 
 using Record = FakeRecordStore::Record;
+using namespace store_replies;
 using masterbook::Row;
 using masterbook::Rows;
 
 constexpr const char* kLinesList = "RZ_HANDOVER_DETAIL";
-
-std::string Wire(const char* text)
-{
-    return platform::GbkToUtf8String(text);
-}
-
-std::string DaysAgo(int days)
-{
-    return GetDateAfterDays(-days);
-}
-
-std::string Field(const Record& record, const char* name)
-{
-    const auto found = record.find(name);
-    return found != record.end() ? found->second : std::string();
-}
 
 Row Receipt(const char* id, const char* number, int daysAgo, const char* orderId, const char* waybill,
             const char8_t* consignor, const char* fee, const char* amount, const char* payment,
@@ -220,58 +209,15 @@ Rows SampleSheetLines()
     return rows;
 }
 
-void Adopt(FakeRecordStore& store, const StoreTable& table, const Rows& rows)
+// The accounts the sample receipts were paid into.
+Rows SampleAccounts()
 {
-    for (const Row& row : rows) {
-        CAPPParamItem node;
-        for (const auto& [field, value] : row)
-            node.AddChild(field, value);
-        (void)store.Adopt(table, node);
-    }
-}
-
-const CAPPParamItem* FirstItem(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = masterbook::SentItems(params);
-    return items != nullptr ? items->children.front().get() : nullptr;
-}
-
-// The list answer of the records, paged as asked (40 rows when the request names none).
-std::string ListOf(FakeRecordStore& store, const std::vector<Record>& records, const CAPPParamItem& params)
-{
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int count = std::atoi(params.GetChildValue("rows").c_str());
-    if (count <= 0)
-        count = 40;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (int n = offset; n < static_cast<int>(records.size()) && n < offset + count; ++n)
-        store.WriteRecord(records[static_cast<size_t>(n)], *items->AddObject("item"));
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddChild("total", std::to_string(records.size()));
-    return reply.ToJson();
-}
-
-std::string RecordsReply(FakeRecordStore& store, const std::vector<Record>& records)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const Record& record : records)
-        store.WriteRecord(record, *items->AddObject("item"));
-    return reply.ToJson();
-}
-
-bool Matches(const Record& record, const CAPPParamItem& params, const char* field, bool exact = true)
-{
-    const std::string wanted = params.GetChildValue(field);
-    if (wanted.empty())
-        return true;
-    const std::string value = Field(record, field);
-    return exact ? value == wanted : value.find(wanted) != std::string::npos;
+    Rows rows;
+    int id = 801;
+    for (const char8_t* name : {u8"现金", u8"工商银行萧山支行", u8"建设银行滨江支行", u8"微信收款"})
+        rows.push_back({{"id", std::to_string(id++)}, {"account", masterbook::Text(name)},
+                        {"created_time", DaysAgo(60) + " 09:00:00"}});
+    return rows;
 }
 
 // The waybill's field a fee is kept in.
@@ -444,15 +390,6 @@ std::string UpdateReceipt(FakeRecordStore& store, const CAPPParamItem& params)
             changed[field] = item->GetChildValue(field);
     (void)store.Update(kCashReceiptRecords, id, changed);
     return RecordsReply(store, {*store.Find(kCashReceiptRecords, id)});
-}
-
-std::vector<std::string> SentIds(const CAPPParamItem& params)
-{
-    std::vector<std::string> ids;
-    if (const CAPPParamItem* items = params.FindChild("items"))
-        for (const auto& item : items->children)
-            ids.push_back(item->GetChildValue("id"));
-    return ids;
 }
 
 // 作废 of waiting receipts on no sheet and 删除 of voided ones. The list sends every ticked row
@@ -774,6 +711,61 @@ std::string DeleteSheets(FakeRecordStore& store, const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+// The cash picker's receipts: those the user took ("op"), voided ones left out.
+std::string UsersReceipts(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::vector<Record> taken;
+    for (const Record& receipt : store.Query(kCashReceiptRecords, {{"op", {params.GetChildValue("op")}}}))
+        if (Field(receipt, "is_invalid") != "1")
+            taken.push_back(receipt);
+    return ListOf(store, taken, params);
+}
+
+// A new receiving account carries its name, one the branch does not hold yet.
+std::string InsertAccounts(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(kCashAccountRecords, "items");
+    for (const auto& item : items->children) {
+        const std::string name = item->GetChildValue("account");
+        if (name.empty())
+            return FakeRecordStore::MissingField(kCashAccountRecords, "account");
+        if (!store.Query(kCashAccountRecords, {{"account", {name}}}).empty())
+            return FakeRecordStore::Refusal("409", Wire("收款账户已存在(") + name + ")");
+    }
+    std::vector<Record> saved;
+    for (const auto& item : items->children) {
+        CAPPParamItem account;
+        account.AddChild("account", item->GetChildValue("account"));
+        account.AddChild("created_time", DaysAgo(0) + " 11:00:00");
+        saved.push_back(*store.Insert(kCashAccountRecords, account));
+    }
+    return RecordsReply(store, saved);
+}
+
+// 删除 of accounts the branch holds: an unknown one refuses the request whole. An account receipts
+// were paid into may go too: each receipt keeps the account's name, not its id.
+std::string DeleteAccounts(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kCashAccountRecords, "id");
+    for (const std::string& id : ids)
+        if (!store.Find(kCashAccountRecords, id))
+            return FakeRecordStore::UnknownRecord(kCashAccountRecords, id);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* removed = reply.AddArray("items");
+    for (const std::string& id : ids) {
+        (void)store.Remove(kCashAccountRecords, id);
+        CAPPParamItem* row = removed->AddObject("item");
+        row->AddChild("id", id);
+        row->AddChild("is_deleted", "1");
+    }
+    return reply.ToJson();
+}
+
 } // namespace
 
 void SeedCashChain(FakeRecordStore& store)
@@ -781,6 +773,7 @@ void SeedCashChain(FakeRecordStore& store)
     Adopt(store, kCashReceiptRecords, SampleReceipts());
     Adopt(store, kCashHandOverRecords, SampleSheets());
     Adopt(store, kCashHandOverLineRecords, SampleSheetLines());
+    Adopt(store, kCashAccountRecords, SampleAccounts());
 }
 
 std::vector<std::string> HandOverSheetReceipts(FakeRecordStore& store, const std::string& sheetId)
@@ -803,9 +796,9 @@ std::string CashChainAnswer(FakeService& service, const std::string& path, const
         const std::string kind = params.GetChildValue("rz_query_type");
         if (params.GetChildValue("cash_status") == "waiting" && (kind == "handover" || kind == "fee"))
             return FreeReceipts(store, params);
-        // The cash picker asks for one user's receipts; it has its own sample.
+        // The cash picker asks for one user's receipts.
         if (params.FindChild("op") != nullptr)
-            return {};
+            return UsersReceipts(store, params);
         return QueryReceipts(store, params);
     }
     if (path == "/api/insertRZCash")
@@ -832,5 +825,11 @@ std::string CashChainAnswer(FakeService& service, const std::string& path, const
         return RemoveLines(store, params);
     if (path == "/api/deleteHandOver")
         return DeleteSheets(store, params);
+    if (path == "/api/queryCashAccount")
+        return ListOf(store, store.Query(kCashAccountRecords, {}), params);
+    if (path == "/api/insertCashAccount")
+        return InsertAccounts(store, params);
+    if (path == "/api/deleteCashAccount")
+        return DeleteAccounts(store, params);
     return {};
 }

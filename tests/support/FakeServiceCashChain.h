@@ -2,7 +2,7 @@
 // Cash receipts and their hand-over sheets on the record store (FakeServiceCashChain.cpp): a
 // receipt taken against a waybill the store holds, within what is still open of the fee it is
 // for; the receipt page's lists; a 收款交接单 taking receipts not handed over yet, handed over,
-// taken back, closed or voided, its receipts following it.
+// taken back, closed or voided, its receipts following it; the accounts receipts are paid into.
 
 #include <string>
 #include <vector>
@@ -18,8 +18,10 @@ extern const StoreTable kCashReceiptRecords;
 extern const StoreTable kCashHandOverRecords;
 // A sheet's rows, each one receipt ("cash_id") under its sheet ("handover_id").
 extern const StoreTable kCashHandOverLineRecords;
+// The branch's receiving accounts, each by its name ("account").
+extern const StoreTable kCashAccountRecords;
 
-// The receipts and sheets the branch held before the day began.
+// The receipts, sheets and receiving accounts the branch held before the day began.
 void SeedCashChain(FakeRecordStore& store);
 // The answer to a receipt or cash hand-over request; empty when the request is not one.
 [[nodiscard]] std::string CashChainAnswer(FakeService& service, const std::string& path,

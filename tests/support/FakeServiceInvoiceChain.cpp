@@ -10,11 +10,18 @@
 //   is not checked against it, and takes the bill's number from the bill's earlier invoices;
 // - the list sends every ticked row to 作废 and 删除: those that fit move, a request none of
 //   whose invoices fits is refused, an unknown invoice refuses it whole.
+//
+// Beside the invoices: the statement lines each invoice was made out for, the invoice titles the
+// customers keep, the regions a city is picked from, and the invoicing applications of transport
+// orders: an application names a transport order the store holds, not applied for yet, and both
+// its cities by their regions; the order then carries what was applied for, waiting to be issued.
 
 #include "tests/support/FakeServiceInvoiceChain.h"
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBook.h"
 #include "tests/support/FakeServiceStatementChain.h"
@@ -22,6 +29,8 @@
 #include "platform/CodePage.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -33,29 +42,31 @@
 const StoreTable kInvoiceRecords = {
     "rz_invoice", "发票", nullptr, nullptr, "", nullptr, nullptr, {"order_id", "order_type"}, 9801};
 
+const StoreTable kInvoiceLineRecords = {
+    "rz_invoice_item", "发票明细", nullptr, nullptr, "", nullptr, nullptr, {"invoice_id"}, 9904};
+
+const StoreTable kInvoiceCustomerRecords = {"rz_customer", "客户", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 0};
+
+const StoreTable kRegionRecords = {"region", "地区", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 0};
+
+const StoreTable kInvoiceApplicationRecords = {"rz_transport_order_invoice",
+                                               "开票申请",
+                                               nullptr,
+                                               nullptr,
+                                               "",
+                                               nullptr,
+                                               nullptr,
+                                               {"transport_order_id"},
+                                               1};
+
 namespace
 {
 
 using Record = FakeRecordStore::Record;
+using namespace store_replies;
 using masterbook::Row;
 using masterbook::Rows;
 using masterbook::Text;
-
-std::string Wire(const char* text)
-{
-    return platform::GbkToUtf8String(text);
-}
-
-std::string DaysAgo(int days)
-{
-    return GetDateAfterDays(-days);
-}
-
-std::string Field(const Record& record, const char* name)
-{
-    const auto found = record.find(name);
-    return found != record.end() ? found->second : std::string();
-}
 
 Row Invoice(const char* id, const char* orderId, const char* orderType, const char* billNo,
             const char* number, int daysAgo, const char* type, const char* amount, const char8_t* customer,
@@ -111,32 +122,6 @@ Rows SampleInvoices()
     rows[1]["pic_count"] = "1";
     rows[2]["is_invalid"] = "1";
     return rows;
-}
-
-const CAPPParamItem* FirstItem(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = masterbook::SentItems(params);
-    return items != nullptr ? items->children.front().get() : nullptr;
-}
-
-std::string RecordsReply(FakeRecordStore& store, const std::vector<Record>& records)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const Record& record : records)
-        store.WriteRecord(record, *items->AddObject("item"));
-    return reply.ToJson();
-}
-
-bool Matches(const Record& record, const CAPPParamItem& params, const char* field, bool exact = true)
-{
-    const std::string wanted = params.GetChildValue(field);
-    if (wanted.empty())
-        return true;
-    const std::string value = Field(record, field);
-    return exact ? value == wanted : value.find(wanted) != std::string::npos;
 }
 
 std::string QueryInvoices(FakeRecordStore& store, const CAPPParamItem& params)
@@ -268,15 +253,6 @@ std::string UpdateInvoice(FakeRecordStore& store, const CAPPParamItem& params)
     return RecordsReply(store, {*store.Find(kInvoiceRecords, id)});
 }
 
-std::vector<std::string> SentIds(const CAPPParamItem& params)
-{
-    std::vector<std::string> ids;
-    if (const CAPPParamItem* items = params.FindChild("items"))
-        for (const auto& item : items->children)
-            ids.push_back(item->GetChildValue("id"));
-    return ids;
-}
-
 // 作废 (void) or 删除 (remove) of the invoices sent that fit: not voided, or voided.
 std::string ChangeInvoices(FakeRecordStore& store, const CAPPParamItem& params, bool remove)
 {
@@ -313,6 +289,223 @@ std::string ChangeInvoices(FakeRecordStore& store, const CAPPParamItem& params, 
     return reply.ToJson();
 }
 
+Row Line(const char* id, const char* invoice, const char* waybillId, const char* number, int daysAgo,
+         const char8_t* goods, const char* settlement, const char* fee, const char* piece, const char* weight)
+{
+    return {{"id", id},
+            {"invoice_id", invoice},
+            {"shipping_order_id", waybillId},
+            {"accept_date", DaysAgo(daysAgo)},
+            {"number", number},
+            {"make_invoice", "1"},
+            {"goods_name", Text(goods)},
+            {"consignor_name", Text(u8"杭州恒达纺织有限公司")},
+            {"settlement_type", settlement},
+            {"ssi_type", "s_order"},
+            {"total_fee", fee},
+            {"adjust_fee", "0.00"},
+            {"v_amount", fee},
+            {"r_amount", "0.00"},
+            {settlement, fee},
+            {"package_name", Text(u8"纸箱")},
+            {"piece", piece},
+            {"weight", weight},
+            {"volume", "2.4"},
+            {"freight", fee},
+            {"is_invalid", "0"}};
+}
+
+Rows SampleLines()
+{
+    return {
+        Line("9901", "9701", "5000", "HZ2611200011", 40, u8"涤纶面料", "monthly", "6400.00", "120", "3200"),
+        Line("9902", "9701", "5002", "HZ2611220015", 38, u8"棉纱", "monthly", "6400.00", "96", "2900"),
+        Line("9903", "9702", "5004", "HZ2612030021", 25, u8"化纤布", "monthly", "5360.50", "84", "2650"),
+    };
+}
+
+// The customers whose invoice titles a new invoice offers: a company with two titles (its
+// branch invoices apart) and one that keeps only its second title.
+Rows SampleCustomers()
+{
+    return {
+        {{"id", "3201"}, {"name", Text(u8"杭州恒达纺织有限公司")}, {"contact", Text(u8"林晓燕")},
+         {"phone", "0571-86912345"}, {"invoice_title", Text(u8"杭州恒达纺织有限公司")},
+         {"tax_number", "91330104MA2H3K7Q5X"}, {"invoice_title2", Text(u8"杭州恒达纺织有限公司萧山分公司")},
+         {"tax_number2", "91330109MA2KD61E3N"}},
+        {{"id", "3202"}, {"name", Text(u8"宁波海润电器有限公司")}, {"contact", Text(u8"周海")},
+         {"phone", "0574-86223344"}, {"invoice_title", ""}, {"tax_number", ""},
+         {"invoice_title2", Text(u8"宁波海润电器有限公司")}, {"tax_number2", "91330206MA2CJ8L21P"}},
+    };
+}
+
+Row Region(const char* id, const char8_t* name, const char* lng, const char* lat)
+{
+    return {{"id", id}, {"name", Text(name) + Text(u8"市")}, {"sname", Text(name)},
+            {"level", "2"}, {"Lng", lng}, {"Lat", lat}};
+}
+
+Rows SampleRegions()
+{
+    Rows rows = {
+        Region("330100", u8"杭州", "120.155070", "30.274085"), Region("330200", u8"宁波", "121.550357", "29.874557"),
+        Region("330300", u8"温州", "120.699366", "27.994267"), Region("320500", u8"苏州", "120.585315", "31.298886"),
+        Region("310100", u8"上海", "121.473701", "31.230416"), Region("330600", u8"绍兴", "120.580232", "30.029752"),
+    };
+    for (Row& row : rows)
+        row["pid"] = row["id"].substr(0, 2) + "0000";
+    return rows;
+}
+
+// The transport orders as the invoicing form reads them: numbers, crew, parties, goods, freight.
+Row Order(const char* id, const char* number, const char* tgn, const char* type, const char8_t* vehicle,
+          const char8_t* driver, const char* phone, const char8_t* from, const char8_t* to, const char8_t* consignee,
+          const char* freight, const char* weight, const char* volume)
+{
+    return {{"id", id},
+            {"tgn", tgn},
+            {"number", number},
+            {"batch_number", std::string("PC") + (number + 4)},
+            {"transport_type", type},
+            {"out_type", "outsource"},
+            {"driver_name", Text(driver)},
+            {"driver_phone", phone},
+            {"vehicle_number", Text(vehicle)},
+            {"veh_color", "yellow"},
+            {"veh_type", "truck"},
+            {"veh_size", "9.6"},
+            {"vehicle_company", Text(u8"杭州顺程物流有限公司")},
+            {"consignor_city", Text(from)},
+            {"consignee_city", Text(to)},
+            {"consignor_name", Text(u8"杭州恒达纺织有限公司")},
+            {"consignor_phone", "0571-86912345"},
+            {"consignor_address", Text(u8"杭州市钱塘区下沙街道6号大街88号")},
+            {"consignee_name", Text(consignee)},
+            {"consignee_phone", "0574-86223344"},
+            {"consignee_address", Text(u8"宁波市北仑区新碶街道明州路199号")},
+            {"dispatch_time", "2026-12-17 08:10:00"},
+            {"expect_arrived_time", "2026-12-18 10:00:00"},
+            {"goods_name", Text(u8"涤纶面料")},
+            {"goods_type", ""},
+            {"total_weight", weight},
+            {"total_volume", volume},
+            {"freight", freight},
+            {"inv_state", ""},
+            {"inv_pay", ""},
+            {"inv_freight", ""},
+            {"inv_weight", ""},
+            {"inv_volume", ""},
+            {"inv_amount", ""},
+            {"remark", ""}};
+}
+
+Rows SampleOrders()
+{
+    Rows rows = {
+        Order("71001", "YS202612170001", "TG2612170001", "ltll", u8"浙A3K721", u8"王建国", "13805710001", u8"杭州",
+              u8"宁波", u8"宁波海润电器有限公司", "1800.00", "16", "5.8"),
+        Order("71004", "YS202612170004", "TG2612170004", "throuth", u8"沪C61507", u8"周明", "13605740004", u8"杭州",
+              u8"苏州", u8"苏州华锦纺织品有限公司", "2175.00", "12.5", "30"),
+    };
+    // 71004's application went out and the invoice was issued.
+    Row& issued = rows[1];
+    issued["inv_state"] = "issued";
+    issued["inv_pay"] = "paid";
+    issued["inv_freight"] = "2100.00";
+    issued["inv_weight"] = "12.5";
+    issued["inv_volume"] = "30";
+    issued["inv_amount"] = "2289.00";
+    issued["consignor_city_code"] = "330100";
+    issued["consignee_city_code"] = "320500";
+    return rows;
+}
+
+// The lines of an invoice the store holds.
+std::string QueryInvoiceLines(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string invoice = params.GetChildValue("invoice_id");
+    if (invoice.empty())
+        return FakeRecordStore::MissingField(kInvoiceLineRecords, "invoice_id");
+    if (!store.Find(kInvoiceRecords, invoice))
+        return FakeRecordStore::UnknownRecord(kInvoiceRecords, invoice);
+    return ListOf(store, store.Query(kInvoiceLineRecords, {{"invoice_id", {invoice}}}), params);
+}
+
+// 删除 of invoice lines, voided or not: an unknown line refuses the request whole.
+std::string DeleteInvoiceLines(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kInvoiceLineRecords, "id");
+    for (const std::string& id : ids)
+        if (!store.Find(kInvoiceLineRecords, id))
+            return FakeRecordStore::UnknownRecord(kInvoiceLineRecords, id);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* removed = reply.AddArray("items");
+    for (const std::string& id : ids) {
+        (void)store.Remove(kInvoiceLineRecords, id);
+        CAPPParamItem* row = removed->AddObject("item");
+        row->AddChild("id", id);
+        row->AddChild("is_deleted", "1");
+    }
+    return reply.ToJson();
+}
+
+std::string QueryRegions(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string name = params.GetChildValue("name");
+    std::vector<Record> found;
+    for (const Record& region : store.Query(kRegionRecords, {{"level", {params.GetChildValue("level")}}}))
+        if (Field(region, "sname").find(name) != std::string::npos ||
+            Field(region, "name").find(name) != std::string::npos)
+            found.push_back(region);
+    return ListOf(store, found, params);
+}
+
+// An application names a transport order the store holds and not applied for yet, and both its
+// cities by their regions; the order then carries what was applied for.
+std::string ApplyForInvoice(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = FirstItem(params);
+    if (sent == nullptr)
+        return FakeRecordStore::MissingField(kInvoiceApplicationRecords, "items");
+    const std::string id = sent->GetChildValue("id");
+    if (id.empty())
+        return FakeRecordStore::MissingField(kInvoiceApplicationRecords, "id");
+    const std::optional<Record> order = store.Find(kTransportOrderRecords, id);
+    if (!order)
+        return FakeRecordStore::UnknownRecord(kTransportOrderRecords, id);
+    if (!Field(*order, "inv_state").empty())
+        return FakeRecordStore::Refusal("409", Wire("该运输单已申请开票(") + Field(*order, "number") + ")");
+    for (const char* city : {"consignor_city_code", "consignee_city_code"})
+        if (!store.Find(kRegionRecords, sent->GetChildValue(city)))
+            return FakeRecordStore::Refusal("400", Wire("请选择正确的城市(") + city + ")");
+    CAPPParamItem application;
+    Record applied;
+    for (const auto& field : sent->children)
+        if (field->children.empty() && field->name != "id") {
+            application.AddChild(field->name, field->value);
+            applied[field->name] = field->value;
+        }
+    application.AddChild("transport_order_id", id);
+    (void)store.Insert(kInvoiceApplicationRecords, application);
+    applied["inv_state"] = "applied";
+    applied["inv_pay"] = "unpaid";
+    (void)store.Update(kTransportOrderRecords, id, applied);
+    return RecordsReply(store, {*store.Find(kTransportOrderRecords, id)});
+}
+
+// The transport order as the invoicing form reads it.
+std::string InvoicingOrder(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string id = params.GetChildValue("id");
+    std::vector<Record> found;
+    if (const std::optional<Record> order = store.Find(kTransportOrderRecords, id))
+        found.push_back(*order);
+    return ListOf(store, found, params);
+}
+
 } // namespace
 
 void SeedInvoiceChain(FakeRecordStore& store)
@@ -322,6 +515,22 @@ void SeedInvoiceChain(FakeRecordStore& store)
         for (const auto& [field, value] : row)
             node.AddChild(field, value);
         (void)store.Adopt(kInvoiceRecords, node);
+    }
+    Adopt(store, kInvoiceLineRecords, SampleLines());
+    Adopt(store, kInvoiceCustomerRecords, SampleCustomers());
+    Adopt(store, kRegionRecords, SampleRegions());
+    // The transport orders the store holds carry their invoicing fields too: what the samples
+    // of the invoicing form name that the orders do not (where both name a figure, the order's
+    // own stays: 71001 weighs 1.6).
+    for (const Row& sample : SampleOrders()) {
+        const std::optional<Record> order = store.Find(kTransportOrderRecords, Field(sample, "id"));
+        if (!order)
+            continue;
+        Record missing;
+        for (const auto& [field, value] : sample)
+            if (Field(*order, field.c_str()).empty())
+                missing[field] = value;
+        (void)store.Update(kTransportOrderRecords, Field(sample, "id"), missing);
     }
 }
 
@@ -341,5 +550,23 @@ std::string InvoiceChainAnswer(FakeService& service, const std::string& path, co
         return ChangeInvoices(store, params, false);
     if (path == "/api/deleteRZInvoice")
         return ChangeInvoices(store, params, true);
+    if (path == "/api/queryRZInvoiceItem")
+        return QueryInvoiceLines(store, params);
+    if (path == "/api/deleteRZInvoiceItem")
+        return DeleteInvoiceLines(store, params);
+    // A new invoice asks for its customer's titles, by name from a statement; other customer
+    // searches are the master data's.
+    if (path == "/api/queryRZCustomer" && params.GetChildValue("rz_query_type") == "search") {
+        const std::vector<Record> named =
+            store.Query(kInvoiceCustomerRecords, {{"name", {params.GetChildValue("name")}}});
+        if (!named.empty())
+            return ListOf(store, named, params);
+    }
+    if (path == "/api/queryRegion" && params.GetChildValue("level") == "2" && !params.GetChildValue("name").empty())
+        return QueryRegions(store, params);
+    if (path == "/api/queryRZTransportOrder" && params.GetChildValue("rz_query_type") == "invoice|fee")
+        return InvoicingOrder(store, params);
+    if (path == "/api/v1/invoice/order/insert")
+        return ApplyForInvoice(store, params);
     return {};
 }

@@ -49,11 +49,8 @@
 #include "tests/support/FakeServiceFeeSetup.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTaskChain.h"
-#include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
-#include "tests/support/FakeServiceInvoices.h"
-#include "tests/support/FakeServiceCashReceipts.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
@@ -61,7 +58,7 @@
 #include "tests/support/FakeServiceLatePeriphery2.h"
 #include "tests/support/FakeServiceCoreSync.h"
 #include "tests/support/FakeServiceLatePeriphery3.h"
-#include "tests/support/FakeServiceHandOver.h"
+#include "tests/support/FakeServiceWaybillMoneyChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceWaybillChain.h"
 #include "tests/support/FakeServiceFleetChain.h"
@@ -282,8 +279,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return statement;
     if (std::string invoice = InvoiceChainAnswer(*this, call.path, params); !invoice.empty())
         return invoice;
-    if (std::string invoice = InvoiceBookAnswer(call.path, params); !invoice.empty())
-        return invoice;
     if (std::string late = LatePeripheryAnswer(call, params); !late.empty())
         return late;
     if (std::string coreSync = CoreSyncAnswer(call.path, params); !coreSync.empty())
@@ -297,7 +292,7 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string late3 = LatePeriphery3Answer(*this, call.path, params); !late3.empty())
         return late3;
     // The waybill money hand-over before the waybill lists, which answer the same waybill path.
-    if (std::string handOver = HandOverAnswer(call, params); !handOver.empty())
+    if (std::string handOver = WaybillMoneyChainAnswer(*this, call, params); !handOver.empty())
         return handOver;
     if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
         return waybillPeriphery;
@@ -487,10 +482,6 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string rental = RentalAnswer(*this, call.path, params); !rental.empty())
         return rental;
     if (std::string cash = CashChainAnswer(*this, call.path, params); !cash.empty())
-        return cash;
-    if (std::string cash = CashBookAnswer(call.path, params); !cash.empty())
-        return cash;
-    if (std::string cash = CashReceiptAnswer(call.path, params); !cash.empty())
         return cash;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
         return printed;

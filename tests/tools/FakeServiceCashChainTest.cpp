@@ -248,4 +248,55 @@ TEST(FakeServiceCashChain, BatchCreationStatesEachCustomersWaybillsOnItsOwnState
     EXPECT_NE(RowOf(*list, id), nullptr);
 }
 
+TEST(FakeServiceCashChain, ThePickerListsTheUsersStoredReceiptsAndTheAccountsAreTheStores)
+{
+    FakeService fake;
+    const auto Picked = [&fake] {
+        const auto listed = Ask(fake, "/api/queryRZCash", R"({"op":"demo","offset":"0","rows":"100"})");
+        std::vector<std::string> ids;
+        for (const auto& item : listed->FindChild("items")->children)
+            ids.push_back(item->GetChildValue("id"));
+        return ids;
+    };
+    // The user's receipts not voided; another clerk's are not offered.
+    EXPECT_EQ(Picked(), (std::vector<std::string>{"9701", "9702", "9703", "9705", "9706", "9708"}));
+    const std::string waybill = AcceptedWaybill(fake, "ACME", "collect", "200");
+    const auto taken = Ask(fake, "/api/insertRZCash", ReceiptOf(waybill, "200"));
+    ASSERT_EQ(taken->GetChildValue("code"), "0");
+    const std::string receipt = taken->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_EQ(Picked().back(), receipt);
+    ASSERT_EQ(CodeOf(fake, "/api/invalidRZCash", Named(receipt)), "0");
+    EXPECT_EQ(Picked().size(), 6U);
+
+    // The receiving accounts: a new one is listed; one already held, or without its name, is
+    // refused; an unknown one is not deleted, a held one is.
+    const auto Accounts = [&fake] {
+        std::vector<std::string> names;
+        const auto listed = Ask(fake, "/api/queryCashAccount", "{}");
+        for (const auto& item : listed->FindChild("items")->children)
+            names.push_back(item->GetChildValue("account"));
+        return names;
+    };
+    const std::vector<std::string> before = Accounts();
+    ASSERT_EQ(before.size(), 4U);
+    const auto added = Ask(fake, "/api/insertCashAccount", R"({"items":[{"account":"ABC Bank"}]})");
+    ASSERT_EQ(added->GetChildValue("code"), "0");
+    const std::string account = added->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_EQ(account, "901");
+    EXPECT_EQ(Accounts().back(), "ABC Bank");
+    EXPECT_EQ(CodeOf(fake, "/api/insertCashAccount", R"({"items":[{"account":"ABC Bank"}]})"), "409");
+    EXPECT_EQ(CodeOf(fake, "/api/insertCashAccount", R"({"items":[{"account":""}]})"), "400");
+    EXPECT_EQ(CodeOf(fake, "/api/deleteCashAccount", R"({"items":[{"id":"79999"},{"id":"801"}]})"), "404");
+    EXPECT_EQ(Accounts().size(), 5U);
+    ASSERT_EQ(CodeOf(fake, "/api/deleteCashAccount", R"({"items":[{"id":")" + account + R"("}]})"), "0");
+    EXPECT_EQ(Accounts(), before);
+    // A new stand-in starts from the sample accounts again.
+    {
+        FakeService other;
+        (void)Ask(other, "/api/deleteCashAccount", R"({"items":[{"id":"801"}]})");
+    }
+    FakeService fresh;
+    EXPECT_EQ(Ask(fresh, "/api/queryCashAccount", "{}")->FindChild("items")->children.size(), 4U);
+}
+
 } // namespace cash_chain_test

@@ -12,7 +12,6 @@
 
 #include "platform/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashChain.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +44,6 @@ std::string StoredState(Walkthrough& w, const std::string& id, const char* field
 // Shows: 收款记录's 交账 starts a 收款交接单; it is saved, submitted, taken back and voided
 TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTakenBackAndInvalidated)
 {
-    CashBookReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
@@ -140,7 +138,6 @@ TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTake
 // Shows: 收款交接单 starts a new sheet and opens a saved one, whose own row 删除 removes at the service
 TEST(CashHandoverWalk, TheListOpensANewSheetAndASavedOneWhoseOwnRowIsRemovedThroughTheService)
 {
-    CashBookReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
@@ -204,7 +201,6 @@ TEST(CashHandoverWalk, TheListOpensANewSheetAndASavedOneWhoseOwnRowIsRemovedThro
 // Shows: the receiver closes a waiting 收款交接单 with 结账 and its write-off details, and prints it
 TEST(CashHandoverWalk, TheReceiverClosesAWaitingSheetWithTheWriteOffInformationAndPrintsIt)
 {
-    CashBookReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn();

@@ -11,7 +11,6 @@
 #include "platform/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashChain.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +134,6 @@ TEST(CashReceiptWalk, AReceiptIsTakenAgainstAWaybillOnceAndListedWithItsWaybill)
 // Shows: 收款记录 filters receipts, voids a waiting one, deletes a voided one and opens one
 TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInvalidOneAndOpensOne)
 {
-    CashBookReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
@@ -232,7 +230,6 @@ TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInval
 // Shows: the waybill editor's 收款登记 takes a receipt for the waybill it shows
 TEST(CashReceiptWalk, TheWaybillEditorTakesAReceiptForItsOwnWaybill)
 {
-    CashBookReset();
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         const HWND waybill = OpenWaybillEditor(w, "HZ2612170001");

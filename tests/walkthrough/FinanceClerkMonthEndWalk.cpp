@@ -2,7 +2,8 @@
 // on a 收款交接单, which 收款交接单's list then holds waiting for its receiver; on 客户对账 the month's
 // statement of 恒达 is agreed (审核, 已对) and written off whole, and the statement agreed last month
 // takes its open rest; 查看 shows each as its write-off left it; 开票 records the invoice of the
-// month's statement and 发票记录 lists it.
+// month's statement and 发票记录 lists it. And the freight a clerk took at shipment on the day's
+// waybill is handed over on a 交账单 that 交账记录 then holds, waiting for its receiver.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
@@ -18,10 +19,16 @@
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceStatementChain.h"
+#include "tests/support/FakeServiceWaybillMoneyChain.h"
+
+#include "src/DateTime.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -345,6 +352,142 @@ TEST(FinanceClerkMonthEndWalk, TheCashTakenAtAWaybillIsHandedOverAndTheBatchStat
         InvoiceTheStatement(w, list, {"DZ2612190001", statement.at("id"), "150", "FP33012600010"},
                             "finance-day-invoices");
         w.SavePng(w.Root(list), "finance-day-statements");
+    });
+}
+
+// The day's waybill of 恒达 with its freight of 120 paid at shipment.
+const waybill_day_steps::DayWaybill kPrepaidWaybill = {"杭州恒达纺织有限公司", "宁波海曙百货商行", "HZ2612190001",
+                                                       "90001"};
+
+// 开单 of the day's waybill with its freight paid on the spot (现付); returns 运单管理's grid.
+HWND EnterThePrepaidWaybill(Walkthrough& w, const waybill_day_steps::DayWaybill& waybill, const char* freight)
+{
+    using namespace waybill_editor_steps;
+    HWND grid = OpenWaybills(w);
+    HWND editor = OpenNewWaybill(w);
+    w.TypeInto("到  站:", "宁波");
+    w.TypeInto("发货单位:", waybill.consignor);
+    w.Key(VK_TAB);
+    w.TypeInto("收货单位:", waybill.consignee);
+    w.Key(VK_TAB);
+    TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
+    Choose(w, editor, "送货方式:", "送货");
+    TypeIntoGoodsCell(w, editor, "运费金额", freight);
+    Choose(w, editor, "结算方式:", "现付");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const FakeCall insert = w.ExpectCall("/api/insertRZSOrder");
+    ExpectSent(insert, {R"("prepay":")" + std::string(freight) + "\"", R"("settlement_type":"prepay")"});
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    w.Expect(std::string("运单信息【") + waybill.number + "】");
+    w.Click("退出", editor);
+    return grid;
+}
+
+// Opens the row menu of the waybill on 运单管理 and chooses the entry.
+void ChooseWaybillMenu(Walkthrough& w, HWND grid, const std::string& number, const std::string& entry)
+{
+    ExpectIdle(w, grid);
+    const POINT at = w.Rows(grid)[RowOf(w, grid, number)].cells.front().Centre();
+    w.ClickAt(at);
+    w.ClickAt(at, platform::test::MouseButton::Right);
+    w.ChooseMenuItem(entry);
+}
+
+// The first record the request sent under "items", parsed.
+std::unique_ptr<CAPPParamItem> SentRecord(const FakeCall& call)
+{
+    auto params = std::make_unique<CAPPParamItem>();
+    (void)ParseJsonText(params.get(), call.json.c_str(), static_cast<int>(call.json.size()));
+    return params;
+}
+
+// Shows: a clerk's freight taken at shipment on the day's waybill is handed over on a 交账单, which 交账记录 then holds waiting for its receiver with that waybill
+TEST(FinanceClerkMonthEndWalk, TheFreightPaidAtShipmentOnTheDaysWaybillIsHandedOverOnASheetTheRecordsHold)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND waybills = EnterThePrepaidWaybill(w, kPrepaidWaybill, "120");
+        waybill_day_steps::AcceptTheWaybill(w, waybills, kPrepaidWaybill);
+
+        // 交账 gathers the day's waybill the store holds, the only one of today paid at shipment.
+        w.MarkCalls();
+        ChooseWaybillMenu(w, waybills, kPrepaidWaybill.number, "交账");
+        const HWND sheet = w.ExpectWindow("交账单");
+        ExpectSent(w.ExpectCall("/api/queryRZSOrder"), {R"("rz_query_type":"fee|hand_over")", R"("op":"demo")"});
+        HWND grid = w.Grid("现付方式");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 1);
+        w.ExpectInRow(grid, 0, kPrepaidWaybill.number);
+        w.ExpectInRow(grid, 0, "120");
+        w.Expect("120.00", sheet);
+        Pick(w, sheet, "收账人:", "张会计");
+        w.MarkCalls();
+        w.Click("保存", sheet);
+        const FakeCall saved = w.ExpectCall("/api/insertRZHandOver");
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        // The body the service received, field by field: the header and its one row.
+        const auto params = SentRecord(saved);
+        const CAPPParamItem* items = params->FindChild("items");
+        ASSERT_TRUE(items != nullptr && items->children.size() == 1U) << saved.json;
+        const CAPPParamItem& head = *items->children.front();
+        EXPECT_EQ(head.GetChildValue("amount"), "120.00");
+        EXPECT_EQ(head.GetChildValue("approver"), "zhangkj");
+        EXPECT_EQ(head.GetChildValue("id"), "");
+        const CAPPParamItem* rows = head.FindChild("RZ_HAND_OVER_RELATE_SHIPPING_ORDER");
+        ASSERT_TRUE(rows != nullptr && rows->children.size() == 1U) << saved.json;
+        EXPECT_EQ(rows->children.front()->GetChildValue("shipping_order_id"), kPrepaidWaybill.id);
+        EXPECT_EQ(rows->children.front()->GetChildValue("iseq"), "1");
+        EXPECT_EQ(rows->children.front()->GetChildValue("id"), "");
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("交账", sheet);
+        ExpectSent(w.ExpectCall("/api/submitRZHandOver"), {R"("id":"7301")"});
+        w.Expect("待结账", sheet);
+        w.Click("退出", sheet);
+        w.ExpectGone("交账单");
+
+        // 交账记录 holds the sheet, handed over and waiting for its receiver, with the day's money.
+        FakeRecordStore& store = w.Service().RecordStore();
+        const auto held = store.Find(kWaybillMoneySheetRecords, "7301");
+        ASSERT_TRUE(held);
+        const std::string number = held->at("number");
+        EXPECT_EQ(number, "JZ2612190001");
+        EXPECT_EQ(held->at("hand_over_state"), "waiting");
+        EXPECT_EQ(held->at("approver"), "zhangkj");
+        EXPECT_EQ(held->at("amount"), "120.00");
+        EXPECT_EQ(WaybillMoneySheetLines(store, "7301"),
+                  (std::vector<FakeRecordStore::Record>{
+                      {{"id", "7401"}, {"shipping_order_id", kPrepaidWaybill.id}, {"iseq", "1"}}}));
+        w.MarkCalls();
+        ChooseWaybillMenu(w, waybills, kPrepaidWaybill.number, "交账记录");
+        const HWND records = w.ExpectWindow("交账记录");
+        (void)w.ExpectCall("/api/queryRZHandOver");
+        HWND listed = w.Grid(number);
+        ASSERT_NE(listed, nullptr);
+        w.ExpectRows(listed, 7);
+        const size_t row = RowOf(w, listed, number);
+        w.ExpectInRow(listed, row, "待结账");
+        w.ExpectInRow(listed, row, "120");
+        w.ExpectInRow(listed, row, GetDateAfterDays(0));
+        w.SavePng(records, "finance-day-waybill-money-handed-over");
+
+        // Opened again, the sheet reads back its waybill.
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(listed)[row].cells[2].Centre());
+        const HWND reopened = w.ExpectWindow("交账单");
+        ExpectSent(w.ExpectCall("/api/queryRZHandOverShippingOrder"), {R"("hand_over_id":"7301")"});
+        HWND lines = w.Grid("现付方式");
+        ASSERT_NE(lines, nullptr);
+        w.ExpectRows(lines, 1);
+        w.ExpectInRow(lines, 0, kPrepaidWaybill.number);
+        w.ExpectInRow(lines, 0, "宁波");
+        w.SavePng(reopened, "finance-day-waybill-money-sheet");
+        w.Click("退出", reopened);
+        w.Click("×", records);
+        w.ExpectGone("交账单列表:");
     });
 }
 

@@ -16,7 +16,6 @@
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
-#include "tests/support/FakeServiceInvoices.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +49,6 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
 // Shows: 客户对账's 开票 books an invoice with the chosen title's taxpayer number; 发票记录 lists it
 TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
 {
-    InvoiceBookReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
@@ -128,7 +126,6 @@ TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
 // Shows: 开票信息 filters invoices, voids the current one and deletes the voided ones
 TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
 {
-    InvoiceBookReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
@@ -191,7 +188,6 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
 // Shows: 开票信息 opens a stored invoice by Enter and by a double click on its number
 TEST(InvoiceWalk, AStoredInvoiceOpensFromThePageByEnterAndByADoubleClickOnItsNumber)
 {
-    InvoiceBookReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
@@ -288,7 +284,6 @@ TEST(InvoiceWalk, AChargeIsAdjustedFromTheChargeList)
 // Shows: 发车记录's row menu 查看代开票信息 shows an order's invoicing application with its cities
 TEST(InvoiceWalk, AnOrdersInvoicingApplicationIsShownFromItsRowMenu)
 {
-    InvoiceBookReset();
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         w.LogIn();

@@ -10,7 +10,8 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "src/DateTime.h"
-#include "tests/support/FakeServiceHandOver.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceWaybillMoneyChain.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +78,9 @@ std::string Packed(const std::string& text)
 // Shows: 运单管理's 交账 gathers the clerk's waybills; saved once, handed over, taken back, printed
 TEST(WaybillHandOverWalk, TheClerksWaybillsAreGatheredSavedHandedOverTakenBackAndPrinted)
 {
-    HandOverBookReset();
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
+        AcceptTheClerksSampleWaybillsToday(w.Service().RecordStore());
         HWND list = OpenWaybills(w);
         w.MarkCalls();
         ChooseRowMenu(w, list, "HZ2612170001", "交账");
@@ -124,7 +125,7 @@ TEST(WaybillHandOverWalk, TheClerksWaybillsAreGatheredSavedHandedOverTakenBackAn
         const FakeCall reloaded = w.ExpectCall("/api/queryRZHandOverShippingOrder");
         ExpectSends(reloaded, R"("hand_over_id":"7301")");
         w.ExpectRows(grid, 2);
-        ASSERT_EQ(HandOverRelations("7301").size(), 2U);
+        ASSERT_EQ(WaybillMoneySheetLines(w.Service().RecordStore(), "7301").size(), 2U);
 
         // 交账, then 取消交账: the state the service returns is shown.
         w.MarkCalls();
@@ -166,9 +167,9 @@ TEST(WaybillHandOverWalk, TheClerksWaybillsAreGatheredSavedHandedOverTakenBackAn
 // Shows: 交账记录 hands a draft over, closes a waiting sheet, voids, deletes and opens sheets
 TEST(WaybillHandOverWalk, TheRecordsHandOverCloseInvalidateDeleteAndOpenSheets)
 {
-    HandOverBookReset();
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
+        AcceptTheClerksSampleWaybillsToday(w.Service().RecordStore());
         HWND waybills = OpenWaybills(w);
         w.MarkCalls();
         ChooseRowMenu(w, waybills, "HZ2612170001", "交账记录");
@@ -199,7 +200,7 @@ TEST(WaybillHandOverWalk, TheRecordsHandOverCloseInvalidateDeleteAndOpenSheets)
         ExpectSends(closed, R"("prepay_closed_date":")" + today);
         ExpectSends(closed, R"("op_time":")" + today);
         w.ExpectInRow(grid, RowOf(w, grid, "JZ2612280006"), "已结账");
-        EXPECT_EQ(HandOverBookings()["/api/closeRZHandOver|7106"], 1);
+        EXPECT_EQ(w.Service().RecordStore().Find(kWaybillMoneySheetRecords, "7106")->at("hand_over_state"), "done");
 
         // Another clerk's waiting sheet that this user receives: 结账 on; his own waiting sheet
         // with another receiver: 结账 off.

@@ -12,7 +12,6 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
-#include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeRecordStore.h"
 
@@ -40,7 +39,6 @@ class CashReceiptTest : public ListPageSampleTest
     void SetUp() override
     {
         ListPageSampleTest::SetUp();
-        CashBookReset();
     }
     // The waybill the editor is opened for, as the service answers it.
     void ServeWaybill(const char* settlement)
@@ -144,7 +142,6 @@ TEST_F(CashReceiptTest, AReceiptIsBookedOnceWhateverBecomesOfTheReply)
         {"time-out", FakeFault::GatewayPage, false},
     };
     for (const auto& c : cases) {
-        CashBookReset();
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/insertRZCash", *c.fault, 1);

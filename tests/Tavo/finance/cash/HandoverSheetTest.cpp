@@ -22,7 +22,6 @@
 #include "src/StrUtil.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashChain.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +67,6 @@ class HandoverSheetTest : public ListPageSampleTest
     void SetUp() override
     {
         ListPageSampleTest::SetUp();
-        CashBookReset();
     }
     void TearDown() override
     {

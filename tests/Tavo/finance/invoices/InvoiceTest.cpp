@@ -23,9 +23,9 @@
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
-#include "tests/support/FakeServiceInvoices.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,6 @@ class InvoiceTest : public ListPageSampleTest
     {
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
-        InvoiceBookReset();
         ChargeBookReset();
     }
     void TearDown() override
@@ -343,7 +342,9 @@ TEST_F(InvoiceTest, TheLinesOpenForASavedInvoiceOnlyAndLeaveItWhenDeleted)
     ASSERT_TRUE(AwaitPost("/api/deleteRZInvoiceItem"));
     EXPECT_EQ(ItemsSentTo("/api/deleteRZInvoiceItem"), (SentItems{{"id=9901"}}));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 1; }, 10000));
-    EXPECT_EQ(InvoiceBookLines().size(), 2U);
+    // The store keeps the sample's other two lines, and 9901 no more.
+    EXPECT_EQ(fake.RecordStore().Query(kInvoiceLineRecords, {}).size(), 2U);
+    EXPECT_FALSE(fake.RecordStore().Find(kInvoiceLineRecords, "9901"));
     lines->DestroyWindow();
 }
 
@@ -509,7 +510,7 @@ TEST_F(InvoiceTest, ApplyingStartsFromTheOrdersFiguresAndViewingShowsTheApplicat
         const char* freight;
         const char* weight;
     } cases[] = {
-        {"71001", true, "1800.00", "16"},
+        {"71001", true, "1800.00", "1.6"},
         // Already applied for: shown as the service keeps it, no figure copied.
         {"71004", false, "2100.00", "12.5"},
     };
@@ -608,7 +609,15 @@ TEST_F(InvoiceTest, ACityCountsOnlyWhenPickedAndTheApplicationCarriesItsRegionsA
     EXPECT_EQ(sent.at("consignee_name_sx").size(), 8U) << sent.at("consignee_name_sx");
     EXPECT_EQ(sent.at("consignee_name_sx").front(), 'n');
     EXPECT_EQ(sent.count("consignor_name_py"), 0U);
-    ASSERT_EQ(InvoiceBookApplications().size(), 1U);
+    // The store keeps the application under its order, and the order carries what was applied for.
+    const auto applications = fake.RecordStore().Query(kInvoiceApplicationRecords, {});
+    ASSERT_EQ(applications.size(), 1U);
+    EXPECT_EQ(applications.front().at("transport_order_id"), "71001");
+    const auto order = fake.RecordStore().Find(kTransportOrderRecords, "71001");
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->at("inv_state"), "applied");
+    EXPECT_EQ(order->at("inv_freight"), "1750.00");
+    EXPECT_EQ(order->at("consignee_city_code"), "330200");
     dialog->DestroyWindow();
 }
 

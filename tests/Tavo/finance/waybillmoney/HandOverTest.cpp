@@ -1,4 +1,4 @@
-// The waybill money hand-over against the stand-in's book: a new sheet's waybills and exact
+// The waybill money hand-over against the stand-in's record store: a new sheet's waybills and exact
 // totals, its insert with fresh rows, a saved sheet's relations after mixed removal (only its own
 // ids, the whole set, also when empty), the states by user, the row cap, 只选现付 on a saved sheet,
 // and the save and the close booked once whatever becomes of their replies.
@@ -18,7 +18,8 @@
 #include "src/ParamItem.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
-#include "tests/support/FakeServiceHandOver.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceWaybillMoneyChain.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ class HandOverTest : public ListPageSampleTest
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
         session.departmentId = "7";
-        HandOverBookReset();
+        ResetWaybillMoneyChain(fake.RecordStore());
+        AcceptTheClerksSampleWaybillsToday(fake.RecordStore());
         RegisterFrameworkPeriphery();
     }
     static int Rows(CMyDialog& dialog)
@@ -164,11 +166,15 @@ class HandOverTest : public ListPageSampleTest
         }
         return sent;
     }
-    static int Bookings(const std::string& key)
+    std::vector<FakeRecordStore::Record> Lines(const std::string& sheetId)
     {
-        const auto bookings = HandOverBookings();
-        const auto found = bookings.find(key);
-        return found != bookings.end() ? found->second : 0;
+        return WaybillMoneySheetLines(fake.RecordStore(), sheetId);
+    }
+    // The sheet's state as the service holds it.
+    std::string HeldState(const std::string& sheetId)
+    {
+        const auto held = fake.RecordStore().Find(kWaybillMoneySheetRecords, sheetId);
+        return held ? held->at("hand_over_state") : std::string("(none)");
     }
     std::vector<std::string> warnings;
 };
@@ -244,7 +250,7 @@ TEST_F(HandOverTest, ANewSheetIsInsertedWithFreshRowsOnceAndThenHoldsItsOwnRelat
     // Stored, and from now on the sheet's own: its saved rows, and 交账 for its clerk.
     const std::string id = Value(*sheet, "id");
     EXPECT_EQ(id, "7301");
-    EXPECT_EQ(HandOverRelations(id).size(), 5U);
+    EXPECT_EQ(Lines(id).size(), 5U);
     EXPECT_EQ(sheet->m_editNew, 0);
     EXPECT_TRUE(Enabled(*sheet, 1667));
     (void)sheet->OnCommandId(0, 1667);
@@ -275,8 +281,8 @@ TEST_F(HandOverTest, ASavedSheetSendsOnlyItsOwnRelationIdsAndItsWholeSetEvenWhen
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !sheet->IsBusy() && Rows(*sheet) == 1; }, 10000));
     EXPECT_EQ(RelationsSentTo("/api/updateRZHandOver"),
               (SentItems{{"id=7202", "shipping_order_id=61011", "iseq=1"}}));
-    EXPECT_EQ(HandOverRelations("7101"), (std::vector<HandOverRow>{{{"id", "7202"}, {"shipping_order_id", "61011"},
-                                                                    {"iseq", "1"}}}));
+    EXPECT_EQ(Lines("7101"), (std::vector<FakeRecordStore::Record>{{{"id", "7202"}, {"shipping_order_id", "61011"},
+                                                                  {"iseq", "1"}}}));
     // The last row goes: the update still names the set, now empty, and the service keeps none.
     MakeCurrent(*sheet, "HZ2612170011");
     (void)sheet->OnCommandId(0, 1903);
@@ -285,7 +291,7 @@ TEST_F(HandOverTest, ASavedSheetSendsOnlyItsOwnRelationIdsAndItsWholeSetEvenWhen
     ASSERT_TRUE(AwaitPost("/api/updateRZHandOver", 2));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !sheet->IsBusy(); }, 10000));
     EXPECT_EQ(RelationsSentTo("/api/updateRZHandOver"), SentItems{});
-    EXPECT_TRUE(HandOverRelations("7101").empty());
+    EXPECT_TRUE(Lines("7101").empty());
     EXPECT_EQ(ItemsSentTo("/api/updateRZHandOver")[0].front(), "id=7101");
     sheet->DestroyWindow();
 }
@@ -306,14 +312,18 @@ TEST(HandOverStandInTest, RelationIdsOfAnotherSheetAndForeignWaybillsAreRefused)
         {"own relation, other waybill", "/api/updateRZHandOver", "7101", "7201", "61011", "409"},
         {"waybill on another sheet", "/api/updateRZHandOver", "7101", "", "61006", "409"},
         {"another clerk's waybill", "/api/insertRZHandOver", "", "", "61005", "409"},
+        {"a waybill the service does not hold", "/api/insertRZHandOver", "", "", "69999", "404"},
+        {"a row without its waybill", "/api/updateRZHandOver", "7101", "", "", "400"},
         {"own relation", "/api/updateRZHandOver", "7101", "7201", "61009", "0"},
         {"fresh waybill", "/api/insertRZHandOver", "", "", "61001", "0"},
     };
+    FakeService fake;
     for (const auto& c : cases) {
-        HandOverBookReset();
+        ResetWaybillMoneyChain(fake.RecordStore());
         CAPPParamItem params;
         CAPPParamItem* item = params.AddArray("items")->AddObject("item");
         item->AddChild("id", c.sheet);
+        item->AddChild("approver", "zhangkj");
         CAPPParamItem* relation = item->AddArray(CHandOverDlg::kGrid)->AddObject("item");
         if (*c.relation != '\0')
             relation->AddChild("id", c.relation);
@@ -321,13 +331,14 @@ TEST(HandOverStandInTest, RelationIdsOfAnotherSheetAndForeignWaybillsAreRefused)
         FakeCall call;
         call.path = c.path;
         CAPPParamItem reply;
-        const std::string answer = HandOverAnswer(call, params);
+        const std::string answer = WaybillMoneyChainAnswer(fake, call, params);
         ASSERT_TRUE(ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size()))) << c.label;
         EXPECT_EQ(reply.GetChildValue("code"), c.code) << c.label;
-        // A refused save changes no sheet's waybills.
+        // A refused save changes no sheet and no sheet's waybills.
         if (std::string(c.code) != "0") {
-            EXPECT_EQ(HandOverRelations("7101").size(), 2U) << c.label;
-            EXPECT_EQ(HandOverRelations("7102").size(), 1U) << c.label;
+            EXPECT_EQ(WaybillMoneySheetLines(fake.RecordStore(), "7101").size(), 2U) << c.label;
+            EXPECT_EQ(WaybillMoneySheetLines(fake.RecordStore(), "7102").size(), 1U) << c.label;
+            EXPECT_EQ(fake.RecordStore().Query(kWaybillMoneySheetRecords, {}).size(), 6U) << c.label;
         }
     }
 }
@@ -397,7 +408,7 @@ TEST_F(HandOverTest, OnlyPrepayQueriesANewSheetAgainAndOnASavedSheetOnlyStoresTh
 
 TEST_F(HandOverTest, AtTheRowCapTheTotalsStillRunWithAWarningAndTheSheetIsNotSaved)
 {
-    HandOverAddWaybills(4100, "1.00");
+    AddTodaysPrepaidWaybills(fake.RecordStore(), 4100, "1.00");
     CatchWarnings(1);
     auto sheet = OpenSheet(nullptr, 4000);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return sheet->IsCapped(); }, 20000));
@@ -431,7 +442,7 @@ const FaultCase kFaultCases[] = {
 TEST_F(HandOverTest, ASheetsSaveIsBookedOnceWhateverBecomesOfTheReply)
 {
     for (const FaultCase& c : kFaultCases) {
-        HandOverBookReset();
+        ResetWaybillMoneyChain(fake.RecordStore());
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/insertRZHandOver", *c.fault, 1);
@@ -453,8 +464,7 @@ TEST_F(HandOverTest, ASheetsSaveIsBookedOnceWhateverBecomesOfTheReply)
         EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/insertRZHandOver").size(), before + 1) << c.label;
-        EXPECT_EQ(Bookings("/api/insertRZHandOver|new"), 1) << c.label;
-        EXPECT_EQ(HandOverSheets().size(), 7U) << c.label;
+        EXPECT_EQ(fake.RecordStore().Query(kWaybillMoneySheetRecords, {}).size(), 7U) << c.label;
         if (c.fault) {
             EXPECT_FALSE(Enabled(*sheet, 1901)) << c.label;
             EXPECT_NE(std::find(warnings.begin(), warnings.end(), kHandOverInsertUnknownText), warnings.end())
@@ -468,7 +478,7 @@ TEST_F(HandOverTest, ASheetsSaveIsBookedOnceWhateverBecomesOfTheReply)
 TEST_F(HandOverTest, TheSheetsOwnClosingIsBookedOnceAndAnUnknownOutcomeIsReadAgain)
 {
     for (const FaultCase& c : kFaultCases) {
-        HandOverBookReset();
+        ResetWaybillMoneyChain(fake.RecordStore());
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/closeRZHandOver", *c.fault, 1);
@@ -495,7 +505,7 @@ TEST_F(HandOverTest, TheSheetsOwnClosingIsBookedOnceAndAnUnknownOutcomeIsReadAga
         (void)sheet->OnCommandId(0, 1357);
         EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/closeRZHandOver").size(), before + 1) << c.label;
-        EXPECT_EQ(Bookings("/api/closeRZHandOver|7102"), 1) << c.label;
+        EXPECT_EQ(HeldState("7102"), "done") << c.label;
         warnings.clear();
         sheet->DestroyWindow();
     }
@@ -504,7 +514,7 @@ TEST_F(HandOverTest, TheSheetsOwnClosingIsBookedOnceAndAnUnknownOutcomeIsReadAga
 TEST_F(HandOverTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
 {
     for (const FaultCase& c : kFaultCases) {
-        HandOverBookReset();
+        ResetWaybillMoneyChain(fake.RecordStore());
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/closeRZHandOver", *c.fault, 1);
@@ -537,7 +547,7 @@ TEST_F(HandOverTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
         EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/closeRZHandOver").size(), before + 1) << c.label;
-        EXPECT_EQ(Bookings("/api/closeRZHandOver|7102"), 1) << c.label;
+        EXPECT_EQ(HeldState("7102"), "done") << c.label;
         if (c.fault)
             EXPECT_GT(fake.CallsTo("/api/queryRZHandOver").size(), listed + 1) << c.label;
         const SentItems sent = ItemsSentTo("/api/closeRZHandOver");

@@ -1,4 +1,5 @@
-// 添加收款记录 against the stand-in: the receipts of the logged-in user, the ticked ones copied
+// 添加收款记录 against the stand-in: the receipts the logged-in user took (the store's, voided ones
+// left out), the ticked ones copied
 // into the chosen records on 确定, nothing ticked choosing nothing, and a second 确定 replacing
 // the earlier choice.
 
@@ -35,7 +36,8 @@ TEST_F(CashPickerTest, TheTickedReceiptsOfTheUserAreChosen)
     ASSERT_TRUE(picker.Create(CRZBaseDlg::kEmptyTemplate, &host));
     CMyListCtrl* grid = picker.GetMainListControl();
     ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 3; }, 10000));
+    // demo's six receipts of the store not voided: three of the last days, three older ones.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 6; }, 10000));
     const auto calls = fake.CallsTo("/api/queryRZCash");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NE(calls[0].json.find(R"("op":"demo")"), std::string::npos) << calls[0].json;
@@ -47,8 +49,8 @@ TEST_F(CashPickerTest, TheTickedReceiptsOfTheUserAreChosen)
         std::vector<std::string> chosen;
     } cases[] = {
         {{}, {}},
-        {{0, 2}, {"SK2612010001", "SK2612150003"}},
-        {{1}, {"SK2612080002"}},
+        {{0, 2}, {"SK2612170001", "SK2612100003"}},
+        {{1}, {"SK2612180002"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen.size());
@@ -64,7 +66,7 @@ TEST_F(CashPickerTest, TheTickedReceiptsOfTheUserAreChosen)
     // The copies are the picker's own: the grid may go.
     picker.DestroyWindow();
     ASSERT_EQ(picker.m_chosenRecords.Records().size(), 1u);
-    EXPECT_EQ(picker.m_chosenRecords.Records().front()->GetValue("amount"), "3560.50");
+    EXPECT_EQ(picker.m_chosenRecords.Records().front()->GetValue("amount"), "155.00");
 }
 
 } // namespace

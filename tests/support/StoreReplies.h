@@ -1,0 +1,109 @@
+#pragma once
+// What the stand-in's chains on the record store share in reading a request and answering it: a
+// stored record's field, the records a request names, the filters of a list and its reply, paged
+// as the service pages lists, and the samples a chain starts from.
+
+#include "tests/support/FakeRecordStore.h"
+
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace store_replies
+{
+
+using Record = FakeRecordStore::Record;
+
+// A text of the source (GBK at run time) as the wire carries it.
+inline std::string Wire(const char* text)
+{
+    return platform::GbkToUtf8String(text);
+}
+
+inline std::string DaysAgo(int days)
+{
+    return GetDateAfterDays(-days);
+}
+
+inline std::string Field(const Record& record, const char* name)
+{
+    const auto found = record.find(name);
+    return found != record.end() ? found->second : std::string();
+}
+
+// The first record a request sends under "items"; null when it sends none.
+inline const CAPPParamItem* FirstItem(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+}
+
+// The ids of the records a request sends under "items", in their order.
+inline std::vector<std::string> SentIds(const CAPPParamItem& params)
+{
+    std::vector<std::string> ids;
+    if (const CAPPParamItem* items = params.FindChild("items"))
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    return ids;
+}
+
+// The sent filter is empty or the record's field holds it (exactly, or as a part of the text).
+inline bool Matches(const Record& record, const CAPPParamItem& params, const char* field, bool exact = true)
+{
+    const std::string wanted = params.GetChildValue(field);
+    if (wanted.empty())
+        return true;
+    const std::string value = Field(record, field);
+    return exact ? value == wanted : value.find(wanted) != std::string::npos;
+}
+
+// The answer naming the records, as a save or a step answers.
+inline std::string RecordsReply(FakeRecordStore& store, const std::vector<Record>& records)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Record& record : records)
+        store.WriteRecord(record, *items->AddObject("item"));
+    return reply.ToJson();
+}
+
+// The list answer of the records, paged as asked (40 rows when the request names none).
+inline std::string ListOf(FakeRecordStore& store, const std::vector<Record>& records,
+                          const CAPPParamItem& params)
+{
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    int count = std::atoi(params.GetChildValue("rows").c_str());
+    if (count <= 0)
+        count = 40;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (int n = offset; n < static_cast<int>(records.size()) && n < offset + count; ++n)
+        store.WriteRecord(records[static_cast<size_t>(n)], *items->AddObject("item"));
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(records.size()));
+    return reply.ToJson();
+}
+
+// The sample records under their own ids, as the service held them before the day began.
+inline void Adopt(FakeRecordStore& store, const StoreTable& table, const std::vector<Record>& rows)
+{
+    for (const Record& row : rows) {
+        CAPPParamItem node;
+        for (const auto& [field, value] : row)
+            node.AddChild(field, value);
+        (void)store.Adopt(table, node);
+    }
+}
+
+} // namespace store_replies
