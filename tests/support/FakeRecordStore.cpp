@@ -356,7 +356,8 @@ std::optional<FakeRecordStore::Record> FakeRecordStore::Find(const StoreTable& t
 }
 
 std::vector<FakeRecordStore::Record> FakeRecordStore::Query(const StoreTable& table, const std::vector<Condition>& where,
-                                                            int offset, int rows, int* total)
+                                                            int offset, int rows, int* total,
+                                                            const std::vector<std::string>& wanted)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     Ready(table);
@@ -373,8 +374,11 @@ std::vector<FakeRecordStore::Record> FakeRecordStore::Query(const StoreTable& ta
         }
         if (marks.empty())
             continue;
-        clause += std::string(clause.empty() ? " WHERE " : " AND ") + "COALESCE(" +
-                  (held ? Quoted(condition.field) : std::string("NULL")) + ", '') IN (" + marks + ")";
+        // Every record has its id: that column is read through its key, not by a scan.
+        const std::string column = condition.field == "id"
+                                       ? Quoted("id")
+                                       : "COALESCE(" + (held ? Quoted(condition.field) : std::string("NULL")) + ", '')";
+        clause += std::string(clause.empty() ? " WHERE " : " AND ") + column + " IN (" + marks + ")";
     }
     if (total != nullptr) {
         SqlStatement count(m_db, "SELECT COUNT(*) FROM " + Quoted(table.name) + clause);
@@ -382,7 +386,14 @@ std::vector<FakeRecordStore::Record> FakeRecordStore::Query(const StoreTable& ta
             count.Bind(static_cast<int>(i + 1), bound[i]);
         *total = count.Step() ? sqlite3_column_int(count.stmt, 0) : 0;
     }
-    SqlStatement select(m_db, "SELECT * FROM " + Quoted(table.name) + clause + " ORDER BY rowid LIMIT ? OFFSET ?");
+    std::string picked;
+    for (const std::string& column : wanted)
+        if (std::find(columns.begin(), columns.end(), column) != columns.end())
+            picked += (picked.empty() ? "" : ", ") + Quoted(column);
+    if (picked.empty())
+        picked = wanted.empty() ? "*" : Quoted("id");
+    SqlStatement select(m_db, "SELECT " + picked + " FROM " + Quoted(table.name) + clause +
+                                  " ORDER BY rowid LIMIT ? OFFSET ?");
     size_t index = 0;
     for (; index < bound.size(); ++index)
         select.Bind(static_cast<int>(index + 1), bound[index]);

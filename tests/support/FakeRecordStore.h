@@ -85,9 +85,11 @@ class FakeRecordStore
     bool Remove(const StoreTable& table, const std::string& id);
     [[nodiscard]] std::optional<Record> Find(const StoreTable& table, const std::string& id);
     // The records meeting every condition, in the order they were stored, from offset on (rows:
-    // how many; 0 all); *total counts every record meeting them.
+    // how many; 0 all); *total counts every record meeting them. With columns, each record holds
+    // only those fields (a filter over a large table reads what it tests, not every field).
     [[nodiscard]] std::vector<Record> Query(const StoreTable& table, const std::vector<Condition>& where,
-                                            int offset = 0, int rows = 0, int* total = nullptr);
+                                            int offset = 0, int rows = 0, int* total = nullptr,
+                                            const std::vector<std::string>& columns = {});
     // The list answer of Query as the service sends it: "items" with their nested lists,
     // "offset", "rows", "total" and the "sum" of "total_rows".
     [[nodiscard]] std::string ListReply(const StoreTable& table, const std::vector<Condition>& where, int offset,

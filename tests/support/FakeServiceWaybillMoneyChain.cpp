@@ -226,12 +226,22 @@ std::string WaybillsToHandOver(FakeRecordStore& store, const CAPPParamItem& para
     const std::string op = params.GetChildValue("op");
     const bool onlyPrepay = params.GetChildValue("only_prepay") == "1";
     const std::map<std::string, std::string> taken = WaybillsOnLiveSheets(store, std::string());
+    // The filter reads only the fields it tests; the whole waybills are read for the page asked
+    // (the sheet pages through thousands).
     std::vector<Record> offered;
-    for (const Record& waybill : store.Query(kWaybillRecords, {{"is_invalid", {"", "0"}}}))
+    for (const Record& waybill : store.Query(kWaybillRecords, {{"is_invalid", {"", "0"}}}, 0, 0, nullptr,
+                                             {"id", "op", "prepay", "accept_date"}))
         if (IsClerks(waybill, op.empty() ? user : op) && taken.count(Field(waybill, "id")) == 0 &&
             (!onlyPrepay || ParseFixedPoint(Field(waybill, "prepay"), 2) > 0) &&
             InPeriod(Field(waybill, "accept_date"), params))
             offered.push_back(waybill);
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    int count = std::atoi(params.GetChildValue("rows").c_str());
+    if (count <= 0)
+        count = 40;
+    for (int n = offset; n < static_cast<int>(offered.size()) && n < offset + count; ++n)
+        if (std::optional<Record> whole = store.Find(kWaybillRecords, Field(offered[static_cast<size_t>(n)], "id")))
+            offered[static_cast<size_t>(n)] = std::move(*whole);
     return ListOf(store, offered, params);
 }
 

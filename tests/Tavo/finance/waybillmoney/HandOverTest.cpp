@@ -411,7 +411,8 @@ TEST_F(HandOverTest, AtTheRowCapTheTotalsStillRunWithAWarningAndTheSheetIsNotSav
     AddTodaysPrepaidWaybills(fake.RecordStore(), 4100, "1.00");
     CatchWarnings(1);
     auto sheet = OpenSheet(nullptr, 4000);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return sheet->IsCapped(); }, 20000));
+    // The sheet pages through all 4,100 waybills, forty at a time: a loaded machine takes a while.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return sheet->IsCapped(); }, 60000));
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     ASSERT_EQ(warnings.size(), 1U);
