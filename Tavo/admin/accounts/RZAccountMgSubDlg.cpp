@@ -1,11 +1,11 @@
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/GridRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -170,10 +170,10 @@ void CRZAccountMgSubDlg::AddAccountButtons(CControlItem* list)
     int padded = PadTextWidth(width);
     const int y = GetSafeHwnd() != nullptr ? measuredTop : list->name_rc.top + 2;
     const int first = list->name_rc.right + 10;
-    int rowRight = first - kMasterButtonGap;
+    int rowRight = first - kToolButtonGap;
     for (const AccountButton& button : kAccountButtons)
         if (HasPermission(button.right))
-            rowRight += (button.padded ? padded : width) + kMasterButtonGap;
+            rowRight += (button.padded ? padded : width) + kToolButtonGap;
     // A list too narrow for the padded row keeps every button on it at its caption's width.
     if (rowRight > list->value_rc.right)
         padded = width;
@@ -189,10 +189,10 @@ void CRZAccountMgSubDlg::AddAccountButtons(CControlItem* list)
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, y, w, height, TRUE);
         MakeItemWindow(item);
-        x += w + kMasterButtonGap;
+        x += w + kToolButtonGap;
     }
     // Below about 1900 px the fifteen buttons reach 调整界面 and 锁定界面, which then give way.
-    LiftLayoutToolsAboveRow(*this, first, x - kMasterButtonGap, y, y + height);
+    LiftLayoutToolsAboveRow(*this, first, x - kToolButtonGap, y, y + height);
 }
 
 void CRZAccountMgSubDlg::UpdateButtons()
