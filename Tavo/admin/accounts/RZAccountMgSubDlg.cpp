@@ -69,30 +69,31 @@ CControlItem* AccountQueryBar(CMyDialog& page)
     return bar;
 }
 
+const ApiPathDef kAccountPaths[] = {
+    {kPathMainQuery, "/api/queryAccount"},
+};
+
+const char* const kAccountEvents[] = {"account"};
+
+// The whole list in chunks, not page by page.
+const ListPageDef kAccountPage{
+    .table = "ACCOUNT",
+    .mainList = CRZAccountMgSubDlg::kList,
+    .uiTable = CRZAccountMgSubDlg::kUITable,
+    .caption = "账号信息列表:",
+    .stateField = "state",
+    .profileSection = "/pub/account_mg",
+    .paths = kAccountPaths,
+    .events = kAccountEvents,
+    .layout = ListLayout::Own,
+    .importUITable = CRZAccountMgSubDlg::kUITable,
+    .paged = false,
+};
+
 } // namespace
 
-CRZAccountMgSubDlg::CRZAccountMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZAccountMgSubDlg::CRZAccountMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kAccountPage)
 {
-    m_tableName = "ACCOUNT";
-    m_mainListName = kList;
-    m_importUITable = kUITable;
-    m_stateField = "state";
-    m_profileSection = "/pub/account_mg";
-    m_apiPaths[kPathMainQuery] = "/api/queryAccount";
-    // The whole list in chunks, not page by page.
-    m_pagingMode = 0;
-}
-
-BOOL CRZAccountMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("account", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZAccountMgSubDlg::OnLayout()
@@ -139,7 +140,7 @@ void CRZAccountMgSubDlg::OnLayout()
         list->name = kList;
         list->table_name = m_tableName;
         list->ui_table = kUITable;
-        list->displayname = "账号信息列表:";
+        list->displayname = kAccountPage.caption;
         list->fmt |= kFmtListCheckBoxes;
         list->grid_color = RGB(210, 210, 210);
         PlaceQueryItem(list, left, listTop);

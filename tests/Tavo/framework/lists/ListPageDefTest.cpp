@@ -1,6 +1,7 @@
 // A list page made from its def: the query goes to the def's path, the def's events are heard,
 // the tool buttons are placed by right with their room, enabled by their rules over the current
-// row and run their handlers, and rows take the def's state and cell colours.
+// row and run their handlers, the list builds the def's columns, and rows take the def's state and
+// cell colours.
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -8,6 +9,8 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
 #include "src/ParamItem.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
@@ -47,6 +50,9 @@ constexpr RowColorDef kSampleRows[] = {
 constexpr CellColorDef kSampleCells[] = {
     {"state", 0xA4B8FF},
 };
+
+// A name the layout lacks adds nothing.
+constexpr const char* kSampleColumns[] = {"state", "missing", "number"};
 
 extern const ListPageDef kSamplePage;
 
@@ -133,6 +139,7 @@ const ListPageDef kSamplePage{
     .tools = kSampleTools,
     .rowColors = kSampleRows,
     .cellColors = kSampleCells,
+    .columns = kSampleColumns,
     .layout = ListLayout::Own,
     .paged = false,
 };
@@ -272,6 +279,33 @@ TEST_F(ListPageDefTest, AToolsCommandRunsItsHandlerAndOtherCommandsGoOnToTheBase
     (void)page->OnCommandId(0, 2999);
     EXPECT_EQ(page->runs, 2);
     EXPECT_EQ(rightsEnvironment.posts, posts);
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageDefTest, TheMainListBuildsTheDefsColumnsOfItsLayoutInTheDefsOrder)
+{
+    if (theTableContainer.FindUITable(kSamplePage.uiTable) == nullptr) {
+        UITableDef* layout = theTableContainer.RegisterUITable(kSamplePage.uiTable, "SAMPLE", "样例", "", "");
+        ASSERT_NE(layout, nullptr);
+        for (const char* column : {"number", "state", "remark"})
+            (void)layout->AddColumn(column, column, "string", 80);
+    }
+    auto page = Open();
+    const struct {
+        const char* list;
+        std::vector<std::string> columns;
+    } cases[] = {{kSamplePage.mainList, {"state", "number"}}, {"another_list", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        CControlItem list;
+        list.type = "list";
+        list.name = c.list;
+        page->BuildListColumns(&list);
+        std::vector<std::string> built;
+        for (const CControlItem* column : list.GetChildren())
+            built.emplace_back(column->name.GetString());
+        EXPECT_EQ(built, c.columns);
+    }
     page->DestroyWindow();
 }
 
