@@ -96,7 +96,7 @@ void RegisterAdminCreators()
     RegisterDialogClassWithOpenArgs<CRZApprovalInfoDlg>("CRZApprovalInfoDlg");
     RegisterDialogClassWithOpenArgs<CRZApproveListDlg>("CRZApproveListDlg");
     // 业务规则: the number rules and business options of the branch.
-    RegisterDialogCreator("CRZSetupBusinessRulesPage", &CRZSetupBusinessRulesPage::MakeForOpener);
+    RegisterDialogClass<CRZSetupBusinessRulesPage>("CRZSetupBusinessRulesPage");
     // 项目管理 and the project editor.
     RegisterDialogClass<CRZProjectMgSubDlg>("CRZProjectMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZProjectDlg>("CRZProjectDlg");

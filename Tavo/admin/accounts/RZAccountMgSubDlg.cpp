@@ -1,11 +1,11 @@
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/GridRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -69,30 +69,31 @@ CControlItem* AccountQueryBar(CMyDialog& page)
     return bar;
 }
 
+const ApiPathDef kAccountPaths[] = {
+    {kPathMainQuery, "/api/queryAccount"},
+};
+
+const char* const kAccountEvents[] = {"account"};
+
+// The whole list in chunks, not page by page.
+const ListPageDef kAccountPage{
+    .table = "ACCOUNT",
+    .mainList = CRZAccountMgSubDlg::kList,
+    .uiTable = CRZAccountMgSubDlg::kUITable,
+    .caption = "账号信息列表:",
+    .stateField = "state",
+    .profileSection = "/pub/account_mg",
+    .paths = kAccountPaths,
+    .events = kAccountEvents,
+    .layout = ListLayout::Own,
+    .importUITable = CRZAccountMgSubDlg::kUITable,
+    .paged = false,
+};
+
 } // namespace
 
-CRZAccountMgSubDlg::CRZAccountMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZAccountMgSubDlg::CRZAccountMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kAccountPage)
 {
-    m_tableName = "ACCOUNT";
-    m_mainListName = kList;
-    m_importUITable = kUITable;
-    m_stateField = "state";
-    m_profileSection = "/pub/account_mg";
-    m_apiPaths[kPathMainQuery] = "/api/queryAccount";
-    // The whole list in chunks, not page by page.
-    m_pagingMode = 0;
-}
-
-BOOL CRZAccountMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("account", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZAccountMgSubDlg::OnLayout()
@@ -139,7 +140,7 @@ void CRZAccountMgSubDlg::OnLayout()
         list->name = kList;
         list->table_name = m_tableName;
         list->ui_table = kUITable;
-        list->displayname = "账号信息列表:";
+        list->displayname = kAccountPage.caption;
         list->fmt |= kFmtListCheckBoxes;
         list->grid_color = RGB(210, 210, 210);
         PlaceQueryItem(list, left, listTop);
@@ -170,10 +171,10 @@ void CRZAccountMgSubDlg::AddAccountButtons(CControlItem* list)
     int padded = PadTextWidth(width);
     const int y = GetSafeHwnd() != nullptr ? measuredTop : list->name_rc.top + 2;
     const int first = list->name_rc.right + 10;
-    int rowRight = first - kMasterButtonGap;
+    int rowRight = first - kToolButtonGap;
     for (const AccountButton& button : kAccountButtons)
         if (HasPermission(button.right))
-            rowRight += (button.padded ? padded : width) + kMasterButtonGap;
+            rowRight += (button.padded ? padded : width) + kToolButtonGap;
     // A list too narrow for the padded row keeps every button on it at its caption's width.
     if (rowRight > list->value_rc.right)
         padded = width;
@@ -189,10 +190,10 @@ void CRZAccountMgSubDlg::AddAccountButtons(CControlItem* list)
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, y, w, height, TRUE);
         MakeItemWindow(item);
-        x += w + kMasterButtonGap;
+        x += w + kToolButtonGap;
     }
     // Below about 1900 px the fifteen buttons reach 调整界面 and 锁定界面, which then give way.
-    LiftLayoutToolsAboveRow(*this, first, x - kMasterButtonGap, y, y + height);
+    LiftLayoutToolsAboveRow(*this, first, x - kToolButtonGap, y, y + height);
 }
 
 void CRZAccountMgSubDlg::UpdateButtons()

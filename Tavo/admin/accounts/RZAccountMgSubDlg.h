@@ -29,7 +29,6 @@ class CRZAccountMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZAccountMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
     void OnQueryData(CAPPParamItem* reply) override;
     void OnLayout() override;

@@ -1,24 +1,53 @@
 #include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/StrUtil.h"
 
-#include <iterator>
 #include <string>
 
 namespace
 {
 
-const MasterBarField kApproveBar[] = {
-    {.name = "approve_type", .caption = nullptr, .kind = "combo"},
-    {.name = "approve_state", .caption = nullptr, .kind = "combo"},
-    {.name = "name", .caption = nullptr},
+const QueryFieldDef kApproveBar[] = {
+    {.name = "approve_type", .kind = "combo"},
+    {.name = "approve_state", .kind = "combo"},
+    {.name = "name"},
+};
+
+const ToolButtonDef kApproveTools[] = {
+    {.id = kCmdApprove, .caption = "批准", .right = "approve_approve"},
+    {.id = kCmdReject, .caption = "驳回", .right = "approve_reject"},
+    {.id = CRZApproveMgSubDlg::kRetract, .caption = "撤回", .right = "approve_retract"},
+};
+
+const ApiPathDef kApprovePaths[] = {
+    {kPathMainQuery, "/api/queryApproveList"},
+    {kPathApprove, "/api/approveApprove"},
+    {kPathRetract, "/api/retractApprove"},
+    {kPathReject, "/api/rejectApprove"},
+};
+
+const char* const kApproveEvents[] = {"rz_approve_list"};
+
+const ListPageDef kApprovePage{
+    .table = "RZ_APPROVE_LIST",
+    .mainList = CRZApproveMgSubDlg::kList,
+    .uiTable = CRZApproveMgSubDlg::kUITable,
+    .caption = "审批列表：",
+    .stateField = "my_state",
+    .profileSection = "/approve_mg",
+    .paths = kApprovePaths,
+    .events = kApproveEvents,
+    .tools = kApproveTools,
+    .queryFields = kApproveBar,
+    .deleteInvalidOnly = false,
+    .flatGrid = false,
 };
 
 struct ApproveRowColor {
@@ -36,51 +65,20 @@ constexpr ApproveRowColor kApproveRowColors[] = {
 
 } // namespace
 
-CRZApproveMgSubDlg::CRZApproveMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZApproveMgSubDlg::CRZApproveMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kApprovePage)
 {
-    m_tableName = "RZ_APPROVE_LIST";
-    m_mainListName = kList;
-    m_stateField = "my_state";
-    m_profileSection = "/approve_mg";
-    m_apiPaths[kPathMainQuery] = "/api/queryApproveList";
-    m_apiPaths[kPathApprove] = "/api/approveApprove";
-    m_apiPaths[kPathRetract] = "/api/retractApprove";
-    m_apiPaths[kPathReject] = "/api/rejectApprove";
-    m_deleteInvalidOnly = false;
-}
-
-BOOL CRZApproveMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_approve_list", GetDialogId());
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZApproveMgSubDlg::OnLayout()
 {
-    MasterListShape shape{kList, kUITable, "审批列表：", kApproveBar, std::size(kApproveBar), nullptr, 0};
-    CControlItem* list = LayoutMasterList(*this, shape);
+    CRZMainClientSubDlg::OnLayout();
     // Every query names the signed-in user: the page lists that user's requests.
-    if (CControlItem* bar = FindItem(m_queryContainerName); bar != nullptr && bar->FindItemSz("username") == nullptr) {
+    if (CControlItem* bar = FindItem(m_queryContainerName);
+        bar != nullptr && bar->FindItemSz("username") == nullptr) {
         CControlItem* user = bar->AddItem("username", "", "", "string", "", 0);
         if (user != nullptr)
             user->value = DialogEnvironment().GetLoginName();
     }
-    AddToolbar(list);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZApproveMgSubDlg::AddToolbar(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    const MasterListButton buttons[] = {
-        {.id = kCmdApprove, .caption = "批准", .right = "approve_approve"},
-        {.id = kCmdReject, .caption = "驳回", .right = "approve_reject"},
-        {.id = kRetract, .caption = "撤回", .right = "approve_retract"},
-    };
-    (void)PlaceMasterButtons(*this, list->name_rc.right + 10, list->name_rc.top + 3, buttons, std::size(buttons));
 }
 
 void CRZApproveMgSubDlg::UpdateButtons()
@@ -123,7 +121,8 @@ void CRZApproveMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* recor
     if (state == "invalid")
         return;
     for (int index = 0; index < grid->GetColumnCount(); ++index)
-        if (const ColumnInfo* column = grid->GetColumn(index); column != nullptr && column->Name() == "my_state") {
+        if (const ColumnInfo* column = grid->GetColumn(index);
+            column != nullptr && column->Name() == "my_state") {
             grid->SetItemTextColor(rowId, index, 0x0A0A0A);
             grid->SetItemBkColor(rowId, index, 0xC3A0FB);
         }

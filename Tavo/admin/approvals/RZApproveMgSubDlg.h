@@ -14,12 +14,11 @@ class CRZApproveMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZApproveMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
+    // The query bar carries the signed-in user's name.
     void OnLayout() override;
     void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
-    void AddToolbar(CControlItem* list);
     void OpenApprovalInfo();
 };

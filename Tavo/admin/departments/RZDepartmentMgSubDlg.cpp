@@ -1,89 +1,73 @@
 #include "Tavo/admin/departments/RZDepartmentMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace
 {
 
-const MasterBarField kDepartmentBar[] = {
+const QueryFieldDef kDepartmentBar[] = {
     {.name = "name", .caption = "部门名称:"},
+};
+
+// The receiver buttons are 20 px wider than the others.
+const ToolButtonDef kDepartmentTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "department_new"},
+    {.id = kCmdDelete, .caption = "删除", .right = "department_delete"},
+    {.id = CRZDepartmentMgSubDlg::kPrivileges,
+     .caption = "网点权限",
+     .right = "department_privileges_update",
+     .gap = 8,
+     .handler = PageCommand(&CRZDepartmentMgSubDlg::OpenPrivileges)},
+    {.id = kCmdDone, .caption = "设置收货点", .right = "set_receiver", .extraWidth = 20},
+    {.id = kCmdUndone, .caption = "取消收货点", .right = "set_receiver", .extraWidth = 20},
+};
+
+const ApiPathDef kDepartmentPaths[] = {
+    {kPathMainQuery, "/api/queryDepartment"},
+    {kPathDelete, "/api/deleteDepartment"},
+};
+
+// The core does not register "department": the page re-queries when its editor closes.
+const char* const kDepartmentEvents[] = {"department"};
+
+const ListPageDef kDepartmentPage{
+    .table = "DEPARTMENT",
+    .mainList = CRZDepartmentMgSubDlg::kList,
+    .uiTable = CRZDepartmentMgSubDlg::kUITable,
+    .caption = "部门列表:",
+    .stateField = "department_state",
+    .profileSection = "/pub/department_mg",
+    .paths = kDepartmentPaths,
+    .events = kDepartmentEvents,
+    .tools = kDepartmentTools,
+    .queryFields = kDepartmentBar,
+    .excelKind = 1,
+    .minCaption = 80,
+    .paged = false,
+    .deleteInvalidOnly = false,
 };
 
 } // namespace
 
-CRZDepartmentMgSubDlg::CRZDepartmentMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZDepartmentMgSubDlg::CRZDepartmentMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kDepartmentPage)
 {
-    m_tableName = "DEPARTMENT";
-    m_mainListName = kList;
-    m_stateField = "department_state";
-    m_profileSection = "/pub/department_mg";
-    m_apiPaths[kPathMainQuery] = "/api/queryDepartment";
-    m_apiPaths[kPathDelete] = "/api/deleteDepartment";
-    m_pagingMode = 0;
-    m_deleteInvalidOnly = false;
-}
-
-BOOL CRZDepartmentMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    // The core does not register "department": the page re-queries when its editor closes.
-    (void)DialogEnvironment().SubscribeDataEvent("department", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZDepartmentMgSubDlg::OnLayout()
 {
-    MasterListShape shape{kList, kUITable, "部门列表:", kDepartmentBar, std::size(kDepartmentBar), nullptr, 0};
-    shape.excelKind = 1;
-    shape.minCaption = 80;
-    CControlItem* list = LayoutMasterList(*this, shape);
-    if (list != nullptr) {
-        if (CControlItem* name = FindItemIn(m_queryContainerName, "name")) {
-            name->db_type = "string";
-            name->length = 16;
-        }
-    }
-    AddToolButtons(list);
     CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZDepartmentMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    int width = 60;
-    int height = 22;
-    (void)MeasureButtonText("small_button", "回单管理", width, height, nullptr);
-    width = std::max(width, 60);
-    // The receiver buttons are 20 px wider than the others.
-    const MasterListButton buttons[] = {
-        {.id = kCmdNew, .caption = "新建", .right = "department_new", .fixedWidth = width},
-        {.id = kCmdDelete, .caption = "删除", .right = "department_delete", .fixedWidth = width},
-        {.id = kPrivileges,
-         .caption = "网点权限",
-         .right = "department_privileges_update",
-         .fixedWidth = width,
-         .roomBefore = 8},
-        {.id = kCmdDone, .caption = "设置收货点", .right = "set_receiver", .fixedWidth = width + 20},
-        {.id = kCmdUndone, .caption = "取消收货点", .right = "set_receiver", .fixedWidth = width + 20},
-    };
-    (void)PlaceMasterButtons(*this, list->name_rc.right + 10, list->name_rc.top + 3, buttons, std::size(buttons));
+    if (CControlItem* name = FindItemIn(m_queryContainerName, "name")) {
+        name->db_type = "string";
+        name->length = 16;
+    }
 }
 
 void CRZDepartmentMgSubDlg::UpdateButtons()
@@ -118,9 +102,6 @@ void CRZDepartmentMgSubDlg::OnNew(int /*code*/, int /*id*/)
 int CRZDepartmentMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kPrivileges:
-        OpenPrivileges();
-        return 1;
     case kCmdDone:
     case kCmdUndone:
         SetReceiver(id == kCmdDone);

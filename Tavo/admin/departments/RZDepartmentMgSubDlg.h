@@ -19,22 +19,24 @@ class CRZDepartmentMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZDepartmentMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
+    // The branch name of the query bar is plain text of at most 16 characters.
     void OnLayout() override;
     void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
     int OnCommandId(int code, int id) override;
 
-    void AddToolButtons(CControlItem* list);
     // Mode 1 a new department; any other mode the current row's.
     void OpenDepartmentDlg(int mode);
     // The official account's menu for the department (JSON text, UTF-8); empty without a web
     // host for its pages.
-    [[nodiscard]] static std::string BuildOfficialMenu(const std::string& departmentId, const std::string& host);
+    [[nodiscard]] static std::string BuildOfficialMenu(const std::string& departmentId,
+                                                       const std::string& host);
+
+    // 网点权限 of the current row's branch.
+    void OpenPrivileges();
 
   private:
     void SetReceiver(bool receiver);
-    void OpenPrivileges();
     void PostOfficialMenu();
 };

@@ -17,12 +17,9 @@ class CRZEmployeeMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZEmployeeMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
 
-    void AddToolButtons(CControlItem* list);
     // Mode 1 a new employee; any other mode the current row's.
     void OpenEmployeeDlg(int mode);
 };

@@ -29,9 +29,9 @@ void RegisterAdminPeripheryCreators()
     // 操作日志.
     RegisterDialogClass<CRZOpLogSubDlg>("CRZOpLogSubDlg");
     // 个人信息: the user's own record and font size.
-    RegisterDialogCreator("CRZWMSParamsSettingPersonalPage", &CRZWMSParamsSettingPersonalPage::MakeForOpener);
+    RegisterDialogClass<CRZWMSParamsSettingPersonalPage>("CRZWMSParamsSettingPersonalPage");
     // 界面设置: the column names of the adjustable lists.
-    RegisterDialogCreator("CRZWMSParamsSettingUITablePage", &CRZWMSParamsSettingUITablePage::MakeForOpener);
+    RegisterDialogClass<CRZWMSParamsSettingUITablePage>("CRZWMSParamsSettingUITablePage");
     // 记忆维护 of the waybill, T-order and transport-order forms.
     RegisterDialogCreator("CRZMemoryMgDlg", &CRZMemoryMgDlg::MakeForOpener);
     // The same maintenance as a tab of the menu's 记忆维护.

@@ -1,72 +1,50 @@
 #include "Tavo/admin/periphery/RZCityMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/admin/periphery/RZCityDlg.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-
-#include <iterator>
 
 namespace
 {
 
-const MasterBarField kCityBar[] = {
+const QueryFieldDef kCityBar[] = {
     {.name = "name", .caption = "名称:", .wide = true},
 };
 
-const MasterListButton kCityButtons[] = {
-    {.id = 1900, .caption = "新建", .right = "city_new"},
-    {.id = 1903, .caption = "删除", .right = "city_delete"},
+// 删除 as soon as the grid exists; the framework's delete decides what goes.
+const ToolButtonDef kCityTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "city_new"},
+    {.id = kCmdDelete, .caption = "删除", .right = "city_delete", .enable = ToolEnable::WithGrid},
+};
+
+const ApiPathDef kCityPaths[] = {
+    {kPathMainQuery, "/api/v1/city/query"},
+    {kPathInsert, "/api/v1/city/insert"},
+    {kPathDelete, "/api/v1/city/delete"},
+};
+
+const char* const kCityEvents[] = {"rz_city"};
+
+// Any city may go, invalidated or not.
+const ListPageDef kCityPage{
+    .table = "RZ_CITY",
+    .mainList = CRZCityMgSubDlg::kList,
+    .uiTable = CRZCityMgSubDlg::kUITable,
+    .caption = "城市列表：",
+    .profileSection = "/pub/city_mg",
+    .paths = kCityPaths,
+    .events = kCityEvents,
+    .tools = kCityTools,
+    .queryFields = kCityBar,
+    .excelKind = 1,
+    .deleteInvalidOnly = false,
 };
 
 } // namespace
 
-CRZCityMgSubDlg::CRZCityMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZCityMgSubDlg::CRZCityMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kCityPage)
 {
-    m_tableName = "RZ_CITY";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/v1/city/query";
-    m_apiPaths[kPathInsert] = "/api/v1/city/insert";
-    m_apiPaths[kPathDelete] = "/api/v1/city/delete";
-    m_profileSection = "/pub/city_mg";
-    // Any city may go, invalidated or not.
-    m_deleteInvalidOnly = false;
-}
-
-BOOL CRZCityMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_city", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZCityMgSubDlg::OnLayout()
-{
-    MasterListShape shape{kList, kUITable, "城市列表：", kCityBar, std::size(kCityBar), nullptr, 0};
-    shape.excelKind = 1;
-    if (CControlItem* list = LayoutMasterList(*this, shape))
-        AddCityButtons(list->name_rc.right + 10, list->name_rc.top + 3);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZCityMgSubDlg::AddCityButtons(int x, int y)
-{
-    (void)PlaceMasterButtons(*this, x, y, kCityButtons, std::size(kCityButtons));
-}
-
-void CRZCityMgSubDlg::UpdateButtons()
-{
-    const BOOL hasGrid = GetMainListControl() != nullptr ? TRUE : FALSE;
-    EnableItemById(kCmdModify, hasGrid);
-    EnableItemById(kCmdDelete, hasGrid);
 }
 
 int CRZCityMgSubDlg::OnCommandId(int code, int id)

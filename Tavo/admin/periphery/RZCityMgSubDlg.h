@@ -14,16 +14,10 @@ class CRZCityMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZCityMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    // 修改 and 删除 as soon as the grid exists; the framework's delete decides what goes.
-    void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
     // Enter on a row shows that city.
     void OnListActivate(int code, int listId) override;
 
-    // The city buttons the user holds, left to right from x on the list's caption row.
-    void AddCityButtons(int x, int y);
     // Mode 1 a new city, 2 the current city unlocked, 3 the current city to look at.
     void OpenCityDlg(int mode);
 };

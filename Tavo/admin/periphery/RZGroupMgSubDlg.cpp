@@ -1,8 +1,23 @@
 #include "Tavo/admin/periphery/RZGroupMgSubDlg.h"
 
-CRZGroupMgSubDlg::CRZGroupMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+#include "Tavo/framework/lists/ListPageDef.h"
+
+namespace
 {
-    m_tableName = "RZ_GROUP";
-    m_mainListName = kList;
-    m_stateField = "group_state";
+
+const ListPageDef kGroupPage{
+    .table = "RZ_GROUP",
+    .mainList = CRZGroupMgSubDlg::kList,
+    .uiTable = nullptr,
+    .caption = nullptr,
+    .stateField = "group_state",
+    .layout = ListLayout::Own,
+    .flatGrid = false,
+    .baseButtonRules = true,
+};
+
+} // namespace
+
+CRZGroupMgSubDlg::CRZGroupMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kGroupPage)
+{
 }

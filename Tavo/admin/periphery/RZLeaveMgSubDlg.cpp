@@ -1,14 +1,11 @@
 #include "Tavo/admin/periphery/RZLeaveMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/admin/periphery/PeripheryListLayout.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-
-#include <iterator>
 
 namespace
 {
@@ -26,8 +23,32 @@ constexpr int kLeaveDefaultColumnWidth = 100;
 
 // Approving, rejecting, a new request and deleting have no service path or handler behind them:
 // those buttons are not made, so nobody types a remark for nothing.
-const MasterListButton kLeaveButtons[] = {
-    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "leave_invalid", .sizedBy = "回单"},
+// 作废 for a current request that is still waiting; ticked rows play no part.
+const ToolButtonDef kLeaveTools[] = {
+    {.id = kCmdInvalidateEntry,
+     .caption = "作废",
+     .right = "leave_invalid",
+     .enable = ToolEnable::WhenField,
+     .field = "leave_state",
+     .value = "waiting",
+     .sizedBy = "回单"},
+};
+
+const ApiPathDef kLeavePaths[] = {
+    {kPathMainQuery, "/api/queryLeave"},
+    {kPathInvalidate, "/api/invalid/Leave"},
+};
+
+const ListPageDef kLeavePage{
+    .table = "RZ_LEAVE",
+    .mainList = CRZLeaveMgSubDlg::kList,
+    .uiTable = CRZLeaveMgSubDlg::kUITable,
+    .caption = kLeavePage.caption,
+    .stateField = "leave_state",
+    .profileSection = "/pub/leave_mg",
+    .paths = kLeavePaths,
+    .tools = kLeaveTools,
+    .layout = ListLayout::Own,
 };
 
 void LeaveConstantLookup(CControlItem& combo, const char* type)
@@ -43,25 +64,8 @@ void LeaveConstantLookup(CControlItem& combo, const char* type)
 
 } // namespace
 
-CRZLeaveMgSubDlg::CRZLeaveMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZLeaveMgSubDlg::CRZLeaveMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kLeavePage)
 {
-    m_tableName = "RZ_LEAVE";
-    m_mainListName = kList;
-    m_stateField = "leave_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryLeave";
-    m_apiPaths[kPathInvalidate] = "/api/invalid/Leave";
-    m_profileSection = "/pub/leave_mg";
-}
-
-BOOL CRZLeaveMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZLeaveMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
@@ -104,23 +108,12 @@ void CRZLeaveMgSubDlg::OnLayout()
     const int captionWidth = FitLabelWidth(80);
     const int valueWidth = FitDateWidth(100);
     BuildQueryBar(captionWidth, valueWidth);
-    const PeripheryListShape shape{kList,      kUITable,      "请假记录:",     kLeaveListFlags,
+    const PeripheryListShape shape{kList,      kUITable,      kLeavePage.caption, kLeaveListFlags,
                                    kLeaveLeft, kLeaveListTop, kLeaveCaptionRow};
     CControlItem* list = LayoutPeripheryList(*this, shape);
-    AddToolbar(list->name_rc.right + 10, kLeaveListTop - kLeaveCaptionRow + 3);
+    (void)PlaceToolButtons(*this, list->name_rc.right + 10, kLeaveListTop - kLeaveCaptionRow + 3,
+                           kLeaveTools);
     CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZLeaveMgSubDlg::AddToolbar(int x, int y)
-{
-    (void)PlaceMasterButtons(*this, x, y, kLeaveButtons, std::size(kLeaveButtons));
-}
-
-void CRZLeaveMgSubDlg::UpdateButtons()
-{
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    const bool waiting = row != nullptr && row->GetValue("leave_state") == "waiting";
-    EnableItemById(kCmdInvalidateEntry, waiting ? TRUE : FALSE);
 }
 
 void CRZLeaveMgSubDlg::BuildListColumns(CControlItem* list)

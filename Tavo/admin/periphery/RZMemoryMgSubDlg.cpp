@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
@@ -75,29 +76,27 @@ CMyListCtrl* MemoryPageGrid(const CControlItem* list)
     return list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
 }
 
+const ApiPathDef kMemoryPaths[] = {
+    {kPathMainQuery, "/api/queryMemory"},
+    {kPathDelete, "/api/deleteMemory"},
+};
+
+// Remembered values are never invalidated first; the columns come with the kind picked.
+const ListPageDef kMemoryPage{
+    .table = "MEMORY_INFO",
+    .mainList = CRZMemoryMgSubDlg::kList,
+    .uiTable = nullptr,
+    .caption = "记忆信息列表:",
+    .profileSection = "/pub/memory_mg",
+    .paths = kMemoryPaths,
+    .layout = ListLayout::Own,
+    .deleteInvalidOnly = false,
+};
+
 } // namespace
 
-CRZMemoryMgSubDlg::CRZMemoryMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZMemoryMgSubDlg::CRZMemoryMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kMemoryPage)
 {
-    m_tableName = "MEMORY_INFO";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryMemory";
-    m_apiPaths[kPathDelete] = "/api/deleteMemory";
-    m_profileSection = "/pub/memory_mg";
-    // Remembered values are never invalidated first.
-    m_deleteInvalidOnly = false;
-}
-
-BOOL CRZMemoryMgSubDlg::OnInitDialog()
-{
-    // The first query waits for a kind (OnQuery).
-    CRZMainClientSubDlg::OnInitDialog();
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZMemoryMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
@@ -163,7 +162,7 @@ void CRZMemoryMgSubDlg::OnLayout()
     // The columns come with the kind picked.
     const PeripheryListShape shape{kList,
                                    nullptr,
-                                   "记忆信息列表:",
+                                   kMemoryPage.caption,
                                    kMemoryPageListFlags,
                                    kMemoryPageLeft,
                                    kMemoryPageListTop,

@@ -15,7 +15,6 @@ class CRZMemoryMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZMemoryMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     void OnQuery(int code, int id) override;
     void OnItemChanged(int code, int id) override;

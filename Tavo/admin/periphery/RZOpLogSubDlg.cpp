@@ -1,10 +1,10 @@
 #include "Tavo/admin/periphery/RZOpLogSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -86,24 +86,25 @@ CControlItem* OpLogField(CControlItem& bar, const char* name, const char* kind, 
     return item;
 }
 
+const ApiPathDef kOpLogPaths[] = {
+    {kPathMainQuery, "/api/queryOpLog"},
+};
+
+const ListPageDef kOpLogPage{
+    .table = "RZ_OP_LOG",
+    .mainList = CRZOpLogSubDlg::kList,
+    .uiTable = CRZOpLogSubDlg::kUITable,
+    .caption = "操作日志:",
+    .profileSection = "/pub/op_log",
+    .paths = kOpLogPaths,
+    .layout = ListLayout::Own,
+    .baseButtonRules = true,
+};
+
 } // namespace
 
-CRZOpLogSubDlg::CRZOpLogSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZOpLogSubDlg::CRZOpLogSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kOpLogPage)
 {
-    m_tableName = "RZ_OP_LOG";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryOpLog";
-    m_profileSection = "/pub/op_log";
-}
-
-BOOL CRZOpLogSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    return TRUE;
 }
 
 void CRZOpLogSubDlg::BuildQueryBar()
@@ -183,7 +184,7 @@ void CRZOpLogSubDlg::OnLayout()
         list->name = kList;
         list->table_name = m_tableName;
         list->ui_table = kUITable;
-        list->displayname = "操作日志:";
+        list->displayname = kOpLogPage.caption;
         list->fmt |= kOpLogListFlags;
         list->namealign = kAlignLeft;
         PlaceQueryItem(list, kOpLogLeft, kOpLogListTop);

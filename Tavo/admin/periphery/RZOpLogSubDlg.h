@@ -15,7 +15,6 @@ class CRZOpLogSubDlg : public CRZMainClientSubDlg
 
     // The first query goes out with the default filter; the grid's header bands then take the
     // body colour.
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     // The row's table_name, item, old_value and new_value in display words; a credential's
     // values masked.

@@ -1,12 +1,9 @@
 #include "Tavo/admin/periphery/RZSMSMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/admin/periphery/PeripheryListLayout.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-
-#include <iterator>
 
 namespace
 {
@@ -24,30 +21,32 @@ constexpr int kSmsTemplateEditing = 2;
 constexpr int kSmsEditorWidth = 520;
 constexpr int kSmsEditorHeight = 380;
 
-const MasterListButton kSmsButtons[] = {
+const ToolButtonDef kSmsTools[] = {
     {.id = CRZSMSMgSubDlg::kTemplates, .caption = "模板管理", .right = "rz_sms_temp_update"},
     {.id = CRZSMSMgSubDlg::kResetTemplates, .caption = "恢复默认", .right = "rz_sms_temp_reset"},
 };
 
+const ApiPathDef kSmsPaths[] = {
+    {kPathMainQuery, "/api/querySMS"},
+};
+
+// No data event: messages sent meanwhile show after the next query.
+const ListPageDef kSmsPage{
+    .table = "SMS",
+    .mainList = CRZSMSMgSubDlg::kList,
+    .uiTable = CRZSMSMgSubDlg::kUITable,
+    .caption = "短信列表:",
+    .profileSection = "/pub/sms_mg",
+    .paths = kSmsPaths,
+    .tools = kSmsTools,
+    .layout = ListLayout::Own,
+    .baseButtonRules = true,
+};
+
 } // namespace
 
-CRZSMSMgSubDlg::CRZSMSMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZSMSMgSubDlg::CRZSMSMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kSmsPage)
 {
-    m_tableName = "SMS";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/querySMS";
-    m_profileSection = "/pub/sms_mg";
-}
-
-BOOL CRZSMSMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    // No data event: messages sent meanwhile show after the next query.
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    return TRUE;
 }
 
 void CRZSMSMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
@@ -74,17 +73,12 @@ void CRZSMSMgSubDlg::OnLayout()
     const int captionWidth = FitLabelWidth(80);
     const int valueWidth = FitDateWidth(100);
     BuildQueryBar(captionWidth, valueWidth);
-    const PeripheryListShape shape{kList,    kUITable,    "短信列表:",   kSmsListFlags,
+    const PeripheryListShape shape{kList,    kUITable,    kSmsPage.caption, kSmsListFlags,
                                    kSmsLeft, kSmsListTop, kSmsCaptionRow};
     CControlItem* list = LayoutPeripheryList(*this, shape);
-    AddToolbar(list->name_rc.right + 10, kSmsListTop - kSmsCaptionRow + 3);
+    (void)PlaceToolButtons(*this, list->name_rc.right + 10, kSmsListTop - kSmsCaptionRow + 3, kSmsTools);
     AddExcelButtons(list, 1, kSmsListTop - kSmsCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZSMSMgSubDlg::AddToolbar(int x, int y)
-{
-    (void)PlaceMasterButtons(*this, x, y, kSmsButtons, std::size(kSmsButtons));
 }
 
 void CRZSMSMgSubDlg::ManageImportTemplates(int /*code*/, int /*id*/)

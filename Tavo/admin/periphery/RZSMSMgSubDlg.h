@@ -14,13 +14,9 @@ class CRZSMSMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZSMSMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     // 模板管理: the template editor, modal; the list is not asked again afterwards.
     void ManageImportTemplates(int code, int id) override;
-
-    // 模板管理 and 恢复默认 for their holders, on the list's caption row from x.
-    void AddToolbar(int x, int y);
 
   private:
     void BuildQueryBar(int captionWidth, int valueWidth);

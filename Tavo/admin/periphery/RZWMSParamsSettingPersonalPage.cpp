@@ -17,11 +17,6 @@ CRZWMSParamsSettingPersonalPage::~CRZWMSParamsSettingPersonalPage()
         m_subPage->DestroyWindow();
 }
 
-std::unique_ptr<CMyDialog> CRZWMSParamsSettingPersonalPage::MakeForOpener(const DialogOpenArgs& /*args*/)
-{
-    return std::make_unique<CRZWMSParamsSettingPersonalPage>();
-}
-
 BOOL CRZWMSParamsSettingPersonalPage::OnInitDialog()
 {
     CRZManageSubDlg::OnInitDialog();

@@ -17,7 +17,6 @@ class CRZWMSParamsSettingPersonalPage : public CRZManageSubDlg
 
     explicit CRZWMSParamsSettingPersonalPage(CWnd* pParentWnd = nullptr);
     ~CRZWMSParamsSettingPersonalPage() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void RecalcLayout() override;

@@ -15,11 +15,6 @@ CRZWMSParamsSettingUITablePage::~CRZWMSParamsSettingUITablePage()
         m_subPage->DestroyWindow();
 }
 
-std::unique_ptr<CMyDialog> CRZWMSParamsSettingUITablePage::MakeForOpener(const DialogOpenArgs& /*args*/)
-{
-    return std::make_unique<CRZWMSParamsSettingUITablePage>();
-}
-
 BOOL CRZWMSParamsSettingUITablePage::OnInitDialog()
 {
     CRZManageSubDlg::OnInitDialog();

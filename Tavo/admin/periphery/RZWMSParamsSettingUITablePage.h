@@ -17,7 +17,6 @@ class CRZWMSParamsSettingUITablePage : public CRZManageSubDlg
 
     explicit CRZWMSParamsSettingUITablePage(CWnd* pParentWnd = nullptr);
     ~CRZWMSParamsSettingUITablePage() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -14,11 +14,6 @@ CRZSetupBusinessRulesPage::CRZSetupBusinessRulesPage(CWnd* pParentWnd)
 
 CRZSetupBusinessRulesPage::~CRZSetupBusinessRulesPage() = default;
 
-std::unique_ptr<CMyDialog> CRZSetupBusinessRulesPage::MakeForOpener(const DialogOpenArgs& /*args*/)
-{
-    return std::make_unique<CRZSetupBusinessRulesPage>();
-}
-
 BOOL CRZSetupBusinessRulesPage::OnInitDialog()
 {
     CRZManageSubDlg::OnInitDialog();

@@ -19,7 +19,6 @@ class CRZSetupBusinessRulesPage : public CRZManageSubDlg
 
     explicit CRZSetupBusinessRulesPage(CWnd* pParentWnd = nullptr);
     ~CRZSetupBusinessRulesPage() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void RecalcLayout() override;

@@ -3,10 +3,14 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "platform/GdiBitmap.h"
 #include "src/StrUtil.h"
 
@@ -23,6 +27,26 @@ CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd) : CMyDialog(kTemplate
     // Without the picture the page keeps the plain background.
     if (picture->LoadBitmap(kListPageBackground))
         m_backgroundBitmap = std::move(picture);
+}
+
+CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& def)
+    : CRZMainClientSubDlg(pParentWnd)
+{
+    m_def = &def;
+    m_tableName = def.table;
+    m_mainListName = def.mainList;
+    if (def.stateField != nullptr)
+        m_stateField = def.stateField;
+    if (def.profileSection != nullptr)
+        m_profileSection = def.profileSection;
+    if (def.importKind != nullptr)
+        m_importKind = def.importKind;
+    if (def.importUITable != nullptr)
+        m_importUITable = def.importUITable;
+    for (const ApiPathDef& path : def.paths)
+        m_apiPaths[path.slot] = path.path;
+    m_pagingMode = def.paged ? 1 : 0;
+    m_deleteInvalidOnly = def.deleteInvalidOnly;
 }
 
 CRZMainClientSubDlg::~CRZMainClientSubDlg()
@@ -56,11 +80,35 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
     }
     if (m_autoQuery)
         OnQuery(0, 0);
+    if (m_def == nullptr)
+        return TRUE;
+    for (const char* event : m_def->events)
+        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl(); grid != nullptr && m_def->flatGrid) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    if (CControlItem* list = FindItem(m_mainListName); list != nullptr && m_def->readOnlyList)
+        item_windows::Enable(*list, FALSE);
+    RecalcLayout();
+    UpdateButtons();
     return TRUE;
+}
+
+void CRZMainClientSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = m_def != nullptr ? theTableContainer.FindUITable(m_def->uiTable) : nullptr;
+    if (list == nullptr || layout == nullptr || list->name != m_mainListName)
+        return;
+    // A name the registry's table does not define adds no column.
+    for (const char* column : m_def->columns)
+        (void)AddTableItem(list, layout, column);
 }
 
 void CRZMainClientSubDlg::OnLayout()
 {
+    if (m_def != nullptr && m_def->layout == ListLayout::QueryBarAndList)
+        (void)LayoutListPage(*this, *m_def);
     if (!m_pageBar.GetSafeHwnd() || !GetSafeHwnd())
         return;
     CRect client;

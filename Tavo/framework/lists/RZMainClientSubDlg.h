@@ -16,6 +16,7 @@
 
 class CMenu;
 struct DialogOpenArgs;
+struct ListPageDef;
 
 class CRZMainClientSubDlg : public CMyDialog
 {
@@ -41,7 +42,12 @@ class CRZMainClientSubDlg : public CMyDialog
     };
 
     explicit CRZMainClientSubDlg(CWnd* pParentWnd);
+    // A page described by its def (ListPageDef.h), which the page keeps for its lifetime.
+    CRZMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& def);
     ~CRZMainClientSubDlg() override;
+
+    // The page's def; null for a page that configures itself.
+    [[nodiscard]] const ListPageDef* Def() const { return m_def; }
 
     BOOL OnInitDialog() override;
     // The page bar's rows per page while the bar exists, else the configured rows per request.
@@ -53,6 +59,8 @@ class CRZMainClientSubDlg : public CMyDialog
     // Places the page bar along the bottom edge; pages call it last from their own layout.
     void OnLayout() override;
     void UpdateButtons() override;
+    // The def's columns of its layout, in the def's order.
+    void BuildListColumns(CControlItem* list) override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
@@ -221,6 +229,10 @@ class CRZMainClientSubDlg : public CMyDialog
     bool KeepsUnsavedEditor(CMyDialog* editor);
 
   private:
+    const ListPageDef* m_def = nullptr;
+
+    // The base's rules over the acting rows' states.
+    void UpdateButtonsByRowStates();
     // The editor of the kind that shows the waybill or document of that positive id, read
     // from its form (waybills) or its record.
     [[nodiscard]] CMyDialog* FindEditorByFormId(EditorKind kind, const CString& id) const;

@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/GridColumnSet.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "src/FixedPoint.h"
 
 #include <cstdlib>
@@ -200,6 +201,8 @@ CRZMainClientSubDlg::ColumnPaintPlan& CRZMainClientSubDlg::PaintPlanFor(CMyListC
 
 void CRZMainClientSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
+    if (m_def != nullptr && grid != nullptr && record != nullptr && PaintRowByDef(*m_def, *grid, rowId, *record))
+        return;
     CMyDialog::FormatRow(grid, rowId, record);
     (void)ColorRowByState(grid, rowId, record);
 }

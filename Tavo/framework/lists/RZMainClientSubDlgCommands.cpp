@@ -4,12 +4,19 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 
 int CRZMainClientSubDlg::OnCommandId(int code, int id)
 {
+    if (m_def != nullptr)
+        for (const ToolButtonDef& tool : m_def->tools)
+            if (tool.id == id && tool.handler != nullptr) {
+                (this->*tool.handler)();
+                return 1;
+            }
     CString unused;
     switch (id) {
     case kCmdDone:
@@ -78,6 +85,14 @@ int CRZMainClientSubDlg::OnCommandId(int code, int id)
 }
 
 void CRZMainClientSubDlg::UpdateButtons()
+{
+    if (m_def == nullptr || m_def->baseButtonRules)
+        UpdateButtonsByRowStates();
+    if (m_def != nullptr)
+        EnableToolButtons(*this, m_def->tools);
+}
+
+void CRZMainClientSubDlg::UpdateButtonsByRowStates()
 {
     CMyDialog::UpdateButtons();
     if (m_mainListName.IsEmpty())

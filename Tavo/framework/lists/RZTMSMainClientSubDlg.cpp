@@ -6,6 +6,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -44,6 +45,17 @@ CString CRZTMSMainClientSubDlg::ConfiguredWebHost()
 }
 
 CRZTMSMainClientSubDlg::CRZTMSMainClientSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    SetUpTransportPage();
+}
+
+CRZTMSMainClientSubDlg::CRZTMSMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& def)
+    : CRZMainClientSubDlg(pParentWnd, def)
+{
+    SetUpTransportPage();
+}
+
+void CRZTMSMainClientSubDlg::SetUpTransportPage()
 {
     const CString host = ConfiguredWebHost();
     if (!host.IsEmpty())
@@ -87,6 +99,11 @@ CRZTable* CRZTMSMainClientSubDlg::CurrentRow() const
 
 void CRZTMSMainClientSubDlg::UpdateButtons()
 {
+    // A page with a def goes by its def's tools (and the list-page base's rules where it asks).
+    if (const ListPageDef* def = Def(); def != nullptr && !def->baseButtonRules) {
+        CRZMainClientSubDlg::UpdateButtons();
+        return;
+    }
     CMyDialog::UpdateButtons();
     CControlItem* list = MainListWithGrid();
     if (!list)

@@ -24,6 +24,8 @@ class CRZTMSMainClientSubDlg : public CRZMainClientSubDlg
     static constexpr unsigned kSecondTransfer = 0x1;
 
     explicit CRZTMSMainClientSubDlg(CWnd* pParentWnd);
+    // A transport-side page described by its def (ListPageDef.h).
+    CRZTMSMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& def);
 
     BOOL OnInitDialog() override;
     // Replies on the arrival and cancel-arrival paths are announced as updates; every other path
@@ -142,6 +144,8 @@ class CRZTMSMainClientSubDlg : public CRZMainClientSubDlg
     void OpenWebHostPage(const char* pathAndKey, const CString& value);
 
   private:
+    // The tracking page and paging every transport-side page starts with.
+    void SetUpTransportPage();
     // The service's web host as the installation names it ("scheme://host[:port]"); empty
     // without one.
     [[nodiscard]] static CString ConfiguredWebHost();

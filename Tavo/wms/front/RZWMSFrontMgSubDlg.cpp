@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -31,37 +32,36 @@ const CommandRightRule kFrontCommandRights[] = {
     {{kCmdDelete}, {"wms_front_delete"}},
 };
 
+const ApiPathDef kFrontPaths[] = {
+    {kPathMainQuery, "/api/queryWMSFront"},
+    {kPathImport, "/api/insertWMSFront"},
+    {kPathDelete, "/api/deleteWMSFront"},
+};
+
+const char* const kFrontEvents[] = {"event_department_changed", "wms_front"};
+
+// Front warehouses carry no invalid flag: the page's own state rule decides what may go.
+const ListPageDef kFrontPage{
+    .table = "WMS_FRONT",
+    .mainList = CRZWMSFrontMgSubDlg::kList,
+    .uiTable = CRZWMSFrontMgSubDlg::kUITable,
+    .caption = nullptr,
+    .stateField = "wms_front_state",
+    .profileSection = "/pub/wms_front_mg",
+    .paths = kFrontPaths,
+    .events = kFrontEvents,
+    .layout = ListLayout::Own,
+    .importKind = "wmns_front",
+    .importUITable = CRZWMSFrontMgSubDlg::kUITable,
+    .deleteInvalidOnly = false,
+};
+
 } // namespace
 
-CRZWMSFrontMgSubDlg::CRZWMSFrontMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZWMSFrontMgSubDlg::CRZWMSFrontMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kFrontPage)
 {
-    m_tableName = "WMS_FRONT";
-    m_mainListName = kList;
-    m_stateField = "wms_front_state";
-    m_profileSection = "/pub/wms_front_mg";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSFront";
-    m_apiPaths[kPathImport] = "/api/insertWMSFront";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSFront";
-    m_importKind = "wmns_front";
-    m_importUITable = kUITable;
-    // Front warehouses carry no invalid flag: the page's own state rule decides what may go.
-    m_deleteInvalidOnly = false;
-    m_pagingMode = 1;
     m_buttonMargin[0] = kFrontLeft;
     m_buttonMargin[1] = 0;
-}
-
-BOOL CRZWMSFrontMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("wms_front", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZWMSFrontMgSubDlg::BuildListColumns(CControlItem* list)

@@ -13,7 +13,6 @@ class CRZWMSFrontMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZWMSFrontMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -64,43 +65,40 @@ void RegisterPalletMenu()
     });
 }
 
+const ApiPathDef kWarehousePaths[] = {
+    {kPathMainQuery, "/api/queryWarehouse"},   {kPathUpdate, "/api/updateWarehouse"},
+    {kPathDelete, "/api/deleteWarehouse"},     {kPathEnableUsed, "/api/enableWarehouse"},
+    {kPathDisable, "/api/disableWarehouse"},
+};
+
+const char* const kWarehouseEvents[] = {"warehouse", "event_department_changed"};
+
+// A warehouse has no invalid flag: it is switched off instead, and the service decides whether
+// one may go.
+const ListPageDef kWarehousePage{
+    .table = "WAREHOUSE",
+    .mainList = CRZWMSWarehouseMgSubDlg::kList,
+    .uiTable = "ui_table_warehouse",
+    .caption = "仓库列表:",
+    .stateField = "is_deactive",
+    .paths = kWarehousePaths,
+    .events = kWarehouseEvents,
+    .layout = ListLayout::Own,
+    .deleteInvalidOnly = false,
+};
+
 } // namespace
 
-CRZWMSWarehouseMgSubDlg::CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZWMSWarehouseMgSubDlg::CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kWarehousePage)
 {
-    m_tableName = "WAREHOUSE";
-    m_mainListName = kList;
-    m_stateField = "is_deactive";
-    m_apiPaths[kPathMainQuery] = "/api/queryWarehouse";
-    m_apiPaths[kPathUpdate] = "/api/updateWarehouse";
-    m_apiPaths[kPathDelete] = "/api/deleteWarehouse";
-    m_apiPaths[kPathEnableUsed] = "/api/enableWarehouse";
-    m_apiPaths[kPathDisable] = "/api/disableWarehouse";
-    // A warehouse has no invalid flag: it is switched off instead, and the service decides
-    // whether one may go.
-    m_deleteInvalidOnly = false;
-    m_pagingMode = 1;
     m_buttonMargin[0] = kLeft;
     m_buttonMargin[1] = 0;
 }
 
-BOOL CRZWMSWarehouseMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("warehouse", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
-
 void CRZWMSWarehouseMgSubDlg::BuildListColumns(CControlItem* list)
 {
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_warehouse");
+    const UITableDef* layout = theTableContainer.FindUITable(kWarehousePage.uiTable);
     if (list == nullptr || layout == nullptr)
         return;
     for (const CControlItem* column : layout->columns)
@@ -117,7 +115,7 @@ void CRZWMSWarehouseMgSubDlg::OnLayout()
         // The type's constants come with the warehouse layout's column; shown by description,
         // sent by code, chosen from the list only.
         CControlItem* type = bar->AddItem("warehouse_type", "类型:", "", "string", "combo", 16);
-        const UITableDef* layout = theTableContainer.FindUITable("ui_table_warehouse");
+        const UITableDef* layout = theTableContainer.FindUITable(kWarehousePage.uiTable);
         const CControlItem* column = layout != nullptr ? layout->FindColumn("warehouse_type") : nullptr;
         if (type != nullptr && column != nullptr) {
             type->table_name = column->table_name;
@@ -132,7 +130,8 @@ void CRZWMSWarehouseMgSubDlg::OnLayout()
     }
     (void)PlaceGoodsBarItem(*this, *bar, "warehouse_type", "类型:", "combo", 16, x, widths.label, widths.value);
     AddQueryButtons(x + 8, kGoodsBarTop, kGoodsBarHeight);
-    CControlItem* list = PlaceGoodsList(*this, kList, "仓库列表:", "ui_table_warehouse", "", kLeft, kListTop, false);
+    CControlItem* list =
+        PlaceGoodsList(*this, kList, kWarehousePage.caption, kWarehousePage.uiTable, "", kLeft, kListTop, false);
     AddActionButtons(list);
     CRZMainClientSubDlg::OnLayout();
 }

@@ -25,7 +25,6 @@ class CRZWMSWarehouseMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;

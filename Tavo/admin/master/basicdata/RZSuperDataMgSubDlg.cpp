@@ -1,72 +1,64 @@
 #include "Tavo/admin/master/basicdata/RZSuperDataMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/admin/master/basicdata/RZSuperDataDlg.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-
-#include <iterator>
 
 namespace
 {
 
 constexpr const char* const kSuperDataStates[] = {"", "全部", "0", "启用", "1", "停用", nullptr};
 
-const MasterBarField kSuperDataBar[] = {
-    {.name = "sdt_descr", .caption = nullptr},
+const QueryFieldDef kSuperDataBar[] = {
+    {.name = "sdt_descr"},
     {.name = "is_deactive", .caption = "状态:", .kind = "combo", .options = kSuperDataStates},
 };
 
-const MasterListButton kSuperDataButtons[] = {
-    {.id = 1938, .caption = "修改", .right = "super_data_update", .padded = true},
-    {.id = 1671, .caption = "启用", .right = "super_data_active"},
-    {.id = 1670, .caption = "停用", .right = "super_data_deactive"},
+// 启用 for a stopped current row, 停用 for an active one; neither without a row.
+const ToolButtonDef kSuperDataTools[] = {
+    {.id = kCmdModify, .caption = "修改", .right = "super_data_update", .padded = true},
+    {.id = kCmdEnable,
+     .caption = "启用",
+     .right = "super_data_active",
+     .enable = ToolEnable::WhenField,
+     .field = "is_deactive",
+     .value = "1"},
+    {.id = kCmdDisable,
+     .caption = "停用",
+     .right = "super_data_deactive",
+     .enable = ToolEnable::WhenField,
+     .field = "is_deactive",
+     .value = "0"},
+};
+
+const ApiPathDef kSuperDataPaths[] = {
+    {kPathMainQuery, "/api/querySuperData"},
+    {kPathUpdate, "/api/updateSuperData"},
+    {kPathEnableUsed, "/api/activeSuperData"},
+    {kPathDisable, "/api/deactiveSuperData"},
+};
+
+// No data event: a saved description shows after the next query. Export only: the page has no
+// import layout or path.
+const ListPageDef kSuperDataPage{
+    .table = "SUPER_DATA",
+    .mainList = CRZSuperDataMgSubDlg::kList,
+    .uiTable = CRZSuperDataMgSubDlg::kUITable,
+    .caption = "基础数据信息:",
+    .stateField = "is_deactive",
+    .profileSection = "/pub/super_data_mg",
+    .paths = kSuperDataPaths,
+    .tools = kSuperDataTools,
+    .queryFields = kSuperDataBar,
+    .excelKind = 1,
+    .minCaption = 80,
 };
 
 } // namespace
 
-CRZSuperDataMgSubDlg::CRZSuperDataMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZSuperDataMgSubDlg::CRZSuperDataMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kSuperDataPage)
 {
-    m_tableName = "SUPER_DATA";
-    m_mainListName = kList;
-    m_stateField = "is_deactive";
-    m_apiPaths[kPathMainQuery] = "/api/querySuperData";
-    m_apiPaths[kPathUpdate] = "/api/updateSuperData";
-    m_apiPaths[kPathEnableUsed] = "/api/activeSuperData";
-    m_apiPaths[kPathDisable] = "/api/deactiveSuperData";
-    m_profileSection = "/pub/super_data_mg";
-}
-
-BOOL CRZSuperDataMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    // No data event: a saved description shows after the next query.
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZSuperDataMgSubDlg::OnLayout()
-{
-    // Export only: the page has no import layout or path.
-    MasterListShape shape{kList,         kUITable,          "基础数据信息:", kSuperDataBar, std::size(kSuperDataBar),
-                          kSuperDataButtons, std::size(kSuperDataButtons)};
-    shape.minCaption = 80;
-    shape.excelKind = 1;
-    (void)LayoutMasterList(*this, shape);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZSuperDataMgSubDlg::UpdateButtons()
-{
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    const CString state = row != nullptr ? row->GetValue("is_deactive") : CString();
-    EnableItemById(kCmdEnable, row != nullptr && state == "1" ? TRUE : FALSE);
-    EnableItemById(kCmdDisable, row != nullptr && state == "0" ? TRUE : FALSE);
 }
 
 void CRZSuperDataMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -12,10 +12,6 @@ class CRZSuperDataMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZSuperDataMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    // 启用 for a stopped current row, 停用 for an active one; neither without a row.
-    void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     // 修改 opens the current entry ready for editing.
     void OnModify(int code, int id) override;

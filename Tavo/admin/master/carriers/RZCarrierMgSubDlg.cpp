@@ -1,103 +1,112 @@
 #include "Tavo/admin/master/carriers/RZCarrierMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
 #include <cstdlib>
-#include <iterator>
 
 namespace
 {
-
-constexpr const char* const kValidityEntries[] = {"", "全部", "0", "有效", "1", "作废", nullptr};
-
-const MasterBarField kCarrierBar[] = {
-    {.name = "name", .caption = nullptr, .kind = "combo"},
-    {.name = "is_invalid", .caption = "状态:", .kind = "combo", .options = kValidityEntries},
-};
-
-const MasterListButton kCarrierButtons[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "rz_carrier_new", .sizedBy = "新建"},
-    {.id = kCmdInvalidate,
-     .caption = "作废",
-     .right = "rz_carrier_invalid",
-     .sizedBy = "作废",
-     .padded = true},
-    {.id = kCmdDelete, .caption = "删除", .right = "rz_carrier_delete", .sizedBy = "删除"},
-    {.id = kCmdBindDevice, .caption = "绑定公司", .right = "rz_carrier_bind", .roomBefore = 8},
-    {.id = kCmdUnbindDevice, .caption = "解绑公司", .right = "rz_carrier_unbind"},
-    {.id = CRZCarrierMgSubDlg::kInterfaceSettings, .caption = "接口配置", .right = "carrier_if_set"},
-};
 
 bool IsBound(const CRZTable& row)
 {
     return IsPositiveIntString(row.GetValue("bind_company_id").str());
 }
 
+bool CanBind(const CRZTable* row)
+{
+    return row != nullptr && !IsBound(*row);
+}
+
+bool CanUnbind(const CRZTable* row)
+{
+    return row != nullptr && IsBound(*row);
+}
+
+constexpr const char* const kValidityEntries[] = {"", "全部", "0", "有效", "1", "作废", nullptr};
+
+const QueryFieldDef kCarrierBar[] = {
+    {.name = "name", .kind = "combo"},
+    {.name = "is_invalid", .caption = "状态:", .kind = "combo", .options = kValidityEntries},
+};
+
+// Valid rows are invalidated, invalidated ones deleted, unbound ones bound and bound ones unbound.
+const ToolButtonDef kCarrierTools[] = {
+    {.id = kCmdNew,
+     .caption = "新建",
+     .right = "rz_carrier_new",
+     .enable = ToolEnable::Always,
+     .sizedBy = "新建"},
+    {.id = kCmdInvalidate,
+     .caption = "作废",
+     .right = "rz_carrier_invalid",
+     .enable = ToolEnable::WhenField,
+     .field = "is_invalid",
+     .value = "0",
+     .sizedBy = "作废",
+     .padded = true},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "rz_carrier_delete",
+     .enable = ToolEnable::WhenField,
+     .field = "is_invalid",
+     .value = "1",
+     .sizedBy = "删除"},
+    {.id = kCmdBindDevice,
+     .caption = "绑定公司",
+     .right = "rz_carrier_bind",
+     .gap = 8,
+     .handler = PageCommand(&CRZCarrierMgSubDlg::BindCurrent),
+     .enable = ToolEnable::ByRule,
+     .rule = CanBind},
+    {.id = kCmdUnbindDevice,
+     .caption = "解绑公司",
+     .right = "rz_carrier_unbind",
+     .handler = PageCommand(&CRZCarrierMgSubDlg::UnbindCurrent),
+     .enable = ToolEnable::ByRule,
+     .rule = CanUnbind},
+    {.id = CRZCarrierMgSubDlg::kInterfaceSettings,
+     .caption = "接口配置",
+     .right = "carrier_if_set",
+     .handler = PageCommand(&CRZCarrierMgSubDlg::OpenInterfaceSettings),
+     .enable = ToolEnable::WithRow},
+};
+
+const ApiPathDef kCarrierPaths[] = {
+    {kPathMainQuery, "/api/queryRZCarrier"}, {kPathInsert, "/api/insertRZCarrier"},
+    {kPathImport, "/api/insertRZCarrier"},   {kPathInvalidate, "/api/invalidRZCarrier"},
+    {kPathDelete, "/api/deleteRZCarrier"},   {kPathBind, "/api/bindRZCarrier"},
+    {kPathUnbind, "/api/unbindRZCarrier"},
+};
+
+const char* const kCarrierEvents[] = {"rz_carrier"};
+
+const ListPageDef kCarrierPage{
+    .table = "RZ_CARRIER",
+    .mainList = CRZCarrierMgSubDlg::kList,
+    .uiTable = CRZCarrierMgSubDlg::kUITable,
+    .caption = "承运商列表：",
+    .stateField = "carrier_state",
+    .profileSection = "/pub/carrier_mg",
+    .paths = kCarrierPaths,
+    .events = kCarrierEvents,
+    .tools = kCarrierTools,
+    .queryFields = kCarrierBar,
+    .importKind = "rz_carrier",
+    .importUITable = CRZCarrierMgSubDlg::kUITable,
+    .minCaption = 80,
+};
+
 } // namespace
 
-CRZCarrierMgSubDlg::CRZCarrierMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZCarrierMgSubDlg::CRZCarrierMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kCarrierPage)
 {
-    m_tableName = "RZ_CARRIER";
-    m_mainListName = kList;
-    m_importUITable = kUITable;
-    m_stateField = "carrier_state";
-    m_profileSection = "/pub/carrier_mg";
-    m_importKind = "rz_carrier";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZCarrier";
-    m_apiPaths[kPathInsert] = "/api/insertRZCarrier";
-    m_apiPaths[kPathImport] = "/api/insertRZCarrier";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZCarrier";
-    m_apiPaths[kPathDelete] = "/api/deleteRZCarrier";
-    m_apiPaths[kPathBind] = "/api/bindRZCarrier";
-    m_apiPaths[kPathUnbind] = "/api/unbindRZCarrier";
-}
-
-BOOL CRZCarrierMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_carrier", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZCarrierMgSubDlg::OnLayout()
-{
-    MasterListShape shape{kList, kUITable, "承运商列表：", kCarrierBar, std::size(kCarrierBar), nullptr, 0};
-    shape.minCaption = 80;
-    AddToolButtons(LayoutMasterList(*this, shape));
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZCarrierMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    (void)PlaceMasterButtons(*this, list->name_rc.right + 10, list->name_rc.top + 3, kCarrierButtons,
-                             std::size(kCarrierButtons));
-}
-
-void CRZCarrierMgSubDlg::UpdateButtons()
-{
-    EnableItemById(kCmdNew, TRUE);
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    const auto enable = [this](int id, bool on) { EnableItemById(id, on ? TRUE : FALSE); };
-    enable(kCmdInvalidate, row != nullptr && row->GetValue("is_invalid") == "0");
-    enable(kCmdDelete, row != nullptr && row->GetValue("is_invalid") == "1");
-    enable(kCmdBindDevice, row != nullptr && !IsBound(*row));
-    enable(kCmdUnbindDevice, row != nullptr && IsBound(*row));
-    enable(kInterfaceSettings, row != nullptr);
 }
 
 void CRZCarrierMgSubDlg::MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record)
@@ -108,23 +117,6 @@ void CRZCarrierMgSubDlg::MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable*
     for (int index = 0; index < grid->GetColumnCount(); ++index)
         if (const ColumnInfo* column = grid->GetColumn(index); column != nullptr && column->Name() == "name")
             grid->SetItemImage(rowId, index, bound ? kBoundImage : -1);
-}
-
-int CRZCarrierMgSubDlg::OnCommandId(int code, int id)
-{
-    switch (id) {
-    case kCmdBindDevice:
-        BindCurrent();
-        return 1;
-    case kCmdUnbindDevice:
-        UnbindCurrent();
-        return 1;
-    case kInterfaceSettings:
-        OpenInterfaceSettings();
-        return 1;
-    default:
-        return CRZMainClientSubDlg::OnCommandId(code, id);
-    }
 }
 
 void CRZCarrierMgSubDlg::OnNew(int /*code*/, int /*id*/)

@@ -16,17 +16,10 @@ class CRZCarrierMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZCarrierMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    int OnCommandId(int code, int id) override;
-    // By the current row alone: valid rows are invalidated, invalidated ones deleted, unbound
-    // ones bound and bound ones unbound.
-    void UpdateButtons() override;
     void MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
 
-    void AddToolButtons(CControlItem* list);
     // Mode 1 a new carrier; any other mode the current row's.
     void OpenCarrierDlg(int mode);
     void BindCurrent();

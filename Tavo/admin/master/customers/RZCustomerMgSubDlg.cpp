@@ -1,48 +1,98 @@
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/FieldHelpers.h"
 
 #include <cstdlib>
-#include <iterator>
 
 namespace
 {
 
-const MasterBarField kCustomerBar[] = {
-    {"name", "客户名称:", true},
-    {"code", "客户代码:"},
+const QueryFieldDef kCustomerBar[] = {
+    {.name = "name", .caption = "客户名称:", .wide = true},
+    {.name = "code", .caption = "客户代码:"},
 };
 
-const MasterListButton kCustomerButtons[] = {
-    {kCmdNew, "新建", "rz_customer_new"},
-    {kCmdDelete, "删除", "rz_customer_delete"},
-    {.id = CRZCustomerMgSubDlg::kSettlementBranch,
+using Page = CRZCustomerMgSubDlg;
+
+const ToolButtonDef kCustomerTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "rz_customer_new"},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_customer_delete"},
+    {.id = Page::kSettlementBranch,
      .caption = "结算网点",
      .right = "rz_customer_sdp",
+     .handler = PageCommand(&Page::SetSettlementBranch),
      .roomAfter = 16},
-    {.id = kCmdSendSms, .caption = "发送短信", .right = nullptr, .roomAfter = 8},
-    {kCmdShareFees, "设置费率", "wms_rate_mg"},
-    {CRZCustomerMgSubDlg::kTransportTariffs, "设置费率", "customer_tms_rate_mg"},
-    {CRZCustomerMgSubDlg::kConsigneeImport, "导入收货信息", nullptr, 100, 108},
-    {kCmdCalculateFees, "重算存储费", "recalc_storage_fee", 100, 108},
-    {CRZCustomerMgSubDlg::kCleanStock, "清除库存", "cleanup_insert"},
-    {CRZCustomerMgSubDlg::kCleanGoods, "清除货品", "cleanup_insert"},
-    {.id = CRZCustomerMgSubDlg::kCleanupRecords,
+    {.id = kCmdSendSms, .caption = "发送短信", .handler = PageCommand(&Page::SendOrderSMS), .roomAfter = 8},
+    {.id = kCmdShareFees,
+     .caption = "设置费率",
+     .right = "wms_rate_mg",
+     .handler = PageCommand(&Page::OpenWarehouseRates)},
+    {.id = Page::kTransportTariffs,
+     .caption = "设置费率",
+     .right = "customer_tms_rate_mg",
+     .handler = PageCommand(&Page::OpenTransportTariffs)},
+    {.id = Page::kConsigneeImport,
+     .caption = "导入收货信息",
+     .handler = PageCommand(&Page::ImportConsigneeBook),
+     .fixedWidth = 100,
+     .fixedAdvance = 108},
+    {.id = kCmdCalculateFees,
+     .caption = "重算存储费",
+     .right = "recalc_storage_fee",
+     .handler = PageCommand(&Page::RecalcStorageFees),
+     .fixedWidth = 100,
+     .fixedAdvance = 108},
+    {.id = Page::kCleanStock, .caption = "清除库存", .right = "cleanup_insert"},
+    {.id = Page::kCleanGoods, .caption = "清除货品", .right = "cleanup_insert"},
+    {.id = Page::kCleanupRecords,
      .caption = "清除记录",
      .right = "cleanup_mg",
+     .handler = PageCommand(&Page::OpenCleanupRecords),
      .roomAfter = 8},
-    {CRZCustomerMgSubDlg::kDataMigration, "数据迁移", "customer_transfer"},
-    {CRZCustomerMgSubDlg::kInterfaceSettings, "接口配置", "customer_if_set"},
-    {CRZCustomerMgSubDlg::kOrderInterface, "订单接口", "order_if_mg"},
+    {.id = Page::kDataMigration, .caption = "数据迁移", .right = "customer_transfer"},
+    {.id = Page::kInterfaceSettings,
+     .caption = "接口配置",
+     .right = "customer_if_set",
+     .handler = PageCommand(&Page::OpenInterfaceSettings)},
+    {.id = Page::kOrderInterface,
+     .caption = "订单接口",
+     .right = "order_if_mg",
+     .handler = PageCommand(&Page::RequestOrderInterface)},
+};
+
+const ApiPathDef kCustomerPaths[] = {
+    {kPathMainQuery, "/api/queryRZCustomer"},
+    {kPathImport, "/api/importRZCustomer"},
+    {kPathInvalidate, "/api/invalidRZCustomer"},
+    {kPathDelete, "/api/deleteRZCustomer"},
+};
+
+const char* const kCustomerEvents[] = {"rz_customer"};
+
+// A customer is deleted without being invalidated first; rows are selected and ticked, never
+// edited in place.
+const ListPageDef kCustomerPage{
+    .table = "RZ_CUSTOMER",
+    .mainList = Page::kList,
+    .uiTable = Page::kUITable,
+    .caption = "客户列表：",
+    .stateField = "customer_state",
+    .profileSection = "/pub/customer_mg",
+    .paths = kCustomerPaths,
+    .events = kCustomerEvents,
+    .tools = kCustomerTools,
+    .queryFields = kCustomerBar,
+    .importKind = "rz_customer",
+    .importUITable = Page::kUITable,
+    .deleteInvalidOnly = false,
+    .readOnlyList = true,
 };
 
 struct CellColour {
@@ -57,51 +107,8 @@ constexpr CellColour kCustomerCells[] = {
 
 } // namespace
 
-CRZCustomerMgSubDlg::CRZCustomerMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZCustomerMgSubDlg::CRZCustomerMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kCustomerPage)
 {
-    m_tableName = "RZ_CUSTOMER";
-    m_mainListName = kList;
-    m_importUITable = kUITable;
-    m_stateField = "customer_state";
-    m_profileSection = "/pub/customer_mg";
-    m_importKind = "rz_customer";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZCustomer";
-    m_apiPaths[kPathImport] = "/api/importRZCustomer";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZCustomer";
-    m_apiPaths[kPathDelete] = "/api/deleteRZCustomer";
-    // A customer is deleted without being invalidated first.
-    m_deleteInvalidOnly = false;
-}
-
-BOOL CRZCustomerMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_customer", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    // Rows are selected and ticked, never edited in place.
-    if (CControlItem* list = FindItem(kList))
-        item_windows::Enable(*list, FALSE);
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZCustomerMgSubDlg::OnLayout()
-{
-    const MasterListShape shape{kList, kUITable, "客户列表：", kCustomerBar, std::size(kCustomerBar), nullptr, 0};
-    AddToolButtons(LayoutMasterList(*this, shape));
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZCustomerMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    (void)PlaceMasterButtons(*this, list->name_rc.right + 10, list->name_rc.top + 3, kCustomerButtons,
-                             std::size(kCustomerButtons));
 }
 
 void CRZCustomerMgSubDlg::SetupEditableColumns(CControlItem* list)

@@ -28,8 +28,6 @@ class CRZCustomerMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZCustomerMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     int OnCommandId(int code, int id) override;
     // 删除, the warehouse rates and the interface settings need a selected row; the others
     // look for the row they need themselves.
@@ -38,8 +36,6 @@ class CRZCustomerMgSubDlg : public CRZMainClientSubDlg
     void OnListActivate(int code, int listId) override;
     void SetupEditableColumns(CControlItem* list) override;
 
-    // The page's button row in the list's caption band.
-    void AddToolButtons(CControlItem* list);
     // Mode 1 a new customer; any other mode the current row's.
     void OpenCustomerDlg(int mode);
     // The SMS to the ticked customers (the current row is not used).
@@ -51,17 +47,19 @@ class CRZCustomerMgSubDlg : public CRZMainClientSubDlg
     // The receiver of one customer: its mobile, else its phone, else empty.
     [[nodiscard]] static std::string SmsReceiver(const CRZTable& record);
 
-  private:
+    // The commands of the page's tool buttons.
     void SetSettlementBranch();
     void RecalcStorageFees();
     void OpenWarehouseRates();
     void OpenTransportTariffs();
     void ImportConsigneeBook();
-    // clean_type "I" (stock) or "G" (goods) of the current customer.
-    void RequestCleanup(const char* cleanType);
     void OpenCleanupRecords();
     void OpenInterfaceSettings();
     void RequestOrderInterface();
+
+  private:
+    // clean_type "I" (stock) or "G" (goods) of the current customer.
+    void RequestCleanup(const char* cleanType);
     // The "items" of the ticked rows (or the current row), each with the fields fill adds;
     // false when no row acts.
     bool CollectActingItems(CAPPParamItem& params,

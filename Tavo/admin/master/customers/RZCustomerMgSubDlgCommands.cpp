@@ -26,38 +26,11 @@ int CRZCustomerMgSubDlg::OnCommandId(int code, int id)
     case kCmdNew:
         OpenCustomerDlg(1);
         return 1;
-    case kSettlementBranch:
-        SetSettlementBranch();
-        return 1;
-    case kCmdSendSms:
-        SendOrderSMS();
-        return 1;
-    case kCmdShareFees:
-        OpenWarehouseRates();
-        return 1;
-    case kTransportTariffs:
-        OpenTransportTariffs();
-        return 1;
-    case kConsigneeImport:
-        ImportConsigneeBook();
-        return 1;
-    case kCmdCalculateFees:
-        RecalcStorageFees();
-        return 1;
     case kCleanStock:
         RequestCleanup("I");
         return 1;
     case kCleanGoods:
         RequestCleanup("G");
-        return 1;
-    case kCleanupRecords:
-        OpenCleanupRecords();
-        return 1;
-    case kInterfaceSettings:
-        OpenInterfaceSettings();
-        return 1;
-    case kOrderInterface:
-        RequestOrderInterface();
         return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);

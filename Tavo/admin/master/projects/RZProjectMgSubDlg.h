@@ -13,13 +13,10 @@ class CRZProjectMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZProjectMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
 
-    void AddToolButtons(CControlItem* list);
     // Modes 2 and 3 the current row's project, or none without one; any other mode a new one.
     void OpenProjectDlg(int mode);
 

@@ -1,42 +1,30 @@
 #include "Tavo/admin/master/quotations/QuotationListRules.h"
 
-#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 namespace
 {
 
-struct QuotationRow {
-    CString state;
-    bool invalid = false;
-};
-
-QuotationRow CurrentQuotation(CMyDialog& page)
+CString QuotationState(const CRZTable* row)
 {
-    QuotationRow current;
-    const CRZTable* row =
-        page.m_mainListName.IsEmpty() ? nullptr : page.GetCurrentRecord(page.FindItem(page.m_mainListName));
-    if (row != nullptr) {
-        current.state = row->GetValue("quotation_state");
-        current.invalid = row->GetValue("is_invalid") != "0";
-    }
-    return current;
+    return row != nullptr ? row->GetValue("quotation_state") : CString();
 }
 
 } // namespace
 
-void UpdateCarrierQuotationButtons(CMyDialog& page)
+bool QuotationMayDisable(const CRZTable* row)
 {
-    const QuotationRow row = CurrentQuotation(page);
-    page.EnableItemById(kCmdEnable, row.state == "disabled" ? TRUE : FALSE);
-    page.EnableItemById(kCmdDisable, row.state == "enabled" || row.state.IsEmpty() ? TRUE : FALSE);
+    const CString state = QuotationState(row);
+    return state == "enabled" || state.IsEmpty();
 }
 
-void UpdateQuotationButtons(CMyDialog& page)
+bool QuotationMayInvalidate(const CRZTable* row)
 {
-    const QuotationRow row = CurrentQuotation(page);
-    page.EnableItemById(kCmdEnable, row.state == "disabled" ? TRUE : FALSE);
-    page.EnableItemById(kCmdDisable, row.state == "enabled" || row.state.IsEmpty() ? TRUE : FALSE);
-    page.EnableItemById(kCmdInvalidate, row.state == "disabled" || row.state.IsEmpty() ? TRUE : FALSE);
-    page.EnableItemById(kCmdDelete, row.invalid ? TRUE : FALSE);
+    const CString state = QuotationState(row);
+    return state == "disabled" || state.IsEmpty();
+}
+
+bool QuotationMayDelete(const CRZTable* row)
+{
+    return row != nullptr && row->GetValue("is_invalid") != "0";
 }

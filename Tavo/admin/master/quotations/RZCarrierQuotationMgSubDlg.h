@@ -11,9 +11,6 @@ class CRZCarrierQuotationMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZCarrierQuotationMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
 };

@@ -1,74 +1,74 @@
 #include "Tavo/admin/master/quotations/RZQuotationMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/admin/master/quotations/QuotationListRules.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-
-#include <iterator>
+#include "Tavo/framework/lists/ListPageDef.h"
 
 namespace
 {
 
-const MasterBarField kQuotationBar[] = {
+const QueryFieldDef kQuotationBar[] = {
     {.name = "customer_name", .caption = "客户名称:", .kind = "combo"},
     {.name = "quotation_state", .caption = "状态:", .kind = "combo", .pickOnly = true},
     {.name = "origin_city", .caption = "发站:", .kind = "combo"},
     {.name = "dest_city", .caption = "到站:", .kind = "combo"},
 };
 
-const MasterListButton kQuotationButtons[] = {
-    {.id = 1900, .caption = "新建", .right = "quotation_new"},
-    {.id = 1450, .caption = "作废", .right = "quotation_invalid"},
-    {.id = 1903, .caption = "删除", .right = "quotation_delete"},
-    {.id = 1671, .caption = "启用", .right = "quotation_enable", .roomBefore = 16},
-    {.id = 1670, .caption = "停用", .right = "quotation_disable"},
+// By the current row alone, in place of the list base's rules.
+const ToolButtonDef kQuotationTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "quotation_new"},
+    {.id = kCmdInvalidate,
+     .caption = "作废",
+     .right = "quotation_invalid",
+     .enable = ToolEnable::ByRule,
+     .rule = QuotationMayInvalidate},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "quotation_delete",
+     .enable = ToolEnable::ByRule,
+     .rule = QuotationMayDelete},
+    {.id = kCmdEnable,
+     .caption = "启用",
+     .right = "quotation_enable",
+     .gap = 16,
+     .enable = ToolEnable::WhenField,
+     .field = "quotation_state",
+     .value = "disabled"},
+    {.id = kCmdDisable,
+     .caption = "停用",
+     .right = "quotation_disable",
+     .enable = ToolEnable::ByRule,
+     .rule = QuotationMayDisable},
+};
+
+const ApiPathDef kQuotationPaths[] = {
+    {kPathMainQuery, "/api/queryQuotation"},    {kPathImport, "/api/insertQuotation"},
+    {kPathInvalidate, "/api/invalidQuotation"}, {kPathDelete, "/api/deleteQuotation"},
+    {kPathEnableUsed, "/api/enableQuotation"},  {kPathDisable, "/api/disableQuotation"},
+};
+
+const char* const kQuotationEvents[] = {"rz_quotation"};
+
+const ListPageDef kQuotationPage{
+    .table = "RZ_QUOTATION",
+    .mainList = CRZQuotationMgSubDlg::kList,
+    .uiTable = "ui_table_rz_quotation",
+    .caption = "客户报价管理:",
+    .stateField = "quotation_state",
+    .profileSection = "/tms/quotation_mg",
+    .paths = kQuotationPaths,
+    .events = kQuotationEvents,
+    .tools = kQuotationTools,
+    .queryFields = kQuotationBar,
+    .importKind = "quotaion",
+    .importUITable = "QUOTATION_TEMP",
+    .minCaption = 80,
+    .deleteInvalidOnly = false,
 };
 
 } // namespace
 
-CRZQuotationMgSubDlg::CRZQuotationMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZQuotationMgSubDlg::CRZQuotationMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kQuotationPage)
 {
-    m_tableName = "RZ_QUOTATION";
-    m_mainListName = kList;
-    m_stateField = "quotation_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryQuotation";
-    m_apiPaths[kPathImport] = "/api/insertQuotation";
-    m_apiPaths[kPathInvalidate] = "/api/invalidQuotation";
-    m_apiPaths[kPathDelete] = "/api/deleteQuotation";
-    m_apiPaths[kPathEnableUsed] = "/api/enableQuotation";
-    m_apiPaths[kPathDisable] = "/api/disableQuotation";
-    m_importKind = "quotaion";
-    m_importUITable = "QUOTATION_TEMP";
-    m_profileSection = "/tms/quotation_mg";
-    m_deleteInvalidOnly = false;
-}
-
-BOOL CRZQuotationMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_quotation", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZQuotationMgSubDlg::OnLayout()
-{
-    MasterListShape shape{kList,         "ui_table_rz_quotation",   "客户报价管理:",
-                          kQuotationBar, std::size(kQuotationBar), kQuotationButtons,
-                          std::size(kQuotationButtons)};
-    shape.minCaption = 80;
-    (void)LayoutMasterList(*this, shape);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZQuotationMgSubDlg::UpdateButtons()
-{
-    UpdateQuotationButtons(*this);
 }
 
 void CRZQuotationMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

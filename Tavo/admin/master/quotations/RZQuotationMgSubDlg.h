@@ -11,10 +11,6 @@ class CRZQuotationMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZQuotationMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    // By the current row alone, in place of the list base's rule.
-    void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
 };

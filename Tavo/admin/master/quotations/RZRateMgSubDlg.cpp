@@ -1,15 +1,14 @@
 #include "Tavo/admin/master/quotations/RZRateMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace
 {
@@ -18,11 +17,33 @@ constexpr int kRateListLeft = 10;
 constexpr int kRateListTop = 8;
 // 0x20: a check box in each row's sequence cell.
 
-const MasterListButton kRateListButtons[] = {
-    {.id = 1900, .caption = "新建", .right = "wms_rate_new"},
-    {.id = 1903, .caption = "删除", .right = "wms_rate_delete"},
-    {.id = 1670, .caption = "停用", .right = "wms_rate_disable", .roomBefore = 8},
-    {.id = 1671, .caption = "启用", .right = "wms_rate_enable"},
+const ToolButtonDef kRateTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_rate_new"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_rate_delete"},
+    {.id = kCmdDisable, .caption = "停用", .right = "wms_rate_disable", .gap = 8},
+    {.id = kCmdEnable, .caption = "启用", .right = "wms_rate_enable"},
+};
+
+const ApiPathDef kRatePaths[] = {
+    {kPathMainQuery, "/api/queryWMSRate"},   {kPathImport, "/api/insertWMSRate"},
+    {kPathUpdate, "/api/updateWMSRate"},     {kPathDelete, "/api/deleteWMSRate"},
+    {kPathEnableUsed, "/api/enableWMSRate"}, {kPathDisable, "/api/disableWMSRate"},
+};
+
+const ListPageDef kRatePage{
+    .table = "WMS_RATE",
+    .mainList = CRZRateMgSubDlg::kList,
+    .uiTable = CRZRateMgSubDlg::kUITable,
+    .caption = "费率列表:",
+    .stateField = "is_disabled",
+    .profileSection = "/rate_mg",
+    .paths = kRatePaths,
+    .tools = kRateTools,
+    .layout = ListLayout::Own,
+    .importKind = "wms_rate",
+    .importUITable = CRZRateMgSubDlg::kUITable,
+    .deleteInvalidOnly = false,
+    .baseButtonRules = true,
 };
 
 // Colours as the grid takes them (0x00BBGGRR).
@@ -42,33 +63,8 @@ const RateListCell kRateListCells[] = {
 
 } // namespace
 
-CRZRateMgSubDlg::CRZRateMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZRateMgSubDlg::CRZRateMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kRatePage)
 {
-    m_tableName = "WMS_RATE";
-    m_mainListName = kList;
-    m_stateField = "is_disabled";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSRate";
-    m_apiPaths[kPathImport] = "/api/insertWMSRate";
-    m_apiPaths[kPathUpdate] = "/api/updateWMSRate";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSRate";
-    m_apiPaths[kPathEnableUsed] = "/api/enableWMSRate";
-    m_apiPaths[kPathDisable] = "/api/disableWMSRate";
-    m_importKind = "wms_rate";
-    m_importUITable = kUITable;
-    m_profileSection = "/rate_mg";
-    m_deleteInvalidOnly = false;
-}
-
-BOOL CRZRateMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZRateMgSubDlg::OnLayout()
@@ -119,7 +115,7 @@ void CRZRateMgSubDlg::OnLayout()
         list->name = kList;
         list->table_name = m_tableName;
         list->ui_table = kUITable;
-        list->displayname = "费率列表:";
+        list->displayname = kRatePage.caption;
         list->fmt |= kFmtListCheckBoxes;
         PlaceQueryItem(list, kRateListLeft, listY);
         AddItem(list);
@@ -141,8 +137,8 @@ void CRZRateMgSubDlg::AddToolButtons(CControlItem* list)
     int w = 60;
     int h = 22;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    (void)PlaceMasterButtons(*this, list->value_rc.left + 10, list->value_rc.top - std::max(h, 22) - 4,
-                             kRateListButtons, std::size(kRateListButtons));
+    (void)PlaceToolButtons(*this, list->value_rc.left + 10, list->value_rc.top - std::max(h, 22) - 4,
+                           kRateTools);
 }
 
 int CRZRateMgSubDlg::OnCommandId(int code, int id)

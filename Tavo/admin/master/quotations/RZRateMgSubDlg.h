@@ -14,7 +14,6 @@ class CRZRateMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZRateMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // Enter: the current rate, shown.
@@ -23,5 +22,6 @@ class CRZRateMgSubDlg : public CRZMainClientSubDlg
     // 修改 (and F4): the current rate, open for changes.
     void OnModify(int code, int id) override;
 
+    // The tool buttons above the grid's left edge.
     void AddToolButtons(CControlItem* list);
 };

@@ -13,10 +13,6 @@ class CRZRentRenewMgSubDlg : public CRZMainClientSubDlg
     explicit CRZRentRenewMgSubDlg(CWnd* pParentWnd = nullptr);
 
     void OnLayout() override;
-    // 结清 and 取消结清 are the list base's close and reopen of whole records.
-    int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
-
-    void AddToolButtons(CControlItem* list);
 };

@@ -1,64 +1,75 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
 
-#include <iterator>
-
 namespace
 {
 
-const MasterBarField kRentWarehouseBar[] = {
+const QueryFieldDef kRentWarehouseBar[] = {
     {.name = "name", .caption = "名称:", .kind = "combo"},
-    {.name = "code", .caption = nullptr},
-    {.name = "state", .caption = nullptr, .kind = "combo", .pickOnly = true},
+    {.name = "code"},
+    {.name = "state", .kind = "combo", .pickOnly = true},
 };
 
-const MasterListButton kRentWarehouseButtons[] = {
-    {.id = 1900, .caption = "新建", .right = "rent_warehouse_new"},
-    {.id = 1450, .caption = "作废", .right = "rent_warehouse_invalid"},
-    {.id = 1903, .caption = "删除", .right = "rent_warehouse_delete"},
-    {.id = 1671, .caption = "启用", .right = "rent_warehouse_enable", .roomBefore = 8},
-    {.id = 1670, .caption = "停用", .right = "rent_warehouse_disable"},
-    {.id = 1541, .caption = "出租", .right = "rent_warehouse_rent", .roomBefore = 8},
-    {.id = 1518, .caption = "停止出租", .right = "rent_warehouse_unrent"},
-    {.id = 1912, .caption = "收租", .right = "rent_renew_new"},
+// Every tool button stays usable whatever the rows' states: the service decides.
+const ToolButtonDef kRentWarehouseTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "rent_warehouse_new"},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "rent_warehouse_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "rent_warehouse_delete"},
+    {.id = kCmdEnable, .caption = "启用", .right = "rent_warehouse_enable", .gap = 8},
+    {.id = kCmdDisable, .caption = "停用", .right = "rent_warehouse_disable"},
+    {.id = 1541, .caption = "出租", .right = "rent_warehouse_rent", .gap = 8},
+    {.id = 1518,
+     .caption = "停止出租",
+     .right = "rent_warehouse_unrent",
+     .handler = PageCommand(&CRZRentWarehouseMgSubDlg::StopRenting)},
+    {.id = kCmdAdd, .caption = "收租", .right = "rent_renew_new"},
 };
 
-// Colours as the grid takes them (0x00BBGGRR).
-constexpr COLORREF kRentText = 0x0A0A0A;
-constexpr COLORREF kRentStopped = 0xCCCCCC;
-constexpr COLORREF kRentFree = 0xCCCCFF;
-constexpr COLORREF kRentOther = 0x98F598;
-
-struct RentCellColour {
-    const char* column;
-    COLORREF background;
+const ApiPathDef kRentWarehousePaths[] = {
+    {kPathMainQuery, "/api/queryRWarehouse"}, {kPathInvalidate, "/api/invalidRWarehouse"},
+    {kPathDelete, "/api/deleteRWarehouse"},   {kPathEnableUsed, "/api/enableRWarehouse"},
+    {kPathDisable, "/api/disableRWarehouse"},
 };
 
-const RentCellColour kRentCells[] = {
+// Colours as the grid takes them (0x00BBGGRR): stopped, free and let warehouses.
+constexpr RowColorDef kRentWarehouseRows[] = {
+    {nullptr, 0x0A0A0A, 0x98F598},
+    {"3", 0x0A0A0A, 0xCCCCCC},
+    {"1", 0x0A0A0A, 0xCCCCFF},
+};
+
+constexpr CellColorDef kRentWarehouseCells[] = {
     {"state", 0xA4B8FF},
     {"price", 0xEAFFE0},
     {"price_type", 0xFFCCCC},
 };
 
+const ListPageDef kRentWarehousePage{
+    .table = "R_WAREHOUSE",
+    .mainList = CRZRentWarehouseMgSubDlg::kList,
+    .uiTable = CRZRentWarehouseMgSubDlg::kUITable,
+    .caption = "仓库信息：",
+    .stateField = "state",
+    .profileSection = "/pub/rent_warehouse_mg",
+    .paths = kRentWarehousePaths,
+    .tools = kRentWarehouseTools,
+    .queryFields = kRentWarehouseBar,
+    .rowColors = kRentWarehouseRows,
+    .cellColors = kRentWarehouseCells,
+    .excelKind = 1,
+    .flatGrid = false,
+};
+
 } // namespace
 
-CRZRentWarehouseMgSubDlg::CRZRentWarehouseMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZRentWarehouseMgSubDlg::CRZRentWarehouseMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kRentWarehousePage)
 {
-    m_tableName = "R_WAREHOUSE";
-    m_mainListName = kList;
-    m_stateField = "state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRWarehouse";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRWarehouse";
-    m_apiPaths[kPathDelete] = "/api/deleteRWarehouse";
-    m_apiPaths[kPathEnableUsed] = "/api/enableRWarehouse";
-    m_apiPaths[kPathDisable] = "/api/disableRWarehouse";
-    m_profileSection = "/pub/rent_warehouse_mg";
 }
 
 BOOL CRZRentWarehouseMgSubDlg::OnInitDialog()
@@ -73,23 +84,11 @@ BOOL CRZRentWarehouseMgSubDlg::OnInitDialog()
 
 void CRZRentWarehouseMgSubDlg::OnLayout()
 {
-    MasterListShape shape{kList,   kUITable, "仓库信息：", kRentWarehouseBar, std::size(kRentWarehouseBar),
-                          nullptr, 0};
-    shape.excelKind = 1;
-    CControlItem* list = LayoutMasterList(*this, shape);
-    // Phone numbers are shown as text: a leading zero or a dash is part of the number.
-    if (CControlItem* phone = list != nullptr ? list->FindItemSz("phone") : nullptr)
-        phone->db_type = "string";
-    AddToolButtons(list);
     CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZRentWarehouseMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    (void)PlaceMasterButtons(*this, list->name_rc.right + 10, list->name_rc.top + 3, kRentWarehouseButtons,
-                             std::size(kRentWarehouseButtons));
+    // Phone numbers are shown as text: a leading zero or a dash is part of the number.
+    if (CControlItem* list = FindItem(kList))
+        if (CControlItem* phone = list->FindItemSz("phone"))
+            phone->db_type = "string";
 }
 
 int CRZRentWarehouseMgSubDlg::OnCommandId(int code, int id)
@@ -100,9 +99,6 @@ int CRZRentWarehouseMgSubDlg::OnCommandId(int code, int id)
         return 1;
     case 1541:
         OpenRentWarehouseDlg(2, 1);
-        return 1;
-    case 1518:
-        StopRenting();
         return 1;
     case kCmdEnable:
     case kCmdDisable:
@@ -143,28 +139,4 @@ void CRZRentWarehouseMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 void CRZRentWarehouseMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     OpenRentWarehouseDlg(1, 0);
-}
-
-void CRZRentWarehouseMgSubDlg::UpdateButtons()
-{
-}
-
-void CRZRentWarehouseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
-{
-    if (grid == nullptr || record == nullptr)
-        return;
-    const CString state = record->GetValue("state");
-    grid->SetRowTextColor(rowId, kRentText);
-    grid->SetRowBkColor(rowId, state == "3" ? kRentStopped : state == "1" ? kRentFree : kRentOther);
-    for (int index = 0; index < grid->GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid->GetColumn(index);
-        if (column == nullptr)
-            continue;
-        for (const RentCellColour& cell : kRentCells) {
-            if (column->Name() == cell.column) {
-                grid->SetItemTextColor(rowId, index, kRentText);
-                grid->SetItemBkColor(rowId, index, cell.background);
-            }
-        }
-    }
 }

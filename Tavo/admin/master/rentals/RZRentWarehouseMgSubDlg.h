@@ -17,11 +17,7 @@ class CRZRentWarehouseMgSubDlg : public CRZMainClientSubDlg
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
-    // Every tool button stays usable whatever the rows' states: the service decides.
-    void UpdateButtons() override;
-    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
-    void AddToolButtons(CControlItem* list);
     // 停止出租 of the current warehouse after its question.
     void StopRenting();
     // 启用 and 停用 of the ticked (or current) warehouses that are off or on: by is_disabled, as

@@ -1,18 +1,16 @@
 #include "Tavo/admin/master/routes/LineToolbar.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/admin/master/routes/RZLineRegionDlg.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
-
-#include <iterator>
 
 namespace
 {
 
-const MasterListButton kRouteTools[] = {
+const ToolButtonDef kRouteTools[] = {
     {.id = 1900, .caption = "新建", .right = "rz_line_new"},
     {.id = 1903, .caption = "删除", .right = "line_delete"},
     {.id = 1428, .caption = "启用", .right = "rz_line_active"},
@@ -20,7 +18,7 @@ const MasterListButton kRouteTools[] = {
     {.id = 1515, .caption = "配送区域", .right = "dest_region"},
 };
 
-const MasterListButton kRegionTools[] = {
+const ToolButtonDef kRegionTools[] = {
     {.id = 1903, .caption = "删除", .right = "line_delete"},
     {.id = 1515, .caption = "配送区域", .right = "dest_region"},
 };
@@ -32,15 +30,13 @@ bool IsStoppedLine(const CRZTable& record, bool hasStateField)
 
 } // namespace
 
-const MasterListButton* RouteToolButtons(std::size_t& count)
+std::span<const ToolButtonDef> RouteToolButtons()
 {
-    count = std::size(kRouteTools);
     return kRouteTools;
 }
 
-const MasterListButton* RegionToolButtons(std::size_t& count)
+std::span<const ToolButtonDef> RegionToolButtons()
 {
-    count = std::size(kRegionTools);
     return kRegionTools;
 }
 

@@ -3,18 +3,16 @@
 // rule over the acting rows (stopped when is_deactive is not exactly "0"), the delete of
 // stopped routes only, and the per-route region editor of a route.
 
-#include <cstddef>
+#include <span>
 
-class CControlItem;
 class CMyDialog;
-class CRZMainClientSubDlg;
 class CString;
-struct MasterListButton;
+struct ToolButtonDef;
 
 // The route page's tools in its caption row.
-[[nodiscard]] const MasterListButton* RouteToolButtons(std::size_t& count);
+[[nodiscard]] std::span<const ToolButtonDef> RouteToolButtons();
 // The region page's: 删除 and 配送区域, the others having no path or handler there.
-[[nodiscard]] const MasterListButton* RegionToolButtons(std::size_t& count);
+[[nodiscard]] std::span<const ToolButtonDef> RegionToolButtons();
 // 配送区域 by the current row; 启用 for stopped rows, 停用 for active ones, 删除 for stopped ones.
 // Without a state field every row counts as stopped.
 void UpdateLineButtons(CMyDialog& page, bool hasStateField);

@@ -1,60 +1,51 @@
 #include "Tavo/admin/master/routes/RZLineMgSubDlg.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/admin/master/routes/LineToolbar.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-
-#include <iterator>
 
 namespace
 {
 
 constexpr const char* const kLineStates[] = {"", "全部", "0", "有效", "1", "停用", nullptr};
 
-const MasterBarField kLineBar[] = {
+const QueryFieldDef kLineBar[] = {
     {.name = "number", .caption = "编号:"},
     {.name = "name", .caption = "名称:", .wide = true},
     {.name = "is_deactive", .caption = "状态:", .kind = "combo", .options = kLineStates, .halfCaption = true},
 };
 
+const ApiPathDef kLinePaths[] = {
+    {kPathMainQuery, "/api/queryRZLine"}, {kPathImport, "/api/insertRZLine"},
+    {kPathEnable, "/api/activeRZLine"},   {kPathDeactivate, "/api/deactiveRZLine"},
+    {kPathDelete, "/api/deleteRZLine"},
+};
+
+const char* const kLineEvents[] = {"rz_line"};
+
+const ListPageDef kLinePage{
+    .table = "RZ_LINE",
+    .mainList = CRZLineMgSubDlg::kList,
+    .uiTable = CRZLineMgSubDlg::kUITable,
+    .caption = "线路记录:",
+    .stateField = "is_deactive",
+    .paths = kLinePaths,
+    .events = kLineEvents,
+    .tools = RouteToolButtons(),
+    .queryFields = kLineBar,
+    .importKind = "line",
+    .importUITable = "ui_dest_region",
+    .minCaption = 80,
+    .deleteInvalidOnly = false,
+    .flatGrid = false,
+    .readOnlyList = true,
+};
+
 } // namespace
 
-CRZLineMgSubDlg::CRZLineMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZLineMgSubDlg::CRZLineMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kLinePage)
 {
-    m_tableName = "RZ_LINE";
-    m_mainListName = kList;
-    m_stateField = "is_deactive";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZLine";
-    m_apiPaths[kPathImport] = "/api/insertRZLine";
-    m_apiPaths[kPathEnable] = "/api/activeRZLine";
-    m_apiPaths[kPathDeactivate] = "/api/deactiveRZLine";
-    m_apiPaths[kPathDelete] = "/api/deleteRZLine";
-    m_deleteInvalidOnly = false;
-    m_importKind = "line";
-    m_importUITable = "ui_dest_region";
-}
-
-BOOL CRZLineMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    if (CControlItem* list = FindItem(kList))
-        item_windows::Enable(*list, FALSE);
-    (void)DialogEnvironment().SubscribeDataEvent("rz_line", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZLineMgSubDlg::OnLayout()
-{
-    std::size_t count = 0;
-    const MasterListButton* buttons = RouteToolButtons(count);
-    MasterListShape shape{kList, kUITable, "线路记录:", kLineBar, std::size(kLineBar), buttons, count};
-    shape.minCaption = 80;
-    (void)LayoutMasterList(*this, shape);
-    CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZLineMgSubDlg::UpdateButtons()

@@ -12,8 +12,6 @@ class CRZLineMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZLineMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;

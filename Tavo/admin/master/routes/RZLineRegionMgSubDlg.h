@@ -12,8 +12,6 @@ class CRZLineRegionMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZLineRegionMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void UpdateButtons() override;
     // Enter: the row's route, by its line_id, in the route editor.
     void OnListActivate(int code, int listId) override;

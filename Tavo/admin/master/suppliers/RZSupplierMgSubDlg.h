@@ -13,15 +13,10 @@ class CRZSupplierMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZSupplierMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    // By the current row alone: valid suppliers are voided, voided ones deleted.
-    void UpdateButtons() override;
     void MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
 
-    void AddToolbar(CControlItem* list);
     // Mode 1 a new supplier; any other mode the current row's, or none without one.
     void OpenSupplierDlg(int mode);
 };

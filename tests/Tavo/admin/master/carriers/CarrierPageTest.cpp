@@ -6,7 +6,6 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
-#include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/admin/master/carriers/RZCarrierBindCompanyDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierMgSubDlg.h"
@@ -14,6 +13,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/CodePage.h"
@@ -132,7 +132,7 @@ TEST_F(CarrierPageTest, WithoutTheBindRightTheRowClosesUp)
     ASSERT_NE(added, nullptr);
     ASSERT_NE(unbind, nullptr);
     // 解绑公司 follows 新建 directly, with the 8 px that belong to 绑定公司 not taken.
-    EXPECT_EQ(unbind->name_rc.left, added->name_rc.right + kMasterButtonGap);
+    EXPECT_EQ(unbind->name_rc.left, added->name_rc.right + kToolButtonGap);
 }
 
 TEST_F(CarrierPageTest, BindingSearchesTheLatestTypedNameOncePerTickThenPostsThePickedCompany)

@@ -1,0 +1,247 @@
+#include "Tavo/framework/lists/ListPageDef.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+constexpr int kListLeft = 10;
+constexpr int kBarTop = 8;
+constexpr int kBarHeight = 32;
+constexpr int kCaptionRow = 28;
+constexpr int kListTop = kBarTop + kBarHeight + 12 + kCaptionRow;
+// The text of coloured rows and cells.
+constexpr COLORREF kPaintedText = 0x0A0A0A;
+
+CControlItem* QueryBarOf(CMyDialog& page)
+{
+    CControlItem* bar = page.FindItem(page.m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = page.m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        page.AddItem(bar);
+    }
+    return bar;
+}
+
+bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
+{
+    CControlItem* list = page.m_mainListName.IsEmpty() ? nullptr : page.FindItem(page.m_mainListName);
+    const CRZTable* row = list != nullptr ? page.GetCurrentRecord(list) : nullptr;
+    switch (tool.enable) {
+    case ToolEnable::Always:
+        return true;
+    case ToolEnable::WithRow:
+        return row != nullptr;
+    case ToolEnable::WhenField:
+        return row != nullptr && row->GetValue(tool.field) == tool.value;
+    case ToolEnable::ByRule:
+        return tool.rule != nullptr && tool.rule(row);
+    case ToolEnable::WithGrid:
+        return page.GetMainListControl() != nullptr;
+    case ToolEnable::ByBase:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int bottom)
+{
+    const auto isTool = [](const CControlItem& item) {
+        return item.name == "adjust_ui" || item.name == "lock_adjust_ui";
+    };
+    std::vector<CString> covered;
+    for (const CControlItem* tool : page.GetItems()) {
+        const CRect& at = tool->name_rc;
+        if (isTool(*tool) && at.top < bottom && at.bottom > top && at.left < right && at.right > left &&
+            std::find(covered.begin(), covered.end(), tool->table_name) == covered.end())
+            covered.push_back(tool->table_name);
+    }
+    for (const CString& list : covered) {
+        int lifted = 0;
+        bool found = false;
+        for (const CControlItem* excel : page.GetItems())
+            if (excel->alias == "export_excel" && excel->table_name == list) {
+                lifted = excel->name_rc.top;
+                found = true;
+            }
+        for (CControlItem* tool : page.GetItems()) {
+            if (!isTool(*tool) || tool->table_name != list)
+                continue;
+            const CRect at = tool->name_rc;
+            const int y = found ? lifted : at.top - at.Height() - 4;
+            tool->name_rc = CRect(at.left, y, at.right, y + at.Height());
+            if (tool->window != nullptr && tool->window->GetSafeHwnd() != nullptr)
+                tool->window->MoveWindow(at.left, y, at.Width(), at.Height(), TRUE);
+        }
+    }
+}
+
+int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools)
+{
+    const int first = x;
+    int rowRight = x;
+    int rowBottom = y;
+    for (const ToolButtonDef& tool : tools) {
+        if (tool.right == nullptr || HasPermission(tool.right)) {
+            x += tool.gap;
+            int w = 60;
+            int h = 22;
+            (void)page.MeasureButtonText("small_button", tool.sizedBy, w, h, nullptr);
+            if (tool.padded)
+                w = CMyDialog::PadTextWidth(w);
+            w = std::max(w, 60) + tool.extraWidth;
+            h = std::max(h, 22);
+            if (tool.fixedWidth > 0)
+                w = tool.fixedWidth;
+            CControlItem* item = page.FindItemById(tool.id);
+            if (item == nullptr)
+                item = page.AddButtonItem("small_button", tool.caption, tool.id, x, y, w, h);
+            item->name_rc.SetRect(x, y, x + w, y + h);
+            if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+                item->window->MoveWindow(x, y, w, h, TRUE);
+            page.MakeItemWindow(item);
+            rowRight = std::max(rowRight, x + w);
+            rowBottom = std::max(rowBottom, y + h);
+            x += tool.fixedAdvance > 0 ? tool.fixedAdvance : w + kToolButtonGap;
+        }
+        x += tool.roomAfter;
+    }
+    // A long row on a narrow page keeps every command in sight: the layout tools give way.
+    LiftLayoutToolsAboveRow(page, first, rowRight, y, rowBottom);
+    return x;
+}
+
+void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools)
+{
+    for (const ToolButtonDef& tool : tools)
+        if (tool.enable != ToolEnable::ByBase)
+            page.EnableItemById(tool.id, ToolEnabled(page, tool) ? TRUE : FALSE);
+}
+
+CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
+{
+    const int captionWidth = page.FitLabelWidth(def.minCaption);
+    const int valueWidth = page.FitDateWidth(100);
+    const UITableDef* table = theTableContainer.FindUITable(def.uiTable);
+
+    CControlItem* bar = QueryBarOf(page);
+    const bool firstPass = bar->GetChildCount() == 0;
+    int x = kListLeft;
+    for (const QueryFieldDef& field : def.queryFields) {
+        CControlItem* item = bar->FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
+        }
+        const int width = field.wide ? valueWidth + valueWidth / 2 : valueWidth;
+        const int caption = (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionLess;
+        const int next =
+            page.ApplyColumnDef(item, table, field.kind, x, kBarTop, caption, width, kBarHeight, true);
+        if (field.caption != nullptr)
+            item->displayname = field.caption;
+        if (field.pickOnly && made)
+            item->fmt |= kFmtReadOnly | kFmtCoded;
+        if (field.options != nullptr && made) {
+            item->table_name.Empty();
+            item->fmt |= kFmtReadOnly | kFmtCoded;
+            for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
+                 option += 2)
+                (void)item->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
+        }
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        x = next;
+    }
+    if (firstPass)
+        page.StyleFormItems(bar);
+    page.MakeItemWindow(bar);
+    if (firstPass)
+        for (const QueryFieldDef& field : def.queryFields)
+            if (CControlItem* item = bar->FindItemSz(field.name);
+                item != nullptr && (field.options != nullptr || field.pickOnly))
+                item_windows::FillComboFromLookup(*item);
+    if (def.departmentCombo)
+        if (CControlItem* department = page.AddDepartmentCombo(
+                x, kBarTop, captionWidth - def.departmentCaptionLess, valueWidth, kBarHeight, FALSE, FALSE))
+            x = department->value_rc.right;
+    page.AddQueryButtons(x + 8, kBarTop, kBarHeight);
+
+    CControlItem* list = page.FindItem(def.mainList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = def.mainList;
+        list->table_name = page.m_tableName;
+        list->ui_table = def.uiTable;
+        list->displayname = def.caption;
+        list->fmt |= kFmtListCheckBoxes;
+        list->grid_color = RGB(210, 210, 210);
+        page.PlaceQueryItem(list, kListLeft, kListTop);
+        page.AddItem(list);
+        page.MakeItemWindow(list);
+        page.GetOrAddTableContainer(*list);
+        page.AlignListColumns(list);
+    }
+    page.PlaceQueryItem(list, kListLeft, kListTop);
+    CSize captionSize;
+    page.MeasureText(def.caption, captionSize);
+    list->name_rc.SetRect(kListLeft, kListTop - kCaptionRow,
+                          kListLeft + static_cast<int>(captionSize.cx) + 24, kListTop);
+    page.AddLayoutButtons(list, true);
+    page.AddExcelButtons(list, def.excelKind, kListTop - kCaptionRow, 0, 1402, 1402,
+                         def.excelKind == 1 ? 0 : 1933, page.GetSafeHwnd() != nullptr);
+    // The button row starts 10 px right of the caption, on the caption row.
+    if (!def.tools.empty())
+        (void)PlaceToolButtons(page, list->name_rc.right + 10, kListTop - kCaptionRow + 3, def.tools);
+    return list;
+}
+
+bool PaintRowByDef(const ListPageDef& def, CMyListCtrl& grid, int rowId, const CRZTable& record)
+{
+    if (def.rowColors.empty() && def.cellColors.empty())
+        return false;
+    if (!def.rowColors.empty()) {
+        const CString state = def.stateField != nullptr ? record.GetValue(def.stateField) : CString();
+        COLORREF text = kPaintedText;
+        COLORREF background = 0;
+        for (const RowColorDef& color : def.rowColors)
+            if (color.state == nullptr || state == color.state) {
+                text = color.text;
+                background = color.background;
+            }
+        grid.SetRowTextColor(rowId, text);
+        grid.SetRowBkColor(rowId, background);
+    }
+    for (int index = 0; index < grid.GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid.GetColumn(index);
+        if (column == nullptr)
+            continue;
+        for (const CellColorDef& cell : def.cellColors)
+            if (column->Name() == cell.column) {
+                grid.SetItemTextColor(rowId, index, kPaintedText);
+                grid.SetItemBkColor(rowId, index, cell.background);
+            }
+    }
+    return true;
+}

@@ -1,0 +1,169 @@
+#pragma once
+// A list page as data: its table, main list, layout, state field, profile section, server paths
+// by API slot, the data events it hears, its query bar, its row of tool buttons and its row
+// colours. The list-page base reads the page's def when it is made, initialised, laid out, when
+// its list builds columns and when its buttons are updated, and runs a tool's command through
+// the def's handler; a page class keeps only what really differs.
+
+#include "platform/WinTypes.h"
+
+#include <span>
+
+class CControlItem;
+class CMyDialog;
+class CMyListCtrl;
+class CRZMainClientSubDlg;
+class CRZTable;
+
+// A command of the page's own, run on the page.
+using ListCommand = void (CRZMainClientSubDlg::*)();
+
+// A page's member as a command of its def.
+template <class Page> ListCommand PageCommand(void (Page::*command)())
+{
+    return static_cast<ListCommand>(command);
+}
+
+// When a tool button is enabled.
+enum class ToolEnable : unsigned char {
+    // By the base's rules over the acting rows' states (or the page's own UpdateButtons).
+    ByBase,
+    Always,
+    // While the main list has a current row.
+    WithRow,
+    // While the current row's field holds the value.
+    WhenField,
+    // As the rule says of the current row (null without one).
+    ByRule,
+    // While the main list has its grid window.
+    WithGrid,
+};
+
+struct ToolButtonDef {
+    int id;
+    const char* caption;
+    // Shown only to holders of this right; null: shown to everyone.
+    const char* right = nullptr;
+    // Room before the button when it is shown.
+    int gap = 0;
+    // The page's command behind the button; null: the base's or the page's OnCommandId.
+    ListCommand handler = nullptr;
+    ToolEnable enable = ToolEnable::ByBase;
+    const char* field = nullptr;
+    const char* value = nullptr;
+    bool (*rule)(const CRZTable* current) = nullptr;
+    // The caption the button is sized for, and one fifth more.
+    const char* sizedBy = "回单管理";
+    bool padded = false;
+    // Added to the measured width.
+    int extraWidth = 0;
+    // A fixed width and what the row advances by then; 0: measured.
+    int fixedWidth = 0;
+    int fixedAdvance = 0;
+    // Room after the button's place, taken whether or not the button is shown.
+    int roomAfter = 0;
+};
+
+struct QueryFieldDef {
+    const char* name;
+    // Shown instead of the layout's caption; null keeps the layout's.
+    const char* caption = nullptr;
+    // One and a half times the usual value width.
+    bool wide = false;
+    // "edit" or "combo".
+    const char* kind = "edit";
+    // A pick-only combo of fixed entries: code, text pairs ending in a null.
+    const char* const* options = nullptr;
+    // Half the usual caption width.
+    bool halfCaption = false;
+    // Taken off the usual caption width.
+    int captionLess = 0;
+    // A pick-only combo of the column's own lookup, chosen by code.
+    bool pickOnly = false;
+};
+
+// A server path in its slot of the dialog's path table (ApiSlots.h).
+struct ApiPathDef {
+    int slot;
+    const char* path;
+};
+
+// The row's text and background while the state field holds the state; an entry of no state,
+// first, colours the rows of every other state.
+struct RowColorDef {
+    const char* state;
+    COLORREF text;
+    COLORREF background;
+};
+
+// A column's cell background on every row.
+struct CellColorDef {
+    const char* column;
+    COLORREF background;
+};
+
+// How the page is laid out by the base.
+enum class ListLayout : unsigned char {
+    // The page lays itself out (its own OnLayout).
+    Own,
+    // One query-bar row of the def's fields, 查询 and 清除, and the main list under it with its
+    // caption, layout buttons, the tool buttons by right and the Excel buttons.
+    QueryBarAndList,
+};
+
+struct ListPageDef {
+    const char* table;
+    const char* mainList;
+    // The column layout of the main list.
+    const char* uiTable;
+    const char* caption;
+    const char* stateField = nullptr;
+    const char* profileSection = nullptr;
+    std::span<const ApiPathDef> paths = {};
+    std::span<const char* const> events = {};
+    std::span<const ToolButtonDef> tools = {};
+    std::span<const QueryFieldDef> queryFields = {};
+    std::span<const RowColorDef> rowColors = {};
+    std::span<const CellColorDef> cellColors = {};
+    // Columns of the layout in this order; empty: the layout's own.
+    std::span<const char* const> columns = {};
+    ListLayout layout = ListLayout::QueryBarAndList;
+    // The workbook import's kind and layout; null: no import.
+    const char* importKind = nullptr;
+    const char* importUITable = nullptr;
+    // The Excel buttons: 1 export, 3 export and import with its template button.
+    int excelKind = 3;
+    // The narrowest query-bar caption.
+    int minCaption = 70;
+    // The branch combo after the fields, for users of more than one branch, its caption this
+    // much narrower.
+    bool departmentCombo = false;
+    int departmentCaptionLess = 0;
+    // The page bar under the list.
+    bool paged = true;
+    // Only invalidated rows may be deleted.
+    bool deleteInvalidOnly = true;
+    // The main grid drawn flat.
+    bool flatGrid = true;
+    // The main list's rows are selected and ticked, never edited in place.
+    bool readOnlyList = false;
+    // The base's button rules over the acting rows' states run before the tools' own.
+    bool baseButtonRules = false;
+};
+
+inline constexpr int kToolButtonGap = 6;
+
+// Lays the page out as its def says (ListLayout::QueryBarAndList); returns the main list item.
+CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
+// Places (or moves) the buttons the user may use from x with their tops at y; the x after the
+// last one.
+int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools);
+// Enables each tool by its rule; tools left to the base are not touched.
+void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools);
+// The list's layout tools (调整界面, 锁定界面), when a button row from left to right at top..bottom
+// would run under one of them, rise together into the Excel buttons' band above, where the same
+// x is free.
+void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int bottom);
+// The row colours of the record by the def's state field (the palette's text on no background
+// when no entry matches) and its cell colours; false when the def has neither.
+bool PaintRowByDef(const ListPageDef& def, CMyListCtrl& grid, int rowId, const CRZTable& record);

@@ -1,0 +1,336 @@
+// A list page made from its def: the query goes to the def's path, the def's events are heard,
+// the tool buttons are placed by right with their room, enabled by their rules over the current
+// row and run their handlers, the list builds the def's columns, and rows take the def's state and
+// cell colours.
+
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "src/ParamItem.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
+#include "tests/Tavo/store/ProgramStoreScope.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+bool NumberIsA1(const CRZTable* row)
+{
+    return row != nullptr && row->GetValue("number") == "A1";
+}
+
+constexpr int kAlways = 2001;
+constexpr int kWithRow = 2002;
+constexpr int kWhenValid = 2003;
+constexpr int kByRule = 2004;
+constexpr int kLeftToBase = 2005;
+
+const ApiPathDef kSamplePaths[] = {
+    {kPathMainQuery, "/api/querySample"},
+    {kPathDelete, "/api/deleteSample"},
+};
+
+const char* const kSampleEvents[] = {"sample_changed", "event_department_changed"};
+
+constexpr RowColorDef kSampleRows[] = {
+    {nullptr, 0x0A0A0A, 0x98F598},
+    {"off", 0x808080, 0xCCCCCC},
+};
+
+constexpr CellColorDef kSampleCells[] = {
+    {"state", 0xA4B8FF},
+};
+
+// A name the layout lacks adds nothing.
+constexpr const char* kSampleColumns[] = {"state", "missing", "number"};
+
+extern const ListPageDef kSamplePage;
+
+class CSampleDefPage : public CRZMainClientSubDlg
+{
+  public:
+    CSampleDefPage() : CRZMainClientSubDlg(nullptr, kSamplePage)
+    {
+        list = new CControlItem;
+        list->type = "list";
+        list->name = kSamplePage.mainList;
+        list->value_rc = CRect(0, 60, 580, 300);
+        for (const char* column : {"id", "number", "is_invalid", "state"}) {
+            auto* item = new CControlItem;
+            item->name = column;
+            item->displayname = column;
+            item->db_type = "string";
+            list->AddChild(item);
+        }
+        AddItem(list);
+    }
+    BOOL OnInitDialog() override
+    {
+        GetOrAddTableContainer(*list);
+        return CRZMainClientSubDlg::OnInitDialog();
+    }
+    void OnLayout() override
+    {
+        (void)PlaceToolButtons(*this, 10, 4, Def()->tools);
+        CRZMainClientSubDlg::OnLayout();
+    }
+    void CountRuns() { ++runs; }
+    // Shows a row and makes it current (null: no current row).
+    void ShowCurrentRow(const char* number, const char* invalid, const char* state)
+    {
+        CMyListCtrl* grid = GetMainListControl();
+        if (number == nullptr) {
+            grid->SetCurSel(-1);
+        } else {
+            auto* record = new CRZTable;
+            record->SetValue("id", "7");
+            record->SetValue("number", number);
+            record->SetValue("is_invalid", invalid);
+            record->SetValue("state", state);
+            lastRow = AddRecordToList(record, list, -1);
+            grid->SetCurSel(grid->GetRowIndex(lastRow));
+        }
+        platform::test::ProcessEvents();
+        UpdateButtons();
+    }
+
+    CControlItem* list = nullptr;
+    int runs = 0;
+    int lastRow = 0;
+};
+
+const ToolButtonDef kSampleTools[] = {
+    {.id = kAlways, .caption = "总是", .enable = ToolEnable::Always},
+    {.id = kWithRow, .caption = "有行", .right = "sample_row", .gap = 8, .enable = ToolEnable::WithRow},
+    {.id = kWhenValid,
+     .caption = "有效",
+     .right = "sample_valid",
+     .enable = ToolEnable::WhenField,
+     .field = "is_invalid",
+     .value = "0",
+     .roomAfter = 16},
+    {.id = kByRule,
+     .caption = "规则",
+     .handler = PageCommand(&CSampleDefPage::CountRuns),
+     .enable = ToolEnable::ByRule,
+     .rule = NumberIsA1},
+    {.id = kLeftToBase, .caption = "基础"},
+};
+
+const ListPageDef kSamplePage{
+    .table = "SAMPLE",
+    .mainList = "sample_rows",
+    .uiTable = "ui_table_sample",
+    .caption = "样例:",
+    .stateField = "state",
+    .profileSection = "/pub/sample",
+    .paths = kSamplePaths,
+    .events = kSampleEvents,
+    .tools = kSampleTools,
+    .rowColors = kSampleRows,
+    .cellColors = kSampleCells,
+    .columns = kSampleColumns,
+    .layout = ListLayout::Own,
+    .paged = false,
+};
+
+// The session's rights and the events the page asks to hear.
+class DefPageEnvironment : public TestEnvironment
+{
+  public:
+    const CAPPParamItem* GetPermissionList() const override { return &rights; }
+    bool SubscribeDataEvent(const CString& name, UINT /*dialogId*/) override
+    {
+        heard.emplace_back(name.GetString());
+        return true;
+    }
+    void Grant(const char* right) { rights.AddObject("item")->AddChild("name", right); }
+
+    CAPPParamItem rights;
+    std::vector<std::string> heard;
+};
+
+class ListPageDefTest : public DialogTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        DialogTestBase::SetUp();
+        InstallDialogEnvironment(&rightsEnvironment);
+        ASSERT_TRUE(store.Open());
+        ASSERT_TRUE(host.Create(kTestTemplate));
+    }
+    void TearDown() override
+    {
+        host.DestroyWindow();
+        DialogTestBase::TearDown();
+    }
+    std::unique_ptr<CSampleDefPage> Open()
+    {
+        auto page = std::make_unique<CSampleDefPage>();
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 600, 400);
+        page->RecalcLayout();
+        return page;
+    }
+    static bool Enabled(CMyDialog& page, int id)
+    {
+        const CControlItem* button = page.FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+
+    DefPageEnvironment rightsEnvironment;
+    ProgramStoreScope store;
+    CMyDialog host{kTestTemplate, nullptr};
+};
+
+TEST_F(ListPageDefTest, ThePageQueriesItsDefsPathAndHearsItsDefsEvents)
+{
+    auto page = Open();
+    EXPECT_EQ(page->m_tableName, "SAMPLE");
+    EXPECT_EQ(page->m_apiPaths[kPathDelete], "/api/deleteSample");
+    EXPECT_EQ(rightsEnvironment.lastApi, "/api/querySample");
+    EXPECT_EQ(rightsEnvironment.heard,
+              (std::vector<std::string>{"sample_changed", "event_department_changed"}));
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageDefTest, ToolsShowByRightAndTakeTheirRoomOnlyWhereTheDefSays)
+{
+    const struct {
+        std::vector<const char*> rights;
+        bool withRowShown, validShown;
+    } cases[] = {
+        // 有行's 8 px go with it; 有效's 16 px after it stay whether or not it is shown.
+        {{"sample_row", "sample_valid"}, true, true},
+        {{"sample_valid"}, false, true},
+        {{}, false, false},
+    };
+    for (const auto& c : cases) {
+        rightsEnvironment.rights.children.clear();
+        for (const char* right : c.rights)
+            rightsEnvironment.Grant(right);
+        auto page = Open();
+        EXPECT_EQ(page->FindItemById(kWithRow) != nullptr, c.withRowShown);
+        EXPECT_EQ(page->FindItemById(kWhenValid) != nullptr, c.validShown);
+        const CControlItem* always = page->FindItemById(kAlways);
+        const CControlItem* rule = page->FindItemById(kByRule);
+        ASSERT_NE(always, nullptr);
+        ASSERT_NE(rule, nullptr);
+        const int width = always->name_rc.Width();
+        int expected = always->name_rc.right + kToolButtonGap;
+        if (c.withRowShown)
+            expected += 8 + width + kToolButtonGap;
+        if (c.validShown)
+            expected += width + kToolButtonGap;
+        expected += 16;
+        EXPECT_EQ(rule->name_rc.left, expected) << c.rights.size();
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(ListPageDefTest, EachToolIsEnabledByItsOwnRuleOverTheCurrentRow)
+{
+    for (const char* right : {"sample_row", "sample_valid"})
+        rightsEnvironment.Grant(right);
+    auto page = Open();
+    // The base's rules do not run for this def: the button left to them keeps its state.
+    const bool baseButton = Enabled(*page, kLeftToBase);
+    const struct {
+        const char* number;
+        const char* invalid;
+        bool withRow, valid, rule;
+    } cases[] = {
+        {nullptr, nullptr, false, false, false}, {"A1", "0", true, true, true},
+        {"A2", "0", true, true, false},          {"A1", "1", true, false, true},
+        {"A3", "", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number != nullptr ? c.number : "none");
+        page->ShowCurrentRow(c.number, c.invalid, "on");
+        EXPECT_TRUE(Enabled(*page, kAlways));
+        EXPECT_EQ(Enabled(*page, kWithRow), c.withRow);
+        EXPECT_EQ(Enabled(*page, kWhenValid), c.valid);
+        EXPECT_EQ(Enabled(*page, kByRule), c.rule);
+        EXPECT_EQ(Enabled(*page, kLeftToBase), baseButton);
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageDefTest, AToolsCommandRunsItsHandlerAndOtherCommandsGoOnToTheBase)
+{
+    auto page = Open();
+    EXPECT_EQ(page->OnCommandId(0, kByRule), 1);
+    EXPECT_EQ(page->OnCommandId(0, kByRule), 1);
+    EXPECT_EQ(page->runs, 2);
+    // A tool without a handler is the base's to answer, as is any other command.
+    const int posts = rightsEnvironment.posts;
+    (void)page->OnCommandId(0, kAlways);
+    (void)page->OnCommandId(0, 2999);
+    EXPECT_EQ(page->runs, 2);
+    EXPECT_EQ(rightsEnvironment.posts, posts);
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageDefTest, TheMainListBuildsTheDefsColumnsOfItsLayoutInTheDefsOrder)
+{
+    if (theTableContainer.FindUITable(kSamplePage.uiTable) == nullptr) {
+        UITableDef* layout = theTableContainer.RegisterUITable(kSamplePage.uiTable, "SAMPLE", "样例", "", "");
+        ASSERT_NE(layout, nullptr);
+        for (const char* column : {"number", "state", "remark"})
+            (void)layout->AddColumn(column, column, "string", 80);
+    }
+    auto page = Open();
+    const struct {
+        const char* list;
+        std::vector<std::string> columns;
+    } cases[] = {{kSamplePage.mainList, {"state", "number"}}, {"another_list", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        CControlItem list;
+        list.type = "list";
+        list.name = c.list;
+        page->BuildListColumns(&list);
+        std::vector<std::string> built;
+        for (const CControlItem* column : list.GetChildren())
+            built.emplace_back(column->name.GetString());
+        EXPECT_EQ(built, c.columns);
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageDefTest, RowsTakeTheColoursOfTheirStateAndColumnsTheirCellColour)
+{
+    auto page = Open();
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    const struct {
+        const char* state;
+        COLORREF back;
+    } cases[] = {{"off", 0xCCCCCC}, {"on", 0x98F598}, {"", 0x98F598}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        page->ShowCurrentRow("A1", "0", c.state);
+        RowInfo* row = grid->FindRow(page->lastRow);
+        ASSERT_NE(row, nullptr);
+        const RowItem* number = grid->FindCellByName(row, "number");
+        const RowItem* state = grid->FindCellByName(row, "state");
+        ASSERT_NE(number, nullptr);
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(number->m_bkColor, c.back);
+        EXPECT_EQ(state->m_bkColor, COLORREF(0xA4B8FF));
+    }
+    page->DestroyWindow();
+}
+
+} // namespace
