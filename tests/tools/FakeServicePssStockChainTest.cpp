@@ -1,5 +1,7 @@
 // The purchase-sales-stock stock in the stand-in's one set of books: a hold, a remark and a count
-// change the stored row the lists read, and every new stand-in starts from the sample rows.
+// change the stored row the lists read, a sales order's stock-out takes its goods from the
+// warehouse rows its lines name (never below zero) and its taking back gives them back, and every
+// new stand-in starts from the sample rows.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -43,6 +45,52 @@ TEST(FakeServicePssStockChain, AHoldARemarkAndACountChangeTheStoredRowTheListsRe
     EXPECT_EQ(row->GetChildValue("stock"), "350");
     EXPECT_EQ(row->GetChildValue("remark"), "A");
     EXPECT_EQ(row->GetChildValue("is_hold"), "1");
+}
+
+std::string WarehouseField(FakeService& fake, const std::string& id, const char* field)
+{
+    const auto record = fake.RecordStore().Find(kStockRecords, id);
+    if (!record)
+        return "(none)";
+    const auto value = record->find(field);
+    return value != record->end() ? value->second : std::string();
+}
+
+std::string SalesState(FakeService& fake, const std::string& id)
+{
+    const auto order = Ask(fake, "/api/queryPSSSOrder", R"({"id":")" + id + R"("})");
+    const CAPPParamItem* row = RowOf(*order, id);
+    return row != nullptr ? row->GetChildValue("pss_state") : "(none)";
+}
+
+TEST(FakeServicePssStockChain, ASalesStockOutTakesItsGoodsFromTheirRowsAndItsTakingBackGivesThemBack)
+{
+    FakeService fake;
+    // XS 8202 is approved: 5 of row 7331, which holds 5.
+    ASSERT_EQ(WarehouseField(fake, "7331", "stock"), "5");
+    const auto out = Ask(fake, "/api/outPSSSOrder", R"({"items":[{"id":"8202","out_time":"2026-12-19 15:00:00"}]})");
+    ASSERT_EQ(out->GetChildValue("code"), "0") << out->ToJson();
+    EXPECT_EQ(SalesState(fake, "8202"), "5");
+    EXPECT_EQ(WarehouseField(fake, "7331", "stock"), "0");
+    EXPECT_EQ(WarehouseField(fake, "7331", "valid_stock"), "0");
+    ASSERT_EQ(Ask(fake, "/api/unoutPSSSOrder", R"({"items":[{"id":"8202"}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(SalesState(fake, "8202"), "3");
+    EXPECT_EQ(WarehouseField(fake, "7331", "stock"), "5");
+    EXPECT_EQ(WarehouseField(fake, "7331", "valid_stock"), "5");
+}
+
+TEST(FakeServicePssStockChain, AStockOutBeyondTheRowsStockIsRefusedAndMovesNothing)
+{
+    FakeService fake;
+    // XS 8206 (approved) takes 1 of row 7332; 8202 takes 5 of 7331. With 7332 emptied the pair is refused.
+    ASSERT_TRUE(fake.RecordStore().Update(kStockRecords, "7332", FakeRecordStore::Record{{"stock", "0"}, {"valid_stock", "0"}}));
+    const auto refused = Ask(fake, "/api/outPSSSOrder", R"({"items":[{"id":"8202"},{"id":"8206"}]})");
+    EXPECT_EQ(refused->GetChildValue("code"), "409") << refused->ToJson();
+    EXPECT_FALSE(refused->GetChildValue("msg").empty());
+    EXPECT_EQ(SalesState(fake, "8202"), "3");
+    EXPECT_EQ(SalesState(fake, "8206"), "3");
+    EXPECT_EQ(WarehouseField(fake, "7331", "stock"), "5");
+    EXPECT_EQ(WarehouseField(fake, "7332", "stock"), "0");
 }
 
 TEST(FakeServicePssStockChain, EveryNewStandInStartsTheStockFromItsSamples)
