@@ -69,7 +69,6 @@ class FakeService::LoadingYard
     mutable std::mutex m_mutex;
     FakeRecordStore& m_store;
     std::vector<Fields> m_waybills;
-    std::vector<Fields> m_trucks;
     std::vector<Fields> m_oilCards;
     std::map<std::string, Document> m_documents; // the yard's own kinds
     std::vector<std::string> m_order;

@@ -1,6 +1,6 @@
 #pragma once
-// The fake service's purchase-sales-stock stock: rows of goods at storage locations (from the
-// sample fixture) with their holds, remarks, qualities and counts, the totals by goods or by
+// The fake service's purchase-sales-stock stock: rows of goods at storage locations (the record
+// store's table, started from the sample fixture) with their holds, remarks, qualities and counts, the totals by goods or by
 // batch worked out from them, and the stock-taking view. Its ids are its own: a warehouse path
 // that names one of them is refused, since the warehouse ledger would act on another row.
 
@@ -40,11 +40,9 @@ class FakeService::PssStockBook
     using Row = std::map<std::string, std::string>;
     // A stock row as kept now; empty when there is none.
     [[nodiscard]] Row StockRow(const std::string& id) const;
-    [[nodiscard]] size_t RowCount() const;
-    // Replaces the rows (for a test of many rows or of malformed values).
-    void SetRows(std::vector<Row> rows);
 
   private:
+    [[nodiscard]] std::vector<Row> Rows() const;
     [[nodiscard]] bool Owns(const std::string& id) const;
     [[nodiscard]] bool OwnsEvery(const CAPPParamItem& params, const char* field) const;
     [[nodiscard]] std::string QueryLocations(const CAPPParamItem& params) const;
@@ -53,7 +51,6 @@ class FakeService::PssStockBook
     [[nodiscard]] std::string Modify(const CAPPParamItem& params);
 
     FakeService& m_service;
-    mutable std::mutex m_mutex;
-    std::vector<Row> m_rows;
+    std::mutex m_mutex; // the count records' ids
     int m_nextModifyId = 96501;
 };

@@ -27,3 +27,6 @@ const StoreTable kStockOrderLineRecords = {"wms_order_goods_list", "商品明细
 
 const StoreTable kStockRecords = {"wms_goods_stock", "库存", "wms_goods_stock.json", nullptr, "", nullptr, nullptr,
                                   {"number"}, 8201};
+
+const StoreTable kPssStockRecords = {"pss_goods_stock", "库存", "pss_goods_stock.json", nullptr, "", nullptr, nullptr,
+                                     {"number"}, 95201};

@@ -22,3 +22,5 @@ extern const StoreTable kStockOutOrderRecords;
 extern const StoreTable kStockOrderLineRecords;
 // The stock rows: one customer's goods of one batch at one location of one warehouse.
 extern const StoreTable kStockRecords;
+// The purchase-sales-stock stock rows: one supplier's goods of one batch at one location.
+extern const StoreTable kPssStockRecords;

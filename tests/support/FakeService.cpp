@@ -8,8 +8,6 @@
 #include "tests/support/FakeServiceWaybillMoneyChain.h"
 #include "tests/support/FakeServicePayables.h"
 #include "tests/support/FakeServiceCharges.h"
-#include "tests/support/FakeServiceClaimBook.h"
-#include "tests/support/FakeServiceClaims.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
@@ -82,11 +80,8 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetFleetDispatchBook();
     ResetFleetMaintenanceBooks();
     ResetFleetRecordBooks();
-    // The claims, their expense types and the receivable charges keep state between requests:
-    // every new stand-in starts from their samples, so a test binary run whole starts each test
-    // from the same books.
-    ClaimBookReset();
-    ExpenseTypeBookReset();
+    // The receivable charges keep state between requests: every new stand-in starts from their
+    // samples, so a test binary run whole starts each test from the same books.
     ChargeBookReset();
     ResetCustomerOrders();
     ResetVehicleBooks();

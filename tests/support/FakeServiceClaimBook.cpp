@@ -1,182 +1,76 @@
-// The service's side of the expense claims: a branch's travel, fuel, toll and repair claims,
-// each with its lines, in the approval states the claim pages act on. The service refuses what
-// it would refuse: a claim changed after submission, a header that disagrees with its lines, a
-// write-off beyond what is still owed.
+// The service's side of the expense claims on the record store: a branch's travel, fuel, toll and
+// repair claims, each with its lines, in the approval states the claim pages act on. The service
+// refuses what it would refuse: a claim of a type it does not hold, a claim changed after
+// submission, a header that disagrees with its lines, a step out of order, a write-off beyond
+// what is still owed.
+//
+// Rules chosen where the program does not say (also in the closing note):
+// - the state fields (approval, voiding, paying out, what was written off) are the service's:
+//   a save never changes them;
+// - a claim is changed only while its claimant holds it (entered or sent back) and not paid out;
+// - a delete names claims or lines; a claim is deleted only once voided, with its lines, and a
+//   line deleted sums its claim again.
 
 #include "tests/support/FakeServiceClaimBook.h"
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceClaims.h"
 
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <mutex>
+#include <iterator>
+#include <optional>
+#include <vector>
 
-namespace
+const StoreTable kClaimRecords = {"rz_expense", "报销单", "rz_expense.json", "number", "BX", "approve_state", "0",
+                                  {"expense_type_id"}, 9601};
+
+const StoreTable kClaimLineRecords = {"rz_expense_item", "报销明细", "rz_expense_items.json", nullptr, "", nullptr,
+                                      nullptr, {"fee_name"}, 9801};
+
+// A named namespace: the support files are compiled in unity batches.
+namespace claim_book
 {
 
-using ClaimRow = std::map<std::string, std::string>;
+using Record = FakeRecordStore::Record;
 
 constexpr int kClaimMoneyDecimals = 2;
-
-std::mutex g_claimBookLock;
 
 std::string ClaimU8(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
 
-struct ClaimLineSample {
-    const char8_t* fee;
-    const char* price;
-    const char* quantity;
-    const char8_t* unit;
-    const char8_t* remark;
-};
-
-struct ClaimSample {
-    const char* id;
-    const char8_t* title;
-    const char8_t* person;
-    const char* state;
-    const char* closed;
-    const char* invalid;
-    const char* typeId;
-    std::vector<ClaimLineSample> lines;
-};
-
-struct ClaimBook {
-    std::vector<ClaimRow> claims;
-    std::map<std::string, std::vector<ClaimRow>> lines;
-    std::map<std::string, int> writeOffs;
-    int inserts = 0;
-    int nextClaim = 9600;
-    int nextLine = 9800;
-};
-
-ClaimRow ClaimTypeOf(const std::string& typeId)
+std::string Field(const Record& record, const char* field)
 {
-    static const struct {
-        const char* id;
-        const char8_t* name;
-        const char* kind;
-        const char* code;
-    } kTypes[] = {{"7301", u8"差旅费", "travel", "660201"},
-                  {"7302", u8"油费", "fuel", "660102"},
-                  {"7303", u8"过路过桥费", "toll", "660103"},
-                  {"7304", u8"维修费", "repair", "660104"},
-                  {"7305", u8"派车费用", "3", "660105"}};
-    for (const auto& type : kTypes)
-        if (typeId == type.id)
-            return {{"expense_type_id", type.id},
-                    {"expense_type_name", ClaimU8(type.name)},
-                    {"expense_type", type.kind},
-                    {"accounting_item_code", type.code},
-                    {"dir", "out"}};
-    return {};
+    const auto found = record.find(field);
+    return found != record.end() ? found->second : std::string();
 }
 
-std::string LineAmount(const std::string& price, const std::string& quantity)
-{
-    const INT64 p = ParseFixedPoint(price, kClaimMoneyDecimals);
-    const INT64 q = ParseFixedPoint(quantity, 4);
-    return FixedToString(FixedScaleDown(p * q, 4), kClaimMoneyDecimals);
-}
-
-std::string LinesTotal(const std::vector<ClaimRow>& lines)
+std::string LinesTotal(const std::vector<Record>& lines)
 {
     INT64 total = 0;
-    for (const ClaimRow& line : lines)
-        total += ParseFixedPoint(line.at("amount"), kClaimMoneyDecimals);
+    for (const Record& line : lines)
+        total += ParseFixedPoint(Field(line, "amount"), kClaimMoneyDecimals);
     return FixedToString(total, kClaimMoneyDecimals);
 }
 
-ClaimBook SampleClaims()
+std::vector<Record> LinesOf(FakeRecordStore& store, const std::string& claimId)
 {
-    ClaimBook book;
-    const std::vector<ClaimSample> samples = {
-        {"9501", u8"上海客户拜访", u8"王磊", "0", "0", "0", "7301",
-         {{u8"高铁票", "553", "2", u8"张", u8"杭州—上海往返"}, {u8"住宿费", "174", "1", u8"晚", u8"汉庭酒店"}}},
-        {"9502", u8"沪杭线加油", u8"李娜", "1", "0", "0", "7302", {{u8"柴油", "7.85", "120", u8"升", u8"浙A3K512"}}},
-        {"9503", u8"杭州绕城高速", u8"张强", "3", "0", "0", "7303",
-         {{u8"高速通行费", "115", "3", u8"次", u8"三趟送货"}}},
-        {"9504", u8"冷藏车空调维修", u8"赵敏", "3", "1", "0", "7304",
-         {{u8"配件费", "1600", "1", u8"套", u8"压缩机"}, {u8"工时费", "150", "4", u8"小时", u8"拆装"}}},
-        {"9505", u8"宁波仓库盘点", u8"陈静", "4", "0", "0", "7301", {{u8"市内交通费", "46", "10", u8"次", u8"打车"}}},
-        {"9506", u8"苏州短驳加油", u8"刘洋", "0", "0", "1", "7302", {{u8"柴油", "7.5", "40", u8"升", u8"浙A7M093"}}},
-        {"9507", u8"沪宁高速", u8"周杰", "3", "0", "0", "7303", {{u8"高速通行费", "260", "2", u8"次", u8"往返"}}},
-    };
-    int lineId = 9700;
-    int day = 1;
-    for (const ClaimSample& sample : samples) {
-        ClaimRow claim = ClaimTypeOf(sample.typeId);
-        claim["id"] = sample.id;
-        claim["number"] = "BX26122000" + std::string(sample.id).substr(2);
-        claim["title"] = ClaimU8(sample.title);
-        claim["person"] = ClaimU8(sample.person);
-        claim["approve_state"] = sample.state;
-        claim["is_closed"] = sample.closed;
-        claim["is_invalid"] = sample.invalid;
-        claim["department_id"] = "7";
-        claim["s_date"] = "2026-12-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 09:30:00";
-        claim["created_time"] = claim["s_date"];
-        claim["op_name"] = claim["person"];
-        claim["remark"] = ClaimU8(u8"月度报销");
-        std::vector<ClaimRow>& lines = book.lines[sample.id];
-        for (const ClaimLineSample& line : sample.lines)
-            lines.push_back({{"id", std::to_string(++lineId)},
-                             {"expense_id", sample.id},
-                             {"fee_name", ClaimU8(line.fee)},
-                             {"price", line.price},
-                             {"quantity", line.quantity},
-                             {"unit", ClaimU8(line.unit)},
-                             {"amount", LineAmount(line.price, line.quantity)},
-                             {"remark", ClaimU8(line.remark)},
-                             {"c_date", claim["s_date"].substr(0, 10)}});
-        claim["amount"] = LinesTotal(lines);
-        claim["v_amount"] = std::string(sample.closed) == "1" ? claim["amount"] : "0";
-        book.claims.push_back(std::move(claim));
-        ++day;
-    }
-    return book;
+    return store.Query(kClaimLineRecords, {{"expense_id", {claimId}}});
 }
 
-ClaimBook& Claims()
+bool IsClaimantState(const Record& claim)
 {
-    static ClaimBook book = SampleClaims();
-    return book;
-}
-
-ClaimRow* FindClaim(const std::string& id)
-{
-    for (ClaimRow& claim : Claims().claims)
-        if (claim["id"] == id)
-            return &claim;
-    return nullptr;
-}
-
-bool IsClaimantState(const ClaimRow& claim)
-{
-    const std::string state = claim.at("approve_state");
+    const std::string state = Field(claim, "approve_state");
     return state == "0" || state == "4" || state == "5";
 }
 
-std::string ClaimRefusal(const char8_t* message)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "400");
-    reply.AddChild("msg", ClaimU8(message));
-    return reply.ToJson();
-}
-
-void AddClaimItem(CAPPParamItem* items, const ClaimRow& row)
-{
-    CAPPParamItem* item = items->AddObject("item");
-    for (const auto& [name, value] : row)
-        item->AddChild(name, value);
-}
-
-std::string ClaimPage(const std::vector<const ClaimRow*>& rows, const CAPPParamItem& params)
+std::string Page(FakeRecordStore& store, const std::vector<Record>& rows, const CAPPParamItem& params)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -185,46 +79,41 @@ std::string ClaimPage(const std::vector<const ClaimRow*>& rows, const CAPPParamI
     const int wanted = std::atoi(params.GetChildValue("rows").c_str());
     const int limit = wanted > 0 ? wanted : 40;
     for (int index = offset; index < static_cast<int>(rows.size()) && index < offset + limit; ++index)
-        AddClaimItem(items, *rows[static_cast<size_t>(index)]);
+        store.WriteRecord(rows[static_cast<size_t>(index)], *items->AddObject("item"));
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("rows", std::to_string(items->children.size()));
     reply.AddChild("total", std::to_string(rows.size()));
-    CAPPParamItem* sum = reply.AddObject("sum");
-    sum->AddChild("total_rows", std::to_string(rows.size()));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(rows.size()));
     return reply.ToJson();
 }
 
-std::string QueryClaims(const CAPPParamItem& params)
+std::string QueryClaims(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string id = params.GetChildValue("id");
     const std::string state = params.GetChildValue("approve_state");
     const std::string closed = params.GetChildValue("is_closed");
     const std::string person = params.GetChildValue("person");
-    std::vector<const ClaimRow*> rows;
+    std::vector<Record> rows;
+    const std::vector<Record> held = store.Query(kClaimRecords, {});
     // The newest claim first.
-    for (auto claim = Claims().claims.rbegin(); claim != Claims().claims.rend(); ++claim) {
-        if (!id.empty() && claim->at("id") != id)
+    for (auto claim = held.rbegin(); claim != held.rend(); ++claim) {
+        if (!id.empty()) {
+            if (Field(*claim, "id") == id)
+                rows.push_back(*claim);
             continue;
-        if (id.empty() && !state.empty() && claim->at("approve_state") != state)
+        }
+        if (!state.empty() && Field(*claim, "approve_state") != state)
             continue;
-        if (id.empty() && (closed == "0" || closed == "1") && claim->at("is_closed") != closed)
+        if ((closed == "0" || closed == "1") && Field(*claim, "is_closed") != closed)
             continue;
-        if (id.empty() && !person.empty() && claim->at("person").find(person) == std::string::npos)
+        if (!person.empty() && Field(*claim, "person").find(person) == std::string::npos)
             continue;
-        rows.push_back(&*claim);
+        rows.push_back(*claim);
     }
-    return ClaimPage(rows, params);
+    return Page(store, rows, params);
 }
 
-std::string QueryLines(const CAPPParamItem& params)
-{
-    std::vector<const ClaimRow*> rows;
-    for (const ClaimRow& line : Claims().lines[params.GetChildValue("expense_id")])
-        rows.push_back(&line);
-    return ClaimPage(rows, params);
-}
-
-std::string QueryFeeItems(const CAPPParamItem& params)
+std::string QueryFeeItems(FakeRecordStore& store, const CAPPParamItem& params)
 {
     static const struct {
         const char* id;
@@ -239,7 +128,7 @@ std::string QueryFeeItems(const CAPPParamItem& params)
         {"9907", "repair", u8"工时费", u8"小时", "150"},
     };
     const std::string kind = params.GetChildValue("expense_type");
-    std::vector<ClaimRow> rows;
+    std::vector<Record> rows;
     for (const auto& fee : kFeeItems)
         if (kind == fee.kind)
             rows.push_back({{"id", fee.id},
@@ -248,163 +137,225 @@ std::string QueryFeeItems(const CAPPParamItem& params)
                             {"unit", ClaimU8(fee.unit)},
                             {"price", fee.price},
                             {"department_id", "7"}});
-    std::vector<const ClaimRow*> shown;
-    for (const ClaimRow& row : rows)
-        shown.push_back(&row);
-    return ClaimPage(shown, params);
+    return Page(store, rows, params);
 }
 
-const CAPPParamItem* FirstClaimItem(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-}
+// A line as the save would leave it: a stored one (its id), a new one (no id yet) or one taken
+// off (removed).
+struct LineChange {
+    Record line;
+    bool removed = false;
+};
 
-// The posted lines into the stored ones: new lines added, stored ones changed or (is_deleted)
-// removed, the others kept.
-std::string ApplyLines(const CAPPParamItem& posted, std::vector<ClaimRow>& lines, const std::string& claimId)
+// The posted lines over the stored ones: new lines added, stored ones changed or (is_deleted)
+// removed, the others kept. The refusal, if one.
+std::string ApplyLines(FakeRecordStore& store, const CAPPParamItem& posted, const std::string& claimId,
+                       std::vector<LineChange>& lines)
 {
+    for (const Record& line : LinesOf(store, claimId))
+        lines.push_back({line});
     const CAPPParamItem* sent = posted.FindChild("RZ_EXPENSE_ITEM");
     if (sent == nullptr)
         return {};
     int seq = 0;
     for (const auto& line : sent->children) {
         if (line->GetChildValue("fee_name").empty())
-            return ClaimU8(u8"费用名称不能为空");
+            return FakeRecordStore::Refusal("400", ClaimU8(u8"费用名称不能为空"));
         if (line->GetChildValue("iseq") != std::to_string(++seq))
-            return ClaimU8(u8"明细序号不连续");
+            return FakeRecordStore::Refusal("400", ClaimU8(u8"明细序号不连续"));
         const std::string id = line->GetChildValue("id");
-        auto stored = std::find_if(lines.begin(), lines.end(), [&id](const ClaimRow& r) { return r.at("id") == id; });
+        auto stored = id.empty() ? lines.end()
+                                 : std::find_if(lines.begin(), lines.end(), [&id](const LineChange& change) {
+                                       return Field(change.line, "id") == id;
+                                   });
         if (!id.empty() && stored == lines.end())
-            return ClaimU8(u8"明细不存在");
+            return FakeRecordStore::UnknownRecord(kClaimLineRecords, id);
         if (line->GetChildValue("is_deleted") == "1") {
             if (stored != lines.end())
-                lines.erase(stored);
+                stored->removed = true;
             continue;
         }
-        ClaimRow row = stored != lines.end() ? *stored : ClaimRow{{"id", std::to_string(++Claims().nextLine)}};
-        row["expense_id"] = claimId;
+        if (stored == lines.end()) {
+            lines.push_back({{{"expense_id", claimId}}});
+            stored = lines.end() - 1;
+        }
         for (const auto& field : line->children)
-            if (field->children.empty() && field->name != "id" && field->name != "iseq")
-                row[field->name] = field->value;
-        if (stored != lines.end())
-            *stored = row;
-        else
-            lines.push_back(row);
+            if (field->children.empty() && field->name != "id" && field->name != "iseq" && field->name != "is_deleted")
+                stored->line[field->name] = field->value;
     }
     return {};
 }
 
-std::string SaveClaim(const CAPPParamItem& params, bool insert)
+CAPPParamItem* RecordNode(const Record& record, CAPPParamItem& node)
 {
-    const CAPPParamItem* posted = FirstClaimItem(params);
+    node.name = "item";
+    for (const auto& [name, value] : record)
+        node.AddChild(name, value);
+    return &node;
+}
+
+std::string SaveClaim(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     if (posted == nullptr)
-        return ClaimRefusal(u8"没有报销单");
-    const std::string id = posted->GetChildValue("id");
+        return FakeRecordStore::MissingField(kClaimRecords, "items");
+    std::string id = posted->GetChildValue("id");
     if (insert != (id.empty() || id == "0"))
-        return ClaimRefusal(u8"报销单不符");
-    ClaimRow* claim = nullptr;
-    ClaimRow fresh;
-    std::vector<ClaimRow> lines;
+        return FakeRecordStore::Refusal("400", ClaimU8(u8"报销单不符"));
+    Record claim;
     if (insert) {
-        fresh = ClaimTypeOf(posted->GetChildValue("expense_type_id"));
-        fresh["approve_state"] = "0";
-        fresh["is_closed"] = "0";
-        fresh["is_invalid"] = "0";
-        fresh["v_amount"] = "0";
-        claim = &fresh;
+        const std::string typeId = posted->GetChildValue("expense_type_id");
+        if (typeId.empty())
+            return FakeRecordStore::MissingField(kClaimRecords, "expense_type_id");
+        const std::optional<Record> type = store.Find(kExpenseTypeRecords, typeId);
+        if (!type)
+            return FakeRecordStore::UnknownRecord(kExpenseTypeRecords, typeId);
+        claim = {{"expense_type_id", typeId},
+                 {"expense_type_name", Field(*type, "name")},
+                 {"expense_type", Field(*type, "expense_type")},
+                 {"accounting_item_code", Field(*type, "accounting_item_code")},
+                 {"dir", Field(*type, "dir")},
+                 {"is_closed", "0"},
+                 {"is_invalid", "0"},
+                 {"v_amount", "0"},
+                 {"created_time", "2026-12-19 10:00:00"}};
     } else {
-        claim = FindClaim(id);
-        if (claim == nullptr)
-            return ClaimRefusal(u8"记录不存在");
-        if (!IsClaimantState(*claim) || claim->at("is_closed") == "1")
-            return ClaimRefusal(u8"报销单已提交审批，不能修改");
-        lines = Claims().lines[id];
+        const std::optional<Record> held = store.Find(kClaimRecords, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(kClaimRecords, id);
+        if (!IsClaimantState(*held) || Field(*held, "is_closed") == "1" || Field(*held, "is_invalid") == "1")
+            return FakeRecordStore::Refusal("409", ClaimU8(u8"报销单已提交审批，不能修改"));
     }
-    const std::string claimId = insert ? std::to_string(Claims().nextClaim + 1) : id;
-    if (const std::string refused = ApplyLines(*posted, lines, claimId); !refused.empty()) {
-        CAPPParamItem reply;
-        reply.AddChild("code", "400");
-        reply.AddChild("msg", refused);
-        return reply.ToJson();
-    }
-    const std::string total = LinesTotal(lines);
+    std::vector<LineChange> lines;
+    if (std::string refused = ApplyLines(store, *posted, id, lines); !refused.empty())
+        return refused;
+    std::vector<Record> kept;
+    for (const LineChange& change : lines)
+        if (!change.removed)
+            kept.push_back(change.line);
+    const std::string total = LinesTotal(kept);
     if (ParseFixedPoint(posted->GetChildValue("amount"), kClaimMoneyDecimals) !=
         ParseFixedPoint(total, kClaimMoneyDecimals))
-        return ClaimRefusal(u8"报销金额与明细合计不符");
+        return FakeRecordStore::Refusal("400", ClaimU8(u8"报销金额与明细合计不符"));
+    // The state fields and the number are the service's own.
+    static const char* const kOwnFields[] = {"id", "number", "approve_state", "is_invalid", "is_closed", "v_amount"};
     for (const auto& field : posted->children)
-        if (field->children.empty() && field->name != "id" && field->type != "array")
-            (*claim)[field->name] = field->value;
-    (*claim)["amount"] = total;
+        if (field->children.empty() && field->type != "array" &&
+            std::none_of(std::begin(kOwnFields), std::end(kOwnFields),
+                         [&](const char* own) { return field->name == own; }))
+            claim[field->name] = field->value;
+    claim["amount"] = total;
     if (insert) {
-        const int serial = ++Claims().nextClaim;
-        (*claim)["id"] = std::to_string(serial);
-        (*claim)["number"] = "BX26122800" + std::to_string(serial).substr(2);
-        (*claim)["created_time"] = "2026-12-28 10:00:00";
-        ++Claims().inserts;
-        Claims().claims.push_back(*claim);
-        claim = &Claims().claims.back();
+        CAPPParamItem node;
+        id = store.Insert(kClaimRecords, *RecordNode(claim, node))->at("id");
+    } else {
+        (void)store.Update(kClaimRecords, id, claim);
     }
-    Claims().lines[(*claim)["id"]] = lines;
+    for (LineChange& change : lines) {
+        const std::string lineId = Field(change.line, "id");
+        change.line["expense_id"] = id;
+        if (change.removed) {
+            (void)store.Remove(kClaimLineRecords, lineId);
+        } else if (lineId.empty()) {
+            CAPPParamItem node;
+            (void)store.Insert(kClaimLineRecords, *RecordNode(change.line, node));
+        } else {
+            (void)store.Update(kClaimLineRecords, lineId, change.line);
+        }
+    }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
-    AddClaimItem(reply.AddArray("items"), *claim);
+    store.WriteRecord(*store.Find(kClaimRecords, id), *reply.AddArray("items")->AddObject("item"));
     return reply.ToJson();
 }
 
-// One flag set on every posted claim that allows it; nothing changes when one does not.
-std::string ClaimAction(const CAPPParamItem& params, const std::string& field, const std::string& value,
-                        bool (*allowed)(const ClaimRow&), const char8_t* refusal)
+// One step of a claim's life: the approval states it may leave (empty: any), the flags the claim
+// must carry, the field it sets.
+struct ClaimStep {
+    const char* path;
+    std::vector<const char*> from;
+    std::vector<std::pair<const char*, const char*>> holding;
+    std::pair<const char*, const char*> sets;
+    const char8_t* refusal;
+};
+
+const std::vector<ClaimStep> kClaimSteps = {
+    {"/api/v1/invalidExpense", {"0", "4", "5"}, {{"is_invalid", "0"}}, {"is_invalid", "1"}, u8"只能作废未提交的报销单"},
+    {"/api/v1/submitExpense", {"0", "4", "5"}, {{"is_invalid", "0"}, {"is_closed", "0"}}, {"approve_state", "1"},
+     u8"报销单状态不能提交"},
+    {"/api/v1/unsubmitExpense", {"1"}, {}, {"approve_state", "0"}, u8"只能撤回待审批的报销单"},
+    {"/api/v1/closeExpense", {"3"}, {{"is_closed", "0"}}, {"is_closed", "1"}, u8"报销单已结清"},
+    {"/api/v1/uncloseExpense", {}, {{"is_closed", "1"}}, {"is_closed", "0"}, u8"报销单未结清"},
+};
+
+// The step on every posted claim; nothing changes when one may not take it.
+std::string TakeStep(FakeRecordStore& store, const CAPPParamItem& params, const ClaimStep& step)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return ClaimRefusal(u8"没有选择记录");
+        return FakeRecordStore::MissingField(kClaimRecords, "items");
     for (const auto& item : items->children) {
-        const ClaimRow* claim = FindClaim(item->GetChildValue("id"));
-        if (claim == nullptr || !allowed(*claim))
-            return ClaimRefusal(refusal);
+        const std::string id = item->GetChildValue("id");
+        if (id.empty())
+            return FakeRecordStore::MissingField(kClaimRecords, "id");
+        const std::optional<Record> claim = store.Find(kClaimRecords, id);
+        if (!claim)
+            return FakeRecordStore::UnknownRecord(kClaimRecords, id);
+        const std::string state = Field(*claim, "approve_state");
+        bool allowed = step.from.empty() ||
+                       std::any_of(step.from.begin(), step.from.end(), [&](const char* from) { return state == from; });
+        for (const auto& [flag, value] : step.holding)
+            allowed = allowed && (Field(*claim, flag) == value || (Field(*claim, flag).empty() && std::string(value) == "0"));
+        if (!allowed)
+            return FakeRecordStore::Refusal("409", ClaimU8(step.refusal));
     }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* changed = reply.AddArray("items");
     for (const auto& item : items->children) {
-        ClaimRow* claim = FindClaim(item->GetChildValue("id"));
-        (*claim)[field] = value;
+        const std::string id = item->GetChildValue("id");
+        (void)store.Update(kClaimRecords, id, Record{{step.sets.first, step.sets.second}});
         CAPPParamItem* row = changed->AddObject("item");
-        row->AddChild("id", (*claim)["id"]);
-        row->AddChild(field, value);
+        row->AddChild("id", id);
+        row->AddChild(step.sets.first, step.sets.second);
     }
     return reply.ToJson();
 }
 
-std::string DeleteClaimsOrLines(const CAPPParamItem& params)
+std::string DeleteClaimsOrLines(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return ClaimRefusal(u8"没有选择记录");
+        return FakeRecordStore::MissingField(kClaimRecords, "items");
+    // Every id is checked before any is deleted.
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        if (const std::optional<Record> claim = store.Find(kClaimRecords, id)) {
+            if (Field(*claim, "is_invalid") != "1")
+                return FakeRecordStore::Refusal("409", ClaimU8(u8"请先作废再删除"));
+        } else if (const std::optional<Record> line = store.Find(kClaimLineRecords, id)) {
+            const std::optional<Record> owner = store.Find(kClaimRecords, Field(*line, "expense_id"));
+            if (owner && (!IsClaimantState(*owner) || Field(*owner, "is_closed") == "1"))
+                return FakeRecordStore::Refusal("409", ClaimU8(u8"报销单已提交审批，不能修改"));
+        } else {
+            return FakeRecordStore::UnknownRecord(kClaimRecords, id);
+        }
+    }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* removed = reply.AddArray("items");
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        if (const ClaimRow* claim = FindClaim(id)) {
-            if (claim->at("is_invalid") != "1")
-                return ClaimRefusal(u8"请先作废再删除");
-            std::erase_if(Claims().claims, [&id](const ClaimRow& r) { return r.at("id") == id; });
-            Claims().lines.erase(id);
-        } else {
-            bool found = false;
-            for (auto& [claimId, lines] : Claims().lines) {
-                const auto before = lines.size();
-                std::erase_if(lines, [&id](const ClaimRow& r) { return r.at("id") == id; });
-                if (lines.size() == before)
-                    continue;
-                found = true;
-                if (ClaimRow* owner = FindClaim(claimId))
-                    (*owner)["amount"] = LinesTotal(lines);
-            }
-            if (!found)
-                return ClaimRefusal(u8"记录不存在");
+        if (store.Find(kClaimRecords, id)) {
+            for (const Record& line : LinesOf(store, id))
+                (void)store.Remove(kClaimLineRecords, Field(line, "id"));
+            (void)store.Remove(kClaimRecords, id);
+        } else if (const std::optional<Record> line = store.Find(kClaimLineRecords, id)) {
+            const std::string owner = Field(*line, "expense_id");
+            (void)store.Remove(kClaimLineRecords, id);
+            if (store.Find(kClaimRecords, owner))
+                (void)store.Update(kClaimRecords, owner, Record{{"amount", LinesTotal(LinesOf(store, owner))}});
         }
         CAPPParamItem* row = removed->AddObject("item");
         row->AddChild("id", id);
@@ -413,156 +364,65 @@ std::string DeleteClaimsOrLines(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-std::string WriteOffClaim(const CAPPParamItem& params)
+std::string WriteOffClaims(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return ClaimRefusal(u8"没有核销记录");
+        return FakeRecordStore::MissingField(kClaimRecords, "items");
     for (const auto& item : items->children) {
-        const ClaimRow* claim = FindClaim(item->GetChildValue("bill_id"));
+        const std::string id = item->GetChildValue("bill_id");
+        if (id.empty())
+            return FakeRecordStore::MissingField(kClaimRecords, "bill_id");
+        const std::optional<Record> claim = store.Find(kClaimRecords, id);
+        if (!claim)
+            return FakeRecordStore::UnknownRecord(kClaimRecords, id);
         const INT64 amount = ParseFixedPoint(item->GetChildValue("amount"), kClaimMoneyDecimals);
-        if (claim == nullptr || claim->at("approve_state") != "3" || claim->at("is_closed") == "1")
-            return ClaimRefusal(u8"报销单不能核销");
-        const INT64 owed = ParseFixedPoint(claim->at("amount"), kClaimMoneyDecimals) -
-                           ParseFixedPoint(claim->at("v_amount"), kClaimMoneyDecimals);
-        if (amount <= 0 || amount > owed)
-            return ClaimRefusal(u8"核销金额超出未核销金额");
+        if (amount <= 0)
+            return FakeRecordStore::Refusal("400", ClaimU8(u8"核销金额必须大于零"));
+        if (Field(*claim, "approve_state") != "3" || Field(*claim, "is_closed") == "1")
+            return FakeRecordStore::Refusal("409", ClaimU8(u8"报销单不能核销"));
+        const INT64 owed = ParseFixedPoint(Field(*claim, "amount"), kClaimMoneyDecimals) -
+                           ParseFixedPoint(Field(*claim, "v_amount"), kClaimMoneyDecimals);
+        if (amount > owed)
+            return FakeRecordStore::Refusal("409", ClaimU8(u8"核销金额超出未核销金额"));
     }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* changed = reply.AddArray("items");
     for (const auto& item : items->children) {
-        ClaimRow* claim = FindClaim(item->GetChildValue("bill_id"));
-        const INT64 done = ParseFixedPoint((*claim)["v_amount"], kClaimMoneyDecimals) +
+        const std::string id = item->GetChildValue("bill_id");
+        const Record claim = *store.Find(kClaimRecords, id);
+        const INT64 done = ParseFixedPoint(Field(claim, "v_amount"), kClaimMoneyDecimals) +
                            ParseFixedPoint(item->GetChildValue("amount"), kClaimMoneyDecimals);
-        (*claim)["v_amount"] = FixedToString(done, kClaimMoneyDecimals);
-        ++Claims().writeOffs[(*claim)["id"]];
-        AddClaimItem(changed, *claim);
+        (void)store.Update(kClaimRecords, id, Record{{"v_amount", FixedToString(done, kClaimMoneyDecimals)}});
+        store.WriteRecord(*store.Find(kClaimRecords, id), *changed->AddObject("item"));
     }
     return reply.ToJson();
 }
 
-bool ClaimInvalidatable(const ClaimRow& claim)
-{
-    return IsClaimantState(claim) && claim.at("is_invalid") != "1";
-}
+} // namespace claim_book
 
-bool ClaimSubmittable(const ClaimRow& claim)
+std::string ClaimBookAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
-    return IsClaimantState(claim) && claim.at("is_invalid") != "1" && claim.at("is_closed") != "1";
-}
-
-bool ClaimWaiting(const ClaimRow& claim)
-{
-    return claim.at("approve_state") == "1";
-}
-
-bool ClaimOpenApproved(const ClaimRow& claim)
-{
-    return claim.at("approve_state") == "3" && claim.at("is_closed") != "1";
-}
-
-bool ClaimClosed(const ClaimRow& claim)
-{
-    return claim.at("is_closed") == "1";
-}
-
-// True when the request names a claim or line the book keeps (or names none, as a list query
-// does): the documents of other stand-ins pass by.
-bool ClaimBookHolds(const CAPPParamItem& params)
-{
-    std::string id = params.GetChildValue("id");
-    if (const CAPPParamItem* first = FirstClaimItem(params)) {
-        id = first->GetChildValue("bill_id");
-        if (id.empty())
-            id = first->GetChildValue("id");
-    }
-    if (id.empty() || FindClaim(id) != nullptr)
-        return true;
-    for (const auto& [claimId, lines] : Claims().lines)
-        for (const ClaimRow& line : lines)
-            if (line.at("id") == id)
-                return true;
-    return false;
-}
-
-} // namespace
-
-std::string ClaimBookAnswer(const std::string& path, const CAPPParamItem& params)
-{
-    if (path.rfind("/api/v1/", 0) != 0 && path != "/api/queryFeeItem")
-        return {};
-    const std::lock_guard<std::mutex> lock(g_claimBookLock);
-    if (path != "/api/queryFeeItem" && path != "/api/v1/insertExpense" && !ClaimBookHolds(params))
-        return {};
+    using namespace claim_book;
+    FakeRecordStore& store = service.RecordStore();
     if (path == "/api/queryFeeItem") {
         const std::string kind = params.GetChildValue("expense_type");
         const bool ours = kind == "travel" || kind == "fuel" || kind == "toll" || kind == "repair";
-        return ours ? QueryFeeItems(params) : std::string();
+        return ours ? QueryFeeItems(store, params) : std::string();
     }
     if (path == "/api/v1/queryExpense")
-        return QueryClaims(params);
+        return QueryClaims(store, params);
     if (path == "/api/v1/queryExpenseItem")
-        return QueryLines(params);
-    if (path == "/api/v1/insertExpense")
-        return SaveClaim(params, true);
-    if (path == "/api/v1/updateExpense")
-        return SaveClaim(params, false);
+        return Page(store, LinesOf(store, params.GetChildValue("expense_id")), params);
+    if (path == "/api/v1/insertExpense" || path == "/api/v1/updateExpense")
+        return SaveClaim(store, params, path == "/api/v1/insertExpense");
     if (path == "/api/v1/deleteExpense")
-        return DeleteClaimsOrLines(params);
-    if (path == "/api/v1/invalidExpense")
-        return ClaimAction(params, "is_invalid", "1", &ClaimInvalidatable, u8"只能作废未提交的报销单");
-    if (path == "/api/v1/submitExpense")
-        return ClaimAction(params, "approve_state", "1", &ClaimSubmittable, u8"报销单状态不能提交");
-    if (path == "/api/v1/unsubmitExpense")
-        return ClaimAction(params, "approve_state", "0", &ClaimWaiting, u8"只能撤回待审批的报销单");
-    if (path == "/api/v1/closeExpense")
-        return ClaimAction(params, "is_closed", "1", &ClaimOpenApproved, u8"报销单已结清");
-    if (path == "/api/v1/uncloseExpense")
-        return ClaimAction(params, "is_closed", "0", &ClaimClosed, u8"报销单未结清");
+        return DeleteClaimsOrLines(store, params);
     if (path == "/api/v1/verificationExpense")
-        return WriteOffClaim(params);
+        return WriteOffClaims(store, params);
+    for (const ClaimStep& step : kClaimSteps)
+        if (path == step.path)
+            return TakeStep(store, params, step);
     return {};
-}
-
-ClaimBookRecord ClaimBookRow(const std::string& id)
-{
-    const std::lock_guard<std::mutex> lock(g_claimBookLock);
-    const ClaimRow* claim = FindClaim(id);
-    return claim != nullptr ? *claim : ClaimRow{};
-}
-
-ClaimBookRecord ClaimBookRowByTitle(const std::string& titleUtf8)
-{
-    const std::lock_guard<std::mutex> lock(g_claimBookLock);
-    for (const ClaimRow& claim : Claims().claims)
-        if (claim.at("title") == titleUtf8)
-            return claim;
-    return {};
-}
-
-std::vector<ClaimBookRecord> ClaimBookLines(const std::string& claimId)
-{
-    const std::lock_guard<std::mutex> lock(g_claimBookLock);
-    const auto found = Claims().lines.find(claimId);
-    return found != Claims().lines.end() ? found->second : std::vector<ClaimRow>{};
-}
-
-int ClaimBookInserts()
-{
-    const std::lock_guard<std::mutex> lock(g_claimBookLock);
-    return Claims().inserts;
-}
-
-int ClaimBookWriteOffs(const std::string& claimId)
-{
-    const std::lock_guard<std::mutex> lock(g_claimBookLock);
-    const auto found = Claims().writeOffs.find(claimId);
-    return found != Claims().writeOffs.end() ? found->second : 0;
-}
-
-void ClaimBookReset()
-{
-    const std::lock_guard<std::mutex> lock(g_claimBookLock);
-    Claims() = SampleClaims();
 }

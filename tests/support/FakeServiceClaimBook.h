@@ -1,27 +1,20 @@
 #pragma once
-// The stand-in's expense claims with their lines (FakeServiceClaimBook.cpp): a branch's claims in
-// every approval state, entered, submitted, withdrawn, invalidated, deleted, closed and paid out
-// as the service keeps them, and the fee items of the sample expense types.
+// The branch's expense claims (报销单) on the record store (FakeServiceClaimBook.cpp): the claims
+// and their lines are one table each, a claim names an expense type the store holds (its types
+// are FakeServiceClaims.h's table), and its approval steps are data.
 
-#include <map>
 #include <string>
-#include <vector>
 
 class CAPPParamItem;
+class FakeService;
+struct StoreTable;
 
-using ClaimBookRecord = std::map<std::string, std::string>;
+// The claims, numbered "BX" + yymmdd + serial. "approve_state" is "0" (entered), "1" (waiting
+// for approval), "3" (approved), "4" or "5" (sent back); "is_invalid" and "is_closed" flag a voided
+// and a paid-out claim.
+extern const StoreTable kClaimRecords;
+// Their lines, each under its claim's "expense_id".
+extern const StoreTable kClaimLineRecords;
 
-// The answer of a claim path; empty for other paths.
-[[nodiscard]] std::string ClaimBookAnswer(const std::string& path, const CAPPParamItem& params);
-// The stored claim of that id, or an empty row.
-[[nodiscard]] ClaimBookRecord ClaimBookRow(const std::string& id);
-// The stored claim of that title, or an empty row.
-[[nodiscard]] ClaimBookRecord ClaimBookRowByTitle(const std::string& titleUtf8);
-// The claim's stored lines in their order.
-[[nodiscard]] std::vector<ClaimBookRecord> ClaimBookLines(const std::string& claimId);
-// Claims stored by an insert since the reset.
-[[nodiscard]] int ClaimBookInserts();
-// Write-offs booked on the claim since the reset.
-[[nodiscard]] int ClaimBookWriteOffs(const std::string& claimId);
-// The sample claims again, as at the start.
-void ClaimBookReset();
+// The answer of a claim path, or of the fee items of a claim type; empty for other paths.
+[[nodiscard]] std::string ClaimBookAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);

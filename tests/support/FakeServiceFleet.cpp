@@ -6,6 +6,7 @@
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetChain.h"
+#include "tests/support/FakeServiceFleetClaimChain.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceFleetRecords.h"
 
@@ -205,13 +206,13 @@ std::string QueryOrders(const CAPPParamItem& params, bool goodsLines)
 }
 
 // The dispatch orders an operating-expense claim covers, in the order they were added to it.
-std::string ClaimOrders(const CAPPParamItem& params)
+std::string ClaimOrders(FakeService& service, const CAPPParamItem& params)
 {
     const std::string claim = params.GetChildValue("fleet_operation_id");
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (const std::string& id : FleetClaimDispatchIds(claim))
+    for (const std::string& id : FleetClaimDispatchIds(service.RecordStore(), claim))
         for (const SampleDispatch& sample : kSampleDispatches)
             if (id == sample.id && !Deleted(sample)) {
                 AddSample(items, sample, true);
@@ -221,6 +222,15 @@ std::string ClaimOrders(const CAPPParamItem& params)
     reply.AddChild("rows", std::to_string(items->children.size()));
     reply.AddChild("total", std::to_string(items->children.size()));
     return reply.ToJson();
+}
+
+// An order of the book, not deleted.
+bool DispatchHeld(const std::string& id)
+{
+    for (const SampleDispatch& sample : kSampleDispatches)
+        if (id == sample.id)
+            return !Deleted(sample);
+    return false;
 }
 
 std::string Saved(const CAPPParamItem& params, bool insert)
@@ -336,7 +346,7 @@ std::string FleetAnswer(FakeService& service, const std::string& path, const CAP
     if (path == "/api/deleteDispatch")
         return Changed(params, &g_deleted, false, {{"is_deleted", "1"}});
     if (path == "/api/queryDispatch" && !params.GetChildValue("fleet_operation_id").empty())
-        return ClaimOrders(params);
+        return ClaimOrders(service, params);
     if (path == "/api/queryDispatch")
         return QueryOrders(params, false);
     if (path == "/api/queryDispatchGoods")
@@ -355,6 +365,8 @@ std::string FleetAnswer(FakeService& service, const std::string& path, const CAP
     // The accidents are on the record store, after the rights above.
     if (std::string accident = FleetAccidentAnswer(service, path, params); !accident.empty())
         return accident;
+    if (std::string claim = FleetClaimChainAnswer(service, path, params, &DispatchHeld); !claim.empty())
+        return claim;
     if (std::string record = FleetRecordAnswer(path, params); !record.empty())
         return record;
     if (std::string receipt = FleetReceiptAnswer(path, params); !receipt.empty())

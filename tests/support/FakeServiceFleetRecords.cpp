@@ -1,5 +1,6 @@
-// The fleet's record books: a small trucking company's operating costs (fuel, tolls, wages) and
-// its expense claims, operating and management fees, written off and closed as the service does.
+// The fleet's record books: a small trucking company's expense claims, operating and management
+// fees, written off and closed as the service does (the operating-cost claims themselves are the
+// record store's, FakeServiceFleetClaimChain.h).
 
 #include "tests/support/FakeServiceFleetRecords.h"
 
@@ -30,28 +31,6 @@ std::mutex g_fleetBooksLock;
 std::string BookText(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
-}
-
-BookRow OperationRow(const char* id, const char* number, const char* date, const char8_t* vehicle, const char8_t* claimant,
-              const char* amount, const char* litre, const char* mileage, const char* wages, const char8_t* remark)
-{
-    return {{"id", id},
-            {"number", number},
-            {"op_date", date},
-            {"vehicle_number", BookText(vehicle)},
-            {"claimant", BookText(claimant)},
-            {"amount", amount},
-            {"v_amount", "0.00"},
-            {"litre", litre},
-            {"mileage", mileage},
-            {"oil_wear", "0"},
-            {"wages", wages},
-            {"op_name", BookText(u8"王芳")},
-            {"remark", BookText(remark)},
-            {"department_id", "12"},
-            {"department_name", BookText(u8"杭州顺达物流")},
-            {"is_invalid", "0"},
-            {"is_closed", "0"}};
 }
 
 BookRow ExpenseRow(const char* id, const char* claimNumber, const char* dispatchNumber, const char* date,
@@ -86,26 +65,6 @@ BookRow ExpenseRow(const char* id, const char* claimNumber, const char* dispatch
             {"is_invalid", "0"},
             {"department_id", "12"},
             {"department_name", BookText(u8"杭州顺达物流")}};
-}
-
-FleetBook OperationSamples()
-{
-    return FleetBook{{
-        OperationRow("76001", "YY2612180001", "2026-12-18", u8"浙A3K821", u8"陈建国", "1260.00", "180", "1420", "0",
-                  u8"杭甬线加油"),
-        OperationRow("76002", "YY2612170004", "2026-12-17", u8"浙A7M305", u8"刘海波", "385.00", "0", "310", "0",
-                  u8"沪杭高速通行费"),
-        OperationRow("76003", "YY2612160002", "2026-12-16", u8"浙D2B617", u8"王志强", "6800.00", "0", "0", "6800.00",
-                  u8"十一月工资"),
-        OperationRow("76004", "YY2612150006", "2026-12-15", u8"浙A9N117", u8"孙立军", "920.00", "130", "860", "0",
-                  u8"合肥返程加油"),
-    }, 76100};
-}
-
-FleetBook& OperationBook()
-{
-    static FleetBook book = OperationSamples();
-    return book;
 }
 
 FleetBook ExpenseSamples()
@@ -226,8 +185,6 @@ struct BookBookAction {
 const std::vector<BookBookAction>& BookActions()
 {
     static const std::vector<BookBookAction> actions = {
-        {"/api/invalidOperation", &OperationBook, {{"is_invalid", "1"}}},
-        {"/api/deleteOperation", &OperationBook, {}, true},
         {"/api/invalidExpense", &ExpenseBook, {{"is_invalid", "1"}}},
         {"/api/deleteExpense", &ExpenseBook, {}, true},
         {"/api/verifyExpense", &ExpenseBook, {{"is_verified", "1"}}},
@@ -239,26 +196,6 @@ const std::vector<BookBookAction>& BookActions()
 }
 
 } // namespace
-
-int FleetClaimNextId()
-{
-    const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
-    return ++OperationBook().nextId;
-}
-
-void FleetClaimKeepHeader(const std::map<std::string, std::string>& header)
-{
-    const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
-    FleetBook& book = OperationBook();
-    const std::string& id = header.at("id");
-    auto row = std::find_if(book.rows.begin(), book.rows.end(), [&id](const BookRow& r) { return r.at("id") == id; });
-    if (row == book.rows.end()) {
-        book.rows.insert(book.rows.begin(), OperationRow(id.c_str(), "", "", u8"", u8"", "0", "0", "0", "0", u8""));
-        row = book.rows.begin();
-    }
-    for (const auto& [name, value] : header)
-        (*row)[name] = value;
-}
 
 bool FleetExpenseKeep(const std::map<std::string, std::string>& posted, std::map<std::string, std::string>& kept)
 {
@@ -290,7 +227,6 @@ void ResetFleetRecordBooks()
 {
     {
         const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
-        OperationBook() = OperationSamples();
         ExpenseBook() = ExpenseSamples();
     }
     // Each book has its own lock: taken one after the other, never one inside another.
@@ -302,8 +238,6 @@ std::string FleetRecordAnswer(const std::string& path, const CAPPParamItem& para
 {
     if (std::string claim = FleetClaimAnswer(path, params); !claim.empty())
         return claim;
-    if (path == "/api/queryOperation")
-        return BookQuery(OperationBook(), params, "amount");
     if (path == "/api/queryExpense")
         return BookQuery(ExpenseBook(), params, "amount");
     for (const BookBookAction& action : BookActions())

@@ -15,20 +15,15 @@ class CAPPParamItem;
 // Every book back to its samples, as a new service starts.
 void ResetFleetRecordBooks();
 
-// ---- claims and violations (FakeServiceFleetRecords2.cpp) ----
-// The answer of the claim, management-fee and violation paths; empty for other paths.
+// ---- fees, violations and the other records (FakeServiceFleetRecords2.cpp) ----
+// The answer of the fee-item, management-fee, violation and other fleet record paths; empty for
+// other paths.
 [[nodiscard]] std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& params);
-// The dispatch orders a claim covers, in the order they were added.
-[[nodiscard]] std::vector<std::string> FleetClaimDispatchIds(const std::string& claimId);
-// The operating-cost book's side of a claim: the next id, and a saved header kept for the list.
-[[nodiscard]] int FleetClaimNextId();
-void FleetClaimKeepHeader(const std::map<std::string, std::string>& header);
 // An expense record posted alone (management fee or dispatch line) into the expense book: a new
 // one gets an id, a stored one takes the fields; false for an unknown id.
 [[nodiscard]] bool FleetExpenseKeep(const std::map<std::string, std::string>& posted,
                                     std::map<std::string, std::string>& kept);
-// The claim, violation, accident, driver-fee, loading-point, gate and certification books back to
-// their samples.
+// The violation, driver-fee, loading-point, gate and certification books back to their samples.
 void ResetFleetClaimBooks();
 
 // ---- dispatch receipts (FakeServiceFleetReceipts.cpp) ----

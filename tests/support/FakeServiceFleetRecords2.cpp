@@ -1,6 +1,6 @@
-// The fleet's claims and violations as the service keeps them: operating-expense claims with
-// their expense lines and the dispatch orders they cover, management fees and the lines entered
-// against one dispatch order, and the traffic violations of a small trucking company.
+// The fleet's records beside its claims as the service keeps them: management fees and the lines
+// entered against one dispatch order, the traffic violations of a small trucking company, its
+// driver fees, loading points, gate passes and driver certifications.
 
 #include "tests/support/FakeServiceFleetRecords.h"
 
@@ -38,52 +38,6 @@ std::string Refusal(const char8_t* message);
 std::string ClaimReply(const std::vector<ClaimRow>& rows);
 ClaimRow* KeepPosted(ClaimBook& book, const CAPPParamItem& posted, const ClaimRow& defaults);
 std::string ClaimQuery(ClaimBook& book, const CAPPParamItem& params);
-
-ClaimRow ClaimLine(const char* id, const char* claim, const char* feeType, const char8_t* feeName, const char* price,
-                   const char* quantity, const char8_t* unit, const char* amount, const char8_t* remark)
-{
-    return {{"id", id},
-            {"fleet_operation_id", claim},
-            {"fee_type", feeType},
-            {"fee_name", ClaimText(feeName)},
-            {"price", price},
-            {"quantity", quantity},
-            {"unit", ClaimText(unit)},
-            {"amount", amount},
-            {"accounting_voucher", ""},
-            {"remark", ClaimText(remark)},
-            {"is_manage_fee", "0"},
-            {"department_id", "12"}};
-}
-
-// The lines of the sample claims (杭甬线加油, 沪杭高速通行费, 合肥返程加油).
-ClaimBook ClaimLineSamples()
-{
-    return ClaimBook{{
-        ClaimLine("79001", "76001", "fuel_fee", u8"柴油", "7.2", "150", u8"升", "1080", u8"杭州石化加油站"),
-        ClaimLine("79002", "76001", "road_toll", u8"高速通行费", "180", "1", u8"次", "180", u8""),
-        ClaimLine("79003", "76002", "road_toll", u8"高速通行费", "385", "1", u8"次", "385", u8"沪杭高速"),
-        ClaimLine("79004", "76004", "fuel_fee", u8"柴油", "7.1", "129.58", u8"升", "920", u8"合肥返程"),
-    }, 79100};
-}
-
-ClaimBook& ClaimLineBook()
-{
-    static ClaimBook book = ClaimLineSamples();
-    return book;
-}
-
-// Claim id to the dispatch orders it covers, in the order they were added.
-std::map<std::string, std::vector<std::string>> ClaimDispatchLinkSamples()
-{
-    return {{"76001", {"73001"}}, {"76002", {"73002"}}, {"76004", {"73005"}}};
-}
-
-std::map<std::string, std::vector<std::string>>& ClaimDispatchLinks()
-{
-    static std::map<std::string, std::vector<std::string>> links = ClaimDispatchLinkSamples();
-    return links;
-}
 
 ClaimRow ViolationRow(const char* id, const char* notice, const char* time, const char8_t* driver,
                       const char8_t* vehicle, const char* grade, const char* code, const char8_t* behaviour,
@@ -520,60 +474,6 @@ std::string Refusal(const char8_t* message)
     return reply.ToJson();
 }
 
-// A claim's header with its lines and the dispatch orders it covers.
-std::string SaveClaim(const CAPPParamItem& params, bool insert)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* header = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-    if (header == nullptr)
-        return Refusal(u8"没有报销单");
-    const std::string postedId = header->GetChildValue("id");
-    if (insert == (!postedId.empty() && postedId != "0"))
-        return Refusal(u8"报销单号不符");
-    std::string claimId = postedId;
-    std::string number = header->GetChildValue("number");
-    if (insert) {
-        claimId = std::to_string(FleetClaimNextId());
-        number = "YY26122700" + claimId.substr(claimId.size() - 2);
-    }
-    ClaimRow kept;
-    {
-        const std::lock_guard<std::mutex> lock(g_claimBooksLock);
-        ClaimBook& lines = ClaimLineBook();
-        double total = 0;
-        if (const CAPPParamItem* posted = header->FindChild("DISPATCH_EXPENSE")) {
-            for (const auto& line : posted->children) {
-                ClaimRow* row = KeepPosted(lines, *line, ClaimLine("", "", "", u8"", "", "", u8"", "", u8""));
-                if (row == nullptr)
-                    return Refusal(u8"费用记录不存在");
-                (*row)["fleet_operation_id"] = claimId;
-            }
-        }
-        for (const ClaimRow& row : lines.rows)
-            if (row.at("fleet_operation_id") == claimId)
-                total += std::atof(row.at("amount").c_str());
-        if (const CAPPParamItem* dispatches = header->FindChild("DISPATCH")) {
-            std::vector<std::string>& linked = ClaimDispatchLinks()[claimId];
-            for (const auto& dispatch : dispatches->children) {
-                const std::string id = dispatch->GetChildValue("id");
-                if (!id.empty() && std::find(linked.begin(), linked.end(), id) == linked.end())
-                    linked.push_back(id);
-            }
-        }
-        char totalText[32];
-        std::snprintf(totalText, sizeof totalText, "%.2f", total);
-        for (const auto& child : header->children)
-            if (child->children.empty())
-                kept[child->name] = child->value;
-        kept["id"] = claimId;
-        kept["number"] = number;
-        kept["amount"] = totalText;
-        kept["is_invalid"] = "0";
-    }
-    FleetClaimKeepHeader(kept);
-    return ClaimReply({kept});
-}
-
 // Lines entered against one dispatch order, or a management fee.
 std::string SaveExpenses(const CAPPParamItem& params)
 {
@@ -594,52 +494,6 @@ std::string SaveExpenses(const CAPPParamItem& params)
         saved.push_back(kept);
     }
     return ClaimReply(saved);
-}
-
-std::string UnlinkDispatch(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return Refusal(u8"没有选择记录");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* removed = reply.AddArray("items");
-    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
-    for (const auto& posted : items->children) {
-        std::vector<std::string>& linked = ClaimDispatchLinks()[posted->GetChildValue("fleet_operation_id")];
-        const std::string id = posted->GetChildValue("id");
-        linked.erase(std::remove(linked.begin(), linked.end(), id), linked.end());
-        CAPPParamItem* item = removed->AddObject("item");
-        item->AddChild("id", id);
-        item->AddChild("is_deleted", "1");
-    }
-    return reply.ToJson();
-}
-
-// A stored claim line deleted; empty when the id is not a claim line (other books hold it).
-std::string DeleteClaimLines(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return {};
-    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
-    ClaimBook& lines = ClaimLineBook();
-    for (const auto& posted : items->children) {
-        const std::string id = posted->GetChildValue("id");
-        if (std::none_of(lines.rows.begin(), lines.rows.end(), [&id](const ClaimRow& r) { return r.at("id") == id; }))
-            return {};
-    }
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* removed = reply.AddArray("items");
-    for (const auto& posted : items->children) {
-        const std::string id = posted->GetChildValue("id");
-        std::erase_if(lines.rows, [&id](const ClaimRow& r) { return r.at("id") == id; });
-        CAPPParamItem* item = removed->AddObject("item");
-        item->AddChild("id", id);
-        item->AddChild("is_deleted", "1");
-    }
-    return reply.ToJson();
 }
 
 std::string SaveViolation(const CAPPParamItem& params, bool insert)
@@ -698,21 +552,12 @@ std::string ActOnRecords(ClaimBook& book, const CAPPParamItem& params, const cha
 void ResetFleetClaimBooks()
 {
     const std::lock_guard<std::mutex> lock(g_claimBooksLock);
-    ClaimLineBook() = ClaimLineSamples();
-    ClaimDispatchLinks() = ClaimDispatchLinkSamples();
     ViolationBook() = ViolationSamples();
     DriverFeeBook() = DriverFeeSamples();
     LoadingPointBook() = LoadingPointSamples();
     UnloadingPointBook() = UnloadingPointSamples();
     GateBook() = GateSamples();
     CertifyBook() = CertifySamples();
-}
-
-std::vector<std::string> FleetClaimDispatchIds(const std::string& claimId)
-{
-    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
-    const auto found = ClaimDispatchLinks().find(claimId);
-    return found != ClaimDispatchLinks().end() ? found->second : std::vector<std::string>{};
 }
 
 std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& params)
@@ -722,18 +567,8 @@ std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& param
         return FakeService::PagedFixture("api_queryFeeItem.json", std::atoi(params.GetChildValue("offset").c_str()),
                                          std::atoi(params.GetChildValue("rows").c_str()),
                                          {{"expense_type", params.GetChildValue("expense_type")}});
-    if (path == "/api/queryExpense" && !params.GetChildValue("fleet_operation_id").empty())
-        return ClaimQuery(ClaimLineBook(), params);
-    if (path == "/api/insertOperation")
-        return SaveClaim(params, true);
-    if (path == "/api/updateOperation")
-        return SaveClaim(params, false);
     if (path == "/api/insertExpense" || path == "/api/updateExpense")
         return SaveExpenses(params);
-    if (path == "/api/deleteOperationDispatch")
-        return UnlinkDispatch(params);
-    if (path == "/api/deleteExpense")
-        return DeleteClaimLines(params);
     if (path == "/api/queryDriverCertify")
         return ClaimQuery(CertifyBook(), params);
     if (path == "/api/insertDriverCertify" || path == "/api/updateDriverCertify")

@@ -139,7 +139,6 @@ FakeService::LoadingYard::LoadingYard(FakeRecordStore& store) : m_store(store)
                 into.push_back(YardFieldsOf(*item));
     };
     read("waybills", m_waybills);
-    read("trucks", m_trucks);
     read("oil_cards", m_oilCards);
     int goodsSeq = 1;
     if (const CAPPParamItem* documents = yard.FindChild("documents")) {
@@ -294,17 +293,6 @@ std::string FakeService::LoadingYard::Answer(const std::string& path, const CAPP
         return Inventory(params);
     if (path == "/api/queryRZUnloadingPoint")
         return UnloadingPoints(params);
-    if (path == "/api/queryVehicle") {
-        // The vehicle picker's query: dates and department only, besides its query type.
-        if (params.GetChildValue("rz_query_type") != "driver" || params.FindChild("rz_start_date") == nullptr ||
-            params.FindChild("vehicle_business_type") != nullptr || params.FindChild("is_trailer") != nullptr ||
-            params.FindChild("vehicle_state") != nullptr)
-            return {};
-        std::vector<const Fields*> rows;
-        for (const Fields& truck : m_trucks)
-            rows.push_back(&truck);
-        return YardPage(rows, params);
-    }
     if (path == "/api/queryOilCard") {
         // The oil-card picker's query: single cards taken back or on hold.
         if (params.GetChildValue("oil_card_type") != "single" || params.GetChildValue("state") != "take_back|hold")

@@ -3,13 +3,18 @@
 // invalidated and deleted.
 
 #include "tests/support/FakePssSalesBook.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
+#include "src/FixedPoint.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <optional>
 
 namespace
 {
@@ -106,6 +111,51 @@ std::string SalesStepResult(const SalesStep& step, const std::string& value)
         if (from == "*" || from == value)
             return move.substr(arrow + 1);
         start = end + 1;
+    }
+    return {};
+}
+
+
+// A quantity as the warehouse writes it: no trailing zeros.
+std::string SalesStockText(INT64 value)
+{
+    std::string text = FixedToString(value, 6);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+// Each line's quantity taken from (sign -1) or given back to (+1) the warehouse row it names: all
+// lines are checked before any row moves. A stock-out takes each line whole, and may not take a
+// row below zero. The refusal, if one.
+std::string MoveSalesStock(FakeRecordStore& store, const std::vector<std::vector<SalesRow>>& orders, int sign)
+{
+    std::map<std::string, INT64> after;
+    for (const std::vector<SalesRow>& lines : orders)
+        for (const SalesRow& line : lines) {
+            const std::string id = SalesField(line, "pss_goods_stock_id");
+            if (id.empty())
+                return FakeRecordStore::MissingField(kStockRecords, "pss_goods_stock_id");
+            if (after.count(id) == 0) {
+                const std::optional<FakeRecordStore::Record> row = store.Find(kStockRecords, id);
+                if (!row)
+                    return FakeRecordStore::UnknownRecord(kStockRecords, id);
+                after[id] = ParseFixedPoint(row->count("stock") ? row->at("stock") : std::string(), 6);
+            }
+            after[id] += sign * ParseFixedPoint(SalesField(line, "quantity"), 6);
+            if (after[id] < 0)
+                return FakeRecordStore::Refusal(
+                    "409", SalesU8(u8"商品") + SalesField(line, "number") + SalesU8(u8"库存不足，不能出库"));
+        }
+    for (const auto& [id, stock] : after) {
+        const FakeRecordStore::Record row = *store.Find(kStockRecords, id);
+        const INT64 hold = ParseFixedPoint(row.count("hold_stock") ? row.at("hold_stock") : std::string(), 6);
+        (void)store.Update(kStockRecords, id,
+                           FakeRecordStore::Record{{"stock", SalesStockText(stock)},
+                                                   {"valid_stock", SalesStockText(stock - hold)}});
     }
     return {};
 }
@@ -318,15 +368,25 @@ std::string FakeService::PssSalesBook::StockOut(const CAPPParamItem& params)
     if (items == nullptr || items->children.empty())
         return SalesU8(u8R"({"code":"400","msg":"没有选择订单"})");
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<SalesRow> changed;
-    for (const auto& item : items->children) {
-        for (SalesRow& order : m_orders) {
+    // Every order is checked, and its goods taken from their warehouse rows, before any moves.
+    std::vector<std::vector<SalesRow>> leaving;
+    for (const auto& item : items->children)
+        for (const SalesRow& order : m_orders) {
             if (SalesField(order, "id") != item->GetChildValue("id"))
                 continue;
             const std::string state = SalesField(order, "pss_state");
             // Only an approved or partly shipped order leaves the warehouse.
             if (SalesLocked(order) || (state != "3" && state != "6"))
                 return SalesU8(u8R"({"code":"409","msg":"该订单未审批，不能出库"})");
+            leaving.push_back(m_lines[SalesField(order, "id")]);
+        }
+    if (std::string refused = MoveSalesStock(m_service.RecordStore(), leaving, -1); !refused.empty())
+        return refused;
+    std::vector<SalesRow> changed;
+    for (const auto& item : items->children) {
+        for (SalesRow& order : m_orders) {
+            if (SalesField(order, "id") != item->GetChildValue("id"))
+                continue;
             order["pss_state"] = "5";
             const std::string when = item->GetChildValue("out_time");
             order["out_time"] = when.empty() ? SalesNow() : when;
@@ -353,15 +413,25 @@ std::string FakeService::PssSalesBook::Step(const std::string& path, const CAPPP
     if (items == nullptr || items->children.empty())
         return SalesU8(u8R"({"code":"400","msg":"没有选择订单"})");
     std::lock_guard<std::mutex> lock(m_mutex);
+    // Every order is checked before any moves; a stock-out taken back gives its goods back.
+    std::vector<std::vector<SalesRow>> returning;
+    for (const auto& item : items->children)
+        for (const SalesRow& order : m_orders) {
+            if (SalesField(order, "id") != item->GetChildValue("id"))
+                continue;
+            if (SalesStepResult(*step, SalesField(order, step->field)).empty())
+                return SalesU8(u8R"({"code":"409","msg":"订单当前状态不能进行该操作"})");
+            returning.push_back(m_lines[SalesField(order, "id")]);
+        }
+    if (path == "/api/unoutPSSSOrder")
+        if (std::string refused = MoveSalesStock(m_service.RecordStore(), returning, +1); !refused.empty())
+            return refused;
     std::vector<SalesRow> changed;
     for (const auto& item : items->children) {
         for (SalesRow& order : m_orders) {
             if (SalesField(order, "id") != item->GetChildValue("id"))
                 continue;
-            const std::string moved = SalesStepResult(*step, SalesField(order, step->field));
-            if (moved.empty())
-                return SalesU8(u8R"({"code":"409","msg":"订单当前状态不能进行该操作"})");
-            order[step->field] = moved;
+            order[step->field] = SalesStepResult(*step, SalesField(order, step->field));
             changed.push_back(order);
         }
     }

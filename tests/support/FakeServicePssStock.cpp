@@ -1,7 +1,10 @@
-// The service's purchase-sales-stock stock (FakePssStockBook.h): rows by location listed,
-// totalled by goods or batch, held and released, remarked, given a quality and counted.
+// The service's purchase-sales-stock stock (FakePssStockBook.h) on the record store: rows by
+// location listed, totalled by goods or batch, held and released, remarked, given a quality and
+// counted.
 
 #include "tests/support/FakePssStockBook.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "src/FixedPoint.h"
 #include "src/Json.h"
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -119,20 +123,11 @@ constexpr const char* kPssStockPlaceFields[] = {"lc",
 
 } // namespace
 
-FakeService::PssStockBook::PssStockBook(FakeService& service) : m_service(service)
+FakeService::PssStockBook::PssStockBook(FakeService& service) : m_service(service) {}
+
+std::vector<FakeService::PssStockBook::Row> FakeService::PssStockBook::Rows() const
 {
-    const std::string text = FakeService::FixtureText("pss_goods_stock.json");
-    auto all = std::make_unique<CAPPParamItem>();
-    if (!ParseJsonText(all.get(), text.c_str(), static_cast<int>(text.size())))
-        return;
-    if (const CAPPParamItem* items = all->FindChild("items")) {
-        for (const auto& item : items->children) {
-            Row row;
-            for (const auto& field : item->children)
-                row[field->name] = field->value;
-            m_rows.push_back(std::move(row));
-        }
-    }
+    return m_service.RecordStore().Query(kPssStockRecords, {});
 }
 
 std::string FakeService::PssStockBook::Answer(const std::string& path, const CAPPParamItem& params)
@@ -183,9 +178,7 @@ std::string FakeService::PssStockBook::Answer(const std::string& path, const CAP
 
 bool FakeService::PssStockBook::Owns(const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return !id.empty() && std::any_of(m_rows.begin(), m_rows.end(),
-                                      [&id](const Row& row) { return PssStockField(row, "id") == id; });
+    return !id.empty() && m_service.RecordStore().Find(kPssStockRecords, id).has_value();
 }
 
 bool FakeService::PssStockBook::OwnsEvery(const CAPPParamItem& params, const char* field) const
@@ -197,10 +190,10 @@ bool FakeService::PssStockBook::OwnsEvery(const CAPPParamItem& params, const cha
 
 std::string FakeService::PssStockBook::QueryLocations(const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::vector<Row> rows = Rows();
     // The goods' totals decide the alarm filter, as they do on the total page.
     std::map<std::string, INT64> totals;
-    for (const Row& row : m_rows)
+    for (const Row& row : rows)
         totals[PssStockField(row, "number")] += PssStockAmount(row, "stock");
     const std::string alarm = params.GetChildValue("alarm_stock");
     const std::string expires = params.GetChildValue("expires");
@@ -208,7 +201,7 @@ std::string FakeService::PssStockBook::QueryLocations(const CAPPParamItem& param
     // Stock-taking lists emptied locations too when asked for all.
     const bool emptied = type == "check|all";
     std::vector<Row> kept;
-    for (const Row& row : m_rows) {
+    for (const Row& row : rows) {
         if (!PssStockPasses(row, params))
             continue;
         if (!emptied && PssStockAmount(row, "stock") == 0)
@@ -228,11 +221,10 @@ std::string FakeService::PssStockBook::QueryLocations(const CAPPParamItem& param
 
 std::string FakeService::PssStockBook::QueryTotals(const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     const bool byBatch = params.GetChildValue("rz_query_type").find("batch") != std::string::npos;
     std::vector<Row> totals;
     std::map<std::string, size_t> at;
-    for (const Row& row : m_rows) {
+    for (const Row& row : Rows()) {
         if (!PssStockPasses(row, params))
             continue;
         const std::string key =
@@ -278,25 +270,25 @@ std::string FakeService::PssStockBook::Change(const std::string& path, const CAP
     }
     if (!OwnsEvery(params, "id"))
         return PssStockRefusal(PssStockU8(u8"库存记录不存在"));
-    std::lock_guard<std::mutex> lock(m_mutex);
+    FakeRecordStore& store = m_service.RecordStore();
     std::vector<Row> changed;
     const CAPPParamItem* items = params.FindChild("items");
     for (const auto& item : items->children) {
-        for (Row& row : m_rows) {
-            if (PssStockField(row, "id") != item->GetChildValue("id"))
-                continue;
-            if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
-                const bool hold = path == "/api/holdInventory";
-                row["is_hold"] = hold ? "1" : "0";
-                row["hold_stock"] = hold ? PssStockField(row, "stock") : "0";
-                row["valid_stock"] = hold ? "0" : PssStockField(row, "stock");
-            } else if (path == "/api/v1/pss/quality/set") {
-                row["quality"] = item->GetChildValue("quality");
-            } else {
-                row["remark"] = item->GetChildValue("remark");
-            }
-            changed.push_back(row);
+        const std::string id = item->GetChildValue("id");
+        Row row = *store.Find(kPssStockRecords, id);
+        Row fields;
+        if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
+            const bool hold = path == "/api/holdInventory";
+            fields["is_hold"] = hold ? "1" : "0";
+            fields["hold_stock"] = hold ? PssStockField(row, "stock") : "0";
+            fields["valid_stock"] = hold ? "0" : PssStockField(row, "stock");
+        } else if (path == "/api/v1/pss/quality/set") {
+            fields["quality"] = item->GetChildValue("quality");
+        } else {
+            fields["remark"] = item->GetChildValue("remark");
         }
+        (void)store.Update(kPssStockRecords, id, fields);
+        changed.push_back(*store.Find(kPssStockRecords, id));
     }
     CAPPParamItem paging;
     return PssStockReply(changed, paging);
@@ -315,49 +307,37 @@ std::string FakeService::PssStockBook::Modify(const CAPPParamItem& params)
     if (!ParseFixedPointChecked(item->GetChildValue("new_stock").c_str(), 6, counted) ||
         item->GetChildValue("new_stock").empty())
         return PssStockRefusal(PssStockU8(u8"盘点数量不能为空"));
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (Row& row : m_rows) {
-        if (PssStockField(row, "id") != item->GetChildValue("pss_goods_stock_id"))
-            continue;
-        row["stock"] = PssStockText(counted);
-        if (PssStockField(row, "is_hold") == "1")
-            row["hold_stock"] = row["stock"];
-        row["valid_stock"] = PssStockText(counted - PssStockAmount(row, "hold_stock"));
-        for (const char* field : {"batch", "pallet_number"}) {
-            const std::string given = item->GetChildValue(std::string("new_") + field);
-            if (!given.empty())
-                row[field] = given;
-        }
-        Row record;
-        for (const auto& field : item->children)
-            record[field->name] = field->value;
-        record["id"] = std::to_string(m_nextModifyId++);
-        CAPPParamItem paging;
-        return PssStockReply({record}, paging);
+    FakeRecordStore& store = m_service.RecordStore();
+    const std::string id = item->GetChildValue("pss_goods_stock_id");
+    const std::optional<Row> held = store.Find(kPssStockRecords, id);
+    if (!held)
+        return PssStockRefusal(PssStockU8(u8"库存记录不存在"));
+    Row fields;
+    fields["stock"] = PssStockText(counted);
+    const INT64 hold = PssStockField(*held, "is_hold") == "1" ? counted : PssStockAmount(*held, "hold_stock");
+    if (PssStockField(*held, "is_hold") == "1")
+        fields["hold_stock"] = fields["stock"];
+    fields["valid_stock"] = PssStockText(counted - hold);
+    for (const char* field : {"batch", "pallet_number"}) {
+        const std::string given = item->GetChildValue(std::string("new_") + field);
+        if (!given.empty())
+            fields[field] = given;
     }
-    return PssStockRefusal(PssStockU8(u8"库存记录不存在"));
+    (void)store.Update(kPssStockRecords, id, fields);
+    Row record;
+    for (const auto& field : item->children)
+        record[field->name] = field->value;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        record["id"] = std::to_string(m_nextModifyId++);
+    }
+    CAPPParamItem paging;
+    return PssStockReply({record}, paging);
 }
 
 FakeService::PssStockBook::Row FakeService::PssStockBook::StockRow(const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const Row& row : m_rows) {
-        if (PssStockField(row, "id") == id)
-            return row;
-    }
-    return {};
-}
-
-size_t FakeService::PssStockBook::RowCount() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_rows.size();
-}
-
-void FakeService::PssStockBook::SetRows(std::vector<Row> rows)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_rows = std::move(rows);
+    return m_service.RecordStore().Find(kPssStockRecords, id).value_or(Row{});
 }
 
 FakeService::PssStockBook& FakeService::PssStock()

@@ -327,10 +327,10 @@ std::string FakeService::Answer(const FakeCall& call)
     // The branch's payables before the warehouse orders' own expense lines of the same paths.
     if (std::string payable = PayableBookAnswer(call.path, params); !payable.empty())
         return payable;
-    if (std::string expenseType = ExpenseTypeAnswer(call.path, params); !expenseType.empty())
+    if (std::string expenseType = ExpenseTypeAnswer(*this, call.path, params); !expenseType.empty())
         return expenseType;
     // The claims and the fee items of their types before the fleet's claims of the same paths.
-    if (std::string claim = ClaimBookAnswer(call.path, params); !claim.empty())
+    if (std::string claim = ClaimBookAnswer(*this, call.path, params); !claim.empty())
         return claim;
     if (std::string accountSet = AccountSetAnswer(call.path, params); !accountSet.empty())
         return accountSet;

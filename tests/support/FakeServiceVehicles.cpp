@@ -474,17 +474,18 @@ std::string VehicleAnswer(FakeService& service, const std::string& path, const C
         guarded != GuardedPaths().end() && WithheldRights().count(guarded->second) != 0)
         return Refused(kVehicleRightRefusal);
     if (path == "/api/queryVehicle") {
-        // The vehicle list and the editor's pages; other pages' vehicle lookups are answered elsewhere.
-        const std::string kind = params.GetChildValue("rz_query_type");
-        // The card hand-out's plate list asks by department alone; a typed plate is another
-        // page's lookup, answered from the sample files.
-        const bool handOut = kind == "driver" && params.FindChild("rz_start_date") == nullptr &&
-                             params.FindChild("number") == nullptr && params.FindChild("vehicle_business_type") == nullptr &&
-                             params.FindChild("is_trailer") == nullptr && params.FindChild("company") == nullptr &&
-                             params.FindChild("department_id") != nullptr;
-        const bool ours = kind == "driver|location" || kind == "location" || handOut ||
-                          (kind.empty() && store.Find(kVehicleRecords, params.GetChildValue("id")));
-        return ours ? FleetStoreQuery(store, kVehicleRecords, params, {"driver_name", "vehicle_number"}) : std::string();
+        // The vehicle list, the editor's pages and every page's vehicle picker read the register.
+        // A picker's typed plate comes as "number". The register tells the branch's own vehicles
+        // from the carriers' trucks ("outside"); a line or distribution vehicle may be either.
+        CAPPParamItem asked;
+        asked.CopyFrom(&params);
+        if (const std::string typed = params.GetChildValue("number"); !typed.empty())
+            asked.SetChildValue("vehicle_number", typed);
+        const std::string business = params.GetChildValue("vehicle_business_type");
+        if (business == "own" || business == "outside")
+            return FleetStoreQuery(store, kVehicleRecords, asked,
+                                   {"driver_name", "vehicle_number", "is_trailer", "vehicle_business_type"});
+        return FleetStoreQuery(store, kVehicleRecords, asked, {"driver_name", "vehicle_number", "is_trailer"});
     }
     // The editor's pages ask by the vehicle's id; other pages' driver lookups come from the sample files.
     if ((path == "/api/queryVehicleDriver" || path == "/api/queryVehicleQualification" ||

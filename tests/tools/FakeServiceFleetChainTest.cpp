@@ -188,7 +188,7 @@ TEST(FakeServiceFleetChain, EveryNewStandInStartsTheFleetBooksFromTheirSamples)
         ASSERT_EQ(Ask(first, "/api/insertFuelList", Fuel(U8(u8"浙A3K821")))->GetChildValue("code"), "0");
     }
     FakeService second;
-    EXPECT_EQ(vehicles, 13u);
+    EXPECT_EQ(vehicles, 18u);
     EXPECT_EQ(second.RecordStore().Query(kVehicleRecords, {}).size(), vehicles);
     EXPECT_EQ(StateOfPlate(second, U8(u8"浙A5C318")), "waiting");
     EXPECT_EQ(StateOfPlate(second, U8(u8"浙A1F990")), "(none)");
@@ -198,6 +198,38 @@ TEST(FakeServiceFleetChain, EveryNewStandInStartsTheFleetBooksFromTheirSamples)
     const auto fuels = Ask(second, "/api/queryFuelList", R"({"offset":"0","rows":"40"})");
     EXPECT_EQ(Listed(*fuels, "id"), (std::vector<std::string>{"7501", "7502", "7503", "7504"}));
     EXPECT_EQ(Listed(*Ask(second, "/api/queryVehicle", kWaiting), "vehicle_number").size(), 5u);
+}
+
+TEST(FakeServiceFleetChain, EveryVehiclePickerOffersAVehicleEnteredAtTheRegister)
+{
+    FakeService fake;
+    const std::string plate = U8(u8"浙A1F990");
+    ASSERT_EQ(Ask(fake, "/api/insertVehicle", NewVehicle(plate))->GetChildValue("code"), "0");
+    struct Case {
+        const char* name;
+        std::string json;
+        bool carriers; // the carriers' trucks are offered beside the branch's own
+    };
+    const std::vector<Case> cases = {
+        {"the loading bench's truck picker", R"({"rz_query_type":"driver","rz_start_date":"2026-12-01","rz_end_date":"2026-12-19","department_id":"7"})", true},
+        {"the register's list", R"({"rz_query_type":"driver|location","offset":"0","rows":"40"})", true},
+        {"the fleet pages' line vehicles", kPicker, true},
+        {"the distribution vehicles", R"({"vehicle_business_type":"distribution","rz_query_type":"driver","department_id":"7"})", true},
+        {"the card hand-out's plates", R"({"rz_query_type":"driver","department_id":"7"})", true},
+        {"a plate typed in a form", U8(u8R"({"number":"浙A1F","rz_query_type":"driver"})"), false},
+    };
+    for (const Case& c : cases) {
+        const auto reply = Ask(fake, "/api/queryVehicle", c.json);
+        EXPECT_TRUE(Lists(*reply, "vehicle_number", plate)) << c.name << ": " << reply->ToJson();
+        EXPECT_EQ(Lists(*reply, "vehicle_number", U8(u8"浙A5T302")), c.carriers) << c.name;
+        EXPECT_EQ(Listed(*reply, "id").front(), "8201") << c.name << ": the day's vehicle first";
+    }
+    // The carrier's truck as 智能调度 takes it: its size and its carrier.
+    const auto trucks = Ask(fake, "/api/queryVehicle", cases.front().json);
+    const CAPPParamItem* truck = RowOf(*trucks, "vehicle_number", U8(u8"浙A5T302"));
+    ASSERT_NE(truck, nullptr);
+    EXPECT_EQ(truck->GetChildValue("max_weight"), "10");
+    EXPECT_EQ(truck->GetChildValue("carrier_name"), U8(u8"杭州顺畅物流有限公司"));
 }
 
 std::string Accident(const std::string& plate, const std::string& time)

@@ -188,7 +188,10 @@ void LoadTheWaybillOntoATruck(Walkthrough& w)
     HWND picker = w.Root(w.Expect("车辆信息列表:").window);
     HWND trucks = w.Grid(kTruck);
     ASSERT_NE(trucks, nullptr);
-    w.ExpectRows(trucks, 5);
+    // The register's vehicles, the five carriers' trucks first, the branch's own after them.
+    w.ExpectInRow(trucks, 0, "浙A5T302");
+    w.ExpectInRow(trucks, 4, "浙A9P251");
+    w.ExpectInRow(trucks, 5, "浙A3K729");
     w.TickRow(trucks, RowOf(w, trucks, kTruck));
     w.Click("确定", picker);
     (void)w.ExpectCall("/api/insertRZTransportOrder");

@@ -9,7 +9,6 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
-#include "tests/support/FakeServiceClaimBook.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +41,6 @@ Spot LowestButton(Walkthrough& w, HWND dialog, const std::string& caption)
 // Shows: a 派车费用 claim takes dispatch orders from the picker, drops one and is saved with the rest
 TEST(ClaimDispatchWalk, ADispatchClaimTakesOrdersFromThePickerDropsOneAndIsSavedWithTheRest)
 {
-    ClaimBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

@@ -11,11 +11,14 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceClaimBook.h"
 
 #include "platform/SysTime.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <string>
 #include <thread>
@@ -48,10 +51,28 @@ void ClaimTypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const 
     w.Key(VK_RETURN);
 }
 
+// A field of the claim (or line) the store holds; "(none)" when it holds none.
+std::string StoredField(FakeService& fake, const StoreTable& table, const char* id, const char* field)
+{
+    const auto record = fake.RecordStore().Find(table, id);
+    if (!record)
+        return "(none)";
+    const auto value = record->find(field);
+    return value != record->end() ? value->second : std::string();
+}
+
+// The claims entered since the day began: the store numbers them from 9601 on.
+size_t ClaimsEntered(FakeService& fake)
+{
+    size_t entered = 0;
+    for (const auto& claim : fake.RecordStore().Query(kClaimRecords, {}))
+        entered += std::atoi(claim.at("id").c_str()) >= 9601 ? 1 : 0;
+    return entered;
+}
+
 // Shows: 报销申请 submits, withdraws, voids and deletes claims and enters a new one from its type
 TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpened)
 {
-    ClaimBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -87,7 +108,7 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         const FakeCall submitted = w.ExpectCall("/api/v1/submitExpense");
         EXPECT_TRUE(ClaimWalkSends(submitted, "\"id\":\"9501\"")) << submitted.json;
         EXPECT_TRUE(ClaimWalkSends(submitted, "请审批")) << submitted.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ClaimBookRow("9501").at("approve_state") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return StoredField(w.Service(), kClaimRecords, "9501", "approve_state") == "1"; }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "BX2612200001"));
 
@@ -97,7 +118,7 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         w.Click("撤回", w.Root(grid));
         const FakeCall withdrawn = w.ExpectCall("/api/v1/unsubmitExpense");
         EXPECT_TRUE(ClaimWalkSends(withdrawn, "\"id\":\"9502\"")) << withdrawn.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ClaimBookRow("9502").at("approve_state") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return StoredField(w.Service(), kClaimRecords, "9502", "approve_state") == "0"; }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "BX2612200002"));
 
@@ -114,8 +135,8 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         EXPECT_TRUE(ClaimWalkSends(invalid, "\"id\":\"9505\"")) << invalid.json;
         EXPECT_FALSE(ClaimWalkSends(invalid, "\"id\":\"9501\"")) << invalid.json;
         EXPECT_FALSE(ClaimWalkSends(invalid, "\"id\":\"9503\"")) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ClaimBookRow("9505").at("is_invalid") == "1"; }));
-        EXPECT_EQ(ClaimBookRow("9503").at("is_invalid"), "0");
+        EXPECT_TRUE(w.WaitUntil([&] { return StoredField(w.Service(), kClaimRecords, "9505", "is_invalid") == "1"; }));
+        EXPECT_EQ(StoredField(w.Service(), kClaimRecords, "9503", "is_invalid"), "0");
         ExpectIdle(w, grid);
         for (const char* number : {"BX2612200002", "BX2612200001", "BX2612200003", "BX2612200005"})
             w.TickRow(grid, RowOf(w, grid, number));
@@ -128,7 +149,7 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         w.Click("是", w.Root(w.Expect("是").window));
         const FakeCall removed = w.ExpectCall("/api/v1/deleteExpense");
         EXPECT_TRUE(ClaimWalkSends(removed, "\"id\":\"9506\"")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ClaimBookRow("9506").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&] { return StoredField(w.Service(), kClaimRecords, "9506", "id") == "(none)"; }));
         ExpectIdle(w, grid);
 
         // 新建: the type first, then the claim with the type's fee items as its lines.
@@ -184,13 +205,13 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         w.Key(VK_RETURN);
         const FakeCall reread = w.ExpectCall("/api/v1/queryExpenseItem");
         EXPECT_TRUE(ClaimWalkSends(reread, "\"expense_id\":\"9601\"")) << reread.json;
-        EXPECT_EQ(ClaimBookInserts(), 1);
-        EXPECT_EQ(ClaimBookRow("9601").at("amount"), "2156");
-        EXPECT_EQ(ClaimBookLines("9601").size(), 2u);
+        EXPECT_EQ(ClaimsEntered(w.Service()), 1u);
+        EXPECT_EQ(StoredField(w.Service(), kClaimRecords, "9601", "amount"), "2156");
+        EXPECT_EQ(w.Service().RecordStore().Query(kClaimLineRecords, {{"expense_id", {"9601"}}}).size(), 2u);
         w.Key(VK_ESCAPE);
         w.ExpectGone("报销信息");
         // The saved claim reaches the list by its change event.
-        w.Expect("BX2612280001", w.Root(grid));
+        w.Expect("BX2612190001", w.Root(grid));
         w.SavePng(w.Root(grid), "claims-after-insert");
 
         // An approved claim by a double click: read by its id with its lines, locked.

@@ -9,6 +9,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceClaimBook.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,6 @@ bool ClaimWoSends(const FakeCall& call, const std::string& field)
 // Shows: 报销核销 writes an approved claim off once and closes and reopens claims
 TEST(ClaimWriteOffWalk, ApprovedClaimsAreWrittenOffOnceClosedReopenedAndOpened)
 {
-    ClaimBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -67,8 +67,8 @@ TEST(ClaimWriteOffWalk, ApprovedClaimsAreWrittenOffOnceClosedReopenedAndOpened)
         EXPECT_TRUE(ClaimWoSends(booked, "\"bill_id\":\"9503\"")) << booked.json;
         EXPECT_TRUE(ClaimWoSends(booked, "\"amount\":\"345")) << booked.json;
         w.ExpectGone("核销金额:");
-        EXPECT_EQ(ClaimBookWriteOffs("9503"), 1);
-        EXPECT_EQ(ClaimBookRow("9503").at("v_amount"), "345");
+        EXPECT_EQ(w.Service().CallsTo("/api/v1/verificationExpense").size(), 1u);
+        EXPECT_EQ(w.Service().RecordStore().Find(kClaimRecords, "9503")->at("v_amount"), "345");
 
         // 结清 of a ticked open claim.
         ExpectIdle(w, grid);
@@ -79,7 +79,7 @@ TEST(ClaimWriteOffWalk, ApprovedClaimsAreWrittenOffOnceClosedReopenedAndOpened)
         w.Click("是", w.Root(w.Expect("您确认要对所选中的记录做结清操作吗？").window));
         const FakeCall closed = w.ExpectCall("/api/v1/closeExpense");
         EXPECT_TRUE(ClaimWoSends(closed, "\"id\":\"9507\"")) << closed.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ClaimBookRow("9507").at("is_closed") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().RecordStore().Find(kClaimRecords, "9507")->at("is_closed") == "1"; }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "BX2612200007"));
 
@@ -91,7 +91,7 @@ TEST(ClaimWriteOffWalk, ApprovedClaimsAreWrittenOffOnceClosedReopenedAndOpened)
         w.Click("是", w.Root(w.Expect("您确认要对所选中的记录做取消结清操作吗？").window));
         const FakeCall reopened = w.ExpectCall("/api/v1/uncloseExpense");
         EXPECT_TRUE(ClaimWoSends(reopened, "\"id\":\"9504\"")) << reopened.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ClaimBookRow("9504").at("is_closed") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().RecordStore().Find(kClaimRecords, "9504")->at("is_closed") == "0"; }));
         ExpectIdle(w, grid);
         w.SavePng(w.Root(grid), "claim-write-off-after");
 

@@ -9,6 +9,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceClaims.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,6 @@ bool ClaimSends(const FakeCall& call, const std::string& field)
 // Shows: 报销记录 → 类型管理 adds an expense type with its accounting item, opens and deletes types
 TEST(ExpenseClaimWalk, ExpenseTypesAreAddedWithTheirAccountingItemOpenedAndDeleted)
 {
-    ExpenseTypeBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -83,7 +83,7 @@ TEST(ExpenseClaimWalk, ExpenseTypesAreAddedWithTheirAccountingItemOpenedAndDelet
         AnswerYes(w, "    您真的要删除选中的【1条】的记录吗?  删除后将不能恢复!");
         const FakeCall removed = w.ExpectCall("/api/deleteExpenseType");
         EXPECT_TRUE(ClaimSends(removed, "\"id\":\"7303\"")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ExpenseTypeRow("7303").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&] { return !w.Service().RecordStore().Find(kExpenseTypeRecords, "7303"); }));
     });
 }
 

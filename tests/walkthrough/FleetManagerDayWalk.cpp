@@ -1,11 +1,12 @@
 // A fleet manager's day by clicks alone, on the stand-in's one set of books: a vehicle entered at
 // 车辆管理 with its driver waits on 派车, goes out on a dispatch order of 批量派车, is refuelled on
 // 加油记录, has an accident entered at 事故管理, and once 派车记录 confirms its arrival it waits on
-// 派车 again. Each later page shows what the earlier ones entered; each body the service received is checked field by field, and
+// 派车 again; the day ends with the run's fuel claimed for the vehicle at 报销记录. Each later page shows what the earlier ones entered; each body the service received is checked field by field, and
 // the store's records after each step.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceFleetChain.h"
+#include "tests/support/FakeServiceFleetClaimChain.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -285,8 +286,98 @@ void EndTheRun(Walkthrough& w)
     w.SavePng(w.Root(list), "fleet-day-back");
 }
 
-// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, has an accident on 事故管理, arrives on 派车记录 and waits again
-TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledAndWaitsAgainOnceItsRunEnds)
+// 报销记录: the run's diesel claimed for the vehicle, listed, and read back by its editor.
+void ClaimTheRun(Walkthrough& w)
+{
+    OpenFarTile(w, "报销记录");
+    w.Expect("YY2612180001");
+    HWND list = w.Grid("YY2612180001");
+    ASSERT_NE(list, nullptr);
+    w.ExpectRows(list, 4);
+    ExpectIdle(w, list);
+    w.ExpectEnabled("新建", w.Root(list));
+    w.Click("新建", w.Root(list));
+    HWND claim = w.ExpectWindow("运营费用");
+    w.Expect("停车费", claim);
+    HWND lines = nullptr;
+    ASSERT_TRUE(w.WaitFor([&] {
+        lines = w.Grid("停车费");
+        return lines != nullptr && w.Root(lines) == claim;
+    }));
+    w.ChooseFromDropDown(claim, "车牌:", kPlate);
+    w.TypeInto("升数:", "120");
+    w.TypeInto("备注:", "杭州-南京油费");
+    FleetTypeCell(w, lines, "柴油", "单价", "7.5");
+    FleetTypeCell(w, lines, "柴油", "数量", "120");
+    w.ExpectInRow(lines, RowOf(w, lines, "柴油"), "900");
+    w.MarkCalls();
+    w.Click("保存", claim);
+    const FakeCall savedCall = w.ExpectCall("/api/insertOperation");
+    const auto sent = ItemOf(savedCall);
+    EXPECT_TRUE(sent->GetChildValue("id").empty()) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("vehicle_number"), Wire(kPlateWire)) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("litre"), "120") << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("remark"), FleetUtf8(u8"杭州-南京油费")) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("amount"), "900") << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("op_date").size(), 10u) << savedCall.json;
+    EXPECT_EQ(sent->FindChild("DISPATCH"), nullptr) << savedCall.json;
+    const CAPPParamItem* sentLines = sent->FindChild("DISPATCH_EXPENSE");
+    ASSERT_TRUE(sentLines != nullptr && sentLines->children.size() == 1) << savedCall.json;
+    const CAPPParamItem& line = *sentLines->children.front();
+    EXPECT_EQ(line.GetChildValue("fee_type"), "fuel_fee");
+    EXPECT_EQ(line.GetChildValue("fee_name"), FleetUtf8(u8"柴油"));
+    EXPECT_EQ(line.GetChildValue("price"), "7.5");
+    EXPECT_EQ(line.GetChildValue("quantity"), "120");
+    EXPECT_EQ(line.GetChildValue("amount"), "900");
+    EXPECT_EQ(line.GetChildValue("op_date"), sent->GetChildValue("op_date"));
+    EXPECT_EQ(line.GetChildValue("iseq"), "1");
+    EXPECT_TRUE(line.GetChildValue("id").empty());
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    w.Expect("YY2612190001", claim);
+    w.Click("退出", claim);
+    w.ExpectGone("费用录入:");
+
+    // The list shows the claim as the service stored it, and its editor reads it back.
+    w.MarkCalls();
+    w.Click("查询", w.Root(list));
+    w.ExpectCall("/api/queryOperation");
+    w.Expect("YY2612190001");
+    w.ExpectRows(list, 5);
+    const size_t row = RowOf(w, list, "YY2612190001");
+    w.ExpectInRow(list, row, kPlate);
+    w.ExpectInRow(list, row, "900");
+    w.ExpectInRow(list, row, "120");
+    w.ExpectInRow(list, row, "杭州-南京油费");
+    w.ExpectInRow(list, row, "杭州总部");
+    w.SavePng(w.Root(list), "fleet-day-claim");
+    const auto stored = w.Service().RecordStore().Query(kFleetClaimRecords, {{"number", {"YY2612190001"}}});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().at("vehicle_number"), Wire(kPlateWire));
+    EXPECT_EQ(stored.front().at("vehicle_id"), VehicleOfPlate(w)->at("id"));
+    EXPECT_EQ(stored.front().at("amount"), "900.00");
+    EXPECT_EQ(stored.front().at("is_invalid"), "0");
+    ExpectIdle(w, list);
+    w.DoubleClickAt(w.Rows(list)[RowOf(w, list, "YY2612190001")].cells[2].Centre());
+    HWND reread = w.ExpectWindow("运营费用");
+    w.Expect("YY2612190001", reread);
+    w.Expect(kPlate, reread);
+    w.Expect("柴油", reread);
+    HWND storedLines = nullptr;
+    ASSERT_TRUE(w.WaitFor([&] {
+        storedLines = w.Grid("柴油");
+        return storedLines != nullptr && w.Root(storedLines) == reread;
+    }));
+    w.ExpectRows(storedLines, 1);
+    w.ExpectInRow(storedLines, 0, "7.5");
+    w.ExpectInRow(storedLines, 0, "900");
+    w.SavePng(reread, "fleet-day-claim-read-back");
+    w.Click("退出", reread);
+    w.ExpectGone("费用录入:");
+}
+
+// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, has an accident on 事故管理, arrives on 派车记录, waits again and its fuel is claimed at 报销记录
+TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledWaitsAgainAndItsRunIsClaimed)
 {
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
@@ -297,6 +388,7 @@ TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledAndWai
         EnterTheRefuelling(w);
         EnterTheAccident(w);
         EndTheRun(w);
+        ClaimTheRun(w);
     });
 }
 

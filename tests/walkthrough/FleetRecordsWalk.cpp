@@ -21,21 +21,6 @@
 namespace fleet_records_walk
 {
 
-// Types into a cell in place: the first press selects the row, the second opens the editor.
-void TypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::string& heading,
-              const std::string& text)
-{
-    ExpectIdle(w, grid);
-    const Spot head = w.Expect(heading, grid);
-    const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
-    const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
-    w.ClickAt(cell);
-    w.LetDoubleClickTimePass();
-    w.ClickAt(cell);
-    w.Type(text);
-    w.Key(VK_RETURN);
-}
-
 // Shows: 报销记录 → 运营费 → 新建: priced lines, a fee item and a dispatch order added, then 保存
 TEST(FleetRecordsWalk, AClaimIsEnteredWithItsLinesAndADispatchOrderAndSaved)
 {
@@ -58,10 +43,10 @@ TEST(FleetRecordsWalk, AClaimIsEnteredWithItsLinesAndADispatchOrderAndSaved)
         w.ExpectRows(lines, 4);
 
         // Price and quantity make the amount; the header's total follows the grid.
-        TypeCell(w, lines, "柴油", "单价", "7.2");
-        TypeCell(w, lines, "柴油", "数量", "150");
+        FleetTypeCell(w, lines, "柴油", "单价", "7.2");
+        FleetTypeCell(w, lines, "柴油", "数量", "150");
         w.ExpectInRow(lines, RowOf(w, lines, "柴油"), "1080");
-        TypeCell(w, lines, "停车费", "数量", "2");
+        FleetTypeCell(w, lines, "停车费", "数量", "2");
         w.ExpectInRow(lines, RowOf(w, lines, "停车费"), "20");
         w.Expect("1100", claim);
 
@@ -80,7 +65,7 @@ TEST(FleetRecordsWalk, AClaimIsEnteredWithItsLinesAndADispatchOrderAndSaved)
         w.Click("确定", chooser);
         w.ExpectGone("费用类型列表:");
         w.ExpectRows(lines, 5);
-        TypeCell(w, lines, "高速通行费", "金额", "185");
+        FleetTypeCell(w, lines, "高速通行费", "金额", "185");
         w.Expect("1285", claim);
 
         // The second 添加, over the dispatch grid: the picker lists nothing before 查询.

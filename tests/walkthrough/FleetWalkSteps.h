@@ -1,6 +1,7 @@
 #pragma once
-// Steps the vehicle and fuel-card walkthroughs share: a row clicked by its text, a tab of a
-// sheet, an entry chosen from a drop-down, and the UTF-8 form of a text as the stand-in reads it.
+// Steps the fleet walkthroughs share: a row clicked by its text, a tab of a sheet, a grid cell
+// typed in place, an entry chosen from a drop-down, and the UTF-8 form of a text as the stand-in
+// reads it.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -38,3 +39,17 @@ inline void FleetOpenTab(Walkthrough& w, HWND within, const std::string& first, 
     ADD_FAILURE() << "no tab " << platform::GbkToUtf8String(caption);
 }
 
+// Types into a grid cell in place: the first press selects the row, the second opens the editor.
+inline void FleetTypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::string& heading,
+                          const std::string& text)
+{
+    ExpectIdle(w, grid);
+    const Spot head = w.Expect(heading, grid);
+    const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
+    const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
+    w.ClickAt(cell);
+    w.LetDoubleClickTimePass();
+    w.ClickAt(cell);
+    w.Type(text);
+    w.Key(VK_RETURN);
+}

@@ -76,7 +76,10 @@ TEST_P(LoadingModesWalk, ATruckGetsADocumentOfTheModeAndAWaybillGoesOnIt)
         ClickButton(w, bench.page, 1475);
         HWND picker = w.Root(w.Expect("车辆信息列表:").window);
         HWND trucks = w.Grid("浙A8K615");
-        w.ExpectRows(trucks, 5);
+        // The register's vehicles, the five carriers' trucks first, the branch's own after them.
+        w.ExpectInRow(trucks, 0, "浙A5T302");
+        w.ExpectInRow(trucks, 4, "浙A9P251");
+        w.ExpectInRow(trucks, 5, "浙A3K729");
         w.TickRow(trucks, RowOf(w, trucks, "浙A8K615"));
         w.Click("确定", picker);
         const FakeCall insert = w.ExpectCall(mode.insert);

@@ -214,7 +214,8 @@ TEST_F(FleetLookupsTest, TheRowsReachTheComboTheTagNames)
     dialog.m_record.SetValue("department_id", "12");
     dialog.QueryVehicles("vehicle_number", "own", "", "");
     WaitForReplies(1);
-    ASSERT_EQ(Box("vehicle_number").GetCount(), 3);
+    // The register's own vehicles with a plate, not the carriers' trucks.
+    ASSERT_EQ(Box("vehicle_number").GetCount(), 12);
     EXPECT_STREQ(Box("vehicle_number").GetItemText(0), "浙A3K729");
     EXPECT_EQ(Box("brand_name").GetCount(), 0);
 
@@ -222,19 +223,19 @@ TEST_F(FleetLookupsTest, TheRowsReachTheComboTheTagNames)
     WaitForReplies(2);
     ASSERT_EQ(Box("brand_name").GetCount(), 3);
     EXPECT_STREQ(Box("brand_name").GetItemText(2), "重汽");
-    EXPECT_EQ(Box("vehicle_number").GetCount(), 3);
+    EXPECT_EQ(Box("vehicle_number").GetCount(), 12);
 }
 
 TEST_F(FleetLookupsTest, ReloadRecordAsksForTheOneRecordAndTheFormShowsIt)
 {
-    dialog.m_record.SetValue("id", "9102");
+    dialog.m_record.SetValue("id", "8112");
     dialog.m_record.SetValue("department_id", "12");
     dialog.m_record.SetValue("shipping_order_state_id", "0");
     dialog.m_record.SetValue("site_id", "");
     dialog.ReloadRecord("detail");
     WaitForReplies(1);
     EXPECT_EQ(fake.Calls().back().path, "/api/queryVehicle");
-    EXPECT_EQ(LastParams(), (std::vector<std::string>{"id=9102", "rz_query_type=detail", "department_id=12",
+    EXPECT_EQ(LastParams(), (std::vector<std::string>{"id=8112", "rz_query_type=detail", "department_id=12",
                                                        "offset=0", "rows=1"}));
     EXPECT_EQ(environment.lastTag, "RZ_VEHICLE");
     EXPECT_EQ(environment.lastFlags, 1);

@@ -344,10 +344,11 @@ TEST_F(OrderFormLookupsTest, AConsigneePhoneIsNotLookedUpWhileTheConsigneeIsName
 
 TEST_F(OrderFormLookupsTest, APickedVehicleFillsTheDriverWhenVehiclesLeadAndARefillKeepsThePhone)
 {
-    TypeInto("vehicle_number", "zj");
+    TypeInto("vehicle_number", "3K7");
     Tick(Calls() + 1);
     CMyComboBox& vehicles = Box("vehicle_number");
-    ASSERT_TRUE(PumpUntil([&] { return vehicles.GetCount() == 3; }, 10000));
+    // The register's one vehicle of that plate.
+    ASSERT_TRUE(PumpUntil([&] { return vehicles.GetCount() == 1; }, 10000));
     vehicles.SetCurSel(0, TRUE); // the user picks the first vehicle
     ProcessEvents();
     EXPECT_STREQ(Item("driver_phone")->GetValue(), "13867120051");

@@ -17,11 +17,13 @@
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceClaimBook.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,25 @@ void CreateClaimEditorControls(CControlItem& item, CMyDialog& dialog, int mode)
     CreateListTestControls(item, dialog, mode);
 }
 
+// A field of the claim (or line) the store holds; "(none)" when it holds none.
+std::string ClaimEditorStoredField(FakeService& fake, const StoreTable& table, const char* id, const char* field)
+{
+    const auto record = fake.RecordStore().Find(table, id);
+    if (!record)
+        return "(none)";
+    const auto value = record->find(field);
+    return value != record->end() ? value->second : std::string();
+}
+
+// The claims entered since the day began: the store numbers them from 9601 on.
+size_t ClaimEditorClaimsEntered(FakeService& fake)
+{
+    size_t entered = 0;
+    for (const auto& claim : fake.RecordStore().Query(kClaimRecords, {}))
+        entered += std::atoi(claim.at("id").c_str()) >= 9601 ? 1 : 0;
+    return entered;
+}
+
 std::string ClaimU8Text(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
@@ -62,7 +83,6 @@ class ClaimEditorTest : public ListPageSampleTest
     void SetUp() override
     {
         ListPageSampleTest::SetUp();
-        ClaimBookReset();
         testWindows.makeControls = &CreateClaimEditorControls;
         for (const char* right : {"fee_item_insert", "fee_item_update", "fee_item_delete"})
             session.Grant(right);
@@ -240,7 +260,7 @@ TEST_F(ClaimEditorTest, TheSaveSendsTheLinesWithAmountsNumberedAndTheirTotal)
     EXPECT_EQ(lines->children[1]->GetChildValue("iseq"), "2");
     EXPECT_TRUE(lines->children[1]->GetChildValue("id").empty());
     // The stored claim agrees with what was sent, and its lines are read back.
-    EXPECT_EQ(ClaimBookRow("9601").at("amount"), "1196");
+    EXPECT_EQ(ClaimEditorStoredField(fake, kClaimRecords, "9601", "amount"), "1196");
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/queryExpenseItem").empty(); }, 10000));
     EXPECT_EQ(Sent(fake.CallsTo("/api/v1/queryExpenseItem").back())->GetChildValue("expense_id"), "9601");
 }
@@ -256,7 +276,7 @@ TEST_F(ClaimEditorTest, AClaimWithoutLinesSendsNoLineList)
     EXPECT_EQ(header->FindChild("RZ_EXPENSE_ITEM"), nullptr);
     EXPECT_EQ(header->FindChild("RZ_EXPENSE"), nullptr);
     EXPECT_EQ(header->GetChildValue("amount"), "0");
-    EXPECT_EQ(ClaimBookRow("9601").at("amount"), "0");
+    EXPECT_EQ(ClaimEditorStoredField(fake, kClaimRecords, "9601", "amount"), "0");
 }
 
 TEST_F(ClaimEditorTest, ALineWithAnAmountButNoFeeStopsTheSaveNamingItsRow)
@@ -291,7 +311,7 @@ TEST_F(ClaimEditorTest, ASavedLineEditedToZeroIsSentAsZero)
     EXPECT_EQ(lines->children[1]->GetChildValue("id"), "9702");
     EXPECT_EQ(lines->children[1]->GetChildValue("amount"), "0");
     EXPECT_EQ(header->GetChildValue("amount"), "1106");
-    EXPECT_EQ(ClaimBookRow("9501").at("amount"), "1106");
+    EXPECT_EQ(ClaimEditorStoredField(fake, kClaimRecords, "9501", "amount"), "1106");
 }
 
 TEST_F(ClaimEditorTest, ANewClaimIsInsertedOnceHoweverOftenSaveIsPressed)
@@ -304,7 +324,7 @@ TEST_F(ClaimEditorTest, ANewClaimIsInsertedOnceHoweverOftenSaveIsPressed)
     editor->SaveForm(0, 1901);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/v1/insertExpense").size(), 1U);
-    EXPECT_EQ(ClaimBookInserts(), 1);
+    EXPECT_EQ(ClaimEditorClaimsEntered(fake), 1u);
     // Saved: a further save without 修改 is an update of the stored claim, never an insert.
     EXPECT_FALSE(editor->m_editNew);
     EXPECT_EQ(editor->GetItemValue(CRZExpenseDlg::kTable, "id"), "9601");
@@ -378,7 +398,7 @@ TEST_F(ClaimEditorTest, ASavedLineIsDeletedByTheServiceAndAnUnsavedOneOnlyLeaves
               "9702");
     EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/queryExpense").size() > reads; }, 10000));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return LineCount(*editor) == 1; }, 10000));
-    EXPECT_EQ(ClaimBookRow("9501").at("amount"), "1106");
+    EXPECT_EQ(ClaimEditorStoredField(fake, kClaimRecords, "9501", "amount"), "1106");
 }
 
 } // namespace

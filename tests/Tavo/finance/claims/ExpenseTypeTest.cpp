@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceClaims.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,6 @@ class ExpenseTypeTest : public ListPageSampleTest
     void SetUp() override
     {
         ListPageSampleTest::SetUp();
-        ExpenseTypeBookReset();
     }
     void TearDown() override
     {
@@ -120,7 +120,7 @@ TEST_F(ExpenseTypeTest, DeleteFollowsTheRowsActedOnAndNeedsNoInvalidation)
     (void)manager->OnCommandId(0, 1903);
     ASSERT_TRUE(AwaitPost("/api/deleteExpenseType"));
     EXPECT_EQ(ItemsSentTo("/api/deleteExpenseType"), (SentItems{{"id=7303"}}));
-    EXPECT_TRUE(ExpenseTypeRow("7303").empty());
+    EXPECT_FALSE(fake.RecordStore().Find(kExpenseTypeRecords, "7303"));
 }
 
 TEST_F(ExpenseTypeTest, EnterOpensTheTypeByItsIdAndAddOpensANewOne)

@@ -151,7 +151,7 @@ class VehiclePagesTest : public TmsListPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         // The register lists every vehicle of the branch, those waiting for dispatch too.
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 13; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 18; }, 10000));
         return page;
     }
     static int RowOfPlate(CMyDialog& page, const char* plate)
