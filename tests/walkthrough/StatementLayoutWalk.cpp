@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(StatementLayoutWalk, StatementLayoutAt,
                                            StatementScreen{1600, 900, "tmsclerk", "取消结清"},
                                            StatementScreen{1600, 900, "finance", "开票"}),
                          [](const ::testing::TestParamInfo<StatementScreen>& info) {
-                             return std::string(std::string(info.param.user) == "tmsclerk" ? "Orders" : "Waybills") + "Width" +
+                             const bool orders = std::string(info.param.user) == "tmsclerk";
+                             return std::string(orders ? "Orders" : "Waybills") + "Width" +
                                     std::to_string(info.param.width);
                          });
 
