@@ -774,12 +774,12 @@ namespace
 {
 
 // The staff accounts: each holds the menu keys of its own work, one of each set of keys that
-// share a caption, and of the sample administrator's other rights only the verbs of its pages
-// (the rights that begin with one of its prefixes, without the page keys, which end in "_mg").
+// share a caption, and of the sample administrator's other rights the verbs, which show only on
+// the pages it opens; the page keys (those ending in "_mg", and the menu's keys below) are its
+// own keys alone.
 struct StaffAccount {
     const char* user;
     std::initializer_list<const char*> keys;
-    std::initializer_list<const char*> verbPrefixes;
     // Rights of its work the sample administrator holds only when a test grants them.
     std::initializer_list<std::span<const char* const>> granted = {};
 };
@@ -805,102 +805,101 @@ constexpr const char* kStaffCommonRights[] = {
 };
 
 const StaffAccount kStaffAccounts[] = {
-    // The counter clerk: waybills, their receipts and tracking, the customers' statements, and
-    // the waybills handed to outside carriers from the waybill list.
+    // The counter clerk: waybills, their receipts, tracking and exceptions, the customers'
+    // statements, the waybills' summary and insurance policies, and the waybills handed to
+    // outside carriers from the waybill list.
     {"counter",
-     {"business_mg", "rz_s_order_mg", "rz_s_order_receipt_mg", "rz_s_order_track_mg", "tracking_rd_mg",
-      "rz_s_order_statement_mg", "document_mg", "rz_customer_mg"},
-     {"rz_s_order_", "s_order_", "receipt_", "track_", "sorder_statement_", "rz_customer_", "close_arrived_",
-      "unclose_arrived_", "verification_arrived_", "rz_transfer_order_out"},
+     {"business_mg", "rz_s_order_mg", "rz_transfer_order_out", "rz_s_order_receipt_mg", "rz_s_order_track_mg",
+      "tracking_rd_mg", "rz_exception_mg", "rz_s_order_statement_mg", "tms_sorder_summary", "administration_mg",
+      "policy_order_mg", "document_mg", "rz_customer_mg"},
      {kWaybillMigrationRights}},
-    // The dispatcher: T orders, loading, departures and arrivals, transfers and drayage, and the
-    // carriers with their contracts.
+    // The dispatcher: T orders with their income, expenses, statements and write-offs, the
+    // departure warehouse, loading, departures and arrivals with their damages and differences,
+    // transfers, drayage, the distribution centre and the goods handed on to other lines, the
+    // carriers with their contracts, and the lines, stations, regions and blue pages they run by.
     {"dispatcher",
-     {"business_mg", "rz_t_order_mg", "rz_smart_transport_order", "rz_transport_order_mg", "transport_order_goods_list",
-      "rz_inbound_transport_order_mg", "rz_transfer_order_mg", "rz_drayage_mg", "document_mg", "rz_carrier_mg",
-      "carrier_contract_mg"},
-     {"rz_t_order_", "rz_transport_order_", "transport_order_", "rz_inbound_transport_", "rz_transfer_order_",
-      "transfer_order_", "rz_drayage_order_", "transport_disp", "track_new", "updateRZTransportOrder",
-      "insertRZTransportOrder", "rz_distribution_update", "transport_pick", "transport_delivery", "rz_carrier_",
-      "carrier_contract_"},
+     {"business_mg", "rz_t_order_mg", "rz_t_order_income_mg", "rz_t_order_expense_mg", "rz_depart_warehouse_mg",
+      "rz_transfer_order_out", "rz_transfer_order_self", "rz_smart_transport_order", "rz_transport_order_mg",
+      "transport_order_goods_list", "rz_inbound_transport_order_mg", "rz_damaged_mg", "rz_difference_mg",
+      "rz_transfer_order_mg", "rz_drayage_mg", "rz_distribution_center", "rz_distribution_list",
+      "rz_distribution_fee", "rz_finance_mg", "t_order_statement_mg", "t_supplier_statement_mg", "t_order_summary",
+      "rz_finance_verification", "t_order_v_mg", "t_order_expense_v_mg", "document_mg", "rz_carrier_mg",
+      "carrier_contract_mg", "line_mg", "basic_setting", "rz_line_mg", "dest_region", "city_mg", "blue_page"},
      {kDispatcherLegRights}},
-    // The warehouse keeper: stock in and out, the stock, goods, locations, counts, moves and the
-    // warehouse's fees.
+    // The warehouse keeper: stock in and out, the stock and its history, goods, locations, counts,
+    // moves, sorting, transfers of ownership, the front warehouses, waves, pallets, the rented
+    // warehouses, and the warehouse's rates, fees and logistics statements.
     {"storekeeper",
-     {"wms_mg", "wms_order_in_mg", "wms_order_out_mg", "wms_inventory_query", "wms_order_goods_item_mg",
-      "wms_count_mg", "wms_moving_mg", "document_mg", "wms_goods_mg", "basic_setting", "wms_warehouse_mg",
-      "wms_location_mg", "rz_finance_mg", "wms_order_fee_mg", "wms_storage_fee_mg", "wms_area_fee_query",
-      "wms_location_fee_query", "wms_storage_fee_query", "wms_storage_fee_day_query", "wms_day_report",
-      "wms_bill_mg"},
-     {"wms_order_in_", "wms_order_out_", "wms_order_goods_", "wms_inventory_", "wms_location_", "wms_stock_",
-      "wms_take_stock", "wms_in_list_", "wms_out_list_", "wms_in_out_list_", "wms_movement_list",
-      "wms_modify_stock_", "wms_count_", "wms_moving", "wms_goods_", "wms_warehouse_", "wms_quality_set",
-      "wms_expired_set", "wms_order_in", "wms_order_out", "wms_order_off", "wms_order_unoff", "wms_order_unin",
-      "wms_order_unout", "wms_bill_", "wms_order_verification", "wms_order_close", "wms_order_unclose",
-      "wms_update_day_stock", "wms_io_pic", "wms_goods_label", "wms_tracing_code", "warehouse_",
-      "item_classify_", "charge_verify", "charge_unverify", "charge_invalid"}},
+     {"wms_mg", "wms_order_in_mg", "wms_order_out_mg", "wms_inventory_query", "wms_inventory_history",
+      "wms_order_goods_item_mg", "wms_count_mg", "wms_moving_mg", "wms_sorting_mg", "wms_transfer_mg",
+      "wms_front_inventory_view", "wms_wave_new", "wms_wave_mg", "wms_pallet_mg", "rent_mg", "rent_warehouse_mg",
+      "rent_renew_mg", "document_mg", "wms_goods_mg", "wms_rate_mg", "basic_setting", "wms_warehouse_mg",
+      "wms_location_mg", "wms_front_mg", "rz_finance_mg", "wms_order_fee_mg", "wms_storage_fee_mg",
+      "wms_area_fee_query", "wms_location_fee_query", "wms_storage_fee_query", "wms_storage_fee_day_query",
+      "wms_day_report", "wms_bill_mg", "wms_transport_statement"}},
     // The fleet manager: vehicles and their devices, dispatch orders (the fleet's, and the simple
     // ones of 派车 and its 派车记录 in the operations group), fuel and fuel cards,
-    // maintenance, tyres, fines and accidents, and the expenses with the management fees.
+    // maintenance, tyres, fines and accidents, the expenses with the management fees, the
+    // vehicles' positions, the gate passes, the special equipment, the drivers' certificates, the
+    // loading points and the fuel prices.
     {"fleetmgr",
      {"fleet_mg", "dispatch_mg", "dispatch_receipt_mg", "fleet_expense_mg", "fleet_operating_cost_mg",
-      "expense_type_mg", "fee_item_mg", "tyre_mg", "tyre_list_mg", "tyre_in_list_mg", "fleet_violation_mg",
-      "fleet_accident_mg", "vehicle_maintenance_order_mg", "administration_mg", "rz_fleet_mg", "oil_card_mg",
-      "fuel_list_mg", "location_device_mg", "document_mg", "vehicle_mg", "basic_setting", "vehicle_brand_mg",
-      "vehicle_model_mg", "vehicle_fault_code_mg", "vehicle_maintenance_classify_mg",
-      "vehicle_maintenance_item_mg", "vehicle_parts_classify_mg", "vehicle_parts_mg", "business_mg",
-      "rz_dispatch_mg", "rz_dispatch_new"},
-     {"dispatch_", "fleet_", "tyre_", "vehicle_", "oil_card", "fuel_list_", "location_device_", "expense_type_",
-      "fee_item_", "rz_dispatch_"},
+      "vehicle_location", "expense_type_mg", "fee_item_mg", "tyre_mg", "tyre_list_mg", "tyre_in_list_mg",
+      "fleet_violation_mg", "fleet_accident_mg", "vehicle_maintenance_order_mg", "administration_mg", "rz_fleet_mg",
+      "oil_card_mg", "fuel_list_mg", "location_device_mg", "document_mg", "vehicle_mg", "basic_setting",
+      "vehicle_brand_mg", "vehicle_model_mg", "vehicle_fault_code_mg", "vehicle_maintenance_classify_mg",
+      "vehicle_maintenance_item_mg", "vehicle_parts_classify_mg", "vehicle_parts_mg", "business_mg", "rz_dispatch_mg",
+      "rz_dispatch_new", "guard_mg", "equipment_mg", "driver_certify_mg", "loading_point_mg", "oil_price_mg",
+      "sms_mg"},
      {kFleetManagementFeeRights}},
-    // The finance clerk: receivables and payables, statements, write-offs, cash, invoices,
-    // journals, accounting items and reports, the warehouse customers' among them.
+    // The finance clerk: receivables and payables, the customers' bills, statements, write-offs,
+    // cash, invoices, journals, accounting items, the fee setup, reports (the warehouse customers'
+    // among them) and the analyses.
     {"finance",
      {"rz_finance_mg", "charge_mg", "v2_expense_mg", "rz_s_order_statement_mg", "rz_supplier_statement_mg",
       "rz_transport_order_statement_mg", "rz_invoice_mg", "rz_finance_journal_mg", "rz_finance_statement",
       "rz_finance_verification", "rz_shipping_order_verification_mg", "rz_transport_order_verification_mg",
-      "rz_verification_list", "business_mg", "rz_cash_mg", "rz_handover_mg", "cash_account_mg",
-      "basic_setting", "rz_finance_accounting_item_mg", "rz_finance_account_set_mg", "rz_user_account_set_mg"},
-     {"charge_", "v2_expense_", "rz_s_order_statement_", "rz_order_statement_", "sorder_statement_",
-      "rz_supplier_statement_", "rz_transport_order_statement_", "rz_transport_order_verification_new",
-      "rz_shipping_order_", "rz_verification_", "rz_invoice_", "rz_finance_journal_", "rz_journal_", "journal_",
-      "rz_finance_account", "rz_user_account_set_", "rz_cash_", "rz_handover_", "cash_account_",
-      "tms_finance_statement", "tms_sorder_fee_", "tms_sorder_day_statement", "tms_cash_profit_statement",
-      "tms_accounting_profit_statement", "transport_order_statement", "transport_order_unpay_statement",
-      "transfer_order_statemet_day", "transfer_order_statement", "transfer_order_unpay_statement",
-      "drayage_order_statement", "drayage_order_unpay_statement", "wms_finance_statement", "wms_bill_summary"}},
-    // The administrator: accounts, roles and their rights, departments and staff, the business
-    // rules, the interface settings and the log.
+      "rz_verification_list", "business_mg", "rz_cash_mg", "rz_handover_mg", "cash_account_mg", "basic_setting",
+      "rz_finance_accounting_item_mg", "rz_finance_account_set_mg", "rz_user_account_set_mg", "customer_bill_mg",
+      "rz_transfer_order_out_statement_mg", "rz_transfer_order_self_statement_mg", "rz_drayage_order_statement_mg",
+      "rz_distribution_statement_mg", "rz_distribution_in_statement_mg", "rz_finance_analysis", "expense_w_off",
+      "dispatch_verification_mg", "rz_transfer_order_verification_mg", "rz_drayage_order_verification_mg",
+      "rz_distribution_verification_mg", "rz_distribution_in_verification_mg", "wms_order_verification_mg",
+      "fee_name_mg", "order_r_fee_mg", "order_fee_mg"}},
+    // The administrator: accounts, roles and their rights, departments and staff with their leave,
+    // expense claims and approvals, the business rules, the shared master data, the interface
+    // settings, the bill designs, the text messages, the log, the remembered entries and the
+    // order interfaces.
     {"sysadmin",
      {"administration_mg", "department_mg", "employee_mg", "account_mg", "user_role_mg", "ui_table_mg", "op_log",
-      "basic_setting", "setup_rule"},
-     {"account_", "scanner_", "user_role_", "role_", "privilege_", "department_", "set_receiver", "employee_",
-      "company_rule_", "ui_table_", "tms_design_", "rz_user_account_set_delete"}},
+      "basic_setting", "setup_rule", "expense_mg", "approve_mg", "leave_mg", "super_data_mg", "bill_design",
+      "tms_sms_list", "memory_mg", "order_if_mg"}},
+    // The transport clerk of the order-task module: the customers' orders with their income,
+    // expenses and statements, the order tasks handed out, the transports with their lines and
+    // expense claims, the dispatches to carriers with their statements and write-offs, and the
+    // module's rates, quotations, contracts and goods names.
+    {"tmsclerk",
+     {"business_mg", "rz_order_mg", "rz_order_income_mg", "rz_order_expense_mg", "order_task_mg", "transport_mg",
+      "transport_list", "transport_expense_mg", "tms_dispatch_mg", "rz_finance_mg", "rz_order_statement_mg",
+      "tms_dispatch_statement_mg", "rz_finance_verification", "tms_dispatch_verification_mg", "administration_mg",
+      "quotation_mg", "carrier_quotation_mg", "document_mg", "rz_customer_mg", "tms_rate_mg",
+      "tms_customer_contract_mg", "tms_carrier_contract_mg", "cargo_mg"}},
     // The 3PL project clerk: the projects' orders, return orders and transports, their receipts
     // and settlement, the month's project summary, the shops' e-commerce orders, and the
     // customers, projects and contracts they run under.
     {"project3pl",
      {"business_mg", "3pl_order_mg", "3pl_back_order_mg", "3pl_transport_mg", "t_receipt_mg", "wms_mg",
       "wms_e_order_mg", "rz_finance_mg", "settlement_mg", "3pl_order_day_summary", "document_mg", "rz_customer_mg",
-      "project_mg", "customer_contract_mg"},
-     {"3pl_", "transport_new", "transport_invalid", "transport_delete", "transport_arrived", "transport_unarrived",
-      "transport_verify", "transport_unverify", "t_receipt_", "settlement_", "wms_e_order_", "e_order_", "project_",
-      "customer_contract_", "rz_customer_"}},
+      "project_mg", "customer_contract_mg"}},
     // The purchase, sales and stock clerk of a trading and making company: purchase and sales
     // orders, their stock, the goods, suppliers and customers, the production plans and both
     // sides' statements.
     {"pssclerk",
      {"pss_mg", "pss_p_order_mg", "pss_inventory_mg", "pss_s_order_mg", "wms_mg", "mes_prodution_plan_mg",
-      "rz_purchase_statement_mg", "rz_sales_statement_mg", "document_mg", "pss_goods_mg",
-      "supplier_mg", "rz_customer_mg"},
-     {"pss_", "mes_", "rz_purchase_statement_", "rz_sales_statement_", "supplier_", "rz_customer_"},
+      "rz_purchase_statement_mg", "rz_sales_statement_mg", "document_mg", "pss_goods_mg", "supplier_mg",
+      "rz_customer_mg"},
      {kPssOrderRights, kPssSalesOrderRights, kPssStockRights, kPssBomRights, kMesPlanRights}},
 };
-
-bool StartsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
 
 bool EndsWith(const std::string& text, const char* tail)
 {
@@ -908,16 +907,28 @@ bool EndsWith(const std::string& text, const char* tail)
     return text.size() >= size && text.compare(text.size() - size, size, tail) == 0;
 }
 
+// The menu's keys that do not end in "_mg": they show a tile or a group as a page key does.
+constexpr const char* kMenuKeysWithoutMgTail[] = {
+    "3pl_order_day_summary", "basic_setting", "bill_design", "blue_page", "dest_region", "expense_w_off",
+    "maintain", "op_log", "personal", "rz_dispatch_new", "rz_distribution_center", "rz_distribution_fee",
+    "rz_distribution_list", "rz_finance_analysis", "rz_finance_statement", "rz_finance_verification",
+    "rz_smart_transport_order", "rz_tms_smart_dispatch", "rz_transfer_order_out", "rz_transfer_order_self",
+    "rz_verification_list", "setup_printer", "setup_rule", "t_order_summary", "tms_sms_list",
+    "tms_sorder_summary", "transport_list", "transport_order_goods_list", "vehicle_location",
+    "verification_list", "wms_area_fee_query", "wms_day_report", "wms_fee_day_query", "wms_fee_monthly_query",
+    "wms_front_inventory_view", "wms_inventory_history", "wms_inventory_query", "wms_location_fee_query",
+    "wms_storage_fee_day_query", "wms_storage_fee_query", "wms_transport_statement", "wms_wave_new",
+    "wms_working", "wms_working_list",
+};
+
 bool StaffHolds(const StaffAccount& account, const std::string& right)
 {
     const auto named = [&right](const char* name) { return right == name; };
     if (std::any_of(std::begin(kStaffCommonRights), std::end(kStaffCommonRights), named) ||
         std::any_of(account.keys.begin(), account.keys.end(), named))
         return true;
-    if (EndsWith(right, "_mg"))
-        return false;
-    return std::any_of(account.verbPrefixes.begin(), account.verbPrefixes.end(),
-                       [&right](const char* prefix) { return StartsWith(right, prefix); });
+    return !EndsWith(right, "_mg") &&
+           std::none_of(std::begin(kMenuKeysWithoutMgTail), std::end(kMenuKeysWithoutMgTail), named);
 }
 
 } // namespace

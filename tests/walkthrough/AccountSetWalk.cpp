@@ -31,7 +31,7 @@ TEST(AccountSetWalk, SetsAreStartedStoppedAndEnteredFromTheJournal)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "日记账");
         HWND journal = w.Grid("郑晓明");
         ASSERT_NE(journal, nullptr);

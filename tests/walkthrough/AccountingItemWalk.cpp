@@ -54,7 +54,7 @@ TEST(AccountingItemWalk, TheChartIsListedExtendedPrunedAndReset)
     AccountingItemsReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         w.MarkCalls();
         OpenFarTile(w, "会计科目");
         (void)w.ExpectCall("/api/queryRZAccountingItem");
@@ -135,7 +135,7 @@ TEST(AccountingItemWalk, TheChartGoesBackToTheDefaults)
     AccountingItemsReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "会计科目");
         HWND grid = w.Grid("库存现金");
         ASSERT_NE(grid, nullptr);

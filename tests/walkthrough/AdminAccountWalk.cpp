@@ -32,7 +32,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
     UseWalkScreen(1920, 1080);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         w.MarkCalls();
         OpenFarTile(w, "账号管理");
         (void)w.ExpectCall("/api/queryAccount");
@@ -202,7 +202,7 @@ TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         w.MarkCalls();
         OpenFarTile(w, "账号管理");
         (void)w.ExpectCall("/api/queryAccount");

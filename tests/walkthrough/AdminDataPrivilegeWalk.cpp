@@ -23,7 +23,7 @@ TEST(AdminDataPrivilegeWalk, AnAccountLimitedToItsOwnOrdersIsListedOnlyThose)
     UseWalkScreen(1700, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        (void)OpenCustomerOrders(w);
+        (void)OpenCustomerOrders(w, "demo");
         OpenFarTile(w, "账号管理");
         HWND accounts = w.Grid("zhangwei");
         ASSERT_NE(accounts, nullptr);

@@ -24,7 +24,7 @@ TEST(AdminDepartmentWalk, DepartmentsAreMarkedEnteredChangedAndDeleted)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         w.MarkCalls();
         OpenFarTile(w, "部门管理");
         (void)w.ExpectCall("/api/queryDepartment");

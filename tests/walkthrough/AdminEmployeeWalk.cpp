@@ -25,7 +25,7 @@ TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         w.MarkCalls();
         OpenFarTile(w, "员工管理");
         (void)w.ExpectCall("/api/queryEmployee");

@@ -49,7 +49,7 @@ TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTak
     UseWalkScreen(1700, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         HWND privileges = OpenAccountPrivileges(w, "lina");
 
         // Customers: the two she looks after; a third from the picker.

@@ -70,7 +70,7 @@ TEST(AdminPrivilegeWalk, WhatABranchGrantsAnotherIsTickedAndSaved)
     UseWalkScreen(1700, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         OpenFarTile(w, "部门管理");
         HWND branches = w.Grid("宁波北仑网点");
         ASSERT_NE(branches, nullptr);

@@ -88,7 +88,7 @@ TEST(AdminSitesWalk, RegionsNarrowEachOtherAndTheReceivingPointIsTakenBack)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         OpenFarTile(w, "部门管理");
         w.Expect("杭州总部");
         HWND grid = w.Grid("杭州总部");

@@ -18,7 +18,7 @@ namespace arrival_collect_walk
 
 HWND OpenPage(Walkthrough& w, const std::string& tile, const std::string& column, size_t rows)
 {
-    w.LogIn();
+    w.LogIn("dispatcher");
     OpenFarTile(w, tile);
     HWND grid = w.Grid(column);
     EXPECT_NE(grid, nullptr) << platform::GbkToUtf8String(tile);

@@ -22,7 +22,7 @@ TEST(BasicDataScannerWalk, AScannerGunIsChosenAndBound)
     UseWalkScreen(1920, 1080);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         w.MarkCalls();
         OpenMasterTile(w, "账号管理");
         (void)w.ExpectCall("/api/queryAccount");

@@ -21,7 +21,7 @@ TEST(BasicDataWalk, EntriesAreStoppedAndDescribed)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         w.MarkCalls();
         OpenMasterTile(w, "基础数据");
         (void)w.ExpectCall("/api/querySuperData");

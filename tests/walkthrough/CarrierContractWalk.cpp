@@ -36,7 +36,7 @@ TEST(CarrierContractWalk, ContractsAreStoppedStartedEditedAndGetItems)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         OpenMasterTile(w, "承运商合同");
         const FakeCall listed = w.ExpectCall("/api/queryCarrierContract");

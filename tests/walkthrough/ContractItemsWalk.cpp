@@ -16,7 +16,7 @@ TEST(ContractItemsWalk, ItemsOfAllContractsAreListedWithWords)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("project3pl");
         OpenFarTile(w, "客户合同明细");
         const HWND grid = w.Grid("TH-35-0012");
         ASSERT_NE(grid, nullptr);

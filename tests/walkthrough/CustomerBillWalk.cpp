@@ -192,7 +192,7 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         w.MarkCalls();
         OpenFarTile(w, "客户账单");
         w.ExpectCall("/api/queryCustomerBill");
@@ -310,7 +310,7 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "客户账单");
         HWND grid = w.Grid("ZD202612001");
         ASSERT_NE(grid, nullptr);
@@ -443,7 +443,7 @@ TEST(CustomerBillWalk, BillsAreMadeInABatchAndADoneBillIsWrittenOffOnce)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "客户账单");
         HWND grid = w.Grid("ZD202612001");
         ASSERT_NE(grid, nullptr);

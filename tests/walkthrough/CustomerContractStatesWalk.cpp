@@ -48,7 +48,7 @@ TEST(CustomerContractStatesWalk, ContractsAreSubmittedApprovedDisabledAndEnabled
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("project3pl");
         const std::vector<Spot> tiles = MenuTilesNamed(w, "客户合同", 0);
         ASSERT_FALSE(tiles.empty());
         w.MarkCalls();

@@ -98,8 +98,8 @@ TEST(CustomerOrderImportWalk, AnExpenseWorkbookIsSentToTheExpenseInsertOrderByOr
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     const std::string workbook = WriteSampleXls(walk, "expenses.xls", kExpenses);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
-        OpenNthTile(w, "订单支出", 1);
+        w.LogIn("tmsclerk");
+        OpenNthTile(w, "订单支出", 0);
         HWND grid = w.Grid("DD26121005");
         ASSERT_NE(grid, nullptr);
         HWND dialog = OpenOrderImport(w, grid, "rz_order_expense", "订单支出导入模板", workbook, "订单支出导入");
@@ -124,8 +124,8 @@ TEST(CustomerOrderImportWalk, AFeeWorkbookGoesToTheFeeImportAndNeverToTheFeeSave
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     const std::string workbook = WriteSampleXls(walk, "fees.xls", kFees);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
-        OpenNthTile(w, "订单收入", 1);
+        w.LogIn("tmsclerk");
+        OpenNthTile(w, "订单收入", 0);
         HWND grid = w.Grid("DD26121001");
         ASSERT_NE(grid, nullptr);
         HWND dialog = OpenOrderImport(w, grid, "rz_order_fee", "订单收入导入模板", workbook, "订单收入导入");

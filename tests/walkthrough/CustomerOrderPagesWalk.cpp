@@ -19,9 +19,9 @@ TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        // The T orders have a 订单支出 tile of their own, ahead of this one.
-        OpenNthTile(w, "订单支出", 1);
+        w.LogIn("tmsclerk");
+        // The transport clerk's one 订单支出 tile: the customer orders'.
+        OpenNthTile(w, "订单支出", 0);
         // The customer orders' expenses, not the T orders' page of the same caption.
         HWND grid = w.Grid("DD26121005");
         ASSERT_NE(grid, nullptr);
@@ -71,8 +71,8 @@ TEST(CustomerOrderPagesWalk, AnExpenseIsInvalidatedAndThenDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        OpenNthTile(w, "订单支出", 1);
+        w.LogIn("tmsclerk");
+        OpenNthTile(w, "订单支出", 0);
         HWND grid = w.Grid("DD26121003");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 6);
@@ -107,8 +107,8 @@ TEST(CustomerOrderPagesWalk, TheIncomePageListsFeesAndOpensTheOrder)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        OpenNthTile(w, "订单收入", 1);
+        w.LogIn("tmsclerk");
+        OpenNthTile(w, "订单收入", 0);
         HWND grid = w.Grid("DD26121001");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 12);
@@ -164,7 +164,7 @@ TEST(CustomerOrderPagesWalk, AnOrdersProfitRowOpensItsExpenseDetails)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         // 财务分析 opens on the order profits.
         w.MarkCalls();
         OpenFarTile(w, "财务分析");

@@ -15,11 +15,12 @@
 #include <thread>
 #include <vector>
 
-// The menu shows 订单管理 for T orders first, then for customer orders.
-inline HWND OpenCustomerOrders(Walkthrough& w)
+// The customer orders are the transport clerk's: its menu's one 订单管理. The sample
+// administrator's menu, which also holds the account pages, shows the T orders' 订单管理 first.
+inline HWND OpenCustomerOrders(Walkthrough& w, const std::string& user = "tmsclerk")
 {
-    w.LogIn();
-    OpenNthTile(w, "订单管理", 1);
+    w.LogIn(user);
+    OpenNthTile(w, "订单管理", user == "demo" ? 1 : 0);
     HWND grid = w.Grid("DD26121001");
     EXPECT_NE(grid, nullptr);
     w.ExpectRows(grid, 12);

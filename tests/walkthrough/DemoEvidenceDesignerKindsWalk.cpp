@@ -44,7 +44,7 @@ TEST_P(DesignKindWalk, IsOfferedByTheChooserAndOpensOnItsTemplateInUse)
     // The layouts are wide; the wider screen shows each one's title on the canvas.
     Walkthrough walk(1600, 900);
     walk.Run([&kind](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         OpenFarTile(w, "单据设计");
         // The chooser draws its caption in its own band.
         const HWND chooser = w.Root(w.Expect("选择单据类型").window);

@@ -38,7 +38,7 @@ TEST(DemoEvidenceDistributionFeeWalk, ATypedFeeIsSavedForItsRowWithFeeSave)
 {
     Walkthrough walk(kFeeScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("分流费管理");
         HWND grid = w.Grid("PS2612170001");
         ASSERT_NE(grid, nullptr);

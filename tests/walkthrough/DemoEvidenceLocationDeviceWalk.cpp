@@ -18,7 +18,7 @@ TEST(DemoEvidenceLocationDeviceWalk, ADisabledDeviceIsEnabledAfterTheQuestionAnd
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "定位设备");
         HWND grid = w.Grid("GPS860298");
         ASSERT_NE(grid, nullptr);

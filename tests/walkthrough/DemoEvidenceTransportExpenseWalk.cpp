@@ -27,7 +27,7 @@ TEST(DemoEvidenceTransportExpenseWalk, AVerifiedClaimIsUnverifiedAfterTheQuestio
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         OpenFarTile(w, "费用报销");
         HWND grid = w.Grid("YS2612180002");
         ASSERT_NE(grid, nullptr);

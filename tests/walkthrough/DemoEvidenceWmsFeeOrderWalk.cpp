@@ -36,7 +36,7 @@ TEST(DemoEvidenceWmsFeeOrderWalk, AChargeIsVerifiedUnverifiedAndVoidedAfterTheir
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "入库单");
         HWND list = w.Grid("RK202612170001");
         ASSERT_NE(list, nullptr);

@@ -32,7 +32,7 @@ TEST(DemoEvidenceWmsRateWalk, ADisabledRateIsEnabledAgainAndTheButtonsFollow)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "仓储费率管理");
         HWND grid = w.Grid("FL5001");
         ASSERT_NE(grid, nullptr);

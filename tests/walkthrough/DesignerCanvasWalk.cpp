@@ -48,7 +48,7 @@ TEST(DesignerCanvasWalk, ADraggedElementIsSavedWhereItWasDropped)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         const HWND page = OpenWaybillDesigner(w);
         const Spot before = w.Expect("运单号:");
         w.Drag(before.Centre(), POINT{before.Centre().x + 60, before.Centre().y + 30});
@@ -78,7 +78,7 @@ TEST(DesignerCanvasWalk, AddSubitemOpensCentredOnTheDesignerAndAddsWhatIsTicked)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         const HWND page = OpenWaybillDesigner(w);
         NodeMenu(w, page, "托运单", "添加子项");
         const HWND picker = w.ExpectWindow("添加子项");
@@ -113,7 +113,7 @@ TEST(DesignerCanvasWalk, ALayoutGoesOutToAnXmlFileAndComesBackIn)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         const HWND page = OpenWaybillDesigner(w);
         NodeMenu(w, page, "托运单", "导出");
         const platform::test::ShownFileDialog saving = w.ExpectFileDialog();

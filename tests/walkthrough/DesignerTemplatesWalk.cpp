@@ -75,7 +75,7 @@ TEST(DesignerTemplatesWalk, TemplatesAreMadeCopiedPutInUseTakenOutOfUseAndDelete
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         const HWND page = OpenWaybillDesigner(w);
 
         // 新建: an empty layout under a new name, kept on the service once saved.
@@ -144,7 +144,7 @@ TEST(DesignerTemplatesWalk, TheTemplateInUseIsAppliedToAnotherDepartment)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         const HWND page = OpenWaybillDesigner(w);
         ExpectIdle(w, page);
         const std::vector<std::string> nodes = w.TreeTexts(page);

@@ -34,7 +34,7 @@ TEST(DesignerWalk, SaveKeepsTheCaptionTypedInThePanelShowsItOnCanvasAndTreeAndSa
 {
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         HWND page = OpenWaybillDesigner(w);
         w.SavePng(page, "designer");
         // The element picked on the canvas fills the panel; its caption is retyped and saved
@@ -67,7 +67,7 @@ TEST(DesignerWalk, TheTreeRootReadsAsTheKindWhenTheLayoutHasNoCaption)
 {
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         // The template's record comes back without its layout: the page keeps an empty one.
         w.Service().FailPath("/api/queryBillTemp", FakeFault::NoItems);
         OpenFarTile(w, "单据设计");

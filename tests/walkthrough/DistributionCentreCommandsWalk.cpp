@@ -19,7 +19,7 @@ namespace
 
 HWND OpenCentreHistory(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("dispatcher");
     w.OpenTile("配送中心");
     w.Expect("历史记录");
     HWND history = w.Grid("HZ2612150021");

@@ -19,7 +19,7 @@ TEST(DistributionCentreWalk, TheStockPagesListTheCentresWaybillsByDeliveryKind)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("配送中心");
         w.Expect("历史记录");
         w.Expect("配送库");
@@ -66,7 +66,7 @@ TEST(DistributionCentreWalk, TheCentresTransfersAreListedOnTheirTabFromTheCentre
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         // The centre builds its tabs, and each asks for its rows, as it opens.
         w.MarkCalls();
         w.OpenTile("配送中心");

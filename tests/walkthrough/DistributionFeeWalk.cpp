@@ -23,7 +23,7 @@ TEST(DistributionFeeWalk, TheFeesShowTheirChargesAndARowGoesStraightByTheLongHau
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("分流费管理");
         HWND grid = w.Grid("PS2612170001");
         ASSERT_NE(grid, nullptr);
@@ -56,7 +56,7 @@ TEST(DistributionFeeWalk, TheDistributionListShowsTheTrucksThatBroughtTheWaybill
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("分流记录");
         HWND grid = w.Grid("HZ2612150021");
         ASSERT_NE(grid, nullptr);

@@ -20,7 +20,7 @@ namespace distribution_statement_walk
 
 HWND OpenDistributionStatements(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("finance");
     OpenFarTile(w, "分流对账");
     w.Expect("FL26121001");
     const HWND grid = w.Grid("FL26121001");

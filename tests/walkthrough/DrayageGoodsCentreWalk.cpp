@@ -15,7 +15,7 @@ TEST(DrayageGoodsCentreWalk, TheCentresDeliveryLinesAreRefusedAndOpenedFromTheir
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("配送中心");
         w.Click("配送记录");
         HWND grid = w.Grid("HZ2612170023");

@@ -19,7 +19,7 @@ namespace drayage_order_statement_walk
 
 HWND OpenDrayageOrderStatements(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("finance");
     // The first 短驳对账 tile; the second is the v1 statements'.
     OpenNthTile(w, "短驳对账", 0);
     w.Expect("DS26121001");

@@ -141,7 +141,7 @@ TEST(DrayageUndoWalk, TheCentresPickupLineIsEmptiedAndPutBack)
         return DrayageGoodsAnswer("/api/queryRZDrayageOrderRelateGoods", params);
     });
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("配送中心");
         w.Click("配送记录");
         HWND grid = w.Grid("HZ2612150021");

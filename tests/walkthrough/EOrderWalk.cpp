@@ -62,7 +62,7 @@ TEST(EOrderWalk, AnOrderIsReviewedPickedGivenItsExpressNumberAndEdited)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("project3pl");
         HWND grid = OpenEOrderPage(w);
         ASSERT_NE(grid, nullptr);
         w.Expect("订单列表:");

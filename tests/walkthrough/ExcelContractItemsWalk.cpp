@@ -46,7 +46,7 @@ std::string WriteContractSheet(const Walkthrough& w, const ContractSheet& rows, 
 // workbook; returns the import dialog.
 HWND OpenContractImport(Walkthrough& w, const char* kind, const char* templateName, const std::string& workbook)
 {
-    w.LogIn();
+    w.LogIn("project3pl");
     OpenFarTile(w, "客户合同");
     HWND contracts = w.Grid("项目名称");
     std::vector<GridRow> rows;

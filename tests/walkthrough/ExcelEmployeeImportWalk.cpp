@@ -39,7 +39,7 @@ TEST(ExcelEmployeeImportWalk, EmployeesAreReadAndSentAndARowWithoutItsNameSendsN
     const std::string bad =
         WriteWalkFile(walk, "employees-no-name.xlsx", SampleXlsxOf({{"姓名", "工号"}, {"孙志远", "A1031"}, {"", "A1032"}}));
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         OpenFarTile(w, "员工管理");
         // The head office's staff, the login's branch.
         w.Expect("郑晓明");

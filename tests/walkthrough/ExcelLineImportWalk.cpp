@@ -31,7 +31,7 @@ TEST(ExcelLineImportWalk, LinesAreReadFromAnXlsxWithTheirRegionsAndSent)
                                                         {"XL101", "杭甬快线", "市"},
                                                         {"XL103", "杭温快线", ""}}));
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         OpenMasterTile(w, "线路管理");
         HWND grid = w.Grid("XL001");
         ASSERT_NE(grid, nullptr);

@@ -71,7 +71,7 @@ TEST(ExcelQuotationWalk, QuotationLinesGoWithTheirBandsTwiceAndTheTableDefinitio
     const std::string again = WriteSampleXls(walk, "quotations-again.xls", kQuotationsAgain);
     const std::string refused = WriteSampleXls(walk, "quotations-by-volume.xls", kVolumeOverTonnes);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         OpenMasterTile(w, "客户报价");
         HWND grid = w.Grid("杭州天禾电器有限公司");
         ASSERT_NE(grid, nullptr);

@@ -105,7 +105,7 @@ TEST(ExcelTransportTransferWalk, TransportRowsOfOneNumberGoUpAsOneOrderWithItsWa
         TransportSheet({{"YS2612280005", "浙B52Q80", "陈志强", "2026-12-17 07:10:00", "已到达", "",
                          "绍兴永盛化纤厂", "化纤"}}));
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND grid = w.Grid("YS202612170001");
         ASSERT_NE(grid, nullptr);
@@ -154,7 +154,7 @@ TEST(ExcelTransportTransferWalk, TransferRowsGoUpOneOrderEachWithCodesAndTheShip
     withoutCarrier[2][1] = "";
     const std::string bad = WriteSampleXls(walk, "transfers-no-carrier.xls", withoutCarrier);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("外包记录");
         HWND grid = w.Grid("ZZ2612170001");
         ASSERT_NE(grid, nullptr);

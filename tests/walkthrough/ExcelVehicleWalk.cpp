@@ -41,7 +41,7 @@ TEST(ExcelVehicleWalk, VehiclesAreReadFromASheetAndSent)
     const std::string bad = WriteVehicles(walk, "vehicles-bad.xls",
                                           {{u"车牌", u"车型"}, {u"浙A6T351", u"厢式货车"}, {u"", u"平板车"}});
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "车辆管理");
         w.Expect("EXCEL导入");
 

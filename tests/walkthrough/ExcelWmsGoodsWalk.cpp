@@ -57,7 +57,7 @@ TEST(ExcelWmsGoodsWalk, GoodsAreReadWithRepeatsCountedAndSentAndARowWithoutItsNa
                                                         {"G-2003", "冷冻鸡翅", "1kg"},
                                                         {"", "#N/A", "1kg"}}));
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "货品管理");
         HWND grid = w.Grid("TH-3001");
         ASSERT_NE(grid, nullptr);

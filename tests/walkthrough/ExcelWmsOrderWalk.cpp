@@ -65,7 +65,7 @@ TEST(ExcelWmsOrderWalk, StockInLinesAreReadIntoOrdersAndSentOrderByOrder)
     Walkthrough walk(1366, 768);
     const std::string workbook = WriteWorkbook(walk);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "入库单");
         HWND grid = w.Grid("RK202612170001");
         w.ExpectInRow(grid, 0, "RK202612170001");
@@ -133,7 +133,7 @@ TEST(ExcelWmsOrderWalk, StockOutLinesAreReadIntoOrdersAndALineWithoutItsCustomer
     const std::string workbook = WriteWorkbook(walk, kStockOut, "stock-out.xls");
     const std::string refused = WriteWorkbook(walk, kStockOutWithoutCustomer, "stock-out-no-customer.xls");
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "出库单");
         HWND grid = w.Grid("CK202612170001");
         ASSERT_NE(grid, nullptr);

@@ -41,7 +41,7 @@ TEST(ExcelWmsRateImportWalk, PriceLinesAreReadWithTheirTypeCodesAndAPricelessUni
                                                         {"杭州恒达纺织有限公司", "卸货费", "单价", "8"},
                                                         {"  ", "仓储费", "单价", "3"}}));
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "仓储费率管理");
         HWND grid = w.Grid("FL5003");
         ASSERT_NE(grid, nullptr);

@@ -64,7 +64,7 @@ TEST(ExcelWmsStockWalk, LocationsAreSentForTheChosenWarehouseAndALocationWithout
     const std::string workbook = WriteSampleXls(walk, "locations.xls", kLocations);
     const std::string refused = WriteSampleXls(walk, "locations-no-code.xls", kLocationWithoutCode);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "库位管理");
         HWND grid = w.Grid("A-01-1-01");
         ASSERT_NE(grid, nullptr);
@@ -116,7 +116,7 @@ TEST(ExcelWmsStockWalk, InitialStockIsSentFromTheLocationStockTabAndAWeightThatI
     const std::string workbook = WriteSampleXls(walk, "initial-stock.xls", kInitialStock);
     const std::string refused = WriteSampleXls(walk, "initial-stock-bad-weight.xls", kInitialStockBadWeight);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "库存管理");
         HWND totals = w.Grid("DQ-2201");
         ASSERT_NE(totals, nullptr);

@@ -30,7 +30,7 @@ TEST(ExpenseClaimWalk, ExpenseTypesAreAddedWithTheirAccountingItemOpenedAndDelet
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "报销记录");
         w.Expect("YY2612180001");
         w.MarkCalls();

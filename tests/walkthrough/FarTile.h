@@ -4,10 +4,31 @@
 
 #include "tests/walkthrough/Walkthrough.h"
 
-inline void OpenFarTile(Walkthrough& w, const std::string& caption)
+#include "Tavo/workspace/TileCatalogue.h"
+
+#include <string>
+
+// The menu tab ("三") opened, the first group heading it shows once it is drawn (each account's
+// menu begins with the first group it holds); no spot when none shows.
+inline Spot OpenMenuAtItsFirstHeading(Walkthrough& w)
 {
     w.Click("三");
-    const POINT menu = w.Expect("运营中心").Centre();
+    Spot heading;
+    (void)w.WaitFor([&w, &heading] {
+        for (const Spot& s : w.Texts())
+            for (const MenuGroup& group : MenuGroups())
+                if (group.caption != nullptr && s.text == group.caption) {
+                    heading = s;
+                    return true;
+                }
+        return false;
+    });
+    return heading;
+}
+
+inline void OpenFarTile(Walkthrough& w, const std::string& caption)
+{
+    const POINT menu = OpenMenuAtItsFirstHeading(w).Centre();
     if (!w.ScrollTo(caption, menu, 200))
         return;
     for (int notch = 0; notch < 3; ++notch)

@@ -37,7 +37,7 @@ TEST(FeeSetupConfigWalk, AnOrderTypesFeesAreSwitchedOffOrderedAndAdded)
     FeeSetupReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         w.MarkCalls();
         OpenFarTile(w, "费用配置");
         (void)w.ExpectCall("/api/queryOrderName");

@@ -44,7 +44,7 @@ TEST(FeeSetupItemsWalk, AnExpenseTypesFeeItemsAreListedAddedAndDeleted)
     FeeSetupReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "报销记录");
         // The page's first list has come.
         w.Expect("YY2612180001");

@@ -62,7 +62,7 @@ TEST(FeeSetupWalk, FeeNamesAreListedAddedDisabledAndDeleted)
     FeeSetupReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         w.MarkCalls();
         OpenFarTile(w, "费用维护");
         const FakeCall listed = w.ExpectCall("/api/queryFeeName");

@@ -72,7 +72,7 @@ TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsign
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "财务报表");
         const HWND top = w.Root(w.Expect("统计日期:").window);
         const Spot group = w.TreeNode(top, "仓储管理");

@@ -30,7 +30,7 @@ TEST(FleetAccidentsWalk, AccidentsAreEnteredOpenedVerifiedCompletedAndTakenBack)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "事故管理");
         w.Expect("G60沪昆高速杭州段K152");
         HWND grid = w.Grid("G60沪昆高速杭州段K152");

@@ -43,7 +43,7 @@ TEST(FleetCertifyUploadWalk, ADocumentPictureGoesUpSignedAndARenamedTextFileNeve
             file << "driving licence number 330106198805120011\n";
         }
 
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "司机认证");
         w.Expect("13967145520");
         HWND grid = w.Grid("13967145520");
@@ -60,7 +60,7 @@ TEST(FleetCertifyUploadWalk, ADocumentPictureGoesUpSignedAndARenamedTextFileNeve
         w.AnswerFileDialog(picture);
         FakeCall upload = w.ExpectCall("/api/uploadfile");
         EXPECT_EQ(upload.query["type"], "drv_id_front");
-        EXPECT_EQ(upload.query["username"], "demo");
+        EXPECT_EQ(upload.query["username"], "fleetmgr");
         EXPECT_FALSE(upload.result.empty());
         w.Expect("上传成功！");
         w.ExpectGone("上传成功！");

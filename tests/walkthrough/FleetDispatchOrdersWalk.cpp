@@ -38,9 +38,10 @@ TEST(FleetDispatchOrdersWalk, OrdersAreInvalidatedOpenedAndTypedIn)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        // The second of the menu's 派车记录 tiles: the first is the vehicle dispatch bills'.
-        OpenNthTile(w, "派车记录", 1);
+        w.LogIn("fleetmgr");
+        // The fleet manager's 派车记录 in the operations group (the vehicle dispatch bills' is the
+        // transport clerk's).
+        OpenNthTile(w, "派车记录", 0);
         w.Expect("PD2612180001");
         HWND grid = w.Grid("PD2612180001");
         ASSERT_NE(grid, nullptr);
@@ -94,7 +95,7 @@ TEST(FleetDispatchOrdersWalk, TickedWaitingVehiclesAreDispatchedInOneBatch)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         w.OpenTile("派车");
         w.Expect("浙A5C318");
         HWND grid = w.Grid("浙A5C318");

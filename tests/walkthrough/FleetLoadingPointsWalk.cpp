@@ -21,7 +21,7 @@ TEST(FleetLoadingPointsWalk, LoadingAndUnloadingPointsAreEnteredOpenedAndDeleted
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "装货点管理");
         w.Expect("上海嘉定配送中心");
         HWND grid = w.Grid("上海嘉定配送中心");

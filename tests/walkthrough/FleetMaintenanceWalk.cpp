@@ -23,7 +23,7 @@ TEST(FleetMaintenanceWalk, OrdersAreListedOpenedExtendedAndSaved)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "维修记录");
         w.Expect("WX2612180001");
         HWND grid = w.Grid("WX2612180001");

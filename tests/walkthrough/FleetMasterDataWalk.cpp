@@ -24,7 +24,7 @@ TEST(FleetMasterDataWalk, BrandsFaultCodesClassesAndItemsAreListedEnteredAndOpen
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "品牌维护");
         w.Expect("重汽");
         HWND brands = w.Grid("重汽");
@@ -93,7 +93,7 @@ TEST(FleetMasterDataWalk, ModelsAndPartClassesAreListedAndEntered)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenTileAnywhere(w, "型号维护");
         w.Expect("JH6");
         HWND models = w.Grid("JH6");

@@ -23,7 +23,7 @@ TEST(FleetRecordsPagesWalk, TheGateReleasesAWaitingVehicleAfterTheQuestion)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "门卫放行");
         w.Expect("CK2612270001");
         HWND grid = w.Grid("CK2612270001");
@@ -91,7 +91,7 @@ TEST(FleetRecordsPagesWalk, ADriverIsEnteredAndAnotherCertified)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "司机认证");
         w.Expect("13857112233");
         HWND grid = w.Grid("13857112233");
@@ -146,7 +146,7 @@ TEST(FleetRecordsPagesWalk, APartIsDisabledAndANewOneEnteredWithItsClass)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "配件管理");
         w.Expect("LT-29580");
         HWND grid = w.Grid("LT-29580");
@@ -189,7 +189,7 @@ TEST(FleetRecordsPagesWalk, AStockTyreIsBookedInOnce)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "轮胎管理");
         w.Expect("LT-29580");
         HWND stock = w.Grid("LT-29580");

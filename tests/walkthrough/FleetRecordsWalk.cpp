@@ -27,7 +27,7 @@ TEST(FleetRecordsWalk, AClaimIsEnteredWithItsLinesAndADispatchOrderAndSaved)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "报销记录");
         w.Expect("YY2612180001");
         HWND costs = w.Grid("YY2612180001");
@@ -154,7 +154,7 @@ TEST(FleetRecordsWalk, ViolationsAreListedEnteredVerifiedAndInvalidated)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "违章管理");
         w.Expect("3301061234567801");
         HWND grid = w.Grid("3301061234567801");

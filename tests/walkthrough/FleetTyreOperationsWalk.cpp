@@ -21,7 +21,7 @@ TEST(FleetTyreOperationsWalk, AStockTyreIsMountedAndAMountedOneTakenOff)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "轮胎管理");
         w.Expect("LT-29580");
         HWND stock = w.Grid("LT-29580");
@@ -90,7 +90,7 @@ TEST(FleetTyreOperationsWalk, ANewStockTyreIsEnteredAndListed)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "轮胎管理");
         w.Expect("LT-29580");
         HWND stock = w.Grid("LT-29580");

@@ -33,7 +33,7 @@ TEST(FleetTyresWalk, StockUsesAndEntriesAreListedAndActedOn)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "轮胎管理");
         w.Expect("LT-29580");
         HWND stock = w.Grid("LT-29580");

@@ -60,7 +60,7 @@ TEST(FleetsWalk, FleetsAreListedEnteredAndDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFleetTile(w);
         HWND grid = w.Grid(w.Expect("杭州一车队").text);
         ASSERT_NE(grid, nullptr);
@@ -115,7 +115,7 @@ TEST(FleetsWalk, AFleetOpensAndIsRenamed)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFleetTile(w);
         HWND grid = w.Grid(w.Expect("宁波快运车队").text);
         ASSERT_NE(grid, nullptr);

@@ -21,7 +21,7 @@ TEST(FrameworkPeriphery3FilterWalk, OnlyTheTickedFieldsTheFilterStillShowsBecome
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "客户账单");
         w.ExpectCall("/api/queryCustomerBill");
         HWND bills = w.Grid("ZD202612001");

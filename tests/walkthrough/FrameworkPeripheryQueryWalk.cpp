@@ -36,7 +36,7 @@ TEST(FrameworkPeripheryQueryWalk, FieldsPickedOfEachKindGiveTheirConditionRows)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "客户账单");
         w.ExpectCall("/api/queryCustomerBill");
         HWND bills = w.Grid("ZD202612001");

@@ -50,7 +50,7 @@ TEST(FrameworkPeripheryWarehouseWalk, TheChosenWarehouseIsTheNewOrdersWarehouse)
     Walkthrough walk;
     UseSeveralWarehouses(walk);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "入库单");
         HWND grid = w.Grid("RK202612170001");
         ASSERT_NE(grid, nullptr);

@@ -80,7 +80,7 @@ TEST(FuelCardSecretsWalk, ThePasswordStaysOutOfExportsTheClipboardAndTheLog)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "油卡管理");
         w.Expect("1000113300012345679");
         HWND grid = w.Grid("1000113300012345679");

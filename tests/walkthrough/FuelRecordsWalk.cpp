@@ -22,7 +22,7 @@ TEST(FuelRecordsWalk, RefuellingsAreEnteredVerifiedAndInvalidated)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "加油记录");
         w.Expect("中石化萧山服务区");
         HWND grid = w.Grid("中石化萧山服务区");

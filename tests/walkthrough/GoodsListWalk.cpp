@@ -19,7 +19,7 @@ namespace goods_list_walk
 
 HWND OpenGoodsList(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     w.MarkCalls();
     OpenFarTile(w, "货品管理");
     (void)w.ExpectCall("/api/queryWMSGoods");

@@ -21,7 +21,7 @@ std::string GoodsField(Walkthrough& w, const char* id, const char* field)
 
 HWND OpenGoodsPage(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     w.MarkCalls();
     OpenFarTile(w, "货品管理");
     const FakeCall first = w.ExpectCall("/api/queryWMSGoods");

@@ -53,8 +53,8 @@ TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
     walk.Run([](Walkthrough& w) {
         for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
             w.Service().GrantRight(right);
-        w.LogIn();
-        OpenNthTile(w, "客户对账", 2);
+        w.LogIn("finance");
+        OpenNthTile(w, "客户对账", 0);
         const HWND list = w.Grid("对账单号");
         w.ExpectInRow(list, 0, "DZ2026120001");
         ExpectIdle(w, list);
@@ -251,7 +251,7 @@ TEST(InvoiceWalk, AChargeIsAdjustedFromTheChargeList)
     ChargeBookReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "应收管理");
         HWND grid = w.Grid("SF2612103");
         ASSERT_NE(grid, nullptr);
@@ -286,7 +286,7 @@ TEST(InvoiceWalk, AnOrdersInvoicingApplicationIsShownFromItsRowMenu)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND grid = w.Grid("YS202612170004");
         ASSERT_NE(grid, nullptr);

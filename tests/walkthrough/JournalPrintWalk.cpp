@@ -33,7 +33,7 @@ TEST(JournalPrintWalk, AStoredVoucherPrintsItsAmountInFiguresAndCapitals)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "日记账");
         HWND grid = w.Grid("郑晓明");
         ASSERT_NE(grid, nullptr);

@@ -33,7 +33,7 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         w.MarkCalls();
         OpenFarTile(w, "日记账");
         (void)w.ExpectCall("/api/queryRZJournal");
@@ -142,7 +142,7 @@ TEST(JournalWalk, MoneyIsMovedBetweenAccountSetsOnce)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "日记账");
         HWND grid = w.Grid("郑晓明");
         ASSERT_NE(grid, nullptr);

@@ -25,7 +25,7 @@ TEST(LatePeriphery3CitiesWalk, CitiesAreMadeChangedAndDeleted)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         OpenMasterTile(w, "到站维护");
         (void)w.ExpectCall("/api/v1/city/query");

@@ -24,7 +24,7 @@ TEST(LatePeriphery3LeaveWalk, AWaitingRequestIsVoidedAndTheWaitingOnesFound)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         w.MarkCalls();
         OpenMasterTile(w, "请假管理");
         (void)w.ExpectCall("/api/queryLeave");

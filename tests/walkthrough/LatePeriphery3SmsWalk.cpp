@@ -25,7 +25,7 @@ TEST(LatePeriphery3SmsWalk, MessagesAreSearchedAndTheTemplatesManaged)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         w.MarkCalls();
         OpenMasterTile(w, "短信记录");
         (void)w.ExpectCall("/api/querySMS");
@@ -87,7 +87,7 @@ TEST(LatePeriphery3SmsWalk, ATemplateIsEditedSavedAndShownAgain)
     Walkthrough walk;
     const std::string text = "【发货人】您好，您发往【到站】的货物已到达，请留意收货人电话。";
     walk.Run([&text](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         w.MarkCalls();
         OpenMasterTile(w, "短信记录");
         (void)w.ExpectCall("/api/querySMS");

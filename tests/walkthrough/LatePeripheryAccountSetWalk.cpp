@@ -28,7 +28,7 @@ TEST(LatePeripheryAccountSetWalk, TheUsersOfAnAccountSetAreListedAndOneWithdrawn
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "日记账");
         HWND journal = w.Grid("郑晓明");
         ASSERT_NE(journal, nullptr);

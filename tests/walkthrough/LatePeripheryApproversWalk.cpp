@@ -25,7 +25,7 @@ TEST(LatePeripheryApproversWalk, ExpenseApproversAreListedAddedFromThePickerAndR
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         OpenFarTile(w, "报销申请");
         HWND claims = w.Grid("BX2612200001");
         ASSERT_NE(claims, nullptr);

@@ -23,7 +23,7 @@ TEST(LatePeripheryLineWalk, ANewLineIsFilledInAndSavedFromTheLinePage)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         OpenMasterTile(w, "专线管理");
         (void)w.ExpectCall("/api/queryLine");

@@ -23,7 +23,7 @@ TEST(LatePeripheryPicturesWalk, TheOperationLogKeepsEveryTextInsideTheWindow)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         OpenFarTile(w, "日志查询");
         HWND grid = w.Grid("YK88001");
         ASSERT_NE(grid, nullptr);

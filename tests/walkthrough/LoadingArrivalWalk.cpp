@@ -22,7 +22,7 @@ TEST(LoadingArrivalWalk, ConfirmsTheArrivalOfTheTickedUnloadingPoints)
     UseWalkScreen();
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         OpenFarTile(w, "到车记录");
         HWND grid = w.Grid("运输单号");
         ASSERT_NE(grid, nullptr);

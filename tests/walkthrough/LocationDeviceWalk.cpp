@@ -21,7 +21,7 @@ TEST(LocationDeviceWalk, DevicesAreEnteredDisabledAndDeleted)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "定位设备");
         w.Expect("GPS860311");
         HWND grid = w.Grid("GPS860311");

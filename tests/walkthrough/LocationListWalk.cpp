@@ -18,7 +18,7 @@ namespace location_list_walk
 
 HWND OpenLocationList(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     w.MarkCalls();
     OpenFarTile(w, "库位管理");
     (void)w.ExpectCall("/api/queryWMSLocation");

@@ -17,7 +17,7 @@ TEST(LocationMapWalk, TheMapIsColouredByStockAndAClickedLocationListsItsGoods)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "库存管理");
         const FakeCall listed = w.ExpectCall("/api/queryWMSLocation");

@@ -26,7 +26,7 @@ std::string LocationState(Walkthrough& w, const char* id)
 
 HWND OpenLocations(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     w.MarkCalls();
     OpenFarTile(w, "库位管理");
     const FakeCall first = w.ExpectCall("/api/queryWMSLocation");

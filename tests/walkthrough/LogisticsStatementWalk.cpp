@@ -18,7 +18,7 @@ namespace logistics_statement_walk
 
 HWND OpenLogisticsStatements(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     OpenFarTile(w, "物流对账");
     w.Expect("WL26121001");
     return w.Grid("WL26121001");

@@ -32,7 +32,7 @@ TEST(MasterDataSuppliersWalk, SuppliersAreEnteredVoidedAndDeleted)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("pssclerk");
         w.MarkCalls();
         OpenFarTile(w, "供应商管理");
         (void)w.ExpectCall("/api/queryRZSupplier");

@@ -39,7 +39,7 @@ HWND OpenBomManager(Walkthrough& w)
 {
     for (const char* right : kMesBomRights)
         w.Service().GrantRight(right);
-    w.LogIn();
+    w.LogIn("storekeeper");
     OpenFarTile(w, "货品管理");
     HWND goods = w.Grid("TH-3001");
     if (goods == nullptr)

@@ -43,9 +43,10 @@ TEST(OrderSupportPolicyWalk, ADispatchOrdersPolicyIsPricedThenBought)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        // The second of the menu's 派车记录 tiles: the first is the vehicle dispatch bills'.
-        OpenNthTile(w, "派车记录", 1);
+        w.LogIn("fleetmgr");
+        // The fleet manager's 派车记录 in the operations group (the vehicle dispatch bills' is the
+        // transport clerk's).
+        OpenNthTile(w, "派车记录", 0);
         HWND grid = w.Grid("PD2612180001");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 4);

@@ -24,7 +24,7 @@ TEST(OrderTaskListWalk, ButtonsFollowTheChosenTaskAndALoadedTaskIsVerified)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.MarkCalls();
         w.OpenTile("发包记录");
         const FakeCall listed = w.ExpectCall("/api/v1/OrderTask/query");
@@ -76,7 +76,7 @@ TEST(OrderTaskListWalk, LegsAndStatesShowAsWords)
 {
     Walkthrough walk(1366, 768);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.OpenTile("发包记录");
         HWND grid = w.Grid("浙A·5001");
         ASSERT_NE(grid, nullptr);

@@ -39,7 +39,7 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("订单管理");
         HWND orders = w.Grid("TO2612100101");
         ASSERT_NE(orders, nullptr);
@@ -110,7 +110,7 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("订单管理");
         HWND orders = w.Grid("TO2612100101");
         ASSERT_NE(orders, nullptr);

@@ -40,7 +40,7 @@ TEST_P(PageOpenRequests, EachListIsAskedOnce)
     const PageCase& page = GetParam();
     Walkthrough walk(1600, 900);
     walk.Run([&page](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         ASSERT_TRUE(w.WaitUntilDone());
         const size_t before = w.Service().CallsTo(page.path).size();
         OpenFarTile(w, page.tile);

@@ -18,7 +18,7 @@ namespace partner_statement_carrier_walk
 
 HWND OpenCarrierStatements(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("tmsclerk");
     OpenFarTile(w, "承运商对账");
     w.Expect("CY26121005");
     const HWND grid = w.Grid("CY26121005");

@@ -18,7 +18,7 @@ namespace partner_statement_supplier_walk
 
 HWND OpenSupplierStatements(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("finance");
     OpenFarTile(w, "供应商对账");
     w.Expect("GY26121001");
     const HWND grid = w.Grid("GY26121001");

@@ -22,8 +22,8 @@ namespace partner_statement_torder_customer_walk
 
 HWND OpenTOrderCustomerStatements(Walkthrough& w)
 {
-    w.LogIn();
-    if (!OpenTileOfCaption(w, "客户对账", 1))
+    w.LogIn("dispatcher");
+    if (!OpenTileOfCaption(w, "客户对账", 0))
         return nullptr;
     w.Expect("TK26121011");
     const HWND grid = w.Grid("TK26121011");

@@ -21,8 +21,8 @@ namespace partner_statement_torder_supplier_walk
 // Two tiles read 供应商对账: the T orders' is the second in the menu's order.
 HWND OpenTOrderSupplierStatements(Walkthrough& w)
 {
-    w.LogIn();
-    if (!OpenTileOfCaption(w, "供应商对账", 1))
+    w.LogIn("dispatcher");
+    if (!OpenTileOfCaption(w, "供应商对账", 0))
         return nullptr;
     w.Expect("TG26121008");
     const HWND grid = w.Grid("TG26121008");
@@ -109,8 +109,8 @@ TEST(PartnerStatementTOrderSupplierWalk, BothTOrderListsSetTheApproversOfTheirOw
         ResetLatePeripheryBooks();
         Walkthrough walk(1600, 900);
         walk.Run([&list](Walkthrough& w) {
-            w.LogIn();
-            ASSERT_TRUE(OpenTileOfCaption(w, list.tile, 1));
+            w.LogIn("dispatcher");
+            ASSERT_TRUE(OpenTileOfCaption(w, list.tile, 0));
             const HWND statements = w.Grid(list.shown);
             ASSERT_NE(statements, nullptr);
             ExpectIdle(w, statements);

@@ -3,6 +3,7 @@
 // counted in the menu's order, top to bottom and left to right, and the one asked for is
 // clicked. A tile shows its caption twice (the tile and its label); they count once.
 
+#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,7 @@
 
 inline bool OpenTileOfCaption(Walkthrough& w, const std::string& caption, size_t index)
 {
-    w.Click("三");
-    const POINT menu = w.Expect("运营中心").Centre();
+    const POINT menu = OpenMenuAtItsFirstHeading(w).Centre();
     if (!w.ScrollTo(caption, menu, 200))
         return false;
     for (int notch = 0; notch < 3; ++notch)

@@ -31,7 +31,7 @@ TEST(PayablesWalk, PayablesAreVerifiedInvalidatedDeletedOpenedAndChanged)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         w.MarkCalls();
         OpenFarTile(w, "应付管理");
         w.ExpectCall("/api/v2/queryExpense");

@@ -22,7 +22,7 @@ TEST(PrintDefaults2JournalWalk, PrintShowsTheJournalListsOwnLayoutWithItsVoucher
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "日记账");
         HWND grid = w.Grid("郑晓明");
         ASSERT_NE(grid, nullptr);

@@ -16,7 +16,7 @@ TEST(PrintDefaultsLayoutWalk, UseDefaultPutsTheWaybillsOwnLayoutOnTheCanvas)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         const HWND page = OpenWaybillDesigner(w);
         EXPECT_FALSE(w.Find("快捷键：F2(保存) F4(修改)  F5(新建)  F8(打印运单)  F9(打印)", page));
         const Spot row = w.TreeNode(page, "托运单");

@@ -37,7 +37,7 @@ TEST(ProjectWalk, ProjectsAreEnteredDeletedAndGetSuppliersAndAccounts)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("project3pl");
         w.MarkCalls();
         OpenMasterTile(w, "项目管理");
         (void)w.ExpectCall("/api/queryProject");

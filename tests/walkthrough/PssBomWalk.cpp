@@ -43,7 +43,7 @@ HWND OpenPssBomManager(Walkthrough& w)
 {
     for (const char* right : kPssBomRights)
         w.Service().GrantRight(right);
-    w.LogIn();
+    w.LogIn("pssclerk");
     OpenFarTile(w, "商品管理");
     HWND goods = w.Grid("ZT-1001");
     if (goods == nullptr)

@@ -32,7 +32,7 @@ std::string PssGoodsField(Walkthrough& w, const char* id, const char* field)
 
 HWND OpenPssGoodsPage(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("pssclerk");
     w.MarkCalls();
     OpenFarTile(w, "商品管理");
     const FakeCall first = w.ExpectCall("/api/queryPSSGoods");

@@ -24,7 +24,7 @@ TEST(PssStockWalk, TheStockPageShowsTheLinesInAndOutOnItsTabs)
     walk.Run([](Walkthrough& w) {
         for (const char* right : kPssOrderRights)
             w.Service().GrantRight(right);
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         w.OpenTile("库存管理");
         const FakeCall in = w.ExpectCall("/api/v1/pss/in/list/query");
@@ -64,7 +64,7 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
             w.Service().GrantRight(right);
         for (const char* right : kPssStockRights)
             w.Service().GrantRight(right);
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         w.OpenTile("库存管理");
         // 总库存 opens first: one row per goods, the two rows of the cup added up.

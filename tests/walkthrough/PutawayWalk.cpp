@@ -66,7 +66,7 @@ TEST(PutawayWalk, AReceivedLineIsSplitOverTwoLocationsAndPutOn)
     Walkthrough walk;
     ServeItemisedStockIn(walk);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "入库单");
         HWND orders = w.Grid("RK202612170001");
         ASSERT_NE(orders, nullptr);

@@ -22,7 +22,7 @@ TEST(QuotationSaveWalk, AStoredQuotationIsChangedAndSavedAsAnUpdateOfItself)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.MarkCalls();
         OpenMasterTile(w, "客户报价");
         (void)w.ExpectCall("/api/queryQuotation");

@@ -35,7 +35,7 @@ TEST(QuotationWalk, QuotationsAreStoppedStartedOpenedVoidedAndDeleted)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.MarkCalls();
         OpenMasterTile(w, "客户报价");
         (void)w.ExpectCall("/api/queryQuotation");

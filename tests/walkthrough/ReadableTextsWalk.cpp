@@ -194,7 +194,7 @@ TEST(ReadableTextsWalk, StatementListShowsStatementStatesAsWords)
     DesktopScreen desk;
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         const HWND main = OpenPage(w, "客户对账");
         const HWND grid = w.Grid("对账单号");
         w.ExpectRows(grid, 8);
@@ -229,7 +229,7 @@ TEST(ReadableTextsWalk, DamageRecordsShowStatesProcessingAndOrderKindsAsWords)
     DesktopScreen desk;
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         const HWND main = OpenPage(w, "货损记录");
         const HWND grid = w.Grid("托运单号");
         w.ExpectRows(grid, 3);
@@ -245,7 +245,7 @@ TEST(ReadableTextsWalk, ContractsShowWordsAndNoNull)
     DesktopScreen desk;
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("project3pl");
         const HWND main = OpenPage(w, "客户合同");
         const HWND grid = w.Grid("项目名称");
         // The contracts in force.

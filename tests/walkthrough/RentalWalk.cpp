@@ -36,7 +36,7 @@ TEST(RentalWalk, WarehousesAreEnteredRentedOutPaidForAndReleased)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenNthTile(w, "仓库管理", 0);
         (void)w.ExpectCall("/api/queryRWarehouse");

@@ -39,7 +39,7 @@ TEST(RouteWalk, RoutesAreEnteredStoppedDeletedAndGetRegions)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         // Every route's regions; a row opens its route's regions.
         w.MarkCalls();
         OpenMasterTile(w, "配送区域");

@@ -61,7 +61,7 @@ TEST(SalesGoodsPickWalk, ASalesOrderTicksGoodsFromTheCustomersStockAndSavesThemA
     Walkthrough walk(1600, 900);
     UseSalesFromStockCompany(walk);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("订单管理");
         HWND orders = w.Grid("TO2612110109");
         ASSERT_NE(orders, nullptr);

@@ -36,7 +36,7 @@ bool SortingSends(const FakeCall& call, const std::string& fragment)
 
 HWND OpenSortingList(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     w.MarkCalls();
     OpenFarTile(w, "分拣管理");
     (void)w.ExpectCall("/api/queryWMSSorting");

@@ -30,12 +30,25 @@ struct StaffCase {
 };
 
 const StaffCase kStaff[] = {
-    {"counter", {"运单管理", "回单管理", "跟踪记录", "轨迹记录", "客户对账", "客户管理"}},
-    {"dispatcher", {"订单管理", "智能调度", "发车记录", "运输明细", "到车记录", "承运商管理", "承运商合同"}},
-    {"storekeeper", {"入库单", "出库单", "库存管理", "货品管理", "库位管理", "盘点管理", "移库管理", "仓储账单"}},
-    {"fleetmgr", {"派车记录", "车辆管理", "加油记录", "油卡管理", "维修记录", "轮胎管理", "事故管理", "报销管理"}},
-    {"finance", {"客户对账", "供应商对账", "应收管理", "应付管理", "运单核销", "收款记录", "开票信息", "日记账", "财务报表"}},
-    {"sysadmin", {"账号管理", "角色管理", "部门管理", "员工管理", "业务规则", "界面设置"}},
+    {"counter", {"运单管理", "回单管理", "跟踪记录", "轨迹记录", "异常记录", "客户对账", "运单汇总", "客户管理"}},
+    {"dispatcher",
+     {"订单管理", "订单收入", "订单支出", "发地仓库", "智能调度", "发车记录", "运输明细", "到车记录", "货损记录",
+      "差异记录", "配送中心", "分流记录", "分流费管理", "订单核销", "承运商管理", "承运商合同", "专线管理", "物流蓝页"}},
+    {"storekeeper",
+     {"入库单", "出库单", "库存管理", "货品管理", "库位管理", "盘点管理", "移库管理", "分拣管理", "过户管理", "波次管理",
+      "托盘记录", "续费管理", "仓储费率管理", "仓储账单"}},
+    {"fleetmgr",
+     {"派车记录", "车辆管理", "加油记录", "油卡管理", "维修记录", "轮胎管理", "事故管理", "报销管理", "门卫放行",
+      "特种设备管理", "司机认证", "装货点管理", "油价维护"}},
+    {"finance",
+     {"客户对账", "供应商对账", "应收管理", "应付管理", "客户账单", "运单核销", "短驳核销", "分流收核销", "收款记录",
+      "开票信息", "日记账", "财务报表", "财务分析", "费用维护"}},
+    {"sysadmin",
+     {"账号管理", "角色管理", "部门管理", "员工管理", "请假管理", "审批管理", "业务规则", "基础数据", "界面设置", "单据设计",
+      "短信查询", "记忆维护", "订单接口"}},
+    {"tmsclerk",
+     {"订单管理", "发包记录", "运输管理", "运输明细", "费用报销", "派车记录", "客户对账", "承运商对账", "派车单核销",
+      "费率管理", "客户合同", "供应商合同"}},
     {"project3pl", {"订单管理", "回程单", "运输管理", "回单管理", "结算", "月项目汇总", "项目管理", "客户合同"}},
     {"pssclerk", {"采购订单", "销售订单", "库存管理", "生产计划", "商品管理", "供应商管理", "客户对账", "供应商对账"}},
 };
@@ -128,7 +141,7 @@ class StaffMenu : public ::testing::TestWithParam<StaffCase>
 {
 };
 
-// Shows: each staff account (counter, dispatcher, storekeeper, fleetmgr, finance, sysadmin, project3pl, pssclerk) sees its own tiles, no caption twice in a group, and every tile opens its page
+// Shows: each staff account (counter, dispatcher, storekeeper, fleetmgr, finance, sysadmin, tmsclerk, project3pl, pssclerk) sees its own tiles, no caption twice in a group, and every tile opens its page
 TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
 {
     const StaffCase& staff = GetParam();
@@ -172,6 +185,9 @@ TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
             const std::string missing = "【" + caption + "】页面在本版本中暂不可用！";
             w.Click("三");
             w.ClickAt(tile.spot.Centre());
+            // The designer asks for the kind of bill first; the waybill's opens it.
+            if (hasPage && entry->action == PageAction::BillDesign)
+                w.Click("托运单");
             bool boxShown = false;
             const Spot shown = TabNamed(w, homeTab, title, missing, &boxShown);
             ASSERT_TRUE(shown) << "neither its tab nor the box showed";

@@ -20,7 +20,7 @@ namespace statement_layout_walk
 struct StatementScreen {
     int width;
     int height;
-    size_t tile;              // 0: the statements of customer orders, 2: those of waybills
+    const char* user;         // tmsclerk: the statements of customer orders, finance: those of waybills
     const char* lastCaption;  // the caption row's last action button
 };
 
@@ -47,8 +47,8 @@ TEST_P(StatementLayoutAt, EveryActionButtonShowsAndNoneCoversAnother)
     const StatementScreen screen = GetParam();
     Walkthrough walk(screen.width, screen.height);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
-        OpenNthTile(w, "客户对账", screen.tile);
+        w.LogIn(screen.user);
+        OpenNthTile(w, "客户对账", 0);
         HWND grid = w.Grid("对账单号");
         ASSERT_NE(grid, nullptr);
         for (const char* caption : {"查询", "清除", "新建", "查看", "核销", "结清", "取消结清", "导出EXCEL"})
@@ -65,7 +65,7 @@ TEST_P(StatementLayoutAt, EveryActionButtonShowsAndNoneCoversAnother)
                 buttons.push_back(s);
         }
         EXPECT_GE(buttons.size(), 15u);
-        w.SavePng(w.Root(grid), "statements-" + std::to_string(screen.tile) + "-" + std::to_string(screen.width));
+        w.SavePng(w.Root(grid), "statements-" + std::string(screen.user) + "-" + std::to_string(screen.width));
         for (size_t i = 0; i < buttons.size(); ++i) {
             for (size_t j = i + 1; j < buttons.size(); ++j)
                 EXPECT_FALSE(StatementBoxesOverlap(buttons[i].box, buttons[j].box))
@@ -76,12 +76,13 @@ TEST_P(StatementLayoutAt, EveryActionButtonShowsAndNoneCoversAnother)
 }
 
 INSTANTIATE_TEST_SUITE_P(StatementLayoutWalk, StatementLayoutAt,
-                         ::testing::Values(StatementScreen{1366, 768, 0, "取消结清"},
-                                           StatementScreen{1366, 768, 2, "开票"},
-                                           StatementScreen{1600, 900, 0, "取消结清"},
-                                           StatementScreen{1600, 900, 2, "开票"}),
+                         ::testing::Values(StatementScreen{1366, 768, "tmsclerk", "取消结清"},
+                                           StatementScreen{1366, 768, "finance", "开票"},
+                                           StatementScreen{1600, 900, "tmsclerk", "取消结清"},
+                                           StatementScreen{1600, 900, "finance", "开票"}),
                          [](const ::testing::TestParamInfo<StatementScreen>& info) {
-                             return std::string(info.param.tile == 0 ? "Orders" : "Waybills") + "Width" +
+                             const bool orders = std::string(info.param.user) == "tmsclerk";
+                             return std::string(orders ? "Orders" : "Waybills") + "Width" +
                                     std::to_string(info.param.width);
                          });
 

@@ -58,7 +58,7 @@ TEST(StockEditorCompactWalk, ANewStockInOrderShowsNoFeeFieldsYetSavesItsPricedFe
     Walkthrough walk;
     UseOrderForm(walk, "w1");
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "入库单");
         HWND grid = w.Grid("RK202612170001");
         ASSERT_NE(grid, nullptr);
@@ -112,7 +112,7 @@ TEST(StockEditorCompactWalk, TheQuantityFormTakesTheChargedCountsAndSavesThem)
     UseOrderForm(walk, "w3");
     ServeQuantityFees(walk);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "入库单");
         HWND grid = w.Grid("RK202612170001");
         ASSERT_NE(grid, nullptr);

@@ -23,7 +23,7 @@ namespace stock_editors_walk
 
 HWND OpenList(Walkthrough& w, const std::string& tile, const std::string& firstNumber)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     OpenFarTile(w, tile);
     HWND grid = w.Grid(firstNumber);
     EXPECT_NE(grid, nullptr) << platform::GbkToUtf8String(tile);

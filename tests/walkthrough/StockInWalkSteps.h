@@ -53,7 +53,7 @@ inline void ServeItemisedStockIn(Walkthrough& walk)
 // editor's window.
 inline HWND OpenStockInEditor(Walkthrough& w, const std::string& number)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     OpenFarTile(w, "入库单");
     HWND orders = w.Grid(number);
     if (orders == nullptr) {

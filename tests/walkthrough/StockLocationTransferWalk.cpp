@@ -25,7 +25,7 @@ TEST(StockLocationTransferWalk, TransferOnAStockRowOpensTheFormForItsOwnerAndSav
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Service().GrantRight("wms_inventory_transfer");
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "库存管理");
         HWND totals = w.Grid("DQ-2201");
         ASSERT_NE(totals, nullptr);

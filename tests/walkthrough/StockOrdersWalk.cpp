@@ -21,7 +21,7 @@ namespace stock_orders_walk
 // The list of the tile, on its sample orders.
 HWND OpenStockList(Walkthrough& w, const std::string& tile, const std::string& firstNumber)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     OpenFarTile(w, tile);
     HWND grid = w.Grid(firstNumber);
     EXPECT_NE(grid, nullptr) << platform::GbkToUtf8String(tile);

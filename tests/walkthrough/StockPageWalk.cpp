@@ -52,7 +52,7 @@ TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "库存管理");
         // The totals tab opens first: one row per customer and goods, held stock included.
@@ -179,7 +179,7 @@ TEST(StockPageWalk, HistoryListsTheDaysStockSplitsByBatchAndSearchesGoodsAsTyped
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "历史库存");
         // The first query is for today, with no split.

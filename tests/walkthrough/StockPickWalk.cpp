@@ -29,7 +29,7 @@ TEST(StockPickWalk, StockOutEditorPicksStockRowsAndSavesThemAsLinkedLines)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "出库单");
         HWND list = w.Grid("CK202612170001");
         ASSERT_NE(list, nullptr);

@@ -34,7 +34,7 @@ TEST(StockRecordsWalk, LinesMovesModificationsCountsAndUnpacksAreListedAndActedO
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "库存管理");
         // Every tab asks for its first page as the page opens, the order lists in their

@@ -34,7 +34,7 @@ size_t CountOf(const std::string& text, const std::string& part)
 
 HWND OpenTransferList(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     w.MarkCalls();
     OpenFarTile(w, "过户管理");
     (void)w.ExpectCall("/api/queryWMSTransfer");

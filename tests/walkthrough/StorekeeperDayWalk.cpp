@@ -140,7 +140,7 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         // Morning: 50 of the yarn arrive; a new stock-in order takes them to B-02-08.
         OpenFarTile(w, "入库单");
         HWND inList = w.Grid("RK202612170001");

@@ -34,7 +34,7 @@ void UseTOrderUi(Walkthrough& walk, const std::string& layout)
 
 HWND OpenTOrderList(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("dispatcher");
     w.OpenTile("订单管理");
     HWND grid = w.Grid("TO2612100101");
     EXPECT_NE(grid, nullptr);

@@ -17,7 +17,7 @@ namespace
 
 HWND OpenExpenseOrders(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("dispatcher");
     w.OpenTile("订单管理");
     HWND grid = w.Grid("TO2612100101");
     EXPECT_NE(grid, nullptr);

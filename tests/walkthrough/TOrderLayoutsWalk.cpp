@@ -38,7 +38,7 @@ TEST(TOrderLayoutsWalk, LayoutT4ShowsTheCarrierOnANewOrderOnly)
     Walkthrough walk;
     UseTOrderLayout(walk, "t4");
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("订单管理");
         HWND grid = w.Grid("TO2612100101");
         w.Click("新建");

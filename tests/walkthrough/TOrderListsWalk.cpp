@@ -32,7 +32,7 @@ TEST(TOrderListsWalk, TheExpenseListVerifiesATickedExpenseAndOpensOneInItsEditor
     UseWalkScreen();
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         w.OpenTile("订单支出");
         const FakeCall query = w.ExpectCall("/api/queryRZTOrderExpense");
@@ -71,7 +71,7 @@ TEST(TOrderListsWalk, TheIncomeListOpensAnOrderInTheTOrderEditor)
     UseWalkScreen();
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         w.OpenTile("订单收入");
         const FakeCall query = w.ExpectCall("/api/queryRZTOrder");
@@ -97,7 +97,7 @@ TEST(TOrderListsWalk, TheGoodsLineListShowsEachOrdersLinesAndFindsOneOrder)
     UseWalkScreen();
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         w.OpenTile("订单明细");
         const FakeCall query = w.ExpectCall("/api/queryRZTOrderCargo");

@@ -78,9 +78,9 @@ TEST(TOrderReceiptUploadWalk, PhotosOfAPickedFolderGoUpAsTheirOrdersReceipts)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("project3pl");
         w.MarkCalls();
-        OpenNthTile(w, "回单管理", 1);
+        OpenNthTile(w, "回单管理", 0);
         (void)w.ExpectCall("/api/queryTReceipt");
         HWND grid = w.Grid("2026-12-10 08:00:00");
         ASSERT_NE(grid, nullptr);
@@ -111,7 +111,7 @@ TEST(TOrderReceiptUploadWalk, PhotosOfAPickedFolderGoUpAsTheirOrdersReceipts)
         std::vector<std::string> numbers;
         for (FakeCall call : w.Service().CallsTo("/api/uploadfile")) {
             EXPECT_EQ(call.query["type"], "t_receipt");
-            EXPECT_EQ(call.query["username"], "demo");
+            EXPECT_EQ(call.query["username"], "project3pl");
             numbers.push_back(call.query["number"]);
         }
         std::sort(numbers.begin(), numbers.end());

@@ -58,9 +58,9 @@ TEST(TOrderReceiptsWalk, TickedReceiptsAreVerifiedReturnedAndUnsignedStepByStep)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("project3pl");
         w.MarkCalls();
-        OpenNthTile(w, "回单管理", 1);
+        OpenNthTile(w, "回单管理", 0);
         (void)w.ExpectCall("/api/queryTReceipt");
         HWND grid = w.Grid(kReceipt88105);
         ASSERT_NE(grid, nullptr);

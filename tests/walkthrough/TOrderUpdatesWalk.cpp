@@ -23,7 +23,7 @@ constexpr DWORD kPollMs = 120000;
 
 HWND OpenTOrders(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("dispatcher");
     w.OpenTile("订单管理");
     HWND grid = w.Grid("TO2612100101");
     EXPECT_NE(grid, nullptr);

@@ -19,7 +19,7 @@ namespace
 // Opens the T-order list from its tile and waits for the sample orders.
 HWND OpenTOrders(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("dispatcher");
     w.OpenTile("订单管理");
     HWND grid = w.Grid("TO2612100101");
     EXPECT_NE(grid, nullptr);

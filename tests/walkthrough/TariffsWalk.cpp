@@ -30,7 +30,7 @@ TEST(TariffsWalk, TariffListShowsWordsOpensATariffSavesAChangeAndOpensANewOne)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         OpenFarTile(w, "费率管理");
         HWND grid = w.Grid("HZ-SH-W01");
         w.ExpectRows(grid, 5);
@@ -76,7 +76,7 @@ TEST(TariffsWalk, OilPricesListAndTheirEditorEntersAPrice)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "油价维护");
         HWND grid = w.Grid("7.85");
         w.ExpectRows(grid, 3);

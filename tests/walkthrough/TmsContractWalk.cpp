@@ -128,7 +128,7 @@ TEST(TmsContractWalk, ASupplierContractGetsARangePricedItemAndShowsItsOwnOilPric
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         HWND contracts = OpenContractList(w, "供应商合同", 0, "/api/v1/queryCarrierContract", "浙江顺程物流有限公司");
         ASSERT_NE(contracts, nullptr);
         w.ExpectRows(contracts, 5);

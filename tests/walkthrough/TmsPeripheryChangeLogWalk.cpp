@@ -38,7 +38,7 @@ TEST(TmsPeripheryChangeLogWalk, TheChangeCountOpensTheOrdersChangesByField)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("订单管理");
         HWND grid = w.Grid("TO2612100101");
         ASSERT_NE(grid, nullptr);

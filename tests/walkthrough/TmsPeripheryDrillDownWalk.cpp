@@ -45,7 +45,7 @@ void EnterOnDriver(Walkthrough& w, HWND grid, const std::string& driver)
 
 HWND OpenReport(Walkthrough& w, const char* node, const char* path)
 {
-    w.LogIn();
+    w.LogIn("finance");
     OpenFarTile(w, "财务报表");
     const HWND top = w.Root(w.Expect("统计日期:").window);
     w.MarkCalls();
@@ -124,7 +124,7 @@ TEST(TmsPeripheryDrillDownWalk, ACarriersTransferOrdersAreListedWithTheirPaidPar
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "财务报表");
         const HWND top = w.Root(w.Expect("统计日期:").window);
         w.MarkCalls();

@@ -62,7 +62,7 @@ TEST(TmsPeripheryFreightWalk, ALegsFreightIsEnteredSummedAndPostedOnce)
 {
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("订单管理");
         HWND grid = w.Grid("TO2612100101");
         ASSERT_NE(grid, nullptr);
@@ -115,7 +115,7 @@ TEST(TmsPeripheryFreightWalk, TheWriteOffRecordsOfATransportOrderAreListed)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "大车核销");
         HWND grid = w.Grid("YS2612100001");
         ASSERT_NE(grid, nullptr);

@@ -57,9 +57,9 @@ TEST(TmsPeripheryPicturesWalk, TheTOrderReceiptListShowsItsButtonsClearAndItsRow
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("project3pl");
         w.MarkCalls();
-        OpenNthTile(w, "回单管理", 1);
+        OpenNthTile(w, "回单管理", 0);
         (void)w.ExpectCall("/api/queryTReceipt");
         HWND grid = w.Grid("2026-12-10 08:00:00");
         ASSERT_NE(grid, nullptr);
@@ -79,7 +79,7 @@ TEST(TmsPeripheryPicturesWalk, TheOrderSummaryShowsItsQueryOnItsCaptionsLineAndI
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         OpenFarTile(w, "订单汇总");
         (void)w.ExpectCall("/api/queryTOrderSummary");
@@ -101,7 +101,7 @@ TEST(TmsPeripheryPicturesWalk, TheFreightEntryShowsItsFeesAndTotalOnTheirCaption
 {
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         w.OpenTile("订单管理");
         HWND grid = w.Grid("TO2612100101");
@@ -133,7 +133,7 @@ TEST(TmsPeripheryPicturesWalk, TheChangeLogShowsEachGroupsTimeOnceInsideItsWindo
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         w.OpenTile("订单管理");
         HWND orders = w.Grid("TO2612100101");

@@ -142,7 +142,7 @@ TEST(TmsPeripheryTOrderWalk, TheSummaryGroupsIncomeAndExpenseAndOpensAnOrder)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         OpenFarTile(w, "订单汇总");
         (void)w.ExpectCall("/api/queryTOrderSummary");

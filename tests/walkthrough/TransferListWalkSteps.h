@@ -14,7 +14,7 @@ inline HWND OpenAllTransfers(Walkthrough& w)
 {
     w.Service().WithholdRight("rz_transfer_order_out");
     w.Service().WithholdRight("rz_transfer_order_self");
-    w.LogIn();
+    w.LogIn("dispatcher");
     w.MarkCalls();
     w.OpenTile("中转记录");
     const FakeCall query = w.ExpectCall("/api/queryRZTransferOrder");

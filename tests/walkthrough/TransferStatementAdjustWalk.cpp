@@ -72,7 +72,7 @@ TEST(TransferStatementAdjustWalk, ATypedAdjustmentIsSentOnceForItsSavedLine)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "外包对账");
         w.Expect("ZD26121006");
         const HWND list = w.Grid("ZD26121006");

@@ -51,7 +51,7 @@ TEST(TransferStatementPagesWalk, TheOwnStationsPageListsItsStatementsAndSavesOne
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         w.MarkCalls();
         OpenFarTile(w, "自营对账");
         w.Expect("ZD26121008");

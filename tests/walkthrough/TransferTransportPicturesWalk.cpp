@@ -118,7 +118,7 @@ TEST(TransferTransportPicturesWalk, TheTransportsShowTheirSampleRunsReadablyAndT
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.MarkCalls();
         w.OpenTile("运输管理");
         (void)w.ExpectCall("/api/v1/transport/query");

@@ -17,7 +17,7 @@ namespace transport_expense_list_walk
 
 HWND OpenClaimList(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("tmsclerk");
     w.MarkCalls();
     OpenFarTile(w, "费用报销");
     const FakeCall query = w.ExpectCall("/api/queryTransportExpense");

@@ -34,7 +34,7 @@ TEST(TransportExpenseWalk, ClaimLinesArePricedAddedFromTheChooserAndSavedForTheT
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.OpenTile("运输管理");
         HWND grid = w.Grid("YS2612180002");
         ASSERT_NE(grid, nullptr);
@@ -116,7 +116,7 @@ TEST(TransportExpenseWalk, ViewingClaimsListsOnlyTheTransportsOwnAndVerifiesTher
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.OpenTile("运输管理");
         HWND grid = w.Grid("YS2612170005");
         ASSERT_NE(grid, nullptr);

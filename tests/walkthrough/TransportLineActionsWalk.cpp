@@ -119,7 +119,7 @@ bool IsPositiveNumber(const std::string& text)
 SavedTransport DispatchAndSave(Walkthrough& w)
 {
     SavedTransport saved;
-    w.LogIn();
+    w.LogIn("dispatcher");
     w.OpenTile("订单管理");
     HWND orders = w.Grid("TO2612100101");
     if (orders == nullptr) {

@@ -18,23 +18,13 @@ namespace transport_line_walk
 
 constexpr int kLineScreenWidth = 3400;
 
-// Two tiles carry this caption: the waybills loaded on trucks come first, the lines of the
-// transports after them.
+// The transport clerk's 运输明细: the lines of the transports (the dispatcher's tile of that
+// caption lists the waybills loaded on trucks).
 HWND OpenTransportLines(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("tmsclerk");
     w.MarkCalls();
-    w.Click("三");
-    Spot tile;
-    for (const Spot& spot : w.Texts()) {
-        if (spot.text != "运输明细")
-            continue;
-        if (!tile || spot.box.top > tile.box.top ||
-            (spot.box.top == tile.box.top && spot.box.left > tile.box.left))
-            tile = spot;
-    }
-    EXPECT_TRUE(tile);
-    w.ClickAt(tile.Centre());
+    w.OpenTile("运输明细");
     const FakeCall query = w.ExpectCall("/api/v1/transport/order/query");
     EXPECT_NE(query.json.find(R"("rz_query_type":"order|fee|transport")"), std::string::npos) << query.json;
     HWND grid = w.Grid("TO2612180101");

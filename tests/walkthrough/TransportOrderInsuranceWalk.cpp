@@ -15,7 +15,7 @@ TEST(TransportOrderInsuranceWalk, ALoadedOrdersPolicyOpensWithItsNumberAndItsGoo
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND orders = w.Grid("YS202612170001");
         ASSERT_NE(orders, nullptr);

@@ -33,7 +33,7 @@ TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpen
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         w.OpenTile("发车记录");
         HWND grid = w.Grid("YS202612170001");
@@ -123,7 +123,7 @@ TEST(TransportOrderListWalk, LoadedWaybillsAreTakenBackToTheWarehouse)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         w.OpenTile("运输明细");
         HWND grid = w.Grid("HZ2612160101");
@@ -204,7 +204,7 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
     // Wide enough for the grid to show the 到付 and 代收货款 columns.
     Walkthrough walk(3400, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("运输明细");
         HWND grid = w.Grid("HZ2612110022");
         ASSERT_NE(grid, nullptr);
@@ -322,7 +322,7 @@ TEST(TransportOrderListWalk, OrdersAreVerifiedUndepartedArrivedAndInvalidatedFro
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND grid = w.Grid("YS202612170001");
         ASSERT_NE(grid, nullptr);

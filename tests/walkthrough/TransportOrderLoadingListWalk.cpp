@@ -13,7 +13,7 @@ namespace
 
 HWND LoadingListOpenOrder(Walkthrough& w, const char* number)
 {
-    w.LogIn();
+    w.LogIn("dispatcher");
     w.OpenTile("发车记录");
     HWND grid = w.Grid(number);
     if (grid == nullptr)

@@ -45,7 +45,7 @@ TEST(TransportOrderPicturesWalk, TheDispatchRecordsShowEveryButtonClearAndTheirR
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND grid = w.Grid("YS202612170001");
         ASSERT_NE(grid, nullptr);
@@ -65,7 +65,7 @@ TEST(TransportOrderPicturesWalk, TheLoadingListPageShowsItsHeaderBesideItsCaptio
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND list = w.Grid("YS202612170001");
         ASSERT_NE(list, nullptr);
@@ -115,7 +115,7 @@ TEST(TransportOrderPicturesWalk, TheInfoPageShowsItsRouteTreeBesideItsLoadedWayb
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND list = w.Grid("YS202612170001");
         ASSERT_NE(list, nullptr);

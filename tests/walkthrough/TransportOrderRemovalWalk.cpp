@@ -17,7 +17,7 @@ TEST(TransportOrderRemovalWalk, TickedWaybillsAreTakenOffAfterTheQuestionAndTheO
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND orders = w.Grid("YS202612170001");
         ASSERT_NE(orders, nullptr);

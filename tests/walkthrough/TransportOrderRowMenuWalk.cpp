@@ -53,7 +53,7 @@ TEST(TransportOrderRowMenuWalk, AWaybillArrivesHasItsArrivalTakenBackAndAnotherG
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND list = w.Grid("YS202612170004");
         ASSERT_NE(list, nullptr);

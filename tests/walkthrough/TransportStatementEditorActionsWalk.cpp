@@ -30,7 +30,7 @@ bool Sends(const FakeCall& call, const std::string& gbkText)
 // The statement of that number opened from the page's list with 查看; returns the editor.
 HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& number, const std::string& caption)
 {
-    w.LogIn();
+    w.LogIn("finance");
     OpenFarTile(w, tile);
     w.Expect(number);
     const HWND grid = w.Grid(number);
@@ -125,7 +125,7 @@ TEST(TransportStatementEditorActionsWalk, ByCarrierSwitchesTheNewStatementsParti
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "大车对账");
         w.Expect("DC26121001");
         w.MarkCalls();

@@ -66,7 +66,7 @@ TEST(TransportStatementListActionsWalk, StateCommandsPostTheTickedStatementAndTh
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "大车对账");
         w.Expect("DC26121002");
         const HWND grid = w.Grid("DC26121002");

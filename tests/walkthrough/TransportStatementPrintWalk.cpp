@@ -14,7 +14,7 @@ namespace transport_statement_print_walk
 // Opens the statement of that number from the page's list with 查看; returns the editor.
 HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& number, const std::string& caption)
 {
-    w.LogIn();
+    w.LogIn("finance");
     OpenFarTile(w, tile);
     w.Expect(number);
     const HWND grid = w.Grid(number);

@@ -100,7 +100,7 @@ TEST_P(TransportStatementToolsWalk, TheListsLayoutIsLockedUnderItsNameAndItsRows
     const ListCase c = GetParam();
     Walkthrough walk(1600, 900);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, c.tile);
         w.Expect(c.number);
         const HWND grid = w.Grid(c.number);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& number, const std::string& caption)
 {
-    w.LogIn();
+    w.LogIn("finance");
     OpenFarTile(w, tile);
     w.Expect(number);
     const HWND grid = w.Grid(number);

@@ -27,7 +27,7 @@ TEST(TransportStatementTransferWalk, ASavedStatementShowsItsLinesAndTotalsAndThe
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "外包对账");
         w.Expect("ZD26121006");
         const HWND grid = w.Grid("ZD26121006");
@@ -59,7 +59,7 @@ TEST(TransportStatementTransferWalk, TheOutsourcedPageListsAndMakesOnlyOutsource
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "外包对账");
         w.Expect("ZD26121006");
         const HWND grid = w.Grid("ZD26121006");
@@ -94,7 +94,7 @@ TEST(TransportStatementTransferWalk, BatchCreationMakesOneOutsourcedStatementPer
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "外包对账");
         w.Expect("ZD26121006");
         w.Click("批创建");

@@ -16,7 +16,7 @@ namespace transport_statement_truck_walk
 
 HWND OpenTruckStatements(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("finance");
     OpenFarTile(w, "大车对账");
     w.Expect("DC26121001");
     const HWND grid = w.Grid("DC26121001");

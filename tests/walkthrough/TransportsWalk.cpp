@@ -18,7 +18,7 @@ bool TransportToolOn(Walkthrough& w, HWND page, const std::string& caption)
 
 HWND OpenTransports(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("tmsclerk");
     w.MarkCalls();
     w.OpenTile("运输管理");
     (void)w.ExpectCall("/api/v1/transport/query");

@@ -36,7 +36,7 @@ void VehicleBillTypeBeside(Walkthrough& w, HWND top, const std::string& caption,
 
 HWND OpenDispatchBills(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("tmsclerk");
     w.OpenTile("派车记录");
     HWND grid = w.Grid("PC2612150001");
     EXPECT_NE(grid, nullptr);

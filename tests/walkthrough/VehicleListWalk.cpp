@@ -23,7 +23,7 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "车辆管理");
         w.Expect("浙A3K821");
         HWND grid = w.Grid("浙A3K821");

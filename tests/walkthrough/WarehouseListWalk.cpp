@@ -17,7 +17,7 @@ namespace warehouse_list_walk
 
 HWND OpenWarehouseList(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     w.MarkCalls();
     // The warehouses' own 仓库管理 is the second tile of that name.
     OpenNthTile(w, "仓库管理", 1);

@@ -32,8 +32,8 @@ TEST(WarehouseStatementWalk, ANewSupplierStatementTakesTheSuppliersOrderExpenses
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        OpenNthTile(w, "供应商对账", 2);
+        w.LogIn("pssclerk");
+        OpenNthTile(w, "供应商对账", 0);
         w.Expect("GY26121001");
         w.SavePng(w.Root(w.Grid("GY26121001")), "warehouse-purchase-list");
         w.MarkCalls();
@@ -80,9 +80,9 @@ TEST(WarehouseStatementWalk, ASavedCustomerStatementShowsItsExpense)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        // The finance group's last 客户对账 is the warehouse's.
-        OpenNthTile(w, "客户对账", 3);
+        w.LogIn("pssclerk");
+        // The purchase-sales-stock clerk's one 客户对账 is the warehouse's.
+        OpenNthTile(w, "客户对账", 0);
         w.Expect("KH26121001");
         const HWND grid = w.Grid("KH26121001");
         w.SavePng(w.Root(grid), "warehouse-sales-list");

@@ -23,7 +23,7 @@ std::string WarehouseField(Walkthrough& w, const char* id, const char* field)
 
 HWND OpenWarehousePage(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     w.MarkCalls();
     // The rented warehouses' 仓库管理 comes first in the menu; the warehouses' own is the second.
     OpenNthTile(w, "仓库管理", 1);

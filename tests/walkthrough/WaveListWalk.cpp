@@ -94,7 +94,7 @@ TEST(WaveListWalk, WavesAreRunFromTheListWithTheirGoodsAndOrdersBeside)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "波次管理");
         const FakeCall listed = w.ExpectCall("/api/queryWMSWave");

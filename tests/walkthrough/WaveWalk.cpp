@@ -27,7 +27,7 @@ TEST(WaveWalk, TheReviewedOrdersShownBecomeOneWave)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "波次生成");
         const FakeCall listed = w.ExpectCall("/api/queryWMSEOrder");
@@ -73,7 +73,7 @@ TEST(WaveWalk, AnOrderOpensWithRoomForItsForm)
 {
     Walkthrough walk(1366, 768);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "波次生成");
         HWND grid = w.Grid("EO2612280002");
         ASSERT_NE(grid, nullptr);

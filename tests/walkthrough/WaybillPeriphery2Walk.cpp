@@ -44,7 +44,7 @@ void ClickInterfaceCell(Walkthrough& w, HWND grid, const std::string& text)
 
 HWND OpenOrderInterfaces(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("sysadmin");
     w.MarkCalls();
     OpenFarTile(w, "订单接口");
     (void)w.ExpectCall("/api/queryOrderIF");

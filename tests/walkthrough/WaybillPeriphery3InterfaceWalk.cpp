@@ -70,7 +70,7 @@ TEST(WaybillPeriphery3InterfaceWalk, TheClickedInterfaceIsSwitchedOffAndAnotherO
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         w.MarkCalls();
         OpenFarTile(w, "订单接口");
         (void)w.ExpectCall("/api/queryOrderIF");

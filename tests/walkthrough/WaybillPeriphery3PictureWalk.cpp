@@ -116,7 +116,7 @@ TEST(WaybillPeriphery3PictureWalk, TheGoodsFormShowsEachValueBesideItsCaptionIns
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.MarkCalls();
         OpenFarTile(w, "货物信息维护");
         (void)w.ExpectCall("/api/queryCargo");
@@ -149,7 +149,7 @@ TEST(WaybillPeriphery3PictureWalk, TheBluePageCardsStandOneBelowTheOtherWithThei
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         // The menu names the group and its one tile alike: the tile is the later one.
         w.Click("三");
         const POINT menu = w.Expect("运营中心").Centre();

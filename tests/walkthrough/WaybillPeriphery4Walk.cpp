@@ -59,7 +59,7 @@ bool WindowCloses(Walkthrough& w, const std::string& caption)
 
 HWND OpenInterfaces(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("sysadmin");
     w.MarkCalls();
     OpenFarTile(w, "订单接口");
     (void)w.ExpectCall("/api/queryOrderIF");

@@ -21,7 +21,7 @@ TEST(WaybillPeriphery5Walk, EachDownstreamRequestOfTheCurrentGoodsRecordIsApplie
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.MarkCalls();
         OpenFarTile(w, "货物信息维护");
         (void)w.ExpectCall("/api/queryCargo");
@@ -75,7 +75,7 @@ TEST(WaybillPeriphery5Walk, AStoredLineOpensByEnterUnlocksByModifyAndIsSavedToTh
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         OpenFarTile(w, "专线管理");
         (void)w.ExpectCall("/api/queryLine");

@@ -78,7 +78,7 @@ TEST(WaybillPeripheryWalk, TheGoodsMasterOpensARecordSavesANewOneAndVerifiesARow
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.MarkCalls();
         OpenFarTile(w, "货物信息维护");
         (void)w.ExpectCall("/api/queryCargo");
@@ -183,7 +183,7 @@ TEST(WaybillPeripheryWalk, TheUnpaidStatementListsAConsignorsOpenWaybillsAndItsE
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "财务报表");
         const HWND top = w.Root(w.Expect("统计日期:").window);
         const Spot node = w.TreeNode(top, "客户未付运费报表");
@@ -225,7 +225,7 @@ TEST(WaybillPeripheryWalk, TheLinePageListsTheLinesAndDeletesTheCurrentOne)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         OpenFarTile(w, "专线管理");
         (void)w.ExpectCall("/api/queryLine");

@@ -89,7 +89,7 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "仓储账单");
         w.ExpectCall("/api/queryWMSBill");

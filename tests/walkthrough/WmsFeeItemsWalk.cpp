@@ -26,7 +26,7 @@ TEST(WmsFeeItemsWalk, EachOrderTypeListsItsOwnFeeItems)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         w.MarkCalls();
         OpenFarTile(w, "费用项维护");
         w.ExpectCall("/api/queryOrderName");

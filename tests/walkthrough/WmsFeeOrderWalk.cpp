@@ -57,7 +57,7 @@ TEST(WmsFeeOrderWalk, StockInChargesAreVerifiedEnteredInABatchAndListed)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "入库单");
         HWND list = w.Grid("RK202612170001");
         ASSERT_NE(list, nullptr);

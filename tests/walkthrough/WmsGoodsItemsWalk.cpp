@@ -20,7 +20,7 @@ TEST(WmsGoodsItemsWalk, OnlyFinishedOrdersGoodsItemsAreListedAndTheTypeNarrowsTh
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "进出库货品明细");
         const FakeCall first = w.ExpectCall("/api/v1/wms/goods/item/query");

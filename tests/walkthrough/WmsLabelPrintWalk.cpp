@@ -48,7 +48,7 @@ TEST(WmsLabelPrintWalk, EachTickedLocationPrintsItsOwnLabel)
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     ServeTemplates(walk.Service(), TemplatesWithLabels());
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "库位管理");
         HWND grid = w.Grid("A-01-1-01");
         ASSERT_NE(grid, nullptr);
@@ -83,7 +83,7 @@ TEST(WmsLabelPrintWalk, TheTickedGoodsItemsLabelPrintsWithABarCodeOfItsNumber)
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     ServeTemplates(walk.Service(), TemplatesWithLabels());
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "货品管理");
         HWND grid = w.Grid("TH-3001");
         ASSERT_NE(grid, nullptr);

@@ -38,7 +38,7 @@ TEST(WmsMoveWalk, AStockRowIsMovedToATypedLocation)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "库存管理");
         HWND totals = w.Grid("DQ-2201");
         ASSERT_NE(totals, nullptr);

@@ -25,7 +25,7 @@ TEST(WmsMovingTaskWalk, PickedTasksAreCompletedAndPutawayLinesTakenBackOrDeleted
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "移库管理");
         (void)w.ExpectCall("/api/queryWMSMovingTask");

@@ -130,7 +130,7 @@ TEST_P(StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtonsClear)
     Walkthrough walk;
     ServeStockForm(walk, c.ui);
     walk.Run([&c](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "入库单");
         HWND grid = w.Grid("RK202612170001");
         ASSERT_NE(grid, nullptr);
@@ -162,7 +162,7 @@ TEST_P(StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
     Walkthrough walk;
     ServeStockForm(walk, c.ui);
     walk.Run([&c](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "出库单");
         HWND grid = w.Grid("CK202612170001");
         ASSERT_NE(grid, nullptr);

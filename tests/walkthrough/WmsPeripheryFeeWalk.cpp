@@ -40,7 +40,7 @@ TEST(WmsPeripheryFeeWalk, OrderFeesAreVerifiedReopenedAndWrittenOffFromTheirMenu
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "进出库费");
         const FakeCall listed = w.ExpectCall("/api/v1/wms/order/fee/query");

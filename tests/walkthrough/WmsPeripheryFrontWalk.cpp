@@ -54,7 +54,7 @@ std::string FrontUtf16(const std::string& ascii)
 
 HWND OpenFronts(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     w.MarkCalls();
     OpenFarTile(w, "前置仓管理");
     (void)w.ExpectCall("/api/queryWMSFront");
@@ -223,7 +223,7 @@ TEST(WmsPeripheryFrontWalk, FrontStockShowsItsQuantitiesInTheGoodsUnitsAndIsQuer
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "前置仓");
         (void)w.ExpectCall("/api/queryWMSFrontStock");

@@ -30,7 +30,7 @@ TEST(WmsPeripheryPalletWalk, ReturnsAreRecordedFromTheWarehouseListOncePerClick)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenNthTile(w, "仓库管理", 1);
         HWND grid = w.Grid("XS01");
         ASSERT_NE(grid, nullptr);
@@ -76,7 +76,7 @@ TEST(WmsPeripheryPalletWalk, RecordsAreInvalidatedAndTheTickedOnesDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "托盘记录");
         (void)w.ExpectCall("/api/queryWMSPalletOp");

@@ -34,7 +34,7 @@ TEST(WmsPeripheryStockWalk, AStockRowIsUnpackedIntoPortionsAtATypedLocation)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "库存管理");
         HWND totals = w.Grid("DQ-2201");
         ASSERT_NE(totals, nullptr);

@@ -68,7 +68,7 @@ TEST(WmsRateEditorWalk, AStoredRateIsChangedAndANewStockOutRateTakesItsFeeItem)
     Walkthrough walk;
     UseWmsLayoutW3(walk);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "仓储费率管理");
         HWND grid = w.Grid("FL5003");
         ASSERT_NE(grid, nullptr);

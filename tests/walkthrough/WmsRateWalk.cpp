@@ -29,7 +29,7 @@ TEST(WmsRateWalk, RatesAreListedChangedDisabledAndStartedForACustomer)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "仓储费率管理");
         HWND grid = w.Grid("FL5003");

@@ -30,7 +30,7 @@ TEST(WmsStockFixWalk, AGoodsRowsRatesOpenFromItsRatesButton)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "货品管理");
         HWND goods = w.Grid("TH-3001");
         ASSERT_NE(goods, nullptr);
@@ -61,7 +61,7 @@ TEST(WmsStockFixWalk, ACountedStockIsSavedForTheRow)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "库存管理");
         HWND totals = w.Grid("DQ-2201");
         ASSERT_NE(totals, nullptr);
@@ -97,7 +97,7 @@ TEST(WmsStockFixWalk, ADaysRowOpensItsGoodsDetail)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "仓储费日报");
         HWND days = w.Grid("杭州恒达纺织有限公司");
         ASSERT_NE(days, nullptr);

@@ -33,7 +33,7 @@ TEST_P(WmsStorageFeeWalk, ThePageListsTheServicesFees)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([&page](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, page.tile);
         w.ExpectCall(page.path);

@@ -18,7 +18,7 @@ namespace write_off_document_walk
 
 HWND OpenTruckWriteOffs(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("finance");
     OpenFarTile(w, "大车核销");
     HWND grid = w.Grid("YS2612100001");
     EXPECT_NE(grid, nullptr);

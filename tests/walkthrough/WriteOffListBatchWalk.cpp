@@ -20,7 +20,7 @@ TEST(WriteOffListBatchWalk, PickedWaybillsAreWrittenOffTogetherEachBookedOnce)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "运单核销");
         HWND page = w.Root(w.Grid("HZ2612100021"));
         w.Click("批量核销", page);

@@ -18,7 +18,7 @@ TEST(WriteOffListDispatchWalk, CashOnDeliveryIsWrittenOffAndCheckedBillsAudited)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "派车单核销");
         HWND grid = w.Grid("PC2612100061");
         ASSERT_NE(grid, nullptr);

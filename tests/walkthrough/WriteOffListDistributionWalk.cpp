@@ -28,7 +28,7 @@ TEST(WriteOffListDistributionWalk, PayingSideDeletesOnlyOpenFeesAndTheCentresSid
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "分流支核销");
         HWND grid = w.Grid("HZ2612100021");
         ASSERT_NE(grid, nullptr);
@@ -104,7 +104,7 @@ TEST(WriteOffListDistributionWalk, TheCentresCollectionTabListsItsCollectionsWit
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("配送中心");
         w.Click("到付核销");
         HWND grid = w.Grid("HZ2612130024");

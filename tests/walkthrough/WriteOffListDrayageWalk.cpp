@@ -28,7 +28,8 @@ TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        // Both lists: the drayage orders' and the goods lines' (the account of drayage by goods line).
+        w.LogIn("demov1");
         HWND orders = OpenDrayageList(w, 0, "DB2612110092");
         ASSERT_NE(orders, nullptr);
         w.ExpectRows(orders, 3);

@@ -19,7 +19,7 @@ TEST(WriteOffListTOrderWalk, AnOpenOrderIsAuditedFromTheOrdersList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         OpenFarTile(w, "订单核销");
         w.Expect("TO2612100031");
         const HWND grid = w.Grid("TO2612100031");
@@ -41,7 +41,7 @@ TEST(WriteOffListTOrderWalk, ExpenseLinesAreListedAndATickedOneClosedWithARemark
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         OpenFarTile(w, "订单支出核销");
         w.Expect("速通物流");
         const HWND grid = w.Grid("速通物流");

@@ -45,8 +45,8 @@ TEST(WriteOffListTmsDispatchWalk, BillsAreOfferedTheirOpenFeesThenAuditedAndClos
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        OpenNthTile(w, "派车单核销", 1);
+        w.LogIn("tmsclerk");
+        OpenNthTile(w, "派车单核销", 0);
         HWND grid = w.Grid("TD2612100071");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 4);

@@ -16,7 +16,7 @@ TEST(WriteOffListTransferPrintWalk, TheListedTransfersPrintUnderTheTransferLists
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "中转核销");
         const HWND grid = w.Grid("ZZ2612100051");
         ASSERT_NE(grid, nullptr);

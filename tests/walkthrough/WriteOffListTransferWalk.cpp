@@ -15,7 +15,7 @@ namespace write_off_list_transfer_walk
 
 HWND OpenTransferWriteOffs(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("finance");
     OpenFarTile(w, "中转核销");
     HWND grid = w.Grid("ZZ2612100051");
     EXPECT_NE(grid, nullptr);

@@ -17,7 +17,7 @@ namespace write_off_list_transport_walk
 
 HWND OpenTransportWriteOffs(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("finance");
     OpenFarTile(w, "大车核销");
     HWND grid = w.Grid("YS2612100001");
     EXPECT_NE(grid, nullptr);

@@ -51,7 +51,7 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
     const UndoCase c = GetParam();
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, c.tile);
         HWND grid = w.Grid(c.verified);
         ASSERT_NE(grid, nullptr);

@@ -18,7 +18,7 @@ namespace write_off_list_waybill_walk
 
 HWND OpenWaybillWriteOffs(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("finance");
     OpenFarTile(w, "运单核销");
     HWND grid = w.Grid("HZ2612100021");
     EXPECT_NE(grid, nullptr);

@@ -18,7 +18,7 @@ TEST(WriteOffListWmsOrderWalk, AnOrdersFeeIsWrittenOffAtOnceAndCheckedOrdersClos
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "进出库单核销");
         // The layout has no column of the order's number: rows go by their customers.
         HWND grid = w.Grid("杭州恒达纺织有限公司");

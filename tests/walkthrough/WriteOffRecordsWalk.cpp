@@ -16,7 +16,7 @@ TEST(WriteOffRecordsWalk, RecordsAreListedAndOneIsVoided)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "核销记录");
         const HWND grid = w.Grid("HX2612010001");
         ASSERT_NE(grid, nullptr);
