@@ -1,5 +1,6 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -21,8 +22,6 @@ constexpr int kBarTop = 8;
 constexpr int kBarHeight = 32;
 constexpr int kCaptionRow = 28;
 constexpr int kListTop = kBarTop + kBarHeight + 12 + kCaptionRow;
-// The text of coloured rows and cells.
-constexpr COLORREF kPaintedText = 0x0A0A0A;
 
 CControlItem* QueryBarOf(CMyDialog& page)
 {
@@ -32,7 +31,7 @@ CControlItem* QueryBarOf(CMyDialog& page)
         bar->name = page.m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         page.AddItem(bar);
     }
     return bar;
@@ -196,7 +195,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         list->ui_table = def.uiTable;
         list->displayname = def.caption;
         list->fmt |= kFmtListCheckBoxes;
-        list->grid_color = RGB(210, 210, 210);
+        list->grid_color = kPaletteGridLine;
         page.PlaceQueryItem(list, kListLeft, kListTop);
         page.AddItem(list);
         page.MakeItemWindow(list);
@@ -223,7 +222,7 @@ bool PaintRowByDef(const ListPageDef& def, CMyListCtrl& grid, int rowId, const C
         return false;
     if (!def.rowColors.empty()) {
         const CString state = def.stateField != nullptr ? record.GetValue(def.stateField) : CString();
-        COLORREF text = kPaintedText;
+        COLORREF text = kPaletteText;
         COLORREF background = 0;
         for (const RowColorDef& color : def.rowColors)
             if (color.state == nullptr || state == color.state) {
@@ -239,7 +238,7 @@ bool PaintRowByDef(const ListPageDef& def, CMyListCtrl& grid, int rowId, const C
             continue;
         for (const CellColorDef& cell : def.cellColors)
             if (column->Name() == cell.column) {
-                grid.SetItemTextColor(rowId, index, kPaintedText);
+                grid.SetItemTextColor(rowId, index, kPaletteText);
                 grid.SetItemBkColor(rowId, index, cell.background);
             }
     }
