@@ -171,6 +171,11 @@ bool HasQueuedMessages()
     return !g_queue.empty();
 }
 
+void DeliverQueuedMessages()
+{
+    MessagePump::Drain();
+}
+
 void EnsureQueueWake()
 {
     std::lock_guard<std::mutex> lock(g_queueMutex);

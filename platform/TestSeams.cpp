@@ -137,11 +137,8 @@ void RunModalScript(HWND dialog)
         step = std::move(g_modalScript.front());
         g_modalScript.pop_front();
     }
-    // Runs inside the modal loop, as a user's answer would: from a timer, as input comes. Run as a
-    // zero-time posted call instead, an answer that pumps while it waits for the box's reply
-    // (a picker's rows) now and then saw none of the program's posted messages any more under
-    // load, and waited out its whole step.
-    QTimer::singleShot(1, Qt::PreciseTimer, qApp, [dialog, step] {
+    // Runs inside the modal loop, as a user's answer would, before what the program posts later.
+    QTimer::singleShot(0, qApp, [dialog, step] {
         if (!IsLive(dialog))
             return;
         if (step.action) {
@@ -210,6 +207,10 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
         if (timer.elapsed() > timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // A pump inside a scripted answer (itself a posted call) now and then saw the wake-up of
+        // the program's posted messages never come under load, and waited out its whole time
+        // for a reply that had arrived: it delivers them itself.
+        DeliverQueuedMessages();
     }
     return true;
 }

@@ -105,6 +105,8 @@ bool Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void EnsureQueueWake();
 // True while posted messages wait for a drain.
 bool HasQueuedMessages();
+// Delivers the messages queued now, as the queue's own wake-up would (a test's pump).
+void DeliverQueuedMessages();
 void RecordMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // The siblings in control's group (WS_GROUP starts one) in creation order, control included.

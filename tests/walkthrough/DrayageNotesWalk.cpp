@@ -38,7 +38,7 @@ void DrayageShowAndPrintNote(Walkthrough& w, const DrayageNote& note)
     w.Expect(note.shareCaption, editor);
     for (const char* caption : note.fieldCaptions)
         w.Expect(caption, editor);
-    HWND lines = w.Grid(note.waybill);
+    HWND lines = w.Grid(note.waybill, editor);
     ASSERT_NE(lines, nullptr);
     ASSERT_EQ(w.Root(lines), editor);
     w.ExpectRows(lines, 1);

@@ -992,20 +992,27 @@ void Walkthrough::OpenTile(const std::string& caption)
 
 HWND Walkthrough::Grid(const std::string& near) const
 {
+    return Grid(near, nullptr);
+}
+
+HWND Walkthrough::Grid(const std::string& near, HWND within) const
+{
     // A list named by a text it holds is looked for until it shows it: its rows come with a reply.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     for (;;) {
-        HWND grid = GridNow(near);
+        HWND grid = GridNow(near, within);
         if (grid != nullptr || near.empty() || g_programEnded || std::chrono::steady_clock::now() > until)
             return grid;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
-HWND Walkthrough::GridNow(const std::string& near) const
+HWND Walkthrough::GridNow(const std::string& near, HWND within) const
 {
-    return OnUi([near] {
+    return OnUi([near, within] {
         for (HWND top : platform::test::TopLevelsTopFirst()) {
+            if (within != nullptr && top != within)
+                continue;
             HWND best = nullptr;
             long bestArea = 0;
             std::vector<HWND> stack{top};

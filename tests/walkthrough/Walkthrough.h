@@ -154,6 +154,9 @@ class Walkthrough
     // The grid (the largest visible grid of the topmost window, or the one holding `near`, waited
     // for until a grid shows it).
     HWND Grid(const std::string& near = std::string()) const;
+    // The same, among the lists of the window within only (an editor's list, not the page's
+    // list under it that shows the same text first).
+    HWND Grid(const std::string& near, HWND within) const;
     // Rows as drawn under the header row (row 0 is the first data row).
     std::vector<GridRow> Rows(HWND grid) const;
     std::vector<std::string> Header(HWND grid) const;
@@ -192,7 +195,7 @@ class Walkthrough
 
   private:
     template <class F> auto OnUi(F fn) const;
-    HWND GridNow(const std::string& near) const;
+    HWND GridNow(const std::string& near, HWND within = nullptr) const;
     void Settle() const;
     void Close();
     void Activate(POINT screen);
