@@ -334,6 +334,15 @@ std::string SaveOrders(TransferShelf& shelf, const CAPPParamItem& params, bool i
 
 } // namespace
 
+bool HoldsTransferOrderNumbered(const std::string& number)
+{
+    TransferShelf& shelf = TransferShelfOf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    SampleTransfers(shelf);
+    return std::any_of(shelf.orders.begin(), shelf.orders.end(),
+                       [&number](const auto& held) { return held.second->GetChildValue("number") == number; });
+}
+
 void ResetTransferOrders()
 {
     TransferShelf& shelf = TransferShelfOf();
