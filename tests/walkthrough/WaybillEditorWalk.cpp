@@ -164,6 +164,38 @@ TEST(WaybillEditorWalk, ChangedGoodsOfASavedWaybillShowInItsListRow)
     });
 }
 
+// Shows: 开单: with 收货单位's list open, a double-clicked goods cell takes the goods name; 收货单位 keeps its own
+TEST(WaybillEditorWalk, AGoodsCellDoubleClickedWhileTheConsigneeListIsOpenTakesTheGoodsName)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        (void)OpenWaybills(w);
+        HWND editor = OpenNewWaybill(w);
+        w.TypeInto("到  站:", "宁波");
+        w.TypeInto("发货单位:", kConsignor);
+        w.Key(VK_TAB);
+        // No Tab: straight from the consignee's box, its list open, into the goods grid.
+        w.TypeInto("收货单位:", "南京");
+        // The look-up's answer drops the consignees the service knows under the typing.
+        ASSERT_TRUE(ExpectTextHolding(w, "南京苏宁电器物流中心"));
+        w.SavePng(editor, "editor-consignee-list-open");
+        TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
+        Choose(w, editor, "送货方式:", "送货");
+        Choose(w, editor, "结算方式:", "现付");
+        w.SavePng(editor, "editor-consignee-then-goods");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall insert = w.ExpectCall("/api/insertRZSOrder");
+        PostedWaybill posted;
+        ReadPosted(insert, posted);
+        ASSERT_NE(posted.item, nullptr) << insert.json;
+        EXPECT_EQ(posted.item->GetChildValue("consignee_name"), Utf8("南京")) << insert.json;
+        const CAPPParamItem* goods = posted.item->FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+        ASSERT_TRUE(goods != nullptr && !goods->children.empty()) << insert.json;
+        EXPECT_EQ(goods->children.front()->GetChildValue("goods_name"), Utf8("棉布")) << insert.json;
+    });
+}
+
 // Shows: 开单's 送货方式 offers each kind once, by its own name, and 送货上门 is saved as such
 TEST(WaybillEditorWalk, TheDeliveryKindsAreOfferedOnceEachAndTheChosenOneIsSaved)
 {
