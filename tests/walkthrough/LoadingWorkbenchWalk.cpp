@@ -45,7 +45,7 @@ double BarFill(Walkthrough& w, HWND page, const std::string& label, COLORREF col
     return static_cast<double>(filled) / (pane.right - pane.left);
 }
 
-// Shows: 智能调度 loads waiting waybills onto a picked truck by unloading point; F2 saves the order
+// Shows: 智能调度 loads waiting waybills onto a picked truck by unloading point, its weight and volume bars filling; F2 saves the order
 TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
 {
     UseWalkScreen();
