@@ -179,7 +179,7 @@ bool EndDevicePainting(DCObj& dc);
 void EndPainting(QPaintDevice* surface);
 
 // A printer DC's drawing calls report here when its jobs are recorded (see Printer.h).
-void RecordText(DCObj& dc, const RECT& box, std::string_view gbk);
+void RecordText(DCObj& dc, const RECT& box, std::string_view gbk, bool cut = false);
 void RecordLine(DCObj& dc, POINT from, POINT to);
 void RecordFill(DCObj& dc, const RECT& rect, COLORREF color);
 // The capabilities of a printer DC: false for other DCs.

@@ -161,8 +161,6 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
     else if (singleLine && (format & DT_BOTTOM))
         top = rect->bottom - lineHeight;
     int result = (singleLine && (format & (DT_VCENTER | DT_BOTTOM))) ? top + height - rect->top : height;
-    if (dc->print && lines > 0)
-        RecordText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count));
 
     std::vector<qreal> xs(block.lines.size());
     bool overflows = top < rect->top || top + height > rect->bottom;
@@ -181,6 +179,8 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
         cutSideways = cutSideways || !block.elided[i].isEmpty() || (outside && !(format & DT_NOCLIP));
     }
     bool clip = overflows && !(format & DT_NOCLIP);
+    if (dc->print && lines > 0)
+        RecordText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count), cutSideways);
     if (lines > 0)
         NoteDrawnText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count),
                       cutSideways);

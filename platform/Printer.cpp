@@ -155,10 +155,10 @@ struct PrintJob {
     }
 };
 
-void RecordText(DCObj& dc, const RECT& box, std::string_view gbk)
+void RecordText(DCObj& dc, const RECT& box, std::string_view gbk, bool cut)
 {
     if (dc.print->recordPage != nullptr)
-        dc.print->recordPage->texts.push_back({box, std::string(gbk)});
+        dc.print->recordPage->texts.push_back({box, std::string(gbk), cut});
 }
 
 void RecordLine(DCObj& dc, POINT from, POINT to)

@@ -114,6 +114,7 @@ namespace platform::test {
 struct PrintedText {
     RECT rect; // the box the text was laid out in (device pixels)
     std::string text; // GBK
+    bool cut = false; // part of it fell outside its box and was clipped or elided
 };
 struct PrintedLine {
     POINT from;

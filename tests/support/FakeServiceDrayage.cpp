@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace
@@ -254,9 +255,12 @@ std::string ChangeRuns(DrayageShelf& shelf, const DrayageRunChange& change, cons
             for (auto& line : lines->children)
                 line->SetChildValue(change.field, change.value);
         }
-        for (const char* stamp : {"arrived_time", "dispatch_time"}) {
-            if (!posted->GetChildValue(stamp).empty())
-                found->second->SetChildValue(stamp, posted->GetChildValue(stamp));
+        // The time a departure is sent with is the run's 发车时间; its 派车时间 stays.
+        const std::pair<const char*, const char*> stamps[] = {{"arrived_time", "arrived_time"},
+                                                              {"dispatch_time", "depart_time"}};
+        for (const auto& [sent, kept] : stamps) {
+            if (!posted->GetChildValue(sent).empty())
+                found->second->SetChildValue(kept, posted->GetChildValue(sent));
         }
         row->CopyFrom(found->second.get());
         row->name = "item";

@@ -221,15 +221,16 @@ std::string ChangeOrders(TransferShelf& shelf, const CAPPParamItem& params, cons
 
 // The transfer lists depart and call back their orders on the transport orders' paths: orders
 // that are all transfer orders leave loaded for working and come back; a step out of order
-// changes none of them.
+// changes none of them. A departure keeps the time each order was sent with.
 struct TransferDeparture {
     const char* path;
     const char* from;
     const char* to;
+    const char* stamp = nullptr; // the time field the step keeps as the request sent it
 };
 
 constexpr TransferDeparture kTransferDepartures[] = {
-    {"/api/departRZTransportOrder", "loaded", "working"},
+    {"/api/departRZTransportOrder", "loaded", "working", "dispatch_time"},
     {"/api/undepartRZTransportOrder", "working", "loaded"},
 };
 
@@ -244,9 +245,14 @@ std::string DepartOrders(TransferShelf& shelf, const CAPPParamItem& params, cons
         if (shelf.orders[id]->GetChildValue("transfer_order_state") != step.from)
             return reinterpret_cast<const char*>(u8R"({"code":"1","msg":"中转单状态已改变，请刷新后重试"})");
     std::vector<const CAPPParamItem*> changed;
+    const CAPPParamItem* items = params.FindChild("items");
     for (const std::string& id : ids) {
-        shelf.orders[id]->SetChildValue("transfer_order_state", step.to);
-        changed.push_back(shelf.orders[id].get());
+        CAPPParamItem& order = *shelf.orders[id];
+        order.SetChildValue("transfer_order_state", step.to);
+        const CAPPParamItem* sent = items != nullptr ? items->FindChildWhere("id", id) : nullptr;
+        if (step.stamp != nullptr && sent != nullptr && !sent->GetChildValue(step.stamp).empty())
+            order.SetChildValue(step.stamp, sent->GetChildValue(step.stamp));
+        changed.push_back(&order);
     }
     return Rows(changed);
 }
@@ -327,6 +333,15 @@ std::string SaveOrders(TransferShelf& shelf, const CAPPParamItem& params, bool i
 }
 
 } // namespace
+
+bool HoldsTransferOrderNumbered(const std::string& number)
+{
+    TransferShelf& shelf = TransferShelfOf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    SampleTransfers(shelf);
+    return std::any_of(shelf.orders.begin(), shelf.orders.end(),
+                       [&number](const auto& held) { return held.second->GetChildValue("number") == number; });
+}
 
 void ResetTransferOrders()
 {

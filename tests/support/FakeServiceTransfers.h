@@ -9,5 +9,7 @@ class CAPPParamItem;
 
 // The answer to a transfer editor's request; empty when the request is not one of them.
 [[nodiscard]] std::string TransferAnswer(const std::string& path, const CAPPParamItem& params);
+// Whether the service keeps a transfer order of that number.
+[[nodiscard]] bool HoldsTransferOrderNumbered(const std::string& number);
 // Back to the branch's sample transfer orders, as a new service starts.
 void ResetTransferOrders();

@@ -3,6 +3,8 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceTOrderChain.h"
+#include "tests/support/FakeServiceTransfers.h"
 
 #include "src/MD5Builder.h"
 #include "src/ParamItem.h"
@@ -110,9 +112,16 @@ std::string FakeService::AnswerFileUpload(const FakeCall& call) const
             if (const auto refused = m_refused.find(document); refused != m_refused.end())
                 return UploadReply("1", refused->second);
         }
-        // A receipt photo belongs to a waybill the service holds, by its number or its receipt's.
-        if (value("type") == "rz_receipt" && !HoldsWaybillNumbered(document))
+        // A receipt photo belongs to a waybill the service holds, by its number or its receipt's;
+        // a T order's receipt and a transfer's photo to a T order and a transfer order it holds.
+        const std::string type = value("type");
+        if (type == "rz_receipt" && !HoldsWaybillNumbered(document))
             return UploadReply("1", Utf8Text(u8"运单号【") + document + Utf8Text(u8"】不存在"));
+        if (type == "t_receipt" &&
+            m_records->Query(kTOrderRecords, {{"order_number", {document}}}, 0, 1).empty())
+            return UploadReply("1", Utf8Text(u8"订单单号【") + document + Utf8Text(u8"】不存在"));
+        if (type == "transfer" && !HoldsTransferOrderNumbered(document))
+            return UploadReply("1", Utf8Text(u8"中转单号【") + document + Utf8Text(u8"】不存在"));
     }
     return UploadReply("0", u8"上传成功");
 }

@@ -109,6 +109,9 @@ bool IsEditorSave(const CAPPParamItem& params)
     return items != nullptr && !items->children.empty() && items->children.front()->GetChildValue("iseq").empty();
 }
 
+// The header fields that sum up a waybill's goods lines.
+constexpr const char* kGoodsSummaryFields[] = {"goods_name", "package_name", "piece", "weight", "volume"};
+
 // The service keeps a waybill's goods in its header too, as its lists show them: the names and
 // packages of the lines, each once, joined by "/", and the pieces, weight and volume summed.
 void SummarizeGoods(CAPPParamItem& waybill)
@@ -185,6 +188,45 @@ void AdoptEditorSample(FakeRecordStore& store, const std::string& id)
         (void)store.Adopt(kWaybillRecords, *items->children.front());
 }
 
+// The goods lines a change leaves on a held waybill: a sent line takes the place of the held one
+// with its id, or without an id of the one with its sequence number (or takes it away when sent
+// as deleted); any other line is new.
+void MergeGoodsLines(const CAPPParamItem* held, const CAPPParamItem& sent, CAPPParamItem& merged)
+{
+    if (held != nullptr)
+        merged.AppendCopiesOf(held);
+    for (const auto& line : sent.children) {
+        const std::string id = line->GetChildValue("id");
+        const std::string seq = line->GetChildValue("iseq");
+        if (!id.empty())
+            (void)merged.RemoveChildWhere("id", id);
+        else if (!seq.empty())
+            (void)merged.RemoveChildWhere("iseq", seq);
+        if (line->GetChildValue("is_deleted") != "1")
+            merged.AppendCopy(line.get());
+    }
+}
+
+// A changed waybill as the service keeps it: its goods lines merged with the held ones and, when
+// lines were sent, the header's goods summary made again from them, whatever summary the change
+// carried from before.
+void RestateGoods(FakeRecordStore& store, const std::string& id, const CAPPParamItem& sent, CAPPParamItem& kept)
+{
+    kept.CopyFrom(&sent);
+    const CAPPParamItem* lines = sent.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+    if (lines == nullptr)
+        return;
+    CAPPParamItem held;
+    if (const std::optional<FakeRecordStore::Record> record = store.Find(kWaybillRecords, id))
+        store.WriteRecord(*record, held);
+    kept.RemoveChildren("RZ_SHIPPING_ORDER_GOODS_LIST");
+    CAPPParamItem* merged = kept.AddArray("RZ_SHIPPING_ORDER_GOODS_LIST");
+    MergeGoodsLines(held.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST"), *lines, *merged);
+    for (const char* field : kGoodsSummaryFields)
+        kept.RemoveChildren(field);
+    SummarizeGoods(kept);
+}
+
 std::string UpdateWaybills(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -198,7 +240,9 @@ std::string UpdateWaybills(FakeRecordStore& store, const CAPPParamItem& params)
         if (id.empty())
             return FakeRecordStore::MissingField(kWaybillRecords, "id");
         AdoptEditorSample(store, id);
-        if (!store.Update(kWaybillRecords, id, *waybill))
+        CAPPParamItem kept;
+        RestateGoods(store, id, *waybill, kept);
+        if (!store.Update(kWaybillRecords, id, kept))
             return FakeRecordStore::UnknownRecord(kWaybillRecords, id);
         CAPPParamItem* item = saved->AddObject("item");
         store.WriteRecord(*store.Find(kWaybillRecords, id), *item);

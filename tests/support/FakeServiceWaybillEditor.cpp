@@ -10,6 +10,24 @@
 #include <string>
 #include <utility>
 
+namespace
+{
+
+// A list's row carries its goods only as the header's summary; the whole waybill has them as its
+// goods lines, so a waybill without lines gets the one line its summary tells.
+void AddGoodsLineOfSummary(CAPPParamItem& record)
+{
+    if (record.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST") != nullptr || record.GetChildValue("goods_name").empty())
+        return;
+    CAPPParamItem* line = record.AddArray("RZ_SHIPPING_ORDER_GOODS_LIST")->AddObject("item");
+    line->AddChild("id", record.GetChildValue("id") + "1");
+    line->AddChild("shipping_order_id", record.GetChildValue("id"));
+    for (const char* field : {"goods_name", "package_name", "piece", "weight", "volume"})
+        line->AddChild(field, record.GetChildValue(field));
+}
+
+} // namespace
+
 std::string FakeService::WaybillEditorAnswer(const std::string& path, const CAPPParamItem& params)
 {
     // The editor's record query: the whole waybill of that id, when the sample has it.
@@ -34,6 +52,7 @@ std::string FakeService::WaybillEditorAnswer(const std::string& path, const CAPP
                 if (record->GetChildValue(field).empty())
                     record->SetChildValue(field, value);
             }
+            AddGoodsLineOfSummary(*record);
             return parsed.ToJson();
         }
         return {};

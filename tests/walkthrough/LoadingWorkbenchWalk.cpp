@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,32 @@ namespace loading_walk
 
 using namespace loading_steps;
 
-// Shows: 智能调度 loads waiting waybills onto a picked truck by unloading point; F2 saves the order
+// How much of a fill bar's length shows its colour, read along its middle: the bar across the
+// vehicle pane under its label (重量 or 体积, the pane's two labels 45 pixels apart).
+double BarFill(Walkthrough& w, HWND page, const std::string& label, COLORREF colour)
+{
+    Spot caption;
+    const std::vector<Spot> texts = w.Texts();
+    for (const Spot& weight : texts)
+        for (const Spot& volume : texts)
+            if (weight.text == "重量" && volume.text == "体积" && weight.window == volume.window &&
+                volume.box.top - weight.box.top == 45)
+                caption = label == "重量" ? weight : volume;
+    if (!caption) {
+        ADD_FAILURE() << "no fill bar labels";
+        return -1;
+    }
+    const RECT pane = WindowRectOf(w, caption.window);
+    const RECT frame = WindowRectOf(w, page);
+    const platform::test::Snapshot shown = w.Render(page);
+    const int y = caption.box.bottom + 10 - frame.top;
+    int filled = 0;
+    for (int x = pane.left; x < pane.right; ++x)
+        filled += shown.Pixel(x - frame.left, y) == colour ? 1 : 0;
+    return static_cast<double>(filled) / (pane.right - pane.left);
+}
+
+// Shows: 智能调度 loads waiting waybills onto a picked truck by unloading point, its weight and volume bars filling; F2 saves the order
 TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
 {
     UseWalkScreen();
@@ -82,6 +108,13 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         HWND goods = w.Grid("HZ2612190101");
         ASSERT_NE(goods, nullptr);
         w.ExpectRows(goods, 1);
+        // 1200 kg on the 10 t truck fills 12 % of the weight bar, 4.2 of its 40 m3 10 % of the
+        // volume bar, along their length.
+        EXPECT_TRUE(w.WaitFor([&] { return std::abs(BarFill(w, bench.page, "重量", RGB(0, 200, 0)) - 0.12) < 0.015; }))
+            << BarFill(w, bench.page, "重量", RGB(0, 200, 0));
+        EXPECT_TRUE(w.WaitFor([&] { return std::abs(BarFill(w, bench.page, "体积", RGB(0, 0, 200)) - 0.10) < 0.015; }))
+            << BarFill(w, bench.page, "体积", RGB(0, 0, 200));
+        w.SavePng(w.Root(bench.waiting), "loading-bars-one-waybill");
 
         // Two ticked waybills go in one request, each once, numbered on.
         w.MarkCalls();

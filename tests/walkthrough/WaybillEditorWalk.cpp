@@ -108,6 +108,94 @@ TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
     });
 }
 
+// The goods grid's first row: the cell under the column's header retyped whole.
+void RetypeGoodsCell(Walkthrough& w, HWND editor, const std::string& column, const std::string& text)
+{
+    const Spot header = w.Expect(column, editor);
+    w.DoubleClickAt(POINT{header.Centre().x, header.box.bottom + 14});
+    w.Key('A', MK_CONTROL);
+    w.Type(text);
+    w.Key(VK_RETURN);
+}
+
+// Shows: 修改 of a saved waybill's goods: the list's row shows the new 货物名称, 包装 and 件数
+TEST(WaybillEditorWalk, ChangedGoodsOfASavedWaybillShowInItsListRow)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenWaybills(w);
+        HWND editor = OpenNewWaybill(w);
+        w.TypeInto("到  站:", "宁波");
+        w.TypeInto("发货单位:", kConsignor);
+        w.Key(VK_TAB);
+        w.TypeInto("收货单位:", "宁波海曙百货商行");
+        w.Key(VK_TAB);
+        RetypeGoodsCell(w, editor, "货物名称", "棉布");
+        RetypeGoodsCell(w, editor, "包装", "纸箱");
+        RetypeGoodsCell(w, editor, "数量(件)", "2");
+        Choose(w, editor, "送货方式:", "送货");
+        Choose(w, editor, "结算方式:", "现付");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        (void)w.ExpectCall("/api/insertRZSOrder");
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Expect("运单信息【HZ2612190001】");
+
+        // The same waybill changed: other goods, another package, more pieces.
+        w.Click("修改", editor);
+        RetypeGoodsCell(w, editor, "货物名称", "涤纶");
+        RetypeGoodsCell(w, editor, "包装", "木箱");
+        RetypeGoodsCell(w, editor, "数量(件)", "7");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall update = w.ExpectCall("/api/updateRZSOrder");
+        EXPECT_NE(update.json.find(Utf8("涤纶")), std::string::npos) << update.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Click("退出", editor);
+        w.ExpectGone("运单信息【HZ2612190001】");
+        for (const char* shown : {"涤纶", "木箱", "7"})
+            w.ExpectInRow(grid, RowOf(w, grid, "HZ2612190001"), shown);
+        const GridRow changed = w.Rows(grid)[RowOf(w, grid, "HZ2612190001")];
+        EXPECT_FALSE(changed.Has("棉布"));
+        EXPECT_FALSE(changed.Has("纸箱"));
+        w.SavePng(w.Root(grid), "waybills-with-changed-goods");
+    });
+}
+
+// Shows: 开单: with 收货单位's list open, a double-clicked goods cell takes the goods name; 收货单位 keeps its own
+TEST(WaybillEditorWalk, AGoodsCellDoubleClickedWhileTheConsigneeListIsOpenTakesTheGoodsName)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        (void)OpenWaybills(w);
+        HWND editor = OpenNewWaybill(w);
+        w.TypeInto("到  站:", "宁波");
+        w.TypeInto("发货单位:", kConsignor);
+        w.Key(VK_TAB);
+        // No Tab: straight from the consignee's box, its list open, into the goods grid.
+        w.TypeInto("收货单位:", "南京");
+        // The look-up's answer drops the consignees the service knows under the typing.
+        ASSERT_TRUE(ExpectTextHolding(w, "南京苏宁电器物流中心"));
+        w.SavePng(editor, "editor-consignee-list-open");
+        TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
+        Choose(w, editor, "送货方式:", "送货");
+        Choose(w, editor, "结算方式:", "现付");
+        w.SavePng(editor, "editor-consignee-then-goods");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall insert = w.ExpectCall("/api/insertRZSOrder");
+        PostedWaybill posted;
+        ReadPosted(insert, posted);
+        ASSERT_NE(posted.item, nullptr) << insert.json;
+        EXPECT_EQ(posted.item->GetChildValue("consignee_name"), Utf8("南京")) << insert.json;
+        const CAPPParamItem* goods = posted.item->FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+        ASSERT_TRUE(goods != nullptr && !goods->children.empty()) << insert.json;
+        EXPECT_EQ(goods->children.front()->GetChildValue("goods_name"), Utf8("棉布")) << insert.json;
+    });
+}
+
 // Shows: 开单's 送货方式 offers each kind once, by its own name, and 送货上门 is saved as such
 TEST(WaybillEditorWalk, TheDeliveryKindsAreOfferedOnceEachAndTheChosenOneIsSaved)
 {

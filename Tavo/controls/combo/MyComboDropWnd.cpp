@@ -33,6 +33,20 @@ CString TrimNumber(const CString& value)
     return s.empty() ? CString("0") : CString(s.c_str());
 }
 
+// The innermost visible window of the tree under root that holds the screen point; root itself
+// when none of its children does, null when root does not.
+HWND WindowUnder(HWND root, POINT screen)
+{
+    RECT box{};
+    if (root == nullptr || !::IsWindowVisible(root) || !::GetWindowRect(root, &box) ||
+        !::PtInRect(&box, screen))
+        return nullptr;
+    for (HWND child = ::GetWindow(root, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (HWND inner = WindowUnder(child, screen))
+            return inner;
+    return root;
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMyComboDropWnd, CWnd)
@@ -439,6 +453,25 @@ void CMyComboDropWnd::OnLButtonDown(UINT nFlags, CPoint point)
     if (GetCapture() == this)
         ReleaseCapture();
     m_captured = FALSE;
+    PassPressOn(nFlags, point);
+}
+
+void CMyComboDropWnd::PassPressOn(UINT nFlags, CPoint point)
+{
+    // A press outside the open list was meant for what lies there (a list opened by a look-up's
+    // late answer stands in the way of a click on the goods grid): after the list has closed it
+    // goes on to that window, which takes the focus, so that what is typed next lands there. A
+    // press on the box itself only closes the list.
+    if (m_ownerWnd == nullptr)
+        return;
+    POINT screen{point.x, point.y};
+    ClientToScreen(&screen);
+    HWND target = WindowUnder(::GetAncestor(m_ownerWnd, GA_ROOT), screen);
+    if (target == nullptr || target == m_ownerWnd || ::IsChild(m_ownerWnd, target))
+        return;
+    POINT local = screen;
+    ::ScreenToClient(target, &local);
+    ::PostMessage(target, WM_LBUTTONDOWN, nFlags, MAKELPARAM(local.x, local.y));
 }
 
 void CMyComboDropWnd::OnLButtonUp(UINT nFlags, CPoint point)

@@ -94,6 +94,8 @@ class CMyComboDropWnd : public CWnd
     void SetUpScrollBar();
     // The list holds the capture: the bar's own mouse input is passed on to it.
     void ForwardToScrollBar(UINT message, UINT flags, CPoint point);
+    // Hands a press outside the list to the window of the owner's window under it.
+    void PassPressOn(UINT nFlags, CPoint point);
 
     int m_rowCount = 0;
     ComboRow* m_keyRow = nullptr;

@@ -38,3 +38,14 @@ int CPrintTextMeasure::Width(const CString& text, bool caption)
     m_dc->SelectObject(old);
     return width;
 }
+
+int CPrintTextMeasure::LineHeight(bool caption)
+{
+    if (m_dc == nullptr)
+        return 0;
+    CFont* old = m_dc->SelectObject(caption ? &m_caption : &m_value);
+    TEXTMETRIC metrics{};
+    const int height = m_dc->GetTextMetrics(&metrics) ? static_cast<int>(metrics.tmHeight) : 0;
+    m_dc->SelectObject(old);
+    return height;
+}

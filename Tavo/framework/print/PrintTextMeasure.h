@@ -20,6 +20,8 @@ class CPrintTextMeasure
 
     // The printed width of a text; 0 for an empty one or without a screen to measure on.
     [[nodiscard]] int Width(const CString& text, bool caption);
+    // The height of a printed line of text; 0 without a screen to measure on.
+    [[nodiscard]] int LineHeight(bool caption);
 
   private:
     HDC m_screen;

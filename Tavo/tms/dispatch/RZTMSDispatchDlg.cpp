@@ -13,11 +13,11 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/ListPrintItems.h"
-#include "Tavo/tms/dispatch/DispatchPrintColumns.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
 

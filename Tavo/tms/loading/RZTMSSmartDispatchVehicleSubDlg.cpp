@@ -120,7 +120,9 @@ BOOL CRZTMSSmartDispatchVehicleSubDlg::OnInitDialog()
         grid->SetSelBkColorNoFocus(RGB(200, 50, 50));
         grid->Invalidate();
     }
-    const DWORD style = WS_CHILD | WS_VISIBLE | PBS_SMOOTH | PBS_VERTICAL;
+    // The bars lie across the pane, 20 pixels high: they fill along their length, where a
+    // vertical bar would show a tenth of a truck's load as two pixels at its foot.
+    const DWORD style = WS_CHILD | WS_VISIBLE | PBS_SMOOTH;
     const struct {
         CProgressCtrl* bar;
         COLORREF color;

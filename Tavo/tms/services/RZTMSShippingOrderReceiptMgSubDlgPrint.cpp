@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/tms/ListPrintItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -23,6 +24,7 @@ constexpr int kReceiptPrintRowHeight = 70;
 constexpr UINT kReceiptPrintCentred = 0x40000000;
 constexpr UINT kReceiptPrintLandscape = 0x800000;
 constexpr int kPortraitTableWidth = 2100 - 200;
+constexpr int kSmallestReceiptPrintSize = 6; // points: still read on paper
 
 // The fixed columns and their widths in 31sts of the table.
 constexpr std::pair<const char*, int> kReceiptPrintColumns[] = {
@@ -84,7 +86,7 @@ int ShownReceiptWidth(const CMyListCtrl& grid)
 CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
     const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
-    const auto* grid = shown != nullptr ? dynamic_cast<const CMyListCtrl*>(shown->window) : nullptr;
+    auto* grid = shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr;
     // A list wider on screen than a portrait page's table goes across the page, which the
     // printer is told through the layout's own orientation; squeezed upright, nearly every cell
     // would be cut.
@@ -120,12 +122,16 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
         table->ui_table = kReceiptPrintUITable;
         table->row_height = kReceiptPrintRowHeight;
         SetListPrintFont(*table, 9, 400);
-        if (grid != nullptr)
+        if (grid != nullptr) {
             CopyShownReceiptColumns(*table, *grid);
-        else
+            AlignListColumns(table);
+            // Each column as wide as what it prints, the list's font smaller where the page is short.
+            FitPrintColumnsToContent(*table, *root, grid, kSmallestReceiptPrintSize);
+        } else {
             AddFixedPrintColumns(table, W);
-        AlignListColumns(table);
-        FitReceiptPrintColumns(*table);
+            AlignListColumns(table);
+            FitReceiptPrintColumns(*table);
+        }
     }
 
     AddListPrintFooter(*root, W, H);

@@ -69,7 +69,7 @@ void PickStation(const char* station, std::string& warning)
 
 } // namespace
 
-TEST_P(Arrangements, KeepOneOfListAndInfoShownWithTheirTogglesAndVerticalBars)
+TEST_P(Arrangements, KeepOneOfListAndInfoShownWithTheirTogglesAndFillBars)
 {
     const ArrangementCase& c = GetParam();
     auto page = OpenBench("RZ_TRANSPORT_ORDER");
@@ -91,13 +91,17 @@ TEST_P(Arrangements, KeepOneOfListAndInfoShownWithTheirTogglesAndVerticalBars)
         page->InfoPane().GetWindowRect(&info);
         EXPECT_EQ(info.Width(), client.Width() - 160 - 2 - 54);
     }
-    // 2.8 t of 12 t fills the weight bar from the bottom: 23 of its 20 rows' hundred.
+    // 2.8 t of 12 t fills the weight bar along its length from the left: 23 of its hundred.
     CProgressCtrl& weight = page->VehiclePane().WeightBar();
     EXPECT_EQ(weight.GetPos(), 23);
     const platform::test::Snapshot bar = platform::test::RenderWindow(weight.GetSafeHwnd());
-    ASSERT_GT(bar.height, 4);
-    EXPECT_EQ(bar.Pixel(bar.width / 2, bar.height - 1), RGB(0, 200, 0));
-    EXPECT_EQ(bar.Pixel(bar.width / 2, 0), RGB(80, 80, 80));
+    ASSERT_GT(bar.width, 40);
+    int filled = 0;
+    for (int x = 0; x < bar.width; ++x)
+        filled += bar.Pixel(x, bar.height / 2) == RGB(0, 200, 0) ? 1 : 0;
+    EXPECT_NEAR(static_cast<double>(filled) / bar.width, 0.23, 0.02);
+    EXPECT_EQ(bar.Pixel(bar.width / 10, bar.height / 2), RGB(0, 200, 0));
+    EXPECT_EQ(bar.Pixel(bar.width * 9 / 10, bar.height / 2), RGB(80, 80, 80));
     EXPECT_TRUE(Shot(*page, (std::string("loading_") + c.name + ".png").c_str()));
 }
 

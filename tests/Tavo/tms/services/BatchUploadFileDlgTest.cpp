@@ -91,12 +91,12 @@ class BatchUploadFileDlgTest : public ::testing::Test
         std::ofstream(folder.File(name), std::ios::binary) << bytes;
     }
     std::string UploadUrl() const { return "http://127.0.0.1:" + std::to_string(fake.Port()) + "/api/uploadfile"; }
-    void Open(const std::string& url, const char* orderId = nullptr)
+    void Open(const std::string& url, const char* orderId = nullptr, const char* type = "rz_receipt")
     {
         dialog = std::make_unique<CBatchUploadFileDlg>(nullptr);
         dialog->SetDialogSize(1000, 700);
         dialog->m_folder = folder.Path().c_str();
-        dialog->m_attachmentType = "rz_receipt";
+        dialog->m_attachmentType = type;
         dialog->m_uploadUrl = url.c_str();
         dialog->m_contentType = "image";
         dialog->m_contentSubtype = "jpg";
@@ -259,6 +259,42 @@ TEST_F(BatchUploadFileDlgTest, APhotoNamedAfterNoWaybillShowsWhyTheServiceRefuse
     EXPECT_EQ(byFile["SO1_1.jpg"], "完成");
     EXPECT_EQ(byFile["SO9_1.jpg"], "运单号【SO9】不存在");
     EXPECT_EQ(fake.CallsTo("/api/uploadfile").size(), 2U);
+}
+
+// The photos of a T order's receipt and of a transfer go up by the order's number: the service
+// takes them for an order it keeps and says which number it does not know.
+TEST_F(BatchUploadFileDlgTest, TOrderAndTransferPhotosOfNoSuchOrderShowWhyTheServiceRefusedThem)
+{
+    const struct {
+        const char* type;
+        const char* held;
+        const char* unknown;
+        const char* refusal; // GBK
+    } cases[] = {
+        {"t_receipt", "TO2612100101", "TO2699990001", "订单单号【TO2699990001】不存在"},
+        {"transfer", "ZZ2612170001", "ZZ2699990001", "中转单号【ZZ2699990001】不存在"},
+    };
+    (void)SetConfigValue("split_char", "_");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove(file.path());
+        const std::string held = std::string(c.held) + "_1.jpg";
+        const std::string unknown = std::string(c.unknown) + "_1.jpg";
+        Put(held, "held");
+        Put(unknown, "no such order");
+        Open(UploadUrl(), nullptr, c.type);
+        const std::vector<std::string> names = Column("file_name");
+        const std::vector<std::string> shown = Run();
+        ASSERT_EQ(shown.size(), 2U);
+        std::map<std::string, std::string> byFile;
+        for (size_t i = 0; i < names.size(); ++i)
+            byFile[names[i]] = shown[i];
+        EXPECT_EQ(byFile[held], "完成");
+        EXPECT_EQ(byFile[unknown], c.refusal);
+        dialog->DestroyWindow();
+        dialog.reset();
+    }
 }
 
 struct BatchFaultCase {

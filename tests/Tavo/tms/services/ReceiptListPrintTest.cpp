@@ -10,6 +10,7 @@
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "Tavo/store/EntryPoints.h"
+#include "platform/CodePage.h"
 #include "platform/Printer.h"
 #include "platform/Spooler.h"
 #include "src/DateTime.h"
@@ -213,6 +214,30 @@ TEST_F(ReceiptListPrint, WithoutTickedRowsTheWholeListPrints)
     ASSERT_EQ(jobs[0].pages.size(), 1u);
     EXPECT_EQ(PrintedNumbers(jobs[0].pages[0], all), all);
     EXPECT_EQ(page->GetMainListControl()->GetItemCount(), kPrintedReceiptRows);
+}
+
+// The list as shown has two dozen columns: on paper each cell and each caption holds its whole
+// text, the waybill number and the date with its time too.
+TEST_F(ReceiptListPrint, EveryPrintedCellHoldsItsWholeText)
+{
+    auto page = OpenReceiptPage();
+    const std::vector<std::string> all = NumbersAt(*page, {0, 1, 2, 3, 4, 5, 6, 7});
+    PrintFromPreview(*page, 1);
+    const auto jobs = platform::test::RecordedPrintJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    const platform::test::PrintedPage& paper = jobs[0].pages[0];
+    EXPECT_EQ(PrintedNumbers(paper, all), all);
+    CMyListCtrl* grid = page->GetMainListControl();
+    size_t cells = 0;
+    std::string cut;
+    for (const platform::test::PrintedText& text : paper.texts) {
+        cells += text.text == grid->GetItemTextByName(grid->GetRowId(0), "consignor_name").str() ? 1 : 0;
+        if (text.cut)
+            cut += " [" + platform::GbkToUtf8String(text.text) + "]";
+    }
+    EXPECT_GE(cells, 1u);
+    EXPECT_TRUE(cut.empty()) << "cut on paper:" << cut;
 }
 
 TEST_F(ReceiptListPrint, APageWithoutAWindowLaysOutTheFixedColumnsAcrossThePage)

@@ -1,0 +1,186 @@
+#include "Tavo/framework/print/PrintColumnFit.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/print/PrintDrawing.h"
+#include "Tavo/framework/print/PrintListCells.h"
+#include "Tavo/framework/print/PrintTextMeasure.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+constexpr int kCellPadding = 30; // the ruling and a little air on both sides of a text
+
+// Each of needs, or as near as room lets: a need that fits the equal share of what is left keeps
+// it; the greater ones share the rest equally.
+std::vector<int> FillEqually(const std::vector<int>& needs, int room)
+{
+    std::vector<size_t> order(needs.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return needs[a] < needs[b]; });
+    std::vector<int> widths(needs.size(), 0);
+    int left = room;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const int fair = left / static_cast<int>(order.size() - k);
+        widths[order[k]] = std::min(needs[order[k]], fair);
+        left -= widths[order[k]];
+    }
+    return widths;
+}
+
+// Widths that fill room: the cells' texts come first, the captions next; room over both is
+// shared in proportion to the widths.
+std::vector<int> ShareRoom(const std::vector<int>& cells, const std::vector<int>& whole, int room)
+{
+    const int cellTotal = std::accumulate(cells.begin(), cells.end(), 0);
+    const int wholeTotal = std::accumulate(whole.begin(), whole.end(), 0);
+    if (cellTotal > room)
+        return FillEqually(cells, room);
+    std::vector<int> widths = whole;
+    if (wholeTotal <= room) {
+        for (size_t i = 0; i < whole.size(); ++i)
+            widths[i] += wholeTotal > 0 ? MulDiv(room - wholeTotal, whole[i], wholeTotal) : 0;
+        return widths;
+    }
+    std::vector<int> captions(whole.size(), 0);
+    for (size_t i = 0; i < whole.size(); ++i)
+        captions[i] = whole[i] - cells[i];
+    const std::vector<int> extra = FillEqually(captions, room - cellTotal);
+    for (size_t i = 0; i < whole.size(); ++i)
+        widths[i] = cells[i] + extra[i];
+    return widths;
+}
+
+// The caption split where a second line starts: the character boundary nearest its middle
+// (GBK: a byte from 0x81 on leads a two-byte character).
+int SecondLineStart(const CString& text)
+{
+    const std::string bytes = text.str();
+    int best = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        if (std::abs(static_cast<int>(at) * 2 - static_cast<int>(bytes.size())) <
+            std::abs(best * 2 - static_cast<int>(bytes.size())))
+            best = static_cast<int>(at);
+        at += static_cast<unsigned char>(bytes[at]) >= 0x81 && at + 1 < bytes.size() ? 2 : 1;
+    }
+    return best;
+}
+
+// What each column of lines needs at the fonts given: its widest cell, its widest text with the
+// caption on one line, and with the caption on two.
+struct ColumnNeeds {
+    std::vector<int> cells;
+    std::vector<int> whole;
+    std::vector<int> wrapped;
+    int captionLine = 0; // the height of a caption's line
+    [[nodiscard]] static int Sum(const std::vector<int>& widths)
+    {
+        return std::accumulate(widths.begin(), widths.end(), 0);
+    }
+};
+
+ColumnNeeds MeasureColumns(const CControlItem& lines, CMyListCtrl* grid, const print_draw::PrintFontStyle& value,
+                           const print_draw::PrintFontStyle& caption)
+{
+    CPrintTextMeasure measure(value, caption);
+    ColumnNeeds needs;
+    needs.captionLine = measure.LineHeight(true);
+    for (const CControlItem* column : lines.GetChildren()) {
+        int widest = 0;
+        const ColumnInfo* shown =
+            grid != nullptr ? print_list::FindGridColumn(grid, column->name, {"seq", "sequence"}) : nullptr;
+        for (int pos = 0; shown != nullptr && pos < grid->GetItemCount(); ++pos)
+            widest = std::max(widest,
+                              measure.Width(grid->GetItemText(grid->GetRowId(pos), shown->m_index), false));
+        const CString& name = column->displayname;
+        const int split = SecondLineStart(name);
+        const int twoLines = std::max(measure.Width(name.Left(split), true), measure.Width(name.Mid(split), true));
+        needs.cells.push_back(widest + kCellPadding);
+        needs.whole.push_back(std::max(widest, measure.Width(name, true)) + kCellPadding);
+        needs.wrapped.push_back(std::max(widest, twoLines) + kCellPadding);
+    }
+    return needs;
+}
+
+void ApplyWidths(CControlItem& lines, const std::vector<int>& cells, const std::vector<int>& whole)
+{
+    const std::vector<CControlItem*>& columns = lines.GetChildren();
+    const int room = lines.value_rc.Width();
+    std::vector<int> widths = ShareRoom(cells, whole, room);
+    // What rounding leaves over or takes beyond goes to the last column, so that the columns end
+    // where the list does.
+    const int used = std::accumulate(widths.begin(), widths.end(), 0);
+    if (!widths.empty() && widths.back() + room - used > 0)
+        widths.back() += room - used;
+    for (size_t i = 0; i < columns.size(); ++i)
+        columns[i]->name_rc = CRect(0, 0, widths[i], 0);
+}
+
+} // namespace
+
+void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid)
+{
+    if (lines.GetChildren().empty())
+        return;
+    const ColumnNeeds needs = MeasureColumns(lines, grid, print_draw::ResolveFont(&lines, &page, false, 9),
+                                             print_draw::ResolveFont(&lines, &page, true, 9));
+    ApplyWidths(lines, needs.cells, needs.whole);
+}
+
+void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid, int smallestSize)
+{
+    const std::vector<CControlItem*>& columns = lines.GetChildren();
+    if (columns.empty())
+        return;
+    const print_draw::PrintFontStyle value = print_draw::ResolveFont(&lines, &page, false, 9);
+    const print_draw::PrintFontStyle caption = print_draw::ResolveFont(&lines, &page, true, 9);
+    const int room = lines.value_rc.Width();
+    // From the list's size down: the first size where every text fits on one line, or with the
+    // captions on two lines; else the largest size where the cells fit; else the smallest size.
+    struct Choice {
+        int smaller = -1;
+        bool wrapped = false;
+        ColumnNeeds needs;
+    } chosen, cellsFit, smallest;
+    for (int smaller = 0; value.size - smaller >= std::min(smallestSize, value.size); ++smaller) {
+        print_draw::PrintFontStyle cellFont = value;
+        print_draw::PrintFontStyle captionFont = caption;
+        cellFont.size -= smaller;
+        captionFont.size = std::max(1, caption.size - smaller);
+        ColumnNeeds needs = MeasureColumns(lines, grid, cellFont, captionFont);
+        if (ColumnNeeds::Sum(needs.whole) <= room) {
+            chosen = {smaller, false, std::move(needs)};
+            break;
+        }
+        if (ColumnNeeds::Sum(needs.wrapped) <= room) {
+            chosen = {smaller, true, std::move(needs)};
+            break;
+        }
+        if (ColumnNeeds::Sum(needs.cells) <= room && cellsFit.smaller < 0)
+            cellsFit = {smaller, false, needs};
+        smallest = {smaller, false, std::move(needs)};
+    }
+    if (chosen.smaller < 0)
+        chosen = cellsFit.smaller >= 0 ? std::move(cellsFit) : std::move(smallest);
+    lines.value_font_size = value.size - chosen.smaller;
+    lines.name_font_size = std::max(1, caption.size - chosen.smaller);
+    ApplyWidths(lines, chosen.needs.cells, chosen.wrapped ? chosen.needs.wrapped : chosen.needs.whole);
+    if (!chosen.wrapped)
+        return;
+    // A caption wider than its column goes on two lines from the header's top; the header grows
+    // to hold them (the list's header is as high as its highest caption).
+    const int header = std::max(lines.row_height, 2 * chosen.needs.captionLine + kCellPadding / 3);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        columns[i]->name_rc.bottom = header;
+        if (columns[i]->name_rc.Width() < chosen.needs.whole[i])
+            columns[i]->namealign |= print_draw::kMultiLine;
+    }
+}
