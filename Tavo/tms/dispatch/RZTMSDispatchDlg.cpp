@@ -17,7 +17,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/ListPrintItems.h"
-#include "Tavo/tms/dispatch/DispatchPrintColumns.h"
+#include "Tavo/framework/print/PrintColumnWidths.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
 
