@@ -3,7 +3,7 @@
 // the save that carries both lists with the repair items numbered.
 
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
-#include "tests/Tavo/print/PrintedWordsInBoxes.h"
+#include "tests/Tavo/framework/print/PrintedWordsInBoxes.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"

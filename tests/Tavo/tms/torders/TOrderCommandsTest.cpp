@@ -3,7 +3,7 @@
 // and printing: at once, after a save, refused label options and orders without templates.
 
 #include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/print/PrintedWordsInBoxes.h"
+#include "tests/Tavo/framework/print/PrintedWordsInBoxes.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
