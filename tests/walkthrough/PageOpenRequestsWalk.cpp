@@ -19,6 +19,7 @@ struct PageCase {
     const char* tile;
     const char* shown; // a text of the page once it stands with its rows
     const char* path;  // a list its boxes offer
+    size_t lists;      // how many different lists of that path the page offers: one request each
     // A tab other than the first, whose box beside the caption offers what the one answer
     // brought; none where the page has no such tab.
     const char* tab;
@@ -27,14 +28,17 @@ struct PageCase {
 };
 
 constexpr PageCase kPages[] = {
-    {"库存管理", "DQ-2201", "/api/queryRZCustomer", "入库明细", "客户:", "杭州"},
+    // 库存管理's tabs: the customers, and those of the history tab's period.
+    {"库存管理", "DQ-2201", "/api/queryRZCustomer", 2, "入库明细", "客户:", "杭州"},
+    // 智能调度's header (the transport order's form): its drivers and its escorts.
+    {"智能调度", "HZ2612190101", "/api/queryEmployee", 2, nullptr, nullptr, nullptr},
 };
 
 class PageOpenRequests : public ::testing::TestWithParam<PageCase>
 {
 };
 
-// Shows: opening 库存管理 asks for the customers once, and every tab's 客户 box offers them
+// Shows: opening 库存管理 asks for the customers once and every tab's 客户 box offers them; 智能调度 asks for its drivers once
 TEST_P(PageOpenRequests, EachListIsAskedOnce)
 {
     const PageCase& page = GetParam();
@@ -53,6 +57,10 @@ TEST_P(PageOpenRequests, EachListIsAskedOnce)
         EXPECT_FALSE(asked.empty()) << "the page did not ask for the list";
         for (const auto& [body, times] : asked)
             EXPECT_EQ(times, 1) << body;
+        std::string bodies;
+        for (const auto& [body, times] : asked)
+            bodies += body + "\n";
+        EXPECT_EQ(calls.size() - before, page.lists) << bodies;
         if (page.tab == nullptr)
             return;
         // Another tab's box offers the names all the same.
@@ -65,7 +73,7 @@ TEST_P(PageOpenRequests, EachListIsAskedOnce)
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageOpenRequests, ::testing::ValuesIn(kPages),
                          [](const ::testing::TestParamInfo<PageCase>& info) {
-                             return info.index == 0 ? std::string("Stock") : std::to_string(info.index);
+                             return std::string(info.index == 0 ? "Stock" : "Loading");
                          });
 
 } // namespace page_open_requests_walk

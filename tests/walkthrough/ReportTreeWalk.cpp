@@ -173,4 +173,59 @@ TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarr
     });
 }
 
+// The reports of a report tree as a user opens them one after another: each grid, once its lines
+// are in, draws its 合计 row under them, as its printed sheet does. The profit statements are the
+// service's own lines and have none.
+struct ReportTreeTotals {
+    const char* tile;
+    std::vector<const char*> reports;
+};
+
+class ReportTreeTotalsWalk : public ::testing::TestWithParam<ReportTreeTotals>
+{
+};
+
+// Shows: every report of 财务报表 and of 财务分析 draws its 合计 row under its lines on screen
+TEST_P(ReportTreeTotalsWalk, EveryReportDrawsItsTotalsRowUnderItsLines)
+{
+    const ReportTreeTotals& tree = GetParam();
+    Walkthrough walk(1600, 900);
+    walk.Run([&tree](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, tree.tile);
+        // The report tree stands in a tab of the main window.
+        const HWND top = w.Root(w.Expect("首页").window);
+        for (const char* report : tree.reports) {
+            SCOPED_TRACE(platform::GbkToUtf8String(report));
+            ClickNode(w, top, report);
+            ASSERT_TRUE(w.WaitUntilDone());
+            const HWND grid = w.Grid();
+            ASSERT_NE(grid, nullptr);
+            const std::vector<GridRow> rows = w.ExpectRows(grid, 2);
+            const std::vector<Spot> texts = w.Texts();
+            // The lowest 合计 (a head over fee columns may read 合计 too).
+            const Spot* totals = nullptr;
+            for (const Spot& text : texts)
+                if (text.window == grid && text.text == "合计" && (totals == nullptr || text.box.top > totals->box.top))
+                    totals = &text;
+            ASSERT_NE(totals, nullptr) << "no 合计 row drawn";
+            for (const GridRow& row : rows)
+                if (!row.Has("合计") && !row.Has("总计"))
+                    EXPECT_LT(row.top, totals->box.top) << "a line under the 合计 row";
+        }
+        w.SavePng(top, std::string("report-tree-totals-") + (tree.reports.size() > 5 ? "statements" : "analysis"));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, ReportTreeTotalsWalk,
+    ::testing::Values(ReportTreeTotals{"财务报表",
+                                       {"客户运费应收统计", "客户未付运费报表", "客户日统计表", "运单汇总表",
+                                        "中转日统计表", "中转应付统计", "中转未付统计", "短驳应付统计",
+                                        "短驳未付统计", "大车应付统计", "大车未付统计"}},
+                      ReportTreeTotals{"财务分析",
+                                       {"运单收支利润分析", "客户利润分析", "客户利润月度分析", "订单收支利润分析"}}),
+    [](const ::testing::TestParamInfo<ReportTreeTotals>& info) {
+        return std::string(info.index == 0 ? "Statements" : "Analysis");
+    });
 } // namespace report_tree_walk

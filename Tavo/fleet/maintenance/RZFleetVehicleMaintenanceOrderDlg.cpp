@@ -10,6 +10,7 @@
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderPartsDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/print/FormAtPaperScale.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -17,6 +18,7 @@
 #include "src/StrUtil.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 CRZFleetVehicleMaintenanceOrderDlg::CRZFleetVehicleMaintenanceOrderDlg(CWnd* pParentWnd)
@@ -83,10 +85,16 @@ int CRZFleetVehicleMaintenanceOrderDlg::OnCommandId(int code, int id)
     case kCmdDelete:
         DeleteSelectedRow(kPartsList, "您确认要删除该条维修材料吗?");
         return 1;
-    case kCmdPrint:
-        // The stored order as the editor shows it, under the print type "maint_order".
+    case kCmdPrint: {
+        // The stored order as the editor shows it, under the print type "maint_order", at the
+        // size it shows on screen.
+        CControlItem* form = FindItem(m_tableName);
+        std::optional<CFormAtPaperScale> onPaper;
+        if (form != nullptr)
+            onPaper.emplace(*form);
         PrintCurrentRecord(code, id);
         return 1;
+    }
     default:
         return CRZBaseDlg::OnCommandId(code, id);
     }

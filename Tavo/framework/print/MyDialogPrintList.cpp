@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/framework/print/PrintListCells.h"
+#include "Tavo/framework/print/PrintTextFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
@@ -56,7 +57,8 @@ void DrawColumnCaption(CDC* dc, const CControlItem* column, CRect cell, int outp
         return;
     if (output == 0 && column->text_color.IsSet())
         dc->SetTextColor(column->text_color);
-    dc->DrawText(column->displayname, &cell, PrintTextFormat(column->namealign));
+    DrawFittedText(dc, column->displayname, cell, PrintTextFormat(column->namealign),
+                   column->namealign & (kTop | kBottom));
 }
 
 // The header band with the column captions and the ruled lines of the table; "合计" in the last
@@ -342,7 +344,7 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
             else if (column->type == "code_128")
                 DrawCode128(text, dc, cell.left, cell.top, cell.Width(), cell.Height());
             else
-                DrawMarkedText(dc, text, cell, PrintTextFormat(column->valuealign),
+                DrawFittedText(dc, text, cell, PrintTextFormat(column->valuealign),
                                column->namealign & kSuperscript);
         }
     }

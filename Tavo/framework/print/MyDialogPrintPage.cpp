@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/print/PrintDrawing.h"
+#include "Tavo/framework/print/PrintTextFit.h"
 #include "Tavo/framework/print/PrintValues.h"
 #include "Tavo/framework/print/ZeroFreightPrint.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -382,7 +383,7 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
             }
             if (output == 0 && element->text_color.IsSet())
                 dc->SetTextColor(element->text_color);
-            DrawMarkedText(dc, element->displayname, box, format, align);
+            DrawFittedText(dc, element->displayname, box, format, align);
         }
     }
 
@@ -402,7 +403,7 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
             box.bottom -= mm;
         if (output == 0 && element->value_color.IsSet())
             dc->SetTextColor(element->value_color);
-        DrawMarkedText(dc, text, box, PrintTextFormat(element->valuealign), element->valuealign);
+        DrawFittedText(dc, text, box, PrintTextFormat(element->valuealign), element->valuealign);
     };
 
     const CString& kind = element->type;

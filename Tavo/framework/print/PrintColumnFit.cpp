@@ -184,3 +184,34 @@ void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMy
             columns[i]->namealign |= print_draw::kMultiLine;
     }
 }
+
+void SizePrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid)
+{
+    if (lines.GetChildren().empty())
+        return;
+    const ColumnNeeds needs = MeasureColumns(lines, grid, print_draw::ResolveFont(&lines, &page, false, 9),
+                                             print_draw::ResolveFont(&lines, &page, true, 9));
+    const int room = lines.value_rc.Width();
+    // The columns that fit whole, from the left; the others leave the printed sheet.
+    size_t kept = 0;
+    int used = 0;
+    while (kept < needs.whole.size() && used + needs.whole[kept] <= room)
+        used += needs.whole[kept++];
+    if (kept == 0) {
+        // Not even the first column fits: the columns share the room as a form's list does.
+        ApplyWidths(lines, needs.cells, needs.whole);
+        return;
+    }
+    while (lines.GetChildCount() > static_cast<int>(kept)) {
+        CControlItem* dropped = lines.GetChild(lines.GetChildCount() - 1);
+        lines.RemoveChild(dropped);
+        delete dropped;
+    }
+    const std::vector<CControlItem*>& columns = lines.GetChildren();
+    int x = 0;
+    for (size_t i = 0; i < kept; ++i) {
+        const int width = needs.whole[i] + (used > 0 ? MulDiv(room - used, needs.whole[i], used) : 0);
+        columns[i]->name_rc = CRect(x, columns[i]->name_rc.top, x + width, columns[i]->name_rc.bottom);
+        x += width;
+    }
+}

@@ -14,3 +14,9 @@ void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMy
 // its font gets a point smaller, down to smallestSize (the cells alone must fit there, else the
 // smallest size stands and the widest cells share what is left).
 void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid, int smallestSize);
+
+// The columns of lines each as wide as its caption and its cells, the list's width left over
+// shared in proportion; a sheet of more columns than the paper holds prints the columns that fit
+// whole, from the left, and leaves out the rest rather than squeezing every one. For a report's
+// sheet, whose columns are the grid's layout.
+void SizePrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid);

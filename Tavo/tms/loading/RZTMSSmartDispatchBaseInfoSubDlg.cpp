@@ -38,7 +38,6 @@ BOOL CRZTMSSmartDispatchBaseInfoSubDlg::OnInitDialog()
     SendInitialLookups();
     if (CControlItem* settlement = FindItemIn(m_tableName, "settlement_type"))
         CalcShippingOrderPayment(settlement);
-    QueryDrivers(CString(), "driver_name");
     UpdateButtons();
     return TRUE;
 }
@@ -46,9 +45,12 @@ BOOL CRZTMSSmartDispatchBaseInfoSubDlg::OnInitDialog()
 void CRZTMSSmartDispatchBaseInfoSubDlg::SendInitialLookups()
 {
     // Every lookup names the record's department; the employee and history ones need the service.
+    // Each drop list is asked for once, and only when the form has it: a list asked twice shows
+    // whichever answer came last, and an answer for a field the form lacks is dropped.
+    const auto has = [this](const char* name) { return FindItemIn(m_tableName, name) != nullptr; };
     FillAddressBookCombo("dispatch_station_name", "dispatch", "dispatch_station_name", nullptr, CString(), 1);
     FillAddressBookCombo("dest_station_name", "dispatch", "dest_station_name", nullptr, CString(), 1);
-    if (FindItemIn(m_tableName, "vehicle_type") != nullptr)
+    if (has("vehicle_type"))
         QueryVehicleTypes("vehicle_type", FALSE);
     if (SessionOrDefaults().dispatchType == "driver")
         QueryVehicleDrivers("distribution", "driver_name");
@@ -56,10 +58,12 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::SendInitialLookups()
         QueryDrivers(CString(), "driver_name");
     QueryVehicles("vehicle_number", "distribution", CString(), CString());
     QueryVehicles("vehicle_number", CString(), "0", CString());
-    QueryEmployeesByPosition("driver", "driver_name", false);
-    QueryEmployeesByPosition("driver", "copilot_name", false);
-    QueryEmployeesByPosition("supercargo", "suppercargo_name", false);
-    FillAddressBookCombo("carrier_name", "dispatch", "supplier", nullptr, CString(), 3);
+    if (has("copilot_name"))
+        QueryEmployeesByPosition("driver", "copilot_name", false);
+    if (has("suppercargo_name"))
+        QueryEmployeesByPosition("supercargo", "suppercargo_name", false);
+    if (has("carrier_name"))
+        FillAddressBookCombo("carrier_name", "dispatch", "supplier", nullptr, CString(), 3);
 }
 
 void CRZTMSSmartDispatchBaseInfoSubDlg::SetVehicle(CDispatchVehicle* vehicle)

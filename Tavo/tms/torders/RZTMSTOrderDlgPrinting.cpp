@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/print/FormAtPaperScale.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -147,8 +148,11 @@ int CRZTMSTOrderDlg::PrintByTemplate(const CString& printType, const CString& te
         return PrintForm(printType, templateId, layout.get(), copies, (layout->fmt & 0x1000000) != 0 ? 1 : 0,
                          overForm, startPos, 0, 0, form, nullptr, CString());
     }
-    if (printType == "t_order")
+    if (printType == "t_order") {
+        // Without a template the order prints as the editor shows it, at its size on screen.
+        const CFormAtPaperScale onPaper(*form);
         return PrintForm(printType, templateId, form, copies, 1, 0, startPos, 0, 0, form, nullptr, CString());
+    }
     ShowWarning(kTOrderNoTemplate);
     return 0;
 }

@@ -209,7 +209,11 @@ void CRZWMSOrderListSubDlg::PickStockForOut(bool fromCurrentRow)
     const CSize size = FitSizeToScreen(1200, 700);
     args.width = size.cx;
     args.height = size.cy;
-    for (const char* field : {"customer", "customer_name", "warehouse_id", "contract_number"})
+    // The customer goes by the id its form field stores, as the editor's own picker opener hands
+    // it over: the picker asks for a customer's stock by name only when it has no id.
+    if (const CControlItem* customer = parentDialog->FindItemIn(form, "customer_id"))
+        args.SetField("customer_id", customer->value);
+    for (const char* field : {"customer_name", "warehouse_id", "contract_number"})
         args.SetField(field, parentDialog->GetItemValue(form, field));
     if (fromCurrentRow) {
         const CRZTable* current = CurrentRecord();

@@ -6,8 +6,10 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
 #include "platform/SysTime.h"
 #include "src/ParamItem.h"
@@ -339,6 +341,23 @@ void WarehouseReportKit::FitColumnsToWidth(CMyDialog& /*page*/, CControlItem& sh
             column->name_rc.right = used + share;
             used += share;
         }
+    }
+}
+
+void WarehouseReportKit::FitLayoutColumns(CMyDialog& page, CControlItem& sheet)
+{
+    const CDialogEnvironment& environment = DialogEnvironment();
+    for (CControlItem* grid : sheet.GetChildren()) {
+        if (grid->type != "list")
+            continue;
+        CAPPParamItem saved;
+        if (theLogisticsDB.GetUITableUser(environment.GetCompanyId(), grid->name, environment.GetLoginName(), &saved) &&
+            !saved.children.empty()) {
+            FitColumnsToWidth(page, sheet);
+            continue;
+        }
+        const CControlItem* shown = page.FindItemIn(page.m_tableName.GetString(), grid->name.GetString());
+        SizePrintColumnsToContent(*grid, sheet, shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr);
     }
 }
 

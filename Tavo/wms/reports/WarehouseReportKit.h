@@ -113,6 +113,10 @@ class WarehouseReportKit
     [[nodiscard]] static CControlItem* NewGrid(CMyDialog& page, const WarehouseReportGrid& grid);
     // The print sheet's grids: their columns scaled to the grid's width.
     static void FitColumnsToWidth(CMyDialog& page, CControlItem& sheet);
+    // The print sheet's grids of layout columns: the widths the user saved with the layout, scaled
+    // to the grid's width; without a saved layout each column as wide as its caption and the
+    // texts it shows, so that none is squeezed below them.
+    static void FitLayoutColumns(CMyDialog& page, CControlItem& sheet);
     // The columns appended to the grid; the first one's caption band is rowHeight high.
     static void AddColumns(CControlItem& grid, const WarehouseReportColumn* columns, int count, int rowHeight);
     // Every child of the sheet but "title" and text items gets a left-aligned caption.

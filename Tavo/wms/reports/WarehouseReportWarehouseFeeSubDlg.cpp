@@ -44,7 +44,7 @@ CControlItem* CWarehouseReportWarehouseFeeSubDlg::BuildPrintLayout(const CString
         {"WAREHOUSE_FEE", m_reportTitle, CRect(100, 40, W, 0), CRect(100, 40, W, H - 100),
          CRect(110, 40, W - 110, h + h / 2), 40, 68 + 2 * h},
         kStorageFeeGrid, landscape);
-    WarehouseReportKit::FitColumnsToWidth(*this, *sheet);
+    WarehouseReportKit::FitLayoutColumns(*this, *sheet);
     return sheet;
 }
 

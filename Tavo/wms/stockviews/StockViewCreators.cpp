@@ -27,8 +27,7 @@ namespace
 std::unique_ptr<CMyDialog> MakeOutStockPicker(const DialogOpenArgs& args)
 {
     auto picker = std::make_unique<CWarehouseAddGoodsForOutDlg>(args.owner);
-    // The stock-out editor names the customer "customer_id", the goods grid "customer".
-    picker->customerId = args.HasField("customer_id") ? args.GetField("customer_id") : args.GetField("customer");
+    picker->customerId = args.GetField("customer_id");
     picker->customerName = args.GetField("customer_name");
     picker->warehouseId = args.GetField("warehouse_id");
     picker->goodsNumber = args.GetField("number");

@@ -3,15 +3,19 @@
 // the save that carries both lists with the repair items numbered.
 
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
+#include "tests/Tavo/framework/print/PrintedWordsInBoxes.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
+#include "Tavo/framework/print/PrinterBinding.h"
+#include "Tavo/store/EntryPoints.h"
 #include "tests/support/TempDir.h"
 
 #include "src/FixedPoint.h"
 #include "src/Json.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -224,6 +228,47 @@ TEST_F(MaintenanceOrderTest, TheEditorRendersItsFormWithOneAddMaterialButtonInTh
         heading = heading || (text.text == "杭州顺达物流【维修单】" && text.box.top < 100);
     EXPECT_TRUE(heading);
     platform::test::NoteDrawnTexts(false);
+}
+
+// A stored order with long values of a real repair shop, a long remark and a long material name,
+// printed with 打印 on the PDF printer as the editor shows it: read back, every word on paper
+// lies inside the box the form gave its value (none cut at the box's edge, none over the next).
+TEST_F(MaintenanceOrderTest, APrintedOrderKeepsEachLongValueInsideItsBox)
+{
+    OpenOrder("81001", "WX2612180001");
+    for (const auto& [field, value] : {std::pair{"vehicle_model", u8"东风天龙KL重型半挂牵引车"},
+                                       std::pair{"customer_name", u8"杭州通达汽车维修服务有限公司滨江分公司"},
+                                       std::pair{"customer_phone", u8"0571-86881234"},
+                                       std::pair{"remark", u8"更换机油机滤，检查制动系统与轮胎磨损，"
+                                                           u8"右后轮胎花纹深度不足，建议下次保养时一并更换"}}) {
+        CControlItem* item = OrderField(field);
+        if (item == nullptr)
+            continue;
+        item->SetValue(CString(reinterpret_cast<const char*>(value)));
+    }
+    CMyListCtrl* parts = OrderGrid(CRZFleetVehicleMaintenanceOrderDlg::kPartsList);
+    ASSERT_NE(parts, nullptr);
+    ASSERT_GT(parts->GetItemCount(), 0);
+    (void)parts->SetItemTextByName(parts->GetRowId(0), "name", "机油滤清器（长效合成型）");
+
+    const std::filesystem::path out = std::filesystem::path(store.Folder()) / "maintenance-print";
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
+    ASSERT_TRUE(WriteBoundPrinter(MakePrinterBindingKey("maint_order", CString()), kPdfPrinterName));
+    platform::test::RecordPrintJobs(true, 254);
+    (void)order->OnCommandId(0, kCmdPrint);
+    const std::vector<platform::test::PrintedJob> jobs = platform::test::RecordedPrintJobs();
+    platform::test::RecordPrintJobs(false);
+    ASSERT_FALSE(jobs.empty());
+    ASSERT_FALSE(jobs.back().pages.empty());
+    const std::string pdf = (out / "rz_print_bill.pdf").string();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = UnifiedPdfText(PdfWordsText(pdf));
+    for (const char8_t* whole : {u8"杭州通达汽车维修服务有限公司滨江分公司", u8"机油滤清器（长效合成型）"})
+        EXPECT_NE(text.find(reinterpret_cast<const char*>(whole)), std::string::npos)
+            << reinterpret_cast<const char*>(whole) << " not in " << text;
+    const std::vector<WordPastItsBox> faults = WordsPastTheirBoxes(jobs.back(), pdf);
+    EXPECT_TRUE(faults.empty()) << DescribeWordsPastTheirBoxes(faults);
 }
 
 } // namespace

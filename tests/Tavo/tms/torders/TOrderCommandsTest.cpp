@@ -3,10 +3,12 @@
 // and printing: at once, after a save, refused label options and orders without templates.
 
 #include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/framework/print/PrintedWordsInBoxes.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -262,6 +265,43 @@ TEST_F(TOrderCommandsTest, SaveAndPrintOfAnUnchangedOrderPrintsTheFormAtOnce)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "TO2612100101"), texts.end());
     EXPECT_TRUE(fake.CallsTo("/api/updateRZTOrder").empty());
     dialog->DestroyWindow();
+}
+
+// A stored order with long values of a real customer and consignee, printed without a template
+// as its form shows it, on the PDF printer, in each form layout: read back, every word on paper
+// lies inside the box the form gave its text (none cut at the box's edge, none over the next).
+TEST_F(TOrderCommandsTest, APrintedFormKeepsEachLongValueInsideItsBox)
+{
+    const std::filesystem::path out = std::filesystem::path(store.Folder()) / "torder-print";
+    for (const char* layout : {"t1", "t3", "t4", "t5", "t6"}) {
+        SCOPED_TRACE(layout);
+        auto dialog = OpenTOrderDialog(layout, false);
+        // The printer is bound for the order's department, which the opening sets.
+        ASSERT_TRUE(WriteBoundPrinter(MakePrinterBindingKey("t_order", CString()), kPdfPrinterName));
+        for (const auto& [name, value] :
+             {std::pair<const char*, const char8_t*>{"customer_name", u8"杭州恒达纺织印染有限公司萧山分公司"},
+              {"consignee_name", u8"上海联华超市股份有限公司嘉定配送中心"},
+              {"consignee_address", u8"上海市嘉定区马陆镇嘉新公路1188号联华物流园三号库"},
+              {"consignee_phone", u8"021-59951234"},
+              {"remark", u8"周五前送达，卸货前电话联系仓库收货员，外箱破损请拍照留证"}})
+            dialog->SetFieldText(name, reinterpret_cast<const char*>(value));
+        std::filesystem::remove_all(out);
+        std::filesystem::create_directories(out);
+        ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
+        const size_t before = Jobs();
+        EXPECT_EQ(dialog->PrintWithTemplateId("t_order", CString(), 1, 0, 0), 1);
+        const std::vector<platform::test::PrintedJob> jobs = platform::test::RecordedPrintJobs();
+        ASSERT_EQ(jobs.size(), before + 1);
+        const std::string pdf = (out / "rz_print_bill.pdf").string();
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        const std::string text = UnifiedPdfText(PdfWordsText(pdf));
+        EXPECT_NE(text.find(reinterpret_cast<const char*>(u8"上海联华超市股份有限公司嘉定配送")),
+                  std::string::npos)
+            << text;
+        const std::vector<WordPastItsBox> faults = WordsPastTheirBoxes(jobs.back(), pdf);
+        EXPECT_TRUE(faults.empty()) << DescribeWordsPastTheirBoxes(faults);
+        dialog->DestroyWindow();
+    }
 }
 
 TEST_F(TOrderCommandsTest, SaveAndPrintOfANewOrderPrintsOnlyAfterASuccessfulSave)

@@ -283,4 +283,48 @@ TEST_F(WmsGoodsListTest, OrderTotalsAreExactSumsInTheOrdersUnits)
     }
 }
 
+// 添加 on a new stock-out order's goods list opens the stock picker for the order's customer: the
+// stand-in's stock query names the customer by its id, not by its name alone, and the order's
+// warehouse.
+TEST_F(WmsGoodsListTest, TheStockPickerOfTheGoodsListAsksForTheCustomersStockByItsId)
+{
+    auto editor = OpenEditor("CRZWMSOrderOutDlg",
+                             {{"order_type", "out"},
+                              {"bill_type", "D"},
+                              {"customer_id", "3001"},
+                              {"customer_name", reinterpret_cast<const char*>(u8"杭州恒达纺织有限公司")},
+                              {"warehouse_id", "21"},
+                              {"department_id", "12"}},
+                             true);
+    ASSERT_TRUE(editor);
+    CRZWMSOrderGoodsListSubDlg* list = GoodsList(*editor);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Stored(*editor, "customer_id"), "3001");
+    const size_t before = fake.CallsTo("/api/queryWMSLocationStock").size();
+    bool opened = false;
+    platform::test::PushModalAction([&](HWND box) {
+        opened = true;
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() > before; }, 10000));
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+    });
+    list->OnCommandId(0, kCmdAdd);
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(opened);
+    const auto calls = fake.CallsTo("/api/queryWMSLocationStock");
+    ASSERT_GT(calls.size(), before);
+    CAPPParamItem sent;
+    ASSERT_TRUE(ParseJsonText(&sent, calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+    // Field by field, as the editor's own opener has the picker ask; a new order picks no line,
+    // so no goods number narrows it.
+    std::vector<std::string> fields;
+    for (const auto& field : sent.children)
+        if (field->name != "offset" && field->name != "rows")
+            fields.push_back(field->name + "=" + field->value);
+    EXPECT_EQ(fields, (std::vector<std::string>{"rz_query_type=valid_stock", "warehouse_id=21", "customer_id=3001",
+                                                std::string("customer_name=") +
+                                                    reinterpret_cast<const char*>(u8"杭州恒达纺织有限公司"),
+                                                "strict=1", "department_id=12"}));
+}
+
 } // namespace

@@ -10,6 +10,8 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/framework/print/PrintDrawing.h"
+#include "Tavo/framework/print/PrintTextMeasure.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/wms/reports/WarehouseReportMonthlySummarySubDlg.h"
@@ -367,6 +369,50 @@ TEST_F(WarehouseReportPagesTest, TheByPackingPrintPutsItsGridUnderTheWarehouseRo
                   page->FindItemIn("WAREHOUSE_STOCK_SNAPSHOT", "warehouse_name")->value_rc.top,
               28);
     page->DestroyWindow();
+}
+
+// Without a saved layout the logistics and storage sheets print the grid's layout columns each as
+// wide as its caption and the texts it shows, across and upright: none squeezed under them, and
+// the printed columns within the grid's width.
+TEST_F(WarehouseReportPagesTest, TheLayoutColumnsPrintAsWideAsTheirCaptionsAndCells)
+{
+    const struct {
+        const char* className;
+        const char* path;
+    } cases[] = {
+        {"CWarehouseReportLogisticsFeeSubDlg", "/api/queryWMSLogisticsFee"},
+        {"CWarehouseReportWarehouseFeeSubDlg", "/api/queryWMSStorageFee"},
+    };
+    for (const auto& c : cases) {
+        auto page = OpenReport(c.className);
+        ASSERT_TRUE(page);
+        Query(*page, c.path);
+        CMyListCtrl* shown = Grid(*page);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_GT(shown->GetItemCount(), 0);
+        for (const int landscape : {1, 0}) {
+            SCOPED_TRACE(std::string(c.className) + (landscape ? " landscape" : " portrait"));
+            std::unique_ptr<CControlItem> sheet(page->BuildPrintLayout("warehouse_report", landscape));
+            ASSERT_TRUE(sheet);
+            const CControlItem* grid = sheet->FindItemSz(page->m_mainListName.GetString());
+            ASSERT_NE(grid, nullptr);
+            ASSERT_GE(grid->GetChildCount(), 4);
+            CPrintTextMeasure measure(print_draw::ResolveFont(grid, sheet.get(), false, 9),
+                                      print_draw::ResolveFont(grid, sheet.get(), true, 9));
+            int right = 0;
+            for (const CControlItem* column : grid->GetChildren()) {
+                const int width = column->name_rc.Width();
+                EXPECT_GE(width, measure.Width(column->displayname, true)) << column->name.GetString();
+                const ColumnInfo* cells = shown->FindColumnByName(column->name);
+                for (int pos = 0; cells != nullptr && pos < shown->GetItemCount(); ++pos)
+                    EXPECT_GE(width, measure.Width(shown->GetItemText(shown->GetRowId(pos), cells->m_index), false))
+                        << column->name.GetString();
+                right += width;
+            }
+            EXPECT_LE(right, grid->value_rc.Width() + grid->GetChildCount());
+        }
+        page->DestroyWindow();
+    }
 }
 
 TEST_F(WarehouseReportPagesTest, TheMonthlyPrintKeepsTheGoodsColumnsTwiceAsWideAsTheDays)
