@@ -16,6 +16,7 @@ namespace page_open_requests_walk
 {
 
 struct PageCase {
+    const char* user; // the account whose page it is (the workbench: as its other walks)
     const char* tile;
     const char* shown; // a text of the page once it stands with its rows
     const char* path;  // a list its boxes offer
@@ -29,9 +30,9 @@ struct PageCase {
 
 constexpr PageCase kPages[] = {
     // 库存管理's tabs: the customers, and those of the history tab's period.
-    {"库存管理", "DQ-2201", "/api/queryRZCustomer", 2, "入库明细", "客户:", "杭州"},
+    {"storekeeper", "库存管理", "DQ-2201", "/api/queryRZCustomer", 2, "入库明细", "客户:", "杭州"},
     // 智能调度's header (the transport order's form): its drivers and its escorts.
-    {"智能调度", "HZ2612190101", "/api/queryEmployee", 2, nullptr, nullptr, nullptr},
+    {"demo", "智能调度", "HZ2612190101", "/api/queryEmployee", 2, nullptr, nullptr, nullptr},
 };
 
 class PageOpenRequests : public ::testing::TestWithParam<PageCase>
@@ -44,7 +45,7 @@ TEST_P(PageOpenRequests, EachListIsAskedOnce)
     const PageCase& page = GetParam();
     Walkthrough walk(1600, 900);
     walk.Run([&page](Walkthrough& w) {
-        w.LogIn("storekeeper");
+        w.LogIn(page.user);
         ASSERT_TRUE(w.WaitUntilDone());
         const size_t before = w.Service().CallsTo(page.path).size();
         OpenFarTile(w, page.tile);
