@@ -21,7 +21,7 @@ class CJsonReader
 {
   public:
     explicit CJsonReader(const char* text)
-        : pos(text), textEnd(text + std::strlen(text)), pending(kMaxJsonDepth + 1)
+        : pos(text), textBegin(text), textEnd(text + std::strlen(text)), pending(kMaxJsonDepth + 1)
     {
     }
 
@@ -78,6 +78,7 @@ class CJsonReader
     [[nodiscard]] CParamName NameOf(std::string_view text);
 
     const char* pos;
+    const char* textBegin;
     const char* textEnd; // the terminating zero
     int depth = 0;
     // Nodes read but not yet handed to their parent, per depth; a rejected text never
@@ -91,21 +92,44 @@ class CJsonReader
         std::uint32_t size = 0;
         std::uint32_t number = 0;
     };
-    std::array<SeenName, 64> seen{};
+    std::array<SeenName, 256> seen{};
     // Values read lately, by a hash of their ends; each lies in a node of the tree being read.
-    std::array<const CParamText*, 256> seenValues{};
+    struct SeenValue
+    {
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        const CParamText* text = nullptr;
+        std::uint32_t size = 0;
+        std::uint32_t read = 0;
+    };
+    static constexpr std::uint32_t kRecentValues = 512;
+    std::array<SeenValue, 256> seenValues{};
+    std::uint32_t valuesRead = 0;
 };
 
 CParamName CJsonReader::NameOf(std::string_view text)
 {
+    // The first eight bytes, read at once where the text allows it.
     std::uint64_t head = 0;
-    std::memcpy(&head, text.data(), text.size() < 8 ? text.size() : 8);
-    SeenName& slot = seen[((head ^ text.size()) * 0x9E3779B97F4A7C15ULL) >> 58];
-    if (slot.number != 0 && slot.head == head && slot.size == text.size() &&
-        (text.size() <= 8 || std::memcmp(slot.bytes + 8, text.data() + 8, text.size() - 8) == 0))
-        return CParamName::FromNumber(slot.number);
+    if (text.empty()) {
+        head = 0;
+    } else if (text.size() >= 8 || text.data() + 8 > textEnd || text.data() < textBegin) {
+        std::memcpy(&head, text.data(), text.size() < 8 ? text.size() : 8);
+    } else {
+        std::memcpy(&head, text.data(), 8);
+        head &= (std::uint64_t{1} << (text.size() * 8)) - 1;
+    }
+    const std::size_t at = static_cast<std::size_t>(((head ^ text.size()) * 0x9E3779B97F4A7C15ULL) >> 56) & ~std::size_t{1};
+    // Two ways: the last name met in a pair of slots, and the one before it.
+    for (std::size_t way = at; way < at + 2; ++way) {
+        const SeenName& slot = seen[way];
+        if (slot.number != 0 && slot.head == head && slot.size == text.size() &&
+            (text.size() <= 8 || std::memcmp(slot.bytes + 8, text.data() + 8, text.size() - 8) == 0))
+            return CParamName::FromNumber(slot.number);
+    }
     const CParamName name = CParamName::FromNumber(CParamName::Intern(text));
-    slot = SeenName{head, name.data(), static_cast<std::uint32_t>(text.size()), name.Number()};
+    seen[at + 1] = seen[at];
+    seen[at] = SeenName{head, name.data(), static_cast<std::uint32_t>(text.size()), name.Number()};
     return name;
 }
 
@@ -130,6 +154,7 @@ bool CJsonReader::ReadStringValue(CAPPParamItem& node)
 void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
 {
     // Values of a word or less sit inside it; very long ones are rarely repeated.
+    ++valuesRead;
     if (text.size() <= 7 || text.size() > 64) {
         node.value.AssignInArena(text);
         return;
@@ -140,13 +165,17 @@ void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
     std::memcpy(&last, text.data() + text.size() - 8, 8);
     const std::uint64_t hash =
         (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ text.size();
-    const CParamText*& slot = seenValues[hash >> 56];
-    if (slot != nullptr && slot->view() == text) {
-        node.value.ShareInArena(*slot);
+    SeenValue& slot = seenValues[hash >> 56];
+    // Only a value read lately is shared: its node and bytes are still in the cache, where an
+    // older one would cost two misses to compare.
+    if (slot.text != nullptr && slot.first == first && slot.last == last &&
+        slot.size == text.size() && valuesRead - slot.read < kRecentValues &&
+        slot.text->view() == text) {
+        node.value.ShareInArena(*slot.text);
         return;
     }
     node.value.AssignInArena(text);
-    slot = &node.value;
+    slot = SeenValue{first, last, &node.value, static_cast<std::uint32_t>(text.size()), valuesRead};
 }
 
 bool CJsonReader::ReadTop(CAPPParamItem& node)
@@ -468,7 +497,7 @@ bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
         if (!member->name.empty())
             AddPending(std::move(member));
         else
-            seenValues.fill(nullptr); // the dropped member's value may be among them
+            seenValues.fill(SeenValue{}); // the dropped member's value may be among them
     }
     ++pos;
     Leave(node);

@@ -45,7 +45,8 @@ void CParamText::Assign(std::string_view text)
     const std::size_t length = text.size();
     if (length <= 7) {
         std::uint64_t fresh = 0;
-        std::memcpy(&fresh, text.data(), length);
+        if (length != 0)
+            std::memcpy(&fresh, text.data(), length);
         Adopt(fresh | (static_cast<std::uint64_t>(7 - length) << 56));
         return;
     }
