@@ -73,8 +73,7 @@ void CParamText::AssignInArena(std::string_view text)
     }
     std::memcpy(bytes, text.data(), length);
     bytes[length] = '\0';
-    Adopt(reinterpret_cast<std::uintptr_t>(bytes) | (static_cast<std::uint64_t>(length) << 48) |
-          kArena);
+    Adopt(reinterpret_cast<std::uintptr_t>(bytes) | (static_cast<std::uint64_t>(length) << 48) | kArena);
 }
 
 void CParamText::ShareInArena(const CParamText& carved)
@@ -105,8 +104,7 @@ namespace
 // The table of names. Entries are found by number without a lock: pages of entries that never
 // move, each written once before its number is handed out. Finding a number by text takes the
 // lock, behind a small cache on each thread.
-struct NameEntry
-{
+struct NameEntry {
     const char* bytes;
     std::uint32_t size;
     std::uint32_t hash;
@@ -118,9 +116,9 @@ constexpr std::uint32_t kMostPages = 1U << 18; // 2^30 names, the numbers the ma
 
 // The first page holds the names the reader gives without a look-up, in the order of
 // CParamName::Known, so that those and the empty name work before anything was entered.
-constinit NameEntry firstPage[kPageSize] = {
-    {"", 0, 0},     {"item", 4, 0}, {"array", 5, 0}, {"object", 6, 0},
-    {"string", 6, 0}, {"bool", 4, 0}, {"float", 5, 0}};
+constinit NameEntry firstPage[kPageSize] = {{"", 0, 0},       {"item", 4, 0},   {"array", 5, 0},
+                                            {"object", 6, 0}, {"string", 6, 0}, {"bool", 4, 0},
+                                            {"float", 5, 0}};
 constexpr std::uint32_t kKnownCount = 7;
 // Static, not allocated: only the pages in use are ever touched.
 constinit std::atomic<NameEntry*> pages[kMostPages]{firstPage};
@@ -156,7 +154,8 @@ class CNameTable
     CNameTable() : count(kKnownCount)
     {
         for (std::uint32_t number = 0; number < kKnownCount; ++number)
-            firstPage[number].hash = HashOf(std::string_view(firstPage[number].bytes, firstPage[number].size));
+            firstPage[number].hash =
+                HashOf(std::string_view(firstPage[number].bytes, firstPage[number].size));
         Rehash(1024);
     }
 
@@ -253,8 +252,7 @@ CNameTable& Names()
 }
 
 // The numbers this thread looked up last, by hash.
-struct CachedName
-{
+struct CachedName {
     std::uint32_t hash = 0;
     std::uint32_t number = 0;
 };

@@ -1,7 +1,7 @@
+#include "src/ParamText.h"
 #include "src/Json.h"
 #include "src/ParamArena.h"
 #include "src/ParamItem.h"
-#include "src/ParamText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,8 @@ using namespace std::string_literals;
 // the length beside it, a pointer with the length in front; zeros inside and at the ends.
 std::vector<std::string> TextsOfEveryShape()
 {
-    std::vector<std::string> texts = {""s,          "a"s,           "abcdef"s,   "abcdefg"s,
-                                      "abcdefgh"s,  "\0"s,          "a\0b"s,     "\0\0\0\0\0\0\0"s,
-                                      "abc\0efgh"s, "abcdefghijk\0"s};
+    std::vector<std::string> texts = {""s,   "a"s,    "abcdef"s,         "abcdefg"s,   "abcdefgh"s,
+                                      "\0"s, "a\0b"s, "\0\0\0\0\0\0\0"s, "abc\0efgh"s, "abcdefghijk\0"s};
     for (const std::size_t length : {16382u, 16383u, 16384u, 70000u}) {
         std::string text(length, 'x');
         text[length / 2] = '\0';
@@ -105,8 +104,9 @@ TEST(ParamText, EqualValuesOfAReplyAreEditedApart)
 {
     // A reply's equal values may share their bytes; writing one must leave the others.
     CAPPParamItem tree;
-    ASSERT_NE(ParseJsonText(&tree, R"({"items":[{"city":"Shanghai Pudong","to":"Shanghai Pudong"},)"
-                                   R"({"city":"Shanghai Pudong","to":"Shanghai Pudong"}]})",
+    ASSERT_NE(ParseJsonText(&tree,
+                            R"({"items":[{"city":"Shanghai Pudong","to":"Shanghai Pudong"},)"
+                            R"({"city":"Shanghai Pudong","to":"Shanghai Pudong"}]})",
                             0),
               nullptr);
     CAPPParamItem* items = tree.FindChild("items");
@@ -119,7 +119,8 @@ TEST(ParamText, EqualValuesOfAReplyAreEditedApart)
     CParamText moved = std::move(second->FindChild("city")->value);
     tree.Clear();
     CAPPParamItem again;
-    ASSERT_NE(ParseJsonText(&again, R"({"items":[{"city":"Beijing Chaoyang","to":"Beijing Chaoyang"}]})", 0), nullptr);
+    ASSERT_NE(ParseJsonText(&again, R"({"items":[{"city":"Beijing Chaoyang","to":"Beijing Chaoyang"}]})", 0),
+              nullptr);
     EXPECT_EQ(kept->ToJson(), R"({"city":"shanghai Pudong","to":"Shanghai Pudong"})");
     EXPECT_EQ(moved, "Shanghai Pudong");
 }
@@ -131,7 +132,8 @@ std::string Reply(int count, const std::string& tag)
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             text += ',';
-        text += R"({"id":")" + std::to_string(i) + R"(","note":")" + tag + " note " + std::to_string(i) + R"(","s":"x"})";
+        text += R"({"id":")" + std::to_string(i) + R"(","note":")" + tag + " note " + std::to_string(i) +
+                R"(","s":"x"})";
     }
     return text + "]}";
 }
@@ -157,7 +159,9 @@ TEST(ParamText, CopiesAndMovedValuesOutliveTheirReply)
     CAPPParamItem again;
     ASSERT_NE(ParseJsonText(&again, Reply(4000, "second").c_str(), 0), nullptr);
 
-    EXPECT_EQ(copies.ToJson(), R"({"item":{"id":"10","note":"first note 10","s":"x"},"id":"20","note":"first note 20","s":"x"})");
+    EXPECT_EQ(
+        copies.ToJson(),
+        R"({"item":{"id":"10","note":"first note 10","s":"x"},"id":"20","note":"first note 20","s":"x"})");
     EXPECT_EQ(copiedRecord->GetChildValue("note"), "first note 30");
     EXPECT_EQ(movedNote, "first note 40");
     EXPECT_EQ(movedTree.GetChildValue("note"), "first note 50");
@@ -203,7 +207,8 @@ TEST(ParamText, NamesKeepTheNodesMarksWhenTheyAreSetSwappedOrCopied)
     }
     reply.reset();
     for (int i = 0; i < 50; ++i)
-        EXPECT_EQ(made[static_cast<size_t>(i)]->DisplayText(), i % 4 == 3 ? "" : "shown " + std::to_string(i));
+        EXPECT_EQ(made[static_cast<size_t>(i)]->DisplayText(),
+                  i % 4 == 3 ? "" : "shown " + std::to_string(i));
     read.clear();
     made.clear();
     // Nodes made where those were get no display text of theirs.
@@ -222,7 +227,8 @@ TEST(ParamName, EqualTextsShareOneNumberOnEveryThread)
             for (int k = 0; k < kNames; ++k) {
                 // Each thread meets the names in an order of its own.
                 const int i = t % 2 == 0 ? k : kNames - 1 - k;
-                const std::string text = "field_" + std::to_string(i) + (i % 3 == 0 ? "_with_a_longer_tail" : "");
+                const std::string text =
+                    "field_" + std::to_string(i) + (i % 3 == 0 ? "_with_a_longer_tail" : "");
                 numbers[static_cast<size_t>(t)][static_cast<size_t>(i)] = CParamName(text).Number();
             }
         });
@@ -232,7 +238,9 @@ TEST(ParamName, EqualTextsShareOneNumberOnEveryThread)
     std::map<std::uint32_t, int> seen;
     for (int i = 0; i < kNames; ++i) {
         for (int t = 1; t < kThreads; ++t)
-            ASSERT_EQ(numbers[static_cast<size_t>(t)][static_cast<size_t>(i)], numbers[0][static_cast<size_t>(i)]) << i;
+            ASSERT_EQ(numbers[static_cast<size_t>(t)][static_cast<size_t>(i)],
+                      numbers[0][static_cast<size_t>(i)])
+                << i;
         EXPECT_TRUE(seen.emplace(numbers[0][static_cast<size_t>(i)], i).second) << i;
         const CParamName name = CParamName::FromNumber(numbers[0][static_cast<size_t>(i)]);
         EXPECT_EQ(name, "field_" + std::to_string(i) + (i % 3 == 0 ? "_with_a_longer_tail" : "")) << i;
@@ -247,7 +255,9 @@ TEST(ParamName, EqualTextsShareOneNumberOnEveryThread)
 TEST(ParamText, TheNullRuleHoldsForReadAndSetValues)
 {
     CAPPParamItem tree;
-    ASSERT_NE(ParseJsonText(&tree, R"({"bare":null,"quoted":"null","upper":"NULL","long":"null and more"})", 0), nullptr);
+    ASSERT_NE(
+        ParseJsonText(&tree, R"({"bare":null,"quoted":"null","upper":"NULL","long":"null and more"})", 0),
+        nullptr);
     // The reader keeps what the server sent; setters that apply the rule empty it.
     EXPECT_EQ(tree.GetChildValue("bare"), "null");
     EXPECT_EQ(tree.GetChildValue("quoted"), "null");
