@@ -38,6 +38,16 @@ public:
     explicit CString(std::string_view text) : m_str(text) {}
     CString(const std::string& text) : m_str(text) {}
     CString(std::string&& text) : m_str(std::move(text)) {}
+    // Texts that read both as a std::string and as a view (the parameter tree's): taken as a view,
+    // which the two conversions would otherwise make ambiguous. Explicit, as the view's is.
+    template <typename Text>
+        requires(std::is_class_v<Text> && !std::is_same_v<Text, std::string> &&
+                 !std::is_same_v<Text, std::string_view> &&
+                 std::is_convertible_v<const Text&, std::string_view> &&
+                 std::is_convertible_v<const Text&, std::string>)
+    explicit CString(const Text& text) : m_str(static_cast<std::string_view>(text))
+    {
+    }
     CString(const CString&) = default;
     CString(CString&&) noexcept = default;
     CString& operator=(const CString&) = default;

@@ -6,6 +6,7 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +21,7 @@ class CJsonReader
 {
   public:
     explicit CJsonReader(const char* text)
-        : pos(text), textEnd(text + std::strlen(text)), pending(kMaxJsonDepth + 1)
+        : pos(text), textBegin(text), textEnd(text + std::strlen(text)), pending(kMaxJsonDepth + 1)
     {
     }
 
@@ -43,7 +44,7 @@ class CJsonReader
     void Leave(CAPPParamItem& node)
     {
         CAPPParamItem::ItemList& list = pending[static_cast<size_t>(depth)];
-        node.children.reserve(node.children.size() + list.size());
+        node.children.ReserveExactlyInArena(node.children.size() + list.size());
         for (auto& item : list)
             node.children.push_back(std::move(item));
         list.clear();
@@ -60,21 +61,122 @@ class CJsonReader
     bool ReadElements(CAPPParamItem& node);
     bool SkipSeparator(char close);
     bool ReadValue(CAPPParamItem& node);
-    bool ReadString(std::string& out);
+    // The string's text: in the reply's own bytes when it has no escape, else decoded into
+    // scratch (valid until the next string).
+    bool ReadString(std::string_view& out);
+    bool ReadName(CAPPParamItem& node);
+    bool ReadStringValue(CAPPParamItem& node);
+    // The value's text into the reply's blocks, sharing the bytes of an equal value read lately.
+    void SetValue(CAPPParamItem& node, std::string_view text);
     void ReadBare(CAPPParamItem& node);
     bool ReadUnicodeEscape(std::string& out);
     bool ReadJsonObject(CAPPParamItem& node);
     bool ReadJsonArray(CAPPParamItem& node);
     bool ReadJsonValue(CAPPParamItem& node);
-    bool ReadJsonString(std::string& out) { return ReadString(out); }
+    // The name's number, from the names this reader met last when it is one of them: a reply
+    // repeats the same few dozen.
+    [[nodiscard]] CParamName NameOf(std::string_view text);
 
     const char* pos;
+    const char* textBegin;
     const char* textEnd; // the terminating zero
     int depth = 0;
     // Nodes read but not yet handed to their parent, per depth; a rejected text never
     // reaches the caller's node.
     std::vector<CAPPParamItem::ItemList> pending;
+    std::string scratch;
+    struct SeenName
+    {
+        std::uint64_t head = 0;
+        const char* bytes = nullptr;
+        std::uint32_t size = 0;
+        std::uint32_t number = 0;
+    };
+    std::array<SeenName, 256> seen{};
+    // Values read lately, by a hash of their ends; each lies in a node of the tree being read.
+    struct SeenValue
+    {
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        const CParamText* text = nullptr;
+        std::uint32_t size = 0;
+        std::uint32_t read = 0;
+    };
+    static constexpr std::uint32_t kRecentValues = 512;
+    std::array<SeenValue, 256> seenValues{};
+    std::uint32_t valuesRead = 0;
 };
+
+CParamName CJsonReader::NameOf(std::string_view text)
+{
+    // The first eight bytes, read at once where the text allows it.
+    std::uint64_t head = 0;
+    if (text.empty()) {
+        head = 0;
+    } else if (text.size() >= 8 || text.data() + 8 > textEnd || text.data() < textBegin) {
+        std::memcpy(&head, text.data(), text.size() < 8 ? text.size() : 8);
+    } else {
+        std::memcpy(&head, text.data(), 8);
+        head &= (std::uint64_t{1} << (text.size() * 8)) - 1;
+    }
+    const std::size_t at = static_cast<std::size_t>(((head ^ text.size()) * 0x9E3779B97F4A7C15ULL) >> 56) & ~std::size_t{1};
+    // Two ways: the last name met in a pair of slots, and the one before it.
+    for (std::size_t way = at; way < at + 2; ++way) {
+        const SeenName& slot = seen[way];
+        if (slot.number != 0 && slot.head == head && slot.size == text.size() &&
+            (text.size() <= 8 || std::memcmp(slot.bytes + 8, text.data() + 8, text.size() - 8) == 0))
+            return CParamName::FromNumber(slot.number);
+    }
+    const CParamName name = CParamName::FromNumber(CParamName::Intern(text));
+    seen[at + 1] = seen[at];
+    seen[at] = SeenName{head, name.data(), static_cast<std::uint32_t>(text.size()), name.Number()};
+    return name;
+}
+
+bool CJsonReader::ReadName(CAPPParamItem& node)
+{
+    std::string_view text;
+    if (!ReadString(text))
+        return false;
+    node.name = NameOf(text);
+    return true;
+}
+
+bool CJsonReader::ReadStringValue(CAPPParamItem& node)
+{
+    std::string_view text;
+    if (!ReadString(text))
+        return false;
+    SetValue(node, text);
+    return true;
+}
+
+void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
+{
+    // Values of a word or less sit inside it; very long ones are rarely repeated.
+    ++valuesRead;
+    if (text.size() <= 7 || text.size() > 64) {
+        node.value.AssignInArena(text);
+        return;
+    }
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    std::memcpy(&first, text.data(), 8);
+    std::memcpy(&last, text.data() + text.size() - 8, 8);
+    const std::uint64_t hash =
+        (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ text.size();
+    SeenValue& slot = seenValues[hash >> 56];
+    // Only a value read lately is shared: its node and bytes are still in the cache, where an
+    // older one would cost two misses to compare.
+    if (slot.text != nullptr && slot.first == first && slot.last == last &&
+        slot.size == text.size() && valuesRead - slot.read < kRecentValues &&
+        slot.text->view() == text) {
+        node.value.ShareInArena(*slot.text);
+        return;
+    }
+    node.value.AssignInArena(text);
+    slot = SeenValue{first, last, &node.value, static_cast<std::uint32_t>(text.size()), valuesRead};
+}
 
 bool CJsonReader::ReadTop(CAPPParamItem& node)
 {
@@ -85,7 +187,7 @@ bool CJsonReader::ReadTop(CAPPParamItem& node)
     }
     if (*pos == '[') {
         ++pos;
-        node.type = "array";
+        node.type = CParamName::kArrayType;
         return ReadElements(node);
     }
     return false;
@@ -102,7 +204,7 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
             return false;
         ++pos;
         auto member = std::make_unique<CAPPParamItem>();
-        if (!ReadString(member->name))
+        if (!ReadName(*member))
             return false;
         SkipWhite();
         if (*pos != ':')
@@ -128,10 +230,10 @@ bool CJsonReader::ReadElements(CAPPParamItem& node)
         if (*pos == '\0')
             return false;
         auto element = std::make_unique<CAPPParamItem>();
-        element->name = "item";
+        element->name = CParamName::kItem;
         CAPPParamItem* child = AddPending(std::move(element));
         if (*pos == '"')
-            child->type = "string";
+            child->type = CParamName::kStringType;
         if (!ReadValue(*child) || !SkipSeparator(']'))
             return false;
     }
@@ -157,13 +259,13 @@ bool CJsonReader::ReadValue(CAPPParamItem& node)
     switch (*pos) {
     case '"':
         ++pos;
-        return ReadString(node.value);
+        return ReadStringValue(node);
     case '{':
         ++pos;
         return ReadMembers(node);
     case '[':
         ++pos;
-        node.type = "array";
+        node.type = CParamName::kArrayType;
         return ReadElements(node);
     case '\0':
         return false;
@@ -188,12 +290,12 @@ void CJsonReader::ReadBare(CAPPParamItem& node)
         return;
     if (token == "true") {
         node.value = "1";
-        node.type = "bool";
+        node.type = CParamName::kBoolType;
     } else if (token == "false") {
         node.value = "0";
-        node.type = "bool";
+        node.type = CParamName::kBoolType;
     } else {
-        node.value = token;
+        SetValue(node, token);
     }
 }
 
@@ -285,15 +387,21 @@ const char* CJsonReader::StringStop(const char* p) const
 
 // After the opening quote: the text up to the closing quote, escapes decoded. An unknown
 // escape keeps its backslash. The end of the text inside the string rejects it.
-bool CJsonReader::ReadString(std::string& out)
+bool CJsonReader::ReadString(std::string_view& text)
 {
-    out.clear();
+    const char* first = pos;
+    pos = StringStop(pos);
+    if (*pos == '"') {
+        text = std::string_view(first, static_cast<size_t>(pos - first));
+        ++pos;
+        return true;
+    }
+    std::string& out = scratch;
+    out.assign(first, static_cast<size_t>(pos - first));
     for (;;) {
-        const char* run = pos;
-        pos = StringStop(pos);
-        out.append(run, static_cast<size_t>(pos - run));
         if (*pos == '"') {
             ++pos;
+            text = out;
             return true;
         }
         if (*pos == '\0')
@@ -339,6 +447,9 @@ bool CJsonReader::ReadString(std::string& out)
             out += '\\';
             break;
         }
+        const char* run = pos;
+        pos = StringStop(pos);
+        out.append(run, static_cast<size_t>(pos - run));
     }
 }
 
@@ -347,12 +458,12 @@ bool CJsonReader::ReadJsonDocument(CAPPParamItem& node)
     SkipWhite();
     if (*pos == '{') {
         ++pos;
-        node.type = "object";
+        node.type = CParamName::kObjectType;
         return ReadJsonObject(node);
     }
     if (*pos == '[') {
         ++pos;
-        node.type = "array";
+        node.type = CParamName::kArrayType;
         return ReadJsonArray(node);
     }
     return false;
@@ -375,7 +486,7 @@ bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
             return false;
         ++pos;
         auto member = std::make_unique<CAPPParamItem>();
-        if (!ReadJsonString(member->name))
+        if (!ReadName(*member))
             return false;
         SkipWhite();
         if (*pos != ':')
@@ -385,6 +496,8 @@ bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
             return false;
         if (!member->name.empty())
             AddPending(std::move(member));
+        else
+            seenValues.fill(SeenValue{}); // the dropped member's value may be among them
     }
     ++pos;
     Leave(node);
@@ -407,7 +520,7 @@ bool CJsonReader::ReadJsonArray(CAPPParamItem& node)
         if (*pos == '\0' || *pos == '}')
             return false;
         auto element = std::make_unique<CAPPParamItem>();
-        element->name = "item";
+        element->name = CParamName::kItem;
         if (!ReadJsonValue(*AddPending(std::move(element))))
             return false;
     }
@@ -422,19 +535,19 @@ bool CJsonReader::ReadJsonValue(CAPPParamItem& node)
     switch (*pos) {
     case '"':
         ++pos;
-        node.type = "string";
-        return ReadJsonString(node.value);
+        node.type = CParamName::kStringType;
+        return ReadStringValue(node);
     case ',':
     case ']':
     case '}':
         return true;
     case '[':
         ++pos;
-        node.type = "array";
+        node.type = CParamName::kArrayType;
         return ReadJsonArray(node);
     case '{':
         ++pos;
-        node.type = "object";
+        node.type = CParamName::kObjectType;
         return ReadJsonObject(node);
     case '\0':
         return false;
@@ -447,11 +560,11 @@ bool CJsonReader::ReadJsonValue(CAPPParamItem& node)
     const std::string token(start, static_cast<size_t>(pos - start));
     if (token == "true" || token == "false") {
         node.value = token == "true" ? "1" : "0";
-        node.type = "bool";
+        node.type = CParamName::kBoolType;
     } else {
-        node.value = token;
+        SetValue(node, token);
         if (IsNumberString(token.c_str()))
-            node.type = "float";
+            node.type = CParamName::kFloatType;
     }
     return true;
 }
@@ -463,7 +576,7 @@ const char* ReadWithRollback(CAPPParamItem* node, const char* text, Read read)
     if (node == nullptr || text == nullptr)
         return nullptr;
     const size_t oldCount = node->children.size();
-    const std::string oldType = node->type;
+    const CParamName oldType = node->type;
     const CParamArena arena;
     CJsonReader reader(text);
     if (read(reader, *node))

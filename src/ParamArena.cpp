@@ -1,30 +1,35 @@
 #include "src/ParamArena.h"
 
 #include <atomic>
+#include <cstdint>
+#include <cstdlib>
 #include <new>
 
-// Each node is preceded by the block it was carved from (null for a heap node). The block
-// counts its living nodes plus one while it is still being carved; nodes may be deleted on
-// any thread, so the count is atomic.
+// Blocks are aligned to their size, so the block of any part carved from it is its address with
+// the low bits cleared: a part needs no word of its own to find it. The count holds, besides the
+// parts in use, a large bias while the block is still being carved (parts may be given back on
+// any thread meanwhile); the parts carved are added at once when carving moves on.
 struct CParamArena::Block
 {
-    std::atomic<std::size_t> live{1};
+    std::atomic<long long> live;
 };
 
 namespace
 {
 
-// Nodes need no more than pointer alignment (checked where the node class is defined).
-constexpr std::size_t kHeader = sizeof(void*);
-// Small enough that a few nodes kept from a reply do not hold much, large enough that a 10 MB
-// reply needs only a few thousand blocks.
+// Small enough that the allocator carves an aligned block from its heap (twice the size is asked
+// for, and below its threshold for a mapping of its own, which it would keep whole).
 constexpr std::size_t kBlockBytes = 32 * 1024;
+constexpr long long kCarving = 1LL << 40;
+// Longer texts and lists go to the heap, so that a block is never mostly one part.
+constexpr std::size_t kLargestPart = kBlockBytes / 16;
 
 thread_local CParamArena* innermost = nullptr;
+thread_local const void* carvedJustNow = nullptr;
 
-std::size_t RoundUp(std::size_t size)
+std::size_t RoundUp(std::size_t size, std::size_t alignment)
 {
-    return (size + kHeader - 1) / kHeader * kHeader;
+    return (size + alignment - 1) & ~(alignment - 1);
 }
 
 } // namespace
@@ -42,55 +47,117 @@ CParamArena::~CParamArena()
 
 void CParamArena::DropOpenBlock() noexcept
 {
-    if (open != nullptr && open->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    if (open != nullptr && open->live.fetch_add(carved - kCarving, std::memory_order_acq_rel) ==
+                               kCarving - carved) {
         open->~Block();
-        ::operator delete(static_cast<void*>(open));
+        std::free(open);
     }
     open = nullptr;
     next = end = nullptr;
+    carved = 0;
 }
 
-void* CParamArena::Carve(std::size_t size)
+// Texts are carved from the top of the block down and everything else from the bottom up, so
+// that no text leaves a gap for the alignment of the node after it.
+void* CParamArena::Carve(std::size_t size, std::size_t alignment)
 {
-    const std::size_t need = kHeader + RoundUp(size);
-    if (open == nullptr || static_cast<std::size_t>(end - next) < need) {
+    char* slot = reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(next), alignment));
+    if (open == nullptr || slot + size > end) {
         DropOpenBlock();
-        const std::size_t bytes = need + RoundUp(sizeof(Block)) > kBlockBytes
-                                      ? need + RoundUp(sizeof(Block))
-                                      : kBlockBytes;
-        char* raw = static_cast<char*>(::operator new(bytes));
-        open = new (raw) Block;
-        next = raw + RoundUp(sizeof(Block));
-        end = raw + bytes;
+        void* raw = std::aligned_alloc(kBlockBytes, kBlockBytes);
+        if (raw == nullptr)
+            throw std::bad_alloc();
+        open = new (raw) Block{kCarving};
+        next = static_cast<char*>(raw) + RoundUp(sizeof(Block), alignof(std::max_align_t));
+        end = static_cast<char*>(raw) + kBlockBytes;
+        slot = next;
     }
-    char* slot = next;
-    next += need;
-    open->live.fetch_add(1, std::memory_order_relaxed);
-    *reinterpret_cast<Block**>(slot) = open;
-    return slot + kHeader;
+    ++carved;
+    if (alignment == 1) {
+        end -= size;
+        return end;
+    }
+    next = slot + size;
+    return slot;
 }
 
 void* CParamArena::AllocateNode(std::size_t size)
 {
-    if (innermost != nullptr)
-        return innermost->Carve(size);
-    char* raw = static_cast<char*>(::operator new(kHeader + size));
+    constexpr std::size_t kFront = sizeof(void*);
+    if (innermost != nullptr && size <= kLargestPart) {
+        char* raw = static_cast<char*>(innermost->Carve(kFront + size, alignof(void*)));
+        *reinterpret_cast<Block**>(raw) = innermost->open;
+        return raw + kFront;
+    }
+    char* raw = static_cast<char*>(::operator new(kFront + size));
     *reinterpret_cast<Block**>(raw) = nullptr;
-    return raw + kHeader;
+    return raw + kFront;
 }
 
 void CParamArena::FreeNode(void* node) noexcept
 {
     if (node == nullptr)
         return;
-    char* raw = static_cast<char*>(node) - kHeader;
-    Block* block = *reinterpret_cast<Block**>(raw);
-    if (block == nullptr) {
+    char* raw = static_cast<char*>(node) - sizeof(void*);
+    if (*reinterpret_cast<Block**>(raw) == nullptr)
         ::operator delete(raw);
-        return;
+    else
+        Release(raw);
+}
+
+void* CParamArena::AllocateTreeNode(std::size_t size)
+{
+    if (innermost != nullptr) {
+        void* node = innermost->Carve(size, alignof(void*));
+        carvedJustNow = node;
+        return node;
     }
+    return ::operator new(size);
+}
+
+bool CParamArena::TakeCarvedMark(const void* node) noexcept
+{
+    if (carvedJustNow != node)
+        return false;
+    carvedJustNow = nullptr;
+    return true;
+}
+
+void CParamArena::FreeTreeNode(void* node, bool carved) noexcept
+{
+    if (node == nullptr)
+        return;
+    if (carved)
+        Release(node);
+    else
+        ::operator delete(node);
+}
+
+char* CParamArena::CarveText(std::size_t bytes)
+{
+    if (innermost == nullptr || bytes > kLargestPart)
+        return nullptr;
+    return static_cast<char*>(innermost->Carve(bytes, 1));
+}
+
+void* CParamArena::CarveStorage(std::size_t bytes)
+{
+    if (innermost == nullptr || bytes > kLargestPart)
+        return nullptr;
+    return innermost->Carve(bytes, alignof(void*));
+}
+
+void CParamArena::Retain(const void* part) noexcept
+{
+    auto* block = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(part) & ~(kBlockBytes - 1));
+    block->live.fetch_add(1, std::memory_order_relaxed);
+}
+
+void CParamArena::Release(const void* part) noexcept
+{
+    auto* block = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(part) & ~(kBlockBytes - 1));
     if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         block->~Block();
-        ::operator delete(static_cast<void*>(block));
+        std::free(block);
     }
 }

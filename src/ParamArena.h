@@ -1,9 +1,10 @@
 #pragma once
-// Blocks that parameter-tree nodes are carved from while a large tree is read, so that a reply
-// of hundreds of thousands of nodes costs a few hundred allocations instead of one per node,
-// and its nodes lie side by side for the walks that follow. A block goes back as soon as its
-// last node is deleted: nothing is kept once the tree is gone, whatever the allocator's
-// settings. Nodes made outside a scope come from the ordinary heap.
+// Blocks that a large tree's nodes, child lists and value texts are carved from while it is read,
+// so that a reply of hundreds of thousands of nodes costs a few hundred allocations instead of
+// several per node, and its parts lie side by side for the walks that follow. Each block counts
+// the parts carved from it that are still in use and goes back as soon as the last one does: a
+// node or value kept from a reply keeps its block, nothing else does. Outside a scope nodes,
+// lists and texts come from the ordinary heap.
 
 #include <cstddef>
 
@@ -17,18 +18,33 @@ class CParamArena
     CParamArena(const CParamArena&) = delete;
     CParamArena& operator=(const CParamArena&) = delete;
 
-    // Storage for one node of size bytes (aligned for pointers): from the innermost scope on this thread, or the heap.
+    // Storage for an object of size bytes (aligned for pointers): from the innermost scope on
+    // this thread, or the heap. A word in front of it says which.
     [[nodiscard]] static void* AllocateNode(std::size_t size);
-    // Gives a node's storage back; its block goes once none of its nodes is left.
     static void FreeNode(void* node) noexcept;
+    // The same for a tree node, without the word: the node keeps where it came from itself.
+    // TakeCarvedMark is true once, for the node just carved at node (its constructor asks).
+    [[nodiscard]] static void* AllocateTreeNode(std::size_t size);
+    [[nodiscard]] static bool TakeCarvedMark(const void* node) noexcept;
+    static void FreeTreeNode(void* node, bool carved) noexcept;
+    // Bytes for a value's text, or null when no scope is open on this thread or the text is
+    // too long for a block (the caller then uses the heap).
+    [[nodiscard]] static char* CarveText(std::size_t bytes);
+    // Storage aligned for pointers, or null as for CarveText.
+    [[nodiscard]] static void* CarveStorage(std::size_t bytes);
+    // Gives back a part carved by CarveText or CarveStorage (any address inside it).
+    static void Release(const void* part) noexcept;
+    // One more holder of such a part, which gives it back with Release in turn.
+    static void Retain(const void* part) noexcept;
 
   private:
     struct Block;
-    void* Carve(std::size_t size);
+    void* Carve(std::size_t size, std::size_t alignment);
     void DropOpenBlock() noexcept;
 
     Block* open = nullptr;
     char* next = nullptr;
     char* end = nullptr;
+    long long carved = 0;
     CParamArena* outer = nullptr;
 };

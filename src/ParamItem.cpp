@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 namespace
 {
@@ -28,7 +30,7 @@ CAPPParamItem* FirstNamed(const CAPPParamItem::ItemList& list, std::string_view 
     }
     const char first = name.front();
     for (const auto& item : list) {
-        const std::string& have = item->name;
+        const std::string_view have = item->name;
         if (have.size() == name.size() && have.front() == first &&
             std::memcmp(have.data(), name.data(), name.size()) == 0)
             return item.get();
@@ -58,10 +60,9 @@ void PrefetchNode(const CAPPParamItem* node)
 {
     if (node == nullptr)
         return;
-    // The node and the arena's word before it span up to three cache lines.
+    // A node spans up to two cache lines.
     const char* bytes = reinterpret_cast<const char*>(node);
-    __builtin_prefetch(bytes - sizeof(void*), 1);
-    __builtin_prefetch(bytes + 64 - sizeof(void*), 1);
+    __builtin_prefetch(bytes, 1);
     __builtin_prefetch(bytes + sizeof(CAPPParamItem) - 1, 1);
 }
 
@@ -76,15 +77,108 @@ template <typename Pred> void EraseChildrenIf(CAPPParamItem::ItemList& list, Pre
 } // namespace
 
 static_assert(alignof(CAPPParamItem) <= alignof(void*), "the arena aligns nodes for pointers");
+static_assert(sizeof(CAPPParamItem) == 32, "a reply's node is meant to stay this small");
+
+struct CAPPParamItem::Rare
+{
+    std::string displayText;
+    void* userData = nullptr;
+    ItemList attributes;
+};
+
+namespace
+{
+
+// The rare fields of the nodes that have them, by node. A node marks itself when it has an
+// entry, so the others never take the lock.
+class CRareFields
+{
+  public:
+    template <typename Rare> Rare* Find(const CAPPParamItem* node)
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        const auto found = table.find(node);
+        return found != table.end() ? static_cast<Rare*>(found->second) : nullptr;
+    }
+    void Add(const CAPPParamItem* node, void* rare)
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        table.emplace(node, rare);
+    }
+    void* Take(const CAPPParamItem* node)
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        const auto found = table.find(node);
+        if (found == table.end())
+            return nullptr;
+        void* rare = found->second;
+        table.erase(found);
+        return rare;
+    }
+
+  private:
+    std::mutex lock;
+    std::unordered_map<const CAPPParamItem*, void*> table;
+};
+
+CRareFields& RareFields()
+{
+    static CRareFields* fields = new CRareFields;
+    return *fields;
+}
+
+} // namespace
 
 void* CAPPParamItem::operator new(std::size_t size)
 {
-    return CParamArena::AllocateNode(size);
+    return CParamArena::AllocateTreeNode(size);
+}
+
+void CAPPParamItem::operator delete(CAPPParamItem* node, std::destroying_delete_t) noexcept
+{
+    const bool carved = (node->name.word & CParamName::kFromArena) != 0;
+    node->~CAPPParamItem();
+    CParamArena::FreeTreeNode(node, carved);
 }
 
 void CAPPParamItem::operator delete(void* node) noexcept
 {
-    CParamArena::FreeNode(node);
+    CParamArena::FreeTreeNode(node, CParamArena::TakeCarvedMark(node));
+}
+
+CAPPParamItem::Rare* CAPPParamItem::FindRare() const
+{
+    return (name.word & CParamName::kHasRare) != 0 ? RareFields().Find<Rare>(this) : nullptr;
+}
+
+CAPPParamItem::Rare& CAPPParamItem::MakeRare()
+{
+    if (Rare* rare = FindRare())
+        return *rare;
+    auto made = std::make_unique<Rare>();
+    RareFields().Add(this, made.get());
+    name.word |= CParamName::kHasRare;
+    return *made.release();
+}
+
+const std::string& CAPPParamItem::DisplayText() const
+{
+    static const std::string none;
+    const Rare* rare = FindRare();
+    return rare != nullptr ? rare->displayText : none;
+}
+
+void* CAPPParamItem::UserData() const
+{
+    const Rare* rare = FindRare();
+    return rare != nullptr ? rare->userData : nullptr;
+}
+
+const CAPPParamItem::ItemList& CAPPParamItem::Attributes() const
+{
+    static const ItemList none;
+    const Rare* rare = FindRare();
+    return rare != nullptr ? rare->attributes : none;
 }
 
 CAPPParamItem::~CAPPParamItem()
@@ -99,8 +193,12 @@ CAPPParamItem::~CAPPParamItem()
     };
     const auto takeChildren = [&takeList](CAPPParamItem& node) {
         takeList(node.children);
-        if (node.rare)
-            takeList(node.rare->attributes);
+        if ((node.name.word & CParamName::kHasRare) != 0) {
+            node.name.word &= ~CParamName::kHasRare;
+            std::unique_ptr<Rare> rare(static_cast<Rare*>(RareFields().Take(&node)));
+            if (rare)
+                takeList(rare->attributes);
+        }
     };
     takeChildren(*this);
     while (!doomed.empty()) {
@@ -122,26 +220,23 @@ void CAPPParamItem::Clear()
 
 void CAPPParamItem::ClearAttributes()
 {
-    if (rare)
+    if (Rare* rare = FindRare())
         rare->attributes.clear();
-}
-
-CAPPParamItem::Rare& CAPPParamItem::MakeRare()
-{
-    if (!rare)
-        rare = std::make_unique<Rare>();
-    return *rare;
 }
 
 void CAPPParamItem::SetDisplayText(std::string_view text)
 {
-    if (rare || !text.empty())
+    if (Rare* rare = FindRare())
+        rare->displayText = text;
+    else if (!text.empty())
         MakeRare().displayText = text;
 }
 
 void CAPPParamItem::SetUserData(void* data)
 {
-    if (rare || data != nullptr)
+    if (Rare* rare = FindRare())
+        rare->userData = data;
+    else if (data != nullptr)
         MakeRare().userData = data;
 }
 
@@ -409,7 +504,7 @@ bool CAPPParamItem::HasId() const
 std::string CAPPParamItem::GetChildValue(std::string_view itemName) const
 {
     const CAPPParamItem* child = FindChild(itemName);
-    return child != nullptr ? child->value : std::string();
+    return child != nullptr ? child->value.str() : std::string();
 }
 
 std::string GetParamValue(const CAPPParamItem* node, const char* name)
@@ -417,20 +512,20 @@ std::string GetParamValue(const CAPPParamItem* node, const char* name)
     if (node == nullptr)
         return {};
     const CAPPParamItem* child = node->GetChild(name);
-    return child != nullptr ? child->value : std::string();
+    return child != nullptr ? child->value.str() : std::string();
 }
 
 std::string CAPPParamItem::GetAttributeValue(std::string_view itemName) const
 {
     const CAPPParamItem* attribute = FindAttribute(itemName);
-    return attribute != nullptr ? attribute->value : std::string();
+    return attribute != nullptr ? attribute->value.str() : std::string();
 }
 
 std::string CAPPParamItem::GetGrandchildValue(std::string_view name1, std::string_view name2) const
 {
     const CAPPParamItem* child = FindChild(name1);
     const CAPPParamItem* grandchild = child != nullptr ? child->FindChild(name2) : nullptr;
-    return grandchild != nullptr ? grandchild->value : std::string();
+    return grandchild != nullptr ? grandchild->value.str() : std::string();
 }
 
 void CAPPParamItem::SetValue(std::string_view newValue)
@@ -496,8 +591,11 @@ void CAPPParamItem::SetMemberById(const char* idValue, const char* key, const ch
 void CAPPParamItem::TrimChildValue(std::string_view itemName, char c)
 {
     CAPPParamItem* child = FindChild(itemName);
-    if (child != nullptr && !child->value.empty())
-        TrimChar(child->value, c);
+    if (child != nullptr && !child->value.empty()) {
+        std::string trimmed = child->value;
+        TrimChar(trimmed, c);
+        child->value = trimmed;
+    }
 }
 
 void CAPPParamItem::ClearChildValues()
@@ -616,17 +714,17 @@ CAPPParamItem* CAPPParamItem::CopyFrom(const CAPPParamItem* source)
         newChildren.push_back(DeepCopy(*child));
     for (const auto& attribute : source->Attributes())
         newAttributes.push_back(DeepCopy(*attribute));
-    std::string newName = source->name;
-    std::string newValue = source->value;
-    std::string newType = source->type;
+    const CParamName newName = source->name;
+    CParamText newValue = source->value;
+    const CParamName newType = source->type;
     std::string newDisplay = source->DisplayText();
     id = source->id;
     flags = source->flags;
     SetUserData(source->UserData());
     Clear();
-    name = std::move(newName);
+    name = newName;
     value = std::move(newValue);
-    type = std::move(newType);
+    type = newType;
     SetDisplayText(newDisplay);
     children = std::move(newChildren);
     if (!newAttributes.empty())

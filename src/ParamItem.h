@@ -2,10 +2,13 @@
 // The parameter tree: every request, reply and local-store result travels as a tree of
 // these nodes. Values are byte strings stored as given; no code page is converted here.
 
+#include "src/ParamArena.h"
 #include "src/ParamItemList.h"
+#include "src/ParamText.h"
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -16,13 +19,19 @@ class CAPPParamItem
 
     // Written out rather than defaulted: a defaulted one makes make_unique zero the whole node
     // before the members are set, a second write of every node of a large reply.
-    CAPPParamItem() noexcept {}
+    CAPPParamItem() noexcept
+    {
+        if (CParamArena::TakeCarvedMark(this))
+            name.word |= CParamName::kFromArena;
+    }
     ~CAPPParamItem();
     CAPPParamItem(const CAPPParamItem&) = delete;
     CAPPParamItem& operator=(const CAPPParamItem&) = delete;
 
     // Nodes made while a CParamArena is open on the thread come from its blocks.
     static void* operator new(std::size_t size);
+    static void operator delete(CAPPParamItem* node, std::destroying_delete_t) noexcept;
+    // For a new-expression whose constructor throws (the storage is then still marked as carved).
     static void operator delete(void* node) noexcept;
 
     // Construction and clearing.
@@ -107,41 +116,27 @@ class CAPPParamItem
     [[nodiscard]] std::string ToJson() const;
     [[nodiscard]] std::string ToJsonPlain() const;
 
-    // Fields few nodes carry. They live in a part of the node made when one is first set, so
-    // the nodes of a large reply stay small.
-    [[nodiscard]] const std::string& DisplayText() const
-    {
-        static const std::string none;
-        return rare ? rare->displayText : none;
-    }
+    // Fields few nodes carry. They live in a part made when one is first set,
+    // kept beside the tree, found by the node's address, so the nodes of a large reply stay small.
+    [[nodiscard]] const std::string& DisplayText() const;
     void SetDisplayText(std::string_view text);
     // A word the tree keeps and copies but never reads.
-    [[nodiscard]] void* UserData() const { return rare ? rare->userData : nullptr; }
+    [[nodiscard]] void* UserData() const;
     void SetUserData(void* data);
     // Attribute nodes (name and value), as read from XML attributes.
-    [[nodiscard]] const ItemList& Attributes() const
-    {
-        static const ItemList none;
-        return rare ? rare->attributes : none;
-    }
+    [[nodiscard]] const ItemList& Attributes() const;
 
     int id = -1;
     unsigned int flags = 0;
-    std::string type;
-    std::string name;
-    std::string value;
+    CParamName type;
+    CParamName name;
+    CParamText value;
     ItemList children;
 
   private:
-    struct Rare
-    {
-        std::string displayText;
-        void* userData = nullptr;
-        ItemList attributes;
-    };
+    struct Rare;
+    [[nodiscard]] Rare* FindRare() const;
     Rare& MakeRare();
-
-    std::unique_ptr<Rare> rare;
 };
 
 // The value of node's child name, or the empty text.

@@ -1,5 +1,6 @@
 #include "src/ParamItemList.h"
 
+#include "src/ParamArena.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
@@ -11,7 +12,9 @@ static_assert(sizeof(CParamItemList) == sizeof(void*), "the list is meant to sta
 namespace
 {
 
-constexpr std::size_t kMostItems = std::numeric_limits<std::uint32_t>::max();
+// The top bit of the room says the storage was carved from a CParamArena block.
+constexpr std::uint32_t kCarvedRoom = 1U << 31;
+constexpr std::size_t kMostItems = kCarvedRoom - 1;
 
 } // namespace
 
@@ -30,7 +33,15 @@ CParamItemList::~CParamItemList()
     if (items == nullptr)
         return;
     clear();
-    ::operator delete(static_cast<void*>(Head()));
+    FreeStorage();
+}
+
+void CParamItemList::FreeStorage() noexcept
+{
+    if ((Head()->room & kCarvedRoom) != 0)
+        CParamArena::Release(Head());
+    else
+        ::operator delete(static_cast<void*>(Head()));
 }
 
 void CParamItemList::Grow(size_type needed)
@@ -40,19 +51,32 @@ void CParamItemList::Grow(size_type needed)
 
 void CParamItemList::reserve(size_type wanted)
 {
+    Reserve(wanted, false);
+}
+
+void CParamItemList::ReserveExactlyInArena(size_type wanted)
+{
+    Reserve(wanted, true);
+}
+
+void CParamItemList::Reserve(size_type wanted, bool inArena)
+{
     if (wanted <= capacity())
         return;
     if (wanted > kMostItems)
         throw std::length_error("too many nodes in one list");
     const size_type count = size();
-    char* block = static_cast<char*>(::operator new(sizeof(Header) + wanted * sizeof(value_type)));
-    ::new (static_cast<void*>(block))
-        Header{static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(wanted)};
+    const std::size_t bytes = sizeof(Header) + wanted * sizeof(value_type);
+    void* carved = inArena ? CParamArena::CarveStorage(bytes) : nullptr;
+    char* block = static_cast<char*>(carved != nullptr ? carved : ::operator new(bytes));
+    ::new (static_cast<void*>(block)) Header{
+        static_cast<std::uint32_t>(count),
+        static_cast<std::uint32_t>(wanted) | (carved != nullptr ? kCarvedRoom : 0)};
     auto* fresh = reinterpret_cast<value_type*>(block + sizeof(Header));
     if (items != nullptr) {
         std::uninitialized_move_n(items, count, fresh);
         std::destroy_n(items, count);
-        ::operator delete(static_cast<void*>(Head()));
+        FreeStorage();
     }
     items = fresh;
 }

@@ -44,7 +44,10 @@ class CParamItemList
 
     [[nodiscard]] size_type size() const noexcept { return items != nullptr ? Head()->count : 0; }
     [[nodiscard]] bool empty() const noexcept { return size() == 0; }
-    [[nodiscard]] size_type capacity() const noexcept { return items != nullptr ? Head()->room : 0; }
+    [[nodiscard]] size_type capacity() const noexcept
+    {
+        return items != nullptr ? Head()->room & ~(1U << 31) : 0;
+    }
     [[nodiscard]] value_type* data() noexcept { return items; }
     [[nodiscard]] const value_type* data() const noexcept { return items; }
 
@@ -56,6 +59,9 @@ class CParamItemList
     [[nodiscard]] const_reference back() const noexcept { return items[size() - 1]; }
 
     void reserve(size_type wanted);
+    // Room for wanted nodes in all, carved from the innermost CParamArena's block when a scope
+    // is open on this thread (the reader knows each list's final size).
+    void ReserveExactlyInArena(size_type wanted);
     void push_back(value_type&& item)
     {
         // Taken first: item may be one of this list's own elements, which growing moves.
@@ -87,7 +93,8 @@ class CParamItemList
     void swap(CParamItemList& other) noexcept { std::swap(items, other.items); }
 
   private:
-    // The size and capacity, in front of the elements in the same allocation.
+    // The size and capacity, in front of the elements in the same allocation (the capacity's
+    // top bit: carved from an arena block).
     struct Header {
         std::uint32_t count;
         std::uint32_t room;
@@ -100,6 +107,8 @@ class CParamItemList
         return reinterpret_cast<Header*>(reinterpret_cast<char*>(items) - sizeof(Header));
     }
     void Grow(size_type needed);
+    void Reserve(size_type wanted, bool inArena);
+    void FreeStorage() noexcept;
 
     value_type* items = nullptr;
 };

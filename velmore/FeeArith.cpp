@@ -111,9 +111,9 @@ void MergeStaged(CAPPParamItem* result, const CAPPParamItem& staged)
         result->SetChildValue(child->name, child->value);
 }
 
-const std::string& FieldText(const CAPPParamItem* record, const char* field)
+const CParamText& FieldText(const CAPPParamItem* record, const char* field)
 {
-    static const std::string kEmpty;
+    static const CParamText kEmpty;
     const CAPPParamItem* child = record != nullptr ? record->GetChild(field) : nullptr;
     return child != nullptr ? child->value : kEmpty;
 }

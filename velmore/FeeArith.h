@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/WinTypes.h"
+#include "src/ParamText.h"
 
 class CAPPParamItem;
 
@@ -49,6 +50,6 @@ __int128 ScaleDown128(__int128 value, int n);
 // Copies every child of staged into result by name, in order.
 void MergeStaged(CAPPParamItem* result, const CAPPParamItem& staged);
 // The text of a record's field without a copy; empty for a missing field.
-const std::string& FieldText(const CAPPParamItem* record, const char* field);
+const CParamText& FieldText(const CAPPParamItem* record, const char* field);
 // Sets *error when the caller passed one.
 void SetFeeError(std::string* error, const std::string& message);

@@ -109,7 +109,7 @@ bool IsKeep(Family family)
 // "A|B" or "A/B"; a record without goods natures applies to every shipment.
 bool GoodsNatureApplies(const CAPPParamItem* record, const std::string& goodsNature)
 {
-    const std::string& natures = FieldText(record, "goods_nature");
+    const auto& natures = FieldText(record, "goods_nature");
     if (goodsNature.empty() || natures.empty())
         return true;
     const char separator = natures.find('|') != std::string::npos ? '|' : '/';
@@ -205,7 +205,7 @@ std::string CFreightPricer::RestatedPrice(INT64 unitPrice, std::string_view orde
 void CFreightPricer::PriceRecord(const CAPPParamItem* record)
 {
     const bool byCode = m_in.rules.byCode;
-    const std::string& priceType = FieldText(record, "price_type");
+    const auto& priceType = FieldText(record, "price_type");
     // By code a record applies only to exactly its own goods-nature text.
     const bool natureApplies = byCode ? FieldText(record, "goods_nature") == m_in.goodsNature
                                       : GoodsNatureApplies(record, m_in.goodsNature);
@@ -215,11 +215,11 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     const unsigned typeBit = type != nullptr ? 1u << (type - kPriceTypes) : 0;
     if ((m_priced & typeBit) != 0)
         return;
-    const std::string& valueUnit = FieldText(record, "value_unit");
+    const auto& valueUnit = FieldText(record, "value_unit");
     if (valueUnit.empty())
         return;
     const bool stepFee = FieldText(record, "is_step_fee") == "1";
-    const std::string& priceText = FieldText(record, "price");
+    const auto& priceText = FieldText(record, "price");
     const int pd = m_in.priceDecimals;
 
     if (!byCode && priceType == "vehicle_type") {
@@ -315,7 +315,7 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     // A priced record without a range field applies whatever its bounds; a present but null
     // field is a range that never passes. By code every record must pass its range.
     const bool rangeFree = !byCode && hasPrice && record->GetChild("range_op_type") == nullptr;
-    const std::string& op = FieldText(record, "range_op_type");
+    const auto& op = FieldText(record, "range_op_type");
     const INT64 begin = record->GetChild("begin_range") != nullptr
                             ? m_arith.Read(record, "begin_range", e)
                             : 0;
@@ -484,13 +484,13 @@ bool PriceGroups(const RecordList& all, const std::string& consigneeName, const 
 {
     std::vector<std::string_view> ownTypes;
     for (const CAPPParamItem* record : all) {
-        const std::string& consignee = FieldText(record, "consignee_name");
+        const auto& consignee = FieldText(record, "consignee_name");
         if (!consignee.empty() && consignee == consigneeName)
             ownTypes.push_back(FieldText(record, "business_type"));
     }
     RecordList group;
     for (const CAPPParamItem* first : all) {
-        const std::string& businessType = FieldText(first, "business_type");
+        const auto& businessType = FieldText(first, "business_type");
         if (businessType.empty() ||
             std::any_of(priced.begin(), priced.end(),
                         [&](const auto& entry) { return entry.first == businessType; }))
@@ -500,7 +500,7 @@ bool PriceGroups(const RecordList& all, const std::string& consigneeName, const 
         for (const CAPPParamItem* record : all) {
             if (FieldText(record, "business_type") != businessType)
                 continue;
-            const std::string& consignee = FieldText(record, "consignee_name");
+            const auto& consignee = FieldText(record, "consignee_name");
             if (own ? consignee == consigneeName : consignee.empty())
                 group.push_back(record);
         }
@@ -518,7 +518,7 @@ void WriteGroups(const PricedGroups& priced, CAPPParamItem* result)
     for (const auto& [businessType, fresh] : priced) {
         if (fresh == nullptr)
             continue;
-        const std::string& freight = FieldText(fresh.get(), "freight");
+        const auto& freight = FieldText(fresh.get(), "freight");
         if (businessType != "freight") {
             result->SetChildValue(businessType, freight);
             continue;
@@ -530,7 +530,7 @@ void WriteGroups(const PricedGroups& priced, CAPPParamItem* result)
         for (const char* key : {"price_type", "price", "freight"})
             result->SetChildValue(key, FieldText(fresh.get(), key));
         for (const char* key : {"pickup_fee", "delivery_fee"}) {
-            const std::string& fee = FieldText(fresh.get(), key);
+            const auto& fee = FieldText(fresh.get(), key);
             if (arith.ReadText(fee, 2) > 0)
                 result->SetChildValue(key, fee);
         }

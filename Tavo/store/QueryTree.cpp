@@ -173,7 +173,7 @@ int CLogisticsDB::Select(const CAPPParamItem* query, CAPPParamItem* result)
         if (group->type != "table")
             return -2;
         for (const auto& column : group->children) {
-            const std::string& expression = column->value.empty() ? column->name : column->value;
+            const std::string expression = column->value.empty() ? column->name.str() : column->value.str();
             if (!names.IsColumn(expression))
                 return -2;
             sql.Add(columns.empty() ? "" : ",").Add(expression);

@@ -206,7 +206,7 @@ int CLogisticsDB::SaveRecordTree(CAPPParamItem* tree)
         return -1;
     const std::string reference = ReferenceColumn(tree->name);
     const auto value = [](const CAPPParamItem* node) {
-        const std::string& type = node->type;
+        const auto& type = node->type;
         if (type == "string" || type == "date" || type == "datetime")
             return SqlValue::Text(node->value);
         return SqlValue::Number(node->value);

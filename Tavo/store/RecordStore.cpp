@@ -20,8 +20,8 @@ using namespace std::string_view_literals;
 
 SqlValue CLogisticsDB::FormatValue(const CAPPParamItem* node, bool borrowText)
 {
-    const std::string& type = node->type;
-    const std::string& value = node->value;
+    const auto& type = node->type;
+    const auto& value = node->value;
     const auto text = [&] { return borrowText ? SqlValue::BorrowedText(value) : SqlValue::Text(value); };
     if (type == "string"sv || type == "char"sv)
         return text();
@@ -392,7 +392,7 @@ int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
                 continue;
             idGiven = true;
         }
-        const std::string& type = child->type;
+        const auto& type = child->type;
         if (child->name == "created_time" && (type == "string" || type == "date" || type == "datetime"))
             child->value = now;
         SqlValue value = type == "id" ? SqlValue::Number(child->value)

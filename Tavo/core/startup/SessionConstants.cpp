@@ -182,7 +182,7 @@ bool CSession::StoreConstants(const CAPPParamItem* constants, bool write)
                     if (constant->name != "item")
                         continue;
                     CSqlText insert("insert into RZ_CONSTANT(type,code,descr,seq) values(");
-                    insert.BindText(type->name).Add(",").BindText(constant->GetChildValue("code")).Add(",");
+                    insert.BindText(type->name.view()).Add(",").BindText(constant->GetChildValue("code")).Add(",");
                     insert.BindText(constant->GetChildValue("descr")).Add(",");
                     insert.BindInt(AtoiClamp(constant->GetChildValue("seq").c_str())).Add(")");
                     if (!theLogisticsDB.Execute(insert))

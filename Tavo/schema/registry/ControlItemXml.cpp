@@ -236,8 +236,8 @@ void CControlItem::ReadXmlAt(CAPPParamItem* node, int depth)
                                          {"valuealign", &CControlItem::valuealign}};
 
     for (const auto& childNode : node->children) {
-        const std::string& tag = childNode->name;
-        const std::string& text = childNode->value;
+        const auto& tag = childNode->name;
+        const auto& text = childNode->value;
         if (ReadField(*this, kTexts, tag, CString(text)) ||
             ReadField(*this, kGbkTexts, tag, ItemTextToGbk(text)) ||
             ReadField(*this, kInts, tag, AtoiClamp(text.c_str())) ||

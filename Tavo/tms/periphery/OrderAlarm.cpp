@@ -10,8 +10,8 @@
 void COrderAlarm::FromParamItem(const CAPPParamItem& item)
 {
     for (const auto& child : item.children) {
-        const std::string& name = child->name;
-        const std::string& value = child->value;
+        const auto& name = child->name;
+        const auto& value = child->value;
         if (name == "id")
             id = value.c_str();
         else if (name == "company_id")
