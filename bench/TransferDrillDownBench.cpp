@@ -8,7 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/periphery/RZTMSTransferOrderListDlg.h"
+#include "Tavo/tms/drilldown/RZTMSTransferOrderListDlg.h"
 #include "platform/TestSeams.h"
 #include "src/ParamItem.h"
 

@@ -1,5 +1,5 @@
 #include "Tavo/core/TavoApp.h"
-#include "Tavo/framework/forms/FrameworkPickers.h"
+#include "Tavo/framework/pickers/FrameworkPickers.h"
 
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/core/CoreItemServices.h"

@@ -1,7 +1,7 @@
 #include "Tavo/tms/InterfaceErrors.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"

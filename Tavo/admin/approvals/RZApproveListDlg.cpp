@@ -1,7 +1,7 @@
 #include "Tavo/admin/approvals/RZApproveListDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"

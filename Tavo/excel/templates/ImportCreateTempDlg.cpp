@@ -12,7 +12,7 @@
 #include "Tavo/excel/templates/TemplateXmlFile.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"

@@ -10,7 +10,7 @@
 #include "Tavo/finance/bills/RZCustomerBillSummarySubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/print/PrinterEnum.h"
 #include "Tavo/schema/registry/ControlItem.h"

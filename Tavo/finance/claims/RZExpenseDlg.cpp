@@ -6,7 +6,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/pickers/PickedRecords.h"
-#include "Tavo/framework/forms/SelectTMSDispatchDlg.h"
+#include "Tavo/framework/pickers/SelectTMSDispatchDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

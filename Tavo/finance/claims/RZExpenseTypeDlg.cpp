@@ -3,7 +3,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/forms/SelectAccountingItemDlg.h"
+#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

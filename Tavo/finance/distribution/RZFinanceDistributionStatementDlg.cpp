@@ -8,7 +8,7 @@
 #include "Tavo/finance/distribution/DistributionStatementFamily.h"
 #include "Tavo/finance/distribution/DistributionWriteOffMenu.h"
 #include "Tavo/finance/statements/StatementPrintLayout.h"
-#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"

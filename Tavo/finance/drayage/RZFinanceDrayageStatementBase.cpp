@@ -4,7 +4,7 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"

@@ -4,7 +4,7 @@
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 #include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

@@ -6,7 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/RZFinanceBatchStatementDlg.h"
 #include "Tavo/finance/statements/StatementExportNames.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/FolderPicker.h"
 #include "Tavo/framework/lists/SelectExpTempDlg.h"

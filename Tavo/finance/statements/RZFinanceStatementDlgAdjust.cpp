@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"

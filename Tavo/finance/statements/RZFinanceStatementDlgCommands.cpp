@@ -4,7 +4,7 @@
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/finance/statements/StatementExportRequest.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogFactory.h"

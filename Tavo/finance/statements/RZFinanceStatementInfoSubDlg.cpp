@@ -2,9 +2,9 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/finance/statements/StatementLineColours.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

@@ -1,6 +1,6 @@
 #include "Tavo/finance/statements/StatementTotals.h"
 
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"

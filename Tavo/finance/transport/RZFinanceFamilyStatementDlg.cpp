@@ -9,7 +9,7 @@
 #include "Tavo/finance/statements/StatementTotals.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

@@ -2,7 +2,7 @@
 
 #include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"

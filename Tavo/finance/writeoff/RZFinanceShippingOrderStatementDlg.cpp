@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/StatementTotals.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"

@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/writeoff/DocumentWriteOffTables.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"

@@ -3,7 +3,7 @@
 #include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"

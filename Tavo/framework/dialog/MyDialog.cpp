@@ -3,7 +3,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/AcceptsKey.h"
-#include "Tavo/framework/lists/DialogColumns.h"
+#include "Tavo/framework/dialog/DialogColumns.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/dialog/SharedLookups.h"

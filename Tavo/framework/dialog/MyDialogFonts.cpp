@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/lists/ListFonts.h"
+#include "Tavo/framework/dialog/ListFonts.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/GdiDC.h"

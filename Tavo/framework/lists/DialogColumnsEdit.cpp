@@ -6,7 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/lists/DialogColumns.h"
+#include "Tavo/framework/dialog/DialogColumns.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"

@@ -4,7 +4,7 @@
 
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/lists/DialogColumns.h"
+#include "Tavo/framework/dialog/DialogColumns.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -3,7 +3,7 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"

@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "src/StrUtil.h"
 

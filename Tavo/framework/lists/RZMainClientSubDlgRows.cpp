@@ -4,7 +4,7 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "platform/Menu.h"

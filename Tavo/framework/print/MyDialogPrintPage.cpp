@@ -2,7 +2,7 @@
 // page number, its tables and its elements with their captions and values.
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/orders/GoodsComputations.h"
+#include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/print/PrintDrawing.h"

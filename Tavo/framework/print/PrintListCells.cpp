@@ -5,7 +5,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/orders/GoodsComputations.h"
+#include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/print/ZeroFreightPrint.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"

@@ -7,7 +7,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/pss/common/PssNumbers.h"

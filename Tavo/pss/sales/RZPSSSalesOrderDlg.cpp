@@ -6,7 +6,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/pss/common/PssOrderEditor.h"
 #include "Tavo/pss/common/PssOrderState.h"
 #include "Tavo/pss/sales/SalesOrderRules.h"

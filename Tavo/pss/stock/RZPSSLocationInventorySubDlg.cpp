@@ -5,7 +5,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/pss/common/PssNumbers.h"
 #include "Tavo/pss/stock/PssStockBar.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -1,7 +1,7 @@
 #include "Tavo/tms/fees/RZContractMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"

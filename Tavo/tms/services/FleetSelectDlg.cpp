@@ -1,6 +1,6 @@
 #include "Tavo/tms/services/FleetSelectDlg.h"
 
-#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
 

@@ -9,7 +9,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/orders/GoodsComputations.h"
+#include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -5,7 +5,7 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/FolderPicker.h"

@@ -6,7 +6,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"

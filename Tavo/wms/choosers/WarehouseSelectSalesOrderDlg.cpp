@@ -1,7 +1,7 @@
 #include "Tavo/wms/choosers/WarehouseSelectSalesOrderDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/GdiBitmap.h"

@@ -8,7 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/orders/GoodsComputations.h"
+#include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/embedded/WmsRateIndex.h"

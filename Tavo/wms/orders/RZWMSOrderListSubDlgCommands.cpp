@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/framework/forms/InputNameDlg.h"

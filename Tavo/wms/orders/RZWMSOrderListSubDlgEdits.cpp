@@ -7,7 +7,7 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

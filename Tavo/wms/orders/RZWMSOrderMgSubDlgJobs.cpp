@@ -4,7 +4,7 @@
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/schema/registry/RZTable.h"

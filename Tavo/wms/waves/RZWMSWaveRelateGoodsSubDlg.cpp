@@ -1,7 +1,7 @@
 #include "Tavo/wms/waves/RZWMSWaveRelateGoodsSubDlg.h"
 
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/wms/waves/WaveTabLayout.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"

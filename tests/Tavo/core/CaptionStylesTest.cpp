@@ -6,7 +6,7 @@
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "Tavo/framework/forms/SelectAccountingItemDlg.h"
+#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "platform/GdiBrush.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/support/TempDir.h"

@@ -2,7 +2,7 @@
 
 #include "Tavo/admin/master/projects/ProjectRelationForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/forms/SelectEmployeeDlg.h"
+#include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
 

@@ -3,7 +3,7 @@
 #include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/admin/master/routes/RZLineRegionDlg.h"
 #include "Tavo/framework/dialog/RecordIds.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
 

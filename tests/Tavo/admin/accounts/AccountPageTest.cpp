@@ -11,7 +11,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/forms/SelectEmployeeDlg.h"
+#include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/CodePage.h"

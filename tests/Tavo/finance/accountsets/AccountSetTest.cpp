@@ -8,7 +8,7 @@
 #include "Tavo/finance/accountsets/AccountSetInfoDlg.h"
 #include "Tavo/finance/accountsets/AccountSetMgDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/SelectUsernameDlg.h"
+#include "Tavo/framework/pickers/SelectUsernameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"

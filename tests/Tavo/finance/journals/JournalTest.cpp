@@ -10,7 +10,7 @@
 #include "Tavo/finance/journals/JournalRules.h"
 #include "Tavo/finance/journals/RZFinanceJournalMgSubDlg.h"
 #include "Tavo/finance/journals/RZFinanceTransferDlg.h"
-#include "Tavo/framework/forms/SelectAccountingItemDlg.h"
+#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

@@ -11,7 +11,7 @@
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/DateTime.h"

@@ -8,7 +8,7 @@
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakeMesBook.h"
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/pss/mes/ProductionPlanNoteLayout.h"
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 #include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"

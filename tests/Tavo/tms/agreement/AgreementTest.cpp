@@ -16,7 +16,7 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/agreement/AgreementCreators.h"
 #include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubDlg.h"
-#include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderProtocolSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"

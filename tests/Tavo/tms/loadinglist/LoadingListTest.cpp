@@ -17,7 +17,7 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/loadinglist/LoadingListCreators.h"
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
-#include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderLoadingListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"

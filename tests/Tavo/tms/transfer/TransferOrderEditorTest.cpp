@@ -14,6 +14,7 @@
 #include "Tavo/tms/transfer/RZTMSTransferOrderDlg.h"
 #include "platform/CodePage.h"
 #include "platform/Printer.h"
+#include "platform/Spooler.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
 #include "platform/Printer.h"
+#include "platform/Spooler.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "tests/Tavo/wms/orders/WmsOrderEditorSample.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,0 @@
-#include "Tavo/admin/periphery/RZGroupMgSubDlg.h"
-
-CRZGroupMgSubDlg::CRZGroupMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
-{
-    m_tableName = "RZ_GROUP";
-    m_mainListName = kList;
-    m_stateField = "group_state";
-}
