@@ -23,10 +23,10 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/DialogTemplate.h"
-#include "platform/TestSeams.h"
-#include "src/BigInteger.h"
-#include "src/ParamItem.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/testing/TestSeams.h"
+#include "src/numbers/BigInteger.h"
+#include "src/params/ParamItem.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // What the small list pages here share on screen: the white query bar, its fields, and the list
 // under the bar with its caption and layout buttons.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 class CMyDialog;

@@ -4,7 +4,7 @@
 #include "Tavo/finance/otherfees/RZOtherFeeDlg.h"
 #include "Tavo/finance/cash/RZQRCodeDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 
 #include "tests/support/FakeServiceMasterDataBook.h"
 
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <mutex>
 

@@ -5,8 +5,8 @@
 
 #include "tests/support/FakeServiceClaimBook.h"
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,9 +8,9 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBook.h"
 
-#include "src/DateTime.h"
-#include "src/Json.h"
-#include "src/FixedPoint.h"
+#include "src/dates/DateTime.h"
+#include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <algorithm>
 #include <mutex>

@@ -6,7 +6,7 @@
 
 #include "tests/support/FakeServiceMasterDataBook.h"
 
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <algorithm>
 #include <mutex>

@@ -3,9 +3,9 @@
 
 #include "tests/support/FakePssStockBook.h"
 
-#include "src/FixedPoint.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

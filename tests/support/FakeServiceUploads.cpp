@@ -4,8 +4,8 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 
-#include "src/MD5Builder.h"
-#include "src/ParamItem.h"
+#include "src/crypto/MD5Builder.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,10 +10,10 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/FakeServiceClaimBook.h"
 
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 #include <gtest/gtest.h>
 

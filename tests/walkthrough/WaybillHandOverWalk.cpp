@@ -9,7 +9,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 #include "tests/support/FakeServiceHandOver.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

@@ -10,8 +10,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 // layout the service keeps; names edited and saved, or the service's layout dropped (使用默认).
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "platform/TreeCtrl.h"
+#include "platform/controls/TreeCtrl.h"
 
 class CControlItem;
 

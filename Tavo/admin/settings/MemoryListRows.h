@@ -2,7 +2,7 @@
 // The list of remembered values that 记忆维护's dialog and its list page share: its columns made
 // again for a kind's layout, the rows a delete acts on and the question it asks.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstddef>
 #include <vector>

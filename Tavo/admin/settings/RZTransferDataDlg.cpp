@@ -3,9 +3,9 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/SysTime.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

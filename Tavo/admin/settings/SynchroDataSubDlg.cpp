@@ -1,9 +1,9 @@
 #include "Tavo/admin/settings/SynchroDataSubDlg.h"
 
-#include "platform/DataExchange.h"
-#include "platform/DialogTemplate.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiObject.h"
+#include "platform/windows/DataExchange.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiObject.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 // nothing yet. Neither Enter nor Esc closes it, and its client area lets the mouse through to
 // the window below; its owner moves the bar and destroys it.
 
-#include "platform/Dialog.h"
-#include "platform/ProgressCtrl.h"
-#include "platform/Static.h"
+#include "platform/windows/Dialog.h"
+#include "platform/controls/ProgressCtrl.h"
+#include "platform/controls/Static.h"
 
 class CSynchroDataSubDlg : public CDialog
 {

@@ -11,12 +11,12 @@
 #include "Tavo/framework/services/ServiceFileUrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CodePage.h"
-#include "platform/Files.h"
-#include "platform/Shell.h"
-#include "src/HTTPUA.h"
-#include "src/ParamItem.h"
-#include "src/ResultCodes.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Files.h"
+#include "platform/system/Shell.h"
+#include "src/http/HTTPUA.h"
+#include "src/params/ParamItem.h"
+#include "src/http/ResultCodes.h"
 
 namespace
 {

@@ -37,12 +37,12 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
-#include "platform/PaintDC.h"
-#include "platform/WorkbookModel.h"
-#include "src/DateTime.h"
+#include "platform/base/CodePage.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/workbook/WorkbookModel.h"
+#include "src/dates/DateTime.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Lock.h"
+#include "src/system/Lock.h"
 
 namespace
 {

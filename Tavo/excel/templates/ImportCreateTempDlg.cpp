@@ -18,10 +18,10 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/CodePage.h"
-#include "platform/FileDialog.h"
-#include "platform/Files.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/FileDialog.h"
+#include "platform/system/Files.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -15,9 +15,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
-#include "src/Utf8Literal.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+#include "src/text/Utf8Literal.h"
 
 #include <algorithm>
 

@@ -17,10 +17,10 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <memory>
 #include <string>

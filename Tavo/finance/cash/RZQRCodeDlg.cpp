@@ -1,7 +1,7 @@
 #include "Tavo/finance/cash/RZQRCodeDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/FixedPoint.h"
-#include "src/Log.h"
-#include "src/Utf8Literal.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
+#include "src/text/Utf8Literal.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 CRZFinanceDistributionStatementMgSubDlg::CRZFinanceDistributionStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, DistributionStatementList())

@@ -10,7 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -10,8 +10,8 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/SysTime.h"
-#include "src/ParamItem.h"
+#include "platform/system/SysTime.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

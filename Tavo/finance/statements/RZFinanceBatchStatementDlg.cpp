@@ -7,9 +7,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/GdiBitmap.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdio>
 

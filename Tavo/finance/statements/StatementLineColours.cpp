@@ -5,7 +5,7 @@
 #include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <string>
 

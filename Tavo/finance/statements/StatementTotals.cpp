@@ -2,8 +2,8 @@
 
 #include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

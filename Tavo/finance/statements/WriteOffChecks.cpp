@@ -3,10 +3,10 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // What every write-off form shares: the remembered account set, the account-set and advance
 // queries, the over-amount test and the account and payment checks before money is booked.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 class CMyDialog;
 

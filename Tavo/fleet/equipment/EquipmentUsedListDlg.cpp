@@ -4,7 +4,7 @@
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -14,9 +14,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
-#include "src/Log.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
 
 #include <cstdlib>
 #include <string>

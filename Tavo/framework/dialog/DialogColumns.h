@@ -5,7 +5,7 @@
 // row field accessors that read and write a cell. The hooks it reaches stay the dialog's, so
 // derived dialogs still override them.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CAPPParamItem;
 class CControlItem;

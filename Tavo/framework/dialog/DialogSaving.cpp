@@ -15,8 +15,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "platform/SysTime.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,9 +4,9 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/FixedPoint.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // Computations on goods lines that need no dialog: the summary of a waybill's goods into its
 // header, the package-quantity cell rule, and the fee fields that printing masks.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CAPPParamItem;
 class CControlItem;

@@ -7,7 +7,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/DialogTemplate.h"
-#include "platform/Menu.h"
-#include "src/Encoding.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/windows/Menu.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 struct RegionEntry {
     CString code;

@@ -2,10 +2,10 @@
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiPen.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiPen.h"
+#include "platform/gdi/PaintDC.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // colour of its state (pending grey, current red, done green) and joined by a line to the step
 // above it.
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "Tavo/framework/forms/RZStepPage.h"
 
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "platform/GdiDC.h"
+#include "platform/gdi/GdiDC.h"
 
 CRZStepPage::CRZStepPage(CWnd* pParentWnd) : CRZTabPage(kChildPageTemplateId, pParentWnd)
 {

@@ -15,8 +15,8 @@
 #include "Tavo/schema/registry/FlagLabel.h"
 #include "Tavo/schema/registry/RZTable.h"
 
-#include "platform/WinApp.h"
-#include "src/StrUtil.h"
+#include "platform/windows/WinApp.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -10,9 +10,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
-#include "platform/CodePage.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

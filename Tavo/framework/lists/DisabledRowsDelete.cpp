@@ -4,7 +4,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 void DeleteDisabledRows(CMyDialog& dialog)
 {

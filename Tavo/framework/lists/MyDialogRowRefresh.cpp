@@ -8,7 +8,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 CControlItem* CMyDialog::FindRefreshTarget() const
 {

@@ -7,8 +7,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiBitmap.h"
-#include "src/StrUtil.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "src/text/StrUtil.h"
 
 // The page background picture (130 x 130).
 static constexpr UINT kListPageBackground = 463;

@@ -7,7 +7,7 @@
 #include "Tavo/controls/grid/GridColumnSet.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdlib>
 #include <cstring>

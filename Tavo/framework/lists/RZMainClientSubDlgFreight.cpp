@@ -4,7 +4,7 @@
 
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 void CRZMainClientSubDlg::RecalcFreight()
 {

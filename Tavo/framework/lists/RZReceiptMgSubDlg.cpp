@@ -13,12 +13,12 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/Menu.h"
-#include "platform/MessageMap.h"
-#include "platform/Registry.h"
-#include "platform/WinApp.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/windows/Menu.h"
+#include "platform/windows/MessageMap.h"
+#include "platform/system/Registry.h"
+#include "platform/windows/WinApp.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <mutex>

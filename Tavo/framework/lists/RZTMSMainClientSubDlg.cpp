@@ -10,7 +10,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 

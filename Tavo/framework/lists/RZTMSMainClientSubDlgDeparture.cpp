@@ -6,7 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <memory>

@@ -9,8 +9,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "src/Encoding.h"
-#include "src/StrUtil.h"
+#include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 void CRZTMSMainClientSubDlg::CustomerPickup(int mode)
 {

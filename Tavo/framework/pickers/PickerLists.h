@@ -2,7 +2,7 @@
 // The list items of the pickers: every picker's list holds records, takes its caption on the
 // left and draws its grid lines in the dialog's colour.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 class CMyDialog;

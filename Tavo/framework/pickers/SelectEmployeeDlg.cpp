@@ -5,7 +5,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

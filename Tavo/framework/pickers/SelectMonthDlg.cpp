@@ -1,7 +1,7 @@
 #include "Tavo/framework/pickers/SelectMonthDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 #include <string>
 

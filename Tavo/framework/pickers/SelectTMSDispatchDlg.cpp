@@ -3,7 +3,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiBitmap.h"
+#include "platform/gdi/GdiBitmap.h"
 
 namespace
 {

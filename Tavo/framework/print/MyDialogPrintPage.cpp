@@ -10,11 +10,11 @@
 #include "Tavo/framework/print/ZeroFreightPrint.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiPen.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiPen.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cmath>
 #include <cstdio>

@@ -9,8 +9,8 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <iterator>
 #include <string>

@@ -1,11 +1,11 @@
 #include "Tavo/media/sms/SmsPlaceholders.h"
 
 #include "Tavo/core/Session.h"
-#include "platform/CodePage.h"
-#include "src/FieldHelpers.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/text/FieldHelpers.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -3,7 +3,7 @@
 // transport, turned into one waybill's message text; and a typed list of mobile numbers turned
 // into send entries. Nothing sends these yet: the service composes the texts it sends itself.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CAPPParamItem;
 class CSession;

@@ -8,7 +8,7 @@
 #include "Tavo/pss/common/PssPageParts.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <iterator>
 

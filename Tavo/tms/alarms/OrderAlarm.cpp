@@ -1,7 +1,7 @@
 #include "Tavo/tms/alarms/OrderAlarm.h"
 
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <ctime>

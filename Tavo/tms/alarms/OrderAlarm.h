@@ -3,8 +3,8 @@
 // alarm setting stores: a moment in seconds since 1970, or for a daily alarm the hour's offset
 // into the day. Both are 64-bit, so dates past 2038 keep their moment.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <string>
 #include <string_view>

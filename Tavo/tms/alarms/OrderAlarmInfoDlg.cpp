@@ -8,8 +8,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/alarms/OrderAlarm.h"
-#include "platform/SysTime.h"
-#include "src/DateTime.h"
+#include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
 
 #include <cstdlib>
 #include <ctime>

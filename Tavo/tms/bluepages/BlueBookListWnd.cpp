@@ -1,6 +1,6 @@
 #include "Tavo/tms/bluepages/BlueBookListWnd.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <algorithm>
 

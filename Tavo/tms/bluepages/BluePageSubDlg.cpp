@@ -1,6 +1,6 @@
 #include "Tavo/tms/bluepages/BluePageSubDlg.h"
 
-#include "platform/GdiDC.h"
+#include "platform/gdi/GdiDC.h"
 
 #include <algorithm>
 

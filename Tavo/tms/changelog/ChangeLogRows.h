@@ -3,7 +3,7 @@
 // time shown once per group of changes made at the same moment, captions and display texts from
 // the document's own table.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <vector>
 

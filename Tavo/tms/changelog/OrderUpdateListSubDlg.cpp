@@ -6,7 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -15,8 +15,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/distribution/DistributionPageParts.h"
-#include "platform/Menu.h"
-#include "src/FixedPoint.h"
+#include "platform/windows/Menu.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <mutex>
 #include <string>

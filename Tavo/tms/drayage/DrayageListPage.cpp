@@ -8,7 +8,7 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/drayage/DrayageLineCensus.h"
 #include "Tavo/tms/drayage/DrayageQueryFields.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "Tavo/tms/drayage/NoteTitle.h"
 
 #include "Tavo/core/Session.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 CString NoteTitle(const CString& departmentUtf8, const char* suffix)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The title of a note form: the login department's title and the note's kind, as one caption.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 // departmentUtf8 as the service sent it, suffix in the program's code page; the result is the
 // caption text in the program's code page.

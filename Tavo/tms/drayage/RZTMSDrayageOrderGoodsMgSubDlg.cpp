@@ -8,8 +8,8 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/drayage/DrayageLineCensus.h"
 #include "Tavo/tms/drayage/DrayageQueryFields.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 // editor the user closed in the meantime is never touched again. The editor deletes itself once
 // its window is gone; replacing one that holds unsaved input asks first.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "Tavo/tms/drilldown/RZTMSTransferOrderListDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <iterator>
 

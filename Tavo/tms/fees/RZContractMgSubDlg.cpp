@@ -11,8 +11,8 @@
 #include "Tavo/tms/fees/RZTMSCarrierContractDlg.h"
 #include "Tavo/tms/fees/RZTMSCustomerContractDlg.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <memory>

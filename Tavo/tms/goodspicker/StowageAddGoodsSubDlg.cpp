@@ -13,9 +13,9 @@
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/GdiBitmap.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <string>

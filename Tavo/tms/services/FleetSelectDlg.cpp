@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 CFleetSelectDlg::CFleetSelectDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {

@@ -9,7 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/threepl/ThreePLRowColors.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/threepl/SerialQuantities.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 #include <unordered_map>

@@ -14,7 +14,7 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/threepl/ThreePLPageParts.h"
 #include "Tavo/tms/threepl/ThreePLRowColors.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 

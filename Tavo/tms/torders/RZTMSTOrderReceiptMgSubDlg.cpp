@@ -9,7 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "platform/MessageMap.h"
+#include "platform/windows/MessageMap.h"
 
 #include <algorithm>
 #include <string_view>

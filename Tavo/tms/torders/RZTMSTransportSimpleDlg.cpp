@@ -9,8 +9,8 @@
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/tracking/TrackingListPageLayout.h"
-#include "platform/MessageMap.h"
+#include "platform/windows/MessageMap.h"
 
 BEGIN_MESSAGE_MAP(CRZTrackingListMgSubDlg, CRZMainClientSubDlg)
 END_MESSAGE_MAP()

@@ -7,8 +7,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/tracking/TrackPageUrl.h"
 #include "Tavo/tms/tracking/TrackingListPageLayout.h"
-#include "platform/MessageMap.h"
-#include "platform/Shell.h"
+#include "platform/windows/MessageMap.h"
+#include "platform/system/Shell.h"
 
 BEGIN_MESSAGE_MAP(CRZTrackingRecordMgSubDlg, CRZMainClientSubDlg)
 END_MESSAGE_MAP()

@@ -1,7 +1,7 @@
 #include "Tavo/tms/tracking/TrackPageUrl.h"
 
-#include "src/Encoding.h"
-#include "src/StrUtil.h"
+#include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 

@@ -15,8 +15,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <cstdlib>

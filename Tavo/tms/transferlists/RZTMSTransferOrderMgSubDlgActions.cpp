@@ -18,9 +18,9 @@
 #include "Tavo/tms/DocumentRowMenu.h"
 #include "Tavo/tms/InterfaceErrors.h"
 #include "Tavo/tms/services/TrackInfoDlg.h"
-#include "platform/Menu.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/windows/Menu.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <mutex>

@@ -16,10 +16,10 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "platform/Menu.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/windows/Menu.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <mutex>

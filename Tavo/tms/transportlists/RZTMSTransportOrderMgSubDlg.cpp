@@ -11,7 +11,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

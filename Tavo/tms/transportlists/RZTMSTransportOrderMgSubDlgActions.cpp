@@ -13,9 +13,9 @@
 #include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/tms/DocumentRowMenu.h"
 #include "Tavo/tms/InterfaceErrors.h"
-#include "platform/Menu.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/windows/Menu.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <mutex>

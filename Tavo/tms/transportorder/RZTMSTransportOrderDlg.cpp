@@ -9,8 +9,8 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 CRZTMSTransportOrderDlg::CRZTMSTransportOrderDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_sheet(nullptr)

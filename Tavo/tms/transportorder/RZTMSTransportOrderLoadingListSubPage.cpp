@@ -11,8 +11,8 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <string>

@@ -12,8 +12,8 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubDlg.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 

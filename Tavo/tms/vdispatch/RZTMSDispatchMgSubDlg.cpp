@@ -14,9 +14,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "platform/CodePage.h"
-#include "platform/Menu.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Menu.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <mutex>

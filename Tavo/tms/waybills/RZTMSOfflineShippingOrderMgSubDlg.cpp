@@ -13,9 +13,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
-#include "platform/CodePage.h"
-#include "platform/Menu.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Menu.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

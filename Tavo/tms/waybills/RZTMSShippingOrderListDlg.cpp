@@ -6,11 +6,11 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/DateTime.h"
-#include "src/DayCount.h"
-#include "src/Lock.h"
-#include "src/StrUtil.h"
-#include "src/ParamItem.h"
+#include "src/dates/DateTime.h"
+#include "src/dates/DayCount.h"
+#include "src/system/Lock.h"
+#include "src/text/StrUtil.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 

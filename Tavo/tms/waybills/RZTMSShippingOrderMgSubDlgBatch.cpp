@@ -12,9 +12,9 @@
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
-#include "platform/Menu.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Menu.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -12,12 +12,12 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/MessageMap.h"
-#include "src/Encoding.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/ResultCodes.h"
-#include "src/StrUtil.h"
+#include "platform/windows/MessageMap.h"
+#include "src/text/Encoding.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/http/ResultCodes.h"
+#include "src/text/StrUtil.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/GdiBitmap.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -14,8 +14,8 @@
 #include "Tavo/wms/embedded/WmsRateIndex.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 #include <string>

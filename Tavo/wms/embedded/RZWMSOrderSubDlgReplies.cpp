@@ -10,7 +10,7 @@
 #include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

@@ -12,7 +12,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <map>

@@ -19,10 +19,10 @@
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/wms/orders/WmsGridNames.h"
 #include "Tavo/wms/orders/WmsSeamPickers.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <memory>
 #include <string>

@@ -11,9 +11,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <memory>

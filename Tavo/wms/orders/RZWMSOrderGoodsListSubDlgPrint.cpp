@@ -12,7 +12,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <map>
 #include <memory>

@@ -13,11 +13,11 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
-#include "src/BigInteger.h"
-#include "src/Encoding.h"
-#include "src/ExactUnits.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/numbers/BigInteger.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/ExactUnits.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <memory>

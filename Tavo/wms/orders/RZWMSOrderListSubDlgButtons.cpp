@@ -11,8 +11,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
-#include "src/FixedPoint.h"
-#include "src/StrUtil.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 

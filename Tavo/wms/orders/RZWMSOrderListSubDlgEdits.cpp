@@ -13,9 +13,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/wms/orders/WmsGridNames.h"
-#include "src/DateTime.h"
-#include "src/FixedPoint.h"
-#include "src/Units.h"
+#include "src/dates/DateTime.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/numbers/Units.h"
 
 #include <cstdio>
 #include <cstdlib>

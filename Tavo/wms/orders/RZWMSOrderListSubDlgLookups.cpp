@@ -13,8 +13,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cctype>
 #include <string>

@@ -11,9 +11,9 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <memory>
 #include <string>

@@ -15,8 +15,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/wms/orders/WmsSeamPickers.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <memory>
 #include <set>

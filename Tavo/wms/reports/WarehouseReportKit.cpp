@@ -8,9 +8,9 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
-#include "platform/CodePage.h"
-#include "platform/SysTime.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <memory>

@@ -11,9 +11,9 @@
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/GdiBitmap.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 

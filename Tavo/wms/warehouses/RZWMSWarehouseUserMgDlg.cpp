@@ -6,7 +6,7 @@
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/pickers/SelectUsernameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

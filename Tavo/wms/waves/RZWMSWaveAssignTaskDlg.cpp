@@ -8,8 +8,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/GdiBitmap.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <vector>

@@ -17,7 +17,7 @@
 #include "Tavo/wms/waves/RZWMSWaveAssignTaskDlg.h"
 #include "Tavo/wms/waves/RZWMSWaveRelateGoodsSubDlg.h"
 #include "Tavo/wms/waves/RZWMSWaveRelateOrderSubDlg.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <algorithm>
 #include <mutex>

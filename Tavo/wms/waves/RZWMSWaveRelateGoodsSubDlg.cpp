@@ -3,8 +3,8 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/wms/waves/WaveTabLayout.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 CRZWMSWaveRelateGoodsSubDlg::CRZWMSWaveRelateGoodsSubDlg(CWnd* pParentWnd)
     : CMyOrderDlg(kChildPageTemplateId, pParentWnd)

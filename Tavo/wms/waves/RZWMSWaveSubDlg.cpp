@@ -12,8 +12,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/eorders/RZWMSEOrderDlg.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <string>

@@ -2,8 +2,8 @@
 // A page drawn as it shows, kept as a PNG under the folder TAVO_WALK_PNG names (when set), and
 // checked for being drawn at all: some pixels differ from the first.
 
-#include "platform/TestSeams.h"
-#include "platform/WinUser.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/WinUser.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/Encoding.h"
-#include "src/FieldHelpers.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/text/FieldHelpers.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cctype>

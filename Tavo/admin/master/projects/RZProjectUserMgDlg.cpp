@@ -4,7 +4,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

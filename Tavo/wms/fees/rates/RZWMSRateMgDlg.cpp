@@ -15,8 +15,8 @@
 #include "Tavo/wms/fees/WarehouseSelectCustomDlg.h"
 #include "Tavo/wms/fees/pickers/SelectStartStopDateDlg.h"
 #include "Tavo/wms/fees/rates/WmsRateRows.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 #include <vector>

@@ -10,9 +10,9 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
 
 #include <gtest/gtest.h>

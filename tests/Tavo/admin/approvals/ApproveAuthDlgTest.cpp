@@ -10,7 +10,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
 
 #include <gtest/gtest.h>

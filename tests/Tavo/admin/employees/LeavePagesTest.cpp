@@ -12,7 +12,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/support/FakeServiceLatePeriphery3.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
 
 #include <gtest/gtest.h>

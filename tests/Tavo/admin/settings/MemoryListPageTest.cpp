@@ -15,7 +15,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/support/FakeServiceLatePeriphery2.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/support/FakeServiceLatePeriphery2.h"
 
 #include <gtest/gtest.h>

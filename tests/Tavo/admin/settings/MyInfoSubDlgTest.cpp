@@ -16,8 +16,8 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/Log.h"
-#include "src/MD5.h"
+#include "src/system/Log.h"
+#include "src/crypto/MD5.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
 #include "tests/support/TempDir.h"
 

@@ -12,7 +12,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/support/FakeServiceLatePeriphery2.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "Tavo/admin/settings/RZTransferDataDlg.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
 
 #include <gtest/gtest.h>

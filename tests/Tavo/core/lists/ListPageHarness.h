@@ -9,7 +9,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <string>

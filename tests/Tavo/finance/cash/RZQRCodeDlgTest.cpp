@@ -8,8 +8,8 @@
 
 #include "Tavo/finance/cash/RZQRCodeDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiDC.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiDC.h"
+#include "src/params/ParamItem.h"
 
 #include <qrencode.h>
 

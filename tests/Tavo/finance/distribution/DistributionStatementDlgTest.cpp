@@ -13,7 +13,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "tests/support/FakeSettlementBook.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <cstdlib>
 #include <string>

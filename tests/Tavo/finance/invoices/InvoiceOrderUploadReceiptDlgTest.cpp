@@ -7,8 +7,8 @@
 
 #include "Tavo/finance/invoices/InvoiceOrderUploadReceiptDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/FileDialog.h"
-#include "src/ParamItem.h"
+#include "platform/windows/FileDialog.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <memory>

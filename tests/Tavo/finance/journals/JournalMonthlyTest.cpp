@@ -10,7 +10,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/finance/PageShot.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"

@@ -13,8 +13,8 @@
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/DateTime.h"
-#include "src/FixedPoint.h"
+#include "src/dates/DateTime.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <map>
 

@@ -13,8 +13,8 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "tests/support/FakeTransportStatementBook.h"
-#include "src/DateTime.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/text/StrUtil.h"
 
 #include <cstddef>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "Tavo/fleet/dispatch/FleetConsigmentListDlg.h"
 #include "Tavo/fleet/FleetPeripheryCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

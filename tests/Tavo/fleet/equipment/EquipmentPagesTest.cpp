@@ -9,7 +9,7 @@
 #include "Tavo/fleet/equipment/EquipmentDlg.h"
 #include "Tavo/fleet/equipment/EquipmentMgSubDlg.h"
 #include "Tavo/fleet/equipment/EquipmentUsedListDlg.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/support/FakeServiceFleetPssPeriphery.h"
 
 #include <gtest/gtest.h>

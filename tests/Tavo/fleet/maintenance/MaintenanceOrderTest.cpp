@@ -9,8 +9,8 @@
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
 #include "tests/support/TempDir.h"
 
-#include "src/FixedPoint.h"
-#include "src/Json.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
 
 #include <memory>
 #include <string>

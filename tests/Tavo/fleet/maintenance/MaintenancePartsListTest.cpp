@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenancePartsSubDlg.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Tavo/framework/forms/RZStep.h"
 #include "Tavo/framework/forms/RZStepCtrl.h"
 #include "Tavo/framework/forms/RZStepPage.h"
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DialogTemplate.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 #include <cstdlib>

@@ -10,9 +10,9 @@
 #include "Tavo/framework/pickers/SelectTableItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 

@@ -5,9 +5,9 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
-#include "src/Utf8Literal.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/text/Utf8Literal.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <memory>

@@ -11,8 +11,8 @@
 #include "Tavo/framework/pickers/SelectWarehouseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
-#include "src/Utf8Literal.h"
+#include "src/params/ParamItem.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 

@@ -6,7 +6,7 @@
 #include "Tavo/media/sms/SmsPlaceholders.h"
 
 #include "Tavo/core/Session.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

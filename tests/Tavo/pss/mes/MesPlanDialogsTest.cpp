@@ -15,7 +15,7 @@
 #include "Tavo/pss/mes/RZMESSelectPlanGoodsDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

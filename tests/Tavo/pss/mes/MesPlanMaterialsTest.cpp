@@ -15,7 +15,7 @@
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "Tavo/pss/mes/RZMESMBOMInfoDlg.h"
 #include "Tavo/pss/mes/RZMESMBOMMgDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

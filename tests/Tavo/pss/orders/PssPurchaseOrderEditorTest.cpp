@@ -11,7 +11,7 @@
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

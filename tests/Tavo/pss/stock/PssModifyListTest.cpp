@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/pss/stock/RZPSSInventoryModifyListSubDlg.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/support/FakeServiceFleetPssPeriphery.h"
 
 #include <gtest/gtest.h>

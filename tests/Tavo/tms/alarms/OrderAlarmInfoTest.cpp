@@ -9,8 +9,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/alarms/OrderAlarmInfoDlg.h"
 #include "Tavo/tms/PeripheryCreators.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "Tavo/tms/alarms/OrderAlarm.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
 
 #include "Tavo/tms/bluepages/BluePageSubDlg.h"
-#include "platform/TestSeams.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/tms/changelog/OrderUpdateListSubDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

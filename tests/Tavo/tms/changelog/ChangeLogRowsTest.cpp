@@ -5,8 +5,8 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/tms/changelog/ChangeLogRows.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

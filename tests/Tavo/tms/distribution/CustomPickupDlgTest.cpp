@@ -8,10 +8,10 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/tms/distribution/CustomPickupDlg.h"
-#include "platform/TestSeams.h"
-#include "src/Json.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

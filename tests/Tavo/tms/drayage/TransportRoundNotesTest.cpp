@@ -10,7 +10,7 @@
 #include "Tavo/tms/drayage/DrayageCreators.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 #include "Tavo/tms/drayage/NoteTitle.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "Tavo/tms/drilldown/RZTMSDrayageOrderGoodsListDlg.h"
 #include "Tavo/tms/drilldown/RZTMSDrayageOrderListDlg.h"
 #include "Tavo/tms/drilldown/RZTMSTransferOrderListDlg.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/tms/drilldown/RZTMSTransportOrderListDlg.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
 
 #include "Tavo/tms/exceptions/RZTMSExceptionDlg.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

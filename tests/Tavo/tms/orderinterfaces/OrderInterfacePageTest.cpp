@@ -8,7 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/orderinterfaces/RZOrderIFDlg.h"
 #include "Tavo/tms/orderinterfaces/RZOrderIFMgSubDlg.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/tms/torders/RZTMSTOrderIncomeDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderIncomeMgSubDlg.h"

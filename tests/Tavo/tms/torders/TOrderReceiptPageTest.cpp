@@ -8,7 +8,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/torders/RZTMSTOrderReceiptMgSubDlg.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/tms/torders/RZTMSTransportSimpleDlg.h"
-#include "src/FixedPoint.h"
-#include "src/Json.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>

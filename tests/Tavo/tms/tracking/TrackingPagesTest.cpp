@@ -8,7 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/tracking/RZTrackingListMgSubDlg.h"
 #include "Tavo/tms/tracking/RZTrackingRecordMgSubDlg.h"
-#include "platform/Shell.h"
+#include "platform/system/Shell.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
 #include "Tavo/tms/suppliers/RZTMSSupplierMgPage.h"
 #include "Tavo/tms/WaybillPeripheryCreators.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

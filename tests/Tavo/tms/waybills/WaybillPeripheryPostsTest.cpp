@@ -14,9 +14,9 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderExpenseDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
-#include "platform/TestSeams.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderListDlg.h"
-#include "platform/TestSeams.h"
-#include "src/DateTime.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/dates/DateTime.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderExpenseDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderOtherCostListDlg.h"
 #include "Tavo/tms/WaybillPeripheryCreators.h"
-#include "platform/TestSeams.h"
-#include "src/DateTime.h"
+#include "platform/testing/TestSeams.h"
+#include "src/dates/DateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 
