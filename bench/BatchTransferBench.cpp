@@ -20,9 +20,9 @@
 #include "Tavo/tms/batchtransfer/RZTMSTransferOrderBatchDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
-#include "platform/TestSeams.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <array>
 #include <cstdlib>

@@ -11,9 +11,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/TestSeams.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <map>
 #include <string>

@@ -16,8 +16,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
 #include "Tavo/tms/vdispatch/VehicleDispatchCreators.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdio>
 #include <memory>

@@ -15,10 +15,10 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
-#include "platform/DialogTemplate.h"
-#include "platform/TestSeams.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <chrono>
 #include <map>

@@ -5,12 +5,12 @@
 // QT_QPA_PLATFORM=offscreen.
 #include "Tavo/controls/grid/GridRowAppender.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
-#include "src/HTTPClient.h"
-#include "src/Json.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
+#include "src/http/HTTPClient.h"
+#include "src/json/Json.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <benchmark/benchmark.h>

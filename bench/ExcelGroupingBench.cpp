@@ -16,7 +16,7 @@
 
 #include "Tavo/excel/import/ImportSessionData.h"
 #include "Tavo/excel/import/WmsOrderImport.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

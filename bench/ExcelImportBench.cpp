@@ -20,10 +20,10 @@
 
 #include "Tavo/excel/import/ImportSheetReader.h"
 #include "bench/WaybillWorkbook.h"
-#include "platform/CodePage.h"
-#include "platform/WorkbookModel.h"
-#include "platform/WorkbookReader.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/workbook/WorkbookModel.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -33,9 +33,9 @@
 
 #include "bench/SampleListPage.h"
 #include "bench/WaybillWorkbook.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeImportShelf.h"
 #include "tests/walkthrough/Walkthrough.h"
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "src/BigInteger.h"
-#include "src/ParamItem.h"
+#include "src/numbers/BigInteger.h"
+#include "src/params/ParamItem.h"
 #include "velmore/FeeTools.h"
 
 namespace

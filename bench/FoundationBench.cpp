@@ -3,11 +3,11 @@
 // Each of ours runs beside a reference doing the same work; the ratios are printed at the end.
 
 #include "bench/ReplyText.h"
-#include "platform/CodePage.h"
-#include "src/Base64.h"
-#include "src/Json.h"
-#include "src/MD5.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/crypto/Base64.h"
+#include "src/json/Json.h"
+#include "src/crypto/MD5.h"
+#include "src/params/ParamItem.h"
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/CodePage.h"
-#include "platform/SurfaceDC.h"
+#include "platform/base/CodePage.h"
+#include "platform/gdi/SurfaceDC.h"
 
 namespace
 {

@@ -26,9 +26,9 @@
 #include "Tavo/controls/grid/GridRowAppender.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
-#include "platform/Edit.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/controls/Edit.h"
+#include "platform/testing/TestSeams.h"
 
 namespace
 {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/WorkbookFormat.h"
-#include "platform/WorkbookReader.h"
-#include "tests/platform/HostileWorkbooks.h"
+#include "platform/workbook/WorkbookFormat.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "tests/platform/workbook/HostileWorkbooks.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 // connections for each request (the peer closes after each reply, as a server that does not
 // keep connections would), and kept connections for small and large replies, chunked replies
 // and POST bodies.
-#include "src/HTTPClient.h"
-#include "src/Log.h"
+#include "src/http/HTTPClient.h"
+#include "src/system/Log.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <benchmark/benchmark.h>

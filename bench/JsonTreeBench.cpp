@@ -5,8 +5,8 @@
 // Every tree is torn down outside the timed region.
 
 #include "bench/ReplyText.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "bench/SampleListPage.h"
-#include "platform/TestSeams.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

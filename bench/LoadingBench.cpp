@@ -17,8 +17,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
 #include "bench/ListBenchHost.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -15,8 +15,8 @@
 #include "Tavo/wms/locationmap/WarehouseLocation.h"
 #include "Tavo/wms/locationmap/WarehouseLocationViewSubDlg.h"
 #include "Tavo/wms/locationmap/WarehouseMap.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -11,9 +11,9 @@
 #include "Tavo/pss/mes/RZMESEBomMgDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/TestSeams.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 #include <string>

@@ -17,8 +17,8 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/TestSeams.h"
-#include "src/FixedPoint.h"
+#include "platform/testing/TestSeams.h"
+#include "src/numbers/FixedPoint.h"
 
 namespace
 {

@@ -19,10 +19,10 @@
 #include "Tavo/framework/print/Code128.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
-#include "platform/Printer.h"
-#include "platform/TestSeams.h"
-#include "src/Decimal.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Printer.h"
+#include "platform/testing/TestSeams.h"
+#include "src/numbers/Decimal.h"
 
 namespace
 {

@@ -15,9 +15,9 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/DialogTemplate.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
 
 namespace sample_list
 {

@@ -1,6 +1,6 @@
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,15 +18,15 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/DialogTemplate.h"
-#include "platform/TestSeams.h"
-#include "src/BigInteger.h"
-#include "src/ParamItem.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/testing/TestSeams.h"
+#include "src/numbers/BigInteger.h"
+#include "src/params/ParamItem.h"
 
 #include <cmath>
 #include <cstdio>

@@ -17,8 +17,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -18,8 +18,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "bench/ListBenchHost.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

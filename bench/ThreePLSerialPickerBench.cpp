@@ -12,8 +12,8 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/threepl/RZTMS3PLSelectSerialDlg.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdio>
 #include <memory>

@@ -8,9 +8,9 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/periphery/RZTMSTransferOrderListDlg.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
+#include "Tavo/tms/drilldown/RZTMSTransferOrderListDlg.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
 
 #include <map>
 #include <memory>

@@ -22,8 +22,8 @@
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
 
 #include <cmath>
 #include <cstdio>

@@ -28,10 +28,10 @@
 #include "Tavo/media/video/FrameConverters.h"
 #include "Tavo/media/video/Subtitle.h"
 #include "Tavo/media/video/VideoDevice.h"
-#include "platform/GdiDC.h"
-#include "platform/SurfaceDC.h"
-#include "platform/TestSeams.h"
-#include "platform/VideoCapture.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/SurfaceDC.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/video/VideoCapture.h"
 
 namespace
 {

@@ -20,10 +20,10 @@
 #include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "bench/ListBenchHost.h"
-#include "platform/Menu.h"
-#include "platform/TestSeams.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/windows/Menu.h"
+#include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -15,10 +15,10 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/waybillperiphery/RZTMSShippingOrderSummarySubDlg.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
 #include "bench/ListBenchHost.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

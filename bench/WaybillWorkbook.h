@@ -11,8 +11,8 @@
 #include <map>
 #include <string>
 
-#include "platform/BasicExcel.h"
-#include "platform/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
+#include "platform/base/CodePage.h"
 
 namespace waybill_workbook
 {

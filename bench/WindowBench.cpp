@@ -16,12 +16,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "platform/GdiFont.h"
-#include "platform/PaintDC.h"
-#include "platform/TestSeams.h"
-#include "platform/Wnd.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/Wnd.h"
 
 namespace {
 

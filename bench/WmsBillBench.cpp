@@ -13,10 +13,10 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/TestSeams.h"
-#include "platform/Dialog.h"
-#include "src/BigInteger.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/Dialog.h"
+#include "src/numbers/BigInteger.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdio>
 #include <memory>

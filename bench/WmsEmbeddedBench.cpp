@@ -19,10 +19,10 @@
 #include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
 #include "Tavo/wms/embedded/WmsLineUnits.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
-#include "platform/TestSeams.h"
-#include "src/FixedPoint.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

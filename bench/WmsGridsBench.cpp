@@ -20,10 +20,10 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderGoodsListSubDlg.h"
-#include "platform/TestSeams.h"
-#include "src/BigInteger.h"
-#include "src/ExactUnits.h"
-#include "src/FixedPoint.h"
+#include "platform/testing/TestSeams.h"
+#include "src/numbers/BigInteger.h"
+#include "src/numbers/ExactUnits.h"
+#include "src/numbers/FixedPoint.h"
 
 namespace
 {

@@ -15,8 +15,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/counts/RZWMSCountTaskDetailSubDlg.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

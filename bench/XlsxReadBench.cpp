@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "bench/WaybillWorkbook.h"
-#include "platform/WorkbookBytes.h"
-#include "platform/WorkbookModel.h"
-#include "platform/WorkbookReader.h"
+#include "platform/workbook/WorkbookBytes.h"
+#include "platform/workbook/WorkbookModel.h"
+#include "platform/workbook/WorkbookReader.h"
 
 namespace
 {

@@ -58,10 +58,10 @@ set(TAVO_PCH_STD
     <algorithm> <atomic> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <ctime> <functional>
     <map> <memory> <mutex> <set> <string> <string_view> <thread> <unordered_map> <utility> <vector>)
 set(TAVO_PCH_PLATFORM
-    <platform/WinTypes.h> <platform/CString.h> <platform/CodePage.h> <platform/Geometry.h>)
+    <platform/base/WinTypes.h> <platform/base/CString.h> <platform/base/CodePage.h> <platform/base/Geometry.h>)
 set(TAVO_PCH_base ${TAVO_PCH_STD} ${TAVO_PCH_PLATFORM})
 # The program's folders above src also share the parameter list and the control item.
-set(TAVO_PCH_app ${TAVO_PCH_base} <src/ParamItem.h> <Tavo/schema/registry/ControlItem.h>)
+set(TAVO_PCH_app ${TAVO_PCH_base} <src/params/ParamItem.h> <Tavo/schema/registry/ControlItem.h>)
 set(TAVO_PCH_test_base ${TAVO_PCH_base} <gtest/gtest.h> <gmock/gmock.h>)
 set(TAVO_PCH_test_app ${TAVO_PCH_app} <gtest/gtest.h> <gmock/gmock.h>)
 

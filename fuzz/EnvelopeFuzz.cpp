@@ -1,6 +1,6 @@
 // Feeds arbitrary text to both readers of the message envelope, then writes what they read.
-#include "src/AppMessage.h"
-#include "src/Log.h"
+#include "src/params/AppMessage.h"
+#include "src/system/Log.h"
 
 #include <cstddef>
 #include <cstdint>

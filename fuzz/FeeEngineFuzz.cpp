@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "velmore/FeeArith.h"
 #include "velmore/FeeTools.h"
 

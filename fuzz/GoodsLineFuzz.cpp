@@ -3,8 +3,8 @@
 
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CString.h"
-#include "src/ParamItem.h"
+#include "platform/base/CString.h"
+#include "src/params/ParamItem.h"
 
 #include <cstddef>
 #include <cstdint>

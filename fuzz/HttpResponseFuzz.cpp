@@ -1,6 +1,6 @@
 // Feeds arbitrary peer bytes to the reply parser, in pieces whose sizes come from the input.
-#include "src/HTTPClient.h"
-#include "src/Log.h"
+#include "src/http/HTTPClient.h"
+#include "src/system/Log.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to both JSON readers of the parameter tree, then writes what it read.
 // A rejected text must leave the tree empty; an accepted one must write without fault.
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <cstddef>
 #include <cstdint>

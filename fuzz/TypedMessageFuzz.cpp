@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the full typed message parser, then writes what it read and reads
 // that again.
-#include "src/HTTPMessage.h"
+#include "src/http/HTTPMessage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Feeds arbitrary datagrams to the reader of the UDP address reply.
-#include "src/UdpAddressQuery.h"
+#include "src/system/UdpAddressQuery.h"
 
 #include <netinet/in.h>
 

@@ -1,5 +1,5 @@
 // Parses arbitrary text as a URI, then writes it back and parses that again.
-#include "src/URI.h"
+#include "src/http/URI.h"
 
 #include <cstddef>
 #include <cstdint>

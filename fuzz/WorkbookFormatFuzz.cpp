@@ -1,7 +1,7 @@
 // Renders numbers through arbitrary format codes: the first eight bytes are the number, the rest
 // the code (UTF-16), in both date systems.
 
-#include "platform/WorkbookFormat.h"
+#include "platform/workbook/WorkbookFormat.h"
 
 #include <cstddef>
 #include <cstdint>

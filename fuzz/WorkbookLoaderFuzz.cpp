@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the workbook reader, then renders every cell it accepted. A refused
 // file must leave the model untouched; an accepted one must keep its cells inside the used range.
 
-#include "platform/WorkbookFormat.h"
-#include "platform/WorkbookReader.h"
+#include "platform/workbook/WorkbookFormat.h"
+#include "platform/workbook/WorkbookReader.h"
 
 #include <cstddef>
 #include <cstdint>

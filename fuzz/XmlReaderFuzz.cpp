@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "src/ParamItem.h"
-#include "src/XMLDocument.h"
-#include "src/XMLParamTree.h"
+#include "src/params/ParamItem.h"
+#include "src/xml/XMLDocument.h"
+#include "src/xml/XMLParamTree.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

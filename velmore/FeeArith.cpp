@@ -1,8 +1,8 @@
 #include "velmore/FeeArith.h"
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 const char* FeeOutOfRangeMessage()
 {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/WinTypes.h"
-#include "src/ParamText.h"
+#include "platform/base/WinTypes.h"
+#include "src/params/ParamText.h"
 
 class CAPPParamItem;
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 #include "velmore/FeeArith.h"
 #include "velmore/FeeTools.h"
 #include "velmore/FeeUnits.h"

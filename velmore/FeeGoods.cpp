@@ -1,12 +1,12 @@
 // Goods arithmetic: pieces, packages, weights, volumes, areas and lengths of a goods line or a
 // stock row, and an order quantity moved into the goods' stock meter.
 
-#include "src/FixedPoint.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
-#include "src/Units.h"
-#include "src/Utf8Literal.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+#include "src/numbers/Units.h"
+#include "src/text/Utf8Literal.h"
 #include "velmore/FeeArith.h"
 #include "velmore/FeeGoodsCore.h"
 #include "velmore/FeeTools.h"

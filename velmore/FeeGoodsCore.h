@@ -1,7 +1,7 @@
 #pragma once
 // The goods figures on a caller's arithmetic, for the storage-fee calculator.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CAPPParamItem;
 class CFeeArith;

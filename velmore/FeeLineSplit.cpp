@@ -7,9 +7,9 @@
 #include <iterator>
 #include <vector>
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 #include "velmore/FeeArith.h"
 #include "velmore/FeeTools.h"
 

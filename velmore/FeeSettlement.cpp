@@ -3,8 +3,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 #include "velmore/FeeArith.h"
 #include "velmore/FeeTools.h"
 

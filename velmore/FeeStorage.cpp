@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "src/DateTime.h"
-#include "src/DayCount.h"
-#include "src/FixedPoint.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/Utf8Literal.h"
+#include "src/dates/DateTime.h"
+#include "src/dates/DayCount.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/text/Utf8Literal.h"
 #include "velmore/FeeArith.h"
 #include "velmore/FeeGoodsCore.h"
 #include "velmore/FeeTools.h"

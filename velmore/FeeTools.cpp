@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 #include "velmore/FeeArith.h"
 #include "velmore/RateItemCore.h"
 

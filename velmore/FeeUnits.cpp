@@ -1,6 +1,6 @@
 #include "velmore/FeeUnits.h"
 
-#include "src/Units.h"
+#include "src/numbers/Units.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 using FeeUnitConverter = bool (*)(std::string_view unit, INT64 value, INT64& result);
 

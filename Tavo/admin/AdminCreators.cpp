@@ -43,7 +43,7 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
 #include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
 #include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
-#include "Tavo/admin/periphery/AdminPeripheryCreators.h"
+#include "Tavo/admin/AdminPeripheryCreators.h"
 #include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
 #include "Tavo/admin/roles/RZUserRoleMgSubDlg.h"

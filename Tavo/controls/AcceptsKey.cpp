@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/ControlsContext.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/Wnd.h"
+#include "platform/windows/Wnd.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // The keystroke filter of typed fields: numeric, phone and code fields take only the
 // characters their value kind allows, and decimals stop at the places the field may hold.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CControlItem;
 

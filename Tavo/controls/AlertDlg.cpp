@@ -3,12 +3,12 @@
 #include <atomic>
 #include <memory>
 
-#include "platform/DialogTemplate.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiRgn.h"
-#include "platform/PaintDC.h"
-#include "platform/WinApp.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiRgn.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/windows/WinApp.h"
 
 namespace
 {

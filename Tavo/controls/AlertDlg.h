@@ -6,7 +6,7 @@
 // reply or a timer destroy the dialog that asked while its handler was still on the stack.
 // While it shows, the main window takes no input, as it would under a modal box.
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 class CAlertDlg : public CDialog
 {

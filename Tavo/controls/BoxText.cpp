@@ -1,10 +1,10 @@
 #include "Tavo/controls/BoxText.h"
 
-#include "platform/DialogTemplate.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiRgn.h"
-#include "platform/Wnd.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiRgn.h"
+#include "platform/windows/Wnd.h"
 
 void CreateBoxFont(CFont& font)
 {

@@ -2,8 +2,8 @@
 // What the painted question and warning boxes share: their text font and layout, their
 // rounded window and their compiled-in templates.
 
-#include "platform/CString.h"
-#include "platform/Geometry.h"
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 
 class CDC;
 class CFont;

@@ -3,8 +3,8 @@
 #include "Tavo/controls/CaptionContrast.h"
 #include "Tavo/controls/ControlsContext.h"
 #include "Tavo/controls/grid/ItemColors.h"
-#include "platform/GdiDefs.h"
-#include "platform/GdiFont.h"
+#include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/GdiFont.h"
 
 #include <cstring>
 

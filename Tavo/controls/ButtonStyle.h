@@ -3,7 +3,7 @@
 // font-size setting.
 
 #include "Tavo/controls/FontHeight.h"
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 class CFont;

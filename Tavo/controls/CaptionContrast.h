@@ -2,7 +2,7 @@
 // Readable captions: the contrast of a caption against its face, measured as the accessibility
 // guidelines measure it, and the faces and texts that reach the ratio every caption needs.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 // The least contrast a caption has against its face in any state.
 inline constexpr double kCaptionContrast = 4.5;

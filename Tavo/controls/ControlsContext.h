@@ -3,7 +3,7 @@
 // above the widgets; a layer above installs an implementation once. Until then, and in tests that
 // install none, the do-nothing default answers as if nobody were logged in.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CControlsContext
 {

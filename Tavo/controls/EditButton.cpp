@@ -1,8 +1,8 @@
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "platform/GdiFont.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/PaintDC.h"
 
 #include <algorithm>
 

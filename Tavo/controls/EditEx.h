@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tavo/controls/WindowMessages.h"
-#include "platform/Edit.h"
+#include "platform/controls/Edit.h"
 
 // A plain edit box that reports its changes and focus moves to its parent, and that selects
 // its whole text (or, in handwriting mode, puts the caret at the end) when it gets the focus,

@@ -1,7 +1,7 @@
 #pragma once
 // Font heights of the program's screens, which are laid out at 96 logical dots per inch.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 // The LOGFONT height (negative: the character height) of a font of the given points.
 [[nodiscard]] inline int PointsToHeight(int points)

@@ -6,7 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
-#include "platform/Wnd.h"
+#include "platform/windows/Wnd.h"
 
 namespace item_windows
 {

@@ -5,12 +5,12 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/ButtonStyle.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiDefs.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiPlus.h"
-#include "platform/GdiPlusStream.h"
-#include "platform/Resource.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiPlus.h"
+#include "platform/gdi/GdiPlusStream.h"
+#include "platform/windows/Resource.h"
 
 #include <algorithm>
 #include <cstdlib>

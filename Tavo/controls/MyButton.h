@@ -2,8 +2,8 @@
 // The owner-drawn push button of every window: state bitmaps, a PNG image on a plain face, or
 // a rounded coloured face with a caption; an optional left icon and close icon; blinking.
 
-#include "platform/Button.h"
-#include "platform/GdiBitmap.h"
+#include "platform/controls/Button.h"
+#include "platform/gdi/GdiBitmap.h"
 
 class CDC;
 

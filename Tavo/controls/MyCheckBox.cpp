@@ -1,11 +1,11 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "platform/GdiDC.h"
-#include "platform/GdiDefs.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiPen.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiPen.h"
+#include "platform/gdi/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CMyCheckBox, CWnd)
 ON_WM_CREATE()

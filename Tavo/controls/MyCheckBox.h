@@ -3,8 +3,8 @@
 // keeps its own state, answers BM_GETCHECK as a standard check box does, and reports every
 // change to its parent as WM_MY_NOTIFY code 25.
 
-#include "platform/GdiImageList.h"
-#include "platform/Wnd.h"
+#include "platform/gdi/GdiImageList.h"
+#include "platform/windows/Wnd.h"
 
 class CDC;
 

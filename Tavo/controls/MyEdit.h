@@ -3,7 +3,7 @@
 // parent, selects its text (or puts the caret at the end in handwriting mode) on the focus,
 // keeps that selection through the first click, and repaints whole while it scrolls.
 
-#include "platform/Edit.h"
+#include "platform/controls/Edit.h"
 
 class CMyEdit : public CEdit
 {

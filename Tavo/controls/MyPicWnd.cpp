@@ -1,14 +1,14 @@
 #include "Tavo/controls/MyPicWnd.h"
 
-#include "platform/CodePage.h"
-#include "platform/Files.h"
-#include "platform/GdiPlusGraphics.h"
-#include "platform/GdiPlusImage.h"
-#include "platform/PaintDC.h"
-#include "platform/Shell.h"
-#include "src/HTTPUA.h"
-#include "src/MD5Builder.h"
-#include "src/URI.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Files.h"
+#include "platform/gdi/GdiPlusGraphics.h"
+#include "platform/gdi/GdiPlusImage.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/system/Shell.h"
+#include "src/http/HTTPUA.h"
+#include "src/crypto/MD5Builder.h"
+#include "src/http/URI.h"
 
 #include <cctype>
 #include <cstdint>

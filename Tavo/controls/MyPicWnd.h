@@ -4,7 +4,7 @@
 // (http or https only, 16 MB at most, kept only when its bytes make a picture); a click opens
 // the address with the desktop's handler.
 
-#include "platform/Wnd.h"
+#include "platform/windows/Wnd.h"
 
 #include <string>
 

@@ -5,12 +5,12 @@
 
 #include "Tavo/controls/EditEx.h"
 #include "Tavo/controls/RoundRectPath.h"
-#include "platform/GdiPlus.h"
-#include "platform/GdiPlusGraphics.h"
-#include "platform/GdiBrush.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiPen.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiPlus.h"
+#include "platform/gdi/GdiPlusGraphics.h"
+#include "platform/gdi/GdiBrush.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiPen.h"
+#include "platform/gdi/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CMyPushButton, CWnd)
 ON_WM_PAINT()

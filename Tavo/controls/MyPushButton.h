@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/GdiBitmap.h"
-#include "platform/Wnd.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/windows/Wnd.h"
 
 class CDC;
 

@@ -1,8 +1,8 @@
 #include "Tavo/controls/MyScrollBar.h"
 
 #include "Tavo/controls/SharedImages.h"
-#include "platform/GdiDC.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/PaintDC.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 // position to the parent (WM_SCROLLBAR_NOTIFY); the owner moves its content.
 
 #include "Tavo/controls/WindowMessages.h"
-#include "platform/GdiImageList.h"
-#include "platform/Wnd.h"
+#include "platform/gdi/GdiImageList.h"
+#include "platform/windows/Wnd.h"
 
 inline constexpr WPARAM SBN_HORZ_POS = 5;
 inline constexpr WPARAM SBN_VERT_POS = 6;

@@ -1,6 +1,6 @@
 #include "Tavo/controls/MyStatic.h"
 
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CMyStatic, CStatic)
 ON_WM_PAINT()

@@ -2,7 +2,7 @@
 // The "static" item: a transparent label that draws only its text, and has its parent repaint
 // the area under it whenever its text changes.
 
-#include "platform/Static.h"
+#include "platform/controls/Static.h"
 
 class CDC;
 

@@ -1,6 +1,6 @@
 #include "Tavo/controls/MyTreeCtrl.h"
 
-#include "platform/GdiImageList.h"
+#include "platform/gdi/GdiImageList.h"
 
 namespace
 {

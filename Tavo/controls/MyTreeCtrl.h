@@ -5,7 +5,7 @@
 // its parent. A drop onto the dragged branch itself, or onto one of its own descendants,
 // changes nothing: the branch cannot hold itself.
 
-#include "platform/TreeCtrl.h"
+#include "platform/controls/TreeCtrl.h"
 
 class CImageList;
 

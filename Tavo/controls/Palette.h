@@ -3,7 +3,7 @@
 // A page that paints a role takes its name from here; a colour that only one page uses for a
 // purpose of its own stays beside that page.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 // ---- the dialog's own surfaces ----
 inline constexpr COLORREF kPaletteFace = RGB(255, 255, 255);       // item faces, the dialog brush

@@ -2,7 +2,7 @@
 // The button bitmaps all push buttons share; a slot stays without a bitmap until the first
 // button that needs it loads it.
 
-#include "platform/GdiBitmap.h"
+#include "platform/gdi/GdiBitmap.h"
 
 inline constexpr int kPushButtonBitmapCount = 5;
 

@@ -1,7 +1,7 @@
 #include "Tavo/controls/QueryDlg.h"
 
 #include "Tavo/controls/BoxText.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
 ON_WM_PAINT()

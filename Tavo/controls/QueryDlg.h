@@ -3,7 +3,7 @@
 // buttons "是" (result 1) and "否" (result 2, also Esc).
 
 #include "Tavo/controls/MyButton.h"
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 class CQueryDlg : public CDialog
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The question asked when the user closes the main window: "退出" (1) or "取消" (2).
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 class CQueryExitDlg : public CDialog
 {

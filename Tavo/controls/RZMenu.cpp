@@ -1,10 +1,10 @@
 #include "Tavo/controls/RZMenu.h"
 
 #include "Tavo/controls/RZMenuNode.h"
-#include "platform/DialogTemplate.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "platform/PaintDC.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/PaintDC.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 // click on any other item posts WM_USER+111 (30, its command id) to the parent and closes the
 // menu, and so does a click outside it, without a command.
 
-#include "platform/Dialog.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiImageList.h"
+#include "platform/windows/Dialog.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiImageList.h"
 
 class CDC;
 class CRZMenuNode;

@@ -2,8 +2,8 @@
 // CRZMenuNode: one item of a CRZMenu: its command, caption, per-state colours (0 normal, 1 hot)
 // and optional per-state bitmap, and its place in the item tree. A node frees its children.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 class CBitmap;
 

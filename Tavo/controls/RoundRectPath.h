@@ -2,7 +2,7 @@
 // CRoundRectPath: a graphics path that can hold rectangles with rounded corners, the outline of
 // the owner-drawn push buttons' faces.
 
-#include "platform/GdiPlusPath.h"
+#include "platform/gdi/GdiPlusPath.h"
 
 class CRoundRectPath : public Gdiplus::GraphicsPath
 {

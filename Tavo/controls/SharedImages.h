@@ -2,7 +2,7 @@
 // The program's shared 16 x 16 image strip (bitmap resource 148): check boxes, arrows, tree and
 // filter marks, with pure red as the transparent colour.
 
-#include "platform/GdiImageList.h"
+#include "platform/gdi/GdiImageList.h"
 
 inline constexpr UINT IDB_SHARED_IMAGES = 148;
 

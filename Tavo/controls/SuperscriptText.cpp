@@ -2,10 +2,10 @@
 
 #include "Tavo/controls/FontHeight.h"
 
-#include "platform/GdiDC.h"
-#include "platform/GdiDefs.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiText.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiText.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 // Unit names such as "m^3": every character after a caret is drawn raised and smaller.
 
-#include "platform/Geometry.h"
-#include "platform/WinTypes.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/WinTypes.h"
 
 #include <string>
 #include <vector>

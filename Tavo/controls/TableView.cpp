@@ -1,10 +1,10 @@
 #include "Tavo/controls/TableView.h"
 
-#include "platform/CodePage.h"
-#include "platform/GdiPen.h"
-#include "platform/PaintDC.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/gdi/GdiPen.h"
+#include "platform/gdi/PaintDC.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,10 +5,10 @@
 
 #include "Tavo/controls/MyScrollBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/Wnd.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/windows/Wnd.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Tavo/controls/ToolTipWnd.h"
 
-#include "platform/PaintDC.h"
-#include "src/GlobalOrder.h"
+#include "platform/gdi/PaintDC.h"
+#include "src/system/GlobalOrder.h"
 
 CToolTipWnd theToolTip TAVO_GLOBAL_ORDER(ToolTip);
 TAVO_GLOBAL_MARK(ToolTip);

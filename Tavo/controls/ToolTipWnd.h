@@ -2,8 +2,8 @@
 // The program's one tool tip: a caption-less pop-up rectangle with a short text, shown beside a
 // field without taking the focus. theToolTip is the only instance.
 
-#include "platform/GdiFont.h"
-#include "platform/Wnd.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/windows/Wnd.h"
 
 class CToolTipWnd : public CWnd
 {

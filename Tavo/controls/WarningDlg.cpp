@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Tavo/controls/BoxText.h"
-#include "platform/PaintDC.h"
-#include "src/Log.h"
+#include "platform/gdi/PaintDC.h"
+#include "src/system/Log.h"
 
 namespace
 {

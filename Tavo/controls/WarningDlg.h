@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "Tavo/controls/MyButton.h"
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 class CWarningDlg : public CDialog
 {

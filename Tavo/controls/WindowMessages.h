@@ -3,7 +3,7 @@
 // used by the windows that send them and by those that receive them. Messages private to one
 // widget and its pop-up (its list, its calendar) stay with that widget.
 
-#include "platform/WinUser.h"
+#include "platform/windows/WinUser.h"
 
 // ---- messages ----
 

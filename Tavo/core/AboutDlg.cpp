@@ -1,6 +1,6 @@
 #include "Tavo/core/AboutDlg.h"
 
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DialogTemplate.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The About box of the main window's system menu: the program icon, the version line and OK.
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 class CAboutDlg : public CDialog
 {

@@ -1,7 +1,7 @@
 #include "Tavo/core/AppReplyTargets.h"
 
 #include "Tavo/framework/dialog/DialogMap.h"
-#include "platform/Wnd.h"
+#include "platform/windows/Wnd.h"
 
 bool CAppReplyTargets::PostReplyToDialog(UINT dialogId, CAPPParamItem* tree)
 {

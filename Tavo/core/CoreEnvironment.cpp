@@ -5,8 +5,8 @@
 #include "Tavo/core/startup/LocalRegionSource.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/core/TavoDlg.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 bool CCoreEnvironment::HasSession() const
 {

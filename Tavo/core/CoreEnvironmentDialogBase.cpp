@@ -3,7 +3,7 @@
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/Session.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 const CAPPParamItem* CCoreEnvironment::GetPermissionList() const
 {

@@ -2,7 +2,7 @@
 
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/Session.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 CString CCoreEnvironment::GetDepartmentShortName() const
 {

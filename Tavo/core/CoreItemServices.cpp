@@ -5,9 +5,9 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <cstring>
 #include <memory>

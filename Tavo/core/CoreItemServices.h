@@ -4,7 +4,7 @@
 // the program's run.
 
 #include "Tavo/framework/items/ItemWindows.h"
-#include "src/Lock.h"
+#include "src/system/Lock.h"
 
 class CCoreItemServices : public CItemWindowsContext
 {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Tavo/store/EntryPoints.h"
-#include "src/DownloadPartFolders.h"
-#include "src/HTTPUA.h"
+#include "src/http/DownloadPartFolders.h"
+#include "src/http/HTTPUA.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 // Keeps the folder among those to clean (the download agent's hook; any thread).
 void RememberDownloadFolder(const std::string& folder);

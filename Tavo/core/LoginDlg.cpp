@@ -3,17 +3,17 @@
 
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
-#include "platform/Button.h"
-#include "platform/ComboBox.h"
-#include "platform/DataExchange.h"
-#include "platform/DataProtection.h"
-#include "platform/Edit.h"
-#include "platform/MessageBoxApi.h"
-#include "platform/MessageMap.h"
-#include "platform/PaintDC.h"
-#include "platform/SysTime.h"
-#include "src/Base64.h"
-#include "src/StrUtil.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/windows/DataExchange.h"
+#include "platform/system/DataProtection.h"
+#include "platform/controls/Edit.h"
+#include "platform/windows/MessageBoxApi.h"
+#include "platform/windows/MessageMap.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/system/SysTime.h"
+#include "src/crypto/Base64.h"
+#include "src/text/StrUtil.h"
 
 #include <ctime>
 

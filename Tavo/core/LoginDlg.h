@@ -4,11 +4,11 @@
 // WM_LOGIN_NOTIFY and shows the progress and failure texts in its status band.
 
 #include "Tavo/controls/MyButton.h"
-#include "platform/ComboBox.h"
-#include "platform/Dialog.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiFont.h"
-#include "src/ParamItem.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/windows/Dialog.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiFont.h"
+#include "src/params/ParamItem.h"
 
 inline constexpr UINT kLoginTemplateId = 129;
 inline constexpr int kIdcUserName = 1068;

@@ -1,9 +1,9 @@
 // The application core's process-wide objects, each at its place in the program's one order
-// of construction (see src/GlobalOrder.h).
+// of construction (see src/system/GlobalOrder.h).
 
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/core/WindowSearch.h"
-#include "src/GlobalOrder.h"
+#include "src/system/GlobalOrder.h"
 
 // The one application object: no application name, the program folder still empty.
 CTavoApp theApp TAVO_GLOBAL_ORDER(App);

@@ -1,7 +1,7 @@
 #include "Tavo/core/ProgramResources.h"
 
 #include "Tavo/core/ProgramArt.h"
-#include "platform/Resource.h"
+#include "platform/windows/Resource.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -5,9 +5,9 @@
 
 #include "Tavo/core/AppReplyTargets.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
-#include "src/Lock.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+#include "src/system/Lock.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -2,7 +2,7 @@
 // answered to the main dialog, which alone knows whether a "401" means the session ended.
 #include "Tavo/core/RZAPIClient.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 
 #include "Tavo/core/RZAPIClient.h"
 
-#include "src/HTTPUA.h"
-#include "src/Log.h"
-#include "src/ResultCodes.h"
+#include "src/http/HTTPUA.h"
+#include "src/system/Log.h"
+#include "src/http/ResultCodes.h"
 
 void CRZAPIClient::KeepConnection(UINT key, std::unique_ptr<CHTTPUA> agent)
 {

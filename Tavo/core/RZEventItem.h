@@ -3,7 +3,7 @@
 // which is the order in which the dialogs were created.
 
 #include "Tavo/core/RZEventSubscriber.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <map>
 #include <memory>

@@ -4,7 +4,7 @@
 // The subscribers are read under the bus lock; the receivers run with no lock held.
 
 #include "Tavo/core/RZEventItem.h"
-#include "src/Lock.h"
+#include "src/system/Lock.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // One dialog's subscription to a data-change event.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CRZEventSubscriber
 {

@@ -4,9 +4,9 @@
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/ReplyTargets.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
-#include "src/ResultCodes.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
+#include "src/http/ResultCodes.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // receiver: the dialog that asked, or the main dialog's reply list. The API client's result
 // hook calls RouteApiResult on the worker thread that made the exchange.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // main window's message queue. The dialog framework and the window system implement it; the
 // API client only needs these two calls, so it does not depend on either.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CAPPParamItem;
 

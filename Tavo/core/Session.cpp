@@ -6,10 +6,10 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/framework/dialog/PrivilegeText.h"
-#include "src/DateTime.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 

@@ -4,9 +4,9 @@
 // lives for the whole run, owned by the main dialog; the program reads it through theSession.
 
 #include "Tavo/schema/registry/SessionInfo.h"
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
-#include "src/Lock.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+#include "src/system/Lock.h"
 
 #include <ctime>
 #include <map>

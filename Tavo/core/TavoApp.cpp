@@ -1,5 +1,5 @@
 #include "Tavo/core/TavoApp.h"
-#include "Tavo/framework/forms/FrameworkPickers.h"
+#include "Tavo/framework/pickers/FrameworkPickers.h"
 
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/core/CoreItemServices.h"
@@ -8,14 +8,14 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "platform/Files.h"
-#include "platform/InstanceChannel.h"
-#include "platform/MessageBoxApi.h"
-#include "src/Decimal.h"
-#include "src/Encoding.h"
-#include "src/Log.h"
-#include "src/PictureWorkers.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Files.h"
+#include "platform/system/InstanceChannel.h"
+#include "platform/windows/MessageBoxApi.h"
+#include "src/numbers/Decimal.h"
+#include "src/text/Encoding.h"
+#include "src/system/Log.h"
+#include "src/pictures/PictureWorkers.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // The application object: prepares the process-wide services in their order, runs the main
 // dialog as the program's one main loop and takes the services down again.
 
-#include "platform/WinApp.h"
+#include "platform/windows/WinApp.h"
 
 class CTavoApp : public CWinApp
 {

@@ -12,8 +12,8 @@
 #include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/forms/RZTab.h"
-#include "platform/GdiRgn.h"
-#include "src/Lock.h"
+#include "platform/gdi/GdiRgn.h"
+#include "src/system/Lock.h"
 
 #include <array>
 #include <cstdint>

@@ -10,12 +10,12 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/PaintDC.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/PaintDC.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

@@ -14,12 +14,12 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/framework/dialog/PrivilegeText.h"
-#include "platform/CodePage.h"
-#include "platform/PaintDC.h"
-#include "platform/Sound.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/system/Sound.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <arpa/inet.h>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // What the program found when it looked for its own other running window by title (the main
 // dialog fills it when an update is installed and asks that window to close).
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 struct WindowSearch {
     CString title; // the program's title, the text a window must carry exactly

@@ -7,7 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/ImportVocabulary.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cstring>
 

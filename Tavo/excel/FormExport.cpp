@@ -5,7 +5,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/SheetWriter.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cerrno>
 #include <cstdlib>

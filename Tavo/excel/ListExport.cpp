@@ -5,8 +5,8 @@
 #include "Tavo/controls/ControlsContext.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/SheetWriter.h"
-#include "platform/CodePage.h"
-#include "platform/Files.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Files.h"
 
 #include <string>
 #include <string_view>

@@ -4,13 +4,13 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/ParamItem.h"
-#include "platform/CodePage.h"
-#include "platform/Files.h"
-#include "platform/MessageBoxApi.h"
-#include "platform/Odbc.h"
-#include "platform/WinUser.h"
-#include "src/Log.h"
+#include "src/params/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Files.h"
+#include "platform/windows/MessageBoxApi.h"
+#include "platform/workbook/Odbc.h"
+#include "platform/windows/WinUser.h"
+#include "src/system/Log.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // The grid into an .xls file through the installed spreadsheet ODBC driver, one SQL statement
 // for the table and one per row, for users whose setting asks for that way of writing.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CAPPParamItem;
 class CDatabase;

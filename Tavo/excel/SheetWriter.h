@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 namespace YExcel
 {

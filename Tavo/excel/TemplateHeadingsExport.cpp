@@ -1,7 +1,7 @@
 #include "Tavo/excel/TemplateHeadingsExport.h"
 
 #include "Tavo/excel/SheetWriter.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 bool ExportTemplateHeadings(const CAPPParamItem* items, const char* path)
 {

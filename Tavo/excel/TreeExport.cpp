@@ -2,10 +2,10 @@
 
 #include "Tavo/excel/SheetWriter.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
-#include "src/FixedPoint.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "Tavo/fleet/FleetFormHeading.h"
 
 #include "Tavo/core/Session.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 
 CString FleetFormHeading(const char8_t* formName)
 {

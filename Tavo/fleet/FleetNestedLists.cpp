@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 NestedListRows TakeNestedLists(CAPPParamItem& row, std::initializer_list<const char*> names)
 {

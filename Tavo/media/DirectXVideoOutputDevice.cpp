@@ -1,9 +1,9 @@
 #include "Tavo/media/DirectXVideoOutputDevice.h"
 
 #include "Tavo/media/VideoWnd.h"
-#include "platform/GdiDC.h"
-#include "platform/PaintDC.h"
-#include "platform/Wnd.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/windows/Wnd.h"
 
 #include <algorithm>
 

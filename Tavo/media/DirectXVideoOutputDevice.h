@@ -5,8 +5,8 @@
 // it on the UI thread.
 
 #include "Tavo/media/video/VideoDevice.h"
-#include "platform/WinTypes.h"
-#include "platform/WinUser.h"
+#include "platform/base/WinTypes.h"
+#include "platform/windows/WinUser.h"
 
 #include <atomic>
 #include <vector>

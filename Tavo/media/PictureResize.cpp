@@ -1,7 +1,7 @@
 #include "Tavo/media/PictureResize.h"
 
-#include "platform/GdiPlusGraphics.h"
-#include "platform/GdiPlusImage.h"
+#include "platform/gdi/GdiPlusGraphics.h"
+#include "platform/gdi/GdiPlusImage.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // Copies of a picture file brought inside a box and re-encoded in a chosen format; large photos
 // are shrunk this way before they are uploaded.
 
-#include "platform/GdiPlusTypes.h"
+#include "platform/gdi/GdiPlusTypes.h"
 
 // The class id of the installed encoder of exactly this MIME type; false when there is none.
 bool FindImageEncoder(const WCHAR* mimeType, CLSID* classId);

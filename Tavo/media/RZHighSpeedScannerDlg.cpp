@@ -1,6 +1,6 @@
 #include "Tavo/media/RZHighSpeedScannerDlg.h"
 
-#include "platform/MessageBoxApi.h"
+#include "platform/windows/MessageBoxApi.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -10,13 +10,13 @@
 #include "Tavo/media/VideoDevices.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/Files.h"
-#include "platform/MessageBoxApi.h"
-#include "platform/Profile.h"
-#include "platform/Shell.h"
-#include "platform/SysTime.h"
-#include "src/Encoding.h"
-#include "src/StrUtil.h"
+#include "platform/system/Files.h"
+#include "platform/windows/MessageBoxApi.h"
+#include "platform/system/Profile.h"
+#include "platform/system/Shell.h"
+#include "platform/system/SysTime.h"
+#include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <string>

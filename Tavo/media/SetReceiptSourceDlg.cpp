@@ -2,9 +2,9 @@
 
 #include "Tavo/framework/dialog/UserSettings.h"
 #include "Tavo/media/VideoDevices.h"
-#include "platform/DataExchange.h"
-#include "platform/DialogTemplate.h"
-#include "platform/MessageMap.h"
+#include "platform/windows/DataExchange.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/windows/MessageMap.h"
 
 #include <cstdio>
 

@@ -3,8 +3,8 @@
 // document camera (高拍仪) or photos (照片), and which video device is the camera. The source is
 // a user setting of the machine; the device is the video-capture choice.
 
-#include "platform/ComboBox.h"
-#include "platform/Dialog.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/windows/Dialog.h"
 
 class CSetReceiptSourceDlg : public CDialog
 {

@@ -1,14 +1,14 @@
 #include "Tavo/media/UploadDownLoadPicDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "platform/CodePage.h"
-#include "platform/DataExchange.h"
-#include "platform/DialogTemplate.h"
-#include "platform/GdiDC.h"
-#include "platform/Profile.h"
-#include "src/Json.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/DataExchange.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/system/Profile.h"
+#include "src/json/Json.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <climits>
 

@@ -4,10 +4,10 @@
 // OK when every file went up, cancel when the user stopped it or a failure was shown.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "platform/Button.h"
-#include "platform/ProgressCtrl.h"
-#include "platform/Static.h"
-#include "src/HTTPUA.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ProgressCtrl.h"
+#include "platform/controls/Static.h"
+#include "src/http/HTTPUA.h"
 
 #include <deque>
 #include <mutex>

@@ -4,12 +4,12 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/media/PictureResize.h"
 #include "Tavo/media/UploadDownLoadPicDlg.h"
-#include "platform/CodePage.h"
-#include "platform/Files.h"
-#include "src/Log.h"
-#include "src/MD5Builder.h"
-#include "src/RequestNonce.h"
-#include "src/Encoding.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Files.h"
+#include "src/system/Log.h"
+#include "src/crypto/MD5Builder.h"
+#include "src/crypto/RequestNonce.h"
+#include "src/text/Encoding.h"
 
 #include <cstdio>
 

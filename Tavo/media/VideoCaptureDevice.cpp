@@ -3,8 +3,8 @@
 #include "Tavo/framework/pictures/JpegCodec.h"
 #include "Tavo/media/VideoDevices.h"
 #include "Tavo/media/video/CaptureFormatChoice.h"
-#include "platform/Files.h"
-#include "src/Log.h"
+#include "platform/system/Files.h"
+#include "src/system/Log.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -6,9 +6,9 @@
 #include "Tavo/media/video/FrameConverters.h"
 #include "Tavo/media/video/Subtitle.h"
 #include "Tavo/media/video/VideoDevice.h"
-#include "platform/CString.h"
-#include "platform/VideoCapture.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/video/VideoCapture.h"
+#include "platform/base/WinTypes.h"
 
 #include <atomic>
 #include <ctime>

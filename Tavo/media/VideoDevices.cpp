@@ -1,8 +1,8 @@
 #include "Tavo/media/VideoDevices.h"
 
 #include "Tavo/media/video/VideoDevice.h"
-#include "platform/Profile.h"
-#include "src/Log.h"
+#include "platform/system/Profile.h"
+#include "src/system/Log.h"
 
 std::vector<VideoCaptureDeviceInfo> g_videoCaptureDevices;
 

@@ -3,8 +3,8 @@
 // kept in a profile file of its own beside the application profile.
 
 #include "Tavo/media/video/FrameConverters.h"
-#include "platform/CString.h"
-#include "platform/VideoCapture.h"
+#include "platform/base/CString.h"
+#include "platform/video/VideoCapture.h"
 
 #include <vector>
 

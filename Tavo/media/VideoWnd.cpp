@@ -1,7 +1,7 @@
 #include "Tavo/media/VideoWnd.h"
 
 #include "Tavo/media/DirectXVideoOutputDevice.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CVideoWnd, CWnd)
 ON_WM_PAINT()

@@ -1,8 +1,8 @@
 #pragma once
 // CVideoWnd: the bordered child window that shows the live picture of a capture device.
 
-#include "platform/MessageMap.h"
-#include "platform/Wnd.h"
+#include "platform/windows/MessageMap.h"
+#include "platform/windows/Wnd.h"
 
 class CDirectXVideoOutputDevice;
 

@@ -5,8 +5,8 @@
 #include "Tavo/print/AddSubitemStandardItems.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/DataExchange.h"
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DataExchange.h"
+#include "platform/windows/DialogTemplate.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -7,7 +7,7 @@
 #include "Tavo/print/AddSubitemDlg.h"
 #include "Tavo/print/FormDesignSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 // through the callbacks.
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiPen.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiPen.h"
 
 class CFormDesignSubDlg;
 

@@ -5,9 +5,9 @@
 #include "Tavo/print/BillSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiPen.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiPen.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 

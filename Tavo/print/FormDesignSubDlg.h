@@ -8,8 +8,8 @@
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/print/PanelColumnHost.h"
 #include "Tavo/print/RightPanelSubDlg.h"
-#include "platform/GdiImageList.h"
-#include "platform/TreeCtrl.h"
+#include "platform/gdi/GdiImageList.h"
+#include "platform/controls/TreeCtrl.h"
 
 #include <map>
 #include <memory>

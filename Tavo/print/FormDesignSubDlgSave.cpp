@@ -10,9 +10,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 #include "Tavo/core/TavoDlg.h"
 
 #include <algorithm>

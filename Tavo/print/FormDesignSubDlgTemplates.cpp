@@ -13,11 +13,11 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
-#include "src/XMLDocument.h"
-#include "src/XMLParamTree.h"
-#include "platform/CodePage.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+#include "src/xml/XMLDocument.h"
+#include "src/xml/XMLParamTree.h"
+#include "platform/base/CodePage.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // service a waybill was printed.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "platform/GdiBitmap.h"
+#include "platform/gdi/GdiBitmap.h"
 
 #include <map>
 

@@ -9,9 +9,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <cstdlib>

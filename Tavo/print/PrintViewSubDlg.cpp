@@ -5,12 +5,12 @@
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/print/PrintViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiDC.h"
-#include "platform/PaintDC.h"
-#include "platform/Printer.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/print/Printer.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

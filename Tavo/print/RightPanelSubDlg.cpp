@@ -11,11 +11,11 @@
 #include "Tavo/print/SortItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
-#include "platform/ComboBox.h"
-#include "platform/DataExchange.h"
-#include "src/Encoding.h"
-#include "src/Lock.h"
-#include "src/ParamItem.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/windows/DataExchange.h"
+#include "src/text/Encoding.h"
+#include "src/system/Lock.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

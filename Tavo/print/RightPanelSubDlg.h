@@ -3,7 +3,7 @@
 // element selected in the tree or on the canvas, writes the edits back on 应用, switches a few
 // template-wide flags at once and passes the editing commands to the canvas and the page.
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 class CBillSubDlg;
 class CControlItem;

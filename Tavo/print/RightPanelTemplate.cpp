@@ -1,7 +1,7 @@
 #include "Tavo/print/RightPanelTemplate.h"
 
 #include "Tavo/print/RightPanelSubDlg.h"
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DialogTemplate.h"
 
 namespace
 {

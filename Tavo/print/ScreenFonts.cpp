@@ -1,7 +1,7 @@
 #include "Tavo/print/ScreenFonts.h"
 
-#include "platform/GdiFont.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/PaintDC.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // The font families of the screen, one name per family (code page 936), in the order the system
 // reports them: what the designer's font lists offer after their fixed entries.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <vector>
 

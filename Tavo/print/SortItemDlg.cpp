@@ -1,8 +1,8 @@
 #include "Tavo/print/SortItemDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/DataExchange.h"
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DataExchange.h"
+#include "platform/windows/DialogTemplate.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
 #include "Tavo/pss/mes/RZMESSelectPlanGoodsDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
-#include "Tavo/pss/periphery/RZMESMBOMMgDlg.h"
+#include "Tavo/pss/mes/RZMESMBOMMgDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderMgSubDlg.h"

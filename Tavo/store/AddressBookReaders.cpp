@@ -3,7 +3,7 @@
 // when the statement cannot be prepared, as on the program's own file.
 #include "Tavo/store/AddressBookRows.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 
 #include <cctype>
 #include <string>

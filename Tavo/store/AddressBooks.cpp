@@ -4,7 +4,7 @@
 #include "Tavo/store/AddressBookRows.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 
 #include <utility>
 #include <vector>

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "platform/Resource.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Resource.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 // Free entry points to the local settings, as the whole program calls them.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <string>
 

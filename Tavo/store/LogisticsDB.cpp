@@ -4,9 +4,9 @@
 
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
-#include "src/GlobalOrder.h"
-#include "src/Log.h"
-#include "src/StrUtil.h"
+#include "src/system/GlobalOrder.h"
+#include "src/system/Log.h"
+#include "src/text/StrUtil.h"
 
 CLogisticsDB theLogisticsDB TAVO_GLOBAL_ORDER(LogisticsDB);
 TAVO_GLOBAL_MARK(LogisticsDB);

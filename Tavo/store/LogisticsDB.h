@@ -11,9 +11,9 @@
 
 #include "Tavo/schema/registry/UITableCache.h"
 #include "Tavo/store/SQLite.h"
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
-#include "src/Lock.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+#include "src/system/Lock.h"
 
 class CAPPParamItem;
 class CControlItem;

@@ -3,8 +3,8 @@
 
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 void CLogisticsDB::QueryConstants(const CString& type, const CString& code, CAPPParamItem* result)
 {

@@ -14,10 +14,10 @@
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
-#include "platform/SysTime.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/system/SysTime.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Tavo/store/SqlText.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Tavo/store/StatementSite.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

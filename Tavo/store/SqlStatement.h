@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CSQLite;
 class CSqlText;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 SqlValue SqlValue::Int(long long value)
 {

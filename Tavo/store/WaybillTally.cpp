@@ -10,7 +10,7 @@
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 // answers nothing without asking again, so a list full of customer ids does not fill the log.
 #include "Tavo/store/AddressBookRows.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Log.h"
-#include "src/StrUtil.h"
+#include "src/system/Log.h"
+#include "src/text/StrUtil.h"
 
 using addressbook::AddColumn;
 using addressbook::AddKey;

@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 namespace
 {

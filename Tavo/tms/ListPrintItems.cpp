@@ -2,7 +2,7 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <tuple>
 

@@ -1,6 +1,6 @@
 #include "Tavo/tms/LoadedGoodsMenu.h"
 
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 void RegisterLoadedGoodsMenu()
 {

@@ -1,7 +1,7 @@
 #include "Tavo/tms/OrderEventWaybills.h"
 
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 

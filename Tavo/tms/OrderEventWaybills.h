@@ -3,7 +3,7 @@
 // again for the waybills of that order, whatever their state, so that those no longer waiting
 // leave the list.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CAPPParamItem;
 

@@ -1,7 +1,7 @@
 #include "Tavo/workspace/DrayageTitles.h"
 
 #include "Tavo/core/Session.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 namespace
 {

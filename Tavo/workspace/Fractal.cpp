@@ -1,7 +1,7 @@
 #include "Tavo/workspace/Fractal.h"
 
 #include "Tavo/framework/dialog/ProcessRandom.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "Tavo/workspace/HomePageMath.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 // chart and handles stand, the month labels of the chart, the time window of the statistics
 // query and where a reply's month lands.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 struct HomeGeometry {
     int leftMargin = 0;

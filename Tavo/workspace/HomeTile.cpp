@@ -1,8 +1,8 @@
 #include "Tavo/workspace/HomeTile.h"
 
-#include "platform/GdiBitmap.h"
-#include "platform/GdiFont.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/PaintDC.h"
 
 namespace
 {

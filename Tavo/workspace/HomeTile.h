@@ -2,8 +2,8 @@
 // One status tile of the home page: a picture on the left and up to three lines of a value and
 // its label, drawn through a tile-sized memory bitmap.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 class CDC;
 

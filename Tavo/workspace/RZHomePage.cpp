@@ -3,7 +3,7 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/workspace/HomePageMath.h"
 #include "Tavo/workspace/RZHomePageSubDlg.h"
-#include "platform/GdiBitmap.h"
+#include "platform/gdi/GdiBitmap.h"
 
 namespace
 {

@@ -3,10 +3,10 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiBitmap.h"
-#include "platform/PaintDC.h"
-#include "platform/SysTime.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/system/SysTime.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

@@ -14,9 +14,9 @@
 #include "Tavo/workspace/RZHomePage.h"
 #include "Tavo/workspace/RZMenuPage.h"
 #include "Tavo/workspace/TileCatalogue.h"
-#include "platform/GdiDC.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiDC.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <memory>

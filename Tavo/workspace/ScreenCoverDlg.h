@@ -3,7 +3,7 @@
 // when the password of the current login is typed into its prompt; Enter, Esc and closing do
 // nothing.
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 inline constexpr UINT kScreenCoverTemplate = 463;
 

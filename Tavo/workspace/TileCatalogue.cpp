@@ -3,7 +3,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/workspace/DrayageTitles.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // keys that show it, its command id, caption, icon and icon colour. One table, read by the
 // menu panel and by the tests.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <span>
 

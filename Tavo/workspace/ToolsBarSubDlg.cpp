@@ -6,9 +6,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/workspace/ScreenCoverDlg.h"
-#include "platform/Sound.h"
-#include "platform/SysTime.h"
-#include "src/ParamItem.h"
+#include "platform/system/Sound.h"
+#include "platform/system/SysTime.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 

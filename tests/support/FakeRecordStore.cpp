@@ -4,9 +4,9 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <sqlite3.h>
 

@@ -28,11 +28,11 @@
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 
-#include "src/Base64.h"
-#include "src/Encoding.h"
-#include "src/Json.h"
-#include "src/MD5Builder.h"
-#include "src/ParamItem.h"
+#include "src/crypto/Base64.h"
+#include "src/text/Encoding.h"
+#include "src/json/Json.h"
+#include "src/crypto/MD5Builder.h"
+#include "src/params/ParamItem.h"
 
 #include <fstream>
 #include <sstream>

@@ -22,9 +22,9 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBook.h"
 
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 
 #include "tests/support/FakeServiceCharges.h"
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -17,8 +17,8 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceClaims.h"
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

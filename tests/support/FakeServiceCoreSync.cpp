@@ -1,6 +1,6 @@
 #include "tests/support/FakeServiceCoreSync.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <map>

@@ -7,8 +7,8 @@
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeStatementLedger.h"
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <atomic>

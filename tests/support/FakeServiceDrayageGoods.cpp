@@ -2,7 +2,7 @@
 
 #include "tests/support/FakeServiceDrayage.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 #include <string>

@@ -3,10 +3,10 @@
 // the rows the same query lists, so an export matches the list on screen.
 #include "tests/support/FakeService.h"
 
-#include "platform/BasicExcel.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/workbook/BasicExcel.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <map>

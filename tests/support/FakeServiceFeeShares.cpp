@@ -1,6 +1,6 @@
 #include "tests/support/FakeServiceFeeShares.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <map>
 #include <mutex>

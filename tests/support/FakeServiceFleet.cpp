@@ -10,7 +10,7 @@
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceFleetRecords.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <atomic>

@@ -18,7 +18,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetChain.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdio>
 #include <cstdlib>

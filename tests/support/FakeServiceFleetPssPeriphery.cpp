@@ -4,7 +4,7 @@
 
 #include "tests/support/FakeServiceFleetPssPeriphery.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

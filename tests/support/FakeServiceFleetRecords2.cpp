@@ -6,7 +6,7 @@
 
 #include "tests/support/FakeService.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdio>

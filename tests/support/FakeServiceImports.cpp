@@ -2,8 +2,8 @@
 
 #include "tests/support/FakeImportShelf.h"
 
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <iterator>

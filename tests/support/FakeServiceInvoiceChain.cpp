@@ -26,9 +26,9 @@
 #include "tests/support/FakeServiceMasterDataBook.h"
 #include "tests/support/FakeServiceStatementChain.h"
 
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 

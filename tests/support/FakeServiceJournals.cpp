@@ -4,7 +4,7 @@
 
 #include "tests/support/FakeServiceJournals.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <ctime>

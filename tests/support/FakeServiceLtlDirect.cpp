@@ -3,8 +3,8 @@
 
 #include "tests/support/FakeService.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterData.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "tests/support/FakeServiceMasterDataBook.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
 
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <algorithm>
 #include <map>

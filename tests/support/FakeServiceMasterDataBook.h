@@ -3,7 +3,7 @@
 // service sends (offset, rows, total), saves that come back with their ids, changes of the sent
 // records and removals echoed as deleted.
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

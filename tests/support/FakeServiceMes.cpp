@@ -3,7 +3,7 @@
 
 #include "tests/support/FakeMesBook.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "tests/support/FakePartnerStatementBook.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "tests/support/FakeServicePayables.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

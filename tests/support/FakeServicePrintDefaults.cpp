@@ -1,7 +1,7 @@
 #include "tests/support/FakeServicePrintDefaults.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
 
 std::string WaybillBookingAnswer(const std::string& path, const CAPPParamItem& params)

@@ -3,8 +3,8 @@
 
 #include "tests/support/FakePssLedger.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

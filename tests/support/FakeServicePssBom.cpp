@@ -2,7 +2,7 @@
 
 #include "tests/support/FakeServicePssBom.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

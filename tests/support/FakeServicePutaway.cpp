@@ -3,7 +3,7 @@
 
 #include "tests/support/FakeService.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 #include <utility>

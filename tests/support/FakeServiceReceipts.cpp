@@ -2,7 +2,7 @@
 // moves it to, as the receipt list pages read it.
 #include "tests/support/FakeService.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 
 #include "tests/support/FakeServiceReports.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cmath>

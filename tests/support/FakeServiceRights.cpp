@@ -10,7 +10,7 @@
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServicePssBom.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <initializer_list>

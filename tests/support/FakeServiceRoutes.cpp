@@ -64,8 +64,8 @@
 #include "tests/support/FakeServiceFleetChain.h"
 #include "tests/support/FakeServiceStatementChain.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

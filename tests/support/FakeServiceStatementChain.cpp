@@ -27,8 +27,8 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
 
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cmath>

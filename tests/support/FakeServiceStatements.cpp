@@ -3,7 +3,7 @@
 
 #include "tests/support/FakeStatementLedger.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cctype>
 #include <cstdio>

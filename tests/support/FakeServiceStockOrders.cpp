@@ -18,9 +18,9 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 
-#include "src/FixedPoint.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "tests/support/FakeServiceStockTransfers.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,8 +4,8 @@
 
 #include "tests/support/FakeService.h"
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

@@ -28,8 +28,8 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceOrderTaskChain.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdio>

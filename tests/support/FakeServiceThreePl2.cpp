@@ -1,6 +1,6 @@
 #include "tests/support/FakeServiceThreePl2.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdio>
 #include <cstdlib>

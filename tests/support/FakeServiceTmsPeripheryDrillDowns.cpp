@@ -6,7 +6,7 @@
 
 #include "tests/support/FakeServiceTmsPeripheryDrillDowns.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <ctime>
 #include <cstring>

@@ -11,8 +11,8 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <map>

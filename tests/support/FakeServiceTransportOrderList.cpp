@@ -8,7 +8,7 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeServiceTransportChain.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

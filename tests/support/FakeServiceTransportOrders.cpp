@@ -3,8 +3,8 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <optional>
 

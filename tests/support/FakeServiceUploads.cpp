@@ -6,8 +6,8 @@
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceTransfers.h"
 
-#include "src/MD5Builder.h"
-#include "src/ParamItem.h"
+#include "src/crypto/MD5Builder.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cctype>

@@ -8,7 +8,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetChain.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdio>

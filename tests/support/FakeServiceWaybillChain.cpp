@@ -10,8 +10,8 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceTransportChain.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -22,9 +22,9 @@
 #include "tests/support/FakeServiceMasterDataBook.h"
 #include "tests/support/StoreReplies.h"
 
-#include "src/FixedPoint.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <optional>

@@ -5,9 +5,9 @@
 
 #include "tests/support/FakeService.h"
 
-#include "src/DateTime.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/dates/DateTime.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <initializer_list>

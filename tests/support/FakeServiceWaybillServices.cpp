@@ -4,9 +4,9 @@
 // found by number for the pick-by-number dialog.
 #include "tests/support/FakeService.h"
 
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
-#include "src/Utf8Literal.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+#include "src/text/Utf8Literal.h"
 
 #include <cstdlib>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "tests/support/FakeService.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <initializer_list>
 #include <string>

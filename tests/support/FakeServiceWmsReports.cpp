@@ -1,6 +1,6 @@
 #include "tests/support/FakeServiceWmsReports.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "tests/support/FakeServiceWmsTasks.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <initializer_list>

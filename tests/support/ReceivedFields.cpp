@@ -1,6 +1,6 @@
 #include "tests/support/ReceivedFields.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cerrno>
 #include <cmath>

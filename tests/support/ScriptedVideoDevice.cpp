@@ -1,6 +1,6 @@
 #include "tests/support/ScriptedVideoDevice.h"
 
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 #include <linux/videodev2.h>
 

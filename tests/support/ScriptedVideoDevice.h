@@ -3,7 +3,7 @@
 // node with its card name and YUYV sizes, the buffers the capture path maps and queues, frames
 // the test hands in, and a camera that is pulled out. It records what the capture path asked.
 
-#include "platform/VideoCapture.h"
+#include "platform/video/VideoCapture.h"
 
 #include <cstdint>
 #include <deque>

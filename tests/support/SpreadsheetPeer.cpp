@@ -1,6 +1,6 @@
 #include "tests/support/SpreadsheetPeer.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <cstdio>
 #include <fcntl.h>

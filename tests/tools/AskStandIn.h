@@ -2,8 +2,8 @@
 // Asks the stand-in directly, as the program's client would after a good login, and reads the
 // answer as the program does: for tests of the stand-in's books that need no window.
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The stand-in's record store keeps one record per id: what an insert stored is what a query
 // reads, numbered as the service numbers, moved only in the order its life cycle allows.
 
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/TempDir.h"
 

@@ -1,9 +1,9 @@
 // The service's stand-in answers every request the program sends so far with sample data of
 // the service's shape, so that the demo runs through its pages without a made-up "ok".
 
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>

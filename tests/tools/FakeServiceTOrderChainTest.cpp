@@ -2,7 +2,7 @@
 // the one 订单管理 lists, a transport made of it takes it only while its leg is free, and the order
 // follows its transport as 运输管理 moves it; every refusal leaves the books as they were.
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"

@@ -2,7 +2,7 @@
 // the loading workbench, goes onto the truck's transport order there, and departs and arrives
 // with it on 发车记录, each step in order.
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
 #include "tests/support/FakeTransportOrderBook.h"

@@ -1,7 +1,7 @@
 // The stand-in is strict as the service: a path it does not have is answered 404, and the
 // waybill saved at the editor is the one every later step finds, moved only in order.
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
 

@@ -9,7 +9,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
 
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <gtest/gtest.h>
 

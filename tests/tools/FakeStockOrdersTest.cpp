@@ -3,7 +3,7 @@
 // lowers it and is refused below zero, and each step is refused out of its order, leaving the
 // orders and the stock as they were.
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 using FieldList = std::initializer_list<std::pair<const char*, const char*>>;
 

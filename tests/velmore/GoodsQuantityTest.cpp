@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/velmore/FeeRecords.h"
 
 TEST(GoodsQuantity, ItemFiguresFallBackToThePackage)

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/velmore/FeeRecords.h"
 

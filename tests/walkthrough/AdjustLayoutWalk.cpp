@@ -8,7 +8,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/store/LogisticsDB.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

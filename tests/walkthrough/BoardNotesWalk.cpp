@@ -3,10 +3,10 @@
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

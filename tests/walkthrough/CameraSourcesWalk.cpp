@@ -5,10 +5,10 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/Jpeg.h"
-#include "platform/Profile.h"
-#include "platform/VideoCapture.h"
-#include "platform/Wnd.h"
+#include "platform/gdi/Jpeg.h"
+#include "platform/system/Profile.h"
+#include "platform/video/VideoCapture.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 

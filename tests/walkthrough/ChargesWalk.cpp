@@ -10,7 +10,7 @@
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/FakeServiceCharges.h"
 
 #include <gtest/gtest.h>

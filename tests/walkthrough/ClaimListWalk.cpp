@@ -10,11 +10,11 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceClaimBook.h"
 
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 #include <gtest/gtest.h>
 

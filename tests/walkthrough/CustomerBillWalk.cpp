@@ -14,8 +14,8 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/Printer.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Printer.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeStatementLedger.h"
 

@@ -3,7 +3,7 @@
 // order opened in its editor, the row of an order number, typing beside a caption and choosing from the drop-down beside one, and
 // readings of the pictures the windows paint.
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"

@@ -4,7 +4,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <string>
 

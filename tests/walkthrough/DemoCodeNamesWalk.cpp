@@ -5,7 +5,7 @@
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

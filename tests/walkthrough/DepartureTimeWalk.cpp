@@ -5,9 +5,9 @@
 #include "tests/walkthrough/CompanyOptionSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

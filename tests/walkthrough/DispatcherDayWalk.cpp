@@ -9,9 +9,9 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceOrderTaskChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"

@@ -13,8 +13,8 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTab.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

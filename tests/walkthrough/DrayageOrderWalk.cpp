@@ -6,8 +6,8 @@
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkReading.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

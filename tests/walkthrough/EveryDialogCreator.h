@@ -7,7 +7,7 @@
 #include "Tavo/excel/ExcelCreators.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/fleet/FleetCreators.h"
-#include "Tavo/framework/forms/FrameworkPickers.h"
+#include "Tavo/framework/pickers/FrameworkPickers.h"
 #include "Tavo/media/MediaCreators.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/pss/PssCreators.h"

@@ -6,11 +6,11 @@
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/Shell.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Shell.h"
+#include "src/params/ParamItem.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

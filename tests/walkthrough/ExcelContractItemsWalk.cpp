@@ -12,10 +12,10 @@
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/BasicExcel.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/workbook/BasicExcel.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeImportShelf.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/SysTime.h"
-#include "platform/Wnd.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
+#include "platform/windows/Wnd.h"
 #include "tests/support/FakeImportShelf.h"
 
 #include <gtest/gtest.h>

@@ -11,9 +11,9 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/Files.h"
-#include "platform/Odbc.h"
-#include "platform/Shell.h"
+#include "platform/system/Files.h"
+#include "platform/workbook/Odbc.h"
+#include "platform/system/Shell.h"
 #include "tests/support/SpreadsheetPeer.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/BasicExcel.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/workbook/BasicExcel.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/ReceivedFields.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/BasicExcel.h"
-#include "platform/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "tests/walkthrough/ImportWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/BasicExcel.h"
-#include "platform/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/FakeImportShelf.h"
 
 #include <gtest/gtest.h>

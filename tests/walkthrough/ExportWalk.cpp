@@ -3,8 +3,8 @@
 
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
-#include "platform/CodePage.h"
-#include "platform/Shell.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Shell.h"
 
 #include <gtest/gtest.h>
 

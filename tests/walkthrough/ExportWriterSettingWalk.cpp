@@ -8,8 +8,8 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/Files.h"
-#include "platform/Shell.h"
+#include "platform/system/Files.h"
+#include "platform/system/Shell.h"
 
 #include <gtest/gtest.h>
 

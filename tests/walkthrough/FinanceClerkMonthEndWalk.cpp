@@ -13,7 +13,7 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceCashChain.h"
@@ -21,9 +21,9 @@
 #include "tests/support/FakeServiceStatementChain.h"
 #include "tests/support/FakeServiceWaybillMoneyChain.h"
 
-#include "src/DateTime.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/dates/DateTime.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

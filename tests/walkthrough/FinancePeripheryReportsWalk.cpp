@@ -11,7 +11,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

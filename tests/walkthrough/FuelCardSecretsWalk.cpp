@@ -7,7 +7,7 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/Clipboard.h"
+#include "platform/system/Clipboard.h"
 
 #include <gtest/gtest.h>
 

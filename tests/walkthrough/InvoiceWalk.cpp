@@ -12,7 +12,7 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceInvoiceChain.h"

@@ -9,7 +9,7 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/FakeServiceAccountSets.h"
 #include "tests/support/FakeServiceJournals.h"
 

@@ -7,9 +7,9 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeServiceLatePeriphery2.h"
 
 #include <gtest/gtest.h>

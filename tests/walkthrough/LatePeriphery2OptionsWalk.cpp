@@ -7,8 +7,8 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

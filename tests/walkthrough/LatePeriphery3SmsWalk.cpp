@@ -3,7 +3,7 @@
 // its question is answered; a template edited there, saved, and shown again when its type is
 // chosen anew.
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"

@@ -1,7 +1,7 @@
 // 专线管理 from its tile: 新建 opens 专线信息; a line missing its contact is refused with the
 // field named, then filled in and inserted for the company, and shown locked for 修改.
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"

@@ -7,7 +7,7 @@
 #include "tests/walkthrough/LoadingWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/FakeLoadingYard.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/FakeLoadingYard.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include "tests/support/FakeGoodsShelf.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

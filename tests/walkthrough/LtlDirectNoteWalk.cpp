@@ -7,10 +7,10 @@
 
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeTransportOrderBook.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 

@@ -9,7 +9,7 @@
 #include "tests/walkthrough/PdfReadBack.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include "tests/support/FakeMesBook.h"
 

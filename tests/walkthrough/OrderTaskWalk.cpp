@@ -7,10 +7,10 @@
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/Wnd.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Wnd.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "platform/TestSeams.h"
-#include "platform/Wnd.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/Wnd.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,11 +2,11 @@
 // Steps the printing walkthroughs share: a waybill's editor and its print dialog, the file
 // dialog's words and place, and the text of a printed PDF.
 
-#include "platform/CodePage.h"
-#include "platform/Printer.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
-#include "platform/Wnd.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Printer.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
+#include "platform/windows/Wnd.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"

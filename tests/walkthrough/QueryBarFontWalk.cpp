@@ -7,9 +7,9 @@
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
-#include "platform/Wnd.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 

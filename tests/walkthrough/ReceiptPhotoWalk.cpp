@@ -4,9 +4,9 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/Profile.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Profile.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

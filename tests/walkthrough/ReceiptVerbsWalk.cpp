@@ -6,8 +6,8 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "platform/CodePage.h"
-#include "platform/Printer.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Printer.h"
 
 #include <gtest/gtest.h>
 

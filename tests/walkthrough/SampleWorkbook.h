@@ -3,8 +3,8 @@
 // stored parts, as minimal writers make them) or as an .xls, and a file of the walkthrough's
 // folder.
 
-#include "platform/BasicExcel.h"
-#include "platform/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/InlineXlsx.h"
 #include "tests/walkthrough/Walkthrough.h"
 

@@ -14,7 +14,7 @@
 
 #include "tests/support/FakeServiceSorting.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

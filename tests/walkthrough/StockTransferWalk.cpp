@@ -10,7 +10,7 @@
 
 #include "tests/support/FakeServiceStockTransfers.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "tests/walkthrough/CompanyOptionSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/Wnd.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 

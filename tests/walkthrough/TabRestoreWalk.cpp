@@ -4,8 +4,8 @@
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WalkReading.h"
 
-#include "platform/CodePage.h"
-#include "platform/Wnd.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 

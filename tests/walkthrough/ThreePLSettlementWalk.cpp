@@ -5,7 +5,7 @@
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
 #include "tests/walkthrough/FarTile.h"
 
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 #include <gtest/gtest.h>
 

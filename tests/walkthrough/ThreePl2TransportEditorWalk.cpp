@@ -6,12 +6,12 @@
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
-#include "platform/WinApp.h"
-#include "src/FixedPoint.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/WinApp.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

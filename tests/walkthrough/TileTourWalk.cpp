@@ -10,8 +10,8 @@
 #include "Tavo/workspace/PageCatalogue.h"
 #include "Tavo/workspace/RZMenuSubDlg.h"
 #include "Tavo/workspace/TileCatalogue.h"
-#include "platform/CString.h"
-#include "platform/CodePage.h"
+#include "platform/base/CString.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

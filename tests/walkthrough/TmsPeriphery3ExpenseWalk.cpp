@@ -7,11 +7,11 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
-#include "platform/WinApp.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/WinApp.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "platform/TestSeams.h"
-#include "platform/WinApp.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/WinApp.h"
 
 #include <gtest/gtest.h>
 

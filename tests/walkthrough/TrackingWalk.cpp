@@ -5,9 +5,9 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/Shell.h"
-#include "platform/Wnd.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Shell.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "tests/walkthrough/TransferListWalkSteps.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

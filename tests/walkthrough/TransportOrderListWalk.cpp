@@ -7,7 +7,7 @@
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/FakeWriteOffListBook.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "tests/walkthrough/TransportOrderWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "src/FixedPoint.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeTransportOrderBook.h"
 
 #include <gtest/gtest.h>

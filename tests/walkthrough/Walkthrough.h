@@ -28,8 +28,8 @@
 // and Click take the first in reading order of the topmost window; `within` narrows a step
 // to one window (a dialog by its caption, or a window a Spot came from).
 
-#include "platform/TestSeams.h"
-#include "platform/WinUser.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/WinUser.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/TempDir.h"
 

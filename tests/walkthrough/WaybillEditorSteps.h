@@ -2,7 +2,7 @@
 // Steps of the waybill editor the walkthroughs share: opening a new waybill from 运单管理, typing
 // into its goods grid, choosing from its pick-only drop-downs and leaving it unsaved.
 
-#include "platform/Wnd.h"
+#include "platform/windows/Wnd.h"
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 

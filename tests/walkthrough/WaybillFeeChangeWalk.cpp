@@ -5,7 +5,7 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "Tavo/store/LogisticsDB.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

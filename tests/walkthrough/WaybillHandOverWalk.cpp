@@ -9,7 +9,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceWaybillMoneyChain.h"
 

@@ -6,8 +6,8 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // Steps the waybill walkthroughs share: opening the list on its sample waybills and finding
 // the row of a waybill number.
 
-#include "platform/CodePage.h"
-#include "platform/Wnd.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Wnd.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>

@@ -10,9 +10,9 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/FakeStatementLedger.h"
-#include "platform/Wnd.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

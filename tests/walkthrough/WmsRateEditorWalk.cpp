@@ -9,8 +9,8 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/Wnd.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 

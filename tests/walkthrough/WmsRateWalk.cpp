@@ -8,8 +8,8 @@
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/Wnd.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 

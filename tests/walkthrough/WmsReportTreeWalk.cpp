@@ -9,8 +9,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTab.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/CodePage.h"
-#include "platform/WinUser.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/WinUser.h"
 
 #include <gtest/gtest.h>
 

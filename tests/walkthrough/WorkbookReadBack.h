@@ -2,8 +2,8 @@
 // A workbook the program wrote, read back through the program's own reader into rows of texts
 // (GBK, as the pages show them), so a walkthrough compares an exported sheet with the page.
 
-#include "platform/CodePage.h"
-#include "platform/WorkbookReader.h"
+#include "platform/base/CodePage.h"
+#include "platform/workbook/WorkbookReader.h"
 
 #include <cstdio>
 #include <string>

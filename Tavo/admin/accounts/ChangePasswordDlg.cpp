@@ -3,9 +3,9 @@
 #include "Tavo/admin/accounts/AccountForm.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
-#include "src/MD5.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/crypto/MD5.h"
+#include "src/params/ParamItem.h"
 
 #include <sodium.h>
 

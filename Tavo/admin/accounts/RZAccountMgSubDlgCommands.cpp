@@ -5,10 +5,10 @@
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/SelectEmployeeDlg.h"
+#include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 int CRZAccountMgSubDlg::OnCommandId(int code, int id)
 {

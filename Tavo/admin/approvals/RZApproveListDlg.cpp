@@ -1,10 +1,10 @@
 #include "Tavo/admin/approvals/RZApproveListDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 CRZApproveListDlg::CRZApproveListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {

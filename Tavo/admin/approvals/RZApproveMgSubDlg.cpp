@@ -7,7 +7,7 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // cells of an 80 px caption and a control, each field taking its value kind, caption, lookup
 // and length from the UI-table column of its name.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 // nothing itself: the opener rebuilds its grid, and stores the layout when it is locked.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 

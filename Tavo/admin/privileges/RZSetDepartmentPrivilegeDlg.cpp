@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/dialog/PrivilegeText.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 // column's mask from the kinds read and takes every other bit from the stored mask, so no
 // restriction the page never showed is lost.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <map>
 #include <memory>

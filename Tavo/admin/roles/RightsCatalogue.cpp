@@ -1,7 +1,7 @@
 #include "Tavo/admin/roles/RightsCatalogue.h"
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <unordered_set>
 #include <utility>

@@ -4,7 +4,7 @@
 // The links come from the service, so every walk keeps a visited set and stops four levels
 // down: a cycle in them can neither hang the page nor exhaust its stack.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <map>
 #include <memory>

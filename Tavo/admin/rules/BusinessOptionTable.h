@@ -3,7 +3,7 @@
 // or option, in the order of the form, with caption, value kind, choices (stored value and
 // shown text) and the rights that show it. Captions and choice texts are GBK.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <initializer_list>
 #include <span>

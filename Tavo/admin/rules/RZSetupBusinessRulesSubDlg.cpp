@@ -6,8 +6,8 @@
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,7 +1,7 @@
 #include "Tavo/admin/rules/UiVariantChoices.h"
 
-#include "src/ParamItem.h"
-#include "src/Utf8Literal.h"
+#include "src/params/ParamItem.h"
+#include "src/text/Utf8Literal.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // One choice of a combo box, in a doubly linked list kept in display order.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 struct ComboEntry {
     int index = -1;       // position in the list from 0; -1 until inserted

@@ -1,9 +1,9 @@
 #include "Tavo/controls/combo/DropArrow.h"
 
-#include "platform/GdiBrush.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiImageList.h"
-#include "platform/GdiPen.h"
+#include "platform/gdi/GdiBrush.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiImageList.h"
+#include "platform/gdi/GdiPen.h"
 
 void DrawDropArrow(CDC* dc, const CRect& square, CImageList& icons)
 {

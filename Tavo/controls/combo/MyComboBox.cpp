@@ -9,8 +9,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/controls/SuperscriptText.h"
-#include "platform/GdiBitmap.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/PaintDC.h"
 
 namespace
 {

@@ -7,9 +7,9 @@
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/combo/MyComboDropWnd.h"
 #include "Tavo/controls/EditEx.h"
-#include "platform/GdiBrush.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiImageList.h"
+#include "platform/gdi/GdiBrush.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiImageList.h"
 
 class CRZTable;
 

@@ -5,9 +5,9 @@
 #include "Tavo/controls/grid/TextMatch.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/controls/SuperscriptText.h"
-#include "platform/CodePage.h"
-#include "platform/GdiFont.h"
-#include "platform/PaintDC.h"
+#include "platform/base/CodePage.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/PaintDC.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/MyScrollBar.h"
-#include "platform/Wnd.h"
+#include "platform/windows/Wnd.h"
 
 class CFont;
 class CMyComboBox;

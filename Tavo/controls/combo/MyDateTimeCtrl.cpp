@@ -6,10 +6,10 @@
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/combo/DropArrow.h"
 #include "Tavo/controls/EditEx.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiFont.h"
-#include "platform/PaintDC.h"
-#include "platform/SysTime.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/system/SysTime.h"
 
 namespace
 {

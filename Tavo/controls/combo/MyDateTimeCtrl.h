@@ -4,8 +4,8 @@
 // code 25 to the parent on every change by the user.
 
 #include "Tavo/controls/combo/MyDateTimeDropWnd.h"
-#include "platform/GdiImageList.h"
-#include "platform/Wnd.h"
+#include "platform/gdi/GdiImageList.h"
+#include "platform/windows/Wnd.h"
 
 class CFont;
 

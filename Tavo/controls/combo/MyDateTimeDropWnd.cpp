@@ -2,10 +2,10 @@
 
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
-#include "platform/GdiBrush.h"
-#include "platform/GdiPen.h"
-#include "platform/PaintDC.h"
-#include "platform/SysTime.h"
+#include "platform/gdi/GdiBrush.h"
+#include "platform/gdi/GdiPen.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/system/SysTime.h"
 
 namespace
 {

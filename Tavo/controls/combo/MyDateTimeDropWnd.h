@@ -3,8 +3,8 @@
 // grid of days, and the buttons "today" and "clear". It never changes the field: it posts
 // WM_USER+1 to its owner, which takes the date.
 
-#include "platform/GdiFont.h"
-#include "platform/Wnd.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/windows/Wnd.h"
 
 class CMyDateTimeCtrl;
 

@@ -1,7 +1,7 @@
 #include "Tavo/controls/grid/GridModel.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <algorithm>
 #include <charconv>

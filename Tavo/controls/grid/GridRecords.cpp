@@ -3,9 +3,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/ControlItemText.h"
-#include "platform/Wnd.h"
-#include "src/Lock.h"
-#include "src/ParamItem.h"
+#include "platform/windows/Wnd.h"
+#include "src/system/Lock.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdint>

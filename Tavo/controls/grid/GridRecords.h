@@ -2,8 +2,8 @@
 // The records of the data grid: a column (ColumnInfo), a cell (RowItem), a row (RowInfo) and a
 // header band over adjacent columns (ColumnGroup).
 
-#include "platform/CString.h"
-#include "platform/Geometry.h"
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 
 #include <bit>
 #include <cstddef>

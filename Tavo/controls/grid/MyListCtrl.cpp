@@ -8,12 +8,12 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/Button.h"
-#include "platform/Clipboard.h"
-#include "platform/Menu.h"
-#include "platform/WinApp.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "platform/controls/Button.h"
+#include "platform/system/Clipboard.h"
+#include "platform/windows/Menu.h"
+#include "platform/windows/WinApp.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <charconv>

@@ -6,8 +6,8 @@
 #include "Tavo/controls/MyScrollBar.h"
 #include "Tavo/controls/grid/ScrollBarCorner.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiImageList.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiImageList.h"
 
 #include <string>
 

@@ -11,9 +11,9 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/ControlItemText.h"
 #include "Tavo/schema/registry/FlagLabel.h"
-#include "src/Encoding.h"
-#include "src/Lock.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/system/Lock.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -11,9 +11,9 @@
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
-#include "platform/Edit.h"
-#include "src/Encoding.h"
-#include "src/MD5Builder.h"
+#include "platform/controls/Edit.h"
+#include "src/text/Encoding.h"
+#include "src/crypto/MD5Builder.h"
 
 namespace
 {

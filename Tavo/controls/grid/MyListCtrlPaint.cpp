@@ -4,9 +4,9 @@
 
 #include "Tavo/controls/SuperscriptText.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/PaintDC.h"
-#include "platform/SysTime.h"
-#include "src/DateTime.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "Tavo/controls/grid/ScrollBarCorner.h"
 
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CScrollBarCorner, CWnd)
 ON_WM_ERASEBKGND()

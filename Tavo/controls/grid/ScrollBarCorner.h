@@ -1,7 +1,7 @@
 #pragma once
 // CScrollBarCorner: the grey square between two scroll bars.
 
-#include "platform/Wnd.h"
+#include "platform/windows/Wnd.h"
 
 class CScrollBarCorner : public CWnd
 {

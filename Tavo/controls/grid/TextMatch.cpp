@@ -1,6 +1,6 @@
 #include "Tavo/controls/grid/TextMatch.h"
 
-#include "src/PinyinSpelling.h"
+#include "src/text/PinyinSpelling.h"
 
 #include <cstring>
 

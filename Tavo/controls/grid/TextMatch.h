@@ -3,7 +3,7 @@
 // of double-byte characters alone, containment only at character boundaries, and the pinyin
 // initials of Chinese characters, so that "bj" finds "北京".
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 // ASCII letters lower-cased; the two bytes of each double-byte character kept as they are.
 [[nodiscard]] CString GbkLower(const CString& text);

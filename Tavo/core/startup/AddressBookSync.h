@@ -2,7 +2,7 @@
 // What the main dialog keeps for the incremental fetch of the consignor and consignee address
 // book: per list, the newest local change when its pass started and the rows asked per page.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 enum class AddressBookList { ConsignorNames, ConsignorContacts, ConsigneeNames, ConsigneeContacts };
 inline constexpr int kAddressBookListCount = 4;

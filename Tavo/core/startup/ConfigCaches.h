@@ -4,7 +4,7 @@
 // options after a department switch. Each reply handler stores what it got, then starts the
 // chain's next step; the three work queues of versions to fetch live here.
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 class CSession;
 class CStartupSync;

@@ -1,7 +1,7 @@
 #include "Tavo/core/startup/LocalColumnTypes.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 void ApplyLocalColumnTypes(const CControlItem* definition, CAPPParamItem* record)
 {

@@ -2,7 +2,7 @@
 // The region picker's regions from the region table of the local store (filled by the start-up
 // synchronisation): the provinces at the top, then the children of a region by its id.
 
-#include "Tavo/framework/orders/RegionSource.h"
+#include "Tavo/framework/dialog/RegionSource.h"
 
 class CLocalRegionSource : public CRegionSource
 {

@@ -5,7 +5,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 

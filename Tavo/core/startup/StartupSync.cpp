@@ -11,10 +11,10 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
-#include "platform/CodePage.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/ResultCodes.h"
+#include "platform/base/CodePage.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/http/ResultCodes.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -3,8 +3,8 @@
 // reading a reply's outcome and paging members, and the failure message of a step.
 
 #include "Tavo/framework/dialog/ReplyStatus.h"
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <functional>
 

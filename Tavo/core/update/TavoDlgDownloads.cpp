@@ -4,9 +4,9 @@
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "platform/Shell.h"
-#include "src/HTTPUA.h"
-#include "src/Log.h"
+#include "platform/system/Shell.h"
+#include "src/http/HTTPUA.h"
+#include "src/system/Log.h"
 
 namespace
 {

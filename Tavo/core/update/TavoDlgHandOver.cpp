@@ -10,12 +10,12 @@
 #include "Tavo/core/update/UpdateManifest.h"
 #include "Tavo/core/update/UpdatePackage.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "src/Utf8Literal.h"
-#include "platform/Files.h"
-#include "platform/InstanceChannel.h"
-#include "platform/Process.h"
-#include "platform/SysTime.h"
-#include "src/Log.h"
+#include "src/text/Utf8Literal.h"
+#include "platform/system/Files.h"
+#include "platform/system/InstanceChannel.h"
+#include "platform/system/Process.h"
+#include "platform/system/SysTime.h"
+#include "src/system/Log.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "Tavo/core/update/UpdateInfoDlg.h"
 
 #include "Tavo/core/TavoDlg.h"
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DialogTemplate.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 // fetched), with "确定" to update and "取消" to stay on this version.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "platform/Edit.h"
+#include "platform/controls/Edit.h"
 
 class CUpdateInfoDlg : public CRZBaseDlg
 {

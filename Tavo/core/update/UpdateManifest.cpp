@@ -1,7 +1,7 @@
 #include "Tavo/core/update/UpdateManifest.h"
 
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <sodium.h>
 

@@ -1,6 +1,6 @@
 #include "Tavo/core/update/UpdatePackage.h"
 
-#include "src/MD5.h"
+#include "src/crypto/MD5.h"
 
 #include <sodium.h>
 #include <zlib.h>

@@ -1,8 +1,8 @@
 #include "Tavo/dormant/shells/RZToolSubDlg.h"
 
 #include "Tavo/store/EntryPoints.h"
-#include "platform/DialogTemplate.h"
-#include "src/StrUtil.h"
+#include "platform/windows/DialogTemplate.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 

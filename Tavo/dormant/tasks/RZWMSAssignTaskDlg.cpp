@@ -4,8 +4,8 @@
 #include "Tavo/dormant/tasks/TaskListItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
 
 #include <iterator>
 

@@ -4,7 +4,7 @@
 #include "Tavo/dormant/tasks/TaskListItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <iterator>
 

@@ -2,7 +2,7 @@
 // The hand-built items of the warehouse task dialogs: WMS_TASK has no definition in the table
 // registry, so its lists are made column by column.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 

@@ -7,8 +7,8 @@
 
 #include "Tavo/excel/import/FoldingRate.h"
 #include "Tavo/excel/import/ImportCellCheck.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

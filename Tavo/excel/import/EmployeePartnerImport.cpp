@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 bool ImportEmployees(ImportSheetReader& reader, LPCSTR path, const CString& tableName, CAPPParamItem& tree,
                      CString& error)

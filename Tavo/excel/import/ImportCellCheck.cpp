@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Tavo/schema/registry/FlagLabel.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/FixedPoint.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/numbers/FixedPoint.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "Tavo/excel/import/ImportCellCheck.h"
 #include "Tavo/schema/registry/FlagLabel.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 bool StoreCheckedCell(const ImportColumn& column, const ImportConstantLookup& lookup, const std::string& value,
                       CAPPParamItem& row, int dataRow, CString& error)

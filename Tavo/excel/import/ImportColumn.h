@@ -2,7 +2,7 @@
 // One column of the import's template list: the field a sheet heading feeds, with the column's
 // value kind, length limit and constant lookup.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 struct ImportColumn
 {

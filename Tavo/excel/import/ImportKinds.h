@@ -2,7 +2,7 @@
 // The import kinds: the code a page hands the import dialog, the dialog's title, the routine
 // that reads the sheet and how many rows go to the server in one request.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 enum class ImportRoutine
 {

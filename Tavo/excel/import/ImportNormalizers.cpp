@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

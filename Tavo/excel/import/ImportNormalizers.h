@@ -3,7 +3,7 @@
 // service stores and written into the row being imported. Cell texts are GBK; every search is
 // on character boundaries.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CAPPParamItem;
 

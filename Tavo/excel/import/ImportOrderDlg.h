@@ -16,7 +16,7 @@
 #include "Tavo/excel/import/ImportSessionData.h"
 #include "Tavo/excel/import/WmsOrderImport.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 // The start button, enabled once rows have been read.
 inline constexpr int kImportStartButton = 1986;

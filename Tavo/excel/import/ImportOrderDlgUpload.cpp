@@ -19,9 +19,9 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "platform/SysTime.h"
-#include "src/Log.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
+#include "src/system/Log.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "Tavo/excel/import/ImportRegionIndex.h"
 
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

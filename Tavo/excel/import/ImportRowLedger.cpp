@@ -8,10 +8,10 @@
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
-#include "platform/Files.h"
-#include "platform/SysTime.h"
-#include "src/Log.h"
-#include "src/MD5Builder.h"
+#include "platform/system/Files.h"
+#include "platform/system/SysTime.h"
+#include "src/system/Log.h"
+#include "src/crypto/MD5Builder.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 // One entry of the session's region list; names in GBK, as every comparison is made.
 struct ImportRegion

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "Tavo/excel/import/ImportCellCheck.h"
-#include "platform/CodePage.h"
-#include "platform/WorkbookAutomation.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/workbook/WorkbookAutomation.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "Tavo/excel/import/ImportTextSplits.h"
 
-#include "platform/CString.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CString.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 bool SplitQuantity(const std::string& text, bool everyPoint, std::string& number, std::string& unit)
 {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Tavo/excel/import/ImportCellCheck.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 void AddDestRegion(CAPPParamItem& line, const CAPPParamItem& row, const std::vector<ImportGoodsColumn>& regionColumns)
 {

@@ -5,9 +5,9 @@
 
 #include "Tavo/excel/import/ImportCellCheck.h"
 #include "Tavo/excel/import/ImportTextSplits.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

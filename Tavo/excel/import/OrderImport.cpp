@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "Tavo/excel/import/OrderColumnRules.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "platform/CodePage.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CAPPParamItem;
 

@@ -5,9 +5,9 @@
 #include "Tavo/excel/import/ImportCellStore.h"
 #include "Tavo/excel/import/QuotationBands.h"
 #include "Tavo/schema/registry/FlagLabel.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

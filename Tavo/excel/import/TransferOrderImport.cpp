@@ -4,7 +4,7 @@
 
 #include "Tavo/excel/import/ImportCellCheck.h"
 #include "Tavo/excel/import/ImportNormalizers.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

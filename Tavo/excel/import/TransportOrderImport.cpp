@@ -3,8 +3,8 @@
 #include <map>
 
 #include "Tavo/schema/registry/FlagLabel.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

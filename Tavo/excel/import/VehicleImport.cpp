@@ -1,6 +1,6 @@
 #include "Tavo/excel/import/VehicleImport.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

@@ -5,11 +5,11 @@
 #include "Tavo/excel/import/ImportCellCheck.h"
 #include "Tavo/excel/import/ImportNormalizers.h"
 #include "Tavo/excel/import/ImportTextSplits.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/CodePage.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 #include "velmore/FeeTools.h"
 
 namespace

@@ -9,10 +9,10 @@
 #include "Tavo/excel/import/ImportSessionData.h"
 #include "Tavo/excel/import/WaybillColumnRules.h"
 #include "Tavo/excel/import/WaybillGoodsLines.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Tavo/excel/import/ImportCellCheck.h"
-#include "platform/CodePage.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

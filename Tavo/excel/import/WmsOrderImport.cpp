@@ -5,9 +5,9 @@
 #include "Tavo/excel/import/ImportCellStore.h"
 #include "Tavo/excel/import/WmsPackageSplit.h"
 #include "Tavo/schema/registry/FlagLabel.h"
-#include "platform/CodePage.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CAPPParamItem;
 

@@ -5,9 +5,9 @@
 
 #include "Tavo/excel/import/ImportCellCheck.h"
 #include "Tavo/excel/import/WmsOrderImport.h"
-#include "platform/CodePage.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <memory>
 
-#include "src/ParamItem.h"
-#include "src/XMLDocument.h"
-#include "src/XMLParamTree.h"
+#include "src/params/ParamItem.h"
+#include "src/xml/XMLDocument.h"
+#include "src/xml/XMLParamTree.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "platform/WinUser.h"
+#include "platform/windows/WinUser.h"
 
 #include <memory>
 

@@ -7,8 +7,8 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/Edit.h"
-#include "src/ParamItem.h"
+#include "platform/controls/Edit.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

@@ -8,9 +8,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/SysTime.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/system/SysTime.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "Tavo/finance/bills/RZCustomerBillDetailSubDlg.h"
 
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

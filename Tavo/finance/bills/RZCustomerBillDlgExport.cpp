@@ -10,8 +10,8 @@
 #include "Tavo/finance/statements/StatementExportProgressDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/FileDialog.h"
-#include "src/ParamItem.h"
+#include "platform/windows/FileDialog.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <memory>
 #include <mutex>

@@ -1,7 +1,7 @@
 #include "Tavo/finance/cash/CashReceiptButtons.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 void UpdateCashReceiptButtons(CMyDialog& dialog)

@@ -3,7 +3,7 @@
 // submitter ("op") submits, takes back and invalidates, the receiver ("recipient") closes; an
 // invalidated sheet ("is_invalid" "1" whatever its state) may only be deleted from the list.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CRZTable;
 

@@ -2,7 +2,7 @@
 // What the charge list reads from a charge's flags: the counts behind its buttons, and the
 // colours of a row and of its marked cells.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CRZTable;
 

@@ -1,6 +1,6 @@
 #include "Tavo/finance/charges/FeeLineAmount.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 #include <string_view>
 

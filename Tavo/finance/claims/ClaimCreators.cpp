@@ -6,7 +6,7 @@
 #include "Tavo/finance/claims/RZExpenseTypeMgDlg.h"
 #include "Tavo/finance/claims/RZFinanceVerificationExpenseSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/SelectExpenseTypeDlg.h"
+#include "Tavo/framework/pickers/SelectExpenseTypeDlg.h"
 
 #include <memory>
 

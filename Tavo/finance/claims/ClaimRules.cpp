@@ -2,7 +2,7 @@
 
 #include "Tavo/finance/charges/FeeLineAmount.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 namespace
 {

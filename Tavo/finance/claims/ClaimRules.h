@@ -3,8 +3,8 @@
 // or invalidated, the counts behind the claim list's and the write-off list's buttons, and the
 // amount of one claim line.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 
 class CRZTable;

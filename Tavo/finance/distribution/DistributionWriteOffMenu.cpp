@@ -4,8 +4,8 @@
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/Menu.h"
-#include "src/StrUtil.h"
+#include "platform/windows/Menu.h"
+#include "src/text/StrUtil.h"
 
 #include <mutex>
 

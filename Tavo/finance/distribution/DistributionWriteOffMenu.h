@@ -3,7 +3,7 @@
 // statement editor or list leaves in it. The 结清 entries never show; closing goes through the
 // list's 结清 command.
 
-#include "platform/WinUser.h"
+#include "platform/windows/WinUser.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "Tavo/finance/distribution/DistributionStatementFamily.h"
 #include "Tavo/finance/distribution/DistributionWriteOffMenu.h"
 #include "Tavo/finance/statements/StatementPrintLayout.h"
-#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -16,8 +16,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <memory>
 

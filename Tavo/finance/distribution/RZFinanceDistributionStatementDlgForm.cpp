@@ -7,7 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <algorithm>
 #include <cstdio>

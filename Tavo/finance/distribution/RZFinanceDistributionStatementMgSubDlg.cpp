@@ -3,10 +3,10 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/distribution/DistributionStatementFamily.h"
 #include "Tavo/finance/distribution/DistributionWriteOffMenu.h"
-#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 CRZFinanceDistributionStatementMgSubDlg::CRZFinanceDistributionStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, DistributionStatementList())

@@ -5,7 +5,7 @@
 #include "Tavo/finance/drayage/DrayageV1StatementFamily.h"
 #include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <algorithm>
 #include <cstdio>

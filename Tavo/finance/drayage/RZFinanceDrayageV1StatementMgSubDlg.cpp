@@ -4,7 +4,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 CRZFinanceDrayageV1StatementMgSubDlg::CRZFinanceDrayageV1StatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, DrayageV1StatementList())

@@ -1,6 +1,6 @@
 #include "Tavo/finance/feesetup/FeeSetupEditorDlg.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 

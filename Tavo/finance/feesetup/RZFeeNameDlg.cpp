@@ -3,7 +3,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 

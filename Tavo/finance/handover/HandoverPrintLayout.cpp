@@ -3,8 +3,8 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,7 +5,7 @@
 // submitter, the receiver, the lister and the print date. Each sheet names its own page, cells
 // and grid layout; the geometry is the one thing they share.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 // prepaid rows green, and the money columns each their own background on every row. The
 // option "not_use_bkcolor" keeps only the grey of invalidated and closed rows.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CMyListCtrl;
 class CRZTable;

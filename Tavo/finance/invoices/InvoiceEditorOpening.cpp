@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 void OpenInvoiceOfRow(CMyDialog& list, CControlItem* grid)
 {

@@ -5,7 +5,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <string_view>
 

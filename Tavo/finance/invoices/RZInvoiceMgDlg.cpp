@@ -4,7 +4,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 CRZInvoiceMgDlg::CRZInvoiceMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {

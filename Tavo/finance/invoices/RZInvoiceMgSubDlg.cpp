@@ -11,7 +11,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "Tavo/finance/journals/JournalRules.h"
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 bool SplitJournalAmount(CAPPParamItem& row)
 {

@@ -9,8 +9,8 @@
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
 
 #include <memory>
 #include <string>

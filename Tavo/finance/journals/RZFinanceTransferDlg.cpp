@@ -6,12 +6,12 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/forms/SelectAccountingItemDlg.h"
+#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/SysTime.h"
-#include "src/ParamItem.h"
+#include "platform/system/SysTime.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

@@ -7,14 +7,14 @@
 #include "Tavo/finance/logistics/LogisticsStatementFamily.h"
 #include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 CRZFinanceWMSTransportFeeStatementDlg::CRZFinanceWMSTransportFeeStatementDlg(CWnd* parent)
     : CRZFinanceFamilyStatementDlg(parent, LogisticsStatementType())

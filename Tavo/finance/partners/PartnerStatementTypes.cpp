@@ -1,5 +1,7 @@
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 
+#include "Tavo/framework/dialog/Commands.h"
+
 namespace
 {
 

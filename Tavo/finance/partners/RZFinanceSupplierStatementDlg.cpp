@@ -4,12 +4,12 @@
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 #include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 CRZFinanceSupplierStatementDlg::CRZFinanceSupplierStatementDlg(CWnd* parent)
     : CRZFinancePartnerStatementDlg(parent, SupplierStatementType())

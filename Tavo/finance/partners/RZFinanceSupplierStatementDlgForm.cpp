@@ -5,8 +5,8 @@
 #include "Tavo/finance/partners/RZFinanceSupplierStatementDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 

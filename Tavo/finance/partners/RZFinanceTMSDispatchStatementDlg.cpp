@@ -4,13 +4,13 @@
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 #include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 CRZFinanceTMSDispatchStatementDlg::CRZFinanceTMSDispatchStatementDlg(CWnd* parent)
     : CRZFinancePartnerStatementDlg(parent, DispatchStatementType())

@@ -7,7 +7,7 @@
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 namespace
 {

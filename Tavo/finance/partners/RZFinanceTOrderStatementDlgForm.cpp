@@ -7,8 +7,8 @@
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 

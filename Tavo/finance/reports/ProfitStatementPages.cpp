@@ -2,8 +2,8 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "Tavo/finance/reports/ReportPageKit.h"
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CAPPParamItem;
 class CControlItem;

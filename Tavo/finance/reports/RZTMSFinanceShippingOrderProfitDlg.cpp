@@ -1,7 +1,7 @@
 #include "Tavo/finance/reports/RZTMSFinanceShippingOrderProfitDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 CRZTMSFinanceShippingOrderProfitDlg::CRZTMSFinanceShippingOrderProfitDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)

@@ -7,7 +7,7 @@
 
 #include "Tavo/finance/reports/ReportPageSetup.h"
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CAPPParamItem;
 class CControlItem;

@@ -2,7 +2,7 @@
 // What one report page is: its server table, grid, path, print type, titles, look, query bar and
 // the name lookup it runs at opening. The report pages are data over one kit (ReportPageKit).
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <span>
 

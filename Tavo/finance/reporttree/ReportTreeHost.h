@@ -4,9 +4,9 @@
 // is made by class name through the dialog seam, without a parent, as a child window from the
 // list-page template, and destroyed and deleted before the next one is made.
 
-#include "platform/CString.h"
-#include "platform/GdiImageList.h"
-#include "platform/TreeCtrl.h"
+#include "platform/base/CString.h"
+#include "platform/gdi/GdiImageList.h"
+#include "platform/controls/TreeCtrl.h"
 
 #include <functional>
 #include <memory>

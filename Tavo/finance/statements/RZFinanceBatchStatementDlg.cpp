@@ -2,14 +2,14 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/GdiBitmap.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdio>
 

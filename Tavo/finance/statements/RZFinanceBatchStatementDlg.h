@@ -3,7 +3,7 @@
 // bills) of one billing period are created at once. The opener reads, after 确定, the record's
 // "department_id", the period and "is_leave", the chosen records and the chosen fee codes.
 
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 
 #include <string>
 #include <vector>

@@ -1,16 +1,16 @@
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
 
 #include "Tavo/finance/statements/StatementTotals.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 CRZFinanceOrderStatementDlg::CRZFinanceOrderStatementDlg(CWnd* parent) : CRZFinanceStatementDlg(parent)
 {

@@ -9,7 +9,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/finance/statements/RZFinanceBatchStatementDlg.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <algorithm>
 #include <string>

@@ -6,16 +6,16 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/RZFinanceBatchStatementDlg.h"
 #include "Tavo/finance/statements/StatementExportNames.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/FolderPicker.h"
 #include "Tavo/framework/lists/SelectExpTempDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

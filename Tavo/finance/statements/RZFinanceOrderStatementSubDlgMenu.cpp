@@ -5,7 +5,7 @@
 
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <mutex>
 

@@ -4,7 +4,7 @@
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/finance/statements/StatementExportRequest.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -13,10 +13,10 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <cstdlib>

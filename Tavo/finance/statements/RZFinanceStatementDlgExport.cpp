@@ -6,8 +6,8 @@
 #include "Tavo/finance/statements/StatementExportProgressDlg.h"
 #include "Tavo/finance/statements/StatementExportRequest.h"
 #include "Tavo/framework/services/ServiceFileUrl.h"
-#include "platform/FileDialog.h"
-#include "src/ParamItem.h"
+#include "platform/windows/FileDialog.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "Tavo/finance/statements/StatementExportProgressDlg.h"
 
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

@@ -2,7 +2,7 @@
 // The request of a bill's server export: the items grid's own columns, then the keys that tell
 // the service which bill and which kind of lines to write.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CAPPParamItem;
 class CControlItem;

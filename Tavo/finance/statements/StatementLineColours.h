@@ -2,7 +2,7 @@
 // Colours of the statement lines: by the row's settlement and kind, then single fee cells by
 // whether their fee is settled.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CMyListCtrl;
 class CRZTable;

@@ -2,7 +2,7 @@
 // The counterparts of a statement's lines: per name (byte order) its phone and line count, and
 // the top one, the name with the most lines (the first name on ties), kept in O(log p).
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <map>
 #include <set>

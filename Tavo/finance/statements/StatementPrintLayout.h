@@ -3,8 +3,8 @@
 // placed in template units, the title text and the bottom bar of signatures, the operator, the
 // print date and the bank details.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 class CRect;

@@ -3,8 +3,8 @@
 // written-off part and what is still open, with the four toggles of the form, exact in 64-bit
 // fixed point at the fee precision; and the tax that follows the receivable.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 class CRZTable;
 class CAPPParamItem;

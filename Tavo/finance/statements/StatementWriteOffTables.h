@@ -2,7 +2,7 @@
 // The statement tables the statement write-off knows: label, document id field and server paths
 // per table, the fee each write-off command names, and the amount rows of each group of tables.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 enum class StatementGroup { Receivable, Payable, Distribution };
 

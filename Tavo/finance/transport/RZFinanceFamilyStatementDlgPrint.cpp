@@ -7,8 +7,8 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
 
 #include <algorithm>
 #include <memory>

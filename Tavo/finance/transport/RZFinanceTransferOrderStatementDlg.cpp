@@ -4,15 +4,15 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 CRZFinanceTransferOrderStatementDlg::CRZFinanceTransferOrderStatementDlg(CWnd* parent)
     : CRZFinanceFamilyStatementDlg(parent, TransferStatementType())

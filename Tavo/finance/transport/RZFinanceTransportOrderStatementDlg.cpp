@@ -2,11 +2,11 @@
 
 #include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 CRZFinanceTransportOrderStatementDlg::CRZFinanceTransportOrderStatementDlg(CWnd* parent)
     : CRZFinanceFamilyStatementDlg(parent, TruckStatementType())

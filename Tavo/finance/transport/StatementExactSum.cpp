@@ -1,7 +1,7 @@
 #include "Tavo/finance/transport/StatementExactSum.h"
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // addition checked. A value or a sum that does not fit in 64 bits spoils the sum, so a header is
 // never shown a wrapped amount. Beside CStatementTotals (the waybill statement's own sums).
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 class CRZTable;
 

@@ -6,7 +6,7 @@
 
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <algorithm>
 #include <cstdio>

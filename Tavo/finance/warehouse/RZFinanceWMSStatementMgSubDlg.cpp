@@ -1,7 +1,7 @@
 #include "Tavo/finance/warehouse/RZFinanceWMSStatementMgSubDlg.h"
 
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 CRZFinanceWMSStatementMgSubDlg::CRZFinanceWMSStatementMgSubDlg(CWnd* pParentWnd, const StatementListType& type,
                                                                const char* counterpartPath)

@@ -12,8 +12,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/DateTime.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 HandOverSheetButtons WorkOutSheetButtons(const HandOverSheetFacts& facts)
 {

@@ -2,8 +2,8 @@
 // The waybill money hand-over's rules without windows: which buttons a sheet and a row of the
 // records list offer to the user at hand, and the sheet's totals to the cent.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <vector>
 

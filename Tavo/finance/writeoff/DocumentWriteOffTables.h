@@ -2,7 +2,7 @@
 // What the single-document write-off knows of each document table: its title, close right,
 // layout, paths, the header fields of its form, and the data-change event its saves publish.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 struct DocumentWriteOffTable {
     const char* table;

@@ -6,7 +6,7 @@
 // list once the service took them (or once the outcome is unknown, when the left list is read
 // again instead of offering them twice).
 
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 
 #include <string>
 #include <vector>

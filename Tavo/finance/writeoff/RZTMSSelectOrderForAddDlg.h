@@ -4,7 +4,7 @@
 // the columns and the wording; documents the statement already holds are never offered, and on
 // OK the opener takes the chosen records, in the order they were chosen, as its own.
 
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 
 #include <memory>
 #include <vector>

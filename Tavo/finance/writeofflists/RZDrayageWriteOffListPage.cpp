@@ -3,7 +3,7 @@
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

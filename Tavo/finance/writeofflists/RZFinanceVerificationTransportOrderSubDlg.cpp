@@ -7,8 +7,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/Menu.h"
-#include "src/Encoding.h"
+#include "platform/windows/Menu.h"
+#include "src/text/Encoding.h"
 
 namespace
 {

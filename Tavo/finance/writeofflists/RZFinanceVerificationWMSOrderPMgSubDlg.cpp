@@ -3,7 +3,7 @@
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 CRZFinanceVerificationWMSOrderPMgSubDlg::CRZFinanceVerificationWMSOrderPMgSubDlg(CWnd* pParentWnd)
     : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationWMSOrderPMgSubDlg"))

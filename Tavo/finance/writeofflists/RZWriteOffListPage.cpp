@@ -8,7 +8,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "Tavo/finance/writeofflists/TransportWriteOffMenus.h"
 
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <deque>
 #include <mutex>

@@ -3,7 +3,7 @@
 // fee items are set up (several fees share one triple; the last run decides), and the batch
 // menu 510 with the fee field each item writes off.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <span>
 

@@ -8,8 +8,8 @@
 #include "Tavo/framework/services/AttachmentFiles.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/FileDialog.h"
-#include "src/StrUtil.h"
+#include "platform/windows/FileDialog.h"
+#include "src/text/StrUtil.h"
 
 #include <string_view>
 #include <vector>

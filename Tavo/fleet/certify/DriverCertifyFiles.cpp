@@ -1,8 +1,8 @@
 #include "Tavo/fleet/certify/DriverCertifyFiles.h"
 
 #include "Tavo/fleet/operations/FleetReceiptUrl.h"
-#include "platform/Files.h"
-#include "src/StrUtil.h"
+#include "platform/system/Files.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,7 @@
 // bytes are a JPEG, PNG or PDF under the size cap, and the service's picture page only as a
 // plain web address.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstdint>
 #include <string>

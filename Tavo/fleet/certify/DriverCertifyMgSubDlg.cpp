@@ -10,8 +10,8 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/Shell.h"
-#include "src/ParamItem.h"
+#include "platform/system/Shell.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <iterator>

@@ -9,8 +9,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/DateTime.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/text/StrUtil.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "Tavo/fleet/claims/FleetFeeAmount.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 bool FleetFeeAmount(const FleetFactor& a, const FleetFactor& b, int feeDecimals, INT64& amount)
 {

@@ -2,7 +2,7 @@
 // The amount of a fleet expense line: two decimal texts read at their own precisions, multiplied
 // exactly and expressed with the fee decimals (half away from zero when digits are dropped).
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <string>
 

@@ -8,8 +8,8 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // CFleetSelectDispatchDlg: "派车单选择", the fleet's dispatch orders found by date, department and
 // vehicle and moved into the chosen list; the operating-expense claim takes the chosen records.
 
-#include "Tavo/framework/forms/SelectTMSDispatchDlg.h"
+#include "Tavo/framework/pickers/SelectTMSDispatchDlg.h"
 
 class CFleetSelectDispatchDlg : public CSelectTMSDispatchDlg
 {

@@ -6,9 +6,9 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <iterator>
 

@@ -5,7 +5,7 @@
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <iterator>
 

@@ -8,10 +8,10 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/DateTime.h"
-#include "src/Decimal.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/numbers/Decimal.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <string_view>
 

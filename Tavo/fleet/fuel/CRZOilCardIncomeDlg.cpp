@@ -5,7 +5,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 namespace
 {

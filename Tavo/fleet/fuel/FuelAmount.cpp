@@ -1,6 +1,6 @@
 #include "Tavo/fleet/fuel/FuelAmount.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The amount of a refuelling: litres times unit price, both read with two decimals, rounded
 // half away from zero to the fee decimals.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <string>
 

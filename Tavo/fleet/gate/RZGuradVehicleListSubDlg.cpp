@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/lists/CardListQuery.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <iterator>
 #include <string>

@@ -3,7 +3,7 @@
 // price into the parts fee. Both factors are read with 2 decimals; the product is exact in 128
 // bits and refused when it does not fit the 64-bit amount the order stores.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 
 #include <ctime>
 #include <initializer_list>

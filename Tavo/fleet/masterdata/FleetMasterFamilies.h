@@ -6,7 +6,7 @@
 #include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstddef>
 

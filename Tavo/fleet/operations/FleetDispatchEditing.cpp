@@ -10,7 +10,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 
 #include <cstdlib>
 #include <string>

@@ -9,8 +9,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/CodePage.h"
-#include "src/Utf8Literal.h"
+#include "platform/base/CodePage.h"
+#include "src/text/Utf8Literal.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "Tavo/fleet/operations/FleetDriverFreight.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "Tavo/fleet/operations/FleetReceiptUrl.h"
 
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The service's receipt-picture page of a fleet dispatch order, opened in the user's browser.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/Encoding.h"
+#include "src/text/Encoding.h"
 
 #include <string_view>
 

@@ -4,10 +4,10 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/Menu.h"
-#include "src/ParamItem.h"
+#include "platform/windows/Menu.h"
+#include "src/params/ParamItem.h"
 
 #include <iterator>
 #include <mutex>

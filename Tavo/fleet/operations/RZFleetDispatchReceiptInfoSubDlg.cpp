@@ -4,7 +4,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/Encoding.h"
+#include "src/text/Encoding.h"
 
 namespace
 {

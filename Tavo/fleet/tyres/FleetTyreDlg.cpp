@@ -7,7 +7,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <string_view>
 #include <vector>

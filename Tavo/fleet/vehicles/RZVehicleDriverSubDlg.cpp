@@ -2,7 +2,7 @@
 
 #include "Tavo/fleet/vehicles/VehicleForm.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #include "Tavo/fleet/vehicles/VehicleLocationRules.h"
 
-#include "src/FieldHelpers.h"
+#include "src/text/FieldHelpers.h"
 
 LocationSwitchButtons LocationButtonsOnRefresh(const CString& isLocation, const CString& deviceId,
                                                const CString& serviceType)

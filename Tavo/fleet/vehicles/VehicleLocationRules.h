@@ -3,7 +3,7 @@
 // input, from the form's fields, and the one after the page's own load and save replies, from
 // the record. Which ran last decides what the user sees.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 struct LocationSwitchButtons {
     bool openShown = false;

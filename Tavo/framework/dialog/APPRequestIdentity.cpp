@@ -1,6 +1,6 @@
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // Who asked and what for: the part of a request that travels from the dialog through the API
 // client's queue to the wire and comes back stamped on the reply tree.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <string>
 

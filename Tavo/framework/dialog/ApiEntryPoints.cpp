@@ -1,7 +1,7 @@
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,6 +1,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 
-#include "Tavo/framework/orders/RegionSource.h"
+#include "Tavo/framework/dialog/RegionSource.h"
 
 namespace
 {

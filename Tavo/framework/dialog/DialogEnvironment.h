@@ -4,8 +4,8 @@
 // (tests install their own). Until then the do-nothing default answers: no session, no client.
 
 #include "Tavo/controls/ControlsContext.h"
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 class CAPPParamItem;
 class CApiGateway;

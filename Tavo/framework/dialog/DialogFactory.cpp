@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 
 #include <map>
 #include <string>

@@ -3,8 +3,8 @@
 // folder registers a creator per dialog at start-up; the framework and the core open them
 // without including their headers. Tests register recording fakes.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <functional>
 #include <memory>

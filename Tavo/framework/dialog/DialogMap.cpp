@@ -1,7 +1,7 @@
 #include "Tavo/framework/dialog/DialogMap.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "src/GlobalOrder.h"
+#include "src/system/GlobalOrder.h"
 
 // The lock comes first so that it outlives the map it guards.
 CLock theDialogMapLock TAVO_GLOBAL_ORDER(DialogMapLock);

@@ -2,8 +2,8 @@
 // The process-wide registry of live dialogs, by dialog id, through which API workers and the
 // event bus reach a dialog. It does not own the dialogs.
 
-#include "platform/WinTypes.h"
-#include "src/Lock.h"
+#include "platform/base/WinTypes.h"
+#include "src/system/Lock.h"
 
 #include <map>
 

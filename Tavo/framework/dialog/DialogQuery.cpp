@@ -15,8 +15,8 @@
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/Encoding.h"
-#include "src/StrUtil.h"
+#include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -4,7 +4,7 @@
 // a reply's tag names. The hooks it reaches stay the dialog's, so derived dialogs still
 // override them.
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 class CControlItem;
 class CMyDialog;

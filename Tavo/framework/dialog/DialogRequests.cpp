@@ -11,7 +11,7 @@
 #include "Tavo/framework/dialog/SharedLookups.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 
 #include <cstdlib>
 #include <string>

@@ -3,8 +3,8 @@
 // its later pages, and the replies the API workers hand back, queued until the UI thread drains
 // them through the dialog's OnReply.
 
-#include "platform/WinTypes.h"
-#include "src/Lock.h"
+#include "platform/base/WinTypes.h"
+#include "src/system/Lock.h"
 
 #include <cstddef>
 #include <deque>

@@ -11,12 +11,12 @@
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/dialog/saving/StoredTimeOfDay.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/orders/GoodsComputations.h"
+#include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "platform/SysTime.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/AcceptsKey.h"
-#include "Tavo/framework/lists/DialogColumns.h"
+#include "Tavo/framework/dialog/DialogColumns.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/dialog/SharedLookups.h"
@@ -15,9 +15,9 @@
 #include "Tavo/framework/dialog/ProcessRandom.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/PaintDC.h"
 
 #include <algorithm>
 

@@ -9,11 +9,11 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/Dialog.h"
-#include "platform/GdiBrush.h"
-#include "platform/GdiFont.h"
-#include "src/Lock.h"
-#include "src/ParamItem.h"
+#include "platform/windows/Dialog.h"
+#include "platform/gdi/GdiBrush.h"
+#include "platform/gdi/GdiFont.h"
+#include "src/system/Lock.h"
+#include "src/params/ParamItem.h"
 
 #include <list>
 #include <map>

@@ -1,13 +1,13 @@
 // Record actions over the checked rows of the main list (freeze, enable, verify, invalidate
 // and their reversals), and the paged search of notification code 73.
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <string>

@@ -7,7 +7,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/Shell.h"
+#include "platform/system/Shell.h"
 
 #include <cstring>
 

@@ -5,13 +5,13 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/schema/registry/FlagLabel.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiImageList.h"
-#include "platform/GdiPen.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiImageList.h"
+#include "platform/gdi/GdiPen.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -2,13 +2,13 @@
 
 #include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/lists/ListFonts.h"
+#include "Tavo/framework/dialog/ListFonts.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiDefs.h"
-#include "platform/PaintDC.h"
-#include "src/GlobalOrder.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/PaintDC.h"
+#include "src/system/GlobalOrder.h"
 
 #include <algorithm>
 #include <cstdio>

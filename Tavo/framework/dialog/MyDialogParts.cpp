@@ -2,7 +2,7 @@
 // holds the state, and stays here so that derived dialogs keep calling and overriding it.
 
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
-#include "Tavo/framework/lists/DialogColumns.h"
+#include "Tavo/framework/dialog/DialogColumns.h"
 #include "Tavo/framework/dialog/DialogQuery.h"
 #include "Tavo/framework/dialog/DialogRequests.h"
 #include "Tavo/framework/dialog/DialogSaving.h"

@@ -3,7 +3,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <memory>

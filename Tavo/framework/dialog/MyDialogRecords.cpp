@@ -3,7 +3,7 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/GridRows.h"
+#include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -3,16 +3,16 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/GridRows.h"
+#include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/CustomerNameMemo.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/CodePage.h"
-#include "src/ParamArena.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamArena.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DialogTemplate.h"
 
 void DropGridRow(CMyListCtrl& grid, int rowId, CRZTableContainer* container)
 {

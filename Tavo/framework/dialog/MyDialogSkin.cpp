@@ -5,13 +5,13 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiDefs.h"
-#include "platform/GdiPen.h"
-#include "platform/PaintDC.h"
-#include "platform/Profile.h"
-#include "src/Log.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/GdiPen.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/system/Profile.h"
+#include "src/system/Log.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <vector>
 

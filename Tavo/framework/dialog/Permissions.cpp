@@ -1,8 +1,8 @@
 #include "Tavo/framework/dialog/Permissions.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

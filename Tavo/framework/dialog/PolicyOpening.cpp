@@ -4,9 +4,9 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/FixedPoint.h"
-#include "src/StrUtil.h"
-#include "src/Utf8Literal.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/text/StrUtil.h"
+#include "src/text/Utf8Literal.h"
 
 #include <algorithm>
 #include <string>

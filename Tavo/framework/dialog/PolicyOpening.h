@@ -2,7 +2,7 @@
 // What 购买保险 (command 1417) of a document form opens, and the page 了解保险 (1418) opens: the document's policy, or a new policy
 // for the document with its vehicle, freight, number and goods.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CRZTable;
 struct DialogOpenArgs;

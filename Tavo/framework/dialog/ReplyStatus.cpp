@@ -1,6 +1,6 @@
 #include "Tavo/framework/dialog/ReplyStatus.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 bool ReplySucceeded(const CAPPParamItem* reply)
 {

@@ -3,7 +3,7 @@
 // way (the tabs of one page, each with its customer box, opening together): one request goes
 // out, and its answer goes to every dialog that asked.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Taking a GBK text apart at a separator character.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "Tavo/framework/dialog/UserSettings.h"
 
-#include "platform/CString.h"
-#include "platform/Registry.h"
-#include "platform/WinApp.h"
+#include "platform/base/CString.h"
+#include "platform/system/Registry.h"
+#include "platform/windows/WinApp.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DialogTemplate.h"
 
 void RegisterChildPageTemplate()
 {

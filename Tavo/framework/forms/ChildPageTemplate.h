@@ -2,7 +2,7 @@
 // Dialog template 130: the empty child template of pages, page hosts, scrolling hosts and
 // their viewports.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 inline constexpr UINT kChildPageTemplateId = 130;
 

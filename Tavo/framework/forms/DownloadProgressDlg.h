@@ -3,8 +3,8 @@
 // it posts WM_USER+1 with the amount done so far.
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "platform/ProgressCtrl.h"
-#include "src/HTTPUA.h"
+#include "platform/controls/ProgressCtrl.h"
+#include "src/http/HTTPUA.h"
 
 class CDownloadProgressDlg : public CMyDialog, public CHTTPUA
 {

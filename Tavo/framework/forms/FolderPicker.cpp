@@ -1,7 +1,7 @@
 #include "Tavo/framework/forms/FolderPicker.h"
 
-#include "platform/FileDialog.h"
-#include "platform/Wnd.h"
+#include "platform/windows/FileDialog.h"
+#include "platform/windows/Wnd.h"
 
 CString BrowseForFolder(CWnd* owner)
 {

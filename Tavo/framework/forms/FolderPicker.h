@@ -1,7 +1,7 @@
 #pragma once
 // The shell's folder picker as the dialogs use it.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CWnd;
 

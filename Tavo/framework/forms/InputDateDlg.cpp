@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 CInputDateDlg::CInputDateDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {

@@ -3,8 +3,8 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
-#include "platform/CodePage.h"
-#include "platform/Edit.h"
+#include "platform/base/CodePage.h"
+#include "platform/controls/Edit.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "Tavo/framework/forms/InputNumberDlg.h"
 
-#include "platform/DataExchange.h"
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DataExchange.h"
+#include "platform/windows/DialogTemplate.h"
 
 namespace
 {

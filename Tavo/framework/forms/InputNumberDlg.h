@@ -1,7 +1,7 @@
 #pragma once
 // Asks for a signed offset in millimetres (up and left negative, down and right positive).
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 class CInputNumberDlg : public CDialog
 {

@@ -3,7 +3,7 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 // when paged, a page bar under the main list.
 
 #include "Tavo/framework/orders/MyOrderDlg.h"
-#include "Tavo/framework/lists/RZPaginationSubDlg.h"
+#include "Tavo/framework/dialog/RZPaginationSubDlg.h"
 
 class CRZBaseDlg : public CMyOrderDlg
 {

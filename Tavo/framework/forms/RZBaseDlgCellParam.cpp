@@ -4,7 +4,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/Encoding.h"
+#include "src/text/Encoding.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/FeeText.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "platform/CodePage.h"
-#include "platform/DialogTemplate.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/DialogTemplate.h"
 
 
 namespace

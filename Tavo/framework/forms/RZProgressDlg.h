@@ -5,7 +5,7 @@
 // WM_ENABLE_ITEM when it is done.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "platform/ProgressCtrl.h"
+#include "platform/controls/ProgressCtrl.h"
 
 class CRZProgressDlg : public CRZBaseDlg
 {

@@ -1,7 +1,7 @@
 #include "Tavo/framework/forms/RZSheet.h"
 
-#include "platform/GdiDC.h"
-#include "platform/GdiPen.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiPen.h"
 
 CRZSheet::CRZSheet(CWnd* pParentWnd) : CRZTab(kTemplate, pParentWnd)
 {

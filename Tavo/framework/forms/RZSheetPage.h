@@ -2,7 +2,7 @@
 // The base of pages shown in a sheet. Paging is off unless a page turns it on; a paged page
 // shows a page bar along its bottom and answers its paging hooks from it.
 
-#include "Tavo/framework/lists/RZPaginationSubDlg.h"
+#include "Tavo/framework/dialog/RZPaginationSubDlg.h"
 #include "Tavo/framework/forms/RZTabPage.h"
 
 class CRZSheetPage : public CRZTabPage

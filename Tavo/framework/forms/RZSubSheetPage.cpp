@@ -1,7 +1,7 @@
 #include "Tavo/framework/forms/RZSubSheetPage.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiBitmap.h"
+#include "platform/gdi/GdiBitmap.h"
 
 CRZSubSheetPage::CRZSubSheetPage(CWnd* pParentWnd) : CRZSheetPage(pParentWnd)
 {

@@ -2,7 +2,7 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 
 namespace
 {

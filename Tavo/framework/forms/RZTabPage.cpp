@@ -1,6 +1,6 @@
 #include "Tavo/framework/forms/RZTabPage.h"
 
-#include "platform/GdiBitmap.h"
+#include "platform/gdi/GdiBitmap.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CScrolllClientWnd, CMyDialog)
 ON_WM_ERASEBKGND()

@@ -19,14 +19,14 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 
-#include "platform/Button.h"
-#include "platform/CodePage.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiObject.h"
-#include "platform/PaintDC.h"
-#include "platform/Wnd.h"
-#include "src/StrUtil.h"
+#include "platform/controls/Button.h"
+#include "platform/base/CodePage.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/windows/Wnd.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <map>

@@ -5,8 +5,8 @@
 
 #include "Tavo/controls/ItemWindow.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 class CAPPParamItem;
 class CControlItem;

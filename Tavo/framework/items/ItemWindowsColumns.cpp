@@ -6,7 +6,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ListFonts.h"
+#include "Tavo/framework/dialog/ListFonts.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -15,8 +15,8 @@
 #include "Tavo/schema/registry/FlagLabel.h"
 #include "Tavo/schema/registry/RZTable.h"
 
-#include "platform/WinApp.h"
-#include "src/StrUtil.h"
+#include "platform/windows/WinApp.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <cstring>

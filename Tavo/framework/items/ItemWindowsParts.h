@@ -3,7 +3,7 @@
 // and font objects for the item fonts that owner-drawn controls borrow.
 
 #include "Tavo/framework/items/ItemWindows.h"
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 class CFont;

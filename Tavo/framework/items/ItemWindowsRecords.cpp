@@ -12,9 +12,9 @@
 #include "Tavo/schema/registry/FlagLabel.h"
 #include "Tavo/schema/registry/RZTable.h"
 
-#include "platform/CodePage.h"
-#include "src/Lock.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/system/Lock.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 #include <string_view>

@@ -4,7 +4,7 @@
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
-#include "platform/Wnd.h"
+#include "platform/windows/Wnd.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // Captions that come from the service (column names) shown in menus: "&" would mark a
 // mnemonic, so menu texts carry it doubled and owner-drawn items draw it single again.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 [[nodiscard]] inline CString EscapeMenuText(const CString& caption)
 {

@@ -5,8 +5,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/Encoding.h"
-#include "src/StrUtil.h"
+#include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 #include <string_view>

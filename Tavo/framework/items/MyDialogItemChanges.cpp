@@ -10,9 +10,9 @@
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
-#include "platform/Menu.h"
-#include "src/DateTime.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Menu.h"
+#include "src/dates/DateTime.h"
 
 #include <cmath>
 #include <cstdlib>

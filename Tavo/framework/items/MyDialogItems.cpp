@@ -11,8 +11,8 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/CodePage.h"
-#include "platform/SysTime.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
 
 #include <algorithm>
 #include <cstdio>

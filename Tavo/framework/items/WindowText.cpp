@@ -1,8 +1,8 @@
 #include "Tavo/framework/items/WindowText.h"
 
-#include "platform/CodePage.h"
-#include "platform/Sync.h"
-#include "platform/Wnd.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Sync.h"
+#include "platform/windows/Wnd.h"
 
 #include <vector>
 

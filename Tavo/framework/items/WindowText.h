@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 // Reads a window's text (GBK) without sending a message when the window belongs to another
 // thread of this process, so a busy or waiting UI thread cannot block the reader. At most 8191

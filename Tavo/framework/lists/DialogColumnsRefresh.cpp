@@ -4,15 +4,15 @@
 
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/lists/DialogColumns.h"
+#include "Tavo/framework/dialog/DialogColumns.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
-#include "platform/CodePage.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

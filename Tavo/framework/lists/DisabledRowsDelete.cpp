@@ -1,10 +1,10 @@
 #include "Tavo/framework/lists/DisabledRowsDelete.h"
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 void DeleteDisabledRows(CMyDialog& dialog)
 {

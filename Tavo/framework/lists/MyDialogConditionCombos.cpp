@@ -7,8 +7,8 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/SharedLookups.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -12,11 +12,11 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "platform/FileDialog.h"
-#include "platform/Files.h"
-#include "platform/Shell.h"
-#include "src/Log.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/FileDialog.h"
+#include "platform/system/Files.h"
+#include "platform/system/Shell.h"
+#include "src/system/Log.h"
 
 #include <algorithm>
 #include <cstdio>

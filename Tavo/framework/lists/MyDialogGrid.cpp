@@ -11,12 +11,12 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiDefs.h"
-#include "platform/Button.h"
-#include "platform/Menu.h"
-#include "platform/Shell.h"
+#include "platform/base/CodePage.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiDefs.h"
+#include "platform/controls/Button.h"
+#include "platform/windows/Menu.h"
+#include "platform/system/Shell.h"
 
 #include <cerrno>
 #include <cstdlib>

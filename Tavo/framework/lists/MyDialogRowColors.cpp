@@ -9,9 +9,9 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/lists/RowStateColors.h"
-#include "platform/SysTime.h"
-#include "src/DateTime.h"
-#include "src/Utf8Literal.h"
+#include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
+#include "src/text/Utf8Literal.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -2,13 +2,13 @@
 // out when they were deleted; the day and department changes that reset a query bar.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 CControlItem* CMyDialog::FindRefreshTarget() const
 {

@@ -11,8 +11,8 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/GdiBitmap.h"
-#include "src/StrUtil.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "src/text/StrUtil.h"
 
 // The page background picture (130 x 130).
 static constexpr UINT kListPageBackground = 463;

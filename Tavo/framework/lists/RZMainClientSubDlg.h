@@ -6,7 +6,7 @@
 // editors opened from rows.
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/lists/RZPaginationSubDlg.h"
+#include "Tavo/framework/dialog/RZPaginationSubDlg.h"
 
 #include <array>
 #include <initializer_list>

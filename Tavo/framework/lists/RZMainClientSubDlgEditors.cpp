@@ -6,7 +6,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

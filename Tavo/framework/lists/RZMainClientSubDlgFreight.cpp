@@ -2,9 +2,9 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 void CRZMainClientSubDlg::RecalcFreight()
 {

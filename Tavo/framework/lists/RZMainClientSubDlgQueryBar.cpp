@@ -5,9 +5,9 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiFont.h"
-#include "platform/PaintDC.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/PaintDC.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 

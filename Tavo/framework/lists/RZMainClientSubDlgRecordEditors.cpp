@@ -7,7 +7,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

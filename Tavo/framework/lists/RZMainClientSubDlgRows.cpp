@@ -4,12 +4,12 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "platform/Menu.h"
-#include "src/Encoding.h"
-#include "src/StrUtil.h"
+#include "platform/windows/Menu.h"
+#include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -4,7 +4,7 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "Tavo/framework/lists/RZMainSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 BEGIN_MESSAGE_MAP(CRZManageSubDlg, CRZTabPage)
 ON_WM_LBUTTONDOWN()

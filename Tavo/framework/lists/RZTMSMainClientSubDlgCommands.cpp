@@ -4,14 +4,14 @@
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/Shell.h"
-#include "src/Encoding.h"
-#include "src/StrUtil.h"
+#include "platform/system/Shell.h"
+#include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 #include <cstring>
 #include <string>

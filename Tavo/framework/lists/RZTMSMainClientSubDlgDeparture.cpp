@@ -4,9 +4,9 @@
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <memory>

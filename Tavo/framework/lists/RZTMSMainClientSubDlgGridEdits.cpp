@@ -4,12 +4,12 @@
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
-#include "src/Encoding.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <iterator>

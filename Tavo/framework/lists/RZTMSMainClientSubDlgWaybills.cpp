@@ -5,12 +5,12 @@
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "src/Encoding.h"
-#include "src/StrUtil.h"
+#include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 void CRZTMSMainClientSubDlg::CustomerPickup(int mode)
 {

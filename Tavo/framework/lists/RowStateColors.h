@@ -3,7 +3,7 @@
 // the dialog base's row colouring and the list pages' own. A background of 0 means none: the
 // grid paints its striped background.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 struct RowStateColors {
     COLORREF text;

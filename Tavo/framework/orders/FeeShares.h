@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 // How one line takes part in a share.
 enum class FeeShareKind

@@ -6,9 +6,9 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CString.h"
-#include "src/FixedPoint.h"
-#include "src/StrUtil.h"
+#include "platform/base/CString.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <cstring>

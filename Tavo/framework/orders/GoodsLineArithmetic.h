@@ -6,7 +6,7 @@
 // not fit (64 bits at its scale, or its text buffer) and changed nothing; the caller shows
 // kGoodsQuantityOutOfRange once for the action.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CAPPParamItem;
 class CMyListCtrl;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CAPPParamItem;
 class CMyListCtrl;

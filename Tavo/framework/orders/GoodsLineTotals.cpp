@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/BigInteger.h"
+#include "src/numbers/BigInteger.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -5,10 +5,10 @@
 #include "Tavo/framework/orders/GoodsLineEdit.h"
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CString.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/Units.h"
+#include "platform/base/CString.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/numbers/Units.h"
 
 #include <cstdlib>
 #include <string>

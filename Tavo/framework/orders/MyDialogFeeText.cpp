@@ -3,7 +3,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/FeeText.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 namespace
 {

@@ -8,8 +8,8 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/FixedPoint.h"
-#include "src/Units.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/numbers/Units.h"
 
 #include <optional>
 #include <string>

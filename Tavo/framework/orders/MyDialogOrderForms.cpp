@@ -13,11 +13,11 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiBrush.h"
-#include "platform/GdiPen.h"
-#include "platform/PaintDC.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiBrush.h"
+#include "platform/gdi/GdiPen.h"
+#include "platform/gdi/PaintDC.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 
 void CMyDialog::OnReceiptTypeChanged(CControlItem* item)
 {

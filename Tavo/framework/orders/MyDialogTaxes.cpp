@@ -6,7 +6,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 
 #include "Tavo/framework/dialog/ProcessRandom.h"
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 #include <cstdio>
 #include <random>

@@ -8,7 +8,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <string>
 

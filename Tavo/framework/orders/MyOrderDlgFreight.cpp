@@ -12,8 +12,8 @@
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <charconv>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/Encoding.h"
+#include "src/text/Encoding.h"
 
 namespace
 {

@@ -6,8 +6,8 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/Wnd.h"
-#include "src/FixedPoint.h"
+#include "platform/windows/Wnd.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -8,7 +8,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/orders/OrderFormNumbers.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <initializer_list>
 #include <string>

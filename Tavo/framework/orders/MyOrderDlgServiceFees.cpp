@@ -9,8 +9,8 @@
 #include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/framework/orders/RateItemFee.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/FixedPoint.h"
-#include "src/Units.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/numbers/Units.h"
 #include "velmore/FeeArith.h"
 #include "velmore/FeeTools.h"
 

@@ -10,8 +10,8 @@
 #include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/FixedPoint.h"
-#include "src/Units.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/numbers/Units.h"
 
 namespace
 {

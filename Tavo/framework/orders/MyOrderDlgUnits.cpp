@@ -10,8 +10,8 @@
 #include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <iterator>
 

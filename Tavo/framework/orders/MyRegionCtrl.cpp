@@ -1,8 +1,8 @@
 #include "Tavo/framework/orders/MyRegionCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "platform/DialogTemplate.h"
-#include "platform/PaintDC.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/gdi/PaintDC.h"
 
 
 namespace

@@ -4,7 +4,7 @@
 // and the drop-down.
 
 #include "Tavo/framework/orders/MyRegionDropWnd.h"
-#include "Tavo/framework/orders/RegionSource.h"
+#include "Tavo/framework/dialog/RegionSource.h"
 #include "Tavo/controls/EditEx.h"
 
 class CMyRegionCtrl : public CWnd

@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/MyPushButton.h"
 #include "Tavo/framework/forms/RZSubSheetPage.h"
-#include "Tavo/framework/orders/RegionSource.h"
+#include "Tavo/framework/dialog/RegionSource.h"
 
 class CMyRegionDropWnd;
 

@@ -3,7 +3,7 @@
 #include "Tavo/framework/orders/OrderFormNumbers.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cerrno>
 #include <cstdlib>

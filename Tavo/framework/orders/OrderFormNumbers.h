@@ -2,8 +2,8 @@
 // Small number readers of the order-form computations: whole counts as the C library reads
 // them, tax rates in tenths of a per cent, and exact products brought to a number of decimals.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The records a two-list picker hands its opener after it closed: they move, uncopied, into a
 // list of the opener's form.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CMyDialog;
 class CSelectOrderDlg;

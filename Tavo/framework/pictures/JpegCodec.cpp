@@ -1,6 +1,6 @@
 #include "Tavo/framework/pictures/JpegCodec.h"
 
-#include "platform/Jpeg.h"
+#include "platform/gdi/Jpeg.h"
 
 #include <climits>
 #include <cstring>

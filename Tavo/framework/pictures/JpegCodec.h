@@ -3,7 +3,7 @@
 // R, G, B pixels to a JPEG stream in the caller's buffer, and back into rows laid out as a 24-bit
 // bitmap's (each row 3 × the width raised to a multiple of 4 bytes long).
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstdint>
 

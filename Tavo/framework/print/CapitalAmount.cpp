@@ -1,6 +1,6 @@
 #include "Tavo/framework/print/CapitalAmount.h"
 
-#include "src/Decimal.h"
+#include "src/numbers/Decimal.h"
 
 namespace
 {

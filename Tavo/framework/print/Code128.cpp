@@ -1,6 +1,6 @@
 #include "Tavo/framework/print/Code128.h"
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
 #include "Tavo/framework/print/Code39.h"
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstring>
 

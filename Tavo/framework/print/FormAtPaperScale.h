@@ -5,7 +5,7 @@
 // over or cut at its box. For the print, the form is laid out at the size it shows on a 96-dpi
 // screen, and goes back to its own boxes when the print is over.
 
-#include "platform/Geometry.h"
+#include "platform/base/Geometry.h"
 
 #include <vector>
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "platform/GdiBrush.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiPen.h"
+#include "platform/gdi/GdiBrush.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiPen.h"
 
 namespace
 {

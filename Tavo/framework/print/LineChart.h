@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Tavo/controls/MyCheckBox.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiImageList.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiImageList.h"
 
 class CDC;
 class CMyDialog;

@@ -8,14 +8,14 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/Files.h"
-#include "platform/GdiDC.h"
-#include "platform/Jpeg.h"
-#include "platform/PaintDC.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
-#include "src/XMLDocument.h"
-#include "src/XMLParamTree.h"
+#include "platform/system/Files.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/Jpeg.h"
+#include "platform/gdi/PaintDC.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+#include "src/xml/XMLDocument.h"
+#include "src/xml/XMLParamTree.h"
 
 #include <cstdint>
 #include <memory>

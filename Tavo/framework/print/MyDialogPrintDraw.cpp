@@ -5,9 +5,9 @@
 #include "Tavo/framework/print/Code39.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiDC.h"
-#include "src/Decimal.h"
-#include "src/Log.h"
+#include "platform/gdi/GdiDC.h"
+#include "src/numbers/Decimal.h"
+#include "src/system/Log.h"
 
 #include <qrencode.h>
 

@@ -9,14 +9,14 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/FileDialog.h"
-#include "platform/GdiDC.h"
-#include "platform/MessageBoxApi.h"
-#include "platform/Printer.h"
-#include "src/Encoding.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/windows/FileDialog.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/windows/MessageBoxApi.h"
+#include "platform/print/Printer.h"
+#include "src/text/Encoding.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <memory>
 

@@ -6,10 +6,10 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/Menu.h"
-#include "platform/Wnd.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "platform/windows/Menu.h"
+#include "platform/windows/Wnd.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -5,13 +5,13 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiPlus.h"
-#include "platform/GdiPlusGraphics.h"
-#include "platform/GdiPlusImage.h"
-#include "platform/GdiPlusStream.h"
-#include "src/Encoding.h"
-#include "src/StrUtil.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiPlus.h"
+#include "platform/gdi/GdiPlusGraphics.h"
+#include "platform/gdi/GdiPlusImage.h"
+#include "platform/gdi/GdiPlusStream.h"
+#include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <memory>

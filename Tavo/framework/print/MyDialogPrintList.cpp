@@ -12,9 +12,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/GdiDC.h"
-#include "src/FixedPoint.h"
-#include "src/Log.h"
+#include "platform/gdi/GdiDC.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // page number, its tables and its elements with their captions and values.
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/orders/GoodsComputations.h"
+#include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/print/PrintDrawing.h"
@@ -11,11 +11,11 @@
 #include "Tavo/framework/print/ZeroFreightPrint.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiPen.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiPen.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cmath>
 #include <cstdio>

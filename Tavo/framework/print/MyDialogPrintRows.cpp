@@ -10,8 +10,8 @@
 #include "Tavo/framework/print/PrintListCells.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/GdiDC.h"
-#include "src/Log.h"
+#include "platform/gdi/GdiDC.h"
+#include "src/system/Log.h"
 
 #include <algorithm>
 #include <cmath>

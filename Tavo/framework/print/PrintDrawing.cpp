@@ -4,7 +4,7 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiDC.h"
+#include "platform/gdi/GdiDC.h"
 
 namespace print_draw
 {

@@ -3,10 +3,10 @@
 // template units to device units, the paper text format of an alignment word, fonts made for
 // one call and the ruled lines of printed tables.
 
-#include "platform/CString.h"
-#include "platform/GdiFont.h"
-#include "platform/Geometry.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/WinTypes.h"
 
 class CDC;
 class CControlItem;

@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "platform/Printer.h"
+#include "platform/print/Printer.h"
 
 #include <cstdlib>
 #include <string>

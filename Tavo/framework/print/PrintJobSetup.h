@@ -2,7 +2,7 @@
 // The settings of one form print job worked out before the printer is touched: the print-type
 // group, printer offsets, paper and orientation, label columns and the output file name.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 struct DEVMODE;
 class CControlItem;

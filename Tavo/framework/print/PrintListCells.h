@@ -2,7 +2,7 @@
 // The cells of printed lists: which grid column a template column shows, the text of a cell
 // from the grid or from the row's record, and the totals a grid does not keep itself.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <initializer_list>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 
 #include <algorithm>
 #include <vector>

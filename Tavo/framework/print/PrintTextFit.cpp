@@ -3,8 +3,8 @@
 #include "Tavo/framework/print/PrintTextFit.h"
 
 #include "Tavo/framework/print/PrintDrawing.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
 
 #include <algorithm>
 

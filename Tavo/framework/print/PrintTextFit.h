@@ -3,9 +3,9 @@
 // by hand, gives a value the box it has, and a long name or address would run over the next
 // field or be cut at the box's edge.
 
-#include "platform/CString.h"
-#include "platform/Geometry.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/WinTypes.h"
 
 class CDC;
 

@@ -1,7 +1,7 @@
 #include "Tavo/framework/print/PrintTextMeasure.h"
 
-#include "platform/GdiDC.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/PaintDC.h"
 
 #include <utility>
 

@@ -4,9 +4,9 @@
 // room they take.
 
 #include "Tavo/framework/print/PrintDrawing.h"
-#include "platform/CString.h"
-#include "platform/GdiFont.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/base/WinTypes.h"
 
 class CDC;
 

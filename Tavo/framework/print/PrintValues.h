@@ -2,8 +2,8 @@
 // Values of print template elements with a meaning of their own: the sum of custom fees, one
 // line of bank details, the cells of split dates and the company logo.
 
-#include "platform/CString.h"
-#include "platform/Geometry.h"
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 
 class CDC;
 class CControlItem;

@@ -5,9 +5,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/Printer.h"
-#include "src/Encoding.h"
-#include "src/StrUtil.h"
+#include "platform/print/Printer.h"
+#include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 // a binding goes through PrinterBindingKey, so the form printer, the preview and the print
 // dialogs all find the binding the others stored.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 

@@ -3,10 +3,10 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/print/PrinterNames.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
-#include "platform/Spooler.h"
-#include "platform/Sync.h"
-#include "platform/SysTime.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Spooler.h"
+#include "platform/system/Sync.h"
+#include "platform/system/SysTime.h"
 
 #include <condition_variable>
 #include <memory>

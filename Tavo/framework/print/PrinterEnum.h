@@ -2,7 +2,7 @@
 // Gathers the system's printer names into thePrinterNames once, on a thread of its own, so
 // that print setup never waits on a slow spooler; and fills printer combos from that list.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 
 class CControlItem;

@@ -1,6 +1,6 @@
 #include "Tavo/framework/print/PrinterNames.h"
 
-#include "src/GlobalOrder.h"
+#include "src/system/GlobalOrder.h"
 
 CLock thePrinterNamesLock TAVO_GLOBAL_ORDER(PrinterNamesLock);
 TAVO_GLOBAL_MARK(PrinterNamesLock);

@@ -5,7 +5,7 @@
 // picker of that type opens on it.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 class CSelectPrintTempDlg : public CRZBaseDlg
 {

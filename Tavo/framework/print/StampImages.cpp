@@ -1,6 +1,6 @@
 #include "Tavo/framework/print/StampImages.h"
 
-#include "src/GlobalOrder.h"
+#include "src/system/GlobalOrder.h"
 
 CImageList theReceiptStampImages TAVO_GLOBAL_ORDER(ReceiptStampImages);
 TAVO_GLOBAL_MARK(ReceiptStampImages);

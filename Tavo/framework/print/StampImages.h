@@ -3,7 +3,7 @@
 // document states (118 x 56 cells, bitmap resource 248). Empty until the first dialog fills
 // them; shared by every dialog.
 
-#include "platform/GdiImageList.h"
+#include "platform/gdi/GdiImageList.h"
 
 inline constexpr UINT IDB_RECEIPT_STAMPS = 279;
 inline constexpr UINT IDB_STATE_STAMPS = 248;

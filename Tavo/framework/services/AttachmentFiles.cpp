@@ -1,8 +1,8 @@
 #include "Tavo/framework/services/AttachmentFiles.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "src/Log.h"
-#include "src/WebAddress.h"
+#include "src/system/Log.h"
+#include "src/text/WebAddress.h"
 
 #include <strings.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Files uploaded as attachments of a record: where they go and which files qualify.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 // The upload address: the login's "file" host when it is a plain web address (http or https,
 // no user or password, no blanks or line breaks), else the server the session talks to, then

@@ -7,8 +7,8 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/FileDialog.h"
-#include "src/StrUtil.h"
+#include "platform/windows/FileDialog.h"
+#include "src/text/StrUtil.h"
 
 #include <vector>
 

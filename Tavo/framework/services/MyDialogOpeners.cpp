@@ -13,8 +13,8 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/Menu.h"
-#include "src/StrUtil.h"
+#include "platform/windows/Menu.h"
+#include "src/text/StrUtil.h"
 
 #include <vector>
 

@@ -3,10 +3,10 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <map>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 void CMyDialog::ShowShippingOrderInfo(const CString& id)
 {

@@ -2,8 +2,8 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "src/Log.h"
-#include "src/WebAddress.h"
+#include "src/system/Log.h"
+#include "src/text/WebAddress.h"
 
 #include <strings.h>
 

@@ -9,7 +9,7 @@
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <deque>
 #include <mutex>

@@ -3,7 +3,7 @@
 // menus, the fee field each command acts on by order table, and what a batch write-off dialog
 // makes of the kind's code (title, fee field, caption, list code and the fee column it keeps).
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "Tavo/media/video/BitmapFont.h"
 
-#include "platform/Files.h"
-#include "src/Log.h"
+#include "platform/system/Files.h"
+#include "src/system/Log.h"
 
 #include <algorithm>
 #include <cmath>

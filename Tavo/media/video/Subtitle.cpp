@@ -1,10 +1,10 @@
 #include "Tavo/media/video/Subtitle.h"
 
-#include "platform/CodePage.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiText.h"
+#include "platform/base/CodePage.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiText.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 // as the frame and burnt into frames: lit strip pixels are copied, the rest of each caption's box
 // is darkened so the text reads on any picture. The capture device stamps the time with it.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstdint>
 #include <string>

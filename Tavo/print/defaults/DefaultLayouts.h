@@ -3,7 +3,7 @@
 // The pages that own a kind register its builder with the dialog seam at start-up
 // (RegisterDesignFormBuilder); the designer only looks the kind up and takes the tree.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // an item added under a parent, its fonts and a zero-height rule, with the print engine's
 // alignment flags.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 

@@ -1,6 +1,6 @@
 #include "Tavo/pss/common/PssNumbers.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cctype>
 #include <limits>

@@ -4,7 +4,7 @@
 // texts with a fixed count of decimals. A result that does not fit in 64 bits is refused, never
 // wrapped, so a field keeps what it held.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <optional>
 #include <string>

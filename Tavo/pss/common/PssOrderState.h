@@ -3,7 +3,7 @@
 // "verified" when is_verified is "1", else its pss_state code. Both kinds lock alike: an
 // invalidated order is as closed to changes as a verified one.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CRZTable;
 

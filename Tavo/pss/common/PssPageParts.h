@@ -3,7 +3,7 @@
 // caption unit and a value unit), the list under it and the small buttons on the list's
 // caption row, each made once and placed again on every layout.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstddef>
 

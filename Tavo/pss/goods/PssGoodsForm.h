@@ -2,7 +2,7 @@
 // The goods editor's form: the hidden ids, then the fields in two columns, row by row, with
 // captions, kinds and limits from the goods layout "ui_pss_goods".
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 class CMyDialog;

@@ -9,7 +9,7 @@
 #include "Tavo/pss/goods/PssGoodsForm.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // 2100 x 2970 in portrait, 2970 x 2100 in landscape, with the title, the plan's fields in three
 // rows of four columns, its material lines as a table and the signature bar below them.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CControlItem;
 

@@ -8,7 +8,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 

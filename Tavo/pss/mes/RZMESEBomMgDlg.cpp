@@ -7,7 +7,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "Tavo/pss/mes/ProductionPlanNoteLayout.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 

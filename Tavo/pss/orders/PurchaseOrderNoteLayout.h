@@ -3,7 +3,7 @@
 // units: a page of 2100 x 2970 in portrait, 2970 x 2100 in landscape, with the title, the logo,
 // six fields, the goods table and the signature bar.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CControlItem;
 

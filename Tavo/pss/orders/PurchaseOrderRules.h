@@ -2,7 +2,7 @@
 // What the purchase-order editor allows, by the order's effective state, the editor's modes
 // and the user's rights: its buttons, and the goods-line cells that may be edited in place.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 struct PurchaseOrderSituation {
     CString state; // the effective state (pss_state::EffectiveState)

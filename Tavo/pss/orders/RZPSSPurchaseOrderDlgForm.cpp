@@ -9,7 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <initializer_list>
 

@@ -5,8 +5,8 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/pss/orders/PurchaseOrderNoteLayout.h"
-#include "platform/CodePage.h"
-#include "platform/SysTime.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // modes and what is pending, and the list's workflow buttons by the current row's effective
 // state. Both read the same effective state (pss_state::EffectiveState).
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 struct SalesOrderSituation {
     CString state; // the effective state

@@ -5,8 +5,8 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/ControlItemText.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <algorithm>
 #include <atomic>

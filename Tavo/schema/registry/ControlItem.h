@@ -2,9 +2,9 @@
 
 #include "Tavo/schema/registry/ItemColor.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "platform/CString.h"
-#include "platform/Geometry.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/WinTypes.h"
 
 #include <functional>
 #include <map>

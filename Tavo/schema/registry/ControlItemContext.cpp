@@ -1,7 +1,7 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/Lock.h"
+#include "src/system/Lock.h"
 
 namespace
 {

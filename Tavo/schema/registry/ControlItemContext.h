@@ -5,9 +5,9 @@
 // core's adds the session and the store). Until then, and in tests that install none, the
 // do-nothing default answers as for items without an owner, a session or windows.
 
-#include "platform/CString.h"
-#include "platform/Geometry.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/WinTypes.h"
 
 class CAPPParamItem;
 class CControlItem;

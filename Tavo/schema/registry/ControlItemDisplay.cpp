@@ -6,10 +6,10 @@
 #include "Tavo/schema/registry/ControlItemText.h"
 #include "Tavo/schema/registry/FlagLabel.h"
 
-#include "platform/CodePage.h"
-#include "src/Lock.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/system/Lock.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <memory>
 #include <string_view>

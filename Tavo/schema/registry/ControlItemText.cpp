@@ -1,7 +1,7 @@
 #include "Tavo/schema/registry/ControlItemText.h"
 
-#include "platform/CodePage.h"
-#include "src/FixedPoint.h"
+#include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // Small text rules that several parts of the item model share.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <string>
 

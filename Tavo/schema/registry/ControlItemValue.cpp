@@ -6,8 +6,8 @@
 #include "Tavo/schema/registry/FeeText.h"
 #include "Tavo/schema/registry/FlagLabel.h"
 
-#include "src/Base64.h"
-#include "src/ParamItem.h"
+#include "src/crypto/Base64.h"
+#include "src/params/ParamItem.h"
 
 #include <cstring>
 

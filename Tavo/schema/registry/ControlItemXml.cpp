@@ -3,10 +3,10 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
 
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
-#include "src/XMLDocument.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+#include "src/xml/XMLDocument.h"
 
 #include <algorithm>
 #include <cstdio>

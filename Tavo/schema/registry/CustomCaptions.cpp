@@ -2,9 +2,9 @@
 
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/UITableCache.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 void CTableContainer::LoadCustomCaptions(CControlItem* table)
 {

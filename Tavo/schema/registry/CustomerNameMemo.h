@@ -3,7 +3,7 @@
 // a list: a reply of thousands of rows names a few dozen customers, and each id is looked up in
 // the local store once instead of once per cell.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <string>
 #include <unordered_map>

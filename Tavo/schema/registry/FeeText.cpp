@@ -1,6 +1,6 @@
 #include "Tavo/schema/registry/FeeText.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // Display forms of fee, money and price texts. The session's options come in as arguments so
 // that the dialog base and the control model share one implementation.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 // The text with exactly n fraction digits: a point added when missing, further digits cut
 // (never rounded), missing ones padded with "0"; the empty text becomes "." and n zeros.

@@ -1,7 +1,7 @@
 #include "Tavo/schema/registry/FlagLabel.h"
 
-#include "platform/CodePage.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/text/StrUtil.h"
 
 #include <string_view>
 #include <vector>

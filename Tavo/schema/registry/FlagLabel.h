@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 // The label shown for a yes/no field (GBK) by the field's name and its value (read as a whole
 // number); an empty label shows nothing.

@@ -3,7 +3,7 @@
 // deliberate black (0) stays black where the dialog fills in its default colours; a field that
 // was never given still reads as 0, as every caller expects.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class ItemColor
 {

@@ -1,6 +1,6 @@
 #include "Tavo/schema/registry/RZTable.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // The fields sit in one vector sorted by name, so a record of a reply row costs one allocation
 // for its fields instead of one per field, and a lookup is a binary search.
 
-#include "platform/CString.h"
-#include "src/ParamArena.h"
+#include "platform/base/CString.h"
+#include "src/params/ParamArena.h"
 
 #include <cstddef>
 #include <new>

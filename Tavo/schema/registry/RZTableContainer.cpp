@@ -1,7 +1,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 // latest first-page reply. No lock of its own: its dialog guards it.
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <list>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/registry/TableData.h"
-#include "src/GlobalOrder.h"
+#include "src/system/GlobalOrder.h"
 
 #include <array>
 

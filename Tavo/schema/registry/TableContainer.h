@@ -2,7 +2,7 @@
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/Lock.h"
+#include "src/system/Lock.h"
 
 #include <map>
 #include <span>

@@ -16,7 +16,7 @@
 // - Add the family's listing file beside local_tables.golden and its names with the column
 //   counts its description states to the listing test (tests/Tavo/schema/SchemaListingTest.cpp).
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
-#include "src/Encoding.h"
-#include "src/Log.h"
+#include "src/text/Encoding.h"
+#include "src/system/Log.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "Tavo/tms/agreement/AgreementClauses.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstring>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "Tavo/tms/batchtransfer/BatchFeeShares.h"
 
 #include "Tavo/framework/orders/FeeShares.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdio>
 #include <optional>

@@ -4,8 +4,8 @@
 // taking part row but the last gets whole currency units, the last taking part row the rest with
 // its cents, so that the shares add up to each total exactly.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <array>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <ctime>
 

@@ -7,7 +7,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 std::vector<CString> CRZTMSTransportDlg::ExpenseFeeColumns() const
 {

@@ -5,7 +5,7 @@
 // exactly.
 
 #include "Tavo/framework/orders/FeeShares.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <vector>
 

@@ -9,14 +9,14 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/distribution/DistributionPageParts.h"
-#include "platform/Menu.h"
-#include "src/FixedPoint.h"
+#include "platform/windows/Menu.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <mutex>
 #include <string>

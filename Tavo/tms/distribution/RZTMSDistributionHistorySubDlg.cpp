@@ -13,9 +13,9 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/distribution/DistributionPageParts.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "Tavo/framework/orders/FeeShares.h"
 #include "Tavo/schema/registry/FeeText.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
-#include "src/FixedPoint.h"
-#include "src/Log.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 // that has a record; that one takes what is left, in the fee format, so the lines always add
 // up to the run freight.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <optional>
 #include <vector>

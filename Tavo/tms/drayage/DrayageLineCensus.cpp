@@ -1,7 +1,7 @@
 #include "Tavo/tms/drayage/DrayageLineCensus.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 DrayageCensus TakeDrayageCensus(const CMyDialog& page, CControlItem* list, const CString& stateField)

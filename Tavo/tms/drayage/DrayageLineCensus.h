@@ -3,7 +3,7 @@
 // the reference row (the current row, else the last ticked one) whose kind and state decide the
 // empty-run and refusal buttons.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CControlItem;
 class CMyDialog;

@@ -12,7 +12,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/tms/periphery/NoteTitle.h"
+#include "Tavo/tms/drayage/NoteTitle.h"
 
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/ListPrintItems.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <memory>
 #include <string>

@@ -13,7 +13,7 @@
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
 #include "Tavo/tms/fees/RZTMSOilLinkMgDlg.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 #include <string>

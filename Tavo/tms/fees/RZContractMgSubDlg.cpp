@@ -1,7 +1,7 @@
 #include "Tavo/tms/fees/RZContractMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -11,8 +11,8 @@
 #include "Tavo/tms/fees/RZTMSCarrierContractDlg.h"
 #include "Tavo/tms/fees/RZTMSCustomerContractDlg.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <memory>

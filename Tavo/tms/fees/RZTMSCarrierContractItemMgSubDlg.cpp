@@ -7,7 +7,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 

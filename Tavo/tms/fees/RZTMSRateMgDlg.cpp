@@ -11,7 +11,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/fees/RZTMSRateDlg.h"
 #include "Tavo/tms/fees/SelectTMSRateDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // offer (waybills, T orders, cash rows), their lists and tables, the key that links a loaded row
 // to its source, the query bar, the fixed query conditions and the columns.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <string>
 #include <utility>

@@ -6,7 +6,7 @@
 // reads the date and the points after OK and sends the arrival itself.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 class CArrivedConfirmDlg : public CRZBaseDlg
 {

@@ -1,9 +1,9 @@
 #include "Tavo/tms/loading/DispatchVehicle.h"
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
-#include "src/Units.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+#include "src/numbers/Units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The pictures of the workbench's icon buttons (Tavo/res/bitmap, drawn by
 // scripts/gen-loading-art.py).
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 inline constexpr UINT kArtReloadVehicles = 10020;
 inline constexpr UINT kArtPickVehicles = 10021;

@@ -9,9 +9,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/loading/DispatchVehicle.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 CRZTMSSmartDispatchBaseInfoSubDlg::CRZTMSSmartDispatchBaseInfoSubDlg(CWnd* pParentWnd)
     : CMyOrderDlg(kChildPageTemplateId, pParentWnd)

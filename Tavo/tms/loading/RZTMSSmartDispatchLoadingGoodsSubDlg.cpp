@@ -12,11 +12,11 @@
 #include "Tavo/tms/loading/DispatchVehicle.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchVehicleSubDlg.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 
 #include <algorithm>
 #include <set>

@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
-#include "platform/GdiBitmap.h"
+#include "platform/gdi/GdiBitmap.h"
 
 namespace
 {

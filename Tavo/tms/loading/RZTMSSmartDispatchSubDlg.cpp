@@ -8,7 +8,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/loading/LoadingArt.h"
-#include "platform/GdiBitmap.h"
+#include "platform/gdi/GdiBitmap.h"
 
 #include <algorithm>
 

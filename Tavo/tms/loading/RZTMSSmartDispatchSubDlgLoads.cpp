@@ -10,7 +10,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/waybills/RZTMSSplitShippingOrderDlg.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <memory>
 #include <set>

@@ -6,7 +6,7 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/tms/loading/DispatchVehicle.h"
-#include "platform/ProgressCtrl.h"
+#include "platform/controls/ProgressCtrl.h"
 
 #include <cstdint>
 #include <map>

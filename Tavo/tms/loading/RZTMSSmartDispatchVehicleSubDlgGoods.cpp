@@ -7,8 +7,8 @@
 #include "Tavo/tms/loading/RZTMSSmartDispatchLoadingInfoSubDlg.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
 #include "Tavo/tms/loading/RelateGoodsItem.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <set>

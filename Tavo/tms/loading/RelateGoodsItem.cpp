@@ -1,8 +1,8 @@
 #include "Tavo/tms/loading/RelateGoodsItem.h"
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 CAPPParamItem* BuildRelateGoodsItem(const CRZTable& goods)
 {

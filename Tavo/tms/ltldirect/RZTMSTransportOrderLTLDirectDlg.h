@@ -8,7 +8,7 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/tms/LoadedGoodsMenu.h"
 
-#include "platform/ProgressCtrl.h"
+#include "platform/controls/ProgressCtrl.h"
 
 #include <array>
 #include <memory>

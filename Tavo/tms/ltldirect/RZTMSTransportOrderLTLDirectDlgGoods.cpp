@@ -15,9 +15,9 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
 #include "Tavo/tms/transportorder/TransportOrderShares.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -12,7 +12,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "Tavo/tms/orders/OrderArithmetic.h"
 
-#include "src/FixedPoint.h"
-#include "src/StrUtil.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,7 +2,7 @@
 // The customer order's own arithmetic, apart from the form: freight by price type and the piece
 // count from the drums.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <optional>
 #include <string>

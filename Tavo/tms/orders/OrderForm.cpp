@@ -10,7 +10,7 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/orders/OrderFees.h"
 #include "Tavo/tms/orders/OrderSettings.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // editor, the business type) each time. The read-only order view lays out the same form with
 // its own rules for what shows and in which order the cargo row runs.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 class CMyDialog;

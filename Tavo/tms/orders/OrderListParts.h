@@ -3,7 +3,7 @@
 // query field from the order's columns, the layout buttons first on the grid's caption row and
 // the Excel buttons at the row's right end, hidden where they would run into the tool buttons.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 class CMyDialog;

@@ -2,7 +2,7 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // "cargo_currency", "unit_of_weight", "unit_of_volume"), read with a length limit and, for codes,
 // only when the service's constants know them; anything else counts as unset.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CAPPParamItem;
 

@@ -3,7 +3,7 @@
 // make waybills of several, and the new waybill of one order opened in the waybill editor, its
 // fields taken over from an allow-list of the order's.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <utility>
 #include <vector>

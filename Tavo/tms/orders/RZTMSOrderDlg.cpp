@@ -11,9 +11,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/orders/OrderSettings.h"
 #include "Tavo/tms/orders/OrderTranslation.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/orders/OrderForm.h"
 #include "Tavo/tms/orders/OrderSettings.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <string>
 

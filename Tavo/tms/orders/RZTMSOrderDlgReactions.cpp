@@ -12,9 +12,9 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/orders/OrderArithmetic.h"
 #include "Tavo/tms/orders/OrderSettings.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 

@@ -8,8 +8,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/orders/OrderForm.h"
 #include "Tavo/tms/orders/OrderSettings.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/orders/OrderListParts.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <climits>

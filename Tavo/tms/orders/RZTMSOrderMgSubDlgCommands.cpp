@@ -11,9 +11,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/orders/OrderTranslation.h"
 #include "Tavo/tms/torders/WarehouseOrderOpening.h"
-#include "platform/Menu.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/windows/Menu.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <mutex>

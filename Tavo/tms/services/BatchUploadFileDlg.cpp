@@ -8,14 +8,14 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/FolderFiles.h"
-#include "platform/Files.h"
-#include "src/Encoding.h"
-#include "src/Json.h"
-#include "src/MD5Builder.h"
-#include "src/RequestNonce.h"
-#include "src/ResultCodes.h"
-#include "src/StrUtil.h"
+#include "platform/system/FolderFiles.h"
+#include "platform/system/Files.h"
+#include "src/text/Encoding.h"
+#include "src/json/Json.h"
+#include "src/crypto/MD5Builder.h"
+#include "src/crypto/RequestNonce.h"
+#include "src/http/ResultCodes.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,8 +5,8 @@
 // to the one document the opener names.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "src/HTTPUA.h"
-#include "src/ParamItem.h"
+#include "src/http/HTTPUA.h"
+#include "src/params/ParamItem.h"
 
 #include <atomic>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "Tavo/tms/services/CargoReceiptUrl.h"
 
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 

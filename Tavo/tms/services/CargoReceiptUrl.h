@@ -2,7 +2,7 @@
 // Web addresses of the cargo tracking window: the service's receipt-picture page of a waybill,
 // and the check that an address from the service may be handed to the desktop at all.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 // The receipt pictures of the waybill: the "web" host followed by "queryPicture.html?" (with a
 // slash when the host lacks one), else the fallback host's "/zevadmin/queryPicture.html?"; empty

@@ -8,7 +8,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <string>

@@ -10,7 +10,7 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
-#include "src/Encoding.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <string>

@@ -9,8 +9,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "platform/Menu.h"
-#include "src/ParamItem.h"
+#include "platform/windows/Menu.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <mutex>

@@ -11,7 +11,7 @@
 #include "Tavo/tms/ListPrintItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <memory>
 

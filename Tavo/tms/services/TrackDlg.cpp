@@ -1,7 +1,7 @@
 #include "Tavo/tms/services/TrackDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 CTrackDlg::CTrackDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
 

@@ -8,7 +8,7 @@
 #include "Tavo/tms/services/RZOrderNoteListDlg.h"
 #include "Tavo/tms/services/RZOrderNoteMgDlg.h"
 #include "Tavo/tms/waybills/RZOrderNumberInfoDlg.h"
-#include "src/Encoding.h"
+#include "src/text/Encoding.h"
 
 namespace
 {

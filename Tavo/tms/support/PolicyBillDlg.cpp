@@ -11,12 +11,12 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/support/PolicyPremium.h"
-#include "platform/Shell.h"
-#include "src/DateTime.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
-#include "src/Utf8Literal.h"
+#include "platform/system/Shell.h"
+#include "src/dates/DateTime.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+#include "src/text/Utf8Literal.h"
 
 #include <cstring>
 #include <string>

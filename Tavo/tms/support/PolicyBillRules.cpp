@@ -10,12 +10,12 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/support/PolicyPremium.h"
-#include "platform/CodePage.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/Utf8Literal.h"
+#include "platform/base/CodePage.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/text/Utf8Literal.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Tavo/tms/support/PolicyPremium.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 bool CalcGoodsPremiumText(const std::string& amount, const std::string& rate, std::string& premium)
 {

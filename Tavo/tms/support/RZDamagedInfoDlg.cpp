@@ -4,8 +4,8 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 CRZDamagedInfoDlg::CRZDamagedInfoDlg(CWnd* pParentWnd) : CRZDamagedFormDlg(pParentWnd)
 {

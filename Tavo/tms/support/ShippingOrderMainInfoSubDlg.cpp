@@ -15,14 +15,14 @@
 #include "Tavo/tms/services/CargoReceiptUrl.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
 #include "Tavo/tms/support/WaybillReceiptLink.h"
-#include "platform/FileDialog.h"
-#include "platform/Files.h"
-#include "platform/MessageBoxApi.h"
-#include "platform/Shell.h"
-#include "src/Encoding.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/windows/FileDialog.h"
+#include "platform/system/Files.h"
+#include "platform/windows/MessageBoxApi.h"
+#include "platform/system/Shell.h"
+#include "src/text/Encoding.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <memory>

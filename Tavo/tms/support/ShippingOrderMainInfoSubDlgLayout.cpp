@@ -9,7 +9,7 @@
 #include "Tavo/tms/support/WaybillFeeSections.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
-#include "src/Encoding.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <string>

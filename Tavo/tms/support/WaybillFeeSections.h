@@ -2,7 +2,7 @@
 // The finance part of the waybill detail view: the write-off rows of each fee kind with the
 // payment types used, and the statement that holds the waybill. Nothing here is editable.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CAPPParamItem;
 class CControlItem;

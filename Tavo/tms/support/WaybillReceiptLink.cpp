@@ -1,6 +1,6 @@
 #include "Tavo/tms/support/WaybillReceiptLink.h"
 
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 

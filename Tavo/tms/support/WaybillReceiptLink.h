@@ -1,7 +1,7 @@
 #pragma once
 // The address of a waybill's electronic receipts on the service's web pages.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 // The host list's "web" entry followed by "queryPicture.html?" (with a slash when the entry lacks
 // one), else the fallback host's "/zevadmin/queryPicture.html?", then "order_id=" and the id with

@@ -9,9 +9,9 @@
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "platform/CodePage.h"
-#include "platform/Menu.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Menu.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <mutex>

@@ -14,9 +14,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/threepl/RZTMS3PLSelectSerialDlg.h"
 #include "Tavo/tms/threepl/SerialQuantities.h"
-#include "platform/CodePage.h"
-#include "platform/SysTime.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdio>
 #include <string>

@@ -18,10 +18,10 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
-#include "platform/CodePage.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <cstdlib>

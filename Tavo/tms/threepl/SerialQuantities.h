@@ -3,7 +3,7 @@
 // from boxes, boxes from pieces, and whether a row was chosen. Counts past the int range are
 // refused rather than wrapped.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <optional>
 

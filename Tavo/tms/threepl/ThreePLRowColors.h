@@ -3,7 +3,7 @@
 // page's by flags and business form, and the fee and state cells of both. A background of 0
 // leaves the grid's own (alternating) rows.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CRZTable;
 class CString;

@@ -2,8 +2,8 @@
 
 #include "Tavo/framework/orders/FeeShares.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 // the rows (an equal part each, whole units but on the last), the other fee is booked on the
 // first row only, and each row's expense is its freight plus its other fee.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <functional>
 #include <vector>

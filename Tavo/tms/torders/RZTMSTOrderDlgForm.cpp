@@ -11,8 +11,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
-#include "platform/CodePage.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <cstdlib>

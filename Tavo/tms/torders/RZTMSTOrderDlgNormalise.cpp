@@ -10,8 +10,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
-#include "platform/CodePage.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/text/StrUtil.h"
 
 #include <utility>
 

@@ -12,8 +12,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/FixedPoint.h"
-#include "src/Units.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/numbers/Units.h"
 
 #include <cctype>
 #include <cstdint>

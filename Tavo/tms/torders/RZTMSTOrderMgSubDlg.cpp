@@ -13,9 +13,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "src/ParamItem.h"
-#include "platform/Hooks.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "platform/windows/Hooks.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // the company asks for it, and opens the T-order editor.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
-#include "platform/Hooks.h"
+#include "platform/windows/Hooks.h"
 
 #include <initializer_list>
 #include <vector>

@@ -7,14 +7,14 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
-#include "platform/Hooks.h"
-#include "platform/Sync.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
+#include "platform/windows/Hooks.h"
+#include "platform/system/Sync.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <initializer_list>

@@ -11,7 +11,7 @@
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,8 +2,8 @@
 // Item values are UTF-8 and captions code page 936: the transfer dialogs cross between the two
 // only through these.
 
-#include "platform/CString.h"
-#include "platform/CodePage.h"
+#include "platform/base/CString.h"
+#include "platform/base/CodePage.h"
 
 // A caption text (code page 936) as an item value.
 [[nodiscard]] inline CString Utf8Text(const CString& gbk)

@@ -1,7 +1,7 @@
 #include "Tavo/tms/transferlists/TransferTickTally.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 
 bool CTransferTickTally::InStep(const CMyListCtrl& grid, int ownTicks) const
 {

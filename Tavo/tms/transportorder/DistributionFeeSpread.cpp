@@ -1,6 +1,6 @@
 #include "Tavo/tms/transportorder/DistributionFeeSpread.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The arithmetic of the distribution-fee page's two prompts: a typed amount checked against the
 // grammar the fixed-point reader understands, and a total spread over rows in hundredths.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <optional>
 #include <string>

@@ -4,13 +4,13 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubPage.h"
-#include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderProtocolSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderLoadingListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 CRZTMSTransportOrderDlg::CRZTMSTransportOrderDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_sheet(nullptr)

@@ -9,9 +9,9 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
 #include "Tavo/tms/transportorder/RouteNode.h"
 
-#include "platform/GdiImageList.h"
-#include "platform/ProgressCtrl.h"
-#include "platform/TreeCtrl.h"
+#include "platform/gdi/GdiImageList.h"
+#include "platform/controls/ProgressCtrl.h"
+#include "platform/controls/TreeCtrl.h"
 
 #include <memory>
 

@@ -14,8 +14,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
 
 #include <algorithm>
 #include <string>

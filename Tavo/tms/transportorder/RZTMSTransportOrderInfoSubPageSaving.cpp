@@ -11,8 +11,8 @@
 #include "Tavo/tms/loading/RelateGoodsItem.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/TransportOrderShares.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -13,10 +13,10 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
-#include "platform/Menu.h"
-#include "src/Lock.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/windows/Menu.h"
+#include "src/system/Lock.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <mutex>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "Tavo/tms/transportorder/RouteNode.h"
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,8 +6,8 @@
 // borrowed. The root keeps an index of the cities holding each record, so that finding and
 // removing a record does not walk the tree.
 
-#include "platform/CString.h"
-#include "platform/TreeCtrl.h"
+#include "platform/base/CString.h"
+#include "platform/controls/TreeCtrl.h"
 
 #include <memory>
 #include <string>

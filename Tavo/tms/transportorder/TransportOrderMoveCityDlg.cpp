@@ -1,7 +1,7 @@
 #include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 namespace
 {

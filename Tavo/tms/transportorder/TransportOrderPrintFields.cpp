@@ -3,7 +3,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 namespace transport_print
 {

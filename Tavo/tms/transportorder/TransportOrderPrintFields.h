@@ -3,8 +3,8 @@
 // tenths of a millimetre, the page's root, its title and the signatures, as the pages' print
 // builders lay them.
 
-#include "platform/Geometry.h"
-#include "platform/WinTypes.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/WinTypes.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 // order's sharing basis through the program's one fee-sharing helper.
 
 #include "Tavo/framework/orders/FeeShares.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <vector>
 

@@ -11,12 +11,12 @@
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CodePage.h"
-#include "platform/Menu.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Menu.h"
+#include "src/text/StrUtil.h"
 
 #include <mutex>
 

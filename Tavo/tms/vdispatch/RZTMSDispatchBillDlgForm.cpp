@@ -14,7 +14,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/ListPrintItems.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "Tavo/tms/waybills/ConsignorRemarkDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -12,8 +12,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
-#include "platform/Menu.h"
-#include "src/StrUtil.h"
+#include "platform/windows/Menu.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 

@@ -10,7 +10,7 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 #include <utility>

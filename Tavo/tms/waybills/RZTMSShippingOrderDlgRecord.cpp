@@ -14,7 +14,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 

@@ -12,10 +12,10 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
-#include "platform/SysTime.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/system/SysTime.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <memory>

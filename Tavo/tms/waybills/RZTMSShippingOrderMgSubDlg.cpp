@@ -17,8 +17,8 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
-#include "platform/CodePage.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <cstdlib>

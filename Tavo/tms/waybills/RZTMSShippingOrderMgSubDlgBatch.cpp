@@ -5,16 +5,16 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/FolderPicker.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
-#include "platform/Menu.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Menu.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <cstdlib>

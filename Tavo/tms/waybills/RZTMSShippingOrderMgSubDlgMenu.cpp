@@ -9,8 +9,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
-#include "platform/Menu.h"
-#include "src/StrUtil.h"
+#include "platform/windows/Menu.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <mutex>

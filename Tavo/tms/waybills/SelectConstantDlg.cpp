@@ -4,7 +4,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 CSelectConstantDlg::CSelectConstantDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {

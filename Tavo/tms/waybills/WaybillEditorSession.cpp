@@ -1,8 +1,8 @@
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
 
 #include "Tavo/core/Session.h"
-#include "platform/CodePage.h"
-#include "platform/SysTime.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
 
 #include <cstdio>
 #include <ctime>

@@ -2,7 +2,7 @@
 // What the waybill editor reads of the login session, with an empty session standing in while
 // none is logged in (a form borrowed by another page, or tests without a login).
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CSession;
 

@@ -1,6 +1,6 @@
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <mutex>
 #include <utility>

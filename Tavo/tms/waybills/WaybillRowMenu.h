@@ -1,7 +1,7 @@
 #pragma once
 // Menu resource 688: the waybill row menu of the waybill lists (one pop-up, "S_ORDER").
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 inline constexpr UINT kWaybillRowMenu = 688;
 

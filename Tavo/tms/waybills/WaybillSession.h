@@ -3,7 +3,7 @@
 // company's business type, the user's fleet, business options and the new-waybill notice.
 // Without a session (tests of single parts, early start-up) every value is its default.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 namespace waybill_session
 {

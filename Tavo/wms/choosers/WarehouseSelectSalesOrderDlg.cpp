@@ -1,11 +1,11 @@
 #include "Tavo/wms/choosers/WarehouseSelectSalesOrderDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/GdiBitmap.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

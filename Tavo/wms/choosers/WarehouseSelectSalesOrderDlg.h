@@ -2,7 +2,7 @@
 // CWarehouseSelectSalesOrderDlg: 选择销售订单拣货, verified sales orders of a warehouse picked from
 // the upper list into the lower one for picking. No page opens it yet.
 
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 
 #include <memory>
 

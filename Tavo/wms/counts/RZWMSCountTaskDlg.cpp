@@ -10,9 +10,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/DateTime.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
+#include "src/dates/DateTime.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <string_view>

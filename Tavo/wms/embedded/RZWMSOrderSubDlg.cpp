@@ -11,11 +11,11 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/embedded/WmsRateIndex.h"
 #include "Tavo/wms/locationmap/WarehouseLocationViewSubDlg.h"
-#include "platform/GdiDC.h"
-#include "platform/PaintDC.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/PaintDC.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <initializer_list>
 #include <utility>

@@ -8,14 +8,14 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/orders/GoodsComputations.h"
+#include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/embedded/WmsRateIndex.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 #include <string>

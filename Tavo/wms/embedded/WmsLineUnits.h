@@ -3,7 +3,7 @@
 // integers only: each division rounds half away from zero, and a pound is 0.4535924 kg exactly
 // (no double, which loses digits past 2^53). False (result untouched) past 64 bits.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <string_view>
 

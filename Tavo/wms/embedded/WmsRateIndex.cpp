@@ -1,6 +1,6 @@
 #include "Tavo/wms/embedded/WmsRateIndex.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 // row does not walk every record. It answers as a walk in holder order would: goods rates (for
 // a non-empty number) before customer-wide ones, the first matching record of each.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <string>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 #include <cstdio>
 

@@ -7,7 +7,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

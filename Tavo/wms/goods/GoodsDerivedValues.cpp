@@ -1,7 +1,7 @@
 #include "Tavo/wms/goods/GoodsDerivedValues.h"
 
-#include "src/FixedPoint.h"
-#include "src/Units.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/numbers/Units.h"
 
 #include <cctype>
 #include <limits>

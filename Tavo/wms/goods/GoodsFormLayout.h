@@ -2,7 +2,7 @@
 // The goods editor's form: the hidden ids, then the fields row by row with their captions,
 // kinds and limits taken from the goods layout "ui_table_wms_goods".
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 class CMyDialog;

@@ -3,7 +3,7 @@
 // the query bar along the top, the list under it and the small buttons on the list's caption
 // row.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/wms/goods/GbkLimit.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <string>
 #include <string_view>

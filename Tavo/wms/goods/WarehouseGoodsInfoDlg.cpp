@@ -9,7 +9,7 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/wms/goods/GoodsDerivedValues.h"
 #include "Tavo/wms/goods/GoodsFormLayout.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <string>
 #include <string_view>

@@ -8,8 +8,8 @@
 #include "Tavo/wms/locationmap/WarehouseLocation.h"
 #include "Tavo/wms/locationmap/WarehouseLocationViewSubDlg.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // CWarehouse: one warehouse of the location map, with its dimensions and its cells, which it
 // owns; the selected cell is one of them.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <memory>
 #include <vector>

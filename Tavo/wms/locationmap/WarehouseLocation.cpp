@@ -1,7 +1,7 @@
 #include "Tavo/wms/locationmap/WarehouseLocation.h"
 
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

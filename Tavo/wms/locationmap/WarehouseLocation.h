@@ -2,8 +2,8 @@
 // CWarehouseLocation: one storage location as the location map draws it: its code, grid place,
 // state and the stock read into it, with the cell's rectangle and flags.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <memory>
 

@@ -5,10 +5,10 @@
 #include "Tavo/wms/locationmap/Warehouse.h"
 #include "Tavo/wms/locationmap/WarehouseLocation.h"
 #include "Tavo/wms/locationmap/WarehouseMap.h"
-#include "platform/CodePage.h"
-#include "platform/PaintDC.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/gdi/PaintDC.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -4,10 +4,10 @@
 // drawn once into a back buffer; painting and clicks copy from it.
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiPen.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiPen.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "Tavo/wms/locationmap/WarehouseMap.h"
 
 #include "Tavo/wms/locationmap/Warehouse.h"
-#include "src/GlobalOrder.h"
+#include "src/system/GlobalOrder.h"
 
 CWarehouseMap theWarehouseMap TAVO_GLOBAL_ORDER(WarehouseCache);
 TAVO_GLOBAL_MARK(WarehouseCache);

@@ -2,7 +2,7 @@
 // theWarehouseMap: the process-wide cache of the location map, warehouse id to warehouse with
 // its location list, kept while at least one map view lives.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <map>
 #include <memory>

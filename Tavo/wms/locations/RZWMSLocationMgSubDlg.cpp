@@ -14,8 +14,8 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/wms/goods/GoodsPageLayout.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "Tavo/wms/moves/MoveLineChecks.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cctype>
 

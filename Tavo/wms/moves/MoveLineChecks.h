@@ -3,8 +3,8 @@
 // target line holds decides whether it is sent, passed over, removed after the post, or stops
 // the save with a warning.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 enum class MoveLineVerdict {
     Send,     // an item of the request

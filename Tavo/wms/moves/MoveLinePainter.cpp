@@ -1,7 +1,7 @@
 #include "Tavo/wms/moves/MoveLinePainter.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 namespace
 {

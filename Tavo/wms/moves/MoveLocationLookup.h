@@ -4,7 +4,7 @@
 // keeps the number of its last lookup and the grid row it was sent for, so that only the newest
 // reply counts and it fills only the location cell of that row.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <map>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
 
 MoveLinesWalk WalkMoveLines(CMyListCtrl& grid, bool withWarehouse)
 {

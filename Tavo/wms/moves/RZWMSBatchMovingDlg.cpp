@@ -4,7 +4,7 @@
 
 #include "Tavo/wms/moves/RZWMSBatchMovingDlg.h"
 
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -21,9 +21,9 @@
 #include "Tavo/wms/moves/MoveLinePainter.h"
 #include "Tavo/wms/moves/MoveSaveLines.h"
 #include "Tavo/wms/orders/WmsSeamPickers.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 #include <vector>

@@ -15,9 +15,9 @@
 #include "Tavo/wms/moves/MoveLineChecks.h"
 #include "Tavo/wms/moves/MoveLinePainter.h"
 #include "Tavo/wms/moves/MoveSaveLines.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/moves/MoveLinePainter.h"
 #include "Tavo/wms/moves/MoveSaveLines.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 CStockMoveDlgBase::CStockMoveDlgBase(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {

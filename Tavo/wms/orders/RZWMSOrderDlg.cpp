@@ -8,8 +8,8 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
-#include "src/Log.h"
-#include "src/StrUtil.h"
+#include "src/system/Log.h"
+#include "src/text/StrUtil.h"
 
 #include <charconv>
 #include <string>

@@ -8,9 +8,9 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 

@@ -9,8 +9,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <set>
 #include <string>

@@ -12,10 +12,10 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "Tavo/wms/orders/WmsFeeParts.h"
-#include "src/FixedPoint.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-#include "src/Units.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
+#include "src/numbers/Units.h"
 #include "velmore/FeeArith.h"
 
 #include <string>

@@ -10,8 +10,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 
 #include <ctime>
 #include <string>

@@ -6,7 +6,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "Tavo/wms/orders/WmsOrderNotes.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 WmsNoteContext CRZWMSOrderDlg::NoteContext() const
 {

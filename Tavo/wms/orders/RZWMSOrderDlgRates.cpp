@@ -13,10 +13,10 @@
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/WmsFeeParts.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

@@ -9,11 +9,11 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
-#include "platform/SysTime.h"
-#include "src/DateTime.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <charconv>
 #include <cstdio>

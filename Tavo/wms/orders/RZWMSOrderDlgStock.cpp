@@ -11,9 +11,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
-#include "src/FixedPoint.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <memory>
 #include <unordered_set>

@@ -5,7 +5,7 @@
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -14,10 +14,10 @@
 #include "Tavo/wms/orders/WmsGridNames.h"
 #include "Tavo/wms/orders/WmsSeamPickers.h"
 #include "Tavo/wms/putaway/RZWMSPutawayDlg.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <memory>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <span>
 #include <string>

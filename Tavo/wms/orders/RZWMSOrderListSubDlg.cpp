@@ -5,7 +5,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -13,11 +13,11 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
-#include "src/BigInteger.h"
-#include "src/Encoding.h"
-#include "src/ExactUnits.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/numbers/BigInteger.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/ExactUnits.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <memory>

@@ -7,15 +7,15 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/wms/orders/WmsGridNames.h"
-#include "src/DateTime.h"
-#include "src/FixedPoint.h"
-#include "src/Units.h"
+#include "src/dates/DateTime.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/numbers/Units.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -10,10 +10,10 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/WmsGridNames.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/Units.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/numbers/Units.h"
 
 #include <string>
 #include <vector>

@@ -5,9 +5,9 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 

@@ -4,9 +4,9 @@
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cctype>
 #include <string>

@@ -4,12 +4,12 @@
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

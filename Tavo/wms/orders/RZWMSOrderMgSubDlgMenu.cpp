@@ -4,7 +4,7 @@
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <mutex>
 #include <utility>

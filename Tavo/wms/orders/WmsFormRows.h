@@ -3,7 +3,7 @@
 // data, and the helpers that place a row of fields from the order UI table, a title bar and
 // the settlement choices of the fee panels.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <span>
 #include <string>

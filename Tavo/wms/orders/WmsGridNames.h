@@ -2,7 +2,7 @@
 // Small helpers the order grids share: a column name among several, and the scale goods
 // quantities are read at.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <initializer_list>
 

@@ -4,7 +4,7 @@
 #include "Tavo/wms/orders/WmsOrderNotes.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <ctime>
 #include <string>

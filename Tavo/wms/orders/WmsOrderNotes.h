@@ -3,7 +3,7 @@
 // receiving) note, the stock-out note and the delivery note. Each is a "note" item tree in
 // tenths of a millimetre on A4 (2100 x 2970, or 2970 x 2100 landscape); the caller owns it.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CControlItem;
 

@@ -5,7 +5,7 @@
 // container. A picker whose class
 // is not registered opens nothing.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <functional>
 #include <memory>

@@ -5,8 +5,8 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
 
 namespace
 {

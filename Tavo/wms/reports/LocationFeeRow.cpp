@@ -1,7 +1,7 @@
 #include "Tavo/wms/reports/LocationFeeRow.h"
 
 #include "Tavo/wms/reports/ReportRowNumbers.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // decimals) held in 64 bits. Server texts are untrusted, so every read and every product reports
 // a value that does not fit instead of wrapping, and the row shows no fee rather than a wrong one.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <string>
 

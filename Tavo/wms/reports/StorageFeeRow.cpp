@@ -1,8 +1,8 @@
 #include "Tavo/wms/reports/StorageFeeRow.h"
 
 #include "Tavo/wms/reports/ReportRowNumbers.h"
-#include "src/ParamItem.h"
-#include "src/Utf8Literal.h"
+#include "src/params/ParamItem.h"
+#include "src/text/Utf8Literal.h"
 
 #include <string>
 

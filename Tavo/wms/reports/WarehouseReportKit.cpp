@@ -10,9 +10,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "platform/SysTime.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,9 +5,9 @@
 // those pieces, styles the grid, checks the year before a query and builds the pieces of the A4
 // print sheets, so each page keeps only its own geometry, columns and arithmetic.
 
-#include "platform/CString.h"
-#include "platform/Geometry.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/WinTypes.h"
 
 class CControlItem;
 class CMyDialog;

@@ -3,7 +3,7 @@
 // in tenths of a millimetre on A4 (2100 x 2970, or 2970 x 2100 landscape) with the header, the
 // goods taken out of stock and the signatures; the caller owns it.
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CControlItem;
 

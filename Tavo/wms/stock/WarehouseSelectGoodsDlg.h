@@ -4,7 +4,7 @@
 // picker gives (GoodsPickerRow), opens the goods editor behind "添加商品" (1448) and keeps a row's
 // package split in step with an edited quantity.
 
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 
 #include <optional>
 #include <vector>

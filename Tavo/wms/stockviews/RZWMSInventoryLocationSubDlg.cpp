@@ -10,9 +10,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
-#include "src/Encoding.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>

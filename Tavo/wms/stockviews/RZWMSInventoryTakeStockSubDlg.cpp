@@ -7,7 +7,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/stockviews/StockRecordBar.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

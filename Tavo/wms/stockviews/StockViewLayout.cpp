@@ -7,8 +7,8 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/lists/captionrow/ButtonRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/Encoding.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <vector>

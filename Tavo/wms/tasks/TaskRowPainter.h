@@ -3,7 +3,7 @@
 // from the row's state, the text always near-black, then a tint for the cells of a few named
 // columns (the page's state column among them). Nothing at all while row colouring is off.
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstddef>
 

@@ -12,10 +12,10 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <ctime>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/framework/orders/RateItemFee.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
-#include "src/Units.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
+#include "src/numbers/Units.h"
 #include "velmore/FeeArith.h"
 
 namespace

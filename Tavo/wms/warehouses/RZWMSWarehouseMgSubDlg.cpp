@@ -11,7 +11,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/wms/goods/GoodsPageLayout.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <iterator>
 #include <mutex>

@@ -10,14 +10,14 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "Tavo/wms/waves/RZWMSWaveAssignTaskDlg.h"
 #include "Tavo/wms/waves/RZWMSWaveRelateGoodsSubDlg.h"
 #include "Tavo/wms/waves/RZWMSWaveRelateOrderSubDlg.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <algorithm>
 #include <mutex>

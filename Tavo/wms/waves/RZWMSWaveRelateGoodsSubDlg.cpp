@@ -1,10 +1,10 @@
 #include "Tavo/wms/waves/RZWMSWaveRelateGoodsSubDlg.h"
 
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/wms/waves/WaveTabLayout.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 CRZWMSWaveRelateGoodsSubDlg::CRZWMSWaveRelateGoodsSubDlg(CWnd* pParentWnd)
     : CMyOrderDlg(kChildPageTemplateId, pParentWnd)

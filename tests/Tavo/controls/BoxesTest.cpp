@@ -5,7 +5,7 @@
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/QueryExitDlg.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 using namespace platform::test;

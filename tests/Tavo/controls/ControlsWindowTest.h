@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "platform/Wnd.h"
+#include "platform/windows/Wnd.h"
 
 class ControlsWindowTest : public ::testing::Test
 {

@@ -5,9 +5,9 @@
 #include "ControlsWindowTest.h"
 
 #include "Tavo/controls/MyPicWnd.h"
-#include "platform/Files.h"
-#include "platform/Jpeg.h"
-#include "platform/Shell.h"
+#include "platform/system/Files.h"
+#include "platform/gdi/Jpeg.h"
+#include "platform/system/Shell.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // reading of each character, so a name found by its initials in a list is found in a combo too.
 
 #include "Tavo/controls/grid/TextMatch.h"
-#include "src/PinyinSpelling.h"
+#include "src/text/PinyinSpelling.h"
 
 #include <gtest/gtest.h>
 

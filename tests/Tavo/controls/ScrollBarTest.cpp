@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Tavo/controls/MyScrollBar.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 namespace test = platform::test;
 

@@ -5,8 +5,8 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/MyStatic.h"
 #include "Tavo/controls/ToolTipWnd.h"
-#include "platform/GdiFont.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/PaintDC.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 using namespace platform::test;

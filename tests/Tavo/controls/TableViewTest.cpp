@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Tavo/controls/TableView.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

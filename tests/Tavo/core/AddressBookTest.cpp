@@ -8,11 +8,11 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

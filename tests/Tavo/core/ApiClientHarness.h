@@ -5,7 +5,7 @@
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/ReplyTargets.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/support/FakeService.h"
 

@@ -6,9 +6,9 @@
 
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
-#include "src/Utf8Literal.h"
-#include "src/HTTPUA.h"
-#include "src/ResultCodes.h"
+#include "src/text/Utf8Literal.h"
+#include "src/http/HTTPUA.h"
+#include "src/http/ResultCodes.h"
 
 #include <gtest/gtest.h>
 

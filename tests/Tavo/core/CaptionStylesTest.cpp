@@ -6,8 +6,8 @@
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "Tavo/framework/forms/SelectAccountingItemDlg.h"
-#include "platform/GdiBrush.h"
+#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
+#include "platform/gdi/GdiBrush.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/support/TempDir.h"
 

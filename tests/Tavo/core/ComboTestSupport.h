@@ -6,9 +6,9 @@
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/CoreItemServices.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
 
 #include <string>

@@ -7,9 +7,9 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/RZEventManager.h"
-#include "platform/CodePage.h"
-#include "platform/DialogTemplate.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/DialogTemplate.h"
+#include "src/json/Json.h"
 
 namespace
 {

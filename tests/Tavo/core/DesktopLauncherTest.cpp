@@ -3,9 +3,9 @@
 #include "LoginFixture.h"
 
 #include "Tavo/core/DesktopLauncher.h"
-#include "src/Utf8Literal.h"
-#include "platform/CodePage.h"
-#include "platform/Files.h"
+#include "src/text/Utf8Literal.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Files.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -7,7 +7,7 @@
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "tests/Tavo/core/ApiClientHarness.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 
 #include <initializer_list>

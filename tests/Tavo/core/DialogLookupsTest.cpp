@@ -5,8 +5,8 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "src/Utf8Literal.h"
-#include "src/Json.h"
+#include "src/text/Utf8Literal.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 
 #include <gtest/gtest.h>

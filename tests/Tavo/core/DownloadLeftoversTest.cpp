@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Sync.h"
-#include "src/DownloadPartFolders.h"
+#include "platform/system/Sync.h"
+#include "src/http/DownloadPartFolders.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 #include "tests/support/TempDir.h"
 

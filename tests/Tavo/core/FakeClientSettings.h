@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tavo/core/RZAPIClient.h"
-#include "src/MD5Builder.h"
+#include "src/crypto/MD5Builder.h"
 #include "tests/support/FakeService.h"
 
 // The client's settings as the main dialog makes them, pointed at the fake service with the

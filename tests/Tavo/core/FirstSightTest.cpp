@@ -4,10 +4,10 @@
 #include "MainWindowFixture.h"
 
 #include "Tavo/core/LoginDlg.h"
-#include "platform/GdiBitmap.h"
-#include "platform/Icon.h"
-#include "platform/Resource.h"
-#include "platform/WinApp.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/windows/Icon.h"
+#include "platform/windows/Resource.h"
+#include "platform/windows/WinApp.h"
 
 #include <cstdlib>
 

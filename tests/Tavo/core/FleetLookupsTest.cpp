@@ -2,8 +2,8 @@
 // service: each one's path, its parameters in the order the service receives them, its rows and
 // flags, what it leaves unsent, and the rows reaching the item its tag names.
 
-#include "src/Utf8Literal.h"
-#include "src/Json.h"
+#include "src/text/Utf8Literal.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 

@@ -8,8 +8,8 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
-#include "platform/Profile.h"
-#include "platform/TestSeams.h"
+#include "platform/system/Profile.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/support/FakeService.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 

@@ -4,12 +4,12 @@
 
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/startup/StartupSync.h"
-#include "platform/ComboBox.h"
-#include "platform/Jpeg.h"
-#include "platform/Sync.h"
-#include "platform/SysTime.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/gdi/Jpeg.h"
+#include "platform/system/Sync.h"
+#include "platform/system/SysTime.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 // The lookups of forms against the fake service: each one's path, its parameters in the order
 // the service receives them, its row count and flags, and what it leaves unsent.
 
-#include "src/Utf8Literal.h"
-#include "src/Json.h"
+#include "src/text/Utf8Literal.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 

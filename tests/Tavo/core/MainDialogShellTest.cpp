@@ -5,9 +5,9 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/framework/forms/RZProgressDlg.h"
-#include "platform/Menu.h"
-#include "platform/Shell.h"
-#include "src/ResultCodes.h"
+#include "platform/windows/Menu.h"
+#include "platform/system/Shell.h"
+#include "src/http/ResultCodes.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <cstdlib>
 

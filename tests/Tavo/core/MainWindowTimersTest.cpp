@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "Tavo/core/RZEventManager.h"
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DialogTemplate.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // rate, and the fees and quantities of single goods rows, on an entry form with the program's
 // own item windows.
 
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/core/OrderGoodsFixture.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 

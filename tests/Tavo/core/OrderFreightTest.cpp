@@ -3,11 +3,11 @@
 // form's freight, the window copy on the clipboard and the receipt upload through the seam.
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "platform/Clipboard.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "src/Json.h"
-#include "src/Utf8Literal.h"
+#include "platform/system/Clipboard.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "src/json/Json.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/core/OrderGoodsFixture.h"
 #include "tests/support/ScopedCommaLocale.h"
 

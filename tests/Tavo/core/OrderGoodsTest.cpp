@@ -2,7 +2,7 @@
 // quantities and unit captions, tax amounts and goods totals.
 
 #include "Tavo/store/EntryPoints.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/core/OrderGoodsFixture.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 

@@ -2,7 +2,7 @@
 // requirement text, on an entry form with the program's own item windows.
 
 #include "Tavo/framework/items/ItemWindows.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/core/OrderGoodsFixture.h"
 
 #include <string>

@@ -6,8 +6,8 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/Tavo/core/ComboTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Pinyin spellings of names and the search forms a dialog adds to the records it sends.
 
-#include "src/PinyinSpelling.h"
+#include "src/text/PinyinSpelling.h"
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include <gtest/gtest.h>

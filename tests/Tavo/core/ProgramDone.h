@@ -12,7 +12,7 @@
 
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/support/HttpTestServer.h"
 
 // The clients a fixture runs beside the program's own and the dialogs' one, so that a helper

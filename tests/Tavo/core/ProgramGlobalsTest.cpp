@@ -7,11 +7,11 @@
 #include "Tavo/framework/print/StampImages.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Base64.h"
-#include "src/ChineseNumerals.h"
-#include "src/GlobalOrder.h"
-#include "src/Log.h"
-#include "src/PictureWorkers.h"
+#include "src/crypto/Base64.h"
+#include "src/text/ChineseNumerals.h"
+#include "src/system/GlobalOrder.h"
+#include "src/system/Log.h"
+#include "src/pictures/PictureWorkers.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

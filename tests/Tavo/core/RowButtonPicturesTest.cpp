@@ -6,7 +6,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiBitmap.h"
+#include "platform/gdi/GdiBitmap.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/support/TempDir.h"
 

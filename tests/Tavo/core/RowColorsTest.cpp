@@ -5,7 +5,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/framework/lists/RowStateColors.h"
 
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <gtest/gtest.h>

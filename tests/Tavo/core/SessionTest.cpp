@@ -2,7 +2,7 @@
 
 #include "tests/Tavo/core/SessionFixture.h"
 
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 namespace
 {

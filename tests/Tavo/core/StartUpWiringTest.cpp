@@ -8,8 +8,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/core/SessionFixture.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 

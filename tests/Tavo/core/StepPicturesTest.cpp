@@ -2,7 +2,7 @@
 // the 24 x 24 picture of its state.
 
 #include "Tavo/core/ProgramResources.h"
-#include "Tavo/framework/periphery/RZStepCtrl.h"
+#include "Tavo/framework/forms/RZStepCtrl.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 #include <cstdlib>

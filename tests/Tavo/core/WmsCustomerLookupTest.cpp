@@ -6,7 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <gtest/gtest.h>

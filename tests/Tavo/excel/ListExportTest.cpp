@@ -11,11 +11,11 @@
 #include "Tavo/framework/lists/ExportWriters.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
-#include "platform/Files.h"
-#include "platform/Shell.h"
-#include "src/HTTPUA.h"
-#include "src/ResultCodes.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Files.h"
+#include "platform/system/Shell.h"
+#include "src/http/HTTPUA.h"
+#include "src/http/ResultCodes.h"
 #include "tests/support/SpreadsheetPeer.h"
 
 #include <gtest/gtest.h>

@@ -15,12 +15,12 @@
 
 #include "Tavo/excel/TreeExport.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
-#include "platform/Files.h"
-#include "platform/TestSeams.h"
-#include "src/Json.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Files.h"
+#include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/SpreadsheetPeer.h"
 #include "tests/support/TempDir.h"
 

@@ -2,8 +2,8 @@
 // Picture files for the media tests: JPEGs of a given size, flat or noisy (noise keeps a JPEG
 // large), and the size of a picture file as the program reads it.
 
-#include "platform/GdiPlusImage.h"
-#include "platform/Jpeg.h"
+#include "platform/gdi/GdiPlusImage.h"
+#include "platform/gdi/Jpeg.h"
 
 #include <fstream>
 #include <random>

@@ -4,8 +4,8 @@
 #include "tests/Tavo/media/PictureFiles.h"
 #include "tests/support/TempDir.h"
 
-#include "platform/Jpeg.h"
-#include "platform/TestSeams.h"
+#include "platform/gdi/Jpeg.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

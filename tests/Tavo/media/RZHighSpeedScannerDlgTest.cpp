@@ -11,8 +11,8 @@
 #include "Tavo/media/video/FrameConverters.h"
 #include "Tavo/media/video/VideoDevice.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/Jpeg.h"
-#include "platform/Shell.h"
+#include "platform/gdi/Jpeg.h"
+#include "platform/system/Shell.h"
 #include "tests/Tavo/media/ScannerFixture.h"
 #include "tests/support/ScriptedVideoDevice.h"
 

@@ -8,9 +8,9 @@
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/media/MediaCreators.h"
 #include "Tavo/media/sms/SendSMSDlg.h"
-#include "platform/TestSeams.h"
-#include "platform/WinUser.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/WinUser.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "Tavo/media/VideoCaptureDevice.h"
 #include "Tavo/media/VideoDevices.h"
-#include "platform/Jpeg.h"
+#include "platform/gdi/Jpeg.h"
 #include "tests/Tavo/media/ScannerFixture.h"
 
 #include <filesystem>

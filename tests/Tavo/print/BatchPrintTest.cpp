@@ -6,7 +6,7 @@
 #include "tests/Tavo/print/BatchPrintFixture.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "platform/Jpeg.h"
+#include "platform/gdi/Jpeg.h"
 
 #include <cstdio>
 #include <cstdlib>

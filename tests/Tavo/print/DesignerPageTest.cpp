@@ -7,12 +7,12 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Base64.h"
+#include "src/crypto/Base64.h"
 #include "tests/Tavo/print/DesignerFixture.h"
 #include "tests/support/TempDir.h"
 
-#include "platform/GdiImageList.h"
-#include "platform/GdiPlus.h"
+#include "platform/gdi/GdiImageList.h"
+#include "platform/gdi/GdiPlus.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -12,9 +12,9 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 

@@ -10,9 +10,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "src/Decimal.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "src/numbers/Decimal.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdio>

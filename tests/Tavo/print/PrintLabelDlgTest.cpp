@@ -11,7 +11,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/support/TempDir.h"
 
 #include <memory>

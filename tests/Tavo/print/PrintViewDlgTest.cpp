@@ -7,8 +7,8 @@
 #include "Tavo/framework/print/PrinterEnum.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/print/PrintViewDlg.h"
-#include "platform/ComboBox.h"
-#include "src/Utf8Literal.h"
+#include "platform/controls/ComboBox.h"
+#include "src/text/Utf8Literal.h"
 
 #include <algorithm>
 #include <cstdlib>

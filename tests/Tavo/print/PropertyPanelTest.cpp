@@ -10,7 +10,7 @@
 #include "Tavo/print/SortItemDlg.h"
 #include "tests/Tavo/print/DesignerFixture.h"
 
-#include "platform/ComboBox.h"
+#include "platform/controls/ComboBox.h"
 
 #include <functional>
 

@@ -11,8 +11,8 @@
 #include "Tavo/print/SortItemDlg.h"
 #include "tests/Tavo/print/DesignerFixture.h"
 
-#include "platform/Edit.h"
-#include "platform/ListBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
 
 #include <vector>
 

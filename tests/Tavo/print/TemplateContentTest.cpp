@@ -5,10 +5,10 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
-#include "src/XMLDocument.h"
-#include "src/XMLParamTree.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
+#include "src/xml/XMLDocument.h"
+#include "src/xml/XMLParamTree.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

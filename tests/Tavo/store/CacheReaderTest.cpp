@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "StoreFixture.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 
 // Readers of the service's caches and of tables that no definition of the program declares.
 // The tests make the tables themselves; on the program's own file the readers fail and say so.

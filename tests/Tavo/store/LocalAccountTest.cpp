@@ -1,5 +1,5 @@
 #include "StoreFixture.h"
-#include "src/MD5Builder.h"
+#include "src/crypto/MD5Builder.h"
 
 namespace
 {

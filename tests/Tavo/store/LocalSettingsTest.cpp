@@ -2,7 +2,7 @@
 
 #include "StoreFixture.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 #include "StoreFixture.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

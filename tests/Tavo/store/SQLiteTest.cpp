@@ -10,7 +10,7 @@
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 #include "tests/support/TempDir.h"
 
 namespace

@@ -13,7 +13,7 @@
 #include "Tavo/workspace/PageCatalogue.h"
 #include "Tavo/workspace/RZMainTabSubDlg.h"
 #include "Tavo/workspace/TileCatalogue.h"
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DialogTemplate.h"
 #include "tests/Tavo/workspace/WorkspaceFixture.h"
 #include "tests/support/TempDir.h"
 

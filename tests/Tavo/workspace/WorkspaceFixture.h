@@ -10,9 +10,9 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/TestSeams.h"
-#include "platform/Wnd.h"
-#include "src/ParamItem.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/Wnd.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 BEGIN_MESSAGE_MAP(CRZCarrierBindCompanyDlg, CRZBaseDlg)
 ON_WM_TIMER()

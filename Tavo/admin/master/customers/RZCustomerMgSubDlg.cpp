@@ -7,7 +7,7 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/FieldHelpers.h"
+#include "src/text/FieldHelpers.h"
 
 #include <cstdlib>
 

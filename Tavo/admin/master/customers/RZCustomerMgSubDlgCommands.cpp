@@ -10,11 +10,11 @@
 #include "Tavo/framework/dialog/ImportVocabulary.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/Encoding.h"
-#include "src/FieldHelpers.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/text/FieldHelpers.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cctype>

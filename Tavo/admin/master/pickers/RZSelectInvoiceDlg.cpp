@@ -2,7 +2,7 @@
 
 #include "Tavo/admin/master/pickers/PickerGrid.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 CRZSelectInvoiceDlg::CRZSelectInvoiceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {

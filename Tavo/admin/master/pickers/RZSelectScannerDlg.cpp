@@ -1,7 +1,7 @@
 #include "Tavo/admin/master/pickers/RZSelectScannerDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 

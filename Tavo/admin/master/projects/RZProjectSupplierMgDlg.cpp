@@ -4,7 +4,7 @@
 #include "Tavo/admin/master/projects/ProjectRelationForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "Tavo/admin/master/projects/ProjectRelationForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/forms/SelectEmployeeDlg.h"
+#include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 

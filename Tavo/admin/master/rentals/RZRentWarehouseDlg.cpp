@@ -4,7 +4,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <iterator>
 #include <string>

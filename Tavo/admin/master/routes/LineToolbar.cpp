@@ -2,10 +2,10 @@
 
 #include "Tavo/admin/master/routes/RZLineRegionDlg.h"
 #include "Tavo/framework/dialog/RecordIds.h"
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "Tavo/excel/import/trade/ThreePLOrderImport.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <cctype>
 

@@ -3,7 +3,7 @@
 // "回单管理" in the small-button style), laid from left to right after the list's caption, each
 // made only when the user holds its right.
 
-#include "platform/Geometry.h"
+#include "platform/base/Geometry.h"
 
 #include <cstddef>
 

@@ -1,9 +1,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/registry/SessionInfo.h"
-#include "src/Encoding.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <string>

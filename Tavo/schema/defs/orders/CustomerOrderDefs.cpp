@@ -2,7 +2,7 @@
 
 #include "Tavo/schema/defs/base/BaseSchema.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "src/Lock.h"
+#include "src/system/Lock.h"
 
 // The customer order of the older order model, its list layout and the profit analysis layout.
 

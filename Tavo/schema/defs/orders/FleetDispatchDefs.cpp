@@ -3,9 +3,9 @@
 #include "Tavo/schema/defs/base/BaseSchema.h"
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "src/Encoding.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "src/text/Encoding.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 #include <string_view>

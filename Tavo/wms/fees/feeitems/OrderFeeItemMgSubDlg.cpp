@@ -11,8 +11,8 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

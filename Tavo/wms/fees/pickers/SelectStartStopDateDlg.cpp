@@ -3,7 +3,7 @@
 #include "Tavo/wms/fees/pickers/SelectStartStopDateDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 CSelectStartStopDateDlg::CSelectStartStopDateDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {

@@ -7,7 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -15,8 +15,8 @@
 #include "Tavo/wms/fees/WarehouseSelectCustomDlg.h"
 #include "Tavo/wms/fees/pickers/SelectStartStopDateDlg.h"
 #include "Tavo/wms/fees/rates/WmsRateRows.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 #include <vector>

@@ -13,7 +13,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/fees/rates/WmsRateRows.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // row colours off, the level, charging method, fee kind, state, price type and fee cells in
 // their colours.
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 class CMyListCtrl;
 class CRZTable;

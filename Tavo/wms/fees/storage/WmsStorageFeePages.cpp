@@ -6,7 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/fees/storage/RZWMSStorageFeeDayDetailDlg.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <iterator>
 

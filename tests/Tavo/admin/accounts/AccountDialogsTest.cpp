@@ -14,9 +14,9 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/Log.h"
-#include "src/MD5.h"
+#include "platform/base/CodePage.h"
+#include "src/system/Log.h"
+#include "src/crypto/MD5.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/TempDir.h"
 

@@ -11,11 +11,11 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/forms/SelectEmployeeDlg.h"
+#include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

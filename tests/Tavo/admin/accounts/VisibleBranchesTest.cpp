@@ -10,7 +10,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

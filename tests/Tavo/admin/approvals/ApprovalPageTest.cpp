@@ -15,8 +15,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/text/StrUtil.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 
 #include <gtest/gtest.h>

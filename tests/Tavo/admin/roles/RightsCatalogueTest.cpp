@@ -5,7 +5,7 @@
 #include "Tavo/admin/roles/RightsCatalogue.h"
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

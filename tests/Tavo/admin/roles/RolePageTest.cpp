@@ -15,8 +15,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/Encoding.h"
+#include "platform/base/CodePage.h"
+#include "src/text/Encoding.h"
 
 #include <gtest/gtest.h>
 

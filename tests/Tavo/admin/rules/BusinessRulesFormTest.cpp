@@ -6,7 +6,7 @@
 #include "tests/Tavo/admin/rules/BusinessRulesFixture.h"
 
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 
 #include <initializer_list>
 #include <string>

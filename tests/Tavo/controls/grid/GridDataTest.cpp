@@ -4,7 +4,7 @@
 
 #include "Tavo/controls/grid/GridRowAppender.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <string>

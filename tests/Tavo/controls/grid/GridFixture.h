@@ -10,8 +10,8 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
-#include "platform/Edit.h"
-#include "platform/TestSeams.h"
+#include "platform/controls/Edit.h"
+#include "platform/testing/TestSeams.h"
 
 class GridTest : public ::testing::Test
 {

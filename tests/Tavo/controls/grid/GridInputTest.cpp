@@ -3,7 +3,7 @@
 #include "tests/Tavo/controls/grid/GridFixture.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "platform/Clipboard.h"
+#include "platform/system/Clipboard.h"
 
 namespace test = platform::test;
 

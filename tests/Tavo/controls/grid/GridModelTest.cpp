@@ -12,7 +12,7 @@
 
 #include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 namespace
 {

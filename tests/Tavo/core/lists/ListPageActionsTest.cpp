@@ -7,7 +7,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <gtest/gtest.h>
 

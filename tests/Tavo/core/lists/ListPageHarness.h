@@ -5,11 +5,11 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
-#include "Tavo/framework/lists/RZPaginationSubDlg.h"
+#include "Tavo/framework/dialog/RZPaginationSubDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <string>

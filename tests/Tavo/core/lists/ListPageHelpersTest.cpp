@@ -4,8 +4,8 @@
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "tests/support/FakeRecordTables.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "platform/Shell.h"
+#include "platform/system/Shell.h"
 
 #include <gtest/gtest.h>
 

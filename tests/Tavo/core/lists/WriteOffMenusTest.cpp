@@ -5,7 +5,7 @@
 #include "tests/Tavo/core/lists/WriteOffPageSample.h"
 
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
-#include "src/Encoding.h"
+#include "src/text/Encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
-#include "platform/Menu.h"
-#include "src/Encoding.h"
+#include "platform/windows/Menu.h"
+#include "src/text/Encoding.h"
 
 inline constexpr const char* kWriteOffList = "ui_table_finance_verification_sample";
 inline constexpr int kWriteOffButtons[] = {1501, 1502, 1503, 1528, 1810, 1811, 1812};

@@ -4,7 +4,7 @@
 #include "tests/Tavo/core/SessionFixture.h"
 
 #include "Tavo/core/startup/LocalColumnTypes.h"
-#include "src/Encoding.h"
+#include "src/text/Encoding.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/ReplyRouting.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <set>
 

@@ -7,8 +7,8 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/startup/StartupSync.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <string>
 #include <vector>

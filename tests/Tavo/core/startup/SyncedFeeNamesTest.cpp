@@ -3,7 +3,7 @@
 #include "SyncFixture.h"
 
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 namespace
 {

@@ -6,10 +6,10 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/update/UpdateInfoDlg.h"
-#include "src/Utf8Literal.h"
-#include "platform/Files.h"
-#include "platform/Process.h"
-#include "src/Log.h"
+#include "src/text/Utf8Literal.h"
+#include "platform/system/Files.h"
+#include "platform/system/Process.h"
+#include "src/system/Log.h"
 
 #include <dirent.h>
 

@@ -3,8 +3,8 @@
 // (magic, big-endian length, zlib stream) and the manifest signed over its JSON.
 
 #include "Tavo/core/update/UpdateManifest.h"
-#include "platform/Process.h"
-#include "src/MD5.h"
+#include "platform/system/Process.h"
+#include "src/crypto/MD5.h"
 
 #include <sodium.h>
 #include <zlib.h>

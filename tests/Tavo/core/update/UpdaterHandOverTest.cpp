@@ -11,12 +11,12 @@
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "platform/Files.h"
-#include "platform/InstanceChannel.h"
-#include "platform/Process.h"
-#include "platform/Profile.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Files.h"
+#include "platform/system/InstanceChannel.h"
+#include "platform/system/Process.h"
+#include "platform/system/Profile.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 

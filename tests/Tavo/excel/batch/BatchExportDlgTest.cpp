@@ -6,8 +6,8 @@
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include "Tavo/excel/batch/BatchExportDlg.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Tavo/excel/import/ImportCellCheck.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 namespace
 {

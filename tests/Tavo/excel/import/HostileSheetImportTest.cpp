@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/WorkbookModel.h"
+#include "platform/workbook/WorkbookModel.h"
 #include "tests/Tavo/excel/import/ImportSheetFixture.h"
-#include "tests/platform/HostileWorkbooks.h"
+#include "tests/platform/workbook/HostileWorkbooks.h"
 #include "tests/support/SpreadsheetPeer.h"
 
 using import_sheet_fixture::Book;

@@ -10,8 +10,8 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/excel/import/ImportKinds.h"
 #include "Tavo/excel/import/ImportOrderDlg.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/support/FakeImportShelf.h"
 #include "tests/support/InlineXlsx.h"
 

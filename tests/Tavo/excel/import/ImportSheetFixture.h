@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "Tavo/excel/import/ImportSheetReader.h"
-#include "platform/BasicExcel.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/workbook/BasicExcel.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/InlineXlsx.h"
 #include "tests/support/TempDir.h"
 

@@ -21,7 +21,7 @@
 #include "Tavo/excel/import/WmsRateImport.h"
 #include "Tavo/excel/import/trade/ThreePLOrderImport.h"
 #include "Tavo/excel/import/trade/WmsTradeOrderImport.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/excel/import/ImportSheetFixture.h"
 
 namespace import_workbook_kinds_test

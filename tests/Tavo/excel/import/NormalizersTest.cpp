@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Tavo/excel/import/ImportNormalizers.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

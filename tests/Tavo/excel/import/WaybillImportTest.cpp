@@ -13,10 +13,10 @@
 #include "Tavo/excel/import/WaybillColumnRules.h"
 #include "Tavo/excel/import/WaybillGoodsLines.h"
 #include "Tavo/excel/import/WaybillImport.h"
-#include "platform/BasicExcel.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/ParamItem.h"
+#include "platform/workbook/BasicExcel.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
 namespace

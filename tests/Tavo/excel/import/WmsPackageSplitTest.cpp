@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Tavo/excel/import/WmsPackageSplit.h"
-#include "src/BigInteger.h"
-#include "src/ParamItem.h"
+#include "src/numbers/BigInteger.h"
+#include "src/params/ParamItem.h"
 
 namespace wms_piece_split_test
 {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Tavo/excel/templates/TemplateXmlFile.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {

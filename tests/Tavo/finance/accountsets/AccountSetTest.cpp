@@ -8,11 +8,11 @@
 #include "Tavo/finance/accountsets/AccountSetInfoDlg.h"
 #include "Tavo/finance/accountsets/AccountSetMgDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/SelectUsernameDlg.h"
+#include "Tavo/framework/pickers/SelectUsernameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeServiceAccountSets.h"
 

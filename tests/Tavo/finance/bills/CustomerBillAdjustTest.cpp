@@ -9,8 +9,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/bills/RZCustomerBillAdjustDlg.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

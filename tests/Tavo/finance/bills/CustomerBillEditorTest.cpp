@@ -8,7 +8,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/bills/RZCustomerBillSubDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/bills/RZCustomerBillSelectChargeDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "Tavo/finance/charges/RZChargeDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

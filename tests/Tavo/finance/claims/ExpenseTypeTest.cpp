@@ -7,7 +7,7 @@
 #include "Tavo/finance/claims/RZExpenseTypeDlg.h"
 #include "Tavo/finance/claims/RZExpenseTypeMgDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/SelectAccountingItemDlg.h"
+#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"

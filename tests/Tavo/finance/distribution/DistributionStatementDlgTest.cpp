@@ -9,11 +9,11 @@
 #include "Tavo/finance/distribution/DistributionStatementFamily.h"
 #include "Tavo/finance/distribution/DistributionWriteOffMenu.h"
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementDlg.h"
-#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "tests/support/FakeSettlementBook.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <cstdlib>
 #include <string>

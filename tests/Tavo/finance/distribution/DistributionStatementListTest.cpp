@@ -9,7 +9,7 @@
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementMgSubDlg.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementMgSubDlg.h"
 #include "Tavo/finance/warehouse/RZFinanceWMSStatementMgSubDlg.h"
-#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "tests/support/FakeSettlementBook.h"
 
 namespace

@@ -12,10 +12,10 @@
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <filesystem>

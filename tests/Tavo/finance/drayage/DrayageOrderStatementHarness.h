@@ -10,7 +10,7 @@
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubDlg.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubPage.h"
 #include "tests/support/FakeServiceDrayageStatements.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 class DrayageOrderStatementTest : public StatementWriteOffTest
 {

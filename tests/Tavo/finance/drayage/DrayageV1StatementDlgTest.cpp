@@ -10,7 +10,7 @@
 #include "Tavo/finance/drayage/DrayageV1StatementFamily.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementDlg.h"
 #include "tests/support/FakeSettlementBook.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdlib>
 #include <string>

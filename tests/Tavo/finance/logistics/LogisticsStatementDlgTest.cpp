@@ -11,7 +11,7 @@
 #include "Tavo/finance/logistics/LogisticsStatementFamily.h"
 #include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
 #include "tests/support/FakeServiceDrayageStatements.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdlib>
 #include <string>

@@ -7,7 +7,7 @@
 
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementDlg.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 #include "tests/support/FakePartnerStatementBook.h"
 
 namespace

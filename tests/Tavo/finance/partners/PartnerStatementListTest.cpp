@@ -12,7 +12,7 @@
 #include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderStatementMgSubDlg.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "tests/support/FakePartnerStatementBook.h"
 

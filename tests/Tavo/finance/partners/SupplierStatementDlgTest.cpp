@@ -8,7 +8,7 @@
 
 #include "Tavo/finance/partners/RZFinanceSupplierStatementDlg.h"
 #include "Tavo/finance/statements/StatementTotals.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 #include "tests/support/FakePartnerStatementBook.h"
 
 namespace

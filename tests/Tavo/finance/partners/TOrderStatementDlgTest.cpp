@@ -9,7 +9,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 #include "Tavo/finance/partners/RZFinanceTOrderStatementDlg.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 #include "tests/support/FakePartnerStatementBook.h"
 
 namespace

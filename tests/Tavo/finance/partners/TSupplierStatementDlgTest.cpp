@@ -5,7 +5,7 @@
 #include "tests/Tavo/finance/transport/TransportStatementHarness.h"
 
 #include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementDlg.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 #include "tests/support/FakePartnerStatementBook.h"
 
 namespace

@@ -14,8 +14,8 @@
 #include "Tavo/finance/reports/WaybillReportPages.h"
 #include "Tavo/finance/reporttree/RZFinanceStatementSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // report at a time, the layout on resize and the report gone with the page.
 
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
-#include "tests/Tavo/finance/periphery/PageShot.h"
+#include "tests/Tavo/finance/PageShot.h"
 
 #include "Tavo/finance/reports/ReportCreators.h"
 #include "Tavo/finance/reporttree/RZWMSReportFormPage.h"

@@ -12,7 +12,7 @@
 #include "Tavo/finance/statements/StatementExportNames.h"
 #include "Tavo/framework/lists/SelectExpTempDlg.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 #include "Tavo/finance/statements/StatementTotals.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/CodePage.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {

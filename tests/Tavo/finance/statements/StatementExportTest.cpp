@@ -11,8 +11,8 @@
 #include "Tavo/framework/services/ServiceFileUrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/HTTPUA.h"
-#include "src/ResultCodes.h"
+#include "src/http/HTTPUA.h"
+#include "src/http/ResultCodes.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <cstdlib>

@@ -6,9 +6,9 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/RZFinanceStatementInfoSubDlg.h"
-#include "platform/CodePage.h"
-#include "platform/DialogTemplate.h"
-#include "src/FixedPoint.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/DialogTemplate.h"
+#include "src/numbers/FixedPoint.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "Tavo/finance/statements/RZFinanceOrderStatementMgSubDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementMgSubDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/finance/FinanceCreators.h"
-#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 #include <gtest/gtest.h>

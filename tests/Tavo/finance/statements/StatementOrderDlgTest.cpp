@@ -10,11 +10,11 @@
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/DateTime.h"
-#include "src/FixedPoint.h"
+#include "src/dates/DateTime.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <map>
 

@@ -6,7 +6,7 @@
 #include "Tavo/finance/statements/StatementTotals.h"
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

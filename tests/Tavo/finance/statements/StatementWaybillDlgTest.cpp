@@ -11,14 +11,14 @@
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
 
 #include <cstdlib>
 #include <map>

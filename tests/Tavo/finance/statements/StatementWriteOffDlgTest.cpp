@@ -6,7 +6,7 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The statement write-off form by statement table and mode: the paths, titles and items each
 // table gets, the geometry of its rows, and the tables and modes that are refused outright.
 
-#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"

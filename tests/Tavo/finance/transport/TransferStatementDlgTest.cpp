@@ -9,7 +9,7 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 namespace
 {

@@ -9,12 +9,12 @@
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "tests/support/FakeTransportStatementBook.h"
-#include "src/DateTime.h"
-#include "src/StrUtil.h"
+#include "src/dates/DateTime.h"
+#include "src/text/StrUtil.h"
 
 #include <cstddef>
 #include <functional>

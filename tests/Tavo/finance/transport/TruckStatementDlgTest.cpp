@@ -11,8 +11,8 @@
 #include "Tavo/finance/transport/RZFinanceTransportOrderStatementDlg.h"
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/FixedPoint.h"
-#include "src/XMLDocument.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/xml/XMLDocument.h"
 
 #include <cstdlib>
 

@@ -12,7 +12,7 @@
 #include "Tavo/finance/warehouse/RZFinanceWMSStatementDlg.h"
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
 #include "tests/support/FakeSettlementBook.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <cstdlib>
 #include <string>

@@ -8,7 +8,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 #include "tests/support/FakeStatementLedger.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // combo, and the length limits of the voucher and the remarks.
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/periphery/FrameworkPeriphery.h"
-#include "Tavo/framework/periphery/SelectAccountSetAndVerificationInfoDlg.h"
+#include "Tavo/framework/pickers/FrameworkPeriphery.h"
+#include "Tavo/framework/pickers/SelectAccountSetAndVerificationInfoDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
 

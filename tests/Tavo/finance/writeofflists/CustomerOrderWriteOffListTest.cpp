@@ -7,7 +7,7 @@
 #include "Tavo/finance/writeofflists/RZFinanceTMSOrderVerificationMgSubDlg.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
-#include "tests/Tavo/finance/periphery/PageShot.h"
+#include "tests/Tavo/finance/PageShot.h"
 
 #include <algorithm>
 

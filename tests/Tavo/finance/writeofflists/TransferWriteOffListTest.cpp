@@ -8,7 +8,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
 namespace

@@ -4,7 +4,7 @@
 
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/TransportWriteOffMenus.h"
-#include "src/Encoding.h"
+#include "src/text/Encoding.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
 namespace

@@ -17,7 +17,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <algorithm>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "Tavo/fleet/dispatch/RZDispatchMgSubDlg.h"
 #include "Tavo/fleet/dispatch/RZDispatchVehicleMgSubDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/lists/RZMainSheetSubPage.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/Menu.h"
-#include "src/Json.h"
+#include "platform/windows/Menu.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "Tavo/fleet/fuel/RZOildCardFuelDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -15,10 +15,10 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/DateTime.h"
-#include "src/Decimal.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+#include "src/numbers/Decimal.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

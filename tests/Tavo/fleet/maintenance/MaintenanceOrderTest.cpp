@@ -12,8 +12,8 @@
 #include "Tavo/store/EntryPoints.h"
 #include "tests/support/TempDir.h"
 
-#include "src/FixedPoint.h"
-#include "src/Json.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
 
 #include <filesystem>
 #include <memory>

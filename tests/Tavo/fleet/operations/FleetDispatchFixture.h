@@ -10,8 +10,8 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/TestSeams.h"
-#include "src/Json.h"
+#include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchReceiptInfoSubDlg.h"
-#include "src/Encoding.h"
-#include "src/Json.h"
+#include "src/text/Encoding.h"
+#include "src/json/Json.h"
 
 #include <memory>
 #include <string>

@@ -12,8 +12,8 @@
 #include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/Menu.h"
-#include "src/Json.h"
+#include "platform/windows/Menu.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

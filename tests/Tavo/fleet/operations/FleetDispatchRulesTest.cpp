@@ -9,7 +9,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <string>
 

@@ -15,8 +15,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "tests/Tavo/fleet/records/FleetBoxes.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/receipts/RZFleetReceiptMgSubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

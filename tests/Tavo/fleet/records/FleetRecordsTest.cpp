@@ -12,7 +12,7 @@
 #include "Tavo/fleet/certify/DriverCertifyFiles.h"
 #include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
-#include "platform/Shell.h"
+#include "platform/system/Shell.h"
 #include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
@@ -23,7 +23,7 @@
 #include "Tavo/fleet/violations/FleetViolationDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <cstdio>
 #include <limits>

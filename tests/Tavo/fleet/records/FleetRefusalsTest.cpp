@@ -14,7 +14,7 @@
 #include "Tavo/fleet/tyres/FleetTyreDlg.h"
 #include "Tavo/fleet/violations/RZFleetViolationMgSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@
 #include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
 #include "tests/support/FakeServiceVehicles.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // Reads the bar codes and QR symbols of a picture with zbar, the way a scanner on the counter
 // would: QR symbols in binary mode, so their bytes come back exactly as printed.
 
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiPlus.h"
-#include "platform/GdiPlusImage.h"
-#include "platform/GdiPlusStream.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiPlus.h"
+#include "platform/gdi/GdiPlusImage.h"
+#include "platform/gdi/GdiPlusStream.h"
 
 #include <zbar.h>
 

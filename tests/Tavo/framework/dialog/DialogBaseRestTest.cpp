@@ -6,12 +6,12 @@
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/Menu.h"
-#include "platform/SysTime.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/windows/Menu.h"
+#include "platform/system/SysTime.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

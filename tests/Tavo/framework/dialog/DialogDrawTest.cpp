@@ -4,9 +4,9 @@
 #include "DialogHarness.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/QueryDlg.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiImageList.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiImageList.h"
 
 #include <gtest/gtest.h>
 

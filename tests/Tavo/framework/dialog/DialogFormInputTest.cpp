@@ -10,11 +10,11 @@
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/Menu.h"
-#include "src/Json.h"
+#include "platform/windows/Menu.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "DialogHarness.h"
 #include "Tavo/controls/ButtonStyle.h"
-#include "platform/GdiDC.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/PaintDC.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

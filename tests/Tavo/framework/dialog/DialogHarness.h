@@ -16,10 +16,10 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
-#include "platform/DialogTemplate.h"
-#include "platform/Edit.h"
-#include "platform/Static.h"
-#include "platform/TestSeams.h"
+#include "platform/windows/DialogTemplate.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Static.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

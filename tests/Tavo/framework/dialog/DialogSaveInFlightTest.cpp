@@ -4,9 +4,9 @@
 
 #include "DialogHarness.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

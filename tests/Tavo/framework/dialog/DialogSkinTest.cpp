@@ -2,7 +2,7 @@
 // window rectangle kept in the application profile.
 
 #include "DialogHarness.h"
-#include "platform/Profile.h"
+#include "platform/system/Profile.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
-#include "platform/TestSeams.h"
-#include "platform/Wnd.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 

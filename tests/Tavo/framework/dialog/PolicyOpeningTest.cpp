@@ -4,7 +4,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PolicyOpening.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
-#include "src/Utf8Literal.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 

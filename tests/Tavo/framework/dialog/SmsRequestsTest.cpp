@@ -5,7 +5,7 @@
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

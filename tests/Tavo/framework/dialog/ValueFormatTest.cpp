@@ -3,8 +3,8 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiDefs.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/GdiDefs.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/Geometry.h"
-#include "platform/TestSeams.h"
+#include "platform/base/Geometry.h"
+#include "platform/testing/TestSeams.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 // Pages of sub-sheets: their inner margins and plain background.
 
 #include "Tavo/framework/forms/RZSubSheetPage.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

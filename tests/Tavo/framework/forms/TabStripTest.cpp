@@ -3,7 +3,7 @@
 
 #include "Tavo/framework/forms/RZTab.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DialogTemplate.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 using namespace platform::test;

@@ -11,15 +11,15 @@
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDir.h"
 
-#include "platform/Edit.h"
-#include "platform/Files.h"
-#include "platform/GdiBitmap.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/GdiObject.h"
-#include "platform/PaintDC.h"
-#include "platform/Jpeg.h"
-#include "src/MD5Builder.h"
+#include "platform/controls/Edit.h"
+#include "platform/system/Files.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/gdi/Jpeg.h"
+#include "src/crypto/MD5Builder.h"
 
 #include <cstdio>
 #include <memory>

@@ -5,7 +5,7 @@
 
 #include "tests/Tavo/schema/registry/ControlItemFakeServices.h"
 
-#include "platform/Edit.h"
+#include "platform/controls/Edit.h"
 
 #include <string>
 

@@ -7,17 +7,17 @@
 #include "Tavo/controls/MyPushButton.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/MyRegionCtrl.h"
-#include "platform/Edit.h"
+#include "platform/controls/Edit.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/FlagLabel.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include "tests/Tavo/schema/registry/ControlItemFakeServices.h"
 
-#include "platform/GdiFont.h"
-#include "platform/GdiObject.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiObject.h"
 
 #include <memory>
 #include <string>

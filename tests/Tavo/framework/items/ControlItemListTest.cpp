@@ -11,8 +11,8 @@
 
 #include "tests/Tavo/schema/registry/ControlItemFakeServices.h"
 
-#include "platform/Edit.h"
-#include "platform/GdiFont.h"
+#include "platform/controls/Edit.h"
+#include "platform/gdi/GdiFont.h"
 
 #include <memory>
 #include <string>

@@ -7,8 +7,8 @@
 
 #include "tests/Tavo/schema/registry/ControlItemFakeServices.h"
 
-#include "platform/GdiFont.h"
-#include "platform/GdiObject.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiObject.h"
 
 #include <cstring>
 #include <vector>

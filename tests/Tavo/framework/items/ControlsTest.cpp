@@ -4,8 +4,8 @@
 #include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/controls/CaptionContrast.h"
 #include "Tavo/controls/SuperscriptText.h"
-#include "platform/GdiDC.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/PaintDC.h"
 
 #include <gtest/gtest.h>
 

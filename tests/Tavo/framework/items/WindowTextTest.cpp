@@ -2,8 +2,8 @@
 
 #include "Tavo/framework/items/WindowText.h"
 
-#include "platform/Edit.h"
-#include "platform/Sync.h"
+#include "platform/controls/Edit.h"
+#include "platform/system/Sync.h"
 
 #include <string>
 #include <thread>

@@ -13,9 +13,9 @@
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/schema/registry/ControlItemFakeServices.h"
 
-#include "platform/CodePage.h"
-#include "platform/Edit.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/controls/Edit.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The page bar: counters and texts from a total, the step and go commands asking the owner for
 // pages, and the rows per page remembered per list.
 
-#include "Tavo/framework/lists/RZPaginationSubDlg.h"
+#include "Tavo/framework/dialog/RZPaginationSubDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"

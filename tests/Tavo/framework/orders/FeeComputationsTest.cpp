@@ -4,7 +4,7 @@
 
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/orders/GoodsComputations.h"
+#include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/RZTable.h"
 

@@ -5,8 +5,8 @@
 
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CString.h"
-#include "src/ParamItem.h"
+#include "platform/base/CString.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/controls/grid/GridFixture.h"
 #include "tests/support/DecimalReference.h"
 

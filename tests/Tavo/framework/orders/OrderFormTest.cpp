@@ -7,11 +7,11 @@
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/TextParts.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 

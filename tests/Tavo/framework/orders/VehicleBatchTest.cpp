@@ -2,7 +2,7 @@
 // all, whatever the draw.
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // joined, the balloon text, and a chart without its scale that draws no points.
 
 #include "Tavo/framework/print/LineChart.h"
-#include "platform/PaintDC.h"
+#include "platform/gdi/PaintDC.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 using namespace platform::test;

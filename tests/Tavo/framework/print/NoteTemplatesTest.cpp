@@ -2,11 +2,11 @@
 // from the designer's pseudo-items, and a note drawn into a JPEG that is decoded again.
 
 #include "Tavo/framework/orders/MyOrderDlg.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/Files.h"
-#include "platform/Jpeg.h"
+#include "platform/system/Files.h"
+#include "platform/gdi/Jpeg.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 

@@ -6,9 +6,9 @@
 #include "Tavo/framework/print/CapitalAmount.h"
 #include "Tavo/framework/print/Code128.h"
 #include "Tavo/framework/print/Code39.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "src/Decimal.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "src/numbers/Decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/Printer.h"
-#include "src/ParamItem.h"
-#include "platform/Spooler.h"
+#include "platform/print/Printer.h"
+#include "src/params/ParamItem.h"
+#include "platform/print/Spooler.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/Menu.h"
-#include "platform/Wnd.h"
-#include "src/ParamItem.h"
+#include "platform/windows/Menu.h"
+#include "platform/windows/Wnd.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 
 #include "tests/Tavo/framework/dialog/BarcodeScan.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "src/Decimal.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "src/numbers/Decimal.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 
 #include "tests/walkthrough/PdfReadBack.h"
 
-#include "platform/CodePage.h"
-#include "platform/Printer.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Printer.h"
 
 #include <algorithm>
 #include <string>

@@ -3,8 +3,8 @@
 
 #include "Tavo/framework/print/PrinterEnum.h"
 #include "Tavo/framework/print/PrinterNames.h"
-#include "platform/Spooler.h"
-#include "platform/TestSeams.h"
+#include "platform/print/Spooler.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

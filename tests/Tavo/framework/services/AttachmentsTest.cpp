@@ -6,8 +6,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/FileDialog.h"
-#include "src/ParamItem.h"
+#include "platform/windows/FileDialog.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <map>

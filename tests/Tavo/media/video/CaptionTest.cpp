@@ -3,7 +3,7 @@
 // frames smaller than the strip written only inside themselves.
 
 #include "Tavo/media/video/Subtitle.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

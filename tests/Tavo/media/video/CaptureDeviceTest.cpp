@@ -5,9 +5,9 @@
 #include "Tavo/media/VideoCaptureDevice.h"
 #include "Tavo/media/VideoDevices.h"
 #include "Tavo/media/video/FrameConverters.h"
-#include "platform/Jpeg.h"
-#include "platform/SysTime.h"
-#include "src/Log.h"
+#include "platform/gdi/Jpeg.h"
+#include "platform/system/SysTime.h"
+#include "src/system/Log.h"
 #include "tests/Tavo/media/ScannerFixture.h"
 #include "tests/support/ScriptedVideoDevice.h"
 

@@ -3,8 +3,8 @@
 
 #include "Tavo/print/defaults/RZPrintBillDlg.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
 #include "tests/Tavo/print/DesignerFixture.h"
 
 #include <string>

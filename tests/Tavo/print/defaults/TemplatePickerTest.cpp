@@ -5,7 +5,7 @@
 #include "Tavo/framework/print/SelectPrintTempDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/Tavo/print/DesignerFixture.h"
 
 #include <string>

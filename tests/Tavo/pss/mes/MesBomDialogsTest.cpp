@@ -14,7 +14,7 @@
 #include "Tavo/pss/mes/RZMESEBomInfoDlg.h"
 #include "Tavo/pss/mes/RZMESEBomMgDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -8,14 +8,14 @@
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakeMesBook.h"
 
-#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/pss/mes/ProductionPlanNoteLayout.h"
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 #include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
 #include "Tavo/pss/mes/RZMESSelectPlanGoodsDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

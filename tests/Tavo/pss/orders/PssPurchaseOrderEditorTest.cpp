@@ -8,10 +8,10 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
-#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

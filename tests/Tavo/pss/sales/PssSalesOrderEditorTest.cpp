@@ -13,9 +13,9 @@
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/TestSeams.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/testing/TestSeams.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/pss/stock/RZPSSLocationInventorySubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakePssStockBook.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/pss/stock/RZPSSInventoryTakeSubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

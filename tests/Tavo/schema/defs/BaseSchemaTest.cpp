@@ -2,8 +2,8 @@
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/schema/defs/ColumnNames.h"
 #include "tests/support/TempDir.h"
 

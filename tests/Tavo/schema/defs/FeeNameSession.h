@@ -2,7 +2,7 @@
 // A session holding the fee names a test gives it, fields as the service sends them (UTF-8).
 
 #include "Tavo/schema/registry/SessionInfo.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <map>
 #include <string>

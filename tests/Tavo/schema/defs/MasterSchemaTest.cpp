@@ -1,9 +1,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/registry/SessionInfo.h"
-#include "src/Json.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/system/Log.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
 #include "tests/Tavo/schema/defs/FeeNameSession.h"

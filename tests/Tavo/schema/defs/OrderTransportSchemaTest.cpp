@@ -1,5 +1,5 @@
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "src/Log.h"
+#include "src/system/Log.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/FeeText.h"
 
-#include "src/Lock.h"
-#include "src/ParamItem.h"
+#include "src/system/Lock.h"
+#include "src/params/ParamItem.h"
 
 #include <cstddef>
 #include <map>

@@ -3,9 +3,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/TableData.h"
 
-#include "src/ParamItem.h"
-#include "src/XMLDocument.h"
-#include "src/XMLParamTree.h"
+#include "src/params/ParamItem.h"
+#include "src/xml/XMLDocument.h"
+#include "src/xml/XMLParamTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/ParamArena.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamArena.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SchemaListing.h"
 
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <cstdlib>
 #include <fstream>

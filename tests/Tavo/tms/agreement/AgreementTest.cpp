@@ -16,14 +16,14 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/agreement/AgreementCreators.h"
 #include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubDlg.h"
-#include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderProtocolSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
-#include "platform/PaintDC.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

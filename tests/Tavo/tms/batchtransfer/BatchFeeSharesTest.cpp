@@ -3,7 +3,7 @@
 
 #include "Tavo/tms/batchtransfer/BatchFeeShares.h"
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <gtest/gtest.h>
 

@@ -16,11 +16,11 @@
 #include "Tavo/tms/dispatch/RZTMSTOrderTaskDlg.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
-#include "src/StrUtil.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -12,12 +12,12 @@
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
-#include "src/FixedPoint.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceTOrderChain.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 
 #include <gtest/gtest.h>
 

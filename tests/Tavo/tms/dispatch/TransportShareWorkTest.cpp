@@ -8,7 +8,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/dispatch/DispatchCreators.h"
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <gtest/gtest.h>
 

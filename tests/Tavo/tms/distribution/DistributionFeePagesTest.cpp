@@ -12,9 +12,9 @@
 #include "Tavo/tms/distribution/RZTMSDistributionFeeMgSubDlg.h"
 #include "Tavo/tms/distribution/RZTMSDistributionInfoDlg.h"
 #include "Tavo/tms/distribution/RZTMSDistributionMgSubDlg.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/distribution/RZTMSDistributionHistorySubDlg.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // borders of the classes and without a weight.
 
 #include "Tavo/tms/distribution/RZTMSDistributionHistorySubDlg.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

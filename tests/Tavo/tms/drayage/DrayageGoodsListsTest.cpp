@@ -14,9 +14,9 @@
 #include "Tavo/tms/drayage/RZTMSDrayageOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
 #include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "Tavo/tms/drayage/DrayageCreators.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

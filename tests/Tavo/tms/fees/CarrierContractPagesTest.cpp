@@ -15,8 +15,8 @@
 #include "Tavo/tms/fees/RZCarrierContractItemDlg.h"
 #include "Tavo/tms/fees/RZCarrierContractItemMgSubDlg.h"
 #include "Tavo/tms/fees/RZCarrierContractMgSubDlg.h"
-#include "platform/CodePage.h"
-#include "src/Utf8Literal.h"
+#include "platform/base/CodePage.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
 
 #include <gtest/gtest.h>

@@ -16,8 +16,8 @@
 #include "Tavo/tms/fees/RZTMSCustomerContractDlg.h"
 #include "Tavo/tms/fees/RZTMSCustomerContractMgSubDlg.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
-#include "platform/CodePage.h"
-#include "src/Utf8Literal.h"
+#include "platform/base/CodePage.h"
+#include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "Tavo/tms/fees/RZTMSOilLinkMgDlg.h"
 #include "Tavo/tms/fees/RZTMSOilPriceDlg.h"
 #include "Tavo/tms/fees/RZTMSOilPriceMgSubDlg.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

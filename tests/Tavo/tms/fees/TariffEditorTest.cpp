@@ -7,8 +7,8 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/tms/fees/RZTMSRateDlg.h"
-#include "platform/CodePage.h"
-#include "src/Utf8Literal.h"
+#include "platform/base/CodePage.h"
+#include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 

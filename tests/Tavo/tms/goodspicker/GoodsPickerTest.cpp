@@ -9,8 +9,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "Tavo/framework/pickers/SelectDestStationDlg.h"
 #include "Tavo/framework/pickers/SelectOilCardDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/loading/DispatchVehicle.h"
 #include "Tavo/tms/loading/RelateGoodsItem.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/tms/waybills/RZTMSSplitShippingOrderDlg.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <algorithm>
 

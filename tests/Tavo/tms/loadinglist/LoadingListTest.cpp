@@ -17,15 +17,15 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/loadinglist/LoadingListCreators.h"
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
-#include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderLoadingListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
-#include "platform/PaintDC.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -14,9 +14,9 @@
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
 #include "Tavo/tms/ltldirect/LtlDirectCreators.h"
 #include "Tavo/tms/ltldirect/RZTMSTransportOrderLTLDirectDlg.h"
-#include "src/FixedPoint.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeTransportOrderBook.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "Tavo/tms/orders/OrderFees.h"
 #include "Tavo/tms/orders/RZTMSOrderDlg.h"
 #include "Tavo/tms/orders/RZTMSOrderIncomeDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

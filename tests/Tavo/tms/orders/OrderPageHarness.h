@@ -7,7 +7,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <map>

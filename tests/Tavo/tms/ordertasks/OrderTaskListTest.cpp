@@ -7,9 +7,9 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/ordertasks/RZTMSTOrderTaskMgSubDlg.h"
-#include "src/FixedPoint.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

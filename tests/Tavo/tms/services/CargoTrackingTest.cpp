@@ -13,10 +13,10 @@
 #include "Tavo/tms/services/CargoReceiptUrl.h"
 #include "Tavo/tms/services/RZTMSCargoTrackingDlg.h"
 #include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
-#include "platform/GdiImageList.h"
-#include "platform/Shell.h"
-#include "src/Encoding.h"
-#include "src/Utf8Literal.h"
+#include "platform/gdi/GdiImageList.h"
+#include "platform/system/Shell.h"
+#include "src/text/Encoding.h"
+#include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 

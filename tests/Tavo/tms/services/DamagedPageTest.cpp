@@ -4,7 +4,7 @@
 #include "tests/Tavo/tms/waybills/WaybillOpsHarness.h"
 
 #include "Tavo/tms/services/RZTMSDamagedMgSubDlg.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "tests/Tavo/tms/services/TrackingHarness.h"
 
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/services/RZTMSArrivedTransportOrderMgSubDlg.h"
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

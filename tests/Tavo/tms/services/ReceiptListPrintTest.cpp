@@ -10,11 +10,11 @@
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "src/DateTime.h"
-#include "src/StrUtil.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "src/dates/DateTime.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <cstdlib>

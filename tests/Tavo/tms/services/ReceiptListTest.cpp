@@ -7,9 +7,9 @@
 #include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
 #include "Tavo/framework/dialog/UserSettings.h"
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
-#include "platform/CodePage.h"
-#include "platform/Profile.h"
-#include "src/Log.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Profile.h"
+#include "src/system/Log.h"
 #include "tests/support/TempDir.h"
 
 #include <algorithm>

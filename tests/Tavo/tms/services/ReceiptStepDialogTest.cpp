@@ -6,7 +6,7 @@
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/services/ReceiptSignedDlg.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/tms/TmsCreators.h"
 #include "Tavo/tms/services/TrackInfoDlg.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 

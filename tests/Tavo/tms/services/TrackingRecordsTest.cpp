@@ -8,7 +8,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/TrackTransitOrderDlg.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 

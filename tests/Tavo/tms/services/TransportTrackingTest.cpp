@@ -7,7 +7,7 @@
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/tms/services/TrackTransportDlg.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 

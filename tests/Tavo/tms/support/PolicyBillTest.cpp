@@ -10,9 +10,9 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/support/PolicyBillDlg.h"
-#include "platform/CodePage.h"
-#include "platform/Shell.h"
-#include "src/Log.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Shell.h"
+#include "src/system/Log.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

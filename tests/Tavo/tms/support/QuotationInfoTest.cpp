@@ -7,7 +7,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/support/QuotationInfoDlg.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/tms/support/RemarkMgDlg.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/Session.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <functional>
 #include <memory>

@@ -12,10 +12,10 @@
 #include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
 #include "Tavo/tms/support/WaybillReceiptLink.h"
-#include "platform/Files.h"
-#include "platform/Shell.h"
-#include "src/Encoding.h"
-#include "src/Utf8Literal.h"
+#include "platform/system/Files.h"
+#include "platform/system/Shell.h"
+#include "src/text/Encoding.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

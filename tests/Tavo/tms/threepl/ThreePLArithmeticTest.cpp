@@ -8,8 +8,8 @@
 #include "Tavo/tms/threepl/SerialQuantities.h"
 #include "Tavo/tms/threepl/ThreePLRowColors.h"
 #include "Tavo/tms/threepl/ThreePLSerialItems.h"
-#include "src/FixedPoint.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

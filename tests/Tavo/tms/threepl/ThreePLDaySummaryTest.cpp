@@ -8,7 +8,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/threepl/RZTMS3PLOrderDaySummaryMgSubDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

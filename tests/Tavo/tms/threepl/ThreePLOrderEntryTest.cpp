@@ -11,9 +11,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/threepl/RZTMS3PLOrderInputDlg.h"
 #include "Tavo/tms/threepl/RZTMS3PLSelectSerialDlg.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

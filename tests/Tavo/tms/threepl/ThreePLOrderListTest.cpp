@@ -8,7 +8,7 @@
 
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/threepl/RZTMS3PLSelectSerialDlg.h"
-#include "platform/TestSeams.h"
-#include "src/Json.h"
+#include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/tms/threepl/RZTMSSettlementItemMgSubDlg.h"
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

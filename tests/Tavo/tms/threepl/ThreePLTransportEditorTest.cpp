@@ -13,9 +13,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/threepl/RZTMS3PLTransportDlg.h"
 #include "Tavo/tms/threepl/ThreePLCreators.h"
-#include "src/FixedPoint.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "platform/CodePage.h"
-#include "platform/Hooks.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Hooks.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

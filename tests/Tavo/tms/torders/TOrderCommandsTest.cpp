@@ -11,10 +11,10 @@
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "Tavo/tms/torders/RZTMSTOrderCastListDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderExpenseDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
-#include "platform/Menu.h"
-#include "src/ParamItem.h"
+#include "platform/windows/Menu.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <map>

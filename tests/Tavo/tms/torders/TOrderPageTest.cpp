@@ -7,8 +7,8 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/Shell.h"
-#include "src/Json.h"
+#include "platform/system/Shell.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

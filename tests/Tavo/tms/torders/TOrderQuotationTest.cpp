@@ -13,8 +13,8 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

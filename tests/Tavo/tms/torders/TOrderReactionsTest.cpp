@@ -7,7 +7,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,9 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/transfer/RZTMSTransferOrderDlg.h"
-#include "platform/CodePage.h"
-#include "platform/Printer.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
 
 #include <gtest/gtest.h>
 

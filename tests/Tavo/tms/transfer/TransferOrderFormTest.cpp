@@ -8,8 +8,8 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/tms/transfer/RZTMSTransferOrderDlg.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

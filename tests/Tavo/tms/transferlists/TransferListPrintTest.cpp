@@ -6,7 +6,8 @@
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
-#include "platform/Printer.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
 
 #include <gtest/gtest.h>
 

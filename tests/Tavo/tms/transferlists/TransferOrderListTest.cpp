@@ -7,7 +7,7 @@
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/tms/transportlists/RZTMSTransportOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
-#include "platform/CodePage.h"
-#include "platform/Menu.h"
-#include "platform/Shell.h"
+#include "platform/base/CodePage.h"
+#include "platform/windows/Menu.h"
+#include "platform/system/Shell.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Tavo/tms/transportorder/RouteNode.h"
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include <gtest/gtest.h>

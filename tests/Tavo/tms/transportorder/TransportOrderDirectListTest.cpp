@@ -14,9 +14,9 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

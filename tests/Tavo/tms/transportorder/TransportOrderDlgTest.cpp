@@ -23,8 +23,8 @@
 #include "Tavo/framework/pickers/SelectOilCardDlg.h"
 #include "Tavo/framework/pickers/SelectProvinceCityDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "platform/Menu.h"
-#include "platform/Shell.h"
+#include "platform/windows/Menu.h"
+#include "platform/system/Shell.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
@@ -33,9 +33,9 @@
 #include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/FixedPoint.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeTransportOrderBook.h"
 
 #include <gtest/gtest.h>

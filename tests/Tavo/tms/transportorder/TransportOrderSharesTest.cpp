@@ -4,7 +4,7 @@
 #include "Tavo/tms/transportorder/TransportOrderShares.h"
 
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <gtest/gtest.h>
 

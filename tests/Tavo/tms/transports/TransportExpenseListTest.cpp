@@ -8,7 +8,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/transports/RZTMSTransportExpenseMgSubDlg.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/transports/RZTMSTransportMgSubDlg.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
 #include "Tavo/tms/vdispatch/VehicleDispatchCreators.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

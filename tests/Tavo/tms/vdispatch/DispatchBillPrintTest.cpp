@@ -8,8 +8,8 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
 #include "Tavo/tms/vdispatch/VehicleDispatchCreators.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
 
 #include <gtest/gtest.h>
 

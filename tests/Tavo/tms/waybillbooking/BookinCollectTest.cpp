@@ -6,7 +6,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/waybillbooking/RZTMSBookinCollectDlg.h"
-#include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
+#include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
 
 #include <string>
 

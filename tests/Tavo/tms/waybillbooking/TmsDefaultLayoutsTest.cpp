@@ -8,7 +8,7 @@
 #include "Tavo/tms/drayage/DrayageCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
 #include "tests/Tavo/framework/dialog/DesignTreeChecks.h"
-#include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
+#include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
 
 #include <memory>
 #include <string>

@@ -10,7 +10,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderSyncDlg.h"
 #include "Tavo/tms/waybills/WaybillUploadLedger.h"
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DialogTemplate.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/StoredWaybill.h"
 #include "tests/support/ReceivedFields.h"

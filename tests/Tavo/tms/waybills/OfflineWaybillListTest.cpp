@@ -8,7 +8,7 @@
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgPage.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgSubDlg.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <cstdlib>
 

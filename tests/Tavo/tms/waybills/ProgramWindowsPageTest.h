@@ -7,7 +7,7 @@
 
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/ProgramResources.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

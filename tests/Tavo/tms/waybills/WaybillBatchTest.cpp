@@ -5,7 +5,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "Tavo/store/EntryPoints.h"
 
-#include "platform/Shell.h"
+#include "platform/system/Shell.h"
 
 #include <set>
 

@@ -16,10 +16,10 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/SqlStatement.h"
-#include "src/StrUtil.h"
+#include "src/text/StrUtil.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/tms/services/WaybillNoteCreators.h"
-#include "platform/CodePage.h"
-#include "src/Utf8Literal.h"
+#include "platform/base/CodePage.h"
+#include "src/text/Utf8Literal.h"
 
 #include <cstdlib>
 #include <string>

@@ -10,7 +10,7 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <map>

@@ -7,8 +7,8 @@
 
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "Tavo/framework/print/SelectPrintTempDlg.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/FleetSelectDlg.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/wms/choosers/WarehouseSelectSalesOrderDlg.h"
 #include "Tavo/wms/choosers/WarehouseSelectTransportModeDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "Tavo/wms/choosers/WarehouseSelectWarehouseDlg.h"
 
 #include <gtest/gtest.h>

@@ -12,9 +12,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
-#include "src/FixedPoint.h"
-#include "src/Encoding.h"
-#include "src/Utf8Literal.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/text/Encoding.h"
+#include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "tests/Tavo/wms/embedded/EmbeddedOrderHost.h"
 
-#include "platform/CodePage.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 
 namespace
 {

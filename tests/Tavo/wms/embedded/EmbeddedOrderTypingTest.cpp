@@ -10,7 +10,7 @@
 #include "tests/support/DecimalReference.h"
 #include "Tavo/core/CoreItemServices.h"
 
-#include "platform/TestSeams.h"
+#include "platform/testing/TestSeams.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // would, and looks at few records however many the holders have.
 
 #include "Tavo/wms/embedded/WmsRateIndex.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

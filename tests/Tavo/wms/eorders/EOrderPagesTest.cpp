@@ -8,8 +8,8 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/wms/eorders/RZWMSEOrderDlg.h"
 #include "Tavo/wms/eorders/RZWMSEOrderMgSubDlg.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
 #include "Tavo/wms/feepages/RZWMSUpdateStockSnapshotDlg.h"
-#include "platform/SysTime.h"
+#include "platform/system/SysTime.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/FakeServiceWmsPeriphery.h"
 

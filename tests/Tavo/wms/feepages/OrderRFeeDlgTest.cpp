@@ -7,7 +7,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/wms/feepages/OrderRFeeDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

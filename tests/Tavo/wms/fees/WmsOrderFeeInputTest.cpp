@@ -5,7 +5,7 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/fees/WmsFeeSample.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "Tavo/wms/fees/WarehouseSelectCustomDlg.h"
 #include "Tavo/wms/fees/pickers/SelectStartStopDateDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateMgDlg.h"
-#include "src/DateTime.h"
+#include "src/dates/DateTime.h"
 
 #include <gtest/gtest.h>
 

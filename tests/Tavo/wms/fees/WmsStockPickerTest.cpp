@@ -7,7 +7,7 @@
 #include "tests/Tavo/wms/fees/WmsFeeSample.h"
 
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "Tavo/wms/fees/pickers/WarehouseSelectGoodsForOutDlg.h"
 
 #include <gtest/gtest.h>

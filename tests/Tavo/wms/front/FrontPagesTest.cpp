@@ -10,7 +10,7 @@
 #include "Tavo/wms/front/RZWMSFrontDlg.h"
 #include "Tavo/wms/front/RZWMSFrontMgSubDlg.h"
 #include "Tavo/wms/front/RZWMSInventoryFrontSubDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeServiceWmsPeriphery.h"
 
 #include <gtest/gtest.h>

@@ -16,9 +16,9 @@
 #include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "src/ParamItem.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeGoodsShelf.h"
 #include "tests/support/TempDir.h"
 

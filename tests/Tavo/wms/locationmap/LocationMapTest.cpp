@@ -14,10 +14,10 @@
 #include "Tavo/wms/locationmap/WarehouseLocation.h"
 #include "Tavo/wms/locationmap/WarehouseLocationViewSubDlg.h"
 #include "Tavo/wms/locationmap/WarehouseMap.h"
-#include "src/GlobalOrder.h"
+#include "src/system/GlobalOrder.h"
 #include "tests/support/FakeGoodsShelf.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // row, the largest block, and every refusal building nothing.
 
 #include "Tavo/wms/locations/LocationCodes.h"
-#include "src/Utf8Literal.h"
+#include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/wms/locations/RZWMSLocationMgSubDlg.h"
 #include "Tavo/wms/locations/WarehouseLocationInfoDlg.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/wms/moves/MoveLineChecks.h"
 #include "Tavo/wms/moves/RZWMSMovingDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

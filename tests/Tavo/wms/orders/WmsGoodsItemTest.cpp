@@ -11,8 +11,8 @@
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
 #include "Tavo/wms/stock/SelectLocationDlg.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

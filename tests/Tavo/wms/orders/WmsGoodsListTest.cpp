@@ -4,7 +4,7 @@
 
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

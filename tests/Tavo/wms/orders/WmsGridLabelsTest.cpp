@@ -7,9 +7,9 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
-#include "platform/Printer.h"
-#include "platform/Spooler.h"
-#include "src/ParamItem.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

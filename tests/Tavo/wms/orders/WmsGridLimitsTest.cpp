@@ -7,7 +7,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/wms/orders/WmsEditChain.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/CodePage.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

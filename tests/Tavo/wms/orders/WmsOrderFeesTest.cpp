@@ -4,7 +4,7 @@
 
 #include "tests/Tavo/wms/orders/WmsOrderEditorSample.h"
 
-#include "platform/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

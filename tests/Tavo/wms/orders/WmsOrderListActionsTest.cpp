@@ -6,7 +6,7 @@
 #include "tests/Tavo/wms/orders/WmsPageSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "tests/Tavo/wms/orders/WmsOrderEditorSample.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/framework/forms/SelectOrderDlg.h"
-#include "platform/CodePage.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

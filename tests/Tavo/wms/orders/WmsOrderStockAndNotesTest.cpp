@@ -7,10 +7,10 @@
 
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
-#include "platform/CodePage.h"
-#include "platform/Files.h"
-#include "platform/Jpeg.h"
-#include "platform/TestSeams.h"
+#include "platform/base/CodePage.h"
+#include "platform/system/Files.h"
+#include "platform/gdi/Jpeg.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderOutMgSubDlg.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/wms/WmsCreators.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

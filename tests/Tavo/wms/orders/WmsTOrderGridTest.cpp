@@ -6,8 +6,8 @@
 #include "tests/Tavo/wms/orders/WmsRecordingPicker.h"
 
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

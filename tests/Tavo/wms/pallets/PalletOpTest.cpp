@@ -10,7 +10,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/wms/pallets/RZWMSPalletOpDlg.h"
 #include "Tavo/wms/pallets/RZWMSPalletOpMgSubDlg.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeServiceWmsPeriphery.h"
 
 #include <gtest/gtest.h>

@@ -15,10 +15,10 @@
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/wms/reports/WarehouseReportMonthlySummarySubDlg.h"
-#include "platform/CodePage.h"
-#include "platform/Printer.h"
-#include "platform/SysTime.h"
-#include "src/ParamItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/print/Printer.h"
+#include "platform/system/SysTime.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "Tavo/wms/reports/LocationFeeRow.h"
 #include "Tavo/wms/reports/StorageFeeRow.h"
-#include "src/ParamItem.h"
-#include "src/Utf8Literal.h"
+#include "src/params/ParamItem.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/support/DecimalReference.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "tests/support/FakeServiceSorting.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

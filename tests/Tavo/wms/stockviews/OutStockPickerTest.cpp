@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <map>
 

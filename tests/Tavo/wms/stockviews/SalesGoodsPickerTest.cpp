@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForSaleDlg.h"
-#include "src/FixedPoint.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <gtest/gtest.h>
 

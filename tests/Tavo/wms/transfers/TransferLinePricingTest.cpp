@@ -4,7 +4,7 @@
 
 #include "Tavo/wms/transfers/TransferLinePricing.h"
 
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/wms/unpack/RZWMSUnpackDlg.h"
 #include "Tavo/wms/unpack/UnpackArithmetic.h"
-#include "src/ParamItem.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeServiceWmsPeriphery.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/forms/SelectUsernameDlg.h"
+#include "Tavo/framework/pickers/SelectUsernameDlg.h"
 #include "Tavo/wms/warehouses/RZWMSWarehouseMgSubDlg.h"
 #include "Tavo/wms/warehouses/RZWMSWarehouseUserMgDlg.h"
 #include "Tavo/wms/warehouses/WarehouseInfoDlg.h"

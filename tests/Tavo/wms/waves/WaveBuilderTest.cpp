@@ -6,8 +6,8 @@
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
 #include "Tavo/wms/waves/RZWMSWaveSubDlg.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "Tavo/wms/waves/RZWMSWaveMgSubDlg.h"
 #include "Tavo/wms/waves/RZWMSWaveRelateGoodsSubDlg.h"
 #include "Tavo/wms/waves/RZWMSWaveRelateOrderSubDlg.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/Json.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

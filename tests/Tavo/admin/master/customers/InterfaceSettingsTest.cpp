@@ -12,8 +12,8 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
-#include "src/Log.h"
+#include "platform/base/CodePage.h"
+#include "src/system/Log.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

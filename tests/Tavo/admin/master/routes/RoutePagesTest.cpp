@@ -14,7 +14,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/Json.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

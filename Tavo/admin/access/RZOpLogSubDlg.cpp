@@ -1,0 +1,229 @@
+#include "Tavo/admin/access/RZOpLogSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr int kOpLogLeft = 10;
+constexpr int kOpLogTop = 8;
+constexpr int kOpLogBarHeight = 32;
+constexpr int kOpLogCaptionRow = 28;
+constexpr int kOpLogListTop = kOpLogTop + kOpLogBarHeight + 12 + kOpLogCaptionRow;
+constexpr UINT kOpLogChoice = 0x1203;
+constexpr UINT kOpLogListFlags = 0x20001030;
+
+struct OpLogTable {
+    const char* code;
+    const char* caption;
+    const char* right;
+};
+
+// The tables the search offers, each to holders of its right.
+constexpr OpLogTable kOpLogTables[] = {
+    {"RZ_SHIPPING_ORDER", "托运单", "rz_s_order_mg"},
+    {"RZ_SHIPPING_ORDER_GOODS_LIST", "托运单货物列表", "rz_s_order_mg"},
+    {"RZ_TRANSPORT_ORDER", "运输单", "rz_transport_order_mg"},
+    {"RZ_TRANSPORT_ORDER_RELATE_GOODS", "运输单货物列表", "rz_transport_order_mg"},
+    {"RZ_TRANSFER_ORDER", "中转单", "rz_transfer_order_mg"},
+    {"RZ_DRAYAGE_ORDER", "短驳单", "rz_drayage_mg"},
+    {"DISPATCH", "派车单", "ol_tms_di"},
+    {"WMS_PURCHASE_ORDER", "采购订单", "ol_wms_po"},
+    {"WMS_PURCHASE_ORDER_GOODS_LIST", "采购订单物品列表", "ol_wms_po_cargo"},
+    {"WMS_RECEIVING_ORDER", "收货单", "ol_wms_ro"},
+    {"WMS_RECEIVING_ORDER_GOODS_LIST", "收货单物品列表", "ol_wms_ro_cargo"},
+    {"WMS_IN_ORDER", "入库单", "wms_order_in_mg"},
+    {"WMS_IN_ORDER_GOODS_LIST", "入库单物品列表", "ol_wms_io_cargo"},
+    {"WMS_OUT_ORDER", "出库单", "wms_order_out_mg"},
+    {"WMS_OUT_ORDER_GOODS_LIST", "出库单物品列表", "ol_wms_oo_cargo"},
+    {"WMS_SALES_ORDER", "销售订单", "ol_wms_so"},
+    {"WMS_SALES_ORDER_GOODS_LIST", "销售订单物品列表", "ol_wms_so_cargo"},
+    {"WMS_GOODS", "商品信息", "wms_goods_mg"},
+    {"RZ_JOURNAL", "日记账信息", "rz_finance_journal_mg"},
+    {"WMS_RATE", "仓储费率", "wms_rate_mg"},
+};
+
+// The documents whose fields are named by their list's UI table.
+constexpr std::pair<const char*, const char*> kOpLogLayouts[] = {
+    {"RZ_SHIPPING_ORDER", "ui_table_rz_shipping_order"},
+    {"DISPATCH", "ui_table_fleet_dispatch"},
+    {"RZ_TRANSFER_ORDER", "ui_table_rz_transfer_order"},
+    {"RZ_TRANSPORT_ORDER", "ui_table_rz_transport_order"},
+    {"RZ_DRAYAGE_ORDER", "ui_table_rz_drayage_order"},
+};
+
+std::string OpLogUtf8(const CString& gbk)
+{
+    return platform::GbkToUtf8String(gbk.str());
+}
+
+CControlItem* OpLogField(CControlItem& bar, const char* name, const char* kind, const char* caption)
+{
+    if (CControlItem* found = bar.FindItemSz(name))
+        return found;
+    auto* item = new CControlItem;
+    item->name = name;
+    item->type = kind;
+    item->db_type = "string";
+    item->displayname = caption;
+    item->length = 32;
+    if (!bar.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+const ApiPathDef kOpLogPaths[] = {
+    {kPathMainQuery, "/api/queryOpLog"},
+};
+
+const ListPageDef kOpLogPage{
+    .table = "RZ_OP_LOG",
+    .mainList = CRZOpLogSubDlg::kList,
+    .uiTable = CRZOpLogSubDlg::kUITable,
+    .caption = "操作日志:",
+    .profileSection = "/pub/op_log",
+    .paths = kOpLogPaths,
+    .layout = ListLayout::Own,
+    .baseButtonRules = true,
+};
+
+} // namespace
+
+CRZOpLogSubDlg::CRZOpLogSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kOpLogPage)
+{
+}
+
+void CRZOpLogSubDlg::BuildQueryBar()
+{
+    const int captionWidth = FitLabelWidth(80);
+    const int valueWidth = FitDateWidth(100);
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    const bool made = bar == nullptr;
+    if (made) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        AddItem(bar);
+    }
+    int x = kOpLogLeft + AddDateRange(bar, "操作日期从", captionWidth, valueWidth, kOpLogLeft, kOpLogTop,
+                                      kOpLogBarHeight, false);
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* caption;
+    } fields[] = {{"table_name", "combo", "表名:"},
+                  {"op_type", "combo", "操作类型:"},
+                  {"item_number", "edit", "单号:"},
+                  {"op_name", "edit", "操作人:"}};
+    for (const auto& field : fields) {
+        CControlItem* item = OpLogField(*bar, field.name, field.kind, field.caption);
+        if (item == nullptr)
+            continue;
+        item->name_rc.SetRect(x, kOpLogTop, x + captionWidth, kOpLogTop + kOpLogBarHeight);
+        item->value_rc.SetRect(x + captionWidth, kOpLogTop, x + captionWidth + valueWidth, kOpLogTop + kOpLogBarHeight);
+        x += captionWidth + valueWidth;
+    }
+    if (made) {
+        for (CControlItem* child : bar->GetChildren())
+            child->fmt |= kFmtFramed;
+        if (CControlItem* table = bar->FindItemSz("table_name")) {
+            table->fmt |= kOpLogChoice;
+            table->namealign = kAlignRight;
+            (void)table->AddItem("", "全部", "", nullptr, nullptr, 0);
+            for (const OpLogTable& entry : kOpLogTables)
+                if (HasPermission(entry.right))
+                    (void)table->AddItem(entry.code, entry.caption, entry.code, nullptr, nullptr, 0);
+        }
+        if (CControlItem* kind = bar->FindItemSz("op_type")) {
+            kind->fmt |= kOpLogChoice;
+            kind->namealign = kAlignRight;
+            kind->table_name = "RZ_CONSTANT";
+            kind->table_code_item_name = "code";
+            kind->table_descr_item_name = "descr";
+            kind->table_type_item_name = "type";
+            kind->table_type_item_value = "op_type";
+            kind->default_value = "update";
+            kind->value = "update";
+        }
+        StyleFormItems(bar);
+    }
+    MakeItemWindow(bar);
+    if (made) {
+        for (const char* name : {"table_name", "op_type"})
+            if (CControlItem* combo = bar->FindItemSz(name))
+                item_windows::FillComboFromLookup(*combo);
+    }
+    AddQueryButtons(x + 8, kOpLogTop, kOpLogBarHeight);
+}
+
+void CRZOpLogSubDlg::OnLayout()
+{
+    BuildQueryBar();
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->table_name = m_tableName;
+        list->ui_table = kUITable;
+        list->displayname = kOpLogPage.caption;
+        list->fmt |= kOpLogListFlags;
+        list->namealign = kAlignLeft;
+        PlaceQueryItem(list, kOpLogLeft, kOpLogListTop);
+        AddItem(list);
+        MakeItemWindow(list);
+        GetOrAddTableContainer(*list);
+        AlignListColumns(list);
+    }
+    PlaceQueryItem(list, kOpLogLeft, kOpLogListTop);
+    list->name_rc.SetRect(kOpLogLeft, kOpLogListTop - kOpLogCaptionRow, kOpLogLeft + 120, kOpLogListTop);
+    AddLayoutButtons(list, true);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZOpLogSubDlg::FormatRecord(CAPPParamItem* row)
+{
+    if (row == nullptr)
+        return;
+    const CControlItem* table = theTableContainer.FindTable(row->GetChildValue("table_name"));
+    if (table == nullptr)
+        return;
+    const UITableDef* layout = nullptr;
+    for (const auto& [code, uiTable] : kOpLogLayouts)
+        if (table->name == code)
+            layout = theTableContainer.FindUITable(uiTable);
+    row->SetChildValue("table_name", OpLogUtf8(table->displayname));
+    const std::string field = row->GetChildValue("item");
+    const CControlItem* column =
+        layout != nullptr ? layout->FindColumn(field) : (field.empty() ? nullptr : table->FindItemSz(field.c_str()));
+    if (column == nullptr)
+        return;
+    row->SetChildValue("item", OpLogUtf8(column->displayname));
+    for (const char* value : {"old_value", "new_value"}) {
+        // A credential (an oil card's PIN) is never shown, changed or not.
+        if (IsSecretColumn(column)) {
+            row->SetChildValue(value, kMaskedValue);
+            continue;
+        }
+        const CString stored(row->GetChildValue(value).c_str());
+        row->SetChildValue(value, OpLogUtf8(column->GetDisplayText(stored)));
+    }
+}

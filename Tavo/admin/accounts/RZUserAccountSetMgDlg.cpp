@@ -1,0 +1,76 @@
+#include "Tavo/admin/accounts/RZUserAccountSetMgDlg.h"
+
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/params/ParamItem.h"
+
+namespace
+{
+
+constexpr int kSetRightsButtonWidth = 80;
+constexpr int kSetRightsButtonHeight = 24;
+constexpr int kSetRightsListTop = 30;
+constexpr UINT kSetRightsListFlags = kFmtNumeric | kFmtFramed;
+
+} // namespace
+
+CRZUserAccountSetMgDlg::CRZUserAccountSetMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "账套权限管理";
+    m_tableName = "RZ_USER_ACCOUNT_SET";
+    m_mainListName = kList;
+    m_apiPaths[kPathMainQuery] = "/api/queryRZUserAccountSet";
+    m_apiPaths[kPathDelete] = "/api/deleteRZUserAccountSet";
+    m_deleteInvalidOnly = false;
+    m_buttonMargin[3] = 8;
+}
+
+BOOL CRZUserAccountSetMgDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    UpdateButtons();
+    OnQuery(0, 0);
+    return TRUE;
+}
+
+void CRZUserAccountSetMgDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    if (FindItem(kList) != nullptr)
+        return;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    if (HasPermission("rz_user_account_set_delete"))
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, left, top, kSetRightsButtonWidth,
+                            kSetRightsButtonHeight);
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kList;
+    list->table_name = m_tableName;
+    list->ui_table = "ui_user_account_set";
+    list->displayname = "帐套权限列表:";
+    list->fmt |= kSetRightsListFlags;
+    list->name_rc.SetRect(left + kSetRightsButtonWidth + 20, top, left + kSetRightsButtonWidth + 160,
+                          top + kSetRightsButtonHeight);
+    list->value_rc.SetRect(left, top + kSetRightsListTop, width - left, height - m_captionHeight - m_buttonMargin[3]);
+    AddItem(list);
+    CreateItem(list);
+    (void)GetOrAddTableContainer(*list);
+    AlignListColumns(list);
+}
+
+void CRZUserAccountSetMgDlg::AddQueryType(CAPPParamItem* params)
+{
+    CRZBaseDlg::AddQueryType(params);
+    if (params != nullptr)
+        params->SetChildValue("account_set_id", m_record.GetValue("account_set_id").str());
+}
+
+void CRZUserAccountSetMgDlg::UpdateButtons()
+{
+    EnableItemById(kCmdDelete, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+}

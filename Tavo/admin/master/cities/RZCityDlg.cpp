@@ -1,0 +1,75 @@
+#include "Tavo/admin/master/cities/RZCityDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kCityCaption = 100;
+constexpr int kCityRow = 40;
+constexpr int kCityWidestValue = 180;
+
+} // namespace
+
+CRZCityDlg::CRZCityDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "到站信息";
+    m_tableName = kTable;
+    m_apiPaths[kPathMainQuery] = "/api/v1/city/query";
+    m_apiPaths[kPathInsert] = "/api/v1/city/insert";
+    m_apiPaths[kPathUpdate] = "/api/v1/city/update";
+    m_buttonMargin[3] = 50;
+}
+
+BOOL CRZCityDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (m_editNew == 0)
+        ReloadRecord(CString());
+    CRZBaseDlg::UpdateButtons();
+    return TRUE;
+}
+
+void CRZCityDlg::BuildForm()
+{
+    if (FindItem(kTable) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 480;
+    // The captions and values sit centred in the dialog.
+    const int valueWidth = std::min(kCityWidestValue, width - 2 * m_buttonMargin[0] - kCityCaption);
+    const int left = (width - valueWidth - kCityCaption) / 2;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_city");
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    AddItem(form);
+    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
+        key->value = m_record.GetValue("id");
+    if (CControlItem* department = form->AddItem("department_id", "", "", "id", "id", 0))
+        department->value = DialogEnvironment().GetCurrentDepartmentId();
+    int y = m_buttonMargin[1];
+    for (const char* name : {"name", "initial", "via", "lseq"}) {
+        auto* item = new CControlItem;
+        item->name = name;
+        (void)ApplyColumnDef(item, table, "edit", left, y, kCityCaption, valueWidth, kCityRow - 10, true);
+        if (!form->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        y += kCityRow;
+    }
+    StyleFormItems(form);
+    if (m_editNew != 0)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}

@@ -1,0 +1,5 @@
+#include "Tavo/admin/partners/RZGroupInfoDlg.h"
+
+CRZGroupInfoDlg::CRZGroupInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+}

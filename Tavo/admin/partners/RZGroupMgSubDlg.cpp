@@ -1,0 +1,23 @@
+#include "Tavo/admin/partners/RZGroupMgSubDlg.h"
+
+#include "Tavo/framework/lists/ListPageDef.h"
+
+namespace
+{
+
+const ListPageDef kGroupPage{
+    .table = "RZ_GROUP",
+    .mainList = CRZGroupMgSubDlg::kList,
+    .uiTable = nullptr,
+    .caption = nullptr,
+    .stateField = "group_state",
+    .layout = ListLayout::Own,
+    .flatGrid = false,
+    .baseButtonRules = true,
+};
+
+} // namespace
+
+CRZGroupMgSubDlg::CRZGroupMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kGroupPage)
+{
+}

@@ -1,5 +1,0 @@
-#include "Tavo/admin/periphery/RZGroupInfoDlg.h"
-
-CRZGroupInfoDlg::CRZGroupInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
-{
-}

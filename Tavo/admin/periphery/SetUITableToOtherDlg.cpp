@@ -1,9 +1,0 @@
-#include "Tavo/admin/periphery/SetUITableToOtherDlg.h"
-
-CSetUITableToOtherDlg::CSetUITableToOtherDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
-
-BOOL CSetUITableToOtherDlg::OnInitDialog()
-{
-    CRZBaseDlg::OnInitDialog();
-    return TRUE;
-}

@@ -1,0 +1,20 @@
+#pragma once
+// The list of remembered values that 记忆维护's dialog and its list page share: its columns made
+// again for a kind's layout, the rows a delete acts on and the question it asks.
+
+#include "platform/base/CString.h"
+
+#include <cstddef>
+#include <vector>
+
+class CControlItem;
+class CMyDialog;
+class CMyListCtrl;
+class CRZTable;
+
+// The list's columns from the layout (the sequence column alone when it is not registered); the
+// rows and their records go.
+void RebuildMemoryListColumns(CMyDialog& dialog, CControlItem& list, const char* uiTable);
+// The ticked rows in grid order or, with none ticked, the current row; empty without either.
+[[nodiscard]] std::vector<const CRZTable*> MemoryRowsToDelete(CMyListCtrl& grid);
+[[nodiscard]] CString MemoryDeleteQuestion(std::size_t rows);

@@ -1,0 +1,278 @@
+#include "Tavo/admin/settings/RZMemoryMgDlg.h"
+
+#include "Tavo/admin/settings/MemoryKinds.h"
+#include "Tavo/admin/settings/MemoryListRows.h"
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/store/StoreTransaction.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kMemoryBarHeight = 32;
+constexpr int kMemoryButtonStrip = 32;
+constexpr int kMemoryListGap = 8;
+constexpr UINT kMemoryKindFlags = kFmtCoded | kFmtReadOnly | kFmtFramed;
+constexpr UINT kMemoryListFlags = 0x20001020;
+
+CMyListCtrl* MemoryGrid(const CControlItem* list)
+{
+    return list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+}
+
+} // namespace
+
+CRZMemoryMgDlg::CRZMemoryMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "记忆维护";
+    m_tableName = "MEMORY_INFO";
+    m_mainListName = kList;
+    m_apiPaths[kPathMainQuery] = "/api/queryMemory";
+    m_apiPaths[kPathDelete] = "/api/deleteMemory";
+    m_profileSection = "/pub/memory_mg";
+    m_pageSize = 100;
+    m_pagingMode = 1;
+    m_pageBarHeight = 32;
+    m_buttonMargin[2] = 4;
+    m_deleteInvalidOnly = false;
+}
+
+std::unique_ptr<CMyDialog> CRZMemoryMgDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZMemoryMgDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    if (args.HasField("table_name"))
+        dialog->SetTableName(args.GetField("table_name"));
+    return dialog;
+}
+
+BOOL CRZMemoryMgDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (CControlItem* kind = FindItemIn(m_queryContainerName, kKind))
+        ApplyMemoryKind(kind->GetValue());
+    UpdateButtons();
+    RecalcLayout();
+    // Nothing is asked yet: the user picks a kind and presses 查询.
+    return TRUE;
+}
+
+void CRZMemoryMgDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int captionWidth = FitLabelWidth(80);
+    const int valueWidth = FitDateWidth(140);
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    const bool made = bar == nullptr;
+    if (made) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        auto* table = new CControlItem;
+        table->name = "table_name";
+        table->db_type = "string";
+        if (!bar->AddChild(table))
+            delete table;
+        auto* kind = new CControlItem;
+        kind->name = kKind;
+        kind->type = "combo";
+        kind->db_type = "string";
+        kind->displayname = "记忆类型:";
+        kind->fmt |= kMemoryKindFlags;
+        kind->namealign = kAlignRight;
+        kind->length = 32;
+        for (const MemoryKind& entry : MemoryKindsOf(m_tableName.GetString()))
+            (void)kind->AddItem(entry.code, entry.caption, entry.code, nullptr, nullptr, 0);
+        // The first kind is shown from the start, without a change to react to.
+        if (!MemoryKindsOf(m_tableName.GetString()).empty())
+            kind->value = MemoryKindsOf(m_tableName.GetString()).front().code;
+        if (!bar->AddChild(kind))
+            delete kind;
+        AddItem(bar);
+    }
+    if (CControlItem* table = bar->FindItemSz("table_name"))
+        table->value = m_tableName;
+    if (CControlItem* kind = bar->FindItemSz(kKind)) {
+        kind->name_rc.SetRect(left, top, left + captionWidth, top + kMemoryBarHeight);
+        kind->value_rc.SetRect(left + captionWidth, top, left + captionWidth + valueWidth, top + kMemoryBarHeight);
+    }
+    if (made)
+        StyleFormItems(bar);
+    MakeItemWindow(bar);
+    if (made) {
+        if (CControlItem* kind = bar->FindItemSz(kKind))
+            item_windows::FillComboFromLookup(*kind);
+    }
+    AddQueryButtons(left + captionWidth + valueWidth + 8, top, kMemoryBarHeight);
+
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->table_name = m_tableName;
+        list->displayname = "记忆信息列表:";
+        list->fmt |= kMemoryListFlags;
+        list->namealign = kAlignLeft;
+        PlaceList(list, left, top + kMemoryBarHeight + kMemoryListGap);
+        AddItem(list);
+        MakeItemWindow(list);
+        AlignListColumns(list);
+        (void)GetOrAddTableContainer(*list);
+    }
+    PlaceList(list, left, top + kMemoryBarHeight + kMemoryListGap);
+    AddLayoutButtons(list, true);
+
+    if (HasPermission("memory_delete")) {
+        int w = 60;
+        int h = 22;
+        MeasureButtonText("small_button", "删除", w, h, nullptr);
+        w = std::max(w, 60);
+        h = std::max(h, 22);
+        const int x = list->value_rc.left + 10;
+        const int y = list->value_rc.bottom + (kMemoryButtonStrip - h) / 2;
+        if (CControlItem* button = FindItemById(kCmdDelete); button != nullptr)
+            button->value_rc.SetRect(x, y, x + w, y + h);
+        else
+            (void)AddButtonItem("small_button", "删除", kCmdDelete, x, y, w, h);
+    }
+}
+
+void CRZMemoryMgDlg::PlaceList(CControlItem* list, int x, int y)
+{
+    if (list == nullptr)
+        return;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    list->name_rc.SetRect(0, 0, 0, 0);
+    list->value_rc.SetRect(x, y, width - m_buttonMargin[0],
+                           height - m_pageBarHeight - m_buttonMargin[2] - m_captionHeight - kMemoryButtonStrip);
+}
+
+void CRZMemoryMgDlg::OnLayout()
+{
+    // The page bar runs along the bottom, inside the side margins, under the 删除 strip.
+    if (!m_pageBar.GetSafeHwnd() || !GetSafeHwnd())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const int top = client.bottom - m_buttonMargin[2] - m_pageBarHeight;
+    MoveWindowOnMonitor(&m_pageBar, client.left + m_buttonMargin[0], top,
+                        client.Width() - 2 * m_buttonMargin[0], m_pageBarHeight, TRUE);
+}
+
+const MemoryKind* CRZMemoryMgDlg::CurrentKind() const
+{
+    const CControlItem* kind = FindItemIn(m_queryContainerName, kKind);
+    return kind != nullptr ? FindMemoryKind(m_tableName.GetString(), kind->GetValue().GetString()) : nullptr;
+}
+
+void CRZMemoryMgDlg::ApplyMemoryKind(const CString& code)
+{
+    const MemoryKind* kind = FindMemoryKind(m_tableName.GetString(), code.GetString());
+    if (kind == nullptr)
+        return;
+    RebuildListColumns(kind->uiTable);
+}
+
+void CRZMemoryMgDlg::RebuildListColumns(const char* uiTable)
+{
+    if (CControlItem* list = FindItem(kList))
+        RebuildMemoryListColumns(*this, *list, uiTable);
+}
+
+void CRZMemoryMgDlg::OnQuery(int code, int id)
+{
+    const CControlItem* kind = FindItemIn(m_queryContainerName, kKind);
+    if (m_tableName.IsEmpty() || kind == nullptr || kind->GetValue().IsEmpty())
+        return;
+    CRZBaseDlg::OnQuery(code, id);
+}
+
+void CRZMemoryMgDlg::OnItemChanged(int code, int id)
+{
+    if (const CControlItem* item = FindItemById(id); item != nullptr && item->name == kKind)
+        ApplyMemoryKind(item->GetValue());
+    CRZBaseDlg::OnItemChanged(code, id);
+}
+
+void CRZMemoryMgDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    EnableItemById(kCmdDelete, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+}
+
+void CRZMemoryMgDlg::DeleteRecord(int /*code*/, int /*id*/)
+{
+    if (m_apiPaths[kPathDelete].IsEmpty() || m_mainListName.IsEmpty())
+        return;
+    CMyListCtrl* grid = MemoryGrid(FindItem(kList));
+    const MemoryKind* kind = CurrentKind();
+    if (grid == nullptr || kind == nullptr)
+        return;
+    const std::vector<const CRZTable*> rows = MemoryRowsToDelete(*grid);
+    if (rows.empty())
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    std::vector<LocalForget> forgets;
+    for (const CRZTable* row : rows) {
+        CAPPParamItem* item = items->AddChild("item", "");
+        item->AddChild("id", row->GetValue("id").str());
+        item->AddChild("table_name", m_tableName.str());
+        item->AddChild("type", kind->code);
+        if (kind->localHistory != nullptr && m_tableName == "RZ_SHIPPING_ORDER")
+            forgets.push_back({kind->localHistory, row->GetValue("id").str(), row->GetValue("name").str()});
+    }
+    if (AskYesNo(MemoryDeleteQuestion(rows.size())) != 1)
+        return;
+    m_localForgets = std::move(forgets);
+    (void)PostDelete(m_apiPaths[kPathDelete], kList, &request);
+}
+
+void CRZMemoryMgDlg::OnDeleteReply(CAPPParamItem* reply)
+{
+    const bool agreed = ReplySucceeded(reply) && GetParamValue(reply, "tag") == kList;
+    // The local copies go only when the service has forgotten the rows too.
+    std::vector<LocalForget> forgets;
+    forgets.swap(m_localForgets);
+    if (agreed && !forgets.empty())
+        (void)ForgetLocally(forgets);
+    CRZBaseDlg::OnDeleteReply(reply);
+}
+
+bool CRZMemoryMgDlg::ForgetLocally(const std::vector<LocalForget>& rows)
+{
+    CStoreTransaction unit(theLogisticsDB);
+    if (!unit.IsOpen())
+        return false;
+    for (const LocalForget& row : rows) {
+        // A row without a positive id names nothing: with neither id nor name the delete would
+        // empty the whole history.
+        if (!IsPositiveIntString(row.id))
+            continue;
+        if (!theLogisticsDB.DeleteHistoryRows(row.history.c_str(), CString(row.id.c_str()), CString(row.name.c_str())))
+            return false;
+    }
+    return unit.Commit();
+}

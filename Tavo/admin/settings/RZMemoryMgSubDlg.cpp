@@ -1,0 +1,272 @@
+#include "Tavo/admin/settings/RZMemoryMgSubDlg.h"
+
+#include "Tavo/admin/settings/MemoryListRows.h"
+#include "Tavo/admin/PeripheryListLayout.h"
+
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/params/ParamItem.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+constexpr int kMemoryPageLeft = 10;
+constexpr int kMemoryPageTop = 8;
+constexpr int kMemoryPageBarHeight = 32;
+constexpr int kMemoryPageCaptionRow = 28;
+constexpr int kMemoryPageListTop = kMemoryPageTop + kMemoryPageBarHeight + 12 + kMemoryPageCaptionRow;
+// The 删除 button's strip under the list.
+constexpr int kMemoryPageButtonStrip = 32;
+constexpr UINT kMemoryPageChoice = kFmtCoded | kFmtReadOnly | kFmtFramed;
+constexpr UINT kMemoryPageListFlags = 0x20001020;
+
+struct MemoryPageDocument {
+    const char* table;
+    const char* caption;
+    const char* right;
+};
+
+constexpr MemoryPageDocument kMemoryPageDocuments[] = {
+    {"RZ_SHIPPING_ORDER", "托运单", "rz_s_order_mg"},
+    {"RZ_TRANSPORT_ORDER", "运输单", "rz_transport_order_mg"},
+    {"RZ_TRANSFER_ORDER", "中转单", "rz_transfer_order_mg"},
+};
+
+struct MemoryPageKind {
+    const char* table;
+    const char* code;
+    const char* caption;
+    // The layout the rows are shown in; null keeps the columns as they are.
+    const char* uiTable;
+};
+
+constexpr MemoryPageKind kMemoryPageKinds[] = {
+    {"RZ_SHIPPING_ORDER", "consignor_name", "发货单位", "ui_table_rz_shipping_order_consignor_name"},
+    {"RZ_SHIPPING_ORDER", "consignee_name", "收货单位", "ui_table_rz_shipping_order_consignee_name"},
+    {"RZ_SHIPPING_ORDER", "goods_name", "货物名称", "ui_table_rz_goods_name"},
+    {"RZ_SHIPPING_ORDER", "package_name", "包装", "ui_table_rz_package_name"},
+    {"RZ_SHIPPING_ORDER", "origin", "发站", nullptr},
+    {"RZ_SHIPPING_ORDER", "via", "经由", nullptr},
+    {"RZ_SHIPPING_ORDER", "dest", "到站", "ui_table_rz_dest_station_name"},
+    {"RZ_TRANSPORT_ORDER", "dispatch_station_name", "发货网点", "ui_table_rz_dispatch_station_name"},
+    {"RZ_TRANSPORT_ORDER", "dest_station_name", "目的网点", "ui_table_rz_dest_station_name"},
+    {"RZ_TRANSFER_ORDER", "carrier_dest", "承运商到站", "ui_table_transfer_order_carrier_dest"},
+    {"RZ_TRANSFER_ORDER", "departure", "发站", "ui_table_rz_dispatch_station_name"},
+    {"RZ_TRANSFER_ORDER", "dest", "到站", "ui_table_rz_dest_station_name"},
+};
+
+const MemoryPageKind* FindMemoryPageKind(const CString& table, const CString& code)
+{
+    for (const MemoryPageKind& kind : kMemoryPageKinds)
+        if (table == kind.table && code == kind.code)
+            return &kind;
+    return nullptr;
+}
+
+CMyListCtrl* MemoryPageGrid(const CControlItem* list)
+{
+    return list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+}
+
+const ApiPathDef kMemoryPaths[] = {
+    {kPathMainQuery, "/api/queryMemory"},
+    {kPathDelete, "/api/deleteMemory"},
+};
+
+// Remembered values are never invalidated first; the columns come with the kind picked.
+const ListPageDef kMemoryPage{
+    .table = "MEMORY_INFO",
+    .mainList = CRZMemoryMgSubDlg::kList,
+    .uiTable = nullptr,
+    .caption = "记忆信息列表:",
+    .profileSection = "/pub/memory_mg",
+    .paths = kMemoryPaths,
+    .layout = ListLayout::Own,
+    .deleteInvalidOnly = false,
+};
+
+} // namespace
+
+CRZMemoryMgSubDlg::CRZMemoryMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kMemoryPage)
+{
+}
+
+void CRZMemoryMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
+{
+    bool made = false;
+    CControlItem* bar = FindOrMakeQueryBar(*this, made);
+    if (made)
+        AddItem(bar);
+    int x = kMemoryPageLeft;
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* caption;
+        int captionWidth;
+    } fields[] = {{kDocument, "combo", "单据类型:", captionWidth},
+                  {kKind, "combo", "记忆类型:", captionWidth},
+                  {"name", "edit", "名称:", captionWidth / 2}};
+    for (const auto& field : fields) {
+        if (CControlItem* item = FindOrAddBarField(*bar, field.name, field.kind, field.caption, 32, 0))
+            x = PlaceBarField(*item, x, kMemoryPageTop, field.captionWidth, valueWidth, kMemoryPageBarHeight);
+    }
+    if (made) {
+        if (CControlItem* document = bar->FindItemSz(kDocument)) {
+            document->fmt |= kMemoryPageChoice;
+            document->namealign = kAlignRight;
+            for (const MemoryPageDocument& entry : kMemoryPageDocuments)
+                if (HasPermission(entry.right))
+                    (void)document->AddItem(entry.table, entry.caption, entry.table, nullptr, nullptr, 0);
+            // The first type shows from the start, without a change: the kinds wait for a pick.
+            if (!document->GetChildren().empty())
+                document->value = document->GetChildren().front()->value;
+        }
+        if (CControlItem* kind = bar->FindItemSz(kKind)) {
+            kind->fmt |= kMemoryPageChoice;
+            kind->namealign = kAlignRight;
+        }
+        if (CControlItem* name = bar->FindItemSz("name"))
+            name->fmt |= kFmtFramed;
+        // Fields that joined the bar after it joined the page get their control ids now.
+        AdoptChildren(bar);
+        StyleFormItems(bar);
+    }
+    MakeItemWindow(bar);
+    if (made)
+        if (CControlItem* document = bar->FindItemSz(kDocument))
+            item_windows::FillComboFromLookup(*document);
+    AddQueryButtons(x + 8, kMemoryPageTop, kMemoryPageBarHeight);
+}
+
+void CRZMemoryMgSubDlg::PlaceQueryItem(CControlItem* item, int x, int y)
+{
+    CRZMainClientSubDlg::PlaceQueryItem(item, x, y);
+    // The list leaves its 删除 strip free above the page bar.
+    if (item != nullptr && item->name == kList)
+        item->value_rc.bottom = std::max(item->value_rc.top, item->value_rc.bottom - kMemoryPageButtonStrip);
+}
+
+void CRZMemoryMgSubDlg::OnLayout()
+{
+    const int captionWidth = FitLabelWidth(80);
+    const int valueWidth = FitDateWidth(100);
+    BuildQueryBar(captionWidth, valueWidth);
+    // The columns come with the kind picked.
+    const PeripheryListShape shape{kList,
+                                   nullptr,
+                                   kMemoryPage.caption,
+                                   kMemoryPageListFlags,
+                                   kMemoryPageLeft,
+                                   kMemoryPageListTop,
+                                   kMemoryPageCaptionRow};
+    CControlItem* list = LayoutPeripheryList(*this, shape);
+
+    if (HasPermission("memory_delete")) {
+        int w = 60;
+        int h = 22;
+        MeasureButtonText("small_button", "删除", w, h, nullptr);
+        w = std::max(w, 60);
+        h = std::max(h, 22);
+        const int x = list->value_rc.left + 10;
+        const int y = list->value_rc.bottom + (kMemoryPageButtonStrip - h) / 2;
+        CControlItem* button = FindItemById(kCmdDelete);
+        if (button == nullptr)
+            button = AddButtonItem("small_button", "删除", kCmdDelete, x, y, w, h);
+        button->value_rc.SetRect(x, y, x + w, y + h);
+        if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
+            button->window->MoveWindow(x, y, w, h, TRUE);
+        MakeItemWindow(button);
+    }
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZMemoryMgSubDlg::FillKinds()
+{
+    CControlItem* kind = FindItemIn(m_queryContainerName, kKind);
+    const CControlItem* document = FindItemIn(m_queryContainerName, kDocument);
+    if (kind == nullptr || document == nullptr)
+        return;
+    kind->RemoveAllChildren();
+    kind->value.Empty();
+    for (const MemoryPageKind& entry : kMemoryPageKinds)
+        if (document->GetValue() == entry.table)
+            (void)kind->AddItem(entry.code, entry.caption, entry.code, nullptr, nullptr, 0);
+    if (auto* box = dynamic_cast<CMyComboBox*>(kind->window))
+        box->ResetContent();
+    item_windows::FillComboFromLookup(*kind);
+}
+
+void CRZMemoryMgSubDlg::ApplyKind(const CString& code)
+{
+    const CControlItem* document = FindItemIn(m_queryContainerName, kDocument);
+    const MemoryPageKind* kind =
+        document != nullptr ? FindMemoryPageKind(document->GetValue(), code) : nullptr;
+    if (kind == nullptr || kind->uiTable == nullptr)
+        return;
+    if (CControlItem* list = FindItem(kList))
+        RebuildMemoryListColumns(*this, *list, kind->uiTable);
+}
+
+void CRZMemoryMgSubDlg::OnItemChanged(int code, int id)
+{
+    const CControlItem* document = FindItemIn(m_queryContainerName, kDocument);
+    const CControlItem* kind = FindItemIn(m_queryContainerName, kKind);
+    if (document != nullptr && document->id == id)
+        FillKinds();
+    else if (kind != nullptr && kind->id == id)
+        ApplyKind(kind->GetValue());
+    CRZMainClientSubDlg::OnItemChanged(code, id);
+}
+
+void CRZMemoryMgSubDlg::OnQuery(int code, int id)
+{
+    const CControlItem* document = FindItemIn(m_queryContainerName, kDocument);
+    const CControlItem* kind = FindItemIn(m_queryContainerName, kKind);
+    if (document == nullptr || kind == nullptr || document->GetValue().IsEmpty() ||
+        kind->GetValue().IsEmpty())
+        return;
+    CRZMainClientSubDlg::OnQuery(code, id);
+}
+
+void CRZMemoryMgSubDlg::UpdateButtons()
+{
+    EnableItemById(kCmdDelete, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+}
+
+void CRZMemoryMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    // A remembered value has no editor.
+}
+
+void CRZMemoryMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
+{
+    if (m_apiPaths[kPathDelete].IsEmpty() || m_mainListName.IsEmpty())
+        return;
+    CMyListCtrl* grid = MemoryPageGrid(FindItem(kList));
+    const CControlItem* document = FindItemIn(m_queryContainerName, kDocument);
+    const CControlItem* kind = FindItemIn(m_queryContainerName, kKind);
+    if (grid == nullptr || document == nullptr || kind == nullptr)
+        return;
+    const std::vector<const CRZTable*> rows = MemoryRowsToDelete(*grid);
+    if (rows.empty())
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    for (const CRZTable* row : rows) {
+        CAPPParamItem* item = items->AddChild("item", "");
+        item->AddChild("id", row->GetValue("id").str());
+        item->AddChild("table_name", document->GetValue().str());
+        item->AddChild("type", kind->GetValue().str());
+    }
+    if (AskYesNo(MemoryDeleteQuestion(rows.size())) != 1)
+        return;
+    (void)PostDelete(m_apiPaths[kPathDelete], kList, &request);
+}

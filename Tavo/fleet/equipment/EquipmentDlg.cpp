@@ -1,0 +1,69 @@
+#include "Tavo/fleet/equipment/EquipmentDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <string>
+
+CEquipmentDlg::CEquipmentDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "设备信息";
+    m_tableName = kTable;
+    m_apiPaths[kPathMainQuery] = "/api/queryEquipment";
+    m_apiPaths[kPathInsert] = "/api/insertEquipment";
+    m_apiPaths[kPathUpdate] = "/api/updateEquipment";
+    m_buttonMargin[3] = 50;
+}
+
+BOOL CEquipmentDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    ReloadRecord(CString());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CEquipmentDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "container";
+    form->db_type = "table";
+    form->name_font_name = "微软雅黑";
+    form->name_font_size = 10;
+    form->name_font_weight = 400;
+    form->value_font_name = "微软雅黑";
+    form->value_font_size = 11;
+    form->value_font_weight = 800;
+    // A new piece belongs to the department the user works in.
+    const CString department = DialogEnvironment().GetCurrentDepartmentId();
+    for (const char* name : {"id", "department_id"}) {
+        auto* hidden = new CControlItem;
+        hidden->name = name;
+        hidden->type = "id";
+        hidden->db_type = "id";
+        if (std::string(name) == "department_id") {
+            hidden->default_value = department;
+            hidden->value = department;
+        }
+        if (!form->AddChild(hidden))
+            delete hidden;
+    }
+    const UITableDef* table = theTableContainer.FindUITable("ui_equipment");
+    int y = 10;
+    for (const char* name : {"eq_name", "eq_type", "eq_model"}) {
+        auto* field = new CControlItem;
+        field->name = name;
+        (void)ApplyColumnDef(field, table, "edit", 20, y, 70, width - 140, 36, true);
+        if (!form->AddChild(field))
+            delete field;
+        y += 36;
+    }
+    AddItem(form);
+    AddEditExitButtons(true, false);
+}

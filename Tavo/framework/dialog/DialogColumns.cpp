@@ -1,0 +1,371 @@
+// Column layouts of lists: the user's cached layout or the registry's UI table, the sequence
+// column, alignment by value kind, the local copies of the server's layouts, and the row field
+// accessors that read and write a cell or, without such a column, the record.
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/GridRows.h"
+#include "Tavo/framework/dialog/DialogColumns.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "src/text/Encoding.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/system/Log.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+constexpr UINT kKeptStyleBit = 0x100000;
+constexpr UINT kChildNameAlign = kAlignMiddle | kAlignCenter;
+constexpr UINT kOwnColumnsFlag = 0x100;
+constexpr UINT kNoSequenceFlag = 0x10000000;
+constexpr UINT kSequenceNameFlag = 0x40000000;
+constexpr UINT kWideSequenceFlag = 0x20;
+constexpr UINT kWiderSequenceFlag = 0x20000000;
+constexpr UINT kCenteredKindFlag = 0x400000;
+constexpr int kDefaultRegistryWidth = 80;
+constexpr int kDefaultLayoutWidth = 60;
+constexpr int kRegistryColumnHeight = 20;
+
+CMyListCtrl* GridOf(const CControlItem* item)
+{
+    if (!item || !item->window || !item->window->GetSafeHwnd())
+        return nullptr;
+    return dynamic_cast<CMyListCtrl*>(item->window);
+}
+
+// A decimal integer with an optional sign; 0 when the text is none.
+int ReadWidth(const std::string& text)
+{
+    if (text.empty())
+        return 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    return end == text.c_str() || *end != '\0' ? 0 : static_cast<int>(value);
+}
+
+const UITableDef* FindLayoutTable(const CControlItem* list)
+{
+    return list->ui_table.IsEmpty() ? nullptr : theTableContainer.FindUITable(list->ui_table.str());
+}
+
+void CopyLookupAndKind(CControlItem& column, const CControlItem& registry)
+{
+    column.fmt = registry.fmt;
+    column.fmt2 = registry.fmt2;
+    column.table_code_item_name = registry.table_code_item_name;
+    column.table_descr_item_name = registry.table_descr_item_name;
+    column.table_name = registry.table_name;
+    column.table_type_item_name = registry.table_type_item_name;
+    column.table_type_item_value = registry.table_type_item_value;
+    column.db_type = registry.db_type;
+    column.bk_color = registry.bk_color;
+    column.text_color = registry.text_color;
+    column.secret = registry.secret;
+}
+
+// The value alignment of a column by its lookup, kind and name (the first rule that matches).
+UINT AlignedValue(const CControlItem& column, bool feeRightAlign)
+{
+    const UINT kept = column.valuealign & kKeptStyleBit;
+    if (column.table_name == "RZ_CONSTANT" || column.db_type == "bool" ||
+        IsOneOf(column.name, {"days_in_warehouse", "unit", "price", "piece", "weight", "volume",
+                              "package_name", "number"}) ||
+        column.db_type == "int" || (column.fmt & kCenteredKindFlag) ||
+        column.name.str().find("state") != std::string::npos)
+        return kept | kAlignCenter;
+    if (column.db_type == "money")
+        return feeRightAlign ? kAlignRight : kAlignCenter;
+    if (IsOneOf(column.db_type, {"float", "weight", "volume", "piece"}))
+        return kAlignRight;
+    return column.valuealign;
+}
+
+} // namespace
+
+CString SessionValue(CString (CDialogEnvironment::*read)() const)
+{
+    if (!DialogEnvironment().HasSession())
+        return {};
+    return (DialogEnvironment().*read)();
+}
+
+CDialogColumns::CDialogColumns(CMyDialog& dialog) : m_dialog(dialog) {}
+
+int CDialogColumns::InitItemWindow(CControlItem* item)
+{
+    if (!item || item->type != "list")
+        return 0;
+    if (!m_dialog.LoadUserColumnsFromCache(item) && !item->ui_table.IsEmpty()) {
+        if (!(item->fmt & (kNoSequenceFlag | kSequenceNameFlag)))
+            m_dialog.AddSequenceColumn(item);
+        if (item->fmt & kOwnColumnsFlag) {
+            m_dialog.BuildListColumns(item);
+        } else if (const UITableDef* table = FindLayoutTable(item)) {
+            for (const CControlItem* registry : table->columns) {
+                if (registry->displayname.IsEmpty())
+                    continue;
+                auto* column = new CControlItem;
+                column->name = registry->name;
+                column->displayname = registry->displayname;
+                column->alias = registry->alias;
+                CopyLookupAndKind(*column, *registry);
+                column->type = registry->type;
+                column->valuealign = registry->valuealign;
+                column->namealign = kAlignCenter;
+                // The registry keeps no preferred width apart from the caption box.
+                column->name_rc = registry->name_rc.Width() >= 1
+                                      ? registry->name_rc
+                                      : CRect(0, 0, kDefaultRegistryWidth, kRegistryColumnHeight);
+                if (!item->AddChild(column))
+                    delete column;
+            }
+        }
+    }
+    m_dialog.AlignListColumns(item);
+    m_dialog.SetupEditableColumns(item);
+    m_dialog.SetChildNameAlign(item);
+    return 0;
+}
+
+bool CDialogColumns::LoadUserColumnsFromCache(CControlItem* list)
+{
+    CAPPParamItem layouts;
+    const CString company = SessionValue(&CDialogEnvironment::GetCompanyId);
+    const CString user = SessionValue(&CDialogEnvironment::GetLoginName);
+    if (company.IsEmpty() || user.IsEmpty() ||
+        !theLogisticsDB.GetUITableUser(company, list->name, user, &layouts))
+        return false;
+    if (layouts.children.size() != 1)
+        return false;
+    CAPPParamItem nodes;
+    const CString layoutId(GetParamValue(layouts.children.front().get(), "id"));
+    if (!theLogisticsDB.GetUITableUserItems(layoutId, &nodes) || nodes.children.empty())
+        return false;
+    m_dialog.BuildColumnsFromLayout(list, &nodes);
+    return true;
+}
+
+void CDialogColumns::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout)
+{
+    if (!list || !layout)
+        return;
+    CMyListCtrl* grid = GridOf(list);
+    if (grid) {
+        grid->BeginUpdate();
+        grid->DeleteAllItems();
+        while (grid->GetColumnCount() > 0)
+            grid->DeleteColumn(0);
+    }
+    list->RemoveAllChildren();
+    m_dialog.AddSequenceColumn(list);
+    const UITableDef* table = FindLayoutTable(list);
+
+    std::vector<const CAPPParamItem*> nested;
+    for (const auto& node : layout->children) {
+        const std::string code = GetParamValue(node.get(), "code");
+        if (!GetParamValue(node.get(), "parent_code").empty())
+            nested.push_back(node.get());
+        else if (code != "seq" && code != "sequence")
+            m_dialog.AddLayoutColumn(node.get(), table, list);
+    }
+    for (const CAPPParamItem* node : nested) {
+        if (CControlItem* parent = list->FindItem(CString(GetParamValue(node, "parent_code"))))
+            m_dialog.AddLayoutColumn(node, table, parent);
+    }
+    m_dialog.SetupEditableColumns(list);
+    m_dialog.AlignListColumns(list);
+
+    double scale = 1.0;
+    if (m_dialog.m_fitColumns && grid) {
+        CRect client;
+        grid->GetClientRect(&client);
+        const int parentWidth = list->parent ? list->parent->value_rc.Width() : 0;
+        int sum = 0;
+        for (const CControlItem* column : list->GetChildren())
+            sum += column->name_rc.Width();
+        if (parentWidth > 0 && sum > 0) {
+            for (CControlItem* column : list->GetChildren()) {
+                const int width =
+                    static_cast<int>(column->name_rc.Width() * parentWidth / static_cast<double>(sum));
+                column->name_rc = CRect(0, column->name_rc.top, width, column->name_rc.bottom);
+            }
+        }
+        const int reference = parentWidth > 0 ? parentWidth : list->value_rc.Width();
+        // Without any width to fit to, the columns keep their own widths.
+        if (reference > 0)
+            scale = static_cast<double>(client.Width()) / reference;
+    }
+    if (grid) {
+        ControlItemContext().SetupListColumns(*list, scale);
+        grid->EndUpdate();
+        if (CRZTableContainer* container = m_dialog.FindTableContainer(list->name))
+            m_dialog.FillListFromTable(list, container, false);
+    }
+    m_dialog.OnColumnsBuilt();
+}
+
+CControlItem* CDialogColumns::AddLayoutColumn(const CAPPParamItem* node, const UITableDef* uiTable,
+                                              CControlItem* parent)
+{
+    auto* column = new CControlItem;
+    column->name = GetParamValue(node, "code");
+    column->valuealign = kAlignLeft;
+    int width = ReadWidth(GetParamValue(node, "width"));
+    if (const CControlItem* registry = uiTable ? uiTable->FindColumn(column->name.str()) : nullptr) {
+        CopyLookupAndKind(*column, *registry);
+        column->type = registry->type;
+        if (registry->valuealign & kKeptStyleBit)
+            column->valuealign |= kKeptStyleBit;
+        if (width == -1)
+            width = registry->name_rc.Width();
+        if (width < 1)
+            width = kDefaultLayoutWidth;
+        column->displayname = registry->displayname;
+    }
+    column->name_rc = CRect(0, 0, width, 0);
+    column->namealign = kAlignCenter;
+    if (!parent->AddChild(column)) {
+        delete column;
+        return nullptr;
+    }
+    return column;
+}
+
+void CDialogColumns::AddSequenceColumn(CControlItem* list)
+{
+    if (!list)
+        return;
+    auto* column = new CControlItem;
+    column->displayname = "序号";
+    column->namealign = kAlignCenter;
+    int width = 40;
+    if (list->fmt & kSequenceNameFlag) {
+        column->name = "sequence";
+        column->valuealign = kAlignCenter;
+        width = (list->fmt & kWideSequenceFlag) ? 80 : 40;
+    } else if (list->fmt & kNoSequenceFlag) {
+        delete column;
+        return;
+    } else {
+        column->name = "seq";
+        column->valuealign = kAlignLeft;
+        if (list->fmt & kWideSequenceFlag)
+            width = 60;
+        else if (list->fmt & kWiderSequenceFlag)
+            width = 56;
+    }
+    column->name_rc = CRect(0, 0, width, 0);
+    if (!list->AddChild(column))
+        delete column;
+}
+
+void CDialogColumns::AlignListColumns(CControlItem* list)
+{
+    if (!list)
+        return;
+    const bool feeRight = DialogEnvironment().HasSession() &&
+                          DialogEnvironment().IsFeeRightAligned();
+    for (CControlItem* column : list->GetChildren()) {
+        column->valuealign = AlignedValue(*column, feeRight);
+        for (CControlItem* child : column->GetChildren())
+            child->valuealign = AlignedValue(*child, feeRight);
+        column->namealign = kAlignCenter;
+    }
+}
+
+void CDialogColumns::SetChildNameAlign(CControlItem* item)
+{
+    if (!item)
+        return;
+    for (CControlItem* child : item->GetChildren())
+        child->namealign = kChildNameAlign;
+}
+
+bool CDialogColumns::StoreUITableLocally(const CAPPParamItem* uiTable)
+{
+    const std::string id = GetParamValue(uiTable, "id");
+    if (id.empty() || GetParamValue(uiTable, "code").empty())
+        return false;
+    if (!theLogisticsDB.ReplaceUITable(uiTable)) {
+        theLog.Write(kLogError, "%s,%d\n insert ui_table error.", "Tavo", __LINE__);
+        return false;
+    }
+    const CAPPParamItem* columns = uiTable->FindChild("UI_TABLE_ITEM");
+    // A failed column write takes the layout row with it, so no half layout is ever used.
+    return !columns || theLogisticsDB.ReplaceUITableItems(CString(id), columns);
+}
+
+bool CDialogColumns::StoreUITableUserLocally(const CAPPParamItem* userLayout)
+{
+    const std::string id = GetParamValue(userLayout, "id");
+    if (id.empty() || GetParamValue(userLayout, "code").empty())
+        return false;
+    if (!theLogisticsDB.ReplaceUITableUser(userLayout)) {
+        theLog.Write(kLogError, "%s,%d\n insert ui_table_user error.", "Tavo", __LINE__);
+        return false;
+    }
+    const CAPPParamItem* columns = userLayout->FindChild("UI_TABLE_USER_ITEM");
+    return !columns || theLogisticsDB.ReplaceUITableUserItems(CString(id), columns);
+}
+
+void CDialogColumns::SetRowFieldValue(const char* name, const CString& value, CRZTable* record,
+                                      CMyListCtrl* grid, int rowId, int notify)
+{
+    const ColumnInfo* column = grid ? grid->FindColumnByName(name) : nullptr;
+    if (!column) {
+        if (record)
+            record->SetValue(name, value);
+        return;
+    }
+    if (column->m_item && (column->m_item->fmt & kFmtCoded)) {
+        grid->SetItemValueByName(rowId, name, value, notify);
+        return;
+    }
+    CString text = value;
+    Utf8ToGbk(text);
+    grid->SetItemTextByName(rowId, name, text, notify);
+}
+
+INT64 CDialogColumns::GetRowFieldMoney(const char* name, const CRZTable* record, int rowId, CMyListCtrl* grid)
+{
+    if (grid && grid->FindColumnByName(name))
+        return ParseFixedPoint(grid->GetItemTextByName(rowId, name).str(), 2);
+    if (record)
+        return ParseFixedPoint(record->GetValue(name).str(), 2);
+    return 0;
+}
+
+void CDialogColumns::AppendRecordRow(CControlItem* list, CRZTable* record)
+{
+    CMyListCtrl* grid = GridOf(list);
+    if (!grid || !record)
+        return;
+    const int rowId = grid->InsertItem(-1, "");
+    if (rowId == 0)
+        return;
+    const CString id = record->GetValue("id");
+    if (!id.IsEmpty())
+        grid->SetItemKey(rowId, id.str());
+    ShowRecordInRow(*grid, rowId, *record);
+    m_dialog.FormatRow(grid, rowId, record);
+    grid->SetItemData(rowId, record);
+}
+
+int CDialogColumns::GetFeeDecimals() const
+{
+    if (!DialogEnvironment().HasSession())
+        return 2;
+    return DialogEnvironment().GetFeeDecimals(m_dialog.m_tableName == "RZ_SHIPPING_ORDER");
+}

@@ -1,0 +1,66 @@
+#include "Tavo/framework/pickers/PickerLists.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+
+CControlItem* MakePickerList(const char* name, const char* caption, const char* uiTable, const char* tableName,
+                             UINT fmt, COLORREF gridColor)
+{
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->name = name;
+    list->db_type = "table";
+    list->ui_table = uiTable;
+    list->table_name = tableName;
+    list->displayname = caption;
+    list->fmt |= fmt;
+    list->namealign = kAlignLeft;
+    list->grid_color = gridColor;
+    return list;
+}
+
+void AddPickerList(CMyDialog& dialog, CControlItem* list)
+{
+    dialog.AddItem(list);
+    dialog.CreateItem(list);
+    dialog.AlignListColumns(list);
+    dialog.GetOrAddTableContainer(*list);
+}
+
+void AddGoodsPickerColumns(CMyDialog& dialog, CControlItem* list, int width)
+{
+    const UITableDef* layout = list ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    if (!layout)
+        return;
+    const int w = width / 5;
+    const struct {
+        const char* name;
+        int width;
+    } columns[] = {{"number", w}, {"name", 2 * w}, {"spec", w}};
+    for (const auto& column : columns) {
+        if (CControlItem* item = dialog.AddTableItem(list, layout, column.name))
+            item->name_rc = CRect(0, 0, column.width, 0);
+    }
+}
+
+void DeleteListColumn(CControlItem& list, const char* columnName)
+{
+    CControlItem* column = list.FindItemSz(columnName);
+    if (column == nullptr)
+        return;
+    if (CMyListCtrl* grid = ListGridOf(&list)) {
+        for (int index = 0; index < grid->GetColumnCount(); ++index) {
+            if (grid->GetColumn(index)->m_item == column) {
+                grid->DeleteColumn(index);
+                break;
+            }
+        }
+    }
+    (void)list.RemoveChild(column);
+    delete column;
+}

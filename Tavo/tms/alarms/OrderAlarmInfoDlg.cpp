@@ -1,0 +1,227 @@
+// The alarm setting form: the document it is set on, the mode with its date and hour, the
+// content and the account that set it; saving makes the alarm time from the date and hour.
+
+#include "Tavo/tms/alarms/OrderAlarmInfoDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/alarms/OrderAlarm.h"
+#include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace
+{
+
+constexpr int kAlarmWidth = 640;
+constexpr int kAlarmHeight = 320;
+constexpr int kAlarmRow = 30;
+constexpr int kAlarmField = 24;
+constexpr int kAlarmCaption = 80;
+constexpr int kAlarmValue = 200;
+
+} // namespace
+
+COrderAlarmInfoDlg::COrderAlarmInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "告警设置信息";
+    m_tableName = kTable;
+    m_buttonMargin[3] = 50;
+    m_apiPaths[kPathInsert] = "/api/insertOrderAlarm";
+    m_apiPaths[kPathUpdate] = "/api/updateOrderAlarm";
+    // A small form; an opener's size replaces it.
+    CRZBaseDlg::SetDialogSize(kAlarmWidth, kAlarmHeight);
+}
+
+void COrderAlarmInfoDlg::BuildForm()
+{
+    if (FindItem(kTable) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : kAlarmWidth;
+    const int L = m_buttonMargin[0];
+    const int T = m_buttonMargin[1];
+    const CControlItem* table = theTableContainer.FindTable(kTable);
+    CDialogEnvironment& session = DialogEnvironment();
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "container";
+    form->db_type = "table";
+    AddItem(form);
+    const auto field = [&](const char* name, const char* kind) -> CControlItem* {
+        const CControlItem* column = table != nullptr ? table->FindItemSz(name) : nullptr;
+        CControlItem* item = nullptr;
+        if (column != nullptr) {
+            item = AddItemFromColumn(form, column, 0);
+        } else {
+            item = new CControlItem;
+            item->name = name;
+            item->db_type = "string";
+            if (!form->AddChild(item)) {
+                delete item;
+                return nullptr;
+            }
+        }
+        if (item != nullptr) {
+            item->type = kind;
+            item->value = m_record.GetValue(name);
+        }
+        return item;
+    };
+    const auto place = [](CControlItem* item, const char* caption, int x, int y, int valueWidth) {
+        if (item == nullptr)
+            return x;
+        if (caption != nullptr)
+            item->displayname = caption;
+        item->name_rc.SetRect(x, y, x + kAlarmCaption, y + kAlarmField);
+        item->value_rc.SetRect(x + kAlarmCaption, y, x + kAlarmCaption + valueWidth, y + kAlarmField);
+        return x + kAlarmCaption + valueWidth;
+    };
+
+    for (const char* name : {"id", "order_id", "company_id", "department_id", "alarm_time"})
+        (void)field(name, "id");
+    // The session's company and department, unless the opener's stored setting names its own.
+    if (CControlItem* company = form->FindItemSz("company_id");
+        company != nullptr && company->value.IsEmpty())
+        company->value = session.GetCompanyId();
+    if (CControlItem* department = form->FindItemSz("department_id");
+        department != nullptr && department->value.IsEmpty())
+        department->value = session.GetCurrentDepartmentId();
+
+    int x = place(field("order_type", "edit"), "表单类型:", L, T, kAlarmValue);
+    (void)place(field("order_number", "edit"), "单号：", x, T, kAlarmValue);
+
+    const int modeTop = T + kAlarmRow;
+    CControlItem* mode = field("mode", "combo");
+    x = place(mode, "告警方式:", L, modeTop, 100);
+    if (mode != nullptr) {
+        (void)mode->AddItem("time", "具体时间", nullptr, nullptr, nullptr, 0);
+        (void)mode->AddItem("day", "按天循环", nullptr, nullptr, nullptr, 0);
+        mode->fmt |= kFmtCoded | kFmtReadOnly;
+        if (mode->value != "day")
+            mode->value = "time";
+    }
+
+    // A stored setting shows the date and hour its time stands for; a new one today, this hour.
+    std::string date = GetTodayString();
+    struct tm now = {};
+    int hour = GetLocalTm(GetWallClockTime(), &now) != nullptr ? now.tm_hour : 0;
+    const CString stored = m_record.GetValue("alarm_time");
+    if (!stored.IsEmpty()) {
+        std::string storedDate;
+        int storedHour = 0;
+        if (OrderAlarmDateHour(mode != nullptr ? mode->value.str() : "time",
+                               std::strtoll(stored.GetString(), nullptr, 10), storedDate, storedHour)) {
+            hour = storedHour;
+            if (!storedDate.empty())
+                date = storedDate;
+        }
+    }
+    auto* day = new CControlItem;
+    day->name = kDateItem;
+    day->type = "date";
+    day->db_type = "date";
+    day->value = date.c_str();
+    day->value_rc.SetRect(x + 8, modeTop, x + 128, modeTop + kAlarmField);
+    AddItem(day);
+    auto* hours = new CControlItem;
+    hours->name = kHourItem;
+    hours->type = "combo";
+    hours->db_type = "string";
+    for (int h = 0; h < 24; ++h) {
+        const std::string text = std::to_string(h);
+        (void)hours->AddItem(text.c_str(), text.c_str(), nullptr, nullptr, nullptr, 0);
+    }
+    hours->fmt |= kFmtCoded | kFmtReadOnly;
+    hours->value = std::to_string(hour).c_str();
+    hours->value_rc.SetRect(x + 136, modeTop, x + 196, modeTop + kAlarmField);
+    AddItem(hours);
+    (void)AddTextItem(x + 200, modeTop, 24, kAlarmField, "alarm_hour_unit", "时");
+
+    const int descrTop = T + 2 * kAlarmRow;
+    if (CControlItem* descr = field("descr", "edit")) {
+        descr->displayname = "告警内容：";
+        descr->name_rc.SetRect(L, descrTop, L + kAlarmCaption, descrTop + kAlarmField);
+        descr->value_rc.SetRect(L + kAlarmCaption, descrTop, W - L, descrTop + 96);
+        descr->valuealign |= kAlignMultiLine;
+    }
+    CControlItem* op = field("op", "edit");
+    (void)place(op, "设置人帐号:", L, descrTop + 104, kAlarmValue);
+    if (op != nullptr && op->value.IsEmpty())
+        op->value = session.GetLoginName();
+
+    StyleFormItems(form);
+    AddSaveExitButtons(true);
+}
+
+BOOL COrderAlarmInfoDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    SetWindowText(m_captionText);
+    ShowDateForMode(GetItemValue(kTable, "mode"));
+    UpdateButtons();
+    return TRUE;
+}
+
+int COrderAlarmInfoDlg::OnCommandId(int code, int id)
+{
+    if (id != kCmdSave)
+        return CRZBaseDlg::OnCommandId(code, id);
+    SaveAlarm(code, id);
+    return 1;
+}
+
+void COrderAlarmInfoDlg::OnItemChanged(int code, int id)
+{
+    if (const CControlItem* item = m_changeLock ? nullptr : FindItemById(id);
+        item != nullptr && item->name == "mode")
+        ShowDateForMode(item->GetValue());
+    CRZBaseDlg::OnItemChanged(code, id);
+}
+
+void COrderAlarmInfoDlg::ShowDateForMode(const CString& mode)
+{
+    if (CControlItem* day = FindItem(kDateItem))
+        item_windows::Show(*day, mode == "day" ? FALSE : TRUE);
+}
+
+void COrderAlarmInfoDlg::SaveAlarm(int code, int id)
+{
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr)
+        return;
+    CControlItem* descr = form->FindItemSz("descr");
+    if (descr != nullptr && descr->GetValue().IsEmpty()) {
+        ShowWarning("【告警内容】不能为空!");
+        if (descr->window != nullptr)
+            descr->window->SetFocus();
+        return;
+    }
+    const CString mode = GetItemValue(kTable, "mode");
+    const CControlItem* day = FindItem(kDateItem);
+    const CControlItem* hours = FindItem(kHourItem);
+    const CString hourText = hours != nullptr ? hours->GetValue() : CString();
+    const int hour = hourText.IsEmpty() ? -1 : std::atoi(hourText.GetString());
+    const INT64 seconds =
+        OrderAlarmTime(mode.str(), day != nullptr ? day->GetValue().str() : std::string(), hour);
+    if (seconds < 0) {
+        ShowWarning("【告警时间】不正确!");
+        return;
+    }
+    if (CControlItem* alarmTime = form->FindItemSz("alarm_time")) {
+        const CString computed = std::to_string(seconds).c_str();
+        if (alarmTime->GetValue() != computed) {
+            alarmTime->SetValue(computed);
+            alarmTime->SetModified(TRUE);
+        }
+    }
+    SaveForm(code, id);
+}

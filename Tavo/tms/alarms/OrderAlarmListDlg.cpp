@@ -1,0 +1,88 @@
+// The alarm list: the cancel button above a read-only grid of the alarms, the alarm query at
+// opening, and the cancel of the acting alarms.
+
+#include "Tavo/tms/alarms/OrderAlarmListDlg.h"
+
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+
+namespace
+{
+
+constexpr int kAlarmCaptionHeight = 24;
+constexpr int kAlarmRowHeight = 70;
+
+} // namespace
+
+COrderAlarmListDlg::COrderAlarmListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "告警信息";
+    m_tableName = kTable;
+    m_mainListName = kList;
+    m_buttonMargin[3] = 20;
+    m_apiPaths[kPathMainQuery] = "/api/queryOrderErr";
+    m_apiPaths[kPathInvalidate] = "/api/cancelOrderErr";
+}
+
+BOOL COrderAlarmListDlg::OnInitDialog()
+{
+    UseRequestedSizeForLayout();
+    const int L = m_buttonMargin[0];
+    const int T = m_buttonMargin[1];
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    (void)AddButtonItem("small_button", "取消告警", kCmdInvalidateForm, L + 200, T, 70, 22);
+
+    auto* list = new CControlItem;
+    list->name = kList;
+    list->displayname = "告警信息列表：";
+    list->ui_table = "ui_order_error";
+    list->table_name = kTable;
+    list->type = "list";
+    list->db_type = "table";
+    list->row_height = kAlarmRowHeight;
+    // Tick boxes in the first column: the ticked alarms are the ones 取消告警 cancels.
+    list->fmt |= kFmtListCheckBoxes;
+    list->name_rc.SetRect(L, T, W - L, T + kAlarmCaptionHeight);
+    list->value_rc.SetRect(L, T + kAlarmCaptionHeight, W - L, H - 20 - m_captionHeight - 20);
+    AddItem(list);
+    CreateItem(list);
+    AlignListColumns(list);
+    GetOrAddTableContainer(*list);
+
+    CRZBaseDlg::OnInitDialog();
+    RecalcLayout();
+    // Alarms are read, ticked and cancelled here, never edited in place.
+    item_windows::Enable(*list, FALSE);
+    OnQuery(0, 0);
+    return TRUE;
+}
+
+void COrderAlarmListDlg::InvalidateFormRecord(int /*code*/, int /*id*/)
+{
+    ConfirmPostCurrent();
+}
+
+void COrderAlarmListDlg::ConfirmPostCurrent()
+{
+    CControlItem* list = FindItem(kList);
+    if (m_apiPaths[kPathInvalidate].IsEmpty() || list == nullptr)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    (void)ForEachActingRow(*this, list, [items](const CRZTable& record, bool /*current*/) {
+        const CString id = record.GetValue("id");
+        if (record.GetValue("is_invalid") != "1" && IsPositiveIntString(id.str()))
+            items->AddObject("item")->AddChild("id", id.str());
+    });
+    if (items->children.empty())
+        return;
+    if (AskYesNo("您确认要取消选中的这条告警吗？") != 1)
+        return;
+    (void)PostSave(m_apiPaths[kPathInvalidate], kList, &request, 0);
+}

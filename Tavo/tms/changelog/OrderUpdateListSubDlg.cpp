@@ -1,0 +1,123 @@
+// The change log's list page: six columns over the usable height, the log query of the document,
+// and the reply's rows arranged before they go into the list.
+
+#include "Tavo/tms/changelog/OrderUpdateListSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/params/ParamItem.h"
+
+namespace
+{
+
+constexpr int kLogMargin = 10;
+constexpr int kLogRowHeight = 28;
+constexpr UINT kLogListFlags = 0x5280;
+constexpr UINT kLogLeft = kAlignMultiLine | kAlignCenter;
+
+struct LogColumn {
+    const char* name;
+    const char* caption;
+    int halfUnits; // width in halves of the page's ninth
+    UINT valueAlign;
+};
+
+constexpr LogColumn kLogColumns[] = {
+    {"op_time", "修改时间", 4, kAlignCenter}, {"item", "名称", 2, kAlignCenter},
+    {"old_value", "原值", 4, kLogLeft},       {"op", "  ", 1, kAlignCenter},
+    {"new_value", "新值", 4, kLogLeft},       {"op_name", "操作员", 2, kLogLeft},
+};
+
+} // namespace
+
+COrderUpdateListSubDlg::COrderUpdateListSubDlg(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId, pParentWnd)
+{
+    m_tableName = "RZ_OP_LOG";
+    m_apiPaths[kPathMainQuery] = "/api/queryOpLog";
+}
+
+COrderUpdateListSubDlg::~COrderUpdateListSubDlg() = default;
+
+void COrderUpdateListSubDlg::BuildList()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 780;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 540;
+    const int u = (W - 20) / 9;
+    auto* list = new CControlItem;
+    list->name = kList;
+    list->type = "list";
+    list->db_type = "table";
+    list->table_name = "RZ_OP_LOG";
+    list->ui_table = "ui_table_rz_op_log";
+    list->fmt |= kLogListFlags;
+    const int usable = H - kLogMargin - m_captionHeight;
+    list->name_rc.SetRect(kLogMargin, kLogMargin, kLogMargin, kLogMargin);
+    list->value_rc.SetRect(kLogMargin, kLogMargin, W, kLogMargin + usable / 60 * 60);
+    for (const LogColumn& spec : kLogColumns) {
+        auto* column = new CControlItem;
+        column->name = spec.name;
+        column->displayname = spec.caption;
+        column->db_type = "string";
+        column->namealign = kAlignCenter;
+        column->valuealign = spec.valueAlign;
+        column->name_rc.SetRect(0, 0, u * spec.halfUnits / 2, kLogRowHeight);
+        if (!list->AddChild(column))
+            delete column;
+    }
+    AddItem(list);
+    (void)GetOrAddTableContainer(*list);
+}
+
+void COrderUpdateListSubDlg::ColourGrid()
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return;
+    grid->SetRowHeight(kLogRowHeight);
+    grid->SetHeaderTextColor(RGB(51, 51, 51));
+    grid->SetTotalBkColor(RGB(141, 176, 185));
+    grid->SetSelTextColor(RGB(255, 255, 255));
+    grid->SetSelTextColorNoFocus(RGB(0, 0, 0));
+    grid->SetSelBkColorNoFocus(RGB(206, 206, 206));
+}
+
+BOOL COrderUpdateListSubDlg::OnInitDialog()
+{
+    m_mainListName = kList;
+    m_rows = std::make_unique<CChangeLogRows>(m_documentTable);
+    BuildList();
+    CMyDialog::OnInitDialog();
+    ColourGrid();
+    CAPPParamItem params;
+    params.AddChild("table_name", m_documentTable.str());
+    params.AddChild("table_id", m_documentId.str());
+    params.AddChild("op_type", "update");
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, GetPageSize(), kFlagQuiet);
+    return TRUE;
+}
+
+void COrderUpdateListSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    if (list == nullptr || rows == nullptr || list->name != kList) {
+        CMyDialog::FillListFromReply(list, rows, offset);
+        return;
+    }
+    if (offset == 0 && m_rows != nullptr)
+        m_rows->Restart();
+    FillLogRows(list, rows);
+    CMyDialog::FillListFromReply(list, rows, offset);
+}
+
+void COrderUpdateListSubDlg::FillLogRows(CControlItem* list, CAPPParamItem* rows)
+{
+    if (list == nullptr || rows == nullptr)
+        return;
+    // The in-goods layout names the fields of a stock-in order.
+    if (m_documentTable == "WMS_ORDER" && rows->GetChildValue("order_type") == "in")
+        m_rows = std::make_unique<CChangeLogRows>(m_documentTable, true);
+    if (m_rows == nullptr)
+        m_rows = std::make_unique<CChangeLogRows>(m_documentTable);
+    m_rows->Arrange(*rows);
+}

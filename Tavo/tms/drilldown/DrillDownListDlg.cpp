@@ -1,0 +1,119 @@
+// The statement line's documents: the grid with its caption and header buttons, the query of the
+// line's period, and the editor opened for an activated row.
+
+#include "Tavo/tms/drilldown/DrillDownListDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+
+namespace
+{
+
+constexpr int kDrillDownCaptionHeight = 20;
+constexpr UINT kDrillDownOwnColumns = 0x100;
+
+} // namespace
+
+CDrillDownListDlg::CDrillDownListDlg(CWnd* pParentWnd, const Setup& setup)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_setup(setup)
+{
+    m_captionText = setup.caption;
+    m_tableName = setup.table;
+    m_mainListName = setup.list;
+    m_apiPaths[kPathMainQuery] = setup.queryPath;
+}
+
+void CDrillDownListDlg::TakeOpenerArgs(const DialogOpenArgs& args)
+{
+    ApplyDialogOpenArgs(*this, args);
+    m_startDate = args.GetField("rz_start_date");
+    m_stopDate = args.GetField("rz_stop_date");
+    m_unpaidFeesOnly = args.mode == kUnpaidFeesOnly;
+}
+
+BOOL CDrillDownListDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    if (m_unpaidFeesOnly)
+        m_apiPaths[kPathMainQuery] = m_setup.unpaidPath;
+    QueryDocuments();
+    return TRUE;
+}
+
+void CDrillDownListDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int L = m_buttonMargin[0];
+    const int T = m_buttonMargin[1];
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int right = m_setup.ownRightMargin ? m_buttonMargin[2] : L;
+    const int bottom = m_setup.ownBottomMargin ? m_buttonMargin[3] : 0;
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = m_setup.list;
+    list->table_name = m_setup.table;
+    list->ui_table = m_setup.layout;
+    list->displayname = "运单列表:";
+    // The list's own columns, not every column of its layout.
+    list->fmt |= kDrillDownOwnColumns;
+    list->name_rc.SetRect(L, T, L + 100, T + kDrillDownCaptionHeight);
+    list->value_rc.SetRect(L, T + kDrillDownCaptionHeight, W - right - 4, H - bottom - 40);
+    AddItem(list);
+    CreateItem(list);
+    AlignListColumns(list);
+    GetOrAddTableContainer(*list);
+    m_mainListName = m_setup.list;
+    AddLayoutButtons(list, true);
+    AlignListColumns(list);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, 1949, 1402, 1933, true);
+}
+
+void CDrillDownListDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    for (size_t i = 0; i < m_setup.columnCount; ++i)
+        (void)AddTableItem(list, layout, m_setup.columns[i]);
+}
+
+void CDrillDownListDlg::QueryDocuments()
+{
+    CAPPParamItem params;
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    // A period that is not two dates near today is left out; the service then lists the party's
+    // documents of any day.
+    if (ValidateDateString(m_startDate.str()) == 0 && ValidateDateString(m_stopDate.str()) == 0) {
+        params.AddChild("rz_start_date", m_startDate.str());
+        params.AddChild("rz_stop_date", m_stopDate.str());
+    }
+    AddPartyParams(params);
+    SendQuery(m_apiPaths[kPathMainQuery], m_setup.list, &params, 0, GetPageSize(), 1);
+}
+
+void CDrillDownListDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(m_setup.list));
+    if (row == nullptr)
+        return;
+    const CString id = row->GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    if (!m_editor.MakeRoom(*this))
+        return;
+    DialogOpenArgs args;
+    const CSize size = FitSizeToScreen(EditorWidth(), m_setup.editorHeight);
+    args.width = size.cx;
+    args.height = size.cy;
+    std::unique_ptr<CMyDialog> editor = CreateDialogByName(m_setup.editorClass, args);
+    if (!editor)
+        return;
+    editor->SetRecordId(id);
+    (void)m_editor.Show(std::move(editor), kEmptyTemplate);
+}

@@ -1,0 +1,115 @@
+// The drayage goods lines of a per-line statement row: the 38 columns, each fee with its
+// written-off part, and the query of the row's party and period.
+
+#include "Tavo/tms/drilldown/RZTMSDrayageOrderGoodsListDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+
+namespace
+{
+
+constexpr const char* kDrayageGoodsColumns[] = {
+    "dispatch_time",      "number",           "do_number",        "department_name",      "is_reconciled",
+    "vehicle_number",     "driver_name",      "transport_type",   "drayage_order_state",  "consignee_name",
+    "consignee_contact",  "consignee_phone",  "goods_name",       "r_piece",              "package_name",
+    "r_weight",           "r_volume",         "d_total_fee",      "v_d_total_fee",        "collection_fee",
+    "collect_freight",    "d_freight_fee",    "v_d_freight_fee",  "d_forklift_fee",       "v_d_forklift_fee",
+    "d_loading_fee",      "v_d_loading_fee",  "d_warehouse_in_fee", "v_d_warehouse_in_fee", "d_other_fee",
+    "v_d_other_fee",      "d_damaged_fee",    "v_d_damaged_fee",  "d_park_fee",           "v_d_park_fee",
+    "d_customs_fee",      "v_d_customs_fee",  "remark",
+};
+
+constexpr int kDrayageGoodsListTop = 40;
+constexpr UINT kDrayageGoodsOwnColumns = 0x100;
+
+} // namespace
+
+CRZTMSDrayageOrderGoodsListDlg::CRZTMSDrayageOrderGoodsListDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "短驳单查询结果";
+    m_tableName = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
+    m_mainListName = kList;
+    m_stateField = "drayage_order_state";
+    m_apiPaths[kPathMainQuery] = kQueryPath;
+    m_profileSection = "/tms/drayage_order_relate_goods_list";
+    m_queryType = "s_order|fee|d_order";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDrayageOrderGoodsListDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZTMSDrayageOrderGoodsListDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    dialog->m_startDate = args.GetField("rz_start_date");
+    dialog->m_stopDate = args.GetField("rz_stop_date");
+    dialog->m_unpaidFeesOnly = args.mode == 1;
+    return dialog;
+}
+
+BOOL CRZTMSDrayageOrderGoodsListDlg::OnInitDialog()
+{
+    BuildList();
+    CRZBaseDlg::OnInitDialog();
+    QueryGoods();
+    return TRUE;
+}
+
+void CRZTMSDrayageOrderGoodsListDlg::BuildList()
+{
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->name = kList;
+        list->db_type = "table";
+        list->table_name = m_tableName;
+        list->ui_table = "ui_table_drayage_order_relate_goods";
+        list->displayname = "短驳清单:";
+        // The list's own columns, not every column of its layout.
+        list->fmt |= kDrayageGoodsOwnColumns;
+        list->name_rc.SetRect(m_buttonMargin[0], m_buttonMargin[1], m_buttonMargin[0] + 100, m_buttonMargin[1] + 20);
+        AddItem(list);
+        CreateItem(list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    UseRequestedSizeForLayout();
+    StretchToClient(list, m_buttonMargin[0], m_buttonMargin[1] + kDrayageGoodsListTop);
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 1933, true);
+}
+
+void CRZTMSDrayageOrderGoodsListDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    for (const char* column : kDrayageGoodsColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZTMSDrayageOrderGoodsListDlg::QueryGoods()
+{
+    // The payable lines are not the unpaid ones: without a query of its own nothing is asked.
+    if (m_unpaidFeesOnly) {
+        ShowWarning(kNoUnpaidPath);
+        return;
+    }
+    CAPPParamItem params;
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    if (ValidateDateString(m_startDate.str()) == 0 && ValidateDateString(m_stopDate.str()) == 0) {
+        params.AddChild("rz_start_date", m_startDate.str());
+        params.AddChild("rz_stop_date", m_stopDate.str());
+    }
+    for (const char* party : {"driver_name", "carrier_name"})
+        if (const CString value = m_record.GetValue(party); !value.IsEmpty())
+            params.AddChild(party, value.str());
+    if (const CString run = m_record.GetValue("drayage_order_id"); IsPositiveIntString(run.str()))
+        params.AddChild("drayage_order_id", run.str());
+    params.AddChild("rz_query_type", "fee|finance");
+    SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, GetPageSize(), 1);
+}

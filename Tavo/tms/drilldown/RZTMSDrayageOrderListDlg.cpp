@@ -1,0 +1,65 @@
+// The drayage runs of a statement row or of a transport order: the 27 columns and the
+// conditions.
+
+#include "Tavo/tms/drilldown/RZTMSDrayageOrderListDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+
+#include <iterator>
+
+namespace
+{
+
+constexpr const char* kDrayageListColumns[] = {
+    "number",          "dispatch_time",  "driver_name",       "vehicle_number", "dispatch_station_name",
+    "dest_station_name", "total_fee",    "settlement_type",   "prepay",         "v_prepay",
+    "receipt_pay",     "v_receipt_pay",  "collect",           "v_collect",      "monthly",
+    "v_monthly",       "card",           "v_card",            "piece",          "weight",
+    "volume",          "consignor_name", "consignor_contact", "freight",        "consignor_phone",
+    "consignee_name",  "remark",
+};
+
+const CDrillDownListDlg::Setup kDrayageListSetup = {
+    "短驳单查询结果",
+    CRZTMSDrayageOrderListDlg::kList,
+    "RZ_DRAYAGE_ORDER",
+    "ui_table_rz_drayage_order",
+    CRZTMSDrayageOrderListDlg::kQueryPath,
+    CRZTMSDrayageOrderListDlg::kUnpaidQueryPath,
+    kDrayageListColumns,
+    std::size(kDrayageListColumns),
+    "CRZTMSDrayageOrderDlg",
+    1000,
+    740,
+    false,
+    true,
+};
+
+} // namespace
+
+CRZTMSDrayageOrderListDlg::CRZTMSDrayageOrderListDlg(CWnd* pParentWnd) : CDrillDownListDlg(pParentWnd, kDrayageListSetup)
+{
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDrayageOrderListDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZTMSDrayageOrderListDlg>(args.owner);
+    dialog->TakeOpenerArgs(args);
+    return dialog;
+}
+
+void CRZTMSDrayageOrderListDlg::AddPartyParams(CAPPParamItem& params)
+{
+    for (const char* party : {"driver_name", "carrier_name"})
+        if (const CString value = m_record.GetValue(party); !value.IsEmpty())
+            params.AddChild(party, value.str());
+    if (const CString run = m_record.GetValue("drayage_order_id"); IsPositiveIntString(run.str()))
+        params.AddChild("drayage_order_id", run.str());
+    // A transport-order page asks for that order's runs: the service restricts the list by it.
+    if (const CString order = m_record.GetValue("transport_order_id"); IsPositiveIntString(order.str()))
+        params.AddChild("transport_order_id", order.str());
+    params.AddChild("strict", "1");
+    params.AddChild("rz_query_type", "fee|finance");
+}

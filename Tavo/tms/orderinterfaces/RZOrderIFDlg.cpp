@@ -1,0 +1,122 @@
+#include "Tavo/tms/orderinterfaces/RZOrderIFDlg.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <utility>
+
+namespace
+{
+
+constexpr int kOrderIFLeft = 20;
+constexpr int kOrderIFTop = 10;
+constexpr int kOrderIFCaption = 100;
+constexpr int kOrderIFRow = 32;
+
+struct OrderIFField {
+    const char* name;
+    bool readOnly;
+};
+constexpr OrderIFField kOrderIFFields[] = {
+    {"customer_name", true}, {"appid", false}, {"appkey", false}, {"is_disabled", true}, {"callback", false},
+};
+
+// Two boxes a row; a null second leaves the row to the first.
+constexpr const char* kOrderIFBoxes[][2] = {
+    {"is_back_express", "is_back_track"},
+    {"is_back_manual_track", "is_back_signed"},
+    {"is_back_receipt", nullptr},
+};
+
+CControlItem* OrderIFItem(CControlItem& form, const char* name)
+{
+    CControlItem* item = form.FindItemSz(name);
+    if (item == nullptr) {
+        item = new CControlItem;
+        item->name = name;
+        if (!form.AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+    }
+    return item;
+}
+
+} // namespace
+
+CRZOrderIFDlg::CRZOrderIFDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "订单接口配置";
+    m_tableName = "RZ_ORDER_IF";
+    m_apiPaths[kPathMainQuery] = "/api/queryOrderIF";
+    m_apiPaths[kPathInsert] = "/api/insertOrderIF";
+    m_apiPaths[kPathUpdate] = "/api/updateOrderIF";
+    m_buttonMargin[0] = kOrderIFLeft;
+    m_buttonMargin[3] = 50;
+}
+
+BOOL CRZOrderIFDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    ReloadRecord(CString());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZOrderIFDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : kWidth;
+    const int fieldWidth = width - 2 * kOrderIFLeft - 120;
+    const UITableDef* table = theTableContainer.FindUITable("ui_order_if");
+    CControlItem* form = FindItem(m_tableName);
+    const bool newForm = form == nullptr;
+    if (newForm) {
+        form = new CControlItem;
+        form->name = m_tableName;
+        form->table_name = m_tableName;
+        form->type = "table";
+        form->db_type = "table";
+        (void)form->AddItem("id", "", "", "id", "id", 0);
+    }
+    int y = kOrderIFTop;
+    for (const OrderIFField& field : kOrderIFFields) {
+        if (CControlItem* item = OrderIFItem(*form, field.name)) {
+            (void)ApplyColumnDef(item, table, "edit", kOrderIFLeft, y, kOrderIFCaption, fieldWidth, kOrderIFRow,
+                                 true);
+            item->namealign = kAlignRight;
+            if (field.readOnly)
+                item->fmt |= kFmtReadOnly;
+        }
+        y += kOrderIFRow;
+    }
+    // The state shows its word and goes back as the code it came as: only 启用 and 停用 change it.
+    if (CControlItem* state = form->FindItemSz("is_disabled"); state != nullptr) {
+        state->db_type = "string";
+        state->fmt |= kFmtCoded;
+        if (state->GetChildCount() == 0)
+            for (const auto& [code, word] : {std::pair<const char*, const char*>{"0", "启用"}, {"1", "停用"}, {"2", "作废"}})
+                (void)state->AddItem(code, word, code, nullptr, nullptr, 0);
+    }
+    if (CControlItem* customer = form->FindItemSz("customer_name"); customer != nullptr && newForm) {
+        customer->default_value = m_record.GetValue("customer_name");
+        customer->value = customer->default_value;
+    }
+    y = kOrderIFTop + 192;
+    const int boxX = kOrderIFLeft + 20;
+    const int boxWidth = fieldWidth - 40;
+    for (const auto& pair : kOrderIFBoxes) {
+        if (CControlItem* first = OrderIFItem(*form, pair[0]))
+            (void)ApplyColumnDef(first, table, "checkbox", boxX, y, 0, boxWidth, kOrderIFRow, false);
+        if (pair[1] != nullptr)
+            if (CControlItem* second = OrderIFItem(*form, pair[1]))
+                (void)ApplyColumnDef(second, table, "checkbox", boxX + boxWidth, y, 0, boxWidth, kOrderIFRow,
+                                     false);
+        y += kOrderIFRow;
+    }
+    if (newForm)
+        AddItem(form);
+    StyleFormItems(form);
+    AddEditButtons(true, false);
+}

@@ -1,0 +1,68 @@
+#include "Tavo/tms/tracking/RZTrackingRecordMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/tracking/TrackPageUrl.h"
+#include "Tavo/tms/tracking/TrackingListPageLayout.h"
+#include "platform/windows/MessageMap.h"
+#include "platform/system/Shell.h"
+
+BEGIN_MESSAGE_MAP(CRZTrackingRecordMgSubDlg, CRZMainClientSubDlg)
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr TrackingQueryField kTrackingRecordFields[] = {{"t_number", "edit", 0}, {"vehicle_number", "combo", 0}};
+
+} // namespace
+
+CRZTrackingRecordMgSubDlg::CRZTrackingRecordMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_TRACKING_RD";
+    m_mainListName = kMainList;
+    m_stateField = "status";
+    m_apiPaths[kPathMainQuery] = "/api/queryTrackingRd";
+    m_pagingMode = 1;
+}
+
+BOOL CRZTrackingRecordMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    // A record of the service's: no cell is typed into.
+    if (CControlItem* list = FindItem(m_mainListName); list != nullptr && list->window != nullptr)
+        item_windows::Enable(*list, FALSE);
+    return TRUE;
+}
+
+void CRZTrackingRecordMgSubDlg::OnLayout()
+{
+    (void)PlaceTrackingList(*this, {kMainList, "RZ_TRACKING_RD", kLayout, "轨迹获取记录:", "开始时间:", 0x20001030,
+                                    kTrackingRecordFields});
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZTrackingRecordMgSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        if (column->name == "t_number" || column->name == "vehicle_number") {
+            column->type = "edit";
+            column->fmt |= kFmtReadOnly;
+        }
+    }
+}
+
+void CRZTrackingRecordMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    const CRZTable* record = GetCurrentRecord(FindItem(m_mainListName));
+    if (record == nullptr)
+        return;
+    const CString url = BuildTrackPageUrl(DialogEnvironment().GetHostUrl("web"), record->GetValue("transport_order_id"));
+    if (!url.IsEmpty())
+        (void)ShellExecute(m_hWnd, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
+}

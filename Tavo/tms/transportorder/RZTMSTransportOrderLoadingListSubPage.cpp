@@ -1,0 +1,318 @@
+#include "Tavo/tms/transportorder/RZTMSTransportOrderLoadingListSubPage.h"
+
+#include "Tavo/controls/Palette.h"
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/ScrollViewDlg.h"
+#include "Tavo/framework/print/PrinterBinding.h"
+#include "Tavo/framework/print/PrinterEnum.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+constexpr int kBarItemHeight = 28;
+
+// A bar check box: ticked from its stored setting when asked.
+CControlItem* LoadingBarBox(CMyDialog& page, const char* name, const char* caption, int left, int right, int y,
+                            bool fromSetting)
+{
+    CControlItem* box = page.AddCheckBox(name, caption, left, y, right - left, kBarItemHeight);
+    box->db_type = "bool";
+    box->fmt = kFmtTransparent | kFmtFramed;
+    box->namealign = kAlignRight;
+    box->value = fromSetting && GetConfigValue(name) == "true" ? "1" : "0";
+    return box;
+}
+
+} // namespace
+
+CRZTMSTransportOrderLoadingListSubPage::CRZTMSTransportOrderLoadingListSubPage(CWnd* pParentWnd)
+    : CRZTMSTransportOrderSubPage(pParentWnd)
+{
+    m_printType = kPrintType;
+    m_tableName = "RZ_TRANSPORT_ORDER";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
+    m_buttonMargin[0] = kLeft;
+    m_buttonMargin[1] = kTop;
+}
+
+CRZTMSTransportOrderLoadingListSubPage::~CRZTMSTransportOrderLoadingListSubPage() = default;
+
+BOOL CRZTMSTransportOrderLoadingListSubPage::OnInitDialog()
+{
+    BuildBottomBar();
+    CRZTMSTransportOrderSubPage::OnInitDialog();
+    RestorePrinter();
+    CreateLoadingList();
+    RecalcLayout();
+    return TRUE;
+}
+
+void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1398;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int y = H - kBottomBand + (kBottomBand - 30) / 2;
+    const int L = kLeft;
+    const bool truckBox =
+        m_transportOrder != nullptr && m_transportOrder->GetValue("transport_type") != "throuth";
+    const int X = L + (truckBox ? 280 : 200);
+
+    (void)LoadingBarBox(*this, "select_shipping_order_fee", "选择运单费用", L, L + 80, y, false);
+    (void)LoadingBarBox(*this, "print_shipping_order_fee", "打印运单费用", L + 100, L + 180, y, true);
+    if (truckBox)
+        (void)LoadingBarBox(*this, "print_truck_delivery", "大车送货", L + 200, L + 280, y, true);
+
+    auto* settings = new CControlItem;
+    settings->name = m_printType;
+    settings->type = "table";
+    settings->db_type = "table";
+    auto* printer = new CControlItem;
+    printer->name = "printer_name";
+    printer->type = "combo";
+    printer->db_type = "string";
+    printer->displayname = "选择打印机：";
+    printer->fmt = kFmtReadOnly | kFmtFramed;
+    printer->namealign = kAlignRight;
+    printer->name_rc.SetRect(X, y, X + 80, y + 30);
+    printer->value_rc.SetRect(X + 80, y, X + 300, y + 30);
+    printer->bk_color = RGB(255, 255, 255);
+    if (!settings->AddChild(printer))
+        delete printer;
+    AddItem(settings);
+
+    auto* copies = new CControlItem;
+    copies->name = "print_number";
+    copies->type = "edit";
+    copies->db_type = "int";
+    copies->length = 2;
+    copies->displayname = "打印份数:";
+    copies->fmt = kFmtFramed;
+    copies->namealign = kAlignRight;
+    copies->value = "1";
+    copies->name_rc.SetRect(X + 300, y, X + 370, y + 30);
+    copies->value_rc.SetRect(X + 370, y, X + 410, y + 30);
+    AddItem(copies);
+
+    ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrint, X + 418, y, 72, 30)) = kPaletteButtonFace;
+
+    auto* info = new CControlItem;
+    info->name = "print_info";
+    info->type = "text";
+    info->displayname = "打印:";
+    info->namealign = kAlignRight;
+    info->name_rc.SetRect(X + 499, y, X + 539, y + 30);
+    AddItem(info);
+    (void)LoadingBarBox(*this, "print_s_total_fee", "运费总和", X + 539, X + 619, y, true);
+    (void)LoadingBarBox(*this, "print_gross_profit", "整车毛利", X + 619, X + 699, y, true);
+    (void)LoadingBarBox(*this, "not_print_freight", "不打印大车费", X + 699, X + 779, y, true);
+
+    AddExcelButtons(nullptr, 1, y, 0, 1402, 311, 0, false);
+    CControlItem* noDriver = AddCheckBox("no_driver", "不导司机", W - 300, y - 11, 70, 22);
+    noDriver->value = GetConfigValue("no_driver") == "true" ? "1" : "0";
+    CControlItem* noFreight = AddCheckBox("no_freight", "不导大车费", W - 300, y + 11, 70, 22);
+    noFreight->value = GetConfigValue("no_freight") == "true" ? "1" : "0";
+    auto* only = new CControlItem;
+    only->name = "export_list_only";
+    only->type = "checkbox";
+    only->displayname = "只导出表格";
+    only->fmt = kFmtTransparent;
+    only->table_name = m_tableName;
+    only->name_rc.SetRect(W - 210, y, W - 140, y + 22);
+    only->value_rc = only->name_rc;
+    only->value = GetConfigValue(m_tableName) == "1" ? "1" : "0";
+    AddItem(only);
+}
+
+CString CRZTMSTransportOrderLoadingListSubPage::FirstTemplateId() const
+{
+    const CDialogEnvironment& environment = DialogEnvironment();
+    CAPPParamItem templates;
+    (void)theLogisticsDB.QueryPrintTemplates(environment.GetCompanyId(), environment.GetLoginDepartmentId(),
+                                             m_printType, CString(), &templates, FALSE, TRUE);
+    return templates.children.empty() ? CString("0")
+                                      : CString(templates.children.front()->GetChildValue("id").c_str());
+}
+
+void CRZTMSTransportOrderLoadingListSubPage::RestorePrinter()
+{
+    if (m_printType.IsEmpty())
+        return;
+    CString printer = GetConfigValue(m_printType + "_printer");
+    const CString bound = ReadBoundPrinter(MakePrinterBindingKey(m_printType, FirstTemplateId()));
+    if (!bound.IsEmpty())
+        printer = bound;
+    CControlItem* combo = FindItemIn(m_printType.GetString(), "printer_name");
+    if (combo == nullptr)
+        return;
+    combo->value = printer;
+    FillPrinterCombo(combo);
+    SetItemValue(m_printType.GetString(), "printer_name", printer);
+    // What the combo shows now is what is stored: only the user's choice counts as a change.
+    m_sentPrinter = combo->GetValue();
+}
+
+void CRZTMSTransportOrderLoadingListSubPage::CreateLoadingList()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1398;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int width = W - 2 * kLeft;
+    const int height = H - kBottomBand - kTop;
+    m_scrollView = std::make_unique<CScrollViewDlg>(this);
+    m_scrollView->SetDialogSize(width, height);
+    m_loadingList = new CRZTMSTransportOrderLoadingListSubDlg(nullptr);
+    m_loadingList->SetDialogSize(width, height);
+    if (m_transportOrder != nullptr)
+        m_loadingList->SetParentRecord(*m_transportOrder);
+    m_loadingList->SetGoodsRows(m_goods);
+    m_loadingList->PresetPrintTruckDelivery(GetConfigValue("print_truck_delivery") == "true");
+    m_loadingList->PresetPrintWaybillFees(GetConfigValue("print_shipping_order_fee") == "true");
+    m_scrollView->SetContent(m_loadingList);
+    if (m_scrollView->Create(kScrollViewTemplateId, this)) {
+        m_scrollView->ShowWindow(SW_SHOW);
+        m_loadingList->LoadParentRecord();
+        m_loadingList->FillGoodsList();
+    }
+}
+
+void CRZTMSTransportOrderLoadingListSubPage::SetParentRecord(const CRZTable& record)
+{
+    CRZTMSTransportOrderSubPage::SetParentRecord(record);
+    if (m_loadingList != nullptr)
+        m_loadingList->SetParentRecord(record);
+}
+
+void CRZTMSTransportOrderLoadingListSubPage::SetGoodsRows(CRZTableContainer* goods)
+{
+    CRZTMSTransportOrderSubPage::SetGoodsRows(goods);
+    if (m_loadingList != nullptr)
+        m_loadingList->SetGoodsRows(goods);
+}
+
+void CRZTMSTransportOrderLoadingListSubPage::ReloadPage()
+{
+    if (m_loadingList != nullptr)
+        m_loadingList->FillGoodsList();
+}
+
+void CRZTMSTransportOrderLoadingListSubPage::LoadParentRecord()
+{
+    if (m_loadingList != nullptr)
+        m_loadingList->LoadParentRecord();
+}
+
+void CRZTMSTransportOrderLoadingListSubPage::RecalcLayout()
+{
+    CRZTMSTransportOrderSubPage::RecalcLayout();
+    if (m_scrollView == nullptr || m_scrollView->GetSafeHwnd() == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    m_scrollView->MoveWindow(kLeft, kTop, client.Width() - 2 * kLeft, client.Height() - kBottomBand - kTop, TRUE);
+}
+
+void CRZTMSTransportOrderLoadingListSubPage::UpdateButtons()
+{
+    CRZTMSTransportOrderSubPage::UpdateButtons();
+    EnableItemById(kCmdPrint, TRUE);
+}
+
+CString CRZTMSTransportOrderLoadingListSubPage::BoxValue(const char* name) const
+{
+    const CControlItem* item = FindItem(name);
+    return item != nullptr ? item->GetValue() : CString();
+}
+
+void CRZTMSTransportOrderLoadingListSubPage::OnItemModified(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && m_loadingList != nullptr && m_changeLock == 0) {
+        const bool on = item->GetValue() == "1";
+        const CString& name = item->name;
+        if (name == "select_shipping_order_fee") {
+            m_loadingList->SetSelectWaybillFees(on);
+            return;
+        }
+        if (name == "print_shipping_order_fee")
+            m_loadingList->SetPrintWaybillFees(on);
+        else if (name == "print_truck_delivery")
+            m_loadingList->SetPrintTruckDelivery(on);
+        else if (name == "not_print_freight")
+            m_loadingList->HideFreightFields(on);
+    }
+    CRZTMSTransportOrderSubPage::OnItemModified(code, id);
+}
+
+CString CRZTMSTransportOrderLoadingListSubPage::ExportKind() const
+{
+    CString kind;
+    for (const char* name : {"export_list_only", "no_driver", "no_freight"}) {
+        if (BoxValue(name) != "1")
+            continue;
+        if (!kind.IsEmpty())
+            kind += "|";
+        kind += name;
+    }
+    return kind;
+}
+
+int CRZTMSTransportOrderLoadingListSubPage::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kCmdPrint:
+        Print();
+        return 1;
+    case kServerExport:
+        if (m_loadingList != nullptr)
+            m_loadingList->ExportFromServer(ExportKind().GetString());
+        return 1;
+    case kExcelExport:
+        if (m_loadingList != nullptr) {
+            if (BoxValue("export_list_only") == "1")
+                m_loadingList->ExportCurrentPage();
+            else
+                m_loadingList->ExportRecordForm();
+        }
+        return 1;
+    default:
+        return CRZTMSTransportOrderSubPage::OnCommandId(code, id);
+    }
+}
+
+void CRZTMSTransportOrderLoadingListSubPage::Print()
+{
+    for (const char* name : {"print_s_total_fee", "print_gross_profit", "not_print_freight"})
+        (void)SetConfigValue(name, BoxValue(name) == "1" ? "true" : "false");
+    if (m_loadingList == nullptr)
+        return;
+    const CString templateId = m_loadingList->TemplateId();
+    if (const CControlItem* combo = FindItemIn(m_printType.GetString(), "printer_name");
+        combo != nullptr && combo->GetValue() != m_sentPrinter) {
+        SaveSetupPrinter(templateId);
+        m_sentPrinter = combo->GetValue();
+        if (CControlItem* settings = FindItem(m_printType))
+            settings->ClearModified();
+    }
+    const CString typed = BoxValue("print_number");
+    const int copies = typed.IsEmpty() ? 1 : std::atoi(typed.GetString());
+    CString shortName;
+    if (copies >= 1) {
+        const CString printer = FindItemIn(m_printType.GetString(), "printer_name") != nullptr
+                                    ? FindItemIn(m_printType.GetString(), "printer_name")->GetValue()
+                                    : CString();
+        shortName = GetFileNamePart(printer);
+        (void)WriteBoundPrinter(MakePrinterBindingKey(m_printType, templateId), printer);
+    }
+    m_loadingList->CopyRecordForPrint();
+    (void)m_loadingList->PrintWithTemplate(m_printType, copies, shortName);
+}

@@ -1,0 +1,227 @@
+// The operating-expense sheet's items: the header in two rows, the expense grid and the
+// dispatch grid side by side with their buttons, and the edit row.
+
+#include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/transports/ExpenseGridLines.h"
+#include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kSheetLeft = 20;
+constexpr int kSheetItemHeight = 30;
+constexpr int kSheetFirstCaption = 35;
+constexpr int kSheetCaption = 70;
+constexpr int kSheetValue = 120;
+constexpr int kSheetExpenseRight = 660;
+constexpr int kSheetDispatchLeft = 668;
+constexpr COLORREF kSheetRed = 255;
+
+void AddSheetHidden(CControlItem& form, const char* name, const char* type, const CString& value)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = "id";
+    field->db_type = type;
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+// Captions for the sheet's own fields, which the expense records' layout does not carry.
+const char* SheetCaption(std::string_view name)
+{
+    if (name == "number")
+        return "单号:";
+    if (name == "litre")
+        return "油量:";
+    if (name == "mileage")
+        return "里程:";
+    if (name == "oil_wear")
+        return "油耗:";
+    if (name == "wages")
+        return "工资:";
+    return nullptr;
+}
+
+// A caption in the band above a grid, where its buttons also stand.
+void AddSheetGridCaption(CControlItem& form, const char* listName, const char* caption, int x)
+{
+    auto* label = new CControlItem;
+    label->name = CString(listName) + "_caption";
+    label->type = "text";
+    // Form texts hold UTF-8, as the values the service sends.
+    label->value = platform::GbkToUtf8String(caption).c_str();
+    label->displayname = label->value;
+    label->name_rc.SetRect(x, 104, x + 100, 126);
+    label->value_rc = label->name_rc;
+    if (!form.AddChild(label))
+        delete label;
+}
+
+} // namespace
+
+void CRZTMSTransportExpenseDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const CSession& session = SessionOrDefaults();
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    AddSheetHidden(*form, "id", "id", m_record.GetValue("id"));
+    AddSheetHidden(*form, "department_id", "id", session.departmentId);
+    AddSheetHidden(*form, "is_closed", "bool", CString());
+    AddSheetHidden(*form, "op_name", "string", platform::GbkToUtf8String(session.employeeName.GetString()).c_str());
+
+    struct SheetField {
+        const char* name;
+        const char* kind;
+        int y;
+    };
+    const SheetField fields[] = {{"number", "edit", 10},   {"claimant", "combo", 10}, {"vehicle_number", "combo", 10},
+                                 {"op_date", "datetime", 10}, {"amount", "edit", 10},  {"v_amount", "edit", 10},
+                                 {"litre", "edit", 50},    {"mileage", "edit", 50},   {"oil_wear", "edit", 50},
+                                 {"wages", "edit", 50}};
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transport_expense");
+    int x = kSheetLeft;
+    int rowY = fields[0].y;
+    bool first = true;
+    for (const SheetField& field : fields) {
+        const std::string_view name = field.name;
+        // What has been written off shows only on a stored sheet.
+        if (name == "v_amount" && m_editNew)
+            continue;
+        if (field.y != rowY) {
+            x = kSheetLeft;
+            rowY = field.y;
+            first = true;
+        }
+        auto* item = new CControlItem;
+        item->name = field.name;
+        x = ApplyColumnDef(item, layout, field.kind, x, field.y, first ? kSheetFirstCaption : kSheetCaption,
+                           kSheetValue, kSheetItemHeight, true);
+        first = false;
+        if (item->displayname.IsEmpty()) {
+            // Captions are drawn in the program's code page, as the UI table's are.
+            if (const char* caption = SheetCaption(name))
+                item->displayname = caption;
+        }
+        if (name == "number" || name == "amount" || name == "v_amount")
+            item->fmt |= kFmtReadOnly;
+        if (name == "claimant") {
+            item->length = 255;
+            item->table_code_item_name = "name";
+            item->table_descr_item_name = "name";
+        }
+        if (name == "vehicle_number") {
+            item->table_code_item_name = "vehicle_number";
+            item->table_descr_item_name = "vehicle_number";
+        }
+        if (name == "op_date")
+            item->value = GetNowString().c_str();
+        if (!form->AddChild(item))
+            delete item;
+    }
+
+    const int gridBottom = H - 50 - m_captionHeight;
+    auto* expenses = new CControlItem;
+    expenses->name = kExpenseList;
+    expenses->type = "list";
+    expenses->db_type = "table";
+    expenses->table_name = kExpenseList;
+    expenses->ui_table = "ui_table_dispatch_expense";
+    expenses->displayname = "费用录入:";
+    expenses->fmt |= kFmtNumeric;
+    expenses->namealign = kAlignLeft;
+    expenses->grid_color = m_itemFrameColor;
+    expenses->name_rc.SetRect(0, 0, 0, 0);
+    expenses->value_rc.SetRect(kSheetLeft, 130, kSheetExpenseRight, gridBottom);
+    if (form->AddChild(expenses)) {
+        AddSequenceColumn(expenses);
+        BuildListColumns(expenses);
+        SetupEditableColumns(expenses);
+        AlignListColumns(expenses);
+        AddSheetGridCaption(*form, kExpenseList, "费用录入:", kSheetLeft);
+    } else {
+        delete expenses;
+        expenses = nullptr;
+    }
+
+    auto* dispatches = new CControlItem;
+    dispatches->name = kDispatchList;
+    dispatches->type = "list";
+    dispatches->db_type = "table";
+    dispatches->table_name = kDispatchList;
+    dispatches->ui_table = "ui_table_fleet_dispatch";
+    dispatches->displayname = "派车记录:";
+    dispatches->namealign = kAlignLeft;
+    dispatches->grid_color = m_itemFrameColor;
+    dispatches->name_rc.SetRect(0, 0, 0, 0);
+    dispatches->value_rc.SetRect(kSheetDispatchLeft, 130, W - 20 - 4, gridBottom);
+    if (form->AddChild(dispatches)) {
+        AddSequenceColumn(dispatches);
+        BuildListColumns(dispatches);
+        AlignListColumns(dispatches);
+        AddSheetGridCaption(*form, kDispatchList, "派车记录:", kSheetDispatchLeft);
+    } else {
+        delete dispatches;
+        dispatches = nullptr;
+    }
+    AddItem(form);
+    for (const char* combo : {"claimant", "vehicle_number"}) {
+        if (CControlItem* item = form->FindItemSz(combo))
+            GetOrAddTableContainer(*item);
+    }
+    if (expenses != nullptr) {
+        GetOrAddTableContainer(*expenses);
+        AddLayoutButtons(expenses, true);
+    }
+    if (dispatches != nullptr)
+        GetOrAddTableContainer(*dispatches);
+    StyleFormItems(form);
+    for (const char* name : {"claimant", "vehicle_number"}) {
+        if (CControlItem* item = form->FindItemSz(name))
+            item->value_color = kSheetRed;
+    }
+    (void)AddButtonItem("small_button", "添加", 1912, 140, 104, 60, 22);
+    (void)AddButtonItem("small_button", "删除", 1903, 210, 104, 60, 22);
+    (void)AddButtonItem("small_button", "添加", 1475, 748, 104, 60, 22);
+    (void)AddButtonItem("small_button", "删除", 1476, 818, 104, 60, 22);
+    AddEditExitButtons(true, false);
+}
+
+void CRZTMSTransportExpenseDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    if (list->name == kExpenseList) {
+        expense_grid::AddColumns(*this, *list);
+        return;
+    }
+    // The dispatch records show every captioned column of their layout.
+    if (const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str())) {
+        for (const CControlItem* column : layout->columns) {
+            if (!column->displayname.IsEmpty())
+                (void)AddTableItem(list, layout, column->name.str().c_str());
+        }
+    }
+}
+
+void CRZTMSTransportExpenseDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list != nullptr && list->name == kExpenseList)
+        expense_grid::SetEditors(*list);
+}

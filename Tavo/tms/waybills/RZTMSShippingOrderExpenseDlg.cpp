@@ -1,0 +1,157 @@
+#include "Tavo/tms/waybills/RZTMSShippingOrderExpenseDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kExpenseMargin = 10;
+constexpr int kExpenseFieldHeight = 35;
+
+struct ExpenseField {
+    const char* name;
+    const char* kind;
+    int y;
+    int column; // 0 left, 1 right (of two), or 0..2 of three
+};
+
+constexpr ExpenseField kWaybillSummaryFields[] = {
+    {"number", "edit", 10, 0},        {"consignor_name", "edit", 10, 1}, {"origin_station", "edit", 45, 0},
+    {"dest_station", "edit", 45, 1},  {"goods_name", "edit", 80, 0},     {"package_name", "edit", 80, 1},
+};
+constexpr const char* kWaybillMeasureFields[] = {"piece", "weight", "volume"};
+
+constexpr ExpenseField kExpenseFields[] = {
+    {"op_date", "date", 167, 0},         {"supplier", "combo", 167, 1}, {"fee_name", "combo", 202, 0},
+    {"fee_value", "edit", 202, 1},       {"settlement_type", "combo", 237, 0}, {"tax_rate", "combo", 237, 1},
+    {"invoice_type", "combo", 272, 0},
+};
+
+CControlItem* MakeExpenseBlock(CMyDialog& dialog, const char* name)
+{
+    auto* block = new CControlItem;
+    block->name = name;
+    block->table_name = name;
+    block->type = "table";
+    block->db_type = "table";
+    block->namealign = kAlignCenter;
+    block->valuealign = kAlignCenter;
+    dialog.AddItem(block);
+    (void)block->AddItem("id", "", "", "id", "id", 0);
+    return block;
+}
+
+} // namespace
+
+CRZTMSShippingOrderExpenseDlg::CRZTMSShippingOrderExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "运单其他费用信息";
+    m_tableName = kExpenseTable;
+    m_apiPaths[kPathMainQuery] = "/api/querySOrderExpense";
+    m_apiPaths[kPathInsert] = "/api/insertSOrderExpense";
+    m_apiPaths[kPathUpdate] = "/api/updateSOrderExpense";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSShippingOrderExpenseDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZTMSShippingOrderExpenseDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
+void CRZTMSShippingOrderExpenseDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int cw = FitLabelWidth(80);
+    const int w2 = (W - 44) / 2 - cw;
+    const int w3 = (W - 44) / 3 - 60;
+    const bool fresh = m_editNew != 0;
+    const UITableDef* waybillLayout = theTableContainer.FindUITable("ui_table_rz_shipping_order");
+    const UITableDef* expenseLayout = theTableContainer.FindUITable("ui_table_shipping_order_expense");
+
+    // A new expense keeps the waybill's summary apart, so that only the expense is posted.
+    CControlItem* summary = MakeExpenseBlock(*this, fresh ? kWaybillBlock : kExpenseTable);
+    const auto place = [&](CControlItem* block, const UITableDef* layout, const char* name, const char* kind,
+                           int x, int y, int captionWidth, int valueWidth) {
+        auto* item = new CControlItem;
+        item->name = name;
+        (void)ApplyColumnDef(item, layout, kind, x, y, captionWidth, valueWidth, kExpenseFieldHeight, true);
+        if (!block->AddChild(item)) {
+            delete item;
+            return static_cast<CControlItem*>(nullptr);
+        }
+        return item;
+    };
+    for (const ExpenseField& field : kWaybillSummaryFields) {
+        const int x = kExpenseMargin + field.column * (cw + w2 + 14);
+        if (CControlItem* item = place(summary, waybillLayout, field.name, field.kind, x, field.y, cw, w2))
+            item->fmt |= kFmtReadOnly;
+    }
+    for (int n = 0; n < 3; ++n) {
+        const int x = kExpenseMargin + n * (60 + w3 + 12);
+        if (CControlItem* item = place(summary, waybillLayout, kWaybillMeasureFields[n], "edit", x, 115, 60, w3))
+            item->fmt |= kFmtReadOnly;
+    }
+    StyleFormItems(summary);
+
+    CControlItem* expense = fresh ? MakeExpenseBlock(*this, kExpenseTable) : summary;
+    (void)expense->AddItem("shipping_order_id", "", "", "id", "id", 0);
+    (void)expense->AddItem("department_id", "", DialogEnvironment().GetCurrentDepartmentId().str().c_str(), "id",
+                           "id", 0);
+    for (const ExpenseField& field : kExpenseFields) {
+        const int x = kExpenseMargin + field.column * (cw + w2 + 14);
+        CControlItem* item = place(expense, expenseLayout, field.name, field.kind, x, field.y, cw, w2);
+        if (item != nullptr && std::string_view(field.name) == "op_date") {
+            item->value = GetTodayString().c_str();
+            item->default_value = item->value;
+        }
+    }
+    (void)place(expense, expenseLayout, "remark", "edit", kExpenseMargin, 307, cw, cw + 2 * w2);
+    StyleFormItems(expense);
+    AddSaveExitButtons(true);
+}
+
+BOOL CRZTMSShippingOrderExpenseDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    const CString department = DialogEnvironment().GetCurrentDepartmentId();
+    if (m_editNew) {
+        const CString waybill = m_record.GetValue("shipping_order_id");
+        if (IsPositiveIntString(waybill.str())) {
+            SetItemValue(kExpenseTable, "shipping_order_id", waybill);
+            CAPPParamItem params;
+            params.AddChild("id", waybill.str());
+            params.AddChild("department_id", department.str());
+            (void)SendQuery("/api/queryRZSOrder", kWaybillBlock, &params, 0, 1, kFlagQuiet);
+        }
+        QuerySuppliers("supplier");
+    } else if (const CString id = m_record.GetValue("id"); IsPositiveIntString(id.str())) {
+        CAPPParamItem params;
+        params.AddChild("id", id.str());
+        params.AddChild("department_id", department.str());
+        (void)SendQuery(m_apiPaths[kPathMainQuery], kExpenseTable, &params, 0, 1, kFlagQuiet);
+    }
+    QueryFeeTypes("fee_name");
+    UpdateCaption();
+    return TRUE;
+}
+
+void CRZTMSShippingOrderExpenseDlg::SaveForm(int code, int id)
+{
+    if (!IsPositiveIntString(GetItemValue(kExpenseTable, "shipping_order_id").str())) {
+        ShowWarning(kExpenseWithoutWaybillMessage);
+        return;
+    }
+    CRZBaseDlg::SaveForm(code, id);
+}

@@ -1,0 +1,163 @@
+#include "Tavo/tms/waybills/RZTMSShippingOrderListDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogMap.h"
+#include "Tavo/framework/pickers/PickerLists.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/dates/DateTime.h"
+#include "src/dates/DayCount.h"
+#include "src/system/Lock.h"
+#include "src/text/StrUtil.h"
+#include "src/params/ParamItem.h"
+
+#include <cstdlib>
+
+namespace
+{
+
+constexpr const char* kWaybillQueryColumns[] = {
+    "number",         "accept_date",   "origin_station", "dest_station",  "goods_name",      "package_name",
+    "total_fee",      "settlement_type", "prepay",       "v_prepay",      "receipt_pay",     "v_receipt_pay",
+    "collect",        "v_collect",     "monthly",        "v_monthly",     "card",            "v_card",
+    "deposit",        "v_deposit",     "rebate",         "v_rebate",      "piece",           "weight",
+    "volume",         "consignor_name", "consignor_contact", "freight",   "consignor_phone", "consignee_name",
+    "remark"};
+
+constexpr int kWaybillQueryDayReach = 3600;
+constexpr int kWaybillEditorWidth = 1000;
+constexpr int kWaybillEditorHeight = 740;
+
+} // namespace
+
+CRZTMSShippingOrderListDlg::CRZTMSShippingOrderListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "托运单查询结果";
+    m_tableName = "RZ_SHIPPING_ORDER";
+    m_mainListName = kOrderList;
+    m_apiPaths[kPathMainQuery] = kUnpaidPath;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSShippingOrderListDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZTMSShippingOrderListDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    dialog->m_startDate = args.GetField("rz_start_date");
+    dialog->m_stopDate = args.GetField("rz_stop_date");
+    dialog->m_unpaidOnly = args.mode == 1 ? 1 : 0;
+    return dialog;
+}
+
+BOOL CRZTMSShippingOrderListDlg::OnInitDialog()
+{
+    CreateOrderList();
+    CRZBaseDlg::OnInitDialog();
+    if (m_unpaidOnly == 0)
+        m_apiPaths[kPathMainQuery] = kAllPath;
+    QueryOrders();
+    UpdateCaption();
+    return TRUE;
+}
+
+void CRZTMSShippingOrderListDlg::CreateOrderList()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    // 0x100: the dialog names the columns itself.
+    CControlItem* list = MakePickerList(kOrderList, "运单列表:", "ui_table_rz_shipping_order", m_tableName, 0x1100,
+                                        m_itemFrameColor);
+    list->name_rc.SetRect(10, 10, 110, 30);
+    list->value_rc.SetRect(10, 30, W - 14, H - 40);
+    AddPickerList(*this, list);
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+}
+
+void CRZTMSShippingOrderListDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* table = list != nullptr ? theTableContainer.FindUITable("ui_table_rz_shipping_order") : nullptr;
+    if (table == nullptr)
+        return;
+    for (const char* name : kWaybillQueryColumns)
+        (void)AddTableItem(list, table, name);
+}
+
+bool CRZTMSShippingOrderListDlg::IsQueryableDate(const CString& date)
+{
+    const time_t day = DateTextToTime(date.str());
+    if (day == 0 || ParseDateText(date) == 0)
+        return false;
+    const INT64 days = CalendarDaysBetween(DateTextToTime(GetTodayString()), day);
+    return std::llabs(days) <= kWaybillQueryDayReach;
+}
+
+void CRZTMSShippingOrderListDlg::QueryOrders()
+{
+    CAPPParamItem params;
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    if (IsQueryableDate(m_startDate) && IsQueryableDate(m_stopDate)) {
+        params.AddChild("rz_start_date", m_startDate.str());
+        params.AddChild("rz_stop_date", m_stopDate.str());
+    }
+    params.AddChild("rz_query_type", "fee|finance");
+    params.AddChild("strict", "1");
+    params.AddChild("consignor_name", m_record.GetValue("consignor_name").str());
+    (void)SendQuery(m_apiPaths[kPathMainQuery], kOrderList, &params, 0, GetPageSize(), 0);
+}
+
+bool CRZTMSShippingOrderListDlg::RetirePreviousEditor()
+{
+    CMyDialog* previous = nullptr;
+    {
+        CLockGuard lock(theDialogMapLock);
+        previous = m_editorId != 0 ? FindDialog(m_editorId) : nullptr;
+    }
+    m_editorId = 0;
+    if (previous == nullptr || previous->GetSafeHwnd() == nullptr)
+        return true;
+    if (previous->IsRecordDirty() != 0 || previous->m_pendingChanges > 0) {
+        previous->ShowWindow(SW_RESTORE);
+        previous->BringWindowToTop();
+        if (AskYesNo("该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？") != 1) {
+            m_editorId = previous->GetDialogId();
+            return false;
+        }
+    }
+    // Its own close path: the window goes, and an editor without an owning page frees itself.
+    previous->SendMessage(WM_CLOSE);
+    return true;
+}
+
+void CRZTMSShippingOrderListDlg::OnListActivate(int /*code*/, int listId)
+{
+    CControlItem* list = FindItemById(listId);
+    if (list == nullptr || list->name != kOrderList)
+        return;
+    const CRZTable* row = GetCurrentRecord(list);
+    if (row == nullptr)
+        return;
+    const CString id = row->GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    if (!RetirePreviousEditor())
+        return;
+    const CSize size = FitSizeToScreen(kWaybillEditorWidth, kWaybillEditorHeight);
+    DialogOpenArgs args;
+    args.width = size.cx;
+    args.height = size.cy;
+    std::unique_ptr<CMyDialog> editor = CreateDialogByName("CRZTMSShippingOrderDlg", args);
+    if (!editor)
+        return;
+    editor->SetRecordId(id);
+    if (!editor->Create(kEmptyTemplate, nullptr))
+        return;
+    // No page owns it: once its window is gone it deletes itself. Set only now, so that a
+    // window that failed to open is freed here and once.
+    editor->SetAutoDelete(true);
+    CMyDialog* shown = editor.release();
+    m_editorId = shown->GetDialogId();
+    shown->ShowWindow(SW_SHOW);
+    shown->BringWindowToTop();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Code-page conversion between GBK (code page 936, the program's text), UTF-8 and UTF-16.
+// A byte sequence that is not valid in the source code page becomes a replacement character
+// (U+FFFD, or '?' in GBK); the rest of the text always survives.
+
+#include <string>
+#include <string_view>
+
+#include "platform/base/WinTypes.h"
+
+#define CP_ACP 0u
+#define CP_OEMCP 1u
+#define CP_GBK 936u
+#define CP_UTF8 65001u
+
+// A length of -1 converts up to and including the terminator; a zero-sized destination asks for
+// the size needed. Returns the number of units written (or needed), 0 on failure.
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR source, int sourceLength, LPWSTR dest,
+                        int destLength);
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLength, LPSTR dest,
+                        int destLength, LPCSTR defaultChar, LPBOOL usedDefaultChar);
+UINT GetACP();
+BOOL IsDBCSLeadByte(BYTE ch);
+
+namespace platform {
+
+std::u16string GbkToUtf16String(std::string_view gbk);
+std::string Utf16ToGbkString(std::u16string_view utf16);
+std::string GbkToUtf8String(std::string_view gbk);
+std::string Utf8ToGbkString(std::string_view utf8);
+std::u16string Utf8ToUtf16String(std::string_view utf8);
+std::string Utf16ToUtf8String(std::u16string_view utf16);
+
+} // namespace platform

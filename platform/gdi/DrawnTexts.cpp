@@ -1,0 +1,188 @@
+// What text each surface shows, for tests that read a window as a person does: every text drawn
+// is noted with its box on the surface, forgotten when something is painted over its box, and
+// carried along when a memory bitmap is copied onto a window. Off unless a test turns it on.
+
+#include "platform/gdi/DrawnTexts.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
+#include "platform/gdi/GdiInternal.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/WindowSystem.h"
+
+namespace {
+
+bool g_noting = false;
+std::unordered_map<const QImage*, std::vector<platform::test::DrawnText>> g_texts;
+
+// What closed top-level windows showed last, oldest first; a few hundred suffice for a test step.
+struct ClosedText {
+    unsigned long long closing = 0;
+    HWND hwnd = nullptr;
+    platform::test::DrawnText text;
+};
+constexpr size_t kClosedTextsKept = 512;
+std::deque<ClosedText> g_closed;
+unsigned long long g_closings = 0;
+
+QRect ToRect(const RECT& r)
+{
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)).normalized();
+}
+
+RECT ToRECT(const QRect& r)
+{
+    return RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+// The part of a DC box that lands on its surface.
+QRect OnSurface(const platform::gdi::DCObj& dc, const QRect& box)
+{
+    QRect r = box.translated(dc.origin.x, dc.origin.y) & dc.surface->rect();
+    if (dc.bounded)
+        r &= ToRect(dc.bound);
+    return r;
+}
+
+// Texts whose box lies wholly under the painted area are gone from sight.
+void Cover(std::vector<platform::test::DrawnText>& texts, const QRect& area)
+{
+    texts.erase(std::remove_if(texts.begin(), texts.end(),
+                               [&](const platform::test::DrawnText& t) {
+                                   return area.contains(ToRect(t.box));
+                               }),
+                texts.end());
+}
+
+} // namespace
+
+namespace platform::gdi {
+
+void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool cut)
+{
+    if (!g_noting || dc.surface == nullptr || gbk.empty())
+        return;
+    QRect r = OnSurface(dc, ToRect(box));
+    if (r.isEmpty())
+        return;
+    auto& texts = g_texts[dc.surface];
+    Cover(texts, r);
+    texts.push_back(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut});
+}
+
+void NoteCovered(const DCObj& dc, const RECT& box)
+{
+    if (!g_noting || dc.surface == nullptr)
+        return;
+    auto it = g_texts.find(dc.surface);
+    if (it != g_texts.end())
+        Cover(it->second, OnSurface(dc, ToRect(box)));
+}
+
+void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const QRect& source)
+{
+    if (!g_noting || to.surface == nullptr || from.surface == nullptr)
+        return;
+    QRect area = OnSurface(to, target);
+    auto& texts = g_texts[to.surface];
+    Cover(texts, area);
+    if (from.surface == to.surface)
+        return;
+    auto src = g_texts.find(from.surface);
+    if (src == g_texts.end())
+        return;
+    // A plain copy keeps the place of every text relative to the copied block.
+    QRect origin = source.translated(from.origin.x, from.origin.y);
+    QPoint shift = target.translated(to.origin.x, to.origin.y).topLeft() - origin.topLeft();
+    for (const platform::test::DrawnText& t : src->second) {
+        QRect box = ToRect(t.box);
+        if (!origin.contains(box.center()))
+            continue;
+        QRect moved = box.translated(shift) & area;
+        if (!moved.isEmpty())
+            texts.push_back(platform::test::DrawnText{t.text, ToRECT(moved), t.cut});
+    }
+}
+
+void MoveDrawnTexts(const QImage* from, const QImage* to)
+{
+    auto it = g_texts.find(from);
+    if (it == g_texts.end())
+        return;
+    std::vector<platform::test::DrawnText> texts = std::move(it->second);
+    g_texts.erase(it);
+    if (to != nullptr)
+        g_texts[to] = std::move(texts);
+}
+
+void RetireDrawnTexts(const QImage* surface, HWND hwnd)
+{
+    auto it = g_texts.find(surface);
+    if (it == g_texts.end())
+        return;
+    ++g_closings;
+    for (platform::test::DrawnText& t : it->second) {
+        g_closed.push_back(ClosedText{g_closings, hwnd, std::move(t)});
+        if (g_closed.size() > kClosedTextsKept)
+            g_closed.pop_front();
+    }
+    g_texts.erase(it);
+}
+
+std::string TakeDrawnText(const QImage* surface)
+{
+    auto it = g_texts.find(surface);
+    if (it == g_texts.end())
+        return {};
+    std::string joined;
+    for (const platform::test::DrawnText& t : it->second)
+        joined += t.text;
+    g_texts.erase(it);
+    return joined;
+}
+
+} // namespace platform::gdi
+
+namespace platform::test {
+
+void NoteDrawnTexts(bool on)
+{
+    g_noting = on;
+    if (!on) {
+        g_texts.clear();
+        g_closed.clear();
+    }
+}
+
+unsigned long long ClosedWindowsCount()
+{
+    return g_closings;
+}
+
+bool ClosedWindowShowed(const std::string& gbk, unsigned long long since, HWND* window)
+{
+    for (const ClosedText& closed : g_closed) {
+        if (closed.closing > since && closed.text.text == gbk) {
+            if (window != nullptr)
+                *window = closed.hwnd;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<DrawnText> DrawnTexts(HWND hwnd)
+{
+    platform::detail::WindowRecord* rec = platform::detail::Find(hwnd);
+    if (rec == nullptr || rec->surface == nullptr)
+        return {};
+    auto it = g_texts.find(rec->surface.get());
+    return it == g_texts.end() ? std::vector<DrawnText>() : it->second;
+}
+
+} // namespace platform::test

@@ -1,0 +1,61 @@
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+
+#include "platform/gdi/SurfaceDC.h"
+
+#include "platform/gdi/GdiInternal.h"
+
+#include <clocale>
+
+using namespace platform::gdi;
+
+namespace platform
+{
+
+HDC CreateSurfaceDC(QImage* surface, POINT origin, const RECT* clip)
+{
+    if (surface == nullptr)
+        return nullptr;
+    std::shared_ptr<DCObj> dc = NewDC();
+    dc->surface = surface;
+    dc->origin = origin;
+    if (clip != nullptr) {
+        dc->bounded = true;
+        dc->bound = RECT{clip->left + origin.x, clip->top + origin.y, clip->right + origin.x,
+                         clip->bottom + origin.y};
+    }
+    return static_cast<HDC>(Register(std::move(dc)));
+}
+
+void DeleteSurfaceDC(HDC hdc)
+{
+    ::DeleteDC(hdc);
+}
+
+void EndSurfacePainting(QImage* surface)
+{
+    EndPainting(surface);
+}
+
+void EnsureApplication()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    static int argc = 1;
+    static char name[] = "tavo";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv); // lives for the process
+    // Qt hands the environment's locale to the C library; numbers are always written with '.'.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+} // namespace platform
+
+#if defined(__SANITIZE_ADDRESS__)
+// The application object lives until the process ends, and with it fontconfig's caches; the leak
+// checker is told so rather than made to fail every drawing test.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif

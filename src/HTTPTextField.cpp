@@ -1,9 +1,0 @@
-#include "src/HTTPTextField.h"
-
-#include "src/HTTPHeaderText.h"
-
-int CHTTPTextField::Parse(const char* text, int length)
-{
-    m_text.clear();
-    return ReadTextRun(text, length, 0, "", m_text);
-}

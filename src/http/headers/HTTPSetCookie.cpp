@@ -1,0 +1,11 @@
+#include "src/http/headers/HTTPSetCookie.h"
+
+CHTTPSetCookie::CHTTPSetCookie()
+{
+    m_name = "Set-Cookie";
+}
+
+std::string CHTTPSetCookie::ToString() const
+{
+    return "Set-Cookie: " + GetValue();
+}

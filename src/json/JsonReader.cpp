@@ -1,0 +1,662 @@
+#include "src/json/Json.h"
+
+#include "platform/system/Files.h"
+#include "src/system/Log.h"
+#include "src/params/ParamArena.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+class CJsonReader
+{
+  public:
+    explicit CJsonReader(const char* text)
+        : pos(text), textBegin(text), textEnd(text + std::strlen(text)), pending(kMaxJsonDepth + 1)
+    {
+    }
+
+    // Reads the top-level object or array into node; false when the text is rejected.
+    bool ReadTop(CAPPParamItem& node);
+    // The typed reader: objects "object", arrays "array", strings "string", numbers "float".
+    bool ReadJsonDocument(CAPPParamItem& node);
+    [[nodiscard]] const char* Position() const { return pos; }
+
+  private:
+    void SkipWhite()
+    {
+        while (IsSpaceChar(*pos))
+            ++pos;
+    }
+    // The first quote or backslash at or after p, or the end of the text.
+    [[nodiscard]] const char* StringStop(const char* p) const;
+    bool Enter() { return ++depth <= kMaxJsonDepth; }
+    // Hands the nodes read at this depth to node in one step, so its list is sized once.
+    void Leave(CAPPParamItem& node)
+    {
+        CAPPParamItem::ItemList& list = pending[static_cast<size_t>(depth)];
+        node.children.ReserveExactlyInArena(node.children.size() + list.size());
+        for (auto& item : list)
+            node.children.push_back(std::move(item));
+        list.clear();
+        --depth;
+    }
+    CAPPParamItem* AddPending(std::unique_ptr<CAPPParamItem> item)
+    {
+        CAPPParamItem::ItemList& list = pending[static_cast<size_t>(depth)];
+        list.push_back(std::move(item));
+        return list.back().get();
+    }
+
+    bool ReadMembers(CAPPParamItem& node);
+    bool ReadElements(CAPPParamItem& node);
+    bool SkipSeparator(char close);
+    bool ReadValue(CAPPParamItem& node);
+    // The string's text: in the reply's own bytes when it has no escape, else decoded into
+    // scratch (valid until the next string).
+    bool ReadString(std::string_view& out);
+    bool ReadName(CAPPParamItem& node);
+    bool ReadStringValue(CAPPParamItem& node);
+    // The value's text into the reply's blocks, sharing the bytes of an equal value read lately.
+    void SetValue(CAPPParamItem& node, std::string_view text);
+    void ReadBare(CAPPParamItem& node);
+    bool ReadUnicodeEscape(std::string& out);
+    bool ReadJsonObject(CAPPParamItem& node);
+    bool ReadJsonArray(CAPPParamItem& node);
+    bool ReadJsonValue(CAPPParamItem& node);
+    // The name's number, from the names this reader met last when it is one of them: a reply
+    // repeats the same few dozen.
+    [[nodiscard]] CParamName NameOf(std::string_view text);
+
+    const char* pos;
+    const char* textBegin;
+    const char* textEnd; // the terminating zero
+    int depth = 0;
+    // Nodes read but not yet handed to their parent, per depth; a rejected text never
+    // reaches the caller's node.
+    std::vector<CAPPParamItem::ItemList> pending;
+    std::string scratch;
+    struct SeenName
+    {
+        std::uint64_t head = 0;
+        const char* bytes = nullptr;
+        std::uint32_t size = 0;
+        std::uint32_t number = 0;
+    };
+    std::array<SeenName, 256> seen{};
+    // Values read lately, by a hash of their ends; each lies in a node of the tree being read.
+    struct SeenValue
+    {
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        const CParamText* text = nullptr;
+        std::uint32_t size = 0;
+        std::uint32_t read = 0;
+    };
+    static constexpr std::uint32_t kRecentValues = 512;
+    std::array<SeenValue, 256> seenValues{};
+    std::uint32_t valuesRead = 0;
+};
+
+CParamName CJsonReader::NameOf(std::string_view text)
+{
+    // The first eight bytes, read at once where the text allows it.
+    std::uint64_t head = 0;
+    if (text.empty()) {
+        head = 0;
+    } else if (text.size() >= 8 || text.data() + 8 > textEnd || text.data() < textBegin) {
+        std::memcpy(&head, text.data(), text.size() < 8 ? text.size() : 8);
+    } else {
+        std::memcpy(&head, text.data(), 8);
+        head &= (std::uint64_t{1} << (text.size() * 8)) - 1;
+    }
+    const std::size_t at = static_cast<std::size_t>(((head ^ text.size()) * 0x9E3779B97F4A7C15ULL) >> 56) & ~std::size_t{1};
+    // Two ways: the last name met in a pair of slots, and the one before it.
+    for (std::size_t way = at; way < at + 2; ++way) {
+        const SeenName& slot = seen[way];
+        if (slot.number != 0 && slot.head == head && slot.size == text.size() &&
+            (text.size() <= 8 || std::memcmp(slot.bytes + 8, text.data() + 8, text.size() - 8) == 0))
+            return CParamName::FromNumber(slot.number);
+    }
+    const CParamName name = CParamName::FromNumber(CParamName::Intern(text));
+    seen[at + 1] = seen[at];
+    seen[at] = SeenName{head, name.data(), static_cast<std::uint32_t>(text.size()), name.Number()};
+    return name;
+}
+
+bool CJsonReader::ReadName(CAPPParamItem& node)
+{
+    std::string_view text;
+    if (!ReadString(text))
+        return false;
+    node.name = NameOf(text);
+    return true;
+}
+
+bool CJsonReader::ReadStringValue(CAPPParamItem& node)
+{
+    std::string_view text;
+    if (!ReadString(text))
+        return false;
+    SetValue(node, text);
+    return true;
+}
+
+void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
+{
+    // Values of a word or less sit inside it; very long ones are rarely repeated.
+    ++valuesRead;
+    if (text.size() <= 7 || text.size() > 64) {
+        node.value.AssignInArena(text);
+        return;
+    }
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    std::memcpy(&first, text.data(), 8);
+    std::memcpy(&last, text.data() + text.size() - 8, 8);
+    const std::uint64_t hash =
+        (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ text.size();
+    SeenValue& slot = seenValues[hash >> 56];
+    // Only a value read lately is shared: its node and bytes are still in the cache, where an
+    // older one would cost two misses to compare.
+    if (slot.text != nullptr && slot.first == first && slot.last == last &&
+        slot.size == text.size() && valuesRead - slot.read < kRecentValues &&
+        slot.text->view() == text) {
+        node.value.ShareInArena(*slot.text);
+        return;
+    }
+    node.value.AssignInArena(text);
+    slot = SeenValue{first, last, &node.value, static_cast<std::uint32_t>(text.size()), valuesRead};
+}
+
+bool CJsonReader::ReadTop(CAPPParamItem& node)
+{
+    SkipWhite();
+    if (*pos == '{') {
+        ++pos;
+        return ReadMembers(node);
+    }
+    if (*pos == '[') {
+        ++pos;
+        node.type = CParamName::kArrayType;
+        return ReadElements(node);
+    }
+    return false;
+}
+
+// After '{': members up to and including the closing brace.
+bool CJsonReader::ReadMembers(CAPPParamItem& node)
+{
+    if (!Enter())
+        return false;
+    SkipWhite();
+    while (*pos != '}') {
+        if (*pos != '"')
+            return false;
+        ++pos;
+        auto member = std::make_unique<CAPPParamItem>();
+        if (!ReadName(*member))
+            return false;
+        SkipWhite();
+        if (*pos != ':')
+            return false;
+        ++pos;
+        SkipWhite();
+        CAPPParamItem* child = AddPending(std::move(member));
+        if (!ReadValue(*child) || !SkipSeparator('}'))
+            return false;
+    }
+    ++pos;
+    Leave(node);
+    return true;
+}
+
+// After '[': elements, each an "item" child, up to and including the closing bracket.
+bool CJsonReader::ReadElements(CAPPParamItem& node)
+{
+    if (!Enter())
+        return false;
+    SkipWhite();
+    while (*pos != ']') {
+        if (*pos == '\0')
+            return false;
+        auto element = std::make_unique<CAPPParamItem>();
+        element->name = CParamName::kItem;
+        CAPPParamItem* child = AddPending(std::move(element));
+        if (*pos == '"')
+            child->type = CParamName::kStringType;
+        if (!ReadValue(*child) || !SkipSeparator(']'))
+            return false;
+    }
+    ++pos;
+    Leave(node);
+    return true;
+}
+
+// After a member or element: a comma and the next one, or the closing bracket (left to the caller).
+bool CJsonReader::SkipSeparator(char close)
+{
+    SkipWhite();
+    if (*pos == ',') {
+        ++pos;
+        SkipWhite();
+        return true;
+    }
+    return *pos == close;
+}
+
+bool CJsonReader::ReadValue(CAPPParamItem& node)
+{
+    switch (*pos) {
+    case '"':
+        ++pos;
+        return ReadStringValue(node);
+    case '{':
+        ++pos;
+        return ReadMembers(node);
+    case '[':
+        ++pos;
+        node.type = CParamName::kArrayType;
+        return ReadElements(node);
+    case '\0':
+        return false;
+    default:
+        ReadBare(node);
+        return true;
+    }
+}
+
+// A token without quotes (number, true, false, null or the server's bare text) runs to the
+// next ',', '}' or ']'; white space around it is not part of it.
+void CJsonReader::ReadBare(CAPPParamItem& node)
+{
+    const char* start = pos;
+    while (*pos != '\0' && *pos != ',' && *pos != '}' && *pos != ']')
+        ++pos;
+    const char* end = pos;
+    while (end > start && IsSpaceChar(end[-1]))
+        --end;
+    const std::string_view token(start, static_cast<size_t>(end - start));
+    if (token.empty())
+        return;
+    if (token == "true") {
+        node.value = "1";
+        node.type = CParamName::kBoolType;
+    } else if (token == "false") {
+        node.value = "0";
+        node.type = CParamName::kBoolType;
+    } else {
+        SetValue(node, token);
+    }
+}
+
+void AppendUtf8(std::string& out, unsigned int cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Four hex digits at p, or -1.
+int Hex4(const char* p)
+{
+    int value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char c = p[i];
+        int digit = 0;
+        if (IsDigitChar(c))
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// pos is at the 'u' of an escape; false when it is not followed by four hex digits.
+bool CJsonReader::ReadUnicodeEscape(std::string& out)
+{
+    const int unit = Hex4(pos + 1);
+    if (unit < 0)
+        return false;
+    pos += 5;
+    unsigned int cp = static_cast<unsigned int>(unit);
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+        const int low = pos[0] == '\\' && pos[1] == 'u' ? Hex4(pos + 2) : -1;
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<unsigned int>(low) - 0xDC00);
+            pos += 6;
+        } else {
+            cp = 0xFFFD;
+        }
+    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+        cp = 0xFFFD;
+    }
+    AppendUtf8(out, cp);
+    return true;
+}
+
+// Eight bytes at a time while they lie inside the text: most strings of a reply are shorter
+// than that, so one step finds their end.
+const char* CJsonReader::StringStop(const char* p) const
+{
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    while (textEnd - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t quote = word ^ (kOnes * '"');
+        const std::uint64_t slash = word ^ (kOnes * '\\');
+        // The lowest byte flagged is the first byte that matched; higher flags may be false.
+        const std::uint64_t hit =
+            ((quote - kOnes) & ~quote & kHigh) | ((slash - kOnes) & ~slash & kHigh);
+        if (hit != 0)
+            return p + std::countr_zero(hit) / 8;
+        p += 8;
+    }
+    while (*p != '"' && *p != '\\' && *p != '\0')
+        ++p;
+    return p;
+}
+
+// After the opening quote: the text up to the closing quote, escapes decoded. An unknown
+// escape keeps its backslash. The end of the text inside the string rejects it.
+bool CJsonReader::ReadString(std::string_view& text)
+{
+    const char* first = pos;
+    pos = StringStop(pos);
+    if (*pos == '"') {
+        text = std::string_view(first, static_cast<size_t>(pos - first));
+        ++pos;
+        return true;
+    }
+    std::string& out = scratch;
+    out.assign(first, static_cast<size_t>(pos - first));
+    for (;;) {
+        if (*pos == '"') {
+            ++pos;
+            text = out;
+            return true;
+        }
+        if (*pos == '\0')
+            return false;
+        ++pos; // the backslash
+        const char c = *pos;
+        switch (c) {
+        case '"':
+        case '\'':
+        case '\\':
+        case '/':
+        case '\r':
+        case '\n':
+        case '\t':
+            out += c;
+            ++pos;
+            break;
+        case 'n':
+            out += '\n';
+            ++pos;
+            break;
+        case 'r':
+            out += '\r';
+            ++pos;
+            break;
+        case 't':
+            out += '\t';
+            ++pos;
+            break;
+        case 'b':
+            out += '\b';
+            ++pos;
+            break;
+        case 'f':
+            out += '\f';
+            ++pos;
+            break;
+        case 'u':
+            if (!ReadUnicodeEscape(out))
+                out += '\\';
+            break;
+        default:
+            out += '\\';
+            break;
+        }
+        const char* run = pos;
+        pos = StringStop(pos);
+        out.append(run, static_cast<size_t>(pos - run));
+    }
+}
+
+bool CJsonReader::ReadJsonDocument(CAPPParamItem& node)
+{
+    SkipWhite();
+    if (*pos == '{') {
+        ++pos;
+        node.type = CParamName::kObjectType;
+        return ReadJsonObject(node);
+    }
+    if (*pos == '[') {
+        ++pos;
+        node.type = CParamName::kArrayType;
+        return ReadJsonArray(node);
+    }
+    return false;
+}
+
+// After '{'. Members need not be separated by commas; a member with an empty key is dropped.
+bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
+{
+    if (!Enter())
+        return false;
+    for (;;) {
+        SkipWhite();
+        if (*pos == ',') {
+            ++pos;
+            continue;
+        }
+        if (*pos == '}')
+            break;
+        if (*pos != '"')
+            return false;
+        ++pos;
+        auto member = std::make_unique<CAPPParamItem>();
+        if (!ReadName(*member))
+            return false;
+        SkipWhite();
+        if (*pos != ':')
+            return false;
+        ++pos;
+        if (!ReadJsonValue(*member))
+            return false;
+        if (!member->name.empty())
+            AddPending(std::move(member));
+        else
+            seenValues.fill(SeenValue{}); // the dropped member's value may be among them
+    }
+    ++pos;
+    Leave(node);
+    return true;
+}
+
+// After '['.
+bool CJsonReader::ReadJsonArray(CAPPParamItem& node)
+{
+    if (!Enter())
+        return false;
+    for (;;) {
+        SkipWhite();
+        if (*pos == ',') {
+            ++pos;
+            continue;
+        }
+        if (*pos == ']')
+            break;
+        if (*pos == '\0' || *pos == '}')
+            return false;
+        auto element = std::make_unique<CAPPParamItem>();
+        element->name = CParamName::kItem;
+        if (!ReadJsonValue(*AddPending(std::move(element))))
+            return false;
+    }
+    ++pos;
+    Leave(node);
+    return true;
+}
+
+bool CJsonReader::ReadJsonValue(CAPPParamItem& node)
+{
+    SkipWhite();
+    switch (*pos) {
+    case '"':
+        ++pos;
+        node.type = CParamName::kStringType;
+        return ReadStringValue(node);
+    case ',':
+    case ']':
+    case '}':
+        return true;
+    case '[':
+        ++pos;
+        node.type = CParamName::kArrayType;
+        return ReadJsonArray(node);
+    case '{':
+        ++pos;
+        node.type = CParamName::kObjectType;
+        return ReadJsonObject(node);
+    case '\0':
+        return false;
+    default:
+        break;
+    }
+    const char* start = pos;
+    while (*pos != '\0' && !IsSpaceChar(*pos) && *pos != ',' && *pos != ']' && *pos != '}')
+        ++pos;
+    const std::string token(start, static_cast<size_t>(pos - start));
+    if (token == "true" || token == "false") {
+        node.value = token == "true" ? "1" : "0";
+        node.type = CParamName::kBoolType;
+    } else {
+        SetValue(node, token);
+        if (IsNumberString(token.c_str()))
+            node.type = CParamName::kFloatType;
+    }
+    return true;
+}
+
+// Runs one of the reader's entry points on node; a rejected text leaves node as it was.
+template <typename Read>
+const char* ReadWithRollback(CAPPParamItem* node, const char* text, Read read)
+{
+    if (node == nullptr || text == nullptr)
+        return nullptr;
+    const size_t oldCount = node->children.size();
+    const CParamName oldType = node->type;
+    const CParamArena arena;
+    CJsonReader reader(text);
+    if (read(reader, *node))
+        return reader.Position();
+    node->children.resize(oldCount);
+    node->type = oldType;
+    return nullptr;
+}
+
+} // namespace
+
+const char* ReadJsonDocument(CAPPParamItem* node, const char* text)
+{
+    return ReadWithRollback(node, text, [](CJsonReader& reader, CAPPParamItem& target) {
+        return reader.ReadJsonDocument(target);
+    });
+}
+
+const char* ParseJsonText(CAPPParamItem* node, const char* text, int /*length*/)
+{
+    // A rejected reply must not look like a partly good one: what was read is dropped.
+    return ReadWithRollback(node, text, [](CJsonReader& reader, CAPPParamItem& target) {
+        return reader.ReadTop(target);
+    });
+}
+
+namespace
+{
+
+// Cuts a line before the first "//" that stands outside a quoted text.
+void CutLineComment(std::string& line)
+{
+    bool quoted = false;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '/' && line[i + 1] == '/') {
+            line.resize(i);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int ReadJsonFile(CAPPParamItem* node, const char* path)
+{
+    std::FILE* file = path != nullptr ? _tfopen(path, "rb") : nullptr;
+    if (file == nullptr) {
+        std::printf("%s\n", ConsoleText("无法打开文件！", ConsoleLocaleName()).c_str());
+        return 1;
+    }
+    std::string raw;
+    char buffer[65536];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        raw.append(buffer, got);
+    std::fclose(file);
+
+    std::string text;
+    text.reserve(raw.size() + 1);
+    size_t start = 0;
+    while (start < raw.size()) {
+        size_t end = raw.find('\n', start);
+        if (end == std::string::npos)
+            end = raw.size();
+        std::string line = raw.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() >= 2)
+            CutLineComment(line);
+        text += line;
+        text += '\n';
+        start = end + 1;
+    }
+    return ParseJsonText(node, text.c_str(), static_cast<int>(text.size())) != nullptr ? 0 : 2;
+}

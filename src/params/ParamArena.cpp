@@ -1,0 +1,163 @@
+#include "src/params/ParamArena.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+// Blocks are aligned to their size, so the block of any part carved from it is its address with
+// the low bits cleared: a part needs no word of its own to find it. The count holds, besides the
+// parts in use, a large bias while the block is still being carved (parts may be given back on
+// any thread meanwhile); the parts carved are added at once when carving moves on.
+struct CParamArena::Block
+{
+    std::atomic<long long> live;
+};
+
+namespace
+{
+
+// Small enough that the allocator carves an aligned block from its heap (twice the size is asked
+// for, and below its threshold for a mapping of its own, which it would keep whole).
+constexpr std::size_t kBlockBytes = 32 * 1024;
+constexpr long long kCarving = 1LL << 40;
+// Longer texts and lists go to the heap, so that a block is never mostly one part.
+constexpr std::size_t kLargestPart = kBlockBytes / 16;
+
+thread_local CParamArena* innermost = nullptr;
+thread_local const void* carvedJustNow = nullptr;
+
+std::size_t RoundUp(std::size_t size, std::size_t alignment)
+{
+    return (size + alignment - 1) & ~(alignment - 1);
+}
+
+} // namespace
+
+CParamArena::CParamArena() : outer(innermost)
+{
+    innermost = this;
+}
+
+CParamArena::~CParamArena()
+{
+    innermost = outer;
+    DropOpenBlock();
+}
+
+void CParamArena::DropOpenBlock() noexcept
+{
+    if (open != nullptr && open->live.fetch_add(carved - kCarving, std::memory_order_acq_rel) ==
+                               kCarving - carved) {
+        open->~Block();
+        std::free(open);
+    }
+    open = nullptr;
+    next = end = nullptr;
+    carved = 0;
+}
+
+// Texts are carved from the top of the block down and everything else from the bottom up, so
+// that no text leaves a gap for the alignment of the node after it.
+void* CParamArena::Carve(std::size_t size, std::size_t alignment)
+{
+    char* slot = reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(next), alignment));
+    if (open == nullptr || slot + size > end) {
+        DropOpenBlock();
+        void* raw = std::aligned_alloc(kBlockBytes, kBlockBytes);
+        if (raw == nullptr)
+            throw std::bad_alloc();
+        open = new (raw) Block{kCarving};
+        next = static_cast<char*>(raw) + RoundUp(sizeof(Block), alignof(std::max_align_t));
+        end = static_cast<char*>(raw) + kBlockBytes;
+        slot = next;
+    }
+    ++carved;
+    if (alignment == 1) {
+        end -= size;
+        return end;
+    }
+    next = slot + size;
+    return slot;
+}
+
+void* CParamArena::AllocateNode(std::size_t size)
+{
+    constexpr std::size_t kFront = sizeof(void*);
+    if (innermost != nullptr && size <= kLargestPart) {
+        char* raw = static_cast<char*>(innermost->Carve(kFront + size, alignof(void*)));
+        *reinterpret_cast<Block**>(raw) = innermost->open;
+        return raw + kFront;
+    }
+    char* raw = static_cast<char*>(::operator new(kFront + size));
+    *reinterpret_cast<Block**>(raw) = nullptr;
+    return raw + kFront;
+}
+
+void CParamArena::FreeNode(void* node) noexcept
+{
+    if (node == nullptr)
+        return;
+    char* raw = static_cast<char*>(node) - sizeof(void*);
+    if (*reinterpret_cast<Block**>(raw) == nullptr)
+        ::operator delete(raw);
+    else
+        Release(raw);
+}
+
+void* CParamArena::AllocateTreeNode(std::size_t size)
+{
+    if (innermost != nullptr) {
+        void* node = innermost->Carve(size, alignof(void*));
+        carvedJustNow = node;
+        return node;
+    }
+    return ::operator new(size);
+}
+
+bool CParamArena::TakeCarvedMark(const void* node) noexcept
+{
+    if (carvedJustNow != node)
+        return false;
+    carvedJustNow = nullptr;
+    return true;
+}
+
+void CParamArena::FreeTreeNode(void* node, bool carved) noexcept
+{
+    if (node == nullptr)
+        return;
+    if (carved)
+        Release(node);
+    else
+        ::operator delete(node);
+}
+
+char* CParamArena::CarveText(std::size_t bytes)
+{
+    if (innermost == nullptr || bytes > kLargestPart)
+        return nullptr;
+    return static_cast<char*>(innermost->Carve(bytes, 1));
+}
+
+void* CParamArena::CarveStorage(std::size_t bytes)
+{
+    if (innermost == nullptr || bytes > kLargestPart)
+        return nullptr;
+    return innermost->Carve(bytes, alignof(void*));
+}
+
+void CParamArena::Retain(const void* part) noexcept
+{
+    auto* block = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(part) & ~(kBlockBytes - 1));
+    block->live.fetch_add(1, std::memory_order_relaxed);
+}
+
+void CParamArena::Release(const void* part) noexcept
+{
+    auto* block = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(part) & ~(kBlockBytes - 1));
+    if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block->~Block();
+        std::free(block);
+    }
+}

@@ -1,0 +1,238 @@
+// Combo boxes and progress bars through their messages.
+
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/ProgressCtrl.h"
+#include "tests/platform/windows/WindowTestSupport.h"
+
+using platform::test::MessageRecorder;
+
+namespace {
+
+class ControlsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE,
+                                    CRect(0, 0, 300, 200), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        m_host.DestroyWindow();
+        WindowTest::TearDown();
+    }
+    CWnd m_host;
+};
+
+std::string TextOf(const CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return text.GetString();
+}
+
+} // namespace
+
+TEST_F(ControlsTest, DropDownListKeepsItemsDataAndSelection)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 150, 200), &m_host, 1068));
+    CRect r;
+    combo.GetWindowRect(&r);
+    EXPECT_LT(r.Height(), 60); // the requested height is the list's, not the box's
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+    EXPECT_EQ(combo.AddString("张三"), 0);
+    EXPECT_EQ(combo.AddString("Li Si"), 1);
+    EXPECT_EQ(combo.InsertString(0, "王五"), 0);
+    EXPECT_EQ(combo.GetCount(), 3);
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR); // adding never selects
+    combo.SetItemData(2, 77);
+    EXPECT_EQ(combo.GetItemData(2), 77u);
+    MessageRecorder hostLog(m_host.m_hWnd);
+    EXPECT_EQ(combo.SetCurSel(1), 1);
+    EXPECT_EQ(TextOf(combo), "张三");
+    EXPECT_EQ(hostLog.Count(WM_COMMAND), 0); // a program's selection is not announced
+    EXPECT_EQ(combo.FindStringExact(-1, "li si"), 2);
+    EXPECT_EQ(combo.FindString(-1, "LI"), 2);
+    EXPECT_EQ(combo.FindStringExact(-1, "Li"), CB_ERR);
+    EXPECT_EQ(combo.SelectString(-1, "王"), 0);
+    EXPECT_EQ(TextOf(combo), "王五");
+    CString item;
+    combo.GetLBText(1, item);
+    EXPECT_EQ(item, "张三");
+    EXPECT_EQ(combo.GetLBTextLen(9), CB_ERR);
+    EXPECT_EQ(combo.SetCurSel(9), CB_ERR);
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+    EXPECT_EQ(combo.DeleteString(0), 2);
+    combo.ResetContent();
+    EXPECT_EQ(combo.GetCount(), 0);
+}
+
+TEST_F(ControlsTest, SortedComboInsertsInOrder)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT, CRect(0, 0, 100, 100),
+                             &m_host, 1));
+    for (const char* s : {"delta", "Alpha", "charlie", "bravo"})
+        combo.AddString(s);
+    std::vector<std::string> items;
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        CString t;
+        combo.GetLBText(i, t);
+        items.push_back(t.GetString());
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"Alpha", "bravo", "charlie", "delta"}));
+}
+
+TEST_F(ControlsTest, EditableComboTakesTypedChineseAndNotifiesTheParent)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, CRect(0, 0, 150, 100),
+                             &m_host, 1068));
+    combo.AddString("admin");
+    combo.SetFocus();
+    MessageRecorder hostLog(m_host.m_hWnd);
+    platform::test::CommitImeText("用户");
+    platform::test::TypeText("1");
+    EXPECT_EQ(TextOf(combo), "用户1");
+    int changes = 0;
+    for (const MSG& m : hostLog.Messages(WM_COMMAND))
+        changes += HIWORD(m.wParam) == CBN_EDITCHANGE;
+    EXPECT_EQ(changes, 3);
+    combo.SetWindowText("admin");
+    EXPECT_EQ(TextOf(combo), "admin");
+}
+
+TEST_F(ControlsTest, ProgressClampsAndStepsWrap)
+{
+    CProgressCtrl progress;
+    ASSERT_TRUE(progress.Create(WS_VISIBLE | PBS_SMOOTH, CRect(0, 0, 200, 20), &m_host, 3));
+    progress.SetRange32(0, 50);
+    int lower = -1;
+    int upper = -1;
+    progress.GetRange(lower, upper);
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(upper, 50);
+    EXPECT_EQ(progress.SetPos(20), 0);
+    EXPECT_EQ(progress.SetPos(80), 20);
+    EXPECT_EQ(progress.GetPos(), 50);
+    progress.SetPos(45);
+    progress.SetStep(10);
+    progress.StepIt();
+    EXPECT_EQ(progress.GetPos(), 5);
+    EXPECT_EQ(progress.OffsetPos(-20), 5);
+    EXPECT_EQ(progress.GetPos(), 0);
+}
+
+TEST_F(ControlsTest, VerticalProgressFillsFromTheBottomInItsColours)
+{
+    CProgressCtrl progress;
+    ASSERT_TRUE(progress.Create(WS_CHILD | WS_VISIBLE | PBS_SMOOTH | PBS_VERTICAL, CRect(0, 0, 30, 100), &m_host, 4));
+    progress.SetRange(0, 100);
+    EXPECT_EQ(progress.SetBarColor(RGB(0, 200, 0)), CLR_DEFAULT);
+    EXPECT_EQ(progress.SetBkColor(RGB(80, 80, 80)), CLR_DEFAULT);
+    EXPECT_EQ(progress.SetBarColor(RGB(0, 200, 0)), RGB(0, 200, 0));
+    progress.SetPos(25);
+    const platform::test::Snapshot shot = platform::test::RenderWindow(progress.m_hWnd);
+    ASSERT_EQ(shot.height, 100);
+    // A quarter filled: the bottom rows are the bar colour, the top rows the background.
+    EXPECT_EQ(shot.Pixel(15, 95), RGB(0, 200, 0));
+    EXPECT_EQ(shot.Pixel(15, 5), RGB(80, 80, 80));
+    EXPECT_EQ(shot.Pixel(15, 50), RGB(80, 80, 80));
+    progress.SetPos(125);
+    EXPECT_EQ(progress.GetPos(), 100);
+    EXPECT_EQ(platform::test::RenderWindow(progress.m_hWnd).Pixel(15, 5), RGB(0, 200, 0));
+}
+
+TEST_F(ControlsTest, ALongLineSetAndSelectedShowsItsBeginning)
+{
+    // A box narrower than the long name: both show their first glyphs alike, the long one is
+    // cut at its end, not at its start.
+    const char* texts[] = {"义乌", "义乌国际商贸仓库"};
+    std::vector<platform::test::Snapshot> shots;
+    for (const char* text : texts) {
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 70, 34), &m_host, 1001));
+        edit.SetWindowText(text);
+        edit.SetSel(0, -1);
+        shots.push_back(platform::test::RenderWindow(edit.m_hWnd));
+        edit.DestroyWindow();
+    }
+    int differing = 0;
+    for (int y = 0; y < shots[0].height; ++y)
+        for (int x = 0; x < 24; ++x)
+            differing += shots[0].Pixel(x, y) != shots[1].Pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+
+    // Typing after a caret put at the end still appends.
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 70, 34), &m_host, 1002));
+    edit.SetWindowText("ab");
+    edit.SetSel(2, 2);
+    edit.SetFocus();
+    platform::test::TypeText("c");
+    EXPECT_EQ(TextOf(edit), "abc");
+}
+
+TEST_F(ControlsTest, TheTextLimitHoldsWhatIsTypedAndNeverCutsATextTheProgramSets)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 150, 34), &m_host, 1003));
+    edit.SetLimitText(1);
+    // A set text stays whole, however long; the limit stays what it was set to.
+    edit.SetWindowText("全部");
+    EXPECT_EQ(TextOf(edit), "全部");
+    EXPECT_EQ(edit.GetLimitText(), 1u);
+    // Typing onto it is refused, and the parent hears that the text is full.
+    MessageRecorder hostLog(m_host.m_hWnd);
+    edit.SetSel(4, 4);
+    edit.SetFocus();
+    platform::test::TypeText("x");
+    EXPECT_EQ(TextOf(edit), "全部");
+    int full = 0;
+    for (const MSG& m : hostLog.Messages(WM_COMMAND))
+        full += HIWORD(m.wParam) == EN_MAXTEXT;
+    EXPECT_EQ(full, 1);
+    // Emptied, the box takes one typed character again, and no second.
+    edit.SetWindowText("");
+    edit.SetFocus();
+    platform::test::TypeText("ab");
+    EXPECT_EQ(TextOf(edit), "a");
+    // A limit set below the text shown leaves the text alone.
+    edit.SetLimitText(8);
+    edit.SetWindowText("义乌国际商贸仓库");
+    edit.SetLimitText(2);
+    EXPECT_EQ(TextOf(edit), "义乌国际商贸仓库");
+}
+
+TEST_F(ControlsTest, AComboWithALongTextShowsItsBeginningAndKeepsClearOfItsArrow)
+{
+    // The same narrow combo with two long names that begin alike and end apart: both show the
+    // same first glyphs and the same arrow, each cut at its end, before the arrow.
+    const char* texts[] = {"兴华通五金制品有限公司", "兴华通五金制品杭州分公司仓库"};
+    std::vector<platform::test::Snapshot> shots;
+    for (const char* text : texts) {
+        CComboBox combo;
+        ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL, CRect(10, 10, 110, 200),
+                                 &m_host, 1070));
+        combo.AddString(text);
+        combo.SetCurSel(0);
+        shots.push_back(platform::test::RenderWindow(combo.m_hWnd));
+        combo.DestroyWindow();
+    }
+    ASSERT_EQ(shots[0].width, shots[1].width);
+    const int width = shots[0].width;
+    int start = 0;
+    int arrow = 0;
+    for (int y = 0; y < shots[0].height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool differs = shots[0].Pixel(x, y) != shots[1].Pixel(x, y);
+            if (x < 30)
+                start += differs ? 1 : 0;
+            else if (x >= width - 24)
+                arrow += differs ? 1 : 0;
+        }
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(arrow, 0);
+}

@@ -1,0 +1,316 @@
+// The paint cycle over persistent surfaces, owner-drawn buttons, and a rendered demo dialog.
+
+#include "platform/controls/Button.h"
+#include "platform/windows/Dialog.h"
+#include "platform/gdi/GdiBrush.h"
+#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/PaintDC.h"
+#include "tests/platform/windows/WindowTestSupport.h"
+#include "tests/support/TempDir.h"
+
+#include <map>
+
+using platform::test::MessageRecorder;
+
+namespace {
+
+constexpr COLORREF kPaintRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kButtonFace = RGB(0, 51, 153);
+constexpr COLORREF kBand = RGB(59, 106, 153);
+
+// Paints a red square at the top left in WM_PAINT and nothing else.
+class CSquareWnd : public CWnd {
+public:
+    std::vector<UINT> order;
+
+protected:
+    void OnPaint()
+    {
+        CPaintDC dc(this); // erases first, inside BeginPaint
+        order.push_back(WM_PAINT);
+        dc.FillSolidRect(0, 0, 10, 10, kPaintRed);
+    }
+    BOOL OnEraseBkgnd(CDC*)
+    {
+        order.push_back(WM_ERASEBKGND);
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSquareWnd, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+// An owner-drawn button that remembers the states it was drawn in.
+class CFlatButton : public CButton {
+public:
+    std::vector<UINT> states;
+    void DrawItem(LPDRAWITEMSTRUCT dis) override
+    {
+        states.push_back(dis->itemState);
+        CDC* dc = CDC::FromHandle(dis->hDC);
+        dc->FillSolidRect(&dis->rcItem, kButtonFace);
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(RGB(255, 255, 255));
+        CString text;
+        GetWindowText(text);
+        dc->DrawText(text, &dis->rcItem, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+};
+
+class CButtonHost : public CWnd {
+public:
+    int clicks = 0;
+
+protected:
+    void OnSave() { ++clicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CButtonHost, CWnd)
+    ON_BN_CLICKED(100, OnSave)
+END_MESSAGE_MAP()
+
+bool CreatePaintPopup(CWnd& wnd, int width = 120, int height = 80)
+{
+    return wnd.CreateEx(0, nullptr, "paint", WS_POPUP | WS_VISIBLE, CRect(0, 0, width, height),
+                        nullptr, 0) != FALSE;
+}
+
+// The demo dialog: a caption band with a Chinese title, a label, an edit and an owner-drawn
+// button, as the program's dialogs look.
+class CDemoDlg : public CDialog {
+public:
+    CDemoDlg() : CDialog(9100) {}
+    CFlatButton m_save;
+    CFont m_titleFont;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_save.SubclassDlgItem(100, this);
+        m_titleFont.CreatePointFont(160, "微软雅黑");
+        return TRUE;
+    }
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        CRect band;
+        GetClientRect(&band);
+        band.bottom = 32;
+        dc.FillSolidRect(&band, kBand);
+        CFont* old = dc.SelectObject(&m_titleFont);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(250, 250, 250));
+        band.left += 4;
+        dc.DrawText("运单录入", &band, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        dc.SelectObject(old);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// Colours its edits the way the program's dialogs colour a focused edit.
+class CColouringHost : public CWnd {
+public:
+    CBrush m_brush;
+    int asked = 0;
+
+protected:
+    HBRUSH OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor)
+    {
+        ++asked;
+        if (nCtlColor != CTLCOLOR_EDIT)
+            return CWnd::OnCtlColor(pDC, nullptr, nCtlColor);
+        pDC->SetTextColor(RGB(255, 255, 255));
+        pDC->SetBkColor(kButtonFace);
+        return static_cast<HBRUSH>(m_brush);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColouringHost, CWnd)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+class WndPaintTest : public WindowTest {};
+
+} // namespace
+
+TEST_F(WndPaintTest, InvalidationErasesThenPaintsOnceAndValidationCancels)
+{
+    CSquareWnd wnd;
+    ASSERT_TRUE(CreatePaintPopup(wnd));
+    wnd.UpdateWindow();
+    EXPECT_EQ(wnd.order, (std::vector<UINT>{WM_ERASEBKGND, WM_PAINT}));
+    wnd.order.clear();
+    wnd.UpdateWindow(); // nothing invalid: no paint
+    EXPECT_TRUE(wnd.order.empty());
+    wnd.InvalidateRect(CRect(0, 0, 5, 5), FALSE);
+    wnd.InvalidateRect(CRect(20, 20, 30, 30), FALSE);
+    wnd.UpdateWindow();
+    EXPECT_EQ(wnd.order, (std::vector<UINT>{WM_PAINT})); // accumulated, no erase asked
+    wnd.order.clear();
+    wnd.Invalidate();
+    wnd.ValidateRect(nullptr);
+    wnd.UpdateWindow();
+    EXPECT_TRUE(wnd.order.empty());
+    wnd.DestroyWindow();
+}
+
+TEST_F(WndPaintTest, ClientDCDrawingSurvivesTheNextPaint)
+{
+    CSquareWnd wnd;
+    ASSERT_TRUE(CreatePaintPopup(wnd));
+    wnd.UpdateWindow();
+    {
+        CClientDC dc(&wnd);
+        dc.FillSolidRect(50, 40, 20, 20, kBlue);
+    }
+    wnd.Invalidate();
+    wnd.UpdateWindow();
+    platform::test::Snapshot shot = platform::test::RenderWindow(wnd.m_hWnd);
+    ASSERT_EQ(shot.width, 120);
+    ASSERT_EQ(shot.height, 80);
+    EXPECT_EQ(shot.Pixel(5, 5), kPaintRed);
+    EXPECT_EQ(shot.Pixel(60, 50), kBlue);
+    // Read back through a window DC, as the line chart does.
+    CClientDC dc(&wnd);
+    EXPECT_EQ(dc.GetPixel(60, 50), kBlue);
+    wnd.DestroyWindow();
+}
+
+TEST_F(WndPaintTest, OwnerDrawnButtonShowsPressedWhileHeldAndClicksOnReleaseInside)
+{
+    CButtonHost host;
+    ASSERT_TRUE(CreatePaintPopup(host, 200, 100));
+    CFlatButton button;
+    ASSERT_TRUE(button.Create("保存", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 10, 90, 40),
+                              &host, 100));
+    button.UpdateWindow();
+    ASSERT_FALSE(button.states.empty());
+    EXPECT_EQ(button.states.back() & ODS_SELECTED, 0u);
+
+    platform::test::MouseDown(button.m_hWnd, POINT{5, 5});
+    button.UpdateWindow();
+    EXPECT_NE(button.states.back() & ODS_SELECTED, 0u);
+    EXPECT_EQ(GetCapture(), button.m_hWnd);
+    platform::test::MouseUp(button.m_hWnd, POINT{5, 5});
+    EXPECT_EQ(host.clicks, 1);
+    button.UpdateWindow();
+    EXPECT_EQ(button.states.back() & ODS_SELECTED, 0u);
+
+    // Dragged off before release: no click.
+    platform::test::MouseDown(button.m_hWnd, POINT{5, 5});
+    platform::test::MouseMove(button.m_hWnd, POINT{150, 60});
+    platform::test::MouseUp(button.m_hWnd, POINT{150, 60});
+    EXPECT_EQ(host.clicks, 1);
+    EXPECT_EQ(GetCapture(), nullptr);
+    host.DestroyWindow();
+}
+
+TEST_F(WndPaintTest, DemoDialogRendersToPngWithItsParts)
+{
+    DialogTemplate t;
+    t.id = 9100;
+    t.style = WS_POPUP | WS_VISIBLE;
+    t.cx = 200;
+    t.cy = 100;
+    t.fontFace = "微软雅黑";
+    t.pointSize = 10;
+    t.items = {
+        {"STATIC", "运单号", 0xFFFF, WS_VISIBLE | SS_LEFT, 0, 8, 30, 40, 10},
+        {"EDIT", "YD20240001", 1001, WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0, 50, 28, 100, 12},
+        {"BUTTON", "保存", 100, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 50, 60, 60, 16},
+    };
+    RegisterDialogTemplate(t);
+    CDemoDlg dlg;
+    ASSERT_TRUE(dlg.Create(9100));
+    platform::test::Snapshot shot = platform::test::RenderWindow(dlg.m_hWnd);
+    CRect client;
+    dlg.GetClientRect(&client);
+    ASSERT_EQ(shot.width, client.Width());
+    ASSERT_EQ(shot.height, client.Height());
+
+    TempDir dir;
+    ASSERT_TRUE(shot.SavePng(dir.File("demo.png").c_str()));
+
+    // The title's glyphs stand out of the band.
+    EXPECT_GT(shot.CountDifferent(RECT{4, 0, 120, 32}, kBand), 30);
+    EXPECT_EQ(shot.Pixel(client.Width() - 3, 3), kBand);
+    auto areaOf = [&](UINT id) {
+        CRect r;
+        dlg.GetDlgItem(static_cast<int>(id))->GetWindowRect(&r);
+        dlg.ScreenToClient(&r);
+        return r;
+    };
+    // The owner-drawn button is mostly its face colour, with its caption on it.
+    CRect button = areaOf(100);
+    int face = button.Width() * button.Height() - shot.CountDifferent(button, kButtonFace);
+    EXPECT_GT(face, button.Width() * button.Height() / 2);
+    EXPECT_GT(shot.CountDifferent(button, kButtonFace), 10);
+    // The edit's text and the label's Chinese text are drawn.
+    CRect edit = areaOf(1001);
+    edit.DeflateRect(3, 3);
+    EXPECT_GT(shot.CountDifferent(edit, RGB(255, 255, 255)), 30);
+    CRect label = areaOf(0xFFFF);
+    EXPECT_GT(shot.CountDifferent(label, GetSysColor(COLOR_BTNFACE)), 20);
+    dlg.DestroyWindow();
+}
+
+TEST_F(WndPaintTest, EditTakesItsColoursFromTheParent)
+{
+    CColouringHost host;
+    host.m_brush.CreateSolidBrush(kButtonFace);
+    ASSERT_TRUE(CreatePaintPopup(host, 200, 60));
+    CWnd edit;
+    ASSERT_TRUE(edit.Create("EDIT", "白字蓝底", WS_VISIBLE, CRect(10, 10, 190, 40), &host, 5));
+    platform::test::Snapshot shot = platform::test::RenderWindow(host.m_hWnd);
+    EXPECT_GT(host.asked, 0);
+    RECT area{12, 12, 188, 38};
+    int total = (area.right - area.left) * (area.bottom - area.top);
+    int face = total - shot.CountDifferent(area, kButtonFace);
+    EXPECT_GT(face, total / 2); // the brush's colour behind the text
+    EXPECT_GT(shot.CountDifferent(area, kButtonFace), 20); // and the text on it
+    host.DestroyWindow();
+}
+
+TEST_F(WndPaintTest, DrawnTextsTellWhichTextsLostPartOfThemselves)
+{
+    CWnd wnd;
+    ASSERT_TRUE(CreatePaintPopup(wnd, 300, 80));
+    platform::test::NoteDrawnTexts(true);
+    {
+        CClientDC dc(&wnd);
+        struct Case {
+            const char* text;
+            CRect box;
+            UINT format;
+        } cases[] = {
+            {"HZ2612170001", CRect(0, 0, 300, 20), DT_CENTER | DT_SINGLELINE},       // fits
+            {"LHZ2612170002", CRect(0, 20, 40, 40), DT_CENTER | DT_SINGLELINE},      // both ends cut
+            {"LHZ2612170003", CRect(0, 40, 40, 60), DT_SINGLELINE | DT_END_ELLIPSIS}, // shortened
+            {"LHZ2612170004", CRect(0, 60, 40, 80), DT_SINGLELINE | DT_NOCLIP},      // spills over
+        };
+        for (const Case& c : cases) {
+            CRect box = c.box;
+            dc.DrawText(c.text, &box, c.format);
+        }
+    }
+    std::map<std::string, bool> cut;
+    for (const platform::test::DrawnText& t : platform::test::DrawnTexts(wnd.m_hWnd))
+        cut[t.text] = t.cut;
+    platform::test::NoteDrawnTexts(false);
+    EXPECT_EQ(cut, (std::map<std::string, bool>{{"HZ2612170001", false},
+                                                {"LHZ2612170002", true},
+                                                {"LHZ2612170003", true},
+                                                {"LHZ2612170004", false}}));
+    wnd.DestroyWindow();
+}

@@ -1,0 +1,106 @@
+#include "src/json/Json.h"
+#include "src/params/ParamArena.h"
+#include "src/params/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+// A reply of count records, large enough that its nodes span many arena blocks.
+std::string Reply(int count)
+{
+    std::string text = R"({"code":"0","items":[)";
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ',';
+        text += R"({"id":")" + std::to_string(i) + R"(","note":"a note long enough to leave the short-text buffer )" +
+                std::to_string(i) + R"("})";
+    }
+    return text + "]}";
+}
+
+std::string NoteOf(int i)
+{
+    return "a note long enough to leave the short-text buffer " + std::to_string(i);
+}
+
+TEST(ParamArena, NodesTakenFromATreeOutliveIt)
+{
+    std::vector<std::unique_ptr<CAPPParamItem>> kept;
+    CAPPParamItem other;
+    {
+        CAPPParamItem tree;
+        ASSERT_NE(ParseJsonText(&tree, Reply(3000).c_str(), 0), nullptr);
+        CAPPParamItem* items = tree.FindChild("items");
+        ASSERT_NE(items, nullptr);
+        kept.emplace_back(items->PopFirstChild());
+        CAPPParamItem* last = items->children.back().get();
+        items->DetachChild(last);
+        kept.emplace_back(last);
+        other.AppendChild(items->children[1500].release());
+        items->children.erase(items->children.begin() + 1500);
+        other.AddChild("made", "outside", "");
+    }
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0]->GetChildValue("id"), "0");
+    EXPECT_EQ(kept[0]->GetChildValue("note"), NoteOf(0));
+    EXPECT_EQ(kept[1]->GetChildValue("id"), "2999");
+    ASSERT_EQ(other.children.size(), 2u);
+    EXPECT_EQ(other.children[0]->GetChildValue("note"), NoteOf(1501));
+    EXPECT_EQ(other.children[1]->value, "outside");
+    kept.clear();
+    EXPECT_EQ(other.ToJson(), R"({"item":{"id":"1501","note":")" + NoteOf(1501) + R"("},"made":"outside"})");
+}
+
+TEST(ParamArena, ATreeReadOnOneThreadIsFreedOnAnother)
+{
+    for (int round = 0; round < 2; ++round) {
+        auto tree = std::make_unique<CAPPParamItem>();
+        const bool readHere = round == 0;
+        if (readHere) {
+            ASSERT_NE(ParseJsonText(tree.get(), Reply(2000).c_str(), 0), nullptr);
+        } else {
+            std::thread reader([&tree] { (void)ParseJsonText(tree.get(), Reply(2000).c_str(), 0); });
+            reader.join();
+        }
+        ASSERT_EQ(tree->FindChild("items")->children.size(), 2000u);
+        // Half the records go with the tree on one thread, half on the other.
+        std::vector<std::unique_ptr<CAPPParamItem>> half;
+        CAPPParamItem* items = tree->FindChild("items");
+        while (items->children.size() > 1000)
+            half.emplace_back(items->PopFirstChild());
+        std::thread freer([&] { tree.reset(); });
+        EXPECT_EQ(half.back()->GetChildValue("note"), NoteOf(999));
+        half.clear();
+        freer.join();
+    }
+}
+
+TEST(ParamArena, ScopesNestAndNodesOutliveTheirScope)
+{
+    std::unique_ptr<CAPPParamItem> outerNode;
+    std::unique_ptr<CAPPParamItem> innerNode;
+    {
+        const CParamArena outer;
+        outerNode = std::make_unique<CAPPParamItem>();
+        {
+            const CParamArena inner;
+            innerNode = std::make_unique<CAPPParamItem>();
+            innerNode->name = "inner";
+            innerNode->AddChild("x", "1", "");
+        }
+        outerNode->AddChild("y", "2", "");
+    }
+    // Nodes made after the scopes come from the heap and mix freely with the others.
+    outerNode->AppendChild(innerNode.release());
+    outerNode->AddChild("z", "3", "");
+    EXPECT_EQ(outerNode->ToJson(), R"({"y":"2","inner":{"x":"1"},"z":"3"})");
+}
+
+} // namespace
