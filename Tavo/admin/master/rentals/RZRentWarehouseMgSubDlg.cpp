@@ -37,7 +37,7 @@ const ApiPathDef kRentWarehousePaths[] = {
 };
 
 // Colours as the grid takes them (0x00BBGGRR): stopped, free and let warehouses.
-constexpr RowColorDef kRentWarehouseRows[] = {
+constexpr RowColorDef kRentWarehouseRowColors[] = {
     {nullptr, 0x0A0A0A, 0x98F598},
     {"3", 0x0A0A0A, 0xCCCCCC},
     {"1", 0x0A0A0A, 0xCCCCFF},
@@ -59,7 +59,7 @@ const ListPageDef kRentWarehousePage{
     .paths = kRentWarehousePaths,
     .tools = kRentWarehouseTools,
     .queryFields = kRentWarehouseBar,
-    .rowColors = kRentWarehouseRows,
+    .rowColors = kRentWarehouseRowColors,
     .cellColors = kRentWarehouseCells,
     .excelKind = 1,
     .flatGrid = false,
