@@ -6,20 +6,6 @@
 
 #include <algorithm>
 
-CControlItem* TmsQueryBar(CMyDialog& page)
-{
-    CControlItem* bar = page.FindItem(page.m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = page.m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        page.AddItem(bar);
-    }
-    return bar;
-}
-
 CControlItem* PlaceTmsPageGrid(CRZMainClientSubDlg& page, const TmsPageGrid& grid, int x, int y)
 {
     CControlItem* list = page.FindItem(grid.name);

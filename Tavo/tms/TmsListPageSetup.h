@@ -3,6 +3,7 @@
 // bar with its layout buttons, and the row of tool buttons by right above the grid. Items added
 // after the page exists get their windows through CMyDialog::MakeItemWindow.
 
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 
@@ -24,8 +25,6 @@ struct TmsToolButton {
     bool carriesRight = false; // the right key as the button's value
 };
 
-// The page's query container, found or made (white).
-CControlItem* TmsQueryBar(CMyDialog& page);
 // The page's grid, made once, placed at (x, y), with the layout buttons on its caption row.
 CControlItem* PlaceTmsPageGrid(CRZMainClientSubDlg& page, const TmsPageGrid& grid, int x, int y);
 // The size of one tool button: a four-character caption as measured, at least 60 x 22 when asked.

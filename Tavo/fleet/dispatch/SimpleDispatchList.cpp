@@ -47,7 +47,7 @@ void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchLis
     const int d = page.FitDateWidth(100);
     const UITableDef* fields = theTableContainer.FindUITable(shape.uiTable);
 
-    CControlItem* bar = FleetQueryBar(page);
+    CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
     int x = kSimpleLeft;
     if (shape.dispatchFilters) {

@@ -57,7 +57,7 @@ std::unique_ptr<CMyDialog> CEquipmentMgSubDlg::MakeForOpener(const DialogOpenArg
 void CEquipmentMgSubDlg::OnLayout()
 {
     // Every query of the page carries the waiting state, whatever the fields say.
-    CControlItem* bar = FleetQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     if (bar->FindItemSz("shipping_order_state") == nullptr) {
         auto* state = new CControlItem;
         state->name = "shipping_order_state";

@@ -83,7 +83,7 @@ int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListShap
     const int d = page.FitDateWidth(100);
     const UITableDef* fields = theTableContainer.FindUITable(shape.barUITable);
 
-    CControlItem* bar = FleetQueryBar(page);
+    CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->FindItemSz("rz_start_date") == nullptr;
     if (shape.manageFeesOnly && bar->FindItemSz("is_manage_fee") == nullptr) {
         // No control: the value rides along with every query the bar makes.

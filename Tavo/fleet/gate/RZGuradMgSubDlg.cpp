@@ -73,7 +73,7 @@ void CRZGuradMgSubDlg::OnLayout()
     shape.listTools = false;
     (void)LayoutFleetMasterList(*this, shape);
     // Every query asks for outbound orders only.
-    if (CControlItem* bar = FleetQueryBar(*this); bar != nullptr && bar->FindItemSz("order_type") == nullptr) {
+    if (CControlItem* bar = ListQueryBar(*this); bar != nullptr && bar->FindItemSz("order_type") == nullptr) {
         auto* kind = new CControlItem;
         kind->name = "order_type";
         kind->db_type = "string";

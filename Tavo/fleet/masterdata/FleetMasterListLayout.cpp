@@ -67,7 +67,7 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
     const int d = page.FitDateWidth(100);
     const UITableDef* table = theTableContainer.FindUITable(shape.uiTable);
 
-    CControlItem* bar = FleetQueryBar(page);
+    CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
     int x = kMasterLeft;
     if (shape.dateCaption != nullptr)

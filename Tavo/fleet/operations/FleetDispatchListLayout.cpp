@@ -69,7 +69,7 @@ void LayoutFleetDispatchList(CRZMainClientSubDlg& page, const char* listName, co
     const int h = kListBarHeight;
     const int y = kListBarTop;
 
-    CControlItem* bar = FleetQueryBar(page);
+    CControlItem* bar = ListQueryBar(page);
     int x = kListLeft + page.AddDateRange(bar, "派车日期从:", w, d, kListLeft, y, h, false);
     const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
         item->name_rc.SetRect(x, y, x + captionWidth, y + h);

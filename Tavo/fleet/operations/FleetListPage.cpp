@@ -34,20 +34,6 @@ void AddFleetDefinedColumns(CControlItem* list, const char* tableName)
     }
 }
 
-CControlItem* FleetQueryBar(CMyDialog& page)
-{
-    CControlItem* bar = page.FindItem(page.m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = page.m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        page.AddItem(bar);
-    }
-    return bar;
-}
-
 int PlaceFleetListButtons(CMyDialog& page, const CControlItem& list, int x, const FleetListButton* buttons,
                           std::size_t count, int gap)
 {

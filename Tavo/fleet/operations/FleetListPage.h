@@ -2,6 +2,7 @@
 // What the fleet's list pages set up alike: the query bar's container, windows for items added
 // after the page exists, and the command buttons by right in the list's caption row.
 
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include <cstddef>
 
 class CControlItem;
@@ -27,8 +28,6 @@ struct FleetListButton {
 void AddFleetUITableColumns(CMyDialog& page, CControlItem* list, const char* uiTable);
 // Every captioned column of a layout kept as a table definition (kind "ui_table"), in its order.
 void AddFleetDefinedColumns(CControlItem* list, const char* tableName);
-// The page's query container, found or made (white).
-CControlItem* FleetQueryBar(CMyDialog& page);
 // Places (or moves) the buttons the user may use from x in the caption row above the list,
 // `gap` apart; returns the x after the last one.
 int PlaceFleetListButtons(CMyDialog& page, const CControlItem& list, int x, const FleetListButton* buttons,

@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -22,20 +23,6 @@ constexpr int kBarTop = 8;
 constexpr int kBarHeight = 32;
 constexpr int kCaptionRow = 28;
 constexpr int kListTop = kBarTop + kBarHeight + 12 + kCaptionRow;
-
-CControlItem* QueryBarOf(CMyDialog& page)
-{
-    CControlItem* bar = page.FindItem(page.m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = page.m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = kPaletteFace;
-        page.AddItem(bar);
-    }
-    return bar;
-}
 
 bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
 {
@@ -140,7 +127,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     const int valueWidth = page.FitDateWidth(100);
     const UITableDef* table = theTableContainer.FindUITable(def.uiTable);
 
-    CControlItem* bar = QueryBarOf(page);
+    CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
     int x = kListLeft;
     for (const QueryFieldDef& field : def.queryFields) {

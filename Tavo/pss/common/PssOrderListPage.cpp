@@ -66,7 +66,7 @@ void CRZPSSOrderListPage::BuildListColumns(CControlItem* list)
 void CRZPSSOrderListPage::OnLayout()
 {
     const PssBarUnits units = MeasurePssBar(*this, 80);
-    CControlItem* bar = PssQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     if (bar->FindItemSz("order_type") == nullptr) {
         // A condition both lists always send, "in" on the sales list too; the item has no window.
         CControlItem* kind = bar->AddItem("order_type", "", "in", "string", "", 16);

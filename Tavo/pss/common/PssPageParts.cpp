@@ -21,20 +21,6 @@ PssBarUnits MeasurePssBar(CMyDialog& page, int captionMinimum)
     return {page.FitLabelWidth(captionMinimum), page.FitDateWidth(100)};
 }
 
-CControlItem* PssQueryBar(CMyDialog& page)
-{
-    CControlItem* bar = page.FindItem(page.m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = page.m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        page.AddItem(bar);
-    }
-    return bar;
-}
-
 CString PssColumnCaption(const char* uiTable, const char* column)
 {
     const UITableDef* layout = theTableContainer.FindUITable(uiTable);

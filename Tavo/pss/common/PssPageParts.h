@@ -3,6 +3,7 @@
 // caption unit and a value unit), the list under it and the small buttons on the list's
 // caption row, each made once and placed again on every layout.
 
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "platform/base/CString.h"
 
 #include <cstddef>
@@ -21,8 +22,6 @@ struct PssBarUnits {
 };
 [[nodiscard]] PssBarUnits MeasurePssBar(CMyDialog& page, int captionMinimum);
 
-// The page's query container, made on first use.
-CControlItem* PssQueryBar(CMyDialog& page);
 // The caption of a column of the layout, with ":".
 [[nodiscard]] CString PssColumnCaption(const char* uiTable, const char* column);
 

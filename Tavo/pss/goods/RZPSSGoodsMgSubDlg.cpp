@@ -114,7 +114,7 @@ void CRZPSSGoodsMgSubDlg::AddRecordContainer()
 void CRZPSSGoodsMgSubDlg::OnLayout()
 {
     const PssBarUnits units = MeasurePssBar(*this, 70);
-    CControlItem* bar = PssQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const int wide = units.value / 2 + units.value;
     int x = kPssGoodsLeft;
     const bool made = bar->FindItemSz("supplier_name") == nullptr;

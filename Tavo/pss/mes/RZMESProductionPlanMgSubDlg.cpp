@@ -69,7 +69,7 @@ void CRZMESProductionPlanMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZMESProductionPlanMgSubDlg::OnLayout()
 {
     const PssBarUnits units = MeasurePssBar(*this, 80);
-    CControlItem* bar = PssQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const int rowHeight = kPssBarHeight - 8;
     // The plans' own filters: their number, the goods code and name, the state and the
     // production dates.

@@ -68,7 +68,7 @@ void CPssStockLinesPage::OnLayout()
     const int K = units.caption;
     const int W = client.Width();
     const int V = std::max(std::min((W - 2 * kPssLinesMargin - 160) / 3 - 80, 140), units.value);
-    CControlItem* bar = PssQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     if (bar->FindItemSz("pss_state") == nullptr) {
         CControlItem* state = bar->AddItem("pss_state", "", "7", "string", "", 8);
         state->value = "7";

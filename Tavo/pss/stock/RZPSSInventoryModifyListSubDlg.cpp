@@ -65,7 +65,7 @@ void CRZPSSInventoryModifyListSubDlg::OnLayout()
     const PssBarUnits units = MeasurePssBar(*this, 80);
     const int K = units.caption;
     const int V = units.value;
-    CControlItem* bar = PssQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const int top = 0;
     int x = kModifyMarginX + AddDateRange(bar, "盘点日期从:", K, V, kModifyMarginX, top, kModifyRow, false);
     (void)PlacePssBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, top, K, V);

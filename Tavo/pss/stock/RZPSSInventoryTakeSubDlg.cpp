@@ -69,7 +69,7 @@ void CRZPSSInventoryTakeSubDlg::OnLayout()
     const PssBarUnits units = MeasurePssBar(*this, 80);
     const int Lw = units.caption;
     const int Fw = units.value;
-    CControlItem* bar = PssQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kPssStockLeft;
     x += AddDateRange(bar, "库存变化从", Lw, Fw, x, kPssStockBarTop, kPssBarHeight, false);
     // A whole caption unit for "供应商:", which a half unit cuts into the date before it.

@@ -121,7 +121,7 @@ void CRZPSSLocationInventorySubDlg::OnLayout()
     const PssBarUnits units = MeasurePssBar(*this, 80);
     const int Lw = units.caption;
     const int Fw = units.value;
-    CControlItem* bar = PssQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kPssStockLeft;
     PlacePssStockCustomer(*this, *bar, x, units);
     (void)PlacePssBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, kPssStockBarTop, Lw, Fw);

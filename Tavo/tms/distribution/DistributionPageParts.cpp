@@ -27,7 +27,7 @@ CControlItem* PlaceDistributionPage(CRZMainClientSubDlg& page, const char* listN
     const int h = kDistributionRowHeight;
     const int y = kDistributionPageY;
 
-    CControlItem* bar = TmsQueryBar(page);
+    CControlItem* bar = ListQueryBar(page);
     int x = kDistributionPageX + page.AddDateRange(bar, "受理日期从", L, F, kDistributionPageX, y, h, false);
     const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
         item->name_rc.SetRect(x, y, x + captionWidth, y + h);

@@ -65,7 +65,7 @@ void CRZDistributionQuotationMgSubDlg::OnLayout()
     const int h = kQuotationPageRowHeight;
     const int y = kQuotationPageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("quotation_state") == nullptr;
     int x = kQuotationPageX;
     for (const QuotationBarField& field : kQuotationBarFields) {

@@ -85,7 +85,7 @@ CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* captio
     const int F = std::max(100, static_cast<int>(measured.cx) + 24);
     const int h = kStockRowHeight;
     const int y = kStockPageY;
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kStockPageX + AddDateRange(bar, caption, L, F, kStockPageX, y, h, false);
     const bool firstPass = bar->FindItemSz("number") == nullptr;
     CControlItem* number = bar->FindItemSz("number");
@@ -260,7 +260,7 @@ std::unique_ptr<CMyDialog> CRZTMSDistributionDeliverySubDlg::MakeForOpener(const
 
 void CRZTMSDistributionDeliverySubDlg::OnLayout()
 {
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     for (const auto& [name, value] : {std::pair{"delivery_type", "delivery|home_delivery"},
                                       std::pair{"shipping_order_state", "waiting"}})
         if (bar->FindItemSz(name) == nullptr)
@@ -292,7 +292,7 @@ BOOL CRZTMSDistributionSelfPickSubDlg::OnInitDialog()
 
 void CRZTMSDistributionSelfPickSubDlg::OnLayout()
 {
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     for (const auto& [name, value] : {std::pair{"delivery_type", "pickup"}, std::pair{"shipping_order_state", "waiting"}})
         if (bar->FindItemSz(name) == nullptr)
             (void)bar->AddItem(name, "", value, "string", "", 32);

@@ -74,7 +74,7 @@ void CRZTMSExceptionMgSubDlg::OnLayout()
     const int h = kExceptionPageRowHeight;
     const int y = kExceptionPageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("s_number") == nullptr;
     int x = kExceptionPageX + AddDateRange(bar, "发生日期从:", w, d, kExceptionPageX, y, h, false);
     for (const ExceptionBarField& field : kExceptionBarFields) {

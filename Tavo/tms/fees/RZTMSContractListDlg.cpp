@@ -122,7 +122,7 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
 {
     const int h = m_queryItemHeight - 8;
     const UITableDef* table = theTableContainer.FindUITable(m_kind.uiTable);
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool customer = IsCustomerKind();
     const bool masterData = IsMasterDataKind();
     // The customer lists and the item lists make the project combo themselves.

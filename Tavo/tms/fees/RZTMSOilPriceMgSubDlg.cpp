@@ -54,7 +54,7 @@ void CRZTMSOilPriceMgSubDlg::OnLayout()
     const int h = m_queryItemHeight - 8;
     const int listY = kOilPageY + m_queryItemHeight + 28;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kOilPageX + AddDateRange(bar, "调整日期从:", w1, w2, kOilPageX, kOilPageY, h, false);
     MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, kOilPageY, w1 - 20, w2, h, FALSE, FALSE))

@@ -54,7 +54,7 @@ void CRZTMSRateMgSubDlg::OnLayout()
     const int h = m_queryItemHeight - 8;
     const int listY = kTariffQueryY + m_queryItemHeight + 28;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kTariffQueryX + AddDateRange(bar, "有效期从:", w1, w2, kTariffQueryX, kTariffQueryY, h, false);
     CControlItem* code = bar->FindItemSz("rate_id");
     if (code == nullptr) {

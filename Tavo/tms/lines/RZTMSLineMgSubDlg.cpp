@@ -49,7 +49,7 @@ void CRZTMSLineMgSubDlg::OnLayout()
     const int h = kLinePageRowHeight;
     const int y = kLinePageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("origin") == nullptr;
     struct LineBarField {
         const char* name;

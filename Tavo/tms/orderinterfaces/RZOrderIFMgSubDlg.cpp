@@ -52,7 +52,7 @@ void CRZOrderIFMgSubDlg::OnLayout()
     const int h = m_queryItemHeight;
     const int y = kOrderIFPageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("is_disabled") == nullptr;
     CControlItem* customer = bar->FindItemSz("customer_name");
     if (customer == nullptr) {

@@ -107,7 +107,7 @@ void CRZTMSOrderExpensesMgSubDlg::OnLayout()
     const int D = widths.date;
     const int h = kExpenseQueryRowHeight;
     const int y = kQueryTop;
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("supplier") == nullptr;
     int x = kExpenseQueryX;
     x += AddDateRange(bar, "受理日期从:", L, D, x, y, h, false);

@@ -61,7 +61,7 @@ void CRZTMSOrderIncomeMgSubDlg::OnLayout()
     const int D = widths.date;
     const int h = kIncomeQueryRowHeight;
     const int y = kQueryTop;
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("customer_name") == nullptr;
     int x = kIncomeQueryX;
     x += AddDateRange(bar, "下单日期从:", L, D, x, y, h, false);

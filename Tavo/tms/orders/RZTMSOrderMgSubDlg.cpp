@@ -98,7 +98,7 @@ void CRZTMSOrderMgSubDlg::OnLayout()
     const int y = kQueryTop;
     const UITableDef* table = theTableContainer.FindUITable(kUITable);
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("order_type") == nullptr;
     int x = kOrderQueryX;
     CControlItem* timeType = bar->FindItemSz("time_type");

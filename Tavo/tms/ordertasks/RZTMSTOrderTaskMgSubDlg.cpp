@@ -161,7 +161,7 @@ void CRZTMSTOrderTaskMgSubDlg::OnLayout()
     const int h = m_queryItemHeight - 8;
     const int y = kOrderTaskPageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kOrderTaskPageX + AddDateRange(bar, "派车时间从:", L, F, kOrderTaskPageX, y, h, false);
     if (DialogEnvironment().IsProjectEnabled())
         x = AddProjectCombo(bar, x, y, h);

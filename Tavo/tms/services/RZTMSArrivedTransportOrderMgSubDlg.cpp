@@ -72,7 +72,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
     const int h = m_queryItemHeight;
     const int t = kArrivedY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const UITableDef* fields = theTableContainer.FindUITable("ui_table_rz_transport_order");
     const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;
     bool styled = false;

@@ -148,7 +148,7 @@ void CRZTMSDamagedMgSubDlg::OnLayout()
     const int h = kDamagedRowHeight;
     const int y = kDamagedY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kDamagedX + AddDateRange(bar, thirdParty ? "下单日期从:" : "受理日期从:", w, d, kDamagedX, y, h, false);
     const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
         item->name_rc.SetRect(x, y, x + captionWidth, y + h);

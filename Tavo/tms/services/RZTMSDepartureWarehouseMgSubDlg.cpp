@@ -89,7 +89,7 @@ void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
     const int h = kDepartureRowHeight;
     const int y = kDepartureY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     // Conditions every query sends, without a control of their own.
     if (bar->FindItemSz("shipping_order_state") == nullptr)
         (void)bar->AddItem("shipping_order_state", "", "waiting", "string", "", 16);

@@ -53,7 +53,7 @@ void CRZTMSDifferenceMgSubDlg::OnLayout()
     const int h = kDifferenceBarHeight;
     const int y = kDifferenceY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kDifferenceX + AddDateRange(bar, "入仓日期从", 80, d, kDifferenceX, y, h, false);
     CControlItem* order = bar->FindItemSz("po_number");
     if (order == nullptr) {

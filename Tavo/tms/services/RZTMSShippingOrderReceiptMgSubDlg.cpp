@@ -145,7 +145,7 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
     int queryHeight = 24;
     (void)MeasureButtonText("query_button", "查询", queryWidth, queryHeight, nullptr);
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     if (bar->FindItemSz("site_type") == nullptr)
         (void)bar->AddItem("site_type", "", centre ? "dest" : "origin", "string", "", 16);
     const UITableDef* fields = theTableContainer.FindUITable(kReceiptFieldsUITable);

@@ -72,7 +72,7 @@ void CRZTMS3PLOrderDaySummaryMgSubDlg::OnLayout()
     const int V = FitDateWidth(100);
     const int h = kSummaryBar;
     const int y = kSummaryY;
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("project_name") == nullptr;
     int x = kSummaryX + AddDateRange(bar, "结算日期从", W, V, kSummaryX, y, h, false);
     for (const auto& [name, caption] : {std::pair{"project_name", "项目:"}, std::pair{"project_type", "类型:"}}) {

@@ -101,7 +101,7 @@ void CRZTMS3PLOrderMgSubDlg::OnLayout()
     const int h = kOrderBarHeight;
     const int y = kOrderPageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("project_name") == nullptr;
     int x = kOrderPageX + AddDateRange(bar, "结算日期从", W, V, kOrderPageX, y, h, false);
     const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {

@@ -66,7 +66,7 @@ void CRZTMS3PLTransportOrderMgSubDlg::OnLayout()
     const int F = std::max(100, static_cast<int>(measured.cx) + 24);
     const int h = kTransportBar;
     const int y = kTransportY;
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("number") == nullptr;
     int x = kTransportX + AddDateRange(bar, "派车时间从", L, F, kTransportX, y, h, false);
     const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {

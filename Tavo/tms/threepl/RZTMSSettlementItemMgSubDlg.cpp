@@ -74,7 +74,7 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
     const int h = kSettlementBar;
     const int y = kSettlementY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("is_submit") == nullptr;
     if (firstPass) {
         // Only submitted orders are settled: the condition goes with every query, unseen.

@@ -64,7 +64,7 @@ void CRZTMSTOrderCargoMgSubDlg::OnLayout()
     const int h = kCargoRowHeight;
     const int y = kCargoQueryY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("consignee_name") == nullptr;
     int x = kCargoQueryX;
     x += AddDateRange(bar, "下单时间从:", A, F, x, y, h, false);

@@ -126,7 +126,7 @@ void CRZTMSTOrderMgSubDlg::OnLayout()
     const UITableDef* table = theTableContainer.FindUITable(kTOrderListLayout);
     const int h = kTOrderQueryRowHeight;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("dest_station") == nullptr;
     int x = kTOrderQueryX;
     x += AddDateRange(bar, "下单时间从:", L, D, x, kTOrderQueryY, h, false);

@@ -108,7 +108,7 @@ void CRZTMSTOrderReceiptMgSubDlg::OnLayout()
     const int h = kTReceiptRowHeight;
     const int y = kTReceiptY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("receipt_state") == nullptr;
     int x = kTReceiptX;
     x += AddDateRange(bar, "下单时间从:", captionWidth, valueWidth, x, y, h, false);

@@ -125,7 +125,7 @@ void CRZTMSTOrderSummarySubDlg::OnLayout()
     const int h = kSummaryRowHeight;
     const int y = kSummaryY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("tos") == nullptr;
     int x = kSummaryX;
     x += AddDateRange(bar, "下单时间从:", Lc, Ld, x, y, h, false);

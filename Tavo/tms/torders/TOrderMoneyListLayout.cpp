@@ -39,7 +39,7 @@ CControlItem* PlaceTOrderMoneyList(CRZMainClientSubDlg& page, const TOrderMoneyL
     const int h = kMoneyListRowHeight;
     const int y = kMoneyListY;
 
-    CControlItem* bar = TmsQueryBar(page);
+    CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->FindItemSz("number") == nullptr;
     int x = kMoneyListX;
     x += page.AddDateRange(bar, layout.dateCaption, Lc, Ld, x, y, h, false);

@@ -30,7 +30,7 @@ CControlItem* PlaceTrackingList(CRZMainClientSubDlg& page, const TrackingListLay
     const int h = kTrackingRowHeight;
     const int y = kTrackingY;
 
-    CControlItem* bar = TmsQueryBar(page);
+    CControlItem* bar = ListQueryBar(page);
     const UITableDef* fields = theTableContainer.FindUITable(layout.uiTable);
     int x = kTrackingX;
     x += page.AddDateRange(bar, layout.dateCaption, W, D, x, y, h, false);

@@ -189,7 +189,7 @@ void CRZTMSTransferOrderMgSubDlg::OnLayout()
     const int h = m_queryItemHeight - 8;
     const int y = kTransferPageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kTransferPageX + 4;
     CControlItem* timeType = bar->FindItemSz("time_type");
     if (timeType == nullptr) {

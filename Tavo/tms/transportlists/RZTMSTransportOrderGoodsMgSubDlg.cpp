@@ -140,7 +140,7 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
     const int h = m_queryItemHeight - 8;
     const int y = kLoadedGoodsY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kLoadedGoodsX + AddDateRange(bar, "派车时间从:", l, v, kLoadedGoodsX, y, h, false);
     if (DialogEnvironment().IsProjectEnabled())
         x = AddProjectCombo(bar, x, y, h);

@@ -101,7 +101,7 @@ void CRZTMSTransportOrderMgSubDlg::OnLayout()
     const int h = m_queryItemHeight - 8;
     const int y = kTransportPageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kTransportPageX + AddDateRange(bar, "派车时间从:", w, d, kTransportPageX, y, h, false);
     const UITableDef* fields = theTableContainer.FindUITable(kTransportOrderLayout);
     struct TransportQueryField {

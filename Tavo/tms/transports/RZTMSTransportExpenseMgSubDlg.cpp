@@ -133,7 +133,7 @@ void CRZTMSTransportExpenseMgSubDlg::OnLayout()
     const int h = m_queryItemHeight - 8;
     const int y = kClaimPageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("fee_type") == nullptr;
     // A transport's claims are all listed, whenever they were made: that view has no dates.
     int x = kClaimPageX;

@@ -108,7 +108,7 @@ void CRZTMSTransportListMgSubDlg::OnLayout()
     const int h = m_queryItemHeight - 8;
     const int y = kLinePageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kLinePageX + AddDateRange(bar, "派车时间从:", L, F, kLinePageX, y, h, false);
     if (DialogEnvironment().IsProjectEnabled())
         x = AddProjectCombo(bar, x, y, h);

@@ -83,7 +83,7 @@ void CRZTMSTransportMgSubDlg::OnLayout()
     const int h = m_queryItemHeight - 8;
     const int y = kTransportPageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const UITableDef* fields = theTableContainer.FindUITable(kBarLayout);
     const bool firstPass = bar->FindItemSz("supplier") == nullptr;
     bool styled = false;

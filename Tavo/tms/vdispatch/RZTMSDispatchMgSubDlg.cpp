@@ -153,7 +153,7 @@ void CRZTMSDispatchMgSubDlg::OnLayout()
     const int h = kDispatchRowHeight;
     const int y = kDispatchPageY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kDispatchPageX + AddDateRange(bar, "装车时间从:", L, F, kDispatchPageX, y, h, false);
     const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
         item->name_rc.SetRect(x, y, x + captionWidth, y + h);

@@ -88,7 +88,7 @@ void CRZTMSOfflineShippingOrderMgSubDlg::OnLayout()
     const UITableDef* table = theTableContainer.FindUITable(kOfflineUITable);
     const int h = kOfflineRowHeight;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kOfflineQueryX;
     x += AddDateRange(bar, "受理日期从:", captionWidth, fieldWidth, x, kOfflineQueryY, h, false);
     struct QueryField {

@@ -66,7 +66,7 @@ void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
     const int y = kGoodsPageY;
 
     const UITableDef* layout = theTableContainer.FindUITable(kLayout);
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("customer_name") == nullptr;
     int x = kGoodsPageX;
     for (const GoodsBarField& field : kGoodsBarFields) {

@@ -173,7 +173,7 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
     const UITableDef* table = theTableContainer.FindUITable(kUITable);
     const int h = kRowHeight;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     CControlItem* notice = FindItem(kNoticeLabel);
     if (notice == nullptr) {
         notice = AddTextItem(kQueryX + 20, kQueryY + 28, 60, 20, kNoticeLabel, "");

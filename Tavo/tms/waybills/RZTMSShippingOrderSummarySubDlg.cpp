@@ -102,7 +102,7 @@ void CRZTMSShippingOrderSummarySubDlg::OnLayout()
     const int h = kWaybillSummaryRowHeight;
     const int y = kWaybillSummaryY;
 
-    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("shipping_order_state") == nullptr;
     int x = kWaybillSummaryX;
     x += AddDateRange(bar, "受理日期从:", Lc, Ld, x, y, h, false);

@@ -125,7 +125,7 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
 {
     const StockBarWidths widths = MeasureStockBar(*this);
     const UITableDef* table = theTableContainer.FindUITable("ui_table_wms_e_order");
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kEOrderPageLeft;
     for (const auto& [name, kind] : {std::pair{"order_number", "edit"}, std::pair{"pf_number", "edit"},
                                      std::pair{"wos", "combo"}, std::pair{"seller", "edit"}}) {

@@ -76,7 +76,7 @@ void CRZWMSFrontMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZWMSFrontMgSubDlg::OnLayout()
 {
     const GoodsBarWidths widths = MeasureFrontBar(*this);
-    CControlItem* bar = GoodsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kFrontLeft;
     for (const char* name : {"front_number", "front_name", "head"})
         (void)PlaceFrontBarItem(*this, *bar, kUITable, name, "edit", x, widths.label, widths.value);

@@ -66,7 +66,7 @@ void CRZWMSInventoryFrontSubDlg::BuildListColumns(CControlItem* list)
 void CRZWMSInventoryFrontSubDlg::OnLayout()
 {
     const GoodsBarWidths widths = MeasureFrontBar(*this);
-    CControlItem* bar = GoodsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kFrontStockLeft;
     // The front warehouse's name is typed; the combo offers no list of its own.
     (void)PlaceFrontBarItem(*this, *bar, kUITable, "front_name", "combo", x, widths.label,

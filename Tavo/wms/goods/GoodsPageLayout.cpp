@@ -21,20 +21,6 @@ GoodsBarWidths MeasureGoodsBar(CMyDialog& page)
     return {label, value};
 }
 
-CControlItem* GoodsQueryBar(CMyDialog& page)
-{
-    CControlItem* bar = page.FindItem(page.m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = page.m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        page.AddItem(bar);
-    }
-    return bar;
-}
-
 CString GoodsCaption(const char* column)
 {
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_goods");

@@ -3,6 +3,7 @@
 // the query bar along the top, the list under it and the small buttons on the list's caption
 // row.
 
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "platform/base/CString.h"
 
 #include <cstddef>
@@ -21,8 +22,6 @@ struct GoodsBarWidths {
 };
 [[nodiscard]] GoodsBarWidths MeasureGoodsBar(CMyDialog& page);
 
-// The page's query container, made on first use.
-CControlItem* GoodsQueryBar(CMyDialog& page);
 // The caption of a goods column as the goods layout gives it, with ":".
 [[nodiscard]] CString GoodsCaption(const char* column);
 

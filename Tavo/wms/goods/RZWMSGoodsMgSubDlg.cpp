@@ -159,7 +159,7 @@ void CRZWMSGoodsMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZWMSGoodsMgSubDlg::OnLayout()
 {
     const GoodsBarWidths widths = MeasureGoodsBar(*this);
-    CControlItem* bar = GoodsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kLeft;
     // A customer's own account has no customer choice: the framework sends its customer.
     if (DialogEnvironment().GetUserType() != "custom") {

@@ -78,7 +78,7 @@ void CRZWMSInventoryLocationViewSubDlg::ShowWarehouse(const CString& id)
 void CRZWMSInventoryLocationViewSubDlg::OnLayout()
 {
     const StockBarWidths widths = MeasureStockBar(*this);
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kSideMargin;
     PlaceStockCustomerCombo(*this, *bar, x, widths, 0, kBarHeight);
     (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value, 0, kBarHeight);

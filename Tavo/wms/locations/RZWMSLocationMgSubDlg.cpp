@@ -129,7 +129,7 @@ void CRZWMSLocationMgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZWMSLocationMgSubDlg::OnLayout()
 {
-    CControlItem* bar = GoodsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kLeft;
     const bool made = bar->FindItemSz("warehouse_id") == nullptr;
     CControlItem* warehouse = PlaceGoodsBarItem(*this, *bar, "warehouse_id", "仓库选择:", "combo", 16, x, kCaption, kControl);

@@ -144,7 +144,7 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
     const int value = std::max(std::min((width - 2 * kHistoryMargin - 160) / 3 - 80, 100), least);
     const int top = kHistoryMargin;
 
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     const auto place = [&](CControlItem* item, int& x, int captionWidth, int valueWidth) {
         item->name_rc.SetRect(x, top, x + captionWidth, top + kHistoryRowHeight);
         item->value_rc.SetRect(x + captionWidth, top, x + captionWidth + valueWidth, top + kHistoryRowHeight);

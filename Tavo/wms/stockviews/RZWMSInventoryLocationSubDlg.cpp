@@ -143,7 +143,7 @@ void CRZWMSInventoryLocationSubDlg::SetupEditableColumns(CControlItem* list)
 void CRZWMSInventoryLocationSubDlg::OnLayout()
 {
     StockBarWidths widths = MeasureStockBar(*this);
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     // Compact, each caption takes only its own text's room and the two choices only their value
     // box's.
     const auto placeBar = [&](bool compact) {

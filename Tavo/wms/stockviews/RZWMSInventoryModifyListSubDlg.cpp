@@ -61,7 +61,7 @@ void CRZWMSInventoryModifyListSubDlg::OnLayout()
 {
     const StockBarWidths widths = MeasureStockBar(*this);
     const StockRecordRow row{4, 32};
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kModifyLeft;
     PlaceStockDates(*this, *bar, "盘点日期从:", x, row, widths.label, widths.value);
     (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value, row.y,

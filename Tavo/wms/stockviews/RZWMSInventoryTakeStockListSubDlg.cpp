@@ -39,7 +39,7 @@ void CRZWMSInventoryTakeStockListSubDlg::OnLayout()
 {
     const StockBarWidths widths = MeasureStockBar(*this);
     const StockRecordRow row{kStockBarTop, kStockBarHeight};
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kCountRecordLeft;
     PlaceStockDates(*this, *bar, "入库日期从:", x, row, 80, 100);
     (void)PlaceStockBarItem(*this, *bar, "number", "单号:", "edit", 16, x, widths.label / 2, widths.value);

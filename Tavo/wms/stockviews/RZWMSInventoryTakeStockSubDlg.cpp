@@ -46,7 +46,7 @@ void CRZWMSInventoryTakeStockSubDlg::OnLayout()
 {
     const StockBarWidths widths = MeasureStockBar(*this);
     const StockRecordRow row{kStockBarTop, kStockBarHeight};
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kCountLeft;
     PlaceStockDates(*this, *bar, "库存变化从", x, row, widths.label, widths.value);
     PlaceStockCustomerCombo(*this, *bar, x, widths);

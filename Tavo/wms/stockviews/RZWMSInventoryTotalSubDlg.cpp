@@ -82,7 +82,7 @@ void CRZWMSInventoryTotalSubDlg::BuildListColumns(CControlItem* list)
 void CRZWMSInventoryTotalSubDlg::OnLayout()
 {
     const StockBarWidths widths = MeasureStockBar(*this);
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kTotalLeft;
     PlaceStockCustomerCombo(*this, *bar, x, widths);
     (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value);

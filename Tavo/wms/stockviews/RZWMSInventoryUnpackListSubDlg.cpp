@@ -60,7 +60,7 @@ void CRZWMSInventoryUnpackListSubDlg::OnLayout()
     const int value = std::max(100, static_cast<int>(exact.cx) + 24);
     const StockBarWidths widths{label, value};
     const StockRecordRow row{kStockBarTop, kStockBarHeight};
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kUnpackLeft;
     PlaceStockDates(*this, *bar, "拆包日期从:", x, row, label, value);
     PlaceStockCustomerCombo(*this, *bar, x, widths);

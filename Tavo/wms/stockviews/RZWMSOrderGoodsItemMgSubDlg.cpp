@@ -65,7 +65,7 @@ void CRZWMSOrderGoodsItemMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZWMSOrderGoodsItemMgSubDlg::OnLayout()
 {
     const StockBarWidths widths = MeasureStockBar(*this);
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     AddFinishedOrdersCondition(*bar);
     int x = kStockBarTop;
     // The date caption is longer than the bar's standard caption: it takes the room it needs,

@@ -72,7 +72,7 @@ CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineLi
     const int row1 = kLineBarTop;
     const int row2 = kLineBarTop + kOrderRowHeight;
 
-    CControlItem* query = StockQueryBar(page);
+    CControlItem* query = ListQueryBar(page);
     if (setup.orderList)
         AddDoneState(*query);
     int x = kLineLeft;

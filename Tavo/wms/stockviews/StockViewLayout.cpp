@@ -20,20 +20,6 @@ StockBarWidths MeasureStockBar(CMyDialog& page)
     return {label, value};
 }
 
-CControlItem* StockQueryBar(CMyDialog& page)
-{
-    CControlItem* bar = page.FindItem(page.m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = page.m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        page.AddItem(bar);
-    }
-    return bar;
-}
-
 CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
                                 const char* kind, int length, int& x, int labelWidth, int valueWidth, int y,
                                 int h)

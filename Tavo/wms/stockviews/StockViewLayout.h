@@ -3,6 +3,7 @@
 // bar items made once and moved afterwards, the warehouse and customer conditions by account,
 // the list under the bar, and action buttons by right on the list's caption row.
 
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include <cstddef>
 
 class CControlItem;
@@ -19,8 +20,6 @@ struct StockBarWidths {
 };
 [[nodiscard]] StockBarWidths MeasureStockBar(CMyDialog& page);
 
-// The page's query container, found or made (white).
-CControlItem* StockQueryBar(CMyDialog& page);
 // A bar child made once, placed at x with its caption and value widths; x moves past it. Bars
 // of more than one row give the row's top and height.
 CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,

@@ -65,7 +65,7 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
     const StockBarWidths widths = MeasureStockBar(*this);
     const StockRecordRow row{kTaskBarTop, kTaskBarHeight};
     const UITableDef* table = theTableContainer.FindUITable(shape.uiTable);
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kTaskLeft;
     // The date caption is the longest of the row; it is not cut at the page's edge.
     CSize dateCaption;

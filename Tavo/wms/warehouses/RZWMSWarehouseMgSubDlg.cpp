@@ -108,7 +108,7 @@ void CRZWMSWarehouseMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZWMSWarehouseMgSubDlg::OnLayout()
 {
     const GoodsBarWidths widths = MeasureGoodsBar(*this);
-    CControlItem* bar = GoodsQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kLeft;
     (void)PlaceGoodsBarItem(*this, *bar, "name", "名称:", "edit", 16, x, widths.label, widths.value);
     if (bar->FindItemSz("warehouse_type") == nullptr) {

@@ -158,7 +158,7 @@ bool CRZWMSWaveMgSubDlg::AddSheetPage(CMyDialog* page, const char* title)
 
 void CRZWMSWaveMgSubDlg::OnLayout()
 {
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     int x = kWaveMgLeft;
     const int h = kStockBarHeight - 10;
     // The captions keep their widths unless their text needs more.

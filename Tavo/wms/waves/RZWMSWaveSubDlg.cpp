@@ -52,7 +52,7 @@ void CRZWMSWaveSubDlg::OnLayout()
 {
     const StockBarWidths widths = MeasureStockBar(*this);
     const UITableDef* table = theTableContainer.FindUITable("ui_table_wms_e_order");
-    CControlItem* bar = StockQueryBar(*this);
+    CControlItem* bar = ListQueryBar(*this);
     if (bar->FindItemSz("wos") == nullptr)
         (void)bar->AddItem("wos", "", kWaveOrderState, "string", "", 0);
     int x = kWaveLeft;
