@@ -11,6 +11,7 @@
 #include "Tavo/fleet/dispatch/RZDispatchMgSubDlg.h"
 #include "Tavo/fleet/dispatch/RZDispatchVehicleMgSubDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/base/CodePage.h"
 #include "src/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -208,8 +209,9 @@ TEST_F(SimpleDispatchTest, ANewOrderIsInsertedThroughTheSimplePath)
     EXPECT_EQ(time->GetValue().GetLength(), 19);
     EXPECT_EQ(Field("number")->name_rc.left, Field("dispatch_time")->name_rc.left + 2 * (Field("vehicle_number")->value_rc.Width()) + 160);
     EXPECT_FALSE(Enabled(1937)); // nothing to invalidate yet
-    Field("vehicle_number")->SetValue("浙A5C318");
-    Field("customer_name")->SetValue("杭州万家电器有限公司");
+    // Values as the form holds them (the service's text): a register vehicle's plate.
+    Field("vehicle_number")->SetValue(platform::GbkToUtf8String("浙A5C318").c_str());
+    Field("customer_name")->SetValue(platform::GbkToUtf8String("杭州万家电器有限公司").c_str());
     Field("freight")->SetValue("1200");
     form->OnCommandId(0, 1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZDispatch").empty(); }, 10000));
