@@ -46,8 +46,10 @@ TEST(CustomerOrderFeesWalk, AnExpenseIsInsertedOnceThenUpdatedAndASecondOneFollo
         // Neither an id nor the order's header goes with a new expense.
         for (const char* part : {R"("id":)", R"("number":)", R"("customer_name":)"})
             EXPECT_EQ(inserted.json.find(part), std::string::npos) << part << "\n" << inserted.json;
-        // F4 opens the saved expense again: its next save updates it under the id it got.
+        // F4 opens the saved expense again: its next save updates it under the id it got (once
+        // the save's answer is in: before it, the form is not the saved expense yet).
         ExpectIdle(w, editor);
+        ASSERT_TRUE(w.WaitUntilDone());
         w.Key(VK_F1 + 3);
         CustomerOrderType(w, editor, "燃料费:", "5");
         w.Key(VK_TAB);
@@ -59,6 +61,7 @@ TEST(CustomerOrderFeesWalk, AnExpenseIsInsertedOnceThenUpdatedAndASecondOneFollo
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZOrderExpense").size(), 1u);
         // 新建: another expense of the order, the amounts kept, inserted as a new one.
         ExpectIdle(w, editor);
+        ASSERT_TRUE(w.WaitUntilDone());
         w.Click("新建", editor);
         CustomerOrderType(w, editor, "供应商:", "浙江快捷配送有限公司");
         w.Key(VK_TAB);
