@@ -235,10 +235,7 @@ std::string WaybillsToHandOver(FakeRecordStore& store, const CAPPParamItem& para
             (!onlyPrepay || ParseFixedPoint(Field(waybill, "prepay"), 2) > 0) &&
             InPeriod(Field(waybill, "accept_date"), params))
             offered.push_back(waybill);
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int count = std::atoi(params.GetChildValue("rows").c_str());
-    if (count <= 0)
-        count = 40;
+    const auto [offset, count] = PageOf(params);
     for (int n = offset; n < static_cast<int>(offered.size()) && n < offset + count; ++n)
         if (std::optional<Record> whole = store.Find(kWaybillRecords, Field(offered[static_cast<size_t>(n)], "id")))
             offered[static_cast<size_t>(n)] = std::move(*whole);

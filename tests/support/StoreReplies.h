@@ -76,14 +76,27 @@ inline std::string RecordsReply(FakeRecordStore& store, const std::vector<Record
     return reply.ToJson();
 }
 
+// The page a list request asks for: from its offset, its rows (40 when it names none).
+struct RequestedPage {
+    int offset = 0;
+    int count = 40;
+};
+
+inline RequestedPage PageOf(const CAPPParamItem& params)
+{
+    RequestedPage page;
+    page.offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    const int rows = std::atoi(params.GetChildValue("rows").c_str());
+    if (rows > 0)
+        page.count = rows;
+    return page;
+}
+
 // The list answer of the records, paged as asked (40 rows when the request names none).
 inline std::string ListOf(FakeRecordStore& store, const std::vector<Record>& records,
                           const CAPPParamItem& params)
 {
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int count = std::atoi(params.GetChildValue("rows").c_str());
-    if (count <= 0)
-        count = 40;
+    const auto [offset, count] = PageOf(params);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
