@@ -240,7 +240,8 @@ TEST(LatePeripheryPagesWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
         // A row of a table the program does not know: its table in a word, its field by the
         // caption the documents give it, its values as stored, and no code on the grid.
         const std::vector<GridRow> rows = w.Rows(grid);
-        const auto archived = std::find_if(rows.begin(), rows.end(), [](const GridRow& row) { return row.Has("GD0001"); });
+        const auto archived =
+            std::find_if(rows.begin(), rows.end(), [](const GridRow& row) { return row.Has("GD0001"); });
         ASSERT_NE(archived, rows.end());
         for (const auto& [caption, shown] : {std::pair{"表名", "其他"}, std::pair{"字段", "备注"},
                                              std::pair{"旧值", "旧"}, std::pair{"新值", "新"}})
