@@ -175,10 +175,11 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
             EXPECT_FALSE(RuleCrossesWord(pdf, *word)) << cell << " is cut by a ruled line";
         }
         // The fees print as the screen shows them: the form's freight once and its 费用合计 (the
-        // freight and no other fee) beside it, each line's share on its line's row.
+        // freight and no other fee) beside it, the lines' freight once more in their totals row,
+        // each line's share on its line's row.
         EXPECT_EQ(EditBoxBeside(w, editor, "费用合计").text, formFreight);
         EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& found) { return found.text == formFreight; }),
-                  2) << text;
+                  3) << text;
         const char* numbers[] = {"TO2612100101", "TO2612100102", "TO2612110108",
                                  "TO2612110109", "TO2612110110", "TO2612100104"};
         for (size_t i = 0; i < std::size(numbers); ++i) {

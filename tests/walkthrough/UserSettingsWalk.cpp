@@ -6,6 +6,7 @@
 // header band in the body colour.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -216,7 +217,7 @@ TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUn
     EXPECT_EQ(log.find(OwnPasswordDigest("demo")), std::string::npos);
 }
 
-// Shows: 日志查询 searches the operation log in plain words with oil-card PINs masked
+// Shows: 日志查询 searches the operation log in plain words (a table it does not know as 其他), PINs masked
 TEST(UserSettingsWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
 {
     ResetSettingsBooks();
@@ -236,7 +237,16 @@ TEST(UserSettingsWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
         w.Expect("******", grid);
         EXPECT_FALSE(w.Find("582047", grid));
         EXPECT_FALSE(w.Find("361905", grid));
-        w.Expect("OLD_ARCHIVE", grid);
+        // A row of a table the program does not know: its table in a word, its field by the
+        // caption the documents give it, its values as stored, and no code on the grid.
+        const std::vector<GridRow> rows = w.Rows(grid);
+        const auto archived =
+            std::find_if(rows.begin(), rows.end(), [](const GridRow& row) { return row.Has("GD0001"); });
+        ASSERT_NE(archived, rows.end());
+        for (const auto& [caption, shown] : {std::pair{"表名", "其他"}, std::pair{"字段", "备注"},
+                                             std::pair{"旧值", "旧"}, std::pair{"新值", "新"}})
+            EXPECT_EQ(CellUnder(w, grid, *archived, caption).text, shown) << caption;
+        EXPECT_FALSE(w.Find("OLD_ARCHIVE", grid));
         // A coded field's old and new values read as the words its column shows.
         w.Expect("新建", grid);
         w.Expect("已受理", grid);

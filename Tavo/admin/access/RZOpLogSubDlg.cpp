@@ -69,6 +69,27 @@ std::string OpLogUtf8(const CString& gbk)
     return platform::GbkToUtf8String(gbk.str());
 }
 
+// The word of a table the registry does not hold: a table the search offers by name keeps that
+// name; any other is one of the service's own, which the user knows as "其他".
+constexpr const char* kOpLogOtherTable = "其他";
+
+// The caption the tables the search offers give a field, when every one of them that has the
+// field names it alike (备注 for "remark"); empty when none has it or they differ.
+CString OpLogSharedCaption(const std::string& field)
+{
+    CString caption;
+    for (const OpLogTable& entry : kOpLogTables) {
+        const CControlItem* table = theTableContainer.FindTable(entry.code);
+        const CControlItem* column = table != nullptr ? table->FindItemSz(field.c_str()) : nullptr;
+        if (column == nullptr || column->displayname.IsEmpty())
+            continue;
+        if (IsSecretColumn(column) || (!caption.IsEmpty() && caption != column->displayname))
+            return {};
+        caption = column->displayname;
+    }
+    return caption;
+}
+
 CControlItem* OpLogField(CControlItem& bar, const char* name, const char* kind, const char* caption)
 {
     if (CControlItem* found = bar.FindItemSz(name))
@@ -204,8 +225,10 @@ void CRZOpLogSubDlg::FormatRecord(CAPPParamItem* row)
     if (row == nullptr)
         return;
     const CControlItem* table = theTableContainer.FindTable(row->GetChildValue("table_name"));
-    if (table == nullptr)
+    if (table == nullptr) {
+        ShowUnregisteredTableRow(*row);
         return;
+    }
     const UITableDef* layout = nullptr;
     for (const auto& [code, uiTable] : kOpLogLayouts)
         if (table->name == code)
@@ -226,4 +249,18 @@ void CRZOpLogSubDlg::FormatRecord(CAPPParamItem* row)
         const CString stored(row->GetChildValue(value).c_str());
         row->SetChildValue(value, OpLogUtf8(column->GetDisplayText(stored)));
     }
+}
+
+void CRZOpLogSubDlg::ShowUnregisteredTableRow(CAPPParamItem& row)
+{
+    // Its values are the service's as stored: no column of the program says how to show them.
+    const std::string code = row.GetChildValue("table_name");
+    CString word = kOpLogOtherTable;
+    for (const OpLogTable& entry : kOpLogTables)
+        if (code == entry.code)
+            word = entry.caption;
+    row.SetChildValue("table_name", OpLogUtf8(word));
+    const std::string field = row.GetChildValue("item");
+    if (const CString caption = field.empty() ? CString() : OpLogSharedCaption(field); !caption.IsEmpty())
+        row.SetChildValue("item", OpLogUtf8(caption));
 }

@@ -25,4 +25,7 @@ class CRZOpLogSubDlg : public CRZMainClientSubDlg
 
   private:
     void BuildQueryBar();
+    // A row of a table the registry does not hold: the table and field in words where the page
+    // has them, the values as stored.
+    static void ShowUnregisteredTableRow(CAPPParamItem& row);
 };

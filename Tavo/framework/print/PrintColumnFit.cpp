@@ -91,6 +91,11 @@ ColumnNeeds MeasureColumns(const CControlItem& lines, CMyListCtrl* grid, const p
                            const print_draw::PrintFontStyle& caption)
 {
     CPrintTextMeasure measure(value, caption);
+    // A list with a totals row prints each column's total a point larger than its cells.
+    const bool totals = (lines.fmt & print_draw::kListTotals) != 0;
+    print_draw::PrintFontStyle totalsStyle = value;
+    ++totalsStyle.size;
+    CPrintTextMeasure totalsMeasure(totalsStyle, caption);
     ColumnNeeds needs;
     needs.captionLine = measure.LineHeight(true);
     for (const CControlItem* column : lines.GetChildren()) {
@@ -100,6 +105,8 @@ ColumnNeeds MeasureColumns(const CControlItem& lines, CMyListCtrl* grid, const p
         for (int pos = 0; shown != nullptr && pos < grid->GetItemCount(); ++pos)
             widest = std::max(widest,
                               measure.Width(grid->GetItemText(grid->GetRowId(pos), shown->m_index), false));
+        if (totals && shown != nullptr)
+            widest = std::max(widest, totalsMeasure.Width(CString(shown->m_total.c_str()), false));
         const CString& name = column->displayname;
         const int split = SecondLineStart(name);
         const int twoLines = std::max(measure.Width(name.Left(split), true), measure.Width(name.Mid(split), true));

@@ -14,6 +14,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/print/PrintColumnFit.h"
+#include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -310,9 +311,12 @@ CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTa
 }
 
 void CRZTMSDispatchDlg::AddPrintLines(CControlItem* form, const char* table, const char* uiTable, const CRect& area,
-                                      int R)
+                                      int R, bool totals)
 {
     CControlItem* lines = NewLinesItem(table, uiTable);
+    // Set before the columns are fitted, which then make room for the totals too.
+    if (totals)
+        lines->fmt |= print_draw::kListTotals;
     const int listBottom = area.top + (area.bottom - area.top) / R * R;
     lines->name_rc.SetRect(area.left, area.top, area.right, area.top);
     lines->value_rc.SetRect(area.left, area.top, area.right, listBottom);

@@ -91,8 +91,9 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     // The per-line action buttons the user's rights allow, cargo damage where wanted, 短信通知.
     void AddLineButtons(const CControlItem& list, bool damageButtons);
     // The print page's line list in the area, cut to whole rows of R, with the signatures of the
-    // maker and the deliverer under it.
-    void AddPrintLines(CControlItem* form, const char* table, const char* uiTable, const CRect& area, int R);
+    // maker and the deliverer under it; totals: with the totals row the screen's grid shows.
+    void AddPrintLines(CControlItem* form, const char* table, const char* uiTable, const CRect& area, int R,
+                       bool totals = false);
     void AddBottomButtons(int W, int H, int printCommand);
     void AddNotice(int W, int H);
     void AddLine(std::unique_ptr<CRZTable> record);

@@ -138,7 +138,8 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
     }
     FinishFields(form);
     if (printMode)
-        AddPrintLines(form, kTable, "ui_table_rz_t_order_task", CRect(M, y + R, M + 5 * (L2 + V2), g.H - g.T), R);
+        AddPrintLines(form, kTable, "ui_table_rz_t_order_task", CRect(M, y + R, M + 5 * (L2 + V2), g.H - g.T), R,
+                      true);
     return form;
 }
 

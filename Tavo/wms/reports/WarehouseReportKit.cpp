@@ -9,6 +9,7 @@
 #include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
@@ -32,6 +33,37 @@ constexpr int kReportPrintButtonWidth = 80;
 constexpr int kReportPrintButtonHeight = 32;
 constexpr const char* kReportFace = "微软雅黑";
 constexpr const char* kReportYearMissing = "您还没有选择年份，请选择年份后在查询！";
+
+// The text a printed column shows for a row of the screen grid: the grid's cell where the grid
+// has the column, else the row's record.
+CString ReportCellText(CMyListCtrl& rows, const CControlItem& column, int rowId)
+{
+    if (const ColumnInfo* cell = rows.FindColumnByName(column.name))
+        return rows.GetItemText(rowId, cell->m_index);
+    const CRZTable* record = rows.GetItemData(rowId);
+    return record != nullptr ? record->GetValue(column.name) : CString();
+}
+
+// A sheet of layout columns prints only those its rows fill: the layout is the WMS order list's,
+// and the rows of a report fill few of its columns (the storage fee rows carry no order's 单号).
+// Before the first query the sheet keeps every column; the row number stays.
+void DropColumnsNoRowFills(CControlItem& grid, CMyListCtrl* rows)
+{
+    if (rows == nullptr || rows->GetItemCount() == 0)
+        return;
+    for (int i = grid.GetChildCount() - 1; i >= 0; --i) {
+        CControlItem* column = grid.GetChild(i);
+        if (column->name == "seq" || column->name == "sequence")
+            continue;
+        bool filled = false;
+        for (int pos = 0; pos < rows->GetItemCount() && !filled; ++pos)
+            filled = !ReportCellText(*rows, *column, rows->GetRowId(pos)).IsEmpty();
+        if (filled)
+            continue;
+        grid.RemoveChild(column);
+        delete column;
+    }
+}
 
 void MakeReportItemWindows(CMyDialog& page, CControlItem* item)
 {
@@ -357,8 +389,23 @@ void WarehouseReportKit::FitLayoutColumns(CMyDialog& page, CControlItem& sheet)
             continue;
         }
         const CControlItem* shown = page.FindItemIn(page.m_tableName.GetString(), grid->name.GetString());
-        SizePrintColumnsToContent(*grid, sheet, shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr);
+        CMyListCtrl* rows = shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr;
+        DropColumnsNoRowFills(*grid, rows);
+        SizePrintColumnsToContent(*grid, sheet, rows);
     }
+}
+
+void WarehouseReportKit::RaisePrintHeader(CControlItem& grid, int rowHeight)
+{
+    // Columns copied from the screen keep its 28-pixel band, which prints 2.8 mm high: the
+    // 9-point captions' ink then runs up over the warehouse row above the grid.
+    int band = 0;
+    for (const CControlItem* column : grid.GetChildren())
+        band = std::max(band, static_cast<int>(column->name_rc.Height()));
+    if (band >= rowHeight || grid.GetChildCount() == 0)
+        return;
+    CControlItem* first = grid.GetChild(0);
+    first->name_rc.bottom = first->name_rc.top + rowHeight;
 }
 
 void WarehouseReportKit::AddColumns(CControlItem& grid, const WarehouseReportColumn* columns, int count,
@@ -456,14 +503,19 @@ CControlItem* WarehouseReportKit::BuildPrintSheet(CMyDialog& page, const Warehou
     grid->fmt |= look->fmt;
     grid->namealign = look->namealign;
     grid->grid_color = look->grid_color;
-    grid->name_rc.SetRect(110, at.gridTop, 110, at.gridTop);
-    grid->value_rc.SetRect(110, at.gridTop, W - 110, H - 110);
+    // The header band starts under the warehouse row: a row on paper is 80 or 116 high, so the
+    // 28 a screen row takes would put the captions over "仓库:" and the warehouse's name.
+    const int gridTop = at.top + 3 * h;
+    grid->name_rc.SetRect(110, gridTop, 110, gridTop);
+    grid->value_rc.SetRect(110, gridTop, W - 110, H - 110);
     CControlItem* printed = grid.get();
     if (sheet->AddChild(printed))
         (void)grid.release();
     else
         printed = nullptr;
-    if (printed != nullptr)
+    if (printed != nullptr) {
         page.AlignListColumns(printed);
+        RaisePrintHeader(*printed, h);
+    }
     return sheet.release();
 }

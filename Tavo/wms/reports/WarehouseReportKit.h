@@ -56,8 +56,7 @@ struct WarehouseReportPrint {
     CRect sheetCaption;
     CRect sheetValue; // the sheet's box as laid out; the paper is always the whole A4 page
     CRect subTitle;
-    int top; // the title's band starts one row below it
-    int gridTop;
+    int top; // the title's band starts one row below it; the grid stands under the warehouse row
 };
 
 class WarehouseReportKit
@@ -92,7 +91,7 @@ class WarehouseReportKit
     [[nodiscard]] static int PrintRow(int landscape) { return landscape != 0 ? 80 : 116; }
     // A new print sheet (the caller owns it) with its sub-title, title, warehouse row (value up
     // to x 933 in landscape, else 643) and a copy of the screen grid with its columns, placed from
-    // gridTop down to 110 above the page's bottom.
+    // the warehouse row's bottom down to 110 above the page's bottom.
     [[nodiscard]] static CControlItem* BuildPrintSheet(CMyDialog& page, const WarehouseReportPrint& at,
                                                        const WarehouseReportGrid& grid, int landscape);
 
@@ -117,6 +116,8 @@ class WarehouseReportKit
     // to the grid's width; without a saved layout each column as wide as its caption and the
     // texts it shows, so that none is squeezed below them.
     static void FitLayoutColumns(CMyDialog& page, CControlItem& sheet);
+    // A printed grid's caption band at least one print row high (on the first column).
+    static void RaisePrintHeader(CControlItem& grid, int rowHeight);
     // The columns appended to the grid; the first one's caption band is rowHeight high.
     static void AddColumns(CControlItem& grid, const WarehouseReportColumn* columns, int count, int rowHeight);
     // Every child of the sheet but "title" and text items gets a left-aligned caption.

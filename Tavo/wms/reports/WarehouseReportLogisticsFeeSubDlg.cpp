@@ -42,7 +42,7 @@ CControlItem* CWarehouseReportLogisticsFeeSubDlg::BuildPrintLayout(const CString
     CControlItem* sheet = WarehouseReportKit::BuildPrintSheet(
         *this,
         {"WMS_ORDER", m_reportTitle, CRect(100, 90, W, 0), CRect(100, 90, W - 100, H), CRect(110, 90, W - 110, h + h / 2),
-         90, 2 * h + 118},
+         90},
         kLogisticsFeeGrid, landscape);
     WarehouseReportKit::FitLayoutColumns(*this, *sheet);
     return sheet;

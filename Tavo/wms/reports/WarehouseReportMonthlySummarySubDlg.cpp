@@ -81,7 +81,7 @@ CControlItem* CWarehouseReportMonthlySummarySubDlg::BuildPrintLayout(const CStri
     CControlItem* sheet = WarehouseReportKit::BuildPrintSheet(
         *this,
         {"WMS_ORDER_GOODS_LIST", m_reportTitle, CRect(100, 90, W - 100, 0), CRect(100, 90, W - 100, H - 100),
-         CRect(110, 90, W - 110, h + h / 2), 90, 90 + 3 * h},
+         CRect(110, 90, W - 110, h + h / 2), 90},
         kMonthlyGrid, landscape);
     if (CControlItem* grid = sheet->FindItemSz(kMonthlyGrid.listName)) {
         grid->name_rc.SetRect(110, 90 + 3 * h, W - 110, 90 + 3 * h);

@@ -69,7 +69,7 @@ CControlItem* CWarehouseReportWarehouseFeeByLocationSubDlg::BuildPrintLayout(con
     CControlItem* sheet = WarehouseReportKit::BuildPrintSheet(
         *this,
         {"WAREHOUSE_LOCATION_STOCK_SNAPSHOT", m_reportTitle, CRect(100, 90, W, 0), CRect(100, 90, W - 100, H),
-         CRect(0, 0, W - 110, h + h / 2), 90, 2 * h + 118},
+         CRect(0, 0, W - 110, h + h / 2), 90},
         kLocationFeeGrid, landscape);
     WarehouseReportKit::FitColumnsToWidth(*this, *sheet);
     return sheet;

@@ -105,6 +105,7 @@ CControlItem* CWarehouseReportWarehouseFeeByPackingSubDlg::BuildSheet(bool print
     (void)grid.release();
     if (print) {
         AlignListColumns(shownGrid);
+        WarehouseReportKit::RaisePrintHeader(*shownGrid, h);
         WarehouseReportKit::FitColumnsToWidth(*this, *sheet);
         return sheet.release();
     }

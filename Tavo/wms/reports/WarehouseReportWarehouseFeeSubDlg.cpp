@@ -7,7 +7,11 @@
 namespace
 {
 
-constexpr WarehouseReportGrid kStorageFeeGrid{"FINANCE_WAREHOUSE_STORAGE_FEE_LIST", "WMS_ORDER", "ui_table_wms_order"};
+// The rows are goods in stock with a quantity per day, the month's stock and its fee: the storage
+// fee layout shows them (goods code, name, charge type, price, days, stock and fee), where the
+// order list's layout would show none but the customer, under columns such as 单号 left empty.
+constexpr WarehouseReportGrid kStorageFeeGrid{"FINANCE_WAREHOUSE_STORAGE_FEE_LIST", "WAREHOUSE_FEE",
+                                              "ui_table_warehouse_fee"};
 
 } // namespace
 
@@ -42,7 +46,7 @@ CControlItem* CWarehouseReportWarehouseFeeSubDlg::BuildPrintLayout(const CString
     CControlItem* sheet = WarehouseReportKit::BuildPrintSheet(
         *this,
         {"WAREHOUSE_FEE", m_reportTitle, CRect(100, 40, W, 0), CRect(100, 40, W, H - 100),
-         CRect(110, 40, W - 110, h + h / 2), 40, 68 + 2 * h},
+         CRect(110, 40, W - 110, h + h / 2), 40},
         kStorageFeeGrid, landscape);
     WarehouseReportKit::FitLayoutColumns(*this, *sheet);
     return sheet;

@@ -1,7 +1,7 @@
 // 操作日志 against the stand-in: rows shown in display words (table captions, the field's caption
 // in the document's list layout or its table, coded values by their lookup), an oil card's PIN
-// masked, rows of unknown tables and fields as sent; the table choice follows the rights; the
-// first query asks for updates.
+// masked, a row of a table the program does not know named "其他" with its values as sent, fields
+// of no column as sent; the table choice follows the rights; the first query asks for updates.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
@@ -99,8 +99,11 @@ TEST_F(OpLogSubDlgTest, RowsAreShownInDisplayWords)
         {"RZ_OIL_CARD", "password", "361905", "582047", {Caption("RZ_OIL_CARD"), OpLogTestU8(u8"密码"), "******", "******"}},
         // A field the layout does not have stays as sent; the table is still named.
         {"RZ_SHIPPING_ORDER", "no_such_field", "1", "2", {Caption("RZ_SHIPPING_ORDER"), "no_such_field", "1", "2"}},
-        // A table the registry does not know: everything as sent.
-        {"OLD_ARCHIVE", "remark", "x", "y", {"OLD_ARCHIVE", "remark", "x", "y"}},
+        // A table the registry does not know is one of the service's own: "其他", the field by
+        // the caption the searched tables agree on, the stored values as sent.
+        {"OLD_ARCHIVE", "remark", "x", "y", {OpLogTestU8(u8"其他"), OpLogTestU8(u8"备注"), "x", "y"}},
+        // A field those tables name differently, or not at all, stays as sent.
+        {"OLD_ARCHIVE", "no_such_field", "1", "2", {OpLogTestU8(u8"其他"), "no_such_field", "1", "2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.item);

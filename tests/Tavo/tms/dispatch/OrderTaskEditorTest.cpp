@@ -5,6 +5,7 @@
 // without a stored template on the task's own print page.
 
 #include "tests/Tavo/core/ProgramDone.h"
+#include "tests/walkthrough/PdfReadBack.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
@@ -18,6 +19,7 @@
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -476,6 +478,82 @@ TEST_F(OrderTaskEditorTest, TheSharedFreightPrintsOnTheFormAndOnEachLine)
         ASSERT_NE(volume, std::string::npos) << row;
         EXPECT_NE(row.find(shares[i], volume + volumes[i].size()), std::string::npos) << numbers[i] << ": " << row;
     }
+    editor->DestroyWindow();
+}
+
+std::string PdfWordsOf(const std::vector<PdfWord>& words)
+{
+    std::string text;
+    for (const PdfWord& word : words)
+        text += word.text + " ";
+    return text;
+}
+
+// A sum as the totals row prints it: two decimals at most, no trailing zeros.
+std::string TotalText(const std::vector<std::string>& cells)
+{
+    INT64 sum = 0;
+    for (const std::string& cell : cells)
+        sum += ParseFixedPoint(cell, 2);
+    std::string text = std::to_string(sum / 100) + "." + std::to_string(sum % 100 / 10) + std::to_string(sum % 10);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+// The printed lines end in the totals row the screen's grid shows: "合计" and, on its row and in
+// the columns' order, the sums of the weights, volumes and the shared freight (the grid totals no
+// pieces), each a word of its own (no sum runs into its neighbour's cell).
+TEST_F(OrderTaskEditorTest, ThePrintedLinesEndInATotalsRowOfTheirSums)
+{
+    platform::test::SetPrinterSource([](std::vector<std::string>& names) {
+        names = {kPdfPrinterName};
+        return true;
+    });
+    auto editor = OpenTask(0);
+    ASSERT_TRUE(editor);
+    FillFromStock(*editor);
+    editor->SetItemValue(CRZTMSTOrderTaskDlg::kTable, "r_freight", "100");
+    editor->ShareFee("r_freight");
+    editor->OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
+    std::vector<std::string> sums;
+    for (const char* column : {"r_weight", "r_volume", "r_freight"}) {
+        const std::vector<std::string> cells = CellsOf(LinesOf(*editor), column);
+        ASSERT_EQ(cells.size(), 5u) << column;
+        sums.push_back(TotalText(cells));
+    }
+    ASSERT_EQ(sums.back(), "100");
+
+    const std::filesystem::path out = std::filesystem::path(store.Folder()) / "order-task-totals";
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
+    (void)WriteBoundPrinter(MakePrinterBindingKey("transport", CString()), kPdfPrinterName);
+    editor->OnCommandId(0, 1902);
+    const std::string pdf = (out / "rz_print_bill.pdf").string();
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    const auto label = std::find_if(words.begin(), words.end(), [](const PdfWord& word) {
+        return word.text == reinterpret_cast<const char*>(u8"合计");
+    });
+    ASSERT_NE(label, words.end()) << PdfWordsOf(words);
+    std::vector<PdfWord> row;
+    for (const PdfWord& word : words)
+        if (word.xMin > label->xMax && word.yMin < label->yMax && label->yMin < word.yMax)
+            row.push_back(word);
+    std::sort(row.begin(), row.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+    size_t at = 0;
+    for (const PdfWord& word : row)
+        if (at < sums.size() && word.text == sums[at])
+            ++at;
+    EXPECT_EQ(at, sums.size()) << "sums " << sums[0] << " " << sums[1] << " " << sums[2]
+                               << " not in order on the row of the totals: " << PdfWordsOf(row);
+    // The totals row lies under the last line.
+    const auto last = std::find_if(words.begin(), words.end(),
+                                   [](const PdfWord& word) { return word.text == "TO2612110110"; });
+    ASSERT_NE(last, words.end());
+    EXPECT_GT(label->yMin, last->yMax);
     editor->DestroyWindow();
 }
 

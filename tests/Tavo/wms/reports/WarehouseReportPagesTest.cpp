@@ -3,6 +3,7 @@
 // the service sent, the by-packing page that sends nothing, and the A4 print sheets.
 
 #include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/framework/print/PrintedWordsInBoxes.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -294,13 +296,12 @@ TEST_F(WarehouseReportPagesTest, ThePrintSheetsAreA4InTenthsOfAMillimetre)
 {
     const struct {
         const char* className;
-        int top;      // the title's band starts one row below it
-        int gridTop2; // the grid's top less twice the row height (-1: 90 + 3 rows)
+        int top; // the title's band starts one row below it
     } cases[] = {
-        {"CWarehouseReportLogisticsFeeSubDlg", 90, 118},
-        {"CWarehouseReportWarehouseFeeByLocationSubDlg", 90, 118},
-        {"CWarehouseReportWarehouseFeeSubDlg", 40, 68},
-        {"CWarehouseReportMonthlySummarySubDlg", 90, -1},
+        {"CWarehouseReportLogisticsFeeSubDlg", 90},
+        {"CWarehouseReportWarehouseFeeByLocationSubDlg", 90},
+        {"CWarehouseReportWarehouseFeeSubDlg", 40},
+        {"CWarehouseReportMonthlySummarySubDlg", 90},
     };
     for (const auto& c : cases) {
         for (const int landscape : {0, 1}) {
@@ -324,7 +325,9 @@ TEST_F(WarehouseReportPagesTest, ThePrintSheetsAreA4InTenthsOfAMillimetre)
             EXPECT_EQ(warehouse->value_rc.top, c.top + 2 * h);
             const CControlItem* grid = sheet->FindItemSz(page->m_mainListName.GetString());
             ASSERT_NE(grid, nullptr);
-            EXPECT_EQ(grid->value_rc.top, c.gridTop2 >= 0 ? 2 * h + c.gridTop2 : 90 + 3 * h);
+            // The grid's header band starts under the warehouse row.
+            EXPECT_EQ(grid->value_rc.top, c.top + 3 * h);
+            EXPECT_EQ(grid->value_rc.top, warehouse->value_rc.bottom);
             EXPECT_EQ(grid->value_rc.left, 110);
             EXPECT_EQ(grid->value_rc.right, W - 110);
             EXPECT_EQ(grid->value_rc.bottom, H - 110);
@@ -410,6 +413,179 @@ TEST_F(WarehouseReportPagesTest, TheLayoutColumnsPrintAsWideAsTheirCaptionsAndCe
                 right += width;
             }
             EXPECT_LE(right, grid->value_rc.Width() + grid->GetChildCount());
+        }
+        page->DestroyWindow();
+    }
+}
+
+// Each filled sheet printed on the PDF printer, across and upright: the department, the report's
+// title, "仓库:" and the warehouse's name stand above the grid's header row, their boxes and their
+// ink both (the recorded job gives the boxes the engine drew in, the PDF read back the words).
+TEST_F(WarehouseReportPagesTest, TheHeadingRowsPrintAboveTheGridsHeaderRow)
+{
+    const struct {
+        const char* className;
+        int mode;
+        const char* path;
+    } cases[] = {
+        {"CWarehouseReportLogisticsFeeSubDlg", 0, "/api/queryWMSLogisticsFee"},
+        {"CWarehouseReportMonthlySummarySubDlg", 1, "/api/queryWMSMonthlyIn"},
+        {"CWarehouseReportWarehouseFeeByLocationSubDlg", 0, "/api/queryWMSLocationFee"},
+        {"CWarehouseReportWarehouseFeeSubDlg", 0, "/api/queryWMSStorageFee"},
+        {"CWarehouseReportWarehouseFeeByPackingSubDlg", 0, ""},
+    };
+    const std::filesystem::path out = std::filesystem::path(store.Folder()) / "headings";
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
+    ASSERT_TRUE(WriteBoundPrinter(MakePrinterBindingKey("warehouse_report", CString()), kPdfPrinterName));
+    // The session's warehouse names the sheets.
+    wms.warehouseId = "21";
+    for (const auto& c : cases) {
+        auto page = OpenReport(c.className, c.mode);
+        ASSERT_TRUE(page);
+        if (*c.path != '\0')
+            Query(*page, c.path);
+        for (const int landscape : {1, 0}) {
+            SCOPED_TRACE(std::string(c.className) + (landscape ? " landscape" : " portrait"));
+            for (const auto& entry : std::filesystem::directory_iterator(out))
+                std::filesystem::remove(entry.path());
+            std::unique_ptr<CControlItem> layout(page->BuildPrintLayout("warehouse_report", landscape));
+            ASSERT_TRUE(layout);
+            const CControlItem* printedGrid = layout->FindItemSz(page->m_mainListName.GetString());
+            ASSERT_NE(printedGrid, nullptr);
+            std::vector<std::string> captions;
+            for (const CControlItem* column : printedGrid->GetChildren())
+                if (!column->displayname.IsEmpty())
+                    captions.push_back(column->displayname.str());
+            ASSERT_FALSE(captions.empty());
+            const std::vector<std::string> headings = {layout->FindItemSz("title")->displayname.str(), "仓库:",
+                                                       "杭州一号仓"};
+
+            platform::test::RecordPrintJobs(true, 254);
+            CControlItem* grid = page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString());
+            EXPECT_EQ(page->PrintForm("warehouse_report", CString(), layout.get(), 1, 1, 0, 0, 0, 0, nullptr, grid,
+                                      CString()),
+                      1);
+            const std::vector<platform::test::PrintedJob> jobs = platform::test::RecordedPrintJobs();
+            platform::test::RecordPrintJobs(false);
+            ASSERT_FALSE(jobs.empty());
+            ASSERT_FALSE(jobs.back().pages.empty());
+            const platform::test::PrintedPage& paper = jobs.back().pages.front();
+            const auto isCaption = [&](const std::string& text) {
+                return std::find(captions.begin(), captions.end(), text) != captions.end();
+            };
+            long headerTop = 1L << 30;
+            for (const platform::test::PrintedText& text : paper.texts)
+                if (isCaption(text.text))
+                    headerTop = std::min<long>(headerTop, text.rect.top);
+            ASSERT_LT(headerTop, 1L << 30) << "no caption of the grid printed";
+            int found = 0;
+            for (const platform::test::PrintedText& text : paper.texts) {
+                if (std::find(headings.begin(), headings.end(), text.text) == headings.end())
+                    continue;
+                ++found;
+                EXPECT_LE(text.rect.bottom, headerTop) << platform::GbkToUtf8String(text.text);
+            }
+            EXPECT_EQ(found, 3);
+
+            // The ink: every word of the heading rows ends above the highest caption word.
+            std::string pdf;
+            for (const auto& entry : std::filesystem::directory_iterator(out))
+                pdf = entry.path().extension() == ".pdf" ? entry.path().string() : pdf;
+            ASSERT_FALSE(pdf.empty());
+            const std::vector<PdfWord> words = PdfWords(pdf);
+            const auto wordOf = [](const std::vector<std::string>& texts, const PdfWord& word) {
+                const std::string read = UnifiedPdfText(word.text);
+                return std::any_of(texts.begin(), texts.end(), [&](const std::string& gbk) {
+                    return UnifiedPdfText(platform::GbkToUtf8String(gbk)).find(read) != std::string::npos;
+                });
+            };
+            double captionTop = 1e9;
+            for (const PdfWord& word : words)
+                if (wordOf(captions, word) && !wordOf(headings, word))
+                    captionTop = std::min(captionTop, word.yMin);
+            ASSERT_LT(captionTop, 1e9);
+            int inked = 0;
+            for (const PdfWord& word : words) {
+                if (!wordOf(headings, word) || wordOf(captions, word))
+                    continue;
+                ++inked;
+                EXPECT_LE(word.yMax, captionTop) << word.text;
+            }
+            EXPECT_GE(inked, 2);
+        }
+        page->DestroyWindow();
+    }
+}
+
+// A printed sheet shows what its rows carry: the storage fee rows are goods in stock, printed with
+// each line's goods number, stock and fee and no order's 单号; the logistics rows are orders, with
+// their 单号. A column no row fills is left off, and every printed column shows a value.
+TEST_F(WarehouseReportPagesTest, APrintedSheetShowsItsRowsNumbersAndLeavesOutEmptyColumns)
+{
+    const struct {
+        const char* className;
+        const char* path;
+        std::vector<const char*> printed;
+        std::vector<const char*> left;
+        std::vector<const char*> numbers; // on paper
+    } cases[] = {
+        {"CWarehouseReportWarehouseFeeSubDlg", "/api/queryWMSStorageFee",
+         {"customer_name", "number", "name", "total_stock", "warehouse_fee"}, {"note_number", "spec"},
+         {"HD-3201", "TH-0918", "GC-M8"}},
+        {"CWarehouseReportLogisticsFeeSubDlg", "/api/queryWMSLogisticsFee", {"note_number", "customer_name"},
+         {"contract_number"}, {"RK20261203001", "CK20261208004", "RK20261215002"}},
+    };
+    const std::filesystem::path out = std::filesystem::path(store.Folder()) / "numbers";
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
+    ASSERT_TRUE(WriteBoundPrinter(MakePrinterBindingKey("warehouse_report", CString()), kPdfPrinterName));
+    for (const auto& c : cases) {
+        auto page = OpenReport(c.className);
+        ASSERT_TRUE(page);
+        Query(*page, c.path);
+        CMyListCtrl* shown = Grid(*page);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_GT(shown->GetItemCount(), 0);
+        for (const int landscape : {1, 0}) {
+            SCOPED_TRACE(std::string(c.className) + (landscape ? " landscape" : " portrait"));
+            std::unique_ptr<CControlItem> sheet(page->BuildPrintLayout("warehouse_report", landscape));
+            ASSERT_TRUE(sheet);
+            const CControlItem* grid = sheet->FindItemSz(page->m_mainListName.GetString());
+            ASSERT_NE(grid, nullptr);
+            for (const char* name : c.printed)
+                EXPECT_NE(grid->FindItemSz(name), nullptr) << name << " not printed";
+            for (const char* name : c.left)
+                EXPECT_EQ(grid->FindItemSz(name), nullptr) << name << " printed";
+            for (const CControlItem* column : grid->GetChildren()) {
+                bool filled = false;
+                for (int pos = 0; pos < shown->GetItemCount(); ++pos) {
+                    const int row = shown->GetRowId(pos);
+                    const ColumnInfo* cell = shown->FindColumnByName(column->name);
+                    filled = filled || !(cell != nullptr ? shown->GetItemText(row, cell->m_index)
+                                                         : shown->GetItemData(row)->GetValue(column->name))
+                                            .IsEmpty();
+                }
+                EXPECT_TRUE(filled) << column->name.GetString() << " prints empty";
+            }
+            // On paper each row's number, and 单号 only over the orders.
+            for (const auto& entry : std::filesystem::directory_iterator(out))
+                std::filesystem::remove(entry.path());
+            CControlItem* rows = page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString());
+            EXPECT_EQ(page->PrintForm("warehouse_report", CString(), sheet.get(), 1, 1, 0, 0, 0, 0, nullptr, rows,
+                                      CString()),
+                      1);
+            std::string pdf;
+            for (const auto& entry : std::filesystem::directory_iterator(out))
+                pdf = entry.path().extension() == ".pdf" ? entry.path().string() : pdf;
+            ASSERT_FALSE(pdf.empty());
+            const std::vector<PdfWord> words = PdfWords(pdf);
+            const auto printedWord = [&](const std::string& text) {
+                return std::any_of(words.begin(), words.end(), [&](const PdfWord& word) { return word.text == text; });
+            };
+            for (const char* number : c.numbers)
+                EXPECT_TRUE(printedWord(number)) << number;
+            EXPECT_EQ(printedWord(ReportPageU8(u8"单号")), c.printed.front() == std::string("note_number"));
         }
         page->DestroyWindow();
     }
