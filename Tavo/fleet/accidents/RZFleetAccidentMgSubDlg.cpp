@@ -1,14 +1,13 @@
 #include "Tavo/fleet/accidents/RZFleetAccidentMgSubDlg.h"
 
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
-
 
 namespace
 {
@@ -35,8 +34,8 @@ const ToolButtonDef kAccidentTools[] = {
 };
 
 const ApiPathDef kAccidentPaths[] = {
-    {kPathMainQuery, "/api/queryAccident"}, {kPathInvalidate, "/api/invalidAccident"},
-    {kPathDelete, "/api/deleteAccident"},   {kPathVerify, "/api/verifyAccident"},
+    {kPathMainQuery, "/api/queryAccident"},   {kPathInvalidate, "/api/invalidAccident"},
+    {kPathDelete, "/api/deleteAccident"},     {kPathVerify, "/api/verifyAccident"},
     {kPathUnverify, "/api/unverifyAccident"}, {kPathDone, "/api/doneAccident"},
     {kPathUndone, "/api/undoneAccident"},
 };

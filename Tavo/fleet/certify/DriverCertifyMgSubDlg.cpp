@@ -53,7 +53,8 @@ const ListPageDef kCertifyPage{
 
 } // namespace
 
-CDriverCertifyMgSubDlg::CDriverCertifyMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kCertifyPage)
+CDriverCertifyMgSubDlg::CDriverCertifyMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kCertifyPage)
 {
 }
 

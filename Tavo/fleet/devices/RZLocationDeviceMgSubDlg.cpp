@@ -4,8 +4,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 namespace
@@ -14,7 +14,11 @@ namespace
 const QueryFieldDef kDeviceBar[] = {
     {.name = "device_id", .caption = "设备号:"},
     {.name = "vehicle_number", .caption = "车牌:"},
-    {.name = "device_state", .caption = "状态:", .kind = "combo", .captionLess = 30, .constantType = "device_state"},
+    {.name = "device_state",
+     .caption = "状态:",
+     .kind = "combo",
+     .captionLess = 30,
+     .constantType = "device_state"},
 };
 
 // 停用 stands a little apart from 新建 and 删除; 删除, 停用 and 启用 follow the current row's state

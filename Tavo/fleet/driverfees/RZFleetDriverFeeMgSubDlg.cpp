@@ -13,7 +13,11 @@ constexpr const char* kSettledChoices[] = {"2", "全部", "1", "结清", "0", "�
 const QueryFieldDef kDriverFeeBar[] = {
     {.name = "driver_number", .caption = "车牌:"},
     {.name = "driver_name", .caption = "司机姓名:"},
-    {.name = "is_closed", .caption = "状态:", .kind = "combo", .options = kSettledChoices, .halfCaption = true},
+    {.name = "is_closed",
+     .caption = "状态:",
+     .kind = "combo",
+     .options = kSettledChoices,
+     .halfCaption = true},
 };
 
 const ApiPathDef kDriverFeePaths[] = {

@@ -9,7 +9,6 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-
 namespace
 {
 

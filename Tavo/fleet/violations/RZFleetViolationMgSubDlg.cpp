@@ -34,8 +34,8 @@ const ToolButtonDef kViolationTools[] = {
 };
 
 const ApiPathDef kViolationPaths[] = {
-    {kPathMainQuery, "/api/queryViolation"}, {kPathInvalidate, "/api/invalidViolation"},
-    {kPathDelete, "/api/deleteViolation"},   {kPathVerify, "/api/verifyViolation"},
+    {kPathMainQuery, "/api/queryViolation"},   {kPathInvalidate, "/api/invalidViolation"},
+    {kPathDelete, "/api/deleteViolation"},     {kPathVerify, "/api/verifyViolation"},
     {kPathUnverify, "/api/unverifyViolation"},
 };
 

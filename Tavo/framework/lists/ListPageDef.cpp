@@ -178,7 +178,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (firstPass)
         for (const QueryFieldDef& field : def.queryFields)
             if (CControlItem* item = bar->FindItemSz(field.name);
-                item != nullptr && (field.options != nullptr || field.pickOnly || field.constantType != nullptr))
+                item != nullptr &&
+                (field.options != nullptr || field.pickOnly || field.constantType != nullptr))
                 item_windows::FillComboFromLookup(*item);
     if (def.departmentCombo)
         if (CControlItem* department = page.AddDepartmentCombo(
@@ -211,8 +212,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     page.PlaceQueryItem(list, kListLeft, listTop);
     CSize captionSize;
     page.MeasureText(def.caption, captionSize);
-    list->name_rc.SetRect(kListLeft, listTop - kCaptionRow,
-                          kListLeft + static_cast<int>(captionSize.cx) + 24, listTop);
+    list->name_rc.SetRect(kListLeft, listTop - kCaptionRow, kListLeft + static_cast<int>(captionSize.cx) + 24,
+                          listTop);
     if (def.layoutTools)
         page.AddLayoutButtons(list, true);
     if (def.excelKind != 0)

@@ -149,7 +149,8 @@ TEST_F(FuelRecordsTest, TheStateFilterSendsThePickedEntrysCode)
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
     page->RecalcLayout();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFuelList").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFuelList").empty(); }, 10000));
     CControlItem* state = page->FindItemIn(page->m_queryContainerName, "is_invalid");
     ASSERT_NE(state, nullptr);
     auto* box = dynamic_cast<CMyComboBox*>(state->window);
@@ -170,8 +171,8 @@ TEST_F(FuelRecordsTest, TheStateFilterSendsThePickedEntrysCode)
         EXPECT_EQ(box->GetText(), c.shown);
         const size_t asked = fake.CallsTo("/api/queryFuelList").size();
         (void)page->OnCommandId(0, 1978);
-        ASSERT_TRUE(
-            platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryFuelList").size() > asked; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryFuelList").size() > asked; }, 10000));
         EXPECT_EQ(LastPostedTo("/api/queryFuelList")->GetChildValue("is_invalid"), c.sent);
     }
 }

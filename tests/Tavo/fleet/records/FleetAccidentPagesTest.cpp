@@ -15,10 +15,10 @@
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "tests/Tavo/fleet/records/FleetBoxes.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
+#include "tests/Tavo/fleet/records/FleetBoxes.h"
 
 #include <gtest/gtest.h>
 
