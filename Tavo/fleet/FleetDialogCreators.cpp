@@ -13,6 +13,6 @@ void RegisterFleetDialogCreators()
     // 维修材料, the second tab of the maintenance page.
     RegisterDialogClass<CRZFleetVehicleMaintenancePartsSubDlg>("CRZFleetVehicleMaintenancePartsSubDlg");
     // 特种设备管理 (page 368), and the equipment a waybill row's count opens.
-    RegisterDialogCreator("CEquipmentMgSubDlg", &CEquipmentMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CEquipmentMgSubDlg>("CEquipmentMgSubDlg");
     RegisterDialogCreator("CEquipmentUsedListDlg", &CEquipmentUsedListDlg::MakeForOpener);
 }

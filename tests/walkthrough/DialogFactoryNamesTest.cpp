@@ -4,6 +4,7 @@
 
 #include "tests/walkthrough/EveryDialogCreator.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/workspace/PageCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +113,21 @@ TEST(DialogFactoryNames, EveryNameHandedToTheFactoryIsRegistered)
     for (const auto& [name, where] : names)
         EXPECT_TRUE(HasDialogCreator(name.c_str()))
             << name << " is opened by name in " << where << " but no folder registers it";
+}
+
+// Shows: every page the page catalogue opens is a class some folder registers
+TEST(DialogFactoryNames, EveryCataloguedPageOpensARegisteredClass)
+{
+    RegisterEveryDialogCreator();
+    int pages = 0;
+    for (const PageEntry& entry : PageEntries()) {
+        // The menu and the home page are made by the tab area itself, never by name.
+        if (entry.action != PageAction::Open || entry.id == kMenuTabId || entry.id == kHomeTabId)
+            continue;
+        ++pages;
+        ASSERT_NE(entry.className, nullptr) << entry.id;
+        EXPECT_TRUE(HasDialogCreator(entry.className))
+            << "page " << entry.id << " opens " << entry.className << ", which no folder registers";
+    }
+    ASSERT_GT(pages, 100);
 }

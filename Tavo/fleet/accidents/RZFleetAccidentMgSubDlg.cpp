@@ -1,35 +1,66 @@
 #include "Tavo/fleet/accidents/RZFleetAccidentMgSubDlg.h"
 
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <iterator>
-
 namespace
 {
 
-const FleetMasterBarField kAccidentBar[] = {
-    {.name = "driver_name", .kind = "combo", .caption = "司机:", .halfCaption = true},
-    {.name = "vehicle_number", .kind = "combo", .caption = "车牌:", .halfCaption = true, .lookupKey = "vehicle_number",
+const QueryFieldDef kAccidentBar[] = {
+    {.name = "driver_name", .caption = "司机:", .kind = "combo", .halfCaption = true},
+    {.name = "vehicle_number",
+     .caption = "车牌:",
+     .kind = "combo",
+     .halfCaption = true,
+     .lookupKey = "vehicle_number",
      .lookupShown = "vehicle_number"},
 };
 
-const FleetListButton kAccidentButtons[] = {
-    {kCmdNew, "新建", "fleet_accident_insert", nullptr, 0, "回单管理", false},
-    {kCmdInvalidateEntry, "作废", "fleet_accident_invalid", nullptr, 0, "回单管理", false},
-    {kCmdDelete, "删除", "fleet_accident_delete", nullptr, 0, "回单管理", false},
-    {kCmdVerify, "审核", "fleet_accident_verify", nullptr, 0, "回单管理", false},
-    {kCmdUnverify, "取消审核", "fleet_accident_unverify", nullptr, 0, "回单管理", true},
-    {kCmdDone, "完成", "fleet_accident_done", nullptr, 0, "回单管理", false},
-    {kCmdUndone, "取消完成", "fleet_accident_undone", nullptr, 0, "回单管理", true},
+// By the base's rules over the acting rows' states.
+const ToolButtonDef kAccidentTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "fleet_accident_insert"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "fleet_accident_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "fleet_accident_delete"},
+    {.id = kCmdVerify, .caption = "审核", .right = "fleet_accident_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "fleet_accident_unverify", .padded = true},
+    {.id = kCmdDone, .caption = "完成", .right = "fleet_accident_done"},
+    {.id = kCmdUndone, .caption = "取消完成", .right = "fleet_accident_undone", .padded = true},
+};
+
+const ApiPathDef kAccidentPaths[] = {
+    {kPathMainQuery, "/api/queryAccident"},   {kPathInvalidate, "/api/invalidAccident"},
+    {kPathDelete, "/api/deleteAccident"},     {kPathVerify, "/api/verifyAccident"},
+    {kPathUnverify, "/api/unverifyAccident"}, {kPathDone, "/api/doneAccident"},
+    {kPathUndone, "/api/undoneAccident"},
+};
+
+const char* const kAccidentEvents[] = {"accident"};
+
+const ListPageDef kAccidentPage{
+    .table = "ACCIDENT",
+    .mainList = CRZFleetAccidentMgSubDlg::kList,
+    .uiTable = "ui_table_accident",
+    .caption = "事故记录:",
+    .profileSection = "/fleet/accident_mg",
+    .paths = kAccidentPaths,
+    .events = kAccidentEvents,
+    .tools = kAccidentTools,
+    .queryFields = kAccidentBar,
+    .excelKind = 1,
+    .minCaption = 80,
+    .flatGrid = false,
+    .baseButtonRules = true,
+    .dateCaption = "发生时间",
+    .listGap = 20,
+    .toolsDrop = 2,
+    .showSelectedCheck = true,
+    .paletteGridLines = false,
 };
 
 // An accident 完成 takes: verified, not yet done, not invalid; 取消完成: done.
@@ -44,44 +75,16 @@ bool TakesForCompletion(const CRZTable& row, bool done)
 
 } // namespace
 
-CRZFleetAccidentMgSubDlg::CRZFleetAccidentMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZFleetAccidentMgSubDlg::CRZFleetAccidentMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kAccidentPage)
 {
-    m_tableName = "ACCIDENT";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryAccident";
-    m_apiPaths[kPathInvalidate] = "/api/invalidAccident";
-    m_apiPaths[kPathDelete] = "/api/deleteAccident";
-    m_apiPaths[kPathVerify] = "/api/verifyAccident";
-    m_apiPaths[kPathUnverify] = "/api/unverifyAccident";
-    m_apiPaths[kPathDone] = "/api/doneAccident";
-    m_apiPaths[kPathUndone] = "/api/undoneAccident";
-    m_profileSection = "/fleet/accident_mg";
-    m_pagingMode = 1;
 }
 
 BOOL CRZFleetAccidentMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("accident", GetDialogId());
     QueryVehicles("vehicle_number", "line", CString(), CString());
-    UpdateButtons();
     return TRUE;
-}
-
-void CRZFleetAccidentMgSubDlg::OnLayout()
-{
-    (void)AddCommandButtons();
-    CRZMainClientSubDlg::OnLayout();
-}
-
-int CRZFleetAccidentMgSubDlg::AddCommandButtons()
-{
-    FleetMasterListShape shape = {kList, "ui_table_accident", "事故记录:", kAccidentBar, std::size(kAccidentBar),
-                                  kAccidentButtons, std::size(kAccidentButtons)};
-    shape.dateCaption = "发生时间";
-    shape.showSelectedCheck = true;
-    shape.listGap = 20;
-    return LayoutFleetMasterList(*this, shape);
 }
 
 int CRZFleetAccidentMgSubDlg::OnCommandId(int code, int id)
@@ -95,7 +98,7 @@ int CRZFleetAccidentMgSubDlg::OnCommandId(int code, int id)
 
 void CRZFleetAccidentMgSubDlg::PostCompletion(bool done)
 {
-    const int pathIndex = done ? 12 : 13;
+    const int pathIndex = done ? kPathDone : kPathUndone;
     CAPPParamItem params;
     CAPPParamItem* items = params.AddChild("items", "");
     (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& row, bool) {

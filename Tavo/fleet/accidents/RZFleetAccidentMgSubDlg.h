@@ -12,12 +12,9 @@ class CRZFleetAccidentMgSubDlg : public CRZMainClientSubDlg
     explicit CRZFleetAccidentMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
-    // Builds the query bar, the list and its buttons by right; returns the x behind them.
-    int AddCommandButtons();
     // 1: a new accident; 2 or 3: the current row's, when its id is a positive whole number.
     void OpenAccidentDlg(int mode);
 

@@ -3,63 +3,59 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/certify/DriverCertifyFiles.h"
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/system/Shell.h"
 #include "src/params/ParamItem.h"
 
 #include <cstdlib>
-#include <iterator>
 
 namespace
 {
 
-const FleetMasterBarField kCertifyBar[] = {
-    {"drv_name", "edit"}, {"drv_mobile", "edit"}, {"veh_number", "edit"}};
+const QueryFieldDef kCertifyBar[] = {{.name = "drv_name"}, {.name = "drv_mobile"}, {.name = "veh_number"}};
 
-const FleetListButton kCertifyButtons[] = {
-    {kCmdNew, "新建", "driver_certify_new", nullptr, 0, "回单管理", false},
-    {kCmdDelete, "删除", "driver_certify_delete", nullptr, 0, "回单管理", false},
-    {1672, "司机认证", "driver_certify_auth", nullptr, 0, "回单管理", false},
+// 删除 with a current row; 新建 and 司机认证 always.
+const ToolButtonDef kCertifyTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "driver_certify_new", .enable = ToolEnable::Always},
+    {.id = kCmdDelete, .caption = "删除", .right = "driver_certify_delete", .enable = ToolEnable::WithRow},
+    {.id = CDriverCertifyMgSubDlg::kCertify,
+     .caption = "司机认证",
+     .right = "driver_certify_auth",
+     .handler = PageCommand(&CDriverCertifyMgSubDlg::CertifyCurrent),
+     .enable = ToolEnable::Always},
+};
+
+const ApiPathDef kCertifyPaths[] = {
+    {kPathMainQuery, "/api/queryDriverCertify"},
+    {kPathInvalidate, "/api/invalidDriverCertify"},
+    {kPathDelete, "/api/deleteDriverCertify"},
+};
+
+const ListPageDef kCertifyPage{
+    .table = "DRIVER_CERTIFY",
+    .mainList = CDriverCertifyMgSubDlg::kList,
+    .uiTable = "ui_table_driver_certify",
+    .caption = "司机认证列表:",
+    .profileSection = "/pub/driver_certify_mg",
+    .paths = kCertifyPaths,
+    .tools = kCertifyTools,
+    .queryFields = kCertifyBar,
+    .minCaption = 80,
+    .deleteInvalidOnly = false,
+    .flatGrid = false,
+    .toolsDrop = 2,
 };
 
 } // namespace
 
-CDriverCertifyMgSubDlg::CDriverCertifyMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CDriverCertifyMgSubDlg::CDriverCertifyMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kCertifyPage)
 {
-    m_tableName = "DRIVER_CERTIFY";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryDriverCertify";
-    m_apiPaths[kPathInvalidate] = "/api/invalidDriverCertify";
-    m_apiPaths[kPathDelete] = "/api/deleteDriverCertify";
-    m_profileSection = "/pub/driver_certify_mg";
-    m_deleteInvalidOnly = false;
-    m_pagingMode = 1;
-}
-
-void CDriverCertifyMgSubDlg::OnLayout()
-{
-    FleetMasterListShape shape = {kList, "ui_table_driver_certify", "司机认证列表:", kCertifyBar,
-                                  std::size(kCertifyBar), kCertifyButtons, std::size(kCertifyButtons)};
-    shape.excelKind = 3;
-    (void)LayoutFleetMasterList(*this, shape);
-    if (CControlItem* list = FindItem(kList))
-        list->grid_color = RGB(210, 210, 210);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-int CDriverCertifyMgSubDlg::OnCommandId(int code, int id)
-{
-    if (id == 1672) {
-        CertifyCurrent();
-        return 1;
-    }
-    return CRZMainClientSubDlg::OnCommandId(code, id);
 }
 
 void CDriverCertifyMgSubDlg::CertifyCurrent()
@@ -103,12 +99,4 @@ void CDriverCertifyMgSubDlg::OpenRow(WPARAM cell, LPARAM listId)
         return;
     }
     OpenDriverCertifyDlg(3);
-}
-
-void CDriverCertifyMgSubDlg::UpdateButtons()
-{
-    const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
-    EnableItemById(kCmdDelete, current != nullptr ? TRUE : FALSE);
-    EnableItemById(kCmdNew, TRUE);
-    EnableItemById(1672, TRUE);
 }

@@ -9,17 +9,15 @@ class CDriverCertifyMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "ui_driver_certify_mg_table";
+    static constexpr int kCertify = 1672;
 
     explicit CDriverCertifyMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
-    int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
-    void UpdateButtons() override;
     // A double click: the 照片 cell of a row with pictures opens the picture page, any other
     // cell the editor.
     void OpenRow(WPARAM cell, LPARAM listId) override;
-    // 司机认证 (1672): the current row's id alone, without a question.
+    // 司机认证: the current row's id alone, without a question.
     void CertifyCurrent();
 };

@@ -1,76 +1,83 @@
 #include "Tavo/fleet/devices/RZLocationDeviceMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
-
-#include <iterator>
 
 namespace
 {
 
-const FleetMasterBarField kDeviceBar[] = {
-    {"device_id", "edit", "设备号:"},
-    {"vehicle_number", "edit", "车牌:"},
-    {.name = "device_state", .kind = "combo", .caption = "状态:", .chooseOnly = true, .constantType = "device_state",
-     .captionTrim = 30},
+const QueryFieldDef kDeviceBar[] = {
+    {.name = "device_id", .caption = "设备号:"},
+    {.name = "vehicle_number", .caption = "车牌:"},
+    {.name = "device_state",
+     .caption = "状态:",
+     .kind = "combo",
+     .captionLess = 30,
+     .constantType = "device_state"},
 };
 
-// 停用 stands a little apart from 新建 and 删除.
-const FleetListButton kDeviceButtons[] = {
-    {kCmdNew, "新建", "location_device_new", nullptr, 0, "回单管理", false},
-    {kCmdDelete, "删除", "location_device_delete", nullptr, 0, "回单管理", false},
-    {kCmdDisable, "停用", "location_device_disable", nullptr, 20, "回单管理", false},
-    {kCmdEnable, "启用", "location_device_enable", nullptr, 0, "回单管理", false},
+// 停用 stands a little apart from 新建 and 删除; 删除, 停用 and 启用 follow the current row's state
+// alone, ticks play no part.
+const ToolButtonDef kDeviceTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "location_device_new"},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "location_device_delete",
+     .enable = ToolEnable::WhenField,
+     .field = "device_state",
+     .value = "disabled",
+     .roomAfter = 20},
+    {.id = kCmdDisable,
+     .caption = "停用",
+     .right = "location_device_disable",
+     .enable = ToolEnable::WhenField,
+     .field = "device_state",
+     .value = "enabled"},
+    {.id = kCmdEnable,
+     .caption = "启用",
+     .right = "location_device_enable",
+     .enable = ToolEnable::WhenField,
+     .field = "device_state",
+     .value = "disabled"},
 };
 
-FleetMasterListShape DeviceListShape()
-{
-    return {CRZLocationDeviceMgSubDlg::kList, "ui_table_rz_location_device", "设备列表:", kDeviceBar,
-            std::size(kDeviceBar), kDeviceButtons, std::size(kDeviceButtons)};
-}
+const ApiPathDef kDevicePaths[] = {
+    {kPathMainQuery, "/api/queryLocationDevice"},
+    {kPathDelete, CRZLocationDeviceMgSubDlg::kDeletePath},
+    {kPathEnableUsed, "/api/enableLocationDevice"},
+    {kPathDisable, "/api/disableLocationDevice"},
+};
+
+const char* const kDeviceEvents[] = {"rz_location_device"};
+
+const ListPageDef kDevicePage{
+    .table = "RZ_LOCATION_DEVICE",
+    .mainList = CRZLocationDeviceMgSubDlg::kList,
+    .uiTable = "ui_table_rz_location_device",
+    .caption = "设备列表:",
+    .stateField = "device_state",
+    .profileSection = "/location_device_mg",
+    .paths = kDevicePaths,
+    .events = kDeviceEvents,
+    .tools = kDeviceTools,
+    .queryFields = kDeviceBar,
+    .excelKind = 1,
+    .minCaption = 80,
+    .flatGrid = false,
+    .toolsDrop = 2,
+    .paletteGridLines = false,
+};
 
 } // namespace
 
-CRZLocationDeviceMgSubDlg::CRZLocationDeviceMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZLocationDeviceMgSubDlg::CRZLocationDeviceMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kDevicePage)
 {
-    m_tableName = "RZ_LOCATION_DEVICE";
-    m_mainListName = kList;
-    m_stateField = "device_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryLocationDevice";
-    m_apiPaths[kPathDelete] = kDeletePath;
-    m_apiPaths[kPathEnableUsed] = "/api/enableLocationDevice";
-    m_apiPaths[kPathDisable] = "/api/disableLocationDevice";
-    m_profileSection = "/location_device_mg";
-}
-
-BOOL CRZLocationDeviceMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_location_device", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZLocationDeviceMgSubDlg::OnLayout()
-{
-    (void)LayoutFleetMasterList(*this, DeviceListShape());
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZLocationDeviceMgSubDlg::UpdateButtons()
-{
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    const CString state = row != nullptr ? row->GetValue("device_state") : CString();
-    EnableItemById(kCmdDelete, state == "disabled" ? TRUE : FALSE);
-    EnableItemById(kCmdEnable, state == "disabled" ? TRUE : FALSE);
-    EnableItemById(kCmdDisable, state == "enabled" ? TRUE : FALSE);
 }
 
 void CRZLocationDeviceMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

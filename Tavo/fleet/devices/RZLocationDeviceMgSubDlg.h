@@ -13,10 +13,6 @@ class CRZLocationDeviceMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZLocationDeviceMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    // 删除, 停用 and 启用 follow the current row's state alone; ticks play no part.
-    void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
     // The current disabled device, asked first; nothing while rows are ticked.

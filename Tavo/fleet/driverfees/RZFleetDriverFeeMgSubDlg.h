@@ -9,10 +9,11 @@ class CRZFleetDriverFeeMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "fleet_driver_fee_mg_table";
+    static constexpr const char* kUITable = "ui_table_rz_driver_fee";
 
     explicit CRZFleetDriverFeeMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
+    // The plate and driver are typed in at most 16 and 64 characters; 全部 is chosen at first.
     void OnLayout() override;
     // The columns of the page's layout definition.
     void BuildListColumns(CControlItem* list) override;

@@ -1,57 +1,54 @@
 #include "Tavo/fleet/equipment/EquipmentMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/fleet/equipment/EquipmentDlg.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
-
-#include <iterator>
 
 namespace
 {
 
-const FleetMasterBarField kEquipmentBar[] = {
-    {"eq_name", "edit"},
-    {"eq_type", "edit"},
-    {"eq_model", "edit"},
+const QueryFieldDef kEquipmentBar[] = {
+    {.name = "eq_name"},
+    {.name = "eq_type"},
+    {.name = "eq_model"},
 };
 
 // 新建 and 删除 by the user's rights, on the row above the grid.
-const FleetListButton kEquipmentButtons[] = {
-    {kCmdNew, "新建", "equipment_insert"},
-    {kCmdDelete, "删除", "equipment_delete"},
+const ToolButtonDef kEquipmentTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "equipment_insert", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "equipment_delete", .padded = true},
 };
 
-FleetMasterListShape EquipmentListShape()
-{
-    FleetMasterListShape shape = {CEquipmentMgSubDlg::kList,
-                                  CEquipmentMgSubDlg::kUiTable,
-                                  "设备列表:",
-                                  kEquipmentBar,
-                                  std::size(kEquipmentBar),
-                                  kEquipmentButtons,
-                                  std::size(kEquipmentButtons)};
-    shape.departmentCombo = true;
-    return shape;
-}
+const ApiPathDef kEquipmentPaths[] = {
+    {kPathMainQuery, "/api/queryEquipment"},
+    {kPathDelete, "/api/deleteEquipment"},
+};
+
+// Any piece may be deleted; none is invalidated first.
+const ListPageDef kEquipmentPage{
+    .table = "EQUIPMENT",
+    .mainList = CEquipmentMgSubDlg::kList,
+    .uiTable = CEquipmentMgSubDlg::kUiTable,
+    .caption = "设备列表:",
+    .paths = kEquipmentPaths,
+    .tools = kEquipmentTools,
+    .queryFields = kEquipmentBar,
+    .excelKind = 1,
+    .minCaption = 80,
+    .departmentCombo = true,
+    .departmentCaptionLess = 20,
+    .deleteInvalidOnly = false,
+    .flatGrid = false,
+    .toolsDrop = 2,
+    .paletteGridLines = false,
+};
 
 } // namespace
 
-CEquipmentMgSubDlg::CEquipmentMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CEquipmentMgSubDlg::CEquipmentMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kEquipmentPage)
 {
-    m_tableName = "EQUIPMENT";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryEquipment";
-    m_apiPaths[kPathDelete] = "/api/deleteEquipment";
-    // Any piece may be deleted; none is invalidated first.
-    m_deleteInvalidOnly = false;
-    m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CEquipmentMgSubDlg::MakeForOpener(const DialogOpenArgs& /*args*/)
-{
-    return std::make_unique<CEquipmentMgSubDlg>();
 }
 
 void CEquipmentMgSubDlg::OnLayout()
@@ -67,7 +64,6 @@ void CEquipmentMgSubDlg::OnLayout()
         if (!bar->AddChild(state))
             delete state;
     }
-    (void)LayoutFleetMasterList(*this, EquipmentListShape());
     CRZMainClientSubDlg::OnLayout();
 }
 

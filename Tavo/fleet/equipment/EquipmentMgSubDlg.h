@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CEquipmentMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -15,7 +11,6 @@ class CEquipmentMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kUiTable = "ui_equipment";
 
     explicit CEquipmentMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     void OnLayout() override;
     // Enter or a double click: the current piece in its editor.

@@ -2,10 +2,10 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -24,15 +24,45 @@ END_MESSAGE_MAP()
 namespace
 {
 
-const FleetMasterBarField kGateBar[] = {
-    {.name = "note_number", .kind = "edit", .caption = "单号:", .halfCaption = true},
-    {.name = "vehicle_number", .kind = "edit", .caption = "车牌:", .halfCaption = true},
-    {.name = "driver_name", .kind = "edit", .caption = "司机:", .halfCaption = true},
-    {.name = "driver_mobile", .kind = "edit", .caption = "司机电话:", .halfCaption = true},
+const QueryFieldDef kGateBar[] = {
+    {.name = "note_number", .caption = "单号:", .halfCaption = true},
+    {.name = "vehicle_number", .caption = "车牌:", .halfCaption = true},
+    {.name = "driver_name", .caption = "司机:", .halfCaption = true},
+    {.name = "driver_mobile", .caption = "司机电话:", .halfCaption = true},
 };
 
-const FleetListButton kGateButtons[] = {
-    {1399, "放行", "guard_wms_out_pass", nullptr, 0, "回单管理", false},
+// 放行 while the current row's vehicle may go.
+const ToolButtonDef kGateTools[] = {
+    {.id = CRZGuradMgSubDlg::kPass,
+     .caption = "放行",
+     .right = "guard_wms_out_pass",
+     .handler = PageCommand(&CRZGuradMgSubDlg::PassCurrentVehicle),
+     .enable = ToolEnable::WhenField,
+     .field = "veh_status",
+     .value = "PS"},
+};
+
+const ApiPathDef kGatePaths[] = {
+    {kPathMainQuery, "/api/queryWMSOrderOutPass"},
+};
+
+// Neither layout tools nor Excel buttons at the gate.
+const ListPageDef kGatePage{
+    .table = "WMS_ORDER",
+    .mainList = CRZGuradMgSubDlg::kList,
+    .uiTable = "ui_table_wms_order",
+    .caption = "门卫放行:",
+    .stateField = "veh_status",
+    .paths = kGatePaths,
+    .tools = kGateTools,
+    .queryFields = kGateBar,
+    .excelKind = 0,
+    .minCaption = 80,
+    .flatGrid = false,
+    .layoutTools = false,
+    .toolsDrop = 2,
+    .ownColumns = true,
+    .paletteGridLines = false,
 };
 
 constexpr COLORREF kGateColumnText = RGB(20, 20, 200);
@@ -56,22 +86,13 @@ struct GateColumn {
 
 } // namespace
 
-CRZGuradMgSubDlg::CRZGuradMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZGuradMgSubDlg::CRZGuradMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kGatePage)
 {
-    m_tableName = "WMS_ORDER";
-    m_mainListName = kList;
-    m_stateField = "veh_status";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSOrderOutPass";
-    m_pagingMode = 1;
 }
 
 void CRZGuradMgSubDlg::OnLayout()
 {
-    FleetMasterListShape shape = {kList, "ui_table_wms_order", "门卫放行:", kGateBar, std::size(kGateBar),
-                                  kGateButtons, std::size(kGateButtons)};
-    shape.ownColumns = true;
-    shape.listTools = false;
-    (void)LayoutFleetMasterList(*this, shape);
+    CRZMainClientSubDlg::OnLayout();
     // Every query asks for outbound orders only.
     if (CControlItem* bar = ListQueryBar(*this); bar != nullptr && bar->FindItemSz("order_type") == nullptr) {
         auto* kind = new CControlItem;
@@ -81,7 +102,6 @@ void CRZGuradMgSubDlg::OnLayout()
         if (!bar->AddChild(kind))
             delete kind;
     }
-    CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZGuradMgSubDlg::BuildListColumns(CControlItem* list)
@@ -145,7 +165,6 @@ BOOL CRZGuradMgSubDlg::OnInitDialog()
         grid->Redraw();
     }
     SetTimer(kRefreshTimer, kRefreshPeriod, nullptr);
-    UpdateButtons();
     return TRUE;
 }
 
@@ -161,21 +180,6 @@ void CRZGuradMgSubDlg::OnDestroy()
 {
     KillTimer(kRefreshTimer);
     CRZMainClientSubDlg::OnDestroy();
-}
-
-void CRZGuradMgSubDlg::UpdateButtons()
-{
-    const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
-    EnableItemById(1399, current != nullptr && current->GetValue("veh_status") == "PS" ? TRUE : FALSE);
-}
-
-int CRZGuradMgSubDlg::OnCommandId(int code, int id)
-{
-    if (id == 1399) {
-        PassCurrentVehicle();
-        return 1;
-    }
-    return CRZMainClientSubDlg::OnCommandId(code, id);
 }
 
 void CRZGuradMgSubDlg::PassCurrentVehicle()

@@ -12,16 +12,16 @@ class CRZGuradMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "guard_mg_table";
     static constexpr UINT_PTR kRefreshTimer = 1;
     static constexpr UINT kRefreshPeriod = 30000;
+    static constexpr int kPass = 1399;
 
     explicit CRZGuradMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
+    // Every query asks for outbound orders only.
     void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
-    int OnCommandId(int code, int id) override;
-    void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
-    // 放行 (1399): the current row's vehicle, when it may go, after the question.
+    // 放行: the current row's vehicle, when it may go, after the question.
     void PassCurrentVehicle();
 
   protected:

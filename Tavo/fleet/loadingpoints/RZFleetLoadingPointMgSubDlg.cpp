@@ -1,67 +1,80 @@
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
 
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <iterator>
-
 namespace
 {
 
-const FleetMasterBarField kLoadingPointBar[] = {
-    {.name = "name", .kind = "edit", .caption = "装货点:"},
+const QueryFieldDef kLoadingPointBar[] = {
+    {.name = "name", .caption = "装货点:"},
 };
 
-// No 删除装货点: the service offers no way to delete a loading point.
-const FleetListButton kLoadingPointButtons[] = {
-    {kCmdNew, "新建装货点", "loading_point_new", nullptr, 0, "新建装货点", false},
-    {1590, "新建卸货点", "unloading_point_new", nullptr, 0, "新建装货点", false},
-    {1589, "删除卸货点", "unloading_point_delete", nullptr, 0, "新建装货点", false},
+// No 删除装货点: the service offers no way to delete a loading point. The buttons never follow
+// the rows.
+const ToolButtonDef kLoadingPointTools[] = {
+    {.id = kCmdNew,
+     .caption = "新建装货点",
+     .right = "loading_point_new",
+     .enable = ToolEnable::Always,
+     .sizedBy = "新建装货点"},
+    {.id = CRZFleetLoadingPointMgSubDlg::kNewUnloadingPoint,
+     .caption = "新建卸货点",
+     .right = "unloading_point_new",
+     .enable = ToolEnable::Always,
+     .sizedBy = "新建装货点"},
+    {.id = CRZFleetLoadingPointMgSubDlg::kDeleteUnloadingPoint,
+     .caption = "删除卸货点",
+     .right = "unloading_point_delete",
+     .enable = ToolEnable::Always,
+     .sizedBy = "新建装货点"},
+};
+
+const ApiPathDef kLoadingPointPaths[] = {
+    {kPathMainQuery, "/api/queryFleetLoadingPoint"},
+};
+
+const char* const kLoadingPointEvents[] = {"rz_loading_point"};
+
+const ListPageDef kLoadingPointPage{
+    .table = "RZ_LOADING_POINT",
+    .mainList = CRZFleetLoadingPointMgSubDlg::kList,
+    .uiTable = CRZFleetLoadingPointMgSubDlg::kUITable,
+    .caption = "装货点列表:",
+    .profileSection = "/fleet/loading_point_mg",
+    .paths = kLoadingPointPaths,
+    .events = kLoadingPointEvents,
+    .tools = kLoadingPointTools,
+    .queryFields = kLoadingPointBar,
+    .excelKind = 0,
+    .minCaption = 80,
+    .flatGrid = false,
+    .listGap = 20,
+    .toolsDrop = 2,
+    .ticks = false,
+    .ownColumns = true,
+    .paletteGridLines = false,
 };
 
 } // namespace
 
-CRZFleetLoadingPointMgSubDlg::CRZFleetLoadingPointMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZFleetLoadingPointMgSubDlg::CRZFleetLoadingPointMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kLoadingPointPage)
 {
-    m_tableName = "RZ_LOADING_POINT";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryFleetLoadingPoint";
-    m_profileSection = "/fleet/loading_point_mg";
-    m_pagingMode = 1;
-}
-
-BOOL CRZFleetLoadingPointMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_loading_point", GetDialogId());
-    return TRUE;
 }
 
 void CRZFleetLoadingPointMgSubDlg::OnLayout()
 {
-    FleetMasterListShape shape = {kList,
-                                  "ui_table_rz_loading_point",
-                                  "装货点列表:",
-                                  kLoadingPointBar,
-                                  std::size(kLoadingPointBar),
-                                  kLoadingPointButtons,
-                                  std::size(kLoadingPointButtons)};
-    shape.listGap = 20;
-    shape.excelKind = 0;
-    shape.ticks = false;
-    shape.ownColumns = true;
-    (void)LayoutFleetMasterList(*this, shape);
+    CRZMainClientSubDlg::OnLayout();
     if (CControlItem* bar = FindItem(m_queryContainerName))
         if (CControlItem* name = bar->FindItemSz("name"))
             name->length = 32;
-    CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZFleetLoadingPointMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
@@ -79,12 +92,12 @@ void CRZFleetLoadingPointMgSubDlg::OnNew(int /*code*/, int /*id*/)
 
 int CRZFleetLoadingPointMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1590) {
+    if (id == kNewUnloadingPoint) {
         if (HasPermission("unloading_point_new"))
             OpenUnloadingPointDlg();
         return 1;
     }
-    if (id == 1589) {
+    if (id == kDeleteUnloadingPoint) {
         if (HasPermission("unloading_point_delete"))
             DeleteUnloadingPoint();
         return 1;
@@ -145,5 +158,5 @@ void CRZFleetLoadingPointMgSubDlg::DeleteUnloadingPoint()
 
 void CRZFleetLoadingPointMgSubDlg::BuildListColumns(CControlItem* list)
 {
-    AddFleetDefinedColumns(list, "ui_table_rz_loading_point");
+    AddFleetDefinedColumns(list, kUITable);
 }

@@ -9,15 +9,16 @@ class CRZFleetLoadingPointMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "fleet_loading_point_mg_table";
+    static constexpr const char* kUITable = "ui_table_rz_loading_point";
+    static constexpr int kNewUnloadingPoint = 1590;
+    static constexpr int kDeleteUnloadingPoint = 1589;
 
     explicit CRZFleetLoadingPointMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
+    // The loading point's name is typed in at most 32 characters.
     void OnLayout() override;
     // The columns of the page's layout definition.
     void BuildListColumns(CControlItem* list) override;
-    // The buttons never follow the rows.
-    void UpdateButtons() override {}
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     void OnNew(int code, int id) override;

@@ -47,6 +47,9 @@ int PlaceMasterField(CRZMainClientSubDlg& page, CControlItem* bar, const UITable
         item->table_code_item_name = field.lookupKey;
     if (field.lookupShown != nullptr)
         item->table_descr_item_name = field.lookupShown;
+    // Fixed entries are picked by code: the service reads the code, never the entry's text.
+    if (field.options != nullptr)
+        item->fmt |= kFmtCoded;
     if (field.options != nullptr && made) {
         item->table_name.Empty();
         for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr; option += 2)

@@ -2,80 +2,108 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/fleet/vehicles/VehicleListRules.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <iterator>
 #include <vector>
 
 namespace
 {
 
-const FleetMasterBarField kVehicleBar[] = {{"driver_name", "edit", "司机姓名:"}, {"vehicle_number", "edit", "车牌号码:"}};
+bool CanSetPositioning(const CRZTable* row)
+{
+    return VehicleCommandsFor(row).setPositioning;
+}
 
-// 绑定设备 stands a little apart from the positioning pair.
-const FleetListButton kVehicleButtons[] = {
-    {kCmdNew, "新建", "vehicle_new", nullptr, 0, "回单管理", false},
-    {kCmdDelete, "删除", "vehicle_delete", nullptr, 0, "回单管理", false},
-    {1460, "设置定位", "vehicle_location_set", nullptr, 0, "回单管理", false},
-    {1461, "停用定位", "vehicle_location_stop", nullptr, 0, "回单管理", false},
-    {kCmdBindDevice, "绑定设备", "location_device_bind", nullptr, 20, "回单管理", false},
-    {kCmdUnbindDevice, "解绑设备", "location_device_unbind", nullptr, 0, "回单管理", false},
+bool CanStopPositioning(const CRZTable* row)
+{
+    return VehicleCommandsFor(row).stopPositioning;
+}
+
+bool CanBindDevice(const CRZTable* row)
+{
+    return VehicleCommandsFor(row).bindDevice;
+}
+
+bool CanUnbindDevice(const CRZTable* row)
+{
+    return VehicleCommandsFor(row).unbindDevice;
+}
+
+const QueryFieldDef kVehicleBar[] = {
+    {.name = "driver_name", .caption = "司机姓名:"},
+    {.name = "vehicle_number", .caption = "车牌号码:"},
 };
 
-FleetMasterListShape VehicleListShape()
-{
-    FleetMasterListShape shape = {CRZVehicleMgSubDlg::kList, "ui_table_vehicle", "车辆列表:", kVehicleBar,
-                                  std::size(kVehicleBar), kVehicleButtons, std::size(kVehicleButtons)};
-    shape.excelKind = 3;
-    return shape;
-}
+// 新建 and 删除 always; the positioning commands by the current row. 绑定设备 stands a little
+// apart from the positioning pair.
+const ToolButtonDef kVehicleTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "vehicle_new"},
+    {.id = kCmdDelete, .caption = "删除", .right = "vehicle_delete"},
+    {.id = CRZVehicleMgSubDlg::kSetPositioning,
+     .caption = "设置定位",
+     .right = "vehicle_location_set",
+     .handler = PageCommand(&CRZVehicleMgSubDlg::OpenLocationSetDlg),
+     .enable = ToolEnable::ByRule,
+     .rule = CanSetPositioning},
+    {.id = CRZVehicleMgSubDlg::kStopPositioning,
+     .caption = "停用定位",
+     .right = "vehicle_location_stop",
+     .handler = PageCommand(&CRZVehicleMgSubDlg::StopPositioning),
+     .enable = ToolEnable::ByRule,
+     .rule = CanStopPositioning,
+     .roomAfter = 20},
+    {.id = kCmdBindDevice,
+     .caption = "绑定设备",
+     .right = "location_device_bind",
+     .handler = PageCommand(&CRZVehicleMgSubDlg::OpenBindDeviceDlg),
+     .enable = ToolEnable::ByRule,
+     .rule = CanBindDevice},
+    {.id = kCmdUnbindDevice,
+     .caption = "解绑设备",
+     .right = "location_device_unbind",
+     .handler = PageCommand(&CRZVehicleMgSubDlg::UnbindDevice),
+     .enable = ToolEnable::ByRule,
+     .rule = CanUnbindDevice},
+};
+
+const ApiPathDef kVehiclePaths[] = {
+    {kPathMainQuery, "/api/queryVehicle"},
+    {kPathImport, "/api/insertVehicle"},
+    {kPathDelete, "/api/deleteVehicle"},
+};
+
+const char* const kVehicleEvents[] = {"rz_vehicle"};
+
+const ListPageDef kVehiclePage{
+    .table = "VEHICLE_INFO",
+    .mainList = CRZVehicleMgSubDlg::kList,
+    .uiTable = "ui_table_vehicle",
+    .caption = "车辆列表:",
+    .profileSection = "/vehicle_mg",
+    .paths = kVehiclePaths,
+    .events = kVehicleEvents,
+    .tools = kVehicleTools,
+    .queryFields = kVehicleBar,
+    .importKind = "vehicle",
+    .importUITable = "ui_table_vehicle",
+    .minCaption = 80,
+    .deleteInvalidOnly = false,
+    .flatGrid = false,
+    .toolsDrop = 2,
+    .paletteGridLines = false,
+};
 
 } // namespace
 
-CRZVehicleMgSubDlg::CRZVehicleMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZVehicleMgSubDlg::CRZVehicleMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kVehiclePage)
 {
-    m_tableName = "VEHICLE_INFO";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryVehicle";
-    m_apiPaths[kPathImport] = "/api/insertVehicle";
-    m_apiPaths[kPathDelete] = "/api/deleteVehicle";
-    m_importKind = "vehicle";
-    m_importUITable = "ui_table_vehicle";
-    m_profileSection = "/vehicle_mg";
-    m_deleteInvalidOnly = false;
     // The list shows the driver and positioning parts of each vehicle.
     m_queryType = "driver|location";
-}
-
-BOOL CRZVehicleMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_vehicle", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZVehicleMgSubDlg::OnLayout()
-{
-    (void)LayoutFleetMasterList(*this, VehicleListShape());
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZVehicleMgSubDlg::UpdateButtons()
-{
-    const CRZTable* row = CurrentVehicle();
-    const VehicleCommandStates states = VehicleCommandsFor(row);
-    EnableItemById(1460, states.setPositioning ? TRUE : FALSE);
-    EnableItemById(1461, states.stopPositioning ? TRUE : FALSE);
-    EnableItemById(kCmdBindDevice, states.bindDevice ? TRUE : FALSE);
-    EnableItemById(kCmdUnbindDevice, states.unbindDevice ? TRUE : FALSE);
 }
 
 void CRZVehicleMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
@@ -86,26 +114,6 @@ void CRZVehicleMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 void CRZVehicleMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     OpenVehicleInfoDlg(1);
-}
-
-int CRZVehicleMgSubDlg::OnCommandId(int code, int id)
-{
-    switch (id) {
-    case 1460:
-        OpenLocationSetDlg();
-        return 1;
-    case 1461:
-        StopPositioning();
-        return 1;
-    case kCmdBindDevice:
-        OpenBindDeviceDlg();
-        return 1;
-    case kCmdUnbindDevice:
-        UnbindDevice();
-        return 1;
-    default:
-        return CRZMainClientSubDlg::OnCommandId(code, id);
-    }
 }
 
 void CRZVehicleMgSubDlg::FormatRecord(CAPPParamItem* row)

@@ -11,15 +11,12 @@ class CRZVehicleMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "vehicle_mg_table";
     static constexpr const char* kStopPath = "/api/stopVehicleLocation";
     static constexpr const char* kUnbindPath = "/api/unbindLocationDevice";
+    static constexpr int kSetPositioning = 1460;
+    static constexpr int kStopPositioning = 1461;
 
     explicit CRZVehicleMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    // 新建 and 删除 always; the positioning commands by the current row.
-    void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
-    int OnCommandId(int code, int id) override;
     void OnNew(int code, int id) override;
     void FormatRecord(CAPPParamItem* row) override;
 

@@ -1,11 +1,10 @@
 #include "Tavo/fleet/violations/RZFleetViolationMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/text/StrUtil.h"
@@ -15,18 +14,52 @@
 namespace
 {
 
-const FleetMasterBarField kViolationBar[] = {
-    {.name = "driver_name", .kind = "combo", .caption = "司机:", .halfCaption = true},
-    {.name = "vehicle_number", .kind = "combo", .caption = "车牌:", .halfCaption = true, .lookupKey = "vehicle_number",
+const QueryFieldDef kViolationBar[] = {
+    {.name = "driver_name", .caption = "司机:", .kind = "combo", .halfCaption = true},
+    {.name = "vehicle_number",
+     .caption = "车牌:",
+     .kind = "combo",
+     .halfCaption = true,
+     .lookupKey = "vehicle_number",
      .lookupShown = "vehicle_number"},
 };
 
-const FleetListButton kViolationButtons[] = {
-    {kCmdNew, "新建", "fleet_violation_insert", nullptr, 0, "回单", false},
-    {kCmdInvalidateEntry, "作废", "fleet_violation_invalid", nullptr, 0, "回单", false},
-    {kCmdDelete, "删除", "fleet_violation_delete", nullptr, 0, "回单", false},
-    {kCmdVerify, "审核", "fleet_violation_verify", nullptr, 0, "回单", false},
-    {kCmdUnverify, "取消审核", "fleet_violation_unverify", nullptr, 0, "回单", false},
+// By the base's rules over the acting rows' states.
+const ToolButtonDef kViolationTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "fleet_violation_insert", .sizedBy = "回单"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "fleet_violation_invalid", .sizedBy = "回单"},
+    {.id = kCmdDelete, .caption = "删除", .right = "fleet_violation_delete", .sizedBy = "回单"},
+    {.id = kCmdVerify, .caption = "审核", .right = "fleet_violation_verify", .sizedBy = "回单"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "fleet_violation_unverify", .sizedBy = "回单"},
+};
+
+const ApiPathDef kViolationPaths[] = {
+    {kPathMainQuery, "/api/queryViolation"},   {kPathInvalidate, "/api/invalidViolation"},
+    {kPathDelete, "/api/deleteViolation"},     {kPathVerify, "/api/verifyViolation"},
+    {kPathUnverify, "/api/unverifyViolation"},
+};
+
+const char* const kViolationEvents[] = {"violation"};
+
+const ListPageDef kViolationPage{
+    .table = "VIOLATION",
+    .mainList = CRZFleetViolationMgSubDlg::kList,
+    .uiTable = "ui_table_violation",
+    .caption = "违章记录:",
+    .profileSection = "/fleet/violation_mg",
+    .paths = kViolationPaths,
+    .events = kViolationEvents,
+    .tools = kViolationTools,
+    .queryFields = kViolationBar,
+    .excelKind = 1,
+    .minCaption = 80,
+    .flatGrid = false,
+    .baseButtonRules = true,
+    .dateCaption = "派车日期从:",
+    .listGap = 20,
+    .toolsDrop = 2,
+    .showSelectedCheck = true,
+    .paletteGridLines = false,
 };
 
 // The cells of a valid, unverified violation that stand out on their own background.
@@ -56,45 +89,23 @@ OilCardRowColors ViolationRowColors(const CRZTable& row)
 
 } // namespace
 
-CRZFleetViolationMgSubDlg::CRZFleetViolationMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZFleetViolationMgSubDlg::CRZFleetViolationMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kViolationPage)
 {
-    m_tableName = "VIOLATION";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryViolation";
-    m_apiPaths[kPathInvalidate] = "/api/invalidViolation";
-    m_apiPaths[kPathDelete] = "/api/deleteViolation";
-    m_apiPaths[kPathVerify] = "/api/verifyViolation";
-    m_apiPaths[kPathUnverify] = "/api/unverifyViolation";
-    m_profileSection = "/fleet/violation_mg";
-    m_pagingMode = 1;
 }
 
 BOOL CRZFleetViolationMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("violation", GetDialogId());
     QueryVehicles("vehicle_number", "line", CString(), CString());
-    UpdateButtons();
     return TRUE;
 }
 
 void CRZFleetViolationMgSubDlg::OnLayout()
 {
-    (void)AddButtons();
     CRZMainClientSubDlg::OnLayout();
-}
-
-int CRZFleetViolationMgSubDlg::AddButtons()
-{
-    FleetMasterListShape shape = {kList, "ui_table_violation", "违章记录:", kViolationBar, std::size(kViolationBar),
-                                  kViolationButtons, std::size(kViolationButtons)};
-    shape.dateCaption = "派车日期从:";
-    shape.showSelectedCheck = true;
-    shape.listGap = 20;
-    const int end = LayoutFleetMasterList(*this, shape);
     if (CControlItem* list = FindItem(kList))
         list->grid_color = RGB(164, 212, 253);
-    return end;
 }
 
 void CRZFleetViolationMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

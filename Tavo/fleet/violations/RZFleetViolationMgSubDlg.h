@@ -14,12 +14,11 @@ class CRZFleetViolationMgSubDlg : public CRZMainClientSubDlg
     explicit CRZFleetViolationMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
+    // The list's grid lines in the page's own blue.
     void OnLayout() override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
-    // Builds the query bar, the list and its buttons by right; returns the x behind them.
-    int AddButtons();
     // 1: a new violation; 2 or 3: the current row's, when it has an id.
     void OpenViolationDlg(int kind);
 

@@ -22,7 +22,6 @@ constexpr int kListLeft = 10;
 constexpr int kBarTop = 8;
 constexpr int kBarHeight = 32;
 constexpr int kCaptionRow = 28;
-constexpr int kListTop = kBarTop + kBarHeight + 12 + kCaptionRow;
 
 bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
 {
@@ -130,6 +129,9 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
     int x = kListLeft;
+    if (def.dateCaption != nullptr)
+        x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop, kBarHeight,
+                               false);
     for (const QueryFieldDef& field : def.queryFields) {
         CControlItem* item = bar->FindItemSz(field.name);
         const bool made = item == nullptr;
@@ -143,11 +145,23 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             page.ApplyColumnDef(item, table, field.kind, x, kBarTop, caption, width, kBarHeight, true);
         if (field.caption != nullptr)
             item->displayname = field.caption;
-        if (field.pickOnly && made)
+        // Every pass: the layout's column sets the item's flags anew each time.
+        if (field.pickOnly || field.constantType != nullptr || field.options != nullptr)
             item->fmt |= kFmtReadOnly | kFmtCoded;
-        if (field.options != nullptr && made) {
+        if (field.constantType != nullptr) {
+            item->table_name = "RZ_CONSTANT";
+            item->table_code_item_name = "code";
+            item->table_descr_item_name = "descr";
+            item->table_type_item_name = "type";
+            item->table_type_item_value = field.constantType;
+        }
+        if (field.lookupKey != nullptr)
+            item->table_code_item_name = field.lookupKey;
+        if (field.lookupShown != nullptr)
+            item->table_descr_item_name = field.lookupShown;
+        if (field.options != nullptr)
             item->table_name.Empty();
-            item->fmt |= kFmtReadOnly | kFmtCoded;
+        if (field.options != nullptr && made) {
             for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
                  option += 2)
                 (void)item->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
@@ -164,13 +178,15 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (firstPass)
         for (const QueryFieldDef& field : def.queryFields)
             if (CControlItem* item = bar->FindItemSz(field.name);
-                item != nullptr && (field.options != nullptr || field.pickOnly))
+                item != nullptr &&
+                (field.options != nullptr || field.pickOnly || field.constantType != nullptr))
                 item_windows::FillComboFromLookup(*item);
     if (def.departmentCombo)
         if (CControlItem* department = page.AddDepartmentCombo(
                 x, kBarTop, captionWidth - def.departmentCaptionLess, valueWidth, kBarHeight, FALSE, FALSE))
             x = department->value_rc.right;
     page.AddQueryButtons(x + 8, kBarTop, kBarHeight);
+    const int listTop = kBarTop + kBarHeight + def.listGap + kCaptionRow;
 
     CControlItem* list = page.FindItem(def.mainList);
     if (list == nullptr) {
@@ -181,25 +197,36 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         list->table_name = page.m_tableName;
         list->ui_table = def.uiTable;
         list->displayname = def.caption;
-        list->fmt |= kFmtListCheckBoxes;
-        list->grid_color = kPaletteGridLine;
-        page.PlaceQueryItem(list, kListLeft, kListTop);
+        if (def.ticks)
+            list->fmt |= kFmtListCheckBoxes;
+        if (def.ownColumns)
+            list->fmt |= kFmtOwnColumns;
+        if (def.paletteGridLines)
+            list->grid_color = kPaletteGridLine;
+        page.PlaceQueryItem(list, kListLeft, listTop);
         page.AddItem(list);
         page.MakeItemWindow(list);
         page.GetOrAddTableContainer(*list);
         page.AlignListColumns(list);
     }
-    page.PlaceQueryItem(list, kListLeft, kListTop);
+    page.PlaceQueryItem(list, kListLeft, listTop);
     CSize captionSize;
     page.MeasureText(def.caption, captionSize);
-    list->name_rc.SetRect(kListLeft, kListTop - kCaptionRow,
-                          kListLeft + static_cast<int>(captionSize.cx) + 24, kListTop);
-    page.AddLayoutButtons(list, true);
-    page.AddExcelButtons(list, def.excelKind, kListTop - kCaptionRow, 0, 1402, 1402,
-                         def.excelKind == 1 ? 0 : 1933, page.GetSafeHwnd() != nullptr);
+    list->name_rc.SetRect(kListLeft, listTop - kCaptionRow, kListLeft + static_cast<int>(captionSize.cx) + 24,
+                          listTop);
+    if (def.layoutTools)
+        page.AddLayoutButtons(list, true);
+    if (def.excelKind != 0)
+        page.AddExcelButtons(list, def.excelKind, listTop - kCaptionRow, 0, 1402, 1402,
+                             def.excelKind == 1 ? 0 : 1933, page.GetSafeHwnd() != nullptr);
     // The button row starts 10 px right of the caption, on the caption row.
+    int toolsX = list->name_rc.right + 10;
+    if (def.showSelectedCheck) {
+        toolsX = page.AddShowSelectedOnlyCheck(x, listTop - kCaptionRow + 2);
+        page.MakeItemWindow(page.FindItem("show_select_only"));
+    }
     if (!def.tools.empty())
-        (void)PlaceToolButtons(page, list->name_rc.right + 10, kListTop - kCaptionRow + 3, def.tools);
+        (void)PlaceToolButtons(page, toolsX, listTop - kCaptionRow + def.toolsDrop, def.tools);
     return list;
 }
 

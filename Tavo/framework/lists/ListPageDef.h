@@ -80,6 +80,11 @@ struct QueryFieldDef {
     int captionLess = 0;
     // A pick-only combo of the column's own lookup, chosen by code.
     bool pickOnly = false;
+    // A pick-only combo of the constants of this type (key "code", shown "descr").
+    const char* constantType = nullptr;
+    // The lookup's key and shown fields instead of the layout's.
+    const char* lookupKey = nullptr;
+    const char* lookupShown = nullptr;
 };
 
 // A server path in its slot of the dialog's path table (ApiSlots.h).
@@ -131,7 +136,7 @@ struct ListPageDef {
     // The workbook import's kind and layout; null: no import.
     const char* importKind = nullptr;
     const char* importUITable = nullptr;
-    // The Excel buttons: 1 export, 3 export and import with its template button.
+    // The Excel buttons: 0 none, 1 export, 3 export and import with its template button.
     int excelKind = 3;
     // The narrowest query-bar caption.
     int minCaption = 70;
@@ -149,6 +154,22 @@ struct ListPageDef {
     bool readOnlyList = false;
     // The base's button rules over the acting rows' states run before the tools' own.
     bool baseButtonRules = false;
+    // 调整界面 and 锁定界面 beside the list's caption.
+    bool layoutTools = true;
+    // A date range of this caption before the query-bar fields; null: none.
+    const char* dateCaption = nullptr;
+    // Pixels between the query bar and the list's caption row.
+    int listGap = 12;
+    // The tool buttons' tops below the caption row's top.
+    int toolsDrop = 3;
+    // 只显选中 before the tool buttons.
+    bool showSelectedCheck = false;
+    // A check box in every row.
+    bool ticks = true;
+    // The page's BuildListColumns alone makes the columns.
+    bool ownColumns = false;
+    // The grid lines in the palette's line colour; false: the grid's own.
+    bool paletteGridLines = true;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -5,11 +5,13 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/fuel/FuelAmount.h"
 #include "Tavo/fleet/fuel/RZOilCardFuelListMgSubDlg.h"
 #include "Tavo/fleet/fuel/RZOildCardFuelDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/json/Json.h"
@@ -130,6 +132,49 @@ TEST_F(FuelRecordsTest, VerifyTakesTheTickedRowsThatAreNotVerified)
     for (const auto& item : posted->FindChild("items")->children)
         ids.push_back(item->GetChildValue("id"));
     EXPECT_EQ(ids, (std::vector<std::string>{"7502", "7503"}));
+}
+
+// An entry picked from the state filter goes out as its code, whatever text it shows, also
+// after the page was laid out again.
+TEST_F(FuelRecordsTest, TheStateFilterSendsThePickedEntrysCode)
+{
+    // The values are read from the windows, as the program reads them.
+    struct ProgramWindows {
+        ProgramWindows() : saved(InstallControlItemContext(&windows)) {}
+        ~ProgramWindows() { (void)InstallControlItemContext(saved); }
+        CItemWindowsContext windows;
+        CControlItemContext* saved;
+    } programWindows;
+    auto page = std::make_unique<CRZOilCardFuelListMgSubDlg>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    page->RecalcLayout();
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFuelList").empty(); }, 10000));
+    CControlItem* state = page->FindItemIn(page->m_queryContainerName, "is_invalid");
+    ASSERT_NE(state, nullptr);
+    auto* box = dynamic_cast<CMyComboBox*>(state->window);
+    ASSERT_NE(box, nullptr);
+    const struct {
+        const char* shown;
+        const char* sent;
+    } cases[] = {{"作废", "1"}, {"有效", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        int entry = -1;
+        for (int index = 0; index < box->GetCount(); ++index)
+            if (box->GetItemCode(index) != nullptr && std::string(box->GetItemCode(index)) == c.sent)
+                entry = index;
+        ASSERT_GE(entry, 0);
+        box->SetCurSel(entry, TRUE);
+        platform::test::ProcessEvents();
+        EXPECT_EQ(box->GetText(), c.shown);
+        const size_t asked = fake.CallsTo("/api/queryFuelList").size();
+        (void)page->OnCommandId(0, 1978);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryFuelList").size() > asked; }, 10000));
+        EXPECT_EQ(LastPostedTo("/api/queryFuelList")->GetChildValue("is_invalid"), c.sent);
+    }
 }
 
 TEST_F(FuelRecordsTest, APresetCardShowsReadOnlyAndIsNotLookedUp)

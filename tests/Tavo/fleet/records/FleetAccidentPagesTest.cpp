@@ -7,16 +7,18 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/accidents/RZFleetAccidentMgSubDlg.h"
 #include "Tavo/fleet/driverfees/RZFleetDriverFeeMgSubDlg.h"
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointDlg.h"
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "tests/Tavo/fleet/records/FleetBoxes.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
+#include "tests/Tavo/fleet/records/FleetBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +298,49 @@ TEST_F(FleetAccidentPagesTest, TheDriverFeeListOnlyReadsAndItsStateFilterStartsO
     EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 2; }, 10000))
         << fake.CallsTo("/api/queryDriverFee").back().json;
     EXPECT_NE(fake.CallsTo("/api/queryDriverFee").back().json.find(R"("is_closed":"1")"), std::string::npos);
+}
+
+// An entry picked from the state filter goes out as its code, whatever text it shows, also
+// after the page was laid out again.
+TEST_F(FleetAccidentPagesTest, TheDriverFeeStateFilterSendsThePickedEntrysCode)
+{
+    // The values are read from the windows, as the program reads them.
+    struct ProgramWindows {
+        ProgramWindows() : saved(InstallControlItemContext(&windows)) {}
+        ~ProgramWindows() { (void)InstallControlItemContext(saved); }
+        CItemWindowsContext windows;
+        CControlItemContext* saved;
+    } programWindows;
+    auto page = Open<CRZFleetDriverFeeMgSubDlg>(4);
+    page->MoveWindow(0, 0, 1300, 640);
+    page->RecalcLayout();
+    CControlItem* settled = page->FindItemIn(page->m_queryContainerName, "is_closed");
+    ASSERT_NE(settled, nullptr);
+    auto* box = dynamic_cast<CMyComboBox*>(settled->window);
+    ASSERT_NE(box, nullptr);
+    const struct {
+        const char* shown;
+        const char* sent;
+    } cases[] = {{"结清", "1"}, {"未结", "0"}, {"全部", "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        int entry = -1;
+        for (int index = 0; index < box->GetCount(); ++index)
+            if (box->GetItemCode(index) != nullptr && std::string(box->GetItemCode(index)) == c.sent)
+                entry = index;
+        ASSERT_GE(entry, 0);
+        box->SetCurSel(entry, TRUE);
+        platform::test::ProcessEvents();
+        EXPECT_EQ(box->GetText(), c.shown);
+        const size_t asked = fake.CallsTo("/api/queryDriverFee").size();
+        (void)page->OnCommandId(0, 1978);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryDriverFee").size() > asked; }, 10000));
+        CAPPParamItem query;
+        const std::string json = fake.CallsTo("/api/queryDriverFee").back().json;
+        (void)ParseJsonText(&query, json.c_str(), static_cast<int>(json.size()));
+        EXPECT_EQ(query.GetChildValue("is_closed"), c.sent) << json;
+    }
 }
 
 // 删除卸货点 posts the current row's unloading point at once, without a question, and nothing

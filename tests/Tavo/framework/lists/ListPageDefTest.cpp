@@ -1,7 +1,7 @@
 // A list page made from its def: the query goes to the def's path, the def's events are heard,
 // the tool buttons are placed by right with their room, enabled by their rules over the current
-// row and run their handlers, the list builds the def's columns, and rows take the def's state and
-// cell colours.
+// row and run their handlers, the list builds the def's columns, rows take the def's state and
+// cell colours, and the base lays the query bar and list out with the def's own choices.
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -142,6 +142,55 @@ const ListPageDef kSamplePage{
     .columns = kSampleColumns,
     .layout = ListLayout::Own,
     .paged = false,
+};
+
+const ToolButtonDef kBarPageTools[] = {
+    {.id = kAlways, .caption = "总是", .enable = ToolEnable::Always},
+};
+
+const QueryFieldDef kBarPageFields[] = {
+    {.name = "state", .kind = "combo", .constantType = "sample_state"},
+    {.name = "number", .kind = "combo", .lookupKey = "number", .lookupShown = "remark"},
+    {.name = "remark", .kind = "combo", .pickOnly = true},
+};
+
+// The base's layout with every default.
+const ListPageDef kPlainBarPage{
+    .table = "SAMPLE",
+    .mainList = "sample_bar_rows",
+    .uiTable = "ui_table_sample",
+    .caption = "样例:",
+    .tools = kBarPageTools,
+    .queryFields = kBarPageFields,
+    .paged = false,
+};
+
+// The same with a date range, 只显选中, more room above the list and the buttons lower in the
+// caption row, no ticks, its own columns, and neither layout tools nor
+// Excel buttons.
+const ListPageDef kDatedBarPage{
+    .table = "SAMPLE",
+    .mainList = "sample_bar_rows",
+    .uiTable = "ui_table_sample",
+    .caption = "样例:",
+    .tools = kBarPageTools,
+    .queryFields = kBarPageFields,
+    .excelKind = 0,
+    .paged = false,
+    .layoutTools = false,
+    .dateCaption = "日期从:",
+    .listGap = 20,
+    .toolsDrop = 2,
+    .showSelectedCheck = true,
+    .ticks = false,
+    .ownColumns = true,
+    .paletteGridLines = false,
+};
+
+class CBarDefPage : public CRZMainClientSubDlg
+{
+  public:
+    explicit CBarDefPage(const ListPageDef& def) : CRZMainClientSubDlg(nullptr, def) {}
 };
 
 // The session's rights and the events the page asks to hear.
@@ -331,6 +380,79 @@ TEST_F(ListPageDefTest, RowsTakeTheColoursOfTheirStateAndColumnsTheirCellColour)
         EXPECT_EQ(state->m_bkColor, COLORREF(0xA4B8FF));
     }
     page->DestroyWindow();
+}
+
+TEST_F(ListPageDefTest, TheBaseLaysTheQueryBarAndListOutAsTheDefChooses)
+{
+    if (theTableContainer.FindUITable(kSamplePage.uiTable) == nullptr) {
+        UITableDef* layout = theTableContainer.RegisterUITable(kSamplePage.uiTable, "SAMPLE", "样例", "", "");
+        ASSERT_NE(layout, nullptr);
+        for (const char* column : {"number", "state", "remark"})
+            (void)layout->AddColumn(column, column, "string", 80);
+    }
+    const struct {
+        const ListPageDef* def;
+        bool dated, showSelected, ticks, ownColumns, layoutTools, excel;
+        int listTop, toolsDrop;
+    } cases[] = {
+        {&kPlainBarPage, false, false, true, false, true, true, 8 + 32 + 12 + 28, 3},
+        {&kDatedBarPage, true, true, false, true, false, false, 8 + 32 + 20 + 28, 2},
+    };
+    rightsEnvironment.Grant("ui_table_user_mg");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dated ? "dated" : "plain");
+        auto page = std::make_unique<CBarDefPage>(*c.def);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        // A second pass, as every resize makes, keeps what the first one set.
+        page->MoveWindow(0, 0, 900, 400);
+        page->RecalcLayout();
+        CControlItem* bar = page->FindItem(page->m_queryContainerName);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->FindItemSz("rz_start_date") != nullptr, c.dated);
+        EXPECT_EQ(bar->FindItemSz("rz_stop_date") != nullptr, c.dated);
+        // A constant-typed combo is picked from the constants of its type, by code.
+        const CControlItem* state = bar->FindItemSz("state");
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->table_name, "RZ_CONSTANT");
+        EXPECT_EQ(state->table_type_item_value, "sample_state");
+        EXPECT_EQ(state->table_code_item_name, "code");
+        EXPECT_EQ(state->table_descr_item_name, "descr");
+        EXPECT_EQ(state->fmt & (kFmtReadOnly | kFmtCoded), kFmtReadOnly | kFmtCoded);
+        const CControlItem* number = bar->FindItemSz("number");
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->table_code_item_name, "number");
+        EXPECT_EQ(number->table_descr_item_name, "remark");
+        EXPECT_EQ(number->fmt & kFmtReadOnly, 0u);
+        const CControlItem* remark = bar->FindItemSz("remark");
+        ASSERT_NE(remark, nullptr);
+        EXPECT_EQ(remark->fmt & (kFmtReadOnly | kFmtCoded), kFmtReadOnly | kFmtCoded);
+        // The fields follow the date range when there is one.
+        const CControlItem* stop = bar->FindItemSz("rz_stop_date");
+        if (stop != nullptr)
+            EXPECT_GE(state->name_rc.left, stop->value_rc.right);
+
+        const CControlItem* list = page->FindItem(c.def->mainList);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->value_rc.top, c.listTop);
+        EXPECT_EQ((list->fmt & kFmtListCheckBoxes) != 0, c.ticks);
+        EXPECT_EQ((list->fmt & kFmtOwnColumns) != 0, c.ownColumns);
+        const CControlItem* tool = page->FindItemById(kAlways);
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(tool->name_rc.top, c.listTop - 28 + c.toolsDrop);
+        const CControlItem* check = page->FindItem("show_select_only");
+        EXPECT_EQ(check != nullptr, c.showSelected);
+        // 只显选中 stands between the caption and the buttons.
+        EXPECT_GE(tool->name_rc.left, check != nullptr ? check->value_rc.right : list->name_rc.right + 10);
+        bool layoutTools = false;
+        bool excel = false;
+        for (const CControlItem* item : page->GetItems()) {
+            layoutTools = layoutTools || item->name == "adjust_ui";
+            excel = excel || item->alias == "export_excel";
+        }
+        EXPECT_EQ(layoutTools, c.layoutTools);
+        EXPECT_EQ(excel, c.excel);
+        page->DestroyWindow();
+    }
 }
 
 } // namespace
