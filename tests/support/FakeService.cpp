@@ -77,7 +77,6 @@ HttpReply FakeJsonReply(const std::string& json)
 
 FakeService::FakeService(const std::string& storeFile) : m_records(std::make_shared<FakeRecordStore>(storeFile))
 {
-    ResetFleetDispatchBook();
     ResetFleetMaintenanceBooks();
     ResetFleetRecordBooks();
     // The receivable charges keep state between requests: every new stand-in starts from their

@@ -108,7 +108,7 @@ void LeafFields(const CAPPParamItem& posted, std::initializer_list<const char*> 
 
 // Everything the save would write is checked first: a refused claim changes nothing.
 std::string CheckClaim(FakeRecordStore& store, const CAPPParamItem& header, bool insert,
-                       bool (*isDispatch)(const std::string&))
+                       bool (*isDispatch)(FakeRecordStore&, const std::string&))
 {
     const std::string id = header.GetChildValue("id");
     if (insert) {
@@ -146,14 +146,14 @@ std::string CheckClaim(FakeRecordStore& store, const CAPPParamItem& header, bool
             const std::string orderId = order->GetChildValue("id");
             if (orderId.empty())
                 return FakeRecordStore::MissingField(kFleetClaimDispatchRecords, "id");
-            if (!isDispatch(orderId))
+            if (!isDispatch(store, orderId))
                 return FakeRecordStore::UnknownRecord(kFleetClaimDispatchRecords, orderId);
         }
     return {};
 }
 
 std::string SaveClaim(FakeRecordStore& store, const CAPPParamItem& params, bool insert,
-                      bool (*isDispatch)(const std::string&))
+                      bool (*isDispatch)(FakeRecordStore&, const std::string&))
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -317,7 +317,7 @@ std::vector<std::string> FleetClaimDispatchIds(FakeRecordStore& store, const std
 }
 
 std::string FleetClaimChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params,
-                                  bool (*isDispatch)(const std::string& id))
+                                  bool (*isDispatch)(FakeRecordStore&, const std::string& id))
 {
     using namespace fleet_claim_chain;
     FakeRecordStore& store = service.RecordStore();

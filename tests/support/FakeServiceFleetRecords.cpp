@@ -231,7 +231,6 @@ void ResetFleetRecordBooks()
     }
     // Each book has its own lock: taken one after the other, never one inside another.
     ResetFleetClaimBooks();
-    ResetFleetReceiptBook();
 }
 
 std::string FleetRecordAnswer(const std::string& path, const CAPPParamItem& params)

@@ -1,8 +1,8 @@
 #pragma once
 // The stand-in's fleet record books beside the dispatch orders: operating costs, expenses and
-// the maintenance records (FakeServiceFleetRecords.cpp; the simple dispatch orders are the record
-// store's, FakeServiceFleetChain.h). Each book keeps what the service did to its rows, so that a
-// list queried again shows it.
+// the maintenance records (FakeServiceFleetRecords.cpp; the dispatch orders and their receipts
+// are the record store's, FakeServiceFleetChain.h and FakeServiceFleetDispatchChain.h). Each
+// book keeps what the service did to its rows, so that a list queried again shows it.
 
 #include <map>
 #include <string>
@@ -25,9 +25,3 @@ void ResetFleetRecordBooks();
                                     std::map<std::string, std::string>& kept);
 // The violation, driver-fee, loading-point, gate and certification books back to their samples.
 void ResetFleetClaimBooks();
-
-// ---- dispatch receipts (FakeServiceFleetReceipts.cpp) ----
-// The answer of the dispatch receipt paths; empty for other paths.
-[[nodiscard]] std::string FleetReceiptAnswer(const std::string& path, const CAPPParamItem& params);
-// The receipt book back to its samples.
-void ResetFleetReceiptBook();
