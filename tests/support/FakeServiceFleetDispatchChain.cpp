@@ -251,6 +251,10 @@ std::string SaveOrders(FakeRecordStore& store, const CAPPParamItem& params, bool
         if (!plate.empty()) {
             const Record vehicle = *VehicleOf(store, plate);
             fields.SetChildValue("vehicle_id", Field(vehicle, "id"));
+            // The lists show the order's branch by name: the vehicle's, when the order is of its branch.
+            if (order->GetChildValue("department_name").empty() &&
+                order->GetChildValue("department_id") == Field(vehicle, "department_id"))
+                fields.SetChildValue("department_name", Field(vehicle, "department_name"));
             if (fields.GetChildValue("driver_name").empty() && !Field(vehicle, "driver_name").empty()) {
                 fields.SetChildValue("driver_name", Field(vehicle, "driver_name"));
                 fields.SetChildValue("driver_phone", Field(vehicle, "driver_phone"));

@@ -77,6 +77,7 @@ TEST(FakeServiceFleetDispatchChain, AnOrderForANewVehicleIsListedWithItsGoodsAnd
     EXPECT_EQ(FieldOf(fake, id, "driver_name"), U8(u8"吴国平"));
     EXPECT_EQ(FieldOf(fake, id, "driver_phone"), "13858001234");
     EXPECT_EQ(FieldOf(fake, id, "vehicle_id"), vehicle);
+    EXPECT_EQ(FieldOf(fake, id, "department_name"), U8(u8"杭州顺达物流"));
 
     // The list shows it first; its goods line is one row of the goods list; 回单管理 has it to sign.
     const auto listed = Ask(fake, "/api/queryDispatch", R"({"offset":"0","rows":"40"})");

@@ -1,12 +1,15 @@
 // A fleet manager's day by clicks alone, on the stand-in's one set of books: a vehicle entered at
 // 车辆管理 with its driver waits on 派车, goes out on a dispatch order of 批量派车, is refuelled on
 // 加油记录, has an accident entered at 事故管理, and once 派车记录 confirms its arrival it waits on
-// 派车 again; the day ends with the run's fuel claimed for the vehicle at 报销记录. Each later page shows what the earlier ones entered; each body the service received is checked field by field, and
-// the store's records after each step.
+// 派车 again; the run's fuel is claimed for the vehicle at 报销记录, and the day ends with a freight
+// order of the fleet's 派车记录 for the vehicle whose receipt 回单管理 signs. Each later page shows
+// what the earlier ones entered; each body the service received is checked field by field, and the
+// store's records after each step.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceFleetChain.h"
 #include "tests/support/FakeServiceFleetClaimChain.h"
+#include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -376,7 +380,107 @@ void ClaimTheRun(Walkthrough& w)
     w.ExpectGone("费用录入:");
 }
 
-// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, has an accident on 事故管理, arrives on 派车记录, waits again and its fuel is claimed at 报销记录
+// The fleet group's 派车记录, the one on the row of 派车明细 (the operations group's lists the
+// simple dispatch orders).
+void OpenFreightOrders(Walkthrough& w)
+{
+    const Spot menuTab = w.Expect("三");
+    w.Click("三");
+    const POINT menu{menuTab.box.left + 300, menuTab.box.bottom + 300};
+    ASSERT_TRUE(w.ScrollTo("派车明细", menu, 200));
+    const Spot row = w.Expect("派车明细");
+    for (const Spot& spot : w.Texts()) {
+        if (spot.text == "派车记录" && std::abs(spot.Centre().y - row.Centre().y) < 8) {
+            w.ClickAt(spot.Centre());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no 派车记录 tile beside 派车明细";
+}
+
+// 派车记录 of the fleet: a freight order for the vehicle, with one receipt to bring back; the
+// order takes the vehicle's driver and is listed.
+void WriteTheFreightOrder(Walkthrough& w)
+{
+    OpenFreightOrders(w);
+    w.Expect("PC2612180001");
+    HWND grid = w.Grid("PC2612180001");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 8);
+    ExpectIdle(w, grid);
+    w.ExpectEnabled("新建", w.Root(grid));
+    w.Click("新建", w.Root(grid));
+    HWND editor = w.ExpectWindow("新建派车单");
+    w.SavePng(editor, "fleet-day-freight-order-new");
+    w.TypeInto("到站:", "南京");
+    w.TypeInto("客户名称", "杭州天禾电器有限公司");
+    w.ChooseFromDropDown(editor, "结算方式", "月结");
+    w.TypeInto("车牌", kPlate);
+    w.TypeInto("回单份数", "1");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const FakeCall savedCall = w.ExpectCall("/api/insertDispatch");
+    const auto sent = ItemOf(savedCall);
+    EXPECT_TRUE(sent->GetChildValue("id").empty()) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("vehicle_number"), Wire(kPlateWire)) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("dest_station"), FleetUtf8(u8"南京")) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("consignor_name"), FleetUtf8(u8"杭州天禾电器有限公司")) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("number_of_receipt"), "1") << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("settlement_type"), "monthly") << savedCall.json;
+    w.Expect("派车单信息－【PC2612190001】");
+    w.SavePng(editor, "fleet-day-freight-order");
+    w.Click("退出", editor);
+    w.ExpectGone("派车单信息－【PC2612190001】");
+    w.MarkCalls();
+    w.Click("查询", w.Root(grid));
+    w.ExpectCall("/api/queryDispatch");
+    w.Expect("PC2612190001");
+    w.ExpectRows(grid, 9);
+    const size_t row = RowOf(w, grid, "PC2612190001");
+    // The plate and driver columns stand further right than the window: the store holds them.
+    w.ExpectInRow(grid, row, "南京");
+    w.ExpectInRow(grid, row, "杭州天禾电器有限公司");
+    w.ExpectInRow(grid, row, "月结");
+    w.SavePng(w.Root(grid), "fleet-day-freight-orders");
+    const auto stored = w.Service().RecordStore().Query(kFleetDispatchRecords, {{"number", {"PC2612190001"}}});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().at("dispatch_state"), "waiting");
+    EXPECT_EQ(stored.front().at("vehicle_id"), VehicleOfPlate(w)->at("id"));
+    EXPECT_EQ(stored.front().at("driver_name"), FleetUtf8(u8"吴国平"));
+    EXPECT_EQ(stored.front().at("department_name"), FleetUtf8(u8"杭州总部"));
+}
+
+// 回单管理 of the fleet: the order's receipt waits to be signed; signed, it shows so and the order
+// keeps the signer.
+void SignTheReceipt(Walkthrough& w)
+{
+    OpenFarTile(w, "回单管理");
+    w.Expect("回单信息表:");
+    w.Expect("PC2612190001");
+    HWND grid = w.Grid("PC2612190001");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 5);
+    ExpectIdle(w, grid);
+    FleetClickRow(w, grid, "PC2612190001");
+    w.MarkCalls();
+    w.Click("签收", w.Root(grid));
+    HWND dialog = w.ExpectWindow("回单签收");
+    w.TypeInto("签收人:", "何伟");
+    w.Click("确定", dialog);
+    const FakeCall signedCall = w.ExpectCall("/api/signedDispatchReceipt");
+    const auto sign = ItemOf(signedCall);
+    const auto order = w.Service().RecordStore().Query(kFleetDispatchRecords, {{"number", {"PC2612190001"}}});
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_EQ(sign->GetChildValue("id"), order.front().at("id")) << signedCall.json;
+    EXPECT_EQ(sign->GetChildValue("receipt_signer"), FleetUtf8(u8"何伟")) << signedCall.json;
+    w.ExpectInRow(grid, RowOf(w, grid, "PC2612190001"), "已签收");
+    w.ExpectInRow(grid, RowOf(w, grid, "PC2612190001"), "何伟");
+    w.SavePng(w.Root(grid), "fleet-day-receipt-signed");
+    EXPECT_EQ(order.front().at("receipt_state"), "signed");
+    EXPECT_EQ(order.front().at("receipt_signer"), FleetUtf8(u8"何伟"));
+}
+
+// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, has an accident on 事故管理, arrives on 派车记录, waits again, its fuel is claimed at 报销记录, a freight order of 派车记录 names it and 回单管理 signs that order's receipt
 TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledWaitsAgainAndItsRunIsClaimed)
 {
     UseWalkScreen(1600, 1000);
@@ -389,6 +493,8 @@ TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledWaitsA
         EnterTheAccident(w);
         EndTheRun(w);
         ClaimTheRun(w);
+        WriteTheFreightOrder(w);
+        SignTheReceipt(w);
     });
 }
 
