@@ -33,8 +33,9 @@
 #include <utility>
 #include <vector>
 
-const StoreTable kFleetDispatchRecords = {"dispatch", "派车单", "fleet_dispatches.json", "number", "PC",
-                                          "dispatch_state", "waiting", {"vehicle_number"}, 74001};
+const StoreTable kFleetDispatchRecords = {
+    "dispatch",       "派车单",  "fleet_dispatches.json", "number", "PC",
+    "dispatch_state", "waiting", {"vehicle_number"},      74001};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace fleet_dispatch_chain
@@ -114,7 +115,7 @@ std::unique_ptr<CAPPParamItem> Written(FakeRecordStore& store, const Record& rec
     return node;
 }
 
-const std::initializer_list<const char*> kBarFields = {"number", "dispatch_state", "consignor_name",
+const std::initializer_list<const char*> kBarFields = {"number",         "dispatch_state", "consignor_name",
                                                        "consignee_name", "vehicle_number", "driver_name"};
 
 std::string QueryOrders(FakeRecordStore& store, const CAPPParamItem& params)
@@ -155,7 +156,8 @@ std::string QueryDrivers(FakeRecordStore& store)
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     std::set<std::string> seen;
-    for (const Record& record : store.Query(kFleetDispatchRecords, {}, 0, 0, nullptr, {"driver_name", "driver_phone"})) {
+    for (const Record& record :
+         store.Query(kFleetDispatchRecords, {}, 0, 0, nullptr, {"driver_name", "driver_phone"})) {
         const std::string driver = Field(record, "driver_name");
         if (driver.empty() || !seen.insert(driver).second)
             continue;
@@ -182,10 +184,19 @@ std::string ClaimOrders(FakeRecordStore& store, const CAPPParamItem& params)
 // ---- The editor's saves ------------------------------------------------------------------
 
 // The fields the service keeps of an order: its number, states and receipt steps.
-const char* const kServiceFields[] = {"id",         "iseq",          "number",           "dispatch_state",
-                                      "is_invalid", "is_verified",   "is_closed",        "rzs_is_reconciled",
-                                      "receipt_state", "receipt_is_verified", "number_of_signed",
-                                      "number_of_recved", "number_of_returned"};
+const char* const kServiceFields[] = {"id",
+                                      "iseq",
+                                      "number",
+                                      "dispatch_state",
+                                      "is_invalid",
+                                      "is_verified",
+                                      "is_closed",
+                                      "rzs_is_reconciled",
+                                      "receipt_state",
+                                      "receipt_is_verified",
+                                      "number_of_signed",
+                                      "number_of_recved",
+                                      "number_of_returned"};
 
 void SentFields(const CAPPParamItem& order, CAPPParamItem& fields)
 {
@@ -261,7 +272,8 @@ std::string SaveOrders(FakeRecordStore& store, const CAPPParamItem& params, bool
             }
         }
         if (insert) {
-            for (const auto& [field, value] : {std::pair{"is_invalid", "0"}, {"is_verified", "0"}, {"is_closed", "0"}})
+            for (const auto& [field, value] :
+                 {std::pair{"is_invalid", "0"}, {"is_verified", "0"}, {"is_closed", "0"}})
                 fields.SetChildValue(field, value);
             const std::optional<Record> stored = store.Insert(kFleetDispatchRecords, fields);
             id = Field(*stored, "id");
@@ -291,25 +303,39 @@ const std::vector<const char*> kNo = {"0", ""};
 const std::vector<OrderStep> kOrderSteps = {
     {"/api/verifyDispatch", {{"dispatch_state", kLive}, {"is_verified", kNo}}, {{"is_verified", "1"}}},
     {"/api/unverifyDispatch", {{"is_verified", {"1"}}}, {{"is_verified", "0"}}},
-    {"/api/invalidDispatch", {{"dispatch_state", kLive}, {"is_verified", kNo}},
+    {"/api/invalidDispatch",
+     {{"dispatch_state", kLive}, {"is_verified", kNo}},
      {{"dispatch_state", "invalid"}, {"is_invalid", "1"}}},
     {"/api/deleteDispatch", {{"dispatch_state", {"invalid"}}}, {}, true},
     // A receipt step leaves the receipt's state in order and records the copies it took.
-    {"/api/signedDispatchReceipt", {{"receipt_state", {""}}, {"receipt_is_verified", kNo}},
-     {{"receipt_state", "signed"}, {"number_of_signed", "$sent:number_of_op"}, {"receipt_signer", "$sent:receipt_signer"},
-      {"receipt_signed_date", "$sent:op_date"}, {"receipt_signed_remark", "$sent:remark"}}},
-    {"/api/unsignedDispatchReceipt", {{"receipt_state", {"signed"}}, {"receipt_is_verified", kNo}},
-     {{"receipt_state", ""}, {"number_of_signed", "0"}, {"receipt_signer", ""}, {"receipt_signed_date", ""},
+    {"/api/signedDispatchReceipt",
+     {{"receipt_state", {""}}, {"receipt_is_verified", kNo}},
+     {{"receipt_state", "signed"},
+      {"number_of_signed", "$sent:number_of_op"},
+      {"receipt_signer", "$sent:receipt_signer"},
+      {"receipt_signed_date", "$sent:op_date"},
+      {"receipt_signed_remark", "$sent:remark"}}},
+    {"/api/unsignedDispatchReceipt",
+     {{"receipt_state", {"signed"}}, {"receipt_is_verified", kNo}},
+     {{"receipt_state", ""},
+      {"number_of_signed", "0"},
+      {"receipt_signer", ""},
+      {"receipt_signed_date", ""},
       {"receipt_signed_remark", ""}}},
-    {"/api/recvedDispatchReceipt", {{"receipt_state", {"signed"}}, {"receipt_is_verified", kNo}},
+    {"/api/recvedDispatchReceipt",
+     {{"receipt_state", {"signed"}}, {"receipt_is_verified", kNo}},
      {{"receipt_state", "recved"}, {"number_of_recved", "$sent:number_of_op"}}},
-    {"/api/unrecvedDispatchReceipt", {{"receipt_state", {"recved"}}, {"receipt_is_verified", kNo}},
+    {"/api/unrecvedDispatchReceipt",
+     {{"receipt_state", {"recved"}}, {"receipt_is_verified", kNo}},
      {{"receipt_state", "signed"}, {"number_of_recved", "0"}}},
-    {"/api/returnedDispatchReceipt", {{"receipt_state", {"recved"}}, {"receipt_is_verified", kNo}},
+    {"/api/returnedDispatchReceipt",
+     {{"receipt_state", {"recved"}}, {"receipt_is_verified", kNo}},
      {{"receipt_state", "returned"}, {"number_of_returned", "$sent:number_of_op"}}},
-    {"/api/unreturnedDispatchReceipt", {{"receipt_state", {"returned"}}, {"receipt_is_verified", kNo}},
+    {"/api/unreturnedDispatchReceipt",
+     {{"receipt_state", {"returned"}}, {"receipt_is_verified", kNo}},
      {{"receipt_state", "recved"}, {"number_of_returned", "0"}}},
-    {"/api/verifyDispatchReceipt", {{"receipt_state", {"signed", "recved", "returned"}}, {"receipt_is_verified", kNo}},
+    {"/api/verifyDispatchReceipt",
+     {{"receipt_state", {"signed", "recved", "returned"}}, {"receipt_is_verified", kNo}},
      {{"receipt_is_verified", "1"}}},
     {"/api/unverifyDispatchReceipt", {{"receipt_is_verified", {"1"}}}, {{"receipt_is_verified", "0"}}},
 };
@@ -331,7 +357,8 @@ std::string SentValue(const CAPPParamItem& item, const std::string& field)
 }
 
 // Every posted order takes the step, or none does.
-std::string MoveOrders(FakeRecordStore& store, const OrderStep& step, const CAPPParamItem& params, bool receipt)
+std::string MoveOrders(FakeRecordStore& store, const OrderStep& step, const CAPPParamItem& params,
+                       bool receipt)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -383,11 +410,13 @@ std::string QueryReceipts(FakeRecordStore& store, const CAPPParamItem& params)
 {
     Rows rows;
     for (const Record& record : Matching(store, params, {"number"})) {
-        if (std::atoi(Field(record, "number_of_receipt").c_str()) <= 0 || Field(record, "dispatch_state") == "invalid")
+        if (std::atoi(Field(record, "number_of_receipt").c_str()) <= 0 ||
+            Field(record, "dispatch_state") == "invalid")
             continue;
         bool matches = true;
         for (const char* field : {"consignor_name", "receipt_state"})
-            if (const std::string wanted = params.GetChildValue(field); !wanted.empty() && Field(record, field) != wanted)
+            if (const std::string wanted = params.GetChildValue(field);
+                !wanted.empty() && Field(record, field) != wanted)
                 matches = false;
         if (!matches)
             continue;
@@ -406,7 +435,8 @@ bool FleetDispatchHeld(FakeRecordStore& store, const std::string& id)
     return store.Find(kFleetDispatchRecords, id).has_value();
 }
 
-std::string FleetDispatchChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
+std::string FleetDispatchChainAnswer(FakeService& service, const std::string& path,
+                                     const CAPPParamItem& params)
 {
     using namespace fleet_dispatch_chain;
     FakeRecordStore& store = service.RecordStore();

@@ -2,10 +2,10 @@
 // the register is listed, shows its goods line and its receipt at 回单管理, goes through its steps
 // in order and is covered by a claim; each refusal leaves the books as they were.
 
+#include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetChain.h"
-#include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
@@ -61,11 +61,13 @@ TEST(FakeServiceFleetDispatchChain, AnOrderForANewVehicleIsListedWithItsGoodsAnd
 {
     FakeService fake;
     const std::string plate = U8(u8"浙A1F990");
-    ASSERT_EQ(Ask(fake, "/api/insertVehicle",
-                  U8(u8R"({"items":[{"id":"","vehicle_number":"浙A1F990","driver_name":"吴国平","driver_phone":"13858001234"}]})"))
-                  ->GetChildValue("code"),
-              "0");
-    const std::string vehicle = fake.RecordStore().Query(kVehicleRecords, {{"vehicle_number", {plate}}}).front().at("id");
+    ASSERT_EQ(
+        Ask(fake, "/api/insertVehicle",
+            U8(u8R"({"items":[{"id":"","vehicle_number":"浙A1F990","driver_name":"吴国平","driver_phone":"13858001234"}]})"))
+            ->GetChildValue("code"),
+        "0");
+    const std::string vehicle =
+        fake.RecordStore().Query(kVehicleRecords, {{"vehicle_number", {plate}}}).front().at("id");
 
     const auto saved = Ask(fake, "/api/insertDispatch", Order("", plate));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
@@ -96,16 +98,19 @@ TEST(FakeServiceFleetDispatchChain, AnOrderForANewVehicleIsListedWithItsGoodsAnd
     EXPECT_NE(std::find(driverNames.begin(), driverNames.end(), U8(u8"吴国平")), driverNames.end());
 
     // The receipt is signed, taken back and verified, each step on the stored order.
-    ASSERT_EQ(Ask(fake, "/api/signedDispatchReceipt",
-                  R"({"items":[{"id":")" + id + U8(u8R"(","number_of_op":"1","receipt_signer":"何伟","op_date":"2026-12-19 10:00:00"}]})"))
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/signedDispatchReceipt",
+            R"({"items":[{"id":")" + id +
+                U8(u8R"(","number_of_op":"1","receipt_signer":"何伟","op_date":"2026-12-19 10:00:00"}]})"))
+            ->GetChildValue("code"),
+        "0");
     EXPECT_EQ(FieldOf(fake, id, "receipt_state"), "signed");
     EXPECT_EQ(FieldOf(fake, id, "receipt_signer"), U8(u8"何伟"));
     EXPECT_EQ(FieldOf(fake, id, "receipt_signed_date"), "2026-12-19");
-    ASSERT_EQ(Ask(fake, "/api/recvedDispatchReceipt", R"({"items":[{"id":")" + id + R"(","number_of_op":"1"}]})")
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/recvedDispatchReceipt", R"({"items":[{"id":")" + id + R"(","number_of_op":"1"}]})")
+            ->GetChildValue("code"),
+        "0");
     EXPECT_EQ(FieldOf(fake, id, "number_of_recved"), "1");
     ASSERT_EQ(Ask(fake, "/api/verifyDispatchReceipt", Ids({id}))->GetChildValue("code"), "0");
     const auto verifiedReceipt = Ask(fake, "/api/queryDispatchReceipt", R"({"number":"PC2612190001"})");
@@ -115,10 +120,11 @@ TEST(FakeServiceFleetDispatchChain, AnOrderForANewVehicleIsListedWithItsGoodsAnd
     EXPECT_EQ(FieldOf(fake, id, "is_verified"), "0");
 
     // A claim covers the order; a change is stored until the order is verified.
-    const auto claim = Ask(fake, "/api/insertOperation",
-                           R"({"items":[{"id":"","department_id":"12","vehicle_number":")" + plate +
-                               U8(u8R"(","claimant":"吴国平","op_date":"2026-12-19","DISPATCH_EXPENSE":[{"fee_type":"fuel_fee","amount":"900"}],"DISPATCH":[{"id":")") +
-                               id + R"(","iseq":"1"}]}]})");
+    const auto claim = Ask(
+        fake, "/api/insertOperation",
+        R"({"items":[{"id":"","department_id":"12","vehicle_number":")" + plate +
+            U8(u8R"(","claimant":"吴国平","op_date":"2026-12-19","DISPATCH_EXPENSE":[{"fee_type":"fuel_fee","amount":"900"}],"DISPATCH":[{"id":")") +
+            id + R"(","iseq":"1"}]}]})");
     ASSERT_EQ(claim->GetChildValue("code"), "0") << claim->ToJson();
     const auto covered = Ask(fake, "/api/queryDispatch",
                              R"({"fleet_operation_id":")" + Listed(*claim, "id").front() + R"("})");
@@ -134,7 +140,8 @@ TEST(FakeServiceFleetDispatchChain, AnOrderForANewVehicleIsListedWithItsGoodsAnd
     ASSERT_EQ(Ask(fake, "/api/invalidDispatch", Ids({id}))->GetChildValue("code"), "0");
     EXPECT_EQ(FieldOf(fake, id, "dispatch_state"), "invalid");
     // A voided order's receipt is not waited for.
-    EXPECT_TRUE(Listed(*Ask(fake, "/api/queryDispatchReceipt", R"({"number":"PC2612190001"})"), "id").empty());
+    EXPECT_TRUE(
+        Listed(*Ask(fake, "/api/queryDispatchReceipt", R"({"number":"PC2612190001"})"), "id").empty());
     ASSERT_EQ(Ask(fake, "/api/deleteDispatch", Ids({id}))->GetChildValue("code"), "0");
     EXPECT_EQ(FieldOf(fake, id, "id"), "(none)");
     EXPECT_TRUE(Listed(*Ask(fake, "/api/queryDispatch", R"({"number":"PC2612190001"})"), "id").empty());
@@ -172,7 +179,8 @@ TEST(FakeServiceFleetDispatchChain, RefusalsOfEveryKindChangeNothing)
         {"returning a receipt not taken back", "/api/returnedDispatchReceipt", Ids({"73002"}), "409"},
         {"verifying a receipt never signed", "/api/verifyDispatchReceipt", Ids({"73001"}), "409"},
         {"stepping back a verified receipt", "/api/unrecvedDispatchReceipt", Ids({"73003"}), "409"},
-        {"taking back a receipt verification never made", "/api/unverifyDispatchReceipt", Ids({"73002"}), "409"},
+        {"taking back a receipt verification never made", "/api/unverifyDispatchReceipt", Ids({"73002"}),
+         "409"},
         {"a receipt of an order not held", "/api/signedDispatchReceipt", Ids({"79999"}), "404"},
     };
     const std::string orders = Ask(fake, "/api/queryDispatch", "{}")->ToJson();
