@@ -1,11 +1,13 @@
 // The service's fleet: the rights it guards itself, then the books of a small trucking company,
-// the dispatch orders, accidents and claims on the record store, the other records beside them.
+// the dispatch orders, accidents, claims and expense lines on the record store, the other records
+// beside them.
 
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetChain.h"
 #include "tests/support/FakeServiceFleetClaimChain.h"
 #include "tests/support/FakeServiceFleetDispatchChain.h"
+#include "tests/support/FakeServiceFleetExpenseChain.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceFleetRecords.h"
 
@@ -69,7 +71,9 @@ std::string FleetAnswer(FakeService& service, const std::string& path, const CAP
         return accident;
     if (std::string claim = FleetClaimChainAnswer(service, path, params, &FleetDispatchHeld); !claim.empty())
         return claim;
-    if (std::string record = FleetRecordAnswer(path, params); !record.empty())
+    if (std::string expense = FleetExpenseChainAnswer(service, path, params); !expense.empty())
+        return expense;
+    if (std::string record = FleetClaimAnswer(path, params); !record.empty())
         return record;
     return FleetMaintenanceAnswer(path, params);
 }

@@ -276,8 +276,8 @@ std::string UnlinkDispatches(FakeRecordStore& store, const CAPPParamItem& params
     return reply.ToJson();
 }
 
-// Stored lines deleted, each claim's amount summed again; empty when an id is no claim line (the
-// expense book beside holds it).
+// Stored lines deleted, each claim's amount summed again; empty when an id is no claim's line (a
+// line booked on its own is deleted by the expense chain's rules).
 std::string DeleteLines(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<std::string> ids = PostedIds(params);
@@ -285,7 +285,7 @@ std::string DeleteLines(FakeRecordStore& store, const CAPPParamItem& params)
         return {};
     for (const std::string& id : ids) {
         const std::optional<Record> line = id.empty() ? std::nullopt : store.Find(kFleetClaimLineRecords, id);
-        if (!line)
+        if (!line || Field(*line, "fleet_operation_id").empty())
             return {};
         const std::optional<Record> claim = store.Find(kFleetClaimRecords, Field(*line, "fleet_operation_id"));
         if (claim && Field(*claim, "is_invalid") == "1")

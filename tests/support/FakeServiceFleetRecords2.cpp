@@ -1,6 +1,5 @@
-// The fleet's records beside its claims as the service keeps them: management fees and the lines
-// entered against one dispatch order, the traffic violations of a small trucking company, its
-// driver fees, loading points, gate passes and driver certifications.
+// The fleet's records beside the record store's as the service keeps them: the traffic violations
+// of a small trucking company, its loading points, gate passes and driver certifications.
 
 #include "tests/support/FakeServiceFleetRecords.h"
 
@@ -90,37 +89,6 @@ ClaimBook ViolationSamples()
 ClaimBook& ViolationBook()
 {
     static ClaimBook book = ViolationSamples();
-    return book;
-}
-
-ClaimRow DriverFeeRow(const char* id, const char8_t* vehicle, const char8_t* driver, const char* begin,
-                     const char* end, const char* amount, const char* closed, const char8_t* remark)
-{
-    return {{"id", id},
-            {"vehicle_number", ClaimText(vehicle)},
-            {"driver_name", ClaimText(driver)},
-            {"begin_time", begin},
-            {"end_time", end},
-            {"amount", amount},
-            {"is_closed", closed},
-            {"remark", ClaimText(remark)},
-            {"department_id", "12"}};
-}
-
-// The drivers' pay of the last two months: trip pay settled in November, December's still open.
-ClaimBook DriverFeeSamples()
-{
-    return ClaimBook{{
-        DriverFeeRow("84001", u8"浙A3K821", u8"陈建国", "2026-12-01", "2026-12-15", "6850.00", "0", u8"杭甬线12趟"),
-        DriverFeeRow("84002", u8"浙A7M305", u8"刘海波", "2026-12-01", "2026-12-15", "5420.50", "0", u8"宁波港短驳"),
-        DriverFeeRow("84003", u8"浙A3K821", u8"陈建国", "2026-11-16", "2026-11-30", "7210.00", "1", u8"含高速补贴"),
-        DriverFeeRow("84004", u8"浙A9N117", u8"孙立军", "2026-11-16", "2026-11-30", "4980.00", "1", u8"合肥返程"),
-    }, 84100};
-}
-
-ClaimBook& DriverFeeBook()
-{
-    static ClaimBook book = DriverFeeSamples();
     return book;
 }
 
@@ -391,12 +359,6 @@ bool ClaimMatches(const ClaimRow& row, const CAPPParamItem& params)
         if (value == row.end() || value->second != settled)
             return false;
     }
-    // The driver fee list names its plate filter driver_number.
-    if (const std::string plate = params.GetChildValue("driver_number"); !plate.empty()) {
-        const auto value = row.find("vehicle_number");
-        if (value == row.end() || value->second != plate)
-            return false;
-    }
     return true;
 }
 
@@ -474,28 +436,6 @@ std::string Refusal(const char8_t* message)
     return reply.ToJson();
 }
 
-// Lines entered against one dispatch order, or a management fee.
-std::string SaveExpenses(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return Refusal(u8"没有费用");
-    std::vector<ClaimRow> saved;
-    for (const auto& posted : items->children) {
-        if (posted->GetChildValue("fee_name").empty() && posted->GetChildValue("fee_type").empty())
-            return Refusal(u8"费用类型不能为空");
-        ClaimRow row;
-        for (const auto& child : posted->children)
-            if (child->children.empty())
-                row[child->name] = child->value;
-        ClaimRow kept;
-        if (!FleetExpenseKeep(row, kept))
-            return Refusal(u8"记录不存在");
-        saved.push_back(kept);
-    }
-    return ClaimReply(saved);
-}
-
 std::string SaveViolation(const CAPPParamItem& params, bool insert)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -553,7 +493,6 @@ void ResetFleetClaimBooks()
 {
     const std::lock_guard<std::mutex> lock(g_claimBooksLock);
     ViolationBook() = ViolationSamples();
-    DriverFeeBook() = DriverFeeSamples();
     LoadingPointBook() = LoadingPointSamples();
     UnloadingPointBook() = UnloadingPointSamples();
     GateBook() = GateSamples();
@@ -567,8 +506,6 @@ std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& param
         return FakeService::PagedFixture("api_queryFeeItem.json", std::atoi(params.GetChildValue("offset").c_str()),
                                          std::atoi(params.GetChildValue("rows").c_str()),
                                          {{"expense_type", params.GetChildValue("expense_type")}});
-    if (path == "/api/insertExpense" || path == "/api/updateExpense")
-        return SaveExpenses(params);
     if (path == "/api/queryDriverCertify")
         return ClaimQuery(CertifyBook(), params);
     if (path == "/api/insertDriverCertify" || path == "/api/updateDriverCertify")
@@ -605,7 +542,5 @@ std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& param
         return SavePoint(UnloadingPointBook(), params, path == "/api/insertFleetUnloadingPoint");
     if (path == "/api/deleteFleetUnloadingPoint")
         return DeleteUnloadingPoint(params);
-    if (path == "/api/queryDriverFee")
-        return ClaimQuery(DriverFeeBook(), params);
     return {};
 }

@@ -2,7 +2,8 @@
 // 车辆管理 with its driver waits on 派车, goes out on a dispatch order of 批量派车, is refuelled on
 // 加油记录, has an accident entered at 事故管理, and once 派车记录 confirms its arrival it waits on
 // 派车 again; the run's fuel is claimed for the vehicle at 报销记录, and the day ends with a freight
-// order of the fleet's 派车记录 for the vehicle whose receipt 回单管理 signs. Each later page shows
+// order of the fleet's 派车记录 for the vehicle, its parking fee booked and listed at 报销记录, and
+// its receipt signed at 回单管理. Each later page shows
 // what the earlier ones entered; each body the service received is checked field by field, and the
 // store's records after each step.
 
@@ -450,11 +451,76 @@ void WriteTheFreightOrder(Walkthrough& w)
     EXPECT_EQ(stored.front().at("department_name"), FleetUtf8(u8"杭州总部"));
 }
 
+// 费用录入 of the freight order, from its row menu: a parking fee booked against the order, and
+// 报销记录's list of expenses shows it with the order's number and vehicle.
+void BookTheOrdersParking(Walkthrough& w)
+{
+    HWND grid = w.Grid("PC2612190001");
+    ASSERT_NE(grid, nullptr);
+    ExpectIdle(w, grid);
+    w.RightClick("PC2612190001", grid);
+    w.ChooseMenuItem("√  费用录入");
+    HWND claim = w.Root(w.Expect("费用录入:").window);
+    w.Expect("停车费", claim);
+    HWND lines = nullptr;
+    ASSERT_TRUE(w.WaitFor([&] {
+        lines = w.Grid("停车费");
+        return lines != nullptr && w.Root(lines) == claim;
+    }));
+    FleetTypeCell(w, lines, "停车费", "数量", "3");
+    w.ExpectInRow(lines, RowOf(w, lines, "停车费"), "30");
+    w.MarkCalls();
+    w.Click("保存", claim);
+    const FakeCall savedCall = w.ExpectCall("/api/insertExpense");
+    const auto sent = ItemOf(savedCall);
+    const auto order = w.Service().RecordStore().Query(kFleetDispatchRecords, {{"number", {"PC2612190001"}}});
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_EQ(sent->GetChildValue("dispatch_id"), order.front().at("id")) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("amount"), "30") << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("fee_name"), FleetUtf8(u8"停车费")) << savedCall.json;
+    w.ExpectGone("费用录入:");
+    const auto stored = w.Service().RecordStore().Query(kFleetClaimLineRecords, {{"dispatch_id", {order.front().at("id")}}});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().at("number"), "PC2612190001");
+    EXPECT_EQ(stored.front().at("vehicle_number"), Wire(kPlateWire));
+    EXPECT_EQ(stored.front().at("n_amount"), "30.00");
+
+    OpenFarTile(w, "报销记录");
+    const Spot first = w.Expect("运营费");
+    for (const Spot& spot : w.Texts()) {
+        if (spot.text == "报销记录" && spot.box.top == first.box.top) {
+            w.ClickAt(spot.Centre());
+            break;
+        }
+    }
+    w.Expect("BX2612180001");
+    HWND expenses = w.Grid("BX2612180001");
+    ASSERT_NE(expenses, nullptr);
+    // The page was opened at the claim, before the fee: asked again, it lists it.
+    ExpectIdle(w, expenses);
+    w.MarkCalls();
+    w.Click("查询", w.Root(expenses));
+    w.ExpectCall("/api/queryExpense");
+    w.Expect("停车费", w.Root(expenses));
+    const size_t row = RowOf(w, expenses, "停车费");
+    w.ExpectInRow(expenses, row, "PC2612190001");
+    w.ExpectInRow(expenses, row, kPlate);
+    w.ExpectInRow(expenses, row, "30");
+    w.ExpectInRow(expenses, row, "吴国平");
+    w.ExpectInRow(expenses, row, "杭州总部");
+    w.SavePng(w.Root(expenses), "fleet-day-freight-order-expense");
+}
+
 // 回单管理 of the fleet: the order's receipt waits to be signed; signed, it shows so and the order
 // keeps the signer.
 void SignTheReceipt(Walkthrough& w)
 {
-    OpenFarTile(w, "回单管理");
+    // The menu stands where 报销记录 left it, below this tile: the wheel brings it back.
+    const Spot menuTab = w.Expect("三");
+    w.Click("三");
+    const Spot tile = w.ScrollTo("回单管理", POINT{menuTab.box.left + 300, menuTab.box.bottom + 300}, 200);
+    ASSERT_TRUE(tile);
+    w.ClickAt(tile.Centre());
     w.Expect("回单信息表:");
     w.Expect("PC2612190001");
     HWND grid = w.Grid("PC2612190001");
@@ -480,7 +546,7 @@ void SignTheReceipt(Walkthrough& w)
     EXPECT_EQ(order.front().at("receipt_signer"), FleetUtf8(u8"何伟"));
 }
 
-// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, has an accident on 事故管理, arrives on 派车记录, waits again, its fuel is claimed at 报销记录, a freight order of 派车记录 names it and 回单管理 signs that order's receipt
+// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, has an accident on 事故管理, arrives on 派车记录, waits again, its fuel is claimed at 报销记录, a freight order of 派车记录 names it, its parking fee is listed at 报销记录 and 回单管理 signs its receipt
 TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledWaitsAgainAndItsRunIsClaimed)
 {
     UseWalkScreen(1600, 1000);
@@ -494,6 +560,7 @@ TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledWaitsA
         EndTheRun(w);
         ClaimTheRun(w);
         WriteTheFreightOrder(w);
+        BookTheOrdersParking(w);
         SignTheReceipt(w);
     });
 }
