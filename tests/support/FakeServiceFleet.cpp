@@ -1,6 +1,6 @@
 // The service's fleet: the rights it guards itself, then the books of a small trucking company,
-// the dispatch orders, accidents, claims and expense lines on the record store, the other records
-// beside them.
+// the dispatch orders, accidents, claims, expense lines and violations on the record store, the
+// other records beside them.
 
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeService.h"
@@ -8,6 +8,7 @@
 #include "tests/support/FakeServiceFleetClaimChain.h"
 #include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/support/FakeServiceFleetExpenseChain.h"
+#include "tests/support/FakeServiceFleetViolationChain.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceFleetRecords.h"
 
@@ -73,6 +74,8 @@ std::string FleetAnswer(FakeService& service, const std::string& path, const CAP
         return claim;
     if (std::string expense = FleetExpenseChainAnswer(service, path, params); !expense.empty())
         return expense;
+    if (std::string violation = FleetViolationChainAnswer(service, path, params); !violation.empty())
+        return violation;
     if (std::string record = FleetClaimAnswer(path, params); !record.empty())
         return record;
     return FleetMaintenanceAnswer(path, params);

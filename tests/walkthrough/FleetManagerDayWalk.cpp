@@ -1,16 +1,17 @@
 // A fleet manager's day by clicks alone, on the stand-in's one set of books: a vehicle entered at
 // 车辆管理 with its driver waits on 派车, goes out on a dispatch order of 批量派车, is refuelled on
-// 加油记录, has an accident entered at 事故管理, and once 派车记录 confirms its arrival it waits on
-// 派车 again; the run's fuel is claimed for the vehicle at 报销记录, and the day ends with a freight
-// order of the fleet's 派车记录 for the vehicle, its parking fee booked and listed at 报销记录, and
-// its receipt signed at 回单管理. Each later page shows
-// what the earlier ones entered; each body the service received is checked field by field, and the
-// store's records after each step.
+// 加油记录, has an accident entered at 事故管理 and a violation at 违章管理, and once 派车记录
+// confirms its arrival it waits on 派车 again; the run's fuel is claimed for the vehicle at
+// 报销记录, and the day ends with a freight order of the fleet's 派车记录 for the vehicle, its
+// parking fee booked and listed at 报销记录, and its receipt signed at 回单管理. Each later page
+// shows what the earlier ones entered; each body the service received is checked field by field,
+// and the store's records after each step.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceFleetChain.h"
 #include "tests/support/FakeServiceFleetClaimChain.h"
 #include "tests/support/FakeServiceFleetDispatchChain.h"
+#include "tests/support/FakeServiceFleetViolationChain.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -76,6 +77,17 @@ void OpenOperationsTile(Walkthrough& w, const std::string& caption)
     for (int notch = 0; notch < 40 && !w.Find("运营中心"); ++notch)
         w.Wheel(menu, 120);
     w.Click(caption);
+}
+
+// A tile of the menu wherever an earlier step left the menu scrolled: the wheel finds it below or
+// above, and the click lands where it shows.
+void OpenTileWhereverTheMenuStands(Walkthrough& w, const std::string& caption)
+{
+    const Spot menuTab = w.Expect("三");
+    w.Click("三");
+    const Spot tile = w.ScrollTo(caption, POINT{menuTab.box.left + 300, menuTab.box.bottom + 300}, 200);
+    ASSERT_TRUE(tile);
+    w.ClickAt(tile.Centre());
 }
 
 // 车辆管理: the new vehicle saved, then its driver on the 司机信息 page.
@@ -243,6 +255,48 @@ void EnterTheAccident(Walkthrough& w)
     EXPECT_EQ(stored.front().at("accident_state"), "waiting");
     EXPECT_EQ(stored.front().at("accident_address"), FleetUtf8(u8"杭州湾跨海大桥南岸"));
     EXPECT_EQ(stored.front().at("accident_time"), accident->GetChildValue("accident_time"));
+}
+
+// 违章管理: a violation of the vehicle, its plate typed; the service takes the driver from the
+// register, and the list shows both.
+void EnterTheViolation(Walkthrough& w)
+{
+    OpenTileWhereverTheMenuStands(w, "违章管理");
+    w.Expect("3301061234567801");
+    HWND grid = w.Grid("3301061234567801");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 4);
+    ExpectIdle(w, grid);
+    w.ExpectEnabled("新建", w.Root(grid));
+    w.Click("新建", w.Root(grid));
+    HWND editor = w.ExpectWindow("违章信息");
+    w.TypeInto("处罚决定书号:", "3301061234567899");
+    w.TypeInto("车牌:", kPlate);
+    w.TypeInto("罚款:", "200");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const FakeCall savedCall = w.ExpectCall("/api/insertViolation");
+    const auto sent = ItemOf(savedCall);
+    EXPECT_EQ(sent->GetChildValue("notice_number"), "3301061234567899") << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("vehicle_number"), Wire(kPlateWire)) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("fine"), "200") << savedCall.json;
+    EXPECT_TRUE(sent->GetChildValue("id").empty()) << savedCall.json;
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    w.Click("退出", editor);
+    w.ExpectGone("处罚决定书号:");
+    w.ExpectRows(grid, 5);
+    const size_t row = RowOf(w, grid, "3301061234567899");
+    w.ExpectInRow(grid, row, kPlate);
+    w.ExpectInRow(grid, row, "吴国平");
+    w.ExpectInRow(grid, row, "200");
+    w.SavePng(w.Root(grid), "fleet-day-violation");
+    const auto stored = w.Service().RecordStore().Query(kViolationRecords, {{"notice_number", {"3301061234567899"}}});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().at("vehicle_id"), VehicleOfPlate(w)->at("id"));
+    EXPECT_EQ(stored.front().at("driver_name"), FleetUtf8(u8"吴国平"));
+    EXPECT_EQ(stored.front().at("is_verified"), "0");
+    EXPECT_EQ(stored.front().at("total_fee"), "200.00");
 }
 
 // 派车记录: the vehicle's order arrives, and on 派车 the vehicle waits again.
@@ -515,12 +569,7 @@ void BookTheOrdersParking(Walkthrough& w)
 // keeps the signer.
 void SignTheReceipt(Walkthrough& w)
 {
-    // The menu stands where 报销记录 left it, below this tile: the wheel brings it back.
-    const Spot menuTab = w.Expect("三");
-    w.Click("三");
-    const Spot tile = w.ScrollTo("回单管理", POINT{menuTab.box.left + 300, menuTab.box.bottom + 300}, 200);
-    ASSERT_TRUE(tile);
-    w.ClickAt(tile.Centre());
+    OpenTileWhereverTheMenuStands(w, "回单管理");
     w.Expect("回单信息表:");
     w.Expect("PC2612190001");
     HWND grid = w.Grid("PC2612190001");
@@ -546,7 +595,7 @@ void SignTheReceipt(Walkthrough& w)
     EXPECT_EQ(order.front().at("receipt_signer"), FleetUtf8(u8"何伟"));
 }
 
-// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, has an accident on 事故管理, arrives on 派车记录, waits again, its fuel is claimed at 报销记录, a freight order of 派车记录 names it, its parking fee is listed at 报销记录 and 回单管理 signs its receipt
+// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, has an accident on 事故管理 and a violation on 违章管理, arrives on 派车记录, waits again, its fuel is claimed at 报销记录, a freight order of 派车记录 names it, its parking fee is listed at 报销记录 and 回单管理 signs its receipt
 TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledWaitsAgainAndItsRunIsClaimed)
 {
     UseWalkScreen(1600, 1000);
@@ -557,6 +606,7 @@ TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledWaitsA
         DispatchTheVehicle(w);
         EnterTheRefuelling(w);
         EnterTheAccident(w);
+        EnterTheViolation(w);
         EndTheRun(w);
         ClaimTheRun(w);
         WriteTheFreightOrder(w);
