@@ -77,9 +77,8 @@ HttpReply FakeJsonReply(const std::string& json)
 
 FakeService::FakeService(const std::string& storeFile) : m_records(std::make_shared<FakeRecordStore>(storeFile))
 {
-    ResetFleetDispatchBook();
     ResetFleetMaintenanceBooks();
-    ResetFleetRecordBooks();
+    ResetFleetClaimBooks();
     // The receivable charges keep state between requests: every new stand-in starts from their
     // samples, so a test binary run whole starts each test from the same books.
     ChargeBookReset();

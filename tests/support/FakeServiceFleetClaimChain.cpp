@@ -108,7 +108,7 @@ void LeafFields(const CAPPParamItem& posted, std::initializer_list<const char*> 
 
 // Everything the save would write is checked first: a refused claim changes nothing.
 std::string CheckClaim(FakeRecordStore& store, const CAPPParamItem& header, bool insert,
-                       bool (*isDispatch)(const std::string&))
+                       bool (*isDispatch)(FakeRecordStore&, const std::string&))
 {
     const std::string id = header.GetChildValue("id");
     if (insert) {
@@ -146,14 +146,14 @@ std::string CheckClaim(FakeRecordStore& store, const CAPPParamItem& header, bool
             const std::string orderId = order->GetChildValue("id");
             if (orderId.empty())
                 return FakeRecordStore::MissingField(kFleetClaimDispatchRecords, "id");
-            if (!isDispatch(orderId))
+            if (!isDispatch(store, orderId))
                 return FakeRecordStore::UnknownRecord(kFleetClaimDispatchRecords, orderId);
         }
     return {};
 }
 
 std::string SaveClaim(FakeRecordStore& store, const CAPPParamItem& params, bool insert,
-                      bool (*isDispatch)(const std::string&))
+                      bool (*isDispatch)(FakeRecordStore&, const std::string&))
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -276,8 +276,8 @@ std::string UnlinkDispatches(FakeRecordStore& store, const CAPPParamItem& params
     return reply.ToJson();
 }
 
-// Stored lines deleted, each claim's amount summed again; empty when an id is no claim line (the
-// expense book beside holds it).
+// Stored lines deleted, each claim's amount summed again; empty when an id is no claim's line (a
+// line booked on its own is deleted by the expense chain's rules).
 std::string DeleteLines(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<std::string> ids = PostedIds(params);
@@ -285,7 +285,7 @@ std::string DeleteLines(FakeRecordStore& store, const CAPPParamItem& params)
         return {};
     for (const std::string& id : ids) {
         const std::optional<Record> line = id.empty() ? std::nullopt : store.Find(kFleetClaimLineRecords, id);
-        if (!line)
+        if (!line || Field(*line, "fleet_operation_id").empty())
             return {};
         const std::optional<Record> claim = store.Find(kFleetClaimRecords, Field(*line, "fleet_operation_id"));
         if (claim && Field(*claim, "is_invalid") == "1")
@@ -317,7 +317,7 @@ std::vector<std::string> FleetClaimDispatchIds(FakeRecordStore& store, const std
 }
 
 std::string FleetClaimChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params,
-                                  bool (*isDispatch)(const std::string& id))
+                                  bool (*isDispatch)(FakeRecordStore&, const std::string& id))
 {
     using namespace fleet_claim_chain;
     FakeRecordStore& store = service.RecordStore();

@@ -1,6 +1,5 @@
-// The fleet's records beside its claims as the service keeps them: management fees and the lines
-// entered against one dispatch order, the traffic violations of a small trucking company, its
-// driver fees, loading points, gate passes and driver certifications.
+// The fleet's records beside the record store's as the service keeps them: a small trucking
+// company's loading points, gate passes and driver certifications.
 
 #include "tests/support/FakeServiceFleetRecords.h"
 
@@ -38,91 +37,6 @@ std::string Refusal(const char8_t* message);
 std::string ClaimReply(const std::vector<ClaimRow>& rows);
 ClaimRow* KeepPosted(ClaimBook& book, const CAPPParamItem& posted, const ClaimRow& defaults);
 std::string ClaimQuery(ClaimBook& book, const CAPPParamItem& params);
-
-ClaimRow ViolationRow(const char* id, const char* notice, const char* time, const char8_t* driver,
-                      const char8_t* vehicle, const char* grade, const char* code, const char8_t* behaviour,
-                      const char* points, const char* fine, const char* payment, const char* processed,
-                      const char* paid, const char8_t* address, const char* verified, const char* invalid)
-{
-    const double total = std::atof(fine) + 50.0;
-    char totalText[32];
-    std::snprintf(totalText, sizeof totalText, "%.2f", total);
-    return {{"id", id},
-            {"notice_number", notice},
-            {"violation_time", time},
-            {"driver_name", ClaimText(driver)},
-            {"vehicle_number", ClaimText(vehicle)},
-            {"grade", grade},
-            {"violation_code", code},
-            {"violation_behavior", ClaimText(behaviour)},
-            {"points", points},
-            {"fine", fine},
-            {"violation_payment", payment},
-            {"is_processed", processed},
-            {"processed_fee", "50"},
-            {"total_fee", totalText},
-            {"is_paied", paid},
-            {"profit_loss", "0"},
-            {"is_verified", verified},
-            {"is_invalid", invalid},
-            {"violation_address", ClaimText(address)},
-            {"remark", ""},
-            {"op_name", ClaimText(u8"王芳")},
-            {"op", "wangfang"},
-            {"created_time", std::string(time).substr(0, 10) + " 18:20:00"},
-            {"department_id", "12"}};
-}
-
-ClaimBook ViolationSamples()
-{
-    return ClaimBook{{
-        ViolationRow("81001", "3301061234567801", "2026-12-18 09:42:00", u8"陈建国", u8"浙A3K821", "normal", "1352",
-                     u8"超速行驶未达20%", "3", "200", "company", "1", "1", u8"G92杭甬高速萧山段", "0", "0"),
-        ViolationRow("81002", "3301061234567802", "2026-12-17 14:05:00", u8"刘海波", u8"浙A7M305", "normal", "1039",
-                     u8"违反禁令标志指示", "0", "100", "driver", "0", "0", u8"杭州市上城区秋涛路", "0", "0"),
-        ViolationRow("81003", "3301061234567803", "2026-12-15 22:30:00", u8"王志强", u8"浙D2B617", "serious", "1636",
-                     u8"货车超载30%以上", "6", "1500", "company", "1", "1", u8"G60沪昆高速绍兴段", "1", "0"),
-        ViolationRow("81004", "3301061234567804", "2026-12-12 07:55:00", u8"孙立军", u8"浙A9N117", "normal", "1345",
-                     u8"未按规定车道行驶", "3", "150", "driver", "0", "0", u8"合肥绕城高速", "0", "1"),
-    }, 81100};
-}
-
-ClaimBook& ViolationBook()
-{
-    static ClaimBook book = ViolationSamples();
-    return book;
-}
-
-ClaimRow DriverFeeRow(const char* id, const char8_t* vehicle, const char8_t* driver, const char* begin,
-                     const char* end, const char* amount, const char* closed, const char8_t* remark)
-{
-    return {{"id", id},
-            {"vehicle_number", ClaimText(vehicle)},
-            {"driver_name", ClaimText(driver)},
-            {"begin_time", begin},
-            {"end_time", end},
-            {"amount", amount},
-            {"is_closed", closed},
-            {"remark", ClaimText(remark)},
-            {"department_id", "12"}};
-}
-
-// The drivers' pay of the last two months: trip pay settled in November, December's still open.
-ClaimBook DriverFeeSamples()
-{
-    return ClaimBook{{
-        DriverFeeRow("84001", u8"浙A3K821", u8"陈建国", "2026-12-01", "2026-12-15", "6850.00", "0", u8"杭甬线12趟"),
-        DriverFeeRow("84002", u8"浙A7M305", u8"刘海波", "2026-12-01", "2026-12-15", "5420.50", "0", u8"宁波港短驳"),
-        DriverFeeRow("84003", u8"浙A3K821", u8"陈建国", "2026-11-16", "2026-11-30", "7210.00", "1", u8"含高速补贴"),
-        DriverFeeRow("84004", u8"浙A9N117", u8"孙立军", "2026-11-16", "2026-11-30", "4980.00", "1", u8"合肥返程"),
-    }, 84100};
-}
-
-ClaimBook& DriverFeeBook()
-{
-    static ClaimBook book = DriverFeeSamples();
-    return book;
-}
 
 ClaimRow PointRow(const char* id, const char* loadingPoint, const char8_t* name, const char* phone,
                  const char8_t* address, const char8_t* remark)
@@ -391,12 +305,6 @@ bool ClaimMatches(const ClaimRow& row, const CAPPParamItem& params)
         if (value == row.end() || value->second != settled)
             return false;
     }
-    // The driver fee list names its plate filter driver_number.
-    if (const std::string plate = params.GetChildValue("driver_number"); !plate.empty()) {
-        const auto value = row.find("vehicle_number");
-        if (value == row.end() || value->second != plate)
-            return false;
-    }
     return true;
 }
 
@@ -474,86 +382,11 @@ std::string Refusal(const char8_t* message)
     return reply.ToJson();
 }
 
-// Lines entered against one dispatch order, or a management fee.
-std::string SaveExpenses(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return Refusal(u8"没有费用");
-    std::vector<ClaimRow> saved;
-    for (const auto& posted : items->children) {
-        if (posted->GetChildValue("fee_name").empty() && posted->GetChildValue("fee_type").empty())
-            return Refusal(u8"费用类型不能为空");
-        ClaimRow row;
-        for (const auto& child : posted->children)
-            if (child->children.empty())
-                row[child->name] = child->value;
-        ClaimRow kept;
-        if (!FleetExpenseKeep(row, kept))
-            return Refusal(u8"记录不存在");
-        saved.push_back(kept);
-    }
-    return ClaimReply(saved);
-}
-
-std::string SaveViolation(const CAPPParamItem& params, bool insert)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-    if (posted == nullptr)
-        return Refusal(u8"没有违章记录");
-    if (insert != posted->GetChildValue("id").empty())
-        return Refusal(u8"违章记录不符");
-    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
-    ClaimRow defaults = ViolationRow("", "", "2026-12-27 00:00:00", u8"", u8"", "", "", u8"", "0", "0", "", "0", "0",
-                                     u8"", "0", "0");
-    ClaimRow* row = KeepPosted(ViolationBook(), *posted, defaults);
-    if (row == nullptr)
-        return Refusal(u8"记录不存在");
-    return ClaimReply({*row});
-}
-
-// 作废, 删除 (invalid ones only), 审核 and 取消审核 of violations.
-std::string ActOnRecords(ClaimBook& book, const CAPPParamItem& params, const char* field, const char* value,
-                         bool remove)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return Refusal(u8"没有选择记录");
-    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    for (const auto& posted : items->children) {
-        const std::string id = posted->GetChildValue("id");
-        const auto row = std::find_if(book.rows.begin(), book.rows.end(),
-                                      [&id](const ClaimRow& r) { return r.at("id") == id; });
-        if (row == book.rows.end())
-            return Refusal(u8"记录不存在");
-        if (remove && (*row)["is_invalid"] != "1")
-            return Refusal(u8"只能删除作废的记录");
-        CAPPParamItem* item = changed->AddObject("item");
-        item->AddChild("id", id);
-        if (remove) {
-            book.rows.erase(row);
-            item->AddChild("is_deleted", "1");
-            continue;
-        }
-        (*row)[field] = value;
-        for (const auto& [name, kept] : *row)
-            if (name != "id")
-                item->AddChild(name, kept);
-    }
-    return reply.ToJson();
-}
-
 } // namespace
 
 void ResetFleetClaimBooks()
 {
     const std::lock_guard<std::mutex> lock(g_claimBooksLock);
-    ViolationBook() = ViolationSamples();
-    DriverFeeBook() = DriverFeeSamples();
     LoadingPointBook() = LoadingPointSamples();
     UnloadingPointBook() = UnloadingPointSamples();
     GateBook() = GateSamples();
@@ -567,8 +400,6 @@ std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& param
         return FakeService::PagedFixture("api_queryFeeItem.json", std::atoi(params.GetChildValue("offset").c_str()),
                                          std::atoi(params.GetChildValue("rows").c_str()),
                                          {{"expense_type", params.GetChildValue("expense_type")}});
-    if (path == "/api/insertExpense" || path == "/api/updateExpense")
-        return SaveExpenses(params);
     if (path == "/api/queryDriverCertify")
         return ClaimQuery(CertifyBook(), params);
     if (path == "/api/insertDriverCertify" || path == "/api/updateDriverCertify")
@@ -581,20 +412,6 @@ std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& param
         return ClaimQuery(GateBook(), params);
     if (path == "/api/passWMSOrderOut")
         return PassGate(params);
-    if (path == "/api/queryViolation")
-        return ClaimQuery(ViolationBook(), params);
-    if (path == "/api/insertViolation")
-        return SaveViolation(params, true);
-    if (path == "/api/updateViolation")
-        return SaveViolation(params, false);
-    if (path == "/api/invalidViolation")
-        return ActOnRecords(ViolationBook(), params, "is_invalid", "1", false);
-    if (path == "/api/deleteViolation")
-        return ActOnRecords(ViolationBook(), params, "", "", true);
-    if (path == "/api/verifyViolation")
-        return ActOnRecords(ViolationBook(), params, "is_verified", "1", false);
-    if (path == "/api/unverifyViolation")
-        return ActOnRecords(ViolationBook(), params, "is_verified", "0", false);
     if (path == "/api/queryFleetLoadingPoint")
         return LoadingPointList(params);
     if (path == "/api/queryFleetUnloadingPoint")
@@ -605,7 +422,5 @@ std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& param
         return SavePoint(UnloadingPointBook(), params, path == "/api/insertFleetUnloadingPoint");
     if (path == "/api/deleteFleetUnloadingPoint")
         return DeleteUnloadingPoint(params);
-    if (path == "/api/queryDriverFee")
-        return ClaimQuery(DriverFeeBook(), params);
     return {};
 }

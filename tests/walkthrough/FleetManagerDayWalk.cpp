@@ -1,12 +1,17 @@
 // A fleet manager's day by clicks alone, on the stand-in's one set of books: a vehicle entered at
 // 车辆管理 with its driver waits on 派车, goes out on a dispatch order of 批量派车, is refuelled on
-// 加油记录, has an accident entered at 事故管理, and once 派车记录 confirms its arrival it waits on
-// 派车 again; the day ends with the run's fuel claimed for the vehicle at 报销记录. Each later page shows what the earlier ones entered; each body the service received is checked field by field, and
-// the store's records after each step.
+// 加油记录, has an accident entered at 事故管理 and a violation at 违章管理, and once 派车记录
+// confirms its arrival it waits on 派车 again; the run's fuel is claimed for the vehicle at
+// 报销记录, and the day ends with a freight order of the fleet's 派车记录 for the vehicle, its
+// parking fee booked and listed at 报销记录, and its receipt signed at 回单管理. Each later page
+// shows what the earlier ones entered; each body the service received is checked field by field,
+// and the store's records after each step.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceFleetChain.h"
 #include "tests/support/FakeServiceFleetClaimChain.h"
+#include "tests/support/FakeServiceFleetDispatchChain.h"
+#include "tests/support/FakeServiceFleetViolationChain.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -18,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +77,17 @@ void OpenOperationsTile(Walkthrough& w, const std::string& caption)
     for (int notch = 0; notch < 40 && !w.Find("运营中心"); ++notch)
         w.Wheel(menu, 120);
     w.Click(caption);
+}
+
+// A tile of the menu wherever an earlier step left the menu scrolled: the wheel finds it below or
+// above, and the click lands where it shows.
+void OpenTileWhereverTheMenuStands(Walkthrough& w, const std::string& caption)
+{
+    const Spot menuTab = w.Expect("三");
+    w.Click("三");
+    const Spot tile = w.ScrollTo(caption, POINT{menuTab.box.left + 300, menuTab.box.bottom + 300}, 200);
+    ASSERT_TRUE(tile);
+    w.ClickAt(tile.Centre());
 }
 
 // 车辆管理: the new vehicle saved, then its driver on the 司机信息 page.
@@ -240,6 +257,48 @@ void EnterTheAccident(Walkthrough& w)
     EXPECT_EQ(stored.front().at("accident_time"), accident->GetChildValue("accident_time"));
 }
 
+// 违章管理: a violation of the vehicle, its plate typed; the service takes the driver from the
+// register, and the list shows both.
+void EnterTheViolation(Walkthrough& w)
+{
+    OpenTileWhereverTheMenuStands(w, "违章管理");
+    w.Expect("3301061234567801");
+    HWND grid = w.Grid("3301061234567801");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 4);
+    ExpectIdle(w, grid);
+    w.ExpectEnabled("新建", w.Root(grid));
+    w.Click("新建", w.Root(grid));
+    HWND editor = w.ExpectWindow("违章信息");
+    w.TypeInto("处罚决定书号:", "3301061234567899");
+    w.TypeInto("车牌:", kPlate);
+    w.TypeInto("罚款:", "200");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const FakeCall savedCall = w.ExpectCall("/api/insertViolation");
+    const auto sent = ItemOf(savedCall);
+    EXPECT_EQ(sent->GetChildValue("notice_number"), "3301061234567899") << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("vehicle_number"), Wire(kPlateWire)) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("fine"), "200") << savedCall.json;
+    EXPECT_TRUE(sent->GetChildValue("id").empty()) << savedCall.json;
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    w.Click("退出", editor);
+    w.ExpectGone("处罚决定书号:");
+    w.ExpectRows(grid, 5);
+    const size_t row = RowOf(w, grid, "3301061234567899");
+    w.ExpectInRow(grid, row, kPlate);
+    w.ExpectInRow(grid, row, "吴国平");
+    w.ExpectInRow(grid, row, "200");
+    w.SavePng(w.Root(grid), "fleet-day-violation");
+    const auto stored = w.Service().RecordStore().Query(kViolationRecords, {{"notice_number", {"3301061234567899"}}});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().at("vehicle_id"), VehicleOfPlate(w)->at("id"));
+    EXPECT_EQ(stored.front().at("driver_name"), FleetUtf8(u8"吴国平"));
+    EXPECT_EQ(stored.front().at("is_verified"), "0");
+    EXPECT_EQ(stored.front().at("total_fee"), "200.00");
+}
+
 // 派车记录: the vehicle's order arrives, and on 派车 the vehicle waits again.
 void EndTheRun(Walkthrough& w)
 {
@@ -376,7 +435,167 @@ void ClaimTheRun(Walkthrough& w)
     w.ExpectGone("费用录入:");
 }
 
-// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, has an accident on 事故管理, arrives on 派车记录, waits again and its fuel is claimed at 报销记录
+// The fleet group's 派车记录, the one on the row of 派车明细 (the operations group's lists the
+// simple dispatch orders).
+void OpenFreightOrders(Walkthrough& w)
+{
+    const Spot menuTab = w.Expect("三");
+    w.Click("三");
+    const POINT menu{menuTab.box.left + 300, menuTab.box.bottom + 300};
+    ASSERT_TRUE(w.ScrollTo("派车明细", menu, 200));
+    const Spot row = w.Expect("派车明细");
+    for (const Spot& spot : w.Texts()) {
+        if (spot.text == "派车记录" && std::abs(spot.Centre().y - row.Centre().y) < 8) {
+            w.ClickAt(spot.Centre());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no 派车记录 tile beside 派车明细";
+}
+
+// 派车记录 of the fleet: a freight order for the vehicle, with one receipt to bring back; the
+// order takes the vehicle's driver and is listed.
+void WriteTheFreightOrder(Walkthrough& w)
+{
+    OpenFreightOrders(w);
+    w.Expect("PC2612180001");
+    HWND grid = w.Grid("PC2612180001");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 8);
+    ExpectIdle(w, grid);
+    w.ExpectEnabled("新建", w.Root(grid));
+    w.Click("新建", w.Root(grid));
+    HWND editor = w.ExpectWindow("新建派车单");
+    w.SavePng(editor, "fleet-day-freight-order-new");
+    w.TypeInto("到站:", "南京");
+    w.TypeInto("客户名称", "杭州天禾电器有限公司");
+    w.ChooseFromDropDown(editor, "结算方式", "月结");
+    w.TypeInto("车牌", kPlate);
+    w.TypeInto("回单份数", "1");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const FakeCall savedCall = w.ExpectCall("/api/insertDispatch");
+    const auto sent = ItemOf(savedCall);
+    EXPECT_TRUE(sent->GetChildValue("id").empty()) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("vehicle_number"), Wire(kPlateWire)) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("dest_station"), FleetUtf8(u8"南京")) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("consignor_name"), FleetUtf8(u8"杭州天禾电器有限公司")) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("number_of_receipt"), "1") << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("settlement_type"), "monthly") << savedCall.json;
+    w.Expect("派车单信息－【PC2612190001】");
+    w.SavePng(editor, "fleet-day-freight-order");
+    w.Click("退出", editor);
+    w.ExpectGone("派车单信息－【PC2612190001】");
+    w.MarkCalls();
+    w.Click("查询", w.Root(grid));
+    w.ExpectCall("/api/queryDispatch");
+    w.Expect("PC2612190001");
+    w.ExpectRows(grid, 9);
+    const size_t row = RowOf(w, grid, "PC2612190001");
+    // The plate and driver columns stand further right than the window: the store holds them.
+    w.ExpectInRow(grid, row, "南京");
+    w.ExpectInRow(grid, row, "杭州天禾电器有限公司");
+    w.ExpectInRow(grid, row, "月结");
+    w.SavePng(w.Root(grid), "fleet-day-freight-orders");
+    const auto stored = w.Service().RecordStore().Query(kFleetDispatchRecords, {{"number", {"PC2612190001"}}});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().at("dispatch_state"), "waiting");
+    EXPECT_EQ(stored.front().at("vehicle_id"), VehicleOfPlate(w)->at("id"));
+    EXPECT_EQ(stored.front().at("driver_name"), FleetUtf8(u8"吴国平"));
+    EXPECT_EQ(stored.front().at("department_name"), FleetUtf8(u8"杭州总部"));
+}
+
+// 费用录入 of the freight order, from its row menu: a parking fee booked against the order, and
+// 报销记录's list of expenses shows it with the order's number and vehicle.
+void BookTheOrdersParking(Walkthrough& w)
+{
+    HWND grid = w.Grid("PC2612190001");
+    ASSERT_NE(grid, nullptr);
+    ExpectIdle(w, grid);
+    w.RightClick("PC2612190001", grid);
+    w.ChooseMenuItem("√  费用录入");
+    HWND claim = w.Root(w.Expect("费用录入:").window);
+    w.Expect("停车费", claim);
+    HWND lines = nullptr;
+    ASSERT_TRUE(w.WaitFor([&] {
+        lines = w.Grid("停车费");
+        return lines != nullptr && w.Root(lines) == claim;
+    }));
+    FleetTypeCell(w, lines, "停车费", "数量", "3");
+    w.ExpectInRow(lines, RowOf(w, lines, "停车费"), "30");
+    w.MarkCalls();
+    w.Click("保存", claim);
+    const FakeCall savedCall = w.ExpectCall("/api/insertExpense");
+    const auto sent = ItemOf(savedCall);
+    const auto order = w.Service().RecordStore().Query(kFleetDispatchRecords, {{"number", {"PC2612190001"}}});
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_EQ(sent->GetChildValue("dispatch_id"), order.front().at("id")) << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("amount"), "30") << savedCall.json;
+    EXPECT_EQ(sent->GetChildValue("fee_name"), FleetUtf8(u8"停车费")) << savedCall.json;
+    w.ExpectGone("费用录入:");
+    const auto stored = w.Service().RecordStore().Query(kFleetClaimLineRecords, {{"dispatch_id", {order.front().at("id")}}});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().at("number"), "PC2612190001");
+    EXPECT_EQ(stored.front().at("vehicle_number"), Wire(kPlateWire));
+    EXPECT_EQ(stored.front().at("n_amount"), "30.00");
+
+    OpenFarTile(w, "报销记录");
+    const Spot first = w.Expect("运营费");
+    for (const Spot& spot : w.Texts()) {
+        if (spot.text == "报销记录" && spot.box.top == first.box.top) {
+            w.ClickAt(spot.Centre());
+            break;
+        }
+    }
+    w.Expect("BX2612180001");
+    HWND expenses = w.Grid("BX2612180001");
+    ASSERT_NE(expenses, nullptr);
+    // The page was opened at the claim, before the fee: asked again, it lists it.
+    ExpectIdle(w, expenses);
+    w.MarkCalls();
+    w.Click("查询", w.Root(expenses));
+    w.ExpectCall("/api/queryExpense");
+    w.Expect("停车费", w.Root(expenses));
+    const size_t row = RowOf(w, expenses, "停车费");
+    w.ExpectInRow(expenses, row, "PC2612190001");
+    w.ExpectInRow(expenses, row, kPlate);
+    w.ExpectInRow(expenses, row, "30");
+    w.ExpectInRow(expenses, row, "吴国平");
+    w.ExpectInRow(expenses, row, "杭州总部");
+    w.SavePng(w.Root(expenses), "fleet-day-freight-order-expense");
+}
+
+// 回单管理 of the fleet: the order's receipt waits to be signed; signed, it shows so and the order
+// keeps the signer.
+void SignTheReceipt(Walkthrough& w)
+{
+    OpenTileWhereverTheMenuStands(w, "回单管理");
+    w.Expect("回单信息表:");
+    w.Expect("PC2612190001");
+    HWND grid = w.Grid("PC2612190001");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 5);
+    ExpectIdle(w, grid);
+    FleetClickRow(w, grid, "PC2612190001");
+    w.MarkCalls();
+    w.Click("签收", w.Root(grid));
+    HWND dialog = w.ExpectWindow("回单签收");
+    w.TypeInto("签收人:", "何伟");
+    w.Click("确定", dialog);
+    const FakeCall signedCall = w.ExpectCall("/api/signedDispatchReceipt");
+    const auto sign = ItemOf(signedCall);
+    const auto order = w.Service().RecordStore().Query(kFleetDispatchRecords, {{"number", {"PC2612190001"}}});
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_EQ(sign->GetChildValue("id"), order.front().at("id")) << signedCall.json;
+    EXPECT_EQ(sign->GetChildValue("receipt_signer"), FleetUtf8(u8"何伟")) << signedCall.json;
+    w.ExpectInRow(grid, RowOf(w, grid, "PC2612190001"), "已签收");
+    w.ExpectInRow(grid, RowOf(w, grid, "PC2612190001"), "何伟");
+    w.SavePng(w.Root(grid), "fleet-day-receipt-signed");
+    EXPECT_EQ(order.front().at("receipt_state"), "signed");
+    EXPECT_EQ(order.front().at("receipt_signer"), FleetUtf8(u8"何伟"));
+}
+
+// Shows: a fleet manager's day: a vehicle entered at 车辆管理 waits on 派车, goes out by 批量派车, is refuelled on 加油记录, has an accident on 事故管理 and a violation on 违章管理, arrives on 派车记录, waits again, its fuel is claimed at 报销记录, a freight order of 派车记录 names it, its parking fee is listed at 报销记录 and 回单管理 signs its receipt
 TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledWaitsAgainAndItsRunIsClaimed)
 {
     UseWalkScreen(1600, 1000);
@@ -387,8 +606,12 @@ TEST(FleetManagerDayWalk, TheVehicleEnteredAtTheStartIsDispatchedRefuelledWaitsA
         DispatchTheVehicle(w);
         EnterTheRefuelling(w);
         EnterTheAccident(w);
+        EnterTheViolation(w);
         EndTheRun(w);
         ClaimTheRun(w);
+        WriteTheFreightOrder(w);
+        BookTheOrdersParking(w);
+        SignTheReceipt(w);
     });
 }
 
