@@ -4,7 +4,9 @@
 // invalidate, the state verbs, delete and the carrier statement's freight recalculation), the
 // party lookups and the documents their pickers offer (order expenses, dispatch bills). A saved
 // line list is the statement's full set; writes to a verified, done or invalid statement are
-// refused as the service refuses them.
+// refused as the service refuses them. The statements, their lines and the pickers' documents
+// are records of the stand-in's one store (a table of each for each kind of statement); a
+// statement is numbered as the service numbers it, and a document goes on one live statement.
 
 #include "tests/support/FakeService.h"
 
@@ -14,13 +16,15 @@
 #include <vector>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
 class FakeService::PartnerStatementBook
 {
   public:
     using Fields = std::map<std::string, std::string>;
 
-    PartnerStatementBook();
+    // Starts the store's statements, lines and documents from their samples where it holds none.
+    explicit PartnerStatementBook(FakeRecordStore& store);
 
     // The answer to one of the statements' paths; empty when the request is not the book's.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
@@ -50,12 +54,19 @@ class FakeService::PartnerStatementBook
     [[nodiscard]] std::string Parties(const Kind& kind) const;
     [[nodiscard]] Fields LineOf(const Kind& kind, const std::string& documentId);
     void Total(const Kind& kind, Statement& statement) const;
-    [[nodiscard]] bool OnAnyStatement(const Kind& kind, const std::string& documentId) const;
+    // Whether a live statement other than the one named holds the document.
+    [[nodiscard]] bool OnAnyStatement(const Kind& kind, const std::string& documentId,
+                                      const std::string& otherThan = {}) const;
+    // A stored statement with its lines, in their order; false when the store holds none.
+    [[nodiscard]] bool Load(const Kind& kind, const std::string& id, Statement& statement) const;
+    // Every stored statement of the kind, in the order they were made.
+    [[nodiscard]] std::vector<Statement> LoadAll(const Kind& kind) const;
+    // Writes the statement and its lines over what the store held of it.
+    void Keep(const Kind& kind, const Statement& statement);
+    [[nodiscard]] std::vector<Fields> DocumentsOf(const Kind& kind) const;
 
-    mutable std::mutex m_mutex;
-    std::map<std::string, std::map<std::string, Statement>> m_statements; // by kind, then id
-    std::map<std::string, std::vector<Fields>> m_documents;               // by kind
-    int m_nextStatementId = 83901;
+    FakeRecordStore& m_store;
+    mutable std::recursive_mutex m_mutex;
     int m_nextLineId = 893001;
     int m_inserted = 0;
 };

@@ -1,4 +1,13 @@
+// The supplier and carrier statements on the record store: each kind's statements, their lines
+// and the documents its picker offers are records of three tables; a statement made from chosen
+// documents is numbered as the service numbers it (its prefix, the day, a serial), carries their
+// lines and totals, and a document already on a live statement is refused on another (409), a
+// document the store does not hold (404) and a line naming no document (400). The editors save a
+// new statement before its party is chosen, so a statement requires no field of its own.
+
 #include "tests/support/FakePartnerStatementBook.h"
+
+#include "tests/support/FakeRecordStore.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -9,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <optional>
 
 struct FakeService::PartnerStatementBook::Kind {
     const char* table;
@@ -24,6 +35,37 @@ struct FakeService::PartnerStatementBook::Kind {
     // The words of the paths when they are not the supplier statements' (the customer statement).
     const char* words = nullptr;
 };
+
+namespace
+{
+
+// The tables of one kind of statement: the statements, their lines, the documents they state.
+struct PsTables {
+    StoreTable statements;
+    StoreTable lines;
+    StoreTable documents;
+};
+
+// Ids are the records' own: a new statement takes the next free one of every kind, as the
+// statement editors' trials expect one sequence.
+const PsTables kPsSupplierTables = {
+    {"rz_supplier_statement", "对账单", nullptr, "number", "GY", "statement_state", "waiting", {}, 0},
+    {"rz_supplier_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    {"rz_order_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+const PsTables kPsDispatchTables = {
+    {"rz_tms_dispatch_statement", "对账单", nullptr, "number", "CY", "statement_state", "waiting", {}, 0},
+    {"rz_tms_dispatch_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    {"rz_dispatch_bill", "派车单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+const PsTables kPsTSupplierTables = {
+    {"rz_t_supplier_statement", "对账单", nullptr, "number", "TG", "statement_state", "waiting", {}, 0},
+    {"rz_t_supplier_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    {"rz_t_order_supplier_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+const PsTables kPsTOrderTables = {
+    {"rz_t_order_statement", "对账单", nullptr, "number", "TK", "statement_state", "waiting", {}, 0},
+    {"rz_t_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    {"rz_t_order_stated", "订单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+
+} // namespace
 
 namespace
 {
@@ -68,6 +110,33 @@ const PsKind kPsTSupplierKind = {"RZ_T_SUPPLIER_STATEMENT", "RZ_T_SUPPLIER_STATE
 const PsKind kPsTOrderKind = {"RZ_T_ORDER_STATEMENT", "RZ_T_ORDER_STATEMENT_ITEM", "order_id", "statement_id",
                               "/api/queryRZTOrder", "customer_name", "TK", false, true, "RZTOrderStatement"};
 const PsKind* const kPsKinds[] = {&kPsSupplierKind, &kPsDispatchKind, &kPsTSupplierKind, &kPsTOrderKind};
+
+const PsTables& PsTablesOf(const PsKind& kind)
+{
+    if (&kind == &kPsSupplierKind)
+        return kPsSupplierTables;
+    if (&kind == &kPsDispatchKind)
+        return kPsDispatchTables;
+    if (&kind == &kPsTSupplierKind)
+        return kPsTSupplierTables;
+    return kPsTOrderTables;
+}
+
+const PsKind* PsKindNamed(const std::string& table)
+{
+    for (const PsKind* kind : kPsKinds)
+        if (table == kind->table)
+            return kind;
+    return nullptr;
+}
+
+std::unique_ptr<CAPPParamItem> PsNodeOf(const PsFields& fields)
+{
+    auto node = std::make_unique<CAPPParamItem>();
+    for (const auto& [name, value] : fields)
+        node->AddChild(name, value);
+    return node;
+}
 
 // The path of a verb of the kind: the supplier statement's own names, the carrier statement's
 // version-1 verbs.
@@ -305,12 +374,13 @@ PsFields PsDispatchBill(int n, const char* carrier, const char* phone, const cha
 
 } // namespace
 
-FakeService::PartnerStatementBook::PartnerStatementBook()
+FakeService::PartnerStatementBook::PartnerStatementBook(FakeRecordStore& store) : m_store(store)
 {
+    std::map<std::string, std::vector<PsFields>> documents; // the samples, by kind
     const char* const tongtu = PsU8(u8"浙江通途运输有限公司");
     const char* const suda = PsU8(u8"金华速达货运代理部");
     const char* const shenlian = PsU8(u8"上海申联物流有限公司");
-    auto& expenses = m_documents[kPsSupplierKind.table];
+    auto& expenses = documents[kPsSupplierKind.table];
     expenses.push_back(PsOrderExpense(1, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州"), PsU8(u8"宁波"),
                                       PsU8(u8"面料"), 180000, 12000, 0));
     expenses.push_back(PsOrderExpense(2, tongtu, PsU8(u8"宁波顺丰五金制品厂"), PsU8(u8"杭州"), PsU8(u8"温州"),
@@ -325,7 +395,7 @@ FakeService::PartnerStatementBook::PartnerStatementBook()
                                       PsU8(u8"机电配件"), 152000, 8000, 0));
     expenses.push_back(PsOrderExpense(7, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州"), PsU8(u8"嘉兴"),
                                       PsU8(u8"面料"), 43000, 2000, 0));
-    auto& bills = m_documents[kPsDispatchKind.table];
+    auto& bills = documents[kPsDispatchKind.table];
     const char* const shunfeng = PsU8(u8"杭州顺丰车队");
     const char* const yuantong = PsU8(u8"宁波远通运输");
     bills.push_back(PsDispatchBill(1, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 150000, 0,
@@ -341,7 +411,7 @@ FakeService::PartnerStatementBook::PartnerStatementBook()
     bills.push_back(PsDispatchBill(6, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 58000, 0, 0,
                                    0, 0));
 
-    auto& tExpenses = m_documents[kPsTSupplierKind.table];
+    auto& tExpenses = documents[kPsTSupplierKind.table];
     tExpenses.push_back(PsTOrderExpense(1, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州萧山"),
                                         PsU8(u8"上海松江"), 260000, 0));
     tExpenses.push_back(PsTOrderExpense(2, tongtu, PsU8(u8"宁波顺丰五金制品厂"), PsU8(u8"宁波北仑"),
@@ -353,7 +423,7 @@ FakeService::PartnerStatementBook::PartnerStatementBook()
     tExpenses.push_back(PsTOrderExpense(5, shenlian, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"上海"),
                                         PsU8(u8"杭州"), 121000, 0));
 
-    auto& tOrders = m_documents[kPsTOrderKind.table];
+    auto& tOrders = documents[kPsTOrderKind.table];
     const char* const hengda = PsU8(u8"杭州恒达纺织有限公司");
     const char* const shunfeng5 = PsU8(u8"宁波顺丰五金制品厂");
     tOrders.push_back(PsTOrder(1, hengda, PsU8(u8"面料"), 320000, 0));
@@ -410,7 +480,7 @@ FakeService::PartnerStatementBook::PartnerStatementBook()
         h["remark"] = PsU8(u8"12月对账");
         h["created_time"] = "2026-12-21 09:1" + std::to_string(seq % 10) + ":00";
         for (const int index : sample.documents) {
-            PsFields line = m_documents[sample.kind->table][static_cast<size_t>(index)];
+            PsFields line = documents[sample.kind->table][static_cast<size_t>(index)];
             line[sample.kind->sourceKey] = line["id"];
             line["id"] = std::to_string(m_nextLineId++);
             line[sample.kind->statementIdKey] = id;
@@ -426,8 +496,57 @@ FakeService::PartnerStatementBook::PartnerStatementBook()
             statement.lines.push_back(line);
         }
         Total(*sample.kind, statement);
-        m_statements[sample.kind->table][id] = statement;
+        if (!m_store.Find(PsTablesOf(*sample.kind).statements, id))
+            Keep(*sample.kind, statement);
     }
+    for (const PsKind* kind : kPsKinds) {
+        for (const PsFields& document : documents[kind->table])
+            (void)m_store.Adopt(PsTablesOf(*kind).documents, *PsNodeOf(document));
+        // New lines number on past every line the store holds.
+        for (const PsFields& line : m_store.Query(PsTablesOf(*kind).lines, {}, 0, 0, nullptr, {"id"}))
+            m_nextLineId = std::max(m_nextLineId, std::atoi(PsValue(line, "id").c_str()) + 1);
+    }
+}
+
+bool FakeService::PartnerStatementBook::Load(const PsKind& kind, const std::string& id, Statement& statement) const
+{
+    const std::optional<PsFields> header = m_store.Find(PsTablesOf(kind).statements, id);
+    if (!header)
+        return false;
+    statement.header = *header;
+    statement.lines = m_store.Query(PsTablesOf(kind).lines, {{kind.statementIdKey, {id}}});
+    return true;
+}
+
+std::vector<FakeService::PartnerStatementBook::Statement>
+FakeService::PartnerStatementBook::LoadAll(const PsKind& kind) const
+{
+    std::vector<Statement> statements;
+    for (const PsFields& header : m_store.Query(PsTablesOf(kind).statements, {})) {
+        Statement& statement = statements.emplace_back();
+        statement.header = header;
+        statement.lines = m_store.Query(PsTablesOf(kind).lines, {{kind.statementIdKey, {PsValue(header, "id")}}});
+    }
+    return statements;
+}
+
+void FakeService::PartnerStatementBook::Keep(const PsKind& kind, const Statement& statement)
+{
+    const PsTables& tables = PsTablesOf(kind);
+    const std::string id = PsValue(statement.header, "id");
+    if (!m_store.Update(tables.statements, id, statement.header))
+        (void)m_store.Adopt(tables.statements, *PsNodeOf(statement.header));
+    // The lines kept are the statement's whole set, in their order.
+    for (const PsFields& old : m_store.Query(tables.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
+        (void)m_store.Remove(tables.lines, PsValue(old, "id"));
+    for (const PsFields& line : statement.lines)
+        (void)m_store.Adopt(tables.lines, *PsNodeOf(line));
+}
+
+std::vector<FakeService::PartnerStatementBook::Fields>
+FakeService::PartnerStatementBook::DocumentsOf(const PsKind& kind) const
+{
+    return m_store.Query(PsTablesOf(kind).documents, {});
 }
 
 void FakeService::PartnerStatementBook::Total(const PsKind& kind, Statement& statement) const
@@ -482,15 +601,20 @@ void FakeService::PartnerStatementBook::Total(const PsKind& kind, Statement& sta
     h["total_orders"] = std::to_string(statement.lines.size());
 }
 
-bool FakeService::PartnerStatementBook::OnAnyStatement(const PsKind& kind, const std::string& documentId) const
+bool FakeService::PartnerStatementBook::OnAnyStatement(const PsKind& kind, const std::string& documentId,
+                                                       const std::string& otherThan) const
 {
-    const auto found = m_statements.find(kind.table);
-    if (found == m_statements.end())
-        return false;
-    for (const auto& [id, statement] : found->second)
-        for (const PsFields& line : statement.lines)
-            if (PsValue(line, kind.sourceKey) == documentId)
-                return true;
+    const PsTables& tables = PsTablesOf(kind);
+    for (const PsFields& line : m_store.Query(tables.lines, {{kind.sourceKey, {documentId}}}, 0, 0, nullptr,
+                                              {kind.statementIdKey})) {
+        const std::string statementId = PsValue(line, kind.statementIdKey);
+        if (statementId == otherThan)
+            continue;
+        const std::optional<PsFields> header = m_store.Find(tables.statements, statementId);
+        // A voided statement lets its documents go on another.
+        if (header && PsValue(*header, "is_invalid") != "1")
+            return true;
+    }
     return false;
 }
 
@@ -498,9 +622,8 @@ FakeService::PartnerStatementBook::Fields FakeService::PartnerStatementBook::Lin
                                                                                     const std::string& documentId)
 {
     PsFields line;
-    for (const PsFields& document : m_documents[kind.table])
-        if (PsValue(document, "id") == documentId)
-            line = document;
+    if (const std::optional<PsFields> document = m_store.Find(PsTablesOf(kind).documents, documentId))
+        line = *document;
     line[kind.sourceKey] = documentId;
     line["id"] = std::to_string(m_nextLineId++);
     return line;
@@ -546,23 +669,21 @@ std::string FakeService::PartnerStatementBook::Answer(const std::string& path, c
 
 std::string FakeService::PartnerStatementBook::Query(const PsKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto& statements = m_statements.at(kind.table);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::string id = params.GetChildValue("id");
     if (!id.empty()) {
-        const auto found = statements.find(id);
+        const std::optional<PsFields> found = m_store.Find(PsTablesOf(kind).statements, id);
         // Statements outside the book are the write-off ledger's.
-        if (found == statements.end())
+        if (!found)
             return {};
-        return PsRowsReply({found->second.header}, 0, 1);
+        return PsRowsReply({*found}, 0, 1);
     }
     std::vector<PsFields> rows;
     const std::string state = params.GetChildValue("statement_state");
     const std::string closed = params.GetChildValue("is_closed");
     const std::string party = params.GetChildValue(kind.partyField);
     const std::string number = params.GetChildValue("number");
-    for (const auto& [key, statement] : statements) {
-        const PsFields& h = statement.header;
+    for (const PsFields& h : m_store.Query(PsTablesOf(kind).statements, {})) {
         if ((!state.empty() && PsValue(h, "statement_state") != state) ||
             ((closed == "0" || closed == "1") && PsValue(h, "is_closed") != closed) ||
             (!party.empty() && PsValue(h, kind.partyField) != party) ||
@@ -575,12 +696,11 @@ std::string FakeService::PartnerStatementBook::Query(const PsKind& kind, const C
 
 std::string FakeService::PartnerStatementBook::QueryLines(const PsKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto& statements = m_statements.at(kind.table);
-    const auto found = statements.find(params.GetChildValue(kind.statementIdKey));
-    if (found == statements.end())
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Statement statement;
+    if (!Load(kind, params.GetChildValue(kind.statementIdKey), statement))
         return PsRowsReply({}, 0, 0);
-    return PsRowsReply(found->second.lines, PsNumberOf(params, "offset"), PsNumberOf(params, "rows"));
+    return PsRowsReply(statement.lines, PsNumberOf(params, "offset"), PsNumberOf(params, "rows"));
 }
 
 namespace
@@ -600,98 +720,128 @@ std::string PsWriteRefusal(const PsFields& header)
 
 std::string FakeService::PartnerStatementBook::Save(const PsKind& kind, const CAPPParamItem& params, bool insert)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto& statements = m_statements[kind.table];
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const PsTables& tables = PsTablesOf(kind);
     const std::vector<const CAPPParamItem*> items = PsItemsOf(params);
     if (items.empty())
         return PsRefusal(PsU8(u8"没有对账单"));
-    std::vector<PsFields> saved;
+    // Every statement of the request is checked before any is kept: all of them or none.
+    std::vector<Statement> kept;
     for (const CAPPParamItem* item : items) {
         PsFields sent = PsFieldsOf(*item);
         // The service files a statement under one branch.
         const std::string department = PsValue(sent, "department_id");
         if (!department.empty() && department.find_first_not_of("0123456789") != std::string::npos)
             return PsRefusal(PsU8(u8"部门不正确"));
-        Statement* statement = nullptr;
+        Statement statement;
         if (insert) {
-            const std::string id = std::to_string(m_nextStatementId++);
-            statement = &statements[id];
-            statement->header = sent;
-            statement->header["id"] = id;
-            statement->header["number"] = std::string(kind.numberPrefix) + "2612" + std::to_string(9001 + m_inserted);
-            statement->header["statement_state"] = "waiting";
-            statement->header["is_invalid"] = "0";
-            statement->header["is_closed"] = "0";
-            statement->header["is_verified"] = "0";
+            statement.header = sent;
+            // One sequence of ids over every kind; the number, state and flags are the service's.
+            int next = 83901;
+            for (;; ++next) {
+                bool held = std::any_of(kept.begin(), kept.end(), [&](const Statement& other) {
+                    return PsValue(other.header, "id") == std::to_string(next);
+                });
+                for (const PsKind* each : kPsKinds)
+                    held = held || m_store.Find(PsTablesOf(*each).statements, std::to_string(next)).has_value();
+                if (!held)
+                    break;
+            }
+            statement.header["id"] = std::to_string(next);
+            statement.header.erase("number");
+            statement.header["is_invalid"] = "0";
+            statement.header["is_closed"] = "0";
+            statement.header["is_verified"] = "0";
             if (department.empty())
-                statement->header["department_id"] = "12";
-            ++m_inserted;
+                statement.header["department_id"] = "12";
         } else {
-            const auto found = statements.find(PsValue(sent, "id"));
-            if (found == statements.end())
-                return PsRefusal(PsU8(u8"对账单不存在"));
-            statement = &found->second;
-            if (const std::string refusal = PsWriteRefusal(statement->header); !refusal.empty())
+            if (!Load(kind, PsValue(sent, "id"), statement))
+                return FakeRecordStore::UnknownRecord(tables.statements, PsValue(sent, "id"));
+            if (const std::string refusal = PsWriteRefusal(statement.header); !refusal.empty())
                 return PsRefusal(refusal);
             for (const auto& [name, value] : sent)
                 if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
                     name != "is_closed")
-                    statement->header[name] = value;
+                    statement.header[name] = value;
         }
-        // The lines sent are the statement's full set, in their order.
+        const std::string statementId = statement.header["id"];
+        // The lines sent are the statement's full set, in their order: each names a document the
+        // store holds and no other live statement states.
         std::vector<PsFields> lines;
         if (const CAPPParamItem* node = item->FindChild(kind.itemTable)) {
             for (const auto& child : node->children) {
                 const std::string lineId = child->GetChildValue("id");
                 PsFields line;
-                for (const PsFields& old : statement->lines)
+                for (const PsFields& old : statement.lines)
                     if (!lineId.empty() && PsValue(old, "id") == lineId)
                         line = old;
-                if (line.empty())
-                    line = LineOf(kind, child->GetChildValue(kind.sourceKey));
+                if (line.empty()) {
+                    const std::string documentId = child->GetChildValue(kind.sourceKey);
+                    if (documentId.empty())
+                        return FakeRecordStore::MissingField(tables.lines, kind.sourceKey);
+                    if (!m_store.Find(tables.documents, documentId))
+                        return FakeRecordStore::UnknownRecord(tables.documents, documentId);
+                    if (OnAnyStatement(kind, documentId, statementId))
+                        return FakeRecordStore::Refusal(
+                            "409", PsValue(*m_store.Find(tables.documents, documentId),
+                                           kind.torder || kind.words != nullptr ? "order_number" : "number") +
+                                       PsU8(u8"已在其他对账单上"));
+                    line = LineOf(kind, documentId);
+                }
                 line["iseq"] = child->GetChildValue("iseq");
-                line[kind.statementIdKey] = statement->header["id"];
+                line[kind.statementIdKey] = statementId;
                 lines.push_back(line);
             }
         } else if (insert && PsValue(sent, "is_batch") == "1") {
             // A statement made in a batch takes its party's documents that no statement holds.
             const char* partyKey =
                 kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
-            for (const PsFields& document : m_documents[kind.table]) {
+            for (const PsFields& document : DocumentsOf(kind)) {
                 const std::string documentId = PsValue(document, "id");
                 if (PsValue(document, partyKey) != PsValue(sent, kind.partyField) || OnAnyStatement(kind, documentId))
                     continue;
                 PsFields line = LineOf(kind, documentId);
                 line["iseq"] = std::to_string(lines.size() + 1);
-                line[kind.statementIdKey] = statement->header["id"];
+                line[kind.statementIdKey] = statementId;
                 lines.push_back(line);
             }
+        } else {
+            lines = statement.lines;
         }
-        statement->lines = lines;
-        Total(kind, *statement);
-        saved.push_back(statement->header);
+        statement.lines = lines;
+        Total(kind, statement);
+        kept.push_back(statement);
+    }
+    std::vector<PsFields> saved;
+    for (Statement& statement : kept) {
+        if (insert) {
+            // The store numbers the statement and sets its first state.
+            std::optional<PsFields> made = m_store.Insert(tables.statements, *PsNodeOf(statement.header));
+            statement.header = *made;
+            ++m_inserted;
+        }
+        Keep(kind, statement);
+        saved.push_back(statement.header);
     }
     return PsRowsReply(saved, 0, 0);
 }
 
 std::string FakeService::PartnerStatementBook::DeleteLine(const PsKind& kind, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<PsFields> deleted;
     for (const CAPPParamItem* item : PsItemsOf(params)) {
         const std::string lineId = item->GetChildValue("id");
-        for (auto& [id, statement] : m_statements[kind.table]) {
-            for (size_t i = 0; i < statement.lines.size(); ++i) {
-                if (PsValue(statement.lines[i], "id") != lineId)
-                    continue;
-                if (const std::string refusal = PsWriteRefusal(statement.header); !refusal.empty())
-                    return PsRefusal(refusal);
-                statement.lines.erase(statement.lines.begin() + static_cast<std::ptrdiff_t>(i));
-                Total(kind, statement);
-                deleted.push_back({{"id", lineId}});
-                break;
-            }
-        }
+        const std::optional<PsFields> held = m_store.Find(PsTablesOf(kind).lines, lineId);
+        Statement statement;
+        if (!held || !Load(kind, PsValue(*held, kind.statementIdKey), statement))
+            continue;
+        if (const std::string refusal = PsWriteRefusal(statement.header); !refusal.empty())
+            return PsRefusal(refusal);
+        std::erase_if(statement.lines, [&](const PsFields& line) { return PsValue(line, "id") == lineId; });
+        Total(kind, statement);
+        Keep(kind, statement);
+        deleted.push_back({{"id", lineId}});
     }
     return PsRowsReply(deleted, 0, 0);
 }
@@ -699,21 +849,22 @@ std::string FakeService::PartnerStatementBook::DeleteLine(const PsKind& kind, co
 std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, const std::string& verb,
                                                          const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto& statements = m_statements[kind.table];
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<PsFields> changed;
     for (const CAPPParamItem* item : PsItemsOf(params)) {
-        const auto found = statements.find(item->GetChildValue("id"));
-        if (found == statements.end())
+        Statement statement;
+        if (!Load(kind, item->GetChildValue("id"), statement))
             continue;
-        PsFields& h = found->second.header;
+        PsFields& h = statement.header;
         const std::string state = PsValue(h, "statement_state");
         const bool invalid = PsValue(h, "is_invalid") == "1";
         if (verb == "delete") {
             // Only an invalid statement goes.
             if (invalid) {
                 changed.push_back({{"id", PsValue(h, "id")}, {"is_deleted", "1"}});
-                statements.erase(found);
+                for (const PsFields& line : statement.lines)
+                    (void)m_store.Remove(PsTablesOf(kind).lines, PsValue(line, "id"));
+                (void)m_store.Remove(PsTablesOf(kind).statements, PsValue(h, "id"));
             }
             continue;
         }
@@ -729,6 +880,7 @@ std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, con
                 h["closed_remark"] = closing ? item->GetChildValue("closed_remark") : std::string();
                 h["closed_date"] = !closing ? std::string() : !sentDate.empty() ? sentDate : PsToday();
                 h["closed_name"] = closing ? PsSignedInName() : std::string();
+                Keep(kind, statement);
                 changed.push_back(h);
             }
             continue;
@@ -753,8 +905,10 @@ std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, con
                     break;
                 }
         }
-        if (moved)
+        if (moved) {
+            Keep(kind, statement);
             changed.push_back(h);
+        }
     }
     if (changed.empty())
         return PsRefusal(PsU8(u8"对账单状态不允许此操作！"));
@@ -763,52 +917,54 @@ std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, con
 
 std::string FakeService::PartnerStatementBook::Adjust(const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<PsFields> adjusted;
     for (const CAPPParamItem* item : PsItemsOf(params)) {
         const std::string lineId = item->GetChildValue("id");
-        for (auto& [id, statement] : m_statements[kPsTOrderKind.table]) {
-            for (PsFields& line : statement.lines) {
-                if (PsValue(line, "id") != lineId)
-                    continue;
-                const PsFields& h = statement.header;
-                const std::string state = PsValue(h, "statement_state");
-                if (PsValue(h, "is_invalid") == "1" || state == "verified" || state == "done" || state == "approved")
-                    return PsRefusal(PsU8(u8"对账单已审核，不能调整费用！"));
-                line["adjust_fee"] = item->GetChildValue("adjust_fee");
-                line["adjust_remark"] = item->GetChildValue("adjust_remark");
-                adjusted.push_back(line);
-            }
-            Total(kPsTOrderKind, statement);
+        const std::optional<PsFields> held = m_store.Find(kPsTOrderTables.lines, lineId);
+        Statement statement;
+        if (!held || !Load(kPsTOrderKind, PsValue(*held, kPsTOrderKind.statementIdKey), statement))
+            continue;
+        for (PsFields& line : statement.lines) {
+            if (PsValue(line, "id") != lineId)
+                continue;
+            const PsFields& h = statement.header;
+            const std::string state = PsValue(h, "statement_state");
+            if (PsValue(h, "is_invalid") == "1" || state == "verified" || state == "done" || state == "approved")
+                return PsRefusal(PsU8(u8"对账单已审核，不能调整费用！"));
+            line["adjust_fee"] = item->GetChildValue("adjust_fee");
+            line["adjust_remark"] = item->GetChildValue("adjust_remark");
+            adjusted.push_back(line);
         }
+        Total(kPsTOrderKind, statement);
+        Keep(kPsTOrderKind, statement);
     }
     return PsRowsReply(adjusted, 0, 0);
 }
 
 std::string FakeService::PartnerStatementBook::FreightCalc(const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<PsFields> done;
     for (const CAPPParamItem* item : PsItemsOf(params)) {
-        auto& statements = m_statements[kPsDispatchKind.table];
-        const auto found = statements.find(item->GetChildValue("id"));
-        if (found == statements.end())
+        const std::optional<PsFields> found = m_store.Find(kPsDispatchTables.statements, item->GetChildValue("id"));
+        if (!found)
             return PsRefusal(PsU8(u8"对账单不存在"));
-        if (const std::string refusal = PsWriteRefusal(found->second.header); !refusal.empty())
+        if (const std::string refusal = PsWriteRefusal(*found); !refusal.empty())
             return PsRefusal(refusal);
-        done.push_back(found->second.header);
+        done.push_back(*found);
     }
     return PsRowsReply(done, 0, 0);
 }
 
 std::string FakeService::PartnerStatementBook::Documents(const PsKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const char* partyKey = kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
     const std::string party = params.GetChildValue(partyKey);
     std::vector<PsFields> rows;
     bool known = party.empty();
-    for (const PsFields& document : m_documents.at(kind.table)) {
+    for (const PsFields& document : DocumentsOf(kind)) {
         if (!party.empty() && PsValue(document, partyKey) != party)
             continue;
         known = true;
@@ -825,10 +981,10 @@ std::string FakeService::PartnerStatementBook::Documents(const PsKind& kind, con
 
 std::string FakeService::PartnerStatementBook::Parties(const PsKind& kind) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<PsFields> rows;
     std::map<std::string, bool> seen;
-    for (const PsFields& document : m_documents.at(kind.table)) {
+    for (const PsFields& document : DocumentsOf(kind)) {
         const std::string name =
             PsValue(document, kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name"));
         if (!seen.emplace(name, true).second)
@@ -845,34 +1001,38 @@ std::string FakeService::PartnerStatementBook::Parties(const PsKind& kind) const
 std::string FakeService::PartnerStatementBook::Field(const std::string& kind, const std::string& id,
                                                      const std::string& name) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto table = m_statements.find(kind);
-    if (table == m_statements.end())
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const PsKind* named = PsKindNamed(kind);
+    if (named == nullptr)
         return {};
-    const auto found = table->second.find(id);
-    return found != table->second.end() ? PsValue(found->second.header, name) : std::string();
+    const std::optional<PsFields> found = m_store.Find(PsTablesOf(*named).statements, id);
+    return found ? PsValue(*found, name) : std::string();
 }
 
 void FakeService::PartnerStatementBook::Put(const std::string& kind, const std::string& id, const std::string& name,
                                             const std::string& value)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_statements[kind][id].header[name] = value;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const PsKind* named = PsKindNamed(kind);
+    if (named == nullptr)
+        return;
+    if (!m_store.Update(PsTablesOf(*named).statements, id, PsFields{{name, value}}))
+        (void)m_store.Adopt(PsTablesOf(*named).statements, *PsNodeOf({{"id", id}, {name, value}}));
 }
 
 std::vector<FakeService::PartnerStatementBook::Fields>
 FakeService::PartnerStatementBook::Lines(const std::string& kind, const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (const auto table = m_statements.find(kind); table != m_statements.end())
-        if (const auto found = table->second.find(id); found != table->second.end())
-            return found->second.lines;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Statement statement;
+    if (const PsKind* named = PsKindNamed(kind); named != nullptr && Load(*named, id, statement))
+        return statement.lines;
     return {};
 }
 
 int FakeService::PartnerStatementBook::Inserted() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_inserted;
 }
 
@@ -880,6 +1040,6 @@ FakeService::PartnerStatementBook& FakeService::PartnerStatements()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_partnerStatements)
-        m_partnerStatements = std::make_shared<PartnerStatementBook>();
+        m_partnerStatements = std::make_shared<PartnerStatementBook>(*m_records);
     return *m_partnerStatements;
 }

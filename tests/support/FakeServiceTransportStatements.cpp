@@ -1,4 +1,12 @@
+// The truck and transfer statements on the record store: each kind's statements, their lines and
+// the documents its picker offers are records of three tables; a statement made from chosen
+// documents is numbered as the service numbers it (its prefix, the day, a serial), carries their
+// lines and totals, and a document already on a live statement is refused on another (409), a
+// document the store does not hold (404) and a line naming no document (400).
+
 #include "tests/support/FakeTransportStatementBook.h"
+
+#include "tests/support/FakeRecordStore.h"
 
 #include "src/params/ParamItem.h"
 
@@ -7,6 +15,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 struct FakeService::TransportStatementBook::Kind {
     const char* table;
@@ -34,6 +44,43 @@ const TsKind kTsTruckKind = {"RZ_TRANSPORT_ORDER_STATEMENT", "TransportOrder", "
 const TsKind kTsTransferKind = {"RZ_TRANSFER_ORDER_STATEMENT", "TransferOrder", "RZ_TRANSFER_ORDER_STATEMENT_ITEM",
                             "transfer_order_id", "transfer_order_statement_id", "/api/queryRZTransferOrder", "ZD"};
 const TsKind* const kTsKinds[] = {&kTsTruckKind, &kTsTransferKind};
+
+// The tables of one kind of statement: the statements, their lines, the documents they state.
+struct TsTables {
+    StoreTable statements;
+    StoreTable lines;
+    StoreTable documents;
+};
+
+const TsTables kTsTruckTables = {
+    {"rz_transport_order_statement", "对账单", nullptr, "number", "DC", "statement_state", "waiting", {}, 0},
+    {"rz_transport_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    {"rz_transport_order_stated", "运输单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+const TsTables kTsTransferTables = {
+    {"rz_transfer_order_statement", "对账单", nullptr, "number", "ZD", "statement_state", "waiting", {}, 0},
+    {"rz_transfer_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    {"rz_transfer_order_stated", "中转单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+
+const TsTables& TsTablesOf(const TsKind& kind)
+{
+    return &kind == &kTsTruckKind ? kTsTruckTables : kTsTransferTables;
+}
+
+const TsKind* TsKindNamed(const std::string& table)
+{
+    for (const TsKind* kind : kTsKinds)
+        if (table == kind->table)
+            return kind;
+    return nullptr;
+}
+
+std::unique_ptr<CAPPParamItem> TsNodeOf(const TsFields& fields)
+{
+    auto node = std::make_unique<CAPPParamItem>();
+    for (const auto& [name, value] : fields)
+        node->AddChild(name, value);
+    return node;
+}
 
 std::string TsPathOf(const char* verb, const TsKind& kind, const char* tail = "Statement")
 {
@@ -201,9 +248,10 @@ TsFields TsTransferOrder(int n, const char* carrier, const char* outType, const 
 
 } // namespace
 
-FakeService::TransportStatementBook::TransportStatementBook()
+FakeService::TransportStatementBook::TransportStatementBook(FakeRecordStore& store) : m_store(store)
 {
-    auto& trucks = m_documents[kTsTruckKind.table];
+    std::map<std::string, std::vector<TsFields>> documents; // the samples, by kind
+    auto& trucks = documents[kTsTruckKind.table];
     trucks.push_back(TsTransportOrder(1, TsU8(u8"王建国"), "13805710001", TsU8(u8"浙A3K721"), TsU8(u8"杭州顺风车队"),
                                     TsU8(u8"宁波分公司"), 120000, 0, 0, 50000));
     trucks.push_back(TsTransportOrder(2, TsU8(u8"王建国"), "13805710001", TsU8(u8"浙A3K721"), TsU8(u8"杭州顺风车队"),
@@ -220,7 +268,7 @@ FakeService::TransportStatementBook::TransportStatementBook()
                                     TsU8(u8"上海转运中心"), 0, 156080, 0, 30000));
     trucks.push_back(TsTransportOrder(8, TsU8(u8"陈海波"), "13705730003", TsU8(u8"浙D27Q95"), TsU8(u8"杭州顺风车队"),
                                     TsU8(u8"宁波分公司"), 72000, 0, 8000, 0));
-    auto& transfers = m_documents[kTsTransferKind.table];
+    auto& transfers = documents[kTsTransferKind.table];
     transfers.push_back(TsTransferOrder(1, TsU8(u8"顺达物流"), "outsource", TsU8(u8"服装"), 30000, 0, 42000, true));
     transfers.push_back(TsTransferOrder(2, TsU8(u8"顺达物流"), "outsource", TsU8(u8"五金"), 0, 32000, 0, false));
     transfers.push_back(TsTransferOrder(3, TsU8(u8"顺达物流"), "outsource", TsU8(u8"电器"), 45050, 0, 30000, true));
@@ -281,7 +329,7 @@ FakeService::TransportStatementBook::TransportStatementBook()
         if (sample.outType != nullptr)
             h["out_type"] = sample.outType;
         for (const int index : sample.documents) {
-            TsFields line = m_documents[sample.kind->table][static_cast<size_t>(index)];
+            TsFields line = documents[sample.kind->table][static_cast<size_t>(index)];
             line[sample.kind->sourceKey] = line["id"];
             line["id"] = std::to_string(m_nextLineId++);
             line[sample.kind->statementIdKey] = id;
@@ -305,8 +353,45 @@ FakeService::TransportStatementBook::TransportStatementBook()
             statement.lines.push_back(increase);
         }
         Total(*sample.kind, statement);
-        m_statements[sample.kind->table][id] = statement;
+        if (!m_store.Find(TsTablesOf(*sample.kind).statements, id))
+            Keep(*sample.kind, statement);
     }
+    for (const TsKind* kind : kTsKinds) {
+        for (const TsFields& document : documents[kind->table])
+            (void)m_store.Adopt(TsTablesOf(*kind).documents, *TsNodeOf(document));
+        // New lines number on past every line the store holds.
+        for (const TsFields& line : m_store.Query(TsTablesOf(*kind).lines, {}, 0, 0, nullptr, {"id"}))
+            m_nextLineId = std::max(m_nextLineId, std::atoi(TsValue(line, "id").c_str()) + 1);
+    }
+}
+
+bool FakeService::TransportStatementBook::Load(const TsKind& kind, const std::string& id, Statement& statement) const
+{
+    const std::optional<TsFields> header = m_store.Find(TsTablesOf(kind).statements, id);
+    if (!header)
+        return false;
+    statement.header = *header;
+    statement.lines = m_store.Query(TsTablesOf(kind).lines, {{kind.statementIdKey, {id}}});
+    return true;
+}
+
+void FakeService::TransportStatementBook::Keep(const TsKind& kind, const Statement& statement)
+{
+    const TsTables& tables = TsTablesOf(kind);
+    const std::string id = TsValue(statement.header, "id");
+    if (!m_store.Update(tables.statements, id, statement.header))
+        (void)m_store.Adopt(tables.statements, *TsNodeOf(statement.header));
+    // The lines kept are the statement's whole set, in their order.
+    for (const TsFields& old : m_store.Query(tables.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
+        (void)m_store.Remove(tables.lines, TsValue(old, "id"));
+    for (const TsFields& line : statement.lines)
+        (void)m_store.Adopt(tables.lines, *TsNodeOf(line));
+}
+
+std::vector<FakeService::TransportStatementBook::Fields>
+FakeService::TransportStatementBook::DocumentsOf(const TsKind& kind) const
+{
+    return m_store.Query(TsTablesOf(kind).documents, {});
 }
 
 void FakeService::TransportStatementBook::Total(const TsKind& kind, Statement& statement) const
@@ -347,15 +432,20 @@ void FakeService::TransportStatementBook::Total(const TsKind& kind, Statement& s
     h["total_orders"] = std::to_string(statement.lines.size());
 }
 
-bool FakeService::TransportStatementBook::OnAnyStatement(const TsKind& kind, const std::string& documentId) const
+bool FakeService::TransportStatementBook::OnAnyStatement(const TsKind& kind, const std::string& documentId,
+                                                         const std::string& otherThan) const
 {
-    const auto found = m_statements.find(kind.table);
-    if (found == m_statements.end())
-        return false;
-    for (const auto& [id, statement] : found->second)
-        for (const TsFields& line : statement.lines)
-            if (TsValue(line, kind.sourceKey) == documentId)
-                return true;
+    const TsTables& tables = TsTablesOf(kind);
+    for (const TsFields& line : m_store.Query(tables.lines, {{kind.sourceKey, {documentId}}}, 0, 0, nullptr,
+                                              {kind.statementIdKey})) {
+        const std::string statementId = TsValue(line, kind.statementIdKey);
+        if (statementId == otherThan)
+            continue;
+        const std::optional<TsFields> header = m_store.Find(tables.statements, statementId);
+        // A voided statement lets its documents go on another.
+        if (header && TsValue(*header, "is_invalid") != "1")
+            return true;
+    }
     return false;
 }
 
@@ -363,9 +453,8 @@ FakeService::TransportStatementBook::Fields FakeService::TransportStatementBook:
                                                                                         const std::string& documentId)
 {
     TsFields line;
-    for (const TsFields& document : m_documents[kind.table])
-        if (TsValue(document, "id") == documentId)
-            line = document;
+    if (const std::optional<TsFields> document = m_store.Find(TsTablesOf(kind).documents, documentId))
+        line = *document;
     line[kind.sourceKey] = documentId;
     line["id"] = std::to_string(m_nextLineId++);
     return line;
@@ -411,19 +500,17 @@ std::string FakeService::TransportStatementBook::Answer(const std::string& path,
 
 std::string FakeService::TransportStatementBook::Query(const TsKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto& statements = m_statements.at(kind.table);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::string id = params.GetChildValue("id");
     if (!id.empty()) {
-        const auto found = statements.find(id);
+        const std::optional<TsFields> found = m_store.Find(TsTablesOf(kind).statements, id);
         // Statements outside the book are the write-off ledger's.
-        if (found == statements.end())
+        if (!found)
             return {};
-        return TsRowsReply({found->second.header}, 0, 1);
+        return TsRowsReply({*found}, 0, 1);
     }
     std::vector<TsFields> rows;
-    for (const auto& [key, statement] : statements) {
-        const TsFields& h = statement.header;
+    for (const TsFields& h : m_store.Query(TsTablesOf(kind).statements, {})) {
         const std::string outType = params.GetChildValue("out_type");
         const std::string state = params.GetChildValue("statement_state");
         const std::string closed = params.GetChildValue("is_closed");
@@ -441,12 +528,11 @@ std::string FakeService::TransportStatementBook::Query(const TsKind& kind, const
 
 std::string FakeService::TransportStatementBook::QueryLines(const TsKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto& statements = m_statements.at(kind.table);
-    const auto found = statements.find(params.GetChildValue(kind.statementIdKey));
-    if (found == statements.end())
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Statement statement;
+    if (!Load(kind, params.GetChildValue(kind.statementIdKey), statement))
         return TsRowsReply({}, 0, 0);
-    return TsRowsReply(found->second.lines, TsNumberOf(params, "offset"), TsNumberOf(params, "rows"));
+    return TsRowsReply(statement.lines, TsNumberOf(params, "offset"), TsNumberOf(params, "rows"));
 }
 
 namespace
@@ -466,80 +552,110 @@ std::string TsWriteRefusal(const TsFields& header)
 
 std::string FakeService::TransportStatementBook::Save(const TsKind& kind, const CAPPParamItem& params, bool insert)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto& statements = m_statements[kind.table];
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const TsTables& tables = TsTablesOf(kind);
     const std::vector<const CAPPParamItem*> items = TsItemsOf(params);
     if (items.empty())
         return TsRefusal(TsU8(u8"没有对账单"));
-    std::vector<TsFields> saved;
+    // Every statement of the request is checked before any is kept: all of them or none.
+    std::vector<Statement> kept;
     for (const CAPPParamItem* item : items) {
         TsFields sent = TsFieldsOf(*item);
-        Statement* statement = nullptr;
+        Statement statement;
         if (insert) {
-            const std::string id = std::to_string(m_nextStatementId++);
-            statement = &statements[id];
-            statement->header = sent;
-            statement->header["id"] = id;
-            statement->header["number"] = std::string(kind.numberPrefix) + "2612" + std::to_string(9001 + m_inserted);
-            statement->header["statement_state"] = "waiting";
-            statement->header["is_invalid"] = "0";
-            statement->header["is_closed"] = "0";
+            statement.header = sent;
+            // One sequence of ids over both kinds; the number, state and flags are the service's.
+            int next = 81901;
+            for (;; ++next) {
+                bool held = std::any_of(kept.begin(), kept.end(), [&](const Statement& other) {
+                    return TsValue(other.header, "id") == std::to_string(next);
+                });
+                for (const TsKind* each : kTsKinds)
+                    held = held || m_store.Find(TsTablesOf(*each).statements, std::to_string(next)).has_value();
+                if (!held)
+                    break;
+            }
+            statement.header["id"] = std::to_string(next);
+            statement.header.erase("number");
+            statement.header["is_invalid"] = "0";
+            statement.header["is_closed"] = "0";
             if (TsValue(sent, "department_id").empty())
-                statement->header["department_id"] = "12";
-            ++m_inserted;
+                statement.header["department_id"] = "12";
         } else {
-            const auto found = statements.find(TsValue(sent, "id"));
-            if (found == statements.end())
+            if (!Load(kind, TsValue(sent, "id"), statement))
                 return TsRefusal(TsU8(u8"对账单不存在"));
-            statement = &found->second;
-            if (const std::string refusal = TsWriteRefusal(statement->header); !refusal.empty())
+            if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
                 return TsRefusal(refusal);
             for (const auto& [name, value] : sent)
                 if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
                     name != "is_closed")
-                    statement->header[name] = value;
+                    statement.header[name] = value;
         }
-        // The lines sent are the statement's full set, in their order.
+        const std::string statementId = statement.header["id"];
+        // The lines sent are the statement's full set, in their order: each new one names a
+        // document the store holds and no other live statement states (an increase line names none).
         std::vector<TsFields> lines;
         if (const CAPPParamItem* node = item->FindChild(kind.itemTable)) {
             for (const auto& child : node->children) {
                 const std::string lineId = child->GetChildValue("id");
                 TsFields line;
-                for (const TsFields& old : statement->lines)
+                for (const TsFields& old : statement.lines)
                     if (!lineId.empty() && TsValue(old, "id") == lineId)
                         line = old;
-                if (line.empty())
-                    line = LineOf(kind, child->GetChildValue(kind.sourceKey));
+                if (line.empty()) {
+                    const std::string documentId = child->GetChildValue(kind.sourceKey);
+                    const bool increase = child->GetChildValue("ssi_type") == "increase";
+                    if (documentId.empty() && !increase)
+                        return FakeRecordStore::MissingField(tables.lines, kind.sourceKey);
+                    if (increase && documentId.empty())
+                        line = LineOf(kind, documentId);
+                    else if (!m_store.Find(tables.documents, documentId))
+                        return FakeRecordStore::UnknownRecord(tables.documents, documentId);
+                    else if (OnAnyStatement(kind, documentId, statementId))
+                        return FakeRecordStore::Refusal(
+                            "409", TsValue(*m_store.Find(tables.documents, documentId), "number") +
+                                       TsU8(u8"已在其他对账单上"));
+                    else
+                        line = LineOf(kind, documentId);
+                }
                 line["iseq"] = child->GetChildValue("iseq");
-                line[kind.statementIdKey] = statement->header["id"];
+                line[kind.statementIdKey] = statementId;
                 lines.push_back(line);
             }
         }
-        statement->lines = lines;
-        Total(kind, *statement);
-        saved.push_back(statement->header);
+        statement.lines = lines;
+        Total(kind, statement);
+        kept.push_back(statement);
+    }
+    std::vector<TsFields> saved;
+    for (Statement& statement : kept) {
+        if (insert) {
+            // The store numbers the statement and sets its first state.
+            statement.header = *m_store.Insert(tables.statements, *TsNodeOf(statement.header));
+            ++m_inserted;
+        }
+        Keep(kind, statement);
+        saved.push_back(statement.header);
     }
     return TsRowsReply(saved, 0, 0);
 }
 
 std::string FakeService::TransportStatementBook::DeleteLine(const TsKind& kind, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<TsFields> deleted;
     for (const CAPPParamItem* item : TsItemsOf(params)) {
         const std::string lineId = item->GetChildValue("id");
-        for (auto& [id, statement] : m_statements[kind.table]) {
-            for (size_t i = 0; i < statement.lines.size(); ++i) {
-                if (TsValue(statement.lines[i], "id") != lineId)
-                    continue;
-                if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
-                    return TsRefusal(refusal);
-                statement.lines.erase(statement.lines.begin() + static_cast<std::ptrdiff_t>(i));
-                Total(kind, statement);
-                deleted.push_back({{"id", lineId}});
-                break;
-            }
-        }
+        const std::optional<TsFields> held = m_store.Find(TsTablesOf(kind).lines, lineId);
+        Statement statement;
+        if (!held || !Load(kind, TsValue(*held, kind.statementIdKey), statement))
+            continue;
+        if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
+            return TsRefusal(refusal);
+        std::erase_if(statement.lines, [&](const TsFields& line) { return TsValue(line, "id") == lineId; });
+        Total(kind, statement);
+        Keep(kind, statement);
+        deleted.push_back({{"id", lineId}});
     }
     return TsRowsReply(deleted, 0, 0);
 }
@@ -547,20 +663,21 @@ std::string FakeService::TransportStatementBook::DeleteLine(const TsKind& kind, 
 std::string FakeService::TransportStatementBook::StateVerb(const TsKind& kind, const std::string& verb,
                                                            const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto& statements = m_statements[kind.table];
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<TsFields> changed;
     for (const CAPPParamItem* item : TsItemsOf(params)) {
-        const auto found = statements.find(item->GetChildValue("id"));
-        if (found == statements.end())
+        Statement statement;
+        if (!Load(kind, item->GetChildValue("id"), statement))
             continue;
-        TsFields& h = found->second.header;
+        TsFields& h = statement.header;
         const std::string state = TsValue(h, "statement_state");
         const bool invalid = TsValue(h, "is_invalid") == "1";
         if (verb == "delete") {
             if (state == "waiting") {
                 changed.push_back({{"id", TsValue(h, "id")}, {"is_deleted", "1"}});
-                statements.erase(found);
+                for (const TsFields& line : statement.lines)
+                    (void)m_store.Remove(TsTablesOf(kind).lines, TsValue(line, "id"));
+                (void)m_store.Remove(TsTablesOf(kind).statements, TsValue(h, "id"));
             }
             continue;
         }
@@ -579,8 +696,10 @@ std::string FakeService::TransportStatementBook::StateVerb(const TsKind& kind, c
                     moved = true;
                 }
         }
-        if (moved)
+        if (moved) {
+            Keep(kind, statement);
             changed.push_back(h);
+        }
     }
     if (changed.empty())
         return TsRefusal(TsU8(u8"对账单状态不允许此操作！"));
@@ -589,21 +708,24 @@ std::string FakeService::TransportStatementBook::StateVerb(const TsKind& kind, c
 
 std::string FakeService::TransportStatementBook::Adjust(const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<TsFields> adjusted;
     for (const CAPPParamItem* item : TsItemsOf(params)) {
         const std::string lineId = item->GetChildValue("id");
-        for (auto& [id, statement] : m_statements[kTsTransferKind.table]) {
-            for (TsFields& line : statement.lines) {
-                if (TsValue(line, "id") != lineId)
-                    continue;
-                if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
-                    return TsRefusal(refusal);
-                line["adjust_fee"] = item->GetChildValue("adjust_fee");
-                line["adjust_remark"] = item->GetChildValue("adjust_remark");
-                adjusted.push_back(line);
-            }
+        const std::optional<TsFields> held = m_store.Find(kTsTransferTables.lines, lineId);
+        Statement statement;
+        if (!held || !Load(kTsTransferKind, TsValue(*held, kTsTransferKind.statementIdKey), statement))
+            continue;
+        if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
+            return TsRefusal(refusal);
+        for (TsFields& line : statement.lines) {
+            if (TsValue(line, "id") != lineId)
+                continue;
+            line["adjust_fee"] = item->GetChildValue("adjust_fee");
+            line["adjust_remark"] = item->GetChildValue("adjust_remark");
+            adjusted.push_back(line);
         }
+        Keep(kTsTransferKind, statement);
     }
     return TsRowsReply(adjusted, 0, 0);
 }
@@ -645,13 +767,12 @@ std::string FakeService::TransportStatementBook::WriteOff(const TsKind& kind, co
     const CAPPParamItem* item = TsFirstItem(params);
     if (item == nullptr)
         return TsRefusal(TsU8(u8"没有核销内容"));
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto& statements = m_statements[kind.table];
-    const auto found = statements.find(item->GetChildValue("id"));
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Statement statement;
     // Statements outside the book are the write-off ledger's.
-    if (found == statements.end())
+    if (!Load(kind, item->GetChildValue("id"), statement))
         return {};
-    TsFields& h = found->second.header;
+    TsFields& h = statement.header;
     const std::string state = TsValue(h, "statement_state");
     if (TsValue(h, "is_invalid") == "1" || (state != "done" && state != "approved"))
         return TsRefusal(TsU8(u8"对账单未对账，不能核销！"));
@@ -668,6 +789,7 @@ std::string FakeService::TransportStatementBook::WriteOff(const TsKind& kind, co
         return TsRefusal(TsU8(u8"核销金额超过未核金额"));
     h["v_payable"] = TsMoney(done + amount);
     h["nv_payable"] = TsMoney(outstanding - amount);
+    (void)m_store.Update(TsTablesOf(kind).statements, TsValue(h, "id"), h);
     return TsRowsReply({h}, 0, 0);
 }
 
@@ -676,29 +798,29 @@ std::string FakeService::TransportStatementBook::Close(const TsKind& kind, const
     const CAPPParamItem* item = TsFirstItem(params);
     if (item == nullptr)
         return TsRefusal(TsU8(u8"没有对账单"));
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto& statements = m_statements[kind.table];
-    const auto found = statements.find(item->GetChildValue("id"));
-    if (found == statements.end())
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Statement statement;
+    if (!Load(kind, item->GetChildValue("id"), statement))
         return {};
-    TsFields& h = found->second.header;
+    TsFields& h = statement.header;
     if (TsValue(h, "is_closed") == (close ? "1" : "0"))
         return TsRefusal(close ? TsU8(u8"对账单已结清") : TsU8(u8"对账单未结清"));
     h["is_closed"] = close ? "1" : "0";
     h["closed_remark"] = close ? item->GetChildValue("closed_remark") : std::string();
     h["closed_date"] = close ? item->GetChildValue("closed_date") : std::string();
+    (void)m_store.Update(TsTablesOf(kind).statements, TsValue(h, "id"), h);
     return TsRowsReply({h}, 0, 0);
 }
 
 std::string FakeService::TransportStatementBook::Documents(const TsKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::string outType = params.GetChildValue("out_type");
     std::string party = params.GetChildValue(&kind == &kTsTruckKind ? "driver_name" : "carrier_name");
     if (party.empty())
         party = params.GetChildValue("carrier_name");
     std::vector<TsFields> rows;
-    for (const TsFields& document : m_documents.at(kind.table)) {
+    for (const TsFields& document : DocumentsOf(kind)) {
         if (OnAnyStatement(kind, TsValue(document, "id")) || (!outType.empty() && TsValue(document, "out_type") != outType))
             continue;
         if (!party.empty() && TsValue(document, "driver_name") != party && TsValue(document, "carrier_name") != party)
@@ -710,23 +832,22 @@ std::string FakeService::TransportStatementBook::Documents(const TsKind& kind, c
 
 std::string FakeService::TransportStatementBook::Document(const TsKind& kind, const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const TsFields& document : m_documents.at(kind.table))
-        if (TsValue(document, "id") == id)
-            return TsRowsReply({document}, 0, 1);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (const std::optional<TsFields> document = m_store.Find(TsTablesOf(kind).documents, id))
+        return TsRowsReply({*document}, 0, 1);
     // Other documents are their own books'.
     return {};
 }
 
 std::string FakeService::TransportStatementBook::Parties(const std::string& path, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const bool transfer = path == "/api/queryRZTransferOrderCarrier";
     const bool companies = path == "/api/queryRZTransportOrderCarrier";
     const std::string outType = params.GetChildValue("out_type");
     std::vector<TsFields> rows;
     std::map<std::string, bool> seen;
-    for (const TsFields& document : m_documents.at(transfer ? kTsTransferKind.table : kTsTruckKind.table)) {
+    for (const TsFields& document : DocumentsOf(transfer ? kTsTransferKind : kTsTruckKind)) {
         if (transfer && !outType.empty() && TsValue(document, "out_type") != outType)
             continue;
         const std::string name = TsValue(document, transfer || companies ? "carrier_name" : "driver_name");
@@ -750,44 +871,49 @@ std::string FakeService::TransportStatementBook::Parties(const std::string& path
 std::string FakeService::TransportStatementBook::Field(const std::string& kind, const std::string& id,
                                                        const std::string& name) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto table = m_statements.find(kind);
-    if (table == m_statements.end())
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const TsKind* named = TsKindNamed(kind);
+    if (named == nullptr)
         return {};
-    const auto found = table->second.find(id);
-    return found != table->second.end() ? TsValue(found->second.header, name) : std::string();
+    const std::optional<TsFields> found = m_store.Find(TsTablesOf(*named).statements, id);
+    return found ? TsValue(*found, name) : std::string();
 }
 
 void FakeService::TransportStatementBook::Put(const std::string& kind, const std::string& id, const std::string& name,
                                               const std::string& value)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_statements[kind][id].header[name] = value;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const TsKind* named = TsKindNamed(kind);
+    if (named == nullptr)
+        return;
+    if (!m_store.Update(TsTablesOf(*named).statements, id, TsFields{{name, value}}))
+        (void)m_store.Adopt(TsTablesOf(*named).statements, *TsNodeOf({{"id", id}, {name, value}}));
 }
 
 std::vector<std::string> FakeService::TransportStatementBook::Ids(const std::string& kind) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<std::string> ids;
-    if (const auto table = m_statements.find(kind); table != m_statements.end())
-        for (const auto& [id, statement] : table->second)
-            ids.push_back(id);
+    if (const TsKind* named = TsKindNamed(kind))
+        for (const TsFields& header : m_store.Query(TsTablesOf(*named).statements, {}, 0, 0, nullptr, {"id"}))
+            ids.push_back(TsValue(header, "id"));
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
 std::vector<FakeService::TransportStatementBook::Fields>
 FakeService::TransportStatementBook::Lines(const std::string& kind, const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (const auto table = m_statements.find(kind); table != m_statements.end())
-        if (const auto found = table->second.find(id); found != table->second.end())
-            return found->second.lines;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Statement statement;
+    if (const TsKind* named = TsKindNamed(kind); named != nullptr && Load(*named, id, statement))
+        return statement.lines;
     return {};
 }
 
 int FakeService::TransportStatementBook::Inserted() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_inserted;
 }
 
@@ -795,6 +921,6 @@ FakeService::TransportStatementBook& FakeService::TransportStatements()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_transportStatements)
-        m_transportStatements = std::make_shared<TransportStatementBook>();
+        m_transportStatements = std::make_shared<TransportStatementBook>(*m_records);
     return *m_transportStatements;
 }

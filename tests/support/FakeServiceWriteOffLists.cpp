@@ -1,9 +1,19 @@
-// The service's stand-in for the write-off list pages: the sample documents of each page (the
-// fixture "writeoff_list_documents.json", each under its "_path"), listed and read back one by
-// one, verified, closed and reopened whole or fee by fee, and written off against what each fee
-// still owes. Requests that name no document of the ledger are left to the other answers.
+// The service's stand-in for the write-off list pages on the record store: each page's documents
+// are the records of one table (seeded from "writeoff_list_documents.json", each sample under its
+// "_path"), listed and read back one by one, verified, closed and reopened whole or fee by fee as
+// their life cycle allows, and written off against what each fee still owes. Requests that name
+// no document of these tables are left to the other answers; once a request names one, a document
+// it names that the store does not hold is refused (404), an item without its id, fee or amount
+// (400), and a step from a state the document does not leave, or of a voided document (409).
+//
+// Rules chosen where the program does not say: verifying and closing are apart (a closed document
+// may be verified, a verified one closed); a voided document takes no step; one refused document
+// refuses the whole request.
 
 #include "tests/support/FakeWriteOffListBook.h"
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
@@ -11,10 +21,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace
 {
+
+using Record = FakeRecordStore::Record;
 
 constexpr int kLedgerDecimals = 2;
 
@@ -42,57 +56,94 @@ bool LedgerHasCondition(const CAPPParamItem& node, const std::string& name)
     return false;
 }
 
-// The whole-document paths of the pages and the flag each sets.
-struct LedgerPath {
+// The tables of the write-off lists' documents, one a record kind. The documents are the
+// finance side's view of waybills, orders and runs (each with its fees, what of each was verified
+// "v_<fee>" and what is closed): the pages' samples carry ids the branch's own waybills and orders
+// would number on from, so they are kept apart from those tables.
+const StoreTable kTransportOrderFees = {"rz_transport_order_finance", "运输单", nullptr, "number", "YS",
+                                        nullptr, nullptr, {}, 0};
+const StoreTable kWaybillFees = {"rz_shipping_order_finance", "运单", nullptr, "number", "HZ", nullptr, nullptr, {}, 0};
+const StoreTable kTOrderFees = {"rz_t_order_finance", "订单", nullptr, "order_number", "TO", nullptr, nullptr, {}, 0};
+const StoreTable kTOrderExpenseFees = {"rz_t_order_expense_finance", "订单费用", nullptr, "order_number", "TO",
+                                       nullptr, nullptr, {}, 0};
+const StoreTable kTransferOrderFees = {"rz_transfer_order_finance", "中转单", nullptr, "number", "ZZ",
+                                       nullptr, nullptr, {}, 0};
+const StoreTable kDispatchFees = {"rz_dispatch_finance", "派送单", nullptr, "number", "PC", nullptr, nullptr, {}, 0};
+const StoreTable kTmsDispatchFees = {"tms_dispatch_finance", "派送单", nullptr, "number", "TD", nullptr, nullptr, {}, 0};
+const StoreTable kWmsOrderFees = {"wms_order_finance", "仓储单", nullptr, "number", "RK", nullptr, nullptr, {}, 0};
+const StoreTable kDrayageOrderFees = {"rz_drayage_order_finance", "短驳单", nullptr, "number", "DB",
+                                      nullptr, nullptr, {}, 0};
+const StoreTable kDrayageWaybillFees = {"rz_drayage_finance", "短驳运单", nullptr, "number", "HZ",
+                                        nullptr, nullptr, {}, 0};
+const StoreTable kDistributionFees = {"rz_distribution_fee", "配送费用", nullptr, "number", "HZ",
+                                      nullptr, nullptr, {}, 0};
+
+// A page's query path, its table and its whole-document steps (null: the page has none here).
+struct ListKind {
     const char* path;
-    const char* flag;
-    const char* value;
+    const StoreTable* table;
+    const char* verify;
+    const char* unverify;
+    const char* close;
+    const char* unclose;
 };
 
-constexpr LedgerPath kLedgerPaths[] = {
-    {"/api/verifyRZTransportOrder", "is_verified", "1"},
-    {"/api/unverifyRZTransportOrder", "is_verified", "0"},
-    {"/api/closeRZTransportOrder", "is_closed", "1"},
-    {"/api/uncloseRZTransportOrder", "is_closed", "0"},
-    {"/api/verifyRZSOrder", "is_verified", "1"},
-    {"/api/unverifyRZSOrder", "is_verified", "0"},
-    {"/api/closeRZSOrder", "is_closed", "1"},
-    {"/api/uncloseRZSOrder", "is_closed", "0"},
-    {"/api/verifyRZTransferOrder", "is_verified", "1"},
-    {"/api/unverifyRZTransferOrder", "is_verified", "0"},
-    {"/api/closeRZTransferOrder", "is_closed", "1"},
-    {"/api/uncloseRZTransferOrder", "is_closed", "0"},
-    {"/api/verifyDispatch", "is_verified", "1"},
-    {"/api/unverifyDispatch", "is_verified", "0"},
-    {"/api/closeDispatch", "is_closed", "1"},
-    {"/api/uncloseDispatch", "is_closed", "0"},
-    {"/api/verifyRZTOrder", "is_verified", "1"},
-    {"/api/unverifyRZTOrder", "is_verified", "0"},
-    {"/api/closeRZTOrder", "is_closed", "1"},
-    {"/api/uncloseRZTOrder", "is_closed", "0"},
-    {"/api/verifyRZTOrderExpense", "is_verified", "1"},
-    {"/api/unverifyRZTOrderExpense", "is_verified", "0"},
-    {"/api/closeRZTOrderExpense", "is_closed", "1"},
-    {"/api/uncloseRZTOrderExpense", "is_closed", "0"},
-    {"/api/v1/tms/dispatch/verify", "is_verified", "1"},
-    {"/api/v1/tms/dispatch/unverify", "is_verified", "0"},
-    {"/api/v1/tms/dispatch/close", "is_closed", "1"},
-    {"/api/v1/tms/dispatch/unclose", "is_closed", "0"},
-    {"/api/v1/wms/order/close", "is_closed", "1"},
-    {"/api/v1/wms/order/unclose", "is_closed", "0"},
-    {"/api/verifyRZDrayageOrder", "is_verified", "1"},
-    {"/api/unverifyRZDrayageOrder", "is_verified", "0"},
-    {"/api/closeRZDrayageOrder", "is_closed", "1"},
-    {"/api/uncloseRZDrayageOrder", "is_closed", "0"},
-    {"/api/v1/verifyRZDrayage", "is_verified", "1"},
-    {"/api/v1/unverifyRZDrayage", "is_verified", "0"},
-    {"/api/v1/closeRZDrayage", "is_closed", "1"},
-    {"/api/v1/uncloseRZDrayage", "is_closed", "0"},
-    {"/api/verifyRZDistribution", "is_verified", "1"},
-    {"/api/unverifyRZDistribution", "is_verified", "0"},
-    {"/api/closeRZDistribution", "is_closed", "1"},
-    {"/api/uncloseRZDistribution", "is_closed", "0"},
+const ListKind kListKinds[] = {
+    {"/api/queryRZTransportOrder", &kTransportOrderFees, "/api/verifyRZTransportOrder",
+     "/api/unverifyRZTransportOrder", "/api/closeRZTransportOrder", "/api/uncloseRZTransportOrder"},
+    {"/api/queryRZSOrder", &kWaybillFees, "/api/verifyRZSOrder", "/api/unverifyRZSOrder", "/api/closeRZSOrder",
+     "/api/uncloseRZSOrder"},
+    {"/api/queryRZTOrder", &kTOrderFees, "/api/verifyRZTOrder", "/api/unverifyRZTOrder", "/api/closeRZTOrder",
+     "/api/uncloseRZTOrder"},
+    {"/api/queryRZTOrderExpense", &kTOrderExpenseFees, "/api/verifyRZTOrderExpense",
+     "/api/unverifyRZTOrderExpense", "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense"},
+    {"/api/queryRZTransferOrder", &kTransferOrderFees, "/api/verifyRZTransferOrder", "/api/unverifyRZTransferOrder",
+     "/api/closeRZTransferOrder", "/api/uncloseRZTransferOrder"},
+    {"/api/queryDispatch", &kDispatchFees, "/api/verifyDispatch", "/api/unverifyDispatch", "/api/closeDispatch",
+     "/api/uncloseDispatch"},
+    {"/api/v1/tms/dispatch/query", &kTmsDispatchFees, "/api/v1/tms/dispatch/verify",
+     "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close", "/api/v1/tms/dispatch/unclose"},
+    {"/api/v1/wms/order/query", &kWmsOrderFees, nullptr, nullptr, "/api/v1/wms/order/close",
+     "/api/v1/wms/order/unclose"},
+    {"/api/queryRZDrayageOrder", &kDrayageOrderFees, "/api/verifyRZDrayageOrder", "/api/unverifyRZDrayageOrder",
+     "/api/closeRZDrayageOrder", "/api/uncloseRZDrayageOrder"},
+    {"/api/v1/queryRZDrayage", &kDrayageWaybillFees, "/api/v1/verifyRZDrayage", "/api/v1/unverifyRZDrayage",
+     "/api/v1/closeRZDrayage", "/api/v1/uncloseRZDrayage"},
+    {"/api/queryRZDistributionFinance", &kDistributionFees, "/api/verifyRZDistribution",
+     "/api/unverifyRZDistribution", "/api/closeRZDistribution", "/api/uncloseRZDistribution"},
 };
+
+// A whole-document step: the flag it moves, the value it leaves and the one it takes. A voided
+// document takes no step.
+struct FlagStep {
+    const char* flag;
+    const char* from;
+    const char* to;
+};
+
+// The step of a path, or none.
+std::optional<FlagStep> FlagStepOf(const std::string& path)
+{
+    for (const ListKind& kind : kListKinds) {
+        const std::pair<const char*, FlagStep> steps[] = {
+            {kind.verify, {"is_verified", "0", "1"}},
+            {kind.unverify, {"is_verified", "1", "0"}},
+            {kind.close, {"is_closed", "0", "1"}},
+            {kind.unclose, {"is_closed", "1", "0"}},
+        };
+        for (const auto& [stepPath, step] : steps)
+            if (stepPath != nullptr && path == stepPath)
+                return step;
+    }
+    return std::nullopt;
+}
+
+// A flag a document does not carry is not set.
+std::string FlagOf(const Record& document, const std::string& flag)
+{
+    const auto found = document.find(flag);
+    return found == document.end() || found->second.empty() ? "0" : found->second;
+}
 
 // The name lookups of the query bars: path, the list they read, the field they name.
 struct LedgerLookup {
@@ -123,70 +174,103 @@ const CAPPParamItem* LedgerItems(const CAPPParamItem& params)
 
 } // namespace
 
-FakeService::WriteOffListBook::WriteOffListBook()
+const StoreTable* WriteOffListTable(const std::string& path)
+{
+    for (const ListKind& kind : kListKinds)
+        if (path == kind.path)
+            return kind.table;
+    return nullptr;
+}
+
+std::vector<const StoreTable*> WriteOffListTables()
+{
+    std::vector<const StoreTable*> tables;
+    for (const ListKind& kind : kListKinds)
+        tables.push_back(kind.table);
+    return tables;
+}
+
+FakeService::WriteOffListBook::WriteOffListBook(FakeRecordStore& store) : m_store(store)
 {
     const std::string text = FakeService::FixtureText("writeoff_list_documents.json");
     CAPPParamItem all;
     (void)ParseJsonText(&all, text.c_str(), static_cast<int>(text.size()));
     if (CAPPParamItem* items = all.FindChild("items")) {
-        for (auto& item : items->children)
-            m_documents.push_back(std::move(item));
+        for (auto& item : items->children) {
+            const StoreTable* table = WriteOffListTable(item->GetChildValue("_path"));
+            if (table == nullptr)
+                continue;
+            item->RemoveChildren("_path");
+            (void)m_store.Adopt(*table, *item);
+        }
     }
 }
 
 FakeService::WriteOffListBook::~WriteOffListBook() = default;
 
+const StoreTable* FakeService::WriteOffListBook::TableOf(const std::string& id) const
+{
+    if (id.empty())
+        return nullptr;
+    for (const ListKind& kind : kListKinds)
+        if (m_store.Find(*kind.table, id))
+            return kind.table;
+    return nullptr;
+}
+
 std::string FakeService::WriteOffListBook::Field(const std::string& id, const std::string& name) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const auto& document : m_documents) {
-        if (document->GetChildValue("id") == id)
-            return document->GetChildValue(name);
-    }
-    return {};
+    const StoreTable* table = TableOf(id);
+    if (table == nullptr)
+        return {};
+    const std::optional<Record> document = m_store.Find(*table, id);
+    const auto found = document->find(name);
+    return found != document->end() ? found->second : std::string();
 }
 
 std::string FakeService::WriteOffListBook::PathOf(const std::string& id) const
 {
-    return Field(id, "_path");
+    const StoreTable* table = TableOf(id);
+    for (const ListKind& kind : kListKinds)
+        if (kind.table == table)
+            return kind.path;
+    return {};
 }
 
 bool FakeService::WriteOffListBook::Holds(const std::string& id) const
 {
-    return !id.empty() && !PathOf(id).empty();
+    return TableOf(id) != nullptr;
 }
 
 bool FakeService::WriteOffListBook::Lists(const std::string& path) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return std::any_of(m_documents.begin(), m_documents.end(),
-                       [&](const auto& document) { return document->GetChildValue("_path") == path; });
+    const StoreTable* table = WriteOffListTable(path);
+    return table != nullptr && !m_store.Query(*table, {}, 0, 1).empty();
 }
 
 void FakeService::WriteOffListBook::AddDocuments(const std::string& path, int count)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const CAPPParamItem* sample = nullptr;
-    for (const auto& document : m_documents) {
-        if (document->GetChildValue("_path") == path && document->GetChildValue("is_invalid") != "1") {
-            sample = document.get();
-            break;
-        }
-    }
-    if (sample == nullptr)
+    const StoreTable* table = WriteOffListTable(path);
+    if (table == nullptr)
         return;
-    const std::string prefix = sample->GetChildValue("number").substr(0, 2);
-    std::vector<std::unique_ptr<CAPPParamItem>> made;
+    const std::vector<Record> samples = m_store.Query(*table, {{"is_invalid", {"0", ""}}}, 0, 1);
+    if (samples.empty())
+        return;
+    // The added ids go on past every write-off document's, so an id names one document of one list.
+    long long next = 97001;
+    for (const StoreTable* each : WriteOffListTables())
+        for (const Record& held : m_store.Query(*each, {}, 0, 0, nullptr, {"id"}))
+            next = std::max(next, std::atoll(held.at("id").c_str()) + 1);
+    const std::string prefix = store_replies::Field(samples.front(), table->numberField).substr(0, 2);
+    std::vector<Record> made;
     for (int n = 0; n < count; ++n) {
-        auto document = std::make_unique<CAPPParamItem>();
-        document->CopyFrom(sample);
-        const std::string id = std::to_string(m_nextId++);
-        document->SetChildValue("id", id);
-        document->SetChildValue("number", prefix + "27" + id);
+        Record document = samples.front();
+        const std::string id = std::to_string(next++);
+        document["id"] = id;
+        document[table->numberField] = prefix + "27" + id;
         made.push_back(std::move(document));
     }
-    for (auto& document : made)
-        m_documents.push_back(std::move(document));
+    store_replies::Adopt(m_store, *table, made);
 }
 
 int FakeService::WriteOffListBook::ListQueries(const std::string& path) const
@@ -205,69 +289,66 @@ int FakeService::WriteOffListBook::RowQueries(const std::string& path) const
 
 std::string FakeService::WriteOffListBook::Query(const std::string& path, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    const StoreTable* table = WriteOffListTable(path);
+    if (table == nullptr)
+        return {};
+    if (const std::string id = params.GetChildValue("id"); !id.empty()) {
+        const std::optional<Record> document = m_store.Find(*table, id);
+        if (!document)
+            return {};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_rowQueries[path];
+        }
+        return store_replies::ListOf(m_store, {*document}, CAPPParamItem());
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_listQueries[path];
+    }
+    // "2" (全部) and an empty choice keep every document; a document without the flag has it unset.
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* flag : {"is_closed", "is_reconciled"}) {
+        const std::string wanted = LedgerCondition(params, flag);
+        if (wanted == "1")
+            where.push_back({flag, {"1"}});
+        else if (wanted == "0")
+            where.push_back({flag, {"0", ""}});
+    }
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    const int count = std::max(0, std::atoi(params.GetChildValue("rows").c_str()));
+    int total = 0;
+    const std::vector<Record> chosen = m_store.Query(*table, where, offset, count, &total);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* rows = reply.AddArray("items");
-    auto addRow = [rows](const CAPPParamItem& document) {
-        CAPPParamItem* row = rows->AddObject("item");
-        for (const auto& field : document.children) {
-            if (field->name != "_path")
-                row->AddChild(field->name, field->value);
-        }
-    };
-    if (const std::string id = params.GetChildValue("id"); !id.empty()) {
-        for (const auto& document : m_documents) {
-            if (document->GetChildValue("_path") == path && document->GetChildValue("id") == id) {
-                ++m_rowQueries[path];
-                addRow(*document);
-                reply.AddChild("total", "1");
-                return reply.ToJson();
-            }
-        }
-        return {};
-    }
-    ++m_listQueries[path];
-    // "2" (全部) and an empty choice keep every document.
-    const std::string closed = LedgerCondition(params, "is_closed");
-    const std::string reconciled = LedgerCondition(params, "is_reconciled");
-    std::vector<const CAPPParamItem*> chosen;
-    for (const auto& document : m_documents) {
-        if (document->GetChildValue("_path") != path)
-            continue;
-        if ((closed == "0" || closed == "1") && document->GetChildValue("is_closed") != closed)
-            continue;
-        if ((reconciled == "0" || reconciled == "1") && document->GetChildValue("is_reconciled") != reconciled)
-            continue;
-        chosen.push_back(document.get());
-    }
-    const size_t offset = static_cast<size_t>(std::max(0, std::atoi(params.GetChildValue("offset").c_str())));
-    const int count = std::atoi(params.GetChildValue("rows").c_str());
-    for (size_t n = offset; n < chosen.size() && (count <= 0 || n < offset + static_cast<size_t>(count)); ++n)
-        addRow(*chosen[n]);
+    for (const Record& document : chosen)
+        m_store.WriteRecord(document, *rows->AddObject("item"));
     reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("total", std::to_string(chosen.size()));
+    reply.AddChild("total", std::to_string(total));
     return reply.ToJson();
 }
 
 std::string FakeService::WriteOffListBook::SetOnItems(
     const CAPPParamItem& params, const std::string& idField,
-    const std::function<void(CAPPParamItem&, const CAPPParamItem&, CAPPParamItem&)>& change)
+    const std::function<void(const Record&, const CAPPParamItem&, Record&)>& change)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* changed = reply.AddArray("items");
     if (const CAPPParamItem* items = params.FindChild("items")) {
         for (const auto& item : items->children) {
             const std::string id = item->GetChildValue(idField);
-            for (auto& document : m_documents) {
-                if (document->GetChildValue("id") != id)
-                    continue;
-                CAPPParamItem* row = changed->AddObject("item");
-                row->AddChild("id", id);
-                change(*document, *item, *row);
-            }
+            const StoreTable* table = TableOf(id);
+            if (table == nullptr)
+                continue;
+            Record fields;
+            change(*m_store.Find(*table, id), *item, fields);
+            (void)m_store.Update(*table, id, fields);
+            CAPPParamItem* row = changed->AddObject("item");
+            row->AddChild("id", id);
+            for (const auto& [field, value] : fields)
+                row->AddChild(field, value);
         }
     }
     return reply.ToJson();
@@ -275,20 +356,21 @@ std::string FakeService::WriteOffListBook::SetOnItems(
 
 std::string FakeService::WriteOffListBook::Remove(const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr)
         return R"({"code":"400","msg":"没有要删除的记录"})";
-    std::set<std::string> ids;
-    for (const auto& item : items->children)
-        ids.insert(item->GetChildValue("id"));
-    for (const auto& document : m_documents) {
-        if (ids.count(document->GetChildValue("id")) == 0)
+    std::vector<std::pair<const StoreTable*, std::string>> named;
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        const StoreTable* table = TableOf(id);
+        if (table == nullptr)
             continue;
-        if (document->GetChildValue("is_verified") == "1" || document->GetChildValue("is_closed") == "1")
+        if (Field(id, "is_verified") == "1" || Field(id, "is_closed") == "1")
             return R"({"code":"400","msg":"已审核或已结清的费用不能删除"})";
+        named.emplace_back(table, id);
     }
-    std::erase_if(m_documents, [&ids](const auto& document) { return ids.count(document->GetChildValue("id")) != 0; });
+    for (const auto& [table, id] : named)
+        (void)m_store.Remove(*table, id);
     return R"({"code":"0"})";
 }
 
@@ -296,7 +378,7 @@ FakeService::WriteOffListBook& FakeService::WriteOffLists()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_writeOffLists)
-        m_writeOffLists = std::make_shared<WriteOffListBook>();
+        m_writeOffLists = std::make_shared<WriteOffListBook>(*m_records);
     return *m_writeOffLists;
 }
 
@@ -351,70 +433,93 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
     const CAPPParamItem& first = *items->children.front();
     const std::string firstId = !first.GetChildValue("bill_id").empty() ? first.GetChildValue("bill_id")
                                                                          : first.GetChildValue("id");
+    // A request naming no document of these lists is another page's.
     if (!book.Holds(firstId))
         return {};
+    const std::string idField = !first.GetChildValue("bill_id").empty() ? "bill_id" : "id";
+    // Every document the request names is held, or nothing moves.
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue(idField);
+        if (id.empty())
+            return FakeRecordStore::MissingField(*WriteOffListTable(book.PathOf(firstId)), idField);
+        if (!book.Holds(id))
+            return FakeRecordStore::UnknownRecord(*WriteOffListTable(book.PathOf(firstId)), id);
+    }
+    const auto refuseOutOfOrder = [&](const std::string& id) {
+        const StoreTable& table = *WriteOffListTable(book.PathOf(id));
+        return FakeRecordStore::OutOfOrder(table, book.Field(id, table.numberField));
+    };
     const std::string kind = first.GetChildValue("fee_type");
-    for (const LedgerPath& entry : kLedgerPaths) {
-        if (path != entry.path)
-            continue;
-        const std::string flag = entry.flag;
-        const std::string value = entry.value;
+    if (const std::optional<FlagStep> step = FlagStepOf(path)) {
+        const std::string flag = step->flag;
         if (kind == "closed" || kind == "unclosed") {
             // The write-off dialog closes or reopens one whole document, once for its state.
-            if (book.Field(firstId, "is_closed") == value)
+            const std::string value = kind == "closed" ? "1" : "0";
+            if (FlagOf({{"is_closed", book.Field(firstId, "is_closed")}}, "is_closed") == value)
                 return value == "1" ? R"({"code":"417","msg":"该单据已经被关闭"})" : R"({"code":"400","msg":"单据未结清"})";
             {
                 std::lock_guard<std::mutex> lock(m_stateMutex);
                 ++m_writeOffBookings[firstId + "|" + kind];
             }
-            return book.SetOnItems(params, "bill_id", [&](CAPPParamItem& document, const CAPPParamItem& item,
-                                                          CAPPParamItem& row) {
-                document.SetChildValue("is_closed", value);
-                document.SetChildValue("closed_remark", item.GetChildValue("closed_remark"));
-                row.AddChild("is_closed", value);
+            return book.SetOnItems(params, "bill_id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
+                changed["is_closed"] = value;
+                changed["closed_remark"] = item.GetChildValue("closed_remark");
             });
         }
-        return book.SetOnItems(params, "id", [&](CAPPParamItem& document, const CAPPParamItem& item,
-                                                 CAPPParamItem& row) {
-            document.SetChildValue(flag, value);
+        // The list's own steps: each document leaves the state the step starts from, and a voided
+        // one takes none; one out of order refuses the request.
+        for (const auto& item : items->children) {
+            const std::string id = item->GetChildValue("id");
+            const Record held = {{flag, book.Field(id, flag)}, {"is_invalid", book.Field(id, "is_invalid")}};
+            if (FlagOf(held, flag) != step->from || FlagOf(held, "is_invalid") == "1")
+                return refuseOutOfOrder(id);
+        }
+        return book.SetOnItems(params, "id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
+            changed[flag] = step->to;
             if (flag == "is_closed")
-                document.SetChildValue("closed_remark", value == "1" ? item.GetChildValue("closed_remark") : "");
-            row.AddChild(flag, value);
+                changed["closed_remark"] = std::string(step->to) == "1" ? item.GetChildValue("closed_remark") : "";
         });
     }
     if (path == "/api/deleteRZDistributionFee")
         return book.Remove(params);
     if (path == "/api/updateRZTransferOrder") {
         // The fees typed into the transfer list, stored as sent.
-        return book.SetOnItems(params, "id", [](CAPPParamItem& document, const CAPPParamItem& item,
-                                                CAPPParamItem& row) {
-            for (const auto& field : item.children) {
-                if (field->name == "id")
-                    continue;
-                document.SetChildValue(field->name, field->value);
-                row.AddChild(field->name, field->value);
-            }
+        return book.SetOnItems(params, "id", [](const Record&, const CAPPParamItem& item, Record& changed) {
+            for (const auto& field : item.children)
+                if (field->name != "id")
+                    changed[field->name] = field->value;
         });
     }
     if (path == "/api/closeFee" || path == "/api/uncloseFee") {
+        // A fee is closed once and reopened once it is closed.
         const std::string value = path == "/api/closeFee" ? "1" : "0";
-        return book.SetOnItems(params, "id", [&](CAPPParamItem& document, const CAPPParamItem& item,
-                                                 CAPPParamItem& row) {
-            const std::string fee = item.GetChildValue("fee_type");
-            document.SetChildValue("is_" + fee + "_closed", value);
-            row.AddChild("is_" + fee + "_closed", value);
+        for (const auto& item : items->children) {
+            const std::string fee = item->GetChildValue("fee_type");
+            if (fee.empty())
+                return FakeRecordStore::MissingField(*WriteOffListTable(book.PathOf(firstId)), "fee_type");
+            const std::string id = item->GetChildValue("id");
+            const std::string closedFlag = "is_" + fee + "_closed";
+            if (FlagOf({{closedFlag, book.Field(id, closedFlag)}}, closedFlag) == value)
+                return refuseOutOfOrder(id);
+        }
+        return book.SetOnItems(params, "id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
+            changed["is_" + item.GetChildValue("fee_type") + "_closed"] = value;
         });
     }
     if (path.find("erification") == std::string::npos || path.rfind("/api/query", 0) == 0)
         return {};
-    // A write-off: every item must fit what its fee still owes, or nothing is booked.
+    // A write-off: every item names its fee and an amount, and fits what its fee still owes, or
+    // nothing is booked.
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("bill_id");
+        for (const char* needed : {"fee_type", "amount"})
+            if (item->GetChildValue(needed).empty())
+                return FakeRecordStore::MissingField(*WriteOffListTable(book.PathOf(id)), needed);
         const std::string fee = item->GetChildValue("fee_type");
         const INT64 amount = ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals);
         const INT64 owed = ParseFixedPoint(book.Field(id, fee), kLedgerDecimals) -
                            ParseFixedPoint(book.Field(id, "v_" + fee), kLedgerDecimals);
-        if (!book.Holds(id) || fee.empty() || amount <= 0 || amount > owed)
+        if (amount <= 0 || amount > owed)
             return R"({"code":"400","msg":"核销金额超出未核销金额"})";
     }
     {
@@ -422,12 +527,17 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         for (const auto& item : items->children)
             ++m_writeOffBookings[item->GetChildValue("bill_id") + "|" + item->GetChildValue("fee_type")];
     }
-    return book.SetOnItems(params, "bill_id", [](CAPPParamItem& document, const CAPPParamItem& item,
-                                                 CAPPParamItem& row) {
+    // Items of one request writing off the same fee add up.
+    std::map<std::string, INT64> done;
+    for (const auto& item : items->children) {
+        const std::string key = item->GetChildValue("bill_id") + "|" + item->GetChildValue("fee_type");
+        if (done.count(key) == 0)
+            done[key] = ParseFixedPoint(book.Field(item->GetChildValue("bill_id"), "v_" + item->GetChildValue("fee_type")),
+                                        kLedgerDecimals);
+        done[key] += ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals);
+    }
+    return book.SetOnItems(params, "bill_id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
         const std::string fee = item.GetChildValue("fee_type");
-        const INT64 done = ParseFixedPoint(document.GetChildValue("v_" + fee), kLedgerDecimals) +
-                           ParseFixedPoint(item.GetChildValue("amount"), kLedgerDecimals);
-        document.SetChildValue("v_" + fee, FixedToString(done, kLedgerDecimals));
-        row.AddChild("v_" + fee, FixedToString(done, kLedgerDecimals));
+        changed["v_" + fee] = FixedToString(done.at(item.GetChildValue("bill_id") + "|" + fee), kLedgerDecimals);
     });
 }

@@ -3,7 +3,10 @@
 // lines, the statement and line paths (insert, update, query, item query, item delete,
 // invalidate, the state verbs and delete), the party lookups, the documents their pickers offer,
 // the fee adjustment and the write-off, closing and reopening of its statements. A saved line list is the statement's full set; writes to a verified,
-// done or invalid statement are refused as the service refuses them.
+// done or invalid statement are refused as the service refuses them. The statements, their lines
+// and the pickers' documents are records of the stand-in's one store (a table of each for each
+// kind); a statement is numbered as the service numbers it, and a document goes on one live
+// statement.
 
 #include "tests/support/FakeService.h"
 
@@ -13,13 +16,15 @@
 #include <vector>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
 class FakeService::TransportStatementBook
 {
   public:
     using Fields = std::map<std::string, std::string>;
 
-    TransportStatementBook();
+    // Starts the store's statements, lines and documents from their samples where it holds none.
+    explicit TransportStatementBook(FakeRecordStore& store);
 
     // The answer to one of the statements' paths; empty when the request is not the book's.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
@@ -56,12 +61,17 @@ class FakeService::TransportStatementBook
     // The line of a picked document, from the documents the pickers offer.
     [[nodiscard]] Fields LineOf(const Kind& kind, const std::string& documentId);
     void Total(const Kind& kind, Statement& statement) const;
-    [[nodiscard]] bool OnAnyStatement(const Kind& kind, const std::string& documentId) const;
+    // Whether a live statement other than the one named holds the document.
+    [[nodiscard]] bool OnAnyStatement(const Kind& kind, const std::string& documentId,
+                                      const std::string& otherThan = {}) const;
+    // A stored statement with its lines, in their order; false when the store holds none.
+    [[nodiscard]] bool Load(const Kind& kind, const std::string& id, Statement& statement) const;
+    // Writes the statement and its lines over what the store held of it.
+    void Keep(const Kind& kind, const Statement& statement);
+    [[nodiscard]] std::vector<Fields> DocumentsOf(const Kind& kind) const;
 
-    mutable std::mutex m_mutex;
-    std::map<std::string, std::map<std::string, Statement>> m_statements; // by kind, then id
-    std::map<std::string, std::vector<Fields>> m_documents;               // by kind
-    int m_nextStatementId = 81901;
+    FakeRecordStore& m_store;
+    mutable std::recursive_mutex m_mutex;
     int m_nextLineId = 891001;
     int m_inserted = 0;
 };

@@ -1,23 +1,31 @@
 #pragma once
-// The fake service's ledger of the write-off list pages: the sample documents of each page's
-// query path, verified, closed and reopened whole or fee by fee, and written off as booked
-// (each document and fee once), read back by the lists and by the write-off dialogs.
+// The fake service's write-off list pages on the record store: the documents of each page's
+// query path are the records of one store table (seeded from the pages' samples), verified,
+// closed and reopened whole or fee by fee, and written off against what each fee still owes;
+// the lists and the write-off dialogs read back what the store holds.
 
 #include "tests/support/FakeService.h"
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 class CAPPParamItem;
+class FakeRecordStore;
+struct StoreTable;
+
+// The store table of the documents a write-off list's query path lists; null for another path.
+[[nodiscard]] const StoreTable* WriteOffListTable(const std::string& path);
+// Every table of the write-off lists, in the order of their pages' samples.
+[[nodiscard]] std::vector<const StoreTable*> WriteOffListTables();
 
 class FakeService::WriteOffListBook
 {
   public:
-    WriteOffListBook();
+    // Starts the store's write-off documents from their samples where the store holds none.
+    explicit WriteOffListBook(FakeRecordStore& store);
     ~WriteOffListBook();
 
     // A field of a document; empty when there is none.
@@ -34,19 +42,22 @@ class FakeService::WriteOffListBook
     // ---- used by the service ----
     [[nodiscard]] bool Lists(const std::string& path) const;
     [[nodiscard]] std::string Query(const std::string& path, const CAPPParamItem& params);
-    // Sets a field on each held document named by the items; the reply lists each changed one.
-    [[nodiscard]] std::string SetOnItems(const CAPPParamItem& params, const std::string& idField,
-                                         const std::function<void(CAPPParamItem& document, const CAPPParamItem& item,
-                                                                  CAPPParamItem& changed)>& change);
+    // Sets fields on each held document named by the items; the reply lists each changed one.
+    [[nodiscard]] std::string SetOnItems(
+        const CAPPParamItem& params, const std::string& idField,
+        const std::function<void(const std::map<std::string, std::string>& document, const CAPPParamItem& item,
+                                 std::map<std::string, std::string>& changed)>& change);
     [[nodiscard]] bool Holds(const std::string& id) const;
     // Deletes the held documents the items name; a verified or closed one refuses the whole
     // request and nothing goes.
     [[nodiscard]] std::string Remove(const CAPPParamItem& params);
 
   private:
+    // The table holding the document, or null.
+    [[nodiscard]] const StoreTable* TableOf(const std::string& id) const;
+
+    FakeRecordStore& m_store;
     mutable std::mutex m_mutex;
-    std::vector<std::unique_ptr<CAPPParamItem>> m_documents;
     std::map<std::string, int> m_listQueries;
     std::map<std::string, int> m_rowQueries;
-    int m_nextId = 97001;
 };

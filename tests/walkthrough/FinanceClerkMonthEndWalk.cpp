@@ -3,7 +3,9 @@
 // statement of 恒达 is agreed (审核, 已对) and written off whole, and the statement agreed last month
 // takes its open rest; 查看 shows each as its write-off left it; 开票 records the invoice of the
 // month's statement and 发票记录 lists it. And the freight a clerk took at shipment on the day's
-// waybill is handed over on a 交账单 that 交账记录 then holds, waiting for its receiver.
+// waybill is handed over on a 交账单 that 交账记录 then holds, waiting for its receiver. A supplier's
+// month is stated on 供应商对账 from the order expenses the picker offers; the list holds the new
+// statement with the figures the service keeps, and a second statement's picker no longer offers them.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
@@ -15,6 +17,7 @@
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakePartnerStatementBook.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
@@ -488,6 +491,81 @@ TEST(FinanceClerkMonthEndWalk, TheFreightPaidAtShipmentOnTheDaysWaybillIsHandedO
         w.Click("退出", reopened);
         w.Click("×", records);
         w.ExpectGone("交账单列表:");
+    });
+}
+
+// Shows: a supplier's month stated on 供应商对账 from the picker's order expenses: the list holds the statement with the payable the service keeps, and the next statement's picker offers those expenses no more
+TEST(FinanceClerkMonthEndWalk, TheSuppliersMonthIsStatedFromItsExpensesWhichNoSecondStatementIsOffered)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("finance");
+        OpenFarTile(w, "供应商对账");
+        HWND list = w.Grid("GY26121001");
+        ASSERT_NE(list, nullptr);
+        const size_t before = w.Rows(list).size();
+
+        // 新建 → 添加: the month's two open expenses of 通途 go on the statement.
+        w.Click("新建");
+        HWND editor = w.ExpectWindow("新建供应商对账单");
+        w.ExpectEnabled("添加", editor);
+        w.Click("添加", editor);
+        HWND picker = w.ExpectWindow("选择订单支出");
+        w.Expect("DD261230303", picker);
+        w.DoubleClick("DD261230303", picker);
+        w.DoubleClick("DD261230707", picker);
+        w.Click("确定", picker);
+        w.ExpectGone("待选订单支出:");
+        w.Expect("1710", editor);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertSupplierStatement");
+        CAPPParamItem body;
+        ASSERT_NE(ParseJsonText(&body, saved.json.c_str(), static_cast<int>(saved.json.size())), nullptr);
+        const CAPPParamItem* header = body.FindChild("items")->children.front().get();
+        const CAPPParamItem* lines = header->FindChild("RZ_SUPPLIER_STATEMENT_ITEM");
+        ASSERT_TRUE(lines != nullptr && lines->children.size() == 2U) << saved.json;
+        EXPECT_EQ(lines->children[0]->GetChildValue("order_expense_id"), "64103");
+        EXPECT_EQ(lines->children[0]->GetChildValue("iseq"), "1");
+        EXPECT_EQ(lines->children[1]->GetChildValue("order_expense_id"), "64107");
+        EXPECT_EQ(lines->children[1]->GetChildValue("iseq"), "2");
+        EXPECT_EQ(header->GetChildValue("id"), "");
+        // The service numbers it by the day and keeps it waiting with its lines' payable.
+        w.ExpectWindow("供应商对账单【GY2612190001】");
+        FakeService::PartnerStatementBook& book = w.Service().PartnerStatements();
+        EXPECT_EQ(book.Field("RZ_SUPPLIER_STATEMENT", "83901", "statement_state"), "waiting");
+        EXPECT_EQ(book.Field("RZ_SUPPLIER_STATEMENT", "83901", "payable"), "1710.00");
+        EXPECT_EQ(book.Lines("RZ_SUPPLIER_STATEMENT", "83901").size(), 2U);
+        w.Click("退出", editor);
+        w.ExpectGone("供应商对账单【GY2612190001】");
+
+        // 查询: the list reads the statement back, waiting, with its two expenses' payable.
+        w.MarkCalls();
+        w.Click("查询");
+        (void)w.ExpectCall("/api/querySupplierStatement");
+        w.Expect("GY2612190001");
+        list = w.Grid("GY2612190001");
+        ASSERT_NE(list, nullptr);
+        w.ExpectRows(list, before + 1);
+        const size_t row = RowOf(w, list, "GY2612190001");
+        w.ExpectInRow(list, row, "待审核");
+        w.ExpectInRow(list, row, "1710");
+        w.SavePng(w.Root(list), "finance-day-supplier-statement");
+
+        // A second new statement's picker offers what is still open, and not the stated expenses.
+        w.Click("新建");
+        editor = w.ExpectWindow("新建供应商对账单");
+        w.ExpectEnabled("添加", editor);
+        w.Click("添加", editor);
+        picker = w.ExpectWindow("选择订单支出");
+        w.Expect("DD261230505", picker);
+        w.ExpectGone("DD261230303", picker);
+        w.ExpectGone("DD261230707", picker);
+        w.SavePng(picker, "finance-day-supplier-picker-after");
+        w.Click("取消", picker);
+        w.ExpectGone("待选订单支出:");
+        w.Click("退出", editor);
+        w.ExpectGone("新建供应商对账单");
     });
 }
 

@@ -66,7 +66,7 @@ TEST(PartnerStatementCarrierWalk, ANewStatementTakesDispatchBillsFromThePickerAn
         EXPECT_NE(saved.json.find(R"("iseq":"2")"), std::string::npos) << saved.json;
         // One branch, not the user's joined branches.
         EXPECT_EQ(saved.json.find(R"("department_id":"12|)"), std::string::npos) << saved.json;
-        w.ExpectWindow("承运商对账单【CY26129001】");
+        w.ExpectWindow("承运商对账单【CY2612190001】");
         w.Click("退出", editor);
     });
 }

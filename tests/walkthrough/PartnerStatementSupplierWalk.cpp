@@ -80,10 +80,10 @@ TEST(PartnerStatementSupplierWalk, ANewStatementTakesOrderExpensesFromThePickerA
         EXPECT_NE(saved.json.find(R"("order_expense_id":"64103")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("order_expense_id":"64107")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("iseq":"2")"), std::string::npos) << saved.json;
-        w.ExpectWindow("供应商对账单【GY26129001】");
+        w.ExpectWindow("供应商对账单【GY2612190001】");
         EXPECT_EQ(w.Service().PartnerStatements().Field("RZ_SUPPLIER_STATEMENT", "83901", "payable"), "1710.00");
         w.Click("退出", editor);
-        w.ExpectGone("供应商对账单【GY26129001】");
+        w.ExpectGone("供应商对账单【GY2612190001】");
     });
 }
 

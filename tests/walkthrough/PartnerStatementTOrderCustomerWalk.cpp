@@ -96,7 +96,7 @@ TEST(PartnerStatementTOrderCustomerWalk, ANewStatementTakesTOrdersFromThePickerA
         EXPECT_NE(saved.json.find(R"("order_id":"69104")"), std::string::npos) << saved.json;
         // Each line names its kind as the picker gave it.
         EXPECT_NE(saved.json.find(R"("ssi_type":")"), std::string::npos) << saved.json;
-        w.ExpectWindow("客户对账单【TK26129001】");
+        w.ExpectWindow("客户对账单【TK2612190001】");
         w.Click("退出", editor);
     });
 }

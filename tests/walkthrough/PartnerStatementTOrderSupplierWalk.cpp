@@ -65,7 +65,7 @@ TEST(PartnerStatementTOrderSupplierWalk, ANewStatementTakesTOrderExpensesAndIsSa
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertTSupplierStatement");
         EXPECT_NE(saved.json.find(R"("order_expense_id":"68104")"), std::string::npos) << saved.json;
-        w.ExpectWindow("供应商对账单【TG26129001】");
+        w.ExpectWindow("供应商对账单【TG2612190001】");
         w.Click("退出", editor);
     });
 }

@@ -163,12 +163,12 @@ TEST(TransferStatementPagesWalk, TheWholePageListsEveryStatementAndSavesANewOneO
             EXPECT_NE(saved.json.find(field), std::string::npos) << field << "\n" << saved.json;
         for (const char* kind : {R"("out_type":"outsource")", R"("out_type":"self")"})
             EXPECT_EQ(saved.json.find(kind), std::string::npos) << saved.json;
-        w.ExpectWindow("供应商对账单【ZD26129001】");
-        w.Expect("供应商对账单【ZD26129001】", editor);
+        w.ExpectWindow("供应商对账单【ZD2612190001】");
+        w.Expect("供应商对账单【ZD2612190001】", editor);
         w.Click("退出", editor);
-        w.ExpectGone("供应商对账单【ZD26129001】");
+        w.ExpectGone("供应商对账单【ZD2612190001】");
         // The page shows the new statement through the editor's event.
-        w.Expect("ZD26129001");
+        w.Expect("ZD2612190001");
         w.SavePng(w.Root(grid), "transfer-whole-list-after");
     });
 }

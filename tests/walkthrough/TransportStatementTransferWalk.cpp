@@ -108,7 +108,7 @@ TEST(TransportStatementTransferWalk, BatchCreationMakesOneOutsourcedStatementPer
         EXPECT_NE(made.json.find(R"("is_batch":"1")"), std::string::npos) << made.json;
         EXPECT_NE(made.json.find(R"("out_type":"outsource")"), std::string::npos) << made.json;
         // The list shows the new statement.
-        w.Expect("ZD26129001");
+        w.Expect("ZD2612190001");
     });
 }
 

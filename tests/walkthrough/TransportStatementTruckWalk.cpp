@@ -61,9 +61,9 @@ TEST(TransportStatementTruckWalk, ANewStatementTakesTransportOrdersFromThePicker
         const FakeCall saved = w.ExpectCall("/api/insertRZTransportOrderStatement");
         EXPECT_NE(saved.json.find(R"("transport_order_id":"71103")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("iseq":"2")"), std::string::npos) << saved.json;
-        w.ExpectWindow("大车对账单【DC26129001】");
+        w.ExpectWindow("大车对账单【DC2612190001】");
         w.Click("退出", editor);
-        w.ExpectGone("大车对账单【DC26129001】");
+        w.ExpectGone("大车对账单【DC2612190001】");
     });
 }
 

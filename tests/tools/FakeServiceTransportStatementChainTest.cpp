@@ -1,0 +1,150 @@
+// The stand-in's truck and transfer statements on its one set of books: a truck statement made from
+// chosen transport orders is numbered by the service's rule, carries their lines and payable, is
+// listed, and its orders are offered to no other statement until it is voided; unknown orders, a
+// line naming none and an order on a second live statement are refused and change nothing; every
+// new stand-in starts the statements from their samples.
+
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeTransportStatementBook.h"
+#include "tests/tools/AskStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace transport_statement_chain_test
+{
+
+constexpr const char* kTruck = "RZ_TRANSPORT_ORDER_STATEMENT";
+
+std::string U8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+const std::string kWang = U8(u8"王建国");
+
+// A truck statement stating the transport orders named (an empty id: a line naming none).
+std::string TruckStatement(const std::vector<std::string>& orders)
+{
+    std::string lines;
+    int seq = 0;
+    for (const std::string& id : orders)
+        lines += std::string(lines.empty() ? "" : ",") + R"({"iseq":")" + std::to_string(++seq) + '"' +
+                 (id.empty() ? std::string() : R"(,"transport_order_id":")" + id + '"') + "}";
+    return R"({"items":[{"carrier_name":")" + kWang +
+           R"(","statement_start_date":"2026-12-01","statement_date":"2026-12-31",)"
+           R"("RZ_TRANSPORT_ORDER_STATEMENT_ITEM":[)" +
+           lines + "]}]}";
+}
+
+// The transport orders of 王建国 and 陈海波 the statement picker offers.
+std::vector<std::string> Offered(FakeService& fake)
+{
+    std::vector<std::string> ids;
+    for (const std::string driver : {kWang, U8(u8"陈海波")}) {
+        const auto offered =
+            Ask(fake, "/api/queryRZTransportOrder", R"({"is_reconciled":"0","driver_name":")" + driver + R"("})");
+        for (const auto& item : offered->FindChild("items")->children)
+            ids.push_back(item->GetChildValue("id"));
+    }
+    return ids;
+}
+
+size_t Listed(FakeService& fake)
+{
+    return Ask(fake, "/api/queryRZTransportOrderStatement", "{}")->FindChild("items")->children.size();
+}
+
+TEST(FakeServiceTransportStatementChain, ATruckStatementOfChosenOrdersIsNumberedListedAndHoldsThemFromAnother)
+{
+    FakeService fake;
+    EXPECT_EQ(Offered(fake), (std::vector<std::string>{"71103", "71108"}));
+    const size_t before = Listed(fake);
+
+    const auto saved = Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71103", "71108"}));
+    ASSERT_EQ(saved->GetChildValue("code"), "0");
+    const CAPPParamItem& made = *saved->FindChild("items")->children.front();
+    const std::string id = made.GetChildValue("id");
+    EXPECT_EQ(made.GetChildValue("number"), "DC2612190001");
+    EXPECT_EQ(made.GetChildValue("statement_state"), "waiting");
+    // 600 + 900 on the first, 720 + 80 owed on the second.
+    EXPECT_EQ(made.GetChildValue("payable"), "2300.00");
+    EXPECT_EQ(made.GetChildValue("nv_payable"), "2300.00");
+    EXPECT_EQ(made.GetChildValue("total_orders"), "2");
+
+    EXPECT_EQ(Listed(fake), before + 1);
+    const auto listed = Ask(fake, "/api/queryRZTransportOrderStatement", R"({"number":"DC2612190001"})");
+    ASSERT_NE(RowOf(*listed, id), nullptr);
+    EXPECT_EQ(RowOf(*listed, id)->GetChildValue("payable"), "2300.00");
+    std::vector<std::string> stated;
+    for (const auto& line : fake.TransportStatements().Lines(kTruck, id))
+        stated.push_back(line.at("transport_order_id"));
+    EXPECT_EQ(stated, (std::vector<std::string>{"71103", "71108"}));
+
+    EXPECT_TRUE(Offered(fake).empty());
+    EXPECT_EQ(Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71108"}))->GetChildValue("code"),
+              "409");
+    ASSERT_EQ(Ask(fake, "/api/invalidRZTransportOrderStatement", R"({"items":[{"id":")" + id + R"("}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(Offered(fake), (std::vector<std::string>{"71103", "71108"}));
+    const auto again = Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71108"}));
+    ASSERT_EQ(again->GetChildValue("code"), "0");
+    EXPECT_EQ(again->FindChild("items")->children.front()->GetChildValue("number"), "DC2612190002");
+}
+
+struct Refusal {
+    const char* name;
+    std::vector<std::string> orders;
+    const char* code;
+};
+
+// The case by its name, in the test's listing.
+void PrintTo(const Refusal& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FakeServiceTransportStatementRefusals : public ::testing::TestWithParam<Refusal>
+{
+};
+
+TEST_P(FakeServiceTransportStatementRefusals, RefuseTheStatementAndKeepNothing)
+{
+    const Refusal& c = GetParam();
+    FakeService fake;
+    const size_t before = Listed(fake);
+    EXPECT_EQ(Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement(c.orders))->GetChildValue("code"),
+              c.code)
+        << c.name;
+    EXPECT_EQ(Listed(fake), before) << c.name;
+    EXPECT_EQ(fake.TransportStatements().Inserted(), 0) << c.name;
+    EXPECT_EQ(Offered(fake), (std::vector<std::string>{"71103", "71108"})) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceTransportStatementRefusals,
+                         ::testing::Values(Refusal{"AnOrderTheStoreDoesNotHold", {"71103", "79999"}, "404"},
+                                           Refusal{"ALineNamingNoOrder", {"71103", ""}, "400"},
+                                           Refusal{"AnOrderOnALiveSampleStatement", {"71103", "71101"}, "409"},
+                                           Refusal{"AnOrderOfADoneStatement", {"71107"}, "409"}),
+                         [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(FakeServiceTransportStatementChain, EveryNewStandInStartsTheStatementsFromTheirSamples)
+{
+    {
+        FakeService fake;
+        ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71103"}))->GetChildValue("code"),
+                  "0");
+        fake.TransportStatements().Put(kTruck, "81001", "statement_state", "done");
+    }
+    FakeService fresh;
+    EXPECT_EQ(Offered(fresh), (std::vector<std::string>{"71103", "71108"}));
+    EXPECT_EQ(fresh.TransportStatements().Field(kTruck, "81001", "statement_state"), "waiting");
+    EXPECT_EQ(fresh.TransportStatements().Ids(kTruck),
+              (std::vector<std::string>{"81001", "81002", "81003", "81004", "81005"}));
+}
+
+} // namespace transport_statement_chain_test

@@ -1,0 +1,176 @@
+// The stand-in's write-off lists on its one set of books: a write-off changes what the document's
+// fee has verified and what is still open, and the list and the document read back the stored
+// figure; the lists' whole-document steps follow the documents' life cycle; unknown documents,
+// missing fields and steps out of order are refused and change nothing; every new stand-in starts
+// the documents from their samples.
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/tools/AskStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace write_off_list_chain_test
+{
+
+// The list of the waybill write-off page, as the page asks for its open documents.
+std::unique_ptr<CAPPParamItem> OpenWaybills(FakeService& fake)
+{
+    return Ask(fake, "/api/queryRZSOrder",
+               R"({"rz_query_type":"fee|finance|receipt|settlement","offset":"0","rows":"40",)"
+               R"("query":[{"name":"is_closed","value":"0"}]})");
+}
+
+std::string WriteOff(const std::string& id, const std::string& fee, const std::string& amount)
+{
+    return R"({"items":[{"bill_id":")" + id + R"(","fee_type":")" + fee + R"(","amount":")" + amount + R"("}]})";
+}
+
+std::string Named(const std::string& id)
+{
+    return R"({"items":[{"id":")" + id + R"("}]})";
+}
+
+TEST(FakeServiceWriteOffListChain, AWriteOffChangesTheFeesVerifiedAndOpenPartsAsTheListReadsThem)
+{
+    FakeService fake;
+    // 96202 owes 480 of freight collected at delivery, none of it verified.
+    const auto before = OpenWaybills(fake);
+    ASSERT_NE(RowOf(*before, "96202"), nullptr);
+    EXPECT_EQ(RowOf(*before, "96202")->GetChildValue("v_collect"), "0.00");
+
+    const auto first = Ask(fake, "/api/insertRZSOrderVerification", WriteOff("96202", "collect", "300"));
+    ASSERT_EQ(first->GetChildValue("code"), "0");
+    // The answer carries the new figure, so the list shows it without asking again.
+    EXPECT_EQ(RowOf(*first, "96202")->GetChildValue("v_collect"), "300");
+    const auto second = Ask(fake, "/api/insertRZSOrderVerification", WriteOff("96202", "collect", "180"));
+    ASSERT_EQ(second->GetChildValue("code"), "0");
+    EXPECT_EQ(RowOf(*second, "96202")->GetChildValue("v_collect"), "480");
+
+    // The list and the document read the stored figure; nothing is left open to write off.
+    EXPECT_EQ(RowOf(*OpenWaybills(fake), "96202")->GetChildValue("v_collect"), "480");
+    const auto document = Ask(fake, "/api/queryRZSOrder", R"({"id":"96202","rz_query_type":"fee|finance"})");
+    EXPECT_EQ(RowOf(*document, "96202")->GetChildValue("v_collect"), "480");
+    EXPECT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("96202", "collect", "0.01"))->GetChildValue("code"),
+              "400");
+    EXPECT_EQ(fake.WriteOffLists().Field("96202", "v_collect"), "480");
+}
+
+TEST(FakeServiceWriteOffListChain, ClosingMovesADocumentBetweenTheOpenAndTheClosedList)
+{
+    FakeService fake;
+    const auto closed = Ask(fake, "/api/closeRZSOrder",
+                            R"({"items":[{"id":"96201","closed_remark":"month end"}]})");
+    ASSERT_EQ(closed->GetChildValue("code"), "0");
+    EXPECT_EQ(OpenWaybills(fake)->FindChild("items")->FindChildWhere("id", "96201"), nullptr);
+    const auto closedList =
+        Ask(fake, "/api/queryRZSOrder",
+            R"({"rz_query_type":"fee|finance|receipt|settlement","query":[{"name":"is_closed","value":"1"}]})");
+    ASSERT_NE(RowOf(*closedList, "96201"), nullptr);
+    EXPECT_EQ(RowOf(*closedList, "96201")->GetChildValue("closed_remark"), "month end");
+
+    ASSERT_EQ(Ask(fake, "/api/uncloseRZSOrder", Named("96201"))->GetChildValue("code"), "0");
+    ASSERT_NE(RowOf(*OpenWaybills(fake), "96201"), nullptr);
+    EXPECT_EQ(fake.WriteOffLists().Field("96201", "closed_remark"), "");
+}
+
+struct Refusal {
+    const char* name;
+    const char* path;
+    const char* json;
+    const char* code;
+    const char* unchangedId; // a document of the request that must keep its figures
+    const char* field;
+    const char* value;
+};
+
+const Refusal kRefusals[] = {
+    // Unknown records: a document of the request the store does not hold.
+    {"a write-off of a document not held", "/api/insertRZSOrderVerification",
+     R"({"items":[{"bill_id":"96202","fee_type":"collect","amount":"10"},{"bill_id":"99999","fee_type":"collect","amount":"10"}]})",
+     "404", "96202", "v_collect", "0.00"},
+    {"a verify naming a document not held", "/api/verifyRZTransportOrder",
+     R"({"items":[{"id":"96101"},{"id":"99999"}]})", "404", "96101", "is_verified", "0"},
+    // Missing fields.
+    {"a write-off without its amount", "/api/insertRZSOrderVerification",
+     R"({"items":[{"bill_id":"96202","fee_type":"collect"}]})", "400", "96202", "v_collect", "0.00"},
+    {"a write-off without its fee", "/api/insertRZSOrderVerification",
+     R"({"items":[{"bill_id":"96202","amount":"10"}]})", "400", "96202", "v_collect", "0.00"},
+    {"a fee closed without naming it", "/api/closeFee", R"({"items":[{"id":"96202"}]})", "400", "96202",
+     "is_collect_closed", ""},
+    {"a verify of a row without its id", "/api/verifyRZTransportOrder", R"({"items":[{"id":"96101"},{"remark":"x"}]})",
+     "400", "96101", "is_verified", "0"},
+    // Beyond what is open.
+    {"a write-off beyond what the fee owes", "/api/insertRZSOrderVerification",
+     R"({"items":[{"bill_id":"96202","fee_type":"collect","amount":"480.01"}]})", "400", "96202",
+     "v_collect", "0.00"},
+    // Out of order: the step's starting state, a voided document, a fee closed twice.
+    {"verifying a verified document", "/api/verifyRZTransportOrder", R"({"items":[{"id":"96101"},{"id":"96102"}]})",
+     "409", "96101", "is_verified", "0"},
+    {"taking back an audit never made", "/api/unverifyRZTransportOrder", R"({"items":[{"id":"96101"}]})", "409",
+     "96101", "is_verified", "0"},
+    {"closing a closed document", "/api/closeRZTransportOrder", R"({"items":[{"id":"96101"},{"id":"96103"}]})",
+     "409", "96101", "is_closed", "0"},
+    {"reopening an open document", "/api/uncloseRZTransportOrder", R"({"items":[{"id":"96103"},{"id":"96101"}]})",
+     "409", "96103", "is_closed", "1"},
+    {"reopening a voided closed document", "/api/uncloseRZTransportOrder",
+     R"({"items":[{"id":"96103"},{"id":"96107"}]})", "409", "96103", "is_closed", "1"},
+    {"verifying a voided document", "/api/verifyRZSOrder", R"({"items":[{"id":"96201"},{"id":"96206"}]})", "409",
+     "96201", "is_verified", "0"},
+    {"reopening a fee never closed", "/api/uncloseFee", R"({"items":[{"id":"96202","fee_type":"collect"}]})", "409",
+     "96202", "is_collect_closed", ""},
+};
+
+// The case by its name, in the test's listing.
+void PrintTo(const Refusal& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FakeServiceWriteOffListRefusals : public ::testing::TestWithParam<Refusal>
+{
+};
+
+TEST_P(FakeServiceWriteOffListRefusals, RefuseAndChangeNothing)
+{
+    const Refusal& c = GetParam();
+    FakeService fake;
+    EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code) << c.name;
+    EXPECT_EQ(fake.WriteOffLists().Field(c.unchangedId, c.field), c.value) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceWriteOffListRefusals, ::testing::ValuesIn(kRefusals),
+                         [](const ::testing::TestParamInfo<Refusal>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != '\0'; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSamples)
+{
+    {
+        FakeService fake;
+        ASSERT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("96202", "collect", "480"))
+                      ->GetChildValue("code"),
+                  "0");
+        ASSERT_EQ(Ask(fake, "/api/deleteRZDistributionFee", Named("96951"))->GetChildValue("code"), "0");
+        EXPECT_FALSE(fake.WriteOffLists().Holds("96951"));
+    }
+    FakeService fresh;
+    EXPECT_EQ(fresh.WriteOffLists().Field("96202", "v_collect"), "0.00");
+    EXPECT_TRUE(fresh.WriteOffLists().Holds("96951"));
+    // Each page's documents are one table's, every sample of the pages in one of them.
+    size_t held = 0;
+    for (const StoreTable* table : WriteOffListTables())
+        held += fresh.RecordStore().Query(*table, {}).size();
+    EXPECT_EQ(held, 49u);
+}
+
+} // namespace write_off_list_chain_test
