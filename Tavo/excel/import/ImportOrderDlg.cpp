@@ -126,6 +126,7 @@ CString CImportOrderDlg::ReadCountText(int rows) const
 
 BEGIN_MESSAGE_MAP(CImportOrderDlg, CRZBaseDlg)
 ON_MESSAGE(WM_GRID_DBLCLK, OnImportFinished)
+ON_MESSAGE(kLedgerWrittenMessage, OnLedgerWritten)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
