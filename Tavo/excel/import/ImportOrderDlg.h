@@ -120,9 +120,11 @@ class CImportOrderDlg : public CRZBaseDlg
     // to the failed rows with the message and are never sent again.
     void FailBatch(const CString& message);
     // Refills the pending list with the rows (which stay where they are kept), a slice at a time,
-    // then enables 开始 as asked; no rows leave the list as it was.
-    void ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown);
-    void ShowNextSlice();
+    // then enables 开始 as asked; no rows leave the list as it was. The first slice comes at once
+    // and ends by `firstSliceUntil` (a tick count; 0: a slice's time from now), so that a handler
+    // that did much before it still ends in time.
+    void ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown, ULONGLONG firstSliceUntil = 0);
+    void ShowNextSlice(ULONGLONG until = 0);
     void AppendImportedRow(CAPPParamItem* row);
     void DrawProgress(CDC* dc);
     void SetTitle(const char* title);
@@ -186,6 +188,8 @@ class CImportOrderDlg : public CRZBaseDlg
     // at most this many rows, and no more once the slice has taken kSliceMs (a loaded machine
     // fills fewer rows a slice instead of answering later).
     static constexpr size_t kRowsPerSlice = 1000;
+    // Rows a slice takes before it looks at the clock: a short list always comes whole.
+    static constexpr size_t kRowsBeforeClock = 256;
     static constexpr int kSliceMs = 20;
     static constexpr UINT_PTR kSliceTimer = 11;
     // The mark writer's word that a job is written, and the jobs it tells of.

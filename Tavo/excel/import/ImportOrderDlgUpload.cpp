@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/GridRowAppender.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
@@ -13,6 +14,7 @@
 #include "Tavo/excel/import/ImportRowLedger.h"
 #include "Tavo/excel/import/WaybillGoodsLines.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -22,6 +24,7 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
+#include "src/params/ParamArena.h"
 #include "src/system/Log.h"
 
 namespace
@@ -458,7 +461,8 @@ void CImportOrderDlg::OnUploadFinished()
     ShowWarning(failed ? "导入失败，请查看上方表格内各条记录的最后一栏的错误信息！" : "导入成功！");
 }
 
-void CImportOrderDlg::ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown)
+void CImportOrderDlg::ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown,
+                                     ULONGLONG firstSliceUntil)
 {
     CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
     m_startWhenShown = startWhenShown;
@@ -477,30 +481,50 @@ void CImportOrderDlg::ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bo
     m_rowsShown = 0;
     // 开始 waits for the last slice: an upload drops rows by the grid rows they were given.
     EnableItemById(kImportStartButton, FALSE);
-    ShowNextSlice();
+    ShowNextSlice(firstSliceUntil);
 }
 
-void CImportOrderDlg::ShowNextSlice()
+void CImportOrderDlg::ShowNextSlice(ULONGLONG until)
 {
     CControlItem* list = FindItem(m_mainListName);
     CMyListCtrl* grid = ListGridOf(list);
     if (grid == nullptr || m_rowsShown >= m_rowsToShow.size())
         return;
+    CRZTableContainer* container = FindTableContainer(list->name);
     const size_t end = std::min(m_rowsToShow.size(), m_rowsShown + kRowsPerSlice);
-    const ULONGLONG until = GetTickCount64() + kSliceMs;
+    if (until == 0)
+        until = GetTickCount64() + kSliceMs;
     grid->BeginUpdate();
-    for (size_t taken = 0; m_rowsShown < end; ++m_rowsShown, ++taken) {
-        // The clock is read every few dozen rows: a row takes microseconds.
-        if (taken % 64 == 63 && GetTickCount64() >= until)
-            break;
-        CAPPParamItem* row = m_rowsToShow[m_rowsShown];
-        auto* record = new CRZTable;
-        record->LoadFromItem(row);
-        const int rowId = AddRecordToList(record, list, grid->GetItemCount());
-        if (rowId == 0)
-            delete record;
-        else
+    {
+        // Through the grid's bulk path, as a reply's rows fill a list page: the columns are read
+        // once a slice, each field found where it sat in the row before.
+        CGridRowAppender appender(*grid);
+        CRecordColumns columns(*grid);
+        CRZTable::LoadOrder order;
+        const CParamArena recordBlocks;
+        for (size_t taken = 0; m_rowsShown < end; ++m_rowsShown, ++taken) {
+            // The clock is read every few dozen rows: a row takes microseconds.
+            if (taken >= kRowsBeforeClock && taken % 64 == 0 && GetTickCount64() >= until)
+                break;
+            if (container == nullptr)
+                continue;
+            CAPPParamItem* row = m_rowsToShow[m_rowsShown];
+            auto record = std::make_unique<CRZTable>();
+            record->LoadFromItem(row, order);
+            const int rowId = appender.AddRow("");
+            if (rowId == 0)
+                continue;
+            const CString id = record->GetValue("id");
+            if (!id.IsEmpty())
+                grid->SetItemKey(rowId, id.str());
+            columns.Show(appender, *record);
+            CRZTable* shown = record.get();
+            grid->SetItemData(rowId, shown);
+            container->AddTable(record.release());
+            grid->NumberPutRows(grid->GetItemCount() - 1);
+            FormatRow(grid, rowId, shown);
             m_pendingRows[row] = rowId;
+        }
     }
     grid->EndUpdate();
     if (m_rowsShown < m_rowsToShow.size()) {
