@@ -190,7 +190,7 @@ class CImportOrderDlg : public CRZBaseDlg
     static constexpr size_t kRowsPerSlice = 1000;
     // Rows a slice takes before it looks at the clock: a short list always comes whole.
     static constexpr size_t kRowsBeforeClock = 256;
-    static constexpr int kSliceMs = 20;
+    static constexpr int kSliceMs = 15;
     static constexpr UINT_PTR kSliceTimer = 11;
     // The mark writer's word that a job is written, and the jobs it tells of.
     static constexpr UINT kLedgerWrittenMessage = WM_USER + 60;

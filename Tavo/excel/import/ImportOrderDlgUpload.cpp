@@ -111,7 +111,9 @@ void CImportOrderDlg::StartUpload()
     }
     if (m_importKind == "temp_s_order") {
         m_shippingOrderState = GetItemText("shipping_order_state");
-        (void)SetConfigValue("i_s_status", m_shippingOrderState);
+        // Kept for the next import; written only when it changed, since a write waits for the disk.
+        if (GetConfigValue("i_s_status") != m_shippingOrderState)
+            (void)SetConfigValue("i_s_status", m_shippingOrderState);
     }
     Invalidate();
     SetTitle("正在导入，请稍后...");
