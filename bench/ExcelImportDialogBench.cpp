@@ -6,7 +6,7 @@
 // until "导入成功！".
 //
 // Phases, by the wall clock of the script's thread: the template and reading until all rows
-// show (the dialog's read count drawn and 开始 enabled, which comes with the last slice of rows),
+// show (开始 enabled, which comes with the last slice of rows, after the read count is drawn),
 // and the upload until the dialog's title says "导入成功！". A probe thread posts a task to the
 // program's thread every millisecond and notes how long each waited: the longest wait is the
 // longest the window did not answer (goal: at most 50 ms), and the waits of 3 ms or more until
@@ -191,19 +191,16 @@ Clock::time_point WhenEnabled(Walkthrough& w, const Spot& button)
     return Clock::now();
 }
 
-// Waits until the text shows in the window, looking every few milliseconds.
-Clock::time_point WhenShown(Walkthrough& w, const std::string& text, HWND within)
+// Waits until a window of the program has the title, looking every few milliseconds.
+Clock::time_point WhenTitled(Walkthrough& w, const std::string& title)
 {
     const Clock::time_point until = Clock::now() + std::chrono::milliseconds(Walkthrough::kStepMs * 3);
     while (Clock::now() < until) {
-        if (w.Find(text, within))
+        if (w.Window(title) != nullptr)
             return Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
-    std::string shown;
-    for (const Spot& spot : w.Texts())
-        shown += " | " + platform::GbkToUtf8String(spot.text);
-    ADD_FAILURE() << "not shown: " << platform::GbkToUtf8String(text) << "; the screen shows:" << shown.substr(0, 2000);
+    ADD_FAILURE() << "no window titled " << platform::GbkToUtf8String(title);
     return Clock::now();
 }
 
@@ -222,19 +219,21 @@ Figures ImportOnce(Walkthrough& w, UiProbe& probe, const std::string& workbook, 
     const Clock::time_point opened = Clock::now();
     const double cpuOpened = probe.UiCpuMs();
     f.openWait = probe.LongestMs(chosen, opened);
-    (void)WhenShown(w, "共读取" + std::to_string(rows) + "条记录", dialog);
-    // The rows go into the list a slice at a time; 开始 comes on with the last.
+    // The rows go into the list a slice at a time; 开始 comes on with the last, after the read
+    // count. Its state is what is looked at meanwhile: a look for a text draws the windows on
+    // the program's thread, which every few milliseconds would be most of that thread's time.
     const Spot start = w.Expect("开始", dialog);
     const Clock::time_point shown = WhenEnabled(w, start);
     f.fillCpu = probe.UiCpuMs() - cpuOpened;
+    (void)w.Expect("共读取" + std::to_string(rows) + "条记录", dialog);
     f.untilShown = Ms(shown - chosen);
     f.fillWait = probe.LongestMs(opened, shown);
     f.fill = probe.BusyMs(opened, shown);
 
     const Clock::time_point started = Clock::now();
     w.Click("开始", dialog);
-    // The dialog's title says it before the box opens.
-    const Clock::time_point uploaded = WhenShown(w, "导入成功！", dialog);
+    // The dialog's title says it before the box opens; the title is looked at, not the screen.
+    const Clock::time_point uploaded = WhenTitled(w, "导入成功！");
     f.upload = Ms(uploaded - started);
     f.uploadWait = probe.LongestMs(started, uploaded);
     w.Click("确定");
@@ -360,8 +359,9 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
                     most(&Figures::uploadWait));
     }
     std::printf("(waits: the longest any task posted to the program's thread waited, over the rounds)\n");
-    std::printf("\nThe program's thread's CPU ms from the dialog's opening until the rows show (its looks at the\n"
-                "screen for the script included), beside the sample page's fill on the same thread, medians\n");
+    std::printf("\nThe program's thread's CPU ms from the dialog's opening until the rows show (the script\n"
+                "looks only at the start button's state meanwhile), beside the sample page's fill on the\n"
+                "same thread, medians\n");
     std::printf("%-6s %6s | %9s %11s %8s\n", "file", "rows", "dialog", "sample page", "ratio");
     for (const Run& run : runs) {
         std::vector<double> v;

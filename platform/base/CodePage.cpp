@@ -1,6 +1,7 @@
 #include "platform/base/CodePage.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <iconv.h>
 
@@ -103,12 +104,32 @@ size_t InitialRoom(Charset to, size_t length)
     return length * 4 + 16;
 }
 
+// True when every byte is below 0x80, looked at eight at a time.
+bool IsAscii(const char* data, size_t length)
+{
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0)
+            return false;
+    }
+    for (; i < length; ++i)
+        if ((static_cast<unsigned char>(data[i]) & 0x80) != 0)
+            return false;
+    return true;
+}
+
 // Converts the whole input; each invalid or unmappable source unit yields one replacement.
 std::string Convert(Charset from, Charset to, const char* data, size_t length)
 {
     std::string out;
     if (length == 0)
         return out;
+    // ASCII is the same bytes in UTF-8 and GBK, and most texts of a reply (numbers, codes,
+    // dates) are nothing else: they need no converter.
+    if (from != Charset::Utf16 && to != Charset::Utf16 && IsAscii(data, length))
+        return std::string(data, length);
     iconv_t cd = ConverterFor(from, to);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return out;

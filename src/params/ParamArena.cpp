@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 
 // Blocks are aligned to their size, so the block of any part carved from it is its address with
@@ -23,6 +24,45 @@ constexpr std::size_t kBlockBytes = 32 * 1024;
 constexpr long long kCarving = 1LL << 40;
 // Longer texts and lists go to the heap, so that a block is never mostly one part.
 constexpr std::size_t kLargestPart = kBlockBytes / 16;
+
+// Blocks given back are kept for the next reply, up to this many (32 MB, a 10 MB reply's tree):
+// a block handed back to the system costs the faults of all its pages again when the next
+// reply is read.
+constexpr std::size_t kKeptBlocks = 1024;
+
+struct KeptBlock
+{
+    KeptBlock* next;
+};
+std::mutex keptMutex;
+KeptBlock* keptBlocks = nullptr;
+std::size_t keptCount = 0;
+
+void* TakeBlock()
+{
+    {
+        std::lock_guard<std::mutex> lock(keptMutex);
+        if (KeptBlock* kept = keptBlocks) {
+            keptBlocks = kept->next;
+            --keptCount;
+            return kept;
+        }
+    }
+    return std::aligned_alloc(kBlockBytes, kBlockBytes);
+}
+
+void GiveBackBlock(void* raw) noexcept
+{
+    {
+        std::lock_guard<std::mutex> lock(keptMutex);
+        if (keptCount < kKeptBlocks) {
+            keptBlocks = new (raw) KeptBlock{keptBlocks};
+            ++keptCount;
+            return;
+        }
+    }
+    std::free(raw);
+}
 
 thread_local CParamArena* innermost = nullptr;
 thread_local const void* carvedJustNow = nullptr;
@@ -50,7 +90,7 @@ void CParamArena::DropOpenBlock() noexcept
     if (open != nullptr && open->live.fetch_add(carved - kCarving, std::memory_order_acq_rel) ==
                                kCarving - carved) {
         open->~Block();
-        std::free(open);
+        GiveBackBlock(open);
     }
     open = nullptr;
     next = end = nullptr;
@@ -64,7 +104,7 @@ void* CParamArena::Carve(std::size_t size, std::size_t alignment)
     char* slot = reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(next), alignment));
     if (open == nullptr || slot + size > end) {
         DropOpenBlock();
-        void* raw = std::aligned_alloc(kBlockBytes, kBlockBytes);
+        void* raw = TakeBlock();
         if (raw == nullptr)
             throw std::bad_alloc();
         open = new (raw) Block{kCarving};
@@ -158,6 +198,6 @@ void CParamArena::Release(const void* part) noexcept
     auto* block = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(part) & ~(kBlockBytes - 1));
     if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         block->~Block();
-        std::free(block);
+        GiveBackBlock(block);
     }
 }

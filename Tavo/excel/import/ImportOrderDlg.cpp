@@ -39,6 +39,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "platform/base/CodePage.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/system/SysTime.h"
 #include "platform/workbook/WorkbookModel.h"
 #include "src/dates/DateTime.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -126,6 +127,7 @@ CString CImportOrderDlg::ReadCountText(int rows) const
 
 BEGIN_MESSAGE_MAP(CImportOrderDlg, CRZBaseDlg)
 ON_MESSAGE(WM_GRID_DBLCLK, OnImportFinished)
+ON_MESSAGE(kLedgerWrittenMessage, OnLedgerWritten)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -637,6 +639,7 @@ LRESULT CImportOrderDlg::OnImportFinished(WPARAM wParam, LPARAM lParam)
 
 void CImportOrderDlg::OnReadingFinished()
 {
+    const ULONGLONG begun = GetTickCount64();
     // The worker has ended or is about to; its results are all written.
     if (m_worker.joinable())
         m_worker.join();
@@ -662,7 +665,8 @@ void CImportOrderDlg::OnReadingFinished()
         read.push_back(row.get());
     for (const auto& row : m_importTree.children)
         read.push_back(row.get());
-    ShowRowsInList(read, rows > 0 && !m_uploadStarted);
+    // The ledger's answers took their time in this handler: the first slice takes what is left.
+    ShowRowsInList(read, rows > 0 && !m_uploadStarted, begun + kSliceMs);
     if (!m_importedRows.children.empty()) {
         CString taken;
         taken.Format("%d条记录此前已导入，本次不再发送！", static_cast<int>(m_importedRows.children.size()));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Tavo/excel/import/ImportColumn.h"
+#include "Tavo/excel/import/ImportMarkWriter.h"
 #include "Tavo/excel/import/ImportSessionData.h"
 #include "Tavo/excel/import/WmsOrderImport.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
@@ -74,6 +75,8 @@ class CImportOrderDlg : public CRZBaseDlg
 
   protected:
     LRESULT OnImportFinished(WPARAM wParam, LPARAM lParam);
+    // The mark writer has written a job given with `job` (its outcome bits in `written`).
+    LRESULT OnLedgerWritten(WPARAM job, LPARAM written);
     void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
@@ -102,14 +105,26 @@ class CImportOrderDlg : public CRZBaseDlg
     // The service's answer for the row looked up: on the service it joins the imported rows,
     // missing it goes with the upload; an answer that settles nothing leaves it in doubt.
     void OnLookupReply(CAPPParamItem* reply);
-    void UploadNextBatch();
+    // The looked-up row's outcome is on disk (or could not be written): it moves as the
+    // service's answer said, and the next look-up goes.
+    void OnLookupSettled(bool written);
+    // Takes the next batch and gives the writer the answers of the batch before (settled on
+    // disk) and the new batch's marks, in one commit; the batch leaves once they are written.
+    void UploadNextBatch(std::vector<std::string> accepted = {}, std::vector<std::string> refused = {});
+    // The batch's marks are written (or could not be): it is sent, or the upload stops.
+    void OnBatchMarked(LPARAM written);
+    void SendBatch();
+    // The answers of a batch that ends the upload: written by the writer, told of in the log.
+    void SettleAnswered(std::vector<std::string> accepted, std::vector<std::string> refused);
     // Ends the upload on an answer that cannot be trusted: the rows of the batch in flight go
     // to the failed rows with the message and are never sent again.
     void FailBatch(const CString& message);
     // Refills the pending list with the rows (which stay where they are kept), a slice at a time,
-    // then enables 开始 as asked; no rows leave the list as it was.
-    void ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown);
-    void ShowNextSlice();
+    // then enables 开始 as asked; no rows leave the list as it was. The first slice comes at once
+    // and ends by `firstSliceUntil` (a tick count; 0: a slice's time from now), so that a handler
+    // that did much before it still ends in time.
+    void ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown, ULONGLONG firstSliceUntil = 0);
+    void ShowNextSlice(ULONGLONG until = 0);
     void AppendImportedRow(CAPPParamItem* row);
     void DrawProgress(CDC* dc);
     void SetTitle(const char* title);
@@ -132,6 +147,13 @@ class CImportOrderDlg : public CRZBaseDlg
     // Each row read, by its key in the import ledger; none when the ledger is not kept.
     std::map<const CAPPParamItem*, std::string> m_rowKeys;
     bool m_ledgerOpen = false;
+    // The ledger's writes during the upload, off this thread (made with the ledger's opening).
+    std::unique_ptr<CImportMarkWriter> m_markWriter;
+    // The batch whose marks are being written; it leaves when they are on disk.
+    std::vector<CAPPParamItem*> m_batch;
+    // The row looked up whose outcome is being written, and whether the service had it.
+    CAPPParamItem* m_settling = nullptr;
+    bool m_settlingOnService = false;
     bool m_workerStarted = false;
     bool m_offlineColumns = false;
     std::vector<ImportColumn> m_columns;
@@ -166,6 +188,13 @@ class CImportOrderDlg : public CRZBaseDlg
     // at most this many rows, and no more once the slice has taken kSliceMs (a loaded machine
     // fills fewer rows a slice instead of answering later).
     static constexpr size_t kRowsPerSlice = 1000;
-    static constexpr int kSliceMs = 20;
+    // Rows a slice takes before it looks at the clock: a short list always comes whole.
+    static constexpr size_t kRowsBeforeClock = 256;
+    static constexpr int kSliceMs = 15;
     static constexpr UINT_PTR kSliceTimer = 11;
+    // The mark writer's word that a job is written, and the jobs it tells of.
+    static constexpr UINT kLedgerWrittenMessage = WM_USER + 60;
+    static constexpr WPARAM kBatchJob = 1;  // a batch's marks, with the answers of the batch before
+    static constexpr WPARAM kLookupJob = 2; // the outcome of a row looked up
+    static constexpr WPARAM kSettleJob = 3; // the answers of a batch whose upload ends
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/GridRowAppender.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
@@ -13,14 +14,17 @@
 #include "Tavo/excel/import/ImportRowLedger.h"
 #include "Tavo/excel/import/WaybillGoodsLines.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/store/ConnectionFile.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
+#include "src/params/ParamArena.h"
 #include "src/system/Log.h"
 
 namespace
@@ -107,7 +111,9 @@ void CImportOrderDlg::StartUpload()
     }
     if (m_importKind == "temp_s_order") {
         m_shippingOrderState = GetItemText("shipping_order_state");
-        (void)SetConfigValue("i_s_status", m_shippingOrderState);
+        // Kept for the next import; written only when it changed, since a write waits for the disk.
+        if (GetConfigValue("i_s_status") != m_shippingOrderState)
+            (void)SetConfigValue("i_s_status", m_shippingOrderState);
     }
     Invalidate();
     SetTitle("正在导入，请稍后...");
@@ -170,13 +176,26 @@ void CImportOrderDlg::OnLookupReply(CAPPParamItem* reply)
     for (const auto& record : found->children)
         onService = onService || record->GetChildValue(lookup->field) == value;
     const auto key = m_rowKeys.find(row);
-    CImportRowLedger ledger(theLogisticsDB);
-    const bool written = key != m_rowKeys.end() &&
-                         (onService ? ledger.Settle({key->second}, {}) : ledger.Settle({}, {key->second}));
-    if (written) {
+    if (key == m_rowKeys.end() || !m_markWriter) {
+        if (!LookUpNextRow())
+            SendRows();
+        return;
+    }
+    m_settling = row;
+    m_settlingOnService = onService;
+    CImportMarkWriter::Job job;
+    (onService ? job.accepted : job.refused).push_back(key->second);
+    m_markWriter->Give(std::move(job), GetSafeHwnd(), kLedgerWrittenMessage, kLookupJob);
+}
+
+void CImportOrderDlg::OnLookupSettled(bool written)
+{
+    CAPPParamItem* row = m_settling;
+    m_settling = nullptr;
+    if (row != nullptr && written) {
         m_unknownRows.DetachChild(row);
         row->RemoveChildren("msg");
-        if (onService) {
+        if (m_settlingOnService) {
             if (const auto shown = m_pendingRows.find(row); shown != m_pendingRows.end()) {
                 if (CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName)))
                     DropGridRows(*grid, {shown->second}, FindTableContainer(m_mainListName));
@@ -209,32 +228,77 @@ void CImportOrderDlg::SendRows()
     UploadNextBatch();
 }
 
-void CImportOrderDlg::UploadNextBatch()
+void CImportOrderDlg::UploadNextBatch(std::vector<std::string> accepted, std::vector<std::string> refused)
 {
     Invalidate();
-    if (m_importTree.children.empty()) {
+    m_batch.clear();
+    for (const auto& node : m_importTree.children) {
+        if (static_cast<int>(m_batch.size()) >= m_rowsPerRequest)
+            break;
+        m_batch.push_back(node.get());
+    }
+    if (!m_markWriter) {
+        OnBatchMarked(CImportMarkWriter::kSettled | CImportMarkWriter::kMarked);
+        return;
+    }
+    // The rows' marks are on disk before their request leaves; the commit waits for the disk on
+    // the writer's thread while this one goes on answering.
+    CImportMarkWriter::Job job;
+    job.accepted = std::move(accepted);
+    job.refused = std::move(refused);
+    job.sent = KeysOf(m_batch);
+    m_markWriter->Give(std::move(job), GetSafeHwnd(), kLedgerWrittenMessage, kBatchJob);
+}
+
+void CImportOrderDlg::OnBatchMarked(LPARAM written)
+{
+    if ((written & CImportMarkWriter::kSettled) == 0)
+        theLog.Write(kLogError, "%s,%d\n the answers of a batch of import rows left in doubt", "Tavo", __LINE__);
+    if (m_batch.empty()) {
         PostMessage(WM_GRID_DBLCLK, 2, 0);
         return;
     }
+    if ((written & CImportMarkWriter::kMarked) == 0) {
+        m_batch.clear();
+        ShowWarning("本地数据库写入失败，导入已停止，未发送的记录可再次导入！");
+        m_uploadDone = false;
+        EnableItemById(kImportStartButton, TRUE);
+        return;
+    }
+    SendBatch();
+}
+
+void CImportOrderDlg::SettleAnswered(std::vector<std::string> accepted, std::vector<std::string> refused)
+{
+    if (!m_markWriter || (accepted.empty() && refused.empty()))
+        return;
+    CImportMarkWriter::Job job;
+    job.accepted = std::move(accepted);
+    job.refused = std::move(refused);
+    m_markWriter->Give(std::move(job), GetSafeHwnd(), kLedgerWrittenMessage, kSettleJob);
+}
+
+LRESULT CImportOrderDlg::OnLedgerWritten(WPARAM job, LPARAM written)
+{
+    if (job == kBatchJob)
+        OnBatchMarked(written);
+    else if (job == kLookupJob)
+        OnLookupSettled((written & CImportMarkWriter::kSettled) != 0);
+    else if ((written & CImportMarkWriter::kSettled) == 0)
+        theLog.Write(kLogError, "%s,%d\n the answers of a batch of import rows left in doubt", "Tavo", __LINE__);
+    return 0;
+}
+
+void CImportOrderDlg::SendBatch()
+{
     CAPPParamItem request;
     CAPPParamItem* items = request.AddArray("items");
     const bool fillConsignee = GetItemText("fill_consignee") == "1";
     const std::string importParams = m_record.GetValue("import_params").str();
     const std::string department = DialogEnvironment().GetCurrentDepartmentId().str();
     const bool units = IsOneOf(m_importKind, {"temp_s_order", "t_order", "rz_order"});
-    // The rows' marks are on disk before their request leaves.
     std::vector<CAPPParamItem*> batch;
-    for (const auto& node : m_importTree.children) {
-        if (static_cast<int>(batch.size()) >= m_rowsPerRequest)
-            break;
-        batch.push_back(node.get());
-    }
-    if (m_ledgerOpen && !CImportRowLedger(theLogisticsDB).MarkSent(KeysOf(batch))) {
-        ShowWarning("本地数据库写入失败，导入已停止，未发送的记录可再次导入！");
-        m_uploadDone = false;
-        EnableItemById(kImportStartButton, TRUE);
-        return;
-    }
+    batch.swap(m_batch);
     int taken = 0;
     for (CAPPParamItem* row : batch) {
         const std::string iseq = std::to_string(m_rowSequence++);
@@ -340,9 +404,6 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
             }
         }
     }
-    if (!CImportRowLedger(theLogisticsDB).Settle(accepted, refused))
-        theLog.Write(kLogError, "%s,%d\n %d import rows left in doubt", "Tavo", __LINE__,
-                     static_cast<int>(accepted.size() + refused.size()));
     // All of the batch at once: one row at a time walked the whole list for each.
     if (pendingGrid != nullptr)
         DropGridRows(*pendingGrid, answeredRows, FindTableContainer(m_mainListName));
@@ -351,10 +412,13 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
     if (pendingGrid != nullptr)
         pendingGrid->EndUpdate();
     // Rows the answer left out, or an answer without rows: their outcome is unknown.
-    if (!m_inFlight.empty() || answers == nullptr || answers->children.empty())
+    if (!m_inFlight.empty() || answers == nullptr || answers->children.empty()) {
+        SettleAnswered(accepted, refused);
         FailBatch(CString(kNoAnswer) + kUnknownOutcome);
-    else
-        UploadNextBatch();
+    } else {
+        // The answers are settled with the next batch's marks, in one commit.
+        UploadNextBatch(std::move(accepted), std::move(refused));
+    }
 }
 
 void CImportOrderDlg::FailBatch(const CString& message)
@@ -399,7 +463,8 @@ void CImportOrderDlg::OnUploadFinished()
     ShowWarning(failed ? "导入失败，请查看上方表格内各条记录的最后一栏的错误信息！" : "导入成功！");
 }
 
-void CImportOrderDlg::ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown)
+void CImportOrderDlg::ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown,
+                                     ULONGLONG firstSliceUntil)
 {
     CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
     m_startWhenShown = startWhenShown;
@@ -418,30 +483,50 @@ void CImportOrderDlg::ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bo
     m_rowsShown = 0;
     // 开始 waits for the last slice: an upload drops rows by the grid rows they were given.
     EnableItemById(kImportStartButton, FALSE);
-    ShowNextSlice();
+    ShowNextSlice(firstSliceUntil);
 }
 
-void CImportOrderDlg::ShowNextSlice()
+void CImportOrderDlg::ShowNextSlice(ULONGLONG until)
 {
     CControlItem* list = FindItem(m_mainListName);
     CMyListCtrl* grid = ListGridOf(list);
     if (grid == nullptr || m_rowsShown >= m_rowsToShow.size())
         return;
+    CRZTableContainer* container = FindTableContainer(list->name);
     const size_t end = std::min(m_rowsToShow.size(), m_rowsShown + kRowsPerSlice);
-    const ULONGLONG until = GetTickCount64() + kSliceMs;
+    if (until == 0)
+        until = GetTickCount64() + kSliceMs;
     grid->BeginUpdate();
-    for (size_t taken = 0; m_rowsShown < end; ++m_rowsShown, ++taken) {
-        // The clock is read every few dozen rows: a row takes microseconds.
-        if (taken % 64 == 63 && GetTickCount64() >= until)
-            break;
-        CAPPParamItem* row = m_rowsToShow[m_rowsShown];
-        auto* record = new CRZTable;
-        record->LoadFromItem(row);
-        const int rowId = AddRecordToList(record, list, grid->GetItemCount());
-        if (rowId == 0)
-            delete record;
-        else
+    {
+        // Through the grid's bulk path, as a reply's rows fill a list page: the columns are read
+        // once a slice, each field found where it sat in the row before.
+        CGridRowAppender appender(*grid);
+        CRecordColumns columns(*grid);
+        CRZTable::LoadOrder order;
+        const CParamArena recordBlocks;
+        for (size_t taken = 0; m_rowsShown < end; ++m_rowsShown, ++taken) {
+            // The clock is read every few dozen rows: a row takes microseconds.
+            if (taken >= kRowsBeforeClock && taken % 64 == 0 && GetTickCount64() >= until)
+                break;
+            if (container == nullptr)
+                continue;
+            CAPPParamItem* row = m_rowsToShow[m_rowsShown];
+            auto record = std::make_unique<CRZTable>();
+            record->LoadFromItem(row, order);
+            const int rowId = appender.AddRow("");
+            if (rowId == 0)
+                continue;
+            const CString id = record->GetValue("id");
+            if (!id.IsEmpty())
+                grid->SetItemKey(rowId, id.str());
+            columns.Show(appender, *record);
+            CRZTable* shown = record.get();
+            grid->SetItemData(rowId, shown);
+            container->AddTable(record.release());
+            grid->NumberPutRows(grid->GetItemCount() - 1);
+            FormatRow(grid, rowId, shown);
             m_pendingRows[row] = rowId;
+        }
     }
     grid->EndUpdate();
     if (m_rowsShown < m_rowsToShow.size()) {
@@ -490,9 +575,13 @@ void CImportOrderDlg::SettleFromLedger()
     if (m_workbookDigest.empty() || m_importTree.children.empty())
         return;
     CImportRowLedger ledger(theLogisticsDB);
-    m_ledgerOpen = ledger.Open();
+    // The writes during the upload go through a connection of their own to the same file.
+    const std::string file = ConnectionFilePath(theLogisticsDB);
+    m_ledgerOpen = !file.empty() && ledger.Open();
     if (!m_ledgerOpen)
         return;
+    if (!m_markWriter)
+        m_markWriter = std::make_unique<CImportMarkWriter>(file);
     const std::string scope = ImportScope();
     std::vector<CAPPParamItem*> rows;
     for (const auto& row : m_importTree.children) {

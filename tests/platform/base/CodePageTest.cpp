@@ -52,6 +52,34 @@ TEST(CodePage, OutputsLongerThanACleanTextNeedStillComeWhole)
     }
 }
 
+// Texts all ASCII but for one character, wherever it sits and however long the text: the part
+// outside ASCII is converted, the rest kept byte for byte, zero bytes too.
+TEST(CodePage, OneCharacterOutsideAsciiIsConvertedWhereverItSits)
+{
+    struct Piece {
+        std::string gbk;
+        std::string utf8;
+    };
+    const Piece pieces[] = {
+        {"\xd6\xd0", "\xe4\xb8\xad"}, // 中
+        {"?", "\xff"},                 // a byte no UTF-8 character starts with
+    };
+    for (const Piece& piece : pieces)
+        for (size_t length = 0; length <= 19; ++length)
+            for (size_t at = 0; at <= length; ++at) {
+                std::string ascii(length, 'a');
+                for (size_t i = 0; i < length; ++i)
+                    ascii[i] = static_cast<char>(i % 3 == 2 ? '\0' : 0x7f - i);
+                const std::string gbk = ascii.substr(0, at) + piece.gbk + ascii.substr(at);
+                const std::string utf8 = ascii.substr(0, at) + piece.utf8 + ascii.substr(at);
+                EXPECT_EQ(platform::Utf8ToGbkString(utf8), gbk) << length << " " << at;
+                if (piece.gbk != "?")
+                    EXPECT_EQ(platform::GbkToUtf8String(gbk), utf8) << length << " " << at;
+                EXPECT_EQ(platform::Utf8ToGbkString(ascii), ascii) << length;
+                EXPECT_EQ(platform::GbkToUtf8String(ascii), ascii) << length;
+            }
+}
+
 TEST(CodePage, WindowsEntryPointsQuerySizeAndCountTheTerminator)
 {
     const char* gbk = "运单";

@@ -104,3 +104,33 @@ TEST(ParamArena, ScopesNestAndNodesOutliveTheirScope)
 }
 
 } // namespace
+
+// Replies read one after another reuse the blocks the ones before gave back: a block still
+// holding a node kept from an earlier reply is never handed out again, on this thread or another.
+TEST(ParamArena, BlocksGivenBackGoToTheNextReplyButNeverWhileAPartIsKept)
+{
+    std::vector<std::unique_ptr<CAPPParamItem>> kept;
+    for (int round = 0; round < 12; ++round) {
+        const auto readAndKeep = [&] {
+            CAPPParamItem tree;
+            ASSERT_NE(ParseJsonText(&tree, Reply(3000).c_str(), 0), nullptr);
+            CAPPParamItem* items = tree.FindChild("items");
+            ASSERT_NE(items, nullptr);
+            CAPPParamItem* one = items->children[static_cast<size_t>(round * 211)].get();
+            items->DetachChild(one);
+            kept.emplace_back(one);
+            for (const auto& item : items->children)
+                ASSERT_EQ(item->GetChildValue("note"), NoteOf(std::stoi(item->GetChildValue("id"))));
+        };
+        if (round % 3 == 2) {
+            std::thread other(readAndKeep);
+            other.join();
+        } else {
+            readAndKeep();
+        }
+        for (int i = 0; i <= round; ++i) {
+            EXPECT_EQ(kept[static_cast<size_t>(i)]->GetChildValue("id"), std::to_string(i * 211)) << round;
+            EXPECT_EQ(kept[static_cast<size_t>(i)]->GetChildValue("note"), NoteOf(i * 211)) << round;
+        }
+    }
+}

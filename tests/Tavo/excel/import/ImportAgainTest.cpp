@@ -14,9 +14,11 @@
 #include "tests/support/InlineXlsx.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -261,4 +263,50 @@ TEST_F(ImportAgain, NamesOutsideTheProgramsCodePageReachTheServiceUnchanged)
                 return call.json.find(name) != std::string::npos;
             });
     EXPECT_TRUE(sawAll);
+}
+
+// The marks of a batch are written off the window's thread: while another desktop holds
+// tavo.db, 开始 returns at once and the window goes on answering, nothing leaves before its
+// marks are on disk, and marks that cannot be written stop the upload with every row still to
+// go. Once the file is free the same rows go, each once.
+TEST_F(ImportAgain, NoRowLeavesBeforeItsMarkIsOnDiskAndTheWindowDoesNotWaitForIt)
+{
+    Open();
+    AnswerBoxes(false);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.File("tavo.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Start();
+    // 开始 did not wait for the file: the writer's word has not come yet.
+    EXPECT_FALSE(Said("本地数据库写入失败"));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            ProcessEvents();
+            return Said("本地数据库写入失败，导入已停止，未发送的记录可再次导入！");
+        },
+        20000));
+    EXPECT_TRUE(fake.Imports().Received().empty());
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    int marks = -1;
+    ASSERT_EQ(sqlite3_exec(
+                  other, "select count(*) from IMPORT_ROW_UPLOAD",
+                  [](void* count, int, char** values, char**) {
+                      *static_cast<int*>(count) = std::atoi(values[0]);
+                      return 0;
+                  },
+                  &marks, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(marks, 0); // all or none: no row of the batch is in doubt
+    sqlite3_close(other);
+
+    boxes.clear();
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+    EXPECT_TRUE(Said("导入成功！"));
+    std::map<std::string, int> sent;
+    for (const auto& row : fake.Imports().Received())
+        ++sent[row.at("consignee_name")];
+    EXPECT_EQ(sent.size(), kConsigneeRows);
+    for (const auto& [name, times] : sent)
+        EXPECT_EQ(times, 1) << name;
 }
