@@ -30,3 +30,9 @@ const StoreTable kStockRecords = {"wms_goods_stock", "库存", "wms_goods_stock.
 
 const StoreTable kPssStockRecords = {"pss_goods_stock", "库存", "pss_goods_stock.json", nullptr, "", nullptr, nullptr,
                                      {"number"}, 95201};
+
+const StoreTable kPssPurchaseOrderRecords = {"pss_p_order", "采购订单", "pss_p_orders.json", "order_number", "CG",
+                                             "pss_state", "1", {}, 6301};
+
+const StoreTable kPssSalesOrderRecords = {"pss_s_order", "销售订单", "pss_s_orders.json", "order_number", "XS",
+                                          "pss_state", "1", {}, 8301};

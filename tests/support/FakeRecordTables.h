@@ -24,3 +24,7 @@ extern const StoreTable kStockOrderLineRecords;
 extern const StoreTable kStockRecords;
 // The purchase-sales-stock stock rows: one supplier's goods of one batch at one location.
 extern const StoreTable kPssStockRecords;
+// The purchase-sales-stock purchase and sales orders ("CG" or "XS" + yymmdd + serial), each with
+// its goods lines nested; a saved order waits to be submitted.
+extern const StoreTable kPssPurchaseOrderRecords;
+extern const StoreTable kPssSalesOrderRecords;
