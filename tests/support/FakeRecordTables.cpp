@@ -36,3 +36,10 @@ const StoreTable kPssPurchaseOrderRecords = {"pss_p_order", "采购订单", "pss
 
 const StoreTable kPssSalesOrderRecords = {"pss_s_order", "销售订单", "pss_s_orders.json", "order_number", "XS",
                                           "pss_state", "1", {}, 8301};
+
+const StoreTable kMesDesignBomRecords = {"mes_e_bom", "物料清单", "mes_e_bom.json", nullptr, "", nullptr, nullptr,
+                                         {"part_no", "sub_part_no"}, 9601};
+
+// A new plan takes the state its editor gives it (a draft or one waiting for production).
+const StoreTable kMesPlanRecords = {"mes_production_plan", "生产计划", "mes_production_plans.json", "pp_number", "SC",
+                                    "process_state", nullptr, {"number", "name", "quantity"}, 9801};

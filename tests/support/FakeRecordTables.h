@@ -28,3 +28,7 @@ extern const StoreTable kPssStockRecords;
 // its goods lines nested; a saved order waits to be submitted.
 extern const StoreTable kPssPurchaseOrderRecords;
 extern const StoreTable kPssSalesOrderRecords;
+// The design bill-of-materials lines: one part ("sub_part_no") of a parent goods ("part_no").
+extern const StoreTable kMesDesignBomRecords;
+// The production plans ("SC" + yymmdd + serial), each with its material lines nested.
+extern const StoreTable kMesPlanRecords;
