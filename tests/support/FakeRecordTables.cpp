@@ -43,3 +43,6 @@ const StoreTable kMesDesignBomRecords = {"mes_e_bom", "物料清单", "mes_e_bom
 // A new plan takes the state its editor gives it (a draft or one waiting for production).
 const StoreTable kMesPlanRecords = {"mes_production_plan", "生产计划", "mes_production_plans.json", "pp_number", "SC",
                                     "process_state", nullptr, {"number", "name", "quantity"}, 9801};
+
+const StoreTable kDistributionFeeRecords = {"rz_distribution", "配送费", nullptr, nullptr, "", nullptr, nullptr,
+                                            {"shipping_order_id"}, 0};

@@ -32,3 +32,6 @@ extern const StoreTable kPssSalesOrderRecords;
 extern const StoreTable kMesDesignBomRecords;
 // The production plans ("SC" + yymmdd + serial), each with its material lines nested.
 extern const StoreTable kMesPlanRecords;
+// The distribution fees stored for the waybills loaded on transport orders, each under its
+// waybill's id.
+extern const StoreTable kDistributionFeeRecords;
