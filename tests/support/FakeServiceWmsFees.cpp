@@ -4,6 +4,8 @@
 
 #include "tests/support/FakeWmsFeeBook.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeStockShelf.h"
 
 #include "src/json/Json.h"
@@ -88,7 +90,7 @@ std::string StockForOut(const CAPPParamItem& params)
 
 } // namespace
 
-FakeService::WmsFeeBook::WmsFeeBook()
+FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
 {
     const std::string text = FixtureText("wms_order_fees.json");
     CAPPParamItem all;
@@ -489,32 +491,48 @@ FakeService::WmsFeeBook& FakeService::WmsFees()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_wmsFees)
-        m_wmsFees = std::make_shared<WmsFeeBook>();
+        m_wmsFees = std::make_shared<WmsFeeBook>(*this);
     return *m_wmsFees;
 }
 
+// The dates are the stock row's own fields in the record store: every page that lists the row
+// shows them.
 std::map<std::string, std::string> FakeService::WmsFeeBook::ExpiryOf(const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_expiry.find(id);
-    return found == m_expiry.end() ? Fields() : found->second;
+    Fields dates;
+    if (const auto row = m_service.RecordStore().Find(kStockRecords, id))
+        for (const char* field : {"production_date", "expiry_date"})
+            if (row->count(field) != 0)
+                dates[field] = row->at(field);
+    return dates;
 }
 
+// Each row is named by its id and held by the store, checked before any row changes.
 std::string FakeService::WmsFeeBook::SetExpiry(const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    FakeRecordStore& store = m_service.RecordStore();
+    const CAPPParamItem* sent = params.FindChild("items");
+    if (sent == nullptr || sent->children.empty())
+        return FakeRecordStore::MissingField(kStockRecords, "id");
+    for (const auto& item : sent->children) {
+        const std::string id = item->GetChildValue("id");
+        if (id.empty())
+            return FakeRecordStore::MissingField(kStockRecords, "id");
+        if (!store.Find(kStockRecords, id))
+            return FakeRecordStore::UnknownRecord(kStockRecords, id);
+    }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    if (const CAPPParamItem* sent = params.FindChild("items"))
-        for (const auto& item : sent->children) {
-            Fields& dates = m_expiry[item->GetChildValue("id")];
-            for (const char* field : {"production_date", "expiry_date"})
-                dates[field] = item->GetChildValue(field);
-            Fields row = dates;
-            row["id"] = item->GetChildValue("id");
-            AddFeeRow(items, row);
-        }
+    for (const auto& item : sent->children) {
+        Fields dates;
+        for (const char* field : {"production_date", "expiry_date"})
+            dates[field] = item->GetChildValue(field);
+        (void)store.Update(kStockRecords, item->GetChildValue("id"), dates);
+        Fields row = dates;
+        row["id"] = item->GetChildValue("id");
+        AddFeeRow(items, row);
+    }
     return reply.ToJson();
 }
 
@@ -571,17 +589,14 @@ std::string FakeService::WmsFeeAnswer(const std::string& path, const CAPPParamIt
 {
     if (std::string bills = WmsBillAnswer(path, params); !bills.empty())
         return bills;
-    // One stock row by its id for the expiry dialog, with the dates set on it.
+    // One stock row by its id for the expiry dialog, with its dates.
     if (path == "/api/queryWMSStock" && params.FindChild("id") && params.GetChildValue("rz_query_type").empty()) {
-        StockShelf::Row row = Stock().Find(params.GetChildValue("id"));
+        const StockShelf::Row row = Stock().Find(params.GetChildValue("id"));
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         CAPPParamItem* items = reply.AddArray("items");
-        if (!row.empty()) {
-            for (const auto& [field, value] : WmsFees().ExpiryOf(params.GetChildValue("id")))
-                row[field] = value;
+        if (!row.empty())
             AddFeeRow(items, row);
-        }
         reply.AddChild("rows", std::to_string(items->children.size()));
         return reply.ToJson();
     }
