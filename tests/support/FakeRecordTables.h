@@ -35,3 +35,5 @@ extern const StoreTable kMesPlanRecords;
 // The distribution fees stored for the waybills loaded on transport orders, each under its
 // waybill's id.
 extern const StoreTable kDistributionFeeRecords;
+// The warehouse's rates ("FL" + id): a saved rate is in force until disabled.
+extern const StoreTable kWmsRateRecords;

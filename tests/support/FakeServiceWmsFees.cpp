@@ -88,6 +88,12 @@ std::string StockForOut(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+// A rate in force is disabled, a disabled one enabled again.
+const std::vector<StoreStep> kRateSteps = {
+    {"/api/disableWMSRate", &kWmsRateRecords, {"0"}, "1"},
+    {"/api/enableWMSRate", &kWmsRateRecords, {"1"}, "0"},
+};
+
 } // namespace
 
 FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
@@ -101,8 +107,9 @@ FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
     m_links = ReadFeeRows(all, "fee_links");
     const std::string rates = FixtureText("api_queryWMSRate.json");
     CAPPParamItem rateRows;
+    std::vector<Fields> sampleRates;
     if (ParseJsonText(&rateRows, rates.c_str(), static_cast<int>(rates.size())))
-        m_rates = ReadFeeRows(rateRows, "items");
+        sampleRates = ReadFeeRows(rateRows, "items");
     // A rate is made for its customer, or for the goods record of its goods number.
     std::map<std::string, std::string> goodsIds;
     const std::string goodsText = FixtureText("api_queryWMSGoods.json");
@@ -136,7 +143,7 @@ FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
     }
     for (Fields& item : m_feeItems)
         item["order_name_id"] = typeIds[item["order_name"]];
-    for (Fields& rate : m_rates) {
+    for (Fields& rate : sampleRates) {
         if (rate["relate_id"].empty())
             rate["relate_id"] = rate["number"].empty() ? rate["customer_id"] : goodsIds[rate["number"]];
         rate["rate_no"] = "FL" + rate["id"];
@@ -158,6 +165,13 @@ FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
             rate["begin_date"] = "2026-01-01";
             rate["end_date"] = "2026-12-31";
         }
+    }
+    // The sample rates with what their editor shows, as the service held them before the day.
+    for (const Fields& rate : sampleRates) {
+        CAPPParamItem record;
+        for (const auto& [name, value] : rate)
+            record.SetChildValue(name, value);
+        (void)m_service.RecordStore().Adopt(kWmsRateRecords, record);
     }
 }
 
@@ -304,28 +318,40 @@ std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPPa
 {
     if (path == "/api/insertWMSRate" || path == "/api/updateWMSRate")
         return SaveRate(params);
-    if (path == "/api/deleteWMSRate" || path == "/api/enableWMSRate" || path == "/api/disableWMSRate") {
-        const CAPPParamItem* sent = params.FindChild("items");
+    FakeRecordStore& store = m_service.RecordStore();
+    if (const StoreStep* step = FakeRecordStore::StepOf(kRateSteps, path)) {
+        const std::string applied = store.Apply(*step, params);
+        CAPPParamItem answer;
+        (void)ParseJsonText(&answer, applied.c_str(), static_cast<int>(applied.size()));
+        if (answer.GetChildValue("code") != "0")
+            return applied;
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         CAPPParamItem* items = reply.AddArray("items");
-        std::vector<std::string> ids;
-        if (sent)
-            for (const auto& item : sent->children)
-                ids.push_back(item->GetChildValue("id"));
-        for (const std::string& id : ids) {
-            for (auto rate = m_rates.begin(); rate != m_rates.end(); ++rate) {
-                if ((*rate)["id"] != id)
-                    continue;
-                if (path == "/api/deleteWMSRate") {
-                    items->AddObject("item")->AddChild("id", id);
-                    m_rates.erase(rate);
-                    break;
-                }
-                (*rate)["is_disabled"] = path == "/api/disableWMSRate" ? "1" : "0";
-                AddFeeRow(items, *rate);
-                break;
-            }
+        if (const CAPPParamItem* moved = answer.FindChild("items"))
+            for (const auto& item : moved->children)
+                store.WriteRecord(*store.Find(kWmsRateRecords, item->GetChildValue("id")), *items->AddObject("item"));
+        return reply.ToJson();
+    }
+    if (path == "/api/deleteWMSRate") {
+        // Only a disabled rate goes, all or none.
+        const CAPPParamItem* sent = params.FindChild("items");
+        if (sent == nullptr || sent->children.empty())
+            return FakeRecordStore::MissingField(kWmsRateRecords, "id");
+        for (const auto& item : sent->children) {
+            const std::string id = item->GetChildValue("id");
+            const auto rate = store.Find(kWmsRateRecords, id);
+            if (!rate)
+                return FakeRecordStore::UnknownRecord(kWmsRateRecords, id);
+            if (rate->count("is_disabled") == 0 || rate->at("is_disabled") != "1")
+                return FakeRecordStore::OutOfOrder(kWmsRateRecords, rate->count("rate_no") ? rate->at("rate_no") : id);
+        }
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        for (const auto& item : sent->children) {
+            (void)store.Remove(kWmsRateRecords, item->GetChildValue("id"));
+            items->AddObject("item")->AddChild("id", item->GetChildValue("id"));
         }
         return reply.ToJson();
     }
@@ -348,7 +374,7 @@ std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPPa
     CAPPParamItem* items = reply.AddArray("items");
     int index = 0;
     int sent = 0;
-    for (const Fields& rate : m_rates) {
+    for (const Fields& rate : store.Query(kWmsRateRecords, {})) {
         bool wanted = true;
         if (!id.empty()) {
             wanted = rate.at("id") == id;
@@ -379,26 +405,29 @@ std::string FakeService::WmsFeeBook::SaveRate(const CAPPParamItem& params)
     const CAPPParamItem* sent = params.FindChild("items");
     if (!sent || sent->children.size() != 1)
         return R"({"code":"400","msg":"one rate at a time"})";
-    Fields fields;
+    FakeRecordStore& store = m_service.RecordStore();
+    CAPPParamItem fields;
     for (const auto& field : sent->children.front()->children)
-        fields[field->name] = field->value;
-    Fields* kept = nullptr;
-    const std::string id = fields["id"];
-    for (Fields& rate : m_rates)
-        if (!id.empty() && rate["id"] == id)
-            kept = &rate;
-    if (!kept) {
-        kept = &m_rates.emplace_back();
-        (*kept)["id"] = std::to_string(m_nextRateId++);
-        (*kept)["rate_no"] = "FL" + (*kept)["id"];
-        (*kept)["is_disabled"] = "0";
+        fields.SetChildValue(field->name, field->value);
+    std::string id = fields.GetChildValue("id");
+    if (!id.empty()) {
+        // The number and whether it is in force are the service's own.
+        fields.RemoveChildren("rate_no");
+        fields.RemoveChildren("is_disabled");
+        if (!store.Update(kWmsRateRecords, id, fields))
+            return FakeRecordStore::UnknownRecord(kWmsRateRecords, id);
+    } else {
+        fields.RemoveChildren("id");
+        std::string refusal;
+        const auto stored = store.Insert(kWmsRateRecords, fields, &refusal);
+        if (!stored)
+            return refusal;
+        id = stored->at("id");
+        (void)store.Update(kWmsRateRecords, id, FakeRecordStore::Record{{"rate_no", "FL" + id}});
     }
-    for (const auto& [name, value] : fields)
-        if (name != "id")
-            (*kept)[name] = value;
     CAPPParamItem reply;
     reply.AddChild("code", "0");
-    AddFeeRow(reply.AddArray("items"), *kept);
+    store.WriteRecord(*store.Find(kWmsRateRecords, id), *reply.AddArray("items")->AddObject("item"));
     return reply.ToJson();
 }
 
@@ -456,13 +485,8 @@ std::string FakeService::WmsFeeBook::FeeItemField(const std::string& id, const s
 
 std::string FakeService::WmsFeeBook::RateField(const std::string& id, const std::string& field) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const Fields& rate : m_rates)
-        if (rate.at("id") == id) {
-            auto found = rate.find(field);
-            return found == rate.end() ? std::string() : found->second;
-        }
-    return {};
+    const auto rate = m_service.RecordStore().Find(kWmsRateRecords, id);
+    return rate && rate->count(field) ? rate->at(field) : std::string();
 }
 
 std::string FakeService::WmsFeeBook::Field(const std::string& id, const std::string& field) const

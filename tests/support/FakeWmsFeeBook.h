@@ -2,7 +2,7 @@
 // The fake service's charges and expenses of warehouse orders and the fee links of the order
 // types: the sample fees of the fixture, listed by order and read by id, inserted in batches
 // (each item answered with its new record), verified, unverified and invalidated as the service
-// keeps them.
+// keeps them. The warehouse's rates and the stock rows' dates are records of the record store.
 
 #include "tests/support/FakeService.h"
 
@@ -51,8 +51,6 @@ class FakeService::WmsFeeBook
     std::vector<Fields> m_charges;
     std::vector<Fields> m_expenses;
     std::vector<Fields> m_links;
-    std::vector<Fields> m_rates;
     std::vector<Fields> m_feeItems;
-    int m_nextRateId = 5101;
     int m_nextId = 96101;
 };
