@@ -48,3 +48,5 @@ const StoreTable kDistributionFeeRecords = {"rz_distribution", "配送费", null
                                             {"shipping_order_id"}, 0};
 
 const StoreTable kWmsRateRecords = {"wms_rate", "费率", nullptr, nullptr, "", "is_disabled", "0", {}, 5101};
+
+const StoreTable kOrderFeeItemRecords = {"order_fee_item", "费用项目", nullptr, nullptr, "", nullptr, nullptr, {}, 0};

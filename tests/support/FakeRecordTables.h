@@ -37,3 +37,5 @@ extern const StoreTable kMesPlanRecords;
 extern const StoreTable kDistributionFeeRecords;
 // The warehouse's rates ("FL" + id): a saved rate is in force until disabled.
 extern const StoreTable kWmsRateRecords;
+// The fee items of the order types, each under its type's "order_name_id".
+extern const StoreTable kOrderFeeItemRecords;

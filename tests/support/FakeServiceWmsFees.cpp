@@ -128,11 +128,12 @@ FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
             typeIds.emplace(row.at("order_name"), row.at("id"));
     const std::string itemsText = FixtureText("api_queryOrderFeeItem.json");
     CAPPParamItem feeItems;
+    std::vector<Fields> sampleItems;
     if (ParseJsonText(&feeItems, itemsText.c_str(), static_cast<int>(itemsText.size())))
-        m_feeItems = ReadFeeRows(feeItems, "items");
+        sampleItems = ReadFeeRows(feeItems, "items");
     int nextItem = 1501;
     for (const Fields& link : m_links) {
-        Fields& item = m_feeItems.emplace_back();
+        Fields& item = sampleItems.emplace_back();
         item["id"] = std::to_string(nextItem++);
         item["order_name"] = link.at("order_name");
         item["fee_name"] = link.at("fee_code");
@@ -141,7 +142,7 @@ FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
         item["has_price"] = "1";
         item["is_deactive"] = "0";
     }
-    for (Fields& item : m_feeItems)
+    for (Fields& item : sampleItems)
         item["order_name_id"] = typeIds[item["order_name"]];
     for (Fields& rate : sampleRates) {
         if (rate["relate_id"].empty())
@@ -166,13 +167,15 @@ FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
             rate["end_date"] = "2026-12-31";
         }
     }
-    // The sample rates with what their editor shows, as the service held them before the day.
-    for (const Fields& rate : sampleRates) {
-        CAPPParamItem record;
-        for (const auto& [name, value] : rate)
-            record.SetChildValue(name, value);
-        (void)m_service.RecordStore().Adopt(kWmsRateRecords, record);
-    }
+    // The sample rates with what their editor shows, and the order types' fee items, as the
+    // service held them before the day.
+    for (const auto& [table, samples] : {std::pair{&kWmsRateRecords, &sampleRates}, std::pair{&kOrderFeeItemRecords, &sampleItems}})
+        for (const Fields& sample : *samples) {
+            CAPPParamItem record;
+            for (const auto& [name, value] : sample)
+                record.SetChildValue(name, value);
+            (void)m_service.RecordStore().Adopt(*table, record);
+        }
 }
 
 std::string FakeService::WmsFeeBook::Answer(const std::string& path, const CAPPParamItem& params)
@@ -433,19 +436,27 @@ std::string FakeService::WmsFeeBook::SaveRate(const CAPPParamItem& params)
 
 std::string FakeService::WmsFeeBook::FeeItems(const std::string& path, const CAPPParamItem& params)
 {
+    FakeRecordStore& store = m_service.RecordStore();
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     if (path == "/api/updateOrderFeeItem") {
-        if (const CAPPParamItem* sent = params.FindChild("items"))
-            for (const auto& item : sent->children)
-                for (Fields& kept : m_feeItems) {
-                    if (kept["id"] != item->GetChildValue("id"))
-                        continue;
-                    for (const auto& field : item->children)
-                        kept[field->name] = field->value;
-                    AddFeeRow(items, kept);
-                }
+        // Every item is held by the store before any changes.
+        const CAPPParamItem* sent = params.FindChild("items");
+        if (sent == nullptr || sent->children.empty())
+            return FakeRecordStore::MissingField(kOrderFeeItemRecords, "id");
+        for (const auto& item : sent->children) {
+            const std::string id = item->GetChildValue("id");
+            if (id.empty())
+                return FakeRecordStore::MissingField(kOrderFeeItemRecords, "id");
+            if (!store.Find(kOrderFeeItemRecords, id))
+                return FakeRecordStore::UnknownRecord(kOrderFeeItemRecords, id);
+        }
+        for (const auto& item : sent->children) {
+            const std::string id = item->GetChildValue("id");
+            (void)store.Update(kOrderFeeItemRecords, id, *item);
+            store.WriteRecord(*store.Find(kOrderFeeItemRecords, id), *items->AddObject("item"));
+        }
         return reply.ToJson();
     }
     const std::string id = params.GetChildValue("id");
@@ -453,10 +464,10 @@ std::string FakeService::WmsFeeBook::FeeItems(const std::string& path, const CAP
     const int offset = FeeNumber(params, "offset");
     const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 40;
     // An order type's items in their saved order.
+    const std::vector<Fields> held = store.Query(kOrderFeeItemRecords, {{id.empty() ? "order_name_id" : "id", {id.empty() ? type : id}}});
     std::vector<const Fields*> wanted;
-    for (const Fields& item : m_feeItems)
-        if (id.empty() ? item.at("order_name_id") == type : item.at("id") == id)
-            wanted.push_back(&item);
+    for (const Fields& item : held)
+        wanted.push_back(&item);
     std::stable_sort(wanted.begin(), wanted.end(), [](const Fields* a, const Fields* b) {
         const auto seq = [](const Fields* f) {
             const auto found = f->find("iseq");
@@ -474,13 +485,8 @@ std::string FakeService::WmsFeeBook::FeeItems(const std::string& path, const CAP
 
 std::string FakeService::WmsFeeBook::FeeItemField(const std::string& id, const std::string& field) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const Fields& item : m_feeItems)
-        if (item.at("id") == id) {
-            const auto found = item.find(field);
-            return found == item.end() ? std::string() : found->second;
-        }
-    return {};
+    const auto item = m_service.RecordStore().Find(kOrderFeeItemRecords, id);
+    return item && item->count(field) ? item->at(field) : std::string();
 }
 
 std::string FakeService::WmsFeeBook::RateField(const std::string& id, const std::string& field) const

@@ -2,7 +2,8 @@
 // The fake service's charges and expenses of warehouse orders and the fee links of the order
 // types: the sample fees of the fixture, listed by order and read by id, inserted in batches
 // (each item answered with its new record), verified, unverified and invalidated as the service
-// keeps them. The warehouse's rates and the stock rows' dates are records of the record store.
+// keeps them. The warehouse's rates, the order types' fee items and the stock rows' dates are records of
+// the record store.
 
 #include "tests/support/FakeService.h"
 
@@ -51,6 +52,5 @@ class FakeService::WmsFeeBook
     std::vector<Fields> m_charges;
     std::vector<Fields> m_expenses;
     std::vector<Fields> m_links;
-    std::vector<Fields> m_feeItems;
     int m_nextId = 96101;
 };

@@ -158,4 +158,33 @@ TEST(FakeServiceWmsFeeChain, EveryNewStandInStartsTheRatesFromTheSamples)
     EXPECT_EQ(Rates(second).Find(kWmsRateRecords, "5001")->at("rate_no"), "FL5001");
 }
 
+TEST(FakeServiceWmsFeeChain, AnOrderTypesFeeItemsAreListedInTheOrderSavedAndAnUnknownItemChangesNothing)
+{
+    FakeService fake;
+    const auto before = Ask(fake, "/api/queryOrderFeeItem", R"({"id":"1501"})");
+    const CAPPParamItem* item = RowOf(*before, "1501");
+    ASSERT_NE(item, nullptr) << before->ToJson();
+    const std::string type = item->GetChildValue("order_name_id");
+    ASSERT_FALSE(type.empty());
+    ASSERT_EQ(Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"id":"1501","iseq":"99","fee_price_descr":"A"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    const auto listed = Ask(fake, "/api/queryOrderFeeItem", R"({"order_name_id":")" + type + R"(","offset":"0"})");
+    const CAPPParamItem* items = listed->FindChild("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_FALSE(items->children.empty());
+    // Last in the saved order.
+    EXPECT_EQ(items->children.back()->GetChildValue("id"), "1501") << listed->ToJson();
+    EXPECT_EQ(items->children.back()->GetChildValue("fee_price_descr"), "A");
+
+    const auto refused =
+        Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"id":"1501","iseq":"1"},{"id":"1999","iseq":"2"}]})");
+    EXPECT_EQ(refused->GetChildValue("code"), "404") << refused->ToJson();
+    EXPECT_EQ(fake.WmsFees().FeeItemField("1501", "iseq"), "99");
+    EXPECT_EQ(Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"iseq":"1"}]})")->GetChildValue("code"), "400");
+    FakeService second;
+    EXPECT_NE(second.WmsFees().FeeItemField("1501", "iseq"), "99");
+    EXPECT_FALSE(second.WmsFees().FeeItemField("1501", "order_name_id").empty());
+}
+
 } // namespace wms_fee_chain_test
