@@ -1,12 +1,14 @@
 #pragma once
-// The fake service's manufacturing records: the design bill-of-materials lines of the sample
-// goods, with what the requests changed. Saves and deletes are refused, as the service refuses
-// them, for an account whose right was withheld.
+// The fake service's manufacturing records, kept in the record store (FakeRecordTables.h) and
+// started from the samples: the design bill-of-materials lines of the goods, and the production
+// plans with their material lines, completed or invalidated as a table of steps. Saves and
+// deletes are refused, as the service refuses them, for an account whose right was withheld; a
+// record the store does not hold, a save without the fields the record needs and a step out of
+// order are refused too.
 
 #include "tests/support/FakeService.h"
 
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ inline constexpr const char* kMesPlanRights[] = {
 class FakeService::MesBook
 {
   public:
-    MesBook();
+    explicit MesBook(FakeService& service);
 
     // The answer to one of its paths; empty for other paths.
     [[nodiscard]] std::string Answer(FakeService& service, const std::string& path, const CAPPParamItem& params);
@@ -36,12 +38,9 @@ class FakeService::MesBook
     [[nodiscard]] Row Plan(const std::string& id) const;
 
   private:
-    mutable std::mutex m_mutex;
-    [[nodiscard]] std::string PlanAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string DesignAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string PlanAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string PlanReply(const std::vector<std::string>& ids) const;
 
-    std::vector<Row> m_design;
-    std::vector<Row> m_plans;
-    std::map<std::string, std::vector<Row>> m_materials;
-    int m_nextPlanId = 9801;
-    int m_nextId = 9601;
+    FakeService& m_service;
 };

@@ -1,10 +1,11 @@
 #pragma once
-// The fake service's purchase-sales-stock ledger: the goods catalogue and the purchase orders
-// with their goods lines, from the sample fixtures, with what the requests changed. Order
-// changes and stock-ins are refused, as the service refuses them, for an account whose right
-// was withheld.
+// The fake service's purchase-sales-stock ledger: the goods catalogue from the sample fixture,
+// with what the requests changed, and the purchase orders of the record store
+// (FakeServicePssOrderChain.h). Changes are refused, as the service refuses them, for an account
+// whose right was withheld.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServicePssOrderChain.h"
 
 #include <map>
 #include <mutex>
@@ -57,24 +58,13 @@ class FakeService::PssLedger
     [[nodiscard]] std::string SaveGoods(const CAPPParamItem& params, bool insert);
     [[nodiscard]] std::string FlagGoods(const CAPPParamItem& params, const char* field, const char* value);
     [[nodiscard]] std::string DeleteGoods(const CAPPParamItem& params);
-    [[nodiscard]] std::string QueryOrders(const CAPPParamItem& params) const;
-    [[nodiscard]] std::string SaveOrder(const CAPPParamItem& params, bool insert);
-    [[nodiscard]] std::string DeleteLines(const CAPPParamItem& params);
-    [[nodiscard]] std::string StockIn(const CAPPParamItem& params);
-    // The list's order actions: the state each accepts and the one it leaves.
-    [[nodiscard]] std::string OrderAction(const std::string& path, const CAPPParamItem& params);
-    [[nodiscard]] std::string DeleteOrders(const CAPPParamItem& params);
     // The goods lines of the orders in stock, each with its order's number, supplier and times.
     [[nodiscard]] std::string StockedLines(const CAPPParamItem& params) const;
     [[nodiscard]] std::string ShippedLines(const CAPPParamItem& params) const;
-    [[nodiscard]] std::string OrderReply(const Row& order, bool withLines) const;
 
     FakeService& m_service;
     mutable std::mutex m_mutex;
     std::vector<Row> m_goods;
-    std::vector<Row> m_orders;
-    std::map<std::string, std::vector<Row>> m_lines;
     int m_nextGoodsId = 8201;
-    int m_nextOrderId = 6301;
-    int m_nextLineId = 63001;
+    PssOrderChain m_orders;
 };

@@ -1,14 +1,14 @@
 #pragma once
-// The fake service's sales orders of the purchase-sales-stock ledger with their goods lines,
-// from the sample fixture, with what the requests changed: saves, line deletes, the approval
-// chain, stock-out and its reversal, verification, invalidation and deletion. Each change is
-// refused, as the service refuses it, for an account whose right was withheld, and a stock-out
-// of an order that is not approved is refused whoever asks.
+// The fake service's sales orders of the purchase-sales-stock ledger, kept in the record store
+// with their goods lines (FakeServicePssOrderChain.h): saves, line deletes, the approval chain,
+// stock-out and its reversal, verification, invalidation and deletion. Each change is refused,
+// as the service refuses it, for an account whose right was withheld, and a stock-out of an
+// order that is not approved is refused whoever asks.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServicePssOrderChain.h"
 
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -46,18 +46,5 @@ class FakeService::PssSalesBook
     [[nodiscard]] std::vector<Row> OrdersWhere(const std::string& field, const std::string& value) const;
 
   private:
-    [[nodiscard]] std::string Query(const CAPPParamItem& params) const;
-    [[nodiscard]] std::string Save(const CAPPParamItem& params, bool insert);
-    [[nodiscard]] std::string DeleteLines(const CAPPParamItem& params);
-    [[nodiscard]] std::string DeleteOrders(const CAPPParamItem& params);
-    [[nodiscard]] std::string StockOut(const CAPPParamItem& params);
-    [[nodiscard]] std::string Step(const std::string& path, const CAPPParamItem& params);
-    [[nodiscard]] std::string OrderReply(const Row& order) const;
-
-    FakeService& m_service;
-    mutable std::mutex m_mutex;
-    std::vector<Row> m_orders;
-    std::map<std::string, std::vector<Row>> m_lines;
-    int m_nextOrderId = 8301;
-    int m_nextLineId = 83011;
+    PssOrderChain m_orders;
 };

@@ -30,3 +30,23 @@ const StoreTable kStockRecords = {"wms_goods_stock", "库存", "wms_goods_stock.
 
 const StoreTable kPssStockRecords = {"pss_goods_stock", "库存", "pss_goods_stock.json", nullptr, "", nullptr, nullptr,
                                      {"number"}, 95201};
+
+const StoreTable kPssPurchaseOrderRecords = {"pss_p_order", "采购订单", "pss_p_orders.json", "order_number", "CG",
+                                             "pss_state", "1", {}, 6301};
+
+const StoreTable kPssSalesOrderRecords = {"pss_s_order", "销售订单", "pss_s_orders.json", "order_number", "XS",
+                                          "pss_state", "1", {}, 8301};
+
+const StoreTable kMesDesignBomRecords = {"mes_e_bom", "物料清单", "mes_e_bom.json", nullptr, "", nullptr, nullptr,
+                                         {"part_no", "sub_part_no"}, 9601};
+
+// A new plan takes the state its editor gives it (a draft or one waiting for production).
+const StoreTable kMesPlanRecords = {"mes_production_plan", "生产计划", "mes_production_plans.json", "pp_number", "SC",
+                                    "process_state", nullptr, {"number", "name", "quantity"}, 9801};
+
+const StoreTable kDistributionFeeRecords = {"rz_distribution", "配送费", nullptr, nullptr, "", nullptr, nullptr,
+                                            {"shipping_order_id"}, 0};
+
+const StoreTable kWmsRateRecords = {"wms_rate", "费率", nullptr, nullptr, "", "is_disabled", "0", {}, 5101};
+
+const StoreTable kOrderFeeItemRecords = {"order_fee_item", "费用项目", nullptr, nullptr, "", nullptr, nullptr, {}, 0};

@@ -24,3 +24,18 @@ extern const StoreTable kStockOrderLineRecords;
 extern const StoreTable kStockRecords;
 // The purchase-sales-stock stock rows: one supplier's goods of one batch at one location.
 extern const StoreTable kPssStockRecords;
+// The purchase-sales-stock purchase and sales orders ("CG" or "XS" + yymmdd + serial), each with
+// its goods lines nested; a saved order waits to be submitted.
+extern const StoreTable kPssPurchaseOrderRecords;
+extern const StoreTable kPssSalesOrderRecords;
+// The design bill-of-materials lines: one part ("sub_part_no") of a parent goods ("part_no").
+extern const StoreTable kMesDesignBomRecords;
+// The production plans ("SC" + yymmdd + serial), each with its material lines nested.
+extern const StoreTable kMesPlanRecords;
+// The distribution fees stored for the waybills loaded on transport orders, each under its
+// waybill's id.
+extern const StoreTable kDistributionFeeRecords;
+// The warehouse's rates ("FL" + id): a saved rate is in force until disabled.
+extern const StoreTable kWmsRateRecords;
+// The fee items of the order types, each under its type's "order_name_id".
+extern const StoreTable kOrderFeeItemRecords;

@@ -1,7 +1,9 @@
 // The fake service's distribution fees of a transport order: one row per loaded waybill, its
-// waybill fields with the fees last stored for it.
+// waybill fields with the fees last stored for it in the record store.
 
 #include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
 
 #include "src/params/ParamItem.h"
@@ -37,10 +39,10 @@ std::string FakeService::TransportOrderBook::DistributionRows(const CAPPParamIte
             fee->AddChild("dest_station_id", "7");
             fee->AddChild("transport_order_id", order->GetChildValue("id"));
             fee->AddChild("r_remark", "");
-            if (const auto stored = m_distribution.find(waybill); stored != m_distribution.end())
-                for (const auto& field : stored->second->children)
-                    if (field->name != "id" && field->name != "shipping_order_id")
-                        fee->SetChildValue(field->name, field->value);
+            if (const auto stored = m_store.Find(kDistributionFeeRecords, waybill))
+                for (const auto& [field, value] : *stored)
+                    if (field != "id" && field != "shipping_order_id")
+                        fee->SetChildValue(field, value);
         }
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("rows", std::to_string(items->children.size()));
@@ -48,29 +50,46 @@ std::string FakeService::TransportOrderBook::DistributionRows(const CAPPParamIte
     return reply.ToJson();
 }
 
+// Each row names a waybill, loaded on the transport order it names (when it names one); every
+// row is checked before any is stored, and a row stored again replaces the waybill's fees.
 std::string FakeService::TransportOrderBook::StoreDistribution(const CAPPParamItem& params)
 {
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(kDistributionFeeRecords, "items");
+    for (const auto& item : items->children) {
+        const std::string waybill = item->GetChildValue("shipping_order_id");
+        if (waybill.empty())
+            return FakeRecordStore::MissingField(kDistributionFeeRecords, "shipping_order_id");
+        const std::string orderId = item->GetChildValue("transport_order_id");
+        if (orderId.empty())
+            continue;
+        const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(m_store, orderId);
+        const CAPPParamItem* goods = order != nullptr ? order->FindChild(kTransportOrderGoods) : nullptr;
+        if (goods == nullptr || goods->FindChildWhere("shipping_order_id", waybill) == nullptr)
+            return FakeRecordStore::UnknownRecord(kDistributionFeeRecords, waybill);
+    }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
     CAPPParamItem* answered = reply.AddArray("items");
-    if (const CAPPParamItem* items = params.FindChild("items"))
-        for (const auto& item : items->children) {
-            auto stored = std::make_unique<CAPPParamItem>();
-            stored->CopyFrom(item.get());
-            stored->name = "item";
-            CAPPParamItem* copy = answered->AddObject("item");
-            copy->CopyFrom(item.get());
-            copy->name = "item";
-            m_distribution[item->GetChildValue("shipping_order_id")] = std::move(stored);
-        }
+    for (const auto& item : items->children) {
+        CAPPParamItem stored;
+        stored.CopyFrom(item.get());
+        const std::string waybill = item->GetChildValue("shipping_order_id");
+        stored.SetChildValue("id", waybill);
+        (void)m_store.Remove(kDistributionFeeRecords, waybill);
+        (void)m_store.Insert(kDistributionFeeRecords, stored);
+        CAPPParamItem* copy = answered->AddObject("item");
+        copy->CopyFrom(item.get());
+        copy->name = "item";
+    }
     return reply.ToJson();
 }
 
 std::string FakeService::TransportOrderBook::DistributionField(const std::string& shippingOrderId,
                                                                 const std::string& name) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_distribution.find(shippingOrderId);
-    return found != m_distribution.end() ? found->second->GetChildValue(name) : std::string();
+    const auto stored = m_store.Find(kDistributionFeeRecords, shippingOrderId);
+    return stored && stored->count(name) ? stored->at(name) : std::string();
 }

@@ -1,12 +1,17 @@
-// The service's design bill of materials (FakeMesBook.h): the lines of a parent goods code
-// listed, one read back by its id, saved and deleted.
+// The service's manufacturing records (FakeMesBook.h): the design bill of materials of a parent
+// goods code listed, one line read back by its id, saved and deleted; the production plans
+// listed, read back with their material lines, saved, completed and invalidated.
 
 #include "tests/support/FakeMesBook.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -18,10 +23,25 @@ const char* MesU8(const char8_t* text)
 
 using MesRow = FakeService::MesBook::Row;
 
+const char* const kMesRefusal = MesU8(u8R"({"code":"403","msg":"您没有该操作的权限"})");
+constexpr const char* kMaterialsNode = "MES_M_BOM";
+
 std::string MesField(const MesRow& row, const std::string& field)
 {
     const auto found = row.find(field);
     return found != row.end() ? found->second : std::string();
+}
+
+// The plain fields of a stored record as the service sends them.
+MesRow MesPlain(FakeRecordStore& store, const FakeRecordStore::Record& held)
+{
+    CAPPParamItem node;
+    store.WriteRecord(held, node);
+    MesRow row;
+    for (const auto& field : node.children)
+        if (field->children.empty() && field->type != "array" && field->type != "object")
+            row[field->name] = field->value;
+    return row;
 }
 
 std::string MesReply(const std::vector<MesRow>& rows, int offset, size_t total)
@@ -40,282 +60,207 @@ std::string MesReply(const std::vector<MesRow>& rows, int offset, size_t total)
     return reply.ToJson();
 }
 
-MesRow MesLine(const char* id, const char8_t* subNo, const char8_t* subName, const char* quantity,
-               const char* process, const char* isMain)
+// The ids a request names, in its "items".
+std::vector<std::string> MesIds(const CAPPParamItem& params)
 {
-    return {{"id", id},
-            {"part_no", "TH-3001"},
-            {"part_name", MesU8(u8"电热水壶 1.7L")},
-            {"sub_part_no", MesU8(subNo)},
-            {"sub_part_name", MesU8(subName)},
-            {"quantity", quantity},
-            {"process_type", process},
-            {"is_replace", "0"},
-            {"replace_part_no", ""},
-            {"replace_part_name", ""},
-            {"is_main", isMain},
-            {"is_stop", "0"},
-            {"department_id", "7"}};
+    std::vector<std::string> ids;
+    if (const CAPPParamItem* items = params.FindChild("items"))
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    return ids;
 }
 
-MesRow MesPlan(const char* id, const char* number, const char8_t* name, const char* quantity, const char* state,
-               const char* date, const char* sales)
-{
-    return {{"id", id},
-            {"pp_number", std::string("SC2026122") + id},
-            {"number", number},
-            {"name", MesU8(name)},
-            {"quantity", quantity},
-            {"process_state", state},
-            {"production_date", date},
-            {"batch_number", std::string("P") + (date + 2)},
-            {"old_batch_number", ""},
-            {"warehouse_id", "21"},
-            {"warehouse_name", MesU8(u8"萧山一号仓")},
-            {"wms_sales_order_number", sales},
-            {"wms_sales_order_goods_list", ""},
-            {"op", "demo"},
-            {"op_name", MesU8(u8"王晓明")},
-            {"is_invalid", "0"},
-            {"is_verified", "0"},
-            {"department_id", "7"},
-            {"created_time", std::string(date) + " 08:00:00"}};
-}
+// A plan's life cycle: completed while it waits for production; invalidated before it is done.
+const std::vector<StoreStep> kPlanSteps = {
+    {"/api/doneMESProductionPlan", &kMesPlanRecords, {"waiting"}, "done"},
+    {"/api/invalidMESProductionPlan", &kMesPlanRecords, {"draft", "waiting"}, "invalid", {{"is_invalid", "1"}}},
+};
 
-MesRow MesMaterial(const char* id, const char8_t* subNo, const char8_t* subName, const char* item,
-                   const char* usage, const char* location, const char* stock)
-{
-    return {{"id", id},
-            {"sub_part_no", MesU8(subNo)},
-            {"sub_part_name", MesU8(subName)},
-            {"item_quantity", item},
-            {"quantity", usage},
-            {"p_quantity", usage},
-            {"warehouse_location_code", location},
-            {"stock", stock},
-            {"process_type", "assemble"},
-            {"is_replace", "0"},
-            {"replace_part_no", ""},
-            {"replace_part_name", ""}};
-}
+struct PlanRight {
+    const char* path;
+    const char* right;
+};
+constexpr PlanRight kPlanRights[] = {
+    {"/api/doneMESProductionPlan", "mes_production_plan_done"},
+    {"/api/invalidMESProductionPlan", "mes_production_plan_invalid"},
+};
 
 } // namespace
 
-FakeService::MesBook::MesBook()
+FakeService::MesBook::MesBook(FakeService& service) : m_service(service)
 {
-    m_plans = {
-        MesPlan("9701", "TH-3001", u8"电热水壶 1.7L", "200", "waiting", "2026-12-26", "XS20261222004"),
-        MesPlan("9702", "TH-3002", u8"电饭煲 4L", "120", "draft", "2026-12-27", ""),
-        MesPlan("9703", "TH-3001", u8"电热水壶 1.7L", "80", "done", "2026-12-20", "XS20261215001"),
-    };
-    m_materials["9701"] = {MesMaterial("97011", u8"SP-1003", u8"棉纱 32S", "0.25", "50", "B-02-07", "12"),
-                           MesMaterial("97012", u8"HD-DT150", u8"涤纶长丝150D", "1.5", "300", "A-02-05", "9")};
-    m_materials["9702"] = {MesMaterial("97021", u8"HR-2001", u8"电饭煲内胆", "1", "120", "", "")};
-    m_materials["9703"] = {MesMaterial("97031", u8"SP-1003", u8"棉纱 32S", "0.25", "20", "A-01-01", "6")};
-    m_design = {
-        MesLine("9501", u8"SP-1003", u8"棉纱 32S", "0.25", "assemble", "0"),
-        MesLine("9502", u8"HD-DT150", u8"涤纶长丝150D", "1.5", "assemble", "1"),
-    };
 }
 
 std::string FakeService::MesBook::Answer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
-    const char* const refusal = MesU8(u8R"({"code":"403","msg":"您没有该操作的权限"})");
+    (void)service;
     if (path.find("MESProductionPlan") != std::string::npos)
-        return PlanAnswer(service, path, params);
+        return PlanAnswer(path, params);
+    return DesignAnswer(path, params);
+}
+
+std::string FakeService::MesBook::DesignAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    FakeRecordStore& store = m_service.RecordStore();
     if (path == "/api/queryMESEBom") {
-        std::lock_guard<std::mutex> lock(m_mutex);
         const std::string id = params.GetChildValue("id");
-        const std::string partNo = params.GetChildValue("part_no");
-        std::vector<MesRow> kept;
-        for (const MesRow& row : m_design) {
-            if ((!id.empty() && MesField(row, "id") == id) || (id.empty() && MesField(row, "part_no") == partNo))
-                kept.push_back(row);
-        }
+        const std::vector<FakeRecordStore::Condition> where = {
+            id.empty() ? FakeRecordStore::Condition{"part_no", {params.GetChildValue("part_no")}}
+                       : FakeRecordStore::Condition{"id", {id}}};
         const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
         const int rows = std::max(1, std::atoi(params.GetChildValue("rows").c_str()));
+        int total = 0;
         std::vector<MesRow> page;
-        for (size_t n = static_cast<size_t>(offset); n < kept.size() && page.size() < static_cast<size_t>(rows); ++n)
-            page.push_back(kept[n]);
-        return MesReply(page, offset, kept.size());
+        for (const FakeRecordStore::Record& held : store.Query(kMesDesignBomRecords, where, offset, rows, &total))
+            page.push_back(MesPlain(store, held));
+        return MesReply(page, offset, static_cast<size_t>(total));
     }
     if (path == "/api/insertMESEBom" || path == "/api/updateMESEBom") {
         const bool insert = path == "/api/insertMESEBom";
-        if (service.RightWithheld(insert ? "mes_ebom_new" : "mes_mbom_update"))
-            return refusal;
+        if (m_service.RightWithheld(insert ? "mes_ebom_new" : "mes_mbom_update"))
+            return kMesRefusal;
         const CAPPParamItem* items = params.FindChild("items");
         if (items == nullptr || items->children.empty())
             return MesU8(u8R"({"code":"400","msg":"没有要保存的物料"})");
-        MesRow posted;
+        CAPPParamItem posted;
         for (const auto& field : items->children.front()->children)
-            posted[field->name] = field->value;
-        std::lock_guard<std::mutex> lock(m_mutex);
+            if (field->children.empty())
+                posted.SetChildValue(field->name, field->value);
         if (insert) {
-            posted["id"] = std::to_string(m_nextId++);
-            posted.emplace("is_stop", "0");
-            m_design.push_back(posted);
-            return MesReply({posted}, 0, 1);
+            if (posted.GetChildValue("is_stop").empty())
+                posted.SetChildValue("is_stop", "0");
+            std::string refusal;
+            const std::optional<FakeRecordStore::Record> stored = store.Insert(kMesDesignBomRecords, posted, &refusal);
+            if (!stored)
+                return refusal;
+            return MesReply({MesPlain(store, *stored)}, 0, 1);
         }
-        for (MesRow& row : m_design) {
-            if (MesField(row, "id") != MesField(posted, "id"))
-                continue;
-            for (const auto& [field, value] : posted)
-                row[field] = value;
-            return MesReply({row}, 0, 1);
-        }
-        return MesU8(u8R"({"code":"404","msg":"物料清单不存在"})");
+        const std::string id = posted.GetChildValue("id");
+        if (!store.Update(kMesDesignBomRecords, id, posted))
+            return FakeRecordStore::UnknownRecord(kMesDesignBomRecords, id);
+        return MesReply({MesPlain(store, *store.Find(kMesDesignBomRecords, id))}, 0, 1);
     }
     if (path == "/api/deleteMESEBom") {
-        if (service.RightWithheld("mes_ebom_delete"))
-            return refusal;
-        const CAPPParamItem* items = params.FindChild("items");
-        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_service.RightWithheld("mes_ebom_delete"))
+            return kMesRefusal;
+        const std::vector<std::string> ids = MesIds(params);
+        if (ids.empty())
+            return FakeRecordStore::MissingField(kMesDesignBomRecords, "id");
+        // Every line is found before any goes.
+        for (const std::string& id : ids)
+            if (!store.Find(kMesDesignBomRecords, id))
+                return FakeRecordStore::UnknownRecord(kMesDesignBomRecords, id);
         std::vector<MesRow> removed;
-        for (size_t n = 0; items != nullptr && n < items->children.size(); ++n) {
-            const std::string id = items->children[n]->GetChildValue("id");
-            const auto found = std::find_if(m_design.begin(), m_design.end(),
-                                            [&](const MesRow& row) { return MesField(row, "id") == id; });
-            if (found == m_design.end())
-                continue;
+        for (const std::string& id : ids) {
+            (void)store.Remove(kMesDesignBomRecords, id);
             removed.push_back({{"id", id}, {"is_deleted", "1"}});
-            m_design.erase(found);
         }
         return MesReply(removed, 0, removed.size());
     }
     return {};
 }
 
-std::string FakeService::MesBook::PlanAnswer(FakeService& service, const std::string& path,
-                                             const CAPPParamItem& params)
+std::string FakeService::MesBook::PlanReply(const std::vector<std::string>& ids) const
 {
-    const char* const refusal = MesU8(u8R"({"code":"403","msg":"您没有该操作的权限"})");
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto withLines = [this](const MesRow& plan) {
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-        for (const auto& [field, value] : plan)
-            item->AddChild(field, value);
-        CAPPParamItem* lines = item->AddArray("MES_M_BOM");
-        if (const auto found = m_materials.find(MesField(plan, "id")); found != m_materials.end()) {
-            for (const MesRow& line : found->second) {
-                CAPPParamItem* row = lines->AddObject("item");
-                for (const auto& [field, value] : line)
-                    row->AddChild(field, value);
-            }
+    FakeRecordStore& store = m_service.RecordStore();
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const std::string& id : ids)
+        if (const std::optional<FakeRecordStore::Record> held = store.Find(kMesPlanRecords, id)) {
+            CAPPParamItem* item = items->AddObject("item");
+            store.WriteRecord(*held, *item);
+            if (item->FindChild(kMaterialsNode) == nullptr)
+                (void)item->AddArray(kMaterialsNode);
         }
-        reply.AddChild("offset", "0");
-        reply.AddChild("rows", "1");
-        reply.AddChild("total", "1");
-        return reply.ToJson();
-    };
+    const std::string count = std::to_string(items->children.size());
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", count);
+    reply.AddChild("total", count);
+    return reply.ToJson();
+}
+
+std::string FakeService::MesBook::PlanAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    FakeRecordStore& store = m_service.RecordStore();
     if (path == "/api/queryMESProductionPlan") {
         const std::string id = params.GetChildValue("id");
+        if (!id.empty())
+            return PlanReply({id});
+        const std::string state = params.GetChildValue("process_state");
+        std::vector<FakeRecordStore::Condition> where;
+        if (!state.empty())
+            where.push_back({"process_state", {state}});
         std::vector<MesRow> kept;
-        for (const MesRow& plan : m_plans) {
-            if (!id.empty()) {
-                if (MesField(plan, "id") == id)
-                    return withLines(plan);
-                continue;
-            }
+        for (const FakeRecordStore::Record& held : store.Query(kMesPlanRecords, where)) {
+            MesRow plan = MesPlain(store, held);
             bool keep = true;
             for (const char* field : {"pp_number", "number", "name"}) {
                 const std::string wanted = params.GetChildValue(field);
                 keep = keep && (wanted.empty() || MesField(plan, field).find(wanted) != std::string::npos);
             }
-            const std::string state = params.GetChildValue("process_state");
-            keep = keep && (state.empty() || MesField(plan, "process_state") == state);
             // The sample plans stay listed whatever day the list's date range starts from.
             if (keep)
-                kept.push_back(plan);
+                kept.push_back(std::move(plan));
         }
         return MesReply(kept, 0, kept.size());
     }
-    struct PlanStep {
-        const char* path;
-        const char* right;
-    };
-    static constexpr PlanStep kSteps[] = {
-        {"/api/doneMESProductionPlan", "mes_production_plan_done"},
-        {"/api/invalidMESProductionPlan", "mes_production_plan_invalid"},
-    };
-    for (const PlanStep& step : kSteps) {
-        if (path != step.path)
-            continue;
-        if (service.RightWithheld(step.right))
-            return refusal;
-        const CAPPParamItem* items = params.FindChild("items");
-        std::vector<MesRow> changed;
-        for (size_t n = 0; items != nullptr && n < items->children.size(); ++n) {
-            for (MesRow& plan : m_plans) {
-                if (MesField(plan, "id") != items->children[n]->GetChildValue("id"))
-                    continue;
-                if (path == kSteps[0].path) {
-                    if (MesField(plan, "process_state") != "waiting")
-                        return MesU8(u8R"({"code":"409","msg":"计划当前状态不能完成"})");
-                    plan["process_state"] = "done";
-                } else {
-                    plan["process_state"] = "invalid";
-                    plan["is_invalid"] = "1";
-                }
-                changed.push_back(plan);
-            }
-        }
-        return MesReply(changed, 0, changed.size());
+    if (const StoreStep* step = FakeRecordStore::StepOf(kPlanSteps, path)) {
+        for (const PlanRight& right : kPlanRights)
+            if (path == right.path && m_service.RightWithheld(right.right))
+                return kMesRefusal;
+        const std::string applied = store.Apply(*step, params);
+        CAPPParamItem answer;
+        (void)ParseJsonText(&answer, applied.c_str(), static_cast<int>(applied.size()));
+        if (answer.GetChildValue("code") != "0")
+            return applied;
+        return PlanReply(MesIds(params));
     }
     if (path == "/api/insertMESProductionPlan") {
-        if (service.RightWithheld("mes_production_plan_new"))
-            return refusal;
+        if (m_service.RightWithheld("mes_production_plan_new"))
+            return kMesRefusal;
         const CAPPParamItem* items = params.FindChild("items");
         if (items == nullptr || items->children.empty())
             return MesU8(u8R"({"code":"400","msg":"没有要保存的计划"})");
-        MesRow plan;
-        for (const auto& field : items->children.front()->children) {
-            if (field->children.empty())
-                plan[field->name] = field->value;
-        }
+        const CAPPParamItem& sent = *items->children.front();
         // A plan names the goods item it produces and a quantity above zero.
-        for (const char* needed : {"number", "name", "quantity"}) {
-            if (MesField(plan, needed).empty())
+        for (const char* needed : {"number", "name", "quantity"})
+            if (sent.GetChildValue(needed).empty())
                 return MesU8(u8R"({"code":"400","msg":"生产计划缺少商品或生产数量"})");
-        }
-        if (std::atof(MesField(plan, "quantity").c_str()) <= 0)
+        if (std::atof(sent.GetChildValue("quantity").c_str()) <= 0)
             return MesU8(u8R"({"code":"400","msg":"生产数量必须大于0"})");
-        plan["id"] = std::to_string(m_nextPlanId++);
-        plan["pp_number"] = "SC2026122" + plan["id"];
-        plan.emplace("is_invalid", "0");
-        if (const CAPPParamItem* lines = items->children.front()->FindChild("MES_M_BOM")) {
-            for (const auto& line : lines->children) {
-                MesRow kept;
-                for (const auto& field : line->children)
-                    kept[field->name] = field->value;
-                m_materials[plan["id"]].push_back(kept);
-            }
-        }
-        m_plans.push_back(plan);
-        return withLines(plan);
+        CAPPParamItem plan;
+        for (const auto& field : sent.children)
+            if (field->children.empty() && field->type != "array" && field->type != "object")
+                plan.SetChildValue(field->name, field->value);
+        // The number and the record's id are the service's own.
+        plan.RemoveChildren("pp_number");
+        plan.RemoveChildren("id");
+        if (plan.GetChildValue("is_invalid").empty())
+            plan.SetChildValue("is_invalid", "0");
+        if (const CAPPParamItem* lines = sent.FindChild(kMaterialsNode))
+            plan.AppendCopy(lines);
+        std::string refusal;
+        const std::optional<FakeRecordStore::Record> stored = store.Insert(kMesPlanRecords, plan, &refusal);
+        if (!stored)
+            return refusal;
+        return PlanReply({stored->at("id")});
     }
     return {};
 }
 
 FakeService::MesBook::Row FakeService::MesBook::Plan(const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const MesRow& plan : m_plans) {
-        if (MesField(plan, "id") == id)
-            return plan;
-    }
-    return {};
+    const std::optional<FakeRecordStore::Record> held = m_service.RecordStore().Find(kMesPlanRecords, id);
+    return held ? MesPlain(m_service.RecordStore(), *held) : Row{};
 }
 
 std::vector<FakeService::MesBook::Row> FakeService::MesBook::DesignLines(const std::string& partNo) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<Row> found;
-    for (const MesRow& row : m_design) {
-        if (MesField(row, "part_no") == partNo)
-            found.push_back(row);
-    }
+    for (const FakeRecordStore::Record& held :
+         m_service.RecordStore().Query(kMesDesignBomRecords, {{"part_no", {partNo}}}))
+        found.push_back(MesPlain(m_service.RecordStore(), held));
     return found;
 }
 
@@ -323,6 +268,6 @@ FakeService::MesBook& FakeService::Mes()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_mes)
-        m_mes = std::make_shared<MesBook>();
+        m_mes = std::make_shared<MesBook>(*this);
     return *m_mes;
 }

@@ -4,6 +4,8 @@
 
 #include "tests/support/FakeWmsFeeBook.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeStockShelf.h"
 
 #include "src/json/Json.h"
@@ -86,9 +88,15 @@ std::string StockForOut(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+// A rate in force is disabled, a disabled one enabled again.
+const std::vector<StoreStep> kRateSteps = {
+    {"/api/disableWMSRate", &kWmsRateRecords, {"0"}, "1"},
+    {"/api/enableWMSRate", &kWmsRateRecords, {"1"}, "0"},
+};
+
 } // namespace
 
-FakeService::WmsFeeBook::WmsFeeBook()
+FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
 {
     const std::string text = FixtureText("wms_order_fees.json");
     CAPPParamItem all;
@@ -99,8 +107,9 @@ FakeService::WmsFeeBook::WmsFeeBook()
     m_links = ReadFeeRows(all, "fee_links");
     const std::string rates = FixtureText("api_queryWMSRate.json");
     CAPPParamItem rateRows;
+    std::vector<Fields> sampleRates;
     if (ParseJsonText(&rateRows, rates.c_str(), static_cast<int>(rates.size())))
-        m_rates = ReadFeeRows(rateRows, "items");
+        sampleRates = ReadFeeRows(rateRows, "items");
     // A rate is made for its customer, or for the goods record of its goods number.
     std::map<std::string, std::string> goodsIds;
     const std::string goodsText = FixtureText("api_queryWMSGoods.json");
@@ -119,11 +128,12 @@ FakeService::WmsFeeBook::WmsFeeBook()
             typeIds.emplace(row.at("order_name"), row.at("id"));
     const std::string itemsText = FixtureText("api_queryOrderFeeItem.json");
     CAPPParamItem feeItems;
+    std::vector<Fields> sampleItems;
     if (ParseJsonText(&feeItems, itemsText.c_str(), static_cast<int>(itemsText.size())))
-        m_feeItems = ReadFeeRows(feeItems, "items");
+        sampleItems = ReadFeeRows(feeItems, "items");
     int nextItem = 1501;
     for (const Fields& link : m_links) {
-        Fields& item = m_feeItems.emplace_back();
+        Fields& item = sampleItems.emplace_back();
         item["id"] = std::to_string(nextItem++);
         item["order_name"] = link.at("order_name");
         item["fee_name"] = link.at("fee_code");
@@ -132,9 +142,9 @@ FakeService::WmsFeeBook::WmsFeeBook()
         item["has_price"] = "1";
         item["is_deactive"] = "0";
     }
-    for (Fields& item : m_feeItems)
+    for (Fields& item : sampleItems)
         item["order_name_id"] = typeIds[item["order_name"]];
-    for (Fields& rate : m_rates) {
+    for (Fields& rate : sampleRates) {
         if (rate["relate_id"].empty())
             rate["relate_id"] = rate["number"].empty() ? rate["customer_id"] : goodsIds[rate["number"]];
         rate["rate_no"] = "FL" + rate["id"];
@@ -157,6 +167,15 @@ FakeService::WmsFeeBook::WmsFeeBook()
             rate["end_date"] = "2026-12-31";
         }
     }
+    // The sample rates with what their editor shows, and the order types' fee items, as the
+    // service held them before the day.
+    for (const auto& [table, samples] : {std::pair{&kWmsRateRecords, &sampleRates}, std::pair{&kOrderFeeItemRecords, &sampleItems}})
+        for (const Fields& sample : *samples) {
+            CAPPParamItem record;
+            for (const auto& [name, value] : sample)
+                record.SetChildValue(name, value);
+            (void)m_service.RecordStore().Adopt(*table, record);
+        }
 }
 
 std::string FakeService::WmsFeeBook::Answer(const std::string& path, const CAPPParamItem& params)
@@ -302,28 +321,40 @@ std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPPa
 {
     if (path == "/api/insertWMSRate" || path == "/api/updateWMSRate")
         return SaveRate(params);
-    if (path == "/api/deleteWMSRate" || path == "/api/enableWMSRate" || path == "/api/disableWMSRate") {
-        const CAPPParamItem* sent = params.FindChild("items");
+    FakeRecordStore& store = m_service.RecordStore();
+    if (const StoreStep* step = FakeRecordStore::StepOf(kRateSteps, path)) {
+        const std::string applied = store.Apply(*step, params);
+        CAPPParamItem answer;
+        (void)ParseJsonText(&answer, applied.c_str(), static_cast<int>(applied.size()));
+        if (answer.GetChildValue("code") != "0")
+            return applied;
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         CAPPParamItem* items = reply.AddArray("items");
-        std::vector<std::string> ids;
-        if (sent)
-            for (const auto& item : sent->children)
-                ids.push_back(item->GetChildValue("id"));
-        for (const std::string& id : ids) {
-            for (auto rate = m_rates.begin(); rate != m_rates.end(); ++rate) {
-                if ((*rate)["id"] != id)
-                    continue;
-                if (path == "/api/deleteWMSRate") {
-                    items->AddObject("item")->AddChild("id", id);
-                    m_rates.erase(rate);
-                    break;
-                }
-                (*rate)["is_disabled"] = path == "/api/disableWMSRate" ? "1" : "0";
-                AddFeeRow(items, *rate);
-                break;
-            }
+        if (const CAPPParamItem* moved = answer.FindChild("items"))
+            for (const auto& item : moved->children)
+                store.WriteRecord(*store.Find(kWmsRateRecords, item->GetChildValue("id")), *items->AddObject("item"));
+        return reply.ToJson();
+    }
+    if (path == "/api/deleteWMSRate") {
+        // Only a disabled rate goes, all or none.
+        const CAPPParamItem* sent = params.FindChild("items");
+        if (sent == nullptr || sent->children.empty())
+            return FakeRecordStore::MissingField(kWmsRateRecords, "id");
+        for (const auto& item : sent->children) {
+            const std::string id = item->GetChildValue("id");
+            const auto rate = store.Find(kWmsRateRecords, id);
+            if (!rate)
+                return FakeRecordStore::UnknownRecord(kWmsRateRecords, id);
+            if (rate->count("is_disabled") == 0 || rate->at("is_disabled") != "1")
+                return FakeRecordStore::OutOfOrder(kWmsRateRecords, rate->count("rate_no") ? rate->at("rate_no") : id);
+        }
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        for (const auto& item : sent->children) {
+            (void)store.Remove(kWmsRateRecords, item->GetChildValue("id"));
+            items->AddObject("item")->AddChild("id", item->GetChildValue("id"));
         }
         return reply.ToJson();
     }
@@ -346,7 +377,7 @@ std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPPa
     CAPPParamItem* items = reply.AddArray("items");
     int index = 0;
     int sent = 0;
-    for (const Fields& rate : m_rates) {
+    for (const Fields& rate : store.Query(kWmsRateRecords, {})) {
         bool wanted = true;
         if (!id.empty()) {
             wanted = rate.at("id") == id;
@@ -377,44 +408,55 @@ std::string FakeService::WmsFeeBook::SaveRate(const CAPPParamItem& params)
     const CAPPParamItem* sent = params.FindChild("items");
     if (!sent || sent->children.size() != 1)
         return R"({"code":"400","msg":"one rate at a time"})";
-    Fields fields;
+    FakeRecordStore& store = m_service.RecordStore();
+    CAPPParamItem fields;
     for (const auto& field : sent->children.front()->children)
-        fields[field->name] = field->value;
-    Fields* kept = nullptr;
-    const std::string id = fields["id"];
-    for (Fields& rate : m_rates)
-        if (!id.empty() && rate["id"] == id)
-            kept = &rate;
-    if (!kept) {
-        kept = &m_rates.emplace_back();
-        (*kept)["id"] = std::to_string(m_nextRateId++);
-        (*kept)["rate_no"] = "FL" + (*kept)["id"];
-        (*kept)["is_disabled"] = "0";
+        fields.SetChildValue(field->name, field->value);
+    std::string id = fields.GetChildValue("id");
+    if (!id.empty()) {
+        // The number and whether it is in force are the service's own.
+        fields.RemoveChildren("rate_no");
+        fields.RemoveChildren("is_disabled");
+        if (!store.Update(kWmsRateRecords, id, fields))
+            return FakeRecordStore::UnknownRecord(kWmsRateRecords, id);
+    } else {
+        fields.RemoveChildren("id");
+        std::string refusal;
+        const auto stored = store.Insert(kWmsRateRecords, fields, &refusal);
+        if (!stored)
+            return refusal;
+        id = stored->at("id");
+        (void)store.Update(kWmsRateRecords, id, FakeRecordStore::Record{{"rate_no", "FL" + id}});
     }
-    for (const auto& [name, value] : fields)
-        if (name != "id")
-            (*kept)[name] = value;
     CAPPParamItem reply;
     reply.AddChild("code", "0");
-    AddFeeRow(reply.AddArray("items"), *kept);
+    store.WriteRecord(*store.Find(kWmsRateRecords, id), *reply.AddArray("items")->AddObject("item"));
     return reply.ToJson();
 }
 
 std::string FakeService::WmsFeeBook::FeeItems(const std::string& path, const CAPPParamItem& params)
 {
+    FakeRecordStore& store = m_service.RecordStore();
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     if (path == "/api/updateOrderFeeItem") {
-        if (const CAPPParamItem* sent = params.FindChild("items"))
-            for (const auto& item : sent->children)
-                for (Fields& kept : m_feeItems) {
-                    if (kept["id"] != item->GetChildValue("id"))
-                        continue;
-                    for (const auto& field : item->children)
-                        kept[field->name] = field->value;
-                    AddFeeRow(items, kept);
-                }
+        // Every item is held by the store before any changes.
+        const CAPPParamItem* sent = params.FindChild("items");
+        if (sent == nullptr || sent->children.empty())
+            return FakeRecordStore::MissingField(kOrderFeeItemRecords, "id");
+        for (const auto& item : sent->children) {
+            const std::string id = item->GetChildValue("id");
+            if (id.empty())
+                return FakeRecordStore::MissingField(kOrderFeeItemRecords, "id");
+            if (!store.Find(kOrderFeeItemRecords, id))
+                return FakeRecordStore::UnknownRecord(kOrderFeeItemRecords, id);
+        }
+        for (const auto& item : sent->children) {
+            const std::string id = item->GetChildValue("id");
+            (void)store.Update(kOrderFeeItemRecords, id, *item);
+            store.WriteRecord(*store.Find(kOrderFeeItemRecords, id), *items->AddObject("item"));
+        }
         return reply.ToJson();
     }
     const std::string id = params.GetChildValue("id");
@@ -422,10 +464,10 @@ std::string FakeService::WmsFeeBook::FeeItems(const std::string& path, const CAP
     const int offset = FeeNumber(params, "offset");
     const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 40;
     // An order type's items in their saved order.
+    const std::vector<Fields> held = store.Query(kOrderFeeItemRecords, {{id.empty() ? "order_name_id" : "id", {id.empty() ? type : id}}});
     std::vector<const Fields*> wanted;
-    for (const Fields& item : m_feeItems)
-        if (id.empty() ? item.at("order_name_id") == type : item.at("id") == id)
-            wanted.push_back(&item);
+    for (const Fields& item : held)
+        wanted.push_back(&item);
     std::stable_sort(wanted.begin(), wanted.end(), [](const Fields* a, const Fields* b) {
         const auto seq = [](const Fields* f) {
             const auto found = f->find("iseq");
@@ -443,24 +485,14 @@ std::string FakeService::WmsFeeBook::FeeItems(const std::string& path, const CAP
 
 std::string FakeService::WmsFeeBook::FeeItemField(const std::string& id, const std::string& field) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const Fields& item : m_feeItems)
-        if (item.at("id") == id) {
-            const auto found = item.find(field);
-            return found == item.end() ? std::string() : found->second;
-        }
-    return {};
+    const auto item = m_service.RecordStore().Find(kOrderFeeItemRecords, id);
+    return item && item->count(field) ? item->at(field) : std::string();
 }
 
 std::string FakeService::WmsFeeBook::RateField(const std::string& id, const std::string& field) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const Fields& rate : m_rates)
-        if (rate.at("id") == id) {
-            auto found = rate.find(field);
-            return found == rate.end() ? std::string() : found->second;
-        }
-    return {};
+    const auto rate = m_service.RecordStore().Find(kWmsRateRecords, id);
+    return rate && rate->count(field) ? rate->at(field) : std::string();
 }
 
 std::string FakeService::WmsFeeBook::Field(const std::string& id, const std::string& field) const
@@ -489,32 +521,48 @@ FakeService::WmsFeeBook& FakeService::WmsFees()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_wmsFees)
-        m_wmsFees = std::make_shared<WmsFeeBook>();
+        m_wmsFees = std::make_shared<WmsFeeBook>(*this);
     return *m_wmsFees;
 }
 
+// The dates are the stock row's own fields in the record store: every page that lists the row
+// shows them.
 std::map<std::string, std::string> FakeService::WmsFeeBook::ExpiryOf(const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_expiry.find(id);
-    return found == m_expiry.end() ? Fields() : found->second;
+    Fields dates;
+    if (const auto row = m_service.RecordStore().Find(kStockRecords, id))
+        for (const char* field : {"production_date", "expiry_date"})
+            if (row->count(field) != 0)
+                dates[field] = row->at(field);
+    return dates;
 }
 
+// Each row is named by its id and held by the store, checked before any row changes.
 std::string FakeService::WmsFeeBook::SetExpiry(const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    FakeRecordStore& store = m_service.RecordStore();
+    const CAPPParamItem* sent = params.FindChild("items");
+    if (sent == nullptr || sent->children.empty())
+        return FakeRecordStore::MissingField(kStockRecords, "id");
+    for (const auto& item : sent->children) {
+        const std::string id = item->GetChildValue("id");
+        if (id.empty())
+            return FakeRecordStore::MissingField(kStockRecords, "id");
+        if (!store.Find(kStockRecords, id))
+            return FakeRecordStore::UnknownRecord(kStockRecords, id);
+    }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    if (const CAPPParamItem* sent = params.FindChild("items"))
-        for (const auto& item : sent->children) {
-            Fields& dates = m_expiry[item->GetChildValue("id")];
-            for (const char* field : {"production_date", "expiry_date"})
-                dates[field] = item->GetChildValue(field);
-            Fields row = dates;
-            row["id"] = item->GetChildValue("id");
-            AddFeeRow(items, row);
-        }
+    for (const auto& item : sent->children) {
+        Fields dates;
+        for (const char* field : {"production_date", "expiry_date"})
+            dates[field] = item->GetChildValue(field);
+        (void)store.Update(kStockRecords, item->GetChildValue("id"), dates);
+        Fields row = dates;
+        row["id"] = item->GetChildValue("id");
+        AddFeeRow(items, row);
+    }
     return reply.ToJson();
 }
 
@@ -571,17 +619,14 @@ std::string FakeService::WmsFeeAnswer(const std::string& path, const CAPPParamIt
 {
     if (std::string bills = WmsBillAnswer(path, params); !bills.empty())
         return bills;
-    // One stock row by its id for the expiry dialog, with the dates set on it.
+    // One stock row by its id for the expiry dialog, with its dates.
     if (path == "/api/queryWMSStock" && params.FindChild("id") && params.GetChildValue("rz_query_type").empty()) {
-        StockShelf::Row row = Stock().Find(params.GetChildValue("id"));
+        const StockShelf::Row row = Stock().Find(params.GetChildValue("id"));
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         CAPPParamItem* items = reply.AddArray("items");
-        if (!row.empty()) {
-            for (const auto& [field, value] : WmsFees().ExpiryOf(params.GetChildValue("id")))
-                row[field] = value;
+        if (!row.empty())
             AddFeeRow(items, row);
-        }
         reply.AddChild("rows", std::to_string(items->children.size()));
         return reply.ToJson();
     }

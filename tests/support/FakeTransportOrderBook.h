@@ -68,11 +68,9 @@ class FakeService::TransportOrderBook
     [[nodiscard]] std::string ReturnLoadedGoods(const CAPPParamItem& params);
 
     mutable std::mutex m_mutex;
-    FakeRecordStore& m_store; // the orders
+    FakeRecordStore& m_store; // the orders and their distribution fees
     std::unique_ptr<CAPPParamItem> m_stock;
     int m_nextGoodsId = 930001;
     int m_saves = 0;
     int m_truckMoves = 0;
-    // Stored distribution fees by waybill id.
-    std::map<std::string, std::unique_ptr<CAPPParamItem>> m_distribution;
 };

@@ -2,7 +2,8 @@
 // The fake service's charges and expenses of warehouse orders and the fee links of the order
 // types: the sample fees of the fixture, listed by order and read by id, inserted in batches
 // (each item answered with its new record), verified, unverified and invalidated as the service
-// keeps them.
+// keeps them. The warehouse's rates, the order types' fee items and the stock rows' dates are records of
+// the record store.
 
 #include "tests/support/FakeService.h"
 
@@ -14,7 +15,7 @@
 class FakeService::WmsFeeBook
 {
   public:
-    WmsFeeBook();
+    explicit WmsFeeBook(FakeService& service);
 
     // The answer to a fee path; empty when the path is not one.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
@@ -22,7 +23,8 @@ class FakeService::WmsFeeBook
     [[nodiscard]] std::string Field(const std::string& id, const std::string& field) const;
     // A field of an order type's fee item by id; empty when there is none.
     [[nodiscard]] std::string FeeItemField(const std::string& id, const std::string& field) const;
-    // The dates "/api/setGoodsExpired" set on stock rows: id -> field -> value.
+    // The production and expiry dates of a stock row, as "/api/setGoodsExpired" sets them on the
+    // row in the record store.
     [[nodiscard]] std::map<std::string, std::string> ExpiryOf(const std::string& id) const;
     std::string SetExpiry(const CAPPParamItem& params);
     // A field of a rate by id; empty when there is none.
@@ -45,13 +47,10 @@ class FakeService::WmsFeeBook
     // The fee-item page's requests: the items of one order type or one item by id, and saves.
     [[nodiscard]] std::string FeeItems(const std::string& path, const CAPPParamItem& params);
 
+    FakeService& m_service;
     mutable std::mutex m_mutex;
     std::vector<Fields> m_charges;
     std::vector<Fields> m_expenses;
     std::vector<Fields> m_links;
-    std::vector<Fields> m_rates;
-    std::vector<Fields> m_feeItems;
-    std::map<std::string, Fields> m_expiry;
-    int m_nextRateId = 5101;
     int m_nextId = 96101;
 };

@@ -170,4 +170,55 @@ TEST(FakeServiceTransportChain, AWaybillNotYetAcceptedIsNotLoaded)
     EXPECT_TRUE(fake.TransportOrders().WaybillsOf(order).empty());
 }
 
+TEST(FakeServiceTransportChain, TheDistributionFeesOfALoadedWaybillAreStoredAndReadBackWithTheOrder)
+{
+    FakeService fake;
+    const std::string waybill = SaveWaybill(fake);
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
+    const std::string order = NewTruckOrder(fake);
+    ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                  R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
+                      R"(","iseq":"1"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    const std::string fee = R"({"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill + R"(",)";
+    const auto saved = Ask(fake, "/api/updateRZDistribution",
+                           R"({"items":[)" + fee + R"("r_freight":"50.01","r_total_fee":"50.01"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    // Stored again, the waybill's fees are the last ones sent.
+    ASSERT_EQ(Ask(fake, "/api/updateRZDistribution", R"({"items":[)" + fee + R"("r_freight":"60","r_total_fee":"60"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    const auto read = Ask(fake, "/api/queryRZDistribution", R"({"transport_order_id":")" + order + R"(","offset":"0"})");
+    const CAPPParamItem* row = RowOf(*read, "shipping_order_id", waybill);
+    ASSERT_NE(row, nullptr) << read->ToJson();
+    EXPECT_EQ(row->GetChildValue("r_freight"), "60");
+    EXPECT_EQ(row->GetChildValue("r_total_fee"), "60");
+    EXPECT_EQ(row->GetChildValue("transport_order_id"), order);
+
+    // A row without its waybill, or of a waybill not on the order it names, is refused and
+    // stores nothing of the request.
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* code;
+    };
+    const Case refused[] = {
+        {"without its waybill", R"({"items":[)" + fee + R"("r_freight":"1"},{"transport_order_id":")" + order +
+                                    R"(","r_freight":"2"}]})",
+         "400"},
+        {"of a waybill not on the order", R"({"items":[)" + fee + R"("r_freight":"1"},{"transport_order_id":")" +
+                                              order + R"(","shipping_order_id":"99999","r_freight":"2"}]})",
+         "404"},
+    };
+    for (const Case& c : refused) {
+        const auto answer = Ask(fake, "/api/updateRZDistribution", c.json);
+        EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << ": " << answer->ToJson();
+        EXPECT_EQ(fake.TransportOrders().DistributionField(waybill, "r_freight"), "60") << c.name;
+    }
+    // A new stand-in starts without them.
+    FakeService second;
+    EXPECT_EQ(second.TransportOrders().DistributionField(waybill, "r_freight"), "");
+}
+
 } // namespace transport_chain_test

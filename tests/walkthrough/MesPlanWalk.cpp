@@ -243,12 +243,12 @@ TEST(MesPlanWalk, ANewPlanFromAGoodsItemAndAQuantityIsSavedWithItsScaledLinesAnd
         EXPECT_EQ(plan["name"], platform::GbkToUtf8String("电热水壶 1.7L"));
         EXPECT_EQ(plan["quantity"], "4");
         EXPECT_EQ(plan["warehouse_id"], "301");
-        w.Expect("SC20261229801", editor);
+        w.Expect("SC2612190001", editor);
         w.Click("退出", editor);
         w.ExpectGone("新建生产计划");
         // The list shows the new plan without a query of its own.
-        w.ExpectInRow(grid, RowOf(w, grid, "SC20261229801"), "电热水壶 1.7L");
-        w.ExpectInRow(grid, RowOf(w, grid, "SC20261229801"), "TH-3001");
+        w.ExpectInRow(grid, RowOf(w, grid, "SC2612190001"), "电热水壶 1.7L");
+        w.ExpectInRow(grid, RowOf(w, grid, "SC2612190001"), "TH-3001");
         w.SavePng(page, "mes-plans-with-new");
     });
 }

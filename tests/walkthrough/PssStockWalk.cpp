@@ -1,6 +1,6 @@
 // 库存管理 of the purchase-sales-stock ledger: the host opens on the first page the rights allow,
-// 入库明细 with the lines of the stocked-in purchase orders; the 出库明细 tab lists the lines that
-// left. Both ask for state "7" in "order" form.
+// 入库明细 with the lines of the stocked-in purchase orders; the 出库明细 tab lists the lines of
+// the stocked-out sales orders. Both ask for state "7" in "order" form.
 
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
@@ -43,11 +43,13 @@ TEST(PssStockWalk, TheStockPageShowsTheLinesInAndOutOnItsTabs)
         const FakeCall out = w.Service().CallsTo("/api/v1/pss/out/list/query").back();
         EXPECT_TRUE(MasterSends(out, R"("pss_state":"7")")) << out.json;
         w.Click("出库明细", w.Root(grid));
-        HWND shipped = w.Grid("SL-3002");
+        // The lines of the sales orders stocked out (XS20261220003), not those of the others.
+        HWND shipped = w.Grid("XS20261220003");
         ASSERT_NE(shipped, nullptr);
         // The tab's page is laid out at its full width once shown.
-        w.Expect("花生油 一级压榨", w.Root(shipped));
-        w.ExpectInRow(shipped, RowOf(w, shipped, "SL-3002"), "花生油 一级压榨");
+        w.Expect("棉纱 32S", w.Root(shipped));
+        w.ExpectInRow(shipped, RowOf(w, shipped, "XS20261220003"), "SP-1003");
+        w.ExpectInRow(shipped, RowOf(w, shipped, "XS20261220003"), "B-02-07");
         w.SavePng(w.Root(shipped), "pss-stock-out-lines");
     });
 }

@@ -1,0 +1,190 @@
+// The warehouse fee book in the stand-in's one set of books: the production and expiry dates
+// 过期设置 saves are the stock row's own, so the stock lists show them; a rate saved is listed
+// under its number, disabled, enabled and, disabled, deleted in order; refusals change nothing;
+// every new stand-in starts from the samples.
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeWmsFeeBook.h"
+#include "tests/tools/AskStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace wms_fee_chain_test
+{
+
+std::string Expiry(FakeService& fake, const std::string& id)
+{
+    const auto row = fake.RecordStore().Find(kStockRecords, id);
+    return row && row->count("expiry_date") ? row->at("expiry_date") : "(none)";
+}
+
+TEST(FakeServiceWmsFeeChain, TheDatesSetOnAStockRowAreWhatTheStockListsShow)
+{
+    FakeService fake;
+    const auto saved = Ask(fake, "/api/setGoodsExpired",
+                           R"({"items":[{"id":"8101","production_date":"2026-06-30","expiry_date":"2028-06-30"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    EXPECT_EQ(Expiry(fake, "8101"), "2028-06-30");
+    const auto listed = Ask(fake, "/api/queryWMSLocationStock", R"({"offset":"0","rows":"100"})");
+    const CAPPParamItem* row = RowOf(*listed, "8101");
+    ASSERT_NE(row, nullptr) << listed->ToJson();
+    EXPECT_EQ(row->GetChildValue("expiry_date"), "2028-06-30");
+    EXPECT_EQ(row->GetChildValue("production_date"), "2026-06-30");
+    const auto one = Ask(fake, "/api/queryWMSStock", R"({"id":"8101"})");
+    ASSERT_NE(RowOf(*one, "8101"), nullptr) << one->ToJson();
+    EXPECT_EQ(RowOf(*one, "8101")->GetChildValue("expiry_date"), "2028-06-30");
+}
+
+TEST(FakeServiceWmsFeeChain, DatesForARowTheBooksDoNotHoldOrForNoRowChangeNothing)
+{
+    const struct {
+        const char* name;
+        const char* json;
+        const char* code;
+    } cases[] = {
+        {"an unknown row", R"({"items":[{"id":"8101","expiry_date":"2030-01-01"},{"id":"8999","expiry_date":"2030-01-01"}]})",
+         "404"},
+        {"a row without its id", R"({"items":[{"id":"8101","expiry_date":"2030-01-01"},{"expiry_date":"2030-01-01"}]})",
+         "400"},
+        {"no row", R"({"items":[]})", "400"},
+    };
+    for (const auto& c : cases) {
+        FakeService fake;
+        const std::string before = Expiry(fake, "8101");
+        const auto answer = Ask(fake, "/api/setGoodsExpired", c.json);
+        EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << ": " << answer->ToJson();
+        EXPECT_FALSE(answer->GetChildValue("msg").empty()) << c.name;
+        EXPECT_EQ(Expiry(fake, "8101"), before) << c.name;
+    }
+}
+
+TEST(FakeServiceWmsFeeChain, EveryNewStandInStartsTheDatesFromTheSamples)
+{
+    std::string sample;
+    {
+        FakeService first;
+        sample = Expiry(first, "8101");
+        ASSERT_EQ(Ask(first, "/api/setGoodsExpired", R"({"items":[{"id":"8101","expiry_date":"2030-01-01"}]})")
+                      ->GetChildValue("code"),
+                  "0");
+    }
+    FakeService second;
+    EXPECT_EQ(Expiry(second, "8101"), sample);
+    EXPECT_NE(sample, "2030-01-01");
+}
+
+// The rates come into the store with the fee book, made at the first fee request.
+FakeRecordStore& Rates(FakeService& fake)
+{
+    (void)fake.WmsFees();
+    return fake.RecordStore();
+}
+
+std::string RateDisabled(FakeService& fake, const std::string& id)
+{
+    const auto rate = Rates(fake).Find(kWmsRateRecords, id);
+    return rate ? rate->at("is_disabled") : "(none)";
+}
+
+TEST(FakeServiceWmsFeeChain, ARateSavedIsListedDisabledEnabledAndOnceDisabledDeleted)
+{
+    FakeService fake;
+    const auto saved = Ask(fake, "/api/insertWMSRate",
+                           R"({"items":[{"id":"","customer_id":"3001","f_type":"2","fee_name":"in_fee","price":"1.6","is_disabled":"1"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const CAPPParamItem* made = RowOf(*saved, "5101");
+    ASSERT_NE(made, nullptr) << saved->ToJson();
+    EXPECT_EQ(made->GetChildValue("rate_no"), "FL5101");
+    // A new rate is in force, whatever the form sent.
+    EXPECT_EQ(made->GetChildValue("is_disabled"), "0");
+    ASSERT_EQ(Ask(fake, "/api/updateWMSRate", R"({"items":[{"id":"5101","price":"1.8"}]})")->GetChildValue("code"), "0");
+    const auto listed = Ask(fake, "/api/queryWMSRate", R"({"customer_id":"3001","offset":"0","rows":"100"})");
+    ASSERT_NE(RowOf(*listed, "5101"), nullptr) << listed->ToJson();
+    EXPECT_EQ(RowOf(*listed, "5101")->GetChildValue("price"), "1.8");
+
+    const auto disabled = Ask(fake, "/api/disableWMSRate", R"({"items":[{"id":"5101"}]})");
+    ASSERT_EQ(disabled->GetChildValue("code"), "0");
+    EXPECT_EQ(RowOf(*disabled, "5101")->GetChildValue("price"), "1.8");
+    EXPECT_EQ(RateDisabled(fake, "5101"), "1");
+    ASSERT_EQ(Ask(fake, "/api/enableWMSRate", R"({"items":[{"id":"5101"}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(RateDisabled(fake, "5101"), "0");
+    ASSERT_EQ(Ask(fake, "/api/disableWMSRate", R"({"items":[{"id":"5101"}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/deleteWMSRate", R"({"items":[{"id":"5101"}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(RateDisabled(fake, "5101"), "(none)");
+}
+
+TEST(FakeServiceWmsFeeChain, RateRefusalsOfEveryKindChangeNothing)
+{
+    const struct {
+        const char* name;
+        const char* path;
+        const char* json;
+        const char* code;
+    } cases[] = {
+        {"changing an unknown rate", "/api/updateWMSRate", R"({"items":[{"id":"5999","price":"1"}]})", "404"},
+        {"deleting an unknown rate", "/api/deleteWMSRate", R"({"items":[{"id":"5058"},{"id":"5999"}]})", "404"},
+        {"disabling an unknown rate", "/api/disableWMSRate", R"({"items":[{"id":"5001"},{"id":"5999"}]})", "404"},
+        {"disabling without an id", "/api/disableWMSRate", R"({"items":[{"id":""}]})", "400"},
+        {"disabling a disabled rate", "/api/disableWMSRate", R"({"items":[{"id":"5001"},{"id":"5058"}]})", "409"},
+        {"enabling a rate in force", "/api/enableWMSRate", R"({"items":[{"id":"5001"}]})", "409"},
+        {"deleting a rate in force", "/api/deleteWMSRate", R"({"items":[{"id":"5058"},{"id":"5001"}]})", "409"},
+    };
+    for (const auto& c : cases) {
+        FakeService fake;
+        const auto before = Rates(fake).Query(kWmsRateRecords, {});
+        const auto answer = Ask(fake, c.path, c.json);
+        EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << ": " << answer->ToJson();
+        EXPECT_FALSE(answer->GetChildValue("msg").empty()) << c.name;
+        EXPECT_EQ(fake.RecordStore().Query(kWmsRateRecords, {}), before) << c.name;
+    }
+}
+
+TEST(FakeServiceWmsFeeChain, EveryNewStandInStartsTheRatesFromTheSamples)
+{
+    {
+        FakeService first;
+        ASSERT_EQ(Ask(first, "/api/disableWMSRate", R"({"items":[{"id":"5001"}]})")->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(first, "/api/deleteWMSRate", R"({"items":[{"id":"5058"}]})")->GetChildValue("code"), "0");
+    }
+    FakeService second;
+    EXPECT_EQ(RateDisabled(second, "5001"), "0");
+    EXPECT_EQ(RateDisabled(second, "5058"), "1");
+    EXPECT_EQ(Rates(second).Query(kWmsRateRecords, {}).size(), 60u);
+    // The sample's rates carry what their editor shows.
+    EXPECT_EQ(Rates(second).Find(kWmsRateRecords, "5001")->at("rate_no"), "FL5001");
+}
+
+TEST(FakeServiceWmsFeeChain, AnOrderTypesFeeItemsAreListedInTheOrderSavedAndAnUnknownItemChangesNothing)
+{
+    FakeService fake;
+    const auto before = Ask(fake, "/api/queryOrderFeeItem", R"({"id":"1501"})");
+    const CAPPParamItem* item = RowOf(*before, "1501");
+    ASSERT_NE(item, nullptr) << before->ToJson();
+    const std::string type = item->GetChildValue("order_name_id");
+    ASSERT_FALSE(type.empty());
+    ASSERT_EQ(Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"id":"1501","iseq":"99","fee_price_descr":"A"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    const auto listed = Ask(fake, "/api/queryOrderFeeItem", R"({"order_name_id":")" + type + R"(","offset":"0"})");
+    const CAPPParamItem* items = listed->FindChild("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_FALSE(items->children.empty());
+    // Last in the saved order.
+    EXPECT_EQ(items->children.back()->GetChildValue("id"), "1501") << listed->ToJson();
+    EXPECT_EQ(items->children.back()->GetChildValue("fee_price_descr"), "A");
+
+    const auto refused =
+        Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"id":"1501","iseq":"1"},{"id":"1999","iseq":"2"}]})");
+    EXPECT_EQ(refused->GetChildValue("code"), "404") << refused->ToJson();
+    EXPECT_EQ(fake.WmsFees().FeeItemField("1501", "iseq"), "99");
+    EXPECT_EQ(Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"iseq":"1"}]})")->GetChildValue("code"), "400");
+    FakeService second;
+    EXPECT_NE(second.WmsFees().FeeItemField("1501", "iseq"), "99");
+    EXPECT_FALSE(second.WmsFees().FeeItemField("1501", "order_name_id").empty());
+}
+
+} // namespace wms_fee_chain_test
