@@ -9,6 +9,7 @@
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/lists/querybar/QueryRowOnPage.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <algorithm>
@@ -71,6 +72,9 @@ void CMyDialog::RecalcLayout()
     place(m_minimizeButton.get());
 
     OnLayout();
+    KeepQueryRowOnThePage(*this);
+    KeepListsUnderTheQueryRow(*this);
+    KeepListCaptionsClearOfTheirRow(*this);
     KeepCaptionRowOffTheLayoutTools(*this);
     KeepExcelButtonsOffTheQueryRow(*this);
     m_scrollOffset = CPoint(0, m_captionHeight);
