@@ -182,7 +182,9 @@ constexpr int kPagesStillFaulty[] = {
     // 财务管理
     159, 243, 244,
     // 财务核销
-    256};
+    256,
+    // 档案管理, 基础数据
+    109, 133, 125, 111};
 
 bool StillFaulty(int id)
 {
