@@ -9,7 +9,6 @@
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/lists/querybar/QueryRowOnPage.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <algorithm>
@@ -72,8 +71,7 @@ void CMyDialog::RecalcLayout()
     place(m_minimizeButton.get());
 
     OnLayout();
-    KeepQueryRowOnThePage(*this);
-    KeepListsUnderTheQueryRow(*this);
+    OnQueryRowLaid();
     KeepListCaptionsClearOfTheirRow(*this);
     KeepCaptionRowOffTheLayoutTools(*this);
     KeepExcelButtonsOffTheQueryRow(*this);
