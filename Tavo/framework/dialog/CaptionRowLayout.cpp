@@ -58,7 +58,8 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
         tools.push_back(item);
     }
     for (const CControlItem* tool : tools) {
-        // The row's buttons: those level with the tool and starting left of it.
+        // The row's buttons: those level with the tool, the ones a long row put past it and off
+        // the page's edge among them.
         std::vector<CControlItem*> row;
         bool over = false;
         for (CControlItem* item : page.GetItems()) {
@@ -66,7 +67,7 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
                 IsExcelToolOfList(*item))
                 continue;
             const CRect& at = item->name_rc;
-            if (at.top >= tool->name_rc.bottom || tool->name_rc.top >= at.bottom || at.left >= tool->name_rc.left)
+            if (at.top >= tool->name_rc.bottom || tool->name_rc.top >= at.bottom)
                 continue;
             row.push_back(item);
             over = over || at.right > tool->name_rc.left;
