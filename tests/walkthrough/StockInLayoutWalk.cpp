@@ -80,6 +80,31 @@ TEST_P(StockInLayoutAt, NoButtonCoversAnotherAndTheLayoutMenuOpens)
     });
 }
 
+// Shows: 入库单 as the storekeeper, whose company account adds 补全入库单 and To ASN to the caption row: the row's last buttons stand whole on the page, clear of the side strip's 消息 and 查货
+TEST_P(StockInLayoutAt, TheStorekeepersLastButtonsStandClearOfTheSideStrip)
+{
+    const StockInScreen screen = GetParam();
+    Walkthrough walk(screen.width, screen.height);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn("storekeeper");
+        OpenFarTile(w, "入库单");
+        const HWND grid = w.Grid("RK202612170001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectInRow(grid, 0, "RK202612170001");
+        RECT gridBox{};
+        GetWindowRect(grid, &gridBox);
+        w.SavePng(w.Root(grid), "stock-in-storekeeper-" + std::to_string(screen.width));
+        for (const char* caption : {"补全入库单", "To ASN"}) {
+            const Spot button = w.Expect(caption, w.Root(grid));
+            EXPECT_LE(button.box.right, gridBox.right) << platform::GbkToUtf8String(caption) << " runs past the list's right end";
+            for (const char* side : {"消息", "查货"})
+                if (const Spot strip = w.Find(side))
+                    EXPECT_FALSE(BoxesOverlap(button.box, strip.box))
+                        << platform::GbkToUtf8String(side) << " covers " << platform::GbkToUtf8String(caption);
+        }
+    });
+}
+
 // The stored order's editor: the goods lines' page begins under the sheet's tabs and its buttons,
 // 导出EXCEL among them, stand on it, over no other button; the grey bars' captions show beside
 // the fields on them, and no caption of the editor or of its buttons is cut at the edge of its box.

@@ -178,18 +178,13 @@ bool TabShown(Walkthrough& w, const Spot& homeTab, const std::string& title)
 // table, so that the table only shrinks.
 constexpr int kPagesStillFaulty[] = {
     // 运营中心
-    206, 247, 158, 209, 210, 216, 139, 181, 217, 154,
-    // 仓储管理
-    145,
-    // 车队管理
-    365,
-    // 财务管理, 财务核销
-    250, 173, 254, 303, 124, 119, 159, 243, 244,
-    263, 304, 287, 256,
-    // 行政管理, 档案管理, 基础数据
-    237, 312, 109, 133, 125, 111,
-    // 系统维护
-    369};
+    209,
+    // 财务管理
+    159, 243, 244,
+    // 财务核销
+    256,
+    // 档案管理, 基础数据
+    109, 133, 125, 111};
 
 bool StillFaulty(int id)
 {
@@ -268,6 +263,13 @@ TEST_P(TileTour, EveryPageOfTheGroupShowsItsCaptionsAndButtonsWholeAndClear)
         w.LogIn();
         const Spot homeTab = w.Expect("首页");
         const HWND main = w.Root(homeTab.window);
+        const char* qpa = std::getenv("QT_QPA_PLATFORM");
+        const bool offscreen = qpa != nullptr && std::string(qpa).rfind("offscreen", 0) == 0;
+        bool atTourSize = false;
+        (void)w.WaitUntil([&atTourSize, offscreen] {
+            atTourSize = offscreen && GetSystemMetrics(SM_CXSCREEN) == 1366 && GetSystemMetrics(SM_CYSCREEN) == 768;
+            return true;
+        });
         const std::vector<TourTile> shown = TilesUnder(w, stretch.heading);
         const auto from = shown.begin() + static_cast<std::ptrdiff_t>(std::min(stretch.first, shown.size()));
         const auto to = shown.begin() + static_cast<std::ptrdiff_t>(std::min(stretch.first + kTilesPerStretch, shown.size()));
@@ -296,10 +298,12 @@ TEST_P(TileTour, EveryPageOfTheGroupShowsItsCaptionsAndButtonsWholeAndClear)
             EXPECT_EQ(w.Root(w.Texts().front().window), main) << "a window stands over the page";
             w.SavePng(main, "tile-tour-" + std::to_string(tile.id));
             const std::vector<std::string> faults = page_faults::PageFaults(w, main, homeTab.box.bottom);
-            if (StillFaulty(tile.id))
-                EXPECT_FALSE(faults.empty()) << "the page shows no fault now: take it out of kPagesStillFaulty";
-            else
+            // The table holds what the tour finds offscreen at its own size; under a display
+            // (another size, the display's fonts) a page of the table may show its faults or not.
+            if (!StillFaulty(tile.id))
                 EXPECT_EQ(Joined(faults), "");
+            else if (atTourSize)
+                EXPECT_FALSE(faults.empty()) << "the page shows no fault now: take it out of kPagesStillFaulty";
             // The tab's close mark; back to the menu for the next tile.
             const RECT tab = WindowRectOf(w, shown.window);
             w.ClickAt(POINT{tab.right - 10, (tab.top + tab.bottom) / 2});

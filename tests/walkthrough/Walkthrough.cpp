@@ -23,6 +23,7 @@
 #include "platform/controls/TreeCtrl.h"
 #include "platform/windows/Wnd.h"
 #include "src/system/Log.h"
+#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreenOfTest.h"
 
 #include <gtest/gtest.h>
@@ -653,6 +654,26 @@ void Walkthrough::Activate(POINT screen)
         Trace("activation ran out");
 }
 
+void Walkthrough::AwaitKeyWindow()
+{
+    // Keys go to the active window. Offscreen a window is active as it shows; under a window
+    // manager a dialog just shown is activated a moment later, and a key pressed before that (a
+    // drop-down opened with the down arrow) is undone by the activation: as a person does, wait
+    // until the window in front is the active one.
+    const auto front = [] {
+        for (HWND window : platform::test::TopLevelsTopFirst())
+            if (IsWindowVisible(window) && IsWindowEnabled(window) &&
+                (GetWindowLong(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0)
+                return window;
+        return HWND{};
+    };
+    if (OnUi([&front] { const HWND top = front(); return top == nullptr || GetActiveWindow() == top; }))
+        return;
+    Trace("wait for the window in front to be active");
+    if (!WaitUntil([&front] { const HWND top = front(); return top == nullptr || GetActiveWindow() == top; }, 1000))
+        Trace("activation ran out");
+}
+
 void Walkthrough::ClickAt(POINT screen, platform::test::MouseButton button)
 {
     MarkClosedWindows();
@@ -718,6 +739,7 @@ void Walkthrough::RightClick(const std::string& text, HWND within)
 void Walkthrough::Key(UINT vk, UINT modifiers)
 {
     MarkClosedWindows();
+    AwaitKeyWindow();
     Trace("key", std::to_string(vk));
     platform::test::PostToUi([vk, modifiers] { platform::test::ScreenKey(vk, modifiers); });
     Settle();
@@ -726,6 +748,7 @@ void Walkthrough::Key(UINT vk, UINT modifiers)
 void Walkthrough::Type(const std::string& text)
 {
     MarkClosedWindows();
+    AwaitKeyWindow();
     platform::test::PostToUi([text] { platform::test::TypeText(text.c_str()); });
     Settle();
 }
@@ -985,7 +1008,15 @@ void Walkthrough::LogIn(const std::string& user, const std::string& password)
 void Walkthrough::OpenTile(const std::string& caption)
 {
     Trace("open tile", caption);
-    Click("三");
+    // On a screen shorter than the menu the tile may lie below the window's foot: as a person
+    // does, the wheel over the menu brings it up and a few notches more bring it clear.
+    const Spot heading = OpenMenuAtItsFirstHeading(*this);
+    if (heading && !Find(caption)) {
+        if (!ScrollTo(caption, heading.Centre(), 200))
+            return;
+        for (int notch = 0; notch < 3; ++notch)
+            Wheel(heading.Centre(), -120);
+    }
     Click(caption);
     Settle();
 }

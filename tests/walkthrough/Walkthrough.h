@@ -199,6 +199,9 @@ class Walkthrough
     void Settle() const;
     void Close();
     void Activate(POINT screen);
+    // Before a key: the window in front is active (under a window manager it is a moment after
+    // it shows).
+    void AwaitKeyWindow();
     Spot Need(const std::string& text, HWND within);
     Spot ExpectEnabledState(const std::string& text, HWND within, bool enabled);
     // Before each input: windows that close after it count as seen by the next Expect.

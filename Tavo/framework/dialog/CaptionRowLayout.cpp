@@ -58,7 +58,8 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
         tools.push_back(item);
     }
     for (const CControlItem* tool : tools) {
-        // The row's buttons: those level with the tool and starting left of it.
+        // The row's buttons: those level with the tool, the ones a long row put past it and off
+        // the page's edge among them.
         std::vector<CControlItem*> row;
         bool over = false;
         for (CControlItem* item : page.GetItems()) {
@@ -66,7 +67,7 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
                 IsExcelToolOfList(*item))
                 continue;
             const CRect& at = item->name_rc;
-            if (at.top >= tool->name_rc.bottom || tool->name_rc.top >= at.bottom || at.left >= tool->name_rc.left)
+            if (at.top >= tool->name_rc.bottom || tool->name_rc.top >= at.bottom)
                 continue;
             row.push_back(item);
             over = over || at.right > tool->name_rc.left;
@@ -86,6 +87,48 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
             item->name_rc = CRect(x, item->name_rc.top, x + width, item->name_rc.bottom);
             item->value_rc.right = item->value_rc.left + width;
             x += width + kRowGap;
+        }
+    }
+}
+
+void KeepListCaptionsClearOfTheirRow(CMyDialog& page)
+{
+    // The caption's text stands a few pixels inside its box's frame.
+    constexpr int kCaptionPadding = 8;
+    if (page.GetSafeHwnd() == nullptr)
+        return;
+    for (CControlItem* list : page.GetItems()) {
+        if (list->type != "list" || list->visible == 0 || list->displayname.IsEmpty() || list->name_rc.Width() <= 0 ||
+            list->name_rc.Height() <= 0)
+            continue;
+        CSize text;
+        page.MeasureText(list->displayname, text);
+        const int needed = static_cast<int>(text.cx) + kCaptionPadding;
+        // A box far wider than its caption is a band the row's buttons stand on by design.
+        if (list->name_rc.Width() > 2 * needed)
+            continue;
+        list->name_rc.right = std::max(static_cast<int>(list->name_rc.right), list->name_rc.left + needed);
+        const int right = list->name_rc.right;
+        // The row's own buttons and boxes right of the caption; the tools at its right end stay.
+        std::vector<CControlItem*> row;
+        int first = 0;
+        for (CControlItem* item : page.GetItems()) {
+            if (item == list || item->type == "list" || item->type == "id" || !ShownOnThePage(*item) ||
+                IsLayoutToolOfList(*item) || IsExcelToolOfList(*item))
+                continue;
+            const CRect& at = item->name_rc;
+            if (at.top >= list->name_rc.bottom || list->name_rc.top >= at.bottom || at.left <= list->name_rc.left)
+                continue;
+            row.push_back(item);
+            first = row.size() == 1 ? at.left : std::min(first, static_cast<int>(at.left));
+        }
+        const int dx = right + kRowGap - first;
+        if (row.empty() || dx <= 0)
+            continue;
+        for (CControlItem* item : row) {
+            item->name_rc.OffsetRect(dx, 0);
+            if (item->value_rc.left != 0 || item->value_rc.top != 0)
+                item->value_rc.OffsetRect(dx, 0);
         }
     }
 }

@@ -7,3 +7,8 @@
 class CMyDialog;
 
 void KeepCaptionRowOffTheLayoutTools(CMyDialog& page);
+
+// A list's caption ("派车记录:") grown at a large font past the box the page gave it widens its
+// box, and the buttons of its row that start inside the box move right, as one row, clear of
+// it; the closing-up above then keeps them off the layout tools.
+void KeepListCaptionsClearOfTheirRow(CMyDialog& page);

@@ -182,6 +182,9 @@ class CMyDialog : public CDialog, public CItemOwner
 
     // ---- hooks: layout ----
     virtual void OnLayout() {}
+    // After the page laid itself and before its rows are kept clear of one another: a list
+    // page keeps its query row on the page here.
+    virtual void OnQueryRowLaid() {}
     virtual void OnBeforeInitItems() {}
     virtual void RecalcLayout();
 

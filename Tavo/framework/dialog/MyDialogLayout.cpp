@@ -71,6 +71,8 @@ void CMyDialog::RecalcLayout()
     place(m_minimizeButton.get());
 
     OnLayout();
+    OnQueryRowLaid();
+    KeepListCaptionsClearOfTheirRow(*this);
     KeepCaptionRowOffTheLayoutTools(*this);
     KeepExcelButtonsOffTheQueryRow(*this);
     m_scrollOffset = CPoint(0, m_captionHeight);

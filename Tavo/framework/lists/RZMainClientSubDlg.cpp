@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/querybar/QueryRowOnPage.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/gdi/GdiBitmap.h"
@@ -114,6 +115,12 @@ void CRZMainClientSubDlg::OnLayout()
     CRect client;
     GetClientRect(&client);
     m_pageBar.MoveWindow(client.left, client.bottom - m_pageBarHeight, client.Width(), m_pageBarHeight, TRUE);
+}
+
+void CRZMainClientSubDlg::OnQueryRowLaid()
+{
+    KeepQueryRowOnThePage(*this);
+    KeepListsUnderTheQueryRow(*this);
 }
 
 void CRZMainClientSubDlg::PlaceQueryItem(CControlItem* item, int x, int y)

@@ -58,6 +58,7 @@ class CRZMainClientSubDlg : public CMyDialog
     void SetPageRowCount(int rows) override;
     // Places the page bar along the bottom edge; pages call it last from their own layout.
     void OnLayout() override;
+    void OnQueryRowLaid() override;
     void UpdateButtons() override;
     // The def's columns of its layout, in the def's order.
     void BuildListColumns(CControlItem* list) override;

@@ -193,16 +193,30 @@ void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<co
     const CDialogEnvironment& session = DialogEnvironment();
     const CString inOutType = session.GetWmsInOutType();
     const CString accountType = session.GetUserType();
-    for (const OrderActionButton& button : buttons) {
-        if (button.gapBefore)
-            x += 8;
-        if (!ButtonShows(button.rule, button.right, inOutType, accountType))
-            continue;
-        const int w = button.wide ? wide : width;
-        (void)AddButtonItem("small_button", button.caption, button.id, x, y, w, height);
-        x += w + kButtonGap;
-    }
-    m_actionRowEnd = x + 8;
+    // Where the row of one button size would run past the list's right end (a narrow screen,
+    // the buttons a company account adds), each button takes its own caption's width.
+    const auto lay = [&](bool place, bool compact) {
+        int at = x;
+        for (const OrderActionButton& button : buttons) {
+            if (button.gapBefore)
+                at += 8;
+            if (!ButtonShows(button.rule, button.right, inOutType, accountType))
+                continue;
+            int w = button.wide ? wide : width;
+            if (compact) {
+                int own = 0;
+                int ownHeight = height;
+                (void)MeasureButtonText("small_button", button.caption, own, ownHeight, nullptr);
+                w = std::min(w, std::max(own, 1));
+            }
+            if (place)
+                (void)AddButtonItem("small_button", button.caption, button.id, at, y, w, height);
+            at += w + kButtonGap;
+        }
+        return at;
+    };
+    const bool compact = list->value_rc.Width() > 0 && lay(false, false) > list->value_rc.right;
+    m_actionRowEnd = lay(true, compact) + 8;
 }
 
 void CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)

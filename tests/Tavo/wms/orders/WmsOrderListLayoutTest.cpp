@@ -61,12 +61,13 @@ TEST_F(WmsOrderListLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
         bool layoutMenu; // whether 调整界面 finds room
     };
     // From a small window up to a wide screen; 1340 and 1574 are the pages of full-screen
-    // windows at 1366x768 and 1600x900. Below those the action row alone fills the caption row.
+    // windows at 1366x768 and 1600x900. Below those the action row alone fills the caption row,
+    // but where its buttons close up to their captions (both rows at 1180) the menu fits.
     const Case cases[] = {
-        {"CRZWMSOrderInMgSubDlg", 1000, false},   {"CRZWMSOrderInMgSubDlg", 1180, false},
+        {"CRZWMSOrderInMgSubDlg", 1000, false},   {"CRZWMSOrderInMgSubDlg", 1180, true},
         {"CRZWMSOrderInMgSubDlg", 1340, true},    {"CRZWMSOrderInMgSubDlg", 1574, true},
         {"CRZWMSOrderInMgSubDlg", kCmdNew, true}, {"CRZWMSOrderOutMgSubDlg", 1000, false},
-        {"CRZWMSOrderOutMgSubDlg", 1180, false},  {"CRZWMSOrderOutMgSubDlg", 1340, true},
+        {"CRZWMSOrderOutMgSubDlg", 1180, true},  {"CRZWMSOrderOutMgSubDlg", 1340, true},
         {"CRZWMSOrderOutMgSubDlg", 1574, true},   {"CRZWMSOrderOutMgSubDlg", kCmdNew, true},
     };
     for (const Case& c : cases) {
