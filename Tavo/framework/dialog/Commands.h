@@ -28,6 +28,7 @@ inline constexpr int kCmdRemoveAll = 1948;           // all goods off the vehicl
 inline constexpr int kCmdCustomerPickUp = 1966;      // 客户自提
 inline constexpr int kCmdInvalidateEntry = 1977;     // 作废 on a list of claims, differences, invoices
 inline constexpr int kCmdQuery = 1978;               // the query bar's 查询
+inline constexpr int kCmdClearQuery = 1565;          // the query bar's 清除
 inline constexpr int kCmdPrintList = 1998;           // 打印 on a list page
 
 // ---- state actions of a list page ----

@@ -11,7 +11,6 @@
 namespace
 {
 
-constexpr int kClearButton = 1565;
 constexpr int kGap = 8;
 
 bool Meet(const CRect& a, const CRect& b)
@@ -109,8 +108,8 @@ void KeepExcelButtonsOffTheQueryRow(CMyDialog& page)
     if (bar != nullptr)
         for (const CControlItem* field : bar->GetChildren())
             AddBoxes(*field, row);
-    const CControlItem* clear = page.FindItemById(kClearButton);
-    for (const int id : {kCmdQuery, kClearButton})
+    const CControlItem* clear = page.FindItemById(kCmdClearQuery);
+    for (const int id : {kCmdQuery, kCmdClearQuery})
         if (const CControlItem* button = page.FindItemById(id))
             AddBoxes(*button, row);
     if (row.empty())

@@ -3,6 +3,7 @@
 // warning, the publication of the current record and the forgetting of a remembered value.
 
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/controls/MyCheckBox.h"
@@ -69,7 +70,7 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case 1421:
         RequestPolicyFile();
         return 1;
-    case 1565:
+    case kCmdClearQuery:
         ClearQueryBar();
         return 1;
     case kCmdAddInvoice:

@@ -2,6 +2,7 @@
 // in tab order and the lookups by name, id and window.
 
 #include "Tavo/controls/ButtonStyle.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -255,7 +256,7 @@ void CMyDialog::AddQueryButtons(int x, int y, int barHeight)
     MeasureButtonText("query_button", "查询", w, h, nullptr);
     const int step = w + std::min(w / 6, 12);
     const int top = y + (barHeight - h) / 2;
-    const std::pair<int, const char*> buttons[] = {{kCmdQuery, "查询"}, {1565, "清除"}};
+    const std::pair<int, const char*> buttons[] = {{kCmdQuery, "查询"}, {kCmdClearQuery, "清除"}};
     int left = x;
     for (const auto& [id, caption] : buttons) {
         CControlItem* item = FindItemById(id);

@@ -3,6 +3,7 @@
 // row and the Excel buttons right of it.
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -26,7 +27,6 @@ constexpr int kButtonGap = 6;
 // The room the list's caption row needs above the list for its buttons.
 constexpr int kCaptionRow = 26;
 // The last of the query bar's buttons (清除).
-constexpr int kClearQueryButton = 1565;
 
 // A query-bar child, made once; later layouts only find it again.
 CControlItem* BarChild(CControlItem& bar, const char* name, const char* caption, const char* value,
@@ -238,7 +238,7 @@ void CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
     // On a screen too narrow for both rows, the Excel buttons go up to the query bar's row, at
     // the list's right edge, where there is room right of its query buttons; they are hidden only
     // where there is none, rather than standing over an action button.
-    const CControlItem* lastQueryButton = FindItemById(kClearQueryButton);
+    const CControlItem* lastQueryButton = FindItemById(kCmdClearQuery);
     const int movedLeft = list->value_rc.right - (right - left);
     bool onQueryRow = false;
     if (!excel.empty() && left < m_actionRowEnd && lastQueryButton != nullptr &&

@@ -1,4 +1,5 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -207,7 +208,7 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
 
 int CRZWMSInventoryLocationSubDlg::QueryBarEnd() const
 {
-    const CControlItem* clear = FindItemById(1565);
+    const CControlItem* clear = FindItemById(kCmdClearQuery);
     return clear != nullptr ? clear->name_rc.right : 0;
 }
 

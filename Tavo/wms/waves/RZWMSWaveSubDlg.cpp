@@ -1,6 +1,7 @@
 // The wave builder: its query bar over the reviewed orders, 新建, and the modal order form.
 
 #include "Tavo/wms/waves/RZWMSWaveSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -23,7 +24,6 @@ namespace
 
 constexpr int kWaveLeft = 10;
 constexpr int kWaveListTop = kStockBarTop + kStockBarHeight + 20 + kStockCaptionRow;
-constexpr int kWaveClearButton = 1565;
 // Only reviewed orders can join a wave.
 constexpr const char* kWaveOrderState = "rv";
 
@@ -133,7 +133,7 @@ int CRZWMSWaveSubDlg::OnCommandId(int code, int id)
     }
     const int handled = CRZWMSOrderMgSubDlg::OnCommandId(code, id);
     // 清除 empties what the user sees; the orders asked for stay the reviewed ones.
-    if (id == kWaveClearButton) {
+    if (id == kCmdClearQuery) {
         if (CControlItem* state = FindItemIn(m_queryContainerName.str().c_str(), "wos"))
             state->value = kWaveOrderState;
     }

@@ -13,7 +13,6 @@
 namespace
 {
 
-constexpr int kClearQueryButton = 1565;
 constexpr int kButtonsGap = 8;
 // The room between the row's last line and the caption row under it.
 constexpr int kCaptionRowGap = 4;
@@ -47,7 +46,7 @@ void KeepQueryRowOnThePage(CMyDialog& page)
 {
     CControlItem* bar = page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
     CControlItem* query = page.FindItemById(kCmdQuery);
-    CControlItem* clear = page.FindItemById(kClearQueryButton);
+    CControlItem* clear = page.FindItemById(kCmdClearQuery);
     if (bar == nullptr || query == nullptr || clear == nullptr || query->visible == 0)
         return;
     const CRect buttons(query->name_rc.left, std::min(query->name_rc.top, clear->name_rc.top),
@@ -98,7 +97,7 @@ void KeepListsUnderTheQueryRow(CMyDialog& page)
 {
     CControlItem* bar = page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
     CControlItem* query = page.FindItemById(kCmdQuery);
-    CControlItem* clear = page.FindItemById(kClearQueryButton);
+    CControlItem* clear = page.FindItemById(kCmdClearQuery);
     if (bar == nullptr || query == nullptr || clear == nullptr || query->visible == 0)
         return;
     // The row's first line, and how far down its lines reach.

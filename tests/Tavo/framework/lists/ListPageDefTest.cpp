@@ -403,8 +403,9 @@ TEST_F(ListPageDefTest, TheBaseLaysTheQueryBarAndListOutAsTheDefChooses)
         SCOPED_TRACE(c.dated ? "dated" : "plain");
         auto page = std::make_unique<CBarDefPage>(*c.def);
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
-        // A second pass, as every resize makes, keeps what the first one set.
-        page->MoveWindow(0, 0, 900, 400);
+        // A second pass, as every resize makes, keeps what the first one set. The page is wide
+        // enough for its query row, which would wrap under a narrower one.
+        page->MoveWindow(0, 0, 1600, 400);
         page->RecalcLayout();
         CControlItem* bar = page->FindItem(page->m_queryContainerName);
         ASSERT_NE(bar, nullptr);
