@@ -124,6 +124,8 @@ TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
     const int setting = GetParam().setting;
     Walkthrough walk(GetParam().width, GetParam().height);
     walk.Service().SetLoginFontSize(setting);
+    // The counter clerk of a branch that also takes in the arriving trucks.
+    walk.Service().GrantRight("rz_inbound_transport_order_mg");
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
         const HWND main = w.Root(w.Expect("首页").window);
@@ -273,7 +275,7 @@ TEST(QueryBarAtLargestFont, LocationStockButtonsShowWholeAndNoneCoversAnother)
     Walkthrough walk(1366, 768);
     walk.Service().SetLoginFontSize(2);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "库存管理");
         ASSERT_NE(w.Grid("DQ-2201"), nullptr);
         w.Click("库位库存");
