@@ -222,6 +222,8 @@ TEST(QueryBarAtLargestFont, TheBranchBoxShowsTheWholeNameAndTheGridRowsTakeAClic
 {
     Walkthrough walk(1366, 768);
     walk.Service().SetLoginFontSize(2);
+    // The counter clerk of a branch that also takes in the arriving trucks.
+    walk.Service().GrantRight("rz_inbound_transport_order_mg");
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
         const std::string branch = TopBarBranch(w);
@@ -242,7 +244,7 @@ TEST(QueryBarAtMiddleFont, TheArrivalsBranchBoxShowsTheWholeNameAndTheGridRowsTa
     Walkthrough walk(1366, 768);
     walk.Service().SetLoginFontSize(1);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         const std::string branch = TopBarBranch(w);
         ASSERT_FALSE(branch.empty());
         const HWND main = w.Root(w.Expect("网点: ").window);
