@@ -831,8 +831,9 @@ const StaffAccount kStaffAccounts[] = {
       "carrier_contract_mg", "line_mg", "basic_setting", "rz_line_mg", "dest_region", "city_mg", "blue_page"},
      {kDispatcherLegRights}},
     // The warehouse keeper: stock in and out, the stock and its history, goods and their
-    // categories, locations, counts, moves, sorting, transfers of ownership, the front warehouses, waves, pallets, the rented
-    // warehouses, and the warehouse's rates, fees and logistics statements.
+    // categories, locations, counts, moves, sorting, transfers of ownership, the front
+    // warehouses, waves, pallets, the rented warehouses, and the warehouse's rates, fees and
+    // logistics statements.
     {"storekeeper",
      {"wms_mg", "wms_order_in_mg", "wms_order_out_mg", "wms_inventory_query", "wms_inventory_history",
       "wms_order_goods_item_mg", "item_classify_mg", "wms_count_mg", "wms_moving_mg", "wms_sorting_mg",
