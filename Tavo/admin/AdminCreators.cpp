@@ -43,7 +43,7 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
 #include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
 #include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
-#include "Tavo/admin/AdminPeripheryCreators.h"
+#include "Tavo/admin/AdminSettingsCreators.h"
 #include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
 #include "Tavo/admin/roles/RZUserRoleMgSubDlg.h"
@@ -123,5 +123,5 @@ void RegisterAdminCreators()
     // The warehouse rate list of the master data.
     RegisterDialogClass<CRZRateMgSubDlg>("CRZRateMgSubDlg");
     // The approvers, remembered inputs, operation log and the other small administration pages.
-    RegisterAdminPeripheryCreators();
+    RegisterAdminSettingsCreators();
 }

@@ -30,7 +30,7 @@
 #include "Tavo/finance/logistics/LogisticsStatementCreators.h"
 #include "Tavo/finance/reports/ReportCreators.h"
 #include "Tavo/finance/wmsreports/WmsReportCreators.h"
-#include "Tavo/finance/FinancePeripheryCreators.h"
+#include "Tavo/finance/FinanceDialogCreators.h"
 #include "Tavo/finance/FinanceDefaultLayouts.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -111,7 +111,7 @@ void RegisterFinanceCreators()
     RegisterPayableCreators();
     RegisterFeeSetupCreators();
     RegisterWmsReportCreators();
-    RegisterFinancePeripheryCreators();
+    RegisterFinanceDialogCreators();
     RegisterInvoiceCreators();
     RegisterFinanceDefaultLayouts();
 }

@@ -19,7 +19,7 @@
 #include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
-#include "Tavo/fleet/FleetPeripheryCreators.h"
+#include "Tavo/fleet/FleetDialogCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -97,5 +97,5 @@ void RegisterFleetCreators()
     RegisterVehicleCreators();
     RegisterFuelCardCreators();
     RegisterFleetRecordCreators();
-    RegisterFleetPeripheryCreators();
+    RegisterFleetDialogCreators();
 }

@@ -4,7 +4,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/services/BatchUploadFileDlg.h"
-#include "Tavo/tms/PeripheryCreators.h"
+#include "Tavo/tms/TmsOrderDialogCreators.h"
 #include "Tavo/tms/services/FleetMgSubDlg.h"
 #include "Tavo/tms/services/FleetSelectDlg.h"
 #include "Tavo/tms/services/ReceiptBatchRecvDlg.h"
@@ -74,7 +74,7 @@
 #include "Tavo/tms/ordertasks/OrderTaskCreators.h"
 #include "Tavo/tms/ltldirect/LtlDirectCreators.h"
 #include "Tavo/tms/transports/TransportCreators.h"
-#include "Tavo/tms/WaybillPeripheryCreators.h"
+#include "Tavo/tms/WaybillPageCreators.h"
 #include "Tavo/tms/WaybillServiceCreators.h"
 
 void RegisterTmsCreators()
@@ -300,9 +300,9 @@ void RegisterTmsCreators()
     RegisterAgreementCreators();
     RegisterCarrierContractCreators();
     RegisterLtlDirectCreators();
-    RegisterPeripheryCreators();
+    RegisterTmsOrderDialogCreators();
     RegisterTmsDefaultLayouts();
     RegisterWaybillBookingCreators();
-    RegisterWaybillPeripheryCreators();
+    RegisterWaybillPageCreators();
     RegisterWaybillServiceCreators();
 }

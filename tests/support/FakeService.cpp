@@ -20,7 +20,7 @@
 #include "tests/support/FakeServiceThreePL.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceSorting.h"
-#include "tests/support/FakeServiceWmsPeriphery.h"
+#include "tests/support/FakeServiceFrontWarehouses.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/FakeServiceFeeShares.h"
@@ -98,7 +98,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetBusinessRuleBooks();
     ResetWmsTaskBooks();
     ResetSortingBook();
-    ResetWmsPeripheryBook();
+    ResetFrontWarehousesBook();
     ResetStockTransferBook();
     ResetThreePLOrders();
     ResetTransportLists();

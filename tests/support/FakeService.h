@@ -209,16 +209,16 @@ class FakeService
     // (FakeServiceTOrderLists.cpp); empty for other requests.
     [[nodiscard]] static std::string TOrderListAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill summary, goods master records, transport exceptions and the statements'
-    // waybill drill-down (FakeServiceWaybillPeriphery.cpp); empty for other requests.
-    [[nodiscard]] static std::string WaybillPeripheryAnswer(const std::string& path, const CAPPParamItem& params);
+    // waybill drill-down (FakeServiceWaybillSummary.cpp); empty for other requests.
+    [[nodiscard]] static std::string WaybillSummaryAnswer(const std::string& path, const CAPPParamItem& params);
     // The order interfaces, the blue pages and the self-pickup of arrived waybills
-    // (FakeServiceWaybillPeriphery2.cpp); empty for other requests.
-    [[nodiscard]] static std::string WaybillPeriphery2Answer(const std::string& path, const CAPPParamItem& params);
-    // The T-order receipts, summary and income editor (FakeServiceTmsPeriphery.cpp).
-    [[nodiscard]] static std::string TmsPeripheryAnswer(const std::string& path, const CAPPParamItem& params);
-    // The alarm list's cancel and the alarm settings' save (FakeServiceTmsPeriphery2.cpp); empty
+    // (FakeServiceOrderInterfaces.cpp); empty for other requests.
+    [[nodiscard]] static std::string OrderInterfacesAnswer(const std::string& path, const CAPPParamItem& params);
+    // The T-order receipts, summary and income editor (FakeServiceTOrderReceipts.cpp).
+    [[nodiscard]] static std::string TOrderReceiptsAnswer(const std::string& path, const CAPPParamItem& params);
+    // The alarm list's cancel and the alarm settings' save (FakeServiceOrderAlarms.cpp); empty
     // for other requests.
-    [[nodiscard]] static std::string TmsPeriphery2Answer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] static std::string OrderAlarmsAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill detail view's waybill (FakeServiceWaybillDetail.cpp); empty for other requests.
     [[nodiscard]] static std::string WaybillDetailAnswer(const std::string& path, const CAPPParamItem& params);
     // The saves of quotations and policies, the insurer's trial and range deletions
@@ -329,17 +329,17 @@ class FakeService
     // that attach receivable charges, kept in the statement ledger (FakeServiceCustomerBills.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] std::string CustomerBillAnswer(const std::string& path, const CAPPParamItem& params);
-    // The finance periphery: warehouse reports, invoice receipts, the follow QR code.
-    [[nodiscard]] std::string FinancePeripheryAnswer(const std::string& path, const CAPPParamItem& params);
+    // The finance side lists: warehouse reports, invoice receipts, the follow QR code.
+    [[nodiscard]] std::string CustomerBillReportAnswer(const std::string& path, const CAPPParamItem& params);
     // The warehouse customer summary of freight receivable (FakeServiceDormantReports.cpp);
     // empty when the request is not its.
     [[nodiscard]] std::string DormantReportAnswer(const std::string& path, const CAPPParamItem& params);
     // The collected fees of the distribution centre's waybills and the other fees, listed,
-    // closed, verified and invalidated (FakeServiceFinancePeriphery2.cpp); empty when the request
+    // closed, verified and invalidated (FakeServiceCollectedFees.cpp); empty when the request
     // is not theirs.
-    [[nodiscard]] std::string FinancePeriphery2Answer(const std::string& path, const CAPPParamItem& params);
-    class FinancePeriphery2Book;
-    [[nodiscard]] FinancePeriphery2Book& FinancePeriphery2();
+    [[nodiscard]] std::string CollectedFeesAnswer(const std::string& path, const CAPPParamItem& params);
+    class CollectedFeesBook;
+    [[nodiscard]] CollectedFeesBook& CollectedFees();
     // The customers, their interface records and clean-up requests (FakeServiceMasterData.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] std::string MasterDataAnswer(const std::string& path, const CAPPParamItem& params);
@@ -492,7 +492,7 @@ class FakeService
     std::shared_ptr<MesBook> m_mes;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
-    std::shared_ptr<FinancePeriphery2Book> m_financePeriphery2;
+    std::shared_ptr<CollectedFeesBook> m_collectedFees;
     std::shared_ptr<PartnerStatementBook> m_partnerStatements;
     std::shared_ptr<SettlementBook> m_settlements;
     std::shared_ptr<OrderStatementBook> m_orderStatements;

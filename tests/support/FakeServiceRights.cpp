@@ -81,7 +81,7 @@ constexpr const char* kTOrderRights[] = {
 // The stock page's totals and location views with their actions (the tile needs one of its
 // three page rights).
 // The T-order receipts with every step, the summary page, the tracking lists and their tiles.
-constexpr const char* kTOrderPeripheryRights[] = {
+constexpr const char* kTOrderReceiptRights[] = {
     "t_receipt_mg",        "t_receipt_signed",   "t_receipt_unsigned", "t_receipt_recved",
     "t_receipt_unrecved",  "t_receipt_returned", "t_receipt_unreturned", "t_receipt_verify",
     "t_receipt_unverify",  "t_receipt_upload",   "t_order_summary",
@@ -232,7 +232,7 @@ constexpr const char* kDrayageRights[] = {
 // Stock moved from the location tab: one row (移库) or many (批量移库).
 constexpr const char* kWmsMoveRights[] = {"wms_moving"};
 // 前置仓管理, 前置仓 with its Excel import, 拆包 on the location tab and 托盘记录 with its verbs.
-constexpr const char* kWmsPeripheryRights[] = {
+constexpr const char* kFrontWarehouseRights[] = {
     "wms_front_mg", "wms_front_new", "wms_front_delete", "wms_front_inventory_view", "wms_inventory_import",
     "wms_inventory_unpack", "wms_pallet_op_invalid", "wms_pallet_op_delete",
     // 进出库费 with its write-off actions.
@@ -503,7 +503,7 @@ constexpr const char* kClaimPayableRights[] = {
 
 // The small administration and settings pages: approvers, column names, remembered inputs, the
 // operation log, data migration, the account's own information and option lists.
-constexpr const char* kLatePeripheryRights[] = {
+constexpr const char* kSettingsRights[] = {
     "approve_auth_set", "ui_table_mg", "ui_table_delete", "rz_user_account_set_delete", "op_log",
     "personal", "change_password",
     "memory_delete",
@@ -511,14 +511,14 @@ constexpr const char* kLatePeripheryRights[] = {
 
 // The arrival cities, staff leave and the sent messages with their templates. The
 // messages' tab opens under "vehicle_location", as the service grants it, the tile under "sms_mg".
-constexpr const char* kLatePeriphery3Rights[] = {
+constexpr const char* kCitiesLeaveSmsRights[] = {
     "city_new", "city_delete", "leave_mg", "leave_invalid", "sms_mg", "vehicle_location",
     "rz_sms_temp_update", "rz_sms_temp_reset",
 };
 
 // The waybill summary, the goods master records with their approval requests, the transport
 // exceptions and a waybill's fee changes and other expenses.
-constexpr const char* kWaybillPeripheryRights[] = {
+constexpr const char* kWaybillSummaryRights[] = {
     "tms_sorder_summary",    "cargo_mg",             "cargo_new",            "cargo_verify",
     "cargo_unverify",        "cargo_invalid",        "cargo_delete",         "approve_new",
     "rz_carrier_query",      "rz_exception_insert",  "rz_exception_invalid", "rz_exception_delete",
@@ -650,17 +650,17 @@ void FakeService::AddPageRights(CAPPParamItem& data)
         add(right);
     for (const char* right : kLedgerSetupRights)
         add(right);
-    for (const char* right : kTOrderPeripheryRights)
+    for (const char* right : kTOrderReceiptRights)
         add(right);
     for (const char* right : kTransportListRights)
         add(right);
-    for (const char* right : kWmsPeripheryRights)
+    for (const char* right : kFrontWarehouseRights)
         add(right);
-    for (const char* right : kLatePeripheryRights)
+    for (const char* right : kSettingsRights)
         add(right);
     for (const char* right : kWmsReportRights)
         add(right);
-    for (const char* right : kWaybillPeripheryRights)
+    for (const char* right : kWaybillSummaryRights)
         add(right);
     for (const char* right : kWaybillServiceRights)
         add(right);
@@ -672,7 +672,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
         add(right);
     for (const char* right : kWmsReportTreeRights)
         add(right);
-    for (const char* right : kLatePeriphery3Rights)
+    for (const char* right : kCitiesLeaveSmsRights)
         add(right);
     for (const char* right : kCashRights)
         add(right);

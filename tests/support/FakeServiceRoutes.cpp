@@ -18,7 +18,7 @@
 #include "tests/support/FakeSettlementBook.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceSorting.h"
-#include "tests/support/FakeServiceWmsPeriphery.h"
+#include "tests/support/FakeServiceFrontWarehouses.h"
 #include "tests/support/FakeServiceWmsReports.h"
 #include "tests/support/FakeServiceStockOrders.h"
 #include "tests/support/FakeServiceStockTransfers.h"
@@ -32,7 +32,7 @@
 #include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeTransportOrderBook.h"
-#include "tests/support/FakeServiceTmsPeripheryDrillDowns.h"
+#include "tests/support/FakeServiceStatementDrillDowns.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/FakeServiceThreePL.h"
@@ -53,11 +53,11 @@
 #include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceTransportLists.h"
-#include "tests/support/FakeServiceLatePeriphery.h"
-#include "tests/support/FakeServiceFleetPssPeriphery.h"
-#include "tests/support/FakeServiceLatePeriphery2.h"
+#include "tests/support/FakeServiceSettings.h"
+#include "tests/support/FakeServiceEquipment.h"
+#include "tests/support/FakeServiceRememberedInputs.h"
 #include "tests/support/FakeServiceCoreSync.h"
-#include "tests/support/FakeServiceLatePeriphery3.h"
+#include "tests/support/FakeServiceCitiesLeaveSms.h"
 #include "tests/support/FakeServiceWaybillMoneyChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceWaybillChain.h"
@@ -279,29 +279,29 @@ std::string FakeService::Answer(const FakeCall& call)
         return statement;
     if (std::string invoice = InvoiceChainAnswer(*this, call.path, params); !invoice.empty())
         return invoice;
-    if (std::string late = LatePeripheryAnswer(call, params); !late.empty())
+    if (std::string late = SettingsAnswer(call, params); !late.empty())
         return late;
     if (std::string coreSync = CoreSyncAnswer(call.path, params); !coreSync.empty())
         return coreSync;
-    if (std::string fleetPss = FleetPssPeripheryAnswer(call.path, params); !fleetPss.empty())
+    if (std::string fleetPss = EquipmentAnswer(call.path, params); !fleetPss.empty())
         return fleetPss;
     if (std::string booking = WaybillBookingAnswer(call.path, params); !booking.empty())
         return booking;
-    if (std::string late2 = LatePeriphery2Answer(call.path, params); !late2.empty())
+    if (std::string late2 = RememberedInputsAnswer(call.path, params); !late2.empty())
         return late2;
-    if (std::string late3 = LatePeriphery3Answer(*this, call.path, params); !late3.empty())
+    if (std::string late3 = CitiesLeaveSmsAnswer(*this, call.path, params); !late3.empty())
         return late3;
     // The waybill money hand-over before the waybill lists, which answer the same waybill path.
     if (std::string handOver = WaybillMoneyChainAnswer(*this, call, params); !handOver.empty())
         return handOver;
-    if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
-        return waybillPeriphery;
-    if (std::string waybillServices = WaybillPeriphery2Answer(call.path, params); !waybillServices.empty())
+    if (std::string waybillSideAnswer = WaybillSummaryAnswer(call.path, params); !waybillSideAnswer.empty())
+        return waybillSideAnswer;
+    if (std::string waybillServices = OrderInterfacesAnswer(call.path, params); !waybillServices.empty())
         return waybillServices;
     if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())
         return sorting;
-    if (std::string periphery = WmsPeripheryAnswer(*this, call.path, params); !periphery.empty())
-        return periphery;
+    if (std::string bookAnswer = FrontWarehousesAnswer(*this, call.path, params); !bookAnswer.empty())
+        return bookAnswer;
     if (std::string report = WmsReportAnswer(call.path, params); !report.empty())
         return report;
     if (std::string transfer = StockTransferAnswer(call.path, params); !transfer.empty())
@@ -313,12 +313,12 @@ std::string FakeService::Answer(const FakeCall& call)
     // The fee configuration's own order-fee lists before the charge editor's fee items.
     if (std::string orderFee = OrderFeeConfigAnswer(call.path, params); !orderFee.empty())
         return orderFee;
-    if (std::string periphery = FinancePeripheryAnswer(call.path, params); !periphery.empty())
-        return periphery;
+    if (std::string bookAnswer = CustomerBillReportAnswer(call.path, params); !bookAnswer.empty())
+        return bookAnswer;
     if (std::string summary = DormantReportAnswer(call.path, params); !summary.empty())
         return summary;
-    if (std::string periphery2 = FinancePeriphery2Answer(call.path, params); !periphery2.empty())
-        return periphery2;
+    if (std::string bookAnswer2 = CollectedFeesAnswer(call.path, params); !bookAnswer2.empty())
+        return bookAnswer2;
     if (std::string bill = CustomerBillAnswer(call.path, params); !bill.empty())
         return bill;
     // The receivable charges before the warehouse orders' own fee lines of the same paths.
@@ -381,7 +381,7 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string direct = LtlDirectAnswer(call.path, params); !direct.empty())
         return direct;
     // A statement row's orders before the management list's, which asks the same path.
-    if (std::string drill = TmsPeripheryDrillDownAnswer(call.path, params); !drill.empty())
+    if (std::string drill = StatementDrillDownAnswer(call.path, params); !drill.empty())
         return drill;
     if (std::string listed = TransportOrders().ListAnswer(call.path, params, *this); !listed.empty())
         return listed;
@@ -423,10 +423,10 @@ std::string FakeService::Answer(const FakeCall& call)
         return distribution;
     if (std::string sms = SmsAnswer(call.path, params); !sms.empty())
         return sms;
-    if (std::string periphery = TmsPeripheryAnswer(call.path, params); !periphery.empty())
-        return periphery;
-    if (std::string periphery2 = TmsPeriphery2Answer(call.path, params); !periphery2.empty())
-        return periphery2;
+    if (std::string bookAnswer = TOrderReceiptsAnswer(call.path, params); !bookAnswer.empty())
+        return bookAnswer;
+    if (std::string bookAnswer2 = OrderAlarmsAnswer(call.path, params); !bookAnswer2.empty())
+        return bookAnswer2;
     if (std::string search = WaybillSearchAnswer(*this, call.path, params); !search.empty())
         return search;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())

@@ -4,7 +4,7 @@
 // T-order statement lists keeps the approvers of its own kind of statement.
 
 #include "tests/support/FakePartnerStatementBook.h"
-#include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/FakeServiceSettings.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -106,7 +106,7 @@ TEST(PartnerStatementTOrderSupplierWalk, BothTOrderListsSetTheApproversOfTheirOw
     };
     for (const auto& list : lists) {
         SCOPED_TRACE(list.tile);
-        ResetLatePeripheryBooks();
+        ResetSettingsBooks();
         Walkthrough walk(1600, 900);
         walk.Run([&list](Walkthrough& w) {
             w.LogIn("dispatcher");

@@ -8,7 +8,7 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
-#include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ namespace waybill_migration_walk
 // Shows: the counter clerk's 运单管理 → 数据迁移 moves the month's waybills over
 TEST(WaybillMigrationWalk, TheCounterClerkMigratesTheMonthsWaybills)
 {
-    ResetLatePeripheryBooks();
+    ResetSettingsBooks();
     UseWalkScreen(1600, 1000);
     // A day in February of a leap year: the range ends on the 29th.
     platform::test::PinnedWallClock clock(2028, 2, 15);

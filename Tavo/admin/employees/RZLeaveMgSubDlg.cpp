@@ -1,6 +1,6 @@
 #include "Tavo/admin/employees/RZLeaveMgSubDlg.h"
 
-#include "Tavo/admin/PeripheryListLayout.h"
+#include "Tavo/admin/SmallListLayout.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -108,9 +108,9 @@ void CRZLeaveMgSubDlg::OnLayout()
     const int captionWidth = FitLabelWidth(80);
     const int valueWidth = FitDateWidth(100);
     BuildQueryBar(captionWidth, valueWidth);
-    const PeripheryListShape shape{kList,      kUITable,      kLeavePage.caption, kLeaveListFlags,
+    const SmallListShape shape{kList,      kUITable,      kLeavePage.caption, kLeaveListFlags,
                                    kLeaveLeft, kLeaveListTop, kLeaveCaptionRow};
-    CControlItem* list = LayoutPeripheryList(*this, shape);
+    CControlItem* list = LayoutSmallList(*this, shape);
     (void)PlaceToolButtons(*this, list->name_rc.right + 10, kLeaveListTop - kLeaveCaptionRow + 3,
                            kLeaveTools);
     CRZMainClientSubDlg::OnLayout();

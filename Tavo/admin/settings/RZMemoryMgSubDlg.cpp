@@ -1,7 +1,7 @@
 #include "Tavo/admin/settings/RZMemoryMgSubDlg.h"
 
 #include "Tavo/admin/settings/MemoryListRows.h"
-#include "Tavo/admin/PeripheryListLayout.h"
+#include "Tavo/admin/SmallListLayout.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -160,14 +160,14 @@ void CRZMemoryMgSubDlg::OnLayout()
     const int valueWidth = FitDateWidth(100);
     BuildQueryBar(captionWidth, valueWidth);
     // The columns come with the kind picked.
-    const PeripheryListShape shape{kList,
+    const SmallListShape shape{kList,
                                    nullptr,
                                    kMemoryPage.caption,
                                    kMemoryPageListFlags,
                                    kMemoryPageLeft,
                                    kMemoryPageListTop,
                                    kMemoryPageCaptionRow};
-    CControlItem* list = LayoutPeripheryList(*this, shape);
+    CControlItem* list = LayoutSmallList(*this, shape);
 
     if (HasPermission("memory_delete")) {
         int w = 60;

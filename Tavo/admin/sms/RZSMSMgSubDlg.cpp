@@ -1,6 +1,6 @@
 #include "Tavo/admin/sms/RZSMSMgSubDlg.h"
 
-#include "Tavo/admin/PeripheryListLayout.h"
+#include "Tavo/admin/SmallListLayout.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -73,9 +73,9 @@ void CRZSMSMgSubDlg::OnLayout()
     const int captionWidth = FitLabelWidth(80);
     const int valueWidth = FitDateWidth(100);
     BuildQueryBar(captionWidth, valueWidth);
-    const PeripheryListShape shape{kList,    kUITable,    kSmsPage.caption, kSmsListFlags,
+    const SmallListShape shape{kList,    kUITable,    kSmsPage.caption, kSmsListFlags,
                                    kSmsLeft, kSmsListTop, kSmsCaptionRow};
-    CControlItem* list = LayoutPeripheryList(*this, shape);
+    CControlItem* list = LayoutSmallList(*this, shape);
     (void)PlaceToolButtons(*this, list->name_rc.right + 10, kSmsListTop - kSmsCaptionRow + 3, kSmsTools);
     AddExcelButtons(list, 1, kSmsListTop - kSmsCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();

@@ -5,7 +5,7 @@
 #include "Tavo/framework/pickers/SelectMonthDlg.h"
 #include "Tavo/framework/print/SelectPrintTempDlg.h"
 #include "Tavo/framework/pickers/SelectUsernameDlg.h"
-#include "Tavo/framework/pickers/FrameworkPeriphery.h"
+#include "Tavo/framework/pickers/FrameworkPickerCreators.h"
 
 #include <memory>
 
@@ -21,5 +21,5 @@ void RegisterFrameworkPickers()
         picker->m_resultTree = args.resultTree;
         return picker;
     });
-    RegisterFrameworkPeriphery();
+    RegisterFrameworkPickerCreators();
 }

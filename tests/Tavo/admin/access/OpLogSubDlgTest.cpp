@@ -13,7 +13,7 @@
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ class OpLogSubDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetLatePeripheryBooks();
+        ResetSettingsBooks();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZOpLogSubDlg> OpenLog(std::initializer_list<const char*> rights, size_t rows)

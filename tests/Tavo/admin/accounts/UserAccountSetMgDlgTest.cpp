@@ -10,7 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "tests/support/FakeServiceAccountSets.h"
-#include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ class UserAccountSetMgDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetLatePeripheryBooks();
+        ResetSettingsBooks();
         AccountSetBookReset();
         tms.departmentId = "7";
     }

@@ -11,7 +11,7 @@
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ class ApproveAuthDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetLatePeripheryBooks();
+        ResetSettingsBooks();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZSetApproveAuthDlg> OpenApprovers(const char* type, int rows)

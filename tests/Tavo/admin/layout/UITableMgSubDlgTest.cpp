@@ -14,7 +14,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ class UITableMgSubDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetLatePeripheryBooks();
+        ResetSettingsBooks();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZUITableMgSubDlg> OpenLayouts(std::initializer_list<const char*> rights)

@@ -6,7 +6,7 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
-#include "Tavo/admin/AdminPeripheryCreators.h"
+#include "Tavo/admin/AdminSettingsCreators.h"
 #include "Tavo/admin/settings/RZMemoryMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -16,7 +16,7 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeServiceLatePeriphery2.h"
+#include "tests/support/FakeServiceRememberedInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ class MemoryListPageTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetLatePeriphery2Books();
+        ResetRememberedInputsBooks();
         tms.departmentId = "7";
         theLogisticsDB.SetDepartmentId("7");
     }
@@ -204,7 +204,7 @@ TEST_F(MemoryListPageTest, DeleteAsksAndSendsTheTickedRowsLeavingTheLocalHistori
 
 TEST_F(MemoryListPageTest, TheMenuMakesTheListByItsName)
 {
-    RegisterAdminPeripheryCreators();
+    RegisterAdminSettingsCreators();
     const std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZMemoryMgSubDlg", DialogOpenArgs{});
     EXPECT_NE(dynamic_cast<CRZMemoryMgSubDlg*>(made.get()), nullptr);
 }

@@ -14,7 +14,7 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeServiceLatePeriphery2.h"
+#include "tests/support/FakeServiceRememberedInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ class MemoryMgDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetLatePeriphery2Books();
+        ResetRememberedInputsBooks();
         tms.departmentId = "7";
         theLogisticsDB.SetDepartmentId("7");
         tms.Grant("memory_delete");
@@ -270,7 +270,7 @@ TEST_F(MemoryMgDlgTest, OnlyTheWaybillsOwnHistoriesAreForgottenLocally)
             ASSERT_TRUE(theLogisticsDB.Execute((std::string("delete from ") + history).c_str()));
         }
         dialog->DestroyWindow();
-        ResetLatePeriphery2Books();
+        ResetRememberedInputsBooks();
     }
 }
 

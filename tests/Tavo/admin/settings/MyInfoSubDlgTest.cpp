@@ -18,7 +18,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/system/Log.h"
 #include "src/crypto/MD5.h"
-#include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/FakeServiceSettings.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ class MyInfoSubDlgTest : public TmsListPageTest
     {
         TmsListPageTest::SetUp();
         testWindows.makeControls = &CreateMyInfoTestControls;
-        ResetLatePeripheryBooks();
+        ResetSettingsBooks();
         tms.departmentId = "7";
         session = std::make_unique<CSession>();
         session->userName = "demo";
@@ -241,7 +241,7 @@ TEST_F(MyInfoSubDlgTest, SexShowsItsWordAndIsSavedAsItsCode)
     const MyInfoProgramWindows programWindows;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        ResetLatePeripheryBooks();
+        ResetSettingsBooks();
         auto page = OpenInfo();
         CControlItem* sex = Field(*page, "sex");
         ASSERT_NE(sex, nullptr);

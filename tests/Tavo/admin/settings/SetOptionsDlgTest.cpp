@@ -13,7 +13,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeServiceLatePeriphery2.h"
+#include "tests/support/FakeServiceRememberedInputs.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -57,7 +57,7 @@ class SetOptionsDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetLatePeriphery2Books();
+        ResetRememberedInputsBooks();
         tms.departmentId = "7";
         session = std::make_unique<CSession>();
         theSession = session.get();
@@ -275,7 +275,7 @@ TEST_F(SetOptionsDlgTest, AVehicleTypeReplyForAnEarlierChoiceIsDropped)
 {
     fake.ServePath("/api/queryMyVehicleType", [](const CAPPParamItem& params) {
         usleep(400 * 1000);
-        return LatePeriphery2Answer("/api/queryMyVehicleType", params);
+        return RememberedInputsAnswer("/api/queryMyVehicleType", params);
     });
     auto dialog = OpenOptions();
     Choose(*dialog, "vehicle_type");

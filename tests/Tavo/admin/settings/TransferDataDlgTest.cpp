@@ -10,7 +10,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/testing/TestSeams.h"
-#include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ class TransferDataDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetLatePeripheryBooks();
+        ResetSettingsBooks();
         session = std::make_unique<CSession>();
         session->companyId = "1001";
         session->departmentId = "7";

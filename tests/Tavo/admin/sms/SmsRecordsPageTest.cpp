@@ -5,7 +5,7 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
-#include "Tavo/admin/AdminPeripheryCreators.h"
+#include "Tavo/admin/AdminSettingsCreators.h"
 #include "Tavo/admin/sms/RZSMSMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -13,7 +13,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeServiceLatePeriphery3.h"
+#include "tests/support/FakeServiceCitiesLeaveSms.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ class SmsRecordsPageTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetLatePeriphery3Books();
+        ResetCitiesLeaveSmsBooks();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZSMSMgSubDlg> OpenMessages(std::initializer_list<const char*> rights)
@@ -139,7 +139,7 @@ TEST_F(SmsRecordsPageTest, ResettingTheTemplatesAsksFirst)
 
 TEST_F(SmsRecordsPageTest, TheMenuMakesTheRecordsByTheirName)
 {
-    RegisterAdminPeripheryCreators();
+    RegisterAdminSettingsCreators();
     const std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZSMSMgSubDlg", DialogOpenArgs{});
     EXPECT_NE(dynamic_cast<CRZSMSMgSubDlg*>(made.get()), nullptr);
 }

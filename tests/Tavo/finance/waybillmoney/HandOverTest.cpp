@@ -10,7 +10,7 @@
 #include "Tavo/finance/waybillmoney/HandOverDlg.h"
 #include "Tavo/finance/waybillmoney/HandOverListDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/pickers/FrameworkPeriphery.h"
+#include "Tavo/framework/pickers/FrameworkPickerCreators.h"
 #include "Tavo/framework/pickers/SelectAccountSetAndVerificationInfoDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -73,7 +73,7 @@ class HandOverTest : public ListPageSampleTest
         session.departmentId = "7";
         ResetWaybillMoneyChain(fake.RecordStore());
         AcceptTheClerksSampleWaybillsToday(fake.RecordStore());
-        RegisterFrameworkPeriphery();
+        RegisterFrameworkPickerCreators();
     }
     static int Rows(CMyDialog& dialog)
     {

@@ -3,7 +3,7 @@
 // combo, and the length limits of the voucher and the remarks.
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/pickers/FrameworkPeriphery.h"
+#include "Tavo/framework/pickers/FrameworkPickerCreators.h"
 #include "Tavo/framework/pickers/SelectAccountSetAndVerificationInfoDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
@@ -19,7 +19,7 @@ class HandOverCloseFormTest : public StatementWriteOffTest
     void SetUp() override
     {
         StatementWriteOffTest::SetUp();
-        RegisterFrameworkPeriphery();
+        RegisterFrameworkPickerCreators();
     }
     DialogOpenArgs Args()
     {

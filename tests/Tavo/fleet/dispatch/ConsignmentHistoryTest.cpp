@@ -5,7 +5,7 @@
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
 
 #include "Tavo/fleet/dispatch/FleetConsigmentListDlg.h"
-#include "Tavo/fleet/FleetPeripheryCreators.h"
+#include "Tavo/fleet/FleetDialogCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "src/json/Json.h"
 
@@ -21,7 +21,7 @@ using ConsignmentHistoryTest = FleetListPageTest;
 
 TEST_F(ConsignmentHistoryTest, FiltersHandedOverAreQueriedAtOnce)
 {
-    RegisterFleetPeripheryCreators();
+    RegisterFleetDialogCreators();
     const struct {
         const char8_t* consignor;
         const char8_t* consignee;

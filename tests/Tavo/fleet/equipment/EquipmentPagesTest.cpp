@@ -10,7 +10,7 @@
 #include "Tavo/fleet/equipment/EquipmentMgSubDlg.h"
 #include "Tavo/fleet/equipment/EquipmentUsedListDlg.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeServiceFleetPssPeriphery.h"
+#include "tests/support/FakeServiceEquipment.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ class EquipmentPagesTest : public FleetListPageTest
     void SetUp() override
     {
         FleetListPageTest::SetUp();
-        ResetFleetPssPeripheryBooks();
+        ResetEquipmentBooks();
         // The sample catalogue belongs to the head office.
         tms.SetCurrentDepartmentId("7");
         login->departmentId = "7";

@@ -5,7 +5,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "Tavo/framework/pickers/FrameworkPeriphery.h"
+#include "Tavo/framework/pickers/FrameworkPickerCreators.h"
 #include "Tavo/framework/lists/RZQuerySubDlg.h"
 #include "Tavo/framework/pickers/SelectTableItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -107,7 +107,7 @@ TEST_F(QueryFilterTest, PickerOffersTheCaptionedColumnsAndHandsBackTheTickedOnes
     CControlItem* uncaptioned = company->AddColumn("note_t100", "", "string", 80, 0);
     ASSERT_NE(uncaptioned, nullptr);
 
-    RegisterFrameworkPeriphery();
+    RegisterFrameworkPickerCreators();
     CAPPParamItem chosen;
     DialogOpenArgs args;
     args.owner = &owner;

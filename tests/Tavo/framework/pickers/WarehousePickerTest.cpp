@@ -6,7 +6,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/pickers/FrameworkPeriphery.h"
+#include "Tavo/framework/pickers/FrameworkPickerCreators.h"
 #include "Tavo/framework/pickers/SelectSMSEntryDlg.h"
 #include "Tavo/framework/pickers/SelectWarehouseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -50,7 +50,7 @@ class WarehousePickerTest : public DialogTestBase
         }
         InstallDialogEnvironment(&warehouses);
         ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
-        RegisterFrameworkPeriphery();
+        RegisterFrameworkPickerCreators();
     }
     void TearDown() override
     {

@@ -7,7 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/pss/stock/RZPSSInventoryModifyListSubDlg.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeServiceFleetPssPeriphery.h"
+#include "tests/support/FakeServiceEquipment.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ class PssModifyListTest : public PssPageTest
     void SetUp() override
     {
         PssPageTest::SetUp();
-        ResetFleetPssPeripheryBooks();
+        ResetEquipmentBooks();
     }
     std::unique_ptr<CRZPSSInventoryModifyListSubDlg> Open(size_t rows)
     {

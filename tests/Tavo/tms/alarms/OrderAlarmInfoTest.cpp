@@ -8,7 +8,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/alarms/OrderAlarmInfoDlg.h"
-#include "Tavo/tms/PeripheryCreators.h"
+#include "Tavo/tms/TmsOrderDialogCreators.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
 #include "tests/support/ScopedTimeZone.h"
@@ -30,7 +30,7 @@ class OrderAlarmInfoTest : public ProgramWindowsPageTest
     void SetUp() override
     {
         ProgramWindowsPageTest::SetUp();
-        RegisterPeripheryCreators();
+        RegisterTmsOrderDialogCreators();
     }
     void CloseDialogs() override
     {

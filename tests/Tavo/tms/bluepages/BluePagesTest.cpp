@@ -3,7 +3,7 @@
 // card width taken at the start.
 
 #include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
+#include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
 #include "Tavo/tms/bluepages/BluePageSubDlg.h"
 #include "platform/testing/TestSeams.h"
@@ -19,7 +19,7 @@
 namespace
 {
 
-class BluePagesTest : public WaybillPeripheryTest
+class BluePagesTest : public WaybillSidePageTest
 {
   protected:
     std::unique_ptr<CBluePageSubDlg> OpenBluePages(int cards, int width = 1180, int height = 620)

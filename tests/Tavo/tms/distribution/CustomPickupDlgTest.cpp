@@ -4,7 +4,7 @@
 // posts the count signed and the collected amount, and the log holds no identity-card number.
 
 #include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
+#include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/tms/distribution/CustomPickupDlg.h"
@@ -25,7 +25,7 @@
 namespace
 {
 
-class CustomPickupDlgTest : public WaybillPeripheryTest
+class CustomPickupDlgTest : public WaybillSidePageTest
 {
   protected:
     std::unique_ptr<CCustomPickupDlg> OpenPickup(bool take, bool cancel)
@@ -78,9 +78,9 @@ TEST_F(CustomPickupDlgTest, TitleAndButtonsFollowTheModeAndACancelOnlyShowsThePi
     for (const ModeCase& c : cases) {
         auto dialog = OpenPickup(c.take, c.cancel);
         EXPECT_EQ(dialog->m_captionText, CString(c.title)) << c.title;
-        EXPECT_EQ(PeripheryButton(*dialog, 1901), c.save) << c.title;
-        EXPECT_EQ(PeripheryButton(*dialog, 1911), c.ok) << c.title;
-        EXPECT_EQ(PeripheryButton(*dialog, 1936) != "absent", c.take && !c.cancel) << c.title;
+        EXPECT_EQ(WaybillPageButton(*dialog, 1901), c.save) << c.title;
+        EXPECT_EQ(WaybillPageButton(*dialog, 1911), c.ok) << c.title;
+        EXPECT_EQ(WaybillPageButton(*dialog, 1936) != "absent", c.take && !c.cancel) << c.title;
         // A shown pickup's fields take no input.
         for (const char* name : {"number_of_signed", "receipt_signer", "r_collection_fee"}) {
             const CControlItem* field = dialog->FindItemIn("DC_SHIPPING_ORDER", name);
@@ -150,16 +150,16 @@ TEST_F(CustomPickupDlgTest, ReceiverEditsWithinATickCauseAtMostOneLookupAndOnlyF
 TEST_F(CustomPickupDlgTest, SaveFollowsTheModifiedItemsAndEscLeavesTheDialogOpen)
 {
     auto dialog = OpenPickup(true, false);
-    EXPECT_EQ(PeripheryButton(*dialog, 1901), "off");
+    EXPECT_EQ(WaybillPageButton(*dialog, 1901), "off");
     // The dialog's count of modified items, whatever the edit mode.
     for (const int pending : {1, 0, 2}) {
         dialog->m_pendingChanges = pending;
         dialog->UpdateButtons();
-        EXPECT_EQ(PeripheryButton(*dialog, 1901), pending > 0 ? "on" : "off") << pending;
+        EXPECT_EQ(WaybillPageButton(*dialog, 1901), pending > 0 ? "on" : "off") << pending;
     }
     dialog->m_editModify = 0;
     dialog->UpdateButtons();
-    EXPECT_EQ(PeripheryButton(*dialog, 1901), "on");
+    EXPECT_EQ(WaybillPageButton(*dialog, 1901), "on");
     dialog->m_pendingChanges = 0;
 
     const BOOL shown = dialog->IsWindowVisible();
@@ -185,7 +185,7 @@ TEST_F(CustomPickupDlgTest, TheStateOfAnOfflineWaybillTravelsOnlyWithACancel)
         dialog->m_pendingChanges = 2;
         dialog->m_dirty = 1;
         dialog->UpdateButtons();
-        ASSERT_EQ(PeripheryButton(*dialog, 1901), "on");
+        ASSERT_EQ(WaybillPageButton(*dialog, 1901), "on");
         CAPPParamItem tree;
         dialog->CollectPickupParams(&tree, FALSE);
         const CAPPParamItem* node = tree.FindChild("DC_SHIPPING_ORDER");
@@ -203,7 +203,7 @@ TEST_F(CustomPickupDlgTest, TheStateOfAnOfflineWaybillTravelsOnlyWithACancel)
         // Collected, the form counts as unchanged.
         EXPECT_EQ(dialog->m_dirty, 0);
         EXPECT_EQ(dialog->m_pendingChanges, 0);
-        EXPECT_EQ(PeripheryButton(*dialog, 1901), "off");
+        EXPECT_EQ(WaybillPageButton(*dialog, 1901), "off");
         dialog->DestroyWindow();
     }
 }

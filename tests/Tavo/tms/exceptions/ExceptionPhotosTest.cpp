@@ -1,7 +1,7 @@
 // The exception form's 上传照片: each picked picture goes to the upload dialog as a file of the
 // stored exception, under the kind "exception"; other files and an unsaved exception send none.
 
-#include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
+#include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
 #include "Tavo/tms/exceptions/RZTMSExceptionDlg.h"
 #include "platform/testing/TestSeams.h"
@@ -15,18 +15,18 @@ namespace
 {
 
 // The service's address, which the pictures go to when the login names no file host.
-class ExceptionPhotosEnvironment : public WaybillPeripheryEnvironment
+class ExceptionPhotosEnvironment : public WaybillSidePageEnvironment
 {
   public:
     CString GetServerAddress() const override { return "http://127.0.0.1:8089"; }
 };
 
-class ExceptionPhotosTest : public WaybillPeripheryTest
+class ExceptionPhotosTest : public WaybillSidePageTest
 {
   protected:
     void SetUp() override
     {
-        WaybillPeripheryTest::SetUp();
+        WaybillSidePageTest::SetUp();
         photoEnv.client = &client;
         InstallDialogEnvironment(&photoEnv);
     }

@@ -3,7 +3,7 @@
 // Enter and 修改 with the row's record.
 
 #include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
+#include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/orderinterfaces/RZOrderIFDlg.h"
@@ -23,7 +23,7 @@ namespace
 constexpr const char* kOrderIFRights[] = {"order_if_reset", "order_if_delete", "order_if_enable",
                                           "order_if_disable"};
 
-class OrderInterfacePageTest : public WaybillPeripheryTest
+class OrderInterfacePageTest : public WaybillSidePageTest
 {
   protected:
     void GrantOrderIF()
@@ -36,7 +36,7 @@ class OrderInterfacePageTest : public WaybillPeripheryTest
         CMyListCtrl* grid = page.GetMainListControl();
         grid->UncheckAll();
         for (const char* appid : appids)
-            grid->SetCheck(PeripheryRowOf(page, "appid", appid), 0, 1);
+            grid->SetCheck(WaybillSideRowOf(page, "appid", appid), 0, 1);
         page.UpdateButtons();
     }
     // Runs the dialog the command opens and hands it over once its record came in.
@@ -77,20 +77,20 @@ TEST_F(OrderInterfacePageTest, EachToolButtonNeedsItsRightAndTheRowClosesUpOnlyO
         env.rights.Clear();
         for (const char* right : c.rights)
             env.Grant(right);
-        auto page = OpenPeripheryPage<CRZOrderIFMgSubDlg>(6);
+        auto page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
         for (int id : {1397, 1903, 1671, 1670}) {
             const bool wanted = std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end();
-            EXPECT_EQ(PeripheryButton(*page, id) != "absent", wanted) << c.rights.size() << " " << id;
+            EXPECT_EQ(WaybillPageButton(*page, id) != "absent", wanted) << c.rights.size() << " " << id;
         }
         // The page makes no 新建 of its own.
-        EXPECT_EQ(PeripheryButton(*page, 1900), "absent");
+        EXPECT_EQ(WaybillPageButton(*page, 1900), "absent");
         page->DestroyWindow();
     }
 
     env.rights.Clear();
     env.Grant("order_if_delete");
     env.Grant("order_if_enable");
-    auto page = OpenPeripheryPage<CRZOrderIFMgSubDlg>(6);
+    auto page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
     const CControlItem* list = page->FindItem(CRZOrderIFMgSubDlg::kMainList);
     const CControlItem* remove = page->FindItemById(kCmdDelete);
     const CControlItem* enable = page->FindItemById(kCmdEnable);
@@ -102,7 +102,7 @@ TEST_F(OrderInterfacePageTest, EachToolButtonNeedsItsRightAndTheRowClosesUpOnlyO
     page->DestroyWindow();
 
     env.Grant("order_if_reset");
-    page = OpenPeripheryPage<CRZOrderIFMgSubDlg>(6);
+    page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
     const CControlItem* reset = page->FindItemById(1397);
     remove = page->FindItemById(kCmdDelete);
     ASSERT_NE(reset, nullptr);
@@ -114,8 +114,8 @@ TEST_F(OrderInterfacePageTest, EachToolButtonNeedsItsRightAndTheRowClosesUpOnlyO
 TEST_F(OrderInterfacePageTest, ResetAsksWithTheCountOfTheTickedRowsAndPostsThemOnYesOnly)
 {
     GrantOrderIF();
-    auto page = OpenPeripheryPage<CRZOrderIFMgSubDlg>(6);
-    MakePeripheryCurrent(*page, PeripheryRowOf(*page, "appid", "hlde2612a01"));
+    auto page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
+    MakeWaybillSideRowCurrent(*page, WaybillSideRowOf(*page, "appid", "hlde2612a01"));
     TickOrderIF(*page, {"sygd2612b02", "rfxy2612d04"});
 
     AnswerQuestion(false);
@@ -137,11 +137,11 @@ TEST_F(OrderInterfacePageTest, ResetAsksWithTheCountOfTheTickedRowsAndPostsThemO
     // The service's new keys replace the rows' old ones; the current row keeps its own.
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] {
-            const CRZTable* row = page->GetMainListControl()->GetItemData(PeripheryRowOf(*page, "id", "8102"));
+            const CRZTable* row = page->GetMainListControl()->GetItemData(WaybillSideRowOf(*page, "id", "8102"));
             return row != nullptr && row->GetValue("appkey") != "a9d3f7c2e18b4a6d9c0e5b7f1a2d3c44";
         },
         5000));
-    const CRZTable* untouched = page->GetMainListControl()->GetItemData(PeripheryRowOf(*page, "id", "8101"));
+    const CRZTable* untouched = page->GetMainListControl()->GetItemData(WaybillSideRowOf(*page, "id", "8101"));
     EXPECT_EQ(untouched->GetValue("appkey"), CString("5f2c9e1b7a4d4c0e9b1a3d6f8e2c7b10"));
 
     // With nothing ticked the current row goes alone.
@@ -157,9 +157,9 @@ TEST_F(OrderInterfacePageTest, ResetAsksWithTheCountOfTheTickedRowsAndPostsThemO
 TEST_F(OrderInterfacePageTest, ResetWithoutACurrentRowAsksNothingEvenWithTickedRows)
 {
     GrantOrderIF();
-    auto page = OpenPeripheryPage<CRZOrderIFMgSubDlg>(6);
+    auto page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
     TickOrderIF(*page, {"sygd2612b02", "rfxy2612d04"});
-    MakePeripheryCurrent(*page, 0);
+    MakeWaybillSideRowCurrent(*page, 0);
     AnswerQuestion(true);
     page->OnCommandId(0, CRZOrderIFMgSubDlg::kResetId);
     EXPECT_TRUE(WaitUntilDone());
@@ -169,7 +169,7 @@ TEST_F(OrderInterfacePageTest, ResetWithoutACurrentRowAsksNothingEvenWithTickedR
 
 TEST_F(OrderInterfacePageTest, TheStateFilterListsAllFirstAndSendsTheCodeOfTheStatePicked)
 {
-    auto page = OpenPeripheryPage<CRZOrderIFMgSubDlg>(6);
+    auto page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
     const CControlItem* state = page->FindItemIn(page->m_queryContainerName.GetString(), "is_disabled");
     ASSERT_NE(state, nullptr);
     std::vector<std::string> entries;
@@ -181,8 +181,8 @@ TEST_F(OrderInterfacePageTest, TheStateFilterListsAllFirstAndSendsTheCodeOfTheSt
 
 TEST_F(OrderInterfacePageTest, EnterAndModifyOpenTheCurrentRowsInterfaceAndNoRowOpensNothing)
 {
-    auto page = OpenPeripheryPage<CRZOrderIFMgSubDlg>(6);
-    MakePeripheryCurrent(*page, PeripheryRowOf(*page, "appid", "xhc2612c03"));
+    auto page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
+    MakeWaybillSideRowCurrent(*page, WaybillSideRowOf(*page, "appid", "xhc2612c03"));
     for (int command : {0, 1938}) {
         const size_t before = fake.CallsTo("/api/queryOrderIF").size();
         bool seen = false;
@@ -199,7 +199,7 @@ TEST_F(OrderInterfacePageTest, EnterAndModifyOpenTheCurrentRowsInterfaceAndNoRow
         ASSERT_GT(reads.size(), before) << command;
         EXPECT_NE(reads.back().json.find("\"id\":\"8103\""), std::string::npos) << reads.back().json;
     }
-    MakePeripheryCurrent(*page, 0);
+    MakeWaybillSideRowCurrent(*page, 0);
     bool opened = false;
     platform::test::PushModalAction([&](HWND box) {
         opened = true;
@@ -245,8 +245,8 @@ TEST_F(OrderInterfacePageTest, TheDialogLaysOutFieldsAndReportBoxesFromItsWidth)
     }
     EXPECT_EQ(dialog.GetItemValue("RZ_ORDER_IF", "customer_name"), CString("杭州华联电器有限公司"));
     // A new interface starts open for input: 保存 on, 修改 off, and no 复制新建.
-    EXPECT_EQ(PeripheryButton(dialog, 1901), "on");
-    EXPECT_EQ(PeripheryButton(dialog, 1938), "off");
-    EXPECT_EQ(PeripheryButton(dialog, 1557), "absent");
+    EXPECT_EQ(WaybillPageButton(dialog, 1901), "on");
+    EXPECT_EQ(WaybillPageButton(dialog, 1938), "off");
+    EXPECT_EQ(WaybillPageButton(dialog, 1557), "absent");
     dialog.DestroyWindow();
 }

@@ -6,14 +6,14 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/waybillbooking/RZTMSBookinCollectDlg.h"
-#include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
+#include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
 #include <string>
 
 namespace
 {
 
-class BookinCollectTest : public WaybillPeripheryTest
+class BookinCollectTest : public WaybillSidePageTest
 {
   protected:
     std::unique_ptr<CRZTMSBookinCollectDlg> Open(const char* waybillId)

@@ -6,7 +6,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/waybillbooking/RZSetCarrierDlg.h"
-#include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
+#include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@
 namespace
 {
 
-class CarrierAssignmentTest : public WaybillPeripheryTest
+class CarrierAssignmentTest : public WaybillSidePageTest
 {
   protected:
     std::unique_ptr<CRZSetCarrierDlg> Open(const char* waybillId, int width = 600)

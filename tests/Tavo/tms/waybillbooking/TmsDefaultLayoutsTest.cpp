@@ -8,7 +8,7 @@
 #include "Tavo/tms/drayage/DrayageCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
 #include "tests/Tavo/framework/dialog/DesignTreeChecks.h"
-#include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
+#include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@
 namespace
 {
 
-class TmsDefaultLayoutsTest : public WaybillPeripheryTest
+class TmsDefaultLayoutsTest : public WaybillSidePageTest
 {
 };
 

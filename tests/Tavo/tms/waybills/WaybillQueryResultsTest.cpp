@@ -1,7 +1,7 @@
 // The statements' waybill drill-down: the path by the unpaid flag, the period only when both
 // dates pass the date check, and the one editor it keeps, by dialog id, which outlives it.
 
-#include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
+#include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogMap.h"
@@ -34,12 +34,12 @@ class CCountedWaybillEditor : public CRZBaseDlg
     bool dirty = false;
 };
 
-class WaybillQueryResultsTest : public WaybillPeripheryTest
+class WaybillQueryResultsTest : public WaybillSidePageTest
 {
   protected:
     void SetUp() override
     {
-        WaybillPeripheryTest::SetUp();
+        WaybillSidePageTest::SetUp();
         recorded.emplace_back("CRZTMSShippingOrderDlg");
         RegisterDialogCreator("CRZTMSShippingOrderDlg", [](const DialogOpenArgs& args) {
             auto editor = std::make_unique<CCountedWaybillEditor>();
@@ -54,7 +54,7 @@ class WaybillQueryResultsTest : public WaybillPeripheryTest
             if (editor->GetSafeHwnd() != nullptr)
                 editor->SendMessage(WM_CLOSE);
         platform::test::ProcessEvents();
-        WaybillPeripheryTest::TearDown();
+        WaybillSidePageTest::TearDown();
     }
 
     std::unique_ptr<CRZTMSShippingOrderListDlg> OpenList(bool unpaid, const CString& start, const CString& stop,

@@ -3,7 +3,7 @@
 // drayage window shows its pickup form read-only in the order the dispatch option sets.
 
 #include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/tms/waybills/WaybillPeripheryHarness.h"
+#include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -12,7 +12,7 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderDrayageDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderExpenseDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderOtherCostListDlg.h"
-#include "Tavo/tms/WaybillPeripheryCreators.h"
+#include "Tavo/tms/WaybillPageCreators.h"
 #include "platform/testing/TestSeams.h"
 #include "src/dates/DateTime.h"
 
@@ -25,7 +25,7 @@
 namespace
 {
 
-class WaybillDrayageEnvironment : public WaybillPeripheryEnvironment
+class WaybillDrayageEnvironment : public WaybillSidePageEnvironment
 {
   public:
     OrderFormOptions GetOrderFormOptions() const override
@@ -37,15 +37,15 @@ class WaybillDrayageEnvironment : public WaybillPeripheryEnvironment
     CString dispatchType = "vehicle";
 };
 
-class WaybillRecordDialogsTest : public WaybillPeripheryTest
+class WaybillRecordDialogsTest : public WaybillSidePageTest
 {
   protected:
     void SetUp() override
     {
-        WaybillPeripheryTest::SetUp();
+        WaybillSidePageTest::SetUp();
         InstallDialogEnvironment(&drayageEnv);
         drayageEnv.client = &client;
-        RegisterWaybillPeripheryCreators();
+        RegisterWaybillPageCreators();
     }
     // The dialog as the program's factory makes it for the class name.
     template <class Dialog> std::unique_ptr<Dialog> Open(const char* className, const DialogOpenArgs& args)

@@ -12,7 +12,7 @@
 #include "Tavo/wms/feepages/RZWMSUpdateStockSnapshotDlg.h"
 #include "platform/system/SysTime.h"
 #include "tests/support/ScopedTimeZone.h"
-#include "tests/support/FakeServiceWmsPeriphery.h"
+#include "tests/support/FakeServiceFrontWarehouses.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "Tavo/wms/front/RZWMSFrontMgSubDlg.h"
 #include "Tavo/wms/front/RZWMSInventoryFrontSubDlg.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeServiceWmsPeriphery.h"
+#include "tests/support/FakeServiceFrontWarehouses.h"
 
 #include <gtest/gtest.h>
 

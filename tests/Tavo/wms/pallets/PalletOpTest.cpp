@@ -11,7 +11,7 @@
 #include "Tavo/wms/pallets/RZWMSPalletOpDlg.h"
 #include "Tavo/wms/pallets/RZWMSPalletOpMgSubDlg.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeServiceWmsPeriphery.h"
+#include "tests/support/FakeServiceFrontWarehouses.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "Tavo/wms/unpack/RZWMSUnpackDlg.h"
 #include "Tavo/wms/unpack/UnpackArithmetic.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeServiceWmsPeriphery.h"
+#include "tests/support/FakeServiceFrontWarehouses.h"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +231,7 @@ TEST_F(UnpackDlgTest, BadPortionsAndNegativeRemaindersAreRefusedBeforeAnythingIs
     EXPECT_EQ(Value(*dialog, "item_r_volume"), "0.03");
     EXPECT_TRUE(Save(*dialog).empty());
     ASSERT_TRUE(AwaitPost("/api/unpackWMSInventory"));
-    const std::vector<WmsPeripheryRow> unpacks = WmsUnpackRows();
+    const std::vector<FrontWarehouseRow> unpacks = WmsUnpackRows();
     ASSERT_EQ(unpacks.size(), 1U);
     EXPECT_EQ(unpacks[0].at("wms_goods_stock_id"), "8131");
     EXPECT_EQ(unpacks[0].at("quantity"), "3");

@@ -11,7 +11,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "tests/support/FakeServiceLatePeriphery3.h"
+#include "tests/support/FakeServiceCitiesLeaveSms.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ class CityPagesTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetLatePeriphery3Books();
+        ResetCitiesLeaveSmsBooks();
         tms.departmentId = "7";
         tms.Grant("city_new");
     }

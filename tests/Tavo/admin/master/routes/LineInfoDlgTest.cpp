@@ -11,7 +11,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
-#include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ class LineInfoDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetLatePeripheryBooks();
+        ResetSettingsBooks();
         session = std::make_unique<CSession>();
         session->companyId = "1001";
         theSession = session.get();

@@ -1,4 +1,0 @@
-#pragma once
-// The creators of the small administration and settings dialogs and pages, registered by name.
-
-void RegisterAdminPeripheryCreators();

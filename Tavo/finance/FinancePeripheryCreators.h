@@ -1,3 +1,0 @@
-#pragma once
-// The small finance dialogs other folders open by class name.
-void RegisterFinancePeripheryCreators();

@@ -1,4 +1,0 @@
-#pragma once
-// The query-filter editor and the framework's last pickers, opened by class name.
-
-void RegisterFrameworkPeriphery();

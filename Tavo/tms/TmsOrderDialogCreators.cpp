@@ -1,0 +1,38 @@
+#include "Tavo/tms/TmsOrderDialogCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/alarms/OrderAlarmInfoDlg.h"
+#include "Tavo/tms/alarms/OrderAlarmListDlg.h"
+#include "Tavo/tms/changelog/OrderUpdateInfoDlg.h"
+#include "Tavo/tms/drilldown/RZTMSDrayageOrderGoodsListDlg.h"
+#include "Tavo/tms/drilldown/RZTMSDrayageOrderListDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderIncomeDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderReceiptMgSubDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderSummarySubDlg.h"
+#include "Tavo/tms/drilldown/RZTMSTransferOrderListDlg.h"
+#include "Tavo/tms/drilldown/RZTMSTransportOrderListDlg.h"
+#include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
+#include "Tavo/tms/torders/RZTMSTransportSimpleDlg.h"
+#include "Tavo/tms/drilldown/RZTMSVerificationListDlg.h"
+#include "Tavo/tms/tracking/RZTrackingListMgSubDlg.h"
+#include "Tavo/tms/tracking/RZTrackingRecordMgSubDlg.h"
+
+void RegisterTmsOrderDialogCreators()
+{
+    RegisterDialogClassWithOpenArgs<CRZTMSTOrderReceiptMgSubDlg>("CRZTMSTOrderReceiptMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSTOrderSummarySubDlg>("CRZTMSTOrderSummarySubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSTOrderIncomeDlg>("CRZTMSTOrderIncomeDlg");
+    RegisterDialogClassWithOpenArgs<CRZTrackingListMgSubDlg>("CRZTrackingListMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTrackingRecordMgSubDlg>("CRZTrackingRecordMgSubDlg");
+    RegisterDialogCreator("COrderUpdateInfoDlg", &COrderUpdateInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTransportOrderListDlg", &CRZTMSTransportOrderListDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDrayageOrderListDlg", &CRZTMSDrayageOrderListDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDrayageOrderGoodsListDlg", &CRZTMSDrayageOrderGoodsListDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTransferOrderListDlg", &CRZTMSTransferOrderListDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTransportSimpleDlg", &CRZTMSTransportSimpleDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSVerificationListDlg", &CRZTMSVerificationListDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTransportExpenseDlg", &CRZTMSTransportExpenseDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<COrderAlarmListDlg>("COrderAlarmListDlg");
+    // No command opens the alarm settings; an opener reaches them by class name.
+    RegisterDialogClassWithOpenArgs<COrderAlarmInfoDlg>("COrderAlarmInfoDlg");
+}

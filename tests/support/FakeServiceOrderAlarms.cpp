@@ -1,0 +1,71 @@
+// The service's answers to the alarm list's cancel (取消告警): each alarm named comes back
+// cancelled, with the time and the person that handled it; and to the alarm settings' save: a
+// setting comes back stored with its id, unless it lacks its document, content or time.
+
+#include "tests/support/FakeService.h"
+
+#include "src/params/ParamItem.h"
+
+#include <string>
+
+namespace
+{
+
+std::string CancelOrderAlarms(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"没有告警信息"})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* cancelled = reply.AddArray("items");
+    for (const auto& sent : items->children) {
+        const std::string id = sent->GetChildValue("id");
+        if (id.empty())
+            return R"({"code":"400","msg":"告警信息缺少id"})";
+        CAPPParamItem* item = cancelled->AddObject("item");
+        item->AddChild("id", id);
+        item->AddChild("is_invalid", "1");
+        item->AddChild("err_status", "3");
+        item->AddChild("solve_time", "2026-12-28 10:30:00");
+        item->AddChild("solver_name", "演示用户");
+        item->AddChild("op_msg", "已取消告警");
+    }
+    return reply.ToJson();
+}
+
+// A setting is kept for a document, with a content and a time; a new one gets the next id.
+std::string SaveOrderAlarm(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* sent =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    if (sent == nullptr)
+        return R"({"code":"400","msg":"没有告警设置"})";
+    if (sent->GetChildValue("order_id").empty() || sent->GetChildValue("descr").empty() ||
+        sent->GetChildValue("alarm_time").empty())
+        return R"({"code":"400","msg":"告警设置不完整"})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* stored = reply.AddArray("items")->AddObject("item");
+    stored->CopyFrom(sent);
+    stored->name = "item";
+    if (stored->GetChildValue("id").empty() || stored->GetChildValue("id") == "0")
+        stored->SetChildValue("id", "9311");
+    stored->SetChildValue("type", "order");
+    stored->SetChildValue("is_deleted", "0");
+    return reply.ToJson();
+}
+
+} // namespace
+
+std::string FakeService::OrderAlarmsAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/cancelOrderErr")
+        return CancelOrderAlarms(params);
+    if (path == "/api/insertOrderAlarm" || path == "/api/updateOrderAlarm")
+        return SaveOrderAlarm(params);
+    return {};
+}

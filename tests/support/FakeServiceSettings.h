@@ -1,0 +1,31 @@
+#pragma once
+// The stand-in's side of the small administration and settings pages
+// (FakeServiceSettings.cpp): the approvers of each approval type, kept as they are
+// inserted and deleted; the column layouts saved per code; each account's own record.
+
+#include <string>
+#include <vector>
+
+class CAPPParamItem;
+struct FakeCall;
+
+// Back to the sample rows.
+void ResetSettingsBooks();
+// The answer to one of these pages' requests; empty when the request is not one of them.
+[[nodiscard]] std::string SettingsAnswer(const FakeCall& call, const CAPPParamItem& params);
+// The user names of a branch's approvers of a type, in the order kept.
+[[nodiscard]] std::vector<std::string> ApproverNames(const std::string& departmentId, const std::string& type);
+// The columns of a saved layout as "code=name" (UTF-8), in order; empty when none is saved.
+[[nodiscard]] std::vector<std::string> SavedLayoutNames(const std::string& code);
+[[nodiscard]] bool HasSavedLayout(const std::string& code);
+// A field of the own record the service keeps for an account (UTF-8); empty when unknown.
+[[nodiscard]] std::string MyInfoField(const std::string& userName, const std::string& field);
+// The digest of the password an account last set for itself; empty when it set none.
+[[nodiscard]] std::string OwnPasswordDigest(const std::string& userName);
+// The users this dialog's service keeps as granted the account set, in order.
+[[nodiscard]] std::vector<std::string> AccountSetGrantees(const std::string& setId);
+// The migrations the service started, as "path|start|stop|company|department", in order.
+[[nodiscard]] std::vector<std::string> MigrationsStarted();
+// A field of a dedicated line the service keeps (UTF-8); empty when unknown. How many it keeps.
+[[nodiscard]] std::string LineField(const std::string& id, const std::string& field);
+[[nodiscard]] size_t LineCount();

@@ -1,0 +1,139 @@
+// 记忆维护 from a new waybill's form: the goods names the branch's forms remembered, listed under
+// 货物名称 after 查询; two of them ticked and deleted after the question, gone from the list, from
+// the service and from the form's own local history, while the others stay.
+
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "Tavo/store/LogisticsDB.h"
+#include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
+#include "tests/support/FakeServiceRememberedInputs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+#include <string>
+#include <vector>
+
+namespace input_memory_walk
+{
+
+// The ids of the goods names the form's local history holds now.
+std::vector<std::string> MemoryWalkLocalGoods()
+{
+    CAPPParamItem names;
+    (void)theLogisticsDB.QueryGoodsNames(theLogisticsDB.GetCompanyId(), theLogisticsDB.GetDepartmentId(), &names);
+    std::vector<std::string> ids;
+    for (const auto& row : names.children)
+        ids.push_back(row->GetChildValue("id"));
+    return ids;
+}
+
+// The spot of an entry of the open drop-down: a text on a window of neither of the dialogs.
+Spot MemoryWalkDropEntry(Walkthrough& w, const std::string& text, HWND box, HWND editor)
+{
+    for (const Spot& spot : w.Texts())
+        if (spot.text == text && spot.window != nullptr && w.Root(spot.window) != box &&
+            w.Root(spot.window) != editor)
+            return spot;
+    return Spot();
+}
+
+// Opens the kind drop-down and picks the entry, turning the wheel over the list until it shows.
+void MemoryWalkChooseKind(Walkthrough& w, HWND box, HWND editor, const std::string& entry)
+{
+    const Spot shown = w.Expect("发货单位", box);
+    w.SavePng(box, "memory-open");
+    // The arrow at the box's right end opens the list.
+    w.ClickAt(POINT{shown.box.left + 120, shown.Centre().y});
+    Spot first;
+    (void)w.WaitFor([&] { return static_cast<bool>(first = MemoryWalkDropEntry(w, "发货联系人", box, editor)); });
+    ASSERT_TRUE(first) << "the kinds did not drop down";
+    // Only the list that dropped down: the pages behind show the same words as column heads.
+    const HWND drop = w.Root(first.window);
+    const auto inDrop = [&] {
+        for (const Spot& spot : w.Texts())
+            if (spot.text == entry && spot.window != nullptr && w.Root(spot.window) == drop)
+                return spot;
+        return Spot();
+    };
+    Spot found;
+    for (int turns = 0; turns < 12 && !(found = inDrop()); ++turns)
+        w.Wheel(first.Centre(), -120);
+    ASSERT_TRUE(found) << "no entry " << platform::GbkToUtf8String(entry);
+    w.ClickAt(found.Centre());
+}
+
+bool MemoryWalkHas(const std::vector<std::string>& ids, const char* id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Shows: 开单 → 记忆维护 lists remembered inputs and forgets the ticked ones here and on the service
+TEST(InputMemoryWalk, RememberedGoodsOfTheWaybillFormAreListedAndForgotten)
+{
+    ResetRememberedInputsBooks();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        (void)OpenWaybills(w);
+        w.Click("开单");
+        HWND editor = w.Root(w.Expect("运单录入").window);
+        // The start-up put the remembered goods into the form's history.
+        EXPECT_TRUE(w.WaitUntil([] { return MemoryWalkHas(MemoryWalkLocalGoods(), "12001"); }));
+        const size_t before = w.Service().CallsTo("/api/queryMemory").size();
+        w.MarkCalls();
+        w.Click("记忆维护", editor);
+        HWND box = w.Root(w.Expect("记忆类型:").window);
+        ASSERT_NE(box, editor);
+        w.Expect("记忆维护", box);
+        w.Expect("发货单位", box);
+        MemoryWalkChooseKind(w, box, editor, "货物名称");
+        w.Expect("货物名称", box);
+        // Nothing is asked before 查询.
+        EXPECT_EQ(w.Service().CallsTo("/api/queryMemory").size(), before);
+        w.Click("查询", box);
+        const FakeCall asked = w.ExpectCall("/api/queryMemory");
+        EXPECT_NE(asked.json.find(R"("table_name":"RZ_SHIPPING_ORDER")"), std::string::npos) << asked.json;
+        EXPECT_NE(asked.json.find(R"("type":"goods_name")"), std::string::npos) << asked.json;
+        HWND grid = w.Grid("鞋子");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectInRow(grid, 0, "服装");
+        w.ExpectInRow(grid, 1, "鞋子");
+        w.ExpectInRow(grid, 2, "箱包");
+        w.SavePng(box, "memory-goods");
+
+        w.TickRow(grid, 0);
+        w.TickRow(grid, 1);
+        w.ExpectTicked(grid, 1);
+        w.MarkCalls();
+        w.Click("删除", box);
+        const Spot question = w.Expect("    您确认要删除选中的【2】条记录吗? 删除后将不能恢复!");
+        w.Click("是", w.Root(question.window));
+        const FakeCall deleted = w.ExpectCall("/api/deleteMemory");
+        CAPPParamItem sent;
+        (void)ParseJsonText(&sent, deleted.json.c_str(), static_cast<int>(deleted.json.size()));
+        const CAPPParamItem* items = sent.FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), 2u);
+        EXPECT_EQ(items->children[0]->GetChildValue("id"), "12001");
+        EXPECT_EQ(items->children[1]->GetChildValue("id"), "12002");
+        EXPECT_EQ(items->children[1]->GetChildValue("type"), "goods_name");
+        w.ExpectGone("鞋子", grid);
+        w.ExpectInRow(grid, 0, "箱包");
+        w.SavePng(box, "memory-goods-deleted");
+        const std::vector<std::string> kept = RememberedIds("RZ_SHIPPING_ORDER", "goods_name");
+        EXPECT_FALSE(MemoryWalkHas(kept, "12001"));
+        EXPECT_TRUE(MemoryWalkHas(kept, "12003"));
+        EXPECT_TRUE(w.WaitUntil([] {
+            const std::vector<std::string> local = MemoryWalkLocalGoods();
+            return !MemoryWalkHas(local, "12001") && !MemoryWalkHas(local, "12002") && MemoryWalkHas(local, "12003");
+        }));
+    });
+}
+
+} // namespace input_memory_walk

@@ -1,0 +1,75 @@
+// 修改记录: a double click on the change count of a T order opens the order's change log, which
+// shows each changed field by its caption, the time of a group of changes once, and neither the
+// counter's own row nor a row without a field.
+
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace torder_change_log_walk
+{
+
+// Drags the grid's horizontal thumb right, step by step, until the text shows in the grid.
+bool ScrollGridTo(Walkthrough& w, HWND grid, const std::string& text)
+{
+    RECT r{};
+    w.WaitUntil([&] { return GetWindowRect(grid, &r) != FALSE; });
+    POINT thumb{r.left + 60, r.bottom - 8};
+    namespace seam = platform::test;
+    for (int step = 0; step < 60 && !w.Find(text, grid); ++step) {
+        const POINT from = thumb;
+        const POINT to{from.x + 30, from.y};
+        seam::PostToUi([from] { seam::ScreenMouseDown(from); });
+        seam::PostToUi([to] { seam::ScreenMouseMove(to, true); });
+        seam::PostToUi([to] { seam::ScreenMouseUp(to); });
+        w.WaitUntil([] { return true; });
+        thumb = to;
+    }
+    return static_cast<bool>(w.Find(text, grid));
+}
+
+// Shows: a double click on a T order's 修改 count opens its change log by field
+TEST(TOrderChangeLogWalk, TheChangeCountOpensTheOrdersChangesByField)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("dispatcher");
+        w.OpenTile("订单管理");
+        HWND grid = w.Grid("TO2612100101");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 14);
+        const size_t row = RowOf(w, grid, "TO2612100102");
+        ASSERT_TRUE(ScrollGridTo(w, grid, "修改")) << "no change-count column";
+        const Spot header = w.Expect("修改", grid);
+        const int x = (header.box.left + header.box.right) / 2;
+        // The list marks a changed order's count by colour, not by number: the cell under the
+        // caption on the order's line.
+        const POINT cell{x, w.Rows(grid)[row].cells.front().Centre().y};
+        w.MarkCalls();
+        w.DoubleClickAt(cell);
+        const FakeCall query = w.ExpectCall("/api/queryOpLog");
+        for (const char* part : {R"("table_name":"RZ_T_ORDER")", R"("table_id":"88102")", R"("op_type":"update")"})
+            EXPECT_NE(query.json.find(part), std::string::npos) << query.json;
+        HWND log = w.Root(w.Expect("修改时间").window);
+        for (const char* shown : {"名称", "原值", "新值", "王晓明", "运费", "122.4", "->", "2026-12-15 09:30:12",
+                                  "2026-12-16 14:02:45", "2026-12-17 08:15:03", "客户要求周五前送达"})
+            w.Expect(shown, log);
+        w.ExpectGone("update_count", log);
+        HWND list = w.Grid("运费");
+        ASSERT_NE(list, nullptr);
+        // Three changes of one moment, one later, one later still; the counter's row is not there.
+        w.ExpectRows(list, 5);
+        int firstTimeShown = 0;
+        for (const Spot& text : w.Texts())
+            firstTimeShown += text.window == list && text.text == "2026-12-15 09:30:12";
+        EXPECT_EQ(firstTimeShown, 1);
+        w.SavePng(log, "change-log");
+    });
+}
+
+} // namespace torder_change_log_walk
