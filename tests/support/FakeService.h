@@ -176,8 +176,8 @@ class FakeService
     // transport records in place of transport orders (FakeServiceRights.cpp).
     static void AddLoadingModeRights(CAPPParamItem& data, const std::string& user);
     // The staff accounts ("counter", "dispatcher", "storekeeper", "fleetmgr", "finance",
-    // "sysadmin", "project3pl", "pssclerk"): each keeps of the sample rights only those of its own work
-    // (FakeServiceRights.cpp).
+    // "sysadmin", "tmsclerk", "project3pl", "pssclerk", and "demo", the counter clerk's): each keeps
+    // of the sample rights only those of its own work (FakeServiceRights.cpp).
     static void KeepStaffRights(CAPPParamItem& data, const std::string& user);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"
@@ -353,7 +353,7 @@ class FakeService
     // refused as the service refuses them.
     void WithholdRight(const std::string& right);
     [[nodiscard]] bool RightWithheld(const std::string& right) const;
-    // Later logins hold the right as well (FakeServicePss.cpp).
+    // Later logins hold the right as well, a right withheld before among them (FakeServicePss.cpp).
     void GrantRight(const std::string& right);
     // Later logins give the account this font-size setting (0, 1 or 2) instead of the sample's.
     void SetLoginFontSize(int setting);

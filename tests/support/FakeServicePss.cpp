@@ -326,6 +326,7 @@ void FakeService::GrantRight(const std::string& right)
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_grantedRights.push_back(right);
+    m_withheldRights.erase(right);
 }
 
 FakeService::PssLedger& FakeService::Pss()

@@ -805,33 +805,39 @@ constexpr const char* kStaffCommonRights[] = {
 };
 
 const StaffAccount kStaffAccounts[] = {
-    // The counter clerk: waybills, their receipts, tracking and exceptions, the customers'
-    // statements, the waybills' summary and insurance policies, and the waybills handed to
-    // outside carriers from the waybill list.
+    // The counter clerk: waybills, their receipts, tracking and exceptions, the cash and freight
+    // taken at the counter and their hand-over, the customers' statements, the waybills' summary and insurance
+    // policies, and the waybills handed to outside carriers from the waybill list.
     {"counter",
      {"business_mg", "rz_s_order_mg", "rz_transfer_order_out", "rz_s_order_receipt_mg", "rz_s_order_track_mg",
-      "tracking_rd_mg", "rz_exception_mg", "rz_s_order_statement_mg", "tms_sorder_summary", "administration_mg",
-      "policy_order_mg", "document_mg", "rz_customer_mg"},
+      "tracking_rd_mg", "rz_exception_mg", "rz_cash_mg", "rz_handover_mg", "rz_hand_over_mg",
+      "rz_s_order_statement_mg", "tms_sorder_summary", "administration_mg", "policy_order_mg", "document_mg",
+      "rz_customer_mg"},
      {kWaybillMigrationRights}},
-    // The dispatcher: T orders with their income, expenses, statements and write-offs, the
-    // departure warehouse, loading, departures and arrivals with their damages and differences,
-    // transfers, drayage, the distribution centre and the goods handed on to other lines, the
-    // carriers with their contracts, and the lines, stations, regions and blue pages they run by.
+    // The dispatcher: T orders with their income, expenses, statements, receipts and write-offs,
+    // the order tasks and transports they go out in, the departure warehouse, loading, departures
+    // and arrivals with their damages and differences,
+    // transfers, drayage, the distribution centre and the goods handed on to other lines with
+    // their quotations, the carriers with their contracts, and the lines, stations, regions and blue pages they run by.
     {"dispatcher",
-     {"business_mg", "rz_t_order_mg", "rz_t_order_income_mg", "rz_t_order_expense_mg", "rz_depart_warehouse_mg",
+     {"business_mg", "rz_t_order_mg", "rz_t_order_income_mg", "rz_t_order_expense_mg", "t_receipt_mg",
+      "order_task_mg", "transport_mg", "rz_depart_warehouse_mg",
       "rz_transfer_order_out", "rz_transfer_order_self", "rz_smart_transport_order", "rz_transport_order_mg",
       "transport_order_goods_list", "rz_inbound_transport_order_mg", "rz_damaged_mg", "rz_difference_mg",
       "rz_transfer_order_mg", "rz_drayage_mg", "rz_distribution_center", "rz_distribution_list",
-      "rz_distribution_fee", "rz_finance_mg", "t_order_statement_mg", "t_supplier_statement_mg", "t_order_summary",
+      "rz_distribution_fee", "administration_mg", "distribution_quotation_mg", "rz_finance_mg",
+      "t_order_statement_mg", "t_supplier_statement_mg", "t_order_summary",
       "rz_finance_verification", "t_order_v_mg", "t_order_expense_v_mg", "document_mg", "rz_carrier_mg",
       "carrier_contract_mg", "line_mg", "basic_setting", "rz_line_mg", "dest_region", "city_mg", "blue_page"},
      {kDispatcherLegRights}},
-    // The warehouse keeper: stock in and out, the stock and its history, goods, locations, counts,
-    // moves, sorting, transfers of ownership, the front warehouses, waves, pallets, the rented
-    // warehouses, and the warehouse's rates, fees and logistics statements.
+    // The warehouse keeper: stock in and out, the stock and its history, goods and their
+    // categories, locations, counts, moves, sorting, transfers of ownership, the front
+    // warehouses, waves, pallets, the rented warehouses, and the warehouse's rates, fees and
+    // logistics statements.
     {"storekeeper",
      {"wms_mg", "wms_order_in_mg", "wms_order_out_mg", "wms_inventory_query", "wms_inventory_history",
-      "wms_order_goods_item_mg", "wms_count_mg", "wms_moving_mg", "wms_sorting_mg", "wms_transfer_mg",
+      "wms_order_goods_item_mg", "item_classify_mg", "wms_count_mg", "wms_moving_mg", "wms_sorting_mg",
+      "wms_transfer_mg",
       "wms_front_inventory_view", "wms_wave_new", "wms_wave_mg", "wms_pallet_mg", "rent_mg", "rent_warehouse_mg",
       "rent_renew_mg", "document_mg", "wms_goods_mg", "wms_rate_mg", "basic_setting", "wms_warehouse_mg",
       "wms_location_mg", "wms_front_mg", "rz_finance_mg", "wms_order_fee_mg", "wms_storage_fee_mg",
@@ -876,12 +882,13 @@ const StaffAccount kStaffAccounts[] = {
       "tms_sms_list", "memory_mg", "order_if_mg"}},
     // The transport clerk of the order-task module: the customers' orders with their income,
     // expenses and statements, the order tasks handed out, the transports with their lines and
-    // expense claims, the dispatches to carriers with their statements and write-offs, and the
-    // module's rates, quotations, contracts and goods names.
+    // expense claims, the dispatches to carriers with their statements, write-offs and expense
+    // claims (报销申请), and the module's rates, quotations, contracts and goods names.
     {"tmsclerk",
      {"business_mg", "rz_order_mg", "rz_order_income_mg", "rz_order_expense_mg", "order_task_mg", "transport_mg",
       "transport_list", "transport_expense_mg", "tms_dispatch_mg", "rz_finance_mg", "rz_order_statement_mg",
       "tms_dispatch_statement_mg", "rz_finance_verification", "tms_dispatch_verification_mg", "administration_mg",
+      "expense_mg",
       "quotation_mg", "carrier_quotation_mg", "document_mg", "rz_customer_mg", "tms_rate_mg",
       "tms_customer_contract_mg", "tms_carrier_contract_mg", "cargo_mg"}},
     // The 3PL project clerk: the projects' orders, return orders and transports, their receipts
@@ -938,8 +945,10 @@ void FakeService::KeepStaffRights(CAPPParamItem& data, const std::string& user)
     CAPPParamItem* rights = data.FindChild("permission");
     if (rights == nullptr)
         return;
+    // The main sample account is the counter clerk's.
+    const std::string staff = user == "demo" ? "counter" : user;
     for (const StaffAccount& account : kStaffAccounts) {
-        if (user != account.user)
+        if (staff != account.user)
             continue;
         for (const std::span<const char* const> set : account.granted)
             for (const char* right : set)

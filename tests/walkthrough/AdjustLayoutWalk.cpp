@@ -19,7 +19,9 @@
 namespace adjust_layout_walk
 {
 
-// The column codes of the demo user's layout of the grid kept in tavo.db, in their order.
+// The column codes of the saved layout of the grid kept in tavo.db, in their order. The stand-in
+// tells the sample accounts that share a password apart only at their login: it answers a saved
+// layout under the first of them, demo, and the program keeps it under that name.
 std::vector<std::string> LocalLayoutColumns(const char* code)
 {
     CAPPParamItem layouts;
@@ -40,7 +42,7 @@ TEST(AdjustLayoutWalk, AColumnIsTakenOutOfTheDepartmentGridAndTheLayoutLocked)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         w.MarkCalls();
         OpenFarTile(w, "部门管理");
         (void)w.ExpectCall("/api/queryDepartment");

@@ -22,8 +22,11 @@ TEST(AdminDataPrivilegeWalk, AnAccountLimitedToItsOwnOrdersIsListedOnlyThose)
 {
     UseWalkScreen(1700, 1000);
     Walkthrough walk;
+    // The administrator, who also looks over the customer orders.
+    for (const char* right : {"business_mg", "rz_order_mg"})
+        walk.Service().GrantRight(right);
     walk.Run([](Walkthrough& w) {
-        (void)OpenCustomerOrders(w, "demo");
+        (void)OpenCustomerOrders(w, "sysadmin");
         OpenFarTile(w, "账号管理");
         HWND accounts = w.Grid("zhangwei");
         ASSERT_NE(accounts, nullptr);

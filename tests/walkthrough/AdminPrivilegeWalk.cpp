@@ -30,8 +30,9 @@ TEST(AdminPrivilegeWalk, AnAccountsPrivilegesAreTickedAndSaved)
 {
     UseWalkScreen(1700, 1000);
     Walkthrough walk;
+    // The company's administrator, whose privileges dialog holds the options of every module.
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         w.MarkCalls();
         OpenFarTile(w, "账号管理");
         (void)w.ExpectCall("/api/queryAccount");

@@ -73,8 +73,9 @@ TEST(AdminRoleWalk, ARoleIsChosenTickedSavedAddedAndDeleted)
 {
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
+    // The company's administrator, whose module tree holds every module.
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         w.MarkCalls();
         OpenFarTile(w, "角色管理");
         (void)w.ExpectCall("/api/queryUserRole");

@@ -193,7 +193,7 @@ TEST(AdminSitesWalk, AStatementsApprovalChainIsReadFromItsRowMenu)
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         w.LogIn();
-        OpenNthTile(w, "客户对账", 2);
+        OpenNthTile(w, "客户对账", 0);
         HWND grid = w.Grid("对账单号");
         ASSERT_NE(grid, nullptr);
         w.ExpectInRow(grid, 0, "DZ2026120001");

@@ -21,6 +21,8 @@ TEST(ApprovalWalk, RequestsAreApprovedAndRetracted)
 {
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
+    // The sample requests wait for 王晓明 (demo), given the right to approve them.
+    walk.Service().GrantRight("approve_mg");
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         w.MarkCalls();

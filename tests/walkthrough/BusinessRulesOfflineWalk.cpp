@@ -20,9 +20,10 @@ TEST(BusinessRulesOfflineWalk, TheLocalOptionsShowAndASaveWarnsAndKeepsTheChange
 {
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
-    // Online first: the page leaves the head office's options on this machine.
+    // Online first: the page leaves the head office's options on this machine. The company's
+    // administrator keeps the rules of every module (the waybill's numbering among them).
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         w.MarkCalls();
         OpenFarTile(w, "业务规则");
         (void)w.ExpectCall("/api/queryRule");
@@ -34,8 +35,8 @@ TEST(BusinessRulesOfflineWalk, TheLocalOptionsShowAndASaveWarnsAndKeepsTheChange
     walk.Run([](Walkthrough& w) {
         const std::vector<Spot> boxes = w.ExpectEditBoxes(nullptr, 2);
         ASSERT_GE(boxes.size(), 2U) << "no login window";
-        w.TypeIntoBox(boxes[0], "demo");
-        w.TypeIntoBox(boxes[1], "demo123");
+        w.TypeIntoBox(boxes[0], "admin");
+        w.TypeIntoBox(boxes[1], "Adm1n/+=");
         w.Click("离线登录");
         w.Key(VK_RETURN);
         // Offline the menu holds the local pages only.

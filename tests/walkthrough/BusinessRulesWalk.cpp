@@ -27,8 +27,9 @@ TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
 {
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
+    // The company's administrator keeps the rules of every module (the waybill's numbering among them).
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         w.MarkCalls();
         OpenFarTile(w, "业务规则");
         const FakeCall query = w.ExpectCall("/api/queryRule");

@@ -276,6 +276,9 @@ void ConfirmTheArrival(Walkthrough& w, HWND grid)
 TEST(CarrierClerkDayWalk, TheWaybillGoesOnATruckThatDepartsAndArrivesAndCargoSearchShowsEveryStep)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    // The counter clerk of a small branch, who also loads the trucks and sends them off.
+    for (const char* right : {"rz_smart_transport_order", "rz_transport_order_mg"})
+        walk.Service().GrantRight(right);
     walk.Run([](Walkthrough& w) {
         HWND grid = EnterTheWaybill(w);
         AcceptTheWaybill(w, grid);

@@ -48,6 +48,8 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
 TEST(CashReceiptWalk, AReceiptIsTakenAgainstAWaybillOnceAndListedWithItsWaybill)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    // The counter clerk, who also keeps the branch's cash accounts.
+    walk.Service().GrantRight("cash_account_mg");
     walk.Run([](Walkthrough& w) {
         FakeRecordStore& store = w.Service().RecordStore();
         const size_t booked = store.Query(kCashReceiptRecords, {}).size();

@@ -44,7 +44,8 @@ TEST(ClaimDispatchWalk, ADispatchClaimTakesOrdersFromThePickerDropsOneAndIsSaved
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        // The transport clerk claims the expenses of its dispatches to carriers.
+        w.LogIn("tmsclerk");
         w.MarkCalls();
         OpenFarTile(w, "报销申请");
         (void)w.ExpectCall("/api/v1/queryExpense");

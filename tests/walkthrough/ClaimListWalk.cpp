@@ -75,8 +75,10 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;
+    // The administrator, who also keeps the claims' types.
+    walk.Service().GrantRight("expense_type_mg");
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("sysadmin");
         w.MarkCalls();
         OpenFarTile(w, "报销申请");
         const FakeCall listed = w.ExpectCall("/api/v1/queryExpense");

@@ -26,8 +26,10 @@ struct TileCase {
 TEST(ContractTilesWalk, EachContractTileOpensItsOwnPage)
 {
     Walkthrough walk;
+    // A transport clerk who also keeps the master-data contracts: both tiles in one group.
+    walk.Service().GrantRight("customer_contract_mg");
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         const TileCase cases[] = {
             {1, "/api/v1/queryCustomerContract", "2026-06-01"},
             {0, "/api/queryCustomerContract", "XM-SN04"},

@@ -15,12 +15,12 @@
 #include <thread>
 #include <vector>
 
-// The customer orders are the transport clerk's: its menu's one 订单管理. The sample
-// administrator's menu, which also holds the account pages, shows the T orders' 订单管理 first.
+// The customer orders are the transport clerk's: its menu's one 订单管理 (as in the menu of an
+// account given them).
 inline HWND OpenCustomerOrders(Walkthrough& w, const std::string& user = "tmsclerk")
 {
     w.LogIn(user);
-    OpenNthTile(w, "订单管理", user == "demo" ? 1 : 0);
+    OpenNthTile(w, "订单管理", 0);
     HWND grid = w.Grid("DD26121001");
     EXPECT_NE(grid, nullptr);
     w.ExpectRows(grid, 12);

@@ -22,7 +22,7 @@ bool SentDamage(const FakeCall& call, const char* field)
 
 HWND OpenDamagePage(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("dispatcher");
     OpenFarTile(w, "货损记录");
     HWND grid = w.Grid("托运单号");
     EXPECT_NE(grid, nullptr);

@@ -22,19 +22,21 @@ struct CodedCell {
 };
 
 struct CodedPage {
+    const char* user;   // the staff account whose page it is
     const char* tile;
     bool far;           // the tile lies below the menu's foot
     bool wide = false;  // the coded column stands right of the first screen
     const char* marker; // a text of the page's grid
     size_t rows;
     std::vector<CodedCell> cells;
+    const char* granted = nullptr; // a right given to the account for the page
 };
 
 const std::vector<CodedPage>& CodedPages()
 {
     static const std::vector<CodedPage> pages = {
-        {"订单管理", false, false, "TO2612100101", 14, {{"TO2612100101", "业务类型", "城配"}}},
-        {"订单支出",
+        {"dispatcher", "订单管理", false, false, "TO2612100101", 14, {{"TO2612100101", "业务类型", "城配"}}},
+        {"dispatcher", "订单支出",
          false,
          false,
          "TO2612110107",
@@ -44,33 +46,34 @@ const std::vector<CodedPage>& CodedPages()
           {"TO2612100105", "状态", "已送达"},
           {"TO2612110107", "状态", "已作废"},
           {"TO2612100104", "业务类型", "城配"}}},
-        {"派车记录",
+        {"tmsclerk", "派车记录",
          false,
          false,
          "PC2612150001",
          7,
          {{"PC2612140004", "状态", "已放空"}, {"PC2612130005", "状态", "已拒收"}, {"PC2612130006", "状态", "已返仓"}}},
-        {"进出库费", true, false, "RK2612110001", 4, {{"RK2612110001", "状态", "已入库"}, {"CK2612120001", "状态", "已出库"}}},
-        {"客户账单", true, false, "ZD202612001", 2, {{"ZD202612001", "业务类型", "仓储"}}},
-        {"门卫放行",
+        {"storekeeper", "进出库费", true, false, "RK2612110001", 4, {{"RK2612110001", "状态", "已入库"}, {"CK2612120001", "状态", "已出库"}}},
+        {"finance", "客户账单", true, false, "ZD202612001", 2, {{"ZD202612001", "业务类型", "仓储"}}},
+        {"fleetmgr", "门卫放行",
          true,
          true,
          "CK2612270001",
          4,
          {{"CK2612270001", "状态", "可放行"}, {"CK2612270002", "状态", "待处理"}, {"CK2612270003", "状态", "待批准"}}},
-        {"仓储账单",
+        {"storekeeper", "仓储账单",
          true,
          false,
          "CB202611001",
          6,
          {{"CB202611001", "计费方式", "按件计费"}, {"CB202611004", "计费方式", "按库区计费"}}},
-        {"供应商合同",
+        {"tmsclerk", "供应商合同",
          true,
          false,
          "金华速达运输有限公司",
          5,
          {{"金华速达运输有限公司", "项目类型", "干线运输"}, {"浙江顺程物流有限公司", "项目类型", "城市配送"}}},
-        {"审批管理", true, false, "承运商对账", 4, {{"承运商对账", "我的状态", "已驳回"}}},
+        // The sample requests wait for 王晓明 (demo), given the right to approve them.
+        {"demo", "审批管理", true, false, "承运商对账", 4, {{"承运商对账", "我的状态", "已驳回"}}, "approve_mg"},
     };
     return pages;
 }
@@ -83,8 +86,10 @@ TEST(DemoCodeNamesWalk, CodedColumnsShowTheirNames)
     for (const CodedPage& page : CodedPages()) {
         SCOPED_TRACE(platform::GbkToUtf8String(page.tile));
         Walkthrough walk(1366, 768);
+        if (page.granted != nullptr)
+            walk.Service().GrantRight(page.granted);
         walk.Run([&page](Walkthrough& w) {
-            w.LogIn();
+            w.LogIn(page.user);
             if (page.far)
                 OpenFarTile(w, page.tile);
             else

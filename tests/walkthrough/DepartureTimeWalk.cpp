@@ -34,9 +34,9 @@ struct DepartureBook {
 const DepartureBook kBooks[] = {
     {"transfer", "dispatcher", false, "外包记录", "ZZ2612170001", nullptr, "发车时间:", "/api/departRZTransportOrder",
      "中转时间"},
-    {"drayage", "demo", true, "短驳记录", "TH2612180001", "/api/undepartRZDrayageOrder",
+    {"drayage", "dispatcher", true, "短驳记录", "TH2612180001", "/api/undepartRZDrayageOrder",
      "发车时间:", "/api/departRZDrayageOrder", "发车时间"},
-    {"dispatch bill", "demo", false, "派车记录", "PC2612150002", nullptr, "发车信息", "/api/v1/tms/dispatch/depart",
+    {"dispatch bill", "tmsclerk", false, "派车记录", "PC2612150002", nullptr, "发车信息", "/api/v1/tms/dispatch/depart",
      "派车时间"},
 };
 

@@ -20,7 +20,7 @@ namespace departure_walk
 // The menu tab, scrolled to the tile, then the tile; waits for the page's list.
 HWND OpenPage(Walkthrough& w, const std::string& tile, const std::string& column, size_t rows)
 {
-    w.LogIn();
+    w.LogIn("dispatcher");
     OpenFarTile(w, tile);
     HWND grid = w.Grid(column);
     EXPECT_NE(grid, nullptr) << platform::GbkToUtf8String(tile);

@@ -144,6 +144,7 @@ struct AccountMenuCase {
     const char* user;
     bool secondDispatch; // 二次派车 offered (a 3PL company)
     bool drayage;        // 二次提货 offered (a carrier company)
+    const char* granted; // a right given to the account
 };
 
 void PrintTo(const AccountMenuCase& account, std::ostream* out)
@@ -162,6 +163,8 @@ TEST_P(WaybillMenuOfAccount, OffersSecondDispatchOnlyToAThreePLCompany)
 {
     const AccountMenuCase& account = GetParam();
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    if (account.granted != nullptr)
+        walk.Service().GrantRight(account.granted);
     walk.Run([&account](Walkthrough& w) {
         w.LogIn(account.user, "demo123");
         w.OpenTile("运单管理");
@@ -181,8 +184,9 @@ TEST_P(WaybillMenuOfAccount, OffersSecondDispatchOnlyToAThreePLCompany)
 }
 
 constexpr AccountMenuCase kAccountMenus[] = {
-    {"demo", false, true},
-    {"demo3pl", true, false},
+    // The counter clerk of a carrier that runs its own drayage.
+    {"demo", false, true, "rz_drayage_mg"},
+    {"demo3pl", true, false, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(DispatchFromWaybillWalk, WaybillMenuOfAccount, ::testing::ValuesIn(kAccountMenus),

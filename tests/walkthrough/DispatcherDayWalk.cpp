@@ -156,7 +156,7 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartIsDispatchedAndFollowsItsTransp
     // The T-order list's row of verbs needs a wide screen to reach 派单.
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("订单管理");
         HWND orders = w.Grid("TO2612100101");
         ASSERT_NE(orders, nullptr);
@@ -275,7 +275,7 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartGoesOutInAnOrderTaskThatArrives
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("订单管理");
         HWND orders = w.Grid("TO2612100101");
         ASSERT_NE(orders, nullptr);

@@ -224,7 +224,7 @@ TEST(DistributionCentreCommandsWalk, AReceiptIsSignedForAndTheTickedOnesSentOn)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("配送中心");
         w.Expect("历史记录");
         w.Click("回单管理");

@@ -98,7 +98,7 @@ TEST(DistributionCentreWalk, TheCentresReceiptsAreListedOnTheirTabFromTheCentres
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         w.OpenTile("配送中心");
         w.Expect("历史记录");

@@ -58,7 +58,7 @@ TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersCancelsAStockInAndPos
     for (const char* right : kAllocWalkRights)
         walk.Service().GrantRight(right);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         platform::test::PostToUi([] { OpenAllocationTab(); });
         w.Click("调拨单管理");

@@ -29,7 +29,7 @@ TEST(DrayageEditorCommandsWalk, AStoredRunsLineIsDamagedMessagedInsuredDeletedAn
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("短驳记录");
         HWND runs = w.Grid("SH2612180002");
         ASSERT_NE(runs, nullptr);

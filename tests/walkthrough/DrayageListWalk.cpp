@@ -15,7 +15,7 @@ TEST(DrayageListWalk, RunsAreEmptiedAndOpenedFromTheirList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("短驳记录");
         HWND grid = w.Grid("TH2612180001");
         ASSERT_NE(grid, nullptr);

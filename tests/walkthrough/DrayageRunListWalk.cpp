@@ -28,7 +28,7 @@ TEST(DrayageRunListWalk, TickedRunsArriveAndComeBackAndTheCurrentOnesAreRefusedV
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("短驳记录");
         HWND grid = w.Grid("TH2612180001");
         ASSERT_NE(grid, nullptr);
@@ -107,7 +107,7 @@ TEST(DrayageRunListWalk, WithTheLoadedStepTheLayoutToolsStayClickableAndTheQuery
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     ServeCompanyOptions(walk.Service(), {{"drayage_has_loaded", "1"}});
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("短驳记录");
         HWND grid = w.Grid("TH2612180001");
         ASSERT_NE(grid, nullptr);

@@ -21,8 +21,10 @@ namespace drayage_statement_walk
 
 HWND OpenDrayageStatements(Walkthrough& w)
 {
-    w.LogIn();
-    // The second 短驳对账 tile; the first is the statements by order.
+    // A finance clerk who settles the drayage by goods line as well: the second 短驳对账 tile; the
+    // first is the statements by order.
+    w.Service().GrantRight("v1_drayage_statement_mg");
+    w.LogIn("finance");
     OpenNthTile(w, "短驳对账", 1);
     w.Expect("DB26121001");
     const HWND grid = w.Grid("DB26121001");

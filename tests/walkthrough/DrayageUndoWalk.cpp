@@ -82,7 +82,7 @@ TEST(DrayageUndoWalk, RunsAreEmptiedRefusedUnverifiedAndCalledBackAndEachStepIsU
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     ServeLoadedStep(walk);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("短驳记录");
         HWND grid = w.Grid("TH2612180001");
         ASSERT_NE(grid, nullptr);

@@ -155,9 +155,10 @@ TEST(DriverPayablesDrillDownWalk, ACarriersTransferOrdersAreListedWithTheirPaidP
 }
 
 // 短驳应付统计 in 财务报表 of the account: the driver's row lists its drayage runs, and Enter opens one.
-void WalkDrayageDrillDown(Walkthrough& w, const std::string& user, const std::string& picture)
+void WalkDrayageDrillDown(Walkthrough& w, const std::string& user, const std::string& password,
+                          const std::string& picture)
 {
-    w.LogIn(user, "demo123");
+    w.LogIn(user, password);
     OpenFarTile(w, "财务报表");
     const HWND top = w.Root(w.Expect("统计日期:").window);
     w.MarkCalls();
@@ -187,7 +188,8 @@ void WalkDrayageDrillDown(Walkthrough& w, const std::string& user, const std::st
 TEST(DriverPayablesDrillDownWalk, ADrayageDriversRunsAreListedAndOneOpens)
 {
     Walkthrough walk(1600, 900);
-    walk.Run([](Walkthrough& w) { WalkDrayageDrillDown(w, "demo", "drayage-order-drill-down"); });
+    // The administrator, whose tree holds every report.
+    walk.Run([](Walkthrough& w) { WalkDrayageDrillDown(w, "admin", "Adm1n/+=", "drayage-order-drill-down"); });
 }
 
 // Shows: the finance clerk's 财务报表 → 短驳应付统计 lists a driver's drayage runs, and one opens
@@ -195,7 +197,7 @@ TEST(DriverPayablesDrillDownWalk, TheFinanceClerkListsADrayageDriversRunsAndOpen
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        WalkDrayageDrillDown(w, "finance", "drayage-order-drill-down-finance");
+        WalkDrayageDrillDown(w, "finance", "demo123", "drayage-order-drill-down-finance");
         // The clerk's tree holds the other freight reports of its work beside it.
         const HWND top = w.Root(w.Expect("统计日期:").window);
         for (const char* node : {"中转应付统计", "大车应付统计"})
@@ -208,7 +210,7 @@ TEST(DriverPayablesDrillDownWalk, ATransportOrdersDrayageRunsAreListedFromItsRow
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND orders = w.Grid("YS202612170001");
         ASSERT_NE(orders, nullptr);

@@ -92,7 +92,7 @@ void ChooseBatchListEntry(Walkthrough& w, HWND dialog, POINT opener, const std::
 HWND OpenBatchExport(Walkthrough& w, const std::string& folder, std::initializer_list<size_t> ticked)
 {
     w.LogIn();
-    OpenNthTile(w, "客户对账", 2);
+    OpenNthTile(w, "客户对账", 0);
     HWND grid = w.Grid("对账单号");
     w.ExpectInRow(grid, 1, "DZ2026120002");
     // The first column shows no number, so the tick boxes are clicked where they stand, at

@@ -138,11 +138,11 @@ TEST(ExcelContractItemsWalk, TransportPriceItemsGoToTheContractWithTheirBandsAnd
     const std::string workbook = WriteContractSheet(walk, kPriceItems, "price-items.xls");
     const std::string refused = WriteContractSheet(walk, kPriceItemWithoutBusiness, "price-items-bad.xls");
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
-        const std::vector<Spot> tiles = MenuTilesNamed(w, "客户合同", 1);
-        ASSERT_EQ(tiles.size(), 2u);
+        w.LogIn("tmsclerk");
+        const std::vector<Spot> tiles = MenuTilesNamed(w, "客户合同", 0);
+        ASSERT_EQ(tiles.size(), 1u);
         w.MarkCalls();
-        w.ClickAt(tiles[1].Centre());
+        w.ClickAt(tiles[0].Centre());
         (void)w.ExpectCall("/api/v1/queryCustomerContract");
         HWND contracts = w.Grid("2026-06-01");
         ASSERT_NE(contracts, nullptr);

@@ -485,7 +485,7 @@ const Sheet kTOrders = {
 // 订单管理, EXCEL导入, the sample T-order template and the workbook; returns the import dialog.
 HWND OpenTOrderImport(Walkthrough& w, const std::string& workbook)
 {
-    w.LogIn();
+    w.LogIn("dispatcher");
     w.OpenTile("订单管理");
     w.ExpectRows(w.Grid("TO2612100101"), 3);
     w.Click("EXCEL导入");
@@ -502,7 +502,7 @@ HWND OpenTOrderImport(Walkthrough& w, const std::string& workbook)
 // Shows: EXCEL导入 of T orders sends them with their goods lines; a refused one keeps its message
 TEST(ExcelImportWalk, TOrdersGoUpWithTheirCargoLinesAndARejectedOrderKeepsItsMessage)
 {
-    UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
+    UseWalkScreen(1920, 1000); // the dispatcher's tool row, with the legs' openers, runs past 1600 px
     Walkthrough walk;
     walk.Service().Imports().RejectNumber("C-1002", platform::GbkToUtf8String("客户单号已存在"));
     const std::string workbook = WriteWalkFile(walk, "orders.xlsx", SampleXlsxOf(kTOrders));
@@ -534,7 +534,7 @@ TEST(ExcelImportWalk, TOrdersGoUpWithTheirCargoLinesAndARejectedOrderKeepsItsMes
 // Shows: EXCEL导入 of T orders: a trade order without its goods code stops the sheet, nothing sent
 TEST(ExcelImportWalk, ATradeOrderWithoutGoodsCodeStopsTheTOrderSheetBeforeAnythingIsSent)
 {
-    UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
+    UseWalkScreen(1920, 1000); // the dispatcher's tool row, with the legs' openers, runs past 1600 px
     Walkthrough walk;
     Sheet sheet = kTOrders;
     sheet[3][4] = "";

@@ -63,9 +63,9 @@ void UseOdbcExport(Walkthrough& w)
     }));
 }
 
-HWND OpenPage(Walkthrough& w, const char* tile, const char* near, size_t rows)
+HWND OpenPage(Walkthrough& w, const char* user, const char* tile, const char* near, size_t rows)
 {
-    w.LogIn();
+    w.LogIn(user);
     UseOdbcExport(w);
     OpenFarTile(w, tile);
     w.Expect(near);
@@ -89,7 +89,7 @@ TEST(ExcelOdbcExportWalk, ThePageArrivesCellByCellThroughTheDriver)
     OdbcOpenedFiles opened;
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenPage(w, "前置仓管理", "QZ001", 4);
+        HWND grid = OpenPage(w, "storekeeper", "前置仓管理", "QZ001", 4);
         const std::vector<std::string> header = w.Header(grid);
         const std::vector<GridRow> rows = w.Rows(grid);
         const std::string path = w.Folder().File("前置仓-odbc.xls");
@@ -143,7 +143,7 @@ TEST(ExcelOdbcExportWalk, AGridTheDriverRefusesShowsItsWordsAndLeavesNoFile)
     walk.Run([](Walkthrough& w) {
         // Two of the card list's columns are captioned 登记人; a sheet's heading row cannot say
         // which is which, so the driver refuses the table.
-        HWND grid = OpenPage(w, "油卡管理", "1000113300012345679", 8);
+        HWND grid = OpenPage(w, "fleetmgr", "油卡管理", "1000113300012345679", 8);
         const std::string path = w.Folder().File("cards-odbc.xls");
         ExportPage(w, grid, path);
         const std::string refusal = "[Tavo][Excel 驱动程序] 字段 '登记人' 在定义中出现了不止一次";
@@ -165,7 +165,7 @@ TEST(ExcelOdbcExportWalk, WithoutTheDriverTheUserIsToldAndNoFileIsWritten)
     platform::test::SetOdbcDrivers(&installed);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenPage(w, "前置仓管理", "QZ001", 4);
+        HWND grid = OpenPage(w, "storekeeper", "前置仓管理", "QZ001", 4);
         const std::string path = w.Folder().File("no-driver.xls");
         ExportPage(w, grid, path);
         HWND box = w.ExpectBox("没有安装Excel!\n请先安装Excel软件才能使用导出功能!");

@@ -67,8 +67,10 @@ TEST(ExportWriterSettingWalk, TheBoxChoosesTheWriterOfTheNextExport)
     g_writerOpened = 0;
     platform::SetShellLauncher(&NoteWriterOpened);
     Walkthrough walk;
+    // The fleet manager, who also keeps the branch's business rules, exports its fuel cards.
+    walk.Service().GrantRight("setup_rule");
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "业务规则");
         HWND rules = w.Root(w.Expect("单号规则").window);
         Spot box = DriverBox(w);

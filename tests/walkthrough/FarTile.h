@@ -2,11 +2,24 @@
 // Opening a tile that lies below the menu tab's foot: the wheel brings it up, a few notches
 // more bring it clear of the foot, then a click.
 
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/workspace/TileCatalogue.h"
 
 #include <string>
+
+// A tile found near the window's foot, brought clear of it by a few notches of the wheel; one
+// higher up stays where it is (on a menu shorter than the window's foot allows, the wheel would
+// take it out of sight above).
+inline void BringClearOfTheFoot(Walkthrough& w, const Spot& tile, POINT menu)
+{
+    const RECT main = WindowRectOf(w, w.Root(tile.window));
+    if (tile.box.bottom < main.bottom - 120)
+        return;
+    for (int notch = 0; notch < 3; ++notch)
+        w.Wheel(menu, -120);
+}
 
 // The menu tab ("三") opened, the first group heading it shows once it is drawn (each account's
 // menu begins with the first group it holds); no spot when none shows.
@@ -29,9 +42,9 @@ inline Spot OpenMenuAtItsFirstHeading(Walkthrough& w)
 inline void OpenFarTile(Walkthrough& w, const std::string& caption)
 {
     const POINT menu = OpenMenuAtItsFirstHeading(w).Centre();
-    if (!w.ScrollTo(caption, menu, 200))
+    const Spot found = w.ScrollTo(caption, menu, 200);
+    if (!found)
         return;
-    for (int notch = 0; notch < 3; ++notch)
-        w.Wheel(menu, -120);
+    BringClearOfTheFoot(w, found, menu);
     w.Click(caption);
 }

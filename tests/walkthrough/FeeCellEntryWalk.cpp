@@ -87,7 +87,7 @@ TEST(FeeCellEntryWalk, TheTransferListTakesTheCarriersNumberAndTotalsATypedFee)
     walk.Run([](Walkthrough& w) {
         w.Service().WithholdRight("rz_transfer_order_out");
         w.Service().WithholdRight("rz_transfer_order_self");
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("中转记录");
         HWND grid = w.Grid("ZZ2612170001");
         ASSERT_NE(grid, nullptr);
@@ -118,7 +118,7 @@ TEST(FeeCellEntryWalk, AnOrderTaskTakesTheSupplierPickedInItsCell)
 {
     Walkthrough walk(3400, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.MarkCalls();
         w.OpenTile("发包记录");
         (void)w.ExpectCall("/api/queryRZSupplier");
@@ -163,7 +163,7 @@ TEST(FeeCellEntryWalk, ATransportLineTakesTheSupplierPickedInItsCell)
 {
     Walkthrough walk(3400, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         w.MarkCalls();
         HWND grid = OpenTransportLines(w);
         ASSERT_NE(grid, nullptr);

@@ -85,7 +85,7 @@ TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFleetDispatchTile(w);
         w.Expect("PC2612180001");
         HWND grid = w.Grid("PC2612180001");
@@ -129,7 +129,7 @@ TEST(FleetDispatchWalk, TheRowMenuShowsTheOrdersRecordViewAndEntersItsExpenses)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFleetDispatchTile(w);
         w.Expect("PC2612170015");
         HWND grid = w.Grid("PC2612170015");
@@ -179,7 +179,7 @@ TEST(FleetDispatchWalk, TheGoodsLinesOfTheOrdersAreListed)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         w.Click("三");
         const POINT menu = w.Expect("运营中心").Centre();
         ASSERT_TRUE(w.ScrollTo("派车明细", menu, 200));

@@ -23,8 +23,11 @@ TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;
+    // A fleet that keeps operating costs only, without management fees.
+    for (const char* right : {"fleet_expense_mg", "fleet_expense_insert"})
+        walk.Service().WithholdRight(right);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "报销记录");
         // The sheet: 运营费 first and shown, 报销记录 behind it, no 管理费 for this account.
         const Spot tab = w.Expect("运营费");

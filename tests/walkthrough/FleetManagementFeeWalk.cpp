@@ -23,8 +23,10 @@ TEST(FleetManagementFeeWalk, AManagementFeeIsEnteredPricedSavedAndListed)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     // The sheet is opened by an account that keeps operating costs only, and stays open at exit.
+    for (const char* right : {"fleet_expense_mg", "fleet_expense_insert"})
+        walk.Service().WithholdRight(right);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "报销记录");
         w.Expect("YY2612180001");
         EXPECT_FALSE(w.Find("管理费"));
@@ -33,7 +35,7 @@ TEST(FleetManagementFeeWalk, AManagementFeeIsEnteredPricedSavedAndListed)
     for (const char* right : {"fleet_expense_mg", "fleet_expense_insert"})
         walk.Service().GrantRight(right);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         const Spot first = w.Expect("运营费");
         w.Expect("报销记录", w.Root(first.window));
         FleetOpenTab(w, w.Root(first.window), "运营费", "管理费");

@@ -15,8 +15,8 @@
 namespace fleet_receipts_walk
 {
 
-// The fleet's 回单管理 comes after the waybills' and the T orders' in the menu.
-constexpr size_t kFleetReceiptTile = 2;
+// The fleet manager's menu has one 回单管理, the fleet's.
+constexpr size_t kFleetReceiptTile = 0;
 
 void TickOnly(Walkthrough& w, HWND grid, std::initializer_list<const char*> numbers)
 {
@@ -36,7 +36,7 @@ TEST(FleetReceiptsWalk, ReceiptsAreSignedVerifiedByTheirFlagsAndTakenBack)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenNthTile(w, "回单管理", kFleetReceiptTile);
         w.Expect("回单信息表:");
         HWND grid = w.Grid("PC2612180001");

@@ -17,7 +17,7 @@ namespace goods_catalogue_walk
 
 HWND OpenGoodsList(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("storekeeper");
     w.MarkCalls();
     OpenFarTile(w, "货品管理");
     (void)w.ExpectCall("/api/queryWMSGoods");

@@ -130,7 +130,7 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
     walk.Run([](Walkthrough& w) {
         for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
             w.Service().GrantRight(right);
-        w.LogIn();
+        w.LogIn("finance");
         // 开票信息: every invoice; 状态 作废 narrows to the invalidated one.
         w.MarkCalls();
         OpenFarTile(w, "开票信息");
@@ -192,7 +192,7 @@ TEST(InvoiceWalk, AStoredInvoiceOpensFromThePageByEnterAndByADoubleClickOnItsNum
     walk.Run([](Walkthrough& w) {
         for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
             w.Service().GrantRight(right);
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "开票信息");
         HWND grid = w.Grid("FP33012600002");
         ASSERT_NE(grid, nullptr);

@@ -78,12 +78,12 @@ TEST_P(ExcelButtonsOf, StandInTheButtonRowOverNoOtherButton)
 
 INSTANTIATE_TEST_SUITE_P(
     ListExcelButtonsWalk, ExcelButtonsOf,
-    ::testing::Values(ListPage{"damaged", "demo", "货损记录", nullptr, "托运单号", "作废"},
-                      ListPage{"arrived", "demo", "到车记录", nullptr, "运输单号", "到货确认"},
-                      ListPage{"departure", "demo", "发地仓库", nullptr, "托运单号", "客户自提"},
-                      ListPage{"difference", "demo", "差异记录", nullptr, "运单单号", "新建"},
-                      ListPage{"drayage", "demo", "短驳记录", nullptr, "TH2612180001", "放空"},
-                      ListPage{"centre_drayage", "demo", "配送中心", "配送记录", "HZ2612170023", "拒收"}),
+    ::testing::Values(ListPage{"damaged", "dispatcher", "货损记录", nullptr, "托运单号", "作废"},
+                      ListPage{"arrived", "dispatcher", "到车记录", nullptr, "运输单号", "到货确认"},
+                      ListPage{"departure", "dispatcher", "发地仓库", nullptr, "托运单号", "客户自提"},
+                      ListPage{"difference", "dispatcher", "差异记录", nullptr, "运单单号", "新建"},
+                      ListPage{"drayage", "dispatcher", "短驳记录", nullptr, "TH2612180001", "放空"},
+                      ListPage{"centre_drayage", "dispatcher", "配送中心", "配送记录", "HZ2612170023", "拒收"}),
     [](const ::testing::TestParamInfo<ListPage>& info) { return std::string(info.param.name); });
 
 } // namespace list_excel_buttons_walk

@@ -15,6 +15,7 @@ namespace list_tiles_walk
 {
 
 struct ListTileCase {
+    const char* user; // the staff account whose work the page is
     const char* tile;
     const char* right;
     // What the page asks for, and a word of that request.
@@ -38,7 +39,7 @@ TEST_P(ListTilesWalk, TheTileOpensItsPageWithTheServicesRows)
     walk.Service().GrantRight(c.right);
     walk.Service().GrantRight("rz_s_order_mg");
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn(c.user);
         w.MarkCalls();
         OpenFarTile(w, c.tile);
         if (c.kind != nullptr) {
@@ -59,9 +60,9 @@ TEST_P(ListTilesWalk, TheTileOpensItsPageWithTheServicesRows)
 }
 
 const ListTileCase kListTileCases[] = {
-    {"调拨管理", "wms_order_allc_mg", "/api/v1/wms/allc/query", R"("order_type":"allc")", "义乌国际商贸仓", nullptr},
-    {"分流报价", "distribution_quotation_mg", "/api/queryDistributionQuotation", R"("rows")", "宁波海联运输", nullptr},
-    {"记忆维护", "memory_mg", "/api/queryMemory", R"("type":"goods_name")", "箱包", "货物名称"},
+    {"storekeeper", "调拨管理", "wms_order_allc_mg", "/api/v1/wms/allc/query", R"("order_type":"allc")", "义乌国际商贸仓", nullptr},
+    {"dispatcher", "分流报价", "distribution_quotation_mg", "/api/queryDistributionQuotation", R"("rows")", "宁波海联运输", nullptr},
+    {"sysadmin", "记忆维护", "memory_mg", "/api/queryMemory", R"("type":"goods_name")", "箱包", "货物名称"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tiles, ListTilesWalk, ::testing::ValuesIn(kListTileCases));

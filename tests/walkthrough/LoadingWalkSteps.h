@@ -24,7 +24,7 @@ struct Workbench {
 
 // Logs in as the account, then the menu tab, scrolled to the tile, then the tile; waits for
 // the nine waiting waybills.
-inline Workbench OpenWorkbench(Walkthrough& w, const std::string& user = "demo")
+inline Workbench OpenWorkbench(Walkthrough& w, const std::string& user = "dispatcher")
 {
     w.LogIn(user);
     OpenFarTile(w, "智能调度");

@@ -46,9 +46,11 @@ void ClickCustomerRow(Walkthrough& w, HWND grid, const std::string& text)
     w.ClickAt(row.cells[row.cells.size() > 6 ? 6 : 0].Centre());
 }
 
+// The customers' book as the company's administrator keeps it, with the commands of every module
+// (rates, interfaces, the warehouse's clean-ups).
 HWND OpenCustomers(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("admin", "Adm1n/+=");
     w.MarkCalls();
     OpenFarTile(w, "客户管理");
     (void)w.ExpectCall("/api/queryRZCustomer");

@@ -19,8 +19,9 @@ TEST(MenuWalk, SampleAccountSeesATileForEveryPageTheDemoShows)
         // The tiles run below the window's foot: the wheel brings them up.
         const Spot menuSpot = w.Expect("运营中心");
         const POINT menu = menuSpot.Centre();
-        for (const char* tile : {"运单管理", "回单管理", "发地仓库", "到车记录", "货损记录", "差异记录", "入库单",
-                                 "出库单", "车队管理", "客户对账", "核销记录", "单据设计", "费率管理", "油价维护"})
+        // The counter clerk's: waybills, receipts, tracking, statements, insurance, customers.
+        for (const char* tile : {"运单管理", "回单管理", "跟踪记录", "轨迹记录", "异常记录", "运单汇总", "客户对账",
+                                 "保单管理", "客户管理", "个人信息"})
             w.ScrollTo(tile, menu, 80);
         w.SavePng(w.Root(menuSpot.window), "menu");
     });

@@ -37,7 +37,7 @@ HWND OpenPlans(Walkthrough& w)
 {
     for (const char* right : kMesPlanRights)
         w.Service().GrantRight(right);
-    w.LogIn();
+    w.LogIn("pssclerk");
     w.MarkCalls();
     OpenFarTile(w, "生产计划");
     (void)w.ExpectCall("/api/queryMESProductionPlan");

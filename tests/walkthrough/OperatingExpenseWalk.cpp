@@ -79,7 +79,7 @@ TEST(OperatingExpenseWalk, AStoredSheetShowsItsLinesAndIsUpdatedAfterModify)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("tmsclerk");
         OpenSheet(std::string());
         HWND sheet = w.ExpectWindow("运营费用");
         ASSERT_NE(sheet, nullptr);

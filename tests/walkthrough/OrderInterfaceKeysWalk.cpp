@@ -127,7 +127,7 @@ TEST(OrderInterfaceKeysWalk, TheBluePagesShowTheFirstTwentyCompaniesAsCardsAndNa
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         // The menu names the group and its one tile alike: the tile is the later one.
         w.Click("三");

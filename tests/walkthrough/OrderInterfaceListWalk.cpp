@@ -166,7 +166,7 @@ void TickGoodsRow(Walkthrough& w, HWND grid, const std::string& serial)
 
 HWND OpenGoodsMaster(Walkthrough& w)
 {
-    w.LogIn();
+    w.LogIn("tmsclerk");
     w.MarkCalls();
     OpenFarTile(w, "货物信息维护");
     (void)w.ExpectCall("/api/queryCargo");
@@ -275,7 +275,7 @@ TEST(OrderInterfaceListWalk, ANewLineIsFilledInAndSavedAndTheLineListShowsIt)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         OpenFarTile(w, "专线管理");
         (void)w.ExpectCall("/api/queryLine");

@@ -1,6 +1,7 @@
 // Tiles of the menu whose page this version does not have answer the click with a box that
 // says so, instead of opening nothing without a word.
 
+#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,8 @@ TEST(PageAvailabilityWalk, ATileWithoutItsPageSaysThePageIsNotAvailable)
     walk.Run([](Walkthrough& w) {
         // 短信查询 (the sent messages) is a tile of this version without its page.
         w.Service().GrantRight("tms_sms_list");
-        w.LogIn();
-        w.Click("三");
-        const POINT menu = w.Expect("运营中心").Centre();
+        w.LogIn("sysadmin");
+        const POINT menu = OpenMenuAtItsFirstHeading(w).Centre();
         const Spot tile = w.ScrollTo("短信查询", menu, 200);
         w.ClickAt(tile.Centre());
         HWND box = w.Root(w.Expect("【短信查询】页面在本版本中暂不可用！").window);

@@ -1,4 +1,4 @@
-// The partner statement lists' own commands as a finance clerk moves a month's statements on:
+// The partner statement lists' own commands as the dispatcher moves a month's statements on:
 // on the T orders' 供应商对账 取消提交, 已对, 取消已对, 取消审核, 作废 and 删除 post the current statement
 // and the list shows its new state; 结清 and 取消结清 go through the write-off dialog of the
 // current statement; 批创建 makes one statement per chosen supplier or customer.
@@ -62,10 +62,11 @@ void RunOnCurrent(Walkthrough& w, HWND grid, const char* table, const Step& step
     ExpectIdle(w, grid);
 }
 
-HWND OpenSecondTile(Walkthrough& w, const std::string& caption, const std::string& shown)
+// The T orders' statements are the dispatcher's: its menu's one tile of the caption.
+HWND OpenTOrderStatements(Walkthrough& w, const std::string& caption, const std::string& shown)
 {
-    w.LogIn();
-    if (!OpenTileOfCaption(w, caption, 1))
+    w.LogIn("dispatcher");
+    if (!OpenTileOfCaption(w, caption, 0))
         return nullptr;
     w.Expect(shown);
     const HWND grid = w.Grid(shown);
@@ -78,7 +79,7 @@ TEST(PartnerStatementListActionsWalk, TOrderSupplierStatementsMoveThroughTheirSt
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        const HWND grid = OpenSecondTile(w, "供应商对账", "TG26121008");
+        const HWND grid = OpenTOrderStatements(w, "供应商对账", "TG26121008");
         ASSERT_NE(grid, nullptr);
         // 85003 waits for approval, 85002 is verified, 85001 waits.
         const Step steps[] = {
@@ -119,7 +120,7 @@ TEST(PartnerStatementListActionsWalk, ACommandActsOnTheTickedStatementNotOnTheCu
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        const HWND grid = OpenSecondTile(w, "供应商对账", "TG26121008");
+        const HWND grid = OpenTOrderStatements(w, "供应商对账", "TG26121008");
         ASSERT_NE(grid, nullptr);
         // A click on a row's last cell makes it current; it ticks nothing.
         ChooseRow(w, grid, "TG26121008");
@@ -150,7 +151,7 @@ TEST(PartnerStatementListActionsWalk, ATOrderSupplierStatementIsClosedAndReopene
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        const HWND grid = OpenSecondTile(w, "供应商对账", "TG26121009");
+        const HWND grid = OpenTOrderStatements(w, "供应商对账", "TG26121009");
         ASSERT_NE(grid, nullptr);
         RunOnCurrent(w, grid, kTSupplier,
                     {"TG26121009", "已对", "/api/doneTSupplierStatement", nullptr, "85002", "statement_state", "done"});
@@ -215,7 +216,7 @@ TEST(PartnerStatementListActionsWalk, BatchCreationMakesOneStatementOfTheChosenP
         SCOPED_TRACE(list.tile);
         Walkthrough walk(1600, 900);
         walk.Run([&list](Walkthrough& w) {
-            const HWND grid = OpenSecondTile(w, list.tile, list.shown);
+            const HWND grid = OpenTOrderStatements(w, list.tile, list.shown);
             ASSERT_NE(grid, nullptr);
             w.Click("批创建", w.Root(grid));
             const HWND dialog = w.ExpectWindow(list.dialog);

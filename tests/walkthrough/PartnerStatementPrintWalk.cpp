@@ -15,6 +15,7 @@ namespace partner_statement_print_walk
 {
 
 struct PrintCase {
+    const char* user; // the staff account whose statements they are
     const char* tile;
     const char* number;
     const char* editor;  // the editor's caption
@@ -60,7 +61,8 @@ std::string Packed(const std::string& text)
 TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines)
 {
     const PrintCase cases[] = {
-        {"供应商对账",
+        {"finance",
+         "供应商对账",
          "GY26121001",
          "供应商对账单【GY26121001】",
          "杭州总部供应商【对账单】",
@@ -74,7 +76,8 @@ TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines
          "supplier-statement"},
         // The carrier statement's heading prints its total, the payable, under the caption its
         // printout has always had.
-        {"承运商对账",
+        {"tmsclerk",
+         "承运商对账",
          "CY26121005",
          "承运商对账单【CY26121005】",
          "杭州总部承运商【对账单】",
@@ -91,7 +94,7 @@ TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines
         SCOPED_TRACE(c.png);
         Walkthrough walk(1600, 900);
         walk.Run([&c](Walkthrough& w) {
-            w.LogIn();
+            w.LogIn(c.user);
             OpenFarTile(w, c.tile);
             w.Expect(c.number);
             const HWND grid = w.Grid(c.number);

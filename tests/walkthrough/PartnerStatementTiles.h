@@ -15,10 +15,10 @@
 inline bool OpenTileOfCaption(Walkthrough& w, const std::string& caption, size_t index)
 {
     const POINT menu = OpenMenuAtItsFirstHeading(w).Centre();
-    if (!w.ScrollTo(caption, menu, 200))
+    const Spot found = w.ScrollTo(caption, menu, 200);
+    if (!found)
         return false;
-    for (int notch = 0; notch < 3; ++notch)
-        w.Wheel(menu, -120);
+    BringClearOfTheFoot(w, found, menu);
     std::vector<Spot> spots;
     for (const Spot& spot : w.Texts())
         if (spot.text == caption)

@@ -51,7 +51,7 @@ TEST(PlanMaterialWalk, ALineTakesAnotherLocationAndItsUsageIsCheckedAgainstThatS
     walk.Run([](Walkthrough& w) {
         for (const char* right : kMesPlanRights)
             w.Service().GrantRight(right);
-        w.LogIn();
+        w.LogIn("pssclerk");
         w.MarkCalls();
         OpenFarTile(w, "生产计划");
         (void)w.ExpectCall("/api/queryMESProductionPlan");

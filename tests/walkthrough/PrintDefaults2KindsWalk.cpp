@@ -25,7 +25,8 @@ TEST(PrintDefaults2KindsWalk, EachDesignableKindTakesItsDocumentsOwnLayout)
     };
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([&kinds](Walkthrough& w) {
-        w.LogIn();
+        // The company's administrator, whose designer offers the bills of every module.
+        w.LogIn("admin", "Adm1n/+=");
         for (const DefaultKind& kind : kinds) {
             SCOPED_TRACE(Utf8(kind.button));
             // The menu stays where the last visit scrolled it.

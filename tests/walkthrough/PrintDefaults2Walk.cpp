@@ -51,7 +51,8 @@ TEST(PrintDefaults2Walk, UseDefaultPutsTheDrayageStatementsOwnLayoutOnTheCanvas)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        // The company's administrator, whose designer offers the bills of every module.
+        w.LogIn("admin", "Adm1n/+=");
         const HWND page = OpenKindDesigner(w, "短驳对账(V1)");
         EXPECT_FALSE(TreeHas(w, page, "账单周期:"));
         UseDefaultOnRoot(w, page, "短驳对账(V1)");
@@ -67,7 +68,8 @@ TEST(PrintDefaults2Walk, TheStockInNoteTakenAsDefaultIsSavedAsANewTemplate)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        // The company's administrator, whose designer offers the bills of every module.
+        w.LogIn("admin", "Adm1n/+=");
         const HWND page = OpenKindDesigner(w, "入库单");
         // 新建: an empty layout under its name, then the note on it.
         w.Click("新建", page);
@@ -97,7 +99,8 @@ TEST(PrintDefaults2Walk, UseDefaultPutsTheJournalListOnTheCanvas)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        // The company's administrator, whose designer offers the bills of every module.
+        w.LogIn("admin", "Adm1n/+=");
         const HWND page = OpenKindDesigner(w, "日记账列表");
         UseDefaultOnRoot(w, page, "日记账列表");
         const HWND shown = ExpectTextContaining(w, "日记账信息表");

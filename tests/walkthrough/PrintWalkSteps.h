@@ -434,8 +434,8 @@ inline HWND BindWaybillPrinter(Walkthrough& w, const std::string& horizontal, co
     const POINT over{first.box.left - 8, first.box.top + 100};
     w.ScrollTo("修改", over, 20);
     w.Click("修改", page);
-    // Back up to the top, where the waybill's group stands below the warehouse groups.
-    w.ScrollTo("入库单", over, 20);
+    // Back up to the waybill's group (below the warehouse groups for an account that keeps them).
+    w.ScrollTo("托运单", over, 20);
     WaybillPrinterGroup group = FindWaybillPrinterGroup(w, page);
     // The drop-down's arrow stands just left of the next caption on the line.
     const LONG middle = (group.printer.box.top + group.printer.box.bottom) / 2;

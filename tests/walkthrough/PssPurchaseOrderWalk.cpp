@@ -31,7 +31,7 @@ HWND OpenPurchaseOrders(Walkthrough& w)
     // The demo account's 进销存 group, as the demo grants it.
     for (const char* right : kPssOrderRights)
         w.Service().GrantRight(right);
-    w.LogIn();
+    w.LogIn("pssclerk");
     w.MarkCalls();
     w.OpenTile("采购订单");
     const FakeCall first = w.ExpectCall("/api/queryPSSPOrder");

@@ -26,7 +26,7 @@ HWND OpenSalesOrders(Walkthrough& w)
     // The demo account's 进销存 group, as the demo grants it.
     for (const char* right : kPssSalesOrderRights)
         w.Service().GrantRight(right);
-    w.LogIn();
+    w.LogIn("pssclerk");
     w.MarkCalls();
     w.OpenTile("销售订单");
     const FakeCall first = w.ExpectCall("/api/queryPSSSOrder");

@@ -124,6 +124,8 @@ TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
     const int setting = GetParam().setting;
     Walkthrough walk(GetParam().width, GetParam().height);
     walk.Service().SetLoginFontSize(setting);
+    // The counter clerk of a branch that also takes in the arriving trucks.
+    walk.Service().GrantRight("rz_inbound_transport_order_mg");
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
         const HWND main = w.Root(w.Expect("首页").window);
@@ -220,6 +222,8 @@ TEST(QueryBarAtLargestFont, TheBranchBoxShowsTheWholeNameAndTheGridRowsTakeAClic
 {
     Walkthrough walk(1366, 768);
     walk.Service().SetLoginFontSize(2);
+    // The counter clerk of a branch that also takes in the arriving trucks.
+    walk.Service().GrantRight("rz_inbound_transport_order_mg");
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
         const std::string branch = TopBarBranch(w);
@@ -240,7 +244,7 @@ TEST(QueryBarAtMiddleFont, TheArrivalsBranchBoxShowsTheWholeNameAndTheGridRowsTa
     Walkthrough walk(1366, 768);
     walk.Service().SetLoginFontSize(1);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         const std::string branch = TopBarBranch(w);
         ASSERT_FALSE(branch.empty());
         const HWND main = w.Root(w.Expect("网点: ").window);
@@ -273,7 +277,7 @@ TEST(QueryBarAtLargestFont, LocationStockButtonsShowWholeAndNoneCoversAnother)
     Walkthrough walk(1366, 768);
     walk.Service().SetLoginFontSize(2);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         OpenFarTile(w, "库存管理");
         ASSERT_NE(w.Grid("DQ-2201"), nullptr);
         w.Click("库位库存");

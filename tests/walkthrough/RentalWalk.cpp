@@ -138,7 +138,7 @@ TEST(RentalWalk, RenewalsAreSettledPaidForFromTheirRowAndVerified)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         w.MarkCalls();
         OpenFarTile(w, "续费管理");
         (void)w.ExpectCall("/api/queryRRenew");

@@ -32,7 +32,7 @@ TEST(ReportAnalysisWalk, TheOrderProfitsShowTwoHeadsAndAMonthlyRowOpensItsWaybil
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         w.MarkCalls();
         OpenFarTile(w, "财务分析");
         (void)w.ExpectCall("/api/analysisRZOrderProfit");

@@ -47,7 +47,7 @@ TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarr
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "财务报表");
         const HWND top = w.Root(w.Expect("统计日期:").window);
         const std::vector<std::string> nodes = w.TreeTexts(top);
@@ -191,7 +191,7 @@ TEST_P(ReportTreeTotalsWalk, EveryReportDrawsItsTotalsRowUnderItsLines)
     const ReportTreeTotals& tree = GetParam();
     Walkthrough walk(1600, 900);
     walk.Run([&tree](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, tree.tile);
         // The report tree stands in a tab of the main window.
         const HWND top = w.Root(w.Expect("首页").window);

@@ -39,8 +39,9 @@ TEST(SettingsPagesLayoutWalk, TheLayoutPageKeepsItsTextsInsideAndItsButtonsClear
     ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
+    // The company's administrator, whose 界面设置 lists the grids of every module.
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         OpenFarTile(w, "界面设置");
         const HWND page = w.Root(w.Expect("使用默认").window);
         const Spot entry = w.TreeNode(page, "运输单");

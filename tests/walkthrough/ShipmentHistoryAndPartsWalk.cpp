@@ -66,7 +66,7 @@ TEST(ShipmentHistoryAndPartsWalk, ShippingHistoryListsTheShippersEarlierOrders)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFleetOrders(w);
         HWND grid = w.Grid("PC2612180001");
         ASSERT_NE(grid, nullptr);
@@ -120,7 +120,7 @@ TEST(ShipmentHistoryAndPartsWalk, MaterialsTabListsEveryOrdersLinesAndShowsTheTi
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         OpenFarTile(w, "维修记录");
         HWND orders = w.Grid("WX2612180001");
         ASSERT_NE(orders, nullptr);
@@ -158,7 +158,7 @@ TEST(ShipmentHistoryAndPartsWalk, EquipmentIsListedAddedAndDeleted)
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         w.MarkCalls();
         OpenFarTile(w, "特种设备管理");
         const FakeCall query = w.ExpectCall("/api/queryEquipment");

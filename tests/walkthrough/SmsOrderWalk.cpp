@@ -158,7 +158,7 @@ TEST(SmsOrderWalk, ATransportOrderSendsTheChosenMessageForItsTickedWaybills)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND orders = w.Grid("YS202612170001");
         ASSERT_NE(orders, nullptr);
@@ -213,7 +213,7 @@ TEST(SmsOrderWalk, TheTrackingWindowSendsTheAbnormalityForItsTickedWaybills)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("发车记录");
         HWND orders = w.Grid("YS202612170001");
         ASSERT_NE(orders, nullptr);

@@ -25,7 +25,7 @@ TEST(SmsTemplateRightWalk, TheServiceRefusesATemplateSaveWithoutItsRight)
     const std::string original = "【发货人】您好，您发往【到站】的货物（运单号【运单号】）已到达。";
     const std::string text = "【发货人】您好，货物已到，请来取。";
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("fleetmgr");
         w.MarkCalls();
         OpenMasterTile(w, "短信记录");
         (void)w.ExpectCall("/api/querySMS");

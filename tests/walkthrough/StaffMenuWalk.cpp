@@ -30,9 +30,12 @@ struct StaffCase {
 };
 
 const StaffCase kStaff[] = {
+    // The main sample account is the counter clerk's.
+    {"demo", {"运单管理", "回单管理", "跟踪记录", "轨迹记录", "异常记录", "客户对账", "运单汇总", "保单管理", "客户管理"}},
     {"counter", {"运单管理", "回单管理", "跟踪记录", "轨迹记录", "异常记录", "客户对账", "运单汇总", "客户管理"}},
     {"dispatcher",
-     {"订单管理", "订单收入", "订单支出", "发地仓库", "智能调度", "发车记录", "运输明细", "到车记录", "货损记录",
+     {"订单管理", "订单收入", "订单支出", "回单管理", "发包记录", "运输管理", "发地仓库", "智能调度", "发车记录",
+      "运输明细", "到车记录", "货损记录",
       "差异记录", "配送中心", "分流记录", "分流费管理", "订单核销", "承运商管理", "承运商合同", "专线管理", "物流蓝页"}},
     {"storekeeper",
      {"入库单", "出库单", "库存管理", "货品管理", "库位管理", "盘点管理", "移库管理", "分拣管理", "过户管理", "波次管理",
@@ -141,11 +144,12 @@ class StaffMenu : public ::testing::TestWithParam<StaffCase>
 {
 };
 
-// Shows: each staff account (counter, dispatcher, storekeeper, fleetmgr, finance, sysadmin, tmsclerk, project3pl, pssclerk) sees its own tiles, no caption twice in a group, and every tile opens its page
+// Shows: demo and each staff account (counter, dispatcher, storekeeper, fleetmgr, finance, sysadmin, tmsclerk, project3pl, pssclerk) sees its own tiles, no caption twice in a group, and every tile opens its page
 TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
 {
     const StaffCase& staff = GetParam();
-    Walkthrough walk(1800, 1800);
+    // Tall enough for the longest menu to show whole.
+    Walkthrough walk(1800, 2200);
     walk.Run([&staff](Walkthrough& w) {
         w.LogIn(staff.user, "demo123");
         const Spot homeTab = w.Expect("首页");

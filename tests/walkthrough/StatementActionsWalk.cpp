@@ -24,7 +24,7 @@ namespace statement_actions_walk
 HWND OpenWaybillStatements(Walkthrough& w)
 {
     w.LogIn();
-    OpenNthTile(w, "客户对账", 2);
+    OpenNthTile(w, "客户对账", 0);
     const HWND grid = w.Grid("对账单号");
     w.ExpectInRow(grid, 0, "DZ2026120001");
     return grid;

@@ -32,7 +32,7 @@ std::vector<std::string> BilledWaybills(const FakeCall& call)
 HWND OpenFirstStatement(Walkthrough& w)
 {
     w.LogIn();
-    OpenNthTile(w, "客户对账", 2);
+    OpenNthTile(w, "客户对账", 0);
     const HWND list = w.Grid("对账单号");
     w.ExpectInRow(list, 0, "DZ2026120001");
     ExpectIdle(w, list);

@@ -19,10 +19,10 @@
 namespace statement_walk_steps
 {
 
-// 客户对账's list: the second tile of that caption (the first is that of customer orders).
+// 客户对账's list: the one tile of that caption in the counter and finance clerks' menus.
 inline HWND OpenWaybillStatements(Walkthrough& w)
 {
-    OpenNthTile(w, "客户对账", 2);
+    OpenNthTile(w, "客户对账", 0);
     HWND grid = w.Grid("对账单号");
     EXPECT_NE(grid, nullptr);
     if (grid != nullptr)

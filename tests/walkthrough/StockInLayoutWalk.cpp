@@ -46,8 +46,9 @@ TEST_P(StockInLayoutAt, NoButtonCoversAnotherAndTheLayoutMenuOpens)
 {
     const StockInScreen screen = GetParam();
     Walkthrough walk(screen.width, screen.height);
+    // The company's administrator, with every command of the stock-in list.
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         OpenFarTile(w, "入库单");
         const HWND grid = w.Grid("RK202612170001");
         w.ExpectInRow(grid, 0, "RK202612170001");

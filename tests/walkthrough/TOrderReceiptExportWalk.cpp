@@ -59,6 +59,7 @@ void ClickListEntry(Walkthrough& w, HWND dialog, const std::string& entry)
 
 struct ExportPage {
     const char* name;        // the case's name in test names and failures
+    const char* user;        // the staff account whose page it is
     const char* tile;        // the menu tile that opens the page
     int nth;                 // which tile of that caption; -1: the only one, far down the menu
     const char* query;       // the list's query path, which the export goes out on as well
@@ -71,10 +72,11 @@ struct ExportPage {
 };
 
 constexpr ExportPage kExportPages[] = {
-    // The T orders' 回单管理 comes after the waybills' in the menu; it lists by order time.
+    // The T orders' 回单管理, the dispatcher's one; it lists by order time.
     {"TOrderReceipts",
+     "dispatcher",
      "回单管理",
-     1,
+     -1,
      "/api/queryTReceipt",
      "t_receipt_mg_table",
      "2026-12-10 08:00:00",
@@ -83,6 +85,7 @@ constexpr ExportPage kExportPages[] = {
      {"TO2612100101", "TO2612100105", "TO2612120114"},
      "evidence-torder-receipt-export"},
     {"TOrderSummary",
+     "dispatcher",
      "订单汇总",
      -1,
      "/api/queryTOrderSummary",
@@ -93,6 +96,7 @@ constexpr ExportPage kExportPages[] = {
      {"TO2612100101", "TO2612100105", "TO2612120114"},
      "evidence-torder-summary-export"},
     {"TrackingList",
+     "counter",
      "跟踪记录",
      -1,
      "/api/queryTrack",
@@ -103,6 +107,7 @@ constexpr ExportPage kExportPages[] = {
      {"HZ2612180001", "HZ2612180002", "HZ2612170015"},
      "evidence-tracking-list-export"},
     {"TrackingRecords",
+     "counter",
      "轨迹记录",
      -1,
      "/api/queryTrackingRd",
@@ -114,6 +119,7 @@ constexpr ExportPage kExportPages[] = {
      "evidence-tracking-records-export"},
     // The drayage runs of 短驳记录.
     {"DrayageRuns",
+     "dispatcher",
      "短驳记录",
      -1,
      "/api/queryRZDrayageOrder",
@@ -152,7 +158,7 @@ TEST_P(ServerExportWalk, TheServiceExportsTheListedRowsIntoTheChosenFile)
     const ExportPage& c = GetParam();
     Walkthrough walk;
     walk.Run([&c](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn(c.user);
         w.MarkCalls();
         if (c.nth < 0)
             OpenFarTile(w, c.tile);

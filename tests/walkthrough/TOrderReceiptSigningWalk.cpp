@@ -20,8 +20,8 @@
 namespace torder_receipt_signing_walk
 {
 
-// The T orders' 回单管理 comes after the waybills' in the menu.
-constexpr size_t kTOrderReceiptTile = 1;
+// The dispatcher's menu has one 回单管理, the T orders'.
+constexpr size_t kTOrderReceiptTile = 0;
 // The receipt list shows the orders by their order time.
 constexpr const char* kOrder88101 = "2026-12-10 08:00:00";
 constexpr const char* kOrder88103 = "2026-12-10 10:26:00";
@@ -74,7 +74,7 @@ TEST(TOrderReceiptSigningWalk, ReceiptsAreSignedTakenBackAndTheTakeBackUndone)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         OpenNthTile(w, "回单管理", kTOrderReceiptTile);
         const FakeCall query = w.ExpectCall("/api/queryTReceipt");

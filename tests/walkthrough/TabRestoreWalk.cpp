@@ -22,7 +22,8 @@ constexpr int kScreenWidth = 1600;
 constexpr int kScreenHeight = 900;
 
 // The tiles opened, by caption and by which of the tiles of that caption (the finance group
-// shows 客户对账 for customer orders, T orders and waybills, in that order).
+// shows 客户对账 for customer orders, T orders and waybills, in that order, to the company's
+// administrator, who holds every module's pages).
 struct TileChoice {
     const char* caption;
     size_t nth;
@@ -98,7 +99,7 @@ TEST(TabRestoreWalk, ThirteenTabsOpenAtExitComeBackAndSameTitlesAreToldApart)
     expected.insert(expected.end(), kTabTitles.begin(), kTabTitles.end());
     // The first session opens thirteen pages; the program then ends as the user closes it.
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         for (const TileChoice& tile : kTiles)
             OpenTile(w, tile);
         const std::vector<std::string> titles = TabTitles(w);
@@ -107,7 +108,7 @@ TEST(TabRestoreWalk, ThirteenTabsOpenAtExitComeBackAndSameTitlesAreToldApart)
     });
     // The next start brings every one of them back, in its place and with its title.
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         std::vector<std::string> titles;
         for (int wait = 0; wait < 100 && titles != expected; ++wait) {
             w.WaitUntil([] { return true; });
@@ -163,7 +164,7 @@ TEST(TabRestoreWalk, PagesWhoseTabsAreNotKeptStayClosedAtTheNextStart)
 {
     Walkthrough walk(kScreenWidth, kScreenHeight);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         for (const TileChoice& tile : kUnkeptTiles)
             OpenTile(w, tile);
         const std::vector<std::string> open{"首页", "运单管理", "智能调度", "车队管理", "到站维护", "个人信息"};
@@ -171,7 +172,7 @@ TEST(TabRestoreWalk, PagesWhoseTabsAreNotKeptStayClosedAtTheNextStart)
     });
     const std::vector<std::string> expected{"首页", "运单管理"};
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         const std::vector<std::string> titles = TitlesOnceRestored(w, expected);
         EXPECT_EQ(titles, expected) << Joined(titles);
         w.SavePng(w.Root(w.Expect("三").window), "tabs-restored-kept-only");

@@ -260,7 +260,8 @@ TEST_P(TileTour, EveryPageOfTheGroupShowsItsCaptionsAndButtonsWholeAndClear)
     walk.Service().SetLoginFontSize(2);
     const TourStretch stretch = GetParam();
     walk.Run([&stretch](Walkthrough& w) {
-        w.LogIn();
+        // The administrator of the sample company holds every page key: the tour reaches every tile.
+        w.LogIn("admin", "Adm1n/+=");
         const Spot homeTab = w.Expect("首页");
         const HWND main = w.Root(homeTab.window);
         const char* qpa = std::getenv("QT_QPA_PLATFORM");

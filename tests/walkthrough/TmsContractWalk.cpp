@@ -51,8 +51,8 @@ TEST(TmsContractWalk, ACustomerContractShowsItsItemsItsPricesAndItsOilPriceRange
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        HWND contracts = OpenContractList(w, "客户合同", 1, "/api/v1/queryCustomerContract", "2026-06-01");
+        w.LogIn("tmsclerk");
+        HWND contracts = OpenContractList(w, "客户合同", 0, "/api/v1/queryCustomerContract", "2026-06-01");
         ASSERT_NE(contracts, nullptr);
         w.ExpectRows(contracts, 5);
         // States as words.

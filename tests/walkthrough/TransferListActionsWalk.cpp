@@ -215,7 +215,7 @@ TEST(TransferListActionsWalk, TheOwnBranchRecordsListTheBranchsOwnTransfersOnly)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         w.OpenTile("自营记录");
         const FakeCall query = w.ExpectCall("/api/queryRZTransferOrder");

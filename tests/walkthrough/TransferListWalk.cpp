@@ -39,7 +39,7 @@ TEST(TransferListWalk, OutsourcedOrdersAreListedVerifiedRecalculatedAndTheirRece
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         w.OpenTile("外包记录");
         HWND grid = w.Grid("ZZ2612170001");

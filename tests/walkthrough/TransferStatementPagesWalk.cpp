@@ -118,8 +118,9 @@ TEST(TransferStatementPagesWalk, TheWholePageListsEveryStatementAndSavesANewOneO
     // A clerk who settles every carrier alike: the menu offers 中转对账 instead of the two pages.
     walk.Service().WithholdRight("rz_transfer_order_out_statement_mg");
     walk.Service().WithholdRight("rz_transfer_order_self_statement_mg");
+    walk.Service().GrantRight("rz_transfer_order_statement_mg");
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         w.MarkCalls();
         OpenFarTile(w, "中转对账");
         w.Expect("ZD26121006");

@@ -85,7 +85,7 @@ TEST(TransferTransportPicturesWalk, TheTransferRecordsShowTheirSampleOrdersReada
         // transfers have a page of their own.
         w.Service().WithholdRight("rz_transfer_order_out");
         w.Service().WithholdRight("rz_transfer_order_self");
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.MarkCalls();
         w.OpenTile("中转记录");
         (void)w.ExpectCall("/api/queryRZTransferOrder");

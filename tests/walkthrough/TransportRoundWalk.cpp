@@ -51,7 +51,7 @@ TEST(TransportRoundWalk, ARoundShowsItsNoteAndIsRefusedOnSave)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
 
         OpenRoundEditor("pickup");
         HWND pickup = w.ExpectWindow("新建提货单");

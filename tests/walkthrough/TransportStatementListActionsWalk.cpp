@@ -105,8 +105,9 @@ TEST(TransportStatementListActionsWalk, WriteOffClosingAndReopeningGoThroughTheS
     // The page of every carrier, where both the outsourced and the own stations' statements show.
     walk.Service().WithholdRight("rz_transfer_order_out_statement_mg");
     walk.Service().WithholdRight("rz_transfer_order_self_statement_mg");
+    walk.Service().GrantRight("rz_transfer_order_statement_mg");
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("finance");
         OpenFarTile(w, "中转对账");
         w.Expect("ZD26121009");
         const HWND grid = w.Grid("ZD26121009");

@@ -52,8 +52,9 @@ TEST(UserSettingsWalk, ColumnNamesAreReadRenamedSavedAndRestored)
     ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
+    // The company's administrator, whose 界面设置 lists the grids of every module.
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         OpenFarTile(w, "界面设置");
         HWND page = w.Root(w.Expect("使用默认").window);
         w.SavePng(page, "ui-tables-open");
@@ -223,8 +224,9 @@ TEST(UserSettingsWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
     ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
+    // The company's administrator, whose log lists the tables of every module.
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("admin", "Adm1n/+=");
         w.MarkCalls();
         OpenFarTile(w, "日志查询");
         w.Expect("操作日志");

@@ -49,7 +49,7 @@ TEST(WmsReportTreeWalk, EachClickedReportReplacesTheLastAndQueriesItsMonth)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("storekeeper");
         platform::test::PostToUi([] { OpenReportTreeTab(); });
         // Its tab comes up beside the others; a click on it shows the page.
         w.Click("仓储报表");

@@ -72,7 +72,7 @@ TEST(WmsTOrderPickerWalk, ABatchStockOutOrderTakesMoreTOrdersThroughTheGoodsPick
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        w.LogIn("dispatcher");
         w.OpenTile("订单管理");
         HWND orders = w.Grid("TO2612110109");
         ASSERT_NE(orders, nullptr);

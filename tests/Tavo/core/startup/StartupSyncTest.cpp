@@ -145,6 +145,7 @@ TEST_F(SyncFixture, ChangedVersionsFetchOnlyWhatChangedAndDropWhatTheServiceNoLo
     second.QueueFixture("/api/login");
     OpenDialog(second.Port());
     second.ServeFixtures();
+    second.GrantRight("fleet_mg");
     // Answered by path, not as the next request, so that the answer cannot go to another step
     // however fast the client moves on.
     second.ServePath("/api/queryUITableVersion", [](const CAPPParamItem&) {
@@ -231,6 +232,8 @@ TEST_P(ChainStops, WithItsMessageAndTheFormBackForAnotherLogin)
     const StopCase& c = GetParam();
     FakeService fake;
     fake.ServeFixtures();
+    // The sample login's company runs a fleet: the sync fetches the fleet's fee items too.
+    fake.GrantRight("fleet_mg");
     fake.FailPath(c.path, c.fault);
     std::string shown;
     AnswerWarning(shown);
@@ -292,6 +295,8 @@ TEST_P(ChainGoesOn, AfterItsMessageWithoutTheFailedList)
     const GoOnCase& c = GetParam();
     FakeService fake;
     fake.ServeFixtures();
+    // The sample login's company runs a fleet: the sync fetches the fleet's fee items too.
+    fake.GrantRight("fleet_mg");
     fake.FailPath(c.path, FakeFault::ServiceError, 1);
     std::string shown;
     int boxes = 0;

@@ -34,6 +34,8 @@ class SyncFixture : public LoginFixture
     void LogInAndSync(FakeService& fake)
     {
         fake.ServeFixtures();
+        // The sample login's company runs a fleet: the sync fetches the fleet's fee items too.
+        fake.GrantRight("fleet_mg");
         OpenDialog(fake.Port());
         Press("demo", "demo123");
         // The first sync of a large catalogue takes a while on a loaded machine.
