@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 namespace
@@ -659,7 +660,11 @@ void Walkthrough::AwaitKeyWindow()
     // Keys go to the active window. Offscreen a window is active as it shows; under a window
     // manager a dialog just shown is activated a moment later, and a key pressed before that (a
     // drop-down opened with the down arrow) is undone by the activation: as a person does, wait
-    // until the window in front is the active one.
+    // until the window in front is the active one. Offscreen there is nothing to wait for (a
+    // window in front that never takes the focus would only hold each key).
+    const char* qpa = std::getenv("QT_QPA_PLATFORM");
+    if (qpa != nullptr && std::string_view(qpa).rfind("offscreen", 0) == 0)
+        return;
     const auto front = [] {
         for (HWND window : platform::test::TopLevelsTopFirst())
             if (IsWindowVisible(window) && IsWindowEnabled(window) &&

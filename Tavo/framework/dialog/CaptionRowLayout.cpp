@@ -112,17 +112,24 @@ void KeepListCaptionsClearOfTheirRow(CMyDialog& page)
         // The row's own buttons and boxes right of the caption; the tools at its right end stay.
         std::vector<CControlItem*> row;
         int first = 0;
+        int last = 0;
+        // The row may move right only as far as the tools at its right end (or the list's end).
+        int limit = list->value_rc.right;
         for (CControlItem* item : page.GetItems()) {
-            if (item == list || item->type == "list" || item->type == "id" || !ShownOnThePage(*item) ||
-                IsLayoutToolOfList(*item) || IsExcelToolOfList(*item))
+            if (item == list || item->type == "list" || item->type == "id" || !ShownOnThePage(*item))
                 continue;
             const CRect& at = item->name_rc;
             if (at.top >= list->name_rc.bottom || list->name_rc.top >= at.bottom || at.left <= list->name_rc.left)
                 continue;
+            if (IsLayoutToolOfList(*item) || IsExcelToolOfList(*item)) {
+                limit = std::min(limit, static_cast<int>(at.left) - kRowGap);
+                continue;
+            }
             row.push_back(item);
             first = row.size() == 1 ? at.left : std::min(first, static_cast<int>(at.left));
+            last = std::max(last, static_cast<int>(at.right));
         }
-        const int dx = right + kRowGap - first;
+        const int dx = std::min(right + kRowGap - first, limit - last);
         if (row.empty() || dx <= 0)
             continue;
         for (CControlItem* item : row) {

@@ -233,8 +233,10 @@ TEST_F(DrayageGoodsListsTest, TheButtonRowsFollowRightsAndTheLoadedStep)
     auto goods = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
     const CControlItem* list = goods->FindItem(goods->m_mainListName);
     const int w = goods->FindItemById(kCmdRunEmpty)->name_rc.Width();
-    // The goods page: the four line buttons right of the grid's caption, nothing else.
-    EXPECT_EQ(goods->FindItemById(kCmdRunEmpty)->name_rc.left, list->value_rc.left + 90);
+    // The goods page: the four line buttons right of the grid's caption (placed 90 px in, and
+    // further where the caption's text needs it), nothing else.
+    EXPECT_GE(goods->FindItemById(kCmdRunEmpty)->name_rc.left, list->value_rc.left + 90);
+    EXPECT_GE(goods->FindItemById(kCmdRunEmpty)->name_rc.left, list->name_rc.right);
     for (int id : {1599, 1384, 1385})
         EXPECT_NE(State(*goods, id), "absent") << id;
     for (int id : {1450, 1451, 1921, 1548, 1367, 1998})

@@ -96,8 +96,10 @@ TEST_F(OrderInterfacePageTest, EachToolButtonNeedsItsRightAndTheRowClosesUpOnlyO
     const CControlItem* enable = page->FindItemById(kCmdEnable);
     ASSERT_NE(remove, nullptr);
     ASSERT_NE(enable, nullptr);
-    // Without 重置appkey, 删除 starts 10 px in; 启用 keeps its 8 px on top of the gap.
-    EXPECT_EQ(remove->name_rc.left, list->value_rc.left + 10);
+    // Without 重置appkey, 删除 leads the row, clear of the list's caption (the row is placed 10 px
+    // in and moves right of the caption's box); 启用 keeps its 8 px on top of the gap.
+    EXPECT_GE(remove->name_rc.left, list->value_rc.left + 10);
+    EXPECT_GE(remove->name_rc.left, list->name_rc.right);
     EXPECT_EQ(enable->name_rc.left, remove->name_rc.right + 6 + 8);
     page->DestroyWindow();
 

@@ -18,14 +18,18 @@ struct CaptionButton {
     CRect rect;
 };
 
-// The buttons on the list's caption row, left to right.
+// The buttons on the list's caption row, left to right. The row stands where the list's caption
+// does: lower than its usual place where a narrow page wraps the query row above it.
 std::vector<CaptionButton> CaptionRow(CRZTMSTOrderMgSubDlg& page)
 {
     std::vector<CaptionButton> row;
+    const CControlItem* list = page.FindItem(CRZTMSTOrderMgSubDlg::kMainList);
+    const int captionTop = list != nullptr ? static_cast<int>(list->name_rc.top) : CRZTMSTOrderMgSubDlg::kListCaptionTop;
     for (const CControlItem* item : page.GetItems()) {
         const bool button = item->type == "button" || item->type == "push_button";
-        if (!button || item->window == nullptr || item->name_rc.top < CRZTMSTOrderMgSubDlg::kQueryTop + 20 ||
-            item->name_rc.top > CRZTMSTOrderMgSubDlg::kListCaptionTop + 20)
+        if (!button || item->window == nullptr ||
+            item->name_rc.top < captionTop - (CRZTMSTOrderMgSubDlg::kListCaptionTop - CRZTMSTOrderMgSubDlg::kQueryTop - 20) ||
+            item->name_rc.top > captionTop + 20)
             continue;
         row.push_back({item->displayname.str(), item->name_rc});
     }
