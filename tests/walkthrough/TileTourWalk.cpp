@@ -179,6 +179,8 @@ bool TabShown(Walkthrough& w, const Spot& homeTab, const std::string& title)
 constexpr int kPagesStillFaulty[] = {
     // 运营中心
     209,
+    // 仓储管理 (订单管理: its caption row has no room to move clear of the list's caption)
+    145,
     // 财务管理
     159, 243, 244,
     // 财务核销

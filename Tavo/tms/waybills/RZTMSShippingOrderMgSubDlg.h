@@ -30,6 +30,9 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
+    // The page fits its own query row (a second line only where one cannot hold it): the
+    // shared wrap after the layout would wrap it again.
+    void OnQueryRowLaid() override {}
     void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
     void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
