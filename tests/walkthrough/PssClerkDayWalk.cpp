@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace pss_clerk_day_walk
@@ -27,14 +26,8 @@ void TypeIntoLineCell(Walkthrough& w, HWND editor, HWND grid, size_t row, const 
                       const std::string& text)
 {
     // The grid scrolls to the cell an edit leaves; a person clicks once the columns stand still.
-    Spot header = w.Expect(column, editor);
-    for (int look = 0; look < 50; ++look) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        const Spot again = w.Expect(column, editor);
-        if (again.box.left == header.box.left && again.box.top == header.box.top)
-            break;
-        header = again;
-    }
+    EXPECT_TRUE(w.WaitUntilDone());
+    const Spot header = w.Expect(column, editor);
     const std::vector<GridRow> rows = w.Rows(grid);
     ASSERT_LT(row, rows.size());
     ASSERT_FALSE(rows[row].cells.empty());
