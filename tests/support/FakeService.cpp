@@ -261,10 +261,11 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
         (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
         named = params.GetChildValue("username");
     }
-    // Accounts sharing a password sign alike: the one listed first in the fixture is taken.
+    // A login names its account; any other request is its session's account's, as accounts
+    // sharing a password sign alike.
     for (const std::string& user : m_accountOrder) {
         const std::string& password = m_accounts.at(user);
-        if (login && user != named)
+        if (login ? user != named : call.sessionId != SessionId(user))
             continue;
         const std::string signedText = (login ? "" : call.sessionId) + call.dataBase64 + Md5Hex(password);
         if (Md5Hex(signedText) == call.result) {

@@ -61,8 +61,13 @@ class FakeService
     [[nodiscard]] const std::map<std::string, std::string>& Accounts() const { return m_accounts; }
     // The account type the login of that account answers ("admin", "company", "custom").
     [[nodiscard]] std::string AccountType(const std::string& user) const;
-    // The session id the service hands out at a good login.
-    [[nodiscard]] static std::string SessionId() { return "fake-session-7f3a"; }
+    // The session id the service hands out at a good login of the account; the requests of the
+    // session are the account's, whichever other accounts share its password. The sample
+    // account's is the one the tests that start from a session carry.
+    [[nodiscard]] static std::string SessionId(const std::string& user = "demo")
+    {
+        return user == "demo" ? std::string("fake-session-7f3a") : "fake-session-7f3a-" + user;
+    }
 
     // Queues the answer to the next request: the fixture of the path ("/api/login" reads
     // "api_login.json"), paged by offset and rows when it holds "items".
@@ -172,11 +177,9 @@ class FakeService
     // The per-goods drayage account ("demov1"): the v1 drayage model with the verbs of its goods
     // list (FakeServiceRights.cpp).
     static void AddDrayageV1Rights(CAPPParamItem& data);
-    // The workbench accounts "demodispatch" and "demoround": 智能调度 on dispatch bills or on
-    // transport records in place of transport orders (FakeServiceRights.cpp).
-    static void AddLoadingModeRights(CAPPParamItem& data, const std::string& user);
     // The staff accounts ("counter", "dispatcher", "storekeeper", "fleetmgr", "finance",
-    // "sysadmin", "tmsclerk", "project3pl", "pssclerk", and "demo", the counter clerk's): each keeps
+    // "sysadmin", "tmsclerk", "project3pl", "pssclerk", "demo3pl", "demodirect", "demov1",
+    // "demodispatch", "demoround", "zhangwei", and "demo", the counter clerk's): each keeps
     // of the sample rights only those of its own work (FakeServiceRights.cpp).
     static void KeepStaffRights(CAPPParamItem& data, const std::string& user);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
@@ -428,9 +431,6 @@ class FakeService
     // State of the stand-in; declared before the server so that the server (and its thread,
     // which reads this state) goes first.
     mutable std::mutex m_stateMutex;
-    // The account of the last login: the sample accounts share a password, so a signature alone
-    // does not tell them apart.
-    std::string m_sessionUser;
     std::map<std::string, Failure> m_failures;
     std::map<std::string, std::function<std::string(const CAPPParamItem&)>> m_servedPaths;
     std::map<std::string, std::string> m_refused;

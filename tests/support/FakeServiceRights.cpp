@@ -741,38 +741,6 @@ void FakeService::AddDrayageV1Rights(CAPPParamItem& data)
 namespace
 {
 
-// The workbench accounts of the other two modes: each holds its mode's right in place of the
-// transport orders', so that 智能调度 opens on dispatch bills or on transport records.
-struct LoadingModeAccount {
-    const char* user;
-    const char* right;
-};
-
-constexpr LoadingModeAccount kLoadingModeAccounts[] = {
-    {"demodispatch", "rz_tms_smart_dispatch"},
-    {"demoround", "transport_round_mg"},
-};
-
-} // namespace
-
-void FakeService::AddLoadingModeRights(CAPPParamItem& data, const std::string& user)
-{
-    CAPPParamItem* rights = data.FindChild("permission");
-    if (rights == nullptr)
-        return;
-    for (const LoadingModeAccount& account : kLoadingModeAccounts) {
-        if (user != account.user)
-            continue;
-        for (const char* right : kLoadingRights)
-            while (rights->RemoveChildWhere("name", right)) {
-            }
-        rights->AddObject("item")->AddChild("name", account.right);
-    }
-}
-
-namespace
-{
-
 // The staff accounts: each holds the menu keys of its own work, one of each set of keys that
 // share a caption, and of the sample administrator's other rights the verbs, which show only on
 // the pages it opens; the page keys (those ending in "_mg", and the menu's keys below) are its
@@ -782,6 +750,9 @@ struct StaffAccount {
     std::initializer_list<const char*> keys;
     // Rights of its work the sample administrator holds only when a test grants them.
     std::initializer_list<std::span<const char* const>> granted = {};
+    // The staff account whose keys it holds too: the same work in another company or with a
+    // page more.
+    const char* alike = nullptr;
 };
 
 // The counter clerk moves a month's waybills over from the earlier system (数据迁移).
@@ -906,7 +877,40 @@ const StaffAccount kStaffAccounts[] = {
       "rz_purchase_statement_mg", "rz_sales_statement_mg", "document_mg", "pss_goods_mg", "supplier_mg",
       "rz_customer_mg"},
      {kPssOrderRights, kPssSalesOrderRights, kPssStockRights, kPssBomRights, kMesPlanRights}},
+    // The 3PL company's account: the project clerk's work, and the waybills it dispatches again
+    // (二次派车).
+    {"demo3pl", {"rz_s_order_mg"}, {}, "project3pl"},
+    // The direct-transport company's clerk: waybills with their receipts and tracking, loading
+    // them, the departures with their dispatch notes and the arrivals, the customers and carriers.
+    {"demodirect",
+     {"business_mg", "rz_s_order_mg", "rz_s_order_receipt_mg", "rz_s_order_track_mg", "rz_smart_transport_order",
+      "rz_transport_order_mg", "rz_inbound_transport_order_mg", "document_mg", "rz_customer_mg", "rz_carrier_mg"}},
+    // The drayage clerk of a company that drays by goods line: the waybills picked up, the goods
+    // lines (短驳明细) and the distribution centre's, their statement and write-off.
+    {"demov1",
+     {"business_mg", "rz_s_order_mg", "v1_drayage_mg", "rz_distribution_center", "rz_finance_mg",
+      "v1_drayage_statement_mg", "rz_finance_verification", "v1_drayage_verification_mg", "document_mg",
+      "rz_customer_mg"}},
+    // The loading clerks of the workbench's other two modes, by their companies: one loads the
+    // waybills onto dispatch bills (派车记录), the other onto transport records.
+    {"demodispatch",
+     {"business_mg", "rz_s_order_mg", "rz_tms_smart_dispatch", "tms_dispatch_mg", "rz_inbound_transport_order_mg",
+      "document_mg", "rz_carrier_mg"}},
+    {"demoround",
+     {"business_mg", "rz_s_order_mg", "transport_round_mg", "rz_inbound_transport_order_mg", "document_mg",
+      "rz_carrier_mg"}},
+    // 张伟, a warehouse clerk (仓管员): the warehouse keeper's work and the customer orders that go
+    // into the warehouse.
+    {"zhangwei", {"business_mg", "rz_order_mg"}, {}, "storekeeper"},
 };
+
+const StaffAccount* StaffAccountNamed(const std::string& user)
+{
+    for (const StaffAccount& account : kStaffAccounts)
+        if (user == account.user)
+            return &account;
+    return nullptr;
+}
 
 bool EndsWith(const std::string& text, const char* tail)
 {
@@ -934,6 +938,9 @@ bool StaffHolds(const StaffAccount& account, const std::string& right)
     if (std::any_of(std::begin(kStaffCommonRights), std::end(kStaffCommonRights), named) ||
         std::any_of(account.keys.begin(), account.keys.end(), named))
         return true;
+    if (const StaffAccount* alike = account.alike != nullptr ? StaffAccountNamed(account.alike) : nullptr;
+        alike != nullptr && std::any_of(alike->keys.begin(), alike->keys.end(), named))
+        return true;
     return !EndsWith(right, "_mg") &&
            std::none_of(std::begin(kMenuKeysWithoutMgTail), std::end(kMenuKeysWithoutMgTail), named);
 }
@@ -946,28 +953,34 @@ void FakeService::KeepStaffRights(CAPPParamItem& data, const std::string& user)
     if (rights == nullptr)
         return;
     // The main sample account is the counter clerk's.
-    const std::string staff = user == "demo" ? "counter" : user;
-    for (const StaffAccount& account : kStaffAccounts) {
-        if (staff != account.user)
+    const StaffAccount* account = StaffAccountNamed(user == "demo" ? "counter" : user);
+    if (account == nullptr)
+        return;
+    const StaffAccount* alike = account->alike != nullptr ? StaffAccountNamed(account->alike) : nullptr;
+    const auto grant = [rights](const char* right) {
+        if (std::none_of(rights->children.begin(), rights->children.end(),
+                         [right](const auto& item) { return item->GetChildValue("name") == right; }))
+            rights->AddObject("item")->AddChild("name", right);
+    };
+    for (const StaffAccount* holder : {account, alike}) {
+        if (holder == nullptr)
             continue;
-        for (const std::span<const char* const> set : account.granted)
+        for (const std::span<const char* const> set : holder->granted)
             for (const char* right : set)
-                if (std::none_of(rights->children.begin(), rights->children.end(),
-                                 [right](const auto& item) { return item->GetChildValue("name") == right; }))
-                    rights->AddObject("item")->AddChild("name", right);
-        std::vector<std::string> dropped;
-        for (const auto& item : rights->children) {
-            const std::string name = item->GetChildValue("name");
-            if (!StaffHolds(account, name))
-                dropped.push_back(name);
-        }
-        for (const std::string& name : dropped)
-            while (rights->RemoveChildWhere("name", name)) {
-            }
-        // Keys of its work that the sample administrator's rights lack.
-        for (const char* key : account.keys)
-            if (std::none_of(rights->children.begin(), rights->children.end(),
-                             [key](const auto& item) { return item->GetChildValue("name") == key; }))
-                rights->AddObject("item")->AddChild("name", key);
+                grant(right);
     }
+    std::vector<std::string> dropped;
+    for (const auto& item : rights->children) {
+        const std::string name = item->GetChildValue("name");
+        if (!StaffHolds(*account, name))
+            dropped.push_back(name);
+    }
+    for (const std::string& name : dropped)
+        while (rights->RemoveChildWhere("name", name)) {
+        }
+    // Keys of its work that the sample administrator's rights lack.
+    for (const StaffAccount* holder : {account, alike})
+        if (holder != nullptr)
+            for (const char* key : holder->keys)
+                grant(key);
 }

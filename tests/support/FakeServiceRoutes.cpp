@@ -217,14 +217,8 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     const std::string raw = Answer(call);
     if (raw == kUnknownPath)
         return HttpReply::Sized(404, raw, "Content-Type: application/json\r\n");
-    std::string sessionUser;
-    {
-        // Accounts sharing a password sign alike: the options go by the account logged in.
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        sessionUser = m_sessionUser;
-    }
     const std::string answer =
-        WithStaffOptions(sessionUser, call.path, ApplyAccountDataPrivileges(call.userName, call.path, raw));
+        WithStaffOptions(call.userName, call.path, ApplyAccountDataPrivileges(call.userName, call.path, raw));
     if (answer.empty())
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -242,16 +236,11 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
 
 std::string FakeService::Answer(const FakeCall& call)
 {
-    if (call.path == "/api/login") {
-        if (call.signatureOk) {
-            std::lock_guard<std::mutex> lock(m_stateMutex);
-            m_sessionUser = call.userName;
-        }
+    if (call.path == "/api/login")
         return call.signatureOk ? LoginAnswer(call.userName) : kUnauthorized;
-    }
     if (call.path == "/api/uploadfile")
         return AnswerFileUpload(call);
-    if (!call.signatureOk || call.sessionId != SessionId())
+    if (!call.signatureOk || call.sessionId != SessionId(call.userName))
         return kUnauthorized;
 
     bool withdrawn = false;
@@ -394,13 +383,8 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string transfer = TransferAnswer(call.path, params); !transfer.empty())
         return transfer;
     // The branch's transports and their T orders on the record store, before the pickers'
-    // samples and the 3PL workspace's transports. Accounts share a password, so the session's
-    // account is the one that logged in last.
-    bool projectAccount = false;
-    {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        projectAccount = ThreePLCompanyAccount(m_sessionUser);
-    }
+    // samples and the 3PL workspace's transports.
+    const bool projectAccount = ThreePLCompanyAccount(call.userName);
     if (std::string transports = TransportStoreAnswer(*this, call.path, params, projectAccount); !transports.empty())
         return transports;
     if (std::string picker = GoodsPickerAnswer(call.path, params); !picker.empty())
@@ -632,7 +616,6 @@ std::string FakeService::LoginAnswer(const std::string& user) const
         }
         if (user == "demov1")
             AddDrayageV1Rights(*data);
-        AddLoadingModeRights(*data, user);
         KeepStaffRights(*data, user);
         // The direct-transport account's departments run the business type "V_DIRECT".
         if (user == "demodirect") {
@@ -673,6 +656,8 @@ std::string FakeService::LoginAnswer(const std::string& user) const
         web->AddChild("url", self);
         web->AddChild("md5", "");
     }
+    // Each account its own session, by which the service knows whose the later requests are.
+    login.SetChildValue("jsessionid", SessionId(user));
     return login.ToJson();
 }
 

@@ -2,12 +2,18 @@
 // the service's shape, so that the demo runs through its pages without a made-up "ok".
 
 #include "platform/base/CodePage.h"
+#include "src/crypto/Base64.h"
+#include "src/crypto/MD5.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/HttpTestServer.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -242,12 +248,12 @@ TEST(FakeServiceAnswers, WarehouseWideJobsAreForCompanyAccountsOnly)
         bool done;
     };
     for (const char* path : {"/api/completeWMSOrderIn", "/api/v1/wms/in/to/asn"}) {
-        for (const Case& c : {Case{"keeper", true}, Case{"demo", false}, Case{"admin", false}}) {
+        for (const Case& c : {Case{"storekeeper", true}, Case{"demo", false}, Case{"admin", false}}) {
             SCOPED_TRACE(std::string(path) + " " + c.user);
             FakeCall call;
             call.path = path;
             call.json = R"({"warehouse_id":"21"})";
-            call.sessionId = FakeService::SessionId();
+            call.sessionId = FakeService::SessionId(c.user);
             call.signatureOk = true;
             call.userName = c.user;
             const std::string answer = fake.Answer(call);
@@ -261,7 +267,7 @@ TEST(FakeServiceAnswers, WarehouseWideJobsAreForCompanyAccountsOnly)
 TEST(FakeServiceAnswers, TheLoginAnswersTheAccountsOwnType)
 {
     FakeService fake;
-    for (const auto& [user, type] : {std::pair{"demo", "admin"}, std::pair{"keeper", "company"}}) {
+    for (const auto& [user, type] : {std::pair{"demo", "admin"}, std::pair{"storekeeper", "company"}}) {
         FakeCall call;
         call.path = "/api/login";
         call.signatureOk = true;
@@ -276,6 +282,82 @@ TEST(FakeServiceAnswers, TheLoginAnswersTheAccountsOwnType)
     }
 }
 
+std::string HexDigest(const std::string& text)
+{
+    char hex[33] = {};
+    (void)Md5Hex(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned>(text.size()), hex);
+    return std::string(hex, 32);
+}
+
+std::string PercentEncoded(const std::string& text)
+{
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) != 0) {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            (void)std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+// A request as the program posts it: the parameters in base64, signed with the session (none for
+// a login) and the password's digest.
+HttpRecorded SignedRequest(const std::string& path, const std::string& json, const std::string& session,
+                           const std::string& password)
+{
+    const std::string data = Base64Encode(json);
+    HttpRecorded request;
+    request.head = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    if (!session.empty())
+        request.head += "Cookie: jsessionid=" + session + "\r\n";
+    request.head += "\r\n";
+    request.body = "data=" + PercentEncoded(data) + "&result=" + HexDigest(session + data + HexDigest(password));
+    return request;
+}
+
+TEST(FakeServiceAnswers, EachLoginsRequestsAreBookedToItsAccountThoughAccountsShareAPassword)
+{
+    FakeService fake;
+    struct Case {
+        const char* user;
+        const char* password;
+    };
+    // demo, dispatcher and storekeeper share a password; admin has its own.
+    const Case cases[] = {{"demo", "demo123"}, {"dispatcher", "demo123"}, {"storekeeper", "demo123"},
+                          {"admin", "Adm1n/+="}};
+    std::set<std::string> sessions;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        const FakeCall login =
+            fake.Read(SignedRequest("/api/login", std::string(R"({"username":")") + c.user + R"("})", "", c.password));
+        ASSERT_TRUE(login.signatureOk);
+        EXPECT_EQ(login.userName, c.user);
+        CAPPParamItem reply;
+        const std::string answer = fake.Answer(login);
+        ASSERT_NE(ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size())), nullptr);
+        const std::string session = reply.GetChildValue("jsessionid");
+        EXPECT_TRUE(sessions.insert(session).second) << "a session handed out twice: " << session;
+
+        // A request of that session is the account's, and answered as its own.
+        const FakeCall asked = fake.Read(SignedRequest("/api/queryRegion", "{}", session, c.password));
+        EXPECT_TRUE(asked.signatureOk);
+        EXPECT_EQ(asked.userName, c.user);
+        CAPPParamItem regions;
+        const std::string regionsAnswer = fake.Answer(asked);
+        ASSERT_NE(ParseJsonText(&regions, regionsAnswer.c_str(), static_cast<int>(regionsAnswer.size())), nullptr);
+        EXPECT_EQ(regions.GetChildValue("code"), "0") << regionsAnswer;
+    }
+    // A session signed with another account's password is no one's: the service refuses it.
+    const FakeCall forged = fake.Read(SignedRequest("/api/queryRegion", "{}", FakeService::SessionId("dispatcher"),
+                                                    "Adm1n/+="));
+    EXPECT_FALSE(forged.signatureOk);
+    EXPECT_NE(fake.Answer(forged).find(R"("code":"401")"), std::string::npos);
+}
+
 TEST(FakeServiceAnswers, SwitchingDepartmentAnswersThatDepartmentOrRefusesAnother)
 {
     FakeService fake;
@@ -283,6 +365,7 @@ TEST(FakeServiceAnswers, SwitchingDepartmentAnswersThatDepartmentOrRefusesAnothe
     call.path = "/api/switchDepartment";
     call.sessionId = FakeService::SessionId();
     call.signatureOk = true;
+    call.userName = "demo";
     call.json = R"({"department_id":"9","username":"demo"})";
     CAPPParamItem reply;
     std::string answer = fake.Answer(call);

@@ -19,13 +19,12 @@
 namespace adjust_layout_walk
 {
 
-// The column codes of the saved layout of the grid kept in tavo.db, in their order. The stand-in
-// tells the sample accounts that share a password apart only at their login: it answers a saved
-// layout under the first of them, demo, and the program keeps it under that name.
-std::vector<std::string> LocalLayoutColumns(const char* code)
+// The column codes of the layout of the grid the account saved, kept in tavo.db under its name,
+// in their order.
+std::vector<std::string> LocalLayoutColumns(const char* code, const char* user)
 {
     CAPPParamItem layouts;
-    if (!theLogisticsDB.GetUITableUser("1001", code, "demo", &layouts) || layouts.children.size() != 1)
+    if (!theLogisticsDB.GetUITableUser("1001", code, user, &layouts) || layouts.children.size() != 1)
         return {};
     CAPPParamItem columns;
     if (!theLogisticsDB.GetUITableUserItems(layouts.children.front()->GetChildValue("id"), &columns))
@@ -85,7 +84,7 @@ TEST(AdjustLayoutWalk, AColumnIsTakenOutOfTheDepartmentGridAndTheLayoutLocked)
         // The locked layout is kept on this machine too, without the column taken out.
         std::vector<std::string> kept;
         EXPECT_TRUE(w.WaitUntil([&kept] {
-            kept = LocalLayoutColumns("department_mg_table");
+            kept = LocalLayoutColumns("department_mg_table", "sysadmin");
             return !kept.empty() && std::find(kept.begin(), kept.end(), "short_name") == kept.end();
         }));
         EXPECT_NE(std::find(kept.begin(), kept.end(), "name"), kept.end());

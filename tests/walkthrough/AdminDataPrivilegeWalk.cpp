@@ -52,7 +52,7 @@ TEST(AdminDataPrivilegeWalk, AnAccountLimitedToItsOwnOrdersIsListedOnlyThose)
     walk.Run([](Walkthrough& w) {
         w.LogIn("zhangwei", "Zw-2026");
         w.MarkCalls();
-        OpenNthTile(w, "订单管理", 1);
+        w.OpenTile("订单管理");
         (void)w.ExpectCall("/api/queryRZOrder");
         w.Expect("DD26121003");
         HWND grid = w.Grid("DD26121003");

@@ -14,8 +14,8 @@
 namespace write_off_list_drayage_walk
 {
 
-// The nth of the two tiles (the drayage orders, then their goods lines), once its first query
-// is answered; the tab area keeps one page per tile.
+// The nth tile of that caption (each account holds one: the drayage orders' or their goods
+// lines'), once its first query is answered.
 HWND OpenDrayageList(Walkthrough& w, size_t nth, const std::string& shown)
 {
     OpenNthTile(w, "短驳核销", nth);
@@ -28,8 +28,9 @@ TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        // Both lists: the drayage orders' and the goods lines' (the account of drayage by goods line).
-        w.LogIn("demov1");
+        // The drayage orders' list is the finance clerk's; the goods lines' the account of drayage
+        // by goods line's.
+        w.LogIn("finance");
         HWND orders = OpenDrayageList(w, 0, "DB2612110092");
         ASSERT_NE(orders, nullptr);
         w.ExpectRows(orders, 3);
@@ -58,8 +59,10 @@ TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited
         EXPECT_EQ(w.Service().WriteOffBookings().at("96901|prepay"), 1);
         EXPECT_EQ(w.Service().WriteOffLists().Field("96901", "v_prepay"), "300");
         ExpectIdle(w, orders);
-
-        HWND goods = OpenDrayageList(w, 1, "HZ2612110022");
+    });
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("demov1");
+        HWND goods = OpenDrayageList(w, 0, "HZ2612110022");
         ASSERT_NE(goods, nullptr);
         w.ExpectRows(goods, 3);
         w.Expect("运单单号:", w.Root(goods));

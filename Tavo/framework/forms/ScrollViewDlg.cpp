@@ -29,6 +29,9 @@ BOOL CScrollViewDlg::OnInitDialog()
 {
     CMyDialog::OnInitDialog();
     RegisterChildPageTemplate();
+    // Where the content ends short of the viewport (a short menu in a tall window), the view's
+    // own colour shows on, not a band of another.
+    m_viewport.m_backgroundColor = m_backgroundColor;
     (void)m_viewport.Create(kScrollViewTemplateId, this);
     if (m_viewport.GetSafeHwnd() != nullptr && m_content != nullptr) {
         m_viewport.ShowWindow(SW_SHOW);

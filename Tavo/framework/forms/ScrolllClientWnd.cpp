@@ -24,7 +24,8 @@ BOOL CScrolllClientWnd::OnEraseBkgnd(CDC* pDC)
 
 void CScrolllClientWnd::OnPaint()
 {
-    // The content covers the viewport; validating is all there is to do.
+    // The content is drawn by its own window, the rest by the background; validating is all
+    // there is to do.
     CPaintDC dc(this);
 }
 

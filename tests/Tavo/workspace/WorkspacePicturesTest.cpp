@@ -139,6 +139,35 @@ TEST_F(WorkspacePicturesTest, StripToolBarMenuAndHomePageAsDrawn)
     Keep(strip, "strip.png");
 }
 
+TEST_F(WorkspacePicturesTest, AMenuShorterThanItsPageShowsThePagesGreyDownToTheFoot)
+{
+    // A tall window and a clerk's few tiles: the menu ends well above the page's foot.
+    host.MoveWindow(0, 0, 1366, 2000);
+    area = std::make_unique<CRZMainTabSubDlg>();
+    ASSERT_TRUE(area->Create(kChildPageTemplateId, &host));
+    area->MoveWindow(0, 0, 1366, 2000);
+    area->ShowWindow(SW_SHOW);
+    area->InitTabs();
+    ProcessEvents();
+    auto* home = dynamic_cast<CRZHomePage*>(area->FindTab(kHomeTabId)->m_page);
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !home->GetStatistics()->GetChart().GetSeries(0)->points.empty(); }, 10000));
+    area->SendMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kMenuTabId);
+    ProcessEvents();
+    auto* menu = dynamic_cast<CRZMenuPage*>(area->FindTab(kMenuTabId)->m_page);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_LT(menu->GetPanel()->GetInitialHeight(), 1500);
+    const Snapshot shot = RenderWindow(area->GetSafeHwnd());
+    Keep(shot, "menu-short.png");
+    CRect page;
+    menu->GetWindowRect(&page);
+    area->ScreenToClient(&page);
+    // Below the last group, down to the page's foot, the page's own grey: no white band.
+    for (const int y : {menu->GetPanel()->GetInitialHeight() + 100, page.bottom - 40})
+        for (const int x : {page.left + 40, page.CenterPoint().x, page.right - 60})
+            EXPECT_EQ(shot.Pixel(x, y), RGB(241, 242, 243)) << x << "," << y;
+}
+
 TEST_F(WorkspacePicturesTest, TheTileIconUnderTheQuestionBoxNumberIsTheTilesOwnPicture)
 {
     // PNG 182 is a tile icon and bitmap 182 the question box's "否" face; a tile must never show

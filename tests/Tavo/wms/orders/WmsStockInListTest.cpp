@@ -240,9 +240,10 @@ TEST_F(WmsStockInListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrder
 
 TEST_F(WmsStockInListTest, WarehouseJobsPostTheSessionWarehouseWithoutAQuestion)
 {
-    // The session is a company account's, and so is the signature: the service refuses
-    // warehouse-wide jobs to any other.
-    PointAtFake(client, fake, "keeper", "Keep3r-21");
+    // The session is a company account's (the warehouse keeper's), and so is the signature: the
+    // service refuses warehouse-wide jobs to any other.
+    PointAtFake(client, fake, "storekeeper", "demo123");
+    client.SetSessionId(FakeService::SessionId("storekeeper"));
     auto page = OpenStockPage("CRZWMSOrderInMgSubDlg");
     for (const auto& [command, path] : {std::pair{1628, "/api/completeWMSOrderIn"},
                                         std::pair{kCmdInternalTransfer, "/api/v1/wms/in/to/asn"}}) {
@@ -254,7 +255,7 @@ TEST_F(WmsStockInListTest, WarehouseJobsPostTheSessionWarehouseWithoutAQuestion)
         const auto calls = fake.CallsTo(path);
         EXPECT_EQ(Param(calls.back(), "warehouse_id"), "21");
         EXPECT_EQ(calls.back().json.find("items"), std::string::npos);
-        EXPECT_EQ(calls.back().userName, "keeper");
+        EXPECT_EQ(calls.back().userName, "storekeeper");
     }
 }
 
