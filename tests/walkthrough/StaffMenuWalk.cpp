@@ -20,6 +20,7 @@
 #include <iterator>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -70,6 +71,11 @@ const StaffCase kStaff[] = {
     {"zhangwei", "Zw-2026", {"订单管理", "入库单", "出库单", "库存管理", "货品管理", "库位管理", "盘点管理"}},
     {"admin", "Adm1n/+=", {"运单管理", "账号管理", "入库单", "车辆管理", "日记账"}, false},
 };
+
+void PrintTo(const StaffCase& staff, std::ostream* out)
+{
+    *out << staff.user;
+}
 
 // The page's grey behind the tiles, and a tile's white face.
 constexpr COLORREF kMenuGrey = RGB(241, 242, 243);
