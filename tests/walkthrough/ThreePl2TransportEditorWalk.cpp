@@ -113,7 +113,8 @@ TEST(ThreePl2TransportEditorWalk, ANewRunTakesOrdersSharesItsFreightIsSavedAndAn
         // The saved orders are on the road: the first one is confirmed arrived.
         // The rows come back as the service keeps them, with their ids and on the road.
         (void)w.Expect("64.01", editor);
-        w.Click("36", editor);
+        // In the grid: at minute 36 the editor's 制单时间 shows "36" as well.
+        w.Click("36", orders);
         ASSERT_TRUE(w.ExpectEnabled("到货确认", editor));
         EXPECT_FALSE(w.Enabled(w.Find("取消到货", editor)));
         w.MarkCalls();
