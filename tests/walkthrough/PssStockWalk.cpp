@@ -75,7 +75,7 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         HWND total = w.Grid("ZT-1001");
         ASSERT_NE(total, nullptr);
         ExpectIdle(w, total);
-        w.ExpectRows(total, 8);
+        w.ExpectRows(total, 10);
         w.ExpectInRow(total, RowOf(w, total, "ZT-1001"), "600");
         w.ExpectInRow(total, RowOf(w, total, "SL-3002"), "12");
         // No location column on the totals.
@@ -98,7 +98,7 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         HWND located = w.Grid("A-01-02");
         ASSERT_NE(located, nullptr);
         ExpectIdle(w, located);
-        w.ExpectRows(located, 10);
+        w.ExpectRows(located, 16);
         // The stock of a row in whole packages of its goods.
         w.ExpectInRow(located, RowOf(w, located, "A-01-01"), "15箱");
         // Two ticked rows, one of them held: hold takes the other one only.
@@ -180,15 +180,15 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         HWND taking = w.Grid("B20261205");
         ASSERT_NE(taking, nullptr);
         ExpectIdle(w, taking);
-        w.ExpectRows(taking, 10);
+        w.ExpectRows(taking, 16);
         w.Click("查询全部", w.Root(taking));
         w.MarkCalls();
         w.Click("查询", w.Root(taking));
         const FakeCall all = w.ExpectCall("/api/v1/pss/lc/stock/query");
         EXPECT_TRUE(MasterSends(all, R"("rz_query_type":"check|all")")) << all.json;
-        w.ExpectRows(taking, 11);
+        w.ExpectRows(taking, 17);
         // The emptied location shows among them with no stock (waited for: the old rows and the
-        // 合计 row count eleven before the answer came).
+        // 合计 row count seventeen before the answer came).
         w.Expect("B20260801", w.Root(taking));
         w.ExpectInRow(taking, RowOf(w, taking, "B20260801"), "B-02-01");
         w.SavePng(w.Root(taking), "pss-stock-taking");
