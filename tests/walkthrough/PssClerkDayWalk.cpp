@@ -76,7 +76,7 @@ FakeCall ApproveAndMove(Walkthrough& w, HWND grid, const std::string& number, co
     return sent;
 }
 
-// Shows: a PSS clerk's day: a purchase order entered and stocked in raises the stock 库存管理 shows and is listed under its 入库明细; a sales order picked from 库存管理's rows and stocked out lowers the total it was picked from and is listed under its 出库明细
+// Shows: a PSS clerk's day: a purchase order entered and stocked in shows on its list at once, raises the stock 库存管理 shows and is listed under its 入库明细; a sales order picked from 库存管理's rows and stocked out lowers the total it was picked from and is listed under its 出库明细
 TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsListedThere)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -127,9 +127,9 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
         w.Click("退出", editor);
         w.ExpectGone("采数量");
 
-        w.MarkCalls();
-        w.Click("查询", w.Root(purchases));
-        (void)w.ExpectCall("/api/queryPSSPOrder");
+        // The list shows the saved order by itself, no 查询 needed: it reads the one order back
+        // once the editor's save is done.
+        EXPECT_TRUE(w.WaitUntilDone());
         purchases = w.Grid("CG2612190001");
         ASSERT_NE(purchases, nullptr);
         (void)ApproveAndMove(w, purchases, "CG2612190001", "入库", "/api/submitPSSPOrder", "/api/approvePSSPOrder",
@@ -210,9 +210,8 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
         w.Click("退出", sale);
         w.ExpectGone("货物列表:");
 
-        w.MarkCalls();
-        w.Click("查询", w.Root(sales));
-        (void)w.ExpectCall("/api/queryPSSSOrder");
+        // The sales list too shows the new order without 查询.
+        EXPECT_TRUE(w.WaitUntilDone());
         sales = w.Grid("XS2612190001");
         ASSERT_NE(sales, nullptr);
         const FakeCall out = ApproveAndMove(w, sales, "XS2612190001", "出库", "/api/submitPSSSOrder",
