@@ -39,3 +39,13 @@ extern const StoreTable kDistributionFeeRecords;
 extern const StoreTable kWmsRateRecords;
 // The fee items of the order types, each under its type's "order_name_id".
 extern const StoreTable kOrderFeeItemRecords;
+// The purchase-sales-stock goods catalogue: one supplier's goods each; the goods pages write it,
+// the order editors' pickers read it.
+extern const StoreTable kPssGoodsRecords;
+// The warehouse's master data: goods (one customer's each), their categories, the storage
+// locations, the warehouses and the accounts working in each.
+extern const StoreTable kWmsGoodsRecords;
+extern const StoreTable kWmsGoodsClassifyRecords;
+extern const StoreTable kWmsLocationRecords;
+extern const StoreTable kWarehouseRecords;
+extern const StoreTable kWarehouseUserRecords;
