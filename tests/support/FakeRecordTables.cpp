@@ -68,3 +68,8 @@ const StoreTable kWarehouseRecords = {"warehouse", "仓库", "wms_warehouses.jso
 
 const StoreTable kWarehouseUserRecords = {"wms_warehouse_relate_user", "仓库用户", "wms_warehouse_users.json", nullptr, "",
                                           nullptr, nullptr, {"warehouse_id", "username"}, 960001};
+
+const StoreTable kPrintTemplateRecords = {"rz_bill_temp", "打印模板", "api_queryBillTemp.json", nullptr, "", nullptr,
+                                          nullptr, {"name", "type"}, 7001};
+
+const StoreTable kPrinterBindingRecords = {"rz_setup_printer", "打印设置", nullptr, nullptr, "", nullptr, nullptr, {}, 1};

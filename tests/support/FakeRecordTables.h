@@ -49,3 +49,7 @@ extern const StoreTable kWmsGoodsClassifyRecords;
 extern const StoreTable kWmsLocationRecords;
 extern const StoreTable kWarehouseRecords;
 extern const StoreTable kWarehouseUserRecords;
+// The print templates of the designer (one in use per kind and department) and the printers
+// bound to them at the print setup.
+extern const StoreTable kPrintTemplateRecords;
+extern const StoreTable kPrinterBindingRecords;
