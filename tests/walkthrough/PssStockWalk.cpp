@@ -38,8 +38,9 @@ TEST(PssStockWalk, TheStockPageShowsTheLinesInAndOutOnItsTabs)
         w.ExpectRows(grid, 2);
         w.Expect("物品入库列表:", w.Root(grid));
         w.SavePng(w.Root(grid), "pss-stock-in-lines");
-        // Every page the rights allow is made with the host and asks for its rows at once.
-        EXPECT_FALSE(w.Service().CallsTo("/api/v1/pss/out/list/query").empty());
+        // Every page the rights allow is made with the host and asks for its rows at once, before
+        // any click (its request may land after the first page's rows show).
+        ASSERT_TRUE(w.WaitUntil([&w] { return !w.Service().CallsTo("/api/v1/pss/out/list/query").empty(); }));
         const FakeCall out = w.Service().CallsTo("/api/v1/pss/out/list/query").back();
         EXPECT_TRUE(MasterSends(out, R"("pss_state":"7")")) << out.json;
         w.Click("出库明细", w.Root(grid));
