@@ -73,3 +73,6 @@ const StoreTable kPrintTemplateRecords = {"rz_bill_temp", "打印模板", "api_q
                                           nullptr, {"name", "type"}, 7001};
 
 const StoreTable kPrinterBindingRecords = {"rz_setup_printer", "打印设置", nullptr, nullptr, "", nullptr, nullptr, {}, 1};
+
+const StoreTable kImportTemplateRecords = {"rz_import_temp", "导入模板", nullptr, nullptr, "", nullptr, nullptr, {"name"},
+                                           8201};

@@ -53,3 +53,5 @@ extern const StoreTable kWarehouseUserRecords;
 // bound to them at the print setup.
 extern const StoreTable kPrintTemplateRecords;
 extern const StoreTable kPrinterBindingRecords;
+// The column templates of the Excel imports, each with its lines nested ("IMPORT_TEMP_ITEM").
+extern const StoreTable kImportTemplateRecords;

@@ -1,7 +1,8 @@
 // The print templates in the stand-in's one set of books: what the designer saves is what the
 // next read gets, one template is in use per kind and department, a copy for another department
 // is its own record, the printer bindings keep one per department, kind, template and printer,
-// refusals change nothing, and every new stand-in starts from the sample templates.
+// refusals change nothing, and every new stand-in starts from the sample templates; an Excel
+// import's column template is read back with the columns it was saved with.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -106,6 +107,60 @@ TEST(FakeServiceTemplateChain, EveryNewStandInStartsFromTheSampleTemplates)
     FakeService second;
     EXPECT_EQ(second.TemplateIds("s_order_temp", "7"), (std::vector<std::string>{"605", "606"}));
     EXPECT_EQ(second.TemplateField("601", "version"), "4");
+}
+
+std::vector<std::string> Listed(FakeService& fake, const std::string& path, const std::string& json,
+                                const char* field)
+{
+    std::vector<std::string> values;
+    const auto answer = Ask(fake, path, json);
+    if (const CAPPParamItem* items = answer->FindChild("items"))
+        for (const auto& item : items->children)
+            values.push_back(item->GetChildValue(field));
+    return values;
+}
+
+TEST(FakeServiceTemplateChain, AnImportTemplateIsReadBackWithTheColumnsItWasSavedWith)
+{
+    FakeService fake;
+    const auto saved = Ask(fake, "/api/insertTemp",
+                           R"({"items":[{"type":"wms_goods","code":"excel","name":"mine","department_id":"12",)"
+                           R"("IMPORT_TEMP_ITEM":[{"name":"number","in_name":"A","out_name":"A","type":"string","iseq":"1"},)"
+                           R"({"name":"name","in_name":"B","out_name":"B","type":"string","iseq":"2"}]}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_EQ(id, "8201");
+    EXPECT_EQ(Listed(fake, "/api/queryTemp", R"({"type":"wms_goods"})", "id"), (std::vector<std::string>{"8145", id}));
+    EXPECT_EQ(Listed(fake, "/api/queryTempItem", R"({"import_temp_id":")" + id + R"("})", "name"),
+              (std::vector<std::string>{"number", "name"}));
+    const auto read = Ask(fake, "/api/queryTemp", R"({"id":")" + id + R"("})");
+    const CAPPParamItem* record = RowOf(*read, id);
+    ASSERT_NE(record, nullptr) << read->ToJson();
+    EXPECT_EQ(record->GetChildValue("name"), "mine");
+    ASSERT_NE(record->FindChild("IMPORT_TEMP_ITEM"), nullptr);
+    EXPECT_EQ(record->FindChild("IMPORT_TEMP_ITEM")->children.size(), 2u);
+    // Changed to one column, it reads back with that one.
+    ASSERT_EQ(Ask(fake, "/api/updateTemp",
+                  R"({"items":[{"id":")" + id + R"(","type":"wms_goods","code":"excel","name":"mine",)"
+                                                R"("IMPORT_TEMP_ITEM":[{"name":"spec","in_name":"C","type":"string"}]}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(Listed(fake, "/api/queryTempItem", R"({"import_temp_id":")" + id + R"("})", "in_name"),
+              (std::vector<std::string>{"C"}));
+    // Refused: a template without its name, a change of one not held.
+    const auto before = fake.RecordStore().Query(kImportTemplateRecords, {});
+    EXPECT_EQ(Ask(fake, "/api/insertTemp", R"({"items":[{"type":"wms_goods"}]})")->GetChildValue("code"), "1");
+    EXPECT_EQ(Ask(fake, "/api/updateTemp", R"({"items":[{"id":"8999","name":"x"}]})")->GetChildValue("code"), "1");
+    EXPECT_EQ(fake.RecordStore().Query(kImportTemplateRecords, {}), before);
+    ASSERT_EQ(Ask(fake, "/api/deleteTemp", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(Ask(fake, "/api/deleteTemp", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "1");
+    // A new stand-in starts from the sample templates.
+    {
+        FakeService first;
+        ASSERT_EQ(Ask(first, "/api/deleteTemp", R"({"items":[{"id":"8145"}]})")->GetChildValue("code"), "0");
+    }
+    FakeService second;
+    EXPECT_EQ(Listed(second, "/api/queryTemp", R"({"type":"wms_goods"})", "id"), (std::vector<std::string>{"8145"}));
 }
 
 } // namespace template_chain_test
