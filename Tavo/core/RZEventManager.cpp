@@ -135,6 +135,8 @@ const char* const kEventNames[] = {
     "rz_city",
     "wms_transport_statement",
     "mes_m_bom",
+    "pss_p_order",
+    "pss_s_order",
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
-// The fake service's warehouse master data: goods, goods categories, storage locations,
-// warehouses and their staff, from the sample fixtures, with what the requests changed: shelf
-// and freeze flags, holds, zones, states, inserts, updates and deletions.
+// The fake service's warehouse master data in the record store (FakeRecordTables.h): goods, goods
+// categories, storage locations, warehouses and their staff, each a table started from its
+// samples, with what the requests changed: shelf and freeze flags, holds, zones, states, inserts,
+// updates and deletions. A request naming a record the store does not hold is refused (404), a
+// new record without its key field too (400), and a refused request changes nothing.
 
 #include "tests/support/FakeService.h"
 
@@ -10,10 +12,13 @@
 #include <string>
 #include <vector>
 
+class FakeRecordStore;
+struct StoreTable;
+
 class FakeService::GoodsShelf
 {
   public:
-    GoodsShelf();
+    explicit GoodsShelf(FakeRecordStore& store);
 
     // The answer to one of its paths; empty for other paths.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
@@ -31,12 +36,10 @@ class FakeService::GoodsShelf
     [[nodiscard]] std::string Insert(const std::string& table, const CAPPParamItem& params);
     [[nodiscard]] std::string Update(const std::string& table, const CAPPParamItem& params);
     [[nodiscard]] std::string Remove(const std::string& table, const CAPPParamItem& params);
-    [[nodiscard]] std::string SetFlag(const std::string& table, const CAPPParamItem& params, const char* field,
+    [[nodiscard]] std::string SetFlag(const StoreTable& records, const CAPPParamItem& params, const char* field,
                                       const char* value);
     [[nodiscard]] std::string SetZone(const CAPPParamItem& params);
-    void Load(const std::string& table, const std::string& fixture);
 
-    mutable std::mutex m_mutex;
-    std::map<std::string, std::vector<Row>> m_tables;
-    int m_nextId = 960001;
+    std::mutex m_mutex; // a request's checks and writes go together
+    FakeRecordStore& m_store;
 };

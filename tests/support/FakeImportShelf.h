@@ -1,8 +1,9 @@
 #pragma once
-// The fake service's Excel import side: the column templates it keeps for each import kind
-// (listed, read with their items, created, changed, deleted), and a ledger of the records the
-// import paths created from the rows sent, each row answered by its "iseq"; imported waybills
-// are found by their number, as the service finds any waybill.
+// The fake service's Excel import side: the column templates of each import kind, a table of the
+// record store with their lines nested (listed, read with their items, created, changed,
+// deleted; every new stand-in starts from the samples), and a ledger of the records the import
+// paths created from the rows sent, each row answered by its "iseq"; imported waybills are found
+// by their number, as the service finds any waybill.
 
 #include "tests/support/FakeService.h"
 
@@ -11,10 +12,12 @@
 #include <string>
 #include <vector>
 
+class FakeRecordStore;
+
 class FakeService::ImportShelf
 {
   public:
-    ImportShelf();
+    explicit ImportShelf(FakeRecordStore& store);
 
     // The answer to a template path or to an import request; empty when it is neither.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
@@ -81,18 +84,12 @@ class FakeService::ImportShelf
     // A strict number query for a waybill an import sent: the records created with the number.
     [[nodiscard]] std::string FindImportedWaybill(const CAPPParamItem& params) const;
 
-    struct Template
-    {
-        Fields fields;
-        std::vector<Fields> items;
-    };
     mutable std::mutex m_mutex;
-    std::vector<Template> m_templates;
+    FakeRecordStore& m_store;
     std::vector<Fields> m_received;
     std::vector<Fields> m_created;
     std::map<std::string, std::string> m_rejected;
     std::vector<std::string> m_leftOut;
     bool m_answerUnsent = false;
-    int m_nextTemplateId = 8201;
     int m_nextRecordId = 990001;
 };

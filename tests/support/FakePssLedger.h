@@ -1,14 +1,15 @@
 #pragma once
-// The fake service's purchase-sales-stock ledger: the goods catalogue from the sample fixture,
-// with what the requests changed, and the purchase orders of the record store
-// (FakeServicePssOrderChain.h). Changes are refused, as the service refuses them, for an account
-// whose right was withheld.
+// The fake service's purchase-sales-stock ledger: the goods catalogue and the purchase orders,
+// both in the record store (the catalogue's table "pss_goods" started from the samples, the
+// orders' chain FakeServicePssOrderChain.h), so that goods entered at the goods pages are the
+// goods the order editors' pickers offer. Changes are refused, as the service refuses them, for
+// an account whose right was withheld, for goods the store does not hold (404), and for deleting
+// goods still on the shelf (409); a refused request changes nothing.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServicePssOrderChain.h"
 
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,5 @@ class FakeService::PssLedger
     [[nodiscard]] std::string ShippedLines(const CAPPParamItem& params) const;
 
     FakeService& m_service;
-    mutable std::mutex m_mutex;
-    std::vector<Row> m_goods;
-    int m_nextGoodsId = 8201;
     PssOrderChain m_orders;
 };

@@ -50,3 +50,29 @@ const StoreTable kDistributionFeeRecords = {"rz_distribution", "配送费", null
 const StoreTable kWmsRateRecords = {"wms_rate", "费率", nullptr, nullptr, "", "is_disabled", "0", {}, 5101};
 
 const StoreTable kOrderFeeItemRecords = {"order_fee_item", "费用项目", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+
+const StoreTable kPssGoodsRecords = {"pss_goods", "商品", "pss_goods.json", nullptr, "", nullptr, nullptr,
+                                     {"number"}, 8201};
+
+// New master records are numbered on from 960001, above every sample.
+const StoreTable kWmsGoodsRecords = {"wms_goods", "商品", "api_queryWMSGoods.json", nullptr, "", nullptr, nullptr,
+                                     {"number"}, 960001};
+
+const StoreTable kWmsGoodsClassifyRecords = {"wms_goods_classify", "商品分类", "api_queryItemClassify.json", nullptr, "",
+                                             nullptr, nullptr, {}, 960001};
+
+const StoreTable kWmsLocationRecords = {"wms_location", "库位", "wms_locations.json", nullptr, "", nullptr, nullptr,
+                                        {"code"}, 960001};
+
+const StoreTable kWarehouseRecords = {"warehouse", "仓库", "wms_warehouses.json", nullptr, "", nullptr, nullptr, {}, 960001};
+
+const StoreTable kWarehouseUserRecords = {"wms_warehouse_relate_user", "仓库用户", "wms_warehouse_users.json", nullptr, "",
+                                          nullptr, nullptr, {"warehouse_id", "username"}, 960001};
+
+const StoreTable kPrintTemplateRecords = {"rz_bill_temp", "打印模板", "api_queryBillTemp.json", nullptr, "", nullptr,
+                                          nullptr, {"name", "type"}, 7001};
+
+const StoreTable kPrinterBindingRecords = {"rz_setup_printer", "打印设置", nullptr, nullptr, "", nullptr, nullptr, {}, 1};
+
+const StoreTable kImportTemplateRecords = {"rz_import_temp", "导入模板", nullptr, nullptr, "", nullptr, nullptr, {"name"},
+                                           8201};

@@ -39,3 +39,19 @@ extern const StoreTable kDistributionFeeRecords;
 extern const StoreTable kWmsRateRecords;
 // The fee items of the order types, each under its type's "order_name_id".
 extern const StoreTable kOrderFeeItemRecords;
+// The purchase-sales-stock goods catalogue: one supplier's goods each; the goods pages write it,
+// the order editors' pickers read it.
+extern const StoreTable kPssGoodsRecords;
+// The warehouse's master data: goods (one customer's each), their categories, the storage
+// locations, the warehouses and the accounts working in each.
+extern const StoreTable kWmsGoodsRecords;
+extern const StoreTable kWmsGoodsClassifyRecords;
+extern const StoreTable kWmsLocationRecords;
+extern const StoreTable kWarehouseRecords;
+extern const StoreTable kWarehouseUserRecords;
+// The print templates of the designer (one in use per kind and department) and the printers
+// bound to them at the print setup.
+extern const StoreTable kPrintTemplateRecords;
+extern const StoreTable kPrinterBindingRecords;
+// The column templates of the Excel imports, each with its lines nested ("IMPORT_TEMP_ITEM").
+extern const StoreTable kImportTemplateRecords;

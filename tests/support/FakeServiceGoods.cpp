@@ -1,21 +1,29 @@
-// The service's warehouse master data (FakeGoodsShelf.h): goods and their categories, listed,
-// saved, flagged and deleted as the goods pages ask.
+// The service's warehouse master data (FakeGoodsShelf.h) in the record store: goods and their
+// categories, locations, warehouses and their staff, listed, saved, flagged and deleted as the
+// goods pages ask; a request naming a record the store does not hold, or a new record without
+// the field it needs, is refused whole.
 
 #include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace
 {
 
+using store_replies::Field;
+using Row = FakeService::GoodsShelf::Row;
+
 struct TablePaths {
-    const char* table;
+    const char* table; // as the program's requests and the tests name it
+    const StoreTable* records;
     const char* query;
     const char* insert;
     const char* update;
@@ -26,125 +34,110 @@ struct TablePaths {
 };
 
 const TablePaths kTables[] = {
-    {"WMS_GOODS", "/api/queryWMSGoods", "/api/insertWMSGoods", "/api/updateWMSGoods", "/api/deleteWMSGoods",
-     {"id", "customer_id", "is_off", "is_hold"}, {"customer_name", "name", "number"}},
-    {"WMS_GOODS_CLASSIFY", "/api/queryItemClassify", "/api/insertItemClassify", "/api/updateItemClassify",
-     "/api/deleteItemClassify", {"id"}, {}},
-    {"WMS_LOCATION", "/api/queryWMSLocation", "/api/insertWMSLocation", "/api/updateWMSLocation",
-     "/api/deleteWMSLocation", {"id", "warehouse_id", "is_empty", "locator_type"}, {"code"}},
-    {"WAREHOUSE", "/api/queryWarehouse", "/api/insertWarehouse", "/api/updateWarehouse", "/api/deleteWarehouse",
-     {"id", "warehouse_type"}, {"name"}},
-    {"WMS_WAREHOUSE_RELATE_USER", "/api/queryWarehouseUser", "/api/addWarehouseUser", "",
+    {"WMS_GOODS", &kWmsGoodsRecords, "/api/queryWMSGoods", "/api/insertWMSGoods", "/api/updateWMSGoods",
+     "/api/deleteWMSGoods", {"id", "customer_id", "is_off", "is_hold"}, {"customer_name", "name", "number"}},
+    {"WMS_GOODS_CLASSIFY", &kWmsGoodsClassifyRecords, "/api/queryItemClassify", "/api/insertItemClassify",
+     "/api/updateItemClassify", "/api/deleteItemClassify", {"id"}, {}},
+    {"WMS_LOCATION", &kWmsLocationRecords, "/api/queryWMSLocation", "/api/insertWMSLocation",
+     "/api/updateWMSLocation", "/api/deleteWMSLocation", {"id", "warehouse_id", "is_empty", "locator_type"}, {"code"}},
+    {"WAREHOUSE", &kWarehouseRecords, "/api/queryWarehouse", "/api/insertWarehouse", "/api/updateWarehouse",
+     "/api/deleteWarehouse", {"id", "warehouse_type"}, {"name"}},
+    {"WMS_WAREHOUSE_RELATE_USER", &kWarehouseUserRecords, "/api/queryWarehouseUser", "/api/addWarehouseUser", "",
      "/api/deleteWarehouseUser", {"warehouse_id"}, {}},
 };
 
 struct FlagPath {
     const char* path;
-    const char* table;
+    const StoreTable* records;
     const char* field;
     const char* value;
 };
 
-constexpr FlagPath kFlags[] = {
-    {"/api/upperWMSGoods", "WMS_GOODS", "is_off", "0"},
-    {"/api/offWMSGoods", "WMS_GOODS", "is_off", "1"},
-    {"/api/holdWMSGoods", "WMS_GOODS", "is_hold", "1"},
-    {"/api/releaseWMSGoods", "WMS_GOODS", "is_hold", "0"},
-    {"/api/holdWMSLocation", "WMS_LOCATION", "wms_location_state", "hold"},
-    {"/api/releaseWMSLocation", "WMS_LOCATION", "wms_location_state", "empty"},
-    {"/api/disableWarehouse", "WAREHOUSE", "is_deactive", "1"},
-    {"/api/enableWarehouse", "WAREHOUSE", "is_deactive", "0"},
+const FlagPath kFlags[] = {
+    {"/api/upperWMSGoods", &kWmsGoodsRecords, "is_off", "0"},
+    {"/api/offWMSGoods", &kWmsGoodsRecords, "is_off", "1"},
+    {"/api/holdWMSGoods", &kWmsGoodsRecords, "is_hold", "1"},
+    {"/api/releaseWMSGoods", &kWmsGoodsRecords, "is_hold", "0"},
+    {"/api/holdWMSLocation", &kWmsLocationRecords, "wms_location_state", "hold"},
+    {"/api/releaseWMSLocation", &kWmsLocationRecords, "wms_location_state", "empty"},
+    {"/api/disableWarehouse", &kWarehouseRecords, "is_deactive", "1"},
+    {"/api/enableWarehouse", &kWarehouseRecords, "is_deactive", "0"},
 };
 
-int NumberParam(const CAPPParamItem& params, const char* name)
-{
-    return std::atoi(params.GetChildValue(name).c_str());
-}
+// What a new record of the table starts with when the request leaves it out.
+struct InsertDefault {
+    const StoreTable* records;
+    const char* field;
+    const char* value;
+};
 
-const CAPPParamItem* FirstItem(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return nullptr;
-    return items->children.front().get();
-}
+const InsertDefault kDefaults[] = {
+    {&kWmsGoodsRecords, "is_off", "0"},          {&kWmsGoodsRecords, "is_hold", "0"},
+    {&kWmsLocationRecords, "wms_location_state", "empty"}, {&kWmsLocationRecords, "is_empty", "1"},
+    {&kWarehouseRecords, "is_deactive", "0"},
+};
 
-void AddRow(CAPPParamItem& items, const FakeService::GoodsShelf::Row& row)
+const TablePaths* PathsOf(const std::string& table)
 {
-    CAPPParamItem* item = items.AddObject("item");
-    for (const auto& [field, value] : row)
-        item->AddChild(field, value);
-}
-
-std::string Reply(const std::vector<FakeService::GoodsShelf::Row>& rows, int offset, size_t total)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const auto& row : rows)
-        AddRow(*items, row);
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(rows.size()));
-    reply.AddChild("total", std::to_string(total));
-    return reply.ToJson();
-}
-
-std::string FieldOf(const FakeService::GoodsShelf::Row& row, const std::string& field)
-{
-    const auto found = row.find(field);
-    return found != row.end() ? found->second : std::string();
+    for (const TablePaths& paths : kTables)
+        if (table == paths.table)
+            return &paths;
+    return nullptr;
 }
 
 // Stock on it, goods promised to it or waiting to be picked from it.
-bool LocationInUse(const FakeService::GoodsShelf::Row& row)
+bool LocationInUse(const Row& row)
 {
-    const std::string state = FieldOf(row, "wms_location_state");
+    const std::string state = Field(row, "wms_location_state");
     return state == "stock" || state == "reserved" || state == "waiting_pickup";
-}
-
-bool HasLocations(const std::vector<FakeService::GoodsShelf::Row>& locations, const std::string& warehouseId)
-{
-    return std::any_of(locations.begin(), locations.end(),
-                       [&](const FakeService::GoodsShelf::Row& row) { return FieldOf(row, "warehouse_id") == warehouseId; });
 }
 
 // The service's refusal; the message is written in GBK here and goes out in UTF-8.
 std::string Refusal(const std::string& gbkMessage)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "400");
-    reply.AddChild("msg", platform::GbkToUtf8String(gbkMessage));
-    return reply.ToJson();
+    return FakeRecordStore::Refusal("400", platform::GbkToUtf8String(gbkMessage));
+}
+
+// The plain fields of a posted record.
+Row PlainFields(const CAPPParamItem& posted)
+{
+    Row row;
+    for (const auto& field : posted.children)
+        if (field->children.empty())
+            row[field->name] = field->value;
+    return row;
+}
+
+void WriteFields(const Row& row, CAPPParamItem& node)
+{
+    for (const auto& [field, value] : row)
+        node.AddChild(field, value);
+}
+
+// The employee name of an account, from the accounts the service started the day with.
+std::string EmployeeOf(const std::string& username)
+{
+    const std::string text = FakeService::FixtureText("api_queryAccount.json");
+    CAPPParamItem accounts;
+    if (ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size())) == nullptr)
+        return {};
+    const CAPPParamItem* items = accounts.FindChild("items");
+    const CAPPParamItem* account = items != nullptr ? items->FindChildWhere("username", username) : nullptr;
+    return account != nullptr ? account->GetChildValue("name") : std::string();
 }
 
 } // namespace
 
-FakeService::GoodsShelf::GoodsShelf()
+FakeService::GoodsShelf::GoodsShelf(FakeRecordStore& store) : m_store(store)
 {
-    Load("WMS_GOODS", "api_queryWMSGoods.json");
-    Load("WMS_GOODS", "wms_goods_master.json");
-    Load("WMS_GOODS_CLASSIFY", "api_queryItemClassify.json");
-    Load("WMS_LOCATION", "wms_locations.json");
-    Load("WAREHOUSE", "wms_warehouses.json");
-    Load("WMS_WAREHOUSE_RELATE_USER", "wms_warehouse_users.json");
-    Load("ACCOUNT", "api_queryAccount.json");
-}
-
-void FakeService::GoodsShelf::Load(const std::string& table, const std::string& fixture)
-{
-    const std::string text = FakeService::FixtureText(fixture);
+    // The goods master's samples sit beside the goods list's in the one table.
+    const std::string text = FakeService::FixtureText("wms_goods_master.json");
     CAPPParamItem all;
-    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
+    if (ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())) == nullptr)
         return;
-    const CAPPParamItem* items = all.FindChild("items");
-    if (items == nullptr)
-        return;
-    for (const auto& item : items->children) {
-        Row row;
-        for (const auto& field : item->children)
-            row[field->name] = field->value;
-        m_tables[table].push_back(std::move(row));
-    }
+    if (const CAPPParamItem* items = all.FindChild("items"))
+        for (const auto& item : items->children)
+            (void)m_store.Adopt(kWmsGoodsRecords, *item);
 }
 
 std::string FakeService::GoodsShelf::Answer(const std::string& path, const CAPPParamItem& params)
@@ -154,7 +147,7 @@ std::string FakeService::GoodsShelf::Answer(const std::string& path, const CAPPP
         return SetZone(params);
     for (const FlagPath& flag : kFlags) {
         if (path == flag.path)
-            return SetFlag(flag.table, params, flag.field, flag.value);
+            return SetFlag(*flag.records, params, flag.field, flag.value);
     }
     for (const TablePaths& table : kTables) {
         if (path == table.query)
@@ -171,204 +164,164 @@ std::string FakeService::GoodsShelf::Answer(const std::string& path, const CAPPP
 
 std::string FakeService::GoodsShelf::Query(const std::string& table, const CAPPParamItem& params) const
 {
-    const TablePaths* paths = nullptr;
-    for (const TablePaths& candidate : kTables) {
-        if (table == candidate.table)
-            paths = &candidate;
-    }
-    const auto found = m_tables.find(table);
+    const TablePaths* paths = PathsOf(table);
     std::vector<Row> kept;
-    if (found != m_tables.end() && paths != nullptr) {
-        for (const Row& row : found->second) {
-            bool keep = true;
-            for (const std::string& field : paths->exact) {
-                const std::string wanted = params.GetChildValue(field.c_str());
-                // "2" stands for both states of a flag.
-                if (!wanted.empty() && !(wanted == "2" && field.rfind("is_", 0) == 0) && FieldOf(row, field) != wanted)
-                    keep = false;
-            }
-            for (const std::string& field : paths->contains) {
-                const std::string wanted = params.GetChildValue(field.c_str());
-                if (!wanted.empty() && FieldOf(row, field).find(wanted) == std::string::npos)
-                    keep = false;
-            }
-            if (keep)
-                kept.push_back(row);
+    for (const Row& row : m_store.Query(*paths->records, {})) {
+        bool keep = true;
+        for (const std::string& field : paths->exact) {
+            const std::string wanted = params.GetChildValue(field.c_str());
+            // "2" stands for both states of a flag.
+            if (!wanted.empty() && !(wanted == "2" && field.rfind("is_", 0) == 0) && Field(row, field.c_str()) != wanted)
+                keep = false;
         }
+        for (const std::string& field : paths->contains) {
+            const std::string wanted = params.GetChildValue(field.c_str());
+            if (!wanted.empty() && Field(row, field.c_str()).find(wanted) == std::string::npos)
+                keep = false;
+        }
+        if (keep)
+            kept.push_back(row);
     }
-    const int offset = std::max(0, NumberParam(params, "offset"));
-    const int rows = NumberParam(params, "rows") > 0 ? NumberParam(params, "rows") : 40;
-    std::vector<Row> page;
-    for (size_t n = static_cast<size_t>(offset); n < kept.size() && page.size() < static_cast<size_t>(rows); ++n)
-        page.push_back(kept[n]);
-    return Reply(page, offset, kept.size());
+    return store_replies::ListOf(m_store, kept, params);
 }
 
 std::string FakeService::GoodsShelf::Insert(const std::string& table, const CAPPParamItem& params)
 {
+    const TablePaths* paths = PathsOf(table);
+    const StoreTable& records = *paths->records;
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"nothing to save"})";
-    // Every posted item is one new record (a block of locations comes in one request).
-    std::vector<Row> inserted;
+        return FakeRecordStore::MissingField(records, "items");
+    // Every posted item is one new record (a block of locations comes in one request); one
+    // lacking what the record needs refuses them all.
+    std::vector<Row> made;
     for (const auto& posted : items->children) {
-        Row row;
-        for (const auto& field : posted->children) {
-            if (field->children.empty())
-                row[field->name] = field->value;
-        }
-        row["id"] = std::to_string(m_nextId++);
-        if (table == "WMS_GOODS") {
-            row.emplace("is_off", "0");
-            row.emplace("is_hold", "0");
-        } else if (table == "WMS_LOCATION") {
-            row.emplace("wms_location_state", "empty");
-            row.emplace("is_empty", "1");
-        } else if (table == "WAREHOUSE") {
-            row.emplace("is_deactive", "0");
-        } else if (table == "WMS_WAREHOUSE_RELATE_USER") {
+        Row row = PlainFields(*posted);
+        row.erase("id");
+        for (const char* field : records.required)
+            if (Field(row, field).empty())
+                return FakeRecordStore::MissingField(records, field);
+        for (const InsertDefault& given : kDefaults)
+            if (given.records == &records && Field(row, given.field).empty())
+                row[given.field] = given.value;
+        if (&records == &kWarehouseUserRecords) {
             // The service names the warehouse and the account's employee in the new row.
-            for (const Row& warehouse : m_tables["WAREHOUSE"]) {
-                if (FieldOf(warehouse, "id") == FieldOf(row, "warehouse_id"))
-                    row["warehouse_name"] = FieldOf(warehouse, "name");
-            }
-            for (const Row& account : m_tables["ACCOUNT"]) {
-                if (FieldOf(account, "username") == FieldOf(row, "username"))
-                    row["employee_name"] = FieldOf(account, "name");
-            }
+            const std::optional<Row> warehouse = m_store.Find(kWarehouseRecords, Field(row, "warehouse_id"));
+            if (!warehouse)
+                return FakeRecordStore::UnknownRecord(kWarehouseRecords, Field(row, "warehouse_id"));
+            row["warehouse_name"] = Field(*warehouse, "name");
+            row["employee_name"] = EmployeeOf(Field(row, "username"));
         }
-        m_tables[table].push_back(row);
-        inserted.push_back(std::move(row));
+        made.push_back(std::move(row));
     }
-    return Reply(inserted, 0, inserted.size());
+    std::vector<Row> inserted;
+    for (const Row& row : made) {
+        CAPPParamItem node;
+        WriteFields(row, node);
+        if (std::optional<Row> stored = m_store.Insert(records, node))
+            inserted.push_back(std::move(*stored));
+    }
+    return store_replies::ListOf(m_store, inserted, CAPPParamItem());
 }
 
 std::string FakeService::GoodsShelf::SetZone(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"no location"})";
+        return FakeRecordStore::MissingField(kWmsLocationRecords, "items");
+    for (const auto& item : items->children)
+        if (!m_store.Find(kWmsLocationRecords, item->GetChildValue("id")))
+            return FakeRecordStore::UnknownRecord(kWmsLocationRecords, item->GetChildValue("id"));
     std::vector<Row> changed;
     for (const auto& item : items->children) {
-        for (Row& row : m_tables["WMS_LOCATION"]) {
-            if (FieldOf(row, "id") != item->GetChildValue("id"))
-                continue;
-            row["region"] = item->GetChildValue("region");
-            changed.push_back(row);
-        }
+        const std::string id = item->GetChildValue("id");
+        (void)m_store.Update(kWmsLocationRecords, id, Row{{"region", item->GetChildValue("region")}});
+        changed.push_back(*m_store.Find(kWmsLocationRecords, id));
     }
-    return Reply(changed, 0, changed.size());
+    return store_replies::ListOf(m_store, changed, CAPPParamItem());
 }
 
 std::string FakeService::GoodsShelf::Update(const std::string& table, const CAPPParamItem& params)
 {
-    const CAPPParamItem* posted = FirstItem(params);
+    const StoreTable& records = *PathsOf(table)->records;
+    const CAPPParamItem* posted = store_replies::FirstItem(params);
     if (posted == nullptr)
-        return R"({"code":"400","msg":"nothing to save"})";
+        return FakeRecordStore::MissingField(records, "items");
     const std::string id = posted->GetChildValue("id");
-    for (Row& row : m_tables[table]) {
-        if (FieldOf(row, "id") != id)
-            continue;
-        for (const auto& field : posted->children) {
-            if (field->children.empty())
-                row[field->name] = field->value;
-        }
-        return Reply({row}, 0, 1);
-    }
-    return R"({"code":"404","msg":"no such record"})";
+    if (!m_store.Update(records, id, PlainFields(*posted)))
+        return FakeRecordStore::UnknownRecord(records, id);
+    return store_replies::ListOf(m_store, {*m_store.Find(records, id)}, CAPPParamItem());
 }
 
 std::string FakeService::GoodsShelf::Remove(const std::string& table, const CAPPParamItem& params)
 {
+    const StoreTable& records = *PathsOf(table)->records;
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"nothing to delete"})";
-    std::vector<Row>& rows = m_tables[table];
+        return FakeRecordStore::MissingField(records, "items");
     // As the service does: a location that holds or awaits goods, or a warehouse that still has
     // locations, is not deleted, and then nothing of the request is.
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return FieldOf(row, "id") == id; });
-        if (found == rows.end())
-            continue;
-        if (table == "WMS_LOCATION" && LocationInUse(*found))
-            return Refusal("库位" + FieldOf(*found, "code") + "上还有货物，不能删除");
-        if (table == "WAREHOUSE" && HasLocations(m_tables["WMS_LOCATION"], id))
-            return Refusal("仓库" + FieldOf(*found, "code") + "下还有库位，不能删除");
+    for (const std::string& id : store_replies::SentIds(params)) {
+        const std::optional<Row> held = m_store.Find(records, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(records, id);
+        if (&records == &kWmsLocationRecords && LocationInUse(*held))
+            return Refusal("库位" + platform::Utf8ToGbkString(Field(*held, "code")) + "上还有货物，不能删除");
+        if (&records == &kWarehouseRecords && !m_store.Query(kWmsLocationRecords, {{"warehouse_id", {id}}}, 0, 1).empty())
+            return Refusal("仓库" + platform::Utf8ToGbkString(Field(*held, "code")) + "下还有库位，不能删除");
     }
     std::vector<Row> removed;
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return FieldOf(row, "id") == id; });
-        if (found == rows.end())
-            continue;
+    for (const std::string& id : store_replies::SentIds(params)) {
         // The service marks each deleted record, which is what takes its row off a list.
-        removed.push_back({{"id", id}, {"is_deleted", "1"}});
-        rows.erase(found);
+        if (m_store.Remove(records, id))
+            removed.push_back({{"id", id}, {"is_deleted", "1"}});
     }
-    return Reply(removed, 0, removed.size());
+    return store_replies::ListOf(m_store, removed, CAPPParamItem());
 }
 
-std::string FakeService::GoodsShelf::SetFlag(const std::string& table, const CAPPParamItem& params,
+std::string FakeService::GoodsShelf::SetFlag(const StoreTable& records, const CAPPParamItem& params,
                                              const char* field, const char* value)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"no goods"})";
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(records, "items");
+    for (const std::string& id : ids)
+        if (!m_store.Find(records, id))
+            return FakeRecordStore::UnknownRecord(records, id);
     std::vector<Row> changed;
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        for (Row& row : m_tables[table]) {
-            if (FieldOf(row, "id") != id)
-                continue;
-            row[field] = value;
-            changed.push_back(row);
-        }
+    for (const std::string& id : ids) {
+        (void)m_store.Update(records, id, Row{{field, value}});
+        changed.push_back(*m_store.Find(records, id));
     }
-    return Reply(changed, 0, changed.size());
+    return store_replies::ListOf(m_store, changed, CAPPParamItem());
 }
 
 FakeService::GoodsShelf::Row FakeService::GoodsShelf::Find(const std::string& table, const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_tables.find(table);
-    if (found != m_tables.end()) {
-        for (const Row& row : found->second) {
-            if (FieldOf(row, "id") == id)
-                return row;
-        }
-    }
-    return {};
+    const TablePaths* paths = PathsOf(table);
+    return paths != nullptr ? m_store.Find(*paths->records, id).value_or(Row{}) : Row{};
 }
 
 std::vector<FakeService::GoodsShelf::Row> FakeService::GoodsShelf::FindAll(const std::string& table,
                                                                            const std::string& field,
                                                                            const std::string& value) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<Row> rows;
-    const auto found = m_tables.find(table);
-    if (found != m_tables.end()) {
-        for (const Row& row : found->second) {
-            if (FieldOf(row, field) == value)
-                rows.push_back(row);
-        }
-    }
-    return rows;
+    const TablePaths* paths = PathsOf(table);
+    return paths != nullptr ? m_store.Query(*paths->records, {{field, {value}}}) : std::vector<Row>{};
 }
 
 size_t FakeService::GoodsShelf::Count(const std::string& table) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_tables.find(table);
-    return found != m_tables.end() ? found->second.size() : 0;
+    const TablePaths* paths = PathsOf(table);
+    return paths != nullptr ? m_store.Query(*paths->records, {}).size() : 0;
 }
 
 FakeService::GoodsShelf& FakeService::Goods()
 {
+    FakeRecordStore& store = RecordStore();
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_goodsShelf)
-        m_goodsShelf = std::make_shared<GoodsShelf>();
+        m_goodsShelf = std::make_shared<GoodsShelf>(store);
     return *m_goodsShelf;
 }
 

@@ -1,6 +1,9 @@
-// The fake service's Excel import side (FakeImportShelf.h).
+// The fake service's Excel import side (FakeImportShelf.h): its column templates in the record
+// store, the rows the imports sent in its ledger.
 
 #include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
@@ -189,9 +192,53 @@ bool IsImportRequest(const CAPPParamItem& params)
            items->children.front()->GetChildValue("is_import") == "1";
 }
 
+// The column lines of a template, as the store keeps them nested under the template.
+constexpr const char* kTemplateLines = "IMPORT_TEMP_ITEM";
+
+using ImportFields = std::map<std::string, std::string>;
+
+// A template's own fields (its lines apart), as the store sends the record.
+ImportFields TemplateFields(FakeRecordStore& store, const ImportFields& record)
+{
+    CAPPParamItem node;
+    store.WriteRecord(record, node);
+    ImportFields fields;
+    for (const auto& field : node.children)
+        if (field->children.empty() && field->type != "array" && field->type != "object")
+            fields[field->name] = field->value;
+    return fields;
+}
+
+std::vector<ImportFields> TemplateLines(FakeRecordStore& store, const ImportFields& record)
+{
+    CAPPParamItem node;
+    store.WriteRecord(record, node);
+    std::vector<ImportFields> lines;
+    if (const CAPPParamItem* list = node.FindChild(kTemplateLines))
+        for (const auto& line : list->children) {
+            ImportFields& fields = lines.emplace_back();
+            for (const auto& field : line->children)
+                fields[field->name] = field->value;
+        }
+    return lines;
+}
+
+// A template record with its lines, as the store takes it.
+void WriteTemplate(const ImportFields& fields, const std::vector<ImportFields>& lines, CAPPParamItem& node)
+{
+    for (const auto& [name, value] : fields)
+        node.AddChild(name, value);
+    CAPPParamItem* list = node.AddArray(kTemplateLines);
+    for (const ImportFields& line : lines) {
+        CAPPParamItem* item = list->AddObject("item");
+        for (const auto& [name, value] : line)
+            item->AddChild(name, value);
+    }
+}
+
 } // namespace
 
-FakeService::ImportShelf::ImportShelf()
+FakeService::ImportShelf::ImportShelf(FakeRecordStore& store) : m_store(store)
 {
     AddSampleTemplate(kWaybillTemplateId, "temp_s_order", "运单导入模板", kWaybillItems, std::size(kWaybillItems));
     AddSampleTemplate(kTOrderTemplateId, "t_order", "订单导入模板", kTOrderItems, std::size(kTOrderItems));
@@ -230,27 +277,32 @@ FakeService::ImportShelf::ImportShelf()
     AddSampleTemplate(kCarrierContractItemTemplateId, "carrier_contract_item", "承运商合同明细导入模板", kPartItems,
                       std::size(kPartItems));
     AddSampleTemplate(kCarrierTemplateId, "rz_carrier", "承运商导入模板", kCarrierItems, std::size(kCarrierItems));
-    Template& customers = m_templates.emplace_back();
-    customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
-                        {"name", platform::GbkToUtf8String("客户导入模板")}};
     const std::string heading = platform::GbkToUtf8String("客户名称");
-    customers.items.push_back({{"name", "name"}, {"in_name", heading}, {"out_name", heading}, {"type", "string"}});
+    CAPPParamItem customers;
+    WriteTemplate({{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
+                   {"name", platform::GbkToUtf8String("客户导入模板")}},
+                  {{{"name", "name"}, {"in_name", heading}, {"out_name", heading}, {"type", "string"}}}, customers);
+    (void)m_store.Adopt(kImportTemplateRecords, customers);
 }
 
 void FakeService::ImportShelf::AddSampleTemplate(const char* id, const char* type, const char* name,
                                                  const char* const (*items)[3], size_t count)
 {
-    Template& kept = m_templates.emplace_back();
-    kept.fields = {{"id", id}, {"department_id", "12"}, {"type", type}, {"code", "excel"},
-                   {"name", platform::GbkToUtf8String(name)}};
+    std::vector<Fields> lines;
     for (size_t i = 0; i < count; ++i)
-        kept.items.push_back({{"id", std::string(id) + "0" + std::to_string(i + 1)},
-                              {"import_temp_id", id},
-                              {"seq", std::to_string(i + 1)},
-                              {"name", items[i][0]},
-                              {"in_name", platform::GbkToUtf8String(items[i][1])},
-                              {"out_name", platform::GbkToUtf8String(items[i][1])},
-                              {"type", items[i][2]}});
+        lines.push_back({{"id", std::string(id) + "0" + std::to_string(i + 1)},
+                         {"import_temp_id", id},
+                         {"seq", std::to_string(i + 1)},
+                         {"name", items[i][0]},
+                         {"in_name", platform::GbkToUtf8String(items[i][1])},
+                         {"out_name", platform::GbkToUtf8String(items[i][1])},
+                         {"type", items[i][2]}});
+    CAPPParamItem record;
+    WriteTemplate({{"id", id}, {"department_id", "12"}, {"type", type}, {"code", "excel"},
+                   {"name", platform::GbkToUtf8String(name)}},
+                  lines, record);
+    // Every new stand-in starts from these; a kept demo store keeps its own.
+    (void)m_store.Adopt(kImportTemplateRecords, record);
 }
 
 std::string FakeService::ImportShelf::Answer(const std::string& path, const CAPPParamItem& params)
@@ -308,11 +360,12 @@ std::string FakeService::ImportShelf::ListTemplates(const CAPPParamItem& params)
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (const Template& kept : m_templates) {
-        if (!type.empty() && kept.fields.at("type") != type)
+    for (const Fields& kept : m_store.Query(kImportTemplateRecords, {})) {
+        const Fields fields = TemplateFields(m_store, kept);
+        if (!type.empty() && fields.count("type") && fields.at("type") != type)
             continue;
         CAPPParamItem* item = items->AddObject("item");
-        for (const auto& [name, value] : kept.fields)
+        for (const auto& [name, value] : fields)
             item->AddChild(name, value);
     }
     reply.AddChild("offset", "0");
@@ -325,19 +378,8 @@ std::string FakeService::ImportShelf::TemplateWithItems(const CAPPParamItem& par
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* records = reply.AddArray("items");
-    for (const Template& kept : m_templates) {
-        if (kept.fields.at("id") != params.GetChildValue("id"))
-            continue;
-        CAPPParamItem* record = records->AddObject("item");
-        for (const auto& [name, value] : kept.fields)
-            record->AddChild(name, value);
-        CAPPParamItem* items = record->AddArray("IMPORT_TEMP_ITEM");
-        for (const Fields& fields : kept.items) {
-            CAPPParamItem* item = items->AddObject("item");
-            for (const auto& [name, value] : fields)
-                item->AddChild(name, value);
-        }
-    }
+    if (const std::optional<Fields> kept = m_store.Find(kImportTemplateRecords, params.GetChildValue("id")))
+        WriteTemplate(TemplateFields(m_store, *kept), TemplateLines(m_store, *kept), *records->AddObject("item"));
     reply.AddChild("offset", "0");
     reply.AddChild("rows", std::to_string(records->children.size()));
     return reply.ToJson();
@@ -348,15 +390,12 @@ std::string FakeService::ImportShelf::TemplateItems(const CAPPParamItem& params)
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (const Template& kept : m_templates) {
-        if (kept.fields.at("id") != params.GetChildValue("import_temp_id"))
-            continue;
-        for (const Fields& fields : kept.items) {
+    if (const std::optional<Fields> kept = m_store.Find(kImportTemplateRecords, params.GetChildValue("import_temp_id")))
+        for (const Fields& fields : TemplateLines(m_store, *kept)) {
             CAPPParamItem* item = items->AddObject("item");
             for (const auto& [name, value] : fields)
                 item->AddChild(name, value);
         }
-    }
     return reply.ToJson();
 }
 
@@ -366,33 +405,38 @@ std::string FakeService::ImportShelf::SaveTemplate(const CAPPParamItem& params, 
     const CAPPParamItem* record = sent != nullptr && !sent->children.empty() ? sent->children.front().get() : &params;
     if (record->GetChildValue("name").empty())
         return Refusal("1", "模板名称不能为空");
-    Template* kept = nullptr;
-    if (create) {
-        kept = &m_templates.emplace_back();
-        kept->fields["id"] = std::to_string(m_nextTemplateId++);
-    } else {
-        for (Template& candidate : m_templates)
-            if (candidate.fields["id"] == record->GetChildValue("id"))
-                kept = &candidate;
-        if (kept == nullptr)
-            return Refusal("1", "模板不存在");
-    }
+    const std::string id = record->GetChildValue("id");
+    if (!create && !m_store.Find(kImportTemplateRecords, id))
+        return Refusal("1", "模板不存在");
+    Fields fields;
     for (const char* field : {"department_id", "type", "code", "name"})
-        kept->fields[field] = record->GetChildValue(field);
-    kept->items.clear();
-    if (const CAPPParamItem* items = record->FindChild("IMPORT_TEMP_ITEM")) {
+        fields[field] = record->GetChildValue(field);
+    // The lines sent stand for all of them: a save without lines leaves the template none.
+    std::vector<Fields> lines;
+    if (const CAPPParamItem* items = record->FindChild(kTemplateLines)) {
         for (const auto& item : items->children) {
-            Fields fields;
+            Fields& line = lines.emplace_back();
             for (const char* field : {"name", "in_name", "out_name", "type", "iseq"})
-                fields[field] = item->GetChildValue(field);
-            kept->items.push_back(fields);
+                line[field] = item->GetChildValue(field);
         }
+    }
+    CAPPParamItem node;
+    WriteTemplate(fields, lines, node);
+    std::string stored = id;
+    if (create) {
+        std::string refusal;
+        const std::optional<Fields> made = m_store.Insert(kImportTemplateRecords, node, &refusal);
+        if (!made)
+            return refusal;
+        stored = made->at("id");
+    } else {
+        (void)m_store.Update(kImportTemplateRecords, id, node);
     }
     // The service answers with the template as it now keeps it.
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* answer = reply.AddArray("items")->AddObject("item");
-    for (const auto& [name, value] : kept->fields)
+    for (const auto& [name, value] : TemplateFields(m_store, *m_store.Find(kImportTemplateRecords, stored)))
         answer->AddChild(name, value);
     return reply.ToJson();
 }
@@ -403,9 +447,7 @@ std::string FakeService::ImportShelf::DeleteTemplate(const CAPPParamItem& params
     std::string id = params.GetChildValue("id");
     if (id.empty() && items != nullptr && !items->children.empty())
         id = items->children.front()->GetChildValue("id");
-    const auto before = m_templates.size();
-    std::erase_if(m_templates, [&id](const Template& kept) { return kept.fields.at("id") == id; });
-    return before == m_templates.size() ? Refusal("1", "模板不存在") : R"({"code":"0","msg":"ok"})";
+    return m_store.Remove(kImportTemplateRecords, id) ? R"({"code":"0","msg":"ok"})" : Refusal("1", "模板不存在");
 }
 
 std::string FakeService::ImportShelf::TakeRows(const CAPPParamItem& params)
@@ -503,9 +545,10 @@ void FakeService::ImportShelf::AnswerUnsentRows(bool on)
 
 FakeService::ImportShelf& FakeService::Imports()
 {
+    FakeRecordStore& store = RecordStore();
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_imports)
-        m_imports = std::make_shared<ImportShelf>();
+        m_imports = std::make_shared<ImportShelf>(store);
     return *m_imports;
 }
 

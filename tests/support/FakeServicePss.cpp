@@ -1,7 +1,11 @@
-// The service's purchase-sales-stock ledger (FakePssLedger.h): goods listed, saved, flagged and
-// deleted; the purchase orders answered by their chain, and the lines in and out of stock listed.
+// The service's purchase-sales-stock ledger (FakePssLedger.h): goods of the record store listed,
+// saved, flagged and deleted; the purchase orders answered by their chain, and the lines in and
+// out of stock listed.
 
 #include "tests/support/FakePssLedger.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -110,19 +114,6 @@ std::string PssNow()
 
 FakeService::PssLedger::PssLedger(FakeService& service) : m_service(service), m_orders(service, kPssPurchaseSide)
 {
-    const auto load = [](const char* fixture) {
-        const std::string text = FakeService::FixtureText(fixture);
-        auto all = std::make_unique<CAPPParamItem>();
-        if (!ParseJsonText(all.get(), text.c_str(), static_cast<int>(text.size())))
-            all.reset();
-        return all;
-    };
-    if (const auto goods = load("pss_goods.json")) {
-        if (const CAPPParamItem* items = goods->FindChild("items")) {
-            for (const auto& item : items->children)
-                m_goods.push_back(PssPlainFields(*item));
-        }
-    }
 }
 
 std::string FakeService::PssLedger::Answer(const std::string& path, const CAPPParamItem& params)
@@ -161,16 +152,16 @@ std::string FakeService::PssLedger::Answer(const std::string& path, const CAPPPa
 
 std::string FakeService::PssLedger::QueryGoods(const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    FakeRecordStore& store = m_service.RecordStore();
     std::vector<PssRow> kept;
-    for (const PssRow& row : m_goods) {
+    for (const PssRow& row : store.Query(kPssGoodsRecords, {})) {
         if (PssExact(row, params, "id") && PssExact(row, params, "supplier_id") &&
             PssFlagMatches(row, params, "is_off") && PssFlagMatches(row, params, "is_hold") &&
             PssContains(row, params, "supplier_name") && PssContains(row, params, "name") &&
             PssContains(row, params, "number"))
             kept.push_back(row);
     }
-    return PssReply(PssPage(kept, params), PssNumber(params, "offset"), kept.size());
+    return store_replies::ListOf(store, kept, params);
 }
 
 std::string FakeService::PssLedger::SaveGoods(const CAPPParamItem& params, bool insert)
@@ -178,24 +169,30 @@ std::string FakeService::PssLedger::SaveGoods(const CAPPParamItem& params, bool 
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return PssU8(u8R"({"code":"400","msg":"没有要保存的商品"})");
-    std::lock_guard<std::mutex> lock(m_mutex);
+    FakeRecordStore& store = m_service.RecordStore();
     PssRow posted = PssPlainFields(*items->children.front());
+    const CAPPParamItem none;
     if (insert) {
-        posted["id"] = std::to_string(m_nextGoodsId++);
-        posted.emplace("is_off", "0");
-        posted["is_hold"] = posted["is_hold"].empty() ? "0" : posted["is_hold"];
+        // The id and the time are the service's; a new goods item is on the shelf and free.
+        posted.erase("id");
+        if (PssField(posted, "is_off").empty())
+            posted["is_off"] = "0";
+        if (PssField(posted, "is_hold").empty())
+            posted["is_hold"] = "0";
         posted["created_time"] = PssNow();
-        m_goods.push_back(posted);
-        return PssReply({posted}, 0, 1);
-    }
-    for (PssRow& row : m_goods) {
-        if (PssField(row, "id") != PssField(posted, "id"))
-            continue;
+        CAPPParamItem record;
         for (const auto& [field, value] : posted)
-            row[field] = value;
-        return PssReply({row}, 0, 1);
+            record.AddChild(field, value);
+        std::string refusal;
+        const std::optional<PssRow> stored = store.Insert(kPssGoodsRecords, record, &refusal);
+        if (!stored)
+            return refusal;
+        return store_replies::ListOf(store, {*stored}, none);
     }
-    return PssU8(u8R"({"code":"404","msg":"商品不存在"})");
+    const std::string id = PssField(posted, "id");
+    if (!store.Update(kPssGoodsRecords, id, posted))
+        return FakeRecordStore::UnknownRecord(kPssGoodsRecords, id);
+    return store_replies::ListOf(store, {*store.Find(kPssGoodsRecords, id)}, none);
 }
 
 std::string FakeService::PssLedger::FlagGoods(const CAPPParamItem& params, const char* field,
@@ -204,17 +201,17 @@ std::string FakeService::PssLedger::FlagGoods(const CAPPParamItem& params, const
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return PssU8(u8R"({"code":"400","msg":"没有选择商品"})");
-    std::lock_guard<std::mutex> lock(m_mutex);
+    FakeRecordStore& store = m_service.RecordStore();
+    // Every goods item is found before any is flagged.
+    for (const std::string& id : store_replies::SentIds(params))
+        if (!store.Find(kPssGoodsRecords, id))
+            return FakeRecordStore::UnknownRecord(kPssGoodsRecords, id);
     std::vector<PssRow> changed;
-    for (const auto& item : items->children) {
-        for (PssRow& row : m_goods) {
-            if (PssField(row, "id") != item->GetChildValue("id"))
-                continue;
-            row[field] = value;
-            changed.push_back(row);
-        }
+    for (const std::string& id : store_replies::SentIds(params)) {
+        (void)store.Update(kPssGoodsRecords, id, PssRow{{field, value}});
+        changed.push_back(*store.Find(kPssGoodsRecords, id));
     }
-    return PssReply(changed, 0, changed.size());
+    return store_replies::ListOf(store, changed, CAPPParamItem());
 }
 
 std::string FakeService::PssLedger::DeleteGoods(const CAPPParamItem& params)
@@ -222,17 +219,20 @@ std::string FakeService::PssLedger::DeleteGoods(const CAPPParamItem& params)
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return PssU8(u8R"({"code":"400","msg":"没有选择商品"})");
-    std::lock_guard<std::mutex> lock(m_mutex);
+    FakeRecordStore& store = m_service.RecordStore();
+    // Only goods off the shelf may go, all of them or none.
+    for (const std::string& id : store_replies::SentIds(params)) {
+        const std::optional<PssRow> held = store.Find(kPssGoodsRecords, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(kPssGoodsRecords, id);
+        if (PssField(*held, "is_off") != "1")
+            return FakeRecordStore::Refusal(
+                "409", PssU8(u8"商品") + PssField(*held, "number") + PssU8(u8"还在上架，不能删除"));
+    }
     std::vector<PssRow> removed;
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        const auto found = std::find_if(m_goods.begin(), m_goods.end(),
-                                        [&](const PssRow& row) { return PssField(row, "id") == id; });
-        // Only goods off the shelf may go.
-        if (found == m_goods.end() || PssField(*found, "is_off") != "1")
-            continue;
+    for (const std::string& id : store_replies::SentIds(params)) {
+        (void)store.Remove(kPssGoodsRecords, id);
         removed.push_back({{"id", id}, {"is_deleted", "1"}});
-        m_goods.erase(found);
     }
     return PssReply(removed, 0, removed.size());
 }
@@ -280,12 +280,7 @@ std::string FakeService::PssLedger::ShippedLines(const CAPPParamItem& params) co
 
 FakeService::PssLedger::Row FakeService::PssLedger::Goods(const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const PssRow& row : m_goods) {
-        if (PssField(row, "id") == id)
-            return row;
-    }
-    return {};
+    return m_service.RecordStore().Find(kPssGoodsRecords, id).value_or(Row{});
 }
 
 FakeService::PssLedger::Row FakeService::PssLedger::Order(const std::string& id) const
@@ -301,13 +296,7 @@ std::vector<FakeService::PssLedger::Row> FakeService::PssLedger::Lines(const std
 std::vector<FakeService::PssLedger::Row> FakeService::PssLedger::GoodsWhere(const std::string& field,
                                                                             const std::string& value) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<Row> found;
-    for (const PssRow& row : m_goods) {
-        if (PssField(row, field) == value)
-            found.push_back(row);
-    }
-    return found;
+    return m_service.RecordStore().Query(kPssGoodsRecords, {{field, {value}}});
 }
 
 std::vector<FakeService::PssLedger::Row> FakeService::PssLedger::OrdersWhere(const std::string& field,
@@ -318,8 +307,7 @@ std::vector<FakeService::PssLedger::Row> FakeService::PssLedger::OrdersWhere(con
 
 size_t FakeService::PssLedger::GoodsCount() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_goods.size();
+    return m_service.RecordStore().Query(kPssGoodsRecords, {}).size();
 }
 
 void FakeService::GrantRight(const std::string& right)

@@ -227,7 +227,6 @@ INT64 LineQuantity(const Row& line)
 // The stock moves of a request, worked out whole before any row is written.
 struct StockPlan {
     struct Held {
-        const StoreTable* table;
         std::string id;
         INT64 stock;
         INT64 hold;
@@ -237,19 +236,17 @@ struct StockPlan {
     std::vector<std::vector<std::string>> lineRows; // per order, per line: the key of its row ("" none)
 };
 
-std::string HeldKey(const StoreTable& table, const std::string& id)
+std::string HeldKey(const std::string& id)
 {
-    return std::string(table.name) + ":" + id;
+    return "row:" + id;
 }
 
-// The row a line names: a purchase-sales-stock row, or for the sample sales orders, made before
-// that stock was kept apart, the warehouse row they were picked from.
+// The row a line names: one of the purchase-sales-stock rows 库存管理 lists (a warehouse row is
+// another book's, never this side's to move).
 std::optional<StockPlan::Held> NamedRow(FakeRecordStore& store, const std::string& id)
 {
-    for (const StoreTable* table : {&kPssStockRecords, &kStockRecords}) {
-        if (const std::optional<FakeRecordStore::Record> row = store.Find(*table, id))
-            return StockPlan::Held{table, id, Quantity(Field(*row, "stock")), Quantity(Field(*row, "hold_stock"))};
-    }
+    if (const std::optional<FakeRecordStore::Record> row = store.Find(kPssStockRecords, id))
+        return StockPlan::Held{id, Quantity(Field(*row, "stock")), Quantity(Field(*row, "hold_stock"))};
     return std::nullopt;
 }
 
@@ -560,7 +557,7 @@ std::string PlanStock(FakeRecordStore& store, const PssOrderSide& side,
                 std::optional<StockPlan::Held> held = NamedRow(store, named);
                 if (!held)
                     return FakeRecordStore::UnknownRecord(kPssStockRecords, named);
-                key = HeldKey(*held->table, named);
+                key = HeldKey(named);
                 plan.rows.emplace(key, *held);
             } else if (unnamed == UnnamedLine::MakesItsRow) {
                 const std::vector<FakeRecordStore::Record> found = store.Query(
@@ -571,7 +568,7 @@ std::string PlanStock(FakeRecordStore& store, const PssOrderSide& side,
                     0, 1);
                 if (!found.empty()) {
                     const std::string id = Field(found.front(), "id");
-                    key = HeldKey(kPssStockRecords, id);
+                    key = HeldKey(id);
                     plan.rows.emplace(key, *NamedRow(store, id));
                 } else {
                     key = "new:" + Field(line, "number") + "|" + Field(line, "lc") + "|" + Field(line, "batch") +
@@ -613,7 +610,7 @@ std::map<std::string, std::string> CommitStock(FakeRecordStore& store, const Sto
 {
     std::map<std::string, std::string> ids;
     for (const auto& [key, held] : plan.rows) {
-        (void)store.Update(*held.table, held.id,
+        (void)store.Update(kPssStockRecords, held.id,
                            FakeRecordStore::Record{{"stock", StockText(held.stock)},
                                                    {"valid_stock", StockText(held.stock - held.hold)}});
         ids[key] = held.id;

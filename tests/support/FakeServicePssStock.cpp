@@ -132,12 +132,8 @@ std::vector<FakeService::PssStockBook::Row> FakeService::PssStockBook::Rows() co
 
 std::string FakeService::PssStockBook::Answer(const std::string& path, const CAPPParamItem& params)
 {
-    if (path == "/api/v1/pss/lc/stock/query") {
-        // The sales pickers' view of what can leave is the warehouse shelf's.
-        if (params.GetChildValue("rz_query_type") == "valid_stock")
-            return {};
+    if (path == "/api/v1/pss/lc/stock/query")
         return QueryLocations(params);
-    }
     if (path == "/api/v1/pss/stock/query")
         return QueryTotals(params);
     if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
@@ -200,11 +196,15 @@ std::string FakeService::PssStockBook::QueryLocations(const CAPPParamItem& param
     const std::string type = params.GetChildValue("rz_query_type");
     // Stock-taking lists emptied locations too when asked for all.
     const bool emptied = type == "check|all";
+    // The sales picker is offered only what may leave: no held row, none without stock free.
+    const bool free = type == "valid_stock";
     std::vector<Row> kept;
     for (const Row& row : rows) {
         if (!PssStockPasses(row, params))
             continue;
         if (!emptied && PssStockAmount(row, "stock") == 0)
+            continue;
+        if (free && (PssStockField(row, "is_hold") == "1" || PssStockAmount(row, "valid_stock") <= 0))
             continue;
         const INT64 total = totals[PssStockField(row, "number")];
         const INT64 high = PssStockAmount(row, "alarm_stock_h");

@@ -200,21 +200,6 @@ std::string FakeService::StockShelf::AnswerRecords(const std::string& path, cons
         return ListRecords(m_lines, params, nullptr);
     if (path == "/api/queryWMSGoods" && params.GetChildValue("rz_query_type").find("stock|select") != std::string::npos)
         return ListGoodsForSale(params);
-    if (path == "/api/v1/pss/lc/stock/query") {
-        // The sales side keeps the same stock under its own location and time names.
-        std::vector<Row> pss;
-        for (const Row& row : Rows()) {
-            if (!Passes(row, params))
-                continue;
-            Row kept = row;
-            kept["lc"] = RecordFieldOf(row, "warehouse_location_code");
-            pss.push_back(std::move(kept));
-        }
-        CAPPParamItem paging;
-        paging.AddChild("offset", params.GetChildValue("offset"));
-        paging.AddChild("rows", params.GetChildValue("rows"));
-        return ListRecords(pss, paging, nullptr);
-    }
     if (path == "/api/queryWMSMovementList")
         return ListRecords(m_moves, params, nullptr);
     if (path == "/api/queryWMSStockModifyList")

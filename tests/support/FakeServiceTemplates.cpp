@@ -1,6 +1,8 @@
-// The fake service's print templates (FakeTemplateShelf.h).
+// The fake service's print templates (FakeTemplateShelf.h) in the record store.
 
 #include "tests/support/FakeTemplateShelf.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -59,29 +61,36 @@ std::string NextVersion(const std::string& version)
     return std::to_string(std::atoi(version.c_str()) + 1);
 }
 
-} // namespace
-
-FakeService::TemplateShelf::TemplateShelf()
+// The list's fields of the template, as a save or a step answers them.
+std::string ListReplyOf(const std::map<std::string, std::string>& fields)
 {
-    const std::string text = FixtureText("api_queryBillTemp.json");
-    CAPPParamItem served;
-    (void)ParseJsonText(&served, text.c_str(), static_cast<int>(text.size()));
-    if (const CAPPParamItem* items = served.FindChild("items")) {
-        for (const auto& item : items->children) {
-            Fields& fields = m_templates.emplace_back();
-            for (const auto& field : item->children)
-                fields[field->name] = field->value;
-        }
-    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
+    for (const char* name : kListFields)
+        item->AddChild(name, FieldOf(fields, name));
+    return reply.ToJson();
 }
 
-FakeService::TemplateShelf::Fields* FakeService::TemplateShelf::Find(const std::string& id)
+} // namespace
+
+FakeService::TemplateShelf::TemplateShelf(FakeRecordStore& store) : m_store(store) {}
+
+std::vector<FakeService::TemplateShelf::Fields> FakeService::TemplateShelf::Templates() const
 {
-    for (Fields& fields : m_templates) {
-        if (!id.empty() && fields["id"] == id)
-            return &fields;
-    }
-    return nullptr;
+    return m_store.Query(kPrintTemplateRecords, {});
+}
+
+std::optional<FakeService::TemplateShelf::Fields> FakeService::TemplateShelf::Find(const std::string& id) const
+{
+    if (id.empty())
+        return std::nullopt;
+    return m_store.Find(kPrintTemplateRecords, id);
+}
+
+void FakeService::TemplateShelf::Write(const Fields& fields)
+{
+    (void)m_store.Update(kPrintTemplateRecords, FieldOf(fields, "id"), fields);
 }
 
 std::string FakeService::TemplateShelf::Answer(const std::string& path, const CAPPParamItem& params)
@@ -121,7 +130,7 @@ std::string FakeService::TemplateShelf::List(const CAPPParamItem& params) const
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     int index = 0;
-    for (const Fields& fields : m_templates) {
+    for (const Fields& fields : Templates()) {
         if ((!type.empty() && FieldOf(fields, "type") != type) || !InDepartments(FieldOf(fields, "department_id"), departments))
             continue;
         if (index >= offset && (rows <= 0 || index < offset + rows)) {
@@ -142,7 +151,7 @@ std::string FakeService::TemplateShelf::Record(const CAPPParamItem& params) cons
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (const Fields& fields : m_templates) {
+    for (const Fields& fields : Templates()) {
         if (!id.empty() && FieldOf(fields, "id") != id)
             continue;
         CAPPParamItem* item = items->AddObject("item");
@@ -158,62 +167,59 @@ std::string FakeService::TemplateShelf::Save(const CAPPParamItem& params)
     const CAPPParamItem* sent = FirstItem(params);
     if (sent == nullptr || sent->GetChildValue("name").empty() || sent->GetChildValue("type").empty())
         return TemplateRefusal("400", "模板信息不完整");
-    Fields* fields = Find(sent->GetChildValue("id"));
-    if (fields == nullptr) {
-        fields = &m_templates.emplace_back();
-        (*fields)["id"] = std::to_string(m_nextId++);
-        (*fields)["company_id"] = "1001";
-        (*fields)["is_used"] = "0";
-        (*fields)["version"] = "0";
-    }
+    std::optional<Fields> held = Find(sent->GetChildValue("id"));
+    Fields fields = held ? *held : Fields{{"company_id", "1001"}, {"is_used", "0"}, {"version", "0"}};
     for (const char* name : {"type", "name", "department_id", "content"})
-        (*fields)[name] = sent->GetChildValue(name);
-    (*fields)["version"] = NextVersion((*fields)["version"]);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-    for (const char* name : kListFields)
-        item->AddChild(name, (*fields)[name]);
-    return reply.ToJson();
+        fields[name] = sent->GetChildValue(name);
+    fields["version"] = NextVersion(fields["version"]);
+    if (held) {
+        Write(fields);
+    } else {
+        CAPPParamItem record;
+        for (const auto& [name, value] : fields)
+            record.AddChild(name, value);
+        std::string refusal;
+        const std::optional<Fields> stored = m_store.Insert(kPrintTemplateRecords, record, &refusal);
+        if (!stored)
+            return refusal;
+        fields = *stored;
+    }
+    return ListReplyOf(fields);
 }
 
 // One template in use per kind and department: applying one takes the others out of use.
 std::string FakeService::TemplateShelf::SetInUse(const CAPPParamItem& params, bool used)
 {
     const CAPPParamItem* sent = FirstItem(params);
-    Fields* fields = sent != nullptr ? Find(sent->GetChildValue("id")) : nullptr;
-    if (fields == nullptr)
+    std::optional<Fields> fields = sent != nullptr ? Find(sent->GetChildValue("id")) : std::nullopt;
+    if (!fields)
         return TemplateRefusal("1", "模板不存在");
     if (used) {
-        for (Fields& other : m_templates) {
-            if (&other != fields && other["type"] == (*fields)["type"] &&
+        for (Fields other : Templates()) {
+            if (other["id"] != (*fields)["id"] && other["type"] == (*fields)["type"] &&
                 other["department_id"] == (*fields)["department_id"] && other["is_used"] == "1") {
                 other["is_used"] = "0";
                 other["version"] = NextVersion(other["version"]);
+                Write(other);
             }
         }
     }
     (*fields)["is_used"] = used ? "1" : "0";
     (*fields)["version"] = NextVersion((*fields)["version"]);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-    for (const char* name : kListFields)
-        item->AddChild(name, (*fields)[name]);
-    return reply.ToJson();
+    Write(*fields);
+    return ListReplyOf(*fields);
 }
 
 std::string FakeService::TemplateShelf::Delete(const CAPPParamItem& params)
 {
     const CAPPParamItem* sent = FirstItem(params);
     const std::string id = sent != nullptr ? sent->GetChildValue("id") : std::string();
-    const auto found = std::find_if(m_templates.begin(), m_templates.end(),
-                                    [&id](Fields& fields) { return !id.empty() && fields["id"] == id; });
-    if (found == m_templates.end())
+    const std::optional<Fields> found = Find(id);
+    if (!found)
         return TemplateRefusal("1", "模板不存在");
-    if ((*found)["is_used"] == "1")
+    if (FieldOf(*found, "is_used") == "1")
         return TemplateRefusal("1", "模板正在使用，不能删除");
-    m_templates.erase(found);
+    (void)m_store.Remove(kPrintTemplateRecords, id);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddArray("items")->AddObject("item")->AddChild("id", id);
@@ -224,20 +230,25 @@ std::string FakeService::TemplateShelf::Delete(const CAPPParamItem& params)
 std::string FakeService::TemplateShelf::CopyToDepartment(const CAPPParamItem& params)
 {
     const CAPPParamItem* sent = FirstItem(params);
-    Fields* fields = sent != nullptr ? Find(sent->GetChildValue("id")) : nullptr;
+    const std::optional<Fields> fields = sent != nullptr ? Find(sent->GetChildValue("id")) : std::nullopt;
     const std::string department = sent != nullptr ? sent->GetChildValue("department_id") : std::string();
-    if (fields == nullptr || std::atoi(department.c_str()) <= 0)
+    if (!fields || std::atoi(department.c_str()) <= 0)
         return TemplateRefusal("1", "模板或部门不存在");
-    Fields copy = *fields;
-    copy["id"] = std::to_string(m_nextId++);
-    copy["department_id"] = department;
-    copy["is_used"] = "0";
-    copy["version"] = "1";
-    m_templates.push_back(copy);
+    CAPPParamItem record;
+    for (const auto& [name, value] : *fields)
+        if (name != "id")
+            record.AddChild(name, value);
+    record.SetChildValue("department_id", department);
+    record.SetChildValue("is_used", "0");
+    record.SetChildValue("version", "1");
+    std::string refusal;
+    const std::optional<Fields> copy = m_store.Insert(kPrintTemplateRecords, record, &refusal);
+    if (!copy)
+        return refusal;
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-    item->AddChild("id", copy["id"]);
+    item->AddChild("id", FieldOf(*copy, "id"));
     item->AddChild("department_id", department);
     return reply.ToJson();
 }
@@ -245,11 +256,12 @@ std::string FakeService::TemplateShelf::CopyToDepartment(const CAPPParamItem& pa
 std::string FakeService::TemplateShelf::Rename(const CAPPParamItem& params)
 {
     const CAPPParamItem* sent = FirstItem(params);
-    Fields* fields = sent != nullptr ? Find(sent->GetChildValue("id")) : nullptr;
-    if (fields == nullptr || sent->GetChildValue("name").empty())
+    std::optional<Fields> fields = sent != nullptr ? Find(sent->GetChildValue("id")) : std::nullopt;
+    if (!fields || sent->GetChildValue("name").empty())
         return TemplateRefusal("1", "模板不存在");
     (*fields)["name"] = sent->GetChildValue("name");
     (*fields)["version"] = NextVersion((*fields)["version"]);
+    Write(*fields);
     return R"({"code":"0","msg":"ok"})";
 }
 
@@ -260,51 +272,42 @@ std::string FakeService::TemplateShelf::KeepBindings(const CAPPParamItem& params
     if (items == nullptr)
         return TemplateRefusal("400", "没有打印设置");
     for (const auto& item : items->children) {
-        Fields binding;
+        CAPPParamItem binding;
         for (const char* name : {"department_id", "type", "print_temp_id", "printer_name", "horizontal", "vertical"})
-            binding[name] = item->GetChildValue(name);
-        std::erase_if(m_bindings, [&binding](const Fields& kept) {
-            return FieldOf(kept, "department_id") == FieldOf(binding, "department_id") &&
-                   FieldOf(kept, "type") == FieldOf(binding, "type") &&
-                   FieldOf(kept, "print_temp_id") == FieldOf(binding, "print_temp_id") &&
-                   FieldOf(kept, "printer_name") == FieldOf(binding, "printer_name");
-        });
-        m_bindings.push_back(binding);
+            binding.AddChild(name, item->GetChildValue(name));
+        for (const Fields& kept : m_store.Query(kPrinterBindingRecords,
+                                                 {{"department_id", {item->GetChildValue("department_id")}},
+                                                  {"type", {item->GetChildValue("type")}},
+                                                  {"print_temp_id", {item->GetChildValue("print_temp_id")}},
+                                                  {"printer_name", {item->GetChildValue("printer_name")}}}))
+            (void)m_store.Remove(kPrinterBindingRecords, FieldOf(kept, "id"));
+        (void)m_store.Insert(kPrinterBindingRecords, binding);
     }
     return R"({"code":"0","msg":"ok"})";
 }
 
 std::string FakeService::TemplateShelf::Field(const std::string& id, const std::string& field) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const Fields& fields : m_templates) {
-        if (FieldOf(fields, "id") == id) {
-            const auto found = fields.find(field);
-            return found != fields.end() ? found->second : std::string();
-        }
-    }
-    return {};
+    const std::optional<Fields> fields = Find(id);
+    return fields ? FieldOf(*fields, field.c_str()) : std::string();
 }
 
 std::vector<std::string> FakeService::TemplateShelf::Ids(const std::string& type, const std::string& departmentId) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::string> ids;
-    for (const Fields& fields : m_templates) {
-        if (FieldOf(fields, "type") == type && FieldOf(fields, "department_id") == departmentId)
-            ids.push_back(FieldOf(fields, "id"));
-    }
+    for (const Fields& fields : m_store.Query(kPrintTemplateRecords, {{"type", {type}}, {"department_id", {departmentId}}}))
+        ids.push_back(FieldOf(fields, "id"));
     return ids;
 }
 
 FakeService::TemplateShelf& FakeService::Templates()
 {
+    FakeRecordStore& store = RecordStore();
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_templates)
-        m_templates = std::make_shared<TemplateShelf>();
+        m_templates = std::make_shared<TemplateShelf>(store);
     return *m_templates;
 }
-
 std::string FakeService::TemplateAnswer(const std::string& path, const CAPPParamItem& params)
 {
     return Templates().Answer(path, params);

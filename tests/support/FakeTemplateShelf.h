@@ -1,20 +1,24 @@
 #pragma once
-// The fake service's print templates and printer bindings: the sample templates of the fixtures, listed by kind and
-// department, read by id, and changed by the designer's save, apply, disable, delete and
-// apply-to-department requests the way the service keeps them (one template in use per kind and
-// department, a new version on every change).
+// The fake service's print templates and printer bindings, tables of the record store (the
+// templates started from the samples): listed by kind and department, read by id, and changed by
+// the designer's save, apply, disable, delete and apply-to-department requests the way the
+// service keeps them (one template in use per kind and department, a new version on every
+// change), so that what a save stores is what the next read gets.
 
 #include "tests/support/FakeService.h"
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
+
+class FakeRecordStore;
 
 class FakeService::TemplateShelf
 {
   public:
-    TemplateShelf();
+    explicit TemplateShelf(FakeRecordStore& store);
 
     // The answer to a template path; empty when the path is not one.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
@@ -34,10 +38,10 @@ class FakeService::TemplateShelf
     [[nodiscard]] std::string CopyToDepartment(const CAPPParamItem& params);
     [[nodiscard]] std::string Rename(const CAPPParamItem& params);
     [[nodiscard]] std::string KeepBindings(const CAPPParamItem& params);
-    [[nodiscard]] Fields* Find(const std::string& id);
+    [[nodiscard]] std::vector<Fields> Templates() const;
+    [[nodiscard]] std::optional<Fields> Find(const std::string& id) const;
+    void Write(const Fields& fields);
 
-    mutable std::mutex m_mutex;
-    std::vector<Fields> m_templates;
-    std::vector<Fields> m_bindings; // printer bindings the setup page sent
-    int m_nextId = 7001;
+    mutable std::mutex m_mutex; // a request's reads and writes go together
+    FakeRecordStore& m_store;
 };

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace pss_order_chain_test
 {
@@ -148,6 +149,69 @@ TEST(FakeServicePssOrderChain, ASalesOrderTakesTheGoodsAPurchaseBroughtInAndTheP
     EXPECT_EQ(StockOf(fake, row), "0");
 }
 
+// The total of one goods as 库存管理's 总库存 lists it; "(none)" when it lists no such row.
+std::string TotalOf(FakeService& fake, const std::string& number)
+{
+    const auto totals = Ask(fake, "/api/v1/pss/stock/query", R"({"offset":"0","rows":"40"})");
+    const CAPPParamItem* row = RowOf(*totals, "number", number);
+    return row != nullptr ? row->GetChildValue("stock") : "(none)";
+}
+
+TEST(FakeServicePssOrderChain, TheSalesPickerOffersTheRowsTheStockPageTotalsAndAStockOutLowersTheRowPicked)
+{
+    FakeService fake;
+    // The picker of a sale from 萧山一号仓 asks for what may leave.
+    const auto offered = Ask(fake, "/api/v1/pss/lc/stock/query",
+                             R"({"warehouse_id":"301","rz_query_type":"valid_stock","offset":"0","rows":"200"})");
+    const CAPPParamItem* items = offered->FindChild("items");
+    ASSERT_NE(items, nullptr) << offered->ToJson();
+    std::vector<std::string> ids;
+    for (const auto& item : items->children) {
+        ids.push_back(item->GetChildValue("id"));
+        // Every row offered is one the stock page keeps, none a warehouse row.
+        EXPECT_TRUE(fake.RecordStore().Find(kPssStockRecords, ids.back()).has_value()) << ids.back();
+    }
+    // The held rows (95103, 95106, 95115) and the emptied one (95111) are not offered.
+    EXPECT_EQ(ids, (std::vector<std::string>{"95101", "95102", "95104", "95105", "95107", "95108", "95109",
+                                             "95110", "95112", "95113", "95114", "95116", "95117"}));
+    const CAPPParamItem* yarn = RowOf(*offered, "95114");
+    ASSERT_NE(yarn, nullptr);
+    for (const auto& [field, value] : std::vector<std::pair<const char*, std::string>>{
+             {"number", "SP-1003"}, {"lc", "B-02-07"}, {"batch", "B2612-02"}, {"valid_stock", "12"}})
+        EXPECT_EQ(yarn->GetChildValue(field), value) << field;
+    // The yarn's 38 over five rows.
+    ASSERT_EQ(TotalOf(fake, "SP-1003"), "38");
+    const auto warehouseBefore = fake.RecordStore().Query(kStockRecords, {});
+
+    // A sale of the whole row, as the picker hands it over.
+    const auto saved = Ask(fake, "/api/insertPSSSOrder",
+                           R"({"items":[{"customer_id":"3001","warehouse_id":"301","pss_state":"1",)"
+                           R"("PSS_S_ORDER_GOODS_LIST":[{"pss_goods_stock_id":"95114","number":"SP-1003",)"
+                           R"("quantity":"12","lc":"B-02-07","batch":"B2612-02","s_price":"12.5"}]}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string sale = saved->FindChild("items")->children.front()->GetChildValue("id");
+    ASSERT_EQ(Stepped(fake, "/api/submitPSSSOrder", sale), "0");
+    ASSERT_EQ(Stepped(fake, "/api/approvePSSSOrder", sale), "0");
+    ASSERT_EQ(Stepped(fake, "/api/outPSSSOrder", sale), "0");
+    EXPECT_EQ(StockOf(fake, "95114"), "0");
+    EXPECT_EQ(fake.RecordStore().Find(kPssStockRecords, "95114")->at("valid_stock"), "0");
+    EXPECT_EQ(TotalOf(fake, "SP-1003"), "26");
+    // The emptied row is offered no more; the warehouse's rows did not move.
+    const auto after = Ask(fake, "/api/v1/pss/lc/stock/query",
+                           R"({"warehouse_id":"301","rz_query_type":"valid_stock","offset":"0","rows":"200"})");
+    EXPECT_EQ(RowOf(*after, "95114"), nullptr);
+    EXPECT_EQ(fake.RecordStore().Query(kStockRecords, {}), warehouseBefore);
+
+    // 取消出库 gives the row its 12 back.
+    ASSERT_EQ(Stepped(fake, "/api/unoutPSSSOrder", sale), "0");
+    EXPECT_EQ(StockOf(fake, "95114"), "12");
+    EXPECT_EQ(TotalOf(fake, "SP-1003"), "38");
+    // A sample sale stocks out from the row its line names: 5 of the filament's 9 at A-02-05.
+    ASSERT_EQ(Stepped(fake, "/api/outPSSSOrder", "8202"), "0");
+    EXPECT_EQ(StockOf(fake, "95116"), "4");
+    EXPECT_EQ(fake.RecordStore().Query(kStockRecords, {}), warehouseBefore);
+}
+
 TEST(FakeServicePssOrderChain, RefusalsOfEveryKindChangeNothing)
 {
     struct Case {
@@ -163,6 +227,7 @@ TEST(FakeServicePssOrderChain, RefusalsOfEveryKindChangeNothing)
         {"delete of an unknown line", "/api/deletePSSPOrderGoodsList", R"({"items":[{"id":"62999"}]})", "404"},
         {"stock-out of a line naming no row", "/api/outPSSSOrder", R"({"items":[{"id":"8209"}]})", "400"},
         {"a sales line naming an unknown row", "/api/outPSSSOrder", R"({"items":[{"id":"8210"}]})", "404"},
+        {"a sales line naming a warehouse row", "/api/outPSSSOrder", R"({"items":[{"id":"8211"}]})", "404"},
         {"stock-in of a draft", "/api/inPSSPOrder", R"({"items":[{"id":"6202"},{"id":"6201"}]})", "409"},
         {"stock-in of a stocked-in order", "/api/inPSSPOrder", R"({"items":[{"id":"6204"}]})", "409"},
         {"taking back a stock-in never made", "/api/uninPSSPOrder", R"({"items":[{"id":"6202"}]})", "409"},
@@ -174,10 +239,11 @@ TEST(FakeServicePssOrderChain, RefusalsOfEveryKindChangeNothing)
     };
     for (const Case& c : cases) {
         FakeService fake;
-        // Two approved sales orders whose lines name no row, or one the books do not hold.
+        // Approved sales orders whose lines name no row, one the books do not hold, or a warehouse row.
         for (const auto& [id, line] : std::vector<std::pair<const char*, const char*>>{
                  {"8209", R"({"id":"82091","number":"ZT-1001","quantity":"1"})"},
-                 {"8210", R"({"id":"82101","pss_goods_stock_id":"99999","number":"ZT-1001","quantity":"1"})"}}) {
+                 {"8210", R"({"id":"82101","pss_goods_stock_id":"99999","number":"ZT-1001","quantity":"1"})"},
+                 {"8211", R"({"id":"82111","pss_goods_stock_id":"8103","number":"SP-1003","quantity":"1"})"}}) {
             const std::string json = std::string(R"({"id":")") + id +
                                      R"(","pss_state":"3","is_verified":"0","is_invalid":"0","PSS_S_ORDER_GOODS_LIST":[)" +
                                      line + "]}";

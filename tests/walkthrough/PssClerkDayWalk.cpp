@@ -2,7 +2,7 @@
 // entered at 采购订单 with goods of the supplier's catalogue, saved, taken through the approval
 // chain and stocked in; 库存管理 then shows the goods' stock raised by it and lists its line
 // under 入库明细. A sales order entered at 销售订单 with goods picked from stock, saved, approved
-// and stocked out; 库存管理 lists its line under 出库明细.
+// and stocked out; 库存管理's totals show the goods lowered by it and list its line under 出库明细.
 
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/PictureProperties.h"
@@ -11,6 +11,9 @@
 #include "tests/support/FakePssSalesBook.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 
@@ -49,14 +52,17 @@ void ClickOrder(Walkthrough& w, HWND grid, const std::string& number)
 }
 
 // Ticks the order, submits and approves it from the list, then moves it into or out of stock
-// with the list's button; waits until the store holds it in the state the move leaves.
-void ApproveAndMove(Walkthrough& w, HWND grid, const std::string& number, const char* move, const char* submitPath,
-                    const char* approvePath, const char* movePath, const std::function<std::string()>& state,
-                    const char* moved)
+// with the list's button; waits until the store holds it in the state the move leaves. The move's
+// request.
+FakeCall ApproveAndMove(Walkthrough& w, HWND grid, const std::string& number, const char* move,
+                        const char* submitPath, const char* approvePath, const char* movePath,
+                        const std::function<std::string()>& state, const char* moved)
 {
     ExpectIdle(w, grid);
     w.TickRow(grid, RowOf(w, grid, number));
     ClickOrder(w, grid, number);
+    if (::testing::Test::HasFatalFailure())
+        return {};
     (void)MasterAnswerYes(w, grid, "申请审批", "您确认要对所选择的1条记录进行【申请审批】操作吗?", submitPath);
     EXPECT_TRUE(w.WaitUntil([&] { return state() == "2"; }));
     (void)MasterAnswerYes(w, grid, "审批", "您确认要对所选择的1条记录进行【批准】操作吗?", approvePath);
@@ -67,9 +73,10 @@ void ApproveAndMove(Walkthrough& w, HWND grid, const std::string& number, const 
         w, grid, move, std::string("您确认要对单号为") + number + "的" + (std::string(move) == "入库" ? "入库单" : "出库单") + "做【" + move + "】操作吗？",
         movePath);
     EXPECT_TRUE(w.WaitUntil([&] { return state() == moved; })) << sent.json;
+    return sent;
 }
 
-// Shows: a PSS clerk's day: a purchase order entered and stocked in raises the stock 库存管理 shows and is listed under its 入库明细; a sales order picked from stock and stocked out is listed under its 出库明细
+// Shows: a PSS clerk's day: a purchase order entered and stocked in shows on its list at once, raises the stock 库存管理 shows and is listed under its 入库明细; a sales order picked from 库存管理's rows and stocked out lowers the total it was picked from and is listed under its 出库明细
 TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsListedThere)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -120,13 +127,13 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
         w.Click("退出", editor);
         w.ExpectGone("采数量");
 
-        w.MarkCalls();
-        w.Click("查询", w.Root(purchases));
-        (void)w.ExpectCall("/api/queryPSSPOrder");
+        // The list shows the saved order by itself, no 查询 needed: it reads the one order back
+        // once the editor's save is done.
+        EXPECT_TRUE(w.WaitUntilDone());
         purchases = w.Grid("CG2612190001");
         ASSERT_NE(purchases, nullptr);
-        ApproveAndMove(w, purchases, "CG2612190001", "入库", "/api/submitPSSPOrder", "/api/approvePSSPOrder",
-                       "/api/inPSSPOrder", [&] { return w.Service().Pss().Order(purchaseId)["pss_state"]; }, "4");
+        (void)ApproveAndMove(w, purchases, "CG2612190001", "入库", "/api/submitPSSPOrder", "/api/approvePSSPOrder",
+                             "/api/inPSSPOrder", [&] { return w.Service().Pss().Order(purchaseId)["pss_state"]; }, "4");
         w.ExpectInRow(purchases, RowOf(w, purchases, "CG2612190001"), "已入库");
         // The line went into a stock row of its own (no location or batch was given): 50 cups.
         const std::string row = w.Service().Pss().Lines(purchaseId).front()["pss_goods_stock_id"];
@@ -144,6 +151,8 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
         ASSERT_NE(total, nullptr);
         ExpectIdle(w, total);
         w.ExpectInRow(total, RowOf(w, total, "ZT-1001"), "650");
+        // The yarn the sale will take from: 38 over its rows.
+        w.ExpectInRow(total, RowOf(w, total, "SP-1003"), "38");
         w.SavePng(w.Root(total), "pss-day-stock-raised");
         ExpectReadablePicture(w, w.Root(total), "pss-day-stock-raised");
         w.Click("入库明细", w.Root(total));
@@ -201,21 +210,43 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
         w.Click("退出", sale);
         w.ExpectGone("货物列表:");
 
-        w.MarkCalls();
-        w.Click("查询", w.Root(sales));
-        (void)w.ExpectCall("/api/queryPSSSOrder");
+        // The sales list too shows the new order without 查询.
+        EXPECT_TRUE(w.WaitUntilDone());
         sales = w.Grid("XS2612190001");
         ASSERT_NE(sales, nullptr);
-        ApproveAndMove(w, sales, "XS2612190001", "出库", "/api/submitPSSSOrder", "/api/approvePSSSOrder",
-                       "/api/outPSSSOrder", [&] { return w.Service().PssSales().Order(saleId)["pss_state"]; }, "5");
+        const FakeCall out = ApproveAndMove(w, sales, "XS2612190001", "出库", "/api/submitPSSSOrder",
+                                            "/api/approvePSSSOrder", "/api/outPSSSOrder",
+                                            [&] { return w.Service().PssSales().Order(saleId)["pss_state"]; }, "5");
         w.ExpectInRow(sales, RowOf(w, sales, "XS2612190001"), "已出库");
-        // The whole row left.
-        EXPECT_EQ(store.Find(kStockRecords, taken)->at("stock"), "0");
+        // The stock-out names the order and nothing more: the service takes the lines it holds.
+        CAPPParamItem body;
+        ASSERT_NE(ParseJsonText(&body, out.json.c_str(), static_cast<int>(out.json.size())), nullptr) << out.json;
+        const CAPPParamItem* outItems = body.FindChild("items");
+        ASSERT_NE(outItems, nullptr) << out.json;
+        ASSERT_EQ(outItems->children.size(), 1u) << out.json;
+        ASSERT_EQ(outItems->children.front()->children.size(), 1u) << out.json;
+        EXPECT_EQ(outItems->children.front()->GetChildValue("id"), saleId) << out.json;
+        // The row picked on the stock page's side lost its whole 12; no warehouse row moved.
+        EXPECT_EQ(taken, "95114");
+        EXPECT_EQ(quantity, "12");
+        EXPECT_EQ(store.Find(kPssStockRecords, taken)->at("stock"), "0");
+        EXPECT_EQ(store.Find(kStockRecords, "8103")->at("stock"), "12");
 
-        // ---- 库存管理: the sale is listed as stocked out ----
+        // ---- 库存管理: the yarn's total is 12 lower, the sale is listed as stocked out ----
         w.OpenTile("库存管理");
         HWND stockPage = w.Grid("ZT-1001");
         ASSERT_NE(stockPage, nullptr);
+        ExpectIdle(w, stockPage);
+        w.Click("总库存", w.Root(stockPage));
+        stockPage = w.Grid("SP-1003");
+        ASSERT_NE(stockPage, nullptr);
+        ExpectIdle(w, stockPage);
+        w.MarkCalls();
+        w.Click("查询", w.Root(stockPage));
+        (void)w.ExpectCall("/api/v1/pss/stock/query");
+        w.ExpectInRow(stockPage, RowOf(w, stockPage, "SP-1003"), "26");
+        w.SavePng(w.Root(stockPage), "pss-day-stock-lowered");
+        ExpectReadablePicture(w, w.Root(stockPage), "pss-day-stock-lowered");
         w.MarkCalls();
         w.Click("出库明细", w.Root(stockPage));
         w.Click("查询", w.Root(stockPage));

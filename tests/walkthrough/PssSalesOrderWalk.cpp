@@ -145,7 +145,7 @@ TEST(PssSalesOrderWalk, ANewOrderTakesGoodsFromStockAndIsSavedWithItsLines)
               R"("number":"HD-DT150")", R"("iseq":"1")", R"("iseq":"2")", R"("s_price":"12.5")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
         // Each line remembers the stock row it draws from.
-        EXPECT_TRUE(MasterSends(saved, R"("pss_goods_stock_id":"8131")")) << saved.json;
+        EXPECT_TRUE(MasterSends(saved, R"("pss_goods_stock_id":"95116")")) << saved.json;
         EXPECT_NE(saved.json.find(R"("total_fee":"4020)"), std::string::npos) << saved.json;
         std::vector<FakeService::PssSalesBook::Row> taken;
         EXPECT_TRUE(w.WaitUntil([&] {

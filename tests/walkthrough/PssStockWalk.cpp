@@ -38,8 +38,9 @@ TEST(PssStockWalk, TheStockPageShowsTheLinesInAndOutOnItsTabs)
         w.ExpectRows(grid, 2);
         w.Expect("物品入库列表:", w.Root(grid));
         w.SavePng(w.Root(grid), "pss-stock-in-lines");
-        // Every page the rights allow is made with the host and asks for its rows at once.
-        EXPECT_FALSE(w.Service().CallsTo("/api/v1/pss/out/list/query").empty());
+        // Every page the rights allow is made with the host and asks for its rows at once, before
+        // any click (its request may land after the first page's rows show).
+        ASSERT_TRUE(w.WaitUntil([&w] { return !w.Service().CallsTo("/api/v1/pss/out/list/query").empty(); }));
         const FakeCall out = w.Service().CallsTo("/api/v1/pss/out/list/query").back();
         EXPECT_TRUE(MasterSends(out, R"("pss_state":"7")")) << out.json;
         w.Click("出库明细", w.Root(grid));
@@ -75,7 +76,7 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         HWND total = w.Grid("ZT-1001");
         ASSERT_NE(total, nullptr);
         ExpectIdle(w, total);
-        w.ExpectRows(total, 8);
+        w.ExpectRows(total, 10);
         w.ExpectInRow(total, RowOf(w, total, "ZT-1001"), "600");
         w.ExpectInRow(total, RowOf(w, total, "SL-3002"), "12");
         // No location column on the totals.
@@ -98,7 +99,7 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         HWND located = w.Grid("A-01-02");
         ASSERT_NE(located, nullptr);
         ExpectIdle(w, located);
-        w.ExpectRows(located, 10);
+        w.ExpectRows(located, 16);
         // The stock of a row in whole packages of its goods.
         w.ExpectInRow(located, RowOf(w, located, "A-01-01"), "15箱");
         // Two ticked rows, one of them held: hold takes the other one only.
@@ -180,15 +181,15 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         HWND taking = w.Grid("B20261205");
         ASSERT_NE(taking, nullptr);
         ExpectIdle(w, taking);
-        w.ExpectRows(taking, 10);
+        w.ExpectRows(taking, 16);
         w.Click("查询全部", w.Root(taking));
         w.MarkCalls();
         w.Click("查询", w.Root(taking));
         const FakeCall all = w.ExpectCall("/api/v1/pss/lc/stock/query");
         EXPECT_TRUE(MasterSends(all, R"("rz_query_type":"check|all")")) << all.json;
-        w.ExpectRows(taking, 11);
+        w.ExpectRows(taking, 17);
         // The emptied location shows among them with no stock (waited for: the old rows and the
-        // 合计 row count eleven before the answer came).
+        // 合计 row count seventeen before the answer came).
         w.Expect("B20260801", w.Root(taking));
         w.ExpectInRow(taking, RowOf(w, taking, "B20260801"), "B-02-01");
         w.SavePng(w.Root(taking), "pss-stock-taking");

@@ -1,6 +1,7 @@
 #include "Tavo/pss/common/PssOrderListPage.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/pss/common/PssOrderState.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -42,6 +43,11 @@ CRZPSSOrderListPage::CRZPSSOrderListPage(CWnd* pParentWnd, const PssOrderListVar
 BOOL CRZPSSOrderListPage::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
+    // An order its editor saved (new or changed) is re-read into the list at once, as the
+    // editors publish their saves under the table's name.
+    CString event = m_variant.table;
+    event.MakeLower();
+    (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
     if (CMyListCtrl* grid = GetMainListControl()) {
         grid->m_flat = 1;
         grid->SetEditable(false);

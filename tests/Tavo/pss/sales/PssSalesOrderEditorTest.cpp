@@ -236,9 +236,9 @@ TEST_F(PssSalesOrderEditorTest, StockRowsGoOnTopInReverseAndARowWithoutANumberIs
 {
     auto editor = OpenNew();
     ASSERT_TRUE(editor);
-    Pick(*editor, {{{"id", "7301"}, {"number", "SP-1003"}, {"quantity", "4"}, {"lc", "A-01-01"}},
+    Pick(*editor, {{{"id", "95112"}, {"number", "SP-1003"}, {"quantity", "4"}, {"lc", "A-01-01"}},
                    {{"id", "7399"}, {"name", "no number"}, {"quantity", "1"}},
-                   {{"id", "7331"}, {"number", "HD-DT150"}, {"quantity", "5"}, {"lc", "A-01-01"}}});
+                   {{"id", "95116"}, {"number", "HD-DT150"}, {"quantity", "5"}, {"lc", "A-02-05"}}});
     EXPECT_EQ(pickerArgs.GetField("pss"), "1");
     EXPECT_EQ(pickerArgs.GetField("warehouse_id"), "301");
     EXPECT_EQ(Numbers(*editor), (std::vector<std::string>{"HD-DT150", "SP-1003"}));
@@ -246,14 +246,14 @@ TEST_F(PssSalesOrderEditorTest, StockRowsGoOnTopInReverseAndARowWithoutANumberIs
     // The last one picked is the current line.
     EXPECT_EQ(grid->GetSelectedItem(), grid->GetRowId(0));
     const CRZTable* line = grid->GetItemData(RowOfLine(*editor, "HD-DT150"));
-    EXPECT_EQ(line->GetValue("pss_goods_stock_id"), "7331");
+    EXPECT_EQ(line->GetValue("pss_goods_stock_id"), "95116");
     EXPECT_TRUE(line->GetValue("id").IsEmpty());
     EXPECT_EQ(line->GetValue("quantity"), "5");
     // Picked again: above the lines already there.
-    Pick(*editor, {{{"id", "7302"}, {"number", "SP-1004"}, {"quantity", "2"}}});
+    Pick(*editor, {{{"id", "95113"}, {"number", "SP-1004"}, {"quantity", "2"}}});
     EXPECT_EQ(Numbers(*editor), (std::vector<std::string>{"SP-1004", "HD-DT150", "SP-1003"}));
     // A cancelled picker changes nothing.
-    picked = {{{"id", "7303"}, {"number", "SP-1005"}, {"quantity", "1"}}};
+    picked = {{{"id", "95114"}, {"number", "SP-1005"}, {"quantity", "1"}}};
     platform::test::PushModalAction(
         [](HWND box) { static_cast<CMyDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
     editor->OnCommandId(0, kCmdAdd);
@@ -265,8 +265,8 @@ TEST_F(PssSalesOrderEditorTest, SubtotalsAndTheTotalFollowPriceAndQuantityEdits)
 {
     auto editor = OpenNew();
     ASSERT_TRUE(editor);
-    Pick(*editor, {{{"id", "7301"}, {"number", "SP-1003"}, {"quantity", "3"}},
-                   {{"id", "7331"}, {"number", "HD-DT150"}, {"quantity", "2"}}});
+    Pick(*editor, {{{"id", "95112"}, {"number", "SP-1003"}, {"quantity", "3"}},
+                   {{"id", "95116"}, {"number", "HD-DT150"}, {"quantity", "2"}}});
     const int yarn = RowOfLine(*editor, "SP-1003");
     const int filament = RowOfLine(*editor, "HD-DT150");
     struct Case {
@@ -309,7 +309,7 @@ TEST_F(PssSalesOrderEditorTest, TheTotalIsComparedAtSixDecimalsOnly)
 {
     auto editor = OpenNew();
     ASSERT_TRUE(editor);
-    Pick(*editor, {{{"id", "7301"}, {"number", "SP-1003"}, {"quantity", "1"}}});
+    Pick(*editor, {{{"id", "95112"}, {"number", "SP-1003"}, {"quantity", "1"}}});
     const int row = RowOfLine(*editor, "SP-1003");
     struct Case {
         const char* what;
@@ -358,7 +358,7 @@ TEST_F(PssSalesOrderEditorTest, ACopiedLineKeepsItsGoodsAndDropsItsQuantityAndPl
     const CRZTable* copy = grid->GetItemData(grid->GetRowId(1));
     EXPECT_EQ(copy->GetValue("number"), "SP-1003");
     EXPECT_EQ(copy->GetValue("s_price"), "360.00");
-    EXPECT_EQ(copy->GetValue("pss_goods_stock_id"), "7301");
+    EXPECT_EQ(copy->GetValue("pss_goods_stock_id"), "95112");
     for (const char* field : {"id", "quantity", "bulk_quantity", "package_quantity", "lc", "trace_code"})
         EXPECT_TRUE(copy->GetValue(field).IsEmpty()) << field;
 }
@@ -367,7 +367,7 @@ TEST_F(PssSalesOrderEditorTest, DeletingUnsavedLinesKeepsOneBlankLineOnlyWhenNoE
 {
     auto editor = OpenStored("8201", true);
     ASSERT_TRUE(editor);
-    Pick(*editor, {{{"id", "7331"}, {"number", "HD-DT150"}, {"quantity", "2"}}});
+    Pick(*editor, {{{"id", "95116"}, {"number", "HD-DT150"}, {"quantity", "2"}}});
     const int filament = RowOfLine(*editor, "HD-DT150");
     EditCell(*editor, filament, "s_price", "10");
     EXPECT_EQ(Field(*editor, "total_fee"), "1460");
@@ -396,7 +396,7 @@ TEST_F(PssSalesOrderEditorTest, ASavedLineIsDeletedAfterTheQuestionAndTheTotalFo
 {
     auto editor = OpenStored("8201", true);
     ASSERT_TRUE(editor);
-    Pick(*editor, {{{"id", "7331"}, {"number", "HD-DT150"}, {"quantity", "2"}}});
+    Pick(*editor, {{{"id", "95116"}, {"number", "HD-DT150"}, {"quantity", "2"}}});
     EditCell(*editor, RowOfLine(*editor, "HD-DT150"), "s_price", "10");
     EXPECT_EQ(Field(*editor, "total_fee"), "1460");
     Select(*editor, RowOfLine(*editor, "SP-1003"));
@@ -437,7 +437,7 @@ TEST_F(PssSalesOrderEditorTest, SavingANewOrderInsertsItAndThenAllowsTheStockOut
 {
     auto editor = OpenNew();
     ASSERT_TRUE(editor);
-    Pick(*editor, {{{"id", "7301"}, {"number", "SP-1003"}, {"quantity", "3"}}});
+    Pick(*editor, {{{"id", "95112"}, {"number", "SP-1003"}, {"quantity", "3"}}});
     EditCell(*editor, RowOfLine(*editor, "SP-1003"), "s_price", "360");
     editor->OnCommandId(0, kCmdSave);
     ASSERT_TRUE(AwaitPost("/api/insertPSSSOrder", 1));

@@ -38,8 +38,8 @@ class PssLocationStockTest : public PssPageTest
         for (const char* right : kPssStockRights)
             pss.Grant(right);
     }
-    // The page as the host makes it, once its rows (10 with stock) show.
-    std::unique_ptr<PssLocationTab> Open(int rows = 10)
+    // The page as the host makes it, once its rows (16 with stock) show.
+    std::unique_ptr<PssLocationTab> Open(int rows = 16)
     {
         auto page = Make<PssLocationTab>("CRZPSSLocationInventorySubDlg", {}, CRZMainClientSubDlg::kTemplate);
         if (!page)

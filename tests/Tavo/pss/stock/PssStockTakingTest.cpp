@@ -69,7 +69,7 @@ class PssStockTakingTest : public PssPageTest
 
 TEST_F(PssStockTakingTest, TheCheckViewListsEmptiedLocationsOnlyWhenAllIsTicked)
 {
-    auto page = Open(10);
+    auto page = Open(16);
     ASSERT_TRUE(page);
     const auto first = fake.CallsTo("/api/v1/pss/lc/stock/query");
     ASSERT_EQ(first.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(PssStockTakingTest, TheCheckViewListsEmptiedLocationsOnlyWhenAllIsTicked)
     page->FindItem("query_all")->SetValue("1");
     page->QueryList(0, 1, 0, nullptr, nullptr);
     ASSERT_TRUE(
-        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 11; }, 10000));
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 17; }, 10000));
     EXPECT_NE(fake.CallsTo("/api/v1/pss/lc/stock/query").back().json.find(R"("rz_query_type":"check|all")"),
               std::string::npos);
     page->DestroyWindow();
@@ -88,7 +88,7 @@ TEST_F(PssStockTakingTest, TheCheckViewListsEmptiedLocationsOnlyWhenAllIsTicked)
 
 TEST_F(PssStockTakingTest, ModifyStockNeedsItsRightAndACurrentRow)
 {
-    auto bare = Open(10);
+    auto bare = Open(16);
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->FindItemById(PssTakingTab::kModifyStock), nullptr);
     EXPECT_NE(bare->FindItem("query_all"), nullptr);
@@ -98,7 +98,7 @@ TEST_F(PssStockTakingTest, ModifyStockNeedsItsRightAndACurrentRow)
     bare->DestroyWindow();
 
     pss.Grant("pss_moving");
-    auto page = Open(10);
+    auto page = Open(16);
     ASSERT_TRUE(page);
     ASSERT_NE(page->FindItemById(PssTakingTab::kModifyStock), nullptr);
     MakeCurrent(*page, nullptr);
@@ -113,7 +113,7 @@ TEST_F(PssStockTakingTest, ModifyStockNeedsItsRightAndACurrentRow)
 TEST_F(PssStockTakingTest, TheCountOpensOnTheRowUnderItsOwnStockIdWithItsBatchAndPallet)
 {
     pss.Grant("pss_moving");
-    auto page = Open(10);
+    auto page = Open(16);
     ASSERT_TRUE(page);
     MakeCurrent(*page, "95102");
     platform::test::PushModalAction(

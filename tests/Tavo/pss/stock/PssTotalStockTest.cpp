@@ -55,7 +55,7 @@ class PssTotalStockTest : public PssPageTest
 TEST_F(PssTotalStockTest, TheBatchChoiceSplitsTheTotalsFromTheNextQueryAndIsRemembered)
 {
     (void)SetConfigValue("list_batch", "false");
-    auto page = Open(8);
+    auto page = Open(10);
     ASSERT_TRUE(page);
     const auto typeOf = [&] {
         CAPPParamItem params;
@@ -67,16 +67,16 @@ TEST_F(PssTotalStockTest, TheBatchChoiceSplitsTheTotalsFromTheNextQueryAndIsReme
     page->FindItem("list_batch")->SetValue("1");
     EXPECT_EQ(typeOf(), "batch");
     page->QueryList(0, 1, 0, nullptr, nullptr);
-    // Ten batches hold stock, one location was emptied: eleven batch rows of eight goods.
+    // Fourteen batches hold stock, one location was emptied: fifteen batch rows of ten goods.
     ASSERT_TRUE(
-        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 11; }, 10000));
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 15; }, 10000));
     EXPECT_NE(fake.CallsTo("/api/v1/pss/stock/query").back().json.find(R"("rz_query_type":"batch")"),
               std::string::npos);
     page->DestroyWindow();
 
     // A saved choice ticks the box when the page opens.
     (void)SetConfigValue("list_batch", "true");
-    auto again = Open(11);
+    auto again = Open(15);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->FindItem("list_batch")->GetValue(), "1");
     again->DestroyWindow();
@@ -89,7 +89,7 @@ TEST_F(PssTotalStockTest, ClickingTheBatchBoxStoresItsStateOnThisMachine)
     ItemWindowsScope windows;
     windows.Install();
     (void)SetConfigValue("list_batch", "false");
-    auto page = Open(8);
+    auto page = Open(10);
     ASSERT_TRUE(page);
     CControlItem* box = page->FindItem("list_batch");
     ASSERT_NE(box, nullptr);
@@ -101,7 +101,7 @@ TEST_F(PssTotalStockTest, ClickingTheBatchBoxStoresItsStateOnThisMachine)
     }
     // What was stored ticks the box of a page opened afterwards.
     page->DestroyWindow();
-    auto again = Open(11);
+    auto again = Open(15);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->FindItem("list_batch")->GetValue(), "1");
     again->DestroyWindow();
@@ -110,7 +110,7 @@ TEST_F(PssTotalStockTest, ClickingTheBatchBoxStoresItsStateOnThisMachine)
 
 TEST_F(PssTotalStockTest, TheReleasedFigureIsStockLessHeldAndAMalformedFigureGivesNone)
 {
-    auto page = Open(8);
+    auto page = Open(10);
     ASSERT_TRUE(page);
     struct Case {
         const char* stock;
@@ -149,7 +149,7 @@ TEST_F(PssTotalStockTest, TheReleasedFigureIsStockLessHeldAndAMalformedFigureGiv
 
 TEST_F(PssTotalStockTest, TheAlarmColoursMarkOnlyTheNumberAndStockCells)
 {
-    auto page = Open(8);
+    auto page = Open(10);
     ASSERT_TRUE(page);
     CMyListCtrl* grid = page->GetMainListControl();
     const int rowId = grid->GetRowId(0);
@@ -201,7 +201,7 @@ TEST_F(PssTotalStockTest, TheAlarmColoursMarkOnlyTheNumberAndStockCells)
 
 TEST_F(PssTotalStockTest, NoLayoutShowsALocationOrPalletColumn)
 {
-    auto page = Open(8);
+    auto page = Open(10);
     ASSERT_TRUE(page);
     EXPECT_TRUE(TotalsHaveColumn(*page, "number"));
     EXPECT_FALSE(TotalsHaveColumn(*page, "lc"));

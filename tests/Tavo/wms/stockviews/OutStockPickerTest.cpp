@@ -3,6 +3,8 @@
 // the overstock notice on the manual clock, ticking, and the rows handed over at confirmation.
 
 #include "tests/Tavo/wms/orders/WmsOrderEditorSample.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
@@ -336,14 +338,15 @@ TEST_F(OutStockPickerTest, TickingARowTakesItsWholeStockAndUntickingClearsIt)
 namespace
 {
 
-// The picker in one of its other modes ("pss" or "moving"), for customer 3001 in warehouse 21.
-std::unique_ptr<CWarehouseAddGoodsForOutDlg> OpenPickerInMode(CWnd& host, const char* mode, CAPPParamItem* tree)
+// The picker in one of its other modes ("pss" or "moving"), for customer 3001 in the warehouse.
+std::unique_ptr<CWarehouseAddGoodsForOutDlg> OpenPickerInMode(CWnd& host, const char* mode, CAPPParamItem* tree,
+                                                              const char* warehouse = "21")
 {
     DialogOpenArgs args;
     args.SetField(mode, "1");
     args.SetField("customer_id", "3001");
     args.SetField("customer_name", kOutCustomer.c_str());
-    args.SetField("warehouse_id", "21");
+    args.SetField("warehouse_id", warehouse);
     args.resultTree = tree;
     std::unique_ptr<CMyDialog> made = CreateDialogByName("CWarehouseAddGoodsForOutDlg", args);
     auto* picker = dynamic_cast<CWarehouseAddGoodsForOutDlg*>(made.get());
@@ -390,9 +393,10 @@ TEST_F(OutStockPickerTest, MovingModeHandsOverTheTickedRowsWithoutQuantities)
 
 TEST_F(OutStockPickerTest, SalesStockModeAsksTheSalesStockAndSpreadsOverItsRows)
 {
-    auto picker = OpenPickerInMode(host, "pss", nullptr);
+    // A sale from 萧山一号仓 is offered the rows 库存管理 keeps there that may leave: 13 of them.
+    auto picker = OpenPickerInMode(host, "pss", nullptr, "301");
     ASSERT_TRUE(picker);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return picker->GetMainListControl()->GetItemCount() == 7; }, 5000))
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return picker->GetMainListControl()->GetItemCount() == 13; }, 5000))
         << picker->GetMainListControl()->GetItemCount();
     const auto calls = fake.CallsTo("/api/v1/pss/lc/stock/query");
     ASSERT_EQ(calls.size(), 1u);
@@ -402,6 +406,12 @@ TEST_F(OutStockPickerTest, SalesStockModeAsksTheSalesStockAndSpreadsOverItsRows)
     // The sales stock has no customer bar; its rows show their location under "lc".
     EXPECT_EQ(picker->FindItemIn(picker->m_queryContainerName, "customer_name"), nullptr);
     CMyListCtrl* grid = picker->GetMainListControl();
+    // Each of them a row of 库存管理's, none of the warehouse's.
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const std::string id = grid->GetItemData(grid->GetRowId(pos))->GetValue("id").str();
+        EXPECT_TRUE(fake.RecordStore().Find(kPssStockRecords, id).has_value()) << id;
+        EXPECT_FALSE(fake.RecordStore().Find(kStockRecords, id).has_value()) << id;
+    }
     EXPECT_GE(ColumnOf(*grid, "lc"), 0);
     EXPECT_EQ(ColumnOf(*grid, "warehouse_location_code"), -1);
     // 14 over SP-1003's rows, oldest first: the spreading works as in the warehouse mode.
