@@ -3,8 +3,16 @@
 #include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiFont.h"
-#include "platform/gdi/GdiRgn.h"
 #include "platform/windows/Wnd.h"
+
+namespace
+{
+
+// Every question and warning box is titled with the program's name, as its other windows are.
+constexpr const char* kBoxTitle = "岚舟物流云";
+constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+} // namespace
 
 void CreateBoxFont(CFont& font)
 {
@@ -32,17 +40,14 @@ void DrawBoxText(CDC* dc, const CString& text, const CRect& client)
     CreateBoxFont(font);
     CFont* old = dc->SelectObject(&font);
     dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(RGB(255, 255, 255));
+    dc->SetTextColor(kBoxTextColor);
     dc->DrawText(text, &block, DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
     dc->SelectObject(old);
 }
 
-void RoundBoxWindow(CWnd* wnd)
+void FillBoxFace(CDC* dc, const CRect& client)
 {
-    CRect client;
-    wnd->GetClientRect(&client);
-    HRGN region = CreateRoundRectRgn(0, 0, client.Width() + 1, client.Height() + 1, 16, 16);
-    wnd->SetWindowRgn(region, TRUE);
+    dc->FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
 }
 
 void RegisterBoxTemplates()
@@ -51,7 +56,8 @@ void RegisterBoxTemplates()
     if (FindDialogTemplate(3000) == nullptr) {
         DialogTemplate t;
         t.id = 3000;
-        t.style = WS_POPUP;
+        t.style = kBoxStyle;
+        t.caption = kBoxTitle;
         t.cx = 187;
         t.cy = 98;
         t.fontFace = "微软雅黑";
@@ -63,7 +69,8 @@ void RegisterBoxTemplates()
     if (FindDialogTemplate(342) == nullptr) {
         DialogTemplate t;
         t.id = 342;
-        t.style = WS_POPUP;
+        t.style = kBoxStyle;
+        t.caption = kBoxTitle;
         t.cx = 187;
         t.cy = 105;
         t.fontFace = "微软雅黑";

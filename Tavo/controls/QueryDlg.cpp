@@ -20,9 +20,8 @@ BOOL CQueryDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_yes.SubclassDlgItem(IDYES, this);
     m_no.SubclassDlgItem(IDNO, this);
-    m_yes.SetBitmaps(180, 181, 181, 180, 0, 0);
-    m_no.SetBitmaps(182, 183, 183, 182, 0, 0);
-    RoundBoxWindow(this);
+    m_yes.m_squareFace = TRUE;
+    m_no.m_squareFace = TRUE;
     m_no.SetFocus();
     CRect client;
     GetClientRect(&client);
@@ -56,7 +55,7 @@ void CQueryDlg::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, RGB(16, 16, 16));
+    FillBoxFace(&dc, client);
     DrawBoxText(&dc, m_text, client);
 }
 

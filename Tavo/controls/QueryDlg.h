@@ -1,6 +1,7 @@
 #pragma once
-// The Yes/No question box behind every confirmation: white text on a near-black rounded face,
-// buttons "是" (result 1) and "否" (result 2, also Esc).
+// The Yes/No question box behind every confirmation: a framed box titled with the program's
+// name, dark text on the window face, buttons "是" (result 1) and "否" (result 2, also Esc and
+// the close box).
 
 #include "Tavo/controls/MyButton.h"
 #include "platform/windows/Dialog.h"

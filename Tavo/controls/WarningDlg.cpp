@@ -35,14 +35,17 @@ BOOL CWarningDlg::OnInitDialog()
         CClientDC dc(this);
         const CRect block = MeasureBoxText(&dc, m_text, client);
         if (block.Height() > client.Height() - 60) {
+            // The text area grows; the frame and title bar keep their size around it.
+            CRect frame;
+            GetWindowRect(&frame);
             const int height = block.Height() + 60;
             const int width = static_cast<int>(height / 0.618);
-            SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+            SetWindowPos(nullptr, 0, 0, width + frame.Width() - client.Width(),
+                         height + frame.Height() - client.Height(), SWP_NOMOVE | SWP_NOZORDER);
             CenterWindow(GetParent());
             GetClientRect(&client);
         }
     }
-    RoundBoxWindow(this);
     m_ok.SetWindowPos(nullptr, (client.Width() - 80) / 2, client.Height() - 52, 80, 32, SWP_NOZORDER);
     return TRUE;
 }
@@ -51,7 +54,7 @@ BOOL CWarningDlg::OnEraseBkgnd(CDC* pDC)
 {
     CRect client;
     GetClientRect(&client);
-    pDC->FillSolidRect(&client, RGB(16, 16, 16));
+    FillBoxFace(pDC, client);
     return TRUE;
 }
 

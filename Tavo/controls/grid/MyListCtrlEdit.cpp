@@ -382,6 +382,12 @@ BOOL CMyListCtrl::HandleEditorKey(MSG* pMsg)
             return TRUE;
         }
         break;
+    case VK_TAB:
+        // Tab goes on to the next cell as Enter does, Shift+Tab back: leaving the grid instead
+        // sent what was typed next into no cell.
+        settle();
+        PostMessage(WM_GRID_INTERNAL, (GetKeyState(VK_SHIFT) & 0x8000) != 0 ? 8 : 6, 0);
+        return TRUE;
     default:
         break;
     }

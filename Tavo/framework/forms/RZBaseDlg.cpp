@@ -126,11 +126,18 @@ int CRZBaseDlg::OnCommandId(int code, int id)
         return 1;
     case kCmdCloseForm:
     case kCmdExit:
-        CloseForm(code, id);
+        if (MayDropUnsavedInput())
+            CloseForm(code, id);
         return 1;
     default:
         return CMyOrderDlg::OnCommandId(code, id);
     }
+}
+
+bool CRZBaseDlg::MayDropUnsavedInput()
+{
+    const CString question = UnsavedInputQuestion();
+    return question.IsEmpty() || AskYesNo(question.GetString()) == 1;
 }
 
 void CRZBaseDlg::ConfirmForm(int /*code*/, int /*id*/)
@@ -145,6 +152,9 @@ void CRZBaseDlg::ConfirmForm(int /*code*/, int /*id*/)
 
 void CRZBaseDlg::CancelForm(int /*code*/, int /*id*/)
 {
+    // Escape closes the dialog: typed input is not dropped without a word.
+    if (!MayDropUnsavedInput())
+        return;
     if (m_ownerPage != nullptr && m_ownerPage->GetSafeHwnd())
         m_ownerPage->PostMessage(WM_EDITOR_CLOSED, m_dialogId, 0);
     CDialog::OnCancel();

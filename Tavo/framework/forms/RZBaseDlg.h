@@ -34,6 +34,11 @@ class CRZBaseDlg : public CMyOrderDlg
     virtual void UpdateCaption();
     // TRUE lets OK end the dialog; overrides check their input or collect the choice.
     virtual BOOL ValidateForm() { return TRUE; }
+    // The question an editor asks before Escape, 退出 or its close box drop input the user has
+    // not saved; empty (the default) when closing loses nothing.
+    [[nodiscard]] virtual CString UnsavedInputQuestion() { return {}; }
+    // TRUE when the dialog may close: nothing is unsaved, or the user chose to drop it.
+    [[nodiscard]] bool MayDropUnsavedInput();
 
     // Gives the item the rest of the dialog from (x, y) to the right and bottom margins (above
     // the page bar when there is one).

@@ -118,6 +118,14 @@ bool CalcStockPackageQuantities(int /*unused*/, CAPPParamItem* line, const char*
         edit.Set("item_weight", edit.Get("item_c_weight"));
     }
     const std::string meter = edit.Get("stock_meter");
+    // The line's unit follows its stock meter; a line that names no such unit keeps its own,
+    // since an empty one would blank the unit of a line picked from stock and its description once
+    // the line is saved and read again.
+    const auto takeUnitOf = [&edit](const char* field) {
+        const std::string unit = edit.Get(field);
+        if (!unit.empty())
+            edit.Set("unit", unit);
+    };
     const std::string contentField = PackageField(meter);
     if (!contentField.empty() &&
         !SplitPackages(edit, q, contentField, stockMode ? "package_stock" : "package_quantity",
@@ -133,7 +141,7 @@ bool CalcStockPackageQuantities(int /*unused*/, CAPPParamItem* line, const char*
                 return false;
             edit.Set(field, PackageText(value));
         }
-        edit.Set("unit", edit.Get("piece_unit"));
+        takeUnitOf("piece_unit");
     } else if (meter == "weight" || meter == "volume") {
         // The counted measure is the quantity itself; the item count derives the other two.
         const bool byWeight = meter == "weight";
@@ -158,7 +166,7 @@ bool CalcStockPackageQuantities(int /*unused*/, CAPPParamItem* line, const char*
         }
         edit.Set(byWeight ? "volume" : "weight", PackageText(other));
         edit.Set("gross", PackageText(grossValue));
-        edit.Set("unit", edit.Get(byWeight ? "weight_unit" : "volume_unit"));
+        takeUnitOf(byWeight ? "weight_unit" : "volume_unit");
     }
 
     INT64 weight = 0;

@@ -8,6 +8,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/ShownInput.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -107,43 +108,20 @@ CControlItem* CRZTMSShippingOrderDlg::GoodsList() const
     return list != nullptr && list->type == "list" ? list : nullptr;
 }
 
-namespace
-{
-
-// An empty box and a zero say the same of a number.
-bool NoAmount(const CString& text)
-{
-    const std::string value = text.str();
-    return value.find_first_not_of("0.") == std::string::npos;
-}
-
-// A box of the form shows other than what it was given (defaults and loaded values count as
-// given: a new editor marks its defaults modified, so that they are saved).
-bool ShowsOtherThanGiven(const CControlItem& item)
-{
-    if (item.window != nullptr && (item.type == "edit" || item.type == "combo")) {
-        CString shown = item.GetValue();
-        CString given = item.value;
-        shown.Trim();
-        given.Trim();
-        if (shown != given && !(NoAmount(shown) && NoAmount(given)))
-            return true;
-    }
-    for (const CControlItem* child : item.GetChildren())
-        if (child != nullptr && child->type != "list" && ShowsOtherThanGiven(*child))
-            return true;
-    return false;
-}
-
-} // namespace
-
 bool CRZTMSShippingOrderDlg::HasUnsavedInput() const
 {
     if (!m_editNew && !m_editModify)
         return false;
     const CControlItem* form = FindItem(kTable);
     const CControlItem* goods = GoodsList();
-    return (form != nullptr && ShowsOtherThanGiven(*form)) || (goods != nullptr && goods->modified_count > 0);
+    return (form != nullptr && shown_input::ShowsOtherThanGiven(*form)) ||
+           (goods != nullptr && goods->modified_count > 0);
+}
+
+CString CRZTMSShippingOrderDlg::UnsavedInputQuestion()
+{
+    // Typed input is not dropped without a word: the user may stay and save it.
+    return HasUnsavedInput() ? CString("该运单已修改但还没有保存，您确认要放弃修改并退出吗？") : CString();
 }
 
 LRESULT CRZTMSShippingOrderDlg::OnHelp(WPARAM /*wParam*/, LPARAM /*lParam*/)

@@ -45,6 +45,8 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     int OnCommandId(int code, int id) override;
     // New or modified input, of the form or of the goods, not saved yet.
     [[nodiscard]] bool HasUnsavedInput() const;
+    // Escape, 退出 and the close box ask it while HasUnsavedInput holds.
+    CString UnsavedInputQuestion() override;
 
     // ---- saving and printing ----
     int CheckRequiredFields() override;

@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -388,7 +389,14 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     m_designRect.SetRect(0, 0, W, H);
     const int e = H - P - T;
     const bool compact = e < 425;
-    const int R = e >= 425 ? e / 17 - 1 : (e >= 325 ? e / 13 - 1 : 25);
+    int R = e >= 425 ? e / 17 - 1 : (e >= 325 ? e / 13 - 1 : 25);
+    // The full form stacks 21 rows; in the editor they end above the print options the toolbar
+    // puts 28 pixels over its buttons (a taller window spread them into that row, both drawn on
+    // one line).
+    constexpr int kFullFormRows = 21;
+    constexpr int kPrintOptionsRoom = 28;
+    if (!canvas && !compact)
+        R = std::min(R, (H - T - kPrintOptionsRoom) / kFullFormRows);
     const int g = W - 2 * L;
     const int U = g / 12;
     const UITableDef* table = theTableContainer.FindUITable(kWaybillFormUITable);

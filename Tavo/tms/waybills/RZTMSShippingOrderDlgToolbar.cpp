@@ -238,9 +238,6 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
     switch (id) {
     case kCmdCloseForm:
     case kCmdExit:
-        // Typed input is not dropped without a word: the user may stay and save it.
-        if (HasUnsavedInput() && AskYesNo("该运单已修改但还没有保存，您确认要放弃修改并退出吗？") != 1)
-            return 1;
         return CRZBaseDlg::OnCommandId(code, id);
     case 73: {
         // Offline, this lookup would list every local waybill as goods: it needs the server.

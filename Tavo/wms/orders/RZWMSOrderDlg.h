@@ -51,6 +51,8 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     void SaveForm(int code, int id) override;
     void OnModify(int code, int id) override;
     int OnCommandId(int code, int id) override;
+    // Asked while a new or edited order holds typed fields or goods lines not yet saved.
+    CString UnsavedInputQuestion() override;
     // A value picked in a combo of the form: the consignee's companions and the units.
     void OnItemChanged(int code, int id) override;
     // The consignee block (and a stock-out order's stations) from a T order, only where empty.

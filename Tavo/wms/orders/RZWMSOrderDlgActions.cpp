@@ -7,6 +7,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
+#include "Tavo/framework/forms/ShownInput.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
@@ -42,12 +43,27 @@ int CRZWMSOrderDlg::OnCommandId(int code, int id)
         PrintNote(id);
         return 1;
     case kCmdExit:
-        // Closing asks nothing, whatever is unsaved.
-        PostMessage(WM_CLOSE);
+        if (MayDropUnsavedInput())
+            PostMessage(WM_CLOSE);
         return 1;
     default:
         return CRZBaseDlg::OnCommandId(code, id);
     }
+}
+
+CString CRZWMSOrderDlg::UnsavedInputQuestion()
+{
+    if (!m_editNew && !m_editModify)
+        return {};
+    const CControlItem* form = FindItem(m_tableName);
+    bool unsaved = form != nullptr && shown_input::ShowsOtherThanGiven(*form);
+    // Lines added, changed or removed on a goods page.
+    for (CRZWMSOrderListSubDlg* page : pages) {
+        const CControlItem* list =
+            page != nullptr && page->GetSafeHwnd() ? page->FindItem(page->m_mainListName) : nullptr;
+        unsaved = unsaved || (list != nullptr && (list->modified_count > 0 || list->modified != 0));
+    }
+    return unsaved ? CString("该单据已修改但还没有保存，您确认要放弃修改并退出吗？") : CString();
 }
 
 void CRZWMSOrderDlg::PostOrderAction(const char* path, std::initializer_list<std::pair<const char*, CString>> fields)

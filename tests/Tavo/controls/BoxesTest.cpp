@@ -110,6 +110,36 @@ TEST_F(BoxesTest, AWarningDuringAnOpenOneWaitsItsTurn)
     EXPECT_TRUE(PendingWarnings().empty());
 }
 
+TEST_F(BoxesTest, QuestionAndWarningAreTitledWithTheProgramsNameOnTheDialogFace)
+{
+    struct Seen {
+        std::string caption;
+        LONG style = 0;
+    };
+    const auto look = [](HWND d, Seen& seen) {
+        char text[64] = {};
+        ::GetWindowText(d, text, sizeof(text));
+        seen.caption = text;
+        seen.style = ::GetWindowLong(d, GWL_STYLE);
+    };
+    Seen question;
+    PushModalAction([&](HWND d) {
+        look(d, question);
+        ClickButton(d, IDNO);
+    });
+    EXPECT_EQ(ShowQueryDlg("确定吗？", &host), 2);
+    Seen warning;
+    PushModalAction([&](HWND d) {
+        look(d, warning);
+        ClickButton(d, IDOK);
+    });
+    EXPECT_EQ(ShowWarningDlg("【送货方式:】的内容不能为空", &host), 1);
+    for (const Seen* seen : {&question, &warning}) {
+        EXPECT_EQ(seen->caption, "岚舟物流云");
+        EXPECT_EQ(seen->style & WS_CAPTION, WS_CAPTION);
+    }
+}
+
 TEST_F(BoxesTest, ExitQuestionReturnsTheButton)
 {
     PushModalAction([](HWND d) { ClickButton(d, IDOK); });

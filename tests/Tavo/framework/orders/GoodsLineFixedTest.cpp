@@ -138,6 +138,11 @@ TEST(GoodsPackageSplit, StatedLines)
           {"bulk_quantity", "0.1"}}},
         {{{"stock_meter", "piece"}, {"quantity", "7.5"}, {"package_piece", "2"}},
          {{"package_quantity", "3"}, {"bulk_quantity", "1.5"}}},
+        // A line that names no unit of its meter keeps its own (a stock row picked for a
+        // stock-out order carries only the goods' unit).
+        {{{"stock_meter", "piece"}, {"quantity", "4"}, {"package_piece", "4"}, {"unit", "bag"}},
+         {{"package_quantity", "1"}, {"piece", "4"}, {"unit", "bag"}}},
+        {{{"stock_meter", "weight"}, {"quantity", "4"}, {"unit", "bag"}}, {{"weight", "4"}, {"unit", "bag"}}},
         {{{"stock_meter", "piece"},
           {"quantity", "2"},
           {"item_weight", "2"},
