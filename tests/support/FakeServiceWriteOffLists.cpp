@@ -1,18 +1,22 @@
 // The service's stand-in for the write-off list pages on the record store: each page's documents
-// are the records of one table (seeded from "writeoff_list_documents.json", each sample under its
-// "_path"), listed and read back one by one, verified, closed and reopened whole or fee by fee as
-// their life cycle allows, and written off against what each fee still owes. Requests that name
-// no document of these tables are left to the other answers; once a request names one, a document
+// are the records of one table (the waybill page's are the store's own waybills; the others seeded
+// from "writeoff_list_documents.json", each sample under its "_path"), listed and read back one by
+// one, verified, closed and reopened whole or fee by fee as their life cycle allows, and written
+// off against what each fee still owes. Requests that name no document of these tables, and those
+// of paths that move none, are left to the other answers; once a request names one, a document
 // it names that the store does not hold is refused (404), an item without its id, fee or amount
 // (400), and a step from a state the document does not leave, or of a voided document (409).
 //
 // Rules chosen where the program does not say: verifying and closing are apart (a closed document
 // may be verified, a verified one closed); a voided document takes no step; one refused document
-// refuses the whole request.
+// refuses the whole request; the waybill page lists the waybills the branch has accepted (one
+// waiting to be accepted, rejected or cancelled has no fee to write off yet), whatever their
+// department.
 
 #include "tests/support/FakeWriteOffListBook.h"
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/numbers/FixedPoint.h"
@@ -56,13 +60,12 @@ bool LedgerHasCondition(const CAPPParamItem& node, const std::string& name)
     return false;
 }
 
-// The tables of the write-off lists' documents, one a record kind. The documents are the
-// finance side's view of waybills, orders and runs (each with its fees, what of each was verified
-// "v_<fee>" and what is closed): the pages' samples carry ids the branch's own waybills and orders
-// would number on from, so they are kept apart from those tables.
+// The tables of the write-off lists' documents, one a record kind, each document with its fees,
+// what of each was verified ("v_<fee>") and what is closed. The waybills are the store's own, so a
+// waybill entered at 开单 is written off here; the other pages' samples carry ids the branch's own
+// orders would number on from, so they are kept apart from those tables.
 const StoreTable kTransportOrderFees = {"rz_transport_order_finance", "运输单", nullptr, "number", "YS",
                                         nullptr, nullptr, {}, 0};
-const StoreTable kWaybillFees = {"rz_shipping_order_finance", "运单", nullptr, "number", "HZ", nullptr, nullptr, {}, 0};
 const StoreTable kTOrderFees = {"rz_t_order_finance", "订单", nullptr, "order_number", "TO", nullptr, nullptr, {}, 0};
 const StoreTable kTOrderExpenseFees = {"rz_t_order_expense_finance", "订单费用", nullptr, "order_number", "TO",
                                        nullptr, nullptr, {}, 0};
@@ -91,7 +94,7 @@ struct ListKind {
 const ListKind kListKinds[] = {
     {"/api/queryRZTransportOrder", &kTransportOrderFees, "/api/verifyRZTransportOrder",
      "/api/unverifyRZTransportOrder", "/api/closeRZTransportOrder", "/api/uncloseRZTransportOrder"},
-    {"/api/queryRZSOrder", &kWaybillFees, "/api/verifyRZSOrder", "/api/unverifyRZSOrder", "/api/closeRZSOrder",
+    {"/api/queryRZSOrder", &kWaybillRecords, "/api/verifyRZSOrder", "/api/unverifyRZSOrder", "/api/closeRZSOrder",
      "/api/uncloseRZSOrder"},
     {"/api/queryRZTOrder", &kTOrderFees, "/api/verifyRZTOrder", "/api/unverifyRZTOrder", "/api/closeRZTOrder",
      "/api/uncloseRZTOrder"},
@@ -164,6 +167,24 @@ std::string LedgerReply(CAPPParamItem& reply)
     if (reply.FindChild("code") == nullptr)
         reply.AddChild("code", "0");
     return reply.ToJson();
+}
+
+// The waybill page lists the waybills the branch has accepted; every other page each document.
+bool Listed(const StoreTable& table, const Record& document)
+{
+    if (&table != &kWaybillRecords)
+        return true;
+    const std::string state = store_replies::Field(document, "shipping_order_state");
+    return state != "waiting_accept" && state != "rejected" && state != "cancelled";
+}
+
+// The paths that move documents of these lists; a request of another path is another page's,
+// whatever ids it names.
+bool MovesDocuments(const std::string& path)
+{
+    return FlagStepOf(path).has_value() || path == "/api/deleteRZDistributionFee" || path == "/api/updateRZTransferOrder" ||
+           path == "/api/closeFee" || path == "/api/uncloseFee" ||
+           (path.find("erification") != std::string::npos && path.rfind("/api/query", 0) != 0);
 }
 
 const CAPPParamItem* LedgerItems(const CAPPParamItem& params)
@@ -248,31 +269,6 @@ bool FakeService::WriteOffListBook::Lists(const std::string& path) const
     return table != nullptr && !m_store.Query(*table, {}, 0, 1).empty();
 }
 
-void FakeService::WriteOffListBook::AddDocuments(const std::string& path, int count)
-{
-    const StoreTable* table = WriteOffListTable(path);
-    if (table == nullptr)
-        return;
-    const std::vector<Record> samples = m_store.Query(*table, {{"is_invalid", {"0", ""}}}, 0, 1);
-    if (samples.empty())
-        return;
-    // The added ids go on past every write-off document's, so an id names one document of one list.
-    long long next = 97001;
-    for (const StoreTable* each : WriteOffListTables())
-        for (const Record& held : m_store.Query(*each, {}, 0, 0, nullptr, {"id"}))
-            next = std::max(next, std::atoll(held.at("id").c_str()) + 1);
-    const std::string prefix = store_replies::Field(samples.front(), table->numberField).substr(0, 2);
-    std::vector<Record> made;
-    for (int n = 0; n < count; ++n) {
-        Record document = samples.front();
-        const std::string id = std::to_string(next++);
-        document["id"] = id;
-        document[table->numberField] = prefix + "27" + id;
-        made.push_back(std::move(document));
-    }
-    store_replies::Adopt(m_store, *table, made);
-}
-
 int FakeService::WriteOffListBook::ListQueries(const std::string& path) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -318,7 +314,18 @@ std::string FakeService::WriteOffListBook::Query(const std::string& path, const 
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     const int count = std::max(0, std::atoi(params.GetChildValue("rows").c_str()));
     int total = 0;
-    const std::vector<Record> chosen = m_store.Query(*table, where, offset, count, &total);
+    std::vector<Record> chosen;
+    if (table == &kWaybillRecords) {
+        std::vector<Record> listed = m_store.Query(*table, where);
+        listed.erase(std::remove_if(listed.begin(), listed.end(),
+                                    [table](const Record& document) { return !Listed(*table, document); }),
+                     listed.end());
+        total = static_cast<int>(listed.size());
+        for (int n = offset; n < total && (count == 0 || n < offset + count); ++n)
+            chosen.push_back(listed[static_cast<size_t>(n)]);
+    } else {
+        chosen = m_store.Query(*table, where, offset, count, &total);
+    }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* rows = reply.AddArray("items");
@@ -423,12 +430,17 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         const bool collections = words.find("|collect") != std::string::npos;
         const bool writeOffList =
             writeOffWords && !oneTransferKind && (collections || LedgerHasCondition(params, "is_closed"));
+        // One waybill is the write-off pages' and dialogs' only when asked with their fee words
+        // ("fee|finance" and on): the editor, the waybill lists and 查货 read the store's waybills
+        // their own ways.
         const std::string id = params.GetChildValue("id");
-        if (book.Lists(path) && ((!id.empty() && book.Holds(id)) || writeOffList))
+        const bool oneDocument = !id.empty() && book.Holds(id) &&
+                                 (WriteOffListTable(path) != &kWaybillRecords || words.rfind("fee|finance", 0) == 0);
+        if (book.Lists(path) && (oneDocument || writeOffList))
             return book.Query(path, params);
     }
     const CAPPParamItem* items = LedgerItems(params);
-    if (items == nullptr)
+    if (items == nullptr || !MovesDocuments(path))
         return {};
     const CAPPParamItem& first = *items->children.front();
     const std::string firstId = !first.GetChildValue("bill_id").empty() ? first.GetChildValue("bill_id")

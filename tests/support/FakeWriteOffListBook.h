@@ -1,8 +1,9 @@
 #pragma once
 // The fake service's write-off list pages on the record store: the documents of each page's
-// query path are the records of one store table (seeded from the pages' samples), verified,
-// closed and reopened whole or fee by fee, and written off against what each fee still owes;
-// the lists and the write-off dialogs read back what the store holds.
+// query path are the records of one store table (the waybill page's are the store's waybills, the
+// others seeded from the pages' samples), verified, closed and reopened whole or fee by fee, and
+// written off against what each fee still owes; the lists and the write-off dialogs read back what
+// the store holds.
 
 #include "tests/support/FakeService.h"
 
@@ -32,9 +33,6 @@ class FakeService::WriteOffListBook
     [[nodiscard]] std::string Field(const std::string& id, const std::string& name) const;
     // The query path a document is listed under; empty for a document the book does not hold.
     [[nodiscard]] std::string PathOf(const std::string& id) const;
-    // Adds documents of a query path with the fields given (for large lists); ids go on from
-    // the first free one.
-    void AddDocuments(const std::string& path, int count);
     // How many list queries of the path the book answered, and how many asked for one document.
     [[nodiscard]] int ListQueries(const std::string& path) const;
     [[nodiscard]] int RowQueries(const std::string& path) const;

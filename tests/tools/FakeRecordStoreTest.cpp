@@ -131,7 +131,7 @@ TEST(FakeRecordStore, ASampledTableStartsWithTheSampleAndNumbersOnFromIt)
     EXPECT_EQ(sample->at("number"), "HZ2612170001");
     const auto saved = store.Insert(kSampled, *Parsed(R"({"consignor_name":"杭州衡远"})"));
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->at("id"), "61013");
+    EXPECT_EQ(saved->at("id"), "61307");
     EXPECT_EQ(saved->at("shipping_order_state"), "waiting_accept");
 }
 

@@ -1,10 +1,11 @@
-// The stand-in's write-off lists on its one set of books: a write-off changes what the document's
-// fee has verified and what is still open, and the list and the document read back the stored
-// figure; the lists' whole-document steps follow the documents' life cycle; unknown documents,
+// The stand-in's write-off lists on its one set of books: the waybill page lists the store's
+// waybills, one saved at 开单 once it is accepted; a write-off changes what the document's fee has
+// verified and what is still open, and the list and the document read back the stored figure; the lists' whole-document steps follow the documents' life cycle; unknown documents,
 // missing fields and steps out of order are refused and change nothing; every new stand-in starts
 // the documents from their samples.
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeWriteOffListBook.h"
 #include "tests/tools/AskStandIn.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,44 +42,86 @@ std::string Named(const std::string& id)
 TEST(FakeServiceWriteOffListChain, AWriteOffChangesTheFeesVerifiedAndOpenPartsAsTheListReadsThem)
 {
     FakeService fake;
-    // 96202 owes 480 of freight collected at delivery, none of it verified.
+    // 61302 owes 480 of freight collected at delivery, none of it verified.
     const auto before = OpenWaybills(fake);
-    ASSERT_NE(RowOf(*before, "96202"), nullptr);
-    EXPECT_EQ(RowOf(*before, "96202")->GetChildValue("v_collect"), "0.00");
+    ASSERT_NE(RowOf(*before, "61302"), nullptr);
+    EXPECT_EQ(RowOf(*before, "61302")->GetChildValue("v_collect"), "0.00");
 
-    const auto first = Ask(fake, "/api/insertRZSOrderVerification", WriteOff("96202", "collect", "300"));
+    const auto first = Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "300"));
     ASSERT_EQ(first->GetChildValue("code"), "0");
     // The answer carries the new figure, so the list shows it without asking again.
-    EXPECT_EQ(RowOf(*first, "96202")->GetChildValue("v_collect"), "300");
-    const auto second = Ask(fake, "/api/insertRZSOrderVerification", WriteOff("96202", "collect", "180"));
+    EXPECT_EQ(RowOf(*first, "61302")->GetChildValue("v_collect"), "300");
+    const auto second = Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "180"));
     ASSERT_EQ(second->GetChildValue("code"), "0");
-    EXPECT_EQ(RowOf(*second, "96202")->GetChildValue("v_collect"), "480");
+    EXPECT_EQ(RowOf(*second, "61302")->GetChildValue("v_collect"), "480");
 
     // The list and the document read the stored figure; nothing is left open to write off.
-    EXPECT_EQ(RowOf(*OpenWaybills(fake), "96202")->GetChildValue("v_collect"), "480");
-    const auto document = Ask(fake, "/api/queryRZSOrder", R"({"id":"96202","rz_query_type":"fee|finance"})");
-    EXPECT_EQ(RowOf(*document, "96202")->GetChildValue("v_collect"), "480");
-    EXPECT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("96202", "collect", "0.01"))->GetChildValue("code"),
+    EXPECT_EQ(RowOf(*OpenWaybills(fake), "61302")->GetChildValue("v_collect"), "480");
+    const auto document = Ask(fake, "/api/queryRZSOrder", R"({"id":"61302","rz_query_type":"fee|finance"})");
+    EXPECT_EQ(RowOf(*document, "61302")->GetChildValue("v_collect"), "480");
+    EXPECT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "0.01"))->GetChildValue("code"),
               "400");
-    EXPECT_EQ(fake.WriteOffLists().Field("96202", "v_collect"), "480");
+    EXPECT_EQ(fake.WriteOffLists().Field("61302", "v_collect"), "480");
+}
+
+// 开单's save of a waybill paid at shipment, as the editor sends it.
+const char* kNewWaybill =
+    R"({"items":[{"consignor_name":"TestConsignor","consignee_name":"TestConsignee","dest_station":"NB",)"
+    R"("settlement_type":"prepay","prepay":"120","total_fee":"120","department_id":"12"}]})";
+
+TEST(FakeServiceWriteOffListChain, AWaybillSavedAtTheCounterIsListedOnceAcceptedAndItsWriteOffIsTheStoredWaybills)
+{
+    FakeService fake;
+    const auto saved = Ask(fake, "/api/insertRZSOrder", kNewWaybill);
+    ASSERT_EQ(saved->GetChildValue("code"), "0");
+    // The sample waybills lie below the store's first id: the day's first waybill takes it.
+    ASSERT_NE(RowOf(*saved, "90001"), nullptr);
+    // Waiting to be accepted, it has no fee to write off yet.
+    EXPECT_EQ(RowOf(*OpenWaybills(fake), "90001"), nullptr);
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named("90001"))->GetChildValue("code"), "0");
+    const auto listed = OpenWaybills(fake);
+    const CAPPParamItem* row = RowOf(*listed, "90001");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetChildValue("number"), "HZ2612190001");
+    EXPECT_EQ(row->GetChildValue("prepay"), "120");
+    // Accepted, rejected and cancelled sample waybills: only the first is the page's.
+    EXPECT_NE(RowOf(*listed, "61001"), nullptr);
+    EXPECT_EQ(RowOf(*listed, "61007"), nullptr);
+    EXPECT_EQ(RowOf(*listed, "61006"), nullptr);
+    EXPECT_EQ(listed->GetChildValue("total"), std::to_string(listed->FindChild("items")->children.size()));
+
+    const auto booked = Ask(fake, "/api/insertRZSOrderVerification", WriteOff("90001", "prepay", "120"));
+    ASSERT_EQ(booked->GetChildValue("code"), "0");
+    // The waybill itself carries what was verified: 运单管理, the editor and 运单核销 read one record.
+    const std::optional<FakeRecordStore::Record> waybill = fake.RecordStore().Find(kWaybillRecords, "90001");
+    ASSERT_TRUE(waybill);
+    EXPECT_EQ(waybill->at("v_prepay"), "120");
+    EXPECT_EQ(waybill->at("shipping_order_state"), "waiting");
+    EXPECT_EQ(RowOf(*OpenWaybills(fake), "90001")->GetChildValue("v_prepay"), "120");
+    EXPECT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("90001", "prepay", "0.01"))->GetChildValue("code"),
+              "400");
+    // The editor still reads the waybill as its own, not as a write-off document.
+    const auto opened = Ask(fake, "/api/queryRZSOrder", R"({"id":"90001"})");
+    ASSERT_NE(RowOf(*opened, "90001"), nullptr);
+    EXPECT_EQ(RowOf(*opened, "90001")->GetChildValue("company_id"), "1001");
 }
 
 TEST(FakeServiceWriteOffListChain, ClosingMovesADocumentBetweenTheOpenAndTheClosedList)
 {
     FakeService fake;
     const auto closed = Ask(fake, "/api/closeRZSOrder",
-                            R"({"items":[{"id":"96201","closed_remark":"month end"}]})");
+                            R"({"items":[{"id":"61301","closed_remark":"month end"}]})");
     ASSERT_EQ(closed->GetChildValue("code"), "0");
-    EXPECT_EQ(OpenWaybills(fake)->FindChild("items")->FindChildWhere("id", "96201"), nullptr);
+    EXPECT_EQ(OpenWaybills(fake)->FindChild("items")->FindChildWhere("id", "61301"), nullptr);
     const auto closedList =
         Ask(fake, "/api/queryRZSOrder",
             R"({"rz_query_type":"fee|finance|receipt|settlement","query":[{"name":"is_closed","value":"1"}]})");
-    ASSERT_NE(RowOf(*closedList, "96201"), nullptr);
-    EXPECT_EQ(RowOf(*closedList, "96201")->GetChildValue("closed_remark"), "month end");
+    ASSERT_NE(RowOf(*closedList, "61301"), nullptr);
+    EXPECT_EQ(RowOf(*closedList, "61301")->GetChildValue("closed_remark"), "month end");
 
-    ASSERT_EQ(Ask(fake, "/api/uncloseRZSOrder", Named("96201"))->GetChildValue("code"), "0");
-    ASSERT_NE(RowOf(*OpenWaybills(fake), "96201"), nullptr);
-    EXPECT_EQ(fake.WriteOffLists().Field("96201", "closed_remark"), "");
+    ASSERT_EQ(Ask(fake, "/api/uncloseRZSOrder", Named("61301"))->GetChildValue("code"), "0");
+    ASSERT_NE(RowOf(*OpenWaybills(fake), "61301"), nullptr);
+    EXPECT_EQ(fake.WriteOffLists().Field("61301", "closed_remark"), "");
 }
 
 struct Refusal {
@@ -93,22 +137,22 @@ struct Refusal {
 const Refusal kRefusals[] = {
     // Unknown records: a document of the request the store does not hold.
     {"a write-off of a document not held", "/api/insertRZSOrderVerification",
-     R"({"items":[{"bill_id":"96202","fee_type":"collect","amount":"10"},{"bill_id":"99999","fee_type":"collect","amount":"10"}]})",
-     "404", "96202", "v_collect", "0.00"},
+     R"({"items":[{"bill_id":"61302","fee_type":"collect","amount":"10"},{"bill_id":"99999","fee_type":"collect","amount":"10"}]})",
+     "404", "61302", "v_collect", "0.00"},
     {"a verify naming a document not held", "/api/verifyRZTransportOrder",
      R"({"items":[{"id":"96101"},{"id":"99999"}]})", "404", "96101", "is_verified", "0"},
     // Missing fields.
     {"a write-off without its amount", "/api/insertRZSOrderVerification",
-     R"({"items":[{"bill_id":"96202","fee_type":"collect"}]})", "400", "96202", "v_collect", "0.00"},
+     R"({"items":[{"bill_id":"61302","fee_type":"collect"}]})", "400", "61302", "v_collect", "0.00"},
     {"a write-off without its fee", "/api/insertRZSOrderVerification",
-     R"({"items":[{"bill_id":"96202","amount":"10"}]})", "400", "96202", "v_collect", "0.00"},
-    {"a fee closed without naming it", "/api/closeFee", R"({"items":[{"id":"96202"}]})", "400", "96202",
+     R"({"items":[{"bill_id":"61302","amount":"10"}]})", "400", "61302", "v_collect", "0.00"},
+    {"a fee closed without naming it", "/api/closeFee", R"({"items":[{"id":"61302"}]})", "400", "61302",
      "is_collect_closed", ""},
     {"a verify of a row without its id", "/api/verifyRZTransportOrder", R"({"items":[{"id":"96101"},{"remark":"x"}]})",
      "400", "96101", "is_verified", "0"},
     // Beyond what is open.
     {"a write-off beyond what the fee owes", "/api/insertRZSOrderVerification",
-     R"({"items":[{"bill_id":"96202","fee_type":"collect","amount":"480.01"}]})", "400", "96202",
+     R"({"items":[{"bill_id":"61302","fee_type":"collect","amount":"480.01"}]})", "400", "61302",
      "v_collect", "0.00"},
     // Out of order: the step's starting state, a voided document, a fee closed twice.
     {"verifying a verified document", "/api/verifyRZTransportOrder", R"({"items":[{"id":"96101"},{"id":"96102"}]})",
@@ -121,10 +165,10 @@ const Refusal kRefusals[] = {
      "409", "96103", "is_closed", "1"},
     {"reopening a voided closed document", "/api/uncloseRZTransportOrder",
      R"({"items":[{"id":"96103"},{"id":"96107"}]})", "409", "96103", "is_closed", "1"},
-    {"verifying a voided document", "/api/verifyRZSOrder", R"({"items":[{"id":"96201"},{"id":"96206"}]})", "409",
-     "96201", "is_verified", "0"},
-    {"reopening a fee never closed", "/api/uncloseFee", R"({"items":[{"id":"96202","fee_type":"collect"}]})", "409",
-     "96202", "is_collect_closed", ""},
+    {"verifying a voided document", "/api/verifyRZSOrder", R"({"items":[{"id":"61301"},{"id":"61306"}]})", "409",
+     "61301", "is_verified", "0"},
+    {"reopening a fee never closed", "/api/uncloseFee", R"({"items":[{"id":"61302","fee_type":"collect"}]})", "409",
+     "61302", "is_collect_closed", ""},
 };
 
 // The case by its name, in the test's listing.
@@ -157,20 +201,21 @@ TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSam
 {
     {
         FakeService fake;
-        ASSERT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("96202", "collect", "480"))
+        ASSERT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "480"))
                       ->GetChildValue("code"),
                   "0");
         ASSERT_EQ(Ask(fake, "/api/deleteRZDistributionFee", Named("96951"))->GetChildValue("code"), "0");
         EXPECT_FALSE(fake.WriteOffLists().Holds("96951"));
     }
     FakeService fresh;
-    EXPECT_EQ(fresh.WriteOffLists().Field("96202", "v_collect"), "0.00");
+    EXPECT_EQ(fresh.WriteOffLists().Field("61302", "v_collect"), "0.00");
     EXPECT_TRUE(fresh.WriteOffLists().Holds("96951"));
-    // Each page's documents are one table's, every sample of the pages in one of them.
+    // Each page's documents are one table's: the 43 samples of the other pages in theirs, the
+    // waybill page's the store's 18 sample waybills.
     size_t held = 0;
     for (const StoreTable* table : WriteOffListTables())
         held += fresh.RecordStore().Query(*table, {}).size();
-    EXPECT_EQ(held, 49u);
+    EXPECT_EQ(held, 61u);
 }
 
 } // namespace write_off_list_chain_test

@@ -3,6 +3,9 @@
 // and 查货 finds it with what 开单 entered. The longer day loads it in 智能调度 onto a truck whose
 // transport order 发车记录 departs and confirms arrived, and 查货 follows it at every step. The
 // day's end puts a monthly waybill on its customer's statement in 客户对账 and writes its fee off.
+// The staff's day: the counter clerk enters and accepts a monthly waybill, the dispatcher finds it
+// waiting in 智能调度, and the finance clerk writes its fee off on 运单核销, each logged in as
+// themselves.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GridCells.h"
@@ -14,12 +17,15 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceStatementChain.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -396,6 +402,99 @@ TEST(CarrierClerkDayWalk, TheMonthlyWaybillIsStatedToItsCustomerAndItsFeeWritten
         w.SavePng(statement, "clerk-day-written-off");
         w.Click("退出", statement);
     });
+}
+
+// The first record a request sent under "items", field by field.
+std::map<std::string, std::string> SentItem(const FakeCall& call)
+{
+    CAPPParamItem body;
+    (void)ParseJsonText(&body, call.json.c_str(), static_cast<int>(call.json.size()));
+    std::map<std::string, std::string> fields;
+    const CAPPParamItem* items = body.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return fields;
+    for (const auto& field : items->children.front()->children)
+        fields[field->name] = field->value;
+    return fields;
+}
+
+// 智能调度, as the dispatcher opens it: the accepted waybill waits with the warehouse's others.
+void ExpectWaitingForLoading(Walkthrough& w)
+{
+    w.LogIn("dispatcher");
+    OpenFarTile(w, "智能调度");
+    HWND waiting = w.Grid("HZ2612190101");
+    ASSERT_NE(waiting, nullptr);
+    const size_t row = RowOf(w, waiting, kNumber);
+    w.ExpectInRow(waiting, row, "宁波");
+    w.ExpectInRow(waiting, row, "棉布");
+    ExpectIdle(w, waiting);
+    w.SavePng(w.Root(waiting), "clerk-day-waiting-for-loading");
+}
+
+// 运单核销, as the finance clerk opens it: the waybill with its monthly fee open; the row menu's
+// 月结核销 writes the whole fee off in cash, and the row shows it verified.
+void WriteOffTheMonthlyFee(Walkthrough& w)
+{
+    w.LogIn("finance");
+    OpenFarTile(w, "运单核销");
+    HWND grid = w.Grid(kNumber);
+    ASSERT_NE(grid, nullptr);
+    const size_t row = RowOf(w, grid, kNumber);
+    w.ExpectInRow(grid, row, kConsignor);
+    w.ExpectInRow(grid, row, kMonthlyFee);
+    ExpectIdle(w, grid);
+    const POINT at = w.Rows(grid)[row].cells.back().Centre();
+    w.ClickAt(at);
+    w.ClickAt(at, platform::test::MouseButton::Right);
+    w.ChooseMenuItem("√  月结核销");
+    HWND dialog = w.Root(w.Expect("核销金额:").window);
+    w.Expect(kNumber, dialog);
+    const Spot payment = w.Expect("支付方式:", dialog);
+    w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
+    w.Click("现金");
+    w.MarkCalls();
+    w.Click("保存", dialog);
+    const FakeCall booked = w.ExpectCall("/api/insertRZSOrderVerification");
+    const std::map<std::string, std::string> sent = SentItem(booked);
+    for (const auto& [field, value] : std::map<std::string, std::string>{
+             {"bill_id", "90001"}, {"fee_type", "monthly"}, {"amount", kMonthlyFee}})
+        EXPECT_EQ(sent.count(field) != 0 ? sent.at(field) : "(none)", value) << field << " in " << booked.json;
+    w.ExpectGone("核销金额:");
+    // The stored waybill carries the verified fee, its state untouched.
+    const std::optional<FakeRecordStore::Record> waybill = w.Service().RecordStore().Find(kWaybillRecords, "90001");
+    ASSERT_TRUE(waybill);
+    EXPECT_EQ(waybill->at("v_monthly"), kMonthlyFee);
+    EXPECT_EQ(waybill->at("shipping_order_state"), "waiting");
+    // The row shows the fee written off: the bar at the grid's foot brings the column into view.
+    const int written = w.Rows(grid)[RowOf(w, grid, kNumber)].top;
+    const RECT area = WindowRectOf(w, grid);
+    const int y = area.bottom - 8;
+    int x = area.left + 16 + 12;
+    const auto inView = [&] {
+        const Spot head = w.Find("月结已核", grid);
+        return head && head.box.right <= area.right - 16;
+    };
+    for (int step = 0; step < 30 && !inView(); ++step, x += 40)
+        w.Drag(POINT{x, y}, POINT{x + 40, y});
+    const Spot done = CellUnder(w, grid, RowDrawnAt(w, grid, written), "月结已核");
+    w.SavePng(w.Root(grid), "clerk-day-written-off-on-the-list");
+    EXPECT_TRUE(done) << "no 月结已核 cell";
+    if (done)
+        EXPECT_EQ(done.text, kMonthlyFee);
+}
+
+// Shows: the staff's day: the counter clerk's monthly waybill waits in the dispatcher's 智能调度 and the finance clerk writes its fee off on 运单核销
+TEST(CarrierClerkDayWalk, TheCounterClerksWaybillWaitsForTheDispatcherAndTheFinanceClerkWritesItsFeeOff)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND waybills = EnterTheWaybill(w, kMonthlyFee);
+        AcceptTheWaybill(w, waybills);
+        ExpectIdle(w, waybills);
+    });
+    walk.Run([](Walkthrough& w) { ExpectWaitingForLoading(w); });
+    walk.Run([](Walkthrough& w) { WriteOffTheMonthlyFee(w); });
 }
 
 } // namespace carrier_clerk_day_walk

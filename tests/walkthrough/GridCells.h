@@ -30,3 +30,14 @@ inline Spot CellUnder(const Walkthrough& w, HWND grid, const GridRow& row, const
     }
     return {};
 }
+
+// The row drawn at the screen height `top` (a row's place found before the grid scrolled
+// sideways: rows that show no text in the new view are not among Rows, so an index moves);
+// none when no row is drawn there.
+inline GridRow RowDrawnAt(const Walkthrough& w, HWND grid, int top)
+{
+    for (const GridRow& row : w.Rows(grid))
+        if (row.top == top)
+            return row;
+    return {};
+}

@@ -238,13 +238,13 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/insertRZSOrderVerification");
-        EXPECT_TRUE(TransportListSent(booked, R"("bill_id":"96202")")) << booked.json;
+        EXPECT_TRUE(TransportListSent(booked, R"("bill_id":"61302")")) << booked.json;
         EXPECT_TRUE(TransportListSent(booked, R"("fee_type":"collect")")) << booked.json;
         EXPECT_TRUE(TransportListSent(booked, R"("amount":"480")")) << booked.json;
         EXPECT_FALSE(TransportListSent(booked, "920021")) << booked.json;
         w.ExpectGone("核销金额:");
-        EXPECT_EQ(w.Service().WriteOffBookings().count("96202|collect"), 1u);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "v_collect"), "480");
+        EXPECT_EQ(w.Service().WriteOffBookings().count("61302|collect"), 1u);
+        EXPECT_EQ(w.Service().WriteOffLists().Field("61302", "v_collect"), "480");
         ExpectIdle(w, grid);
 
         const size_t listed = w.Rows(grid).size();
@@ -257,12 +257,12 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         w.MarkCalls();
         w.Click("确定", prompt);
         const FakeCall closed = w.ExpectCall("/api/closeFee");
-        for (const char* part : {R"("fee_type":"collect")", R"("id":"96202")", R"("table_name":"RZ_SHIPPING_ORDER")"})
+        for (const char* part : {R"("fee_type":"collect")", R"("id":"61302")", R"("table_name":"RZ_SHIPPING_ORDER")"})
             EXPECT_TRUE(TransportListSent(closed, part)) << part << " not in " << closed.json;
         // The remark goes as UTF-8.
         EXPECT_TRUE(TransportListSent(closed, reinterpret_cast<const char*>(u8"司机已交款"))) << closed.json;
         EXPECT_FALSE(TransportListSent(closed, "920021")) << closed.json;
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "is_collect_closed"), "1");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("61302", "is_collect_closed"), "1");
         ExpectIdle(w, grid);
         // The reply names the waybill: its row shows it settled, and no row is added for it.
         EXPECT_EQ(w.Rows(grid).size(), listed);
@@ -279,9 +279,9 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         w.MarkCalls();
         w.Click("是", question);
         const FakeCall reopened = w.ExpectCall("/api/uncloseFee");
-        EXPECT_TRUE(TransportListSent(reopened, R"("id":"96202")")) << reopened.json;
+        EXPECT_TRUE(TransportListSent(reopened, R"("id":"61302")")) << reopened.json;
         EXPECT_TRUE(TransportListSent(reopened, R"("fee_type":"collect")")) << reopened.json;
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "is_collect_closed"), "0");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("61302", "is_collect_closed"), "0");
         ExpectIdle(w, grid);
         EXPECT_EQ(w.Rows(grid).size(), listed);
         items = OpenWaybillMenu(w, grid, "HZ2612110022");
@@ -298,11 +298,11 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall collected = w.ExpectCall("/api/insertRZSOrderVerification");
-        EXPECT_TRUE(TransportListSent(collected, R"("bill_id":"96202")")) << collected.json;
+        EXPECT_TRUE(TransportListSent(collected, R"("bill_id":"61302")")) << collected.json;
         EXPECT_TRUE(TransportListSent(collected, R"("fee_type":"collection_fee")")) << collected.json;
         EXPECT_TRUE(TransportListSent(collected, R"("amount":"3000")")) << collected.json;
         w.ExpectGone("【代收货款】核销");
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "v_collection_fee"), "3000");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("61302", "v_collection_fee"), "3000");
     });
 }
 

@@ -31,7 +31,9 @@ TEST(WaybillListWalk, TickBoxesAndTheHeaderTickAnswerClicks)
 // Shows: 运单管理's row menu 受理 posts the waybill and the row shows 待发运
 TEST(WaybillListWalk, AcceptFromTheRowMenuPostsTheWaybillAndTheRowShowsItsNewState)
 {
-    Walkthrough walk;
+    // The list is longer than the small screen: on the wider one 状态 stays in view beside the
+    // scroll bar.
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenWaybills(w);
         const size_t row = RowOf(w, grid, "HZ2612170004");

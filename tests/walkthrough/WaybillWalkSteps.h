@@ -15,7 +15,7 @@
 inline constexpr int kWaybillScreenWidth = 1600;
 inline constexpr int kWaybillScreenHeight = 900;
 
-// Logs in, opens 运单管理 and waits for the twelve sample waybills; returns the grid.
+// Logs in, opens 运单管理 and waits for the sample waybills (twelve in view at least); returns the grid.
 inline HWND OpenWaybills(Walkthrough& w)
 {
     w.LogIn();

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, WriteOffListUndoWalk,
     ::testing::Values(UndoCase{"大车核销", 7, "YS2612110002", "96102", "YS2612120003", "96103", "YS2612160007", "96107",
                                "/api/unverifyRZTransportOrder", "/api/uncloseRZTransportOrder"},
-                      UndoCase{"运单核销", 6, "HZ2612120023", "96203", "HZ2612140025", "96205", nullptr, nullptr,
+                      UndoCase{"运单核销", 6, "HZ2612120023", "61303", "HZ2612140025", "61305", nullptr, nullptr,
                                "/api/unverifyRZSOrder", "/api/uncloseRZSOrder"},
                       UndoCase{"中转核销", 5, "ZZ2612110052", "96502", "ZZ2612120053", "96503", nullptr, nullptr,
                                "/api/unverifyRZTransferOrder", "/api/uncloseRZTransferOrder"}),

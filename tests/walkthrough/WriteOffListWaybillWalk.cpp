@@ -113,24 +113,27 @@ TEST(WriteOffListWaybillWalk, ACollectFreightIsWrittenOffFromTheRowMenuAndBooked
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/insertRZSOrderVerification");
-        EXPECT_NE(booked.json.find(R"("bill_id":"96202")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("bill_id":"61302")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("fee_type":"collect")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("amount":"480")"), std::string::npos) << booked.json;
         w.ExpectGone("核销金额:");
         const auto bookings = w.Service().WriteOffBookings();
-        ASSERT_EQ(bookings.count("96202|collect"), 1u);
-        EXPECT_EQ(bookings.at("96202|collect"), 1);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "v_collect"), "480");
+        ASSERT_EQ(bookings.count("61302|collect"), 1u);
+        EXPECT_EQ(bookings.at("61302|collect"), 1);
+        EXPECT_EQ(w.Service().WriteOffLists().Field("61302", "v_collect"), "480");
         // The row shows the collect freight written off: the bar at the grid's foot brings the
         // column into view.
-        const size_t written = RowOf(w, grid, "HZ2612110022");
+        const int written = w.Rows(grid)[RowOf(w, grid, "HZ2612110022")].top;
         const RECT area = WindowRectOf(w, grid);
         const int y = area.bottom - 8;
         int x = area.left + 16 + 12;
-        for (int step = 0; step < 20 && !w.Find("到付已核", grid); ++step, x += 40)
+        const auto inView = [&] {
+            const Spot head = w.Find("到付已核", grid);
+            return head && head.box.right <= area.right - 16;
+        };
+        for (int step = 0; step < 30 && !inView(); ++step, x += 40)
             w.Drag(POINT{x, y}, POINT{x + 40, y});
-        const GridRow row = w.Rows(grid)[written];
-        const Spot done = CellUnder(w, grid, row, "到付已核");
+        const Spot done = CellUnder(w, grid, RowDrawnAt(w, grid, written), "到付已核");
         w.SavePng(w.Root(grid), "write-off-waybill-collect-booked");
         EXPECT_TRUE(done) << "no 到付已核 cell";
         if (done)

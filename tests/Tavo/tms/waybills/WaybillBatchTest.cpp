@@ -289,12 +289,14 @@ TEST_F(WaybillBatchTest, ButtonStatesFollowTheCurrentRowOrTheShownRows)
         for (const int id : c.off)
             EXPECT_FALSE(IsEnabled(*page, id)) << id;
     }
-    // The counts follow each row as it changes: with the one invalidated waybill restored,
-    // 删除 goes off; with no row that 作废 could take, 作废 too.
-    CRZTable* invalid = RecordOf(*page, "HZ2612170008");
-    invalid->SetValue("is_invalid", "0");
-    invalid->SetValue("shipping_order_state", "arrived");
-    page->FormatRow(Grid(*page), RowOf(*page, "HZ2612170008"), invalid);
+    // The counts follow each row as it changes: with the invalidated waybills restored, 删除
+    // goes off; with no row that 作废 could take, 作废 too.
+    for (const char* number : {"HZ2612170008", "HZ2612150026"}) {
+        CRZTable* invalid = RecordOf(*page, number);
+        invalid->SetValue("is_invalid", "0");
+        invalid->SetValue("shipping_order_state", "arrived");
+        page->FormatRow(Grid(*page), RowOf(*page, number), invalid);
+    }
     page->UpdateButtons();
     EXPECT_FALSE(IsEnabled(*page, 1903));
     EXPECT_TRUE(IsEnabled(*page, 1450));
