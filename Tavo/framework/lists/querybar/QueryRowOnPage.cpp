@@ -131,12 +131,16 @@ void KeepListsUnderTheQueryRow(CMyDialog& page)
             return false;
         if (item.type == "list")
             return Laid(item) && item.value_rc.top == listTop;
-        return item.name_rc.Height() > 0 && item.name_rc.top >= firstBottom && item.name_rc.top < listTop;
+        // A button laid a pixel into the first line's height still stands below it.
+        return item.name_rc.Height() > 0 && item.name_rc.CenterPoint().y >= firstBottom && item.name_rc.top < listTop;
     };
     int captionTop = listTop;
     for (const CControlItem* item : page.GetItems())
-        if (between(*item))
-            captionTop = std::min(captionTop, static_cast<int>(item->name_rc.top));
+        if (between(*item)) {
+            // A list without a caption box of its own starts at its grid.
+            const bool captionBox = item->type != "list" || item->name_rc.Height() > 0;
+            captionTop = std::min(captionTop, static_cast<int>(captionBox ? item->name_rc.top : item->value_rc.top));
+        }
     const int dy = rowBottom + kCaptionRowGap - captionTop;
     if (dy <= 0)
         return;
