@@ -67,7 +67,7 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop)
         row.push_back(item);
         over = over || onSecond || at.right > stop;
     }
-    if (!over || row.empty())
+    if (row.empty())
         return;
     std::sort(row.begin(), row.end(), [&](const CControlItem* a, const CControlItem* b) {
         const bool a2 = !level(a->name_rc, line);
@@ -79,8 +79,12 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop)
     const int firstRight = row.front()->name_rc.right;
     for (const CControlItem* item : page.GetItems())
         if (item->type == "list" && item->visible != 0 && item->name_rc.Width() > 0 && level(item->name_rc, line) &&
-            item->name_rc.left <= start && item->name_rc.right < firstRight)
+            item->name_rc.left <= start && item->name_rc.right < firstRight) {
+            over = over || item->name_rc.right > row.front()->name_rc.left;
             start = std::max(start, static_cast<int>(item->name_rc.right) + kRowGap);
+        }
+    if (!over)
+        return;
     // Each button as wide as its own caption, a small gap apart; what the line cannot hold
     // before the tools goes on a second line under it, from the same start, and the list
     // moves down under that line.
