@@ -177,16 +177,9 @@ bool TabShown(Walkthrough& w, const Spot& homeTab, const std::string& title)
 // their pictures and expects their faults to show; a page mended fails here until it leaves the
 // table, so that the table only shrinks.
 constexpr int kPagesStillFaulty[] = {
-    // 运营中心
-    209,
-    // 仓储管理 (订单管理: its caption row has no room to move clear of the list's caption)
-    145,
-    // 财务管理
-    159, 243, 244,
-    // 财务核销
-    256,
-    // 档案管理, 基础数据
-    109, 133, 125, 111};
+    // 运营中心 (到车记录: its grid's last paint, read by the tour, still holds 合计 at the grid's
+    // top, under the filter row's 清除; the picture shows it at the foot)
+    209};
 
 bool StillFaulty(int id)
 {

@@ -5,7 +5,10 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/lists/querybar/QueryRowOnPage.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -170,7 +173,18 @@ void ReportPageKit::Layout(CRZMainClientSubDlg& page) const
 {
     page.TakeClientSizeAsRequested();
     LayoutBar(page);
-    LayoutSheet(page);
+    // At a large font the bar wraps before 打印; the sheet starts under its last line.
+    KeepQueryRowOnThePage(page);
+    int barBottom = 0;
+    if (const CControlItem* bar = page.FindItem(page.m_queryContainerName))
+        for (const CControlItem* field : bar->GetChildren())
+            if (field->visible != 0 && field->type != "id")
+                barBottom = std::max(barBottom, static_cast<int>(std::max(field->name_rc.bottom, field->value_rc.bottom)));
+    for (const int id : {kCmdQuery, kCmdClearQuery})
+        if (const CControlItem* button = page.FindItemById(id))
+            barBottom = std::max(barBottom, static_cast<int>(button->name_rc.bottom));
+    constexpr int kSheetGap = 6;
+    LayoutSheet(page, std::max(m_setup.y0 + kReportBarRowHeight, barBottom + kSheetGap));
 }
 
 void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
@@ -249,13 +263,13 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
     MakeReportWindows(page, print);
 }
 
-void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page) const
+void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
 {
     const int W = page.m_requestedWidth;
     const int H = page.m_requestedHeight;
     const int x0 = m_setup.x0;
     const int bottom = page.m_buttonMargin[2];
-    const int y1 = m_setup.y0 + kReportBarRowHeight;
+    const int y1 = top;
 
     CControlItem* sheet = page.FindItem(m_setup.tableName);
     if (sheet == nullptr) {
@@ -320,6 +334,13 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page) const
         grid->value_rc.SetRect(x0 + 10, gridTop, W - x0 - 10, gridTop + rows + 25);
         page.AddLayoutButtons(grid, true);
         page.AddExcelButtons(grid, 1, gridTop, 0, 1402, 1402, 0, page.GetSafeHwnd() != nullptr);
+        // Buttons grown at a large font rise above the date row: the title's box ends over them.
+        if (CControlItem* title = sheet->FindItemSz("title"))
+            for (const CControlItem* item : page.GetItems())
+                if (item->table_name == grid->name && IsOneOf(item->type, {"button", "push_button"}) &&
+                    item->name_rc.Height() > 0 && item->name_rc.top < title->name_rc.bottom)
+                    title->name_rc.bottom = std::max(static_cast<int>(title->name_rc.top) + 1,
+                                                     static_cast<int>(item->name_rc.top));
     }
     page.AdoptChildren(sheet);
     MakeReportWindows(page, sheet);

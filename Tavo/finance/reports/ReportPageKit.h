@@ -68,7 +68,7 @@ class ReportPageKit
   private:
     void AddOwnColumns(CControlItem& grid, int x0) const;
     void LayoutBar(CRZMainClientSubDlg& page) const;
-    void LayoutSheet(CRZMainClientSubDlg& page) const;
+    void LayoutSheet(CRZMainClientSubDlg& page, int top) const;
 
     const ReportPageSetup& m_setup;
     int m_pendingSeq = 0;

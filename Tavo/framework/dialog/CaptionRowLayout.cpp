@@ -38,6 +38,84 @@ int PageWidth(CMyDialog& page)
     return std::max(page.m_requestedWidth, static_cast<int>(client.Width()));
 }
 
+// Lays the buttons of the caption row at `line` so that they end before `stop`.
+void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop)
+{
+    const auto level = [](const CRect& a, const CRect& b) { return a.top < b.bottom && b.top < a.bottom; };
+    // The list whose caption row this is: the one whose top stands under the line.
+    CControlItem* list = nullptr;
+    for (CControlItem* item : page.GetItems())
+        if (item->type == "list" && item->visible != 0 && item->value_rc.top >= line.bottom - 2 &&
+            item->value_rc.top <= line.bottom + line.Height() &&
+            (list == nullptr || item->value_rc.top < list->value_rc.top))
+            list = item;
+    // The row's buttons: those level with the line (a long row put some past the tools and off
+    // the page's edge) and those an earlier pass put on its second line, in reading order.
+    const int pitch = line.Height() + kRowGap;
+    const CRect second(line.left, line.top + pitch, line.right, line.bottom + pitch);
+    std::vector<CControlItem*> row;
+    bool over = false;
+    for (CControlItem* item : page.GetItems()) {
+        if (!IsOneOf(item->type, {"button", "push_button"}) || !ShownOnThePage(*item) || IsLayoutToolOfList(*item) ||
+            IsExcelToolOfList(*item))
+            continue;
+        const CRect& at = item->name_rc;
+        const bool onSecond = level(at, second) && !level(at, line) && list != nullptr &&
+                              at.bottom <= list->value_rc.top;
+        if (!level(at, line) && !onSecond)
+            continue;
+        row.push_back(item);
+        over = over || onSecond || at.right > stop;
+    }
+    if (row.empty())
+        return;
+    std::sort(row.begin(), row.end(), [&](const CControlItem* a, const CControlItem* b) {
+        const bool a2 = !level(a->name_rc, line);
+        const bool b2 = !level(b->name_rc, line);
+        return a2 != b2 ? b2 : a->name_rc.left < b->name_rc.left;
+    });
+    int start = row.front()->name_rc.left;
+    // A list's caption at the row's start stays readable (a band under the whole row is no caption box).
+    const int firstRight = row.front()->name_rc.right;
+    for (const CControlItem* item : page.GetItems())
+        if (item->type == "list" && item->visible != 0 && item->name_rc.Width() > 0 && level(item->name_rc, line) &&
+            item->name_rc.left <= start && item->name_rc.right < firstRight) {
+            over = over || item->name_rc.right > row.front()->name_rc.left;
+            start = std::max(start, static_cast<int>(item->name_rc.right) + kRowGap);
+        }
+    if (!over)
+        return;
+    // Each button as wide as its own caption, a small gap apart; what the line cannot hold
+    // before the tools goes on a second line under it, from the same start, and the list
+    // moves down under that line.
+    const int lineEnd = list != nullptr ? static_cast<int>(list->value_rc.right) : PageWidth(page);
+    int x = start;
+    int top = line.top;
+    for (CControlItem* item : row) {
+        int width = 0;
+        int height = 0;
+        (void)page.MeasureButtonText("small_button", item->displayname, width, height, nullptr);
+        width = std::min(width, static_cast<int>(item->name_rc.Width()));
+        if (width <= 0)
+            width = item->name_rc.Width();
+        if (top == line.top && x + width > stop - kRowGap && x > start) {
+            top += pitch;
+            x = start;
+        }
+        if (top != line.top && x + width > lineEnd && x > start)
+            break; // no room on the second line either: the rest stays where it was
+        const int h = item->name_rc.Height();
+        const int y = top + (line.Height() - h) / 2;
+        item->name_rc = CRect(x, y, x + width, y + h);
+        item->value_rc.right = item->value_rc.left + width;
+        x += width + kRowGap;
+    }
+    if (top != line.top && list != nullptr && list->value_rc.top < line.bottom + pitch + kRowGap / 2) {
+        const int dy = line.bottom + pitch + kRowGap / 2 - list->value_rc.top;
+        list->value_rc.top += dy;
+    }
+}
+
 } // namespace
 
 void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
@@ -48,46 +126,35 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
     constexpr int kLeastPageWidth = 640;
     if (page.GetSafeHwnd() == nullptr || (page.GetStyle() & WS_VISIBLE) == 0 || PageWidth(page) < kLeastPageWidth)
         return;
-    std::vector<const CControlItem*> tools;
+    const auto level = [](const CRect& a, const CRect& b) { return a.top < b.bottom && b.top < a.bottom; };
+    std::vector<CRect> lines;
     for (const CControlItem* item : page.GetItems()) {
         if (!IsLayoutToolOfList(*item) || !ShownOnThePage(*item))
             continue;
         // The tools stand at the page's right end once the page has its width.
         if (item->name_rc.right < PageWidth(page) - 2 * item->name_rc.Width() - 16)
             continue;
-        tools.push_back(item);
+        if (std::none_of(lines.begin(), lines.end(), [&](const CRect& line) { return level(line, item->name_rc); }))
+            lines.push_back(item->name_rc);
     }
-    for (const CControlItem* tool : tools) {
-        // The row's buttons: those level with the tool, the ones a long row put past it and off
-        // the page's edge among them.
-        std::vector<CControlItem*> row;
-        bool over = false;
-        for (CControlItem* item : page.GetItems()) {
-            if (!IsOneOf(item->type, {"button", "push_button"}) || !ShownOnThePage(*item) || IsLayoutToolOfList(*item) ||
-                IsExcelToolOfList(*item))
-                continue;
-            const CRect& at = item->name_rc;
-            if (at.top >= tool->name_rc.bottom || tool->name_rc.top >= at.bottom)
-                continue;
-            row.push_back(item);
-            over = over || at.right > tool->name_rc.left;
-        }
-        if (!over)
+    for (const CRect& line : lines) {
+        // Before the leftmost tool of the line, the list's Excel buttons beside the layout tools
+        // among them.
+        int stop = line.left;
+        for (const CControlItem* item : page.GetItems())
+            if ((IsLayoutToolOfList(*item) || IsExcelToolOfList(*item)) && ShownOnThePage(*item) &&
+                level(item->name_rc, line))
+                stop = std::min(stop, static_cast<int>(item->name_rc.left));
+        FlowCaptionRow(page, line, stop);
+    }
+    // A list whose page hid its tools for want of room: its row ends at the list's right end.
+    for (const CControlItem* list : page.GetItems()) {
+        if (list->type != "list" || list->visible == 0 || list->name_rc.Width() <= 0 || list->name_rc.Height() <= 0 ||
+            list->value_rc.Width() <= 0)
             continue;
-        std::sort(row.begin(), row.end(),
-                  [](const CControlItem* a, const CControlItem* b) { return a->name_rc.left < b->name_rc.left; });
-        int x = row.front()->name_rc.left;
-        for (CControlItem* item : row) {
-            int width = 0;
-            int height = 0;
-            (void)page.MeasureButtonText("small_button", item->displayname, width, height, nullptr);
-            width = std::min(width, static_cast<int>(item->name_rc.Width()));
-            if (width <= 0)
-                width = item->name_rc.Width();
-            item->name_rc = CRect(x, item->name_rc.top, x + width, item->name_rc.bottom);
-            item->value_rc.right = item->value_rc.left + width;
-            x += width + kRowGap;
-        }
+        if (std::any_of(lines.begin(), lines.end(), [&](const CRect& line) { return level(line, list->name_rc); }))
+            continue;
+        FlowCaptionRow(page, list->name_rc, list->value_rc.right);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The action buttons of a list's caption row that a page laid over the list's layout tools
-// (调整界面, 锁定界面), a row of buttons of one common size grown at a large font, close up:
-// each as wide as its own caption, a small gap apart, from where the row starts. Only a row at
-// fault changes.
+// The action buttons of a list's caption row that a page laid over the tools at the row's right
+// end (导出EXCEL, EXCEL导入, 模版管理, 调整界面, 锁定界面), a row of buttons of one common size
+// grown at a large font, close up: each as wide as its own caption, a small gap apart, from
+// where the row starts (right of the list's caption). What still does not fit before the tools
+// goes on a second line under the row, and the list's top moves down under that line. Only a row
+// at fault changes; a row already on two lines is laid again the same way.
 
 class CMyDialog;
 

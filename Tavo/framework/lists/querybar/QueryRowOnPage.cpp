@@ -35,9 +35,11 @@ void MoveDown(CControlItem& item, int dy)
         item.value_rc.OffsetRect(0, dy);
 }
 
+// The tools a page stands at the query row's right end: the Excel buttons, a report's 打印.
 bool IsExcelTool(const CControlItem& item)
 {
-    return IsOneOf(item.alias, {"export_excel", "import_excel", "import_temp"}) || item.name == "export_list_only";
+    return IsOneOf(item.alias, {"export_excel", "import_excel", "import_temp"}) || item.name == "export_list_only" ||
+           item.id == kCmdPrintList;
 }
 
 } // namespace
@@ -131,12 +133,17 @@ void KeepListsUnderTheQueryRow(CMyDialog& page)
             return false;
         if (item.type == "list")
             return Laid(item) && item.value_rc.top == listTop;
-        return item.name_rc.Height() > 0 && item.name_rc.top >= firstBottom && item.name_rc.top < listTop;
+        // A button laid a pixel or two into the first line's height still stands below it.
+        constexpr int kSlack = 2;
+        return item.name_rc.Height() > 0 && item.name_rc.top + kSlack >= firstBottom && item.name_rc.top < listTop;
     };
     int captionTop = listTop;
     for (const CControlItem* item : page.GetItems())
-        if (between(*item))
-            captionTop = std::min(captionTop, static_cast<int>(item->name_rc.top));
+        if (between(*item)) {
+            // A list without a caption box of its own starts at its grid.
+            const bool captionBox = item->type != "list" || item->name_rc.Height() > 0;
+            captionTop = std::min(captionTop, static_cast<int>(captionBox ? item->name_rc.top : item->value_rc.top));
+        }
     const int dy = rowBottom + kCaptionRowGap - captionTop;
     if (dy <= 0)
         return;

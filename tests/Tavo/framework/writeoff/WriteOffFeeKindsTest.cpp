@@ -1,6 +1,7 @@
 // The fee-kind table of the write-off pages: what each code selects for a batch dialog on every
 // order table, and what each menu command acts on.
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 
 #include <gtest/gtest.h>

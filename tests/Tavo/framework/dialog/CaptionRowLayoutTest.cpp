@@ -1,0 +1,136 @@
+// A list's caption row of action buttons with the Excel buttons and the layout tools at its right
+// end: however many buttons the page lays there, none stands over another, over the tools, over
+// the list's caption or over the grid, and they keep their order; a row laid again stays as it is.
+
+#include "DialogHarness.h"
+#include "Tavo/framework/dialog/CaptionRowLayout.h"
+#include "platform/base/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class CCaptionRowDlg : public CMyDialog
+{
+  public:
+    CCaptionRowDlg() : CMyDialog(kTestTemplate, nullptr) {}
+};
+
+CControlItem* Button(const char* caption, const CRect& at)
+{
+    auto* item = new CControlItem;
+    item->type = "button";
+    item->displayname = caption;
+    item->name_rc = at;
+    item->value_rc = CRect(0, 0, at.Width(), at.Height());
+    return item;
+}
+
+bool Meet(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+class CaptionRowLayoutTest : public DialogTestBase
+{
+};
+
+TEST_F(CaptionRowLayoutTest, TheRowsButtonsStandClearOfTheToolsTheCaptionAndTheGridInTheirOrder)
+{
+    constexpr int kPageWidth = 900;
+    constexpr int kRowTop = 40;
+    constexpr int kRowHeight = 24;
+    constexpr int kButtonWidth = 96; // one size for all, as a page lays them at a large font
+    const char* const captions[] = {"新建", "作废", "删除", "审核", "取消审核", "拣货", "取消拣货", "打印",
+                                    "复核", "取消复核", "打包", "取消打包", "出库", "取消出库", "完成", "取消完成",
+                                    "回单", "取消回单", "签收", "取消签收", "称重", "贴标", "装车", "发运"};
+    const struct {
+        size_t buttons;
+        bool unchanged; // a row that fits keeps its places and widths
+        bool secondLine;
+    } cases[] = {{4, true, false}, {9, false, false}, {18, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.buttons) + " buttons");
+        CCaptionRowDlg page;
+        auto* list = new CControlItem;
+        list->type = "list";
+        list->name = "orders";
+        list->displayname = "订单列表:";
+        list->name_rc = CRect(10, kRowTop, 100, kRowTop + kRowHeight);
+        list->value_rc = CRect(10, kRowTop + kRowHeight + 2, kPageWidth - 10, 500);
+        page.AddItem(list);
+        // From the right end: 锁定界面, 调整界面, then 导出EXCEL left of them.
+        const struct {
+            const char* name;
+            const char* alias;
+            const char* caption;
+            int left;
+        } tools[] = {{"lock_adjust_ui", "", "锁定界面", kPageWidth - 90},
+                     {"adjust_ui", "", "调整界面", kPageWidth - 174},
+                     {"", "export_excel", "导出EXCEL", kPageWidth - 274}};
+        std::vector<const CControlItem*> fixed;
+        for (const auto& t : tools) {
+            CControlItem* tool = Button(t.caption, CRect(t.left, kRowTop, t.left + 80, kRowTop + kRowHeight));
+            tool->name = t.name;
+            tool->alias = t.alias;
+            tool->table_name = list->name;
+            page.AddItem(tool);
+            fixed.push_back(tool);
+        }
+        std::vector<CControlItem*> row;
+        for (size_t i = 0; i < c.buttons; ++i) {
+            const int left = 110 + static_cast<int>(i) * (kButtonWidth + 4);
+            row.push_back(Button(captions[i], CRect(left, kRowTop, left + kButtonWidth, kRowTop + kRowHeight)));
+            row.back()->id = static_cast<int>(2000 + i);
+            page.AddItem(row.back());
+        }
+        ASSERT_TRUE(page.Create(kTestTemplate));
+        page.MoveWindow(0, 0, kPageWidth, 600, FALSE);
+        page.ShowWindow(SW_SHOW);
+        std::vector<CRect> before;
+        for (const CControlItem* b : row)
+            before.push_back(b->name_rc);
+
+        KeepCaptionRowOffTheLayoutTools(page);
+
+        const int stop = fixed.back()->name_rc.left;
+        bool onSecond = false;
+        for (size_t i = 0; i < row.size(); ++i) {
+            const CRect& at = row[i]->name_rc;
+            SCOPED_TRACE(platform::GbkToUtf8String(row[i]->displayname.GetString()));
+            if (c.unchanged)
+                EXPECT_EQ(at, before[i]);
+            EXPECT_GE(at.left, list->name_rc.right) << "over the list's caption";
+            EXPECT_LE(at.bottom, list->value_rc.top) << "over the grid";
+            EXPECT_LE(at.right, list->value_rc.right) << "past the list's end";
+            for (const CControlItem* tool : fixed)
+                EXPECT_FALSE(Meet(at, tool->name_rc)) << "over " << platform::GbkToUtf8String(tool->displayname.GetString());
+            if (at.top < kRowTop + kRowHeight)
+                EXPECT_LE(at.right, stop);
+            for (size_t j = 0; j < i; ++j) {
+                const CRect& earlier = row[j]->name_rc;
+                EXPECT_FALSE(Meet(at, earlier)) << "over an earlier button";
+                // Reading order: an earlier button stands on an earlier line or left on the same.
+                EXPECT_TRUE(earlier.top < at.top || (earlier.top == at.top && earlier.right <= at.left));
+            }
+            onSecond = onSecond || at.top >= kRowTop + kRowHeight;
+        }
+        EXPECT_EQ(onSecond, c.secondLine);
+        // Laid again, as a page lays itself at each size: the same places.
+        std::vector<CRect> laid;
+        for (const CControlItem* b : row)
+            laid.push_back(b->name_rc);
+        const int gridTop = list->value_rc.top;
+        KeepCaptionRowOffTheLayoutTools(page);
+        for (size_t i = 0; i < row.size(); ++i)
+            EXPECT_EQ(row[i]->name_rc, laid[i]) << i;
+        EXPECT_EQ(list->value_rc.top, gridTop);
+        page.DestroyWindow();
+    }
+}
+
+} // namespace
