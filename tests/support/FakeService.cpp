@@ -274,5 +274,19 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
             break;
         }
     }
+    // A session the service no longer knows (expired) is still signed by its holder: the
+    // signature is good, the request belongs to nobody and is answered as unauthorized.
+    const auto knownSession = [&] {
+        for (const std::string& user : m_accountOrder)
+            if (call.sessionId == SessionId(user))
+                return true;
+        return false;
+    };
+    if (!login && !call.signatureOk && !knownSession())
+        for (const std::string& user : m_accountOrder)
+            if (Md5Hex(call.sessionId + call.dataBase64 + Md5Hex(m_accounts.at(user))) == call.result) {
+                call.signatureOk = true;
+                break;
+            }
     return call;
 }

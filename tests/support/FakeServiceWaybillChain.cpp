@@ -40,8 +40,10 @@ const std::vector<StoreStep> kWaybillSteps = {
 // from a state it does not leave.
 const std::vector<StoreStep> kStoredReceiptSteps = {
     {"/api/signedRZSOrderReceipt", &kReceiptRecords, {"waiting"}, "signed",
-     {{"receipt_signer", "$sent:receipt_signer"}, {"receipt_signer_idnumber", "$sent:receipt_signer_idnumber"}}},
-    {"/api/unsignedRZSOrderReceipt", &kReceiptRecords, {"signed"}, "waiting"},
+     {{"receipt_signer", "$sent:receipt_signer"},
+      {"receipt_signer_idnumber", "$sent:receipt_signer_idnumber"},
+      {"number_of_signed", "$sent:number_of_op"}}},
+    {"/api/unsignedRZSOrderReceipt", &kReceiptRecords, {"signed"}, "waiting", {{"number_of_signed", "0"}}},
     // The program takes back any receipt not yet taken back or returned, a waiting one too.
     {"/api/recvedRZSOrderReceipt", &kReceiptRecords, {"", "waiting", "signed", "sent", "handin"}, "recved"},
     {"/api/unrecvedRZSOrderReceipt", &kReceiptRecords, {"recved"}, "signed"},

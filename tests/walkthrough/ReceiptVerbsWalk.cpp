@@ -3,6 +3,7 @@
 // state it answered. 打印 previews the ticked receipts, across the page when the list is wider
 // than an upright A4 sheet, and prints them.
 
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -58,6 +59,8 @@ TEST(ReceiptVerbsWalk, SigningTheCurrentReceiptAsksForItsDetailsAndPostsThem)
                                        std::string(R"("number_of_op":"2")")})
             EXPECT_NE(call.json.find(part), std::string::npos) << call.json;
         w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180001"), "已签收");
+        // The copies signed are the receipt's own from now on.
+        EXPECT_EQ(CellUnder(w, grid, w.Rows(grid)[RowOf(w, grid, "HZ2612180001")], "签收数").text, "2");
         w.SavePng(w.Root(grid), "receipt-signed");
     });
 }

@@ -24,6 +24,9 @@ class CustomerBillListTest : public StatementListTest
 TEST_F(CustomerBillListTest, InvalidationTakesOnlyWaitingBillsNotYetInvalidAndAsksWithTheirNumber)
 {
     GrantAll("customer_bill_");
+    // The page asks for the bills of the account's range back from today; the samples are of
+    // November and December 2026, whatever day the test runs.
+    tms.queryTimeRange = 3650;
     auto page = Open<CRZCustomerBillMgSubDlg>();
     ASSERT_EQ(page->GetMainListControl()->GetItemCount(), 4);
     const struct {
