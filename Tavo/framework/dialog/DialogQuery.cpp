@@ -12,7 +12,6 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
-#include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/text/Encoding.h"
@@ -281,19 +280,10 @@ void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const cha
     }
     params->SetChildValue("rz_op_type", "to_excel");
     m_dialog.AddExportParams(params.get());
-    CRZProgressDlg progress(&m_dialog);
-    progress.m_owner = &m_dialog;
-    progress.m_notifyId = kCmdExportWorkbook;
-    progress.m_captionText = "正在处理，请稍后...";
-    progress.m_exportFilePath = m_dialog.m_exportFilePath;
     const CString recordId = m_dialog.m_record.GetValue("id");
     if (IsPositiveIntString(recordId.str()))
         params->SetChildValue("id", recordId.str());
-    progress.SetQueryRequest(m_dialog.m_apiPaths[kPathExport].IsEmpty() ? m_dialog.m_apiPaths[kPathMainQuery]
-                                                                        : m_dialog.m_apiPaths[kPathExport],
-                             params.get());
-    m_dialog.EnableItemById(kCmdExportWorkbook, TRUE);
-    progress.DoModal();
+    m_dialog.RunServerExportJob(params.get());
 }
 
 void CDialogQuery::AddExportColumns(CAPPParamItem* request)

@@ -286,13 +286,18 @@ void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
     params.SetChildValue("start_date", start.str());
     if (const CString id = m_record.GetValue("id"); !id.IsEmpty())
         params.SetChildValue("id", id.str());
+    RunServerExportJob(&params);
+}
+
+void CMyDialog::RunServerExportJob(const CAPPParamItem* params)
+{
     CRZProgressDlg progress(this);
     progress.m_owner = this;
     progress.m_notifyId = kCmdExportWorkbook;
     progress.m_captionText = "正在处理，请稍后...";
     progress.m_exportFilePath = m_exportFilePath;
     progress.SetQueryRequest(
-        m_apiPaths[kPathExport].IsEmpty() ? m_apiPaths[kPathMainQuery] : m_apiPaths[kPathExport], &params);
+        m_apiPaths[kPathExport].IsEmpty() ? m_apiPaths[kPathMainQuery] : m_apiPaths[kPathExport], params);
     EnableItemById(kCmdExportWorkbook, TRUE);
     progress.DoModal();
 }
