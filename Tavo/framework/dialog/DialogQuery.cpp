@@ -25,8 +25,6 @@
 namespace
 {
 
-constexpr int kPrevPageButton = 1400;
-constexpr int kNextPageButton = 1401;
 constexpr UINT kPagedItemFlag = 0x20000;
 
 bool HasSession()
@@ -473,6 +471,6 @@ void CDialogQuery::UpdatePageInfo()
 void CDialogQuery::UpdatePageButtons()
 {
     const bool paged = m_dialog.m_pageSize != 0 && m_dialog.m_pageCount > 1;
-    m_dialog.EnableItemById(kPrevPageButton, paged && m_dialog.m_pageIndex > 0);
-    m_dialog.EnableItemById(kNextPageButton, paged && m_dialog.m_pageIndex < m_dialog.m_pageCount - 1);
+    m_dialog.EnableItemById(kCmdPreviousPage, paged && m_dialog.m_pageIndex > 0);
+    m_dialog.EnableItemById(kCmdNextPage, paged && m_dialog.m_pageIndex < m_dialog.m_pageCount - 1);
 }
