@@ -1,4 +1,5 @@
 #include "Tavo/media/RZHighSpeedScannerDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "platform/windows/MessageBoxApi.h"
 
@@ -272,7 +273,7 @@ int CRZHighSpeedScannerDlg::OnCommandId(int code, int id)
     case kCmdScreenshot:
         (void)TakePhoto();
         return 1;
-    case 1504:
+    case kCmdChooseFolder:
         ChooseSaveFolder();
         return 1;
     case kCmdUploadPictures:

@@ -1,4 +1,5 @@
 #include "Tavo/print/FormDesignSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
@@ -97,8 +98,8 @@ void CFormDesignSubDlg::BuildPageItems()
         int x;
     };
     constexpr PageButton kButtons[] = {{kCmdNew, "新建", 4},      {kCmdCopyNew, "复制新建", 80},
-                                       {1569, "应用", 158},       {1416, "停用", 236},
-                                       {kCmdDelete, "删除", 314}, {1527, "转换", 392}};
+                                       {kCmdApply, "应用", 158},       {kCmdDisableTemplate, "停用", 236},
+                                       {kCmdDelete, "删除", 314}, {kCmdConvertPaperSize, "转换", 392}};
     for (const PageButton& button : kButtons)
         AddButtonItem("small_button", button.caption, button.id, button.x, 4, 68, 22);
     auto* title = new CControlItem;

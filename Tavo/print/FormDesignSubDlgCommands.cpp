@@ -2,6 +2,7 @@
 // files, and the paper-size conversion.
 
 #include "Tavo/print/FormDesignSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/print/BillSubDlg.h"
 #include "Tavo/print/RZGetWidthAndHeightDlg.h"
@@ -29,15 +30,6 @@ namespace
 {
 
 constexpr UINT kTreeMenu = 585;
-constexpr UINT kAddSubItems = 32771;
-constexpr UINT kApplyToDepartment = 32772;
-constexpr UINT kImport = 32808;
-constexpr UINT kExport = 32810;
-constexpr UINT kUseDefault = 32825;
-constexpr UINT kClearAll = 32844;
-constexpr UINT kChoosePicture = 33089;
-constexpr UINT kTitleFont = 33106;
-constexpr UINT kContentFont = 33107;
 // A layout file is at most what one reply of the service may carry.
 constexpr long kMaxLayoutFileBytes = 0x7fffff;
 
@@ -48,17 +40,17 @@ void RegisterTreeMenu()
         return;
     registered = true;
     MenuResourceItem main{MF_POPUP, 0, "main", {}};
-    main.items = {{MF_STRING, kAddSubItems, "添加子项", {}},
-                  {MF_STRING, kApplyToDepartment, "应用到其他部门", {}},
-                  {MF_STRING, kChoosePicture, "选择图片", {}},
-                  {MF_STRING, kTitleFont, "设置标题字体", {}},
-                  {MF_STRING, kContentFont, "设置内容字体", {}},
+    main.items = {{MF_STRING, kCmdMenuAddSubItems, "添加子项", {}},
+                  {MF_STRING, kCmdMenuApplyToDepartment, "应用到其他部门", {}},
+                  {MF_STRING, kCmdMenuChoosePicture, "选择图片", {}},
+                  {MF_STRING, kCmdMenuTitleFont, "设置标题字体", {}},
+                  {MF_STRING, kCmdMenuContentFont, "设置内容字体", {}},
                   {MF_SEPARATOR, 0, "", {}},
-                  {MF_STRING, kExport, "导出", {}},
-                  {MF_STRING, kImport, "导入", {}},
+                  {MF_STRING, kCmdMenuExportDesign, "导出", {}},
+                  {MF_STRING, kCmdMenuImportDesign, "导入", {}},
                   {MF_SEPARATOR, 0, "", {}},
-                  {MF_STRING, kUseDefault, "使用默认", {}},
-                  {MF_STRING, kClearAll, "删除全部", {}}};
+                  {MF_STRING, kCmdMenuDefaultDesign, "使用默认", {}},
+                  {MF_STRING, kCmdMenuClearAll, "删除全部", {}}};
     RegisterMenuResource(kTreeMenu, {main});
 }
 
@@ -105,44 +97,44 @@ bool DecodesAsPicture(const std::string& bytes)
 int CFormDesignSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1527:
+    case kCmdConvertPaperSize:
         OnConvertPaperSize();
         return 1;
-    case 1416:
+    case kCmdDisableTemplate:
         DisableTemplate();
         return 1;
     case kCmdDelete:
         DeleteTemplate();
         return 1;
-    case kApplyToDepartment:
+    case kCmdMenuApplyToDepartment:
         OnApplyToDepartment();
         return 1;
     case kCmdCloseForm:
     case kCmdExit:
         CDialog::OnOK();
         return 1;
-    case kAddSubItems:
+    case kCmdMenuAddSubItems:
         OnAddSubItems();
         return 1;
-    case kChoosePicture:
+    case kCmdMenuChoosePicture:
         OnChoosePicture();
         return 1;
-    case kTitleFont:
+    case kCmdMenuTitleFont:
         OnSetTitleFont();
         return 1;
-    case kContentFont:
+    case kCmdMenuContentFont:
         OnSetContentFont();
         return 1;
-    case kExport:
+    case kCmdMenuExportDesign:
         OnExportTemplate();
         return 1;
-    case kImport:
+    case kCmdMenuImportDesign:
         OnImportTemplate();
         return 1;
-    case kClearAll:
+    case kCmdMenuClearAll:
         OnClearAllItems();
         return 1;
-    case kUseDefault:
+    case kCmdMenuDefaultDesign:
         OnUseDefault();
         return 1;
     default:
@@ -161,12 +153,12 @@ void CFormDesignSubDlg::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESULT* pResult)
     if (main == nullptr)
         return;
     if (!m_root || m_root->GetChildCount() == 0)
-        main->EnableMenuItem(kApplyToDepartment, MF_BYCOMMAND | MF_GRAYED);
+        main->EnableMenuItem(kCmdMenuApplyToDepartment, MF_BYCOMMAND | MF_GRAYED);
     if (!OffersDefaultLayout(m_billType))
-        main->EnableMenuItem(kUseDefault, MF_BYCOMMAND | MF_GRAYED);
+        main->EnableMenuItem(kCmdMenuDefaultDesign, MF_BYCOMMAND | MF_GRAYED);
     HTREEITEM node = m_tree.GetSelectedItem();
     auto* item = node != nullptr ? reinterpret_cast<CControlItem*>(m_tree.GetItemData(node)) : nullptr;
-    main->EnableMenuItem(kChoosePicture, MF_BYCOMMAND | (IsPictureKind(item) ? MF_ENABLED : MF_GRAYED));
+    main->EnableMenuItem(kCmdMenuChoosePicture, MF_BYCOMMAND | (IsPictureKind(item) ? MF_ENABLED : MF_GRAYED));
     if (item != nullptr)
         m_currentItem = item;
     CPoint point;

@@ -3,6 +3,7 @@
 // offline against the local store.
 
 #include "Tavo/print/FormDesignSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -25,8 +26,6 @@ namespace
 {
 
 constexpr int kTemplateListRows = 50;
-constexpr int kApplyButton = 1569;
-constexpr int kDisableButton = 1416;
 
 CString NameToGbk(const CString& utf8)
 {
@@ -208,8 +207,8 @@ void CFormDesignSubDlg::UpdateButtons()
     const bool used = entry != nullptr && entry->GetValue("is_used") == "1";
     const bool saved = entry != nullptr && IsSavedId(entry->GetValue("id"));
     EnableItemById(kCmdDelete, !used);
-    EnableItemById(kApplyButton, !used && saved);
-    EnableItemById(kDisableButton, used && saved);
+    EnableItemById(kCmdApply, !used && saved);
+    EnableItemById(kCmdDisableTemplate, used && saved);
 }
 
 CString CFormDesignSubDlg::AskTemplateName(int width, int height)

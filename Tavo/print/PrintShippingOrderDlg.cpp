@@ -1,4 +1,5 @@
 #include "Tavo/print/PrintShippingOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/print/ZeroFreightPrint.h"
@@ -25,7 +26,6 @@ constexpr int kRowsTop = 10;
 constexpr int kDoneBand = 50;
 constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 40;
-constexpr int kContinuousId = 1666;
 constexpr int kMaxRowsPerKind = 3;
 
 enum Kind { kWaybill, kEnvelope, kLabel, kReceipt, kKindCount };
@@ -257,7 +257,7 @@ int CPrintShippingOrderDlg::BuildTemplateRows()
     bar->name_font_size = 10;
     bar->text_color = RGB(255, 0, 0);
     AddItem(bar, 0);
-    CControlItem* all = AddButtonItem("big_button", "连续打印", kContinuousId, width - kRowMargin - 10 - kButtonWidth,
+    CControlItem* all = AddButtonItem("big_button", "连续打印", kCmdContinuousPrint, width - kRowMargin - 10 - kButtonWidth,
                                       y + (height - kButtonHeight) / 2, kButtonWidth, kButtonHeight);
     m_marks[all->id] = 0;
     return y + height;
@@ -271,7 +271,7 @@ int CPrintShippingOrderDlg::GetPrintedMark(int buttonId) const
 
 int CPrintShippingOrderDlg::OnCommandId(int code, int id)
 {
-    if (id == kContinuousId) {
+    if (id == kCmdContinuousPrint) {
         PrintContinuous();
         return 1;
     }
@@ -339,7 +339,7 @@ void CPrintShippingOrderDlg::PrintContinuous()
             }
         }
     }
-    m_marks[kContinuousId] = 1;
+    m_marks[kCmdContinuousPrint] = 1;
     Invalidate();
 }
 
@@ -382,7 +382,7 @@ void CPrintShippingOrderDlg::OnPaintDialog(CDC* dc)
             continue;
         CRect rect = item->name_rc;
         // The continuous print's plate stands 10 px above its button, clear of the bar's caption.
-        if (item->id == kContinuousId)
+        if (item->id == kCmdContinuousPrint)
             rect.OffsetRect(0, -rect.Height() / 2 - 10);
         DrawMarker(dc, rect, m_marks[item->id] != 0);
     }

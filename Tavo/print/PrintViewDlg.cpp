@@ -1,4 +1,5 @@
 #include "Tavo/print/PrintViewDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
@@ -23,8 +24,6 @@ constexpr int kSideMargin = 10;
 constexpr int kTopMargin = 4;
 constexpr int kBottomBand = 50;
 constexpr int kPageBarHeight = 28;
-constexpr int kPrevPageId = 1400;
-constexpr int kNextPageId = 1401;
 
 CString PageText(const char* format, int number)
 {
@@ -83,8 +82,8 @@ void CPrintViewDlg::AddPageBar()
         text->value_rc = text->name_rc;
         AddItem(text, 0);
     }
-    AddButtonItem("small_button", "上一页", kPrevPageId, right - 216, kTopMargin, 72, 22);
-    AddButtonItem("small_button", "下一页", kNextPageId, right - 108, kTopMargin, 72, 22);
+    AddButtonItem("small_button", "上一页", kCmdPreviousPage, right - 216, kTopMargin, 72, 22);
+    AddButtonItem("small_button", "下一页", kCmdNextPage, right - 108, kTopMargin, 72, 22);
 }
 
 void CPrintViewDlg::AddBottomBar()
@@ -235,8 +234,8 @@ void CPrintViewDlg::ShowPageNumbers()
     SetText("pages", PageText("共 %d 页", count));
     if (count >= 1)
         SetText("page", PageText("第 %d 页", current));
-    EnableItemById(kPrevPageId, current > 1 ? TRUE : FALSE);
-    EnableItemById(kNextPageId, current < count ? TRUE : FALSE);
+    EnableItemById(kCmdPreviousPage, current > 1 ? TRUE : FALSE);
+    EnableItemById(kCmdNextPage, current < count ? TRUE : FALSE);
 }
 
 void CPrintViewDlg::RecalcLayout()
@@ -260,10 +259,10 @@ void CPrintViewDlg::UpdateButtons()
 int CPrintViewDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kPrevPageId:
-    case kNextPageId:
+    case kCmdPreviousPage:
+    case kCmdNextPage:
         if (m_page != nullptr)
-            (void)(id == kPrevPageId ? m_page->PrevPage() : m_page->NextPage());
+            (void)(id == kCmdPreviousPage ? m_page->PrevPage() : m_page->NextPage());
         ShowPageNumbers();
         return 1;
     case kCmdPrint:

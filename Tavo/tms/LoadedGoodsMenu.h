@@ -3,11 +3,10 @@
 // page and the LTL dispatch note: 查看, 返回仓库, 大车送货, 到货确认, 取消到货.
 
 #include "platform/base/WinTypes.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 enum : int {
     kLoadedGoodsMenu = 1294,
-    kLoadedGoodsReturnToStock = 32883,
-    kLoadedGoodsTruckDelivery = 32884,
 };
 
 // Registers the menu's resource once; every user calls it before loading the menu.

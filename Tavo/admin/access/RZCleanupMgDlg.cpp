@@ -34,7 +34,7 @@ BOOL CRZCleanupMgDlg::OnInitDialog()
     const int top = m_buttonMargin[1];
     int x = left;
     if (HasPermission("cleanup_restore")) {
-        (void)AddButtonItem("small_button", "恢复", kRestore, x, top, 80, 24);
+        (void)AddButtonItem("small_button", "恢复", kCmdRestore, x, top, 80, 24);
         x += 100;
     }
     if (HasPermission("cleanup_delete")) {
@@ -59,13 +59,13 @@ void CRZCleanupMgDlg::UpdateButtons()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     const CString state = row != nullptr ? row->GetValue("clean_status") : CString();
     EnableItemById(kCmdDelete, state == "E" ? TRUE : FALSE);
-    EnableItemById(kRestore, state == "D" ? TRUE : FALSE);
+    EnableItemById(kCmdRestore, state == "D" ? TRUE : FALSE);
 }
 
 int CRZCleanupMgDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kRestore:
+    case kCmdRestore:
         PostCurrent("D", "您确认要恢复该清除操作吗？", "/api/v1/cleanup/restore");
         return 1;
     case kCmdDelete:

@@ -3,12 +3,12 @@
 // while it waits ("E") or restored once done ("D").
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZCleanupMgDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "ui_table_cleanup_list";
-    static constexpr int kRestore = 1428;
 
     explicit CRZCleanupMgDlg(CWnd* pParentWnd = nullptr);
 

@@ -36,19 +36,19 @@ struct AccountButton {
 const AccountButton kAccountButtons[] = {
     {kCmdBindDevice, "绑定员工", "account_bind", true},
     {kCmdUnbindDevice, "解绑员工", "account_unbind", true},
-    {CRZAccountMgSubDlg::kBindCustomer, "绑定客户", "account_bind_customer", true},
-    {CRZAccountMgSubDlg::kUnbindCustomer, "解绑客户", "account_unbind_customer", true},
-    {CRZAccountMgSubDlg::kBindCarrier, "绑定承运商", "account_bind_carrier", true},
-    {CRZAccountMgSubDlg::kUnbindCarrier, "解绑承运商", "account_unbind_carrier", true},
-    {CRZAccountMgSubDlg::kBindScanner, "绑定扫码枪", "scanner_bind", true},
-    {CRZAccountMgSubDlg::kUnbindScanner, "解绑扫码枪", "scanner_unbind", true},
+    {kCmdBindCustomer, "绑定客户", "account_bind_customer", true},
+    {kCmdUnbindCustomer, "解绑客户", "account_unbind_customer", true},
+    {kCmdBindCarrier, "绑定承运商", "account_bind_carrier", true},
+    {kCmdUnbindCarrier, "解绑承运商", "account_unbind_carrier", true},
+    {kCmdBindScanner, "绑定扫码枪", "scanner_bind", true},
+    {kCmdUnbindScanner, "解绑扫码枪", "scanner_unbind", true},
     {kCmdEnable, "启用", "account_enable", true},
     {kCmdDisable, "停用", "account_disable", true},
-    {CRZAccountMgSubDlg::kResetPassword, "修改密码", "account_reset_password", true},
-    {CRZAccountMgSubDlg::kSetRole, "修改角色", "account_set_role", true},
-    {CRZAccountMgSubDlg::kSetUserType, "APP类型", "account_set_user_type", false},
-    {CRZAccountMgSubDlg::kSetBranches, "部门权限", "account_set_department", false},
-    {CRZAccountMgSubDlg::kSetPrivileges, "账号权限", "account_set_user_privilege", false},
+    {kCmdResetPassword, "修改密码", "account_reset_password", true},
+    {kCmdSetRole, "修改角色", "account_set_role", true},
+    {kCmdSetUserType, "APP类型", "account_set_user_type", false},
+    {kCmdSetBranches, "部门权限", "account_set_department", false},
+    {kCmdSetPrivileges, "账号权限", "account_set_user_privilege", false},
 };
 
 bool IsBoundTo(const CRZTable& row, const char* field)
@@ -212,19 +212,19 @@ void CRZAccountMgSubDlg::UpdateButtons()
     const bool own = row->GetValue("username") == DialogEnvironment().GetLoginName();
     enable(kCmdBindDevice, !IsBoundTo(*row, "binding_employee"));
     enable(kCmdUnbindDevice, IsBoundTo(*row, "binding_employee"));
-    enable(kBindCustomer, type == "custom");
-    enable(kUnbindCustomer, type == "custom" && IsBoundTo(*row, "binding_custom"));
-    enable(kBindCarrier, type == "carrier");
-    enable(kUnbindCarrier, type == "carrier" && IsBoundTo(*row, "binding_carrier"));
-    enable(kBindScanner, row->GetValue("scanner_name").IsEmpty());
-    enable(kUnbindScanner, !row->GetValue("scanner_name").IsEmpty());
+    enable(kCmdBindCustomer, type == "custom");
+    enable(kCmdUnbindCustomer, type == "custom" && IsBoundTo(*row, "binding_custom"));
+    enable(kCmdBindCarrier, type == "carrier");
+    enable(kCmdUnbindCarrier, type == "carrier" && IsBoundTo(*row, "binding_carrier"));
+    enable(kCmdBindScanner, row->GetValue("scanner_name").IsEmpty());
+    enable(kCmdUnbindScanner, !row->GetValue("scanner_name").IsEmpty());
     enable(kCmdEnable, state == "disabled");
     enable(kCmdDisable, state == "enabled" && !own);
-    enable(kResetPassword, true);
-    enable(kSetRole, !own);
-    enable(kSetUserType, true);
-    enable(kSetBranches, true);
-    enable(kSetPrivileges, true);
+    enable(kCmdResetPassword, true);
+    enable(kCmdSetRole, !own);
+    enable(kCmdSetUserType, true);
+    enable(kCmdSetBranches, true);
+    enable(kCmdSetPrivileges, true);
 }
 
 void CRZAccountMgSubDlg::OnQueryData(CAPPParamItem* reply)

@@ -6,6 +6,7 @@
 // user name.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <string>
 #include <unordered_map>
@@ -15,17 +16,6 @@ class CRZAccountMgSubDlg : public CRZMainClientSubDlg
   public:
     static constexpr const char* kList = "account_mg_table";
     static constexpr const char* kUITable = "ui_table_account";
-    static constexpr int kBindCustomer = 1582;
-    static constexpr int kUnbindCustomer = 1583;
-    static constexpr int kBindCarrier = 2004;
-    static constexpr int kUnbindCarrier = 2005;
-    static constexpr int kBindScanner = 1379;
-    static constexpr int kUnbindScanner = 1380;
-    static constexpr int kResetPassword = 1950;
-    static constexpr int kSetRole = 1965;
-    static constexpr int kSetUserType = 1349;
-    static constexpr int kSetBranches = 1497;
-    static constexpr int kSetPrivileges = 1332;
 
     explicit CRZAccountMgSubDlg(CWnd* pParentWnd = nullptr);
 

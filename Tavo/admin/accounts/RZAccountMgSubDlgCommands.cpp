@@ -15,19 +15,19 @@ int CRZAccountMgSubDlg::OnCommandId(int code, int id)
     switch (id) {
     case kCmdBindDevice:
     case kCmdUnbindDevice:
-    case kBindCustomer:
-    case kUnbindCustomer:
-    case kBindCarrier:
-    case kUnbindCarrier:
-    case kBindScanner:
-    case kUnbindScanner:
+    case kCmdBindCustomer:
+    case kCmdUnbindCustomer:
+    case kCmdBindCarrier:
+    case kCmdUnbindCarrier:
+    case kCmdBindScanner:
+    case kCmdUnbindScanner:
     case kCmdEnable:
     case kCmdDisable:
-    case kResetPassword:
-    case kSetRole:
-    case kSetUserType:
-    case kSetBranches:
-    case kSetPrivileges:
+    case kCmdResetPassword:
+    case kCmdSetRole:
+    case kCmdSetUserType:
+    case kCmdSetBranches:
+    case kCmdSetPrivileges:
         break;
     default:
         return CMyDialog::OnCommandId(code, id);
@@ -47,24 +47,24 @@ int CRZAccountMgSubDlg::OnCommandId(int code, int id)
         if (!userName.IsEmpty() && AskYesNo("您确认要解绑该账号所绑定的员工吗？") == 1)
             PostAccount("/api/unbindEmployee", userName);
         break;
-    case kBindCustomer:
+    case kCmdBindCustomer:
         BindCustomer(row);
         break;
-    case kUnbindCustomer:
+    case kCmdUnbindCustomer:
         if (!userName.IsEmpty() && AskYesNo("您确认要解绑该账号所绑定的客户吗？") == 1)
             PostAccount("/api/unbindCustomer", userName);
         break;
-    case kBindCarrier:
+    case kCmdBindCarrier:
         BindCarrier(row);
         break;
-    case kUnbindCarrier:
+    case kCmdUnbindCarrier:
         if (!userName.IsEmpty() && AskYesNo("您确认要解绑该账号所绑定的承运商吗？") == 1)
             PostAccount("/api/unbindCarrier", userName);
         break;
-    case kBindScanner:
+    case kCmdBindScanner:
         BindScanner(row);
         break;
-    case kUnbindScanner:
+    case kCmdUnbindScanner:
         if (row.GetValue("scanner_name").IsEmpty())
             (void)ShowWarning("该账号还没有绑定扫码枪！");
         else if (AskYesNo("您确认要对该账号解绑扫码设备吗?") == 1)
@@ -76,16 +76,16 @@ int CRZAccountMgSubDlg::OnCommandId(int code, int id)
     case kCmdDisable:
         PostAccount("/api/disableAccount", userName);
         break;
-    case kResetPassword:
+    case kCmdResetPassword:
         OpenAccountDialog("CChangePasswordDlg", row, 350, 260, 1);
         break;
-    case kSetRole:
+    case kCmdSetRole:
         OpenAccountDialog("CChangeRoleDlg", row, 350, 260, 0);
         break;
-    case kSetUserType:
+    case kCmdSetUserType:
         OpenAccountDialog("CChangeUserType", row, 350, 260, 0);
         break;
-    case kSetBranches:
+    case kCmdSetBranches:
         OpenAccountDialog("CAdminAccountRelateDepartmentDlg", row, 400, 500, 0);
         break;
     default:

@@ -23,7 +23,7 @@ const QueryFieldDef kApproveBar[] = {
 const ToolButtonDef kApproveTools[] = {
     {.id = kCmdApprove, .caption = "批准", .right = "approve_approve"},
     {.id = kCmdReject, .caption = "驳回", .right = "approve_reject"},
-    {.id = CRZApproveMgSubDlg::kRetract, .caption = "撤回", .right = "approve_retract"},
+    {.id = kCmdRetract, .caption = "撤回", .right = "approve_retract"},
 };
 
 const ApiPathDef kApprovePaths[] = {
@@ -101,7 +101,7 @@ void CRZApproveMgSubDlg::UpdateButtons()
     }
     EnableItemById(kCmdApprove, deciding > 0 ? TRUE : FALSE);
     EnableItemById(kCmdReject, deciding > 0 ? TRUE : FALSE);
-    EnableItemById(kRetract, retracting > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdRetract, retracting > 0 ? TRUE : FALSE);
 }
 
 void CRZApproveMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -4,13 +4,13 @@
 // The service sets every new state; the page only sends the decisions.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZApproveMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "ui_rz_approve_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_approve_list";
-    static constexpr int kRetract = 1383;
 
     explicit CRZApproveMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -20,7 +20,7 @@ const QueryFieldDef kDepartmentBar[] = {
 const ToolButtonDef kDepartmentTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "department_new"},
     {.id = kCmdDelete, .caption = "删除", .right = "department_delete"},
-    {.id = CRZDepartmentMgSubDlg::kPrivileges,
+    {.id = kCmdDepartmentPrivileges,
      .caption = "网点权限",
      .right = "department_privileges_update",
      .gap = 8,
@@ -75,7 +75,7 @@ void CRZDepartmentMgSubDlg::UpdateButtons()
     EnableItemById(kCmdNew, TRUE);
     const CMyListCtrl* grid = GetMainListControl();
     if (grid == nullptr || grid->GetSafeHwnd() == nullptr) {
-        for (const int id : {kCmdDelete, kPrivileges, kCmdDone, kCmdUndone})
+        for (const int id : {kCmdDelete, kCmdDepartmentPrivileges, kCmdDone, kCmdUndone})
             EnableItemById(id, FALSE);
         return;
     }
@@ -84,7 +84,7 @@ void CRZDepartmentMgSubDlg::UpdateButtons()
     const bool inUse = row != nullptr && row->GetValue("department_state") == "enabled";
     const CString receiver = row != nullptr ? row->GetValue("is_receiver") : CString();
     EnableItemById(kCmdDelete, (row != nullptr ? !inUse || checked : checked) ? TRUE : FALSE);
-    EnableItemById(kPrivileges, row != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdDepartmentPrivileges, row != nullptr ? TRUE : FALSE);
     EnableItemById(kCmdDone, inUse && receiver == "0" ? TRUE : FALSE);
     EnableItemById(kCmdUndone, inUse && receiver == "1" ? TRUE : FALSE);
 }
@@ -106,7 +106,7 @@ int CRZDepartmentMgSubDlg::OnCommandId(int code, int id)
     case kCmdUndone:
         SetReceiver(id == kCmdDone);
         return 1;
-    case kOfficialMenu:
+    case kCmdOfficialMenu:
         PostOfficialMenu();
         return 1;
     default:

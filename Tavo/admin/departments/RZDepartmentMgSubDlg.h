@@ -4,6 +4,7 @@
 // unmarked, their branch privileges, and the menu of the company's official account.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <string>
 
@@ -14,8 +15,6 @@ class CRZDepartmentMgSubDlg : public CRZMainClientSubDlg
   public:
     static constexpr const char* kList = "department_mg_table";
     static constexpr const char* kUITable = "ui_table_department";
-    static constexpr int kPrivileges = 1561;
-    static constexpr int kOfficialMenu = 1367;
 
     explicit CRZDepartmentMgSubDlg(CWnd* pParentWnd = nullptr);
 

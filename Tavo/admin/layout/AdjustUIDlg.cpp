@@ -105,7 +105,7 @@ BOOL CAdjustUIDlg::OnInitDialog()
     int height = 24;
     (void)MeasureButtonText("small_button", "使用默认", width, height, nullptr);
     const int right = (W - 60) / 2 + 60;
-    (void)AddButtonItem("small_button", "使用默认", kUseDefault, right - width, 10, width, height);
+    (void)AddButtonItem("small_button", "使用默认", kCmdUseDefault, right - width, 10, width, height);
     AddAdjustPicture(*this, kSelectPicture, CRect(L + 15, 120, L + 75, 150));
     AddAdjustPicture(*this, kRemovePicture, CRect(L + 15, 158, L + 75, 188));
     AddAdjustPicture(*this, kUpPicture, CRect(L + 15, (H - 30) / 2 + 60, L + 75, (H - 30) / 2 + 90));
@@ -390,7 +390,7 @@ void CAdjustUIDlg::CollectResult()
 
 int CAdjustUIDlg::OnCommandId(int code, int id)
 {
-    if (id == kUseDefault) {
+    if (id == kCmdUseDefault) {
         UseDefault();
         return 1;
     }

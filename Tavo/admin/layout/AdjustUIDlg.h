@@ -5,6 +5,7 @@
 // nothing itself: the opener rebuilds its grid, and stores the layout when it is locked.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "src/params/ParamItem.h"
 
 #include <memory>
@@ -16,7 +17,6 @@ class CAdjustUIDlg : public CRZBaseDlg
   public:
     static constexpr const char* kAvailable = "ADJUST_UI_LEFT";
     static constexpr const char* kSelected = "ADJUST_UI_RIGHT";
-    static constexpr int kUseDefault = 1945;
 
     explicit CAdjustUIDlg(CWnd* pParentWnd = nullptr);
     // The opener's grid named by the field "code"; the result goes to the opener's tree.

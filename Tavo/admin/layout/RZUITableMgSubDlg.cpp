@@ -105,7 +105,7 @@ void CRZUITableMgSubDlg::BuildForm()
     if (!form->AddChild(list))
         delete list;
     if (HasPermission("ui_table_delete"))
-        (void)AddButtonItem("small_button", "使用默认", kRestore, 208, 10, 70, 24);
+        (void)AddButtonItem("small_button", "使用默认", kCmdUseDefault, 208, 10, 70, 24);
     AddEditButtons(true, false);
 }
 
@@ -265,7 +265,7 @@ void CRZUITableMgSubDlg::UpdateButtons()
 
 int CRZUITableMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id != kRestore)
+    if (id != kCmdUseDefault)
         return CMyDialog::OnCommandId(code, id);
     if (m_currentDefinition == nullptr)
         return 1;

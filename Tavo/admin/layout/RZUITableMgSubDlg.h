@@ -14,7 +14,6 @@ class CRZUITableMgSubDlg : public CMyDialog
     static constexpr const char* kForm = "UI_TABLE";
     static constexpr const char* kList = "UI_TABLE_ITEM";
     static constexpr UINT kTreeId = 4000;
-    static constexpr int kRestore = 1945;
 
     explicit CRZUITableMgSubDlg(CWnd* pParentWnd = nullptr);
     ~CRZUITableMgSubDlg() override;

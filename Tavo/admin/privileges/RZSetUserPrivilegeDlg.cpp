@@ -55,9 +55,9 @@ struct AccountLimit {
     const char* button;
 };
 const AccountLimit kLimits[] = {
-    {{"customer_limit", "客户限制", 0x40000000u}, CRZSetUserPrivilegeDlg::kCustomers, "客户信息"},
-    {{"carrier_limit", "承运商限制", 0x2000000u}, CRZSetUserPrivilegeDlg::kCarriers, "承运商信息"},
-    {{"supplier_limit", "供应商限制", 0x20000000u}, CRZSetUserPrivilegeDlg::kSuppliers, "供应商信息"},
+    {{"customer_limit", "客户限制", 0x40000000u}, kCmdCustomers, "客户信息"},
+    {{"carrier_limit", "承运商限制", 0x2000000u}, kCmdCarriers, "承运商信息"},
+    {{"supplier_limit", "供应商限制", 0x20000000u}, kCmdSuppliers, "供应商信息"},
 };
 const AccountBox kTransferBox = {"is_transfer", "开单收货类型为外包", 0x2000};
 
@@ -241,7 +241,7 @@ void CRZSetUserPrivilegeDlg::SaveForm(int /*code*/, int /*id*/)
 
 int CRZSetUserPrivilegeDlg::OnCommandId(int code, int id)
 {
-    const char* type = id == kCustomers ? "customer" : id == kSuppliers ? "supplier" : id == kCarriers ? "carrier" : nullptr;
+    const char* type = id == kCmdCustomers ? "customer" : id == kCmdSuppliers ? "supplier" : id == kCmdCarriers ? "carrier" : nullptr;
     if (type == nullptr)
         return CRZBaseDlg::OnCommandId(code, id);
     DialogOpenArgs args;

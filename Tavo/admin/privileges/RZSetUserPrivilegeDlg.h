@@ -6,14 +6,12 @@
 // goes back as it was read, and 保存 waits for the read.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZSetUserPrivilegeDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "ACCOUNT";
-    static constexpr int kCustomers = 1582;
-    static constexpr int kSuppliers = 1377;
-    static constexpr int kCarriers = 2004;
 
     explicit CRZSetUserPrivilegeDlg(CWnd* pParentWnd = nullptr);
 

@@ -192,7 +192,7 @@ void CRZUserRoleMgSubDlg::BuildToolbar(CControlItem* roleList)
     place(1978, "刷新", x + 8, w);
     x += kButtonGap + w + 20;
     if (HasPermission("rz_table_privilege")) {
-        place(kTablePrivilegeCommand, "设置表权限", x, w + 20);
+        place(kCmdTablePrivileges, "设置表权限", x, w + 20);
         x += kButtonGap + w;
     }
     if (HasPermission("user_role_update"))
@@ -214,7 +214,7 @@ void CRZUserRoleMgSubDlg::UpdateButtons()
     EnableItemById(kCmdNew, TRUE);
     EnableItemById(kCmdDelete, roleSelected ? TRUE : FALSE);
     EnableItemById(kCmdQuery, TRUE);
-    EnableItemById(kTablePrivilegeCommand, roleSelected ? TRUE : FALSE);
+    EnableItemById(kCmdTablePrivileges, roleSelected ? TRUE : FALSE);
     EnableItemById(kCmdSave, SaveAllowed() ? TRUE : FALSE);
 }
 
@@ -549,7 +549,7 @@ void CRZUserRoleMgSubDlg::OnListCheckAll(WPARAM listId, LPARAM lParam)
 int CRZUserRoleMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kTablePrivilegeCommand:
+    case kCmdTablePrivileges:
         // Reads the current role; nothing opens from here.
         (void)GetCurrentRecord(FindItem(kRoleList));
         return 1;

@@ -6,6 +6,7 @@
 // table looked at.
 
 #include "Tavo/admin/roles/ColumnPrivileges.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/admin/roles/RightsCatalogue.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
@@ -24,7 +25,6 @@ class CRZUserRoleMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kActionList = "ui_action_list";
     static constexpr const char* kTableList = "ui_table_list";
     static constexpr const char* kPrivilegeList = "table_privilege_list";
-    static constexpr int kTablePrivilegeCommand = 1347;
 
     explicit CRZUserRoleMgSubDlg(CWnd* pParentWnd = nullptr);
     ~CRZUserRoleMgSubDlg() override;

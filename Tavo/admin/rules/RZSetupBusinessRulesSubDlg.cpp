@@ -1,4 +1,5 @@
 #include "Tavo/admin/rules/RZSetupBusinessRulesSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -117,7 +118,7 @@ void CRZSetupBusinessRulesSubDlg::LayoutLocalRow(int top)
     CControlItem* save = FindItemById(kCmdSave);
     if (save == nullptr)
         save = AddButtonItem("save_button", "保存", 1901, (kFormWidth - 73) / 2, buttonTop, 73, 30);
-    CControlItem* regions = FindItemById(1388);
+    CControlItem* regions = FindItemById(kCmdUpdateRegions);
     if (regions == nullptr)
         regions = AddButtonItem("small_button", "更新省市", 1388, kMargin + 501 + 260, buttonTop, 73, 30);
     for (CControlItem* button : {save, regions}) {

@@ -172,10 +172,10 @@ void CMyInfoSubDlg::OnLayout()
     else
         (void)AddButtonItem("save_button", "保存", kCmdSave, (W - 80) / 2, 440, 80, 32);
     if (HasPermission("change_password")) {
-        if (CControlItem* change = FindItemById(kChangePassword))
+        if (CControlItem* change = FindItemById(kCmdChangePassword))
             change->value_rc.SetRect(W - 100, 440, W - 20, 466);
         else
-            (void)AddButtonItem("small_button", "修改密码", kChangePassword, W - 100, 440, 80, 26);
+            (void)AddButtonItem("small_button", "修改密码", kCmdChangePassword, W - 100, 440, 80, 26);
     }
     CMyDialog::OnLayout();
 }
@@ -222,7 +222,7 @@ void CMyInfoSubDlg::FormatRecord(CAPPParamItem* row)
 
 int CMyInfoSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kChangePassword) {
+    if (id == kCmdChangePassword) {
         OpenPasswordDialog();
         return 1;
     }

@@ -9,7 +9,6 @@ class CMyInfoSubDlg : public CMyDialog
 {
   public:
     static constexpr const char* kForm = "USER_INFO";
-    static constexpr int kChangePassword = 1950;
 
     explicit CMyInfoSubDlg(CWnd* pParentWnd = nullptr);
 

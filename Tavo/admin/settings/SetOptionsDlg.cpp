@@ -35,10 +35,10 @@ struct OptionsPicture {
 };
 
 constexpr OptionsPicture kOptionsPictures[] = {
-    {"select", CSetOptionsDlg::kSelect, {356, 357, 355}},
+    {"select", kCmdSelect, {356, 357, 355}},
     {"remove", kCmdRemove, {359, 354, 358}},
-    {"up", CSetOptionsDlg::kUp, {349, 350, 348}},
-    {"down", CSetOptionsDlg::kDown, {352, 353, 351}},
+    {"up", kCmdMoveUp, {349, 350, 348}},
+    {"down", kCmdMoveDown, {352, 353, 351}},
 };
 
 CMyListCtrl* OptionsGrid(const CControlItem* list)
@@ -187,7 +187,7 @@ void CSetOptionsDlg::BuildForm()
     int w = 60;
     int h = 24;
     MeasureButtonText("small_button", "使用默认", w, h, nullptr);
-    (void)AddButtonItem("small_button", "使用默认", kUseDefault, (W - 60) / 2 - w + 60, T + 60, w, h);
+    (void)AddButtonItem("small_button", "使用默认", kCmdUseDefault, (W - 60) / 2 - w + 60, T + 60, w, h);
 
     (void)OptionsList(*this, kLeft, "备选列表:", CRect(L, T + 70, L + m, T + 90), CRect(L, T + 90, L + m, gridBottom),
                       m - 8, false);
@@ -233,19 +233,19 @@ void CSetOptionsDlg::OnItemChanged(int code, int id)
 int CSetOptionsDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kSelect:
+    case kCmdSelect:
         SelectRow();
         return 1;
     case kCmdRemove:
         RemoveSelected();
         return 1;
-    case kUp:
+    case kCmdMoveUp:
         MoveRowUp();
         return 1;
-    case kDown:
+    case kCmdMoveDown:
         MoveRowDown();
         return 1;
-    case kUseDefault: {
+    case kCmdUseDefault: {
         const CString type = ChosenType();
         if (!type.IsEmpty()) {
             CSqlText forget("delete from RZ_OPTIONS where type=");
@@ -278,10 +278,10 @@ void CSetOptionsDlg::UpdateButtons()
     const CMyListCtrl* right = OptionsGrid(FindItem(kRight));
     const BOOL leftRow = left != nullptr && left->GetSelectedItem() != 0 ? TRUE : FALSE;
     const BOOL rightRow = right != nullptr && right->GetSelectedItem() != 0 ? TRUE : FALSE;
-    EnableItemById(kSelect, leftRow);
-    for (const int id : {kCmdRemove, kUp, kDown})
+    EnableItemById(kCmdSelect, leftRow);
+    for (const int id : {kCmdRemove, kCmdMoveUp, kCmdMoveDown})
         EnableItemById(id, rightRow);
-    EnableItemById(kUseDefault, ChosenType().IsEmpty() ? FALSE : TRUE);
+    EnableItemById(kCmdUseDefault, ChosenType().IsEmpty() ? FALSE : TRUE);
     // Nothing to save until a type was chosen and something changed.
     EnableItemById(kCmdSave, m_editModify != 0 && !ChosenType().IsEmpty() ? TRUE : FALSE);
 }

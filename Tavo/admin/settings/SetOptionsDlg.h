@@ -5,6 +5,7 @@
 // saved on the service.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <memory>
 #include <utility>
@@ -22,10 +23,6 @@ class CSetOptionsDlg : public CRZBaseDlg
     static constexpr const char* kLeft = "LIST_LEFT";
     static constexpr const char* kRight = "LIST_RIGHT";
     static constexpr const char* kVehicleType = "vehicle_type";
-    static constexpr int kSelect = 1507;
-    static constexpr int kUp = 1390;
-    static constexpr int kDown = 1391;
-    static constexpr int kUseDefault = 1945;
 
     // One entry of the option-type combo: the shown text (code page 936) and the constant type.
     using OptionType = std::pair<CString, CString>;

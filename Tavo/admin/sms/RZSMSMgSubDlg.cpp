@@ -22,8 +22,8 @@ constexpr int kSmsEditorWidth = 520;
 constexpr int kSmsEditorHeight = 380;
 
 const ToolButtonDef kSmsTools[] = {
-    {.id = CRZSMSMgSubDlg::kTemplates, .caption = "模板管理", .right = "rz_sms_temp_update"},
-    {.id = CRZSMSMgSubDlg::kResetTemplates, .caption = "恢复默认", .right = "rz_sms_temp_reset"},
+    {.id = kCmdSmsTemplates, .caption = "模板管理", .right = "rz_sms_temp_update"},
+    {.id = kCmdResetSmsTemplates, .caption = "恢复默认", .right = "rz_sms_temp_reset"},
 };
 
 const ApiPathDef kSmsPaths[] = {

@@ -3,14 +3,13 @@
 // number, with the company's SMS templates: edited in the SMS dialog, or reset to the defaults.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZSMSMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "ui_sms_table";
     static constexpr const char* kUITable = "ui_table_sms";
-    static constexpr int kTemplates = 1591;
-    static constexpr int kResetTemplates = 1397;
 
     explicit CRZSMSMgSubDlg(CWnd* pParentWnd = nullptr);
 

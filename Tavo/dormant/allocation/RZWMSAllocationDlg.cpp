@@ -1,4 +1,5 @@
 #include "Tavo/dormant/allocation/RZWMSAllocationDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -216,7 +217,7 @@ void CRZWMSAllocationDlg::BuildForm()
         goods->type = "list";
         goods->db_type = "table";
         goods->ui_table = "ui_table_wms_order_goods_list";
-        goods->fmt |= 0x5110;
+        goods->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListNoSorting;
         goods->grid_color = RGB(230, 230, 230);
         form->AddChild(goods);
         (void)GetOrAddTableContainer(*goods);

@@ -2,6 +2,7 @@
 // tool buttons by right, the location editor and the batch creation.
 
 #include "Tavo/dormant/settings/RZWMSParamsSettingLocationPage.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/dormant/settings/SettingsToolButtons.h"
@@ -120,7 +121,7 @@ void CRZWMSParamsSettingLocationPage::OnLayout()
         list->table_name = "WMS_LOCATION";
         list->ui_table = "ui_table_wms_location";
         list->alias = "wl";
-        list->fmt |= 0x20001030;
+        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
         list->grid_color = RGB(210, 210, 210);
         AddItem(list);
         if (GetSafeHwnd())

@@ -1,6 +1,7 @@
 // The warehouse settings page: its query bar, grid, tool buttons by right, and the editor.
 
 #include "Tavo/dormant/settings/RZWMSParamsSettingWarehousePage.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/dormant/settings/SettingsToolButtons.h"
@@ -96,7 +97,7 @@ void CRZWMSParamsSettingWarehousePage::OnLayout()
         type->table_descr_item_name = "descr";
         type->table_type_item_name = "type";
         type->table_type_item_value = "warehouse_type";
-        type->fmt |= 0x1203;
+        type->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
         type->namealign = kAlignRight;
     }
     type->name_rc = CRect(x + 140, y, x + 190, y + 40);
@@ -113,7 +114,7 @@ void CRZWMSParamsSettingWarehousePage::OnLayout()
         list->table_name = "WAREHOUSE";
         list->displayname = "仓库列表:";
         list->ui_table = "ui_table_warehouse";
-        list->fmt |= 0x20001010;
+        list->fmt |= kFmtNumeric | kFmtFramed | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         list->grid_color = m_listHeaderColor;
         list->bk_color = m_backgroundColor;

@@ -89,7 +89,7 @@ void CBatchExportDlg::OnLayout()
 void CBatchExportDlg::BuildControls()
 {
     const int left = m_buttonMargin[0];
-    AddButtonItem("small_button", "打开文件所在目录", kOpenFolderButton, 150, 16, 150, 22);
+    AddButtonItem("small_button", "打开文件所在目录", kCmdOpenFolder, 150, 16, 150, 22);
     CControlItem* list = FindItem(kFileList);
     if (list == nullptr) {
         list = MakePickerList(kFileList, "下载文件列表:", kFileList, kFileList, kFileListPickerFlags,
@@ -299,7 +299,7 @@ void CBatchExportDlg::SetRowInfo(const CString& text)
 
 int CBatchExportDlg::OnCommandId(int code, int id)
 {
-    if (id != kOpenFolderButton)
+    if (id != kCmdOpenFolder)
         return CRZBaseDlg::OnCommandId(code, id);
     // The file of the row started last when it is there, else the folder itself.
     const CString shown = !m_filePath.IsEmpty() && PathFileExists(m_filePath.GetString()) ? m_filePath : m_folder;

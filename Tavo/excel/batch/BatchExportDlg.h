@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CBatchExportAgent;
 class CRZTable;
@@ -25,7 +26,6 @@ class CBatchExportDlg : public CRZBaseDlg
         Downloading = 3,
     };
     static constexpr UINT_PTR kExportTimer = 1;
-    static constexpr int kOpenFolderButton = 1508;
     // Polls of one job before it is given up.
     static constexpr int kMaxPolls = 600;
     // The largest workbook a download may write.

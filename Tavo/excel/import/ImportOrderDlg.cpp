@@ -193,7 +193,7 @@ void CImportOrderDlg::BuildBottomBand()
     info->type = "text";
     info->db_type = "string";
     AddItem(info);
-    CControlItem* start = AddButtonItem("small_button", "开始", kImportStartButton, 0, 0, 60, 24);
+    CControlItem* start = AddButtonItem("small_button", "开始", kCmdStartImport, 0, 0, 60, 24);
     (void)start;
 }
 
@@ -205,7 +205,7 @@ void CImportOrderDlg::OnLayout()
     const int bandTop = m_requestedHeight - m_captionHeight - kBandHeight;
     if (CControlItem* info = FindItem("progress_info"))
         info->name_rc.SetRect(m, bandTop + 10, w - m - 64, bandTop + 42);
-    if (CControlItem* start = FindItemById(kImportStartButton)) {
+    if (CControlItem* start = FindItemById(kCmdStartImport)) {
         start->name_rc.SetRect(w - m - 60, bandTop + 13, w - m, bandTop + 37);
         start->value_rc.SetRect(0, 0, 60, 24);
     }
@@ -247,7 +247,7 @@ BOOL CImportOrderDlg::OnInitDialog()
         QueryTemplateItems();
     }
     RecalcLayout();
-    EnableItemById(kImportStartButton, FALSE);
+    EnableItemById(kCmdStartImport, FALSE);
     UpdateButtons();
     return TRUE;
 }
@@ -681,7 +681,7 @@ void CImportOrderDlg::OnReadingFinished()
 
 int CImportOrderDlg::OnCommandId(int code, int id)
 {
-    if (id == kImportStartButton) {
+    if (id == kCmdStartImport) {
         StartUpload();
         return 1;
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Tavo/excel/import/ImportColumn.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/excel/import/ImportMarkWriter.h"
 #include "Tavo/excel/import/ImportSessionData.h"
 #include "Tavo/excel/import/WmsOrderImport.h"
@@ -20,7 +21,6 @@
 #include "src/params/ParamItem.h"
 
 // The start button, enabled once rows have been read.
-inline constexpr int kImportStartButton = 1986;
 
 class CImportOrderDlg : public CRZBaseDlg
 {

@@ -118,7 +118,7 @@ void CImportOrderDlg::StartUpload()
     Invalidate();
     SetTitle("正在导入，请稍后...");
     m_uploadStarted = true;
-    EnableItemById(kImportStartButton, FALSE);
+    EnableItemById(kCmdStartImport, FALSE);
     m_lookups.clear();
     if (const RowLookup* lookup = FindRowLookup(m_importKind); lookup != nullptr && m_ledgerOpen)
         for (const auto& row : m_unknownRows.children)
@@ -262,7 +262,7 @@ void CImportOrderDlg::OnBatchMarked(LPARAM written)
         m_batch.clear();
         ShowWarning("本地数据库写入失败，导入已停止，未发送的记录可再次导入！");
         m_uploadDone = false;
-        EnableItemById(kImportStartButton, TRUE);
+        EnableItemById(kCmdStartImport, TRUE);
         return;
     }
     SendBatch();
@@ -469,7 +469,7 @@ void CImportOrderDlg::ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bo
     CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
     m_startWhenShown = startWhenShown;
     if (grid == nullptr || rows.empty()) {
-        EnableItemById(kImportStartButton, startWhenShown ? TRUE : FALSE);
+        EnableItemById(kCmdStartImport, startWhenShown ? TRUE : FALSE);
         return;
     }
     std::vector<int> shown;
@@ -482,7 +482,7 @@ void CImportOrderDlg::ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bo
     m_rowsToShow = rows;
     m_rowsShown = 0;
     // 开始 waits for the last slice: an upload drops rows by the grid rows they were given.
-    EnableItemById(kImportStartButton, FALSE);
+    EnableItemById(kCmdStartImport, FALSE);
     ShowNextSlice(firstSliceUntil);
 }
 
@@ -539,7 +539,7 @@ void CImportOrderDlg::ShowNextSlice(ULONGLONG until)
     m_rowsToShow.clear();
     m_rowsShown = 0;
     UpdateButtons();
-    EnableItemById(kImportStartButton, m_startWhenShown ? TRUE : FALSE);
+    EnableItemById(kCmdStartImport, m_startWhenShown ? TRUE : FALSE);
 }
 
 void CImportOrderDlg::AppendImportedRow(CAPPParamItem* row)

@@ -1,4 +1,5 @@
 #include "Tavo/excel/templates/ImportCreateTempDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +33,6 @@ constexpr int kTeSelectButton = 3101;
 constexpr int kTeRemoveButton = 3102;
 constexpr int kTeUpButton = 3103;
 constexpr int kTeDownButton = 3104;
-constexpr int kTeXmlImport = 1498;
-constexpr int kTeHeadingSheet = 1949;
 constexpr UINT kTeOwnColumns = 0x100;
 constexpr UINT kTeListFlags = 0x1010 | kTeOwnColumns;
 constexpr COLORREF kTeSystemNameBack = RGB(155, 200, 150);
@@ -174,9 +173,9 @@ void CImportCreateTempDlg::BuildForm()
         button->name = move.name;
     }
     const int commandTop = top + 40;
-    AddButtonItem("small_button", "导入", kTeXmlImport, itemsLeft + 80, commandTop, 60, 22);
+    AddButtonItem("small_button", "导入", kCmdXmlImport, itemsLeft + 80, commandTop, 60, 22);
     AddButtonItem("small_button", "导出", kCmdExportWorkbook, itemsLeft + 80 + 67, commandTop, 60, 22);
-    AddButtonItem("small_button", "导出EXCEL", kTeHeadingSheet, itemsLeft + 80 + 134, commandTop, 80, 22);
+    AddButtonItem("small_button", "导出EXCEL", kCmdHeadingSheet, itemsLeft + 80 + 134, commandTop, 80, 22);
     AddSaveExitButtons(true);
 }
 
@@ -562,10 +561,10 @@ int CImportCreateTempDlg::OnCommandId(int code, int id)
     case kCmdExportWorkbook:
         ExportXml();
         return 1;
-    case kTeXmlImport:
+    case kCmdXmlImport:
         ImportXml();
         return 1;
-    case kTeHeadingSheet:
+    case kCmdHeadingSheet:
         ExportHeadings();
         return 1;
     default:

@@ -3,6 +3,8 @@
 // items, leaf deletion, the reset to the service's defaults and ticks that follow the subtree.
 
 #include "Tavo/finance/accountingitems/RZFinanceAccountingItemMgSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/accountingitems/AccountingItemTree.h"
@@ -25,8 +27,6 @@ namespace
 {
 
 constexpr int kAddTopLevel = 1669;
-constexpr int kAddChild = 1772;
-constexpr int kResetItems = 1945;
 
 struct AccountingItemButton {
     int id;
@@ -38,9 +38,9 @@ struct AccountingItemButton {
 
 const AccountingItemButton kAccountingItemButtons[] = {
     {kAddTopLevel, "添加一级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
-    {kAddChild, "添加下级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
+    {kCmdAddChild, "添加下级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
     {kCmdDelete, "删除", "rz_finance_accounting_item_delete", "添加目录", 0},
-    {kResetItems, "使用默认", "rz_finance_accounting_item_reset", "添加目录", 0},
+    {kCmdUseDefault, "使用默认", "rz_finance_accounting_item_reset", "添加目录", 0},
     {kCmdQuery, "查询", nullptr, "添加目录", 20},
 };
 
@@ -127,7 +127,7 @@ void CRZFinanceAccountingItemMgSubDlg::OnLayout()
         list->displayname = "会计科目列表:";
         list->namealign = kAlignLeft;
         // Check boxes in the first column, tree rows, framed, left-aligned caption.
-        list->fmt = 0x20101020;
+        list->fmt = kFmtListCheckBoxes | kFmtFramed | kFmtTreeRows | kFmtListFilterRow;
         PlaceQueryItem(list, left, gridTop);
         AddItem(list);
         if (GetSafeHwnd()) {
@@ -164,7 +164,7 @@ int CRZFinanceAccountingItemMgSubDlg::OnCommandId(int code, int id)
     case kAddTopLevel:
         OpenEditor(CString(), CString());
         return 1;
-    case kAddChild: {
+    case kCmdAddChild: {
         const CRZTable* row = GetCurrentRecord(FindItem(kList));
         if (row == nullptr)
             return 1;
@@ -173,7 +173,7 @@ int CRZFinanceAccountingItemMgSubDlg::OnCommandId(int code, int id)
             OpenEditor(row->GetValue("code"), dir);
         return 1;
     }
-    case kResetItems:
+    case kCmdUseDefault:
         ResetToDefaults();
         return 1;
     default:
@@ -342,6 +342,6 @@ void CRZFinanceAccountingItemMgSubDlg::UpdateButtons()
             EnableItemById(id, on ? TRUE : FALSE);
     };
     enable(kCmdDelete, remove);
-    enable(kAddChild, child);
+    enable(kCmdAddChild, child);
     enable(kAddTopLevel, topLevel);
 }

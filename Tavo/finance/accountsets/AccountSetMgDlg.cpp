@@ -1,4 +1,5 @@
 #include "Tavo/finance/accountsets/AccountSetMgDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/finance/accountsets/AccountSetInfoDlg.h"
@@ -24,12 +25,12 @@ struct AccountSetButton {
 
 const AccountSetButton kAccountSetButtons[] = {
     {kCmdNew, "新建", "rz_finance_account_set_new"},
-    {1428, "启用", "rz_finance_account_set_enable"},
-    {1429, "停用", "rz_finance_account_set_disable"},
+    {kCmdActivate, "启用", "rz_finance_account_set_enable"},
+    {kCmdDeactivate, "停用", "rz_finance_account_set_disable"},
     {kCmdDelete, "删除", "rz_finance_account_set_delete"},
-    {1430, "刷新余额", "rz_finance_account_set_refresh"},
-    {1446, "分配权限", "rz_user_account_set_new"},
-    {1517, "账套权限", "rz_user_account_set_mg"},
+    {kCmdRefreshBalance, "刷新余额", "rz_finance_account_set_refresh"},
+    {kCmdAssignAccountSetUsers, "分配权限", "rz_user_account_set_new"},
+    {kCmdUserAccountSets, "账套权限", "rz_user_account_set_mg"},
 };
 
 struct AccountSetAction {
@@ -41,9 +42,9 @@ struct AccountSetAction {
 };
 
 const AccountSetAction kAccountSetActions[] = {
-    {1428, "1", "您确认要把该帐套【启用】吗？", "/api/enableRZAccountSet"},
-    {1429, "0", "您确认要把该帐套【停用】吗？停用后，日记账将无法保存！", "/api/disableRZAccountSet"},
-    {1430, "0", "您确认要把该帐套【刷新余额】吗？", "/api/refreshRZAccountSet"},
+    {kCmdActivate, "1", "您确认要把该帐套【启用】吗？", "/api/enableRZAccountSet"},
+    {kCmdDeactivate, "0", "您确认要把该帐套【停用】吗？停用后，日记账将无法保存！", "/api/disableRZAccountSet"},
+    {kCmdRefreshBalance, "0", "您确认要把该帐套【刷新余额】吗？", "/api/refreshRZAccountSet"},
     {1903, nullptr, "您确认要把该帐套【删除】吗？删除后，将不能再恢复！", "/api/deleteRZAccountSet"},
 };
 
@@ -121,7 +122,7 @@ void CAccountSetMgDlg::BuildLayout()
 
 void CAccountSetMgDlg::PaintRefreshButton()
 {
-    const CControlItem* item = FindItemById(1430);
+    const CControlItem* item = FindItemById(kCmdRefreshBalance);
     auto* button = item != nullptr ? dynamic_cast<CMyButton*>(item->window) : nullptr;
     if (button == nullptr)
         return;
@@ -153,16 +154,16 @@ int CAccountSetMgDlg::OnCommandId(int code, int id)
         if (HasPermission("rz_finance_account_set_new"))
             OpenAccountSetEditor(nullptr);
         return 1;
-    case 1428:
-    case 1429:
-    case 1430:
+    case kCmdActivate:
+    case kCmdDeactivate:
+    case kCmdRefreshBalance:
     case kCmdDelete:
         PostCurrentSet(id);
         return 1;
-    case 1446:
+    case kCmdAssignAccountSetUsers:
         AssignUsers();
         return 1;
-    case 1517:
+    case kCmdUserAccountSets:
         OpenUserAccountSets();
         return 1;
     default:
@@ -177,12 +178,12 @@ void CAccountSetMgDlg::UpdateButtons()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     const bool stopped = row != nullptr && row->GetValue("is_stoped") == "1";
     const bool open = row != nullptr && !m_postInFlight;
-    EnableItemById(1428, open && stopped ? TRUE : FALSE);
+    EnableItemById(kCmdActivate, open && stopped ? TRUE : FALSE);
     EnableItemById(kCmdDelete, open && stopped ? TRUE : FALSE);
-    EnableItemById(1429, open && !stopped ? TRUE : FALSE);
+    EnableItemById(kCmdDeactivate, open && !stopped ? TRUE : FALSE);
     for (int id : {1430, 1446})
         EnableItemById(id, open ? TRUE : FALSE);
-    EnableItemById(1517, row != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdUserAccountSets, row != nullptr ? TRUE : FALSE);
 }
 
 void CAccountSetMgDlg::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)

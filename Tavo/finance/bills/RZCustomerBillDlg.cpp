@@ -2,6 +2,7 @@
 // invalidating, printing, the fee adjustment and the buttons.
 
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/bills/RZCustomerBillAdjustDlg.h"
@@ -30,7 +31,6 @@ namespace
 {
 
 constexpr int kBillTabStrip = 26;
-constexpr int kChargePickerMode = 1840;
 
 } // namespace
 
@@ -218,7 +218,7 @@ void CRZCustomerBillDlg::OnAdd(int /*code*/, int /*id*/)
     const CSize size = FitSizeToScreen(1200, 800);
     args.width = size.cx;
     args.height = size.cy;
-    args.mode = kChargePickerMode;
+    args.mode = kCmdPickCharges;
     // The stored value, not the text the combo shows.
     if (const CControlItem* customer = FindItemIn(m_tableName, "customer_name"))
         args.SetField("customer_name", customer->GetValue());

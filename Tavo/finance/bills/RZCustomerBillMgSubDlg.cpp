@@ -1,4 +1,5 @@
 #include "Tavo/finance/bills/RZCustomerBillMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -33,7 +34,7 @@ const CustomerStatementPageDesign& CustomerBillPageDesign()
                                                      {kCmdWriteOff, "核销", "customer_bill_verification"},
                                                      {kCmdClose, "结清", "customer_bill_close"},
                                                      {kCmdUnclose, "取消结清", "customer_bill_unclose"},
-                                                     {1591, "筛选器", nullptr}},
+                                                     {kCmdFilters, "筛选器", nullptr}},
                                                     {"order_name", "order_number"}};
     return design;
 }

@@ -1,6 +1,7 @@
 // The filter menu of the customer bill list: 新建 opens the query-filter editor on the charge
 // fields; choosing and managing filters are not offered yet.
 #include "Tavo/finance/bills/RZCustomerBillMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
@@ -14,8 +15,6 @@ namespace
 {
 
 constexpr UINT kFilterMenu = 490;
-constexpr int kFilterButton = 1591;
-constexpr int kNewFilterCommand = 33174;
 
 void RegisterFilterMenu()
 {
@@ -24,7 +23,7 @@ void RegisterFilterMenu()
         MenuResourceItem filters;
         filters.flags = MF_POPUP;
         filters.text = "FILTER_MG";
-        filters.items = {{MF_STRING, kNewFilterCommand, "新建", {}},
+        filters.items = {{MF_STRING, kCmdMenuNewFilter, "新建", {}},
                          {MF_STRING, 33175, "选择筛选器", {}},
                          {MF_STRING, 33176, "筛选器管理", {}}};
         RegisterMenuResource(kFilterMenu, {std::move(filters)});
@@ -35,11 +34,11 @@ void RegisterFilterMenu()
 
 int CRZCustomerBillMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kFilterButton) {
+    if (id == kCmdFilters) {
         ShowFilterMenu();
         return 1;
     }
-    if (id == kNewFilterCommand) {
+    if (id == kCmdMenuNewFilter) {
         DialogOpenArgs args;
         args.owner = this;
         const CSize size = FitSizeToScreen(700, 600);
@@ -59,7 +58,7 @@ void CRZCustomerBillMgSubDlg::ShowFilterMenu()
     if (!menu.LoadMenu(kFilterMenu))
         return;
     CRect button;
-    if (const CControlItem* item = FindItemById(kFilterButton); item != nullptr && item->window != nullptr)
+    if (const CControlItem* item = FindItemById(kCmdFilters); item != nullptr && item->window != nullptr)
         item->window->GetWindowRect(&button);
     TrackOwnerDrawnMenu(menu.GetSubMenu(0), button.left, button.bottom + 1, this);
     menu.DestroyMenu();

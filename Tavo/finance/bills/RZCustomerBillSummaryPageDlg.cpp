@@ -1,4 +1,5 @@
 #include "Tavo/finance/bills/RZCustomerBillSummaryPageDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -125,8 +126,8 @@ CControlItem* CRZCustomerBillSummaryPageDlg::BuildLayout(bool print)
         title->value_rc = title->name_rc;
         title->value = m_record.GetValue("title");
         title->displayname = platform::Utf8ToGbkString(title->value.str()).c_str();
-        title->namealign = 0x1;
-        title->valuealign = 0x1;
+        title->namealign = kAlignTextCenter;
+        title->valuealign = kAlignTextCenter;
         SetSummaryFont(*title, print ? 18 : 28, print ? 600 : 700);
         if (!print)
             title->name_font_size = 24;

@@ -39,7 +39,7 @@ struct HandoverButton {
 const HandoverButton kButtons[] = {
     {kCmdNew, "新建", "rz_handover_insert"},
     {kCmdHandOver, "提交", "rz_handover_submit"},
-    {CRZHandoverMgSubDlg::kTakeBack, "撤回", "rz_handover_unsubmit"},
+    {kCmdTakeBack, "撤回", "rz_handover_unsubmit"},
     {kCmdDone, "结账", "rz_handover_close"},
     {kCmdInvalidateEntry, "作废", "rz_handover_invalid"},
     {kCmdDelete, "删除", "rz_handover_delete"},
@@ -169,7 +169,7 @@ void CRZHandoverMgSubDlg::UpdateButtons()
     } states[] = {
         {kCmdNew, true},
         {kCmdHandOver, on.submit && !busy},
-        {kTakeBack, on.takeBack && !busy},
+        {kCmdTakeBack, on.takeBack && !busy},
         {kCmdDone, on.close && !busy},
         {kCmdInvalidateEntry, on.invalidate && !busy},
         {kCmdDelete, on.remove && !busy},
@@ -205,7 +205,7 @@ int CRZHandoverMgSubDlg::OnCommandId(int code, int id)
     case kCmdHandOver:
         PostSheetAction("/api/submitHandOver", "draft");
         return 1;
-    case kTakeBack:
+    case kCmdTakeBack:
         PostSheetAction("/api/unsubmitHandOver", "waiting");
         return 1;
     case kCmdDone:

@@ -6,12 +6,12 @@
 // no other is sent.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZHandoverMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "ui_table_handover_list_mg";
-    static constexpr int kTakeBack = 1604;
 
     explicit CRZHandoverMgSubDlg(CWnd* pParentWnd = nullptr);
 

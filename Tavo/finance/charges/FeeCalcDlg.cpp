@@ -1,4 +1,5 @@
 #include "Tavo/finance/charges/FeeCalcDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -70,7 +71,7 @@ void CFeeCalcDlg::BuildForm()
     list->name = kList;
     list->type = "list";
     list->db_type = "table";
-    list->fmt |= 0x10005000;
+    list->fmt |= kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
     list->namealign = kAlignLeft;
     list->grid_color = m_frameColor;
     const int width = (W - 2 * side - 20) / 5;

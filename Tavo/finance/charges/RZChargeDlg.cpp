@@ -1,4 +1,5 @@
 #include "Tavo/finance/charges/RZChargeDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/charges/FeeLineAmount.h"
@@ -84,7 +85,7 @@ void CRZChargeDlg::BuildLayout()
 
 int CRZChargeDlg::OnCommandId(int code, int id)
 {
-    if (id == 1675) {
+    if (id == kCmdOptions) {
         OpenTableDialog(code, id);
         return 1;
     }

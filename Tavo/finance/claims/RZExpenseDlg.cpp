@@ -1,4 +1,5 @@
 #include "Tavo/finance/claims/RZExpenseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/claims/ClaimRules.h"
@@ -235,11 +236,11 @@ int CRZExpenseDlg::OnCommandId(int code, int id)
         if (FindItemById(kCmdAdd) != nullptr && !IsLocked())
             OnAdd(code, id);
         return 1;
-    case 1475:
+    case kCmdAddDispatchOrders:
         if (MayChangeDispatchOrders())
             AddDispatchOrders();
         return 1;
-    case 1476:
+    case kCmdRemoveDispatchOrder:
         if (MayChangeDispatchOrders())
             RemoveDispatchOrder();
         return 1;
@@ -360,8 +361,8 @@ void CRZExpenseDlg::UpdateButtons()
     }
     const bool dispatches = MayChangeDispatchOrders() && m_removingDispatchId.IsEmpty();
     const CMyListCtrl* orders = DispatchGrid();
-    EnableItemById(1475, dispatches ? TRUE : FALSE);
-    EnableItemById(1476, dispatches && orders != nullptr && orders->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdAddDispatchOrders, dispatches ? TRUE : FALSE);
+    EnableItemById(kCmdRemoveDispatchOrder, dispatches && orders != nullptr && orders->GetSelectedItem() != 0 ? TRUE : FALSE);
     const CControlItem* form = FindItem(kTable);
     const bool saving = m_saveInFlight || m_insertUnknown;
     EnableItemById(kCmdSave,

@@ -2,6 +2,7 @@
 // current claim, and the actions over ticked rows.
 
 #include "Tavo/finance/claims/RZExpenseMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/claims/ClaimRules.h"
@@ -34,8 +35,8 @@ const CaptionRowButton kClaimButtons[] = {
     {kCmdSubmitForApproval, "提交", "expense_submit", 0},
     {kCmdCancelSubmission, "撤回", "expense_unsubmit", 0},
     {kCmdApprovalSettings, "审批设置", "approve_auth_set", 8},
-    {1513, "类型管理", "expense_type_mg", 8},
-    {1483, "费用管理", "fee_item_mg", 0},
+    {kCmdExpenseTypes, "类型管理", "expense_type_mg", 8},
+    {kCmdFeeItems, "费用管理", "fee_item_mg", 0},
 };
 
 const CaptionRowButton* ClaimButtonOf(int id)
@@ -197,7 +198,7 @@ int CRZExpenseMgSubDlg::OnCommandId(int code, int id)
     case kCmdInvalidate:
         InvalidateEditable();
         return 1;
-    case 1513: {
+    case kCmdExpenseTypes: {
         DialogOpenArgs args;
         args.owner = this;
         const CSize size = FitSizeToScreen(1000, 700);
@@ -206,7 +207,7 @@ int CRZExpenseMgSubDlg::OnCommandId(int code, int id)
         (void)OpenDialogModal("CRZExpenseTypeMgDlg", args);
         return 1;
     }
-    case 1483:
+    case kCmdFeeItems:
         OpenFeeItems();
         return 1;
     default:

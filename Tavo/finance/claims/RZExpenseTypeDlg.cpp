@@ -1,4 +1,5 @@
 #include "Tavo/finance/claims/RZExpenseTypeDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -125,7 +126,7 @@ void CRZExpenseTypeDlg::BuildLayout()
 
 int CRZExpenseTypeDlg::OnCommandId(int code, int id)
 {
-    if (id == 1507) {
+    if (id == kCmdSelect) {
         ChooseAccountingItem();
         return 1;
     }

@@ -1,4 +1,5 @@
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementGoodsListSubPage.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -52,7 +53,7 @@ void CRZFinanceDrayageOrderStatementGoodsListSubPage::OnLayout()
         list->ui_table = kGoodsUiTable;
         list->table_name = kGoodsList;
         list->displayname = "运单列表:";
-        list->fmt |= 0x100; // its own columns, not every column of the goods table
+        list->fmt |= kFmtOwnColumns; // its own columns, not every column of the goods table
         AddItem(list);
     }
     const int side = 10;

@@ -2,6 +2,7 @@
 // the buttons by right, the order saved with its sequence numbers, and the fee editor.
 
 #include "Tavo/finance/feesetup/RZFeeConfigSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/RZFeeROrderDlg.h"
@@ -73,7 +74,7 @@ void CRZFeeConfigSubDlg::OnLayout()
         types->name = kTypes;
         types->ui_table = kTypes;
         types->displayname = "表单列表:";
-        types->fmt |= 0x100;
+        types->fmt |= kFmtOwnColumns;
         AddItem(types);
         types->value_rc.SetRect(kFeeCfgSide, listY, kFeeCfgSide + 200, listY + 100);
         MakeItemWindow(types);

@@ -1,4 +1,5 @@
 #include "Tavo/finance/feesetup/RZFeeItemMgDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/RZFeeItemDlg.h"
@@ -116,7 +117,7 @@ int CRZFeeItemMgDlg::OnCommandId(int code, int id)
         if (HasPermission("fee_item_update") || HasPermission("fee_item_insert"))
             OnAdd();
         return 1;
-    case 1945:
+    case kCmdUseDefault:
         return 1;
     case kCmdDelete:
         if (!HasPermission("fee_item_delete"))

@@ -2,6 +2,7 @@
 // the tool buttons by right over the list, and the editor opened for a new or the current name.
 
 #include "Tavo/finance/feesetup/RZFeeNameMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/FeeNameRules.h"
@@ -35,8 +36,8 @@ struct FeeNameButton {
 
 const FeeNameButton kFeeNameButtons[] = {
     {kCmdNew, "新建", "fee_name_insert"},
-    {1428, "启用", "fee_name_active"},
-    {1429, "停用", "fee_name_deactive"},
+    {kCmdActivate, "启用", "fee_name_active"},
+    {kCmdDeactivate, "停用", "fee_name_deactive"},
     {kCmdDelete, "删除", "fee_name_delete"},
 };
 

@@ -171,7 +171,7 @@ void CRZInvoiceDlg::BuildForm()
     if (CControlItem* title = form->FindItemSz("inv_title"))
         GetOrAddTableContainer(*title);
     const int buttons = top + (row + 1) * kRowHeight;
-    (void)AddButtonItem("small_button", "发票明细", kLines, side, buttons, 70, 24);
+    (void)AddButtonItem("small_button", "发票明细", kCmdInvoiceLines, side, buttons, 70, 24);
     (void)AddButtonItem("small_button", "上传照片", 1346, side + full + 20, buttons, 70, 24);
     if (m_editNew)
         AddSaveExitButtons(true);
@@ -215,7 +215,7 @@ void CRZInvoiceDlg::OnItemChanged(int code, int id)
 
 int CRZInvoiceDlg::OnCommandId(int code, int id)
 {
-    if (id != kLines) {
+    if (id != kCmdInvoiceLines) {
         const int handled = CInvoiceBookingDlg::OnCommandId(code, id);
         // 修改 opens the whole form: the postal fields still follow the posting flag.
         if (id == kCmdModify && IsEditing())
@@ -285,6 +285,6 @@ void CRZInvoiceDlg::OnSaveFinished(int code, const char* tag, const char* api)
 void CRZInvoiceDlg::UpdateButtons()
 {
     CInvoiceBookingDlg::UpdateButtons();
-    if (FindItemById(kLines) != nullptr)
-        EnableItemById(kLines, IsPositiveIntString(GetItemValue(kTable, "id").str()) ? TRUE : FALSE);
+    if (FindItemById(kCmdInvoiceLines) != nullptr)
+        EnableItemById(kCmdInvoiceLines, IsPositiveIntString(GetItemValue(kTable, "id").str()) ? TRUE : FALSE);
 }

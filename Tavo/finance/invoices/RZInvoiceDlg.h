@@ -5,13 +5,13 @@
 // statement lines the service linked to a saved invoice.
 
 #include "Tavo/finance/invoices/InvoiceBookingDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZInvoiceDlg : public CInvoiceBookingDlg
 {
   public:
     static constexpr const char* kTable = "RZ_INVOICE";
     static constexpr const char* kTitles = "customer_info";
-    static constexpr int kLines = 1690;
 
     explicit CRZInvoiceDlg(CWnd* pParentWnd);
 

@@ -1,4 +1,5 @@
 #include "Tavo/finance/journals/FinanceJournalDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -351,7 +352,7 @@ int CFinanceJournalDlg::OnCommandId(int code, int id)
     case kCmdNew:
         StartNewVoucher();
         return 1;
-    case 1507:
+    case kCmdChooseAccountingItem:
         ChooseAccountingItem();
         return 1;
     case kCmdOk:
@@ -391,7 +392,7 @@ void CFinanceJournalDlg::StartNewVoucher()
             item_windows::Show(*card, FALSE);
     }
     DropAdvance();
-    EnableItemById(1507, TRUE);
+    EnableItemById(kCmdChooseAccountingItem, TRUE);
     m_editNew = 1;
     m_editModify = 0;
     m_outcomeUnknown = false;
@@ -576,7 +577,7 @@ void CFinanceJournalDlg::UpdateButtons()
     EnableItemById(kCmdPrintList, TRUE);
     EnableItemById(kCmdExit, TRUE);
     // 选择 follows the form: only a voucher being entered or changed takes a new item.
-    EnableItemById(1507, IsEditing() && !verified ? TRUE : FALSE);
+    EnableItemById(kCmdChooseAccountingItem, IsEditing() && !verified ? TRUE : FALSE);
 }
 
 int CFinanceJournalDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)

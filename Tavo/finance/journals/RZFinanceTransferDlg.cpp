@@ -1,4 +1,5 @@
 #include "Tavo/finance/journals/RZFinanceTransferDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -174,8 +175,8 @@ void CRZFinanceTransferDlg::BuildForm()
 
 int CRZFinanceTransferDlg::OnCommandId(int code, int id)
 {
-    if (id == 1507 || id == 1559) {
-        ChooseSideItem(id == 1559);
+    if (id == kCmdChooseAccountingItem || id == kCmdChooseOtherSide) {
+        ChooseSideItem(id == kCmdChooseOtherSide);
         return 1;
     }
     return CRZBaseDlg::OnCommandId(code, id);

@@ -1,4 +1,5 @@
 #include "Tavo/finance/payables/RZExpenseItemDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/charges/FeeLineAmount.h"
@@ -81,7 +82,7 @@ void CRZExpenseItemDlg::BuildLayout()
 
 int CRZExpenseItemDlg::OnCommandId(int code, int id)
 {
-    if (id == 1675) {
+    if (id == kCmdOptions) {
         OpenTableDialog(code, id);
         return 1;
     }

@@ -1,4 +1,5 @@
 #include "Tavo/finance/reports/RZTMSFinanceShippingOrderProfitDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
@@ -21,7 +22,7 @@ void CRZTMSFinanceShippingOrderProfitDlg::CreateProfitList()
     list->name = kList;
     list->ui_table = "ui_table_rz_shipping_order_profit";
     list->namealign = kAlignLeft;
-    list->fmt |= 0x20001010;
+    list->fmt |= kFmtNumeric | kFmtFramed | kFmtListFilterRow;
     list->grid_color = RGB(210, 210, 210);
     ApplyItemColors(list);
     AddItem(list, 0);

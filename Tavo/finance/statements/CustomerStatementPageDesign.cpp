@@ -1,4 +1,5 @@
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
@@ -214,7 +215,7 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
     }
     if (CControlItem* state = field("statement_state", "combo", L / 2, F / 2 + 16)) {
         state->displayname = "状态:";
-        state->fmt |= 0x1203;
+        state->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
         state->default_value.Empty();
     }
     CControlItem* closed = bar->FindItemSz("is_closed");

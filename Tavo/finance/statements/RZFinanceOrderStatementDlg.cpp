@@ -150,7 +150,7 @@ void CRZFinanceOrderStatementDlg::ComputeTotals()
 
 void CRZFinanceOrderStatementDlg::OnAdd(int /*code*/, int /*id*/)
 {
-    AddPickedDocuments(kPickerMode, "order_id");
+    AddPickedDocuments(kCmdPickOrders, "order_id");
 }
 
 void CRZFinanceOrderStatementDlg::SaveForm(int /*code*/, int id)

@@ -4,6 +4,7 @@
 // orders' fee totals and the tax, and saves, invalidates and prints the statement.
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZFinanceOrderStatementDlg : public CRZFinanceStatementDlg
 {
@@ -12,7 +13,6 @@ class CRZFinanceOrderStatementDlg : public CRZFinanceStatementDlg
     static constexpr const char* kLines = "RZ_ORDER_STATEMENT_ITEM";
     static constexpr const char* kLineLayout = "ui_table_rz_order_statement_item";
     // The picker's mode for the customer orders of a statement.
-    static constexpr int kPickerMode = 1819;
 
     explicit CRZFinanceOrderStatementDlg(CWnd* parent = nullptr);
     ~CRZFinanceOrderStatementDlg() override;

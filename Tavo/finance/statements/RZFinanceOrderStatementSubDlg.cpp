@@ -2,6 +2,7 @@
 // colours.
 
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -164,16 +165,16 @@ int CRZFinanceOrderStatementSubDlg::OnCommandId(int code, int id)
     case kCmdUnclose:
         CloseOrReopen(id);
         return 1;
-    case 33040:
-    case 33041:
+    case kCmdMenuCloseTaxes:
+    case kCmdMenuUncloseTaxes:
         // A posted command reaches here without a menu: the right is checked again.
-        if (!m_closeRights[id == 33040 ? 0 : 1].IsEmpty() && HasPermission(m_closeRights[id == 33040 ? 0 : 1]))
-            CloseCurrentRowFee("taxes", id == 33040);
+        if (!m_closeRights[id == kCmdMenuCloseTaxes ? 0 : 1].IsEmpty() && HasPermission(m_closeRights[id == kCmdMenuCloseTaxes ? 0 : 1]))
+            CloseCurrentRowFee("taxes", id == kCmdMenuCloseTaxes);
         return 1;
     case kCmdInvalidate:
         InvalidateWaiting();
         return 1;
-    case 33101:
+    case kCmdMenuApprovals:
         OpenApprovals();
         return 1;
     case kCmdAccountSets:

@@ -2,6 +2,7 @@
 // and kept or removed by the statement table and the user's rights.
 
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -64,9 +65,9 @@ struct DrayageFeeItem {
 };
 
 const DrayageFeeItem kDrayageFees[] = {
-    {33148, "d_freight"},     {32845, "d_warehouse_in_fee"}, {32938, "d_other_fee"},
-    {32823, "d_forklift_fee"}, {32822, "d_loading_fee"},      {32827, "d_unloading_fee"},
-    {33152, "d_park_fee"},    {33155, "d_customs_fee"},
+    {kCmdMenuStatementFreight, "d_freight"},     {kCmdMenuStatementWarehouseInFee, "d_warehouse_in_fee"}, {kCmdMenuStatementOtherFee, "d_other_fee"},
+    {kCmdMenuStatementForkliftFee, "d_forklift_fee"}, {kCmdMenuStatementLoadingFee, "d_loading_fee"},      {kCmdMenuStatementUnloadingFee, "d_unloading_fee"},
+    {kCmdMenuStatementParkFee, "d_park_fee"},    {kCmdMenuStatementCustomsFee, "d_customs_fee"},
 };
 
 void Grey(CMenu* popup, UINT id)

@@ -2,6 +2,7 @@
 // and its records, relating lines to an invoice, the waybill view and deleting one line.
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
@@ -83,7 +84,7 @@ int CRZFinanceStatementDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case 1353:
+    case kCmdPaymentTerm:
         AskPaymentTerm();
         return 1;
     case kCmdDone:
@@ -95,14 +96,14 @@ int CRZFinanceStatementDlg::OnCommandId(int code, int id)
         RecalculateFreight();
         return 1;
     case kCmdWriteOff:
-    case 1632:
+    case kCmdStatementBack:
         OpenStatementWriteOff(id);
         return 1;
     case kCmdWriteOffDetails:
     case kCmdView:
         OpenWriteOffRecords();
         return 1;
-    case 2002:
+    case kCmdAddToInvoice:
         // A posted command reaches here without its button: the right is checked again.
         if (HasPermission("rz_invoice_mg"))
             AddCheckedToInvoice();
@@ -110,10 +111,10 @@ int CRZFinanceStatementDlg::OnCommandId(int code, int id)
     case kCmdMenuView:
         ShowShippingOrderInfo("");
         return 1;
-    case 32883:
+    case kCmdMenuDeleteRow:
         DeleteRecord(code, id);
         return 1;
-    case 1403:
+    case kCmdExportWithChoice:
         // A bill's items grid exports through the service; other statements write it here.
         if (IsServerExportedBill(m_tableName)) {
             ExportFromServer("");

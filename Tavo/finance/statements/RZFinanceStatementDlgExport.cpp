@@ -2,6 +2,7 @@
 // fetched to the path the user chose.
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/finance/statements/StatementExportProgressDlg.h"
 #include "Tavo/finance/statements/StatementExportRequest.h"
@@ -12,7 +13,6 @@
 namespace
 {
 
-constexpr int kStatementExportButton = 1403;
 constexpr const char* kStatementExportFilter = "EXCEL(*.xls)|*.xls|All Files (*.*)|*.*||";
 
 } // namespace
@@ -39,7 +39,7 @@ void CRZFinanceStatementDlg::ExportFromServer(const char* /*kind*/)
     BuildBillExportRequest(m_tableName, m_record, *grid, params);
     CStatementExportProgressDlg progress(this);
     progress.m_owner = this;
-    progress.m_notifyId = kStatementExportButton;
+    progress.m_notifyId = kCmdExportWithChoice;
     progress.m_captionText = "正在处理，请稍后...";
     progress.SetQueryRequest(
         m_apiPaths[kPathExport].IsEmpty() ? m_apiPaths[kPathMainQuery] : m_apiPaths[kPathExport], &params);

@@ -54,20 +54,20 @@ struct FeeOfMode {
 };
 
 const FeeOfMode kStatementFees[] = {
-    {1632, "返款", "back", nullptr},
-    {1676, "税费", "taxes", nullptr},
-    {33039, "税费", "taxes", nullptr},
-    {32792, "代收运费", "c_collect", "collect_freight"},
-    {32819, "回扣", "rebate", nullptr},
-    {32822, "装车费", "loading_fee", nullptr},
-    {32823, "叉车费", "forklift_fee", nullptr},
-    {32827, "卸货费", "unloading_fee", nullptr},
-    {32842, "代收货款", "c_collection_fee", "collection_fee"},
-    {32845, "进仓费", "warehouse_in_fee", nullptr},
-    {32938, "其他费", "other_fee", nullptr},
-    {33148, "运费", "freight", nullptr},
-    {33152, "停车费", "park_fee", nullptr},
-    {33155, "报关费", "customs_fee", nullptr},
+    {kCmdStatementBack, "返款", "back", nullptr},
+    {kCmdStatementTaxes, "税费", "taxes", nullptr},
+    {kCmdMenuStatementTaxes, "税费", "taxes", nullptr},
+    {kCmdMenuStatementCollectFreight, "代收运费", "c_collect", "collect_freight"},
+    {kCmdMenuStatementRebate, "回扣", "rebate", nullptr},
+    {kCmdMenuStatementLoadingFee, "装车费", "loading_fee", nullptr},
+    {kCmdMenuStatementForkliftFee, "叉车费", "forklift_fee", nullptr},
+    {kCmdMenuStatementUnloadingFee, "卸货费", "unloading_fee", nullptr},
+    {kCmdMenuWriteOffCollectionFee, "代收货款", "c_collection_fee", "collection_fee"},
+    {kCmdMenuStatementWarehouseInFee, "进仓费", "warehouse_in_fee", nullptr},
+    {kCmdMenuStatementOtherFee, "其他费", "other_fee", nullptr},
+    {kCmdMenuStatementFreight, "运费", "freight", nullptr},
+    {kCmdMenuStatementParkFee, "停车费", "park_fee", nullptr},
+    {kCmdMenuStatementCustomsFee, "报关费", "customs_fee", nullptr},
 };
 
 struct DistributionFee {
@@ -77,14 +77,14 @@ struct DistributionFee {
 };
 
 const DistributionFee kStatementDistributionFees[] = {
-    {32956, "o_total_fee", "分流费应付:"},
-    {32958, "c_total_fee", "分流费应收:"},
-    {32960, "o_collect", "到付运费应付:"},
-    {32962, "o_collection_fee", "代收货款应付:"},
-    {32964, "c_collection_fee", "代收货款应收:"},
-    {32966, "o_damaged_fee", "货损赔款应付:"},
-    {32968, "c_damaged_fee", "货损赔款应收:"},
-    {32970, "c_collect", "到付运费应收:"},
+    {kCmdMenuTotalDistributionPayable, "o_total_fee", "分流费应付:"},
+    {kCmdMenuTotalDistributionReceivable, "c_total_fee", "分流费应收:"},
+    {kCmdMenuTotalCollectPayable, "o_collect", "到付运费应付:"},
+    {kCmdMenuTotalCollectionFeePayable, "o_collection_fee", "代收货款应付:"},
+    {kCmdMenuTotalCollectionFeeReceivable, "c_collection_fee", "代收货款应收:"},
+    {kCmdMenuTotalDamagePayable, "o_damaged_fee", "货损赔款应付:"},
+    {kCmdMenuTotalDamageReceivable, "c_damaged_fee", "货损赔款应收:"},
+    {kCmdMenuTotalCollectReceivable, "c_collect", "到付运费应收:"},
 };
 
 StatementAmountRow ReceivableRow(int mode)

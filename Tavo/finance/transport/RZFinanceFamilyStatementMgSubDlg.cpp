@@ -1,4 +1,5 @@
 #include "Tavo/finance/transport/RZFinanceFamilyStatementMgSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
@@ -131,7 +132,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
             carrier->displayname = m_type.partyCaption;
     }
     if (CControlItem* state = field("statement_state", "combo", L / 2, F / 2 + 16)) {
-        state->fmt |= 0x1203;
+        state->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
         state->default_value.Empty();
     }
     CControlItem* closed = bar->FindItemSz("is_closed");
@@ -178,7 +179,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         list->ui_table = m_type.layoutUiTable;
         list->table_name = m_tableName;
         list->displayname = variant.gridCaption;
-        list->fmt |= 0x20001030;
+        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         PlaceQueryItem(list, kFamilyQueryX, kFamilyListY);
         AddItem(list);

@@ -2,6 +2,7 @@
 // waybill grid and the bottom button bar.
 
 #include "Tavo/finance/waybillmoney/HandOverDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
@@ -171,7 +172,7 @@ void CHandOverDlg::BuildForm()
     list->ui_table = kGridLayout;
     list->table_name = kGrid;
     list->displayname = "运单列表:";
-    list->fmt |= 0x100; // own columns
+    list->fmt |= kFmtOwnColumns; // own columns
     list->name_rc.SetRect(side, top + 112, side + 120, gridTop);
     list->value_rc.SetRect(side, gridTop, width - side, height - m_captionHeight - m_buttonMargin[3] - 10);
     AddItem(list);

@@ -2,6 +2,7 @@
 // the cap notice, row colours, the export menu and the buttons.
 
 #include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -33,7 +34,6 @@ const BillCellColor kBillCellColors[] = {
 };
 
 constexpr UINT kBillExportMenu = 311;
-constexpr UINT kBillExportDetailMenu = 1307;
 
 } // namespace
 
@@ -156,7 +156,7 @@ void CRZWMSBillListDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record
 UINT CRZWMSBillListDlg::ExportMenuId() const
 {
     // Bills charged by zone and day also export their details.
-    return m_record.GetValue("c_type") == "zone_day" ? kBillExportDetailMenu : kBillExportMenu;
+    return m_record.GetValue("c_type") == "zone_day" ? kCmdExportDetailMenu : kBillExportMenu;
 }
 
 void CRZWMSBillListDlg::ExportDetailFromServer()

@@ -2,6 +2,7 @@
 // dialog of a row.
 
 #include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
@@ -149,7 +150,7 @@ void CRZWMSBillMgSubDlg::OnLayout()
         list->displayname = "仓储账单列表:";
         // Check boxes in the sequence cells, the totals bar and the filter row, as the other
         // statement lists have them.
-        list->fmt |= 0x20001030;
+        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         PlaceQueryItem(list, kBillQueryX, kBillListY);
         AddItem(list);

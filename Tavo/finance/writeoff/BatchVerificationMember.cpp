@@ -1,4 +1,5 @@
 #include "Tavo/finance/writeoff/BatchVerificationMember.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -170,7 +171,7 @@ const BatchMember kTransportExpenses{
 // The codes whose dispatch write-off is by consignor; the others go by driver.
 bool DispatchByConsignor(int code)
 {
-    return (code >= 1774 && code <= 1777) || code == 1890 || code == 1896 || code == 1994;
+    return (code >= 1774 && code <= 1777) || code == kCmdBatchWriteOffOilCard || code == kCmdBatchWriteOffCard || code == kCmdBatchWriteOffOwed;
 }
 
 // The name fragment that the drayage columns of a code must hold.
@@ -179,12 +180,12 @@ const char* DrayageFragment(int code)
     static constexpr struct {
         int code;
         const char* fragment;
-    } kFragments[] = {{1774, "prepay"},           {1775, "monthly"},      {1776, "collect"},
-                      {1777, "receipt_pay"},      {1781, "warehouse_in_fee"}, {1785, "decrease_fee"},
-                      {1786, "increase_fee"},     {1790, "collection_fee"}, {1793, "other_fee"},
-                      {1794, "collect_freight"},  {1795, "forklift_fee"}, {1800, "tax_amount"},
-                      {1890, "oil_card"},         {1894, "loading_fee"},  {1898, "d_unloading_fee"},
-                      {1994, "owed"}};
+    } kFragments[] = {{kCmdBatchWriteOffPrepay, "prepay"},           {kCmdBatchWriteOffMonthly, "monthly"},      {kCmdBatchWriteOffCollect, "collect"},
+                      {kCmdBatchWriteOffReceiptPay, "receipt_pay"},      {kCmdBatchWriteOffWarehouseIn, "warehouse_in_fee"}, {kCmdBatchWriteOffDecrease, "decrease_fee"},
+                      {kCmdBatchWriteOffIncrease, "increase_fee"},     {kCmdBatchWriteOffCollection, "collection_fee"}, {kCmdBatchWriteOffOther, "other_fee"},
+                      {kCmdBatchWriteOffCollectFreight, "collect_freight"},  {kCmdBatchWriteOffForklift, "forklift_fee"}, {kCmdBatchWriteOffTax, "tax_amount"},
+                      {kCmdBatchWriteOffOilCard, "oil_card"},         {kCmdBatchWriteOffLoading, "loading_fee"},  {kCmdBatchWriteOffUnloading, "d_unloading_fee"},
+                      {kCmdBatchWriteOffOwed, "owed"}};
     for (const auto& entry : kFragments) {
         if (entry.code == code)
             return entry.fragment;

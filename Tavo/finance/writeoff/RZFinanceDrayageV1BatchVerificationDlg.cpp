@@ -1,4 +1,5 @@
 #include "Tavo/finance/writeoff/RZFinanceDrayageV1BatchVerificationDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -43,12 +44,12 @@ const char* CRZFinanceDrayageV1BatchVerificationDlg::KeptFeeName(int code)
     static constexpr struct {
         int code;
         const char* kept;
-    } kKept[] = {{1774, "prepay"},          {1775, "monthly"},      {1776, "collect"},
-                 {1777, "receipt_pay"},     {1781, "d_warehouse_in_fee"}, {1785, "decrease_fee"},
-                 {1786, "increase_fee"},    {1790, "collection_fee"}, {1793, "other_fee"},
-                 {1794, "collect_freight"}, {1795, "forklift_fee"}, {1834, "d_freight"},
-                 {1835, "d_park_fee"},      {1890, "oil_card"},     {1894, "d_loading_fee"},
-                 {1898, "d_unloading_fee"}, {1994, "owed"}};
+    } kKept[] = {{kCmdBatchWriteOffPrepay, "prepay"},          {kCmdBatchWriteOffMonthly, "monthly"},      {kCmdBatchWriteOffCollect, "collect"},
+                 {kCmdBatchWriteOffReceiptPay, "receipt_pay"},     {kCmdBatchWriteOffWarehouseIn, "d_warehouse_in_fee"}, {kCmdBatchWriteOffDecrease, "decrease_fee"},
+                 {kCmdBatchWriteOffIncrease, "increase_fee"},    {kCmdBatchWriteOffCollection, "collection_fee"}, {kCmdBatchWriteOffOther, "other_fee"},
+                 {kCmdBatchWriteOffCollectFreight, "collect_freight"}, {kCmdBatchWriteOffForklift, "forklift_fee"}, {kCmdBatchWriteOffFreight, "d_freight"},
+                 {kCmdBatchWriteOffPark, "d_park_fee"},      {kCmdBatchWriteOffOilCard, "oil_card"},     {kCmdBatchWriteOffLoading, "d_loading_fee"},
+                 {kCmdBatchWriteOffUnloading, "d_unloading_fee"}, {kCmdBatchWriteOffOwed, "owed"}};
     for (const auto& entry : kKept) {
         if (entry.code == code)
             return entry.kept;

@@ -164,7 +164,7 @@ void CRZFinanceShippingOrderStatementDlg::SaveForm(int /*code*/, int id)
 
 void CRZFinanceShippingOrderStatementDlg::OnAdd(int /*code*/, int /*id*/)
 {
-    AddPickedDocuments(kPickerMode, "shipping_order_id");
+    AddPickedDocuments(kCmdPickWaybills, "shipping_order_id");
 }
 
 void CRZFinanceShippingOrderStatementDlg::OnItemChanged(int code, int id)

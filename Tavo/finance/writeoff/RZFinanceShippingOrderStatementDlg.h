@@ -6,6 +6,7 @@
 // subscribes to nothing and sends nothing (the print designer and the bill export use it so).
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZFinanceShippingOrderStatementDlg : public CRZFinanceStatementDlg
 {
@@ -14,7 +15,6 @@ class CRZFinanceShippingOrderStatementDlg : public CRZFinanceStatementDlg
     static constexpr const char* kLines = "RZ_SHIPPING_ORDER_STATEMENT_ITEM";
     static constexpr const char* kLineLayout = "ui_table_rz_shipping_order_statement_item";
     // The picker's mode for the waybills of a customer statement.
-    static constexpr int kPickerMode = 1823;
 
     explicit CRZFinanceShippingOrderStatementDlg(CWnd* parent = nullptr);
     ~CRZFinanceShippingOrderStatementDlg() override;

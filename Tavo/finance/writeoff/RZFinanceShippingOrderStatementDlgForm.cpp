@@ -2,6 +2,7 @@
 // columns, the button bar, and the bank fields of a new statement.
 
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -44,7 +45,7 @@ const RowButton kRowButtons[] = {
     {kCmdSaveAdjustment, "保存调整", 70, "rz_s_order_fee_adjust"},
     {kCmdAddInvoice, "添加发票", 70, "rz_invoice_new"},
     {kCmdInvoiceRecords, "发票记录", 70, "rz_invoice_mg"},
-    {2002, "添加到发票", 90, "rz_invoice_mg"},
+    {kCmdAddToInvoice, "添加到发票", 90, "rz_invoice_mg"},
 };
 
 } // namespace
@@ -136,7 +137,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
         due->value_color = 250;
     }
     const int dueRight = x;
-    CControlItem* days = FindItemById(1353);
+    CControlItem* days = FindItemById(kCmdPaymentTerm);
     if (days == nullptr)
         days = AddButtonItem("small_button", "天数", 1353, dueRight + 2, y + 6, 50, 22);
     x = dueRight + 60;

@@ -1,4 +1,5 @@
 #include "Tavo/finance/writeoff/RZTMSSelectOrderForAddDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -81,7 +82,7 @@ const AddPickerExtra kPickVehicle{"vehicle_number", "车牌号码:", "edit", 16,
 const std::vector<AddPickerMode>& PickModes()
 {
     static const std::vector<AddPickerMode> modes = {
-        {1823, "选择运单", "/api/queryRZSOrder", "客户", "挑选托运单到下面列表进行【", "RZ_SHIPPING_ORDER",
+        {kCmdPickWaybills, "选择运单", "/api/queryRZSOrder", "客户", "挑选托运单到下面列表进行【", "RZ_SHIPPING_ORDER",
          "finance|fee|receipt|statement|settlement", "FINANCE_BALANCE_SOURCE_SHIPPING_ORDER_LIST",
          "RZ_SHIPPING_ORDER", "ui_table_rz_shipping_order_statement_item", "待选运单:",
          "FINANCE_BALANCE_DEST_SHIPPING_ORDER_LIST", "", "已选运单:", "customer_name_s", "客户名称:", "受理日期从:",
@@ -93,20 +94,20 @@ const std::vector<AddPickerMode>& PickModes()
           "collection_fee", "increase_fee", "v_increase_fee", "decrease_fee", "v_decrease_fee", "settlement_type",
           "total_fee", "prepay", "package_name", "piece", "weight", "volume", "blance_order_number", "freight",
           "receipt_require", "remark"}},
-        {1819, "选择订单", "/api/queryRZOrder", "客户", "挑选订单到下面列表进行【", "RZ_ORDER", "order|fee|statement",
+        {kCmdPickOrders, "选择订单", "/api/queryRZOrder", "客户", "挑选订单到下面列表进行【", "RZ_ORDER", "order|fee|statement",
          "FINANCE_BALANCE_SOURCE_ORDER_LIST", "RZ_ORDER", "ui_table_rz_order_statement_item", "待选订单:",
          "FINANCE_BALANCE_DEST_ORDER_LIST", "", "已选订单:", "customer_name_s", "客户名称:", "下单日期从:",
          "consignor_name", "发货单位:", "consignor_name", "id", {},
          PickJoin({{"po_time", "number", "department_name", "goods_name", "customer_name"}, kPickFees,
                    {"total_fee", "remark"}})},
-        {1818, "选择订单", "/api/queryRZTOrder", "客户", "挑选订单到下面列表进行【", "RZ_T_ORDER", "order|fee|statement",
+        {kCmdPickTOrders, "选择订单", "/api/queryRZTOrder", "客户", "挑选订单到下面列表进行【", "RZ_T_ORDER", "order|fee|statement",
          "FINANCE_BALANCE_SOURCE_ORDER_LIST", "RZ_T_ORDER", "ui_table_rz_t_order_statement_item", "待选订单:",
          "FINANCE_BALANCE_DEST_ORDER_LIST", "", "已选订单:", "customer_name_s", "客户名称:", "下单日期从:",
          "customer_name", "客户:", "name", "id", {},
          PickJoin({{"order_time", "order_number", "goods_name", "customer_name", "total_fee", "collection_fee",
                     "prepay", "monthly", "collect"},
                    kPickFees, {"remark"}})},
-        {1825, "选择运单", "/api/queryRZDistribution", "分流点", "挑选托运单到下面列表进行【", "RZ_DISTRIBUTION_FEE",
+        {kCmdPickDistributions, "选择运单", "/api/queryRZDistribution", "分流点", "挑选托运单到下面列表进行【", "RZ_DISTRIBUTION_FEE",
          "statement", "FINANCE_BALANCE_STATION_SOURCE_SHIPPING_ORDER_LIST", "RZ_DISTRIBUTION_FEE",
          "ui_table_rz_distribution_statement_item", "待选运单:", "FINANCE_BALANCE_STATION_DEST_SHIPPING_ORDER_LIST",
          "RZ_DISTRIBUTION_FEE", "已选运单:", "customer_name_s", "分流点:", "受理日期从:", nullptr, nullptr, nullptr,
@@ -114,7 +115,7 @@ const std::vector<AddPickerMode>& PickModes()
          {"accept_date", "number", "consignor_name", "goods_name", "unloading_site_name", "split_type", "collect",
           "v_r_collect", "collection_fee", "v_r_collection_fee", "r_delivery_fee", "r_transit_fee", "r_unloading_fee",
           "r_gate_in_fee", "r_warehouse_fee", "r_remark"}},
-        {1821, "选择运输单", "/api/queryRZTransportOrder", "大车", "挑选运输单到下面列表进行【", "RZ_TRANSPORT_ORDER",
+        {kCmdPickTransportOrders, "选择运输单", "/api/queryRZTransportOrder", "大车", "挑选运输单到下面列表进行【", "RZ_TRANSPORT_ORDER",
          "finance|fee|statement", "FINANCE_BALANCE_SOURCE_LTLL_TRANSPORT_ORDER_LIST", "RZ_TRANSPORT_ORDER",
          "ui_table_rz_transport_order_statement_item", "待选运输单:", "FINANCE_BALANCE_DEST_TRANSPORT_ORDER_LIST", "",
          "已选运输单:", "carrier_name_s", "大车司机:", "发车时间从:", "driver_name", "大车司机:", "driver_name", "id",
@@ -128,14 +129,14 @@ const std::vector<AddPickerMode>& PickModes()
           "consignor_phone", "consignor_name", "requirement", "query_phone", "account_name", "card_number",
           "bank_name", "rebate", "vehicle_license", "travel_licence", "vehicle_type", "consignor_address", "profit",
           "remark"}},
-        {1822, "选择中转单", "/api/queryRZTransferOrder", "中转", "挑选中转单到下面列表进行【", "RZ_TRANSFER_ORDER",
+        {kCmdPickTransferOrders, "选择中转单", "/api/queryRZTransferOrder", "中转", "挑选中转单到下面列表进行【", "RZ_TRANSFER_ORDER",
          "finance|fee|statement", "FINANCE_BALANCE_SOURCE_TRANSFER_ORDER_LIST", "RZ_TRANSFER_ORDER",
          "ui_table_rz_transfer_order_statement_item", "待选中转单:", "FINANCE_BALANCE_DEST_TRANSIT_TRANSPORT_ORDER_LIST",
          "", "已选中转单:", "carrier_name_s", "供应商:", nullptr, "carrier_name", "供应商:", "name", "id", {},
          {"dispatch_time", "s_number", "department_name", "carrier_number", "carrier_name", "settlement_type",
           "total_fee", "dispach_station_name", "dest_station_name", "consignor_name", "consignee_name",
           "consignee_contact", "consignee_address", "consignee_phone", "consignor_phone", "remark"}},
-        {1824, "选择提货/送货单", "/api/queryRZDrayageOrder", "短驳", "挑选短驳单到下面列表进行【", "RZ_DRAYAGE_ORDER",
+        {kCmdPickDrayageOrders, "选择提货/送货单", "/api/queryRZDrayageOrder", "短驳", "挑选短驳单到下面列表进行【", "RZ_DRAYAGE_ORDER",
          "finance|fee|statement", "FINANCE_BALANCE_SOURCE_SHORT_TRANSPORT_ORDER_LIST", "RZ_DRAYAGE_ORDER",
          "ui_table_rz_drayage_order_statement_item", "待选提货/送货单:",
          "FINANCE_BALANCE_DEST_SHORT_TRANSPORT_ORDER_LIST", "", "已选提货/送货单:", "carrier_name_s", "短驳司机:",
@@ -145,7 +146,7 @@ const std::vector<AddPickerMode>& PickModes()
           "v_loading_fee", "unloading_fee", "v_unloading_fee", "forklift_fee", "v_forklift_fee",
           "warehousing_in_fee", "v_warehousing_in_fee", "oil_card_number", "licence_plate", "driver_phone",
           "driver_idnumber", "total_piece", "total_weight", "total_volume", "batch_number", "remark"}},
-        {1837, "选择提货/送货单", "/api/queryRZDrayageOrderRelateGoods", "短驳", "挑选短驳单到下面列表进行【",
+        {kCmdPickDrayageGoods, "选择提货/送货单", "/api/queryRZDrayageOrderRelateGoods", "短驳", "挑选短驳单到下面列表进行【",
          "RZ_DRAYAGE_ORDER_RELATE_GOODS", "finance|fee|statement", "FINANCE_BALANCE_SOURCE_SHORT_TRANSPORT_ORDER_LIST",
          "RZ_DRAYAGE_ORDER", "ui_table_rz_drayage_order_statement_item", "待选提货/送货单:",
          "FINANCE_BALANCE_DEST_SHORT_TRANSPORT_ORDER_LIST", "", "已选提货/送货单:", "carrier_name_s", "短驳司机:",
@@ -159,7 +160,7 @@ const std::vector<AddPickerMode>& PickModes()
           "consignee_name", "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact",
           "consignor_phone", "consignor_address", "remark"}},
         // The two supplier modes caption their candidates as the chosen ones are captioned.
-        {1827, "选择订单支出", "/api/queryRZOrderExpense", "供应商", "挑选订单支出到下面列表进行【", "", "order",
+        {kCmdPickOrderExpenses, "选择订单支出", "/api/queryRZOrderExpense", "供应商", "挑选订单支出到下面列表进行【", "", "order",
          "FINANCE_BALANCE_SOURCE_ORDER_EXPENSE_LIST", "RZ_ORDER_EXPENSE", "ui_table_supplier_statement_item",
          "待选订单支出:", "FINANCE_BALANCE_DEST_ORDER_EXPENSE_LIST", "RZ_ORDER_EXPENSE", "已选订单支出:",
          "customer_name_s", "供应商:", "下单日期从:", "business_type", "业务类型:", "descr", "code", {},
@@ -167,21 +168,21 @@ const std::vector<AddPickerMode>& PickModes()
           "package_name", "piece", "weight", "volume", "business_type", "total_cost", "price_type", "price", "op",
           "op_name"}},
         // The warehouse purchase (1831) and sales (1832) statements gather the same order expenses.
-        {1831, "选择订单支出", "/api/queryRZOrderExpense", "供应商", "挑选订单支出到下面列表进行【", "", "order",
+        {kCmdPickPurchaseExpenses, "选择订单支出", "/api/queryRZOrderExpense", "供应商", "挑选订单支出到下面列表进行【", "", "order",
          "FINANCE_BALANCE_SOURCE_ORDER_EXPENSE_LIST", "RZ_ORDER_EXPENSE", "ui_table_supplier_statement_item",
          "待选订单支出:", "FINANCE_BALANCE_DEST_ORDER_EXPENSE_LIST", "RZ_ORDER_EXPENSE", "已选订单支出:",
          "customer_name_s", "供应商:", "下单日期从:", "business_type", "业务类型:", "descr", "code", {},
          {"po_time", "number", "customer_name", "supplier", "origin_station", "dest_station", "goods_name",
           "package_name", "piece", "weight", "volume", "business_type", "total_cost", "price_type", "price", "op",
           "op_name"}},
-        {1832, "选择订单支出", "/api/queryRZOrderExpense", "供应商", "挑选订单支出到下面列表进行【", "", "order",
+        {kCmdPickSalesExpenses, "选择订单支出", "/api/queryRZOrderExpense", "供应商", "挑选订单支出到下面列表进行【", "", "order",
          "FINANCE_BALANCE_SOURCE_ORDER_EXPENSE_LIST", "RZ_ORDER_EXPENSE", "ui_table_supplier_statement_item",
          "待选订单支出:", "FINANCE_BALANCE_DEST_ORDER_EXPENSE_LIST", "RZ_ORDER_EXPENSE", "已选订单支出:",
          "customer_name_s", "供应商:", "下单日期从:", "business_type", "业务类型:", "descr", "code", {},
          {"po_time", "number", "customer_name", "supplier", "origin_station", "dest_station", "goods_name",
           "package_name", "piece", "weight", "volume", "business_type", "total_cost", "price_type", "price", "op",
           "op_name"}},
-        {1817, "选择订单支出", "/api/queryRZTOrderExpense", "供应商", "挑选订单支出到下面列表进行【", "", "order",
+        {kCmdPickTOrderExpenses, "选择订单支出", "/api/queryRZTOrderExpense", "供应商", "挑选订单支出到下面列表进行【", "", "order",
          "FINANCE_BALANCE_T_ORDER_EXPENSE_LIST", "RZ_T_ORDER_EXPENSE", "ui_table_rz_t_supplier_statement_item",
          "待选订单支出:", "FINANCE_BALANCE_DEST_T_ORDER_EXPENSE_LIST", "RZ_T_ORDER_EXPENSE", "已选订单支出:",
          "customer_name_s", "供应商:", "下单日期从:", "supplier", "供应商:", "name", "id", {},
@@ -206,7 +207,7 @@ const std::vector<AddPickerMode>& PickModes()
          {"making_time", "number", "order_type", "customer_name", "carrier_name", "driver_name", "vehicle_number",
           "piece", "weight", "volume", "r_total_fee", "v_amount", "c_amount", "r_amount", "r_freight",
           "r_unloading_fee", "r_forklift_fee", "remark"}},
-        {1840, "选择应收费用", "/api/queryCharge", "客户", "挑选应收费用到下面列表进行【", "", "finance|fee|statement",
+        {kCmdPickCharges, "选择应收费用", "/api/queryCharge", "客户", "挑选应收费用到下面列表进行【", "", "finance|fee|statement",
          "FINANCE_BALANCE_SOURCE_CHARGE_LIST", "CHARGE_LIST", "ui_charge_list", "待选应收费用:",
          "FINANCE_BALANCE_DEST_CHARGE_LIST", "CHARGE_LIST", "已选应收费用:", "customer_name_s", "客户名称:",
          "计费日期从:", "customer_name", "客户:", "name", "id",
@@ -513,13 +514,13 @@ void CRZTMSSelectOrderForAddDlg::SendLookups(const AddPickerMode& mode)
     const std::string department = m_record.GetValue("department_id").str();
     const char* path = nullptr;
     switch (m_mode) {
-    case 1823:
+    case kCmdPickWaybills:
         QueryEmployeesByPosition("salesman", "salesman", false);
         path = "/api/queryStatementConsignor";
         params.AddChild("department_id", department);
         break;
-    case 1819:
-    case 1818:
+    case kCmdPickOrders:
+    case kCmdPickTOrders:
         path = "/api/queryStatementConsignor";
         params.AddChild("table_name", m_mode == 1819 ? "order" : "t_order");
         params.AddChild("department_id", department);
@@ -528,7 +529,7 @@ void CRZTMSSelectOrderForAddDlg::SendLookups(const AddPickerMode& mode)
         path = "/api/queryWMSOrderCarrierForTransportStatement";
         params.AddChild("department_id", department);
         break;
-    case 1840:
+    case kCmdPickCharges:
         QueryFeeNames("fee_name");
         return;
     default:

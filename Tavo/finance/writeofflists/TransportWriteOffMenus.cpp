@@ -1,4 +1,5 @@
 #include "Tavo/finance/writeofflists/TransportWriteOffMenus.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "platform/windows/Menu.h"
 
@@ -36,12 +37,12 @@ constexpr TransportFeeRun kRuns[] = {
 };
 
 constexpr TransportBatchItem kBatch[] = {
-    {32773, "prepay"},         {32891, "receipt_pay"},   {32774, "collect"},     {32777, "monthly"},
-    {32781, "oil_card"},       {32790, "collect_card"},  {33119, "delivery_fee"}, {32942, "loading_fee"},
-    {32996, "unloading_fee"},  {32943, "forklift_fee"},  {33145, "detention_fee"}, {32944, "warehouse_in_fee"},
-    {33261, "road_fee"},       {33158, "park_fee"},      {33159, "customs_fee"}, {33121, "landing_fee"},
-    {33262, "advanced_fee"},   {33263, "repair_fee"},    {33264, "fine"},        {33265, "meals"},
-    {33266, "hotel_fee"},      {33267, "subsidy"},       {33030, nullptr},       {32947, "damaged_fee"},
+    {kCmdMenuWriteOffPrepay, "prepay"},         {kCmdMenuWriteOffReceiptPay, "receipt_pay"},   {kCmdMenuWriteOffCollect, "collect"},     {kCmdMenuWriteOffMonthly, "monthly"},
+    {kCmdMenuWriteOffOilCard, "oil_card"},       {kCmdMenuWriteOffCollectCard, "collect_card"},  {kCmdMenuWriteOffDeliveryFee, "delivery_fee"}, {kCmdMenuWriteOffLoadingFee, "loading_fee"},
+    {kCmdMenuWriteOffUnloadingFee, "unloading_fee"},  {kCmdMenuWriteOffForkliftFee, "forklift_fee"},  {kCmdMenuWriteOffDetentionFee, "detention_fee"}, {kCmdMenuWriteOffWarehouseInFee, "warehouse_in_fee"},
+    {kCmdMenuWriteOffRoadFee, "road_fee"},       {kCmdMenuWriteOffParkFee, "park_fee"},      {kCmdMenuWriteOffCustomsFee, "customs_fee"}, {kCmdMenuWriteOffLandingFee, "landing_fee"},
+    {kCmdMenuWriteOffAdvancedFee, "advanced_fee"},   {kCmdMenuWriteOffRepairFee, "repair_fee"},    {kCmdMenuWriteOffFine, "fine"},        {kCmdMenuWriteOffMeals, "meals"},
+    {kCmdMenuWriteOffHotelFee, "hotel_fee"},      {kCmdMenuWriteOffSubsidy, "subsidy"},       {33030, nullptr},       {kCmdMenuWriteOffDamagedFee, "damaged_fee"},
     {32941, nullptr},
 };
 

@@ -23,7 +23,7 @@ const QueryFieldDef kCertifyBar[] = {{.name = "drv_name"}, {.name = "drv_mobile"
 const ToolButtonDef kCertifyTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "driver_certify_new", .enable = ToolEnable::Always},
     {.id = kCmdDelete, .caption = "删除", .right = "driver_certify_delete", .enable = ToolEnable::WithRow},
-    {.id = CDriverCertifyMgSubDlg::kCertify,
+    {.id = kCmdCertify,
      .caption = "司机认证",
      .right = "driver_certify_auth",
      .handler = PageCommand(&CDriverCertifyMgSubDlg::CertifyCurrent),

@@ -4,12 +4,12 @@
 // the service's picture page from the 照片 cell.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CDriverCertifyMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "ui_driver_certify_mg_table";
-    static constexpr int kCertify = 1672;
 
     explicit CDriverCertifyMgSubDlg(CWnd* pParentWnd = nullptr);
 

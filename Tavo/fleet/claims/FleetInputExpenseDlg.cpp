@@ -1,4 +1,5 @@
 #include "Tavo/fleet/claims/FleetInputExpenseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -175,11 +176,11 @@ int CFleetInputExpenseDlg::OnCommandId(int code, int id)
     case kCmdDelete:
         DeleteExpenseLine();
         return 1;
-    case 1475:
+    case kCmdAddDispatchOrders:
         if (!m_dispatchMode)
             AddDispatchOrders();
         return 1;
-    case 1476:
+    case kCmdRemoveDispatchOrder:
         if (!m_dispatchMode)
             RemoveDispatchOrder();
         return 1;
@@ -346,7 +347,7 @@ void CFleetInputExpenseDlg::UpdateButtons()
     const CMyListCtrl* dispatches = ListGrid(kDispatchList);
     EnableItemById(kCmdDelete,
                    expenses != nullptr && !closed && expenses->GetSelectedItem() != 0 ? TRUE : FALSE);
-    EnableItemById(1476, dispatches != nullptr && !closed && dispatches->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdRemoveDispatchOrder, dispatches != nullptr && !closed && dispatches->GetSelectedItem() != 0 ? TRUE : FALSE);
     const CControlItem* form = FindItem(kTable);
     EnableItemById(kCmdSave, form != nullptr && !closed && form->modified_count > 0 ? TRUE : FALSE);
     EnableItemById(kCmdModify, m_editModify ? FALSE : TRUE);

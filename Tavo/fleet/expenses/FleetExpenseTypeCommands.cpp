@@ -6,7 +6,7 @@
 
 bool RunFleetExpenseTypeCommand(CMyDialog& page, int id)
 {
-    if (id == kExpenseTypeCommand) {
+    if (id == kCmdExpenseTypes) {
         DialogOpenArgs args;
         args.owner = &page;
         args.width = 1000;
@@ -14,7 +14,7 @@ bool RunFleetExpenseTypeCommand(CMyDialog& page, int id)
         (void)OpenDialogModal("CRZExpenseTypeMgDlg", args);
         return true;
     }
-    if (id != kFeeItemCommand)
+    if (id != kCmdFeeItems)
         return false;
     DialogOpenArgs pick;
     pick.owner = &page;

@@ -4,8 +4,5 @@
 
 class CMyDialog;
 
-inline constexpr int kExpenseTypeCommand = 1513;
-inline constexpr int kFeeItemCommand = 1483;
-
 // Runs the command when it is one of the two; false for any other.
 bool RunFleetExpenseTypeCommand(CMyDialog& page, int id);

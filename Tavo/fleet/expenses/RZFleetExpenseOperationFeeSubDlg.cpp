@@ -21,8 +21,8 @@ const FleetListButton kOperationButtons[] = {
     {kCmdNew, "新建", "fleet_operation_insert", nullptr, 0, "新建", false},
     {kCmdInvalidateEntry, "作废", "fleet_operation_invalid", nullptr, 0, "作废", false},
     {kCmdDelete, "删除", "fleet_operation_delete", nullptr, 0, "删除", false},
-    {kExpenseTypeCommand, "类型管理", "expense_type_mg", nullptr, 8, "类型管理"},
-    {kFeeItemCommand, "费用管理", "fee_item_mg", nullptr, 0, "费用管理"},
+    {kCmdExpenseTypes, "类型管理", "expense_type_mg", nullptr, 8, "类型管理"},
+    {kCmdFeeItems, "费用管理", "fee_item_mg", nullptr, 0, "费用管理"},
 };
 
 const FleetExpenseListShape kOperationShape = {CRZFleetExpenseOperationFeeSubDlg::kList,

@@ -25,8 +25,8 @@ const FleetListButton kExpenseButtons[] = {
     {kCmdWriteOff, "核销", "fleet_expense_verification", nullptr, 0, "核销", false},
     {kCmdSettle, "结清", "fleet_expense_close", nullptr, 16, "结清", false},
     {kCmdUnsettle, "取消结清", "fleet_expense_unclose", nullptr, 0, "取消结清", false},
-    {kExpenseTypeCommand, "类型管理", "expense_type_mg", nullptr, 8, "类型管理"},
-    {kFeeItemCommand, "费用管理", "fee_item_mg", nullptr, 0, "费用管理"},
+    {kCmdExpenseTypes, "类型管理", "expense_type_mg", nullptr, 8, "类型管理"},
+    {kCmdFeeItems, "费用管理", "fee_item_mg", nullptr, 0, "费用管理"},
 };
 
 const FleetExpenseListShape kExpenseShape = {CRZFleetExpenseSubDlg::kList,

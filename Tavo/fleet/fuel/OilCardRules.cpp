@@ -1,4 +1,5 @@
 #include "Tavo/fleet/fuel/OilCardRules.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -51,7 +52,7 @@ bool OilCardCommandOn(int commandId, const CRZTable* row)
     switch (commandId) {
     case kCmdDelete:
         return OneOf(state, {"disabled", "returned", "hold", "take_back"});
-    case 1984:
+    case kCmdOilCardCancelLost:
         return lost;
     default:
         break;
@@ -62,20 +63,20 @@ bool OilCardCommandOn(int commandId, const CRZTable* row)
     case kCmdCopyNew:
         return OneOf(state, {"returned", "disabled"});
     case kCmdDisable:
-    case 1979:
+    case kCmdOilCardIssue:
         return held;
     case kCmdEnable:
         return state == "disabled";
-    case 1420:
-    case 1495:
+    case kCmdOilCardRecharge:
+    case kCmdOilCardRefuel:
         return !OneOf(state, {"disabled", "returned"});
-    case 1980:
+    case kCmdOilCardTakeBack:
         return state == "used";
-    case 1981:
+    case kCmdOilCardReturn:
         return held && row->GetValue("oil_card_type") == "single";
-    case 1674:
+    case kCmdOilCardCancelReturn:
         return state == "returned";
-    case 1982:
+    case kCmdOilCardReportLost:
         return state != "returned";
     default:
         return false;

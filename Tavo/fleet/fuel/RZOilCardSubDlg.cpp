@@ -1,4 +1,5 @@
 #include "Tavo/fleet/fuel/RZOilCardSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/fuel/OilCardRules.h"
@@ -27,14 +28,14 @@ const FleetListButton kCardButtons[] = {
     {kCmdDisable, "停用", "oil_card_disable", nullptr, 0, "回单管理", false},
     {kCmdEnable, "启用", "oil_card_enable", nullptr, 0, "回单管理", false},
     {kCmdDelete, "删除", "oil_card_delete", nullptr, 0, "回单管理", false},
-    {1420, "充值", "oil_card_recharge", nullptr, 0, "回单管理", false},
-    {1495, "加油", "oil_card_fuel", nullptr, 0, "回单管理", false},
-    {1979, "领用", "oil_card_use", nullptr, 0, "回单管理", false},
-    {1980, "收回", "oil_card_back", nullptr, 0, "回单管理", false},
-    {1981, "返厂", "oil_card_return", nullptr, 0, "回单管理", false},
-    {1674, "取消返厂", "oil_card_unreturn", nullptr, 0, "回单管理", false},
-    {1982, "挂失", "oil_card_lost", nullptr, 0, "回单管理", false},
-    {1984, "取消挂失", "oil_card_unlost", nullptr, 0, "回单管理", false},
+    {kCmdOilCardRecharge, "充值", "oil_card_recharge", nullptr, 0, "回单管理", false},
+    {kCmdOilCardRefuel, "加油", "oil_card_fuel", nullptr, 0, "回单管理", false},
+    {kCmdOilCardIssue, "领用", "oil_card_use", nullptr, 0, "回单管理", false},
+    {kCmdOilCardTakeBack, "收回", "oil_card_back", nullptr, 0, "回单管理", false},
+    {kCmdOilCardReturn, "返厂", "oil_card_return", nullptr, 0, "回单管理", false},
+    {kCmdOilCardCancelReturn, "取消返厂", "oil_card_unreturn", nullptr, 0, "回单管理", false},
+    {kCmdOilCardReportLost, "挂失", "oil_card_lost", nullptr, 0, "回单管理", false},
+    {kCmdOilCardCancelLost, "取消挂失", "oil_card_unlost", nullptr, 0, "回单管理", false},
 };
 
 constexpr int kRowCommands[] = {1903, 1557, 1670, 1671, 1420, 1495, 1979, 1980, 1981, 1674, 1982, 1984};
@@ -88,28 +89,28 @@ int CRZOilCardSubDlg::OnCommandId(int code, int id)
     case kCmdModify:
         OpenCardDialog(6);
         return 1;
-    case 1420:
+    case kCmdOilCardRecharge:
         OpenCardDialog(9);
         return 1;
-    case 1979:
+    case kCmdOilCardIssue:
         OpenCardDialog(2);
         return 1;
-    case 1980:
+    case kCmdOilCardTakeBack:
         OpenCardDialog(7);
         return 1;
-    case 1981:
+    case kCmdOilCardReturn:
         OpenCardDialog(4);
         return 1;
-    case 1982:
+    case kCmdOilCardReportLost:
         OpenCardDialog(3);
         return 1;
-    case 1984:
+    case kCmdOilCardCancelLost:
         OpenCardDialog(8);
         return 1;
-    case 1674:
+    case kCmdOilCardCancelReturn:
         OpenCardDialog(11);
         return 1;
-    case 1495:
+    case kCmdOilCardRefuel:
         OpenFuelEditor(1);
         return 1;
     case kCmdDisable:

@@ -33,7 +33,7 @@ const QueryFieldDef kGateBar[] = {
 
 // 放行 while the current row's vehicle may go.
 const ToolButtonDef kGateTools[] = {
-    {.id = CRZGuradMgSubDlg::kPass,
+    {.id = kCmdPass,
      .caption = "放行",
      .right = "guard_wms_out_pass",
      .handler = PageCommand(&CRZGuradMgSubDlg::PassCurrentVehicle),

@@ -4,6 +4,7 @@
 // that may go released with 放行 after a question.
 
 #include "Tavo/fleet/fuel/OilCardRowPainter.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CRZGuradMgSubDlg : public CRZMainClientSubDlg
@@ -12,7 +13,6 @@ class CRZGuradMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "guard_mg_table";
     static constexpr UINT_PTR kRefreshTimer = 1;
     static constexpr UINT kRefreshPeriod = 30000;
-    static constexpr int kPass = 1399;
 
     explicit CRZGuradMgSubDlg(CWnd* pParentWnd = nullptr);
 

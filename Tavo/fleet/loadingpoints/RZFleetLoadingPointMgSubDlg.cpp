@@ -24,12 +24,12 @@ const ToolButtonDef kLoadingPointTools[] = {
      .right = "loading_point_new",
      .enable = ToolEnable::Always,
      .sizedBy = "新建装货点"},
-    {.id = CRZFleetLoadingPointMgSubDlg::kNewUnloadingPoint,
+    {.id = kCmdAddItem,
      .caption = "新建卸货点",
      .right = "unloading_point_new",
      .enable = ToolEnable::Always,
      .sizedBy = "新建装货点"},
-    {.id = CRZFleetLoadingPointMgSubDlg::kDeleteUnloadingPoint,
+    {.id = kCmdDeleteItem,
      .caption = "删除卸货点",
      .right = "unloading_point_delete",
      .enable = ToolEnable::Always,
@@ -92,12 +92,12 @@ void CRZFleetLoadingPointMgSubDlg::OnNew(int /*code*/, int /*id*/)
 
 int CRZFleetLoadingPointMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kNewUnloadingPoint) {
+    if (id == kCmdAddItem) {
         if (HasPermission("unloading_point_new"))
             OpenUnloadingPointDlg();
         return 1;
     }
-    if (id == kDeleteUnloadingPoint) {
+    if (id == kCmdDeleteItem) {
         if (HasPermission("unloading_point_delete"))
             DeleteUnloadingPoint();
         return 1;

@@ -4,14 +4,13 @@
 // the current row's loading point and deleted.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZFleetLoadingPointMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "fleet_loading_point_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_loading_point";
-    static constexpr int kNewUnloadingPoint = 1590;
-    static constexpr int kDeleteUnloadingPoint = 1589;
 
     explicit CRZFleetLoadingPointMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -73,13 +74,13 @@ CMyListCtrl* CRZFleetVehicleMaintenanceOrderDlg::ListGrid(const char* listName) 
 int CRZFleetVehicleMaintenanceOrderDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1590:
+    case kCmdAddItem:
         (void)AddRowFromEditor("item", kItemList);
         return 1;
     case kCmdAdd:
         (void)AddRowFromEditor("parts", kPartsList);
         return 1;
-    case 1589:
+    case kCmdDeleteItem:
         DeleteSelectedRow(kItemList, "您确认要删除该条维修项目吗?");
         return 1;
     case kCmdDelete:
@@ -231,11 +232,11 @@ void CRZFleetVehicleMaintenanceOrderDlg::UpdateButtons()
         EnableItemById(kCmdSave, m_editNew || (m_editModify && modified) ? TRUE : FALSE);
         EnableItemById(kCmdModify, !editing && state != "invalid" ? TRUE : FALSE);
         EnableItemById(kCmdInvalidateForm, state == "waiting" ? TRUE : FALSE);
-        EnableItemById(1590, editing ? TRUE : FALSE);
+        EnableItemById(kCmdAddItem, editing ? TRUE : FALSE);
         EnableItemById(kCmdAdd, editing ? TRUE : FALSE);
         const CMyListCtrl* items = ListGrid(kItemList);
         const CMyListCtrl* parts = ListGrid(kPartsList);
-        EnableItemById(1589, editing && items != nullptr && items->GetSelectedItem() != 0 ? TRUE : FALSE);
+        EnableItemById(kCmdDeleteItem, editing && items != nullptr && items->GetSelectedItem() != 0 ? TRUE : FALSE);
         EnableItemById(kCmdDelete,
                        editing && parts != nullptr && parts->GetSelectedItem() != 0 ? TRUE : FALSE);
         return;

@@ -2,6 +2,7 @@
 // its caption, the tracking text, the driver's freight and the carrier fields.
 
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/FleetNestedLists.h"
@@ -83,8 +84,8 @@ void CRZFleetDispatchDlg::UpdateButtons()
         const CString value = formValue(name);
         return value.IsEmpty() ? formValue(contact) : value;
     };
-    EnableItemById(1987, key("consignor_name", "consignor_contact").IsEmpty() ? FALSE : TRUE);
-    EnableItemById(1423, key("consignee_name", "consignee_contact").IsEmpty() ? FALSE : TRUE);
+    EnableItemById(kCmdConsignorHistory, key("consignor_name", "consignor_contact").IsEmpty() ? FALSE : TRUE);
+    EnableItemById(kCmdConsigneeHistory, key("consignee_name", "consignee_contact").IsEmpty() ? FALSE : TRUE);
 }
 
 void CRZFleetDispatchDlg::UpdateCaption()
@@ -140,7 +141,7 @@ void CRZFleetDispatchDlg::OnQueryFinished(int code, const char* tag)
     UpdateCaption();
     InvalidateStamps();
     // Past the list's last order the reply brings no row, and there is no next one.
-    EnableItemById(kNextRecordId, m_tableRows > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdNextRecord, m_tableRows > 0 ? TRUE : FALSE);
 }
 
 void CRZFleetDispatchDlg::OnSaveFinished(int code, const char* tag, const char* api)

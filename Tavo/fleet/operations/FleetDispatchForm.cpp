@@ -2,6 +2,7 @@
 // every form gets whether built in code or designed by the company.
 
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/FleetFormHeading.h"
@@ -120,7 +121,7 @@ void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* tab
     list->type = "list";
     list->db_type = "table";
     list->alias = "dl";
-    list->fmt |= 0x10001210;
+    list->fmt |= kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtNoSequence;
     list->grid_color = RGB(210, 210, 210);
     const int listHeight = layoutB ? 5 * grid.row - 3 : 5 * grid.row - 8;
     list->name_rc.SetRect(grid.left, y, grid.left, y);
@@ -198,12 +199,12 @@ void CRZFleetDispatchDlg::PrepareDesignedGoodsList(CControlItem* list)
     list->db_type = "table";
     list->alias = "dl";
     list->displayname.Empty();
-    list->fmt |= 0x10001210;
+    list->fmt |= kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtNoSequence;
     list->grid_color = RGB(210, 210, 210);
     GetOrAddTableContainer(*list);
     const bool remembered = !SessionOrDefaults().notMemoryGoodsNamePackage;
     for (CControlItem* column : list->GetChildren()) {
-        column->fmt |= 0x4000;
+        column->fmt |= kFmtColumnNoSorting;
         const std::string_view name = column->name.str();
         if (name == "volume" || name == "weight" || name == "weight_price" || name == "volume_price") {
             column->db_type = "float";

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/operations/FleetDispatchListLayout.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
@@ -26,8 +27,8 @@ const FleetListButton kListButtons[] = {
     {kCmdInvalidateEntry, "作废", "dispatch_invalid", nullptr, 0, "回单"},
     {kCmdDelete, "删除", "dispatch_delete", nullptr, 0, "回单"},
     {kCmdEditRemarks, "备注维护", nullptr, nullptr, 8},
-    {1446, "添加看板", "dispatch_note", "dispatch_note_insert"},
-    {1447, "查看看板", "dispatch_note", "dispatch_note_query"},
+    {kCmdAddNote, "添加看板", "dispatch_note", "dispatch_note_insert"},
+    {kCmdViewNotes, "查看看板", "dispatch_note", "dispatch_note_query"},
 };
 
 constexpr const char* kListColumns[] = {

@@ -2,6 +2,7 @@
 // it was opened from, the consignment histories, and one save at a time.
 
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -20,17 +21,17 @@ constexpr const char* kDropInputQuestion = "当前派车单的修改尚未保存
 int CRZFleetDispatchDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kNextRecordId:
+    case kCmdNextRecord:
         StepTo(m_browsePosition + 1);
         return 1;
-    case kPreviousRecordId:
+    case kCmdPreviousRecord:
         if (m_browsePosition >= 2)
             StepTo(m_browsePosition - 1);
         return 1;
-    case 1987:
+    case kCmdConsignorHistory:
         ShowConsignmentHistory(TRUE);
         return 1;
-    case 1423:
+    case kCmdConsigneeHistory:
         ShowConsignmentHistory(FALSE);
         return 1;
     case kCmdPrint:

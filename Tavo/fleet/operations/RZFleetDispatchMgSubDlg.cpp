@@ -1,4 +1,5 @@
 #include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/fleet/operations/FleetDispatchListLayout.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -102,7 +103,7 @@ int CRZFleetDispatchMgSubDlg::OnCommandId(int code, int id)
     case kCmdMenuInvalidate:
         InvalidateCurrent(code, id);
         return 1;
-    case 33211:
+    case kCmdMenuFleetExpenses:
         EnterExpenses();
         return 1;
     case kCmdEditRemarks: {
@@ -115,7 +116,7 @@ int CRZFleetDispatchMgSubDlg::OnCommandId(int code, int id)
         (void)OpenDialogModal("CRemarkMgDlg", args);
         return 1;
     }
-    case 33024:
+    case kCmdMenuManageNotes:
         // The menu keeps the entry; the notes are managed from the notes' own pages.
         return 1;
     default:

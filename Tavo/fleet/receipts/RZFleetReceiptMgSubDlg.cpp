@@ -1,4 +1,5 @@
 #include "Tavo/fleet/receipts/RZFleetReceiptMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
@@ -25,12 +26,12 @@ const FleetMasterBarField kReceiptBar[] = {
 };
 
 const FleetListButton kReceiptButtons[] = {
-    {1923, "签收", "dispatch_receipt_signed", nullptr, 0, "回单管理", false},
-    {1924, "取消签收", "dispatch_receipt_unsigned", nullptr, 0, "回单管理", false},
-    {1925, "回单收回", "dispatch_receipt_recved", nullptr, 0, "回单管理", false},
-    {1926, "取消收回", "dispatch_receipt_unrecved", nullptr, 0, "回单管理", false},
-    {1927, "回单返厂", "dispatch_receipt_returned", nullptr, 0, "回单管理", false},
-    {1928, "取消返厂", "dispatch_receipt_unreturned", nullptr, 0, "回单管理", false},
+    {kCmdSignReceipt, "签收", "dispatch_receipt_signed", nullptr, 0, "回单管理", false},
+    {kCmdUnsignReceipt, "取消签收", "dispatch_receipt_unsigned", nullptr, 0, "回单管理", false},
+    {kCmdRecoverReceipt, "回单收回", "dispatch_receipt_recved", nullptr, 0, "回单管理", false},
+    {kCmdCancelRecoverReceipt, "取消收回", "dispatch_receipt_unrecved", nullptr, 0, "回单管理", false},
+    {kCmdReturnReceipt, "回单返厂", "dispatch_receipt_returned", nullptr, 0, "回单管理", false},
+    {kCmdCancelReturnReceipt, "取消返厂", "dispatch_receipt_unreturned", nullptr, 0, "回单管理", false},
     {kCmdVerify, "审核", "dispatch_receipt_verify", nullptr, 0, "回单管理", false},
     {kCmdUnverify, "取消审核", "dispatch_receipt_unverify", nullptr, 0, "回单管理", false},
     {kCmdUploadPictures, "上传回单", "dispatch_receipt_upload", nullptr, 0, "回单管理", false},

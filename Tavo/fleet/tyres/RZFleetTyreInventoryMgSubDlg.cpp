@@ -1,4 +1,5 @@
 #include "Tavo/fleet/tyres/RZFleetTyreInventoryMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
@@ -17,8 +18,8 @@ const FleetMasterBarField kStockBar[] = {{"number", "edit"}, {"name", "edit"}};
 const FleetListButton kStockButtons[] = {
     {kCmdNew, "新建", "tyre_insert", nullptr, 0, "回单", false},
     {kCmdShelve, "上架", "tyre_on", nullptr, 0, "回单", true},
-    {1433, "下架", "tyre_off", nullptr, 0, "回单", true},
-    {1518, "入库", "tyre_in", nullptr, 0, "回单", true},
+    {kCmdTakeOffShelf, "下架", "tyre_off", nullptr, 0, "回单", true},
+    {kCmdTakeIntoStock, "入库", "tyre_in", nullptr, 0, "回单", true},
     {kCmdLoad, "装车", "tyre_put", nullptr, 0, "回单", true},
     {kCmdSellOff, "外销", "tyre_sale", nullptr, 0, "回单", true},
     {kCmdInvalidateEntry, "作废", "tyre_invalid", nullptr, 0, "回单", false},
@@ -66,14 +67,14 @@ int CRZFleetTyreInventoryMgSubDlg::OnCommandId(int code, int id)
     case kCmdShelve:
         PostRowsInStates("/api/v1/Tyre/on", "1", "is_off_shelf", CString(), CString());
         return 1;
-    case 1433:
+    case kCmdTakeOffShelf:
         PostRowsInStates("/api/v1/Tyre/off", "0", "is_off_shelf", CString(), CString());
         return 1;
     case kCmdLoad:
     case kCmdSellOff:
         OpenTyreDlg(id);
         return 1;
-    case 1518:
+    case kCmdTakeIntoStock:
         OpenTyreInfoDlg(6);
         return 1;
     case kCmdNew:

@@ -49,10 +49,10 @@ bool TyreStockCommandOn(int id, const TyreStockCounts& c)
     switch (id) {
     case kCmdShelve: // 上架
         return c.offShelf > 0;
-    case 1433: // 下架
+    case kCmdTakeOffShelf: // 下架
     case kCmdSellOff: // 外销
         return c.offShelf < c.selected;
-    case 1518: // 入库
+    case kCmdTakeIntoStock: // 入库
     case kCmdLoad: // 装车
         return c.selected > 0;
     case kCmdInvalidateEntry: // 作废
@@ -75,7 +75,7 @@ bool TyreUseCommandOn(int id, const TyreUseCounts& c)
         return c.on > 0;
     case kCmdCancelReplace: // 取消更换
         return c.change > 0;
-    case 1479: // 取消外销
+    case kCmdCancelSellOff: // 取消外销
         return c.sale > 0;
     case kCmdCancelScrap: // 取消报废
         return c.scrap > 0;

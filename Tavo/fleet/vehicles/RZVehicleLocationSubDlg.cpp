@@ -73,7 +73,7 @@ void CRZVehicleLocationSubDlg::PlaceForm()
     if (onOff != nullptr) {
         const int x = onOff->value_rc.right + 4;
         const int y = onOff->value_rc.top + 6;
-        for (const auto& [id, caption] : {std::pair{kOpenId, "打开"}, std::pair{kCloseId, "关闭"}}) {
+        for (const auto& [id, caption] : {std::pair{kCmdShowPosition, "打开"}, std::pair{kCmdHidePosition, "关闭"}}) {
             CControlItem* button = FindItemById(id);
             if (button == nullptr)
                 button = AddButtonItem("small_button", caption, id, x, y, kSwitchWidth, kSwitchHeight);
@@ -115,10 +115,10 @@ void CRZVehicleLocationSubDlg::QueryServiceAccounts()
 
 void CRZVehicleLocationSubDlg::ShowSwitchButtons(const LocationSwitchButtons& buttons)
 {
-    ShowItemById(kOpenId, buttons.openShown ? TRUE : FALSE);
-    EnableItemById(kOpenId, buttons.openEnabled ? TRUE : FALSE);
-    ShowItemById(kCloseId, buttons.closeShown ? TRUE : FALSE);
-    EnableItemById(kCloseId, buttons.closeEnabled ? TRUE : FALSE);
+    ShowItemById(kCmdShowPosition, buttons.openShown ? TRUE : FALSE);
+    EnableItemById(kCmdShowPosition, buttons.openEnabled ? TRUE : FALSE);
+    ShowItemById(kCmdHidePosition, buttons.closeShown ? TRUE : FALSE);
+    EnableItemById(kCmdHidePosition, buttons.closeEnabled ? TRUE : FALSE);
 }
 
 void CRZVehicleLocationSubDlg::UpdateButtons()

@@ -4,6 +4,7 @@
 // itself lies with the vehicle list and the set-up dialog.
 
 #include "Tavo/framework/forms/RZSubSheetPage.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 struct LocationSwitchButtons;
 
@@ -13,8 +14,6 @@ class CRZVehicleLocationSubDlg : public CRZSubSheetPage
     static constexpr const char* kQueryPath = "/api/queryVehicleLocation";
     static constexpr const char* kSavePath = "/api/updateVehicleLocation";
     static constexpr const char* kAccountsPath = "/api/queryServiceAccount";
-    static constexpr int kOpenId = 1508;
-    static constexpr int kCloseId = 1509;
 
     explicit CRZVehicleLocationSubDlg(CWnd* pParentWnd);
 

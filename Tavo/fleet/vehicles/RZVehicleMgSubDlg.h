@@ -4,6 +4,7 @@
 // devices bound and unbound, and the due dates marked ahead by the business options.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZVehicleMgSubDlg : public CRZMainClientSubDlg
 {
@@ -11,8 +12,6 @@ class CRZVehicleMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "vehicle_mg_table";
     static constexpr const char* kStopPath = "/api/stopVehicleLocation";
     static constexpr const char* kUnbindPath = "/api/unbindLocationDevice";
-    static constexpr int kSetPositioning = 1460;
-    static constexpr int kStopPositioning = 1461;
 
     explicit CRZVehicleMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -12,7 +12,6 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
-#include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/text/Encoding.h"
@@ -26,8 +25,6 @@
 namespace
 {
 
-constexpr int kPrevPageButton = 1400;
-constexpr int kNextPageButton = 1401;
 constexpr UINT kPagedItemFlag = 0x20000;
 
 bool HasSession()
@@ -281,19 +278,10 @@ void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const cha
     }
     params->SetChildValue("rz_op_type", "to_excel");
     m_dialog.AddExportParams(params.get());
-    CRZProgressDlg progress(&m_dialog);
-    progress.m_owner = &m_dialog;
-    progress.m_notifyId = kCmdExportWorkbook;
-    progress.m_captionText = "正在处理，请稍后...";
-    progress.m_exportFilePath = m_dialog.m_exportFilePath;
     const CString recordId = m_dialog.m_record.GetValue("id");
     if (IsPositiveIntString(recordId.str()))
         params->SetChildValue("id", recordId.str());
-    progress.SetQueryRequest(m_dialog.m_apiPaths[kPathExport].IsEmpty() ? m_dialog.m_apiPaths[kPathMainQuery]
-                                                                        : m_dialog.m_apiPaths[kPathExport],
-                             params.get());
-    m_dialog.EnableItemById(kCmdExportWorkbook, TRUE);
-    progress.DoModal();
+    m_dialog.RunServerExportJob(params.get());
 }
 
 void CDialogQuery::AddExportColumns(CAPPParamItem* request)
@@ -483,6 +471,6 @@ void CDialogQuery::UpdatePageInfo()
 void CDialogQuery::UpdatePageButtons()
 {
     const bool paged = m_dialog.m_pageSize != 0 && m_dialog.m_pageCount > 1;
-    m_dialog.EnableItemById(kPrevPageButton, paged && m_dialog.m_pageIndex > 0);
-    m_dialog.EnableItemById(kNextPageButton, paged && m_dialog.m_pageIndex < m_dialog.m_pageCount - 1);
+    m_dialog.EnableItemById(kCmdPreviousPage, paged && m_dialog.m_pageIndex > 0);
+    m_dialog.EnableItemById(kCmdNextPage, paged && m_dialog.m_pageIndex < m_dialog.m_pageCount - 1);
 }

@@ -958,6 +958,9 @@ class CMyDialog : public CDialog, public CItemOwner
     void ExportRecordForm();
     // Command 33242: the month's daily stock as a server export.
     virtual void ExportMonthlyDailyStock(const char* kind);
+    // Runs a prepared server export as a long job under the progress bar (modal); the export
+    // button comes back on before the bar opens, and the job tells the dialog when it is done.
+    void RunServerExportJob(const CAPPParamItem* params);
     // An .xls or .xlsx file to import; empty when cancelled.
     [[nodiscard]] CString SelectExcelFile();
     // The default name of a save dialog: the record's partner name, "-", and its number (GBK).

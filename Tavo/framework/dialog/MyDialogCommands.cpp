@@ -39,7 +39,7 @@ bool KeepsQueryValue(const CControlItem* child)
 int CMyDialog::OnBaseCommand(int code, int id)
 {
     switch (id) {
-    case 1392: {
+    case kCmdForgetHistoryKey: {
         CWnd* focus = GetFocus();
         if (focus && focus->GetDlgCtrlID() == 0)
             focus = focus->GetParent();
@@ -51,7 +51,7 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case kCmdExportWorkbook:
         ShowExportMenu(code, id);
         return 1;
-    case 1403: {
+    case kCmdExportWithChoice: {
         if (CControlItem* only = FindItem("export_list_only"); only && only->GetValue() == "1")
             ExportCurrentPage();
         else if (CControlItem* form = m_tableName.IsEmpty() ? nullptr : FindItem(m_tableName))
@@ -61,13 +61,13 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case kCmdBuyInsurance:
         OpenPolicyBill();
         return 1;
-    case 33201:
+    case kCmdMenuCashReceipt:
         OpenCashReceipt(1);
         return 1;
-    case 33202:
+    case kCmdMenuCashReceipts:
         OpenCashReceiptList();
         return 1;
-    case 1421:
+    case kCmdDownloadPolicy:
         RequestPolicyFile();
         return 1;
     case kCmdClearQuery:
@@ -84,54 +84,54 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case kCmdInvoiceRecords:
         OpenInvoiceDialog(code, id);
         return 1;
-    case 1919:
+    case kCmdMaximize:
         MaximizeWindow();
         return 1;
-    case 1920:
+    case kCmdRestoreWindow:
         RestoreWindow();
         return 1;
-    case 1949:
-    case 32893:
+    case kCmdExportPage:
+    case kCmdMenuExportPage:
         ExportCurrentPage();
         return 1;
-    case 32892:
+    case kCmdMenuServerExport:
         ExportFromServer("");
         return 1;
-    case 33093:
+    case kCmdMenuServerExportDetail:
         ExportDetailFromServer();
         return 1;
-    case 33242:
+    case kCmdMenuMonthlyDailyStock:
         ExportMonthlyDailyStock("");
         return 1;
-    case 33170:
+    case kCmdMenuExportTemplates:
         ManageExportTemplates(code, id);
         return 1;
-    case 1933:
-    case 33200:
-    case 33207:
+    case kCmdImportWorkbook:
+    case kCmdMenuImportWorkbook:
+    case kCmdMenuImportUpdate:
         ImportFromExcel(code, id);
         return 1;
-    case 1607:
+    case kCmdImportContractItems:
         ImportContractItems(code, id);
         return 1;
-    case 1591:
-    case 33199:
+    case kCmdImportTemplates:
+    case kCmdMenuImportTemplates:
         ManageImportTemplates(code, id);
         return 1;
-    case 1675:
+    case kCmdOptions:
         OpenTableDialog(code, id);
         return 1;
-    case 1366:
+    case kCmdInputMemory:
         ManageInputMemory(code, id);
         return 1;
-    case 1388:
+    case kCmdUpdateRegions:
         DialogEnvironment().RefreshRegions();
         return 1;
     case kCmdUploadPictures:
-    case 33171:
+    case kCmdMenuUploadPhotos:
         UploadPhotos(code, id);
         return 1;
-    case 1608:
+    case kCmdSpecialRequirements:
         OpenRemarkManager("spec_req");
         return 1;
     case kCmdEditRemarks:
@@ -141,7 +141,7 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case kCmdPrintList:
         PrintCurrentRecord(code, id);
         return 1;
-    case 33275: {
+    case kCmdMenuExportList: {
         CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
         if (ShownGridOf(list))
             ExportToCsvOrXls(list, 1);

@@ -71,26 +71,26 @@ int CMyDialog::OnCommandId(int code, int id)
         return OnAdjust(code, id);
     case kCmdSaveAdjustment:
         return OnAdjustFee(code, id);
-    case 1400:
-    case 1401:
+    case kCmdPreviousPage:
+    case kCmdNextPage:
         return 1;
-    case 1413:
+    case kCmdShowSelectedOnly:
         OnCommand1413(code, id);
         return 1;
-    case 1418:
+    case kCmdOpenPictureLink:
         return OpenWebAddress(m_hWnd, m_pictureUrl);
-    case 1419:
+    case kCmdOpenLink:
         return OpenWebAddress(m_hWnd, m_linkUrl);
-    case 1468:
+    case kCmdPageHook1468:
         OnCommand1468(code, id);
         return 1;
     case kCmdCopyNew:
         OnCopyNew(code, id);
         return 1;
-    case 1569:
+    case kCmdApply:
         OnCommand1569(code, id);
         return 1;
-    case 1584:
+    case kCmdPageHook1584:
         OnCommand1584(code, id);
         return 1;
     case kCmdNew:
@@ -114,7 +114,7 @@ int CMyDialog::OnCommandId(int code, int id)
     case kCmdAdd:
         OnAdd(code, id);
         return 1;
-    case 1918:
+    case kCmdMinimize:
         ShowWindow(SW_MINIMIZE);
         return 1;
     case IDC_FORM_EXIT:

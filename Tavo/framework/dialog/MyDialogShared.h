@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/CString.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "platform/base/WinTypes.h"
 
 class CControlItem;
@@ -74,5 +75,3 @@ CControlItem* PlaceQueryCombo(CControlItem* bar, const char* name, const char* c
 void RegisterFormTemplate(UINT id);
 
 // Commands of the record's cargo damages.
-inline constexpr int kRegisterDamageCommand = 1434;
-inline constexpr int kDamageListCommand = 1438;

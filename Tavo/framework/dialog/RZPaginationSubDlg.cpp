@@ -1,4 +1,5 @@
 #include "Tavo/framework/dialog/RZPaginationSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -30,9 +31,9 @@ struct PageSizeEntry {
 };
 
 constexpr PageSizeEntry kPageSizes[] = {
-    {32843, "20条/页", 20},   {32832, "30 条/页", 30}, {32834, "40 条/页", 40},
-    {32836, "50 条/页", 50},  {32837, "60 条/页", 60}, {32839, "80 条/页", 80},
-    {32841, "100 条/页", 100}, {33051, "200条/页", 200}, {33240, "400条/页", 400},
+    {kCmdMenuPageSize20, "20条/页", 20},   {kCmdMenuPageSize30, "30 条/页", 30}, {kCmdMenuPageSize40, "40 条/页", 40},
+    {kCmdMenuPageSize50, "50 条/页", 50},  {kCmdMenuPageSize60, "60 条/页", 60}, {kCmdMenuPageSize80, "80 条/页", 80},
+    {kCmdMenuPageSize100, "100 条/页", 100}, {kCmdMenuPageSize200, "200条/页", 200}, {kCmdMenuPageSize400, "400条/页", 400},
 };
 
 void RegisterBarResources()
@@ -131,11 +132,11 @@ void CRZPaginationSubDlg::PlaceItems(int width, int height)
     const bool first = FindItem("page_info") == nullptr;
     placeText("page_info", "text", W - 80, W);
     placeButton("small_button", m_sizeCaption, kSizeButton, W - 164, W - 84);
-    placeButton(nullptr, ">", kNextButton, W - 208, W - 168);
-    placeButton(nullptr, "GO", kGoButton, W - 252, W - 212);
+    placeButton(nullptr, ">", kCmdNextPage, W - 208, W - 168);
+    placeButton(nullptr, "GO", kCmdGoToPage, W - 252, W - 212);
     CControlItem* pageText = placeText("page_text", "text", W - 280, W - 252);
     CControlItem* curPage = placeText("cur_page", "edit", W - 324, W - 284);
-    placeButton(nullptr, "<", kPrevButton, W - 368, W - 328);
+    placeButton(nullptr, "<", kCmdPreviousPage, W - 368, W - 328);
     placeText("total_rows", "text", W - 488, W - 368);
     if (first) {
         pageText->SetValue(CString(GbkToUtf8String("页")));
@@ -201,8 +202,8 @@ void CRZPaginationSubDlg::SetCurrentPage(int page)
 
 void CRZPaginationSubDlg::UpdateButtons()
 {
-    EnableItemById(kNextButton, m_currentPage < m_barPageCount);
-    EnableItemById(kPrevButton, m_currentPage > 1);
+    EnableItemById(kCmdNextPage, m_currentPage < m_barPageCount);
+    EnableItemById(kCmdPreviousPage, m_currentPage > 1);
 }
 
 void CRZPaginationSubDlg::OnItemModified(int /*code*/, int id)
@@ -234,20 +235,20 @@ int CRZPaginationSubDlg::OnCommandId(int code, int id)
             popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_BOTTOMALIGN, corner.x, corner.y, this);
         return 1;
     }
-    case kGoButton:
+    case kCmdGoToPage:
         if (typed >= 1 && typed <= m_barPageCount) {
             m_currentPage = typed;
             UpdateButtons();
             AskOwnerForPage(typed);
         }
         return 1;
-    case kPrevButton:
+    case kCmdPreviousPage:
         if (typed >= 2) {
             SetCurrentPage(typed - 1);
             AskOwnerForPage(typed - 1);
         }
         return 1;
-    case kNextButton:
+    case kCmdNextPage:
         if (typed < m_barPageCount) {
             SetCurrentPage(typed + 1);
             AskOwnerForPage(typed + 1);

@@ -11,9 +11,6 @@ class CRZPaginationSubDlg : public CMyDialog
     static constexpr UINT kTemplate = 130;
     static constexpr UINT kPageSizeMenu = 309;
     static constexpr int kSizeButton = 1398;
-    static constexpr int kGoButton = 1399;
-    static constexpr int kPrevButton = 1400;
-    static constexpr int kNextButton = 1401;
 
     explicit CRZPaginationSubDlg(CWnd* pParentWnd);
     ~CRZPaginationSubDlg() override;

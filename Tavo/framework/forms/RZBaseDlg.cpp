@@ -1,4 +1,5 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -190,7 +191,7 @@ void CRZBaseDlg::UpdateButtons()
 {
     CMyOrderDlg::UpdateButtons();
     EnableItemById(kCmdExit, TRUE);
-    EnableItemById(1418, TRUE);
+    EnableItemById(kCmdOpenPictureLink, TRUE);
     const CRZTable* current = m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
     const CString state = m_stateField.IsEmpty() ? CString() : m_record.GetValue(m_stateField);
     const bool locked = (!m_ignoreVerified && m_record.GetValue("is_verified") == "1") ||
@@ -211,7 +212,7 @@ void CRZBaseDlg::UpdateButtons()
         EnableItemById(kCmdInvalidateForm, FALSE);
         if (saved)
             EnableItemById(kCmdDelete, TRUE);
-        EnableItemById(1930, FALSE);
+        EnableItemById(kCmdAddPoint, FALSE);
     } else {
         if (saved)
             EnableItemById(kCmdInvalidateForm, TRUE);
@@ -219,7 +220,7 @@ void CRZBaseDlg::UpdateButtons()
             EnableItemById(kCmdDelete, TRUE);
             EnableItemById(kCmdAdjustFees, TRUE);
         }
-        EnableItemById(1930, TRUE);
+        EnableItemById(kCmdAddPoint, TRUE);
     }
     if (!m_editModify && !m_editNew)
         EnableItemById(kCmdModify, TRUE);

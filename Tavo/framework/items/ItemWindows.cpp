@@ -14,7 +14,7 @@
 #include "Tavo/controls/MyStatic.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/orders/MyRegionCtrl.h"
+#include "Tavo/framework/forms/MyRegionCtrl.h"
 #include "Tavo/framework/items/WindowText.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"

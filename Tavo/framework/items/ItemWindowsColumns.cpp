@@ -2,6 +2,7 @@
 // and rows written cell by cell in the form users see.
 
 #include "Tavo/framework/items/ItemWindowsParts.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -90,7 +91,7 @@ void ListScale(CWnd* parentWnd, double& sx, double& sy)
 void ApplyColumnRules(const CControlItem& list, CControlItem& column)
 {
     if ((list.fmt & 0x100000) != 0)
-        column.fmt |= 0x4000;
+        column.fmt |= kFmtColumnNoSorting;
     if ((list.fmt & 0x10) != 0 && IsOneOf(column.db_type, {"float", "int", "money"})) {
         if (column.name.Find("item_") >= 0 || column.name.Find("price") >= 0)
             column.fmt &= ~0x10u;

@@ -257,7 +257,7 @@ void CMyDialog::UpdateButtons()
             const CString state = m_record.GetValue(m_stateField);
             const bool stateAllows =
                 state == "arrived" || (state == "working" && m_record.GetValue("transport_type") != "pickup");
-            EnableItemById(1434, row != 0 && grid->GetItemData(row) && stateAllows ? TRUE : FALSE);
+            EnableItemById(kCmdRegisterDamage, row != 0 && grid->GetItemData(row) && stateAllows ? TRUE : FALSE);
         }
     }
     EnableItemById(kCmdNew, m_editNew ? FALSE : TRUE);
@@ -266,8 +266,8 @@ void CMyDialog::UpdateButtons()
         EnableItemById(kCmdSaveAndPrint, FALSE);
     }
     const bool paged = m_pageSize != 0 && m_pageCount > 1;
-    EnableItemById(1400, paged && m_pageIndex > 0 ? TRUE : FALSE);
-    EnableItemById(1401, paged && m_pageIndex < m_pageCount - 1 ? TRUE : FALSE);
+    EnableItemById(kCmdPreviousPage, paged && m_pageIndex > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdNextPage, paged && m_pageIndex < m_pageCount - 1 ? TRUE : FALSE);
 }
 
 void CMyDialog::EnableAllItems(BOOL enable)

@@ -24,8 +24,6 @@ namespace
 {
 
 constexpr UINT kLayoutMenu = 487;
-constexpr UINT kAdjustLayoutCommand = 33168;
-constexpr UINT kApplyLayoutCommand = 33169;
 
 void RegisterLayoutMenu()
 {
@@ -34,8 +32,8 @@ void RegisterLayoutMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "layout";
-        popup.items.push_back({MF_STRING, kAdjustLayoutCommand, "调整界面", {}});
-        popup.items.push_back({MF_STRING, kApplyLayoutCommand, "应用到其他账号", {}});
+        popup.items.push_back({MF_STRING, kCmdMenuAdjustLayout, "调整界面", {}});
+        popup.items.push_back({MF_STRING, kCmdMenuApplyLayoutToUsers, "应用到其他账号", {}});
         RegisterMenuResource(kLayoutMenu, {popup});
     });
 }

@@ -286,13 +286,18 @@ void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
     params.SetChildValue("start_date", start.str());
     if (const CString id = m_record.GetValue("id"); !id.IsEmpty())
         params.SetChildValue("id", id.str());
+    RunServerExportJob(&params);
+}
+
+void CMyDialog::RunServerExportJob(const CAPPParamItem* params)
+{
     CRZProgressDlg progress(this);
     progress.m_owner = this;
     progress.m_notifyId = kCmdExportWorkbook;
     progress.m_captionText = "正在处理，请稍后...";
     progress.m_exportFilePath = m_exportFilePath;
     progress.SetQueryRequest(
-        m_apiPaths[kPathExport].IsEmpty() ? m_apiPaths[kPathMainQuery] : m_apiPaths[kPathExport], &params);
+        m_apiPaths[kPathExport].IsEmpty() ? m_apiPaths[kPathMainQuery] : m_apiPaths[kPathExport], params);
     EnableItemById(kCmdExportWorkbook, TRUE);
     progress.DoModal();
 }
@@ -314,8 +319,6 @@ void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int 
                                 int importId, bool createNow)
 {
     constexpr UINT kToolButtonFlag = 0x2000000;
-    constexpr int kTemplateButton = 1591;
-    constexpr int kExportWithChoice = 1403;
     int w = 70;
     int h = 22;
     MeasureButtonText("tool_button", "EXCEL导入", w, h, nullptr);
@@ -376,7 +379,7 @@ void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int 
     if (kind == 1 || kind == 3) {
         const int id = remembered.first ? remembered.first : exportId ? exportId : defaultExportId;
         place(button(id, "export_excel", "导出EXCEL"));
-        if (id == kExportWithChoice && kind == 1) {
+        if (id == kCmdExportWithChoice && kind == 1) {
             // The "export the list only" box stands left of its button.
             CControlItem* only = FindItem("export_list_only");
             const int boxWidth = 2 * w + w / 2;
@@ -394,7 +397,7 @@ void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int 
         const int id = remembered.second ? remembered.second : importId;
         place(button(id, "import_excel", "EXCEL导入"));
         remembered.second = id;
-        place(button(kTemplateButton, "import_temp", "模版管理"));
+        place(button(kCmdImportTemplates, "import_temp", "模版管理"));
     }
     if (createNow) {
         for (CControlItem* item : created)

@@ -78,15 +78,15 @@ void MoveSelectedRow(CMyDialog& dialog, CControlItem* list, int step)
 int CMyDialog::AddDamageButtons(int x, int y, int w, int h)
 {
     if (HasPermission("rz_damaged_insert")) {
-        if (FindItemById(kRegisterDamageCommand) == nullptr)
-            AddButtonItem("small_button", "货损登记", kRegisterDamageCommand, x, y, w, h)->name =
+        if (FindItemById(kCmdRegisterDamage) == nullptr)
+            AddButtonItem("small_button", "货损登记", kCmdRegisterDamage, x, y, w, h)->name =
                 "damaged_new";
         x += w + kDamageButtonGap;
     }
     if (!HasPermission("rz_damaged_query"))
         return x;
-    if (FindItemById(kDamageListCommand) == nullptr)
-        AddButtonItem("small_button", "查看货损", kDamageListCommand, x, y, w, h)->name = "damaged_view";
+    if (FindItemById(kCmdDamageList) == nullptr)
+        AddButtonItem("small_button", "查看货损", kCmdDamageList, x, y, w, h)->name = "damaged_view";
     return x + w + kDamageButtonGap;
 }
 

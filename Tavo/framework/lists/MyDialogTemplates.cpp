@@ -18,10 +18,7 @@ namespace
 {
 
 constexpr UINT kExportMenu = 311;
-constexpr UINT kExportDetailMenu = 1307;
 constexpr UINT kStockExportMenu = 506;
-constexpr UINT kServerExport = 32892;
-constexpr UINT kTemplateManagement = 33170;
 
 void RegisterExportMenus()
 {
@@ -41,7 +38,7 @@ void RegisterExportMenus()
                                                  {MF_STRING, 32893, "导出当前页(EXCEL)", {}},
                                                  separator,
                                                  {MF_STRING, 33170, "模板管理", {}}}));
-        RegisterMenuResource(kExportDetailMenu, popup({{MF_STRING, 32892, "从后台导出", {}},
+        RegisterMenuResource(kCmdExportDetailMenu, popup({{MF_STRING, 32892, "从后台导出", {}},
                                                        {MF_STRING, 33093, "后台导出明细", {}},
                                                        separator,
                                                        {MF_STRING, 33275, "导出当前页(CSV)", {}},
@@ -70,7 +67,7 @@ UINT CMyDialog::ExportMenuId() const
     if ((m_tableName == "RZ_SHIPPING_ORDER" && m_mainListName == "shipping_order_mg_table") ||
         (m_tableName == "RZ_SHIPPING_ORDER_STATEMENT" &&
          m_mainListName == "ui_table_shipping_order_statement_mg_table"))
-        return kExportDetailMenu;
+        return kCmdExportDetailMenu;
     return m_tableName == "WMS_INVENTORY_HISTORY" ? kStockExportMenu : kExportMenu;
 }
 
@@ -83,9 +80,9 @@ bool CMyDialog::BuildExportMenu(CMenu& menu)
     if (!popup)
         return false;
     if (SessionIsOffline())
-        EnableMenuItem(popup, kServerExport, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(popup, kCmdMenuServerExport, MF_BYCOMMAND | MF_GRAYED);
     if (!HasPermission("temp_mg")) {
-        popup->RemoveMenu(kTemplateManagement, MF_BYCOMMAND);
+        popup->RemoveMenu(kCmdMenuExportTemplates, MF_BYCOMMAND);
         // Only the separator left without an entry after it goes too; every export stays.
         const UINT count = popup->GetMenuItemCount();
         if (count > 0 && popup->GetMenuItemID(static_cast<int>(count) - 1) == 0)
@@ -170,9 +167,9 @@ void CMyDialog::RunImport(int command, bool contractItems, const CString& contra
     args.SetField("table_name", m_importUITable);
     args.SetField("import_api", m_apiPaths[contractItems ? kPathUpdate : kPathImport]);
     args.SetField("warehouse_id", warehouse);
-    const bool update = contractItems || command == 33207;
+    const bool update = contractItems || command == kCmdMenuImportUpdate;
     args.mode = update ? 1 : 0;
-    if (!contractItems && command == 33207)
+    if (!contractItems && command == kCmdMenuImportUpdate)
         args.SetField("import_params", "update");
     if (!contractId.IsEmpty())
         args.SetField("contract_id", contractId);

@@ -2,6 +2,7 @@
 // rows (or of the current row).
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -30,30 +31,30 @@ int CRZMainClientSubDlg::OnCommandId(int code, int id)
     case kCmdApprove:
         ApproveSelected(unused);
         return 1;
-    case 1383:
+    case kCmdUnapprove:
         UnapproveSelected();
         return 1;
     case kCmdReject:
         RejectSelected(unused);
         return 1;
-    case 1397:
+    case kCmdResetSmsTemplates:
         (void)ResetSmsTemplate(code, id);
         return 1;
     case kCmdCalculateFees:
         RecalcFreight();
         return 1;
-    case 1446:
-    case 33022:
+    case kCmdAddNote:
+    case kCmdMenuAddNote:
         AddOrderNote(1);
         return 1;
-    case 1447:
-    case 33023:
+    case kCmdViewNotes:
+    case kCmdMenuViewNotes:
         ShowOrderNotes();
         return 1;
     case kCmdClose:
         CloseSelected();
         return 1;
-    case 1505:
+    case kCmdServiceAccountBalance:
         QueryServiceAccount();
         return 1;
     case kCmdUnclose:
@@ -76,7 +77,7 @@ int CRZMainClientSubDlg::OnCommandId(int code, int id)
     case kCmdCancelSubmission:
         UnsubmitSelected(unused);
         return 1;
-    case 1770:
+    case kCmdDataMigration:
         OpenDataMigration();
         return 1;
     default:
@@ -119,8 +120,8 @@ void CRZMainClientSubDlg::UpdateButtonsByRowStates()
     if (const int ticked = grid->GetCheckedCount(); ticked > 0)
         n = ticked;
     const BOOL hasCurrent = GetCurrentRecord(list) != nullptr;
-    EnableItemById(1447, hasCurrent);
-    EnableItemById(1446, hasCurrent);
+    EnableItemById(kCmdViewNotes, hasCurrent);
+    EnableItemById(kCmdAddNote, hasCurrent);
     EnableItemById(kCmdInvalidateEntry, u > 0);
     if (m_deleteInvalidOnly)
         EnableItemById(kCmdDelete, i > 0);

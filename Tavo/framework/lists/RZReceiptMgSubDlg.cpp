@@ -1,4 +1,5 @@
 #include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/Palette.h"
@@ -487,30 +488,30 @@ int CRZReceiptMgSubDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case 1464:
-    case 1465:
-        VerifyReceipts(id == 1465 ? 1 : 0);
+    case kCmdVerifyReceipt:
+    case kCmdUnverifyReceipt:
+        VerifyReceipts(id == kCmdUnverifyReceipt ? 1 : 0);
         return 1;
     case kCmdUploadPictures:
         OpenReceiptUpload();
         return 1;
-    case 1353: {
+    case kCmdReceiptSource: {
         DialogOpenArgs args;
         args.owner = this;
         (void)OpenDialogModal("CSetReceiptSourceDlg", args);
         return 1;
     }
-    case 32913:
-    case 33163:
+    case kCmdMenuUploadPicture:
+    case kCmdMenuUploadReceipt:
         UploadPhotos(code, id);
         return 1;
-    case 33164:
+    case kCmdMenuBatchUpload:
         BatchUploadFolder();
         return 1;
     case kCmdPrintList:
         PrintReceiptList();
         return 1;
-    case 1974:
+    case kCmdClearChecks:
     case kCmdQuery:
         if (CMyListCtrl* grid = GetMainListControl())
             grid->UncheckColumn(0);

@@ -3,6 +3,7 @@
 // replies, the row's document on Enter and the collect-fee menu commands.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -139,9 +140,9 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
         closed = IsFlagOn(*current, "is_closed");
         verified = IsFlagOn(*current, "is_verified") && state != "invalid";
         if (m_tableName == "RZ_SHIPPING_ORDER") {
-            EnableItemById(1617, state == "waiting_accept");
+            EnableItemById(kCmdAccept, state == "waiting_accept");
             EnableItemById(kCmdReject, state == "waiting_accept");
-            EnableItemById(1618, waiting && IsPositiveIntString(current->GetValue("origin_order_id").str()) &&
+            EnableItemById(kCmdUnaccept, waiting && IsPositiveIntString(current->GetValue("origin_order_id").str()) &&
                                      current->GetValue("origin_order_type") == "transfer");
         }
         EnableItemById(kCmdCustomerPickUp, waiting);
@@ -158,8 +159,8 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
     }
     const int valid = rows - invalid;
     current = GetCurrentRecord(list);
-    EnableItemById(1446, current != nullptr);
-    EnableItemById(1447, current != nullptr);
+    EnableItemById(kCmdAddNote, current != nullptr);
+    EnableItemById(kCmdViewNotes, current != nullptr);
     for (const int id : {1989, 1602, 1603, 1601})
         EnableItemById(id, TRUE);
     EnableItemById(kCmdConfirmArrival, working > 0);

@@ -2,6 +2,7 @@
 // fee entry, direct delivery, cancel of a self-pickup, the tracking page and the read-only views.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -65,7 +66,7 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
         }
         return 1;
     case kCmdCancelArrival:
-    case 32797:
+    case kCmdMenuUndoArrival:
     case kCmdMenuCancelArrival:
         if (CControlItem* list = MainListWithGrid()) {
             if (GridOfList(list)->GetCheckedCount() < 1)
@@ -74,132 +75,132 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
                 CancelArrivalOfCheckedRows();
         }
         return 1;
-    case 1504:
+    case kCmdDirectTransport:
         OpenDispatchTransport(true);
         return 1;
-    case 1908:
+    case kCmdLessThanTruckload:
         OpenDispatchTransport(false);
         return 1;
     case kCmdBatchTransfer:
-    case 1814:
-    case 1816:
-    case 33188:
-    case 33189:
+    case kCmdBatchOutsource:
+    case kCmdBatchSelfOperate:
+    case kCmdMenuBatchOutsource:
+    case kCmdMenuBatchSelfOperate:
         OpenBatchTransfer(id);
         return 1;
-    case 1578:
+    case kCmdRollOver:
         EditDrayageOrder(1, 9);
         return 1;
     case kCmdPickUp:
-    case 33025:
-    case 1603:
-    case 32951:
+    case kCmdMenuPickUp:
+    case kCmdDeliver:
+    case kCmdMenuDeliver:
         if (tOrderPage)
-            OpenTransportSimpleDlg(id == kCmdPickUp || id == 33025 ? "p" : "d");
+            OpenTransportSimpleDlg(id == kCmdPickUp || id == kCmdMenuPickUp ? "p" : "d");
         else
             OpenDrayageCommand(id);
         return 1;
-    case 1602:
-    case 32886:
-    case 1601:
-    case 32887:
+    case kCmdSecondPickUp:
+    case kCmdMenuSecondPickUp:
+    case kCmdSecondDelivery:
+    case kCmdMenuSecondDelivery:
         OpenDrayageCommand(id);
         return 1;
-    case 33094:
+    case kCmdMenuDispatch:
         if (tOrderPage)
             OpenTransportSimpleDlg("m");
         return 1;
-    case 1909:
+    case kCmdTransfer:
         EditTransferOrder(1, 5);
         return 1;
-    case 1605:
-    case 32888:
+    case kCmdSecondTransfer:
+    case kCmdMenuSecondTransfer:
         EditTransferOrder(1, 6);
         return 1;
-    case 1813:
+    case kCmdOutsource:
         EditTransferOrder(1, 15);
         return 1;
-    case 1838:
-    case 33186:
+    case kCmdSecondOutsource:
+    case kCmdMenuSecondOutsource:
         EditTransferOrder(1, 16);
         return 1;
-    case 1815:
+    case kCmdSelfOperate:
         EditTransferOrder(1, 17);
         return 1;
-    case 1839:
-    case 33187:
+    case kCmdSecondSelfOperate:
+    case kCmdMenuSecondSelfOperate:
         EditTransferOrder(1, 18);
         return 1;
-    case 33080:
+    case kCmdMenuDispatchBill:
         EditDispatchBill(1, 8);
         return 1;
     case kCmdRebate:
         if (tOrderPage)
             EditTOrderIncome(1);
         return 1;
-    case 1623:
-    case 32935:
+    case kCmdAddExpense:
+    case kCmdMenuAddExpense:
         if (tOrderPage)
             EditTOrderExpense(1);
         return 1;
-    case 33027:
+    case kCmdMenuWaybillExpense:
         if (m_tableName == "RZ_SHIPPING_ORDER")
             EditWaybillExpense(1);
         return 1;
-    case 33028:
+    case kCmdMenuOtherCosts:
         OpenOtherCostList();
         return 1;
-    case 33029:
+    case kCmdMenuDifference:
         EditDifference(1);
         return 1;
-    case 1626:
-    case 32884:
+    case kCmdSetDirectDelivery:
+    case kCmdMenuSetDirectDelivery:
         SetDirectDelivery(true);
         return 1;
-    case 1627:
-    case 33091:
+    case kCmdCancelDirectDelivery:
+    case kCmdMenuCancelDirectDelivery:
         SetDirectDelivery(false);
         return 1;
     case kCmdCustomerPickUp:
-    case 32923:
+    case kCmdMenuCustomerPickUp:
         CustomerPickup(1);
         return 1;
-    case 1967:
-    case 32924:
+    case kCmdCancelCustomerPickUp:
+    case kCmdMenuCancelCustomerPickUp:
         CancelCustomerPickup();
         return 1;
-    case 1968:
-    case 32925:
+    case kCmdPickUpInfo:
+    case kCmdMenuPickUpInfo:
         ShowPickupInfo();
         return 1;
     case kCmdTrack:
-    case 32793:
+    case kCmdMenuTrack:
         ShowTrackingByTable();
         return 1;
-    case 32830:
-    case 33097:
+    case kCmdMenuTrackRecords:
+    case kCmdMenuTransportTrackRecords:
         ShowPageTrackRecords();
         return 1;
-    case 33066:
+    case kCmdMenuTrackingPage:
         OpenTrackingPage();
         return 1;
     case kCmdView:
     case kCmdMenuView:
         ViewByTable();
         return 1;
-    case 32776:
-    case 32799:
+    case kCmdMenuOpenRecord:
+    case kCmdMenuOpenRow:
         OnListActivate(0, 0);
         return 1;
-    case 32801:
+    case kCmdMenuInvalidateRecord:
         InvalidateCurrent(0, 0);
         return 1;
     case kCmdMenuDelete:
         DeleteRecord(code, id);
         return 1;
-    case 33161:
+    case kCmdMenuInvoiceOrder:
         return 1;
-    case 33162:
+    case kCmdMenuDrayageDocuments:
         ShowDrayageDocuments();
         return 1;
     default:

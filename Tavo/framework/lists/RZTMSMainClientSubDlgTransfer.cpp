@@ -2,17 +2,18 @@
 // command the user chose and from the current row.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void CRZTMSMainClientSubDlg::OpenBatchTransfer(int command)
 {
     DialogOpenArgs args = DialogArgs(1200, 720, true);
-    if (command == 1814 || command == 33188)
+    if (command == kCmdBatchOutsource || command == kCmdMenuBatchOutsource)
         args.SetField("out_type", "outsource");
-    else if (command == 1816 || command == 33189)
+    else if (command == kCmdBatchSelfOperate || command == kCmdMenuBatchSelfOperate)
         args.SetField("out_type", "self");
-    if (command == 33188 || command == 33189)
+    if (command == kCmdMenuBatchOutsource || command == kCmdMenuBatchSelfOperate)
         args.options |= kSecondTransfer;
     // The carrier and destination presets: the row's values under their own names, only when
     // the row has them.

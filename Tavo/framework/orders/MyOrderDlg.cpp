@@ -140,8 +140,8 @@ void CMyOrderDlg::AddRecordNavButtons()
     // Form coordinates start below the caption band, so a negative top centres in the band.
     const int left = m_requestedWidth - 250;
     const int top = (m_captionHeight - kNavButtonSize) / 2 - m_captionHeight;
-    PlaceNavButton(kPreviousRecordId, left, top, 451, 450);
-    PlaceNavButton(kNextRecordId, left + 44, top, 453, 452);
+    PlaceNavButton(kCmdPreviousRecord, left, top, 451, 450);
+    PlaceNavButton(kCmdNextRecord, left + 44, top, 453, 452);
 }
 
 void CMyOrderDlg::AddOperatorColumns()

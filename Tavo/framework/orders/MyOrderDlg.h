@@ -15,8 +15,6 @@ class CMyOrderDlg : public CMyDialog
     static constexpr UINT kVerifiedStampPng = 434;
     static constexpr UINT kClosedStampPng = 435;
     static constexpr UINT kReconciledStampPng = 436;
-    static constexpr int kPreviousRecordId = 1336;
-    static constexpr int kNextRecordId = 1335;
 
     CMyOrderDlg(UINT nIDTemplate, CWnd* pParentWnd);
     ~CMyOrderDlg() override;

@@ -1,4 +1,5 @@
 #include "Tavo/framework/pickers/SelectDestStationDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -7,7 +8,6 @@
 namespace
 {
 
-constexpr int kAddSiteCommand = 1930;
 constexpr UINT_PTR kTypeAheadTimer = 10;
 
 } // namespace
@@ -40,7 +40,7 @@ BOOL CSelectDestStationDlg::OnInitDialog()
     GetOrAddTableContainer(*combo);
     // Adding a site needs the site editor; without one the picker offers only the known sites.
     if (HasDialogCreator("CAddSiteDlg"))
-        (void)AddButtonItem("small_button", "添加", kAddSiteCommand, left + 254, top + 25, 70, 22);
+        (void)AddButtonItem("small_button", "添加", kCmdAddPoint, left + 254, top + 25, 70, 22);
     AddOkCancelButtons(false);
     CRZBaseDlg::OnInitDialog();
     LoadStations();
@@ -59,7 +59,7 @@ void CSelectDestStationDlg::LoadStations()
 
 int CSelectDestStationDlg::OnCommandId(int code, int id)
 {
-    if (id != kAddSiteCommand)
+    if (id != kCmdAddPoint)
         return CRZBaseDlg::OnCommandId(code, id);
     DialogOpenArgs args = {};
     args.owner = this;

@@ -7,6 +7,7 @@
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/system/Files.h"
 #include "platform/gdi/GdiDC.h"
@@ -24,7 +25,6 @@
 namespace
 {
 
-constexpr UINT kLandscapeFlag = 0x800000;
 constexpr UINT kPrintTemplateFlag = 0x400000;
 // A template is at most what one reply of the service may carry; anything larger is not one.
 constexpr int kMaxTemplateBytes = 0x7fffff;
@@ -60,7 +60,7 @@ void ApplyPageSettings(CControlItem& root)
 {
     ApplyGoodsRowHeight(root);
     if (CControlItem* pseudo = root.FindItemSz("orientation"); pseudo != nullptr && pseudo->value == "landscape") {
-        root.fmt |= kLandscapeFlag;
+        root.fmt |= kLayoutLandscape;
         DropPseudoItem(root, pseudo);
     }
     if (CControlItem* pseudo = root.FindItemSz("print_temp"); pseudo != nullptr && pseudo->value == "true") {

@@ -7,6 +7,7 @@
 #include "Tavo/framework/print/PrintJobSetup.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/windows/FileDialog.h"
@@ -25,9 +26,7 @@
 namespace
 {
 
-constexpr UINT kPrintLandscape = 0x800000;
 constexpr UINT kPrintOverlay = 0x400000;
-constexpr UINT kPrintPaging = 0x1000000;
 constexpr const char* kDocumentName = "rz_print_bill";
 constexpr const char* kNoTemplate = "还未制作打印模版，请先制作打印模版后再打印！";
 
@@ -231,7 +230,7 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
         return 0;
     }
     DEVMODE* devMode = printDialog.GetDevMode();
-    const bool landscape = layout != nullptr && (layout->fmt & kPrintLandscape) != 0;
+    const bool landscape = layout != nullptr && (layout->fmt & kLayoutLandscape) != 0;
     const PrintGroup group = GetPrintGroup(printType);
     const int columns = ParseLabelColumns(GetConfigValue("label_columns"));
     // The roll holds the labels from the start position on.
@@ -314,7 +313,7 @@ int CMyDialog::PrintBill(const CString& printType, const CString& templateId, in
             goods->name_rc.top = 0;
             goods->name_rc.bottom = 0;
         }
-        const int paging = (layout->fmt & kPrintPaging) ? 1 : 0;
+        const int paging = (layout->fmt & kLayoutPaging) ? 1 : 0;
         // A pre-printed form goes to the printer set up for its type, whatever the caller named.
         if (layout->fmt & kPrintOverlay)
             return PrintForm(printType, templateId, layout.get(), copies, paging, 1, 0, 0, 0, nullptr,
@@ -331,6 +330,6 @@ int CMyDialog::PrintBill(const CString& printType, const CString& templateId, in
         ShowWarningDlg(kNoTemplate, this);
         return 0;
     }
-    return PrintForm(printType, templateId, frame, copies, (frame->fmt & kPrintPaging) ? 1 : 0,
+    return PrintForm(printType, templateId, frame, copies, (frame->fmt & kLayoutPaging) ? 1 : 0,
                      (frame->fmt & kPrintOverlay) ? 1 : 0, 0, 0, 0, nullptr, nullptr, printerName);
 }

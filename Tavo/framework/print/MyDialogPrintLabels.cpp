@@ -7,6 +7,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -21,7 +22,6 @@
 namespace
 {
 
-constexpr UINT kLabelPagingFlag = 0x1000000;
 constexpr UINT kLabelOverlayFlag = 0x400000;
 constexpr const char* kNoLabelTemplate = "还未制作打印模版，请先制作打印模版后再打印！";
 
@@ -135,7 +135,7 @@ int CMyDialog::PrintListRowsWithTemplate(const CString& printType, const CString
     if (rows.children.empty())
         return 0;
     std::unique_ptr<CControlItem> form = MakeRowForm(*rows.children.front(), layout);
-    const int paging = (note->fmt & kLabelPagingFlag) ? 1 : 0;
+    const int paging = (note->fmt & kLayoutPaging) ? 1 : 0;
     const int overlay = (note->fmt & kLabelOverlayFlag) ? 1 : 0;
     int result = 0;
     for (const auto& row : rows.children) {

@@ -3,18 +3,12 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/print/Printer.h"
 #include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
-
-namespace
-{
-
-constexpr UINT kBindingLandscape = 0x800000;
-
-} // namespace
 
 PrinterBindingKey MakePrinterBindingKey(const CString& printType, const CString& templateId)
 {
@@ -51,7 +45,7 @@ HDC CreatePreviewPageDC(const PrinterBindingKey& key, const CControlItem* layout
     }
     const int width = layout != nullptr ? layout->value_rc.Width() : 0;
     const int height = layout != nullptr ? layout->value_rc.Height() : 0;
-    const bool landscape = layout != nullptr && (layout->fmt & kBindingLandscape) != 0;
+    const bool landscape = layout != nullptr && (layout->fmt & kLayoutLandscape) != 0;
     SetUpPaper(&devMode, GetPrintGroup(key.printType), width, height, landscape, onePagePerCopy,
                ParseLabelColumns(GetConfigValue("label_columns")), count);
     return ::CreatePageImageDC(device, &devMode);

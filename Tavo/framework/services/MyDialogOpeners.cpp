@@ -46,7 +46,6 @@ const char* DamageOrderType(const CString& table, const CRZTable& record)
 }
 
 // The damage button of a form and its menu resource (货损登记, 查看货损).
-constexpr int kDamageMenuCommand = 1694;
 constexpr UINT kDamageMenu = 497;
 
 void RegisterDamageMenu()
@@ -66,7 +65,7 @@ void RegisterDamageMenu()
 // without the button's window.
 void ShowDamageMenu(CMyDialog& dialog)
 {
-    const CControlItem* button = dialog.FindItemById(kDamageMenuCommand);
+    const CControlItem* button = dialog.FindItemById(kCmdDamageMenu);
     if (button == nullptr || button->window == nullptr || button->window->GetSafeHwnd() == nullptr)
         return;
     RegisterDamageMenu();
@@ -350,25 +349,25 @@ void CMyDialog::RemoveBlankRows()
 int CMyDialog::OnServiceCommand(int code, int id)
 {
     switch (id) {
-    case kRegisterDamageCommand:
-    case 33120:
-    case 33195:
+    case kCmdRegisterDamage:
+    case kCmdMenuRegisterDamage:
+    case kCmdMenuRegisterGoodsDamage:
         RegisterDamage(code, id);
         return 1;
-    case 33182:
+    case kCmdMenuUploadRowPhotos:
         UploadRowPhotos();
         return 1;
-    case kDamageListCommand:
-    case 33196:
+    case kCmdDamageList:
+    case kCmdMenuDamageList:
         OpenDamageList();
         return 1;
-    case kDamageMenuCommand:
+    case kCmdDamageMenu:
         ShowDamageMenu(*this);
         return 1;
-    case 33168:
+    case kCmdMenuAdjustLayout:
         OnAdjustLayoutMenu();
         return 1;
-    case 33169:
+    case kCmdMenuApplyLayoutToUsers:
         OnApplyLayoutToUsers();
         return 1;
     default:

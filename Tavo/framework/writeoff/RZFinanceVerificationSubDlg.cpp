@@ -1,4 +1,5 @@
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -193,7 +194,7 @@ void CRZFinanceVerificationSubDlg::OnRightClick(int /*code*/, int /*listId*/)
 int CRZFinanceVerificationSubDlg::OnCommandId(int code, int id)
 {
     // Menu commands go on to the message map; 查看 is the transport base's.
-    if (id >= static_cast<int>(kFirstMenuCommand) && id <= static_cast<int>(kLastMenuCommand) &&
+    if (id >= kCmdMenuFirstWriteOff && id <= kCmdMenuLastWriteOff &&
         id != kCmdMenuView)
         return 0;
     const bool transportOrders = m_tableName == "RZ_TRANSPORT_ORDER";
@@ -232,14 +233,14 @@ int CRZFinanceVerificationSubDlg::OnCommandId(int code, int id)
         else
             BuildBatchVerifyMenu();
         return 1;
-    case 1810:
+    case kCmdWriteOffCollect:
         if (transportOrders)
             OpenVerificationDlg(CurrentRow(), "collect");
         return 1;
-    case 1811:
-    case 1812:
+    case kCmdSettleCollect:
+    case kCmdUnsettleCollect:
         if (transportOrders)
-            CloseFeeColumn("collect", id == 1811);
+            CloseFeeColumn("collect", id == kCmdSettleCollect);
         return 1;
     default:
         return CRZTMSMainClientSubDlg::OnCommandId(code, id);

@@ -6,6 +6,7 @@
 // page's table through the dialog seam.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CMenu;
 struct UITableDef;
@@ -25,11 +26,8 @@ class CRZFinanceVerificationSubDlg : public CRZTMSMainClientSubDlg
     static constexpr UINT kBatchMenu = 301;
     static constexpr UINT kTransferBatchMenu = 501;
     static constexpr UINT kWmsBatchMenu = 441;
-    static constexpr UINT kDistributionBatchMenu = 1304;
     static constexpr UINT kCentreBatchMenu = 481;
     // The menu command ids; the write-off commands among them reach the message map.
-    static constexpr UINT kFirstMenuCommand = 32773;
-    static constexpr UINT kLastMenuCommand = 33260;
     // Tabs of the transfer write-off pages, by which the batch dialog knows the transfer kind.
     static constexpr UINT kSelfTransferTab = 194;
     static constexpr UINT kOutsourceTransferTab = 195;

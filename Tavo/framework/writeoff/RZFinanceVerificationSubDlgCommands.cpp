@@ -2,6 +2,7 @@
 // reopening one fee, the deposit returns and the write-off records of a row.
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -24,25 +25,25 @@ const UITableDef* CRZFinanceVerificationSubDlg::TransferLayout() const
 void CRZFinanceVerificationSubDlg::OnWriteOffCommand(UINT id)
 {
     switch (id) {
-    case 32828:
+    case kCmdMenuWriteOffClosed:
         OpenVerificationDlg(CurrentRow(), "closed");
         return;
-    case 32829:
+    case kCmdMenuWriteOffUnclosed:
         OpenVerificationDlg(CurrentRow(), "unclosed");
         return;
-    case 33076:
+    case kCmdMenuCloseDeposit:
         PostDepositReturn("is_deposit_closed", "0", "/api/closeRZTransportOrderDeposit");
         return;
-    case 33077:
+    case kCmdMenuUncloseDeposit:
         PostDepositReturn("is_deposit_closed", "1", "/api/uncloseRZTransportOrderDeposit");
         return;
-    case 33078:
+    case kCmdMenuCloseConsumableDeposit:
         PostDepositReturn("is_consumable_deposit_closed", "0", "/api/closeRZTransportOrderMDeposit");
         return;
-    case 33079:
+    case kCmdMenuUncloseConsumableDeposit:
         PostDepositReturn("is_consumable_deposit_closed", "1", "/api/uncloseRZTransportOrderMDeposit");
         return;
-    case 33160:
+    case kCmdMenuWriteOffRecords:
         ShowVerificationRecords();
         return;
     default:

@@ -264,7 +264,7 @@ void RegisterBatchMenus()
         .Item(33011, "增款核销")
         .Item(33014, "减款核销")
         .Item(33166, "货损核销")
-        .Register(V::kDistributionBatchMenu);
+        .Register(kCmdDistributionBatchMenu);
 
     MenuMaker centre;
     centre.Item(33005, "到付运费核销").Item(33008, "代收货款核销").Register(V::kCentreBatchMenu);
@@ -566,7 +566,7 @@ UINT CRZFinanceVerificationSubDlg::BatchMenuResource() const
     case kWoWmsTable:
         return kWmsBatchMenu;
     case kWoDistributionTable:
-        return dc_embedded ? kCentreBatchMenu : kDistributionBatchMenu;
+        return dc_embedded ? kCentreBatchMenu : kCmdDistributionBatchMenu;
     default:
         return kBatchMenu;
     }
@@ -610,7 +610,7 @@ void CRZFinanceVerificationSubDlg::RemoveItemsWithoutAction(CMenu* popup) const
 {
     for (UINT pos = 0; pos < popup->GetMenuItemCount();) {
         const UINT id = popup->GetMenuItemID(static_cast<int>(pos));
-        const bool command = id >= kFirstMenuCommand && id <= kLastMenuCommand && id != kCmdMenuView;
+        const bool command = id >= kCmdMenuFirstWriteOff && id <= kCmdMenuLastWriteOff && id != kCmdMenuView;
         if (command && !IsDocumentCommand(id) &&
             FindWriteOffCommand(id, m_tableName, m_dcMode != 0).action == WriteOffAction::None) {
             popup->RemoveMenu(pos, MF_BYPOSITION);

@@ -1,4 +1,5 @@
 #include "Tavo/print/defaults/RZPolicyBillMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -121,7 +122,7 @@ void CRZPolicyBillMgSubDlg::AddBalanceRow(const CRect& gridRect)
         balance->value_rc.SetRect(380, top - 24, 500, top - 4);
     }
     MakeItemWindow(account);
-    if (FindItemById(1505) != nullptr)
+    if (FindItemById(kCmdServiceAccountBalance) != nullptr)
         return;
     int w = 60;
     int bh = 24;

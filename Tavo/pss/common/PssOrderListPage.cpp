@@ -131,9 +131,9 @@ int CRZPSSOrderListPage::OnCommandId(int code, int id)
     const PssApprovalPaths& paths = m_variant.approval;
     const ApprovalStep steps[] = {
         {kCmdSubmit, "1", paths.submit, "申请审批"},
-        {kUnsubmit, "2", paths.unsubmit, "取消申请"},
+        {kCmdUnsubmit, "2", paths.unsubmit, "取消申请"},
         {kCmdApprove, "2", paths.approve, "批准"},
-        {kUnapprove, "3", paths.unapprove, "取消批准"},
+        {kCmdUnapprove, "3", paths.unapprove, "取消批准"},
     };
     for (const ApprovalStep& step : steps) {
         if (step.command == id) {
@@ -215,9 +215,9 @@ void CRZPSSOrderListPage::UpdateButtons()
         {kCmdInvalidateEntry, b.invalidate},
         {kCmdDelete, b.remove},
         {kCmdSubmit, b.submit},
-        {kUnsubmit, b.unsubmit},
+        {kCmdUnsubmit, b.unsubmit},
         {kCmdApprove, b.approve},
-        {kUnapprove, b.unapprove},
+        {kCmdUnapprove, b.unapprove},
         {m_variant.move.command, b.move},
         {m_variant.move.reverseCommand, b.unmove},
         {kCmdVerify, b.verify},

@@ -5,6 +5,7 @@
 // two lists tell apart is their row, PssOrderListVariant.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/pss/common/PssPageParts.h"
 
 #include <span>
@@ -66,8 +67,6 @@ struct PssOrderListVariant {
 class CRZPSSOrderListPage : public CRZMainClientSubDlg
 {
   public:
-    static constexpr int kUnsubmit = 1604;
-    static constexpr int kUnapprove = 1383;
 
     CRZPSSOrderListPage(CWnd* pParentWnd, const PssOrderListVariant& variant);
 

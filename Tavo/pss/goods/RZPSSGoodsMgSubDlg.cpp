@@ -1,4 +1,5 @@
 #include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -30,20 +31,20 @@ struct PssGoodsAction {
 
 constexpr PssGoodsAction kPssGoodsActions[] = {
     {kCmdShelve, "is_off", "1", "您确认要【上架】选择的商品吗？", "/api/upperPSSGoods"},
-    {CRZPSSGoodsMgSubDlg::kOff, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offPSSGoods"},
-    {CRZPSSGoodsMgSubDlg::kHold, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdPSSGoods"},
-    {CRZPSSGoodsMgSubDlg::kRelease, "is_hold", "1", "您确认要【解冻】选择的商品吗？", "/api/releasePSSGoods"},
+    {kCmdTakeOffShelf, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offPSSGoods"},
+    {kCmdFreeze, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdPSSGoods"},
+    {kCmdRelease, "is_hold", "1", "您确认要【解冻】选择的商品吗？", "/api/releasePSSGoods"},
     {kCmdDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deletePSSGoods"},
 };
 
 const PssToolButton kPssGoodsButtons[] = {
     {kCmdNew, "新建", "pss_goods_new", 0, false},
     {kCmdShelve, "上架", "pss_goods_upper", 0, false},
-    {CRZPSSGoodsMgSubDlg::kOff, "下架", "pss_goods_off", 0, false},
-    {CRZPSSGoodsMgSubDlg::kHold, "冻结", "pss_goods_hold", 0, false},
-    {CRZPSSGoodsMgSubDlg::kRelease, "解冻", "pss_goods_release", 0, false},
+    {kCmdTakeOffShelf, "下架", "pss_goods_off", 0, false},
+    {kCmdFreeze, "冻结", "pss_goods_hold", 0, false},
+    {kCmdRelease, "解冻", "pss_goods_release", 0, false},
     {kCmdDelete, "删除", "pss_goods_delete", 0, false},
-    {CRZPSSGoodsMgSubDlg::kBom, "物料清单", "mes_mbom_mg", 0, false},
+    {kCmdBom, "物料清单", "mes_mbom_mg", 0, false},
     {kCmdPrintGoodsLabels, "打印标签", nullptr, 16, true},
 };
 
@@ -164,20 +165,20 @@ int CRZPSSGoodsMgSubDlg::OnCommandId(int code, int id)
         OpenEditor(2);
         return 1;
     case kCmdShelve:
-    case kOff:
-    case kHold:
-    case kRelease:
+    case kCmdTakeOffShelf:
+    case kCmdFreeze:
+    case kCmdRelease:
     case kCmdDelete:
         PostGoodsAction(id);
         return 1;
     case kCmdPrintGoodsLabels:
         PrintWmsLabels(kCmdPrintGoodsLabels);
         return 1;
-    case kBom:
+    case kCmdBom:
         OpenBillOfMaterials();
         return 1;
     case kCmdCopyNew:
-    case 1806:
+    case kCmdIgnoredOnGoods:
         return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);
@@ -240,12 +241,12 @@ void CRZPSSGoodsMgSubDlg::UpdateButtons()
         frozen += record.GetValue("is_hold") == "1" ? 1 : 0;
         off += record.GetValue("is_off") == "1" ? 1 : 0;
     });
-    EnableItemById(kHold, frozen < rows ? TRUE : FALSE);
-    EnableItemById(kRelease, frozen > 0 ? TRUE : FALSE);
-    EnableItemById(kOff, off < rows ? TRUE : FALSE);
+    EnableItemById(kCmdFreeze, frozen < rows ? TRUE : FALSE);
+    EnableItemById(kCmdRelease, frozen > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdTakeOffShelf, off < rows ? TRUE : FALSE);
     EnableItemById(kCmdShelve, off > 0 ? TRUE : FALSE);
     EnableItemById(kCmdDelete, off > 0 ? TRUE : FALSE);
-    EnableItemById(kBom, rows > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdBom, rows > 0 ? TRUE : FALSE);
     EnableItemById(kCmdPrintGoodsLabels, rows > 0 ? TRUE : FALSE);
 }
 

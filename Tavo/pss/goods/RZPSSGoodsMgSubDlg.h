@@ -5,18 +5,13 @@
 // the production bill of materials of the current goods and prints goods labels.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZPSSGoodsMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "pss_goods_mg_table";
 
-    enum : int {
-        kOff = 1433,
-        kHold = 1340,
-        kRelease = 1341,
-        kBom = 1359,
-    };
 
     explicit CRZPSSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 

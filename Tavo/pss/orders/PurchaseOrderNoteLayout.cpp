@@ -1,4 +1,5 @@
 #include "Tavo/pss/orders/PurchaseOrderNoteLayout.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/pss/common/PssNoteParts.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -35,7 +36,7 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
     root->alias = "o";
     root->name_rc.SetRect(0, 0, W, 0);
     root->value_rc.SetRect(0, 0, W, H);
-    root->fmt |= 0x1800000;
+    root->fmt |= kLayoutLandscape | kLayoutPaging;
     root->bk_color = 0xFFFFFF;
     root->text_color = 0x7C551F;
     PssNoteFonts(*root, 9, 400, 10, 400);

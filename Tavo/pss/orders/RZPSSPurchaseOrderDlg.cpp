@@ -138,7 +138,7 @@ int CRZPSSPurchaseOrderDlg::OnCommandId(int code, int id)
     case kCmdDelete:
         DeleteGoodsLine();
         return 1;
-    case kPrintReceiving:
+    case kCmdPrintReceivingNote:
         PrintOrder("pss_receiving_order");
         return 1;
     case kCmdPrint:

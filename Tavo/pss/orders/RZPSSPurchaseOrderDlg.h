@@ -7,6 +7,7 @@
 // and its receiving and stock-in notes printed from here.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <memory>
 
@@ -19,9 +20,6 @@ class CRZPSSPurchaseOrderDlg : public CRZBaseDlg
     static constexpr const char* kTable = "PSS_P_ORDER";
     static constexpr const char* kGoodsList = "PSS_P_ORDER_GOODS_LIST";
 
-    enum : int {
-        kPrintReceiving = 1373,
-    };
 
     explicit CRZPSSPurchaseOrderDlg(CWnd* pParentWnd = nullptr);
     ~CRZPSSPurchaseOrderDlg() override;

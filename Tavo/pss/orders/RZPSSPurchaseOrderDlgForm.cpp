@@ -218,10 +218,10 @@ void CRZPSSPurchaseOrderDlg::BuildButtonBar()
         x = m + 291;
     }
     const int receiving = x;
-    if (CControlItem* existing = FindItemById(kPrintReceiving))
+    if (CControlItem* existing = FindItemById(kCmdPrintReceivingNote))
         existing->name_rc.SetRect(receiving, top, receiving + 108, top + 30);
     else
-        (void)AddButtonItem("print_button", "打印收货单", kPrintReceiving, receiving, top, 108, 30);
+        (void)AddButtonItem("print_button", "打印收货单", kCmdPrintReceivingNote, receiving, top, 108, 30);
     (void)AddButtonItem("print_button", "打印入库单", kCmdPrint, receiving + 116, top, 108, 30);
     if (HasPermission("pss_p_order_in"))
         (void)AddButtonItem("warehouse_in_button", "入库", kCmdStockIn, receiving + 232, top, 72, 30);

@@ -2,6 +2,7 @@
 // the line buttons, the goods list with its columns and cell editors, and the bottom bar.
 
 #include "Tavo/pss/common/PssOrderEditor.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
 
 #include "Tavo/core/Session.h"
@@ -226,7 +227,7 @@ void CRZPSSSalesOrderDlg::BuildForm()
         list->type = "list";
         list->db_type = "table";
         list->displayname = "货物列表:";
-        list->fmt |= 0x5110;
+        list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListNoSorting;
         list->grid_color = 0xE6E6E6;
         const int yL = toolY + 28;
         list->name_rc.SetRect(m, yL, m + 200, yL);

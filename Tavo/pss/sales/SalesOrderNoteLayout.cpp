@@ -1,4 +1,5 @@
 #include "Tavo/pss/sales/SalesOrderNoteLayout.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/pss/common/PssNoteParts.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -39,7 +40,7 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
     root->db_type = "table";
     root->name_rc.SetRect(0, 0, W, 0);
     root->value_rc.SetRect(0, 0, W, m.H);
-    root->fmt |= 0x1800000;
+    root->fmt |= kLayoutLandscape | kLayoutPaging;
     root->bk_color = 0xFFFFFF;
     root->text_color = 0x7C551F;
     root->name_font_name = "微软雅黑";

@@ -27,7 +27,7 @@ constexpr const char* kPssTakeColumns[] = {
 // clang-format on
 
 const PssToolButton kPssTakeButtons[] = {
-    {CRZPSSInventoryTakeSubDlg::kModifyStock, "修改库存", "pss_moving", 0, false},
+    {kCmdModifyStock, "修改库存", "pss_moving", 0, false},
 };
 
 } // namespace
@@ -135,12 +135,12 @@ void CRZPSSInventoryTakeSubDlg::AddQueryType(CAPPParamItem* params)
 
 void CRZPSSInventoryTakeSubDlg::UpdateButtons()
 {
-    EnableItemById(kModifyStock, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdModifyStock, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
 }
 
 int CRZPSSInventoryTakeSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kModifyStock) {
+    if (id == kCmdModifyStock) {
         // Rights are checked where the command runs, not only where its button is made.
         if (HasPermission("pss_moving"))
             OpenModifyStock();

@@ -4,6 +4,7 @@
 // and 修改库存, which opens the stock count of the current row.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZPSSInventoryTakeSubDlg : public CRZMainClientSubDlg
 {
@@ -11,7 +12,6 @@ class CRZPSSInventoryTakeSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "pss_take_stock_table";
     static constexpr const char* kLayout = "ui_table_pss_goods_stock_with_goods";
 
-    enum : int { kModifyStock = 1467 };
 
     explicit CRZPSSInventoryTakeSubDlg(CWnd* pParentWnd = nullptr);
 

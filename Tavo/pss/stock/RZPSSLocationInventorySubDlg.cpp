@@ -43,10 +43,10 @@ constexpr const char* const kPssExpiresEntries[][2] = {{"a", "全部"}, {"1", "�
 
 // The row's own buttons, hidden from a customer's account; then the warranty, for every account.
 const PssToolButton kPssLocationRowButtons[] = {
-    {PssLocationPage::kHold, "冻结", "pss_inventory_hold", 0, false},
-    {PssLocationPage::kRelease, "解冻", "pss_inventory_release", 0, false},
-    {PssLocationPage::kRemark, "更新备注", "pss_stock_remark_update", 8, false},
-    {PssLocationPage::kQuality, "设置品质", "pss_quality_set", 0, false},
+    {kCmdFreeze, "冻结", "pss_inventory_hold", 0, false},
+    {kCmdRelease, "解冻", "pss_inventory_release", 0, false},
+    {kCmdRemark, "更新备注", "pss_stock_remark_update", 8, false},
+    {kCmdSetQuality, "设置品质", "pss_quality_set", 0, false},
 };
 const PssToolButton kPssLocationWarranty[] = {
     {kCmdUploadPictures, "上传质保书", "pss_stock_upload_warranty", 8, true},
@@ -197,7 +197,7 @@ void CRZPSSLocationInventorySubDlg::UpdateButtons()
 {
     CControlItem* list = FindItem(kList);
     const CRZTable* current = GetCurrentRecord(list);
-    EnableItemById(kQuality, current != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdSetQuality, current != nullptr ? TRUE : FALSE);
     int total = 0;
     int held = 0;
     CMyListCtrl* grid = GridOfList(list);
@@ -215,10 +215,10 @@ void CRZPSSLocationInventorySubDlg::UpdateButtons()
         total = 1;
         held = PssRowHeld(*current) ? 1 : 0;
     }
-    EnableItemById(kHold, held < total ? TRUE : FALSE);
-    EnableItemById(kRelease, held > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdFreeze, held < total ? TRUE : FALSE);
+    EnableItemById(kCmdRelease, held > 0 ? TRUE : FALSE);
     EnableItemById(kCmdUploadPictures, total > 0 ? TRUE : FALSE);
-    EnableItemById(kRemark, total > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdRemark, total > 0 ? TRUE : FALSE);
 }
 
 const std::set<int>& CRZPSSLocationInventorySubDlg::TickedRows(CMyListCtrl& grid)
@@ -269,10 +269,10 @@ int CRZPSSLocationInventorySubDlg::OnCommandId(int code, int id)
         bool rowAction; // not for a customer's account
     };
     static constexpr Action kActions[] = {
-        {kHold, "pss_inventory_hold", true},
-        {kRelease, "pss_inventory_release", true},
-        {kRemark, "pss_stock_remark_update", true},
-        {kQuality, "pss_quality_set", true},
+        {kCmdFreeze, "pss_inventory_hold", true},
+        {kCmdRelease, "pss_inventory_release", true},
+        {kCmdRemark, "pss_stock_remark_update", true},
+        {kCmdSetQuality, "pss_quality_set", true},
         {kCmdUploadPictures, "pss_stock_upload_warranty", false},
     };
     for (const Action& action : kActions) {
@@ -282,16 +282,16 @@ int CRZPSSLocationInventorySubDlg::OnCommandId(int code, int id)
         if (!HasPermission(action.right) || (action.rowAction && PssCustomerAccount()))
             return 1;
         switch (id) {
-        case kHold:
+        case kCmdFreeze:
             PostHoldRows(true);
             break;
-        case kRelease:
+        case kCmdRelease:
             PostHoldRows(false);
             break;
-        case kRemark:
+        case kCmdRemark:
             AskAndPostText(false);
             break;
-        case kQuality:
+        case kCmdSetQuality:
             AskAndPostText(true);
             break;
         default:

@@ -9,6 +9,7 @@
 // does not offer them.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <set>
 
@@ -18,12 +19,6 @@ class CRZPSSLocationInventorySubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "pss_goods_location_stock_table";
     static constexpr const char* kLayout = "ui_table_pss_goods_stock_with_goods";
 
-    enum : int {
-        kHold = 1340,
-        kRelease = 1341,
-        kRemark = 1656,
-        kQuality = 1672,
-    };
 
     explicit CRZPSSLocationInventorySubDlg(CWnd* pParentWnd = nullptr);
 

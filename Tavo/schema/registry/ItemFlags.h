@@ -18,10 +18,15 @@ inline constexpr unsigned kAlignComboOptions = 0x100000; // caption: two options
 inline constexpr unsigned kAlignUnderline = 0x40000;     // value
 inline constexpr unsigned kAlignRawValue = 0x20000;      // caption: the printed text depends on the value
 inline constexpr unsigned kAlignByContent = 0x10000;     // caption: the caption depends on the content
+// The low bits of valuealign are the text format of the value (DT_CENTER ...); a caption with
+// neither side bit is centred as well.
+inline constexpr unsigned kAlignTextCenter = 0x1;
 // The layout bits above the low 24, which a restyle replaces while it keeps the others.
 inline constexpr unsigned kAlignStyleBits = 0x00FFFFFF;
 
 // ---- fmt ----
+inline constexpr unsigned kFmtComboSelectFirst = 0x1; // combo: the first entry is chosen once the list fills
+inline constexpr unsigned kFmtListNoGridLines = 0x1;  // list: no grid lines
 inline constexpr unsigned kFmtCoded = 0x2;           // the value is a code shown by its text
 inline constexpr unsigned kFmtComboBadge = 0x4;      // combo: a badge area marks entries "V"
 inline constexpr unsigned kFmtComboEmptyEntry = 0x8; // combo: the drop list starts empty
@@ -34,14 +39,23 @@ inline constexpr unsigned kFmtReadOnly = 0x200;
 inline constexpr unsigned kFmtNotPrinted = 0x400;
 inline constexpr unsigned kFmtFramed = 0x1000;           // painted with a frame: a display field
 inline constexpr unsigned kFmtEnterBreaksLine = 0x2000;  // edit: Enter inserts a line break
+inline constexpr unsigned kFmtListNoSorting = 0x4000;    // list: the header does not sort, a cell opens no value menu
+inline constexpr unsigned kFmtColumnNoSorting = 0x4000;  // column: not sorted by its header (a tree's columns)
 inline constexpr unsigned kFmtFilled = 0x10000;          // filled background
 inline constexpr unsigned kFmtServerTotals = 0x20000;    // list: the first column holds the totals caption
 inline constexpr unsigned kFmtColumnList = 0x40000;      // "default" holds drop-list column names
 inline constexpr unsigned kFmtTreeRows = 0x100000;       // list: rows shown as a tree
+inline constexpr unsigned kFmtUniqueMember = 0x200000;   // local table column: part of the unique key
 inline constexpr unsigned kFmtUpperCase = 0x1000000;     // edit, combo: the text read is upper case
 inline constexpr unsigned kFmtUnscaled = 0x2000000;      // placed without scaling or scroll offset
 inline constexpr unsigned kFmtAltValueRect = 0x4000000;  // placed by alt_value_rc
 inline constexpr unsigned kFmtComboUp = 0x10000000;      // combo: the drop list opens upward
 inline constexpr unsigned kFmtNoSequence = 0x10000000;   // list: no sequence column
+inline constexpr unsigned kFmtListFilterRow = 0x20000000; // list: a filter row under the header
 inline constexpr unsigned kFmtDeleteMark = 0x40000000;   // combo: the delete mark of remembered values
 inline constexpr unsigned kFmtSequenceName = 0x40000000; // list: the sequence column is "sequence"
+inline constexpr unsigned kFmtTitleNoFill = 0x80000000;  // title bar: no background fill
+
+// ---- fmt of a print layout's root ----
+inline constexpr unsigned kLayoutLandscape = 0x800000; // "orientation" "landscape"
+inline constexpr unsigned kLayoutPaging = 0x1000000;   // the lines run over several pages

@@ -1,4 +1,5 @@
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -814,7 +815,7 @@ void CTableContainer::DefineShippingOrderFinance()
     CControlItem* table = RegisterLocalTable(kRzShippingOrderFinance);
     table->AddColumn("id", "", "id", 0, 0);
     if (CControlItem* key = table->AddColumn("shipping_order_id", "", "int", 0, 0))
-        key->fmt |= 0x200000;
+        key->fmt |= kFmtUniqueMember;
     table->AddColumn("make_invoice", "已开票", "bool", 40, 0);
     table->AddColumn("invoice_number", "发票编号", "string", 120, 32);
     AddWriteOffGroup(table, "v_amount", "已核金额", "is_closed", "", "");

@@ -3,6 +3,7 @@
 // fields the record and the save need, the defaults, the clauses text and the goods list.
 
 #include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -170,7 +171,7 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
         ItemHeaderColor(*list) = kListColor;
         list->bk_color = kPaletteCanvas;
         list->ui_table = kAgreementUiTable;
-        list->fmt |= 0x40000000;
+        list->fmt |= kFmtSequenceName;
         if (const UITableDef* layout = theTableContainer.FindUITable(kAgreementUiTable)) {
             for (const CControlItem* column : layout->columns) {
                 CControlItem* own = DirectChild(list, column->name.str().c_str());
@@ -186,7 +187,7 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
         }
     } else if ((list = AgreementChild(root, kGoodsList, "list", "table")) != nullptr) {
         list->table_name = kGoodsList;
-        list->fmt = 0x40000010;
+        list->fmt = kFmtNumeric | kFmtSequenceName;
         ItemHeaderColor(*list) = kListColor;
         list->bk_color = kPaletteCanvas;
         list->ui_table = kAgreementUiTable;

@@ -3,6 +3,7 @@
 // layouts are built from.
 
 #include "Tavo/tms/dispatch/RZTMSDispatchDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
@@ -297,7 +298,7 @@ CControlItem* CRZTMSDispatchDlg::NewLinesItem(const char* table, const char* uiT
 CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTable, int M, int y, int W, int H)
 {
     CControlItem* lines = NewLinesItem(table, uiTable);
-    lines->fmt = 0x1110;
+    lines->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
     lines->grid_color = RGB(153, 153, 153);
     lines->name_rc.SetRect(M, y, W - M, y);
     lines->value_rc.SetRect(M, y, W - M, H - 120);

@@ -1,4 +1,5 @@
 #include "Tavo/tms/distribution/RZDistributionQuotationMgSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -78,7 +79,7 @@ void CRZDistributionQuotationMgSubDlg::OnLayout()
                 item->table_descr_item_name = "descr";
                 item->table_type_item_name = "type";
                 item->table_type_item_value = "account_state";
-                item->fmt |= 0x1203;
+                item->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
                 item->namealign = kAlignRight;
             } else {
                 item->table_code_item_name = "id";
@@ -111,7 +112,7 @@ void CRZDistributionQuotationMgSubDlg::OnLayout()
         list->ui_table = "ui_table_rz_quotation";
         list->table_name = "RZ_QUOTATION";
         list->displayname = "分流报价管理:";
-        list->fmt |= 0x20001030;
+        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         PlaceQueryItem(list, kQuotationPageX, kQuotationPageListY);
         AddItem(list);

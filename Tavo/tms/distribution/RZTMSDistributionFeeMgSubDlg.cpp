@@ -2,6 +2,7 @@
 // columns, a row's totals after an edit, and the row menu.
 
 #include "Tavo/tms/distribution/RZTMSDistributionFeeMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -110,8 +111,8 @@ void CRZTMSDistributionFeeMgSubDlg::OnLayout()
                                          {kCmdUnverify, "取消审核", "rz_distribution_unverify"},
                                          {kCmdEnterFees, "费用录入", "rz_distribution_fee_update", 8},
                                          {kCmdSaveFees, "费用保存", "rz_distribution_fee_update"},
-                                         {1626, "大车直送", "rz_distribution_direct_set", 8},
-                                         {1627, "取消直送", "rz_distribution_direct_set"}};
+                                         {kCmdSetDirectDelivery, "大车直送", "rz_distribution_direct_set", 8},
+                                         {kCmdCancelDirectDelivery, "取消直送", "rz_distribution_direct_set"}};
     (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
     AddExcelButtons(list, 1, list->value_rc.top - kListCaptionHeight, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();

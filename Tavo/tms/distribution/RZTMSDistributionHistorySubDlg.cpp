@@ -2,6 +2,7 @@
 // the button rows by right, the enabling rules of the centre and the cargo class of each row.
 
 #include "Tavo/tms/distribution/RZTMSDistributionHistorySubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -151,16 +152,16 @@ void CRZTMSDistributionHistorySubDlg::AddStockButtons(CControlItem* list)
     std::vector<ListToolbarButton> buttons = {{kCmdNew, "开单", "rz_dist_s_order_new"},
                                               {kCmdInvalidate, "作废", "rz_dist_s_order_new", 0, 12},
                                               {kCmdDelete, "删除", "rz_dist_s_order_new"},
-                                              {1603, "送货", "dc_drayage_order_query"},
-                                              {1909, "中转", "dc_transfer_order_query"},
+                                              {kCmdDeliver, "送货", "dc_drayage_order_query"},
+                                              {kCmdTransfer, "中转", "dc_transfer_order_query"},
                                               {kCmdBatchTransfer, "批中转", "dc_transfer_order_query"},
                                               {kCmdCustomerPickUp, "客户自提", "dc_customer_take"}};
     if (m_historyMode) {
-        buttons.push_back({1967, "取消自提", "dc_customer_untake"});
-        buttons.push_back({1968, "自提信息", nullptr});
+        buttons.push_back({kCmdCancelCustomerPickUp, "取消自提", "dc_customer_untake"});
+        buttons.push_back({kCmdPickUpInfo, "自提信息", nullptr});
     }
-    buttons.push_back({1367, "设置状态", "rz_s_order_state_set"});
-    buttons.push_back({1369, "设置仓库", "rz_s_order_warehouse_set"});
+    buttons.push_back({kCmdSetWaybillState, "设置状态", "rz_s_order_state_set"});
+    buttons.push_back({kCmdSetWarehouse, "设置仓库", "rz_s_order_warehouse_set"});
     (void)PlaceDistributionToolbar(*this, *list, buttons.data(), buttons.size());
 }
 
@@ -307,6 +308,6 @@ void CRZTMSDistributionSelfPickSubDlg::AddSelfPickButtons(CControlItem* list)
     if (list == nullptr)
         return;
     const ListToolbarButton buttons[] = {{kCmdCustomerPickUp, "客户自提", "dc_customer_take"},
-                                         {1968, "自提信息", nullptr}};
+                                         {kCmdPickUpInfo, "自提信息", nullptr}};
     (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
 }

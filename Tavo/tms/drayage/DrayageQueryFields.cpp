@@ -1,4 +1,5 @@
 #include "Tavo/tms/drayage/DrayageQueryFields.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -33,7 +34,7 @@ CControlItem* DrayageStateCombo(CControlItem& bar, const char* field)
         state->table_type_item_name = "type";
         state->table_type_item_value = "delivery_order_state";
         // Picked from the list, sent as its code; the first entry 全部 sends no state.
-        state->fmt |= 0x203;
+        state->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly;
     }
     return state;
 }

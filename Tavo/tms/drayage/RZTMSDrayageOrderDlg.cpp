@@ -2,6 +2,7 @@
 // and bottom buttons, start-up requests, replies, commands, button states and the caption.
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -336,7 +337,7 @@ void CRZTMSDrayageOrderDlg::AddBottomButtons()
     };
     for (const auto& button : buttons) {
         CControlItem* item = FindItemById(button.id);
-        if (item != nullptr && button.id == 1675)
+        if (item != nullptr && button.id == kCmdOptions)
             continue;
         if (item == nullptr) {
             item = AddButtonItem(button.style, button.caption, button.id, button.x, y + button.dy, button.w, button.h);
@@ -577,7 +578,7 @@ int CRZTMSDrayageOrderDlg::OnCommandId(int code, int id)
         m_closeAfterSave = 1;
         SaveForm(code, id);
         return 1;
-    case 1980:
+    case kCmdReturnTrip:
         StartReturnTrip();
         return 1;
     case kCmdPrint:

@@ -3,6 +3,8 @@
 // delivery note and the delivery note of the dispatch model.
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -470,7 +472,7 @@ class NoteBuilder
                                    (m_g.W - 44) / 5 + DrayageFontWidening(20, 30, 50), true, &x);
         time->default_value = now;
         time->valuealign = kAlignLeft;
-        if (m_dlg.FindItemById(1980) == nullptr)
+        if (m_dlg.FindItemById(kCmdReturnTrip) == nullptr)
             (void)m_dlg.AddButtonItem("add_button", "返程", 1980, x + 80, y0 + (m_g.R - 24) / 2, 72, 24);
         HiddenState();
         const int y = m_g.T + 3 * m_g.R;
@@ -552,7 +554,7 @@ class NoteBuilder
             list->table_name = CRZTMSDrayageOrderDlg::kLineTable;
             list->text_color = RGB(40, 40, 40);
         }
-        list->fmt = 0x1110;
+        list->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
         list->namealign = kAlignLeft;
         list->valuealign = kAlignCenter;
         list->bk_color = m_background;

@@ -1,4 +1,5 @@
 #include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
@@ -46,7 +47,7 @@ constexpr DrayageListButton kV1LineButtons[] = {
     {{kCmdUnreject, "取消拒收", "v1_drayage_unreject"}},
     {{kCmdVerify, "审核", "v1_drayage_verify", 16}},
     {{kCmdUnverify, "取消审核", "v1_drayage_unverify"}},
-    {{1367, "修改卸货时间", "rz_drayage_unload_time_set"}, LineStep::Always, true},
+    {{kCmdSetUnloadTime, "修改卸货时间", "rz_drayage_unload_time_set"}, LineStep::Always, true},
 };
 
 // 作废 of lines goes through path 5 (the service's delete of lines).
@@ -113,7 +114,7 @@ int CRZTMSDrayageV1MgSubDlg::OnCommandId(int code, int id)
     case kCmdInvalidate:
         InvalidateLines();
         return 1;
-    case 1367:
+    case kCmdSetUnloadTime:
         SetUnloadTime();
         return 1;
     default:

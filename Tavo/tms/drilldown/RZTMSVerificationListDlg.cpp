@@ -2,6 +2,7 @@
 // band over income and expense, the query and the row colours.
 
 #include "Tavo/tms/drilldown/RZTMSVerificationListDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -105,7 +106,7 @@ void CRZTMSVerificationListDlg::BuildList()
         list->ui_table = m_uiTable;
         list->table_name = m_tableName;
         list->displayname = "核销记录列表:";
-        list->fmt |= 0x20041130;
+        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         list->name_rc.SetRect(kVerificationLeft, kVerificationGridTop - 24, kVerificationLeft + 120,
                               kVerificationGridTop);

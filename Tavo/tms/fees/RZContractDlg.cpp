@@ -1,4 +1,6 @@
 #include "Tavo/tms/fees/RZContractDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -49,7 +51,7 @@ void CRZContractDlg::ReloadItems()
 int CRZContractDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1620:
+    case kCmdOilPriceLink:
         OpenOilLink();
         return 1;
     case kCmdRefresh:
@@ -66,8 +68,8 @@ void CRZContractDlg::UpdateButtons()
     // An item, and an oil-price range, needs the contract it belongs to.
     if (!IsSavedContract())
         EnableItemById(kCmdAdd, FALSE);
-    EnableItemById(1620, IsSavedContract() ? TRUE : FALSE);
-    EnableItemById(1933, IsSavedContract() ? TRUE : FALSE);
+    EnableItemById(kCmdOilPriceLink, IsSavedContract() ? TRUE : FALSE);
+    EnableItemById(kCmdImportWorkbook, IsSavedContract() ? TRUE : FALSE);
     EnableItemById(kCmdRefresh, TRUE);
 }
 
@@ -251,7 +253,7 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
         list->table_name = kind.itemTable;
         list->ui_table = kind.itemUITable;
         list->displayname = ":";
-        list->fmt |= 0x20041030;
+        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         list->name_rc.SetRect(m, gridTop, m, gridTop);
         list->value_rc.SetRect(m, gridTop, W - m, H - m_buttonMargin[3] - m_captionHeight - 4);

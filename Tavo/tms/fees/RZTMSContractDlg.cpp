@@ -1,4 +1,5 @@
 #include "Tavo/tms/fees/RZTMSContractDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -137,7 +138,7 @@ void CRZTMSContractDlg::BuildLayout()
         list->name = m_mainListName;
         list->table_name = m_kind.itemTable;
         list->ui_table = m_kind.itemUITable;
-        list->fmt |= 0x20041030;
+        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         list->name_rc.SetRect(m, gridTop, m, gridTop);
         list->value_rc.SetRect(m, gridTop, W - m, H - m_buttonMargin[3] - m_captionHeight - 4);

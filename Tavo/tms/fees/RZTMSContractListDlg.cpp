@@ -1,4 +1,5 @@
 #include "Tavo/tms/fees/RZTMSContractListDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -42,12 +43,12 @@ constexpr ContractTool kContractTools[] = {
     {kCmdNew, "新建", "_new", nullptr, nullptr},
     {kCmdInvalidate, "作废", "_invalid", nullptr, nullptr},
     // Only kinds with a restore path show 恢复.
-    {1445, "恢复", "_invalid", nullptr, nullptr},
+    {kCmdReinstate, "恢复", "_invalid", nullptr, nullptr},
     {kCmdDelete, "删除", "_delete", nullptr, nullptr},
     {kCmdSubmit, "提交", "_submit", "draft", "submit"},
     {kCmdApprove, "批准", "_approve", "waiting", "approve"},
     {kCmdReject, "驳回", "_reject", "waiting", "reject"},
-    {1396, "待审", "_pend", "valid", "pend"},
+    {kCmdPending, "待审", "_pend", "valid", "pend"},
     {kCmdDisable, "停用", "_disable", "valid", "disable"},
     // The lists enable 启用 for disabled contracts; it takes those.
     {kCmdEnable, "启用", "_enable", "disabled", "enable"},
@@ -213,10 +214,10 @@ void CRZTMSContractListDlg::AddToolButtons(CControlItem* list)
     rights.reserve(std::size(kContractTools));
     std::vector<TmsToolButton> buttons;
     for (const ContractTool& tool : kContractTools) {
-        if (tool.id == 1445 && m_kind.restorePath == nullptr)
+        if (tool.id == kCmdReinstate && m_kind.restorePath == nullptr)
             continue;
         rights.push_back(std::string(m_kind.rightPrefix) + tool.rightSuffix);
-        const bool carriesRight = tool.id != kCmdNew && tool.id != kCmdInvalidate && tool.id != 1445 &&
+        const bool carriesRight = tool.id != kCmdNew && tool.id != kCmdInvalidate && tool.id != kCmdReinstate &&
                                   tool.id != kCmdSubmit && tool.id != kCmdApprove;
         buttons.push_back(
             {tool.id, tool.caption, rights.back().c_str(), tool.id == kCmdSubmit ? 8 : 0, carriesRight});

@@ -1,4 +1,5 @@
 #include "Tavo/tms/loading/ArrivedConfirmDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -113,8 +114,8 @@ void CArrivedConfirmDlg::BuildForm()
             item->name = column.name;
             item->displayname = column.caption;
             item->db_type = "string";
-            item->namealign = 0x1;
-            item->valuealign = 0x1;
+            item->namealign = kAlignTextCenter;
+            item->valuealign = kAlignTextCenter;
             item->name_rc.SetRect(0, 0, column.width, 20);
             list->AddChild(item);
         }

@@ -114,7 +114,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::OnItemModified(int code, int id)
 
 int CRZTMSSmartDispatchBaseInfoSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kOilCardCommand) {
+    if (id == kCmdOilCard) {
         ChooseOilCards();
         return 1;
     }

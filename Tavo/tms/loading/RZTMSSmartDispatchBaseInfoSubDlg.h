@@ -5,6 +5,7 @@
 // the workbench's vehicle.
 
 #include "Tavo/framework/orders/MyOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CDispatchVehicle;
 class CRZTMSSmartDispatchSubDlg;
@@ -12,7 +13,6 @@ class CRZTMSSmartDispatchSubDlg;
 class CRZTMSSmartDispatchBaseInfoSubDlg : public CMyOrderDlg
 {
   public:
-    static constexpr int kOilCardCommand = 1590;
 
     explicit CRZTMSSmartDispatchBaseInfoSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -297,7 +297,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
                         F);
         const int x = build.Place({"oil_card_number", "combo", FieldWidth::Oil, kOwnList, "number|company|balance"},
                                   m_leftMargin, F + 56);
-        (void)AddButtonItem("small_button", "添加油卡", kOilCardCommand, x + 4, F + 56 + 3, 70, 22);
+        (void)AddButtonItem("small_button", "添加油卡", kCmdOilCard, x + 4, F + 56 + 3, 70, 22);
         (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x + 4 + build.W - 4, F + 56);
         build.PlaceRows({{84,
                           {{"freight", "edit", FieldWidth::One, kReadOnly}, {"advance_oil", "edit", FieldWidth::One, 0}}},

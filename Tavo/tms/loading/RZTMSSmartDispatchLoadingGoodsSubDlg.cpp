@@ -1,4 +1,6 @@
 #include "Tavo/tms/loading/RZTMSSmartDispatchLoadingGoodsSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/controls/MyPushButton.h"
@@ -25,7 +27,6 @@
 namespace
 {
 
-constexpr int kAddPointCommand = 1930;
 // The list's caption line: its caption and the layout buttons.
 constexpr int kCaptionLine = 24;
 constexpr const char* kAllTab = "all";
@@ -99,7 +100,7 @@ void CRZTMSSmartDispatchLoadingGoodsSubDlg::BuildHeader()
         auto* combo = new CControlItem;
         combo->name = name;
         x = ApplyColumnDef(combo, layout, "combo", x, m_topMargin, 70, 120, 28, true);
-        combo->fmt |= 0x1;
+        combo->fmt |= kFmtComboSelectFirst;
         header->AddChild(combo);
     }
     if (CControlItem* origin = header->FindItemSz("dispatch_station_name"))
@@ -108,7 +109,7 @@ void CRZTMSSmartDispatchLoadingGoodsSubDlg::BuildHeader()
     CString caption;
     if (!caption.LoadString(172))
         caption = "添加卸货点";
-    (void)AddButtonItem("small_button", caption, kAddPointCommand, x + 4, m_topMargin + 2, 80, 24);
+    (void)AddButtonItem("small_button", caption, kCmdAddPoint, x + 4, m_topMargin + 2, 80, 24);
     auto* strip = new CControlItem;
     strip->name = kStrip;
     strip->type = "group";
@@ -398,14 +399,14 @@ void CRZTMSSmartDispatchLoadingGoodsSubDlg::UpdateButtons()
     if (m_page != nullptr)
         m_page->UpdateButtons();
     const BOOL enable = m_vehicle != nullptr ? TRUE : FALSE;
-    EnableItemById(kAddPointCommand, enable);
+    EnableItemById(kCmdAddPoint, enable);
     for (const char* name : {"dispatch_station_name", "dest_station_name"})
         EnableItem(m_tableName, name, enable);
 }
 
 int CRZTMSSmartDispatchLoadingGoodsSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kAddPointCommand) {
+    if (id == kCmdAddPoint) {
         AddUnloadingPoint();
         return 1;
     }

@@ -1,4 +1,5 @@
 #include "Tavo/tms/loading/RZTMSSmartDispatchLoadingInfoSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
@@ -68,11 +69,11 @@ void CRZTMSSmartDispatchLoadingInfoSubDlg::OnLayout()
 
 int CRZTMSSmartDispatchLoadingInfoSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1992 || id == 1993) {
+    if (id == kCmdShowLoadingInfo || id == kCmdHideLoadingInfo) {
         ShowItemById(id, FALSE);
-        ShowItemById(id == 1992 ? 1993 : 1992, TRUE);
+        ShowItemById(id == kCmdShowLoadingInfo ? 1993 : kCmdShowLoadingInfo, TRUE);
         if (m_page != nullptr) {
-            if (id == 1992)
+            if (id == kCmdShowLoadingInfo)
                 m_page->ShowLoadingInfo();
             else
                 m_page->HideLoadingInfo();

@@ -1,4 +1,5 @@
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -124,10 +125,10 @@ BOOL CRZTMSSmartDispatchSubDlg::OnInitDialog()
     m_infoPane.SetDialogSize(m_infoWidth, 200);
     if (m_infoPane.Create(kChildPageTemplateId, this))
         m_infoPane.ShowWindow(SW_SHOW);
-    ShowItemById(1992, FALSE);
-    ShowItemById(1993, TRUE);
-    ShowItemById(1916, TRUE);
-    ShowItemById(1915, FALSE);
+    ShowItemById(kCmdShowLoadingInfo, FALSE);
+    ShowItemById(kCmdHideLoadingInfo, TRUE);
+    ShowItemById(kCmdHideWaitingList, TRUE);
+    ShowItemById(kCmdShowWaitingList, FALSE);
     RecalcLayout();
     UpdateButtons();
     return TRUE;
@@ -210,7 +211,7 @@ int CRZTMSSmartDispatchSubDlg::OnCommandId(int code, int id)
     case kCmdRefresh:
         m_vehiclePane.QueryVehicles();
         return 1;
-    case 1475:
+    case kCmdPickVehicles:
         m_vehiclePane.PickVehicles();
         RecalcLayout();
         return 1;
@@ -218,18 +219,18 @@ int CRZTMSSmartDispatchSubDlg::OnCommandId(int code, int id)
         if (m_current != nullptr)
             m_vehiclePane.DeleteCurrentVehicle();
         return 1;
-    case 1908:
+    case kCmdLessThanTruckload:
         return 1;
-    case 1992:
+    case kCmdShowLoadingInfo:
         ShowLoadingInfo();
         return 1;
-    case 1993:
+    case kCmdHideLoadingInfo:
         HideLoadingInfo();
         return 1;
-    case 1915:
+    case kCmdShowWaitingList:
         ShowWaitingList();
         return 1;
-    case 1916:
+    case kCmdHideWaitingList:
         HideWaitingList();
         return 1;
     case kCmdAdd:
@@ -274,10 +275,10 @@ void CRZTMSSmartDispatchSubDlg::ShowLoadingInfo()
 {
     m_infoShown = true;
     m_infoPane.ShowWindow(SW_SHOW);
-    ShowItemById(1992, FALSE);
-    ShowItemById(1993, TRUE);
-    ShowItemById(1916, TRUE);
-    ShowItemById(1915, FALSE);
+    ShowItemById(kCmdShowLoadingInfo, FALSE);
+    ShowItemById(kCmdHideLoadingInfo, TRUE);
+    ShowItemById(kCmdHideWaitingList, TRUE);
+    ShowItemById(kCmdShowWaitingList, FALSE);
     RecalcLayout();
 }
 
@@ -285,19 +286,19 @@ void CRZTMSSmartDispatchSubDlg::HideLoadingInfo()
 {
     m_infoShown = false;
     m_infoPane.ShowWindow(SW_HIDE);
-    ShowItemById(1993, FALSE);
-    ShowItemById(1992, TRUE);
-    ShowItemById(1915, FALSE);
-    ShowItemById(1916, FALSE);
+    ShowItemById(kCmdHideLoadingInfo, FALSE);
+    ShowItemById(kCmdShowLoadingInfo, TRUE);
+    ShowItemById(kCmdShowWaitingList, FALSE);
+    ShowItemById(kCmdHideWaitingList, FALSE);
     RecalcLayout();
 }
 
 void CRZTMSSmartDispatchSubDlg::ShowWaitingList()
 {
-    ShowItemById(1915, FALSE);
-    ShowItemById(1916, TRUE);
-    ShowItemById(1992, FALSE);
-    ShowItemById(1993, TRUE);
+    ShowItemById(kCmdShowWaitingList, FALSE);
+    ShowItemById(kCmdHideWaitingList, TRUE);
+    ShowItemById(kCmdShowLoadingInfo, FALSE);
+    ShowItemById(kCmdHideLoadingInfo, TRUE);
     m_listShown = true;
     if (CControlItem* list = FindItem(kList))
         item_windows::Show(*list, TRUE);
@@ -307,10 +308,10 @@ void CRZTMSSmartDispatchSubDlg::ShowWaitingList()
 
 void CRZTMSSmartDispatchSubDlg::HideWaitingList()
 {
-    ShowItemById(1916, FALSE);
-    ShowItemById(1915, TRUE);
-    ShowItemById(1992, FALSE);
-    ShowItemById(1993, FALSE);
+    ShowItemById(kCmdHideWaitingList, FALSE);
+    ShowItemById(kCmdShowWaitingList, TRUE);
+    ShowItemById(kCmdShowLoadingInfo, FALSE);
+    ShowItemById(kCmdHideLoadingInfo, FALSE);
     m_listShown = false;
     if (CControlItem* list = FindItem(kList))
         item_windows::Show(*list, FALSE);

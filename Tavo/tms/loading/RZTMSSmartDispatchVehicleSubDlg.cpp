@@ -1,4 +1,5 @@
 #include "Tavo/tms/loading/RZTMSSmartDispatchVehicleSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -89,17 +90,17 @@ void CRZTMSSmartDispatchVehicleSubDlg::CreateList()
     list->displayname = "车辆列表：";
     list->type = "list";
     list->db_type = "table";
-    list->fmt |= 0x10001000;
+    list->fmt |= kFmtFramed | kFmtNoSequence;
     list->namealign = kAlignLeft;
-    list->valuealign = 0x1;
+    list->valuealign = kAlignTextCenter;
     list->value_font_size = 12;
     list->value_font_weight = 800;
     auto* column = new CControlItem;
     column->name = "vehicle_number";
     column->displayname = "车牌";
     column->db_type = "string";
-    column->valuealign = 0x1;
-    column->namealign = 0x1;
+    column->valuealign = kAlignTextCenter;
+    column->namealign = kAlignTextCenter;
     column->name_rc.SetRect(0, 0, 130, 20);
     list->AddChild(column);
     AddItem(list);

@@ -3,6 +3,7 @@
 // gets, and the dialog sized to the page.
 
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -195,7 +196,7 @@ bool CRZTMSTransportOrderLoadingListSubDlg::AdoptTemplate(CControlItem* root)
     if (list == nullptr)
         return false;
     list->ui_table = kGoodsUiTable;
-    list->fmt |= 0x40000000;
+    list->fmt |= kFmtSequenceName;
     if (const UITableDef* layout = theTableContainer.FindUITable(kGoodsUiTable)) {
         for (const CControlItem* column : layout->columns) {
             CControlItem* own = list->FindItem(column->name);
@@ -357,7 +358,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     list->db_type = "table";
     list->name_rc.SetRect(100, 330, right, 330);
     list->value_rc.SetRect(100, 330, right, H - 70);
-    list->fmt = 0x40041210;
+    list->fmt = kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtColumnList | kFmtSequenceName;
     ItemHeaderColor(*list) = kHeaderColor;
     list->bk_color = kPaletteCanvas;
     list->ui_table = kGoodsUiTable;

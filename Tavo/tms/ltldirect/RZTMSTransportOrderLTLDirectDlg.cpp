@@ -208,7 +208,7 @@ void CRZTMSTransportOrderLTLDirectDlg::OnSaveFinished(int code, const char* tag,
 int CRZTMSTransportOrderLTLDirectDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kReturnCargoCommand:
+    case kCmdReturnCargo:
         AddWaybills(true);
         UpdateButtons();
         return 1;
@@ -252,13 +252,13 @@ void CRZTMSTransportOrderLTLDirectDlg::UpdateButtons()
                         m_record.GetValue("is_invalid") == "1" || state == "invalid";
     if (locked) {
         for (const int button :
-             {static_cast<int>(kCmdAdd), static_cast<int>(kReturnCargoCommand), 1901, 1937, 1938, 1903})
+             {static_cast<int>(kCmdAdd), static_cast<int>(kCmdReturnCargo), 1901, 1937, 1938, 1903})
             EnableItemById(button, FALSE);
         return;
     }
     const bool saved = IsPositiveIntString(m_record.GetValue("id").str());
     EnableItemById(kCmdAdd, TRUE);
-    EnableItemById(kReturnCargoCommand, TRUE);
+    EnableItemById(kCmdReturnCargo, TRUE);
     if (state == "arrived") {
         EnableItemById(kCmdInvalidateForm, FALSE);
         EnableItemById(kCmdDelete, saved ? TRUE : FALSE);

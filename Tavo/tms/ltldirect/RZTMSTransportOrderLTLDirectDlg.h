@@ -6,6 +6,7 @@
 // loaded records.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/tms/LoadedGoodsMenu.h"
 
 #include "platform/controls/ProgressCtrl.h"
@@ -23,9 +24,8 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
     static constexpr const char* kTable = "RZ_TRANSPORT_ORDER";
     static constexpr const char* kGoodsList = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
     enum : int {
-        kReturnCargoCommand = 1980,
-        kReturnToStockCommand = kLoadedGoodsReturnToStock,
-        kTruckDeliveryCommand = kLoadedGoodsTruckDelivery,
+        kReturnToStockCommand = kCmdMenuReturnToStock,
+        kTruckDeliveryCommand = kCmdMenuSetDirectDelivery,
         kGoodsMenu = kLoadedGoodsMenu,
         kGaugeColumn = 32,
         kFirstRowTop = 20,

@@ -3,6 +3,7 @@
 // loaded-waybill grid with its two load gauges, the totals and profit, and the button bar.
 
 #include "Tavo/tms/ltldirect/RZTMSTransportOrderLTLDirectDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -315,7 +316,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     list->displayname = "货物列表:";
     list->table_name = kGoodsList;
     list->ui_table = "uk_table_rz_transport_order_relate_goods";
-    list->fmt = 0x60041130;
+    list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;
     list->value_font_name = "微软雅黑";
     const int gridLeft = m + 8;
@@ -369,7 +370,7 @@ void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()
                 int width;
             };
             for (const Button& button : {Button{kCmdAdd, "add_button", "添加", 72},
-                                         Button{kReturnCargoCommand, "add_button", "加返程货", 92},
+                                         Button{kCmdReturnCargo, "add_button", "加返程货", 92},
                                          Button{kCmdDelete, "delete_button", "删除", 72},
                                          Button{kCmdModify, "alter_button", "修改", 72},
                                          Button{kCmdSave, "save_button", "保存", 72}}) {

@@ -1,4 +1,5 @@
 #include "Tavo/tms/orderinterfaces/RZOrderIFMgSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -90,7 +91,7 @@ void CRZOrderIFMgSubDlg::OnLayout()
         list->table_name = m_tableName;
         list->ui_table = "ui_order_if";
         list->displayname = "订单接口信息表:";
-        list->fmt |= 0x20001030;
+        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         PlaceQueryItem(list, kOrderIFPageX, listY);
         AddItem(list);
@@ -111,7 +112,7 @@ void CRZOrderIFMgSubDlg::AddToolButtons(CControlItem* list)
     // 重置appkey is wider than the common size by a fifth of it and 20 pixels.
     const int w = CaptionRowButtonSize(*this, true).cx;
     const ListToolbarButton buttons[] = {
-        {kResetId, "重置appkey", "order_if_reset", 0, w / 5 + 20},
+        {kCmdResetAppKey, "重置appkey", "order_if_reset", 0, w / 5 + 20},
         {kCmdDelete, "删除", "order_if_delete"},
         {kCmdEnable, "启用", "order_if_enable", 8},
         {kCmdDisable, "停用", "order_if_disable"},
@@ -122,7 +123,7 @@ void CRZOrderIFMgSubDlg::AddToolButtons(CControlItem* list)
 int CRZOrderIFMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kResetId:
+    case kCmdResetAppKey:
         ResetAppKeys();
         return 1;
     case kCmdModify:

@@ -4,12 +4,12 @@
 // service.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZOrderIFMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kMainList = "order_if_mg_table";
-    static constexpr int kResetId = 1397;
 
     explicit CRZOrderIFMgSubDlg(CWnd* pParentWnd = nullptr);
 

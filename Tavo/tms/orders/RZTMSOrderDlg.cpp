@@ -2,6 +2,7 @@
 // enabling rules of its buttons, one save at a time, and 转运单 for the order shown.
 
 #include "Tavo/tms/orders/RZTMSOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -263,7 +264,7 @@ void CRZTMSOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
 
 int CRZTMSOrderDlg::OnCommandId(int code, int id)
 {
-    if (id == 1909) {
+    if (id == kCmdTransfer) {
         // The order as shown and saved: the button is off while changes are pending.
         if (!m_editNew && !FormChanged())
             OpenWaybillFromOrder(this, m_record);

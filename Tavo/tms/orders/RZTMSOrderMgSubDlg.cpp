@@ -2,6 +2,7 @@
 // data event touch only the changed rows, and the button row.
 
 #include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -51,10 +52,10 @@ const OrderButton kOrderButtons[] = {
     {kCmdDelete, "删除", "rz_order_delete", 0, false},
     {kCmdVerify, "审核", "rz_order_verify", 0, false},
     {kCmdUnverify, "取消审核", "rz_order_unverify", 0, false},
-    {1344, "订单操作", nullptr, 0, false},
+    {kCmdOrderActions, "订单操作", nullptr, 0, false},
     {kCmdStockIn, "入库", "rz_order_inwarehouse", 8, false},
     {kCmdStockOut, "出库", "rz_order_outwarehouse", 0, false},
-    {1577, "添加收入", "rz_order_fee_update", 8, true},
+    {kCmdAddIncome, "添加收入", "rz_order_fee_update", 8, true},
     {kCmdAdd, "添加支出", "rz_order_expense_new", 0, true},
 };
 

@@ -2,6 +2,7 @@
 // "ORDER", the state actions, 审核, 作废 of rejected orders, 转运单 and the editors it opens.
 
 #include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -68,8 +69,8 @@ struct OrderStateAction {
 };
 
 const OrderStateAction kOrderStateActions[] = {
-    {32920, "/api/acceptRZOrder", "waiting_accept"},
-    {32921, "/api/unacceptRZOrder", "accepted"},
+    {kCmdMenuAccept, "/api/acceptRZOrder", "waiting_accept"},
+    {kCmdMenuUnaccept, "/api/unacceptRZOrder", "accepted"},
     {kCmdMenuReject, "/api/rejectRZOrder", "waiting_accept"},
     {kCmdMenuDone, "/api/doneRZOrder", "doing|accepted"},
     {kCmdMenuUndone, "/api/undoneRZOrder", "done"},
@@ -193,21 +194,21 @@ bool CRZTMSOrderMgSubDlg::BuildContextMenu(CMenu& menu)
         bool enabled;
     } entries[] = {
         {32775, nullptr, true},
-        {32920, "rz_order_accept", c.waitingAccept > 0},
-        {32921, "rz_order_unaccept", c.accepted > 0},
+        {kCmdMenuAccept, "rz_order_accept", c.waitingAccept > 0},
+        {kCmdMenuUnaccept, "rz_order_unaccept", c.accepted > 0},
         {kCmdMenuReject, "rz_order_reject", c.waitingAccept > 0},
         {kCmdMenuDone, "rz_order_done", c.doing > 0 || c.accepted > 0},
         {kCmdMenuUndone, "rz_order_undone", c.done > 0},
         {kCmdMenuVerify, "rz_order_verify", c.verifiable > 0},
         {kCmdMenuUnverify, "rz_order_unverify", c.verified > 0},
-        {32931, "rz_order_translate", c.accepted > 0},
-        {32932, "rz_order_inwarehouse", CheckStockIn()},
-        {32933, "rz_order_outwarehouse",
+        {kCmdMenuConvertOrders, "rz_order_translate", c.accepted > 0},
+        {kCmdMenuStockIn, "rz_order_inwarehouse", CheckStockIn()},
+        {kCmdMenuStockOut, "rz_order_outwarehouse",
          current != nullptr && current->GetValue("order_type") == "sales" && AcceptedOrDoing(*current)},
         {33075, nullptr, feeRow},
-        {32935, "rz_order_expense_new", feeRow},
+        {kCmdMenuAddExpense, "rz_order_expense_new", feeRow},
         {kCmdMenuInvalidate, "rz_order_invalid", c.rejected > c.invalid},
-        {32934, "rz_order_delete", c.invalid > 0},
+        {kCmdMenuDeleteOrder, "rz_order_delete", c.invalid > 0},
     };
     for (const auto& entry : entries) {
         const bool on = entry.enabled && (entry.right == nullptr || HasPermission(entry.right));
@@ -356,7 +357,7 @@ int CRZTMSOrderMgSubDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case 1344: {
+    case kCmdOrderActions: {
         CMenu menu;
         if (BuildContextMenu(menu))
             TrackUnderButton(menu, 1344);
@@ -373,23 +374,23 @@ int CRZTMSOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdMenuUnverify:
         UnverifySelected();
         return 1;
-    case 32931:
+    case kCmdMenuConvertOrders:
         TranslateOrders();
         return 1;
     case kCmdStockIn:
-    case 32932:
+    case kCmdMenuStockIn:
         CreateWarehouseOrder(true);
         return 1;
     case kCmdStockOut:
-    case 32933:
+    case kCmdMenuStockOut:
         CreateWarehouseOrder(false);
         return 1;
-    case 1577:
-    case 33075:
+    case kCmdAddIncome:
+    case kCmdMenuAddIncome:
         OpenIncomeEditor();
         return 1;
     case kCmdAdd:
-    case 32935:
+    case kCmdMenuAddExpense:
         OpenExpenseEditor();
         return 1;
     case kCmdInvalidate:
@@ -399,7 +400,7 @@ int CRZTMSOrderMgSubDlg::OnCommandId(int code, int id)
         InvalidateCurrent(code, id);
         return 1;
     case kCmdDelete:
-    case 32934:
+    case kCmdMenuDeleteOrder:
         DeleteRecord(code, id);
         return 1;
     case kCmdMenuView:

@@ -1,4 +1,6 @@
 #include "Tavo/tms/services/RZTMSArrivedTransportOrderMgSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -107,7 +109,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
             if (field.kind == std::string("edit"))
                 item->length = 64;
             else
-                item->fmt = 0x1203;
+                item->fmt = kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
             if (made && !bar->AddChild(item)) {
                 delete item;
                 continue;
@@ -137,7 +139,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
         list->ui_table = "ui_table_rz_transport_order";
         list->table_name = m_tableName;
         list->displayname = "到车记录:";
-        list->fmt = 0x20001130;
+        list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         PlaceQueryItem(list, kArrivedX, kArrivedListY + row.drop);
         AddItem(list);
@@ -168,9 +170,9 @@ void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
         {kCmdTrack, "运输跟踪", "track_new"},
         {kCmdConfirmArrival, "到货确认", "rz_inbound_transport_ordr_arrived", afterTracking},
         {kCmdCancelArrival, "取消到货", "rz_inbound_transport_order_cancel_arrived"},
-        {1810, "到付核销", "verification_arrived_collect"},
-        {1811, "到付结清", "close_arrived_collect"},
-        {1812, "取消到付结清", "unclose_arrived_collect", 0, 40},
+        {kCmdWriteOffCollect, "到付核销", "verification_arrived_collect"},
+        {kCmdSettleCollect, "到付结清", "close_arrived_collect"},
+        {kCmdUnsettleCollect, "取消到付结清", "unclose_arrived_collect", 0, 40},
     };
     (void)PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons, std::size(buttons));
 }
@@ -194,9 +196,9 @@ void CRZTMSArrivedTransportOrderMgSubDlg::UpdateButtons()
     EnableItemById(kCmdUndepart, working > 0 ? TRUE : FALSE);
     const CRZTable* row = CurrentRow();
     const bool closed = row != nullptr && row->GetValue("is_collect_closed") == "1";
-    EnableItemById(1810, row != nullptr && !closed ? TRUE : FALSE);
-    EnableItemById(1811, row != nullptr && !closed ? TRUE : FALSE);
-    EnableItemById(1812, closed ? TRUE : FALSE);
+    EnableItemById(kCmdWriteOffCollect, row != nullptr && !closed ? TRUE : FALSE);
+    EnableItemById(kCmdSettleCollect, row != nullptr && !closed ? TRUE : FALSE);
+    EnableItemById(kCmdUnsettleCollect, closed ? TRUE : FALSE);
 }
 
 void CRZTMSArrivedTransportOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -1,4 +1,5 @@
 #include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -25,7 +26,6 @@
 namespace
 {
 
-constexpr int kCargoReceiptCommand = 1418;
 constexpr const char* kCargoDetailKinds = "receipt|fee|finance|rpc|goods|transport";
 
 // The payment fields and the twins the form shows them in.
@@ -116,7 +116,7 @@ int CRZTMSCargoTrackingInfoSubDlg::OnCommandId(int code, int id)
         Search();
         return 1;
     }
-    if (id == kCargoReceiptCommand) {
+    if (id == kCmdViewReceipt) {
         OpenReceiptPictures();
         return 1;
     }
@@ -153,7 +153,7 @@ void CRZTMSCargoTrackingInfoSubDlg::OnItemChanged(int /*code*/, int id)
     // The receipts shown so far belong to the waybill chosen before: nothing opens them until
     // this waybill's detail tells its own.
     m_pictureUrl.Empty();
-    EnableItemById(kCargoReceiptCommand, FALSE);
+    EnableItemById(kCmdViewReceipt, FALSE);
     if (CControlItem* count = FindItem("receipt_count"); count != nullptr && count->window != nullptr)
         count->ShowValue(count->default_value);
     m_record.SetValue("id", rowId);
@@ -265,7 +265,7 @@ void CRZTMSCargoTrackingInfoSubDlg::OnQueryFinished(int code, const char* tag)
     CString text = "电子回单" + receipts + "份";
     GbkToUtf8(text);
     count->ShowValue(text);
-    EnableItemById(kCargoReceiptCommand, std::atof(receipts.str().c_str()) > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdViewReceipt, std::atof(receipts.str().c_str()) > 0 ? TRUE : FALSE);
 }
 
 void CRZTMSCargoTrackingInfoSubDlg::OnListActivate(int /*code*/, int listId)

@@ -2,6 +2,7 @@
 // lists, the borrowed waybill form, the transport legs and the three receipt sections.
 
 #include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
@@ -63,7 +64,7 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
     CControlItem* check = MakeCargoList(kCheckList, kForm, "ui_table_rz_shipping_order", "");
     check->name_rc.SetRect(M, y0, M + u, y0);
     check->value_rc.SetRect(M, y0, M + 12 * u, y0 + 228);
-    check->fmt |= 0x5100;
+    check->fmt |= kFmtOwnColumns | kFmtFramed | kFmtListNoSorting;
     check->text_color = kCargoListText;
     AddItem(check);
     CreateItem(check);
@@ -74,7 +75,7 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
     CControlItem* tracks = MakeCargoList(kTrackingList, "RZ_TRACKING_LIST", "ui_table_rz_tracking_list", "跟踪信息");
     tracks->name_rc.SetRect(M, y1 - 22, M + u, y1);
     tracks->value_rc.SetRect(M, y1, M + 12 * u, y1 + 228);
-    tracks->fmt |= 0x10005100;
+    tracks->fmt |= kFmtOwnColumns | kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
     tracks->text_color = kCargoListText;
     const struct {
         const char* name;

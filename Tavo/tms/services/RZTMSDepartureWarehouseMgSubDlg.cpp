@@ -1,4 +1,5 @@
 #include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -146,21 +147,21 @@ void CRZTMSDepartureWarehouseMgSubDlg::AddToolbarButtons(CControlItem* list)
     const bool dispatch = waybill_session::DrayageType() == "dispatch";
     std::vector<ListToolbarButton> buttons;
     if (direct) {
-        buttons.push_back({1504, "派车", "rz_transport_order_new"});
+        buttons.push_back({kCmdDirectTransport, "派车", "rz_transport_order_new"});
     } else {
-        buttons.push_back({1908, "零担", "rz_transport_order_new"});
-        buttons.push_back({1504, "直送", "rz_transport_order_new"});
+        buttons.push_back({kCmdLessThanTruckload, "零担", "rz_transport_order_new"});
+        buttons.push_back({kCmdDirectTransport, "直送", "rz_transport_order_new"});
     }
-    buttons.push_back({1813, "外包", "rz_transfer_order_out"});
-    buttons.push_back({1814, "批量外包", "rz_transfer_order_out"});
-    buttons.push_back({1815, "自营", "rz_transfer_order_self"});
-    buttons.push_back({1816, "批量自营", "rz_transfer_order_self"});
+    buttons.push_back({kCmdOutsource, "外包", "rz_transfer_order_out"});
+    buttons.push_back({kCmdBatchOutsource, "批量外包", "rz_transfer_order_out"});
+    buttons.push_back({kCmdSelfOperate, "自营", "rz_transfer_order_self"});
+    buttons.push_back({kCmdBatchSelfOperate, "批量自营", "rz_transfer_order_self"});
     if (!outsource && !own) {
-        buttons.push_back({1909, "中转", "rz_transfer_order_new"});
+        buttons.push_back({kCmdTransfer, "中转", "rz_transfer_order_new"});
         buttons.push_back({kCmdBatchTransfer, "批中转", "rz_transfer_order_new"});
     }
     buttons.push_back({1603, dispatch ? "派车" : "送货", "rz_depart_delivery"});
-    buttons.push_back({1578, "转库", "rz_s_order_roll_over"});
+    buttons.push_back({kCmdRollOver, "转库", "rz_s_order_roll_over"});
     buttons.push_back({kCmdCustomerPickUp, "客户自提", "rz_customer_take"});
     // The row starts 10 px after the list's caption, which it would otherwise cover.
     (void)PlaceFittedListToolbar(*this, *list, list->name_rc.right + 10, ListToolbarRight(*this, *list), buttons.data(),

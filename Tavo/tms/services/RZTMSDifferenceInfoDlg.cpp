@@ -1,4 +1,5 @@
 #include "Tavo/tms/services/RZTMSDifferenceInfoDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -138,7 +139,7 @@ void CRZTMSDifferenceInfoDlg::BuildForm()
 
 int CRZTMSDifferenceInfoDlg::OnCommandId(int code, int id)
 {
-    if (id == 1590) {
+    if (id == kCmdOrderNumbers) {
         EditOrderNumbers();
         return 1;
     }

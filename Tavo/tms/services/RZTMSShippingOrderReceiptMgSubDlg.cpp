@@ -1,4 +1,5 @@
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -296,7 +297,7 @@ std::vector<CRZTMSShippingOrderReceiptMgSubDlg::ReceiptTool> CRZTMSShippingOrder
     for (const ReceiptButton& button : m_dcMode != 0 ? std::span(kCentreButtons) : std::span(kBranchButtons))
         if (HoldsAll(button.rights))
             tools.push_back({button.id, button.caption, "small_button", false});
-    tools.push_back({1353, "回单来源", "small_button", true});
+    tools.push_back({kCmdReceiptSource, "回单来源", "small_button", true});
     tools.push_back({kCmdUploadPictures, "回单上传", "small_button", true});
     tools.push_back({kCmdPrintList, "打印", "print_button", true});
     return tools;

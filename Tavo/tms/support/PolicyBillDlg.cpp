@@ -1,4 +1,5 @@
 #include "Tavo/tms/support/PolicyBillDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -343,7 +344,7 @@ void CPolicyBillDlg::BuildForm()
     // The bottom band: 保费试算 beside 投保, so that the policy is priced before it is bought.
     const int band = dialogHeight - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3];
     const int buttonTop = band + (m_buttonMargin[3] - 30) / 2;
-    (void)AddButtonItem("save_button", "保费试算", kTrialCommand, (W - 72) / 2 - 100, buttonTop, 88, 30);
+    (void)AddButtonItem("save_button", "保费试算", kCmdPremiumTrial, (W - 72) / 2 - 100, buttonTop, 88, 30);
     (void)AddButtonItem("save_button", "投保", 1901, (W - 72) / 2, buttonTop, 72, 30);
     (void)AddButtonItem("exit_button", "退出", 1936, W - 10 - 90, buttonTop, 72, 30);
 
@@ -403,16 +404,16 @@ void CPolicyBillDlg::UpdateButtons()
     CRZBaseDlg::UpdateButtons();
     if (IsStoredPolicy()) {
         EnableItemById(kCmdSave, FALSE);
-        ShowItemById(kTrialCommand, FALSE);
+        ShowItemById(kCmdPremiumTrial, FALSE);
         const bool downloadable = !GetItemValue(kTable, "order_number").IsEmpty() &&
                                   !GetItemValue(kTable, "policy_number").IsEmpty();
-        EnableItemById(1421, downloadable ? TRUE : FALSE);
+        EnableItemById(kCmdDownloadPolicy, downloadable ? TRUE : FALSE);
         return;
     }
     // A new policy is bought only on a premium the insurer has priced.
-    EnableItemById(1421, FALSE);
+    EnableItemById(kCmdDownloadPolicy, FALSE);
     EnableItemById(kCmdSave, m_trialDone ? TRUE : FALSE);
-    EnableItemById(kTrialCommand, m_trialDone ? FALSE : TRUE);
+    EnableItemById(kCmdPremiumTrial, m_trialDone ? FALSE : TRUE);
 }
 
 void CPolicyBillDlg::ForgetTrial()
@@ -456,7 +457,7 @@ void CPolicyBillDlg::TestPremium()
 
 int CPolicyBillDlg::OnCommandId(int code, int id)
 {
-    if (id == kTrialCommand) {
+    if (id == kCmdPremiumTrial) {
         TestPremium();
         return 1;
     }

@@ -5,6 +5,7 @@
 // its policy file can be downloaded.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <memory>
 
@@ -14,7 +15,6 @@ class CPolicyBillDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "POLICY_BILL";
-    static constexpr int kTrialCommand = 1412;
 
     explicit CPolicyBillDlg(CWnd* pParentWnd = nullptr);
     ~CPolicyBillDlg() override;

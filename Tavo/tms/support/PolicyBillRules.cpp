@@ -181,7 +181,7 @@ void CPolicyBillDlg::SetLiabilityMode(BOOL liability)
         item_windows::Enable(*amount, liability ? FALSE : TRUE);
     if (CControlItem* help = FindItem("help_1"))
         item_windows::Show(*help, liability ? FALSE : TRUE);
-    ShowItemById(kTrialCommand, liability ? FALSE : TRUE);
+    ShowItemById(kCmdPremiumTrial, liability ? FALSE : TRUE);
 }
 
 void CPolicyBillDlg::FillProvinceCombos()

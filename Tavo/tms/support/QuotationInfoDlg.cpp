@@ -1,4 +1,5 @@
 #include "Tavo/tms/support/QuotationInfoDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -323,7 +324,7 @@ void CQuotationInfoDlg::BuildForm()
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(kQuoteLeft, L - 20, 130, L);
     list->value_rc.SetRect(kQuoteLeft, L, W - 60, H - 2 * 30 - 50);
-    list->fmt |= 0x40001000;
+    list->fmt |= kFmtFramed | kFmtSequenceName;
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);

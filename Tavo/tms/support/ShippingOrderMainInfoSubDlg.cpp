@@ -203,7 +203,7 @@ void CShippingOrderMainInfoSubDlg::OnQueryFinished(int code, const char* tag)
         CString text = "电子回单" + receipts + "份";
         GbkToUtf8(text);
         count->ShowValue(text);
-        EnableItemById(kReceiptCommand, std::atoi(receipts.str().c_str()) > 0 ? TRUE : FALSE);
+        EnableItemById(kCmdViewReceipt, std::atoi(receipts.str().c_str()) > 0 ? TRUE : FALSE);
     }
     SetItemValue("RZ_SHIPPING_ORDER_STATEMENT", "number", m_record.GetValue("statement_number"));
     SetItemValue("RZ_SHIPPING_ORDER_STATEMENT", "statement_start_date", m_record.GetValue("statement_start_date"));
@@ -211,7 +211,7 @@ void CShippingOrderMainInfoSubDlg::OnQueryFinished(int code, const char* tag)
 
 int CShippingOrderMainInfoSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kReceiptCommand) {
+    if (id == kCmdViewReceipt) {
         // Only the service's own pages go to the browser.
         if (IsServiceWebUrl(m_receiptLink, DialogEnvironment().GetHostUrl("web"), GetConfigValue("default_web_host")))
             (void)ShellExecute(m_hWnd, "open", m_receiptLink, nullptr, nullptr, SW_SHOWNORMAL);

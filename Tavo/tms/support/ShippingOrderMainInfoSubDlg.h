@@ -4,6 +4,7 @@
 // the waybill once and shows it read-only with its stamps. A leg opens its document's editor.
 
 #include "Tavo/framework/orders/MyOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CShippingOrderMainInfoSubDlg : public CMyOrderDlg
 {
@@ -11,7 +12,6 @@ class CShippingOrderMainInfoSubDlg : public CMyOrderDlg
     static constexpr const char* kForm = "RZ_SHIPPING_ORDER";
     static constexpr const char* kGoodsList = "RZ_SHIPPING_ORDER_GOODS_LIST";
     static constexpr const char* kTransportList = "TRANSPORT_LIST";
-    static constexpr int kReceiptCommand = 1418;
 
     explicit CShippingOrderMainInfoSubDlg(CWnd* pParentWnd);
 

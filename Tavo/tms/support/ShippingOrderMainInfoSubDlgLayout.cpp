@@ -2,6 +2,7 @@
 // three receipt sections and the finance sections.
 
 #include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
@@ -129,7 +130,7 @@ void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u
     legs->name_rc.SetRect(L, y + 37, L + u, y + 37);
     legs->value_rc.SetRect(L, y + 37, L + 12 * u, y + 190);
     legs->line_color = RGB(210, 210, 210);
-    legs->fmt |= 0x4000;
+    legs->fmt |= kFmtListNoSorting;
     legs->text_color = kPaletteValueText;
     const int k = (12 * u - 10) / 16 - 1;
     const struct {
@@ -249,7 +250,7 @@ void CShippingOrderMainInfoSubDlg::AddReceiptSections(CControlItem& form, int u,
     count->default_value = countText;
     count->value = countText;
     AddItem(count);
-    AddButtonItem("small_button", "查看回单", kReceiptCommand, L + 10 * u + 46, top + 42, 70, 20);
+    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, L + 10 * u + 46, top + 42, 70, 20);
     m_stampPositions[2] = 150;
     m_stampPositions[3] = top - 20;
     m_stampPositions[4] = 150;

@@ -2,6 +2,7 @@
 // day headers taken from the reply's first row, and the export menu.
 
 #include "Tavo/tms/threepl/RZTMS3PLOrderDaySummaryMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -26,8 +27,6 @@ constexpr int kSummaryBar = 32;
 constexpr int kSummaryListY = kSummaryY + 45 + kListCaptionHeight;
 // Totals only: no tick boxes, no sequence column, no filter row.
 constexpr UINT kSummaryListFormat = 0x10;
-constexpr UINT kSummaryExportMenu = 1517;
-constexpr int kSummaryLineExport = 33100;
 
 void RegisterSummaryExportMenu()
 {
@@ -37,10 +36,10 @@ void RegisterSummaryExportMenu()
         popup.flags = MF_POPUP;
         popup.text = "export";
         popup.items = {{MF_STRING, 32892, "从后台导出", {}},
-                       {MF_STRING, static_cast<UINT>(kSummaryLineExport), "MR后台导出", {}},
+                       {MF_STRING, static_cast<UINT>(kCmdMenuSummaryLineExport), "MR后台导出", {}},
                        {MF_SEPARATOR, 0, "", {}},
                        {MF_STRING, 32893, "导出当前页", {}}};
-        RegisterMenuResource(kSummaryExportMenu, {popup});
+        RegisterMenuResource(kCmdSummaryExportMenu, {popup});
     });
 }
 
@@ -138,7 +137,7 @@ void CRZTMS3PLOrderDaySummaryMgSubDlg::ShowExportMenu(int /*code*/, int /*id*/)
     CRect rect;
     button->window->GetWindowRect(&rect);
     CMenu menu;
-    if (!menu.LoadMenu(kSummaryExportMenu))
+    if (!menu.LoadMenu(kCmdSummaryExportMenu))
         return;
     TrackOwnerDrawnMenu(menu.GetSubMenu(0), rect.left, rect.bottom + 1, this);
     menu.DestroyMenu();
@@ -146,7 +145,7 @@ void CRZTMS3PLOrderDaySummaryMgSubDlg::ShowExportMenu(int /*code*/, int /*id*/)
 
 int CRZTMS3PLOrderDaySummaryMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kSummaryLineExport) {
+    if (id == kCmdMenuSummaryLineExport) {
         // The summary per line, prepared by the service and fetched through the progress dialog.
         QueryList(1, 0, 0, "line", nullptr);
         return 1;

@@ -2,6 +2,7 @@
 // colours, and opening the order form.
 
 #include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -41,12 +42,12 @@ constexpr ListToolbarButton kOrderButtons[] = {
     {kCmdNew, "新建", "3pl_order_new"},
     {kCmdInvalidate, "作废", "3pl_order_invalid"},
     {kCmdDelete, "删除", "3pl_order_delete"},
-    {1908, "自运", "transport_new", 8},
-    {1909, "外包", "transport_new"},
+    {kCmdLessThanTruckload, "自运", "transport_new", 8},
+    {kCmdTransfer, "外包", "transport_new"},
     {kCmdDone, "完成", "3pl_order_done"},
     {kCmdUndone, "取消完成", "3pl_order_undone"},
-    {1518, "入库", "3pl_order_storage"},
-    {1519, "取消入库", "3pl_order_unstorage"},
+    {kCmdTakeIntoStock, "入库", "3pl_order_storage"},
+    {kCmdCancelTakeIntoStock, "取消入库", "3pl_order_unstorage"},
     {kCmdSubmit, "提交", "3pl_order_submit", 16},
     {kCmdVerify, "审核", "3pl_order_verify"},
     {kCmdUnverify, "取消审核", "3pl_order_unverify"},
@@ -195,10 +196,10 @@ void CRZTMS3PLOrderMgSubDlg::UpdateButtons()
         verified += record.GetValue("is_verified") == "1" ? 1 : 0;
     });
     EnableItemById(kCmdInvalidate, wt > 0);
-    EnableItemById(1518, wt > 0);
+    EnableItemById(kCmdTakeIntoStock, wt > 0);
     EnableItemById(kCmdDone, TRUE);
     EnableItemById(kCmdUndone, done > 0);
-    EnableItemById(1519, stored > 0);
+    EnableItemById(kCmdCancelTakeIntoStock, stored > 0);
     EnableItemById(kCmdDelete, invalid > 0);
     EnableItemById(kCmdVerify, verified < n);
     EnableItemById(kCmdUnverify, verified > 0);
@@ -248,14 +249,14 @@ int CRZTMS3PLOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdNew:
         OpenOrderInput(CString());
         return 1;
-    case 1908:
-    case 1909:
+    case kCmdLessThanTruckload:
+    case kCmdTransfer:
         // Kept from the transport pages' buttons; here they start nothing.
         return 1;
-    case 1518:
+    case kCmdTakeIntoStock:
         StoreSelected();
         return 1;
-    case 1519:
+    case kCmdCancelTakeIntoStock:
         UnstoreSelected();
         return 1;
     case kCmdSubmit:

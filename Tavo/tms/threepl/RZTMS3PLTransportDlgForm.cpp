@@ -2,6 +2,7 @@
 // grid, the per-order buttons under it, the notice and the bottom buttons.
 
 #include "Tavo/tms/threepl/RZTMS3PLTransportDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -189,7 +190,7 @@ void CRZTMS3PLTransportDlg::BuildForm()
     orders->db_type = "table";
     orders->table_name = kOrders;
     orders->ui_table = "ui_table_transport_relate_order";
-    orders->fmt = 0x1110;
+    orders->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
     orders->grid_color = RGB(153, 153, 153);
     const int top = 70 + 4 * kRunRowHeight;
     orders->name_rc.SetRect(kRunLeft, top, W - kRunLeft, top);

@@ -1,6 +1,7 @@
 // The goods lines of one T order.
 
 #include "Tavo/tms/torders/RZTMSTOrderCargoListDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -41,7 +42,7 @@ BOOL CRZTMSTOrderCargoListDlg::OnInitDialog()
     list->ui_table = kLayout;
     list->displayname = "订单发货历史:";
     // The columns are the dialog's own.
-    list->fmt |= 0x100;
+    list->fmt |= kFmtOwnColumns;
     const int left = m_buttonMargin[0];
     AddItem(list, 0);
     StretchToClient(list, left, kListTop);

@@ -1,6 +1,7 @@
 // The expense list of one T order: its grid of the order's expenses, filled chunk by chunk.
 
 #include "Tavo/tms/torders/RZTMSTOrderCastListDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -47,7 +48,7 @@ BOOL CRZTMSTOrderCastListDlg::OnInitDialog()
     list->ui_table = kCastListLayout;
     list->displayname = "订单支出列表:";
     // The columns are the dialog's own.
-    list->fmt |= 0x100;
+    list->fmt |= kFmtOwnColumns;
     const int left = m_buttonMargin[0];
     list->name_rc.SetRect(left, kListTop - 24, left + 120, kListTop);
     AddItem(list, 0);

@@ -100,7 +100,7 @@ void CRZTMSTOrderDlg::OnQueryFinished(int code, const char* tag)
     UpdateCaption();
     InvalidateStamps();
     // Past the list's last order the reply brings no row, and there is no next one.
-    EnableItemById(kNextRecordId, m_tableRows > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdNextRecord, m_tableRows > 0 ? TRUE : FALSE);
     const CString ui = TOrderUi();
     if (ui != "t2")
         return;

@@ -3,6 +3,7 @@
 // (expenses, order numbers, consignor notes, shipment history, through and transfer documents).
 
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -21,11 +22,6 @@ namespace
 {
 
 // Commands of the form that are the dialog's own.
-constexpr int kExpenseListCommand = 1376;
-constexpr int kQuotationDisplayCommand = 1422;
-constexpr int kShipmentHistoryCommand = 1423;
-constexpr int kOrderNumbersCommand = 1590;
-constexpr int kConsignorHistoryCommand = 1987;
 
 // The chosen settlement is paid in advance; none chosen is not.
 bool SettlementIsPrepaid(const CControlItem& settlement)
@@ -43,19 +39,19 @@ int CRZTMSTOrderDlg::OnCommandId(int code, int id)
     const CString recordId = m_record.GetValue("id");
     const bool saved = IsPositiveIntString(recordId.str());
     switch (id) {
-    case kNextRecordId:
+    case kCmdNextRecord:
         StepToRecord(m_browsePosition + 1);
         return 1;
-    case kPreviousRecordId:
+    case kCmdPreviousRecord:
         // Below the second row there is no previous one: the offset never goes negative.
         if (m_browsePosition >= 2)
             StepToRecord(m_browsePosition - 1);
         return 1;
-    case kExpenseListCommand:
+    case kCmdExpenseList:
         if (saved)
             OpenExpenseList(recordId);
         return 1;
-    case kQuotationDisplayCommand:
+    case kCmdShowQuotation:
         ToggleQuotationDisplay(id);
         return 1;
     case kCmdAddGoods:
@@ -78,18 +74,18 @@ int CRZTMSTOrderDlg::OnCommandId(int code, int id)
         }
         return 1;
     }
-    case 1504:
-    case 1909: {
+    case kCmdDirectTransport:
+    case kCmdTransfer: {
         auto* page = dynamic_cast<CRZTMSMainClientSubDlg*>(m_openerPage);
         if (page == nullptr || !saved)
             return 1;
-        if (id == 1504)
+        if (id == kCmdDirectTransport)
             page->OpenThroughDocument(recordId);
         else
             page->OpenTransferDocument(recordId);
         return 1;
     }
-    case kOrderNumbersCommand:
+    case kCmdOrderNumbers:
         EditOrderNumbers();
         return 1;
     case kCmdNew:
@@ -101,10 +97,10 @@ int CRZTMSTOrderDlg::OnCommandId(int code, int id)
     case kCmdModify:
         OnModify(code, id);
         return 1;
-    case kConsignorHistoryCommand:
+    case kCmdConsignorHistory:
         ShowShipmentHistory(TOrderUi() != "t6");
         return 1;
-    case kShipmentHistoryCommand:
+    case kCmdConsigneeHistory:
         ShowShipmentHistory(false);
         return 1;
     default:

@@ -2,6 +2,7 @@
 // lines, a fee block of six fields a row and a remark row; "t3r" adds the rebate fields.
 
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -159,7 +160,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     grid->name_rc = CRect(M, form.y, M + A, form.y);
     grid->value_rc = CRect(M, form.y, W - M, form.y + L);
     grid->grid_color = RGB(210, 210, 210);
-    grid->fmt |= 0x10004110;
+    grid->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtListNoSorting | kFmtNoSequence;
     grid->name_font_weight = 500;
     grid->value_font_weight = 600;
     if (root->AddChild(grid)) {

@@ -3,6 +3,8 @@
 // grid's unit captions, the title and the bottom bar.
 
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
@@ -300,7 +302,7 @@ void CRZTMSTOrderDlg::NormaliseParties(CControlItem* root, bool customer)
             consignor->fmt |= kFmtReadOnly;
             consignor->value_color = kPaletteRequiredCaption;
         } else {
-            consignor->fmt |= 0x10000000;
+            consignor->fmt |= kFmtComboUp;
             consignor->fmt2 |= 0x800000;
             consignor->type = "combo";
         }
@@ -313,7 +315,7 @@ void CRZTMSTOrderDlg::NormaliseParties(CControlItem* root, bool customer)
         consignee->table_type_item_name.Empty();
         consignee->table_code_item_name = "id";
         consignee->table_descr_item_name = "consignee_name";
-        consignee->fmt |= 0x10000000;
+        consignee->fmt |= kFmtComboUp;
         GetOrAddTableContainer(*consignee);
     }
     if (CControlItem* contact = field("consignor_contact")) {
@@ -342,7 +344,7 @@ void CRZTMSTOrderDlg::NormaliseOrderNumbers(CControlItem* root)
     if (numbers == nullptr)
         return;
     numbers->fmt |= kFmtAltValueRect;
-    if (FindItemById(1590) != nullptr)
+    if (FindItemById(kCmdOrderNumbers) != nullptr)
         return;
     numbers->alt_value_rc = numbers->value_rc;
     numbers->alt_value_rc.right -= 74;

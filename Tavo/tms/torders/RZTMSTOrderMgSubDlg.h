@@ -5,6 +5,7 @@
 // the company asks for it, and opens the T-order editor.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "platform/windows/Hooks.h"
 
 #include <initializer_list>
@@ -17,7 +18,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
   public:
     // The main list: also the tag of the list query and of every batch post.
     static constexpr const char* kMainList = "t_order_mg_table";
-    static constexpr UINT kRowMenu = 1306;
     // The new-order poll: its timer, period and the tag of its query.
     static constexpr UINT_PTR kPollTimer = 120;
     static constexpr UINT kPollPeriod = 120000;

@@ -2,6 +2,7 @@
 // the weights typed into the list, the transport legs and the dispatch dialogs.
 
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -58,7 +59,7 @@ bool IsPlainDecimal(const CString& text)
 int CRZTMSTOrderMgSubDlg::OnActionCommand(int id)
 {
     switch (id) {
-    case 32920:
+    case kCmdMenuReceive:
         PostOrdersInStates(kTOrderAcceptPath, {"r"}, "接收");
         return 1;
     case kCmdReject:
@@ -87,35 +88,35 @@ int CRZTMSTOrderMgSubDlg::OnActionCommand(int id)
     case kCmdPickUp:
         OpenTransportDlg(1, "p");
         return 1;
-    case 1362:
+    case kCmdPickUpBox:
         OpenTransportDlg(1, "pbox");
         return 1;
-    case 1603:
+    case kCmdDeliver:
         OpenTransportDlg(1, "d");
         return 1;
-    case 1363:
+    case kCmdDeliverBox:
         OpenTransportDlg(1, "dbox");
         return 1;
-    case 1487:
+    case kCmdDispatchOrder:
         OpenTransportDlg(1, "m");
         return 1;
-    case 1435: {
+    case kCmdDistributionRequest: {
         CAPPParamItem params;
         params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
         (void)PostSave(kTOrderDistributionPath, m_mainListName, &params, 0);
         return 1;
     }
-    case 1518:
-    case 32932:
+    case kCmdTakeIntoStock:
+    case kCmdMenuStockIn:
         CreateWmsInOrder();
         return 1;
-    case 1541:
-    case 32933:
+    case kCmdTakeOutOfStock:
+    case kCmdMenuStockOut:
         CreateWmsOutOrder();
         return 1;
-    case 1605:
-    case 1909:
-        OpenOrderTaskDlg(id == 1909);
+    case kCmdSecondTransfer:
+    case kCmdTransfer:
+        OpenOrderTaskDlg(id == kCmdTransfer);
         return 1;
     default:
         return 0;

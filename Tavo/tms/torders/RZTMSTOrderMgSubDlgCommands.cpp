@@ -3,6 +3,7 @@
 // rights, the account and the offline state.
 
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -45,7 +46,7 @@ void RegisterTOrderRowMenu()
                       TOrderMenuEntry(33094, "派单"),     TOrderMenuEntry(1605, "发包"),
                       separator,                 TOrderMenuEntry(32935, "添加支出"),
                       separator,               TOrderMenuEntry(33084, "备注维护")};
-        RegisterMenuResource(CRZTMSTOrderMgSubDlg::kRowMenu, {std::move(rows)});
+        RegisterMenuResource(kCmdRowMenu, {std::move(rows)});
     });
 }
 
@@ -75,14 +76,14 @@ const TOrderToolButton kTOrderToolButtons[] = {
     {kCmdNew, "新建", "rz_t_order_new", false, 0, false},
     {kCmdInvalidate, "作废", "rz_t_order_invalid", false, 0, true},
     {kCmdDelete, "删除", "rz_t_order_delete", false, 0, false},
-    {1344, "订单操作", nullptr, false, 0, false},
-    {1518, "入库", "wms_order_in_insert", false, 8, false},
-    {1541, "出库", "wms_order_out_insert", false, 0, false},
+    {kCmdOrderActions, "订单操作", nullptr, false, 0, false},
+    {kCmdTakeIntoStock, "入库", "wms_order_in_insert", false, 8, false},
+    {kCmdTakeOutOfStock, "出库", "wms_order_out_insert", false, 0, false},
     {kCmdPickUp, "提货", "transport_pickup", true, 8, false},
-    {1362, "提箱", "transport_pick_box", true, 0, false},
-    {1603, "送货", "transport_delivery", true, 0, false},
-    {1363, "送箱", "transport_delivery_box", true, 0, false},
-    {1487, "派单", "transport_disp", true, 0, false},
+    {kCmdPickUpBox, "提箱", "transport_pick_box", true, 0, false},
+    {kCmdDeliver, "送货", "transport_delivery", true, 0, false},
+    {kCmdDeliverBox, "送箱", "transport_delivery_box", true, 0, false},
+    {kCmdDispatchOrder, "派单", "transport_disp", true, 0, false},
     {kCmdDone, "完成", "rz_t_order_done", true, 8, false},
     {kCmdUndone, "取消完成", "rz_t_order_undone", true, 0, false},
     {kCmdEnterFees, "重量录入", "rz_t_order_weight_update", true, 0, false},
@@ -202,7 +203,7 @@ void CRZTMSTOrderMgSubDlg::UpdateButtons()
 bool CRZTMSTOrderMgSubDlg::BuildContextMenu(CMenu& menu)
 {
     RegisterTOrderRowMenu();
-    if (!menu.LoadMenu(kRowMenu))
+    if (!menu.LoadMenu(kCmdRowMenu))
         return false;
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
@@ -308,7 +309,7 @@ int CRZTMSTOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
-    case 1344: {
+    case kCmdOrderActions: {
         CMenu menu;
         if (BuildContextMenu(menu))
             TrackUnderButton(menu, 1344);
@@ -322,11 +323,11 @@ int CRZTMSTOrderMgSubDlg::OnCommandId(int code, int id)
         OpenRemarkManager("t_order");
         return 1;
     case kCmdHandOver:
-    case 33082:
+    case kCmdMenuHandOver:
         OpenFittedDialog("CHandOverDlg", 1200, 700);
         return 1;
-    case 1668:
-    case 33083:
+    case kCmdHandOverRecords:
+    case kCmdMenuHandOverRecords:
         OpenFittedDialog("CHandOverListDlg", 1200, 760);
         return 1;
     default:

@@ -2,6 +2,7 @@
 // receipt steps are the receipt base's, verification the list base's.
 
 #include "Tavo/tms/torders/RZTMSTOrderReceiptMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -43,15 +44,15 @@ struct TReceiptTool {
 };
 
 constexpr TReceiptTool kTReceiptTools[] = {
-    {1923, "签收", "t_receipt_signed"},
-    {1924, "取消签收", "t_receipt_unsigned"},
-    {1925, "回单收回", "t_receipt_recved"},
-    {1926, "取消收回", "t_receipt_unrecved"},
-    {1927, "回单返厂", "t_receipt_returned"},
-    {1928, "取消返厂", "t_receipt_unreturned"},
+    {kCmdSignReceipt, "签收", "t_receipt_signed"},
+    {kCmdUnsignReceipt, "取消签收", "t_receipt_unsigned"},
+    {kCmdRecoverReceipt, "回单收回", "t_receipt_recved"},
+    {kCmdCancelRecoverReceipt, "取消收回", "t_receipt_unrecved"},
+    {kCmdReturnReceipt, "回单返厂", "t_receipt_returned"},
+    {kCmdCancelReturnReceipt, "取消返厂", "t_receipt_unreturned"},
     {kCmdVerify, "审核", "t_receipt_verify"},
     {kCmdUnverify, "取消审核", "t_receipt_unverify"},
-    {1353, "回单来源", nullptr},
+    {kCmdReceiptSource, "回单来源", nullptr},
     {kCmdUploadPictures, "上传回单", "t_receipt_upload"},
 };
 

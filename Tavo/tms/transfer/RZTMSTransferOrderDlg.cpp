@@ -2,6 +2,7 @@
 // of a stored order, the caption and buttons, the commands, and the life of a save.
 
 #include "Tavo/tms/transfer/RZTMSTransferOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -275,7 +276,7 @@ int CRZTMSTransferOrderDlg::OnCommandId(int code, int id)
         StoreShipperSettings();
         return 1;
     }
-    if (id == 1560) {
+    if (id == kCmdSplitLine) {
         SplitWaybill();
         return 1;
     }
@@ -401,8 +402,8 @@ void CRZTMSTransferOrderDlg::UpdateButtons()
 {
     CRZTMSTransferBaseDlg::UpdateButtons();
     const BOOL arrived = m_record.GetValue("transfer_order_state") == "arrived";
-    EnableItemById(1434, arrived);
-    EnableItemById(1438, arrived);
+    EnableItemById(kCmdRegisterDamage, arrived);
+    EnableItemById(kCmdDamageList, arrived);
     if (CControlItem* statement = Field("statement_number"))
         item_windows::Show(*statement, m_record.GetValue("is_reconciled") == "1");
     if (m_saveInFlight) {

@@ -3,6 +3,7 @@
 // the editor and the grid's fee cells.
 
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -70,13 +71,13 @@ const TransferTool kTransferTools[] = {
     {kCmdDepart, "发车", {"rz_transfer_order_depart"}, 20, true},
     {kCmdUndepart, "取消发车", {"rz_transfer_order_undepart"}, 0, true},
     {kCmdTrack, "运输跟踪", {"track_new"}, 0, false},
-    {1616, "批量跟踪", {"track_new"}, 0, false},
+    {kCmdBatchTrack, "批量跟踪", {"track_new"}, 0, false},
     {kCmdConfirmArrival, "到货确认", {"rz_transfer_order_arrived"}, 0, false},
     {kCmdCancelArrival, "取消到货", {"rz_transfer_order_unarrived"}, 0, false},
     {kCmdCalculateFees, "费用计算", {"transfer_order_freight_calc"}, 8, false},
     {kCmdEnterFees, "费用录入", {"rz_transfer_order_fee_update"}, 0, false},
     {kCmdSaveFees, "费用保存", {"rz_transfer_order_fee_update"}, 0, false},
-    {1550,
+    {kCmdReceiptMenu,
      "回单管理",
      {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned",
       "rz_transfer_order_receipt_recved", "rz_transfer_order_receipt_unrecved"},
@@ -340,7 +341,7 @@ void CRZTMSTransferOrderMgSubDlg::UpdateButtons()
     EnableItemById(kCmdCancelArrival, arrived > 0);
     EnableItemById(kCmdVerify, accepted + working + arrived > 0 && verified < considered);
     EnableItemById(kCmdUnverify, verified > 0);
-    EnableItemById(1616, grid->GetCheckedCount() > 0);
+    EnableItemById(kCmdBatchTrack, grid->GetCheckedCount() > 0);
 }
 
 TransferRowCounts CRZTMSTransferOrderMgSubDlg::Classify(const CRZTable& record)

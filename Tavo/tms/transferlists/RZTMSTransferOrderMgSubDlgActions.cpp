@@ -4,6 +4,7 @@
 // the write-off and waybill openers.
 
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -178,7 +179,7 @@ void CRZTMSTransferOrderMgSubDlg::ShowReceiptMenu()
     if (!BuildReceiptMenu(menu))
         return;
     CRect button;
-    if (const CControlItem* item = FindItemById(1550); item != nullptr && item->window != nullptr)
+    if (const CControlItem* item = FindItemById(kCmdReceiptMenu); item != nullptr && item->window != nullptr)
         item->window->GetWindowRect(&button);
     TrackOwnerDrawnMenu(menu.GetSubMenu(0), button.left, button.bottom + 1, this);
     menu.DestroyMenu();
@@ -192,34 +193,34 @@ int CRZTMSTransferOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdCalculateFees:
         RecalcFreight();
         return 1;
-    case 1550:
+    case kCmdReceiptMenu:
         ShowReceiptMenu();
         return 1;
-    case 1616:
+    case kCmdBatchTrack:
         BatchTrack();
         return 1;
     case kCmdMenuClearApiError:
         ClearInterfaceErrors();
         return 1;
-    case 32816:
+    case kCmdMenuWriteOffArrivalCollect:
         OpenWriteOff("collect");
         return 1;
-    case 32815:
+    case kCmdMenuWriteOffArrivalReceiptPay:
         OpenWriteOff("receipt_pay");
         return 1;
-    case 33274:
+    case kCmdMenuViewWaybill:
         OnViewWaybill();
         return 1;
     case kCmdPrintList:
         PrintPreview(m_printType, CString());
         return 1;
-    case 32801:
+    case kCmdMenuInvalidateRecord:
         // The menu's 作废 is the button's, over the ticked rows or the current one.
         return CRZReceiptMgSubDlg::OnCommandId(code, 1450);
     case kCmdMenuDelete:
         DeleteRecord(code, 1903);
         return 1;
-    case 32793:
+    case kCmdMenuTrack:
         return CRZReceiptMgSubDlg::OnCommandId(code, 1910);
     default:
         return CRZReceiptMgSubDlg::OnCommandId(code, id);

@@ -3,6 +3,7 @@
 // collection amounts, taking waybills back to the warehouse and the transport state commands.
 
 #include "Tavo/tms/transportlists/RZTMSTransportOrderGoodsMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -260,18 +261,18 @@ int CRZTMSTransportOrderGoodsMgSubDlg::OnCommandId(int code, int id)
     case kCmdMenuReject:
         RejectRows();
         return 1;
-    case 32816:
-    case 32842:
+    case kCmdMenuWriteOffArrivalCollect:
+    case kCmdMenuWriteOffCollectionFee:
         if (const CRZTable* record = CurrentRow())
-            OpenVerificationDlg(record, id == 32816 ? "collect" : "collection_fee");
+            OpenVerificationDlg(record, id == kCmdMenuWriteOffArrivalCollect ? "collect" : "collection_fee");
         return 1;
-    case 32800:
-    case 32988:
-        CloseFeeColumn("collect", id == 32800);
+    case kCmdMenuSettleCollect:
+    case kCmdMenuUnsettleCollect:
+        CloseFeeColumn("collect", id == kCmdMenuSettleCollect);
         return 1;
-    case 32813:
-    case 32981:
-        CloseFeeColumn("collection_fee", id == 32813);
+    case kCmdMenuSettleCollectionFee:
+    case kCmdMenuUnsettleCollectionFee:
+        CloseFeeColumn("collection_fee", id == kCmdMenuSettleCollectionFee);
         return 1;
     default:
         break;

@@ -4,6 +4,7 @@
 // agent-invoicing openers.
 
 #include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -112,14 +113,14 @@ int CRZTMSTransportOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdNew:
         OnNew(code, id);
         return 1;
-    case 33183:
-    case 33184:
-        OpenTrackingOfCurrent(id == 33184);
+    case kCmdMenuTrackRoute:
+    case kCmdMenuCurrentPosition:
+        OpenTrackingOfCurrent(id == kCmdMenuCurrentPosition);
         return 1;
     case kCmdMenuClearApiError:
         ClearInterfaceErrors();
         return 1;
-    case 33161:
+    case kCmdMenuInvoiceOrder:
         OpenInvoiceOrderDlg(3);
         return 1;
     case kCmdAddInvoice:
@@ -128,7 +129,7 @@ int CRZTMSTransportOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdUploadPictures:
         OpenInvoiceReceiptUpload();
         return 1;
-    case 1934:
+    case kCmdSettleInvoices:
         SettleInvoices();
         return 1;
     case kCmdMenuDelete:

@@ -1,4 +1,5 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -89,7 +90,7 @@ CControlItem* CRZTMSTransportOrderDirectListSubPage::AddGoodsList(const char* na
     list->table_name = "RZ_SHIPPING_ORDER";
     list->ui_table = "uk_table_rz_transport_order_relate_goods";
     // 0x100: the page names its columns (BuildListColumns), not the whole UI table.
-    list->fmt = 0x60041110;
+    list->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(rect.left, rect.top - 20, rect.left + 100, rect.top);
     list->value_rc = rect;

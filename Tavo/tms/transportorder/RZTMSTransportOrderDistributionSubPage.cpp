@@ -1,4 +1,5 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -125,7 +126,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     list->db_type = "table";
     list->table_name = kFeeTable;
     list->ui_table = "ui_table_rz_distribution_fee";
-    list->fmt = 0x60041110;
+    list->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(10, 10, 110, 30);
     list->value_rc.SetRect(10, 30, W - 14, H - kBottomBand);
@@ -140,9 +141,9 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
 
     const bool edits = CanEdit();
     if (edits) {
-        ItemFaceColor(*AddButtonItem("small_button", "按票分摊", kSpreadTotal, 110, 8, 70, 20)) =
+        ItemFaceColor(*AddButtonItem("small_button", "按票分摊", kCmdSpreadTotal, 110, 8, 70, 20)) =
             kPaletteButtonFace;
-        ItemFaceColor(*AddButtonItem("small_button", "按单设置", kFeePerOrder, 210, 8, 70, 20)) =
+        ItemFaceColor(*AddButtonItem("small_button", "按单设置", kCmdFeePerOrder, 210, 8, 70, 20)) =
             kPaletteButtonFace;
     }
     const int w = W - 20;
@@ -262,19 +263,19 @@ bool CRZTMSTransportOrderDistributionSubPage::AskFee(const char* title, const ch
 int CRZTMSTransportOrderDistributionSubPage::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kFeePerOrder: {
+    case kCmdFeePerOrder: {
         std::string fee;
         if (AskFee("输入每单分流费", "每单分流费", fee))
             SetFreightOnShownRows(fee.c_str());
         return 1;
     }
-    case kSpreadTotal: {
+    case kCmdSpreadTotal: {
         std::string fee;
         if (AskFee("输入合计分流费", "合计分流费", fee))
             SpreadOverShownRows(ParseFixedPoint(fee, 2));
         return 1;
     }
-    case kExportForm:
+    case kCmdExportForm:
         ExportRecordForm();
         return 1;
     case kCmdPrintList:

@@ -6,6 +6,7 @@
 // reads the shared loaded goods.
 
 #include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <string>
 
@@ -16,11 +17,6 @@ class CRZTMSTransportOrderDistributionSubPage : public CRZTMSTransportOrderSubPa
     static constexpr const char* kGoodsList = "TRANSPORT_ORDER_GOODS_LIST";
     static constexpr const char* kFeeTable = "RZ_DISTRIBUTION_FEE";
     static constexpr const char* kQueryPath = "/api/queryRZDistribution";
-    enum : int {
-        kFeePerOrder = 1577,
-        kSpreadTotal = 1578,
-        kExportForm = 1949,
-    };
 
     explicit CRZTMSTransportOrderDistributionSubPage(CWnd* pParentWnd);
 

@@ -2,6 +2,7 @@
 // its commands and the states of its buttons.
 
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -114,7 +115,7 @@ BOOL CRZTMSTransportOrderInfoSubPage::OnInitDialog()
         LoadLookupLists();
     } else {
         EnableItemByName(kTable, FALSE);
-        EnableItemById(1590, FALSE);
+        EnableItemById(kCmdOrderNumbers, FALSE);
         ReloadOrder(true);
     }
     UpdateButtons();
@@ -269,20 +270,20 @@ int CRZTMSTransportOrderInfoSubPage::OnCommandId(int code, int id)
     if (RunPageCommand(id))
         return 1;
     switch (id) {
-    case kAddUnloadingPoint:
-    case kMenuAddUnloadingPoint:
+    case kCmdAddPoint:
+    case kCmdMenuAddUnloadingPoint:
         AddUnloadingPoint();
         return 1;
-    case kMenuDeleteUnloadingPoint:
+    case kCmdMenuDeleteUnloadingPoint:
         OnDeleteUnloadingPoint();
         return 1;
-    case kMenuMoveCity:
+    case kCmdMenuMoveCity:
         OnMoveCity();
         return 1;
-    case kMenuDeleteCity:
+    case kCmdMenuDeleteCity:
         OnDeleteCity();
         return 1;
-    case kMenuMoveCheckedCities:
+    case kCmdMenuMoveCheckedCities:
         OnMoveCheckedCities();
         return 1;
     default:
@@ -293,7 +294,7 @@ int CRZTMSTransportOrderInfoSubPage::OnCommandId(int code, int id)
 void CRZTMSTransportOrderInfoSubPage::OnModify(int code, int id)
 {
     CRZTMSTransportOrderSubPage::OnModify(code, id);
-    EnableItemById(1590, TRUE);
+    EnableItemById(kCmdOrderNumbers, TRUE);
     LoadLookupLists();
     UpdateButtons();
 }
@@ -308,7 +309,7 @@ void CRZTMSTransportOrderInfoSubPage::UpdateButtons()
     CRZTMSTransportOrderSubPage::UpdateButtons();
     const bool editing = m_editNew != 0 || m_editModify != 0;
     EnableItemById(kCmdExit, TRUE);
-    EnableItemById(1590, editing ? TRUE : FALSE);
+    EnableItemById(kCmdOrderNumbers, editing ? TRUE : FALSE);
     const int checked = CheckedRowCount();
     EnableItemById(kCmdSendSms, checked > 0 ? TRUE : FALSE);
     const bool through = m_record.GetValue("transport_type") == "throuth";
@@ -320,15 +321,15 @@ void CRZTMSTransportOrderInfoSubPage::UpdateButtons()
             EnableItemById(id, FALSE);
         return;
     }
-    EnableItemById(1691, editing ? TRUE : FALSE);
-    EnableItemById(1692, editing ? TRUE : FALSE);
+    EnableItemById(kCmdConsignorRegion, editing ? TRUE : FALSE);
+    EnableItemById(kCmdConsigneeRegion, editing ? TRUE : FALSE);
     const bool canAdd = m_selectedStop != nullptr || through;
     const bool arrived = m_record.GetValue("transport_order_state") == "arrived";
     EnableItemById(kCmdInvalidateForm,
                    !arrived && IsPositiveIntString(m_record.GetValue("id").str()) ? TRUE : FALSE);
     EnableItemById(kCmdAdd, canAdd ? TRUE : FALSE);
     EnableItemById(kCmdDelete, checked > 0 ? TRUE : FALSE);
-    EnableItemById(1930, arrived ? FALSE : TRUE);
+    EnableItemById(kCmdAddPoint, arrived ? FALSE : TRUE);
     EnableItemById(kCmdModify, m_editModify == 0 ? TRUE : FALSE);
     if (editing) {
         const CControlItem* form = FindItem(kTable);

@@ -6,6 +6,7 @@
 // records, while the tree and the other pages only borrow them.
 
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
 #include "Tavo/tms/transportorder/RouteNode.h"
 
@@ -32,16 +33,7 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     static constexpr COLORREF kVolumeBar = RGB(255, 0, 0);
     // Commands of the page and of the tree's menu 1293.
     enum : int {
-        kAddUnloadingPoint = 1930,
-        kMenuAddUnloadingPoint = 32879,
-        kMenuDeleteUnloadingPoint = 32880,
-        kMenuMoveCity = 32881,
-        kMenuDeleteCity = 32882,
-        kMenuMoveCheckedCities = 33273,
         kTreeMenu = 1293,
-        kOilCardCommand = 1590,
-        kConsignorRegionCommand = 1691,
-        kConsigneeRegionCommand = 1692,
     };
 
     explicit CRZTMSTransportOrderInfoSubPage(CWnd* pParentWnd);

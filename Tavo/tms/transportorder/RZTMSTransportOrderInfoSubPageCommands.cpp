@@ -34,7 +34,7 @@ constexpr LoadedGoodsChange kLoadedGoodsChanges[] = {
      "/api/arrivedRZTransportOrderRelateGoods"},
     {kCmdMenuCancelArrival, "transport_order_state", "arrived", "working",
      "/api/unarrivedRZTransportOrderRelateGoods"},
-    {kLoadedGoodsTruckDelivery, "is_truck_delivery", "0", "1", "/api/setTruckDelivery"},
+    {kCmdMenuSetDirectDelivery, "is_truck_delivery", "0", "1", "/api/setTruckDelivery"},
 };
 
 } // namespace
@@ -42,24 +42,24 @@ constexpr LoadedGoodsChange kLoadedGoodsChanges[] = {
 bool CRZTMSTransportOrderInfoSubPage::RunPageCommand(int id)
 {
     switch (id) {
-    case kOilCardCommand:
+    case kCmdOilCard:
         PickOilCards();
         return true;
-    case kConsignorRegionCommand:
+    case kCmdConsignorRegion:
         PickRegion("consignor_region");
         return true;
-    case kConsigneeRegionCommand:
+    case kCmdConsigneeRegion:
         PickRegion("consignee_region");
         return true;
     case kCmdMenuView:
         OpenCurrentWaybill();
         return true;
-    case kLoadedGoodsReturnToStock:
+    case kCmdMenuReturnToStock:
         DeleteRecord(0, id);
         return true;
     case kCmdMenuConfirmArrival:
     case kCmdMenuCancelArrival:
-    case kLoadedGoodsTruckDelivery:
+    case kCmdMenuSetDirectDelivery:
         PostLoadedGoodsChange(id);
         return true;
     default:
@@ -105,7 +105,7 @@ bool CRZTMSTransportOrderInfoSubPage::BuildGoodsMenu(CMenu& menu) const
     CMenu* popup = menu.GetSubMenu(0);
     const CString state = record->GetValue("transport_order_state");
     const bool deliverable = record->GetValue("is_truck_delivery") != "1" && state != "canceled";
-    const std::pair<int, bool> enabled[] = {{kLoadedGoodsTruckDelivery, deliverable},
+    const std::pair<int, bool> enabled[] = {{kCmdMenuSetDirectDelivery, deliverable},
                                             {kCmdMenuConfirmArrival, state == "working"},
                                             {kCmdMenuCancelArrival, state == "arrived"}};
     for (const auto& [command, on] : enabled)

@@ -3,6 +3,8 @@
 // with the totals and the button bar.
 
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -239,7 +241,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
         region->fmt |= kFmtReadOnly | kFmtFramed;
         CControlItem* button = AddButtonItem("small_button", "...", id, after + 2, top + (R - 20) / 2, 40, 20);
         ItemFaceColor(*button) = kPaletteButtonFace;
-        if (id == 1692)
+        if (id == kCmdConsigneeRegion)
             button->namealign = kAlignMiddle | kAlignCenter;
         return after + 2 + 40;
     };
@@ -324,7 +326,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
         return button;
     };
     if (!flat)
-        (void)stripButton("添加卸货点", kAddUnloadingPoint, L + (m_treeWidth - bw) / 2, bw, by - 1);
+        (void)stripButton("添加卸货点", kCmdAddPoint, L + (m_treeWidth - bw) / 2, bw, by - 1);
     x = gridLeft;
     (void)stripButton("发送短信", 1929, x, bw, by);
     x += bw + 8;
@@ -361,7 +363,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     list->db_type = "table";
     list->table_name = kGoodsList;
     list->ui_table = "uk_table_rz_transport_order_relate_goods";
-    list->fmt = 0x60041130;
+    list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;
     list->grid_color = RGB(164, 212, 253);
     list->value_font_name = "微软雅黑";

@@ -33,12 +33,12 @@ void RegisterRouteTreeMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "route";
-        popup.items = {{MF_STRING, CRZTMSTransportOrderInfoSubPage::kMenuAddUnloadingPoint, "添加卸货点", {}},
-                       {MF_STRING, CRZTMSTransportOrderInfoSubPage::kMenuDeleteUnloadingPoint, "删除卸货点", {}},
+        popup.items = {{MF_STRING, kCmdMenuAddUnloadingPoint, "添加卸货点", {}},
+                       {MF_STRING, kCmdMenuDeleteUnloadingPoint, "删除卸货点", {}},
                        {MF_SEPARATOR, 0, "", {}},
-                       {MF_STRING, CRZTMSTransportOrderInfoSubPage::kMenuMoveCity, "把城市移到", {}},
-                       {MF_STRING, CRZTMSTransportOrderInfoSubPage::kMenuDeleteCity, "删除城市", {}},
-                       {MF_STRING, CRZTMSTransportOrderInfoSubPage::kMenuMoveCheckedCities, "把勾选的城市移到", {}}};
+                       {MF_STRING, kCmdMenuMoveCity, "把城市移到", {}},
+                       {MF_STRING, kCmdMenuDeleteCity, "删除城市", {}},
+                       {MF_STRING, kCmdMenuMoveCheckedCities, "把勾选的城市移到", {}}};
         RegisterMenuResource(CRZTMSTransportOrderInfoSubPage::kTreeMenu, {std::move(popup)});
     });
 }
@@ -181,20 +181,20 @@ void CRZTMSTransportOrderInfoSubPage::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESUL
     const RouteNode* node = m_route.NodeOfItem(tree->GetSelectedItem());
     std::vector<UINT> greyed;
     if (node == nullptr)
-        greyed = {kMenuDeleteUnloadingPoint, kMenuMoveCity, kMenuMoveCheckedCities, kMenuDeleteCity};
+        greyed = {kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCity, kCmdMenuMoveCheckedCities, kCmdMenuDeleteCity};
     else if (node->Kind() == RouteNode::kDestStation)
-        greyed = {kMenuDeleteUnloadingPoint, kMenuMoveCity, kMenuDeleteCity};
+        greyed = {kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCity, kCmdMenuDeleteCity};
     else if (node->Kind() == RouteNode::kUnloadingPoint)
-        greyed = node->CountWaybills() > 0 ? std::vector<UINT>{kMenuDeleteUnloadingPoint, kMenuMoveCity, kMenuDeleteCity}
-                                           : std::vector<UINT>{kMenuMoveCity, kMenuDeleteCity};
+        greyed = node->CountWaybills() > 0 ? std::vector<UINT>{kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCity, kCmdMenuDeleteCity}
+                                           : std::vector<UINT>{kCmdMenuMoveCity, kCmdMenuDeleteCity};
     else if (node->Kind() == RouteNode::kCity) {
-        greyed = {kMenuDeleteUnloadingPoint, kMenuMoveCheckedCities};
+        greyed = {kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCheckedCities};
         if (m_route.CountChildren() <= 1)
-            greyed.push_back(kMenuMoveCity);
+            greyed.push_back(kCmdMenuMoveCity);
         if (node->CountWaybills() > 0)
-            greyed.push_back(kMenuDeleteCity);
+            greyed.push_back(kCmdMenuDeleteCity);
     } else
-        greyed = {kMenuDeleteUnloadingPoint, kMenuMoveCity, kMenuDeleteCity, kMenuMoveCheckedCities};
+        greyed = {kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCity, kCmdMenuDeleteCity, kCmdMenuMoveCheckedCities};
     for (UINT id : greyed)
         popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
     CPoint at;

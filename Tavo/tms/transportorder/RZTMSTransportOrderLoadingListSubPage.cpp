@@ -272,11 +272,11 @@ int CRZTMSTransportOrderLoadingListSubPage::OnCommandId(int code, int id)
     case kCmdPrint:
         Print();
         return 1;
-    case kServerExport:
+    case kCmdMenuServerExport:
         if (m_loadingList != nullptr)
             m_loadingList->ExportFromServer(ExportKind().GetString());
         return 1;
-    case kExcelExport:
+    case kCmdMenuExportPage:
         if (m_loadingList != nullptr) {
             if (BoxValue("export_list_only") == "1")
                 m_loadingList->ExportCurrentPage();

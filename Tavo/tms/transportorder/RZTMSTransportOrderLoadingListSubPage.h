@@ -6,6 +6,7 @@
 // local settings from one run to the next; the fee selection does not.
 
 #include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <memory>
 
@@ -18,7 +19,6 @@ class CRZTMSTransportOrderLoadingListSubPage : public CRZTMSTransportOrderSubPag
     static constexpr const char* kPrintType = "ltll_goods_list_temp";
     static constexpr int kLeft = 10;
     static constexpr int kTop = 20;
-    enum : int { kServerExport = 32892, kExcelExport = 32893 };
 
     explicit CRZTMSTransportOrderLoadingListSubPage(CWnd* pParentWnd);
     ~CRZTMSTransportOrderLoadingListSubPage() override;

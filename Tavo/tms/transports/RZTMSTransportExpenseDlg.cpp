@@ -3,6 +3,7 @@
 // of its buttons by the sheet's closed flag, and the save of header, lines and dispatch records.
 
 #include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -80,8 +81,8 @@ int CRZTMSTransportExpenseDlg::OnCommandId(int code, int id)
     case kCmdDelete:
         RemoveExpenseLine();
         return 1;
-    case 1475:
-    case 1476:
+    case kCmdAddDispatchOrders:
+    case kCmdRemoveDispatchOrder:
         // The dispatch grid's buttons stand on the sheet without an action of their own.
         return 1;
     default:
@@ -255,11 +256,11 @@ void CRZTMSTransportExpenseDlg::UpdateButtons()
     EnableItemById(kCmdDelete, !closed && editing && expenses != nullptr && expenses->GetSelectedItem() != 0
                                    ? TRUE
                                    : FALSE);
-    EnableItemById(1476, !closed && dispatches != nullptr && dispatches->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdRemoveDispatchOrder, !closed && dispatches != nullptr && dispatches->GetSelectedItem() != 0 ? TRUE : FALSE);
     EnableItemById(kCmdSave,
                    !closed && editing && form != nullptr && form->modified_count > 0 ? TRUE : FALSE);
     EnableItemById(kCmdModify, m_editModify ? FALSE : TRUE);
     EnableItemById(kCmdAdd, TRUE);
-    EnableItemById(1475, TRUE);
+    EnableItemById(kCmdAddDispatchOrders, TRUE);
     EnableItemById(kCmdExit, TRUE);
 }

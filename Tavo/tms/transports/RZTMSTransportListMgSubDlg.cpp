@@ -160,7 +160,7 @@ void CRZTMSTransportListMgSubDlg::OnLayout()
     const CSize size = TmsToolButtonSize(*this, true);
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
     (void)AddDamageButtons(buttonsX + 8, top, size.cx, size.cy);
-    for (const int id : {kRegisterDamageCommand, kDamageListCommand})
+    for (const int id : {kCmdRegisterDamage, kCmdDamageList})
         MakeItemWindow(FindItemById(id));
     AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0,
                     GetSafeHwnd() != nullptr);
@@ -194,7 +194,7 @@ void CRZTMSTransportListMgSubDlg::UpdateButtons()
         return;
     CRZTMSMainClientSubDlg::UpdateButtons();
     const bool current = GetCurrentRecord(list) != nullptr;
-    for (const int id : {kRegisterDamageCommand, kDamageListCommand}) {
+    for (const int id : {kCmdRegisterDamage, kCmdDamageList}) {
         if (FindItemById(id) != nullptr)
             EnableItemById(id, current ? TRUE : FALSE);
     }
@@ -208,8 +208,8 @@ int CRZTMSTransportListMgSubDlg::OnCommandId(int code, int id)
         const char* right;
     } rights[] = {{kCmdEnterFees, "transport_fee_update"},
                   {kCmdSaveFees, "transport_fee_update"},
-                  {kRegisterDamageCommand, "rz_damaged_insert"},
-                  {kDamageListCommand, "rz_damaged_query"}};
+                  {kCmdRegisterDamage, "rz_damaged_insert"},
+                  {kCmdDamageList, "rz_damaged_query"}};
     for (const auto& rule : rights) {
         if (rule.id == id && !HasPermission(rule.right))
             return 1;

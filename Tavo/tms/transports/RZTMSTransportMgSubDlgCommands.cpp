@@ -3,6 +3,7 @@
 // the list of the claims it has, and the state moves that have no control of their own.
 
 #include "Tavo/tms/transports/RZTMSTransportMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/CommandRights.h"
@@ -35,17 +36,17 @@ const CommandRightRule kTransportCommandRights[] = {
 constexpr struct {
     UINT id;
     const char* right;
-} kTransportMenuRights[] = {{33096, "transport_new"},
+} kTransportMenuRights[] = {{kCmdMenuNewTransport, "transport_new"},
                             {kCmdMenuInvalidate, "transport_invalid"},
                             {kCmdMenuDepart, "transport_depart"},
                             {kCmdMenuUndepart, "transport_undepart"},
                             {kCmdMenuConfirmArrival, "transport_arrived"},
                             {kCmdMenuCancelArrival, "transport_unarrived"},
-                            {33097, "track_new"},
+                            {kCmdMenuTransportTrackRecords, "track_new"},
                             {kCmdMenuVerify, "transport_verify"},
                             {kCmdMenuUnverify, "transport_unverify"},
                             // The claims are those of the expense list, seen under its right.
-                            {33099, "transport_expense_mg"}};
+                            {kCmdMenuExpenseRecords, "transport_expense_mg"}};
 
 // The moves a transport makes without a control of the page: the acting rows in one state.
 constexpr struct {
@@ -159,16 +160,16 @@ int CRZTMSTransportMgSubDlg::OnCommandId(int code, int id)
         return 1;
     switch (id) {
     case kCmdNew:
-    case 33096:
+    case kCmdMenuNewTransport:
         OpenTransportDlg(1, "m");
         return 1;
     case kCmdMenuView:
         OpenTransportDlg(3, "");
         return 1;
-    case 33098:
+    case kCmdMenuEnterExpenses:
         OpenExpenseEntry();
         return 1;
-    case 33099:
+    case kCmdMenuExpenseRecords:
         OpenExpenseRecords();
         return 1;
     default:

@@ -3,6 +3,8 @@
 // bottom buttons.
 
 #include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -265,7 +267,7 @@ void CRZTMSDispatchBillDlg::BuildForm()
     lines->db_type = "table";
     lines->table_name = kLines;
     lines->ui_table = "ui_table_rz_tms_dispatch_relate_goods";
-    lines->fmt = 0x1110;
+    lines->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
     lines->grid_color = RGB(153, 153, 153);
     // The layout buttons stand on the grid's top edge: the grid leaves them a row of their own
     // below the last fields, so they never cover a field's box.
@@ -330,11 +332,11 @@ void CRZTMSDispatchBillDlg::AddBottomButtons(int W, int H)
                    {kCmdSave, "save_button", "保存"},
                    {kCmdInvalidateForm, "invalid_button", "作废"},
                    {kCmdPrint, "print_button", "打印"},
-                   {1418, "insurance_help_button", "了解保险"},
+                   {kCmdInsuranceHelp, "insurance_help_button", "了解保险"},
                    {kCmdBuyInsurance, "buy_insurance_button", "购买保险"}};
     int x = 20;
     for (const auto& button : buttons) {
-        const int w = button.id == 1418 || button.id == kCmdBuyInsurance ? 90 : 72;
+        const int w = button.id == kCmdInsuranceHelp || button.id == kCmdBuyInsurance ? 90 : 72;
         CControlItem* item = FindItemById(button.id);
         if (item == nullptr)
             item = AddButtonItem(button.style, button.caption, button.id, x, B, w, 30);

@@ -3,6 +3,7 @@
 // page's own state actions.
 
 #include "Tavo/tms/vdispatch/RZTMSDispatchMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -286,12 +287,12 @@ bool CRZTMSDispatchMgSubDlg::BuildRowMenu(CMenu& menu)
                    {kCmdMenuUndepart, "working"},
                    {kCmdMenuConfirmArrival, "working"},
                    {kCmdMenuCancelArrival, "arrived"},
-                   {33071, "working"},
-                   {33072, "cancelled"},
+                   {kCmdMenuRunEmpty, "working"},
+                   {kCmdMenuCancelRunEmpty, "cancelled"},
                    {kCmdMenuReject, "working"},
-                   {33070, "rejected"},
-                   {33073, "working"},
-                   {33074, "back"}};
+                   {kCmdMenuUnreject, "rejected"},
+                   {kCmdMenuReturnToFactory, "working"},
+                   {kCmdMenuCancelReturn, "back"}};
     EnableMenuItem(popup, 32775, MF_BYCOMMAND | (row != nullptr ? MF_ENABLED : MF_GRAYED));
     for (const auto& entry : entries) {
         const bool on = row != nullptr && state == entry.state && DispatchMayRun(static_cast<int>(entry.id));
@@ -364,7 +365,7 @@ int CRZTMSDispatchMgSubDlg::OnCommandId(int code, int id)
     case kCmdMenuReject:
         RejectRows();
         return 1;
-    case 33073:
+    case kCmdMenuReturnToFactory:
         SendBackRows();
         return 1;
     case kCmdInvalidateEntry:

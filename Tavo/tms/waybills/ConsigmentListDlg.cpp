@@ -131,7 +131,7 @@ void CConsigmentListDlg::BuildForm()
     AlignListColumns(list);
 
     CControlItem* box = AddCheckBox("mark_no_verification", "标记未结账运单", M + 110, captionTop, 140, 22);
-    box->id = kMarkBox;
+    box->id = kCmdMarkBox;
     box->value = m_markUnsettled ? "1" : "0";
 
     AddUnpaidRow(listBottom + 8, h);
@@ -284,11 +284,11 @@ void CConsigmentListDlg::OnQueryFinished(int code, const char* tag)
 
 void CConsigmentListDlg::OnItemModified(int code, int id)
 {
-    if (id != kMarkBox) {
+    if (id != kCmdMarkBox) {
         CRZBaseDlg::OnItemModified(code, id);
         return;
     }
-    CControlItem* box = FindItemById(kMarkBox);
+    CControlItem* box = FindItemById(kCmdMarkBox);
     if (box == nullptr)
         return;
     const bool ticked = box->GetValue() == "1";

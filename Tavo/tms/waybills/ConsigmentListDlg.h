@@ -5,6 +5,7 @@
 // be painted green; the choice is kept on the machine.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CConsigmentListDlg : public CRZBaseDlg
 {
@@ -12,7 +13,6 @@ class CConsigmentListDlg : public CRZBaseDlg
     static constexpr const char* kWaybillList = "SHIPPING_ORDER_CONSIGNMENT_LIST";
     static constexpr const char* kTOrderList = "rz_t_order_consigment_list";
     static constexpr const char* kUnpaidForm = "NOT_PAID";
-    static constexpr int kMarkBox = 1997;
 
     explicit CConsigmentListDlg(CWnd* pParentWnd);
 

@@ -1,4 +1,5 @@
 #include "Tavo/tms/waybills/RZOrderNumberInfoDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -74,7 +75,7 @@ void CRZOrderNumberInfoDlg::BuildLayout()
     list->name = kNumberList;
     list->displayname = "订单号列表";
     list->namealign = kAlignTop | kAlignCenter;
-    list->fmt |= 0x40001000;
+    list->fmt |= kFmtFramed | kFmtSequenceName;
     list->grid_color = RGB(210, 210, 210);
     list->value_rc.SetRect(L, T + 28, W - L, H - 50 - kNumberInfoCaptionBand - 4);
     auto* number = new CControlItem;

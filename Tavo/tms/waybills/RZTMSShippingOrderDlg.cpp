@@ -2,6 +2,7 @@
 // enabling of its commands and its caption.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -19,7 +20,7 @@
 #include <cstdlib>
 
 BEGIN_MESSAGE_MAP(CRZTMSShippingOrderDlg, CRZBaseDlg)
-ON_COMMAND(CRZTMSShippingOrderDlg::kDeleteGoodsRowCommand, OnDeleteGoodsRowCommand)
+ON_COMMAND(kCmdMenuDeleteRow, OnDeleteGoodsRowCommand)
 ON_MESSAGE(WM_HELP, OnHelp)
 END_MESSAGE_MAP()
 
@@ -367,7 +368,7 @@ void CRZTMSShippingOrderDlg::OnQueryFinished(int code, const char* tag)
     UpdateCaption();
     SetupAddressBookCombos();
     InvalidateStamps();
-    EnableItemById(kNextRecordId, m_recordReplyRows > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdNextRecord, m_recordReplyRows > 0 ? TRUE : FALSE);
     if (m_record.GetValue("carrier_siger").IsEmpty()) {
         m_record.SetValue("carrier_siger", m_record.GetValue("op_name"));
         SetFieldText("carrier_siger", m_record.GetValue("op_name"));
@@ -415,9 +416,9 @@ void CRZTMSShippingOrderDlg::UpdateButtons()
     EnableItemById(kCmdNew, m_editNew ? FALSE : TRUE);
     EnableItemById(kCmdCopyNew, m_editNew ? FALSE : TRUE);
     UpdateHistoryButtons();
-    EnableItemById(1909, (state == "waiting" && !changes) ? TRUE : FALSE);
-    EnableItemById(1504, (state == "waiting" && !changes) ? TRUE : FALSE);
-    EnableItemById(1418, TRUE);
+    EnableItemById(kCmdTransfer, (state == "waiting" && !changes) ? TRUE : FALSE);
+    EnableItemById(kCmdDirectTransport, (state == "waiting" && !changes) ? TRUE : FALSE);
+    EnableItemById(kCmdInsuranceHelp, TRUE);
     EnableItemById(kCmdBuyInsurance,
                    state == "arrived" ? (FieldText("need_insurance") == "1" ? TRUE : FALSE) : TRUE);
     // Offline, a waybill's id is a local row id that names some other waybill on the service:

@@ -4,6 +4,7 @@
 // saves and prints them; other pages construct it without a window only to borrow its form.
 
 #include "Tavo/framework/print/BatchPrintJob.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
@@ -18,7 +19,6 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     static constexpr const char* kGoodsList = "RZ_SHIPPING_ORDER_GOODS_LIST";
     // The goods grid's context menu and its one entry "删除".
     static constexpr UINT kGoodsMenu = 486;
-    static constexpr int kDeleteGoodsRowCommand = 32883;
 
     explicit CRZTMSShippingOrderDlg(CWnd* pParentWnd);
     ~CRZTMSShippingOrderDlg() override;

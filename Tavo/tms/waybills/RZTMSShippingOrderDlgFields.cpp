@@ -3,6 +3,7 @@
 // remarks, shipping history).
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -241,8 +242,8 @@ void CRZTMSShippingOrderDlg::UpdateHistoryButtons()
     const auto filled = [this](const char* name, const char* contact) {
         return !FieldText(name).IsEmpty() || !FieldText(contact).IsEmpty();
     };
-    EnableItemById(1987, Field("consignor_name") != nullptr && filled("consignor_name", "consignor_contact"));
-    EnableItemById(1423, Field("consignee_name") != nullptr && filled("consignee_name", "consignee_contact"));
+    EnableItemById(kCmdConsignorHistory, Field("consignor_name") != nullptr && filled("consignor_name", "consignor_contact"));
+    EnableItemById(kCmdConsigneeHistory, Field("consignee_name") != nullptr && filled("consignee_name", "consignee_contact"));
 }
 
 void CRZTMSShippingOrderDlg::LockNeedPickup()
@@ -287,7 +288,7 @@ void CRZTMSShippingOrderDlg::OnRightClick(int /*code*/, int /*listId*/)
     if (popup == nullptr)
         return;
     if (!m_editNew && !m_editModify)
-        popup->EnableMenuItem(kDeleteGoodsRowCommand, MF_BYCOMMAND | MF_GRAYED);
+        popup->EnableMenuItem(kCmdMenuDeleteRow, MF_BYCOMMAND | MF_GRAYED);
     POINT cursor{};
     GetCursorPos(&cursor);
     popup->TrackPopupMenu(TPM_LEFTALIGN, cursor.x, cursor.y, this);

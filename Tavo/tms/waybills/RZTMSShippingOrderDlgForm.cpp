@@ -2,6 +2,8 @@
 // editor, else the built-in layout, then one completion pass that binds both.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -100,12 +102,12 @@ void CRZTMSShippingOrderDlg::AdaptDesignedLayout(CControlItem* root)
     list->db_type = "table";
     list->alias = "l";
     list->displayname.Empty();
-    list->fmt |= 0x10001210;
+    list->fmt |= kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtNoSequence;
     list->line_color = RGB(210, 210, 210);
     GetOrAddTableContainer(*list);
     const bool plain = WaybillSession().notMemoryGoodsNamePackage;
     for (CControlItem* column : list->GetChildren()) {
-        column->fmt |= 0x4000;
+        column->fmt |= kFmtColumnNoSorting;
         const std::string name = column->name.str();
         if (name == "volume" || name == "weight") {
             column->db_type = "float";
@@ -191,7 +193,7 @@ void CRZTMSShippingOrderDlg::CompleteAddressFields(CControlItem* root)
             consignor->value_color = kMandatoryRed;
         } else {
             consignor->type = "combo";
-            consignor->fmt |= 0x10000000;
+            consignor->fmt |= kFmtComboUp;
             consignor->fmt2 |= 0x4800000;
         }
         SetLookup(consignor, consignor->table_name.GetString(), "id", "consignor_name");
@@ -529,7 +531,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
     }
     if (CControlItem* numbers = root->FindItemSz("order_numbers")) {
         numbers->fmt |= kFmtAltValueRect;
-        if (FindItemById(1590) == nullptr) {
+        if (FindItemById(kCmdOrderNumbers) == nullptr) {
             numbers->alt_value_rc = numbers->value_rc;
             numbers->alt_value_rc.right -= 74;
             AddButtonItem("small_button", "更新单号", 1590, numbers->alt_value_rc.right + 2,
@@ -540,7 +542,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         request->type = "combo";
         request->table_descr_item_name = "remark";
         request->fmt |= kFmtAltValueRect;
-        if (FindItemById(1608) == nullptr) {
+        if (FindItemById(kCmdSpecialRequirements) == nullptr) {
             request->alt_value_rc = request->value_rc;
             request->alt_value_rc.right -= 44;
             CControlItem* more =

@@ -2,6 +2,7 @@
 // seals, sized from the dialog; the option "s_order_ui" picks the standard, "s2" or "s3" variant.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -203,7 +204,7 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
     list->name_rc.SetRect(L, y, L + U, y);
     list->value_rc.SetRect(L, y, L + 12 * U, y + height);
     list->line_color = RGB(210, 210, 210);
-    list->fmt |= 0x10005210;
+    list->fmt |= kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
     list->name_font_weight = 500;
     list->value_font_weight = 600;
     const bool plainNames = session.notMemoryGoodsNamePackage;
@@ -236,7 +237,7 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
         if (column == nullptr)
             continue;
         column->type = def.kind;
-        column->fmt |= 0x4000;
+        column->fmt |= kFmtColumnNoSorting;
         column->namealign = kAlignCenter;
         column->valuealign = kAlignCenter;
         const std::string name = def.name;

@@ -2,6 +2,7 @@
 // boxes), the fee components of a waybill's total, and the editor's command dispatcher.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -250,20 +251,20 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
         SendQuery(m_apiPaths[kPathMainQuery], kGoodsList, &params, 0, 100, 0);
         return 1;
     }
-    case kNextRecordId:
+    case kCmdNextRecord:
         QueryRecordAt(m_browsePosition + 1);
         return 1;
-    case kPreviousRecordId:
+    case kCmdPreviousRecord:
         if (m_browsePosition >= 2)
             QueryRecordAt(m_browsePosition - 1);
         return 1;
-    case 1418:
+    case kCmdInsuranceHelp:
         m_pictureUrl = PolicyHelpUrl();
         return m_pictureUrl.IsEmpty() ? 1 : CRZBaseDlg::OnCommandId(code, id);
-    case 1423:
+    case kCmdConsigneeHistory:
         ShowConsignmentHistory(0);
         return 1;
-    case 1987:
+    case kCmdConsignorHistory:
         ShowConsignmentHistory(1);
         return 1;
     case kCmdSaveAndPrint: {
@@ -276,12 +277,12 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
         }
         return 1;
     }
-    case 1504:
-    case 1909: {
+    case kCmdDirectTransport:
+    case kCmdTransfer: {
         auto* page = dynamic_cast<CRZTMSMainClientSubDlg*>(m_openerPage);
         if (page == nullptr || !saved || DialogEnvironment().IsOffline())
             return 1;
-        if (id == 1504)
+        if (id == kCmdDirectTransport)
             page->OpenThroughDocument(recordId);
         else
             page->OpenTransferDocument(recordId);
@@ -292,7 +293,7 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
         openModal("CRZSetPrintDefaultTempDlg", 400, 400, args, nullptr);
         return 1;
     }
-    case 1582: {
+    case kCmdFollowByScan: {
         const CString consignor = FieldText("consignor_name");
         if (consignor.IsEmpty())
             return 1;
@@ -301,7 +302,7 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
         openModal("CRZQRCodeDlg", 320, 360, args, nullptr);
         return 1;
     }
-    case 1590: {
+    case kCmdOrderNumbers: {
         CControlItem* numbers = Field("order_numbers");
         if (numbers == nullptr)
             return 1;
@@ -312,7 +313,7 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
             numbers->SetValue(result.GetValue("order_numbers"));
         return 1;
     }
-    case 1603: {
+    case kCmdDeliver: {
         DialogOpenArgs args;
         args.SetField("shipping_order_id", recordId);
         openModal("CRZTMSShippingOrderDrayageDlg", 1024, 760, args, nullptr);
@@ -337,7 +338,7 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
         if (saved && !DialogEnvironment().IsOffline())
             ShowShippingOrderInfo(recordId);
         return 1;
-    case 33201:
+    case kCmdMenuCashReceipt:
         // A local waybill's id names some other waybill on the service.
         if (DialogEnvironment().IsOffline())
             return 1;

@@ -1,4 +1,5 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderDrayageDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -84,7 +85,7 @@ void CRZTMSShippingOrderDrayageDlg::BuildList()
     list->namealign = kAlignRight;
     list->value_color = RGB(0x28, 0x28, 0x28);
     list->grid_color = m_itemFrameColor;
-    list->fmt |= 0x1110;
+    list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed;
     list->value_rc.SetRect(m, 170, W - m, H - 88);
     AddItem(list);
     CreateItem(list);

@@ -1,4 +1,6 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderGoodsMgSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -104,7 +106,7 @@ void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
         list->ui_table = kLayout;
         list->table_name = m_tableName;
         list->displayname = "货物信息:";
-        list->fmt |= 0x20001030;
+        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         PlaceQueryItem(list, kGoodsPageX, kGoodsPageListY);
         AddItem(list);
@@ -135,8 +137,8 @@ void CRZTMSShippingOrderGoodsMgSubDlg::AddToolButtons(CControlItem* list)
         {kCmdUnverify, "取消审核", "cargo_unverify"},
         {kCmdInvalidate, "作废", "cargo_invalid", 0, bw / 5},
         {kCmdDelete, "删除", "cargo_delete"},
-        {1393, "下家报价", "approve_new", 8},
-        {1394, "下家货物数据", "approve_new", 0, 40},
+        {kCmdCarrierQuote, "下家报价", "approve_new", 8},
+        {kCmdCarrierGoodsData, "下家货物数据", "approve_new", 0, 40},
     };
     (void)PlaceListToolbar(*this, *list, x, buttons.data(), buttons.size());
 }
@@ -166,10 +168,10 @@ void CRZTMSShippingOrderGoodsMgSubDlg::OnNew(int /*code*/, int /*id*/)
 int CRZTMSShippingOrderGoodsMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1393:
+    case kCmdCarrierQuote:
         OpenApprovalRequestDlg(1, "carrier_price");
         return 1;
-    case 1394:
+    case kCmdCarrierGoodsData:
         OpenApprovalRequestDlg(1, "carrier_size");
         return 1;
     case kCmdNew:

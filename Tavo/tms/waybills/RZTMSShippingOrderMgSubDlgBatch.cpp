@@ -3,6 +3,7 @@
 // waybill and the dialogs the page opens for one waybill.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -46,22 +47,22 @@ std::string CountQuestion(const char* format, size_t count)
 int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1617:
-    case 32920:
+    case kCmdAccept:
+    case kCmdMenuAccept:
         PostRowsInStates("/api/acceptRZSOrder", "waiting_accept", CString(), CString(), CString());
         return 1;
-    case 1618:
-    case 32921:
+    case kCmdUnaccept:
+    case kCmdMenuUnaccept:
         PostRowsInStates("/api/unacceptRZSOrder", "waiting_pickup|waiting", CString(), CString(), CString());
         return 1;
     case kCmdReject:
     case kCmdMenuReject:
         PostRowsInStates("/api/rejectRZSOrder", "waiting_accept", CString(), CString(), CString());
         return 1;
-    case 33203:
+    case kCmdMenuLock:
         PostRowsInStates("/api/lockRZSOrder", "0", "is_locked", CString(), CString());
         return 1;
-    case 33204:
+    case kCmdMenuUnlock:
         PostRowsInStates("/api/unlockRZSOrder", "1", "is_locked", CString(), CString());
         return 1;
     case kCmdMenuSetMark:
@@ -70,73 +71,73 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdMenuClearMark:
         MarkCurrent(false);
         return 1;
-    case 33238:
+    case kCmdMenuAssignFleet:
         AssignFleet();
         return 1;
-    case 33239:
+    case kCmdMenuUnassignFleet:
         UnassignFleet();
         return 1;
-    case 33212:
+    case kCmdMenuChangeConsignor:
         ChangeConsignorName();
         return 1;
-    case 1367:
-    case 1369:
+    case kCmdSetWaybillState:
+    case kCmdSetWarehouse:
         SetCheckedConstant(id);
         return 1;
     case kCmdMenuClearApiError:
         ClearInterfaceErrors();
         return 1;
-    case 2003:
+    case kCmdSupplementWaybill:
         OpenShippingOrderDlg(20, CString(), CString(), CString());
         return 1;
-    case 1344: {
+    case kCmdOrderActions: {
         CMenu menu;
         if (BuildContextMenu(menu))
             TrackUnderButton(menu, 1344);
         return 1;
     }
-    case 1693: {
+    case kCmdBatchActions: {
         CMenu menu;
         if (BuildBatchMenu(menu))
             TrackUnderButton(menu, 1693);
         return 1;
     }
     case kCmdHandOver:
-    case 33082:
+    case kCmdMenuHandOver:
         OpenFittedDialog("CHandOverDlg", 1200, 700);
         return 1;
-    case 1668:
-    case 33083:
+    case kCmdHandOverRecords:
+    case kCmdMenuHandOverRecords:
         OpenFittedDialog("CHandOverListDlg", 1200, 760);
         return 1;
-    case 33185:
+    case kCmdMenuCollectBooking:
         OpenRowDialog("CRZTMSBookinCollectDlg", 600, 580, false, false, 0, {{"id", "id"}});
         return 1;
-    case 33208:
+    case kCmdMenuSetCarrier:
         // Opened in modify mode on the waybill's carrier.
         OpenRowDialog("CRZSetCarrierDlg", 600, 500, false, false, 1, {{"id", "id"}});
         return 1;
-    case 33278:
+    case kCmdMenuDistributionInfo:
         OpenRowDialog("CRZTMSDistributionInfoDlg", 450, 600, false, false, 0,
                       {{"shipping_order_id", "id"}, {"department_id", "department_id"}});
         return 1;
-    case 33194:
+    case kCmdMenuUpdateFromWorkbook:
         return CRZTMSMainClientSubDlg::OnCommandId(code, 33207);
-    case 33198:
+    case kCmdMenuEWaybillFolder:
         ChooseEWaybillFolder();
         return 1;
-    case 33210:
+    case kCmdMenuPrintBlank:
         PrintBlankDocument();
         return 1;
-    case 33190:
-    case 33191:
-    case 33192:
-    case 33193:
-    case 33197:
-    case 33276:
+    case kCmdMenuPrintWaybills:
+    case kCmdMenuPrintEnvelopes:
+    case kCmdMenuPrintLabels:
+    case kCmdMenuPrintReceipts:
+    case kCmdMenuWaybillPictures:
+    case kCmdMenuWaybillPdfs:
         PrintChecked(id);
         return 1;
-    case 33081: {
+    case kCmdMenuFastTransfer: {
         // The fast transfer of the branch; no menu offers it.
         CAPPParamItem params;
         params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
@@ -302,7 +303,7 @@ void CRZTMSShippingOrderMgSubDlg::ChangeConsignorName()
 
 void CRZTMSShippingOrderMgSubDlg::SetCheckedConstant(int command)
 {
-    const bool state = command == 1367;
+    const bool state = command == kCmdSetWaybillState;
     DialogOpenArgs args;
     args.owner = this;
     args.width = 400;

@@ -3,6 +3,7 @@
 // the distribution-centre flag.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -172,7 +173,7 @@ const MenuRule kMenuRules[] = {
 // The removal rules that hold on normal pages only.
 bool RemovedOnNormalPage(UINT id)
 {
-    if (id == 32924)
+    if (id == kCmdMenuCancelCustomerPickUp)
         return !Right("rz_customer_untake");
     if (id == kCmdMenuClearApiError)
         return !Right("s_order_if_error_clear");

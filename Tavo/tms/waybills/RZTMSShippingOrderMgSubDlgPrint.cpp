@@ -2,6 +2,7 @@
 // the ticked rows, and the e-waybill outputs, handed to the page's batch print window.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/print/BatchPrintJob.h"
@@ -24,12 +25,12 @@ struct PrintCommand {
 };
 
 constexpr PrintCommand kPrintCommands[] = {
-    {33190, "s_order_temp", "托运单", CBatchPrintJobTarget::kPrint},
-    {33197, "s_order_temp", "托运单", CBatchPrintJobTarget::kJpegFiles},
-    {33276, "s_order_temp", "托运单", CBatchPrintJobTarget::kPdfFiles},
-    {33191, "s_order_envelope", "信封", CBatchPrintJobTarget::kPrint},
-    {33192, "s_order_label", "标签", CBatchPrintJobTarget::kPrint},
-    {33193, "s_order_receipt", "回单", CBatchPrintJobTarget::kPrint},
+    {kCmdMenuPrintWaybills, "s_order_temp", "托运单", CBatchPrintJobTarget::kPrint},
+    {kCmdMenuWaybillPictures, "s_order_temp", "托运单", CBatchPrintJobTarget::kJpegFiles},
+    {kCmdMenuWaybillPdfs, "s_order_temp", "托运单", CBatchPrintJobTarget::kPdfFiles},
+    {kCmdMenuPrintEnvelopes, "s_order_envelope", "信封", CBatchPrintJobTarget::kPrint},
+    {kCmdMenuPrintLabels, "s_order_label", "标签", CBatchPrintJobTarget::kPrint},
+    {kCmdMenuPrintReceipts, "s_order_receipt", "回单", CBatchPrintJobTarget::kPrint},
 };
 
 } // namespace

@@ -165,7 +165,7 @@ void CRZTMSShippingOrderSummarySubDlg::AddToolbar(CControlItem* list)
         bool shown;
     };
     const SummaryTool tools[] = {{kCmdView, "查看", true},
-                                 {kSecondTransferId, "二次中转", OffersSecondTransfer()}};
+                                 {kCmdSecondTransfer, "二次中转", OffersSecondTransfer()}};
     for (const SummaryTool& tool : tools) {
         if (!tool.shown)
             continue;

@@ -4,13 +4,13 @@
 // the service works out; the page only asks, shows and filters.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZTMSShippingOrderSummarySubDlg : public CRZTMSMainClientSubDlg
 {
   public:
     static constexpr const char* kMainList = "shipping_order_summary_table";
     static constexpr const char* kLayout = "rz_shipping_order_summary";
-    static constexpr int kSecondTransferId = 1605;
 
     explicit CRZTMSShippingOrderSummarySubDlg(CWnd* pParentWnd = nullptr);
 

@@ -180,9 +180,9 @@ void CRZTMSShippingOrderSyncDlg::OnLayout()
     int h = 22;
     const int y = MeasureButtonText("small_button", "回单管理", w, h, list);
     const int x = left + 110;
-    CControlItem* resend = FindItemById(kResendCommand);
+    CControlItem* resend = FindItemById(kCmdResend);
     if (resend == nullptr) {
-        resend = AddButtonItem("small_button", "重新上传", kResendCommand, x, y, w, h);
+        resend = AddButtonItem("small_button", "重新上传", kCmdResend, x, y, w, h);
         if (GetSafeHwnd())
             CreateItem(resend);
     }
@@ -408,7 +408,7 @@ void CRZTMSShippingOrderSyncDlg::OnNumberReply(CAPPParamItem* reply)
 
 int CRZTMSShippingOrderSyncDlg::OnCommandId(int code, int id)
 {
-    if (id == kResendCommand) {
+    if (id == kCmdResend) {
         ResendChecked();
         return 1;
     }

@@ -6,6 +6,7 @@
 // A refused waybill keeps its row and the service's message until the user sends it again.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/tms/waybills/WaybillUploadLedger.h"
 
 struct DialogOpenArgs;
@@ -18,7 +19,6 @@ class CRZTMSShippingOrderSyncDlg : public CRZBaseDlg
 {
   public:
     // The header button that sends the ticked waybills again and resumes a stopped upload.
-    static constexpr int kResendCommand = 1391;
 
     CRZTMSShippingOrderSyncDlg();
     ~CRZTMSShippingOrderSyncDlg() override;

@@ -1,4 +1,5 @@
 #include "Tavo/wms/counts/RZWMSCountTaskDetailSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/RowStateColors.h"
@@ -12,8 +13,8 @@ namespace
 {
 
 constexpr CWmsTaskListSubDlg::TaskButton kCountDetailButtons[] = {
-    {1986, "库存调整", "wms_stock_adjust", 0},
-    {1621, "取消调整", "wms_stock_unadjust", 0},
+    {kCmdAdjustStock, "库存调整", "wms_stock_adjust", 0},
+    {kCmdCancelAdjustment, "取消调整", "wms_stock_unadjust", 0},
 };
 
 const CWmsTaskListSubDlg::TaskBarShape kCountDetailBar = {
@@ -61,11 +62,11 @@ void CRZWMSCountTaskDetailSubDlg::SetupEditableColumns(CControlItem* list)
 
 int CRZWMSCountTaskDetailSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1986) {
+    if (id == kCmdAdjustStock) {
         AdjustStock();
         return 1;
     }
-    if (id == 1621) {
+    if (id == kCmdCancelAdjustment) {
         UnadjustStock();
         return 1;
     }
@@ -102,8 +103,8 @@ void CRZWMSCountTaskDetailSubDlg::UpdateButtons()
         waiting += state == "WA" ? 1 : 0;
         adjusted += state == "AD" ? 1 : 0;
     });
-    EnableItemById(1986, waiting > 0 ? TRUE : FALSE);
-    EnableItemById(1621, adjusted > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdAdjustStock, waiting > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdCancelAdjustment, adjusted > 0 ? TRUE : FALSE);
 }
 
 void CRZWMSCountTaskDetailSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

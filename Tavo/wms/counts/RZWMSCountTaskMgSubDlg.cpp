@@ -1,4 +1,5 @@
 #include "Tavo/wms/counts/RZWMSCountTaskMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -17,13 +18,13 @@ namespace
 
 constexpr CWmsTaskListSubDlg::TaskButton kCountTaskButtons[] = {
     {kCmdNew, "新建", "wms_count_task_new", 0},        {kCmdDelete, "删除", "wms_count_delete", 0},
-    {1986, "开始盘点", "wms_count_start", 0},          {kCmdDone, "盘点完成", "wms_count_done", 0},
+    {kCmdStartCount, "开始盘点", "wms_count_start", 0},          {kCmdDone, "盘点完成", "wms_count_done", 0},
     {kCmdUndone, "取消完成", "wms_count_undone", 0},   {kCmdClose, "关闭", "wms_count_close", 0},
     {kCmdUnclose, "取消关闭", "wms_count_unclose", 0},
 };
 
 constexpr CWmsTaskListSubDlg::TaskCommand kCountTaskCommands[] = {
-    {1986, "wms_count_start", "WT", "/api/startWMSCountTask", "您确认要开始执行所选中的盘点任务吗？"},
+    {kCmdStartCount, "wms_count_start", "WT", "/api/startWMSCountTask", "您确认要开始执行所选中的盘点任务吗？"},
     {kCmdDone, "wms_count_done", "CI", "/api/doneWMSCountTask", "您确认要对所选中的盘点任务做完成操作吗？"},
     {kCmdUndone, "wms_count_undone", "DN", "/api/undoneWMSCountTask",
      "您确认要对所选中的盘点任务做取消完成操作吗？"},
@@ -126,7 +127,7 @@ void CRZWMSCountTaskMgSubDlg::UpdateButtons()
 {
     std::map<std::string, int> counts;
     ForEachActingRecord([&](const CRZTable& record) { ++counts[record.GetValue("task_status").str()]; });
-    EnableItemById(1986, counts["WT"] > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdStartCount, counts["WT"] > 0 ? TRUE : FALSE);
     EnableItemById(kCmdDone, counts["CI"] > 0 ? TRUE : FALSE);
     EnableItemById(kCmdUndone, counts["DN"] > 0 ? TRUE : FALSE);
     EnableItemById(kCmdClose, counts["DN"] > 0 ? TRUE : FALSE);

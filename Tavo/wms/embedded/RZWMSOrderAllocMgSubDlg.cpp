@@ -2,6 +2,7 @@
 // and by the current order's effective state, and the commands the page handles itself.
 
 #include "Tavo/wms/embedded/RZWMSOrderAllocMgSubDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -130,7 +131,7 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
     state->table_descr_item_name = "descr";
     state->table_type_item_name = "type";
     state->table_type_item_value = "wms_in_order_state";
-    state->fmt |= 0x1203;
+    state->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
     state->name_rc = CRect(x, y0, x + labelWidth / 2, y0 + rowHeight);
     state->value_rc = CRect(state->name_rc.right, y0, state->name_rc.right + dateWidth - 20, y0 + rowHeight);
     AddQueryButtons(state->value_rc.right + 8, y0, rowHeight);
@@ -144,7 +145,7 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
         list->displayname = "入库单列表:";
         list->type = "list";
         list->db_type = "table";
-        list->fmt |= 0x20001110;
+        list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         ApplyItemColors(list);
         AddItem(list);

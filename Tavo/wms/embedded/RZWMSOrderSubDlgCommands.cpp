@@ -2,6 +2,7 @@
 // order, deleting a goods line, changing the stock-in date, printing and closing the host.
 
 #include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -50,10 +51,10 @@ int CRZWMSOrderSubDlg::OnCommandId(int code, int id)
     case kCmdDelete:
         DeleteCurrentGoodsLine();
         return 1;
-    case 1543:
+    case kCmdTakeOff:
         OnCommand1543();
         return 1;
-    case 1547:
+    case kCmdCopyLine:
         OnCommand1547();
         return 1;
     case kCmdStockIn:

@@ -3,6 +3,7 @@
 // replies, the rate of one fee, and goods added from the in-order goods picker.
 
 #include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -152,7 +153,7 @@ void CRZWMSOrderSubDlg::OnQueryFinished(int code, const char* tag)
             RecalcOrderFees();
     } else if (name == "WMS_ORDER") {
         if (inOrder)
-            ShowItemById(1547, FALSE);
+            ShowItemById(kCmdCopyLine, FALSE);
         ShowItemById(kCmdChangeStockInTime, m_record.GetValue("wms_order_state") == "done" ? TRUE : FALSE);
     }
 }

@@ -2,6 +2,7 @@
 // numbers, the enabling by the acting rows' states and the form it opens.
 
 #include "Tavo/wms/eorders/RZWMSEOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -49,11 +50,11 @@ struct EOrderStep {
 };
 
 constexpr EOrderStep kEOrderSteps[] = {
-    {1536, "wr", "/api/reviewWMSEOrder"},       {1537, "rv", "/api/unreviewWMSEOrder"},
-    {1546, "rv", "/api/pickingWMSEOrder"},      {kCmdCancelPicking, "pc", "/api/unpickingWMSEOrder"},
+    {kCmdReviewOrder, "wr", "/api/reviewWMSEOrder"},       {kCmdUnreviewOrder, "rv", "/api/unreviewWMSEOrder"},
+    {kCmdPick, "rv", "/api/pickingWMSEOrder"},      {kCmdCancelPicking, "pc", "/api/unpickingWMSEOrder"},
     {kCmdVerify, "pc", "/api/verifyWMSEOrder"}, {kCmdUnverify, "vf", "/api/unverifyWMSEOrder"},
-    {1539, "vf", "/api/packingWMSEOrder"},      {1540, "pk", "/api/unpackingWMSEOrder"},
-    {1541, "pk", "/api/outWMSEOrder"},          {1542, "wo", "/api/unoutWMSEOrder"},
+    {kCmdPack, "vf", "/api/packingWMSEOrder"},      {kCmdUnpack, "pk", "/api/unpackingWMSEOrder"},
+    {kCmdTakeOutOfStock, "pk", "/api/outWMSEOrder"},          {kCmdCancelTakeOutOfStock, "wo", "/api/unoutWMSEOrder"},
     {kCmdDone, "wo", "/api/doneWMSEOrder"},     {kCmdUndone, "sv", "/api/undoneWMSEOrder"},
 };
 
@@ -64,10 +65,10 @@ struct EOrderEnabling {
 };
 
 constexpr EOrderEnabling kEOrderEnabling[] = {
-    {kCmdInvalidate, "wr"}, {1536, "wr"},         {kCmdDelete, "invalid"},
-    {1537, "rv"},           {1546, "rv"},         {kCmdCancelPicking, "pc"},
-    {kCmdVerify, "pc"},     {kCmdUnverify, "vf"}, {1539, "vf"},
-    {1540, "pk"},           {1541, "pk"},         {1542, "wo"},
+    {kCmdInvalidate, "wr"}, {kCmdReviewOrder, "wr"},         {kCmdDelete, "invalid"},
+    {kCmdUnreviewOrder, "rv"},           {kCmdPick, "rv"},         {kCmdCancelPicking, "pc"},
+    {kCmdVerify, "pc"},     {kCmdUnverify, "vf"}, {kCmdPack, "vf"},
+    {kCmdUnpack, "pk"},           {kCmdTakeOutOfStock, "pk"},         {kCmdCancelTakeOutOfStock, "wo"},
     {kCmdDone, "wo"},       {kCmdUndone, "sv"},
 };
 
@@ -161,7 +162,7 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
 
 void CRZWMSEOrderMgSubDlg::BuildToolbar(CControlItem* list)
 {
-    if (list == nullptr || FindItemById(kCmdPrint) != nullptr || FindItemById(1536) != nullptr)
+    if (list == nullptr || FindItemById(kCmdPrint) != nullptr || FindItemById(kCmdReviewOrder) != nullptr)
         return;
     int width = 60;
     int height = 22;

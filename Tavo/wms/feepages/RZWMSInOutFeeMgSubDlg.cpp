@@ -1,4 +1,5 @@
 #include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -21,7 +22,6 @@ constexpr int kFeePageTop = 4;
 constexpr int kFeePageBar = 32;
 // Menus of the export button: per goods line without the detail export.
 constexpr UINT kFeeExportMenu = 311;
-constexpr UINT kFeeExportDetailMenu = 1307;
 
 constexpr const char* kFeeColumnsHead[] = {"making_time", "note_number", "order_type", "wms_order_state",
                                            "customer_name"};
@@ -140,7 +140,7 @@ void CRZWMSInOutFeeMgSubDlg::BuildListColumns(CControlItem* list)
 
 UINT CRZWMSInOutFeeMgSubDlg::ExportMenuId() const
 {
-    return ChargedByGoods() ? kFeeExportMenu : kFeeExportDetailMenu;
+    return ChargedByGoods() ? kFeeExportMenu : kCmdExportDetailMenu;
 }
 
 void CRZWMSInOutFeeMgSubDlg::OnLayout()

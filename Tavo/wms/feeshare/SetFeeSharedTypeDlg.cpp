@@ -1,4 +1,5 @@
 #include "Tavo/wms/feeshare/SetFeeSharedTypeDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -82,7 +83,7 @@ void CSetFeeSharedTypeDlg::BuildLayout()
     list->name = kShareList;
     list->ui_table = "ui_table_fee_share_type";
     list->table_name = m_tableName;
-    list->fmt = 0x40005000;
+    list->fmt = kFmtFramed | kFmtListNoSorting | kFmtSequenceName;
     list->row_height = 40;
     CControlItem* name = list->AddItem("fee_name", "费用名称", "", "string", "", 64);
     if (name)

@@ -1,4 +1,5 @@
 #include "Tavo/wms/goods/RZWMSGoodsMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -35,11 +36,11 @@ struct StateAction {
 
 constexpr StateAction kStateActions[] = {
     {kCmdShelve, "is_off", "1", "您确认要【上架】选择的商品吗？", "/api/upperWMSGoods", "wms_goods_upper"},
-    {CRZWMSGoodsMgSubDlg::kOff, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offWMSGoods",
+    {kCmdTakeOffShelf, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offWMSGoods",
      "wms_goods_off"},
-    {CRZWMSGoodsMgSubDlg::kHold, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdWMSGoods",
+    {kCmdFreeze, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdWMSGoods",
      "wms_goods_hold"},
-    {CRZWMSGoodsMgSubDlg::kRelease, "is_hold", "1", "您确认要【解冻】选择的商品吗？", "/api/releaseWMSGoods",
+    {kCmdRelease, "is_hold", "1", "您确认要【解冻】选择的商品吗？", "/api/releaseWMSGoods",
      "wms_goods_release"},
     {kCmdDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deleteWMSGoods", "wms_goods_delete"},
 };
@@ -47,12 +48,12 @@ constexpr StateAction kStateActions[] = {
 const GoodsToolButton kToolButtons[] = {
     {kCmdNew, "新建", "wms_goods_new", false},
     {kCmdShelve, "上架", "wms_goods_upper", false},
-    {CRZWMSGoodsMgSubDlg::kOff, "下架", "wms_goods_off", false},
-    {CRZWMSGoodsMgSubDlg::kHold, "冻结", "wms_goods_hold", false},
-    {CRZWMSGoodsMgSubDlg::kRelease, "解冻", "wms_goods_release", false},
+    {kCmdTakeOffShelf, "下架", "wms_goods_off", false},
+    {kCmdFreeze, "冻结", "wms_goods_hold", false},
+    {kCmdRelease, "解冻", "wms_goods_release", false},
     {kCmdDelete, "删除", "wms_goods_delete", false},
-    {CRZWMSGoodsMgSubDlg::kClassify, "分类管理", "item_classify_mg", false},
-    {CRZWMSGoodsMgSubDlg::kBom, "物料清单", "mes_mbom_mg", false},
+    {kCmdClassify, "分类管理", "item_classify_mg", false},
+    {kCmdBom, "物料清单", "mes_mbom_mg", false},
     {kCmdUploadPictures, "上传照片", "wms_goods_pic", false},
     {kCmdPrintGoodsLabels, "打印标签", nullptr, true},
     {kCmdShareFees, "设置费率", "wms_rate_mg", false},
@@ -62,12 +63,12 @@ const GoodsToolButton kToolButtons[] = {
 const CommandRightRule kCommandRights[] = {
     {{kCmdNew}, {"wms_goods_new"}},
     {{kCmdShelve}, {"wms_goods_upper"}},
-    {{CRZWMSGoodsMgSubDlg::kOff}, {"wms_goods_off"}},
-    {{CRZWMSGoodsMgSubDlg::kHold}, {"wms_goods_hold"}},
-    {{CRZWMSGoodsMgSubDlg::kRelease}, {"wms_goods_release"}},
+    {{kCmdTakeOffShelf}, {"wms_goods_off"}},
+    {{kCmdFreeze}, {"wms_goods_hold"}},
+    {{kCmdRelease}, {"wms_goods_release"}},
     {{kCmdDelete}, {"wms_goods_delete"}},
-    {{CRZWMSGoodsMgSubDlg::kClassify}, {"item_classify_mg"}},
-    {{CRZWMSGoodsMgSubDlg::kBom}, {"mes_mbom_mg"}},
+    {{kCmdClassify}, {"item_classify_mg"}},
+    {{kCmdBom}, {"mes_mbom_mg"}},
     {{kCmdUploadPictures}, {"wms_goods_pic"}},
     {{kCmdShareFees}, {"wms_rate_mg"}},
 };
@@ -211,13 +212,13 @@ int CRZWMSGoodsMgSubDlg::OnCommandId(int code, int id)
         OpenGoodsEditor(2);
         return 1;
     case kCmdShelve:
-    case kOff:
-    case kHold:
-    case kRelease:
+    case kCmdTakeOffShelf:
+    case kCmdFreeze:
+    case kCmdRelease:
     case kCmdDelete:
         PostStateAction(id);
         return 1;
-    case kClassify: {
+    case kCmdClassify: {
         DialogOpenArgs args;
         args.owner = this;
         const CSize size = FitSizeToScreen(600, 500);
@@ -226,7 +227,7 @@ int CRZWMSGoodsMgSubDlg::OnCommandId(int code, int id)
         (void)OpenDialogModal("CRZWMSItemClassifyMgDlg", args);
         return 1;
     }
-    case kBom:
+    case kCmdBom:
         OpenBillOfMaterials();
         return 1;
     case kCmdShareFees:
@@ -236,7 +237,7 @@ int CRZWMSGoodsMgSubDlg::OnCommandId(int code, int id)
         PrintWmsLabels(kCmdPrintGoodsLabels);
         return 1;
     case kCmdCopyNew:
-    case 1806:
+    case kCmdIgnoredOnGoods:
         return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);
@@ -307,12 +308,12 @@ void CRZWMSGoodsMgSubDlg::UpdateButtons()
         held += current->GetValue("is_hold") == "1" ? 1 : 0;
         off += current->GetValue("is_off") == "1" ? 1 : 0;
     }
-    EnableItemById(kHold, held < n ? TRUE : FALSE);
-    EnableItemById(kRelease, held > 0 ? TRUE : FALSE);
-    EnableItemById(kOff, off < n ? TRUE : FALSE);
+    EnableItemById(kCmdFreeze, held < n ? TRUE : FALSE);
+    EnableItemById(kCmdRelease, held > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdTakeOffShelf, off < n ? TRUE : FALSE);
     EnableItemById(kCmdShelve, off > 0 ? TRUE : FALSE);
     EnableItemById(kCmdDelete, off > 0 ? TRUE : FALSE);
-    EnableItemById(kBom, n > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdBom, n > 0 ? TRUE : FALSE);
     EnableItemById(kCmdPrintGoodsLabels, n > 0 ? TRUE : FALSE);
     const BOOL hasCurrent = current != nullptr ? TRUE : FALSE;
     EnableItemById(kCmdShareFees, hasCurrent);

@@ -5,19 +5,13 @@
 // of materials and the rates of a goods item, uploads its photos and prints goods labels.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZWMSGoodsMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "wms_goods_mg_table";
 
-    enum : int {
-        kOff = 1433,
-        kHold = 1340,
-        kRelease = 1341,
-        kClassify = 1513,
-        kBom = 1359,
-    };
 
     explicit CRZWMSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 

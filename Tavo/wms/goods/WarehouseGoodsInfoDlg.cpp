@@ -121,7 +121,7 @@ void CWarehouseGoodsInfoDlg::SetFormValue(const char* name, const CString& value
 
 int CWarehouseGoodsInfoDlg::OnCommandId(int code, int id)
 {
-    if (id == kClassifyCommand) {
+    if (id == kCmdClassify) {
         DialogOpenArgs args;
         args.owner = this;
         const CSize size = FitSizeToScreen(kClassifyListWidth, kClassifyListHeight);

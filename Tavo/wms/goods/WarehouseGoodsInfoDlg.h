@@ -6,6 +6,7 @@
 // supplies the default layout of the goods label.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <memory>
 
@@ -15,7 +16,6 @@ struct DialogOpenArgs;
 class CWarehouseGoodsInfoDlg : public CRZBaseDlg
 {
   public:
-    static constexpr int kClassifyCommand = 1513;
 
     explicit CWarehouseGoodsInfoDlg(CWnd* pParentWnd = nullptr);
     // The seam's creator: the mode flags, the record id and the preset customer.

@@ -33,10 +33,10 @@ constexpr int kListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
 const GoodsToolButton kToolButtons[] = {
     {kCmdNew, "新建", "wms_location_new", false},
     {kCmdBatchCreate, "批创建", "wms_location_new", false},
-    {CRZWMSLocationMgSubDlg::kZone, "设置区域", "wms_location_set_zone", false},
-    {CRZWMSLocationMgSubDlg::kLane, "设置通道", "wms_location_set_lane", false},
-    {CRZWMSLocationMgSubDlg::kHold, "冻结", "wms_location_hold", false},
-    {CRZWMSLocationMgSubDlg::kRelease, "解冻", "wms_location_release", false},
+    {kCmdZones, "设置区域", "wms_location_set_zone", false},
+    {kCmdLanes, "设置通道", "wms_location_set_lane", false},
+    {kCmdFreeze, "冻结", "wms_location_hold", false},
+    {kCmdRelease, "解冻", "wms_location_release", false},
     {kCmdModify, "修改", "wms_location_update", false},
     {kCmdDelete, "删除", "wms_location_delete", false},
 };
@@ -186,16 +186,16 @@ int CRZWMSLocationMgSubDlg::OnCommandId(int code, int id)
             return 1;
     }
     switch (id) {
-    case kHold:
+    case kCmdFreeze:
         HoldSelected();
         return 1;
-    case kRelease:
+    case kCmdRelease:
         ReleaseSelected();
         return 1;
-    case kZone:
+    case kCmdZones:
         SetZoneSelected();
         return 1;
-    case kLane:
+    case kCmdLanes:
         SetLaneSelected();
         return 1;
     case kCmdBatchCreate:
@@ -390,8 +390,8 @@ void CRZWMSLocationMgSubDlg::UpdateButtons()
 {
     CMyListCtrl* grid = GetMainListControl();
     if (grid == nullptr) {
-        for (int id : std::initializer_list<int>{kCmdModify, kCmdNew, kCmdBatchCreate, kCmdDelete, kHold,
-                                                 kRelease, kZone, kLane})
+        for (int id : std::initializer_list<int>{kCmdModify, kCmdNew, kCmdBatchCreate, kCmdDelete, kCmdFreeze,
+                                                 kCmdRelease, kCmdZones, kCmdLanes})
             EnableItemById(id, FALSE);
         return;
     }
@@ -408,11 +408,11 @@ void CRZWMSLocationMgSubDlg::UpdateButtons()
         return StateOf(*row) != "hold" && StateOf(*row) != "reserved";
     });
     const bool held = std::any_of(rows.begin(), rows.end(), [](const CRZTable* row) { return StateOf(*row) == "hold"; });
-    EnableItemById(kHold, holdable ? TRUE : FALSE);
-    EnableItemById(kRelease, held ? TRUE : FALSE);
-    EnableItemById(kZone, rows.empty() ? FALSE : TRUE);
+    EnableItemById(kCmdFreeze, holdable ? TRUE : FALSE);
+    EnableItemById(kCmdRelease, held ? TRUE : FALSE);
+    EnableItemById(kCmdZones, rows.empty() ? FALSE : TRUE);
     // The aisle goes to ticked locations only.
-    EnableItemById(kLane, TickedRows().empty() ? FALSE : TRUE);
+    EnableItemById(kCmdLanes, TickedRows().empty() ? FALSE : TRUE);
 }
 
 void CRZWMSLocationMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

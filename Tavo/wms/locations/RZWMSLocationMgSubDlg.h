@@ -4,6 +4,7 @@
 // block through the batch creation, given an aisle, imported, exported, deleted and printed as labels.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <vector>
 
@@ -15,12 +16,6 @@ class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kLabelData = "WMS_LOCATION_PRINTER";
     static constexpr const char* kLabelType = "wms_location_label";
 
-    enum : int {
-        kZone = 1353,
-        kLane = 1378,
-        kHold = 1340,
-        kRelease = 1341,
-    };
 
     explicit CRZWMSLocationMgSubDlg(CWnd* pParentWnd = nullptr);
 

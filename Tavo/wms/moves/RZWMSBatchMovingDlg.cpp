@@ -151,7 +151,7 @@ void CRZWMSBatchMovingDlg::BuildForm()
     (void)AddButtonItem("css", "添加", kCmdAdd, M + 10, 74, 60, 22);
     (void)AddButtonItem("delete_button", "复制添加", kCmdCopyNew, M + 88, 74, 70, 22);
     (void)AddButtonItem("delete_button", "删除行", kCmdDeleteRow, M + 166, 74, 70, 22);
-    (void)AddButtonItem("set_location", "设置库位", kSetLocation, M + 672, 74, 70, 22);
+    (void)AddButtonItem("set_location", "设置库位", kCmdSetLocation, M + 672, 74, 70, 22);
 
     auto* list = new CControlItem;
     list->name = kMoveList;
@@ -216,7 +216,7 @@ void CRZWMSBatchMovingDlg::UpdateButtons()
     CStockMoveDlgBase::UpdateButtons();
     // One dialog sends one move: nothing more is added to the lines it sent.
     if (m_posted) {
-        for (const int id : {kCmdAdd, kCmdCopyNew, kCmdDeleteRow, kSetLocation})
+        for (const int id : {kCmdAdd, kCmdCopyNew, kCmdDeleteRow, kCmdSetLocation})
             EnableItemById(id, FALSE);
     }
 }
@@ -237,7 +237,7 @@ int CRZWMSBatchMovingDlg::OnCommandId(int code, int id)
         if (!m_posted)
             DeleteCurrentRow();
         return 1;
-    case kSetLocation:
+    case kCmdSetLocation:
         if (!m_posted)
             SetLocationForAll();
         return 1;

@@ -4,6 +4,7 @@
 // one location for all, and go out in one move request; one dialog sends one move.
 
 #include "Tavo/wms/moves/StockMoveDlgBase.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <memory>
 
@@ -13,7 +14,6 @@ class CRZWMSBatchMovingDlg : public CStockMoveDlgBase
 {
   public:
     static constexpr const char* kLocationField = "warehouse_location_code";
-    static constexpr int kSetLocation = 1460;
 
     explicit CRZWMSBatchMovingDlg(CWnd* pParentWnd);
     ~CRZWMSBatchMovingDlg() override;

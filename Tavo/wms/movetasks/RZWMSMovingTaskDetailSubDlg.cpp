@@ -1,4 +1,5 @@
 #include "Tavo/wms/movetasks/RZWMSMovingTaskDetailSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -14,7 +15,7 @@ namespace
 {
 
 constexpr CWmsTaskListSubDlg::TaskButton kMovingDetailButtons[] = {
-    {1658, "取消上架", "wms_moving_unputaway", 0},
+    {kCmdCancelPutAway, "取消上架", "wms_moving_unputaway", 0},
     {kCmdDelete, "删除", "wms_moving_detail_delete", 0},
 };
 
@@ -68,7 +69,7 @@ void CRZWMSMovingTaskDetailSubDlg::BuildListColumns(CControlItem* list)
 
 int CRZWMSMovingTaskDetailSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1658) {
+    if (id == kCmdCancelPutAway) {
         UnputawayDetails();
         return 1;
     }
@@ -102,7 +103,7 @@ void CRZWMSMovingTaskDetailSubDlg::UpdateButtons()
     int other = 0;
     ForEachActingRecord([&](const CRZTable& record) { (PutawayQuantity(record) == 0 ? zero : other) += 1; });
     EnableItemById(kCmdDelete, zero > 0 ? TRUE : FALSE);
-    EnableItemById(1658, other > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdCancelPutAway, other > 0 ? TRUE : FALSE);
 }
 
 void CRZWMSMovingTaskDetailSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

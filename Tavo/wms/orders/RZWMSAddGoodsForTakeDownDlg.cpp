@@ -2,6 +2,7 @@
 // stock row, the chosen and remaining totals against the plan, and the picked rows on OK.
 
 #include "Tavo/wms/orders/RZWMSAddGoodsForTakeDownDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -98,7 +99,7 @@ void CRZWMSAddGoodsForTakeDownDlg::BuildLayout()
     list->db_type = "table";
     list->table_name = "WMS_GOODS_STOCK";
     list->ui_table = "ui_table_wms_goods_stock_with_goods";
-    list->fmt = 0x20041110;
+    list->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
     list->grid_color = RGB(230, 230, 230);
     list->value_rc.SetRect(L, T + 66, W - L, H - 50 - 30);
     AddItem(list);

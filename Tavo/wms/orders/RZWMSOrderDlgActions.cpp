@@ -4,6 +4,7 @@
 // order and the order is read again.
 
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
@@ -37,7 +38,7 @@ int CRZWMSOrderDlg::OnCommandId(int code, int id)
         AddGoodsFromPicker();
         return 1;
     case kCmdPrintDeliveryNote:
-    case 1373:
+    case kCmdPrintReceivingNote:
     case kCmdPrint:
     case kCmdPrintWaybill:
         PrintNote(id);

@@ -2,6 +2,7 @@
 // goods pages under the print type of the command; the built-in notes come from the editors.
 
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
@@ -39,7 +40,7 @@ void CRZWMSOrderDlg::PrintNote(int commandId)
         page = items ? items : list;
         printType = "wms_delivery_order";
         break;
-    case 1373:
+    case kCmdPrintReceivingNote:
         page = items ? items : list;
         printType = "wms_receiving_order";
         break;

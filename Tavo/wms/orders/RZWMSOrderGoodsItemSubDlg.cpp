@@ -3,6 +3,7 @@
 // the quantity check, the contract number and the goods added from the customer's goods.
 
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -117,14 +118,14 @@ void CRZWMSOrderGoodsItemSubDlg::BuildUI()
             int width;
         };
         const bool out = parentRecord->GetValue("order_type") == "out";
-        const ShelfButton takeOff[] = {{1425, "一键下架", "small_button", 0, w},
-                                       {1426, "取消一键下架", "small_button", w + 8, w + 40},
-                                       {1543, "下架", "small_button", 2 * w + 64, w},
-                                       {1563, "取消下架", "small_button", 3 * w + 72, w}};
+        const ShelfButton takeOff[] = {{kCmdTakeOffAll, "一键下架", "small_button", 0, w},
+                                       {kCmdCancelTakeOffAll, "取消一键下架", "small_button", w + 8, w + 40},
+                                       {kCmdTakeOff, "下架", "small_button", 2 * w + 64, w},
+                                       {kCmdCancelTakeOff, "取消下架", "small_button", 3 * w + 72, w}};
         const ShelfButton putOn[] = {{kCmdShelve, "上架", "small_button", 0, w},
-                                     {1433, "取消上架", "small_button", w + 8, w + 20},
-                                     {1657, "批量上架", "small_button", 2 * w + 56, w + 10},
-                                     {1658, "取消批量上架", "small_button", 3 * w + 74, w + 20},
+                                     {kCmdCancelPutOn, "取消上架", "small_button", w + 8, w + 20},
+                                     {kCmdBatchPutOn, "批量上架", "small_button", 2 * w + 56, w + 10},
+                                     {kCmdCancelBatchPutOn, "取消批量上架", "small_button", 3 * w + 74, w + 20},
                                      {kCmdPrintGoodsLabels, "打商品标签", "prev_button", 4 * w + 110, w + 4}};
         if (out) {
             for (const ShelfButton& b : takeOff)
@@ -242,14 +243,14 @@ void CRZWMSOrderGoodsItemSubDlg::UpdateButtons()
     } else {
         const bool isOn = current && current->GetValue("is_off") == "1";
         const bool isOff = current && current->GetValue("is_off") == "0";
-        EnableItemById(1563, isOn ? TRUE : FALSE);
-        EnableItemById(1433, isOn ? TRUE : FALSE);
-        EnableItemById(1543, isOff && !locked ? TRUE : FALSE);
+        EnableItemById(kCmdCancelTakeOff, isOn ? TRUE : FALSE);
+        EnableItemById(kCmdCancelPutOn, isOn ? TRUE : FALSE);
+        EnableItemById(kCmdTakeOff, isOff && !locked ? TRUE : FALSE);
         EnableItemById(kCmdShelve, isOff && !locked ? TRUE : FALSE);
-        EnableItemById(1425, open >= 1 && !locked ? TRUE : FALSE);
-        EnableItemById(1657, open >= 1 && !locked ? TRUE : FALSE);
-        EnableItemById(1426, other >= 1 ? TRUE : FALSE);
-        EnableItemById(1658, other >= 1 ? TRUE : FALSE);
+        EnableItemById(kCmdTakeOffAll, open >= 1 && !locked ? TRUE : FALSE);
+        EnableItemById(kCmdBatchPutOn, open >= 1 && !locked ? TRUE : FALSE);
+        EnableItemById(kCmdCancelTakeOffAll, other >= 1 ? TRUE : FALSE);
+        EnableItemById(kCmdCancelBatchPutOn, other >= 1 ? TRUE : FALSE);
         EnableItemById(kCmdAdd, editing ? TRUE : FALSE);
     }
     if (parentDialog)
@@ -281,30 +282,30 @@ void CRZWMSOrderGoodsItemSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZ
 int CRZWMSOrderGoodsItemSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1425:
+    case kCmdTakeOffAll:
         if (parentDialog)
             parentDialog->TakeOffGoods();
         return TRUE;
-    case 1426:
+    case kCmdCancelTakeOffAll:
         if (parentDialog)
             parentDialog->CancelTakeOff();
         return TRUE;
     case kCmdShelve:
         PutOnShelf();
         return TRUE;
-    case 1433:
+    case kCmdCancelPutOn:
         CancelPutOn();
         return TRUE;
-    case 1543:
+    case kCmdTakeOff:
         TakeOffShelf();
         return TRUE;
-    case 1563:
+    case kCmdCancelTakeOff:
         CancelTakeOff();
         return TRUE;
-    case 1657:
+    case kCmdBatchPutOn:
         BatchPutOn();
         return TRUE;
-    case 1658:
+    case kCmdCancelBatchPutOn:
         CancelBatchPutOn();
         return TRUE;
     case kCmdAdd:

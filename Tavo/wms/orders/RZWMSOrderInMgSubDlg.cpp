@@ -2,6 +2,7 @@
 // commands of its own.
 
 #include "Tavo/wms/orders/RZWMSOrderInMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 
 namespace
@@ -14,7 +15,7 @@ constexpr const char* kInColumns[] = {
 
 using InRule = CRZWMSOrderMgSubDlg::ButtonRule;
 constexpr CRZWMSOrderMgSubDlg::OrderActionButton kInButtons[] = {
-    {1554, "ASN入库", false, false, InRule::kRightAsn, "wms_order_in_insert"},
+    {kCmdAsnOrder, "ASN入库", false, false, InRule::kRightAsn, "wms_order_in_insert"},
     {kCmdNew, "新建", false, false, InRule::kRightNew, "wms_order_in_insert"},
     {kCmdInvalidate, "作废", false, false, InRule::kRight, "wms_order_in_invalid"},
     {kCmdDelete, "删除", false, false, InRule::kRight, "wms_order_in_delete"},
@@ -25,9 +26,9 @@ constexpr CRZWMSOrderMgSubDlg::OrderActionButton kInButtons[] = {
     {kCmdVerify, "审核", false, false, InRule::kRight, "wms_order_in_verify"},
     {kCmdUnverify, "取消审核", true, false, InRule::kRight, "wms_order_in_unverify"},
     {kCmdCalculateFees, "计算入库费", true, true, InRule::kRight, "wms_order_in_charge_calc"},
-    {1695, "计算存储费", true, false, InRule::kRight, "wms_order_in_storage_calc"},
-    {1689, "重算PWV", true, false, InRule::kRight, "wms_order_in_pwv_calc"},
-    {1628, "补全入库单", true, false, InRule::kCompany, nullptr},
+    {kCmdCalculateStorageFees, "计算存储费", true, false, InRule::kRight, "wms_order_in_storage_calc"},
+    {kCmdRecalculatePwv, "重算PWV", true, false, InRule::kRight, "wms_order_in_pwv_calc"},
+    {kCmdCompleteStockIn, "补全入库单", true, false, InRule::kCompany, nullptr},
     {kCmdInternalTransfer, "To ASN", true, false, InRule::kCompany, nullptr},
 };
 
@@ -42,7 +43,7 @@ constexpr WmsChosenOrderPost kInPosts[] = {
 
 constexpr WmsWarehousePost kInWarehousePosts[] = {
     {kCmdInternalTransfer, "/api/v1/wms/in/to/asn"},
-    {1628, "/api/completeWMSOrderIn"},
+    {kCmdCompleteStockIn, "/api/completeWMSOrderIn"},
 };
 
 constexpr int kInSwallowed[] = {1609, 1912};

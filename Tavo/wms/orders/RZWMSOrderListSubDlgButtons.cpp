@@ -2,6 +2,7 @@
 // into the editor's form.
 
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -52,20 +53,20 @@ void CRZWMSOrderListSubDlg::UpdateButtons()
     // Location (1460), add (1912) and 1547 by the order's state; an order state "in" is not
     // one the service gives, it is kept as the rule stands.
     if (state == "verified") {
-        EnableItemById(1460, FALSE);
+        EnableItemById(kCmdSetLocation, FALSE);
         EnableItemById(kCmdAdd, FALSE);
     } else if (state == "done") {
-        EnableItemById(1460, FALSE);
+        EnableItemById(kCmdSetLocation, FALSE);
         EnableItemById(kCmdAdd, FALSE);
-        EnableItemById(1547, FALSE);
+        EnableItemById(kCmdCopyLine, FALSE);
     } else if (state == "in") {
-        EnableItemById(1460, FALSE);
-        EnableItemById(1547, FALSE);
+        EnableItemById(kCmdSetLocation, FALSE);
+        EnableItemById(kCmdCopyLine, FALSE);
     } else if (state == "working") {
-        EnableItemById(1460, m_editModify ? TRUE : FALSE);
+        EnableItemById(kCmdSetLocation, m_editModify ? TRUE : FALSE);
         EnableItemById(kCmdAdd, on);
     } else {
-        EnableItemById(1460, on);
+        EnableItemById(kCmdSetLocation, on);
         EnableItemById(kCmdAdd, on);
     }
 
@@ -80,8 +81,8 @@ void CRZWMSOrderListSubDlg::UpdateButtons()
         const BOOL rowEdit = editable && openOrder && selected ? TRUE : FALSE;
         EnableItemById(kCmdPrintGoodsLabels, rows ? TRUE : FALSE);
         EnableItemById(kCmdPrintPalletLabels, rows ? TRUE : FALSE);
-        EnableItemById(1547, rowEdit);
-        EnableItemById(1543, rowEdit);
+        EnableItemById(kCmdCopyLine, rowEdit);
+        EnableItemById(kCmdTakeOff, rowEdit);
         EnableItemById(kCmdCopyNew, rowEdit);
         EnableItemById(kCmdDeleteRow, rowEdit);
         EnableItemById(kCmdPrintTrackingCode, selected ? TRUE : FALSE);
@@ -96,8 +97,8 @@ void CRZWMSOrderListSubDlg::UpdateButtons()
         const BOOL open = state != "verified" ? TRUE : FALSE;
         EnableItemById(kCmdNew, open);
         EnableItemById(kCmdBatchCreate, open);
-        EnableItemById(1340, field(m_stateField, "open"));
-        EnableItemById(1339, field(m_stateField, "hold"));
+        EnableItemById(kCmdFreeze, field(m_stateField, "open"));
+        EnableItemById(kCmdUnfreeze, field(m_stateField, "hold"));
         EnableItemById(kCmdDelete, field("is_invalid", "1"));
         EnableItemById(kCmdVerify, field("is_verified", "0"));
         EnableItemById(kCmdUnverify, field("is_verified", "1"));

@@ -3,6 +3,7 @@
 // purchase or sales order, printing).
 
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
@@ -59,19 +60,19 @@ int CRZWMSOrderListSubDlg::OnCommandId(int code, int id)
     case kCmdDelete:
         DeleteCurrentRow();
         return TRUE;
-    case 1460:
+    case kCmdSetLocation:
         FillEmptyLocations();
         return TRUE;
     case kCmdCancelPicking:
         PickCurrentRow(false);
         return TRUE;
-    case 1546:
+    case kCmdPick:
         PickCurrentRow(true);
         return TRUE;
     case kCmdCopyNew:
         CopyCurrentRow();
         return TRUE;
-    case 1590:
+    case kCmdAddAttachment:
         return TRUE;
     case kCmdPrint:
         PrintOrder(m_printType, CString());

@@ -2,6 +2,7 @@
 // number columns, the command table and the e-commerce order editors.
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -104,28 +105,28 @@ int CRZWMSOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdCancelSuspend:
         UnbreakOrders();
         return 1;
-    case 1695:
+    case kCmdCalculateStorageFees:
         CalcStorageFees();
         return 1;
     case kCmdMenuView:
         OpenWmsOrderDlg(3, orderKind, CString(), CString());
         return 1;
-    case 33172:
+    case kCmdMenuCertificate:
         PickAttachmentFile("certificate");
         return 1;
-    case 33177:
-    case 33178:
-    case 33179:
-    case 33180:
+    case kCmdMenuPrintReceivingNote:
+    case kCmdMenuPrintStockInNote:
+    case kCmdMenuPrintDeliveryNote:
+    case kCmdMenuPrintStockOutNote:
         PrintOrderNotes(id);
         return 1;
     case kCmdMenuClearApiError:
         ClearInterfaceErrors();
         return 1;
-    case 33213:
+    case kCmdMenuClearExpressNumbers:
         ClearExpressNumbers();
         return 1;
-    case 33241:
+    case kCmdMenuRestoreOrder:
         RestoreCurrentOrder();
         return 1;
     default:

@@ -3,6 +3,7 @@
 // the long storage-fee job followed in the progress dialog.
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -17,7 +18,6 @@ namespace
 {
 
 // The command of the storage-fee job: no control carries it, the progress dialog hands it back.
-constexpr int kStorageJobCommand = 1399;
 
 } // namespace
 
@@ -60,12 +60,12 @@ void CRZWMSOrderMgSubDlg::RunStorageFeeJob(const char* question, const char* pat
         return;
     // The progress dialog enables the command again when it closes. No control of the pages
     // carries the command, so both steps change nothing today; they stay as the pages specify.
-    EnableItemById(kStorageJobCommand, FALSE);
+    EnableItemById(kCmdStorageFeeJob, FALSE);
     CAPPParamItem params;
     params.AddChild("warehouse_id", DialogEnvironment().GetCurrentWarehouseId().str());
     CRZProgressDlg progress(this);
     progress.m_owner = this;
-    progress.m_notifyId = kStorageJobCommand;
+    progress.m_notifyId = kCmdStorageFeeJob;
     progress.SetCaptionText("正在处理，请稍后...");
     progress.SetPostRequest(path, &params);
     (void)progress.DoModal();

@@ -3,6 +3,7 @@
 // to the page's batch-print dialog.
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -28,10 +29,10 @@ struct NoteKind {
     const char* name;
 };
 
-constexpr NoteKind kNoteKinds[] = {{33177, "wms_receiving_order", "收货单"},
-                                   {33178, "wms_in_order", "入库单"},
-                                   {33179, "wms_delivery_order", "送货单"},
-                                   {33180, "wms_out_order", "出库单"}};
+constexpr NoteKind kNoteKinds[] = {{kCmdMenuPrintReceivingNote, "wms_receiving_order", "收货单"},
+                                   {kCmdMenuPrintStockInNote, "wms_in_order", "入库单"},
+                                   {kCmdMenuPrintDeliveryNote, "wms_delivery_order", "送货单"},
+                                   {kCmdMenuPrintStockOutNote, "wms_out_order", "出库单"}};
 
 const NoteKind* FindNoteKind(int command)
 {

@@ -2,6 +2,7 @@
 // current one), and the row and cell colours by order state.
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridColumnSet.h"
@@ -136,7 +137,7 @@ void CRZWMSOrderMgSubDlg::UpdateButtons()
     EnableItemById(kCmdCancelStockOut, n.done > n.verified);
     EnableItemById(kCmdStockIn, n.waiting > 0);
     EnableItemById(kCmdCancelStockIn, n.done > n.verified);
-    EnableItemById(1487, n.done > 0);
+    EnableItemById(kCmdTransferWaybill, n.done > 0);
 }
 
 // ---- row colours ----

@@ -2,6 +2,7 @@
 // state actions; and the release and the batch menu of its own.
 
 #include "Tavo/wms/orders/RZWMSOrderOutMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -27,7 +28,7 @@ constexpr const char* kOutColumns[] = {
 
 using OutRule = CRZWMSOrderMgSubDlg::ButtonRule;
 constexpr CRZWMSOrderMgSubDlg::OrderActionButton kOutButtons[] = {
-    {1554, "ASN出库", false, false, OutRule::kRightAsn, "wms_order_out_insert"},
+    {kCmdAsnOrder, "ASN出库", false, false, OutRule::kRightAsn, "wms_order_out_insert"},
     {kCmdNew, "新建", false, false, OutRule::kRightNew, "wms_order_out_insert"},
     {kCmdInvalidate, "作废", false, false, OutRule::kRight, "wms_order_out_invalid"},
     {kCmdDelete, "删除", false, false, OutRule::kRight, "wms_order_out_delete"},
@@ -37,10 +38,10 @@ constexpr CRZWMSOrderMgSubDlg::OrderActionButton kOutButtons[] = {
     {kCmdCancelStockOut, "取消出库", false, false, OutRule::kRight, "wms_order_unout"},
     {kCmdVerify, "审核", false, false, OutRule::kRight, "wms_order_out_verify"},
     {kCmdUnverify, "取消审核", true, false, OutRule::kRight, "wms_order_out_unverify"},
-    {1487, "转运单", true, true, OutRule::kRight, "wms_order_out_sordeer"},
+    {kCmdTransferWaybill, "转运单", true, true, OutRule::kRight, "wms_order_out_sordeer"},
     {kCmdApprove, "批准放行", true, false, OutRule::kRight, "guard_wms_out_pass_approve"},
-    {1693, "批量操作", false, false, OutRule::kAlways, nullptr},
-    {1689, "重算PWV", true, false, OutRule::kRight, "wms_order_out_pwv_calc"},
+    {kCmdBatchActions, "批量操作", false, false, OutRule::kAlways, nullptr},
+    {kCmdRecalculatePwv, "重算PWV", true, false, OutRule::kRight, "wms_order_out_pwv_calc"},
     {kCmdCalculateFees, "计算出库费", true, false, OutRule::kRight, "wms_order_out_charge_calc"},
 };
 
@@ -115,7 +116,7 @@ int CRZWMSOrderOutMgSubDlg::OnCommandId(int code, int id)
     case kCmdApprove:
         ApproveRelease();
         return 1;
-    case 1693:
+    case kCmdBatchActions:
         ShowBatchMenu();
         return 1;
     default:
@@ -158,7 +159,7 @@ bool CRZWMSOrderOutMgSubDlg::BuildBatchMenu(CMenu& menu) const
 
 void CRZWMSOrderOutMgSubDlg::ShowBatchMenu()
 {
-    CControlItem* button = FindItemById(1693);
+    CControlItem* button = FindItemById(kCmdBatchActions);
     if (!button || !button->window || !button->window->GetSafeHwnd())
         return;
     CMenu menu;

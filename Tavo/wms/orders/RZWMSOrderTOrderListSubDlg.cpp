@@ -3,6 +3,7 @@
 // T-order editor of a row.
 
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -66,9 +67,9 @@ void CRZWMSOrderTOrderListSubDlg::BuildUI()
 {
     const int x = m_buttonMargin[0];
     const int y = m_buttonMargin[1];
-    if (!FindItemById(1628))
+    if (!FindItemById(kCmdAddOrder))
         (void)AddButtonItem("add_button", "添加订单", 1628, x + 300, y + 4, 70, 22);
-    if (!FindItemById(1629))
+    if (!FindItemById(kCmdDeleteOrder))
         (void)AddButtonItem("delete_button", "删除订单", 1629, x + 378, y + 4, 70, 22);
     CControlItem* list = FindItem(kRelateList);
     if (!list) {
@@ -325,14 +326,14 @@ void CRZWMSOrderTOrderListSubDlg::UpdateButtons()
 {
     CRZWMSOrderListSubDlg::UpdateButtons();
     if (!parentRecord) {
-        EnableItemById(1628, FALSE);
-        EnableItemById(1629, FALSE);
+        EnableItemById(kCmdAddOrder, FALSE);
+        EnableItemById(kCmdDeleteOrder, FALSE);
         return;
     }
     const CString state = parentRecord->GetValue("wms_order_state");
     const bool open = (state == "draft" || state == "waiting") && IsGridEditable();
-    EnableItemById(1628, open ? TRUE : FALSE);
-    EnableItemById(1629, open && MainGrid() && CurrentRecord() ? TRUE : FALSE);
+    EnableItemById(kCmdAddOrder, open ? TRUE : FALSE);
+    EnableItemById(kCmdDeleteOrder, open && MainGrid() && CurrentRecord() ? TRUE : FALSE);
 }
 
 void CRZWMSOrderTOrderListSubDlg::OnListActivate(int /*code*/, int /*listId*/)
@@ -356,11 +357,11 @@ void CRZWMSOrderTOrderListSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 int CRZWMSOrderTOrderListSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1628) {
+    if (id == kCmdAddOrder) {
         AddTOrders();
         return 1;
     }
-    if (id == 1629) {
+    if (id == kCmdDeleteOrder) {
         RemoveCurrentTOrder();
         return 1;
     }

@@ -1,4 +1,5 @@
 #include "Tavo/wms/orders/WmsStockOrderListPage.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -95,10 +96,10 @@ int CRZWMSStockOrderListPage::OnCommandId(int code, int id)
     if (std::ranges::find(m_variant.swallowed, id) != m_variant.swallowed.end())
         return 1;
     switch (id) {
-    case 1399:
+    case kCmdStorageFeeJob:
         RunStorageFeeJob(m_variant.storageFeeQuestion, m_variant.storageFeePath);
         return 1;
-    case 1554:
+    case kCmdAsnOrder:
         OpenWmsOrderDlg(1, m_variant.kind, m_variant.newOrderType, "A");
         return 1;
     case kCmdNew:

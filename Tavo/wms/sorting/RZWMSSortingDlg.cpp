@@ -2,6 +2,7 @@
 // the three goods pages with the header and the replies to the order's query.
 
 #include "Tavo/wms/sorting/RZWMSSortingDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/wms/sorting/SortingNote.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -217,9 +218,9 @@ void CRZWMSSortingDlg::SaveForm(int /*code*/, int /*id*/)
 int CRZWMSSortingDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 2001:
+    case kCmdPrintStockOutNote:
     case kCmdPrint:
-    case 2000:
+    case kCmdPrintStockInNote:
         PrintSorting(id);
         return 1;
     case kCmdModify:
@@ -235,7 +236,7 @@ int CRZWMSSortingDlg::OnCommandId(int code, int id)
 
 void CRZWMSSortingDlg::PrintSorting(int commandId)
 {
-    const PageSlot slot = commandId == 2001        ? kGoodsListPage
+    const PageSlot slot = commandId == kCmdPrintStockOutNote        ? kGoodsListPage
                           : commandId == kCmdPrint ? kGoodsItemPage
                                                    : kSortingInPage;
     CRZWMSOrderListSubDlg* page = GetPage(slot);
@@ -247,7 +248,7 @@ void CRZWMSSortingDlg::PrintSorting(int commandId)
     }
     if (!page)
         return;
-    page->PrintOrder(commandId == 2001        ? "wms_sorting_out"
+    page->PrintOrder(commandId == kCmdPrintStockOutNote        ? "wms_sorting_out"
                      : commandId == kCmdPrint ? "wms_sorting"
                                               : "wms_sorting_in",
                      "");

@@ -3,6 +3,7 @@
 // and the button row.
 
 #include "Tavo/wms/sorting/RZWMSSortingDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -114,7 +115,7 @@ void CRZWMSSortingDlg::BuildButtonRow()
     const struct {
         int id;
         const char* caption;
-    } prints[] = {{2001, "打印出库单"}, {kCmdPrint, "打印分拣单"}, {2000, "打印入库单"}};
+    } prints[] = {{kCmdPrintStockOutNote, "打印出库单"}, {kCmdPrint, "打印分拣单"}, {kCmdPrintStockInNote, "打印入库单"}};
     for (const auto& print : prints) {
         if (!FindItemById(print.id))
             (void)AddButtonItem("print_button", print.caption, print.id, x, y, 108, 30);

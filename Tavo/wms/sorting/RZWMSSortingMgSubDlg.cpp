@@ -2,6 +2,7 @@
 // the selected order's state, and the commands the page handles itself.
 
 #include "Tavo/wms/sorting/RZWMSSortingMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -37,7 +38,7 @@ constexpr CRZWMSOrderMgSubDlg::OrderActionButton kSortingButtons[] = {
     {kCmdVerify, "审核", false, false, Rule::kRight, "wms_sorting_verify"},
     {kCmdUnverify, "取消审核", true, false, Rule::kRight, "wms_sorting_unverify"},
     {kCmdCalculateFees, "计算费用", true, false, Rule::kRight, "wms_sorting_charge_calc"},
-    {1399, "转换", true, false, Rule::kAlways, nullptr},
+    {kCmdConvert, "转换", true, false, Rule::kAlways, nullptr},
 };
 
 // Each command's right, checked again when the command arrives by a key or another route.
@@ -259,7 +260,7 @@ int CRZWMSSortingMgSubDlg::OnCommandId(int code, int id)
     case kCmdUndone:
         UndoneSortingOrders();
         return 1;
-    case 1399: {
+    case kCmdConvert: {
         CAPPParamItem params;
         params.AddChild("warehouse_id", DialogEnvironment().GetCurrentWarehouseId().str());
         PostSave("/api/convertWMSSorting", m_mainListName, &params, 0);

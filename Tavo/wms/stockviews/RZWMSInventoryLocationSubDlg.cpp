@@ -46,18 +46,18 @@ constexpr const char* const kAlarmEntries[][2] = {{"a", "全部"}, {"l", "到下
 constexpr const char* const kExpiresEntries[][2] = {{"a", "全部"}, {"1", "已预警"}, {"0", "未预警"}};
 
 const StockActionButton kLocationButtons[] = {
-    {CRZWMSInventoryLocationSubDlg::kMove, "移库", "wms_moving", true, 0, 0},
-    {CRZWMSInventoryLocationSubDlg::kBatchMove, "批量移库", "wms_moving", true, 0, 0},
-    {CRZWMSInventoryLocationSubDlg::kHold, "冻结", "wms_inventory_hold", true, 0, 0},
-    {CRZWMSInventoryLocationSubDlg::kRelease, "解冻", "wms_inventory_release", true, 0, 0},
-    {CRZWMSInventoryLocationSubDlg::kUnpack, "拆包", "wms_inventory_unpack", true, 8, 0},
-    {CRZWMSInventoryLocationSubDlg::kRemark, "更新备注", "wms_stock_remark_update", true, 0, 0},
-    {CRZWMSInventoryLocationSubDlg::kExpiry, "过期设置", "wms_expired_set", true, 0, 0},
-    {CRZWMSInventoryLocationSubDlg::kQuality, "设置品质", "wms_quality_set", true, 0, 0},
-    {CRZWMSInventoryLocationSubDlg::kQualityRecords, "品质记录", nullptr, true, 0, 0},
+    {kCmdMove, "移库", "wms_moving", true, 0, 0},
+    {kCmdBatchMove, "批量移库", "wms_moving", true, 0, 0},
+    {kCmdFreeze, "冻结", "wms_inventory_hold", true, 0, 0},
+    {kCmdRelease, "解冻", "wms_inventory_release", true, 0, 0},
+    {kCmdUnpack, "拆包", "wms_inventory_unpack", true, 8, 0},
+    {kCmdRemark, "更新备注", "wms_stock_remark_update", true, 0, 0},
+    {kCmdExpiry, "过期设置", "wms_expired_set", true, 0, 0},
+    {kCmdSetQuality, "设置品质", "wms_quality_set", true, 0, 0},
+    {kCmdQualityRecords, "品质记录", nullptr, true, 0, 0},
     {kCmdInternalTransfer, "过户", "wms_inventory_transfer", true, 8, 0, 8},
     {kCmdUploadPictures, "上传质保书", "wms_stock_upload_warranty", false, 0, 20},
-    {CRZWMSInventoryLocationSubDlg::kDeleteInitial, "删除初始库存", "wms_init_inventory_delete", false, 0,
+    {kCmdDeleteInitialStock, "删除初始库存", "wms_init_inventory_delete", false, 0,
      40},
 };
 
@@ -67,17 +67,17 @@ struct ActionRight {
     const char* right;
 };
 constexpr ActionRight kActionRights[] = {
-    {CRZWMSInventoryLocationSubDlg::kMove, "wms_moving"},
-    {CRZWMSInventoryLocationSubDlg::kBatchMove, "wms_moving"},
-    {CRZWMSInventoryLocationSubDlg::kHold, "wms_inventory_hold"},
-    {CRZWMSInventoryLocationSubDlg::kRelease, "wms_inventory_release"},
-    {CRZWMSInventoryLocationSubDlg::kUnpack, "wms_inventory_unpack"},
-    {CRZWMSInventoryLocationSubDlg::kRemark, "wms_stock_remark_update"},
-    {CRZWMSInventoryLocationSubDlg::kExpiry, "wms_expired_set"},
-    {CRZWMSInventoryLocationSubDlg::kQuality, "wms_quality_set"},
+    {kCmdMove, "wms_moving"},
+    {kCmdBatchMove, "wms_moving"},
+    {kCmdFreeze, "wms_inventory_hold"},
+    {kCmdRelease, "wms_inventory_release"},
+    {kCmdUnpack, "wms_inventory_unpack"},
+    {kCmdRemark, "wms_stock_remark_update"},
+    {kCmdExpiry, "wms_expired_set"},
+    {kCmdSetQuality, "wms_quality_set"},
     {kCmdInternalTransfer, "wms_inventory_transfer"},
     {kCmdUploadPictures, "wms_stock_upload_warranty"},
-    {CRZWMSInventoryLocationSubDlg::kDeleteInitial, "wms_init_inventory_delete"},
+    {kCmdDeleteInitialStock, "wms_init_inventory_delete"},
 };
 
 bool IsHeld(const CRZTable& row)
@@ -277,18 +277,18 @@ void CRZWMSInventoryLocationSubDlg::UpdateButtons()
 {
     CMyDialog::UpdateButtons();
     const bool current = GetCurrentRecord(FindItem(kList)) != nullptr;
-    EnableItemById(kQuality, current ? TRUE : FALSE);
-    EnableItemById(kQualityRecords, current ? TRUE : FALSE);
+    EnableItemById(kCmdSetQuality, current ? TRUE : FALSE);
+    EnableItemById(kCmdQualityRecords, current ? TRUE : FALSE);
     const RowsInQuestion rows = CollectRowsInQuestion();
     const int n = static_cast<int>(rows.rows.size());
-    EnableItemById(kHold, rows.held < n ? TRUE : FALSE);
-    EnableItemById(kRelease, rows.held > 0 ? TRUE : FALSE);
+    EnableItemById(kCmdFreeze, rows.held < n ? TRUE : FALSE);
+    EnableItemById(kCmdRelease, rows.held > 0 ? TRUE : FALSE);
     const BOOL deciding = rows.deciding != nullptr ? TRUE : FALSE;
-    for (int id : {static_cast<int>(kMove), static_cast<int>(kCmdUploadPictures), static_cast<int>(kExpiry),
-                   static_cast<int>(kRemark)})
+    for (int id : {static_cast<int>(kCmdMove), static_cast<int>(kCmdUploadPictures), static_cast<int>(kCmdExpiry),
+                   static_cast<int>(kCmdRemark)})
         EnableItemById(id, deciding);
     const bool pieces = rows.deciding != nullptr && rows.deciding->GetValue("stock_meter") == "piece";
-    EnableItemById(kUnpack, pieces ? TRUE : FALSE);
+    EnableItemById(kCmdUnpack, pieces ? TRUE : FALSE);
 }
 
 int CRZWMSInventoryLocationSubDlg::OnCommandId(int code, int id)
@@ -299,34 +299,34 @@ int CRZWMSInventoryLocationSubDlg::OnCommandId(int code, int id)
             return 1;
     }
     switch (id) {
-    case kHold:
+    case kCmdFreeze:
         PostHoldRows(true);
         return 1;
-    case kRelease:
+    case kCmdRelease:
         PostHoldRows(false);
         return 1;
-    case kDeleteInitial:
+    case kCmdDeleteInitialStock:
         DeleteInitialStock();
         return 1;
-    case kQuality:
+    case kCmdSetQuality:
         AskAndPostText(true);
         return 1;
-    case kRemark:
+    case kCmdRemark:
         AskAndPostText(false);
         return 1;
-    case kMove:
+    case kCmdMove:
         OpenRowDialog("CRZWMSMovingDlg", 800, 600, true, true);
         return 1;
-    case kBatchMove:
+    case kCmdBatchMove:
         OpenRowDialog("CRZWMSBatchMovingDlg", 1200, 700, true, false);
         return 1;
-    case kUnpack:
+    case kCmdUnpack:
         OpenUnpack();
         return 1;
-    case kExpiry:
+    case kCmdExpiry:
         OpenRowDialog("CSetExpiredDateDlg", 320, 380, false, true);
         return 1;
-    case kQualityRecords:
+    case kCmdQualityRecords:
         OpenRowDialog("CRZWMSQualityListDlg", 1200, 700, false, true);
         return 1;
     case kCmdInternalTransfer:

@@ -6,6 +6,7 @@
 // stock.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <vector>
 
@@ -14,18 +15,6 @@ class CRZWMSInventoryLocationSubDlg : public CRZTMSMainClientSubDlg
   public:
     static constexpr const char* kList = "wms_goods_location_stock_table";
 
-    enum : int {
-        kMove = 1473,
-        kBatchMove = 1595,
-        kHold = 1340,
-        kRelease = 1341,
-        kUnpack = 1540,
-        kRemark = 1656,
-        kExpiry = 1415,
-        kQuality = 1672,
-        kQualityRecords = 1593,
-        kDeleteInitial = 1589,
-    };
 
     explicit CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -65,7 +65,7 @@ void CRZWMSInventoryTakeStockSubDlg::OnLayout()
 
 void CRZWMSInventoryTakeStockSubDlg::AddActionButtons(CControlItem* list)
 {
-    const StockActionButton modify[] = {{kModifyStock, "修改库存", "wms_take_stock", false, 0, 0}};
+    const StockActionButton modify[] = {{kCmdModifyStock, "修改库存", "wms_take_stock", false, 0, 0}};
     const int x = PlaceStockActionButtons(*this, *list, list->name_rc.right + 10, modify, 1);
     const int top = kCountListTop - kStockCaptionRow + 3;
     const bool made = FindItem("query_all") == nullptr;
@@ -91,12 +91,12 @@ void CRZWMSInventoryTakeStockSubDlg::AddQueryType(CAPPParamItem* params)
 
 void CRZWMSInventoryTakeStockSubDlg::UpdateButtons()
 {
-    EnableItemById(kModifyStock, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+    EnableItemById(kCmdModifyStock, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
 }
 
 int CRZWMSInventoryTakeStockSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kModifyStock) {
+    if (id == kCmdModifyStock) {
         // Rights are checked where the command runs, not only where its button is made.
         if (HasPermission("wms_take_stock"))
             OpenModifyStock();

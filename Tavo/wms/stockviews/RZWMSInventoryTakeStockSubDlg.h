@@ -3,12 +3,12 @@
 // period, listed for counting; "修改库存" records the counted quantities of the current row.
 
 #include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZWMSInventoryTakeStockSubDlg : public CRZWMSInventorySubDlg
 {
   public:
     static constexpr const char* kList = "wms_take_stock_table";
-    static constexpr int kModifyStock = 1467;
 
     explicit CRZWMSInventoryTakeStockSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -1,4 +1,5 @@
 #include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -35,7 +36,7 @@ void CRZWMSQualityListDlg::CreateList()
     list->ui_table = kList;
     list->displayname = ":";
     // Page default columns.
-    list->fmt |= 0x100;
+    list->fmt |= kFmtOwnColumns;
     list->name_rc.SetRect(kQualityMargin, top, kQualityMargin, top);
     list->value_rc.SetRect(kQualityMargin, top, W - kQualityMargin, H - m_captionHeight - 50 - 8);
     AddItem(list);

@@ -2,6 +2,7 @@
 // the source customer's rates, the stored transfer's lines, saving once and the printed page.
 
 #include "Tavo/wms/transfers/RZWMSTransferDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -163,7 +164,7 @@ void CRZWMSTransferDlg::BuildForm()
         list->db_type = "table";
         list->bk_color = RGB(230, 230, 230);
         // The form chooses the default columns (BuildListColumns).
-        list->fmt |= 0x100;
+        list->fmt |= kFmtOwnColumns;
         const int listTop = remarkTop + 84;
         list->name_rc = CRect(m, listTop - 24, W - m, listTop);
         list->value_rc = CRect(m, listTop, W - m, H - kTransferCaptionBand - 50);

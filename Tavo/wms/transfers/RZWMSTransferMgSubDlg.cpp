@@ -2,6 +2,7 @@
 // the page handles itself and the enabling that never lets a ticked row stand in for the current.
 
 #include "Tavo/wms/transfers/RZWMSTransferMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -240,7 +241,7 @@ int CRZWMSTransferMgSubDlg::OnCommandId(int code, int id)
         PostVerification(id == kCmdVerify);
         return 1;
     }
-    if (id == 1399) {
+    if (id == kCmdConvert) {
         CAPPParamItem params;
         params.AddChild("warehouse_id", DialogEnvironment().GetCurrentWarehouseId().str());
         PostSave("/api/convertWMSTransfer", m_mainListName, &params, 0);

@@ -29,8 +29,8 @@ const GoodsToolButton kActionButtons[] = {
     {kCmdEnable, "启用", "wms_warehouse_enable", false},
     {kCmdDelete, "删除", "wms_warehouse_delete", false},
 };
-const GoodsToolButton kPalletButton[] = {{CRZWMSWarehouseMgSubDlg::kPallet, "托盘管理", "wms_pallet_mg", false}};
-const GoodsToolButton kStaffButton[] = {{CRZWMSWarehouseMgSubDlg::kStaff, "人员管理", nullptr, false}};
+const GoodsToolButton kPalletButton[] = {{kCmdPallets, "托盘管理", "wms_pallet_mg", false}};
+const GoodsToolButton kStaffButton[] = {{kCmdStaff, "人员管理", nullptr, false}};
 
 struct PalletCommand {
     int command;
@@ -38,9 +38,9 @@ struct PalletCommand {
     int operation;
 };
 constexpr PalletCommand kPalletCommands[] = {
-    {CRZWMSWarehouseMgSubDlg::kPalletIn, "入库", 1},     {CRZWMSWarehouseMgSubDlg::kPalletOut, "出库", 2},
-    {CRZWMSWarehouseMgSubDlg::kPalletReturn, "归还", 3}, {CRZWMSWarehouseMgSubDlg::kPalletSell, "出售", 4},
-    {CRZWMSWarehouseMgSubDlg::kPalletScrap, "报废", 5},
+    {kCmdMenuPalletIn, "入库", 1},     {kCmdMenuPalletOut, "出库", 2},
+    {kCmdMenuPalletReturn, "归还", 3}, {kCmdMenuPalletSell, "出售", 4},
+    {kCmdMenuPalletScrap, "报废", 5},
 };
 
 // Rights checked where the command runs, not only where its button is made.
@@ -49,7 +49,7 @@ const CommandRightRule kCommandRights[] = {
     {{kCmdDisable}, {"wms_warehouse_disable"}},
     {{kCmdEnable}, {"wms_warehouse_enable"}},
     {{kCmdDelete}, {"wms_warehouse_delete"}},
-    {{CRZWMSWarehouseMgSubDlg::kPallet}, {"wms_pallet_mg"}},
+    {{kCmdPallets}, {"wms_pallet_mg"}},
 };
 
 void RegisterPalletMenu()
@@ -166,11 +166,11 @@ int CRZWMSWarehouseMgSubDlg::OnCommandId(int code, int id)
     case kCmdModify:
         OpenEditor(2);
         return 1;
-    case kStaff:
+    case kCmdStaff:
         OpenStaff();
         return 1;
-    case kPallet:
-        if (const CControlItem* button = FindItemById(kPallet)) {
+    case kCmdPallets:
+        if (const CControlItem* button = FindItemById(kCmdPallets)) {
             CPoint below(button->name_rc.left, button->name_rc.bottom + 2);
             ClientToScreen(&below);
             TrackPalletMenu(below.x, below.y);

@@ -4,6 +4,7 @@
 // their staff.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CMenu;
 
@@ -13,15 +14,6 @@ class CRZWMSWarehouseMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "wms_warehouse_list";
     static constexpr UINT kPalletMenu = 331;
 
-    enum : int {
-        kPallet = 1344,
-        kStaff = 1332,
-        kPalletIn = 32932,
-        kPalletOut = 32933,
-        kPalletReturn = 32953,
-        kPalletSell = 32954,
-        kPalletScrap = 32955,
-    };
 
     explicit CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
 

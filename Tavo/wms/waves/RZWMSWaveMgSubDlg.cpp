@@ -2,6 +2,7 @@
 // goods and orders, the state commands, the assignment menu and the row colours.
 
 #include "Tavo/wms/waves/RZWMSWaveMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -34,8 +35,6 @@ constexpr int kWaveMgTabWidth = 80;
 // The tab strip's own height, which the pages inside do not get.
 constexpr int kWaveMgTabStrip = 22;
 constexpr int kWaveMgButtonGap = 6;
-constexpr int kWaveMgAssignButton = 1471;
-constexpr int kWaveMgUnassignButton = 1598;
 
 struct WaveButton {
     const char* right;
@@ -60,8 +59,8 @@ struct WaveStep {
 };
 
 constexpr WaveStep kWaveSteps[] = {
-    {1986, "w", "/api/doWMSWave"},
-    {1621, "e", "/api/undoWMSWave"},
+    {kCmdRunWave, "w", "/api/doWMSWave"},
+    {kCmdUndoWave, "e", "/api/undoWMSWave"},
     {kCmdDone, "e", "/api/doneWMSWave"},
     {kCmdUndone, "d", "/api/undoneWMSWave"},
 };
@@ -70,8 +69,8 @@ constexpr WaveStep kWaveSteps[] = {
 // assignment menu's entries belong to 分配任务.
 bool WaveCommandAllowed(int id)
 {
-    if (id == CRZWMSWaveMgSubDlg::kAssignByZone || id == CRZWMSWaveMgSubDlg::kAssignByGoods)
-        id = kWaveMgAssignButton;
+    if (id == kCmdMenuAssignByZone || id == kCmdMenuAssignByGoods)
+        id = kCmdAssignWave;
     for (const WaveButton& button : kWaveButtons) {
         if (button.id == id)
             return HasPermission(button.right);
@@ -87,9 +86,9 @@ void RegisterAssignMenu()
         popup.flags = MF_POPUP;
         popup.text = "分配任务";
         popup.items.push_back(
-            {MF_STRING, static_cast<UINT>(CRZWMSWaveMgSubDlg::kAssignByZone), "按区域", {}});
+            {MF_STRING, static_cast<UINT>(kCmdMenuAssignByZone), "按区域", {}});
         popup.items.push_back(
-            {MF_STRING, static_cast<UINT>(CRZWMSWaveMgSubDlg::kAssignByGoods), "按商品", {}});
+            {MF_STRING, static_cast<UINT>(kCmdMenuAssignByGoods), "按商品", {}});
         RegisterMenuResource(CRZWMSWaveMgSubDlg::kAssignMenu, {std::move(popup)});
     });
 }
@@ -246,7 +245,7 @@ void CRZWMSWaveMgSubDlg::UpdateButtons()
     EnableItemById(kCmdDelete, current != nullptr && current->GetValue("is_invalid") == "1" ? TRUE : FALSE);
     for (const WaveStep& step : kWaveSteps)
         EnableItemById(step.id, current != nullptr && state == step.state ? TRUE : FALSE);
-    for (const int always : {kWaveMgAssignButton, kWaveMgUnassignButton, kCmdPrint})
+    for (const int always : {kCmdAssignWave, kCmdUnassignWave, kCmdPrint})
         EnableItemById(always, TRUE);
 }
 
@@ -289,16 +288,16 @@ int CRZWMSWaveMgSubDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case kWaveMgAssignButton:
+    case kCmdAssignWave:
         ShowAssignMenu();
         return 1;
-    case kAssignByZone:
+    case kCmdMenuAssignByZone:
         OpenAssignTaskDlg("z");
         return 1;
-    case kAssignByGoods:
+    case kCmdMenuAssignByGoods:
         OpenAssignTaskDlg("g");
         return 1;
-    case kWaveMgUnassignButton:
+    case kCmdUnassignWave:
         return 1;
     case kCmdPrint:
         // Without a print type no template is of its type: an empty type would pick a template
@@ -321,7 +320,7 @@ bool CRZWMSWaveMgSubDlg::LoadAssignMenu(CMenu& menu)
 
 void CRZWMSWaveMgSubDlg::ShowAssignMenu()
 {
-    const CControlItem* button = FindItemById(kWaveMgAssignButton);
+    const CControlItem* button = FindItemById(kCmdAssignWave);
     if (button == nullptr || button->window == nullptr || button->window->GetSafeHwnd() == nullptr)
         return;
     CMenu menu;

@@ -4,6 +4,7 @@
 // toolbar executes, completes, invalidates and deletes waves and opens the task assignment.
 
 #include "Tavo/framework/forms/RZSubSheet.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/wms/waves/WaveRowPainter.h"
 
@@ -17,8 +18,6 @@ class CRZWMSWaveMgSubDlg : public CRZWMSOrderMgSubDlg
     static constexpr const char* kList = "wms_wave_list";
     // The menu resource whose pop-up "分配任务" holds 按区域 and 按商品.
     static constexpr UINT kAssignMenu = 490;
-    static constexpr int kAssignByZone = 33086;
-    static constexpr int kAssignByGoods = 33087;
     static constexpr int kGridWidth = 500;
 
     explicit CRZWMSWaveMgSubDlg(CWnd* pParentWnd);

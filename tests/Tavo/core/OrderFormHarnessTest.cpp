@@ -145,8 +145,8 @@ TEST_F(OrderFormHarnessTest, ThePictureShowsTheThreeStampsOfTheRecordAndTheNavig
     EXPECT_EQ(redPixels(CRect(450, 42, 514, 74)), 0);
 
     // The arrows sit in the caption band, the next one 44 pixels right of the previous one.
-    CControlItem* previous = dlg.FindItemById(CMyOrderDlg::kPreviousRecordId);
-    CControlItem* next = dlg.FindItemById(CMyOrderDlg::kNextRecordId);
+    CControlItem* previous = dlg.FindItemById(kCmdPreviousRecord);
+    CControlItem* next = dlg.FindItemById(kCmdNextRecord);
     ASSERT_NE(previous, nullptr);
     ASSERT_NE(next, nullptr);
     ASSERT_NE(previous->window, nullptr);

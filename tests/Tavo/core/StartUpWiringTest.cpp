@@ -1,7 +1,7 @@
 // What start-up puts in place for the main dialog's run: the answers form items get from the
 // session and the store, and the region picker's regions from the local store.
 
-#include "Tavo/framework/orders/MyRegionCtrl.h"
+#include "Tavo/framework/forms/MyRegionCtrl.h"
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/startup/LocalRegionSource.h"

@@ -4,13 +4,13 @@
 // interface settings.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZCarrierMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "carrier_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_carrier";
-    static constexpr int kInterfaceSettings = 1672;
     // The grid image that marks a carrier bound to a company.
     static constexpr int kBoundImage = 33;
 

@@ -1,4 +1,5 @@
 #include "Tavo/admin/master/customers/RZCustomerIFMgDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -63,7 +64,7 @@ int CRZCustomerIFMgDlg::OnCommandId(int code, int id)
         OnAdd(code, id);
         return 1;
     }
-    if (id == 1945)
+    if (id == kCmdUseDefault)
         return 1;
     return CRZBaseDlg::OnCommandId(code, id);
 }

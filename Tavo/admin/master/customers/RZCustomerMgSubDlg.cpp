@@ -24,7 +24,7 @@ using Page = CRZCustomerMgSubDlg;
 const ToolButtonDef kCustomerTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "rz_customer_new"},
     {.id = kCmdDelete, .caption = "删除", .right = "rz_customer_delete"},
-    {.id = Page::kSettlementBranch,
+    {.id = kCmdSettlementBranch,
      .caption = "结算网点",
      .right = "rz_customer_sdp",
      .handler = PageCommand(&Page::SetSettlementBranch),
@@ -34,11 +34,11 @@ const ToolButtonDef kCustomerTools[] = {
      .caption = "设置费率",
      .right = "wms_rate_mg",
      .handler = PageCommand(&Page::OpenWarehouseRates)},
-    {.id = Page::kTransportTariffs,
+    {.id = kCmdTransportTariffs,
      .caption = "设置费率",
      .right = "customer_tms_rate_mg",
      .handler = PageCommand(&Page::OpenTransportTariffs)},
-    {.id = Page::kConsigneeImport,
+    {.id = kCmdImportConsignees,
      .caption = "导入收货信息",
      .handler = PageCommand(&Page::ImportConsigneeBook),
      .fixedWidth = 100,
@@ -49,19 +49,19 @@ const ToolButtonDef kCustomerTools[] = {
      .handler = PageCommand(&Page::RecalcStorageFees),
      .fixedWidth = 100,
      .fixedAdvance = 108},
-    {.id = Page::kCleanStock, .caption = "清除库存", .right = "cleanup_insert"},
-    {.id = Page::kCleanGoods, .caption = "清除货品", .right = "cleanup_insert"},
-    {.id = Page::kCleanupRecords,
+    {.id = kCmdCleanStock, .caption = "清除库存", .right = "cleanup_insert"},
+    {.id = kCmdCleanGoods, .caption = "清除货品", .right = "cleanup_insert"},
+    {.id = kCmdCleanupRecords,
      .caption = "清除记录",
      .right = "cleanup_mg",
      .handler = PageCommand(&Page::OpenCleanupRecords),
      .roomAfter = 8},
-    {.id = Page::kDataMigration, .caption = "数据迁移", .right = "customer_transfer"},
-    {.id = Page::kInterfaceSettings,
+    {.id = kCmdDataMigration, .caption = "数据迁移", .right = "customer_transfer"},
+    {.id = kCmdInterfaceSettings,
      .caption = "接口配置",
      .right = "customer_if_set",
      .handler = PageCommand(&Page::OpenInterfaceSettings)},
-    {.id = Page::kOrderInterface,
+    {.id = kCmdOrderInterface,
      .caption = "订单接口",
      .right = "order_if_mg",
      .handler = PageCommand(&Page::RequestOrderInterface)},
@@ -127,7 +127,7 @@ void CRZCustomerMgSubDlg::UpdateButtons()
 {
     const CMyListCtrl* grid = GetMainListControl();
     const BOOL selected = grid != nullptr && grid->GetSelectedItem() != 0 ? TRUE : FALSE;
-    for (int id : {kCmdDelete, kCmdShareFees, kInterfaceSettings})
+    for (int id : {kCmdDelete, kCmdShareFees, kCmdInterfaceSettings})
         EnableItemById(id, selected);
 }
 

@@ -5,6 +5,7 @@
 // requests and their records, data migration, interface settings and the order interface.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <functional>
 #include <string>
@@ -16,15 +17,6 @@ class CRZCustomerMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kUITable = "ui_table_rz_customer";
 
     // The page's commands.
-    static constexpr int kSettlementBranch = 1353;
-    static constexpr int kTransportTariffs = 1659;
-    static constexpr int kConsigneeImport = 1654;
-    static constexpr int kCleanStock = 1773;
-    static constexpr int kCleanGoods = 1673;
-    static constexpr int kCleanupRecords = 1354;
-    static constexpr int kDataMigration = 1770;
-    static constexpr int kInterfaceSettings = 1672;
-    static constexpr int kOrderInterface = 1378;
 
     explicit CRZCustomerMgSubDlg(CWnd* pParentWnd = nullptr);
 

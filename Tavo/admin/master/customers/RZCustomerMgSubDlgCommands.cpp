@@ -26,10 +26,10 @@ int CRZCustomerMgSubDlg::OnCommandId(int code, int id)
     case kCmdNew:
         OpenCustomerDlg(1);
         return 1;
-    case kCleanStock:
+    case kCmdCleanStock:
         RequestCleanup("I");
         return 1;
-    case kCleanGoods:
+    case kCmdCleanGoods:
         RequestCleanup("G");
         return 1;
     default:

@@ -1,4 +1,5 @@
 #include "Tavo/admin/master/projects/RZProjectMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/admin/master/projects/RZProjectSupplierMgDlg.h"
 #include "Tavo/admin/master/projects/RZProjectUserMgDlg.h"
@@ -62,7 +63,7 @@ CRZProjectMgSubDlg::CRZProjectMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
 
 int CRZProjectMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1332 || id == 1377 || id == 1659) {
+    if (id == kCmdProjectStaff || id == kCmdSuppliers || id == kCmdTransportTariffs) {
         OpenProjectRelation(id);
         return 1;
     }
@@ -75,7 +76,7 @@ void CRZProjectMgSubDlg::OpenProjectRelation(int id)
     if (row == nullptr)
         return;
     const CString project = row->GetValue("id");
-    if (id == 1659) {
+    if (id == kCmdTransportTariffs) {
         DialogOpenArgs args;
         args.owner = this;
         const CSize size = FitSizeToScreen(1200, 700);
@@ -86,7 +87,7 @@ void CRZProjectMgSubDlg::OpenProjectRelation(int id)
         (void)OpenDialogModal("CRZTMSRateMgDlg", args);
         return;
     }
-    if (id == 1332) {
+    if (id == kCmdProjectStaff) {
         CRZProjectUserMgDlg users(this);
         users.SetDialogSize(800, 600);
         users.SetFieldValue("project_id", project);

@@ -1,4 +1,5 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -97,7 +98,7 @@ int CRZRentWarehouseMgSubDlg::OnCommandId(int code, int id)
     case kCmdAdd:
         OpenRentRenewDlg(1);
         return 1;
-    case 1541:
+    case kCmdRentOut:
         OpenRentWarehouseDlg(2, 1);
         return 1;
     case kCmdEnable:

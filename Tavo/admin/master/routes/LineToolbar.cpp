@@ -1,4 +1,5 @@
 #include "Tavo/admin/master/routes/LineToolbar.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/admin/master/routes/RZLineRegionDlg.h"
 #include "Tavo/framework/dialog/RecordIds.h"
@@ -43,14 +44,14 @@ std::span<const ToolButtonDef> RegionToolButtons()
 void UpdateLineButtons(CMyDialog& page, bool hasStateField)
 {
     CControlItem* list = page.m_mainListName.IsEmpty() ? nullptr : page.FindItem(page.m_mainListName);
-    page.EnableItemById(1515, list != nullptr && page.GetCurrentRecord(list) != nullptr ? TRUE : FALSE);
+    page.EnableItemById(kCmdDeliveryAreas, list != nullptr && page.GetCurrentRecord(list) != nullptr ? TRUE : FALSE);
     int stopped = 0;
     int active = 0;
     (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) {
         ++(IsStoppedLine(record, hasStateField) ? stopped : active);
     });
-    page.EnableItemById(1428, stopped > 0 ? TRUE : FALSE);
-    page.EnableItemById(1429, active > 0 ? TRUE : FALSE);
+    page.EnableItemById(kCmdActivate, stopped > 0 ? TRUE : FALSE);
+    page.EnableItemById(kCmdDeactivate, active > 0 ? TRUE : FALSE);
     page.EnableItemById(kCmdDelete, stopped > 0 ? TRUE : FALSE);
 }
 

@@ -1,4 +1,5 @@
 #include "Tavo/admin/master/routes/RZLineMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/admin/master/routes/LineToolbar.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -65,7 +66,7 @@ void CRZLineMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 int CRZLineMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1515) {
+    if (id == kCmdDeliveryAreas) {
         if (const CRZTable* row = GetCurrentRecord(FindItem(kList)))
             OpenLineRegions(*this, row->GetValue("id"));
         return 1;

@@ -1,4 +1,5 @@
 #include "Tavo/admin/master/routes/RZLineRegionMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/admin/master/routes/LineToolbar.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -77,7 +78,7 @@ void CRZLineRegionMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 int CRZLineRegionMgSubDlg::OnCommandId(int code, int id)
 {
-    if (id == 1515) {
+    if (id == kCmdDeliveryAreas) {
         OpenLineRegions(*this, CurrentLineId());
         return 1;
     }

@@ -3,6 +3,7 @@
 // apply of checked rates to other customers for a period.
 
 #include "Tavo/wms/fees/rates/RZWMSRateMgDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -151,7 +152,7 @@ void CRZWMSRateMgDlg::QueryRates()
 int CRZWMSRateMgDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1569:
+    case kCmdApply:
         ApplyToOtherCustomers();
         return 1;
     case kCmdNew:

@@ -27,8 +27,8 @@ void RegisterRateGoodsMenu()
         MenuResourceItem popup{MF_POPUP,
                                0,
                                "ADD_GOODS",
-                               {{MF_STRING, CWmsRateFormDlg::kPickGoods, "选择货品", {}},
-                                {MF_STRING, CWmsRateFormDlg::kClearGoods, "清除内容", {}}}};
+                               {{MF_STRING, kCmdMenuPickGoods, "选择货品", {}},
+                                {MF_STRING, kCmdMenuClearGoods, "清除内容", {}}}};
         RegisterMenuResource(CWmsRateFormDlg::kGoodsMenu, {popup});
         return true;
     }();
@@ -200,10 +200,10 @@ int CWmsRateFormDlg::OnCommandId(int code, int id)
     case kCmdAdd:
         OnAdd(code, id);
         return 1;
-    case kPickGoods:
+    case kCmdMenuPickGoods:
         PickGoodsNumber();
         return 1;
-    case kClearGoods:
+    case kCmdMenuClearGoods:
         if (CControlItem* number = Field("number"))
             number->SetValue("");
         return 1;

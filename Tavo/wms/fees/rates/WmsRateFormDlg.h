@@ -5,6 +5,7 @@
 // methods of a storage rate or of any other rate.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <initializer_list>
 
@@ -15,8 +16,6 @@ class CWmsRateFormDlg : public CRZBaseDlg
     static constexpr const char* kUITable = "ui_table_wms_rate";
     // The pop-up menu of the "..." button beside the goods number.
     static constexpr UINT kGoodsMenu = 498;
-    static constexpr UINT kPickGoods = 33214;
-    static constexpr UINT kClearGoods = 33215;
     static constexpr int kCaptionWidth = 90;
     static constexpr int kFieldHeight = 30;
 

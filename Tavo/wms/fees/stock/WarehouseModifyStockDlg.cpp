@@ -2,6 +2,7 @@
 // counts, the buttons by what was typed, and the close after a good save.
 
 #include "Tavo/wms/fees/stock/WarehouseModifyStockDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -139,7 +140,7 @@ void CWarehouseModifyStockDlg::BuildLayout()
         CControlItem* title = MakeTitleBar("new_info_title", "盘点信息", kModifyMargin, kModifyMargin + kModifyRow * 5,
                                            W - 2 * kModifyMargin, kModifyRow);
         // No fill, so the count time on the same row shows; underlined in light grey.
-        title->fmt |= 0x80000000;
+        title->fmt |= kFmtTitleNoFill;
         title->line_color = RGB(200, 200, 200);
         AddItem(title);
     }

@@ -2,6 +2,7 @@
 // follow from the framework) and the fee cells' colours.
 
 #include "Tavo/wms/fees/storage/RZWMSStorageFeeDayDetailDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -65,7 +66,7 @@ void CRZWMSStorageFeeDayDetailDlg::BuildLayout()
         list->name = kList;
         list->ui_table = kDayDetailLayout;
         list->displayname = "仓储费列表:";
-        list->fmt |= 0x60041110;
+        list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
         AddItem(list);
     }
     const int left = 10;

@@ -2,6 +2,7 @@
 // the path by right, the daily pages' plain read-only grids and the fee cells' colours.
 
 #include "Tavo/wms/fees/storage/WmsStorageFeePage.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -169,7 +170,7 @@ void CWmsStorageFeePage::OnLayout()
         CControlItem* state = place("is_reconciled", "状态:", "combo", 0, x, L - 30, V);
         if (state != nullptr && made) {
             state->db_type = "bool";
-            state->fmt |= 0x1203;
+            state->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
         }
         buttons = x + L / 2 + V + 8;
         (void)AddWarehouseCombo(x, top, L / 2, V, h, FALSE);

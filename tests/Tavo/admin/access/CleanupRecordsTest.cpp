@@ -58,7 +58,7 @@ TEST_F(CleanupRecordsTest, EachStateAllowsOnlyItsOwnAction)
     tms.Grant("cleanup_restore");
     tms.Grant("cleanup_delete");
     auto dialog = OpenRecords();
-    EXPECT_LT(dialog->FindItemById(CRZCleanupMgDlg::kRestore)->name_rc.left,
+    EXPECT_LT(dialog->FindItemById(kCmdRestore)->name_rc.left,
               dialog->FindItemById(kCmdDelete)->name_rc.left);
     const struct {
         const char* number;
@@ -73,18 +73,18 @@ TEST_F(CleanupRecordsTest, EachStateAllowsOnlyItsOwnAction)
         dialog->GetCurrentRecord(dialog->FindItem(CRZCleanupMgDlg::kList))->SetValue("clean_status", c.state);
         dialog->UpdateButtons();
         EXPECT_EQ(Enabled(*dialog, kCmdDelete), c.deletable);
-        EXPECT_EQ(Enabled(*dialog, CRZCleanupMgDlg::kRestore), c.restorable);
+        EXPECT_EQ(Enabled(*dialog, kCmdRestore), c.restorable);
     }
     dialog->GetCurrentRecord(dialog->FindItem(CRZCleanupMgDlg::kList))->SetValue("clean_status", "D");
 
     // Declined: nothing sent. Confirmed: the request is restored and its row shows it.
     AnswerQuestion(false);
-    (void)dialog->OnCommandId(0, CRZCleanupMgDlg::kRestore);
+    (void)dialog->OnCommandId(0, kCmdRestore);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/cleanup/restore").empty());
     AnswerQuestion(true);
     platform::test::PushModalAnswer(IDOK);
-    (void)dialog->OnCommandId(0, CRZCleanupMgDlg::kRestore);
+    (void)dialog->OnCommandId(0, kCmdRestore);
     ASSERT_TRUE(AwaitPost("/api/v1/cleanup/restore"));
     EXPECT_EQ(ItemsSentTo("/api/v1/cleanup/restore"), (SentItems{{"id=8802"}}));
     EXPECT_TRUE(platform::test::PumpUntil(
@@ -99,7 +99,7 @@ TEST_F(CleanupRecordsTest, WithoutTheRestoreRightDeleteTakesTheFirstPlace)
 {
     tms.Grant("cleanup_delete");
     auto dialog = OpenRecords();
-    EXPECT_EQ(dialog->FindItemById(CRZCleanupMgDlg::kRestore), nullptr);
+    EXPECT_EQ(dialog->FindItemById(kCmdRestore), nullptr);
     ASSERT_NE(dialog->FindItemById(kCmdDelete), nullptr);
     EXPECT_EQ(dialog->FindItemById(kCmdDelete)->name_rc.left, dialog->m_buttonMargin[0]);
     dialog->DestroyWindow();

@@ -349,7 +349,7 @@ TEST_F(AccountPageTest, UnbindsAskFirstAndEnablingAsksNothing)
     warnings.clear();
     Current(*page, "wangqiang");
     AnswerNextBox(true);
-    (void)page->OnCommandId(0, CRZAccountMgSubDlg::kUnbindScanner);
+    (void)page->OnCommandId(0, kCmdUnbindScanner);
     Settle();
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_EQ(warnings.front(), AccountPageUtf8(u8"该账号还没有绑定扫码枪！"));

@@ -102,7 +102,7 @@ TEST_F(ApprovalPageTest, DecisionsFollowTheUsersOwnStateInTheRequests)
         page->UpdateButtons();
         EXPECT_EQ(Enabled(*page, kCmdApprove), c.decide);
         EXPECT_EQ(Enabled(*page, kCmdReject), c.decide);
-        EXPECT_EQ(Enabled(*page, CRZApproveMgSubDlg::kRetract), c.retract);
+        EXPECT_EQ(Enabled(*page, kCmdRetract), c.retract);
     }
 }
 

@@ -129,7 +129,7 @@ TEST_F(DepartmentPageTest, ButtonsFollowTheStateTheReceivingPointAndTheTicks)
         Current(*page, c.current);
         EXPECT_TRUE(Enabled(*page, kCmdNew));
         EXPECT_EQ(Enabled(*page, kCmdDelete), c.remove);
-        EXPECT_EQ(Enabled(*page, CRZDepartmentMgSubDlg::kPrivileges), c.privileges);
+        EXPECT_EQ(Enabled(*page, kCmdDepartmentPrivileges), c.privileges);
         EXPECT_EQ(Enabled(*page, kCmdDone), c.setReceiver);
         EXPECT_EQ(Enabled(*page, kCmdUndone), c.cancelReceiver);
     }
@@ -207,7 +207,7 @@ TEST_F(DepartmentPageTest, TheEditorAndThePrivilegesOpenForTheRowAndTheListIsRea
     AwaitRefill(*page, beforeEdit);
     Current(*page, "18");
     platform::test::PushModalAnswer(IDOK);
-    (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kPrivileges);
+    (void)page->OnCommandId(0, kCmdDepartmentPrivileges);
     ASSERT_EQ(opened.size(), 3U);
     EXPECT_EQ(opened.back().name, "CRZSetDepartmentPrivilegeDlg");
     EXPECT_EQ(opened.back().args.GetField("dest_id"), "18");
@@ -220,16 +220,16 @@ TEST_F(DepartmentPageTest, TheOfficialMenuGoesOutAsJsonOnTheHttpsHostOfTheSettin
     auto page = OpenDepartments();
     Current(*page, "12");
     // No host: nothing can point anywhere, nothing is sent.
-    (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kOfficialMenu);
+    (void)page->OnCommandId(0, kCmdOfficialMenu);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/weixin/set_menu").empty());
     // A setting that tries to carry more than a host is no host either.
     ASSERT_TRUE(SetConfigValue("weixin_menu_host", R"(wx.tavo56.com","url":"http://evil.example)"));
-    (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kOfficialMenu);
+    (void)page->OnCommandId(0, kCmdOfficialMenu);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/weixin/set_menu").empty());
     ASSERT_TRUE(SetConfigValue("weixin_menu_host", "http://wx.tavo56.com/old"));
-    (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kOfficialMenu);
+    (void)page->OnCommandId(0, kCmdOfficialMenu);
     ASSERT_TRUE(AwaitPost("/weixin/set_menu"));
     CAPPParamItem sent;
     const std::string json = fake.CallsTo("/weixin/set_menu").back().json;

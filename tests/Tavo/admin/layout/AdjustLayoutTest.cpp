@@ -182,7 +182,7 @@ TEST_F(AdjustLayoutTest, UseDefaultDiscardsTheMovesAndAnEmptyChoiceIsAnEmptyResu
 {
     auto editor = OpenEditor(AddTargetGrid());
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !Codes(*editor, CAdjustUIDlg::kAvailable).empty(); }, 10000));
-    (void)editor->OnCommandId(0, CAdjustUIDlg::kUseDefault);
+    (void)editor->OnCommandId(0, kCmdUseDefault);
     const std::vector<std::string> defaults = Codes(*editor, CAdjustUIDlg::kSelected);
     ASSERT_FALSE(defaults.empty());
     EXPECT_EQ(defaults.front(), "username");

@@ -164,7 +164,7 @@ TEST_F(UITableMgSubDlgTest, TheRootKeepsTheListAndRestoresNothing)
     EXPECT_EQ(Rows(*page), shown);
     EXPECT_EQ(page->CurrentDefinition(), nullptr);
     EXPECT_FALSE(SaveEnabled(*page));
-    page->OnCommandId(0, CRZUITableMgSubDlg::kRestore);
+    page->OnCommandId(0, kCmdUseDefault);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.CallsTo("/api/deleteUITable").empty());
@@ -174,10 +174,10 @@ TEST_F(UITableMgSubDlgTest, TheRootKeepsTheListAndRestoresNothing)
 TEST_F(UITableMgSubDlgTest, RestoringTheDefaultAsksDropsTheLayoutAndEmptiesTheList)
 {
     auto page = OpenLayouts({"rz_transport_order_mg", "ui_table_delete"});
-    ASSERT_NE(page->FindItemById(CRZUITableMgSubDlg::kRestore), nullptr);
+    ASSERT_NE(page->FindItemById(kCmdUseDefault), nullptr);
     Choose(*page, EntryOf(*page, "运输单"));
     AnswerQuestion(false);
-    page->OnCommandId(0, CRZUITableMgSubDlg::kRestore);
+    page->OnCommandId(0, kCmdUseDefault);
     EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_NE(questions[0].find("【运输单】进行【恢复默认】"), std::string::npos);
@@ -191,7 +191,7 @@ TEST_F(UITableMgSubDlgTest, RestoringTheDefaultAsksDropsTheLayoutAndEmptiesTheLi
             warnings.push_back(shown->m_text.str());
         static_cast<CDialog*>(window)->EndDialog(IDOK);
     });
-    page->OnCommandId(0, CRZUITableMgSubDlg::kRestore);
+    page->OnCommandId(0, kCmdUseDefault);
     ASSERT_TRUE(AwaitPost("/api/deleteUITable"));
     EXPECT_EQ(ItemsSentTo("/api/deleteUITable"), (SentItems{{"code=RZ_TRANSPORT_ORDER", "department_id=7"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 0; }, 5000));

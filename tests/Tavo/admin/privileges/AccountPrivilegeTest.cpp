@@ -150,8 +150,8 @@ TEST_F(AccountPrivilegeTest, ThePartnerButtonsOpenTheAccountsPartnersOfTheirKind
     platform::test::PushModalAnswer(IDCANCEL);
     platform::test::PushModalAnswer(IDCANCEL);
     auto dialog = OpenAccount("chenfang");
-    for (const int command : {CRZSetUserPrivilegeDlg::kCustomers, CRZSetUserPrivilegeDlg::kSuppliers,
-                              CRZSetUserPrivilegeDlg::kCarriers})
+    for (const int command : {kCmdCustomers, kCmdSuppliers,
+                              kCmdCarriers})
         EXPECT_EQ(dialog->OnCommandId(0, command), 1);
     ASSERT_EQ(opened.size(), 3u);
     const char* types[] = {"customer", "supplier", "carrier"};

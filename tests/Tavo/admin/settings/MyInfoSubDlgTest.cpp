@@ -161,8 +161,8 @@ TEST_F(MyInfoSubDlgTest, ThePasswordDialogOpensByNameForTheOwnAccount)
     });
     recorded.push_back("CChangePasswordDlg");
     auto page = OpenInfo();
-    ASSERT_NE(page->FindItemById(CMyInfoSubDlg::kChangePassword), nullptr);
-    page->OnCommandId(0, CMyInfoSubDlg::kChangePassword);
+    ASSERT_NE(page->FindItemById(kCmdChangePassword), nullptr);
+    page->OnCommandId(0, kCmdChangePassword);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args.GetField("username"), "demo");
     EXPECT_EQ(opened[0].args.mode, 0);
@@ -173,7 +173,7 @@ TEST_F(MyInfoSubDlgTest, ThePasswordDialogOpensByNameForTheOwnAccount)
 TEST_F(MyInfoSubDlgTest, WithoutTheRightThereIsNoPasswordButton)
 {
     auto page = OpenInfo();
-    EXPECT_EQ(page->FindItemById(CMyInfoSubDlg::kChangePassword), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdChangePassword), nullptr);
     const CControlItem* save = page->FindItemById(kCmdSave);
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->value_rc.left, (800 - 80) / 2);
@@ -291,7 +291,7 @@ TEST_F(MyInfoSubDlgTest, ThePasswordChangedFromThePageSendsItsDigestAndTheLogKee
         (void)shown->OnCommandId(0, 1911);
     });
     // Returns once the dialog ended, which it does by itself when the service took the password.
-    page->OnCommandId(0, CMyInfoSubDlg::kChangePassword);
+    page->OnCommandId(0, kCmdChangePassword);
     theLog.Close();
     LogThreshold = threshold;
     char digest[33] = {};

@@ -168,7 +168,7 @@ TEST_F(SetOptionsDlgTest, TheFormsLookupsWithTwoConstantsOrMoreAreOffered)
     EXPECT_TRUE(Codes(*dialog, CSetOptionsDlg::kLeft).empty());
     EXPECT_TRUE(Codes(*dialog, CSetOptionsDlg::kRight).empty());
     EXPECT_FALSE(dialog->FindItemById(kCmdSave)->window->IsWindowEnabled());
-    EXPECT_FALSE(dialog->FindItemById(CSetOptionsDlg::kUseDefault)->window->IsWindowEnabled());
+    EXPECT_FALSE(dialog->FindItemById(kCmdUseDefault)->window->IsWindowEnabled());
     dialog->DestroyWindow();
 }
 
@@ -185,11 +185,11 @@ TEST_F(SetOptionsDlgTest, AChosenOrderIsSavedLocallyAndOfferedAtOnceUntilDefault
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kLeft), (std::vector<std::string>{"month"}));
     // Up from the top and down from the bottom change nothing; down from the top does.
     Select(*dialog, CSetOptionsDlg::kRight, 0);
-    dialog->OnCommandId(0, CSetOptionsDlg::kUp);
+    dialog->OnCommandId(0, kCmdMoveUp);
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight), (std::vector<std::string>{"cash", "arrive"}));
-    dialog->OnCommandId(0, CSetOptionsDlg::kDown);
+    dialog->OnCommandId(0, kCmdMoveDown);
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight), (std::vector<std::string>{"arrive", "cash"}));
-    dialog->OnCommandId(0, CSetOptionsDlg::kDown);
+    dialog->OnCommandId(0, kCmdMoveDown);
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight), (std::vector<std::string>{"arrive", "cash"}));
     // The moves' selection changes reach the dialog before the user can press 保存.
     platform::test::ProcessEvents();
@@ -209,7 +209,7 @@ TEST_F(SetOptionsDlgTest, AChosenOrderIsSavedLocallyAndOfferedAtOnceUntilDefault
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kLeft), (std::vector<std::string>{"month"}));
 
     // 使用默认 forgets the stored choice; the session keeps the saved one until the next save.
-    dialog->OnCommandId(0, CSetOptionsDlg::kUseDefault);
+    dialog->OnCommandId(0, kCmdUseDefault);
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight), (std::vector<std::string>{"cash", "month", "arrive"}));
     EXPECT_TRUE(StoredCodes("pay_type").empty());
     EXPECT_EQ(SessionCodes("pay_type"), (std::vector<std::string>{"arrive", "cash"}));
@@ -230,7 +230,7 @@ TEST_F(SetOptionsDlgTest, ASaveWithAFailingStatementKeepsTheStoredChoiceAndWarns
                                        "when new.code='arrive' begin select raise(abort,'refused'); end"));
     Select(*dialog, CSetOptionsDlg::kRight, -1);
     Select(*dialog, CSetOptionsDlg::kLeft, 0);
-    dialog->OnCommandId(0, CSetOptionsDlg::kSelect);
+    dialog->OnCommandId(0, kCmdSelect);
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight), (std::vector<std::string>{"cash", "month", "arrive"}));
     AnswerWarning();
     dialog->OnCommandId(0, 1901);
@@ -257,11 +257,11 @@ TEST_F(SetOptionsDlgTest, TheBranchsVehicleTypesAreReadNarrowedAndSavedInTheirOr
 
     Select(*dialog, CSetOptionsDlg::kRight, 0);
     Select(*dialog, CSetOptionsDlg::kLeft, 0);
-    dialog->OnCommandId(0, CSetOptionsDlg::kSelect);
+    dialog->OnCommandId(0, kCmdSelect);
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight),
               (std::vector<std::string>{OptionsU8(u8"金杯面包"), OptionsU8(u8"4.2米厢式"), OptionsU8(u8"9.6米高栏")}));
     Select(*dialog, CSetOptionsDlg::kRight, 2);
-    dialog->OnCommandId(0, CSetOptionsDlg::kUp);
+    dialog->OnCommandId(0, kCmdMoveUp);
     dialog->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateMyVehicleType"));
     EXPECT_EQ(OwnVehicleTypeCodes(),

@@ -69,8 +69,8 @@ TEST_F(SmsRecordsPageTest, TemplateButtonsNeedTheirRightsWhileTheExportStays)
         SCOPED_TRACE(c.what);
         tms.rights.Clear();
         auto page = OpenMessages(c.rights);
-        EXPECT_EQ(page->FindItemById(CRZSMSMgSubDlg::kTemplates) != nullptr, c.templates);
-        EXPECT_EQ(page->FindItemById(CRZSMSMgSubDlg::kResetTemplates) != nullptr, c.reset);
+        EXPECT_EQ(page->FindItemById(kCmdSmsTemplates) != nullptr, c.templates);
+        EXPECT_EQ(page->FindItemById(kCmdResetSmsTemplates) != nullptr, c.reset);
         EXPECT_NE(page->FindItemById(kCmdExportWorkbook), nullptr);
         page->DestroyWindow();
     }
@@ -105,7 +105,7 @@ TEST_F(SmsRecordsPageTest, TheTemplateEditorOpensInItsTemplateModeAndNothingIsAs
     auto page = OpenMessages({"rz_sms_temp_update"});
     const size_t asked = fake.CallsTo("/api/querySMS").size();
     platform::test::PushModalAnswer(IDCANCEL);
-    page->OnCommandId(0, CRZSMSMgSubDlg::kTemplates);
+    page->OnCommandId(0, kCmdSmsTemplates);
     EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args.mode, 2);
@@ -121,12 +121,12 @@ TEST_F(SmsRecordsPageTest, ResettingTheTemplatesAsksFirst)
     const char* question =
         "您确认要对短信模板进行恢复默认操作吗？恢复后，短信模板将还原成系统默认的模板样式!";
     AnswerQuestion(false);
-    page->OnCommandId(0, CRZSMSMgSubDlg::kResetTemplates);
+    page->OnCommandId(0, kCmdResetSmsTemplates);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/resetRZSMSTemp").empty());
 
     AnswerQuestion(true);
-    page->OnCommandId(0, CRZSMSMgSubDlg::kResetTemplates);
+    page->OnCommandId(0, kCmdResetSmsTemplates);
     ASSERT_TRUE(AwaitPost("/api/resetRZSMSTemp"));
     CAPPParamItem params;
     const std::string json = fake.CallsTo("/api/resetRZSMSTemp").back().json;

@@ -44,7 +44,7 @@ TEST_F(ListPageBaseTest, FirstQueryFillsThePageAndThePageBarStepsThroughIt)
     EXPECT_EQ(std::vector<LONG>({listRect.left, listRect.top, listRect.right, listRect.bottom}),
               std::vector<LONG>({4, 40, 1180 - 4, 620 - 32}));
 
-    bar.OnCommandId(30, CRZPaginationSubDlg::kNextButton);
+    bar.OnCommandId(30, kCmdNextPage);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == 5; }, 10000));
     EXPECT_EQ(ItemText(bar, "cur_page"), "2");
     EXPECT_NE(page->RowOf("DZ2026120045"), 0);

@@ -86,13 +86,13 @@ TEST_F(ListQueryTest, PageBarStepsThroughPagesWithExactOffsetsAndTexts)
     EXPECT_EQ(page.GetMainListControl()->FindColumnByName("number")->m_serverTotal, "123");
 
     fake.QueueJson(PageJson(40, 40));
-    bar.OnCommandId(30, CRZPaginationSubDlg::kNextButton);
+    bar.OnCommandId(30, kCmdNextPage);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page.ShownNumbers().front() == "r41"; }, 10000));
     EXPECT_EQ(ItemText(bar, "cur_page"), "2");
     EXPECT_EQ(page.ShownNumbers().size(), 40u);
 
     fake.QueueJson(PageJson(0, 40));
-    bar.OnCommandId(30, CRZPaginationSubDlg::kPrevButton);
+    bar.OnCommandId(30, kCmdPreviousPage);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page.ShownNumbers().front() == "r1"; }, 10000));
     EXPECT_EQ(ItemText(bar, "cur_page"), "1");
     EXPECT_EQ(RequestedPages(), (Pages{{"0", "40"}, {"40", "40"}, {"0", "40"}}));

@@ -111,7 +111,7 @@ class ImportAgain : public ListPageTestBase
                 return true;
         return false;
     }
-    void Start() { (void)dialog->OnCommandId(0, kImportStartButton); }
+    void Start() { (void)dialog->OnCommandId(0, kCmdStartImport); }
     // The upload's last word to the user has come.
     bool UploadEnded()
     {

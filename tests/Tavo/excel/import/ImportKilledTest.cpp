@@ -313,11 +313,11 @@ TEST_F(ImportKilled, ChildImportsTheWorkbookOnce)
     // As a user does, 开始 once the page has enabled it (every row read is listed then).
     ASSERT_TRUE(PumpUntil(
         [&] {
-            const CControlItem* start = dialog->FindItemById(kImportStartButton);
+            const CControlItem* start = dialog->FindItemById(kCmdStartImport);
             return start != nullptr && start->window != nullptr && start->window->IsWindowEnabled();
         },
         600000));
-    (void)dialog->OnCommandId(0, kImportStartButton);
+    (void)dialog->OnCommandId(0, kCmdStartImport);
     const bool ended = PumpUntil(
         [&] {
             ProcessEvents();

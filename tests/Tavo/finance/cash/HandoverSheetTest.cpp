@@ -480,7 +480,7 @@ TEST_F(HandoverSheetTest, TheListPagesButtonsFollowTheCurrentSheetAndTheUser)
         const std::string label = std::string(c.user) + " on " + (c.current ? c.current : "none");
         EXPECT_TRUE(Enabled(*page, kCmdNew)) << label;
         EXPECT_EQ(Enabled(*page, kCmdHandOver), c.submit) << label;
-        EXPECT_EQ(Enabled(*page, CRZHandoverMgSubDlg::kTakeBack), c.takeBack) << label;
+        EXPECT_EQ(Enabled(*page, kCmdTakeBack), c.takeBack) << label;
         EXPECT_EQ(Enabled(*page, kCmdDone), c.close) << label;
         EXPECT_EQ(Enabled(*page, kCmdInvalidateEntry), c.invalidate) << label;
         EXPECT_EQ(Enabled(*page, kCmdDelete), c.remove) << label;

@@ -205,7 +205,7 @@ TEST_F(InvoiceTest, ANewInvoiceOffersTheCustomersTitlesAndAChosenOneBringsItsTax
 TEST_F(InvoiceTest, ANewInvoiceSendsItsDocumentAndEveryFormValueAndIsListedWithIt)
 {
     auto editor = NewInvoice();
-    EXPECT_FALSE(Enabled(*editor, CRZInvoiceDlg::kLines));
+    EXPECT_FALSE(Enabled(*editor, kCmdInvoiceLines));
     Type(*editor, "inv_amt", "1200.50");
     Type(*editor, "inv_no", "FP33012600009");
     Type(*editor, "is_post", "1");
@@ -232,7 +232,7 @@ TEST_F(InvoiceTest, ANewInvoiceSendsItsDocumentAndEveryFormValueAndIsListedWithI
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 10000));
     // Stored: read-only, its lines now reachable.
     EXPECT_EQ(Value(*editor, "id"), "9801");
-    EXPECT_TRUE(Enabled(*editor, CRZInvoiceDlg::kLines));
+    EXPECT_TRUE(Enabled(*editor, kCmdInvoiceLines));
     EXPECT_FALSE(ItemEnabled(*editor, "inv_amt"));
     editor->DestroyWindow();
 
@@ -319,8 +319,8 @@ TEST_F(InvoiceTest, TheLinesOpenForASavedInvoiceOnlyAndLeaveItWhenDeleted)
 {
     session.Grant("rz_invoice_update");
     auto fresh = NewInvoice();
-    EXPECT_FALSE(Enabled(*fresh, CRZInvoiceDlg::kLines));
-    (void)fresh->OnCommandId(0, CRZInvoiceDlg::kLines);
+    EXPECT_FALSE(Enabled(*fresh, kCmdInvoiceLines));
+    (void)fresh->OnCommandId(0, kCmdInvoiceLines);
     EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_TRUE(fake.CallsTo("/api/queryRZInvoiceItem").empty());
     fresh->DestroyWindow();

@@ -145,7 +145,7 @@ TEST_F(StatementOrderDlgTest, OrdersAddedToASavedStatementAreSavedAtOnceUnderThe
         picker->EndDialog(IDOK);
     });
     dlg.OnAdd(0, 1912);
-    EXPECT_EQ(given.mode, CRZFinanceOrderStatementDlg::kPickerMode);
+    EXPECT_EQ(given.mode, kCmdPickOrders);
     EXPECT_TRUE(existing);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZOrderStatement").empty(); },
                                           10000));

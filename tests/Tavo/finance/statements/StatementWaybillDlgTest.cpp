@@ -220,7 +220,7 @@ TEST_F(StatementWaybillDlgTest, WaybillsAddedToANewStatementTotalIt)
                   {"7002", "0", "50.05", "", "0"},
                   {"7003", "0", "0", "increase", "12.34"}});
     dlg.OnAdd(0, 1912);
-    EXPECT_EQ(pickerArgs.mode, CRZFinanceShippingOrderStatementDlg::kPickerMode);
+    EXPECT_EQ(pickerArgs.mode, kCmdPickWaybills);
     EXPECT_EQ(pickerArgs.GetField("department_id"), CString("12"));
     EXPECT_EQ(Grid()->GetItemCount(), 3);
     const CRZTableContainer* lines = dlg.FindTableContainer(kWaybillLines);

@@ -65,7 +65,7 @@ TEST_F(SheetPagingTest, PagedPageShowsItsBarAlongTheBottom)
     EXPECT_EQ(page.m_pageBar.GetPageCount(), 3);
     page.ShowPageOffset(40);
     EXPECT_EQ(page.m_pageBar.FindItem("cur_page")->value.str(), "2");
-    page.m_pageBar.OnCommandId(30, CRZPaginationSubDlg::kNextButton);
+    page.m_pageBar.OnCommandId(30, kCmdNextPage);
     EXPECT_EQ(page.asked, (std::vector<std::pair<int, int>>{{80, 40}}));
     page.DestroyWindow();
 }

@@ -6,7 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/MyPushButton.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/orders/MyRegionCtrl.h"
+#include "Tavo/framework/forms/MyRegionCtrl.h"
 #include "platform/controls/Edit.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"

@@ -96,8 +96,8 @@ TEST_F(PageBarTest, TotalGivesPageCountTextsAndButtons)
         EXPECT_EQ(Text(bar, "page_info"), Utf8Text(c.pageInfo));
         EXPECT_EQ(Text(bar, "total_rows"), Utf8Text(c.totalText));
         EXPECT_EQ(Text(bar, "cur_page"), "1");
-        EXPECT_EQ(Enabled(bar, CRZPaginationSubDlg::kNextButton), c.next) << c.total;
-        EXPECT_FALSE(Enabled(bar, CRZPaginationSubDlg::kPrevButton));
+        EXPECT_EQ(Enabled(bar, kCmdNextPage), c.next) << c.total;
+        EXPECT_FALSE(Enabled(bar, kCmdPreviousPage));
     }
     EXPECT_EQ(Text(bar, "page_text"), Utf8Text(u8"页"));
     EXPECT_TRUE(owner.asked.empty()); // totals never query
@@ -115,14 +115,14 @@ TEST_F(PageBarTest, StepAndGoAskTheOwnerForPages)
         std::vector<std::pair<int, int>> asked;
         const char* shown;
     } cases[] = {
-        {"2", CRZPaginationSubDlg::kNextButton, {{80, 40}}, "3"},
-        {"3", CRZPaginationSubDlg::kNextButton, {}, "3"}, // the last page
-        {"1", CRZPaginationSubDlg::kPrevButton, {}, "1"}, // the first page
-        {"3", CRZPaginationSubDlg::kPrevButton, {{40, 40}}, "2"},
-        {"7", CRZPaginationSubDlg::kGoButton, {}, "7"},  // no such page
-        {"0", CRZPaginationSubDlg::kGoButton, {}, "0"},
-        {"x", CRZPaginationSubDlg::kGoButton, {}, "x"},
-        {"2", CRZPaginationSubDlg::kGoButton, {{40, 40}}, "2"},
+        {"2", kCmdNextPage, {{80, 40}}, "3"},
+        {"3", kCmdNextPage, {}, "3"}, // the last page
+        {"1", kCmdPreviousPage, {}, "1"}, // the first page
+        {"3", kCmdPreviousPage, {{40, 40}}, "2"},
+        {"7", kCmdGoToPage, {}, "7"},  // no such page
+        {"0", kCmdGoToPage, {}, "0"},
+        {"x", kCmdGoToPage, {}, "x"},
+        {"2", kCmdGoToPage, {{40, 40}}, "2"},
     };
     for (const auto& c : cases) {
         owner.asked.clear();
@@ -132,8 +132,8 @@ TEST_F(PageBarTest, StepAndGoAskTheOwnerForPages)
         EXPECT_EQ(Text(bar, "cur_page"), c.shown) << c.typed << " " << c.command;
     }
     EXPECT_EQ(bar.GetCurrentPage(), 2);
-    EXPECT_TRUE(Enabled(bar, CRZPaginationSubDlg::kNextButton));
-    EXPECT_TRUE(Enabled(bar, CRZPaginationSubDlg::kPrevButton));
+    EXPECT_TRUE(Enabled(bar, kCmdNextPage));
+    EXPECT_TRUE(Enabled(bar, kCmdPreviousPage));
     bar.DestroyWindow();
 }
 
@@ -171,7 +171,7 @@ TEST_F(PageBarTest, NewPageSizeKeepsTheCurrentPageInRange)
     MakeBar(bar);
     bar.SetTotalRows(200);
     Type(bar, "2");
-    bar.OnCommandId(30, CRZPaginationSubDlg::kNextButton);
+    bar.OnCommandId(30, kCmdNextPage);
     ASSERT_EQ(bar.GetCurrentPage(), 3);
     owner.asked.clear();
     EXPECT_EQ(bar.OnCommandId(30, 32841), 1); // "100 条/页"
@@ -191,7 +191,7 @@ TEST_F(PageBarTest, PageOffsetShowsItsPageWithoutTouchingTheButtons)
     bar.ShowPageOffset(120);
     EXPECT_EQ(Text(bar, "cur_page"), "4");
     EXPECT_EQ(bar.GetCurrentPage(), 1);
-    EXPECT_FALSE(Enabled(bar, CRZPaginationSubDlg::kPrevButton));
+    EXPECT_FALSE(Enabled(bar, kCmdPreviousPage));
     bar.DestroyWindow();
 }
 

@@ -559,8 +559,8 @@ TEST_F(OrderFormTest, NavigationButtonsSitInTheCaptionBandAndAreMadeOnce)
     ASSERT_TRUE(dlg.Create(kTestTemplate));
     dlg.AddRecordNavButtons();
     dlg.AddRecordNavButtons();
-    CControlItem* previous = dlg.FindItemById(CMyOrderDlg::kPreviousRecordId);
-    CControlItem* next = dlg.FindItemById(CMyOrderDlg::kNextRecordId);
+    CControlItem* previous = dlg.FindItemById(kCmdPreviousRecord);
+    CControlItem* next = dlg.FindItemById(kCmdNextRecord);
     ASSERT_NE(previous, nullptr);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(previous->name_rc, CRect(750, -28, 774, -4));
@@ -570,7 +570,7 @@ TEST_F(OrderFormTest, NavigationButtonsSitInTheCaptionBandAndAreMadeOnce)
     EXPECT_NE(previous->fmt2 & 0x2, 0u);
     int buttons = 0;
     for (CControlItem* item : dlg.GetItems())
-        buttons += item->id == CMyOrderDlg::kPreviousRecordId ? 1 : 0;
+        buttons += item->id == kCmdPreviousRecord ? 1 : 0;
     EXPECT_EQ(buttons, 1);
 }
 

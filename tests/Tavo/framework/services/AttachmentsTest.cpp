@@ -297,7 +297,7 @@ TEST_F(AttachmentsTest, DamageButtonsFollowTheRightsEightPixelsApart)
     CAttachmentPageDlg form;
     env.Grant("rz_damaged_insert");
     (void)form.AddDamageButtons(0, 0, 80, 24);
-    EXPECT_STREQ(form.FindItemById(kRegisterDamageCommand)->displayname, "货损登记");
+    EXPECT_STREQ(form.FindItemById(kCmdRegisterDamage)->displayname, "货损登记");
 }
 
 TEST_F(AttachmentsTest, RowButtonsAreCentredPicturesMadeOnce)

@@ -88,24 +88,24 @@ TEST_F(PssGoodsPagesTest, ButtonsFollowTheDecidingRows)
         {"a frozen and a free row ticked",
          {"ZT-1001", "ZT-1002"},
          nullptr,
-         {P::kHold, P::kRelease, P::kOff, kCmdPrintGoodsLabels},
+         {kCmdFreeze, kCmdRelease, kCmdTakeOffShelf, kCmdPrintGoodsLabels},
          {kCmdShelve, kCmdDelete}},
         {"two on the shelf ticked, an off-shelf row current",
          {"ZT-1001", "JH-2001"},
          "ZT-1003",
-         {P::kOff},
-         {kCmdShelve, kCmdDelete, P::kRelease}},
-        {"the current row alone, on the shelf", {}, "ZT-1001", {P::kOff, P::kHold}, {kCmdShelve, kCmdDelete}},
+         {kCmdTakeOffShelf},
+         {kCmdShelve, kCmdDelete, kCmdRelease}},
+        {"the current row alone, on the shelf", {}, "ZT-1001", {kCmdTakeOffShelf, kCmdFreeze}, {kCmdShelve, kCmdDelete}},
         {"the current row off the shelf and frozen",
          {},
          "JH-2002",
-         {kCmdShelve, kCmdDelete, P::kRelease},
-         {P::kOff, P::kHold}},
+         {kCmdShelve, kCmdDelete, kCmdRelease},
+         {kCmdTakeOffShelf, kCmdFreeze}},
         {"nothing chosen",
          {},
          nullptr,
          {kCmdNew},
-         {P::kHold, P::kRelease, P::kOff, kCmdShelve, kCmdDelete, kCmdPrintGoodsLabels}},
+         {kCmdFreeze, kCmdRelease, kCmdTakeOffShelf, kCmdShelve, kCmdDelete, kCmdPrintGoodsLabels}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -139,16 +139,16 @@ TEST_F(PssGoodsPagesTest, EachGoodsActionPostsOnlyTheRowsItAccepts)
          nullptr,
          {{"id=8103"}},
          "您确认要【上架】选择的商品吗？"},
-        {P::kHold,
+        {kCmdFreeze,
          "/api/holdPSSGoods",
          {"ZT-1001", "ZT-1002"},
          nullptr,
          {{"id=8101"}},
          "您确认要【冻结】选择的商品吗？"},
         // The current row stands in only while nothing is ticked.
-        {P::kRelease, "/api/releasePSSGoods", {}, "ZT-1002", {{"id=8102"}}, "您确认要【解冻】选择的商品吗？"},
+        {kCmdRelease, "/api/releasePSSGoods", {}, "ZT-1002", {{"id=8102"}}, "您确认要【解冻】选择的商品吗？"},
         {kCmdDelete, "/api/deletePSSGoods", {"ZT-1001", "JH-2001"}, "JH-2002", {}, nullptr},
-        {P::kOff,
+        {kCmdTakeOffShelf,
          "/api/offPSSGoods",
          {"SL-3001", "SL-3002"},
          nullptr,
@@ -236,9 +236,9 @@ TEST_F(PssGoodsPagesTest, AMissingRightLeavesItsButtonOutWithoutAGap)
     ASSERT_TRUE(page);
     using P = CRZPSSGoodsMgSubDlg;
     EXPECT_EQ(page->FindItemById(kCmdShelve), nullptr);
-    EXPECT_EQ(page->FindItemById(P::kHold), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdFreeze), nullptr);
     const CControlItem* made = page->FindItemById(kCmdNew);
-    const CControlItem* off = page->FindItemById(P::kOff);
+    const CControlItem* off = page->FindItemById(kCmdTakeOffShelf);
     const CControlItem* labels = page->FindItemById(kCmdPrintGoodsLabels);
     ASSERT_TRUE(made && off && labels);
     // 下架 right after 新建 at the spacing; 打印标签 16 px further and a fifth wider.

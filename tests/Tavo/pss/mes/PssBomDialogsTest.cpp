@@ -121,7 +121,7 @@ TEST_F(PssBomDialogsTest, TheCataloguesBillOfMaterialsButtonOpensTheProductionBo
         opened = true;
         static_cast<CMyDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
     });
-    page->OnCommandId(0, CRZPSSGoodsMgSubDlg::kBom);
+    page->OnCommandId(0, kCmdBom);
     EXPECT_FALSE(opened);
     platform::test::ClearModalScript();
     int cup = -1;
@@ -144,7 +144,7 @@ TEST_F(PssBomDialogsTest, TheCataloguesBillOfMaterialsButtonOpensTheProductionBo
         }
         static_cast<CMyDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
     });
-    page->OnCommandId(0, CRZPSSGoodsMgSubDlg::kBom);
+    page->OnCommandId(0, kCmdBom);
     EXPECT_TRUE(production);
     EXPECT_EQ(shown, "ZT-1001");
     EXPECT_EQ(title, "生产物料清单管理");

@@ -157,14 +157,14 @@ TEST_F(PssSalesOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachStep
          "您确认要对所选择的1条记录进行【批准】操作吗?",
          "3"},
         {"revoke takes both approved",
-         P::kUnapprove,
+         kCmdUnapprove,
          "/api/unapprovePSSSOrder",
          {"XS20261215001", "XS20261218002"},
          {{"id=8201", "department_id=12"}, {"id=8202", "department_id=12"}},
          "您确认要对所选择的2条记录进行【取消批准】操作吗?",
          "2"},
         {"withdraw takes the submitted",
-         P::kUnsubmit,
+         kCmdUnsubmit,
          "/api/unsubmitPSSSOrder",
          {"XS20261215001"},
          {{"id=8201", "department_id=12"}},
@@ -251,14 +251,14 @@ TEST_F(PssSalesOrderListTest, TheButtonsFollowTheCurrentRowsEffectiveState)
         std::vector<int> on;
     } const cases[] = {
         {"XS20261215001", {kCmdInvalidateEntry, kCmdSubmit, kCmdUploadPictures, kCmdNew}},
-        {"XS20261223005", {P::kUnsubmit, kCmdApprove, kCmdVerify, kCmdUploadPictures, kCmdNew}},
+        {"XS20261223005", {kCmdUnsubmit, kCmdApprove, kCmdVerify, kCmdUploadPictures, kCmdNew}},
         {"XS20261222004", {kCmdInvalidateEntry, kCmdStockOut, kCmdVerify, kCmdUploadPictures, kCmdNew}},
         {"XS20261220003", {kCmdCancelStockOut, kCmdVerify, kCmdUploadPictures, kCmdNew}},
         {"XS20261224006", {kCmdUnverify, kCmdUploadPictures, kCmdNew}},
         {"XS20261227008", {kCmdDelete, kCmdUploadPictures, kCmdNew}},
     };
-    const int all[] = {kCmdNew,      kCmdInvalidateEntry, kCmdDelete,   kCmdSubmit,         P::kUnsubmit,
-                       kCmdApprove,  P::kUnapprove,       kCmdStockOut, kCmdCancelStockOut, kCmdVerify,
+    const int all[] = {kCmdNew,      kCmdInvalidateEntry, kCmdDelete,   kCmdSubmit,         kCmdUnsubmit,
+                       kCmdApprove,  kCmdUnapprove,       kCmdStockOut, kCmdCancelStockOut, kCmdVerify,
                        kCmdUnverify, kCmdUploadPictures};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);

@@ -110,15 +110,15 @@ TEST_F(PssLocationStockTest, TheButtonsFollowTheRightsAndACustomerAccountKeepsOn
     const Case cases[] = {
         {"company",
          true,
-         {PssLocationTab::kHold, PssLocationTab::kRelease, PssLocationTab::kRemark, PssLocationTab::kQuality,
+         {kCmdFreeze, kCmdRelease, kCmdRemark, kCmdSetQuality,
           kCmdUploadPictures, 1933},
          never},
         {"custom",
          true,
          {kCmdUploadPictures},
-         {PssLocationTab::kHold, PssLocationTab::kRelease, PssLocationTab::kRemark,
-          PssLocationTab::kQuality}},
-        {"company", false, {1402}, {PssLocationTab::kHold, kCmdUploadPictures, 1933}},
+         {kCmdFreeze, kCmdRelease, kCmdRemark,
+          kCmdSetQuality}},
+        {"company", false, {1402}, {kCmdFreeze, kCmdUploadPictures, 1933}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.userType) + (c.allRights ? " with rights" : " without"));
@@ -161,11 +161,11 @@ TEST_F(PssLocationStockTest, HoldAndReleaseFollowTheTickedRowsElseTheCurrentRow)
         SCOPED_TRACE(std::to_string(c.ticked.size()) + " ticked, current " +
                      (c.current ? c.current : "none"));
         Choose(*page, c.ticked, c.current);
-        EXPECT_EQ(IsEnabled(*page, PssLocationTab::kHold), c.hold);
-        EXPECT_EQ(IsEnabled(*page, PssLocationTab::kRelease), c.release);
-        EXPECT_EQ(IsEnabled(*page, PssLocationTab::kRemark), c.remark);
+        EXPECT_EQ(IsEnabled(*page, kCmdFreeze), c.hold);
+        EXPECT_EQ(IsEnabled(*page, kCmdRelease), c.release);
+        EXPECT_EQ(IsEnabled(*page, kCmdRemark), c.remark);
         EXPECT_EQ(IsEnabled(*page, kCmdUploadPictures), c.remark);
-        EXPECT_EQ(IsEnabled(*page, PssLocationTab::kQuality), c.quality);
+        EXPECT_EQ(IsEnabled(*page, kCmdSetQuality), c.quality);
     }
     page->DestroyWindow();
 }
@@ -180,29 +180,29 @@ TEST_F(PssLocationStockTest, TheButtonsFollowTicksHoweverTheyReachTheGrid)
     // A click's tick, told to the page: one row not held.
     grid->SetCheck(RowOfStock(*page, "95101"), 0, 1, 1);
     platform::test::ProcessEvents();
-    EXPECT_TRUE(IsEnabled(*page, PssLocationTab::kHold));
-    EXPECT_FALSE(IsEnabled(*page, PssLocationTab::kRelease));
+    EXPECT_TRUE(IsEnabled(*page, kCmdFreeze));
+    EXPECT_FALSE(IsEnabled(*page, kCmdRelease));
     // The row comes back held: the same tick now offers release only.
     RecordOf(*page, "95101")->SetValue("is_hold", "1");
     page->UpdateButtons();
-    EXPECT_FALSE(IsEnabled(*page, PssLocationTab::kHold));
-    EXPECT_TRUE(IsEnabled(*page, PssLocationTab::kRelease));
+    EXPECT_FALSE(IsEnabled(*page, kCmdFreeze));
+    EXPECT_TRUE(IsEnabled(*page, kCmdRelease));
     // Ticks the page was not told of: as many as before, on other rows.
     grid->SetCheck(RowOfStock(*page, "95101"), 0, 0);
     grid->SetCheck(RowOfStock(*page, "95102"), 0, 1);
     page->UpdateButtons();
-    EXPECT_TRUE(IsEnabled(*page, PssLocationTab::kHold));
-    EXPECT_FALSE(IsEnabled(*page, PssLocationTab::kRelease));
+    EXPECT_TRUE(IsEnabled(*page, kCmdFreeze));
+    EXPECT_FALSE(IsEnabled(*page, kCmdRelease));
     // All ticked from the header, then none.
     grid->UncheckAll();
     for (int pos = 0; pos < grid->GetItemCount(); ++pos)
         grid->SetCheck(grid->GetRowId(pos), 0, 1);
     page->UpdateButtons();
-    EXPECT_TRUE(IsEnabled(*page, PssLocationTab::kHold));
-    EXPECT_TRUE(IsEnabled(*page, PssLocationTab::kRelease));
+    EXPECT_TRUE(IsEnabled(*page, kCmdFreeze));
+    EXPECT_TRUE(IsEnabled(*page, kCmdRelease));
     grid->UncheckAll();
     page->UpdateButtons();
-    EXPECT_FALSE(IsEnabled(*page, PssLocationTab::kRemark));
+    EXPECT_FALSE(IsEnabled(*page, kCmdRemark));
     page->DestroyWindow();
 }
 
@@ -214,7 +214,7 @@ TEST_F(PssLocationStockTest, HoldAsksAboutTheRowsItChangesAndPostsOnlyThose)
     ASSERT_TRUE(page);
     Choose(*page, {"95101", "95103", "95104"}, "95101");
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, PssLocationTab::kHold);
+    (void)page->OnCommandId(0, kCmdFreeze);
     ASSERT_TRUE(AwaitPost("/api/holdInventory"));
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要把所选的2条记录的库存【冻结】吗？冻结后，被冻结的库存将不能出库。");
@@ -228,7 +228,7 @@ TEST_F(PssLocationStockTest, HoldAsksAboutTheRowsItChangesAndPostsOnlyThose)
     // Release takes the held rows only; No sends nothing.
     Choose(*page, {"95102", "95103"}, nullptr);
     AnswerQuestion(false);
-    (void)page->OnCommandId(0, PssLocationTab::kRelease);
+    (void)page->OnCommandId(0, kCmdRelease);
     platform::test::ProcessEvents();
     EXPECT_EQ(questions.back(), "您确认要把所选的1条记录的库存【解冻】吗？解冻后，被解冻的库存将可以出库。");
     EXPECT_TRUE(fake.CallsTo("/api/releaseInventory").empty());
@@ -236,7 +236,7 @@ TEST_F(PssLocationStockTest, HoldAsksAboutTheRowsItChangesAndPostsOnlyThose)
     // A held current row with nothing ticked: hold asks nothing and sends nothing.
     Choose(*page, {}, "95103");
     const size_t asked = questions.size();
-    (void)page->OnCommandId(0, PssLocationTab::kHold);
+    (void)page->OnCommandId(0, kCmdFreeze);
     platform::test::ProcessEvents();
     EXPECT_EQ(questions.size(), asked);
     EXPECT_EQ(fake.CallsTo("/api/holdInventory").size(), 1u);
@@ -252,7 +252,7 @@ TEST_F(PssLocationStockTest, AWithheldRightIsRefusedByTheServiceAndTheRowStaysAs
     Choose(*page, {}, "95106");
     AnswerQuestion(true);
     const std::vector<std::string> warnings = WarningsOf([&] {
-        (void)page->OnCommandId(0, PssLocationTab::kRelease);
+        (void)page->OnCommandId(0, kCmdRelease);
         (void)AwaitPost("/api/releaseInventory");
     });
     ASSERT_EQ(fake.CallsTo("/api/releaseInventory").size(), 1u);
@@ -272,7 +272,7 @@ TEST_F(PssLocationStockTest, RemarkAndQualitySendTheirOwnBodiesForTheCurrentRow)
     Choose(*page, {"95104"}, "95102");
     // An empty remark is posted as an empty remark.
     AnswerPrompt("");
-    (void)page->OnCommandId(0, PssLocationTab::kRemark);
+    (void)page->OnCommandId(0, kCmdRemark);
     ASSERT_TRUE(AwaitPost("/api/v1/pss/remak/update"));
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0], "商品库存备注");
@@ -281,7 +281,7 @@ TEST_F(PssLocationStockTest, RemarkAndQualitySendTheirOwnBodiesForTheCurrentRow)
     EXPECT_EQ(fake.PssStock().StockRow("95102").at("remark"), "");
 
     AnswerPrompt("复检合格");
-    (void)page->OnCommandId(0, PssLocationTab::kQuality);
+    (void)page->OnCommandId(0, kCmdSetQuality);
     ASSERT_TRUE(AwaitPost("/api/v1/pss/quality/set"));
     EXPECT_EQ(prompts.back(), "商品品质信息");
     EXPECT_EQ(ItemsSentTo("/api/v1/pss/quality/set"),
@@ -294,7 +294,7 @@ TEST_F(PssLocationStockTest, RemarkAndQualitySendTheirOwnBodiesForTheCurrentRow)
     // Cancel sends nothing.
     platform::test::PushModalAction(
         [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
-    (void)page->OnCommandId(0, PssLocationTab::kQuality);
+    (void)page->OnCommandId(0, kCmdSetQuality);
     platform::test::ProcessEvents();
     EXPECT_EQ(fake.CallsTo("/api/v1/pss/quality/set").size(), 1u);
     page->DestroyWindow();

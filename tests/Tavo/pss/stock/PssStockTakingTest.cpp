@@ -90,23 +90,23 @@ TEST_F(PssStockTakingTest, ModifyStockNeedsItsRightAndACurrentRow)
 {
     auto bare = Open(16);
     ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->FindItemById(PssTakingTab::kModifyStock), nullptr);
+    EXPECT_EQ(bare->FindItemById(kCmdModifyStock), nullptr);
     EXPECT_NE(bare->FindItem("query_all"), nullptr);
     MakeCurrent(*bare, "95101");
-    (void)bare->OnCommandId(0, PssTakingTab::kModifyStock);
+    (void)bare->OnCommandId(0, kCmdModifyStock);
     EXPECT_FALSE(opened.has_value());
     bare->DestroyWindow();
 
     pss.Grant("pss_moving");
     auto page = Open(16);
     ASSERT_TRUE(page);
-    ASSERT_NE(page->FindItemById(PssTakingTab::kModifyStock), nullptr);
+    ASSERT_NE(page->FindItemById(kCmdModifyStock), nullptr);
     MakeCurrent(*page, nullptr);
-    EXPECT_FALSE(IsEnabled(*page, PssTakingTab::kModifyStock));
-    (void)page->OnCommandId(0, PssTakingTab::kModifyStock);
+    EXPECT_FALSE(IsEnabled(*page, kCmdModifyStock));
+    (void)page->OnCommandId(0, kCmdModifyStock);
     EXPECT_FALSE(opened.has_value());
     MakeCurrent(*page, "95102");
-    EXPECT_TRUE(IsEnabled(*page, PssTakingTab::kModifyStock));
+    EXPECT_TRUE(IsEnabled(*page, kCmdModifyStock));
     page->DestroyWindow();
 }
 
@@ -118,7 +118,7 @@ TEST_F(PssStockTakingTest, TheCountOpensOnTheRowUnderItsOwnStockIdWithItsBatchAn
     MakeCurrent(*page, "95102");
     platform::test::PushModalAction(
         [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
-    (void)page->OnCommandId(0, PssTakingTab::kModifyStock);
+    (void)page->OnCommandId(0, kCmdModifyStock);
     ASSERT_TRUE(opened.has_value());
     EXPECT_EQ(opened->options & 1u, 1u);
     EXPECT_EQ(opened->GetField("pss_goods_stock_id"), "95102");
@@ -132,7 +132,7 @@ TEST_F(PssStockTakingTest, TheCountOpensOnTheRowUnderItsOwnStockIdWithItsBatchAn
     opened.reset();
     page->GetCurrentRecord(page->FindItem(PssTakingTab::kList))->SetValue("id", "0");
     const std::vector<std::string> warnings =
-        WarningsOf([&] { (void)page->OnCommandId(0, PssTakingTab::kModifyStock); });
+        WarningsOf([&] { (void)page->OnCommandId(0, kCmdModifyStock); });
     EXPECT_FALSE(opened.has_value());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("库存记录不存在"), std::string::npos);

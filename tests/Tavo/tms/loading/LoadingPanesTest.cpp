@@ -223,7 +223,7 @@ TEST_F(LoadingTest, OilCardsChosenInThePickerFillTheHeaderWithTheirExactBalanceS
     ASSERT_NE(Choose(*page, "72001"), nullptr);
     CRZTMSSmartDispatchBaseInfoSubDlg* header = page->InfoPane().BaseInfoPane();
     ASSERT_NE(header, nullptr);
-    CControlItem* button = header->FindItemById(CRZTMSSmartDispatchBaseInfoSubDlg::kOilCardCommand);
+    CControlItem* button = header->FindItemById(kCmdOilCard);
     ASSERT_NE(button, nullptr);
     int listed = -1;
     platform::test::PushModalAction([&](HWND box) {

@@ -214,7 +214,7 @@ struct CargoCase {
 
 TEST_F(LtlDirectNoteTest, PickedWaybillsLoadOnceAndReturnCargoGoesOutMarkedBack)
 {
-    for (const CargoCase& c : {CargoCase{kCmdAdd, false}, CargoCase{Note::kReturnCargoCommand, true}}) {
+    for (const CargoCase& c : {CargoCase{kCmdAdd, false}, CargoCase{kCmdReturnCargo, true}}) {
         const size_t before = fake.CallsTo("/api/insertRZTransportOrder").size();
         auto note = Open(nullptr);
         ASSERT_TRUE(note);

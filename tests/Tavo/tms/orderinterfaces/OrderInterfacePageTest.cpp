@@ -121,7 +121,7 @@ TEST_F(OrderInterfacePageTest, ResetAsksWithTheCountOfTheTickedRowsAndPostsThemO
     TickOrderIF(*page, {"sygd2612b02", "rfxy2612d04"});
 
     AnswerQuestion(false);
-    page->OnCommandId(0, CRZOrderIFMgSubDlg::kResetId);
+    page->OnCommandId(0, kCmdResetAppKey);
     platform::test::ClearModalScript();
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], std::string("您确认要对2条接口做appkey重置操作吗?"));
@@ -129,7 +129,7 @@ TEST_F(OrderInterfacePageTest, ResetAsksWithTheCountOfTheTickedRowsAndPostsThemO
     EXPECT_TRUE(fake.CallsTo("/api/resetOrderIF").empty());
 
     AnswerQuestion(true);
-    page->OnCommandId(0, CRZOrderIFMgSubDlg::kResetId);
+    page->OnCommandId(0, kCmdResetAppKey);
     platform::test::ClearModalScript();
     ASSERT_TRUE(AwaitPost("/api/resetOrderIF"));
     const SentItems sent = ItemsSentTo("/api/resetOrderIF");
@@ -149,7 +149,7 @@ TEST_F(OrderInterfacePageTest, ResetAsksWithTheCountOfTheTickedRowsAndPostsThemO
     // With nothing ticked the current row goes alone.
     TickOrderIF(*page, {});
     AnswerQuestion(true);
-    page->OnCommandId(0, CRZOrderIFMgSubDlg::kResetId);
+    page->OnCommandId(0, kCmdResetAppKey);
     platform::test::ClearModalScript();
     ASSERT_TRUE(AwaitPost("/api/resetOrderIF", 2));
     EXPECT_EQ(questions.back(), std::string("您确认要对1条接口做appkey重置操作吗?"));
@@ -163,7 +163,7 @@ TEST_F(OrderInterfacePageTest, ResetWithoutACurrentRowAsksNothingEvenWithTickedR
     TickOrderIF(*page, {"sygd2612b02", "rfxy2612d04"});
     MakeWaybillSideRowCurrent(*page, 0);
     AnswerQuestion(true);
-    page->OnCommandId(0, CRZOrderIFMgSubDlg::kResetId);
+    page->OnCommandId(0, kCmdResetAppKey);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.CallsTo("/api/resetOrderIF").empty());

@@ -152,9 +152,9 @@ TEST_F(PolicyBillTest, OnlyAPremiumTheInsurerPricedCanBeBoughtAndTheDialogStaysO
     FillGoodsPolicy();
     EXPECT_EQ(Value("premium_amount"), "150");
     EXPECT_FALSE(Enabled(*dialog, 1901));
-    EXPECT_TRUE(Enabled(*dialog, CPolicyBillDlg::kTrialCommand));
+    EXPECT_TRUE(Enabled(*dialog, kCmdPremiumTrial));
 
-    EXPECT_EQ(WarningOf(CPolicyBillDlg::kTrialCommand), "");
+    EXPECT_EQ(WarningOf(kCmdPremiumTrial), "");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->TrialDone(); }, 5000));
     const auto tried = SentParams("/api/testZJXLInsurance");
     const CAPPParamItem* item = tried->FindChild("items")->FindChild("item");
@@ -163,7 +163,7 @@ TEST_F(PolicyBillTest, OnlyAPremiumTheInsurerPricedCanBeBoughtAndTheDialogStaysO
     EXPECT_EQ(item->GetChildValue("policy_bill_state"), "waiting");
     EXPECT_EQ(item->GetChildValue("order_id"), "73006");
     EXPECT_TRUE(Enabled(*dialog, 1901));
-    EXPECT_FALSE(Enabled(*dialog, CPolicyBillDlg::kTrialCommand));
+    EXPECT_FALSE(Enabled(*dialog, kCmdPremiumTrial));
     // The form as the insurer priced it, with the identity numbers it knows.
     EXPECT_EQ(Value("holder_id"), "91330100MA2H3K5X7Q");
 
@@ -172,7 +172,7 @@ TEST_F(PolicyBillTest, OnlyAPremiumTheInsurerPricedCanBeBoughtAndTheDialogStaysO
     EXPECT_FALSE(dialog->TrialDone());
     EXPECT_FALSE(Enabled(*dialog, 1901));
     EXPECT_EQ(Value("premium_amount"), "180");
-    Command(CPolicyBillDlg::kTrialCommand);
+    Command(kCmdPremiumTrial);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->TrialDone(); }, 5000));
 
     Command(1901);
@@ -188,7 +188,7 @@ TEST_F(PolicyBillTest, APremiumBelowTheAccountsMinimumIsRefusedAndNothingIsSent)
     FillGoodsPolicy();
     Type("insured_amount", "1");
     EXPECT_EQ(Value("premium_amount"), "3");
-    EXPECT_EQ(WarningOf(CPolicyBillDlg::kTrialCommand), "保费不足5.00元，最低保费为5.00元");
+    EXPECT_EQ(WarningOf(kCmdPremiumTrial), "保费不足5.00元，最低保费为5.00元");
     EXPECT_TRUE(fake.CallsTo("/api/testZJXLInsurance").empty());
 }
 
@@ -233,7 +233,7 @@ TEST_F(PolicyBillTest, AStoredPolicyIsShownReadOnlyAndItsFileOpensOnlyAsAWebPage
     EXPECT_EQ(SentParams("/api/queryPolicyBill")->GetChildValue("id"), "8801");
     EXPECT_TRUE(fake.CallsTo("/api/queryServiceAccount").empty());
     EXPECT_FALSE(Enabled(*dialog, 1901));
-    EXPECT_FALSE(dialog->FindItemById(CPolicyBillDlg::kTrialCommand)->window->IsWindowVisible());
+    EXPECT_FALSE(dialog->FindItemById(kCmdPremiumTrial)->window->IsWindowVisible());
     ASSERT_TRUE(Enabled(*dialog, 1421));
 
     Command(1421);
@@ -264,7 +264,7 @@ TEST_F(PolicyBillTest, TheLogNamesTheAccountButNoIdentityNumber)
     ASSERT_EQ(theLog.Open(path.c_str()), 0);
     OpenNew();
     FillGoodsPolicy();
-    Command(CPolicyBillDlg::kTrialCommand);
+    Command(kCmdPremiumTrial);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->TrialDone(); }, 5000));
     Command(1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/buyInsurance").empty(); }, 5000));

@@ -124,7 +124,7 @@ TEST_F(WaybillDetailTest, ASampleWaybillShowsItsLegsReceiptsWriteOffsAndStatemen
     CString count = page.FindItem("receipt_count")->GetValue();
     Utf8ToGbk(count);
     EXPECT_EQ(count, "电子回单3份");
-    EXPECT_TRUE(Enabled(page, CShippingOrderMainInfoSubDlg::kReceiptCommand));
+    EXPECT_TRUE(Enabled(page, kCmdViewReceipt));
     EXPECT_EQ(page.ReceiptLink(),
               "https://www.tavo56.com/queryPicture.html?order_id=60001&type=rz_receipt&offset=0&rows=80");
     EXPECT_EQ(Shown(page, "s_prepay"), "200.00");
@@ -179,7 +179,7 @@ TEST_F(WaybillDetailTest, WithoutAnIdOrNumberNothingIsAskedAndNoReceiptsOpen)
     CString count = page.FindItem("receipt_count")->GetValue();
     Utf8ToGbk(count);
     EXPECT_EQ(count, "电子回单0份");
-    EXPECT_FALSE(Enabled(page, CShippingOrderMainInfoSubDlg::kReceiptCommand));
+    EXPECT_FALSE(Enabled(page, kCmdViewReceipt));
 }
 
 TEST_F(WaybillDetailTest, ACustomersAccountSeesNeitherLegsNorFinance)
@@ -197,7 +197,7 @@ TEST_F(WaybillDetailTest, OnlyTheServicesOwnPagesOpenAndAHostilePictureDoesNot)
 {
     platform::SetShellLauncher(&RecordDetailLaunch);
     CShippingOrderMainInfoSubDlg& page = Open("60001");
-    page.SendMessage(WM_COMMAND, CShippingOrderMainInfoSubDlg::kReceiptCommand, 0);
+    page.SendMessage(WM_COMMAND, kCmdViewReceipt, 0);
     ASSERT_EQ(g_detailLaunched.size(), 1u);
     EXPECT_EQ(g_detailLaunched[0], page.ReceiptLink().str());
     CControlItem* picture = AddPicture(page);

@@ -96,8 +96,8 @@ TEST_F(TransportOrderDistributionTest, ButtonsAndTypedColumnsFollowTheModeAndThe
         env.Grant("rz_transport_order_distribution");
         env.Grant(c.right);
         Open(c.dcMode);
-        EXPECT_EQ(Page().FindItemById(FeePage::kSpreadTotal) != nullptr, c.buttons) << c.dcMode << c.right;
-        EXPECT_EQ(Page().FindItemById(FeePage::kFeePerOrder) != nullptr, c.buttons) << c.dcMode << c.right;
+        EXPECT_EQ(Page().FindItemById(kCmdSpreadTotal) != nullptr, c.buttons) << c.dcMode << c.right;
+        EXPECT_EQ(Page().FindItemById(kCmdFeePerOrder) != nullptr, c.buttons) << c.dcMode << c.right;
         EXPECT_EQ(Page().FindItemById(kCmdSave) != nullptr, c.buttons) << c.dcMode << c.right;
         EXPECT_NE(Page().FindItemById(kCmdPrintList), nullptr);
         EXPECT_EQ(Typed("r_freight"), c.typed) << c.dcMode << c.right;
@@ -198,7 +198,7 @@ TEST_F(TransportOrderDistributionTest, AFeePerOrderGoesIntoEveryRowAndIsSavedFor
             prompt->m_value = c.typed;
             prompt->EndDialog(IDOK);
         });
-        (void)Page().OnCommandId(0, FeePage::kFeePerOrder);
+        (void)Page().OnCommandId(0, kCmdFeePerOrder);
         platform::test::ProcessEvents();
         for (int pos = 0; pos < 3; ++pos) {
             EXPECT_EQ(Cell(pos, "r_freight"), c.written) << pos;

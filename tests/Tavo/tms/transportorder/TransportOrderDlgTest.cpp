@@ -521,7 +521,7 @@ std::map<int, std::string> GoodsMenuEntries(CRZTMSTransportOrderInfoSubPage& pag
         return entries;
     CMenu* popup = menu.GetSubMenu(0);
     for (const int id :
-         std::initializer_list<int>{kCmdMenuView, kLoadedGoodsReturnToStock, kLoadedGoodsTruckDelivery,
+         std::initializer_list<int>{kCmdMenuView, kCmdMenuReturnToStock, kCmdMenuSetDirectDelivery,
                                     kCmdMenuConfirmArrival, kCmdMenuCancelArrival})
         entries[id] = (popup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) ? "grey" : "on";
     return entries;
@@ -540,8 +540,8 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     (void)grid.SetCurSel(0);
     // A through order's truck delivers its waybills already.
     const std::map<int, std::string> working = {{kCmdMenuView, "on"},
-                                                {kLoadedGoodsReturnToStock, "on"},
-                                                {kLoadedGoodsTruckDelivery, "grey"},
+                                                {kCmdMenuReturnToStock, "on"},
+                                                {kCmdMenuSetDirectDelivery, "grey"},
                                                 {kCmdMenuConfirmArrival, "on"},
                                                 {kCmdMenuCancelArrival, "grey"}};
     EXPECT_EQ(GoodsMenuEntries(page), working);
@@ -604,10 +604,10 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     CMyListCtrl& rows = *Goods(ltl);
     (void)rows.SetCurSel(0);
     const std::string rowId = rows.GetItemData(rows.GetRowId(0))->GetValue("id").str();
-    EXPECT_EQ(GoodsMenuEntries(ltl).at(kLoadedGoodsTruckDelivery), "on");
+    EXPECT_EQ(GoodsMenuEntries(ltl).at(kCmdMenuSetDirectDelivery), "on");
     EXPECT_EQ(GoodsMenuEntries(ltl).at(kCmdMenuConfirmArrival), "grey")
         << "a loaded waybill is not on its way yet";
-    ltl.OnCommandId(0, kLoadedGoodsTruckDelivery);
+    ltl.OnCommandId(0, kCmdMenuSetDirectDelivery);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/setTruckDelivery").empty(); }, 10000));
     const std::string delivery = fake.CallsTo("/api/setTruckDelivery").back().json;
     EXPECT_NE(delivery.find(R"("id":")" + rowId + "\""), std::string::npos) << delivery;
@@ -615,8 +615,8 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return rows.GetItemData(rows.GetRowId(0))->GetValue("is_truck_delivery") == "1"; }, 10000));
     (void)rows.SetCurSel(0);
-    EXPECT_EQ(GoodsMenuEntries(ltl).at(kLoadedGoodsTruckDelivery), "grey");
-    ltl.OnCommandId(0, kLoadedGoodsTruckDelivery);
+    EXPECT_EQ(GoodsMenuEntries(ltl).at(kCmdMenuSetDirectDelivery), "grey");
+    ltl.OnCommandId(0, kCmdMenuSetDirectDelivery);
     EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.CallsTo("/api/setTruckDelivery").size(), 1u);
     editor->DestroyWindow();
@@ -642,13 +642,13 @@ TEST_F(TransportOrderDlgTest, RowsNotStoredOrInvalidTakeNoPartInTruckDelivery)
         const CString kept = record->GetValue(c.field);
         record->SetValue(c.field, c.value);
         (void)grid.SetCurSel(0);
-        page.OnCommandId(0, kLoadedGoodsTruckDelivery);
+        page.OnCommandId(0, kCmdMenuSetDirectDelivery);
         EXPECT_TRUE(WaitUntilDone(client));
         record->SetValue(c.field, kept);
     }
     EXPECT_TRUE(fake.CallsTo("/api/setTruckDelivery").empty());
     (void)grid.SetCurSel(0);
-    page.OnCommandId(0, kLoadedGoodsTruckDelivery);
+    page.OnCommandId(0, kCmdMenuSetDirectDelivery);
     EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/setTruckDelivery").size() == 1; }, 10000));
     editor->DestroyWindow();
 }
@@ -676,7 +676,7 @@ TEST_F(TransportOrderDlgTest, PickedOilCardsGiveTheirNumbersAndTheirBalancesAsTh
         }
         picker->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
     });
-    page.OnCommandId(0, CRZTMSTransportOrderInfoSubPage::kOilCardCommand);
+    page.OnCommandId(0, kCmdOilCard);
     platform::test::ClearModalScript();
     ASSERT_FALSE(numbers.empty());
     EXPECT_EQ(std::string(page.FieldValue("oil_card_number")), numbers);
@@ -1118,10 +1118,10 @@ TEST_F(TransportOrderDlgTest, AStopDeletedWhileSelectedLeavesNoSelectionBehind)
     ASSERT_EQ(page.SelectedStop(), gone);
     // 否 keeps it; 是 (the question box's OK) deletes it.
     platform::test::PushModalAnswer(IDCANCEL);
-    page.OnCommandId(0, CRZTMSTransportOrderInfoSubPage::kMenuDeleteUnloadingPoint);
+    page.OnCommandId(0, kCmdMenuDeleteUnloadingPoint);
     ASSERT_EQ(page.Route().Children().size(), 2u);
     platform::test::PushModalAnswer(IDOK);
-    page.OnCommandId(0, CRZTMSTransportOrderInfoSubPage::kMenuDeleteUnloadingPoint);
+    page.OnCommandId(0, kCmdMenuDeleteUnloadingPoint);
     platform::test::ClearModalScript();
     ASSERT_EQ(page.Route().Children().size(), 1u);
     EXPECT_EQ(page.Route().FindStop(reinterpret_cast<const char*>(u8"南京分公司")), nullptr);
@@ -1164,7 +1164,7 @@ TEST_F(TransportOrderDlgTest, ACityMovedOnAStoredOrderIsSavedAtOnce)
         mover->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
     });
     const size_t updates = fake.CallsTo("/api/updateRZTransportOrder").size();
-    page.OnCommandId(0, CRZTMSTransportOrderInfoSubPage::kMenuMoveCity);
+    page.OnCommandId(0, kCmdMenuMoveCity);
     platform::test::ClearModalScript();
     EXPECT_EQ(offered, std::vector<std::string>{shanghai}) << "only the other stops are offered";
     ASSERT_TRUE(platform::test::PumpUntil(

@@ -68,10 +68,10 @@ class ConsignorHistoryTest : public WaybillNotesTest
     }
     void Tick(bool on)
     {
-        CControlItem* box = history->FindItemById(CConsigmentListDlg::kMarkBox);
+        CControlItem* box = history->FindItemById(kCmdMarkBox);
         ASSERT_NE(box, nullptr);
         box->SetValue(on ? "1" : "0");
-        history->OnItemModified(0, CConsigmentListDlg::kMarkBox);
+        history->OnItemModified(0, kCmdMarkBox);
     }
     std::string Remark() { return remark->GetItemValue(CConsignorRemarkDlg::kRemarkForm, "remark").str(); }
 
@@ -104,7 +104,7 @@ TEST_F(ConsignorHistoryTest, AsksTheUnsettledAmountsFirstAndMarksUnsettledRows)
 
     // Ticked from the stored choice: every row without is_closed "1" is green, a row without
     // the field too.
-    EXPECT_EQ(dialog.FindItemById(CConsigmentListDlg::kMarkBox)->GetValue(), CString("1"));
+    EXPECT_EQ(dialog.FindItemById(kCmdMarkBox)->GetValue(), CString("1"));
     EXPECT_EQ(GreenRows(), (std::vector<std::string>{"910001", "910003", "910005"}));
     // A row without rebate shows no paid mark; one with a rebate keeps it.
     CMyListCtrl* grid = dialog.GetMainListControl();

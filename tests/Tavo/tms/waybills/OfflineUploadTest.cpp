@@ -309,7 +309,7 @@ TEST_P(OfflineUploadFault, StopsWithTheMessageAndTheRetryLooksTheWaybillUpInstea
     EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), c.skip + 1);
 
     // The retry asks the service for the waybill in doubt, finds it and sends only the rest.
-    Upload()->SendMessage(WM_COMMAND, MAKEWPARAM(CRZTMSShippingOrderSyncDlg::kResendCommand, BN_CLICKED), 0);
+    Upload()->SendMessage(WM_COMMAND, MAKEWPARAM(kCmdResend, BN_CLICKED), 0);
     WaitForMainWindow();
     EXPECT_EQ(Taken(), kAllThree);
     EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 3);
@@ -341,7 +341,7 @@ TEST_F(OfflineUpload, AStoreWriteThatFailsStopsTheUploadAndTheWaybillIsNeverSent
     EXPECT_EQ(Marked(), 1);
 
     ASSERT_TRUE(theLogisticsDB.Execute("drop trigger refuse_accept"));
-    Upload()->SendMessage(WM_COMMAND, MAKEWPARAM(CRZTMSShippingOrderSyncDlg::kResendCommand, BN_CLICKED), 0);
+    Upload()->SendMessage(WM_COMMAND, MAKEWPARAM(kCmdResend, BN_CLICKED), 0);
     WaitForMainWindow();
     EXPECT_EQ(Taken(), kAllThree);
     EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 3);
@@ -466,7 +466,7 @@ TEST_F(OfflineUpload, AMarkedWaybillWithoutNumberWaitsForTheUser)
 
     // The user ticks it and sends it again: it goes once, and the dialog reports back.
     Tick(*grid, "");
-    Upload()->SendMessage(WM_COMMAND, MAKEWPARAM(CRZTMSShippingOrderSyncDlg::kResendCommand, BN_CLICKED), 0);
+    Upload()->SendMessage(WM_COMMAND, MAKEWPARAM(kCmdResend, BN_CLICKED), 0);
     WaitForMainWindow();
     EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 4);
     EXPECT_EQ(Pending(), 0);
@@ -496,7 +496,7 @@ TEST_F(OfflineUpload, ARefusedWaybillKeepsItsMessageInTheStoreAndTheUserCanSendI
     // The service changed its mind; the user ticks the row and sends it again.
     fake.RefuseWaybill("LHZ2612002", "");
     Tick(*grid, "HZ2612002");
-    upload->SendMessage(WM_COMMAND, MAKEWPARAM(CRZTMSShippingOrderSyncDlg::kResendCommand, BN_CLICKED), 0);
+    upload->SendMessage(WM_COMMAND, MAKEWPARAM(kCmdResend, BN_CLICKED), 0);
     WaitForMainWindow();
     EXPECT_EQ(Taken(), kAllThree);
     EXPECT_EQ(Pending(), 0);
@@ -566,7 +566,7 @@ TEST_F(OfflineUpload, TheGridShowsTheListedFieldsInTheDialogsPlace)
     upload->ScreenToClient(&gridRect);
     EXPECT_EQ(gridRect, CRect(10 + 1, 30 + 10 + 20 + 1, 1200 - 10 - 4 - 1, 720 - 8 - 1));
     // The resend button sits in the grid's header row, right of the list's caption.
-    CControlItem* resend = upload->FindItemById(CRZTMSShippingOrderSyncDlg::kResendCommand);
+    CControlItem* resend = upload->FindItemById(kCmdResend);
     ASSERT_NE(resend, nullptr);
     EXPECT_EQ(resend->displayname, "重新上传");
     const char* folder = std::getenv("TAVO_SHOT_DIR");

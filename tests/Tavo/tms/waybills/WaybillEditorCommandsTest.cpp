@@ -156,11 +156,11 @@ TEST_F(WaybillEditorCommands, PreviousRecordOnTheFirstRowDoesNothingAndNextAsksF
     dlg.m_browseParams.AddChild("rz_query_type", "fee");
     dlg.m_browsePosition = 1;
     const size_t before = Sent("/api/queryRZSOrder").size();
-    dlg.OnCommandId(0, CRZTMSShippingOrderDlg::kPreviousRecordId);
+    dlg.OnCommandId(0, kCmdPreviousRecord);
     EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(Sent("/api/queryRZSOrder").size(), before);
 
-    dlg.OnCommandId(0, CRZTMSShippingOrderDlg::kNextRecordId);
+    dlg.OnCommandId(0, kCmdNextRecord);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Sent("/api/queryRZSOrder").size() > before; }, 5000));
     const auto sent = Sent("/api/queryRZSOrder");
     EXPECT_EQ(sent.back()->GetChildValue("rz_query_type"), "fee|track|goods");

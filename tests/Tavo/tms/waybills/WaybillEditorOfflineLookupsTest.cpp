@@ -138,7 +138,7 @@ TEST_F(WaybillEditorOfflineLookups, TheRecordAndItsNeighboursComeFromTheLocalWay
         int command;
         const char* number;
         const std::string& id;
-    } steps[] = {{CMyOrderDlg::kNextRecordId, "HZ-OFF-1", older}, {CMyOrderDlg::kPreviousRecordId, "HZ-OFF-2", newer}};
+    } steps[] = {{kCmdNextRecord, "HZ-OFF-1", older}, {kCmdPreviousRecord, "HZ-OFF-2", newer}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.number);
         dialog.replies.clear();

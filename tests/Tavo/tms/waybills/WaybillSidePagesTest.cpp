@@ -50,7 +50,7 @@ TEST_F(WaybillSidePagesTest, TheSummaryOffersASecondTransferOnlyWithoutOutsource
             env.Grant(right);
         auto page = OpenWaybillSidePage<CRZTMSShippingOrderSummarySubDlg>(12);
         EXPECT_NE(WaybillPageButton(*page, kCmdView), "absent");
-        const std::string shown = WaybillPageButton(*page, CRZTMSShippingOrderSummarySubDlg::kSecondTransferId);
+        const std::string shown = WaybillPageButton(*page, kCmdSecondTransfer);
         EXPECT_EQ(shown == "absent" ? "absent" : "on", std::string(c.secondTransfer)) << c.rights.size();
         page->DestroyWindow();
     }

@@ -132,16 +132,16 @@ TEST_F(WmsRateFormTest, TheGoodsMenuPicksOrClearsTheNumber)
         return picker;
     });
     auto form = OpenForm({{"customer_id", "3001"}, {"customer_name", "HD"}}, true);
-    platform::test::PushMenuAnswer(CRZWMSRateOldDlg::kPickGoods);
+    platform::test::PushMenuAnswer(kCmdMenuPickGoods);
     form->OnCommandId(0, 1912);
     platform::test::ProcessEvents();
     EXPECT_EQ(FormField(*form, "number")->GetValue(), "HD-DT150");
     EXPECT_EQ(customer, "3001");
     // A picker closed without a choice keeps the number.
     result = IDCANCEL;
-    form->OnCommandId(0, CRZWMSRateOldDlg::kPickGoods);
+    form->OnCommandId(0, kCmdMenuPickGoods);
     EXPECT_EQ(FormField(*form, "number")->GetValue(), "HD-DT150");
-    platform::test::PushMenuAnswer(CRZWMSRateOldDlg::kClearGoods);
+    platform::test::PushMenuAnswer(kCmdMenuClearGoods);
     form->OnCommandId(0, 1912);
     platform::test::ProcessEvents();
     EXPECT_EQ(FormField(*form, "number")->GetValue(), "");

@@ -132,23 +132,23 @@ TEST_F(GoodsPagesTest, ButtonsFollowTheDecidingRows)
         {"three ticked, one frozen",
          {"TH-3001", "TH-3002", "HF-4001"},
          nullptr,
-         {P::kHold, P::kRelease, P::kOff},
+         {kCmdFreeze, kCmdRelease, kCmdTakeOffShelf},
          {kCmdShelve, kCmdDelete}},
         {"the ticked off-shelf row decides over the current one",
          {"TH-3003"},
          "TH-3001",
          {kCmdShelve, kCmdDelete},
-         {P::kOff}},
+         {kCmdTakeOffShelf}},
         {"the current row off shelf and frozen",
          {},
          "HF-4002",
-         {kCmdShelve, kCmdDelete, P::kRelease},
-         {P::kOff, P::kHold}},
+         {kCmdShelve, kCmdDelete, kCmdRelease},
+         {kCmdTakeOffShelf, kCmdFreeze}},
         {"nothing chosen",
          {},
          nullptr,
          {},
-         {P::kHold, P::kRelease, P::kOff, kCmdShelve, kCmdDelete, kCmdPrintGoodsLabels}},
+         {kCmdFreeze, kCmdRelease, kCmdTakeOffShelf, kCmdShelve, kCmdDelete, kCmdPrintGoodsLabels}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -174,9 +174,9 @@ TEST_F(GoodsPagesTest, EachStateActionPostsOnlyTheRowsItChanges)
         std::vector<std::string> posted; // empty: neither asked nor sent
     };
     const Case cases[] = {
-        {P::kHold, "/api/holdWMSGoods", {"TH-3001", "TH-3002", "HF-4001"}, nullptr, {"id=9301", "id=9304"}},
+        {kCmdFreeze, "/api/holdWMSGoods", {"TH-3001", "TH-3002", "HF-4001"}, nullptr, {"id=9301", "id=9304"}},
         // The answer to the hold froze two more: all three are released.
-        {P::kRelease,
+        {kCmdRelease,
          "/api/releaseWMSGoods",
          {"TH-3001", "TH-3002", "HF-4001"},
          nullptr,
@@ -184,7 +184,7 @@ TEST_F(GoodsPagesTest, EachStateActionPostsOnlyTheRowsItChanges)
         {kCmdShelve, "/api/upperWMSGoods", {}, "TH-3003", {"id=9303"}},
         // Only off-shelf goods are deleted: on-shelf ones are left out, here all of them.
         {kCmdDelete, "/api/deleteWMSGoods", {"TH-3001", "HF-4001"}, nullptr, {}},
-        {P::kOff, "/api/offWMSGoods", {"GC-5001"}, "TH-3003", {"id=9306"}},
+        {kCmdTakeOffShelf, "/api/offWMSGoods", {"GC-5001"}, "TH-3003", {"id=9306"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.path);
@@ -215,11 +215,11 @@ TEST_F(GoodsPagesTest, AnActionWithoutItsRightSendsNothing)
     ASSERT_TRUE(page);
     // The buttons the rights allow; 打印标签 for everyone.
     EXPECT_EQ(page->FindItemById(kCmdNew), nullptr);
-    EXPECT_EQ(page->FindItemById(CRZWMSGoodsMgSubDlg::kRelease), nullptr);
-    EXPECT_NE(page->FindItemById(CRZWMSGoodsMgSubDlg::kHold), nullptr);
+    EXPECT_EQ(page->FindItemById(kCmdRelease), nullptr);
+    EXPECT_NE(page->FindItemById(kCmdFreeze), nullptr);
     EXPECT_NE(page->FindItemById(kCmdPrintGoodsLabels), nullptr);
     Select(*page, {"TH-3002"}, nullptr);
-    ExpectNoPost(*page, CRZWMSGoodsMgSubDlg::kRelease, "/api/releaseWMSGoods");
+    ExpectNoPost(*page, kCmdRelease, "/api/releaseWMSGoods");
 }
 
 class GoodsEditorTest : public GoodsPagesTest

@@ -146,19 +146,19 @@ TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
     };
     // In this order: each reply changes the rows' states for the cases after it.
     const Case cases[] = {
-        {"hold of a current held row", {}, "A-01-1-03", CRZWMSLocationMgSubDlg::kHold, "/api/holdWMSLocation",
+        {"hold of a current held row", {}, "A-01-1-03", kCmdFreeze, "/api/holdWMSLocation",
          nullptr, {}},
-        {"release of a current reserved row", {}, "A-02-1-02", CRZWMSLocationMgSubDlg::kRelease,
+        {"release of a current reserved row", {}, "A-02-1-02", kCmdRelease,
          "/api/releaseWMSLocation", nullptr, {}},
-        {"zone of a current row alone", {}, "A-01-1-01", CRZWMSLocationMgSubDlg::kZone, "/api/setWMSLocationZone",
+        {"zone of a current row alone", {}, "A-01-1-01", kCmdZones, "/api/setWMSLocationZone",
          "C区", {}},
-        {"aisle of a current row alone", {}, "A-01-1-01", CRZWMSLocationMgSubDlg::kLane, "/api/updateWMSLocation",
+        {"aisle of a current row alone", {}, "A-01-1-01", kCmdLanes, "/api/updateWMSLocation",
          "L07", {}},
-        {"hold skips held and reserved", mixed, nullptr, CRZWMSLocationMgSubDlg::kHold, "/api/holdWMSLocation",
+        {"hold skips held and reserved", mixed, nullptr, kCmdFreeze, "/api/holdWMSLocation",
          nullptr, {{"id=8001"}}},
-        {"release takes both held ones", mixed, nullptr, CRZWMSLocationMgSubDlg::kRelease,
+        {"release takes both held ones", mixed, nullptr, kCmdRelease,
          "/api/releaseWMSLocation", nullptr, {{"id=8001"}, {"id=8005"}}},
-        {"hold of the current empty row", {}, "A-02-1-01", CRZWMSLocationMgSubDlg::kHold, "/api/holdWMSLocation",
+        {"hold of the current empty row", {}, "A-02-1-01", kCmdFreeze, "/api/holdWMSLocation",
          nullptr, {{"id=8007"}}},
     };
     for (const Case& c : cases) {
@@ -191,7 +191,7 @@ TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
     prompts.clear();
     AnswerPrompt("C区");
     size_t before = fake.CallsTo("/api/setWMSLocationZone").size();
-    page->OnCommandId(0, CRZWMSLocationMgSubDlg::kZone);
+    page->OnCommandId(0, kCmdZones);
     ASSERT_TRUE(AwaitPost("/api/setWMSLocationZone", before + 1));
     EXPECT_EQ(prompts, (std::vector<std::string>{"区域名称"}));
     const std::string zone = "region=" + platform::GbkToUtf8String("C区");
@@ -202,7 +202,7 @@ TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
     prompts.clear();
     AnswerPrompt("L07");
     before = fake.CallsTo("/api/updateWMSLocation").size();
-    page->OnCommandId(0, CRZWMSLocationMgSubDlg::kLane);
+    page->OnCommandId(0, kCmdLanes);
     ASSERT_TRUE(AwaitPost("/api/updateWMSLocation", before + 2));
     EXPECT_EQ(prompts, (std::vector<std::string>{"通道编码"}));
     const std::vector<SentItems> updates = RequestsTo(fake, "/api/updateWMSLocation");
@@ -240,16 +240,16 @@ TEST_F(LocationPagesTest, ReservedAloneEnablesNeitherHoldNorReleaseAndTheAisleWa
     grid->UncheckAll();
     grid->SetCurSel(grid->GetRowIndex(RowOfCode(*page, "A-02-1-02")));
     page->UpdateButtons();
-    EXPECT_FALSE(enabled(CRZWMSLocationMgSubDlg::kHold));
-    EXPECT_FALSE(enabled(CRZWMSLocationMgSubDlg::kRelease));
-    EXPECT_TRUE(enabled(CRZWMSLocationMgSubDlg::kZone));
-    EXPECT_FALSE(enabled(CRZWMSLocationMgSubDlg::kLane));
+    EXPECT_FALSE(enabled(kCmdFreeze));
+    EXPECT_FALSE(enabled(kCmdRelease));
+    EXPECT_TRUE(enabled(kCmdZones));
+    EXPECT_FALSE(enabled(kCmdLanes));
     grid->SetCheck(RowOfCode(*page, "A-02-1-02"), 0, 1);
     page->UpdateButtons();
-    EXPECT_TRUE(enabled(CRZWMSLocationMgSubDlg::kLane));
+    EXPECT_TRUE(enabled(kCmdLanes));
     // Beside 设置区域, in the row's order.
-    const CControlItem* zone = page->FindItemById(CRZWMSLocationMgSubDlg::kZone);
-    const CControlItem* lane = page->FindItemById(CRZWMSLocationMgSubDlg::kLane);
+    const CControlItem* zone = page->FindItemById(kCmdZones);
+    const CControlItem* lane = page->FindItemById(kCmdLanes);
     ASSERT_TRUE(zone != nullptr && lane != nullptr);
     EXPECT_EQ(lane->displayname, "设置通道");
     EXPECT_GT(lane->name_rc.left, zone->name_rc.right);

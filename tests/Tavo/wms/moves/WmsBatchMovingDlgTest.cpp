@@ -134,11 +134,11 @@ TEST_F(WmsBatchMovingDlgTest, OneLocationForAllLinesAndAfterTheMoveNothingMoreGo
     CMyListCtrl* grid = dialog->MoveGrid();
     Type(*grid, grid->GetRowId(0), "to_warehouse_location_code", "A-01-02");
     // An empty 库位 changes nothing; a value overwrites every line, also one that had a location.
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kSetLocation);
+    dialog->OnCommandId(0, kCmdSetLocation);
     EXPECT_EQ(grid->GetItemTextByName(grid->GetRowId(0), "to_warehouse_location_code"), "A-01-02");
     EXPECT_TRUE(grid->GetItemTextByName(grid->GetRowId(1), "to_warehouse_location_code").IsEmpty());
     dialog->SetItemValue("WMS_MOVING_LIST", "warehouse_location_code", "C-01-01");
-    dialog->OnCommandId(0, CRZWMSBatchMovingDlg::kSetLocation);
+    dialog->OnCommandId(0, kCmdSetLocation);
     for (int pos = 0; pos < 2; ++pos)
         EXPECT_EQ(grid->GetItemTextByName(grid->GetRowId(pos), "to_warehouse_location_code"), "C-01-01");
     Type(*grid, grid->GetRowId(0), "quantity", "1");

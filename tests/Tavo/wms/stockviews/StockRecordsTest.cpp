@@ -445,18 +445,18 @@ TEST_F(StockRecordsTest, DynamicCountAsksForCheckOrAllAndModifiesOnlyACurrentRow
         EXPECT_EQ(params.GetChildValue("rz_query_type"), sent);
     }
     using T = CRZWMSInventoryTakeStockSubDlg;
-    ASSERT_NE(page->FindItemById(T::kModifyStock), nullptr);
+    ASSERT_NE(page->FindItemById(kCmdModifyStock), nullptr);
     TickRecords(*page, {"8101"});
-    EXPECT_FALSE(ButtonEnabled(*page, T::kModifyStock));
+    EXPECT_FALSE(ButtonEnabled(*page, kCmdModifyStock));
     TickRecords(*page, {}, "8103");
-    EXPECT_TRUE(ButtonEnabled(*page, T::kModifyStock));
+    EXPECT_TRUE(ButtonEnabled(*page, kCmdModifyStock));
     page->DestroyWindow();
 
     // Without the right there is no button.
     records.rights.children.clear();
     auto bare = OpenRecords("CRZWMSInventoryTakeStockSubDlg", 8);
     ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->FindItemById(T::kModifyStock), nullptr);
+    EXPECT_EQ(bare->FindItemById(kCmdModifyStock), nullptr);
     bare->DestroyWindow();
 }
 

@@ -169,13 +169,13 @@ TEST_F(StockViewsTest, LocationButtonsFollowTheTickedRowsElseTheCurrentRow)
         for (const char* id : test.ticked)
             grid->SetCheck(RowOfStock(*page, id), 0, 1);
         page->UpdateButtons();
-        EXPECT_EQ(IsEnabled(*page, L::kHold), test.hold);
-        EXPECT_EQ(IsEnabled(*page, L::kRelease), test.release);
-        EXPECT_EQ(IsEnabled(*page, L::kUnpack), test.unpack);
-        EXPECT_EQ(IsEnabled(*page, L::kMove), test.move);
-        EXPECT_EQ(IsEnabled(*page, L::kQuality), test.quality);
-        EXPECT_TRUE(IsEnabled(*page, L::kBatchMove));
-        EXPECT_TRUE(IsEnabled(*page, L::kDeleteInitial));
+        EXPECT_EQ(IsEnabled(*page, kCmdFreeze), test.hold);
+        EXPECT_EQ(IsEnabled(*page, kCmdRelease), test.release);
+        EXPECT_EQ(IsEnabled(*page, kCmdUnpack), test.unpack);
+        EXPECT_EQ(IsEnabled(*page, kCmdMove), test.move);
+        EXPECT_EQ(IsEnabled(*page, kCmdSetQuality), test.quality);
+        EXPECT_TRUE(IsEnabled(*page, kCmdBatchMove));
+        EXPECT_TRUE(IsEnabled(*page, kCmdDeleteInitialStock));
     }
     page->DestroyWindow();
 }
@@ -188,7 +188,7 @@ TEST_F(StockViewsTest, HoldAndReleaseAskAboutTheRowsTheyChangeAndPostOnlyThose)
     page->GetMainListControl()->GetItemData(RowOfStock(*page, "7302"))->SetValue("is_hold", "1");
     TickOnly(*page, {"7301", "7302", "7303"});
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kHold);
+    (void)page->OnCommandId(0, kCmdFreeze);
     ASSERT_TRUE(AwaitPost("/api/holdInventory"));
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要把所选的2条记录的库存【冻结】吗？冻结后，被冻结的库存将不能出库。");
@@ -199,14 +199,14 @@ TEST_F(StockViewsTest, HoldAndReleaseAskAboutTheRowsTheyChangeAndPostOnlyThose)
     // A refused question sends nothing.
     TickOnly(*page, {"7301"});
     AnswerQuestion(false);
-    (void)page->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kRelease);
+    (void)page->OnCommandId(0, kCmdRelease);
     platform::test::ProcessEvents();
     EXPECT_EQ(questions.back(), "您确认要把所选的1条记录的库存【解冻】吗？解冻后，被解冻的库存将可以出库。");
     EXPECT_EQ(fake.CallsTo("/api/releaseInventory").size(), 0u);
 
     // Holding rows that are all held asks nothing and sends nothing.
     const size_t asked = questions.size();
-    (void)page->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kHold);
+    (void)page->OnCommandId(0, kCmdFreeze);
     platform::test::ProcessEvents();
     EXPECT_EQ(questions.size(), asked);
     EXPECT_EQ(fake.CallsTo("/api/holdInventory").size(), 1u);
@@ -218,9 +218,9 @@ TEST_F(StockViewsTest, InitialStockIsDeletedOnlyFromTickedInitialRowsAndOnlyWith
     // Without the right the command does nothing, though a button would call it.
     auto bare = OpenView<CRZWMSInventoryLocationSubDlg>("CRZWMSInventoryLocationSubDlg", 8);
     ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->FindItemById(CRZWMSInventoryLocationSubDlg::kDeleteInitial), nullptr);
+    EXPECT_EQ(bare->FindItemById(kCmdDeleteInitialStock), nullptr);
     TickOnly(*bare, {"7332"});
-    (void)bare->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kDeleteInitial);
+    (void)bare->OnCommandId(0, kCmdDeleteInitialStock);
     platform::test::ProcessEvents();
     EXPECT_TRUE(questions.empty());
     bare->DestroyWindow();
@@ -231,12 +231,12 @@ TEST_F(StockViewsTest, InitialStockIsDeletedOnlyFromTickedInitialRowsAndOnlyWith
     // 7332 is initial stock. The current row alone never deletes, even when it is.
     TickOnly(*page, {});
     MakeCurrent(*page, "7332");
-    (void)page->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kDeleteInitial);
+    (void)page->OnCommandId(0, kCmdDeleteInitialStock);
     platform::test::ProcessEvents();
     EXPECT_TRUE(questions.empty());
     TickOnly(*page, {"7331", "7332"});
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kDeleteInitial);
+    (void)page->OnCommandId(0, kCmdDeleteInitialStock);
     ASSERT_TRUE(AwaitPost("/api/deleteWMSInitInventory"));
     EXPECT_EQ(questions.back(), "您确认要把所选的1条记录的初始库存【删除】吗？删除后将不可恢复!");
     EXPECT_EQ(IdsSentTo("/api/deleteWMSInitInventory"), std::vector<std::string>{"7332"});

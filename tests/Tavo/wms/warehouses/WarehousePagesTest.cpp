@@ -106,16 +106,16 @@ TEST_F(WarehousePagesTest, ButtonsFollowTheRightsAndOnlyStaffNeedsNone)
     {
         auto page = OpenWarehouses();
         ASSERT_TRUE(page);
-        for (int id : std::initializer_list<int>{kCmdNew, kCmdDisable, kCmdEnable, kCmdDelete, P::kPallet})
+        for (int id : std::initializer_list<int>{kCmdNew, kCmdDisable, kCmdEnable, kCmdDelete, kCmdPallets})
             EXPECT_EQ(page->FindItemById(id), nullptr) << id;
-        EXPECT_NE(page->FindItemById(P::kStaff), nullptr);
+        EXPECT_NE(page->FindItemById(kCmdStaff), nullptr);
     }
     GrantAll();
     auto page = OpenWarehouses();
     ASSERT_TRUE(page);
     std::vector<int> lefts;
     for (int id :
-         std::initializer_list<int>{kCmdNew, kCmdDisable, kCmdEnable, kCmdDelete, P::kPallet, P::kStaff}) {
+         std::initializer_list<int>{kCmdNew, kCmdDisable, kCmdEnable, kCmdDelete, kCmdPallets, kCmdStaff}) {
         const CControlItem* button = page->FindItemById(id);
         ASSERT_NE(button, nullptr) << id;
         lefts.push_back(button->name_rc.left);
@@ -160,10 +160,10 @@ TEST_F(WarehousePagesTest, ThePalletMenuPassesTheOperationCodesInOrder)
     ASSERT_TRUE(page);
     MakeCurrent(*page, "XS01");
     using P = CRZWMSWarehouseMgSubDlg;
-    const UINT commands[] = {P::kPalletIn, P::kPalletOut, P::kPalletReturn, P::kPalletSell, P::kPalletScrap};
+    const UINT commands[] = {kCmdMenuPalletIn, kCmdMenuPalletOut, kCmdMenuPalletReturn, kCmdMenuPalletSell, kCmdMenuPalletScrap};
     // The button's menu for the first, the right button's for the rest.
     platform::test::PushMenuAnswer(commands[0]);
-    page->OnCommandId(0, P::kPallet);
+    page->OnCommandId(0, kCmdPallets);
     for (size_t n = 1; n < std::size(commands); ++n) {
         platform::test::PushMenuAnswer(commands[n]);
         page->ShowContextMenu(10, 10);
@@ -185,10 +185,10 @@ TEST_F(WarehousePagesTest, WithoutThePalletRightNoMenuAndNoPalletDialog)
     MakeCurrent(*page, "XS01");
     using P = CRZWMSWarehouseMgSubDlg;
     // A menu shown now would take this answer.
-    platform::test::PushMenuAnswer(P::kPalletIn);
+    platform::test::PushMenuAnswer(kCmdMenuPalletIn);
     page->ShowContextMenu(10, 10);
-    page->OnCommandId(0, P::kPallet);
-    page->OnCommandId(0, P::kPalletOut);
+    page->OnCommandId(0, kCmdPallets);
+    page->OnCommandId(0, kCmdMenuPalletOut);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(pallets.empty());
 }

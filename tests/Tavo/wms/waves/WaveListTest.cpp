@@ -387,8 +387,8 @@ TEST_F(WaveListTest, TheAssignmentMenuOpensTheTaskDialogOfTheCurrentWaveInItsMod
     };
     // Wave 9 has 52 picking lines in three zones; only the first 40 lines are offered.
     const Case cases[] = {
-        {CRZWMSWaveMgSubDlg::kAssignByZone, "z", "zone", "WMS_LOCATION", "region", 3},
-        {CRZWMSWaveMgSubDlg::kAssignByGoods, "g", "goods", "WMS_GOODS", "name", 40},
+        {kCmdMenuAssignByZone, "z", "zone", "WMS_LOCATION", "region", 3},
+        {kCmdMenuAssignByGoods, "g", "goods", "WMS_GOODS", "name", 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -470,7 +470,7 @@ TEST_F(WaveListTest, TheAssignmentMenuOpensTheTaskDialogOfTheCurrentWaveInItsMod
     // No current wave: nothing opens.
     Act(*page, {}, 0);
     bool opened = false;
-    platform::test::PushMenuAnswer(static_cast<UINT>(CRZWMSWaveMgSubDlg::kAssignByZone));
+    platform::test::PushMenuAnswer(static_cast<UINT>(kCmdMenuAssignByZone));
     platform::test::PushModalAction([&](HWND box) {
         opened = true;
         CWnd::FromHandle(box)->SendMessage(WM_CLOSE, 0, 0);

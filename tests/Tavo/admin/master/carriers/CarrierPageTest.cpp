@@ -111,7 +111,7 @@ TEST_F(CarrierPageTest, ButtonsFollowTheCurrentCarriersValidityAndBinding)
         EXPECT_EQ(Enabled(*page, kCmdDelete), c.remove);
         EXPECT_EQ(Enabled(*page, kCmdBindDevice), c.bind);
         EXPECT_EQ(Enabled(*page, kCmdUnbindDevice), c.unbind);
-        EXPECT_EQ(Enabled(*page, CRZCarrierMgSubDlg::kInterfaceSettings), c.settings);
+        EXPECT_EQ(Enabled(*page, kCmdInterfaceSettings), c.settings);
     }
     // Only the bound carrier's name carries the mark.
     EXPECT_EQ(NameImage(*page, "CYS001"), CRZCarrierMgSubDlg::kBoundImage);

@@ -176,7 +176,7 @@ TEST_F(CustomerPageTest, SettlementBranchGoesToTheTickedRowsElseTheCurrentOne)
     Current(*page, "KH004");
     TickCodes(*page, {"KH001", "KH002", "KH003"});
     ChooseInNextDialog("CSelectDepartmentDlg", {{"department_name", branch}});
-    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kSettlementBranch);
+    (void)page->OnCommandId(0, kCmdSettlementBranch);
     ASSERT_TRUE(AwaitPost("/api/sdpRZCustomer"));
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened[0].args.mode, 1);
@@ -193,7 +193,7 @@ TEST_F(CustomerPageTest, SettlementBranchGoesToTheTickedRowsElseTheCurrentOne)
     page->GetMainListControl()->UncheckAll();
     Current(*page, nullptr);
     ChooseInNextDialog("CSelectDepartmentDlg", {{"department_name", branch}});
-    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kSettlementBranch);
+    (void)page->OnCommandId(0, kCmdSettlementBranch);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(opened.size(), 2U);
     EXPECT_EQ(fake.CallsTo("/api/sdpRZCustomer").size(), 1U);
@@ -278,9 +278,9 @@ TEST_F(CustomerPageTest, CleanUpAndDeleteAreTheServicesToRefuse)
     GrantAll();
     auto page = OpenCustomers();
     Current(*page, "KH003");
-    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kCleanStock);
+    (void)page->OnCommandId(0, kCmdCleanStock);
     ASSERT_TRUE(AwaitPost("/api/v1/cleanup/insert"));
-    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kCleanGoods);
+    (void)page->OnCommandId(0, kCmdCleanGoods);
     ASSERT_TRUE(AwaitPost("/api/v1/cleanup/insert", 2));
     EXPECT_EQ(Posted("/api/v1/cleanup/insert"),
               (std::vector<SentItems>{{{"clean_type=I", "customer_id=3103"}}, {{"clean_type=G", "customer_id=3103"}}}));
@@ -314,13 +314,13 @@ TEST_F(CustomerPageTest, TheOrderInterfaceIsAskedForTheCurrentCustomerOnly)
     // No current row: nothing is sent, though rows are ticked.
     Current(*page, nullptr);
     TickCodes(*page, {"KH001", "KH002"});
-    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kOrderInterface);
+    (void)page->OnCommandId(0, kCmdOrderInterface);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/insertOrderIF").empty());
 
     // The current customer alone, whatever is ticked, with nothing asked first.
     Current(*page, "KH003");
-    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kOrderInterface);
+    (void)page->OnCommandId(0, kCmdOrderInterface);
     ASSERT_TRUE(AwaitPost("/api/insertOrderIF"));
     EXPECT_EQ(Posted("/api/insertOrderIF").back(), (SentItems{{"customer_id=3103"}}));
     EXPECT_TRUE(questions.empty());
@@ -334,7 +334,7 @@ TEST_F(CustomerPageTest, TheOrderInterfaceIsAskedForTheCurrentCustomerOnly)
         page->GetMainListControl()->GetItemData(RowOfCode(*page, "KH002"))->GetValue("name");
     std::string warning;
     KeepWarning(warning);
-    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kOrderInterface);
+    (void)page->OnCommandId(0, kCmdOrderInterface);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
     EXPECT_NE(warning.find(CustomerUtf8(u8"没有该操作的权限")), std::string::npos) << warning;
     EXPECT_EQ(Posted("/api/insertOrderIF").back(), (SentItems{{"customer_id=3102"}}));
@@ -356,7 +356,7 @@ TEST_F(CustomerPageTest, NoButtonCoversAnotherWhenTheRowReachesTheLayoutTools)
         for (const CControlItem* item : page->GetItems())
             if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr && item->visible != 0 &&
                 (item->name == "adjust_ui" || item->name == "lock_adjust_ui" ||
-                 (item->id >= CRZCustomerMgSubDlg::kSettlementBranch && item->id <= 1933)))
+                 (item->id >= kCmdSettlementBranch && item->id <= 1933)))
                 buttons.push_back(item);
         ASSERT_GE(buttons.size(), 19U);
         // The two layout tools stay side by side.

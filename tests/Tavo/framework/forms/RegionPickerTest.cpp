@@ -4,7 +4,7 @@
 #include <map>
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/orders/MyRegionCtrl.h"
+#include "Tavo/framework/forms/MyRegionCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 

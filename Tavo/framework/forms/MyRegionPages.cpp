@@ -1,6 +1,6 @@
-#include "Tavo/framework/orders/MyRegionPages.h"
+#include "Tavo/framework/forms/MyRegionPages.h"
 
-#include "Tavo/framework/orders/MyRegionDropWnd.h"
+#include "Tavo/framework/forms/MyRegionDropWnd.h"
 
 CMyRegionPage::~CMyRegionPage()
 {

@@ -3,7 +3,7 @@
 // drop-down whenever it gets the focus, and closes it when the focus leaves the box, its edit
 // and the drop-down.
 
-#include "Tavo/framework/orders/MyRegionDropWnd.h"
+#include "Tavo/framework/forms/MyRegionDropWnd.h"
 #include "Tavo/framework/dialog/RegionSource.h"
 #include "Tavo/controls/EditEx.h"
 

@@ -1,4 +1,4 @@
-#include "Tavo/framework/orders/MyRegionCtrl.h"
+#include "Tavo/framework/forms/MyRegionCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "platform/windows/DialogTemplate.h"

@@ -1,7 +1,7 @@
-#include "Tavo/framework/orders/MyRegionDropWnd.h"
+#include "Tavo/framework/forms/MyRegionDropWnd.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/orders/MyRegionCtrl.h"
+#include "Tavo/framework/forms/MyRegionCtrl.h"
 
 CMyRegionDropWnd::CMyRegionDropWnd(CMyRegionCtrl* owner)
     : CRZBaseDlg(IDD, owner), m_owner(owner), m_sheet(this)

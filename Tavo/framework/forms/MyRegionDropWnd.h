@@ -3,7 +3,7 @@
 // "省份", "城市" and "区县". Choosing a province fills the cities, a city the counties, and a
 // county (or a region without children) writes the whole name into the picker.
 
-#include "Tavo/framework/orders/MyRegionPages.h"
+#include "Tavo/framework/forms/MyRegionPages.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/forms/RZSubSheet.h"
 
