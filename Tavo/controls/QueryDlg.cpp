@@ -1,6 +1,7 @@
 #include "Tavo/controls/QueryDlg.h"
 
 #include "Tavo/controls/BoxText.h"
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
@@ -56,7 +57,7 @@ void CQueryDlg::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, RGB(16, 16, 16));
+    dc.FillSolidRect(&client, kPaletteGrey16Fill);
     DrawBoxText(&dc, m_text, client);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Tavo/controls/BoxText.h"
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/PaintDC.h"
 #include "src/system/Log.h"
 
@@ -51,7 +52,7 @@ BOOL CWarningDlg::OnEraseBkgnd(CDC* pDC)
 {
     CRect client;
     GetClientRect(&client);
-    pDC->FillSolidRect(&client, RGB(16, 16, 16));
+    pDC->FillSolidRect(&client, kPaletteGrey16Fill);
     return TRUE;
 }
 
