@@ -1,5 +1,6 @@
 #include "Tavo/admin/rules/RZSetupBusinessRulesSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
@@ -45,7 +46,7 @@ CRZSetupBusinessRulesSubDlg::CRZSetupBusinessRulesSubDlg(CWnd* pParentWnd)
     m_buttonMargin[0] = kMargin;
     m_buttonMargin[1] = 40;
     m_editModify = 1;
-    m_textColor = RGB(0, 0, 200);
+    m_textColor = kPaletteMediumBlueText;
     m_apiPaths[kPathMainQuery] = kRulesQueryPath;
     m_apiPaths[kPathInsert] = kRulesSavePath;
     m_apiPaths[kPathUpdate] = kRulesSavePath;
