@@ -1,5 +1,6 @@
 #include "Tavo/print/defaults/RZPolicyBillMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -46,7 +47,7 @@ void CRZPolicyBillMgSubDlg::OnLayout()
         bar->name = m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     int x = kPolicyX + AddDateRange(bar, "投保日期", W, D, kPolicyX, y, h, false);
