@@ -1,5 +1,6 @@
 #include "Tavo/admin/SmallListLayout.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -18,7 +19,7 @@ CControlItem* FindOrMakeQueryBar(CMyDialog& page, bool& made)
         bar->name = page.m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
     }
     return bar;
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 
+#include "Tavo/controls/Palette.h"
 #include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiFont.h"
@@ -13,7 +14,6 @@
 namespace
 {
 
-constexpr COLORREF kFaceColor = RGB(60, 60, 60);
 constexpr int kTextPoints = 18;
 constexpr int kSideMargin = 16;
 
@@ -77,14 +77,14 @@ void CAlertDlg::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, kFaceColor);
+    dc.FillSolidRect(&client, kPaletteAlertFace);
 
     CFont font;
     font.CreateFont(-MulDiv(kTextPoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE,
                     FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                     DEFAULT_QUALITY, DEFAULT_PITCH, "微软雅黑");
     CFont* old = dc.SelectObject(&font);
-    dc.SetTextColor(RGB(255, 255, 255));
+    dc.SetTextColor(kPaletteWhiteText);
     dc.SetBkMode(TRANSPARENT);
     CRect block(client.left + kSideMargin, client.top, client.right - kSideMargin, client.bottom);
     dc.DrawText(m_text, &block, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);

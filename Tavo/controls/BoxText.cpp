@@ -1,5 +1,6 @@
 #include "Tavo/controls/BoxText.h"
 
+#include "Tavo/controls/Palette.h"
 #include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiFont.h"
@@ -40,7 +41,7 @@ void DrawBoxText(CDC* dc, const CString& text, const CRect& client)
     CreateBoxFont(font);
     CFont* old = dc->SelectObject(&font);
     dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(kBoxTextColor);
+    dc->SetTextColor(kPaletteBoxText);
     dc->DrawText(text, &block, DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
     dc->SelectObject(old);
 }

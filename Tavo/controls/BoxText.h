@@ -16,7 +16,6 @@ void CreateBoxFont(CFont& font);
 // bottom 60 pixels.
 [[nodiscard]] CRect MeasureBoxText(CDC* dc, const CString& text, const CRect& client);
 // The text is dark on the window face every other dialog has.
-inline constexpr COLORREF kBoxTextColor = RGB(0, 0, 0);
 void DrawBoxText(CDC* dc, const CString& text, const CRect& client);
 // The client area in the system's face colour.
 void FillBoxFace(CDC* dc, const CRect& client);

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/CaptionContrast.h"
 #include "Tavo/controls/ControlsContext.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "platform/gdi/GdiDefs.h"
 #include "platform/gdi/GdiFont.h"
@@ -10,10 +11,6 @@
 
 namespace
 {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kStdDisabledFace = RGB(179, 168, 150);
-constexpr COLORREF kGrey = RGB(213, 214, 214);
 
 // Text colours of the rows that do not take the standard white ones.
 struct OwnText {
@@ -31,51 +28,95 @@ struct StyleRow {
     const OwnText* own; // null: the standard white text colours
 };
 
-const OwnText kRectText{RGB(60, 60, 60), RGB(80, 80, 80), RGB(40, 40, 40), kStdDisabledFace};
-const OwnText kBottomPushText{RGB(10, 10, 10), kWhite, kWhite, kStdDisabledFace};
-const OwnText kLocationText{RGB(55, 55, 55), kWhite, kWhite, kStdDisabledFace};
-const OwnText kMainTabText{RGB(228, 232, 235), RGB(5, 5, 5),       RGB(228, 232, 235),
-                           RGB(61, 79, 94),    RGB(219, 219, 219), RGB(102, 102, 102)};
+const OwnText kRectText{kPaletteGrey60ButtonText, kPaletteGrey80ButtonHoverText,
+                        kPaletteGrey40ButtonDisabledText, kPaletteRosyBrownButtonDisabledFace};
+const OwnText kBottomPushText{kPaletteText, kPaletteButtonWhite, kPaletteButtonWhite,
+                              kPaletteRosyBrownButtonDisabledFace};
+const OwnText kLocationText{kPaletteGrey55ButtonText, kPaletteButtonWhite, kPaletteButtonWhite,
+                            kPaletteRosyBrownButtonDisabledFace};
+const OwnText kMainTabText{kPaletteGrey232ButtonText,
+                           kPaletteGrey5ButtonHoverText,
+                           kPaletteGrey232ButtonDisabledText,
+                           kPaletteDarkSlateGreyButtonDisabledFace,
+                           kPaletteButtonDownFace,
+                           kPaletteButtonDownText};
 
 const StyleRow kStyles[] = {
-    {"small_button", 11, 11, 700, 700, kGrey, RGB(52, 118, 185), RGB(16, 82, 149), nullptr},
-    {"m_button", 11, 11, 800, 800, kGrey, RGB(52, 118, 185), RGB(16, 82, 149), nullptr},
-    {"rect_button", 11, 11, 500, 500, RGB(204, 224, 244), kWhite, RGB(250, 250, 250), &kRectText},
-    {"big_button", 14, 14, 600, 600, kGrey, RGB(52, 118, 185), RGB(16, 82, 149), nullptr},
-    {"button_green_bk", 10, 10, 550, 550, RGB(174, 198, 208), RGB(73, 126, 180), RGB(123, 176, 230), nullptr},
-    {"tool_button", 11, 11, 550, 550, kGrey, RGB(73, 126, 180), RGB(16, 82, 149), nullptr},
-    {"query_button", 10, 10, 550, 550, kGrey, RGB(42, 122, 203), RGB(88, 158, 229), nullptr},
-    {"zev_query_button", 10, 10, 550, 550, kGrey, RGB(58, 188, 193), RGB(6, 119, 123), nullptr},
-    {"print_button", 10, 13, 600, 600, kGrey, RGB(220, 126, 103), RGB(222, 156, 83), nullptr},
-    {"new_button", 10, 13, 600, 600, kGrey, RGB(70, 83, 248), RGB(94, 138, 239), nullptr},
-    {"new_copy_button", 10, 13, 600, 600, kGrey, RGB(201, 110, 57), RGB(247, 121, 48), nullptr},
-    {"alter_button|warehouse_in_button|shelving_button|cancel_shelving_button", 10, 13, 600, 600, kGrey,
-     RGB(50, 53, 193), RGB(86, 89, 249), nullptr},
-    {"save_button", 10, 13, 600, 600, kGrey, RGB(0, 176, 125), RGB(1, 239, 170), nullptr},
-    {"cancel_button", 10, 13, 600, 600, kGrey, RGB(30, 127, 237), RGB(94, 179, 251), nullptr},
-    {"invalid_button|prev_button", 10, 13, 600, 600, kGrey, RGB(11, 173, 110), RGB(78, 248, 166), nullptr},
+    {"small_button", 11, 11, 700, 700, kPaletteGrey214ButtonOuter, kPaletteSteelBlue2ButtonFace,
+     kPaletteDarkSlateBlueButtonHoverFace, nullptr},
+    {"m_button", 11, 11, 800, 800, kPaletteGrey214ButtonOuter, kPaletteSteelBlue2ButtonFace,
+     kPaletteDarkSlateBlueButtonHoverFace, nullptr},
+    {"rect_button", 11, 11, 500, 500, kPaletteGainsboroButtonOuter, kPaletteButtonWhite,
+     kPaletteGrey250ButtonHoverFace, &kRectText},
+    {"big_button", 14, 14, 600, 600, kPaletteGrey214ButtonOuter, kPaletteSteelBlue2ButtonFace,
+     kPaletteDarkSlateBlueButtonHoverFace, nullptr},
+    {"button_green_bk", 10, 10, 550, 550, kPaletteLightSteelBlueButtonOuter, kPaletteSteelBlueButtonFace,
+     kPaletteSkyBlueButtonHoverFace, nullptr},
+    {"tool_button", 11, 11, 550, 550, kPaletteGrey214ButtonOuter, kPaletteSteelBlueButtonFace,
+     kPaletteDarkSlateBlueButtonHoverFace, nullptr},
+    {"query_button", 10, 10, 550, 550, kPaletteGrey214ButtonOuter, kPaletteSteelBlue3ButtonFace,
+     kPaletteCornflowerBlue2ButtonHoverFace, nullptr},
+    {"zev_query_button", 10, 10, 550, 550, kPaletteGrey214ButtonOuter, kPaletteMediumTurquoiseButtonFace,
+     kPaletteTealButtonHoverFace, nullptr},
+    {"print_button", 10, 13, 600, 600, kPaletteGrey214ButtonOuter, kPaletteLightCoralButtonFace,
+     kPaletteSandyBrownButtonHoverFace, nullptr},
+    {"new_button", 10, 13, 600, 600, kPaletteGrey214ButtonOuter, kPaletteRoyalBlueButtonFace,
+     kPaletteCornflowerBlueButtonHoverFace, nullptr},
+    {"new_copy_button", 10, 13, 600, 600, kPaletteGrey214ButtonOuter, kPaletteChocolateButtonFace,
+     kPaletteCoralButtonHoverFace, nullptr},
+    {"alter_button|warehouse_in_button|shelving_button|cancel_shelving_button", 10, 13, 600, 600,
+     kPaletteGrey214ButtonOuter, kPaletteSlateBlueButtonFace, kPaletteRoyalBlueButtonHoverFace, nullptr},
+    {"save_button", 10, 13, 600, 600, kPaletteGrey214ButtonOuter, kPaletteDarkCyanButtonFace,
+     kPaletteMediumSpringGreenButtonHoverFace, nullptr},
+    {"cancel_button", 10, 13, 600, 600, kPaletteGrey214ButtonOuter, kPaletteDodgerBlue2ButtonFace,
+     kPaletteCornflowerBlue5ButtonHoverFace, nullptr},
+    {"invalid_button|prev_button", 10, 13, 600, 600, kPaletteGrey214ButtonOuter,
+     kPaletteMediumSeaGreen2ButtonFace, kPaletteTurquoiseButtonHoverFace, nullptr},
     {"verification_button|hand_over_button|done_button|transit_button|warehouse_out_button|"
      "checkout_button",
-     10, 13, 600, 600, kGrey, RGB(27, 142, 230), RGB(94, 179, 239), nullptr},
-    {"direct_button|cancel_take_down_button", 10, 13, 600, 600, kGrey, RGB(70, 164, 232), RGB(90, 174, 252),
-     nullptr},
-    {"exit_button|next_button", 10, 13, 600, 600, kGrey, RGB(2, 118, 237), RGB(86, 89, 249), nullptr},
-    {"delete_button", 11, 13, 550, 600, kGrey, RGB(118, 170, 61), RGB(129, 218, 33), nullptr},
-    {"add_button", 10, 13, 600, 600, kGrey, RGB(50, 53, 193), RGB(86, 89, 249), nullptr},
-    {"buy_insurance_button", 10, 13, 500, 500, kGrey, RGB(192, 107, 81), RGB(226, 105, 68), nullptr},
-    {"insurance_help_button", 10, 13, 500, 500, kGrey, RGB(197, 87, 136), RGB(188, 13, 91), nullptr},
-    {"add_order_button", 10, 13, 600, 600, kGrey, RGB(69, 137, 148), RGB(188, 13, 91), nullptr},
-    {"snap_button", 10, 10, 500, 500, kGrey, RGB(0, 176, 125), RGB(188, 13, 91), nullptr},
-    {"bottom_push_button", 10, 10, 500, 500, kGrey, RGB(192, 192, 192), RGB(192, 0, 0), &kBottomPushText},
-    {"dest_push_button", 10, 10, 500, 500, kGrey, RGB(76, 84, 135), RGB(215, 77, 84), nullptr},
-    {"goods_push_button", 18, 18, 600, 600, kWhite, RGB(38, 157, 128), RGB(215, 77, 84), nullptr},
-    {"location_push_button", 18, 18, 600, 600, kWhite, RGB(204, 204, 51), RGB(215, 77, 84), &kLocationText},
-    {"site_push_button", 12, 12, 800, 800, kGrey, RGB(76, 84, 135), RGB(215, 77, 84), nullptr},
-    {"take_down_button", 13, 13, 600, 600, kGrey, RGB(118, 170, 61), RGB(129, 218, 33), nullptr},
-    {"main_tab_button", 11, 11, 600, 600, RGB(61, 79, 94), RGB(61, 79, 94), kWhite, &kMainTabText},
+     10, 13, 600, 600, kPaletteGrey214ButtonOuter, kPaletteDodgerBlueButtonFace,
+     kPaletteCornflowerBlue4ButtonHoverFace, nullptr},
+    {"direct_button|cancel_take_down_button", 10, 13, 600, 600, kPaletteGrey214ButtonOuter,
+     kPaletteCornflowerBlueButtonFace, kPaletteCornflowerBlue3ButtonHoverFace, nullptr},
+    {"exit_button|next_button", 10, 13, 600, 600, kPaletteGrey214ButtonOuter, kPaletteDodgerBlue3ButtonFace,
+     kPaletteRoyalBlueButtonHoverFace, nullptr},
+    {"delete_button", 11, 13, 550, 600, kPaletteGrey214ButtonOuter, kPaletteOliveDrabButtonFace,
+     kPaletteYellowGreenButtonHoverFace, nullptr},
+    {"add_button", 10, 13, 600, 600, kPaletteGrey214ButtonOuter, kPaletteSlateBlueButtonFace,
+     kPaletteRoyalBlueButtonHoverFace, nullptr},
+    {"buy_insurance_button", 10, 13, 500, 500, kPaletteGrey214ButtonOuter, kPaletteIndianRedButtonFace,
+     kPaletteTomatoButtonHoverFace, nullptr},
+    {"insurance_help_button", 10, 13, 500, 500, kPaletteGrey214ButtonOuter, kPalettePaleVioletRedButtonFace,
+     kPaletteMediumVioletRedButtonHoverFace, nullptr},
+    {"add_order_button", 10, 13, 600, 600, kPaletteGrey214ButtonOuter, kPaletteCadetBlueButtonFace,
+     kPaletteMediumVioletRedButtonHoverFace, nullptr},
+    {"snap_button", 10, 10, 500, 500, kPaletteGrey214ButtonOuter, kPaletteDarkCyanButtonFace,
+     kPaletteMediumVioletRedButtonHoverFace, nullptr},
+    {"bottom_push_button", 10, 10, 500, 500, kPaletteGrey214ButtonOuter, kPaletteGrey192ButtonFace,
+     kPaletteDarkRedButtonHoverFace, &kBottomPushText},
+    {"dest_push_button", 10, 10, 500, 500, kPaletteGrey214ButtonOuter, kPaletteDarkSlateBlueButtonFace,
+     kPaletteIndianRedButtonHoverFace, nullptr},
+    {"goods_push_button", 18, 18, 600, 600, kPaletteButtonWhite, kPaletteMediumSeaGreenButtonFace,
+     kPaletteIndianRedButtonHoverFace, nullptr},
+    {"location_push_button", 18, 18, 600, 600, kPaletteButtonWhite, kPaletteYellowGreenButtonFace,
+     kPaletteIndianRedButtonHoverFace, &kLocationText},
+    {"site_push_button", 12, 12, 800, 800, kPaletteGrey214ButtonOuter, kPaletteDarkSlateBlueButtonFace,
+     kPaletteIndianRedButtonHoverFace, nullptr},
+    {"take_down_button", 13, 13, 600, 600, kPaletteGrey214ButtonOuter, kPaletteOliveDrabButtonFace,
+     kPaletteYellowGreenButtonHoverFace, nullptr},
+    {"main_tab_button", 11, 11, 600, 600, kPaletteDarkSlateGreyButtonOuter, kPaletteDarkSlateGreyButtonFace,
+     kPaletteButtonWhite, &kMainTabText},
 };
 
-const StyleRow kOtherStyle{"", 10, 10, 550, 550, kGrey, RGB(73, 126, 180), RGB(16, 82, 149), nullptr};
+const StyleRow kOtherStyle{"",
+                           10,
+                           10,
+                           550,
+                           550,
+                           kPaletteGrey214ButtonOuter,
+                           kPaletteSteelBlueButtonFace,
+                           kPaletteDarkSlateBlueButtonHoverFace,
+                           nullptr};
 
 bool NameInList(const char* names, const char* styleName)
 {
@@ -124,10 +165,10 @@ void ApplyButtonStyle(const char* styleName, CControlItem& item)
         if (row.own->downText)
             ItemDownTextColor(item) = row.own->downText;
     } else {
-        ItemTextColor(item) = kWhite;
-        ItemHoverTextColor(item) = kWhite;
-        ItemDisabledTextColor(item) = kWhite;
-        ItemDisabledFaceColor(item) = kStdDisabledFace;
+        ItemTextColor(item) = kPaletteButtonWhite;
+        ItemHoverTextColor(item) = kPaletteButtonWhite;
+        ItemDisabledTextColor(item) = kPaletteButtonWhite;
+        ItemDisabledFaceColor(item) = kPaletteRosyBrownButtonDisabledFace;
     }
     // Several faces of the table are too light for their white captions: every state keeps
     // its hue but reaches the contrast a caption needs.

@@ -1,5 +1,7 @@
 #include "Tavo/controls/CaptionContrast.h"
 
+#include "Tavo/controls/Palette.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +53,7 @@ COLORREF ReadableText(COLORREF text, COLORREF face)
 {
     if (ContrastRatio(text, face) >= kCaptionContrast)
         return text;
-    constexpr COLORREF kDarkGrey = RGB(51, 51, 51);
-    return ContrastRatio(kDarkGrey, face) >= ContrastRatio(RGB(255, 255, 255), face) ? kDarkGrey
-                                                                                     : RGB(255, 255, 255);
+    return ContrastRatio(kPaletteGrey51CaptionText, face) >= ContrastRatio(kPaletteWhiteText, face)
+               ? kPaletteGrey51CaptionText
+               : kPaletteWhiteText;
 }

@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/EditEx.h"
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/Palette.h"
 
 class CFont;
 
@@ -33,12 +34,12 @@ class CEditButton : public CWnd
 
     int m_focused = 0;
     int m_frameStyle = 1;
-    COLORREF m_backColor = RGB(255, 255, 255);
-    COLORREF m_textColor = RGB(0, 0, 0);
-    COLORREF m_focusTextColor = RGB(10, 10, 10);
-    COLORREF m_plainFocusBackColor = RGB(250, 250, 250);
-    COLORREF m_focusBackColor = RGB(255, 255, 255);
-    COLORREF m_plainBackColor = RGB(250, 250, 250);
+    COLORREF m_backColor = kPaletteWhiteBack;
+    COLORREF m_textColor = kPaletteBlackText;
+    COLORREF m_focusTextColor = kPaletteText;
+    COLORREF m_plainFocusBackColor = kPaletteEditButtonPlainFocusBack;
+    COLORREF m_focusBackColor = kPaletteEditButtonFocusBack;
+    COLORREF m_plainBackColor = kPaletteEditButtonPlainBack;
     int m_editHeight = 18;
     CFont* m_font = nullptr;
     CString m_name;

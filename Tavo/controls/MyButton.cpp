@@ -1,6 +1,7 @@
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/CaptionContrast.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/RoundRectPath.h"
 #include "Tavo/controls/WindowMessages.h"
 
@@ -55,17 +56,15 @@ END_MESSAGE_MAP()
 
 CMyButton::CMyButton()
 {
-    constexpr COLORREF kWhite = RGB(255, 255, 255);
-    constexpr COLORREF kDisabledFace = RGB(179, 168, 150);
-    m_faceColors[0] = ReadableFace(RGB(73, 126, 180), kWhite);
+    m_faceColors[0] = ReadableFace(kPaletteSteelBlueFace, kPaletteButtonWhite);
     for (int i = 1; i <= 5; ++i)
-        m_faceColors[i] = ReadableFace(RGB(123, 176, 230), kWhite);
+        m_faceColors[i] = ReadableFace(kPaletteSkyBlueFace, kPaletteButtonWhite);
     for (int i = 6; i <= 8; ++i)
-        m_faceColors[i] = kDisabledFace;
+        m_faceColors[i] = kPaletteRosyBrownButtonDisabledFace;
     for (COLORREF& color : m_textColors)
-        color = kWhite;
+        color = kPaletteButtonWhite;
     for (int i = 6; i <= 8; ++i)
-        m_textColors[i] = ReadableText(kWhite, kDisabledFace);
+        m_textColors[i] = ReadableText(kPaletteButtonWhite, kPaletteRosyBrownButtonDisabledFace);
 }
 
 CMyButton::~CMyButton()

@@ -2,6 +2,7 @@
 // The owner-drawn push button of every window: state bitmaps, a PNG image on a plain face, or
 // a rounded coloured face with a caption; an optional left icon and close icon; blinking.
 
+#include "Tavo/controls/Palette.h"
 #include "platform/controls/Button.h"
 #include "platform/gdi/GdiBitmap.h"
 
@@ -47,7 +48,7 @@ class CMyButton : public CButton
     int m_fontSize = 16;
     int m_fontWeight = 800;
     COLORREF m_circleColor = 0;
-    COLORREF m_backColor = RGB(213, 214, 214);
+    COLORREF m_backColor = kPaletteGrey214Back;
     COLORREF m_faceColors[9];
     COLORREF m_textColors[9];
     UINT m_closeIcons[9] = {};

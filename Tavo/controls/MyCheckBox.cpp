@@ -1,4 +1,5 @@
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "platform/gdi/GdiDC.h"
@@ -41,7 +42,7 @@ int CMyCheckBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_imageList.Create(kBoxStrip, 16, 1, RGB(255, 0, 0)))
+    if (!m_imageList.Create(kBoxStrip, 16, 1, kPaletteRedImageMask))
         m_imageList.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
     return 0;
 }
@@ -56,7 +57,7 @@ void CMyCheckBox::AddImages(UINT bitmapId)
 {
     CBitmap strip;
     if (strip.LoadBitmap(bitmapId))
-        m_imageList.Add(&strip, RGB(255, 0, 0));
+        m_imageList.Add(&strip, kPaletteRedImageMask);
 }
 
 void CMyCheckBox::SetCheck(BOOL state, BOOL notify)
@@ -141,7 +142,7 @@ void CMyCheckBox::Paint(CDC& target)
         CRect frame(m_boxWidth - 4, spare, m_boxWidth + size.cx + 3, client.Height() - spare);
         if (spare > 2)
             frame.InflateRect(0, 1);
-        CPen pen(PS_DOT, 1, RGB(0, 0, 0));
+        CPen pen(PS_DOT, 1, kPaletteBlackLine);
         CPen* oldPen = dc->SelectObject(&pen);
         dc->MoveTo(frame.left, frame.top);
         dc->LineTo(frame.right, frame.top);

@@ -3,6 +3,7 @@
 // keeps its own state, answers BM_GETCHECK as a standard check box does, and reports every
 // change to its parent as WM_MY_NOTIFY code 25.
 
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/GdiImageList.h"
 #include "platform/windows/Wnd.h"
 
@@ -31,8 +32,8 @@ class CMyCheckBox : public CWnd
     BOOL m_transparent = FALSE;
     BOOL m_checked = FALSE;
     BOOL m_pressed = FALSE;
-    COLORREF m_backColor = RGB(255, 255, 255);
-    COLORREF m_textColor = RGB(0, 0, 0);
+    COLORREF m_backColor = kPaletteWhiteBack;
+    COLORREF m_textColor = kPaletteBlackText;
     int m_boxWidth = 24;
 
     static constexpr UINT kBoxStrip = 10013;

@@ -4,6 +4,7 @@
 // (http or https only, 16 MB at most, kept only when its bytes make a picture); a click opens
 // the address with the desktop's handler.
 
+#include "Tavo/controls/Palette.h"
 #include "platform/windows/Wnd.h"
 
 #include <string>
@@ -25,7 +26,7 @@ class CMyPicWnd : public CWnd
     [[nodiscard]] const std::string& GetUrl() const { return m_url; }
     [[nodiscard]] const std::string& GetPictureFile() const { return m_pictureFile; }
 
-    COLORREF m_backColor = RGB(255, 255, 255);
+    COLORREF m_backColor = kPaletteWhiteBack;
 
   protected:
     void OnPaint();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/windows/Wnd.h"
 
@@ -29,13 +30,13 @@ class CMyPushButton : public CWnd
     std::string m_caption;
     int m_fontSize = 10;
     int m_fontWeight = 500;
-    COLORREF m_textColor = RGB(250, 250, 250);
-    COLORREF m_fillColor = RGB(73, 126, 180);
-    COLORREF m_hoverTextColor = RGB(250, 250, 250);
-    COLORREF m_hoverFillColor = RGB(73, 126, 180);
-    COLORREF m_selectedTextColor = RGB(10, 10, 10);
-    COLORREF m_selectedFillColor = RGB(255, 255, 255);
-    COLORREF m_backColor = RGB(255, 255, 255);
+    COLORREF m_textColor = kPaletteGrey250Text;
+    COLORREF m_fillColor = kPaletteSteelBlueFill;
+    COLORREF m_hoverTextColor = kPalettePushButtonHoverText;
+    COLORREF m_hoverFillColor = kPalettePushButtonHoverFill;
+    COLORREF m_selectedTextColor = kPaletteText;
+    COLORREF m_selectedFillColor = kPalettePushButtonSelectedFill;
+    COLORREF m_backColor = kPaletteWhiteBack;
     BOOL m_flat = FALSE;
     BOOL m_flatTop = FALSE;
 

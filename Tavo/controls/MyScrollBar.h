@@ -2,6 +2,7 @@
 // CMyScrollBar: the program's flat scroll bar. It tracks its own mouse input and posts its
 // position to the parent (WM_SCROLLBAR_NOTIFY); the owner moves its content.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "platform/gdi/GdiImageList.h"
 #include "platform/windows/Wnd.h"
@@ -64,9 +65,9 @@ class CMyScrollBar : public CWnd
     int m_thumbLength = 40;
     int m_thumbThickness = 12;
     double m_scale = 1.0;
-    COLORREF m_bkColor = RGB(239, 239, 239);
-    COLORREF m_thumbColor = RGB(223, 223, 223);
-    COLORREF m_thumbHoverColor = RGB(168, 168, 168);
+    COLORREF m_bkColor = kPaletteGrey239Back;
+    COLORREF m_thumbColor = kPaletteScrollBarThumb;
+    COLORREF m_thumbHoverColor = kPaletteScrollBarThumbHover;
     BOOL m_dragging = FALSE;
     CPoint m_dragAnchor;
     BOOL m_holdBelow = FALSE;

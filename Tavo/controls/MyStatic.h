@@ -2,6 +2,7 @@
 // The "static" item: a transparent label that draws only its text, and has its parent repaint
 // the area under it whenever its text changes.
 
+#include "Tavo/controls/Palette.h"
 #include "platform/controls/Static.h"
 
 class CDC;
@@ -9,7 +10,7 @@ class CDC;
 class CMyStatic : public CStatic
 {
   public:
-    COLORREF m_textColor = RGB(0, 0, 0);
+    COLORREF m_textColor = kPaletteBlackText;
 
   protected:
     void OnPaint();

@@ -1,6 +1,7 @@
 #include "Tavo/controls/QueryDlg.h"
 
 #include "Tavo/controls/BoxText.h"
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)

@@ -1,5 +1,6 @@
 #include "Tavo/controls/RZMenu.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/RZMenuNode.h"
 #include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/GdiBitmap.h"
@@ -40,7 +41,7 @@ END_MESSAGE_MAP()
 CRZMenu::CRZMenu(CWnd* pParent) : CDialog(IDD, pParent), m_owner(pParent)
 {
     RegisterRZMenuTemplate();
-    (void)m_markers.Create(148, 16, 0, RGB(255, 0, 0));
+    (void)m_markers.Create(148, 16, 0, kPaletteRedImageMask);
 }
 
 CRZMenu::~CRZMenu()

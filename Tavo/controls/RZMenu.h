@@ -4,6 +4,7 @@
 // click on any other item posts WM_USER+111 (30, its command id) to the parent and closes the
 // menu, and so does a click outside it, without a command.
 
+#include "Tavo/controls/Palette.h"
 #include "platform/windows/Dialog.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiImageList.h"
@@ -40,7 +41,7 @@ class CRZMenu : public CDialog
 
     CFont m_font;
     int m_viewOffset = 0;
-    COLORREF m_backColor = RGB(37, 88, 124);
+    COLORREF m_backColor = kPaletteDarkSlateBlueBack;
     int m_textIndent = 4;
     int m_levelIndent = 8;
     int m_itemHeight = 28;

@@ -2,6 +2,7 @@
 // CRZMenuNode: one item of a CRZMenu: its command, caption, per-state colours (0 normal, 1 hot)
 // and optional per-state bitmap, and its place in the item tree. A node frees its children.
 
+#include "Tavo/controls/Palette.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
@@ -23,8 +24,8 @@ class CRZMenuNode
     int y = 0;
     int level = 1;
     int expanded = 0;
-    COLORREF backColors[3] = {RGB(37, 88, 124), RGB(58, 124, 170), RGB(37, 88, 124)};
-    COLORREF textColors[3] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
+    COLORREF backColors[3] = {kPaletteDarkSlateBlueBack, kPaletteSteelBlueBack, kPaletteDarkSlateBlueBack};
+    COLORREF textColors[3] = {kPaletteWhiteText, kPaletteWhiteText, kPaletteWhiteText};
     CString text;
     CRZMenuNode* next = nullptr;
     CRZMenuNode* prev = nullptr;

@@ -1,5 +1,7 @@
 #include "Tavo/controls/SharedImages.h"
 
+#include "Tavo/controls/Palette.h"
+
 #include <vector>
 
 namespace
@@ -79,12 +81,12 @@ BOOL LoadSharedImages(CImageList& list)
 {
     if (list.GetSafeHandle() != nullptr)
         return FALSE;
-    if (list.Create(IDB_SHARED_IMAGES, kImageSize, 0, RGB(255, 0, 0)))
+    if (list.Create(IDB_SHARED_IMAGES, kImageSize, 0, kPaletteRedImageMask))
         return TRUE;
     if (!list.Create(kImageSize, kImageSize, ILC_COLOR24 | ILC_MASK, 0, 0))
         return FALSE;
     HBITMAP strip = DrawStrip();
-    const BOOL ok = ImageList_AddMasked(list, strip, RGB(255, 0, 0)) >= 0;
+    const BOOL ok = ImageList_AddMasked(list, strip, kPaletteRedImageMask) >= 0;
     DeleteObject(strip);
     return ok;
 }

@@ -2,6 +2,7 @@
 // The program's one tool tip: a caption-less pop-up rectangle with a short text, shown beside a
 // field without taking the focus. theToolTip is the only instance.
 
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/windows/Wnd.h"
 
@@ -22,8 +23,8 @@ class CToolTipWnd : public CWnd
 
     int m_width = 400;
     int m_height = 80;
-    COLORREF m_textColor = RGB(255, 0, 0);
-    COLORREF m_fillColor = RGB(249, 254, 188);
+    COLORREF m_textColor = kPaletteRedText;
+    COLORREF m_fillColor = kPaletteLemonChiffonFill;
 
   protected:
     void OnPaint();

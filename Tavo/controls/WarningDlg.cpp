@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Tavo/controls/BoxText.h"
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/PaintDC.h"
 #include "src/system/Log.h"
 

@@ -1,4 +1,5 @@
 #include "Tavo/core/LoginDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/store/LogisticsDB.h"
@@ -24,7 +25,6 @@ constexpr int kUserNameLimit = 16;
 constexpr int kPasswordLimit = 32;
 constexpr int kClientWidth = 320;
 constexpr int kClientHeight = 480;
-constexpr COLORREF kBackground = RGB(59, 106, 153);
 
 // The window is 320 x 480 pixels; the template gives it in dialog units of its font and
 // LayoutControls places the controls in pixels.
@@ -337,10 +337,10 @@ void CLoginSubDlg::DrawStatusText(CDC* pDC)
     GetClientRect(&client);
     CRect band(25, 390, client.right - 25, client.bottom - 4);
     if (!CopyBitmap(pDC, m_background, band.left, band.top, band.Width(), band.Height()))
-        pDC->FillSolidRect(&band, kBackground);
+        pDC->FillSolidRect(&band, kPaletteLoginBack);
     CRect textRect(25, 390, client.right - 25, 470);
     CFont* old = pDC->SelectObject(&m_statusFont);
-    pDC->SetTextColor(RGB(255, 0, 0));
+    pDC->SetTextColor(kPaletteRedText);
     pDC->SetBkMode(TRANSPARENT);
     pDC->DrawText(m_statusText, &textRect, DT_WORDBREAK);
     pDC->SelectObject(old);
@@ -352,7 +352,7 @@ void CLoginSubDlg::OnPaint()
     CRect client;
     GetClientRect(&client);
     if (!CopyBitmap(&dc, m_background, 0, 0, kClientWidth, kClientHeight))
-        dc.FillSolidRect(&client, kBackground);
+        dc.FillSolidRect(&client, kPaletteLoginBack);
     DrawBitmapAt(&dc, m_userBitmap, kUserBitmapPlace);
     DrawBitmapAt(&dc, m_passwordBitmap, kPasswordBitmapPlace);
     DrawStatusText(&dc);

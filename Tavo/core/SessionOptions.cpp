@@ -1,6 +1,7 @@
 // The company's business options: the option table, the loader that reads option rows into
 // the session's typed fields (mirroring them into the local store) and the reset to defaults.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 
 #include "Tavo/store/EntryPoints.h"
@@ -277,12 +278,12 @@ void CSession::ResetOptions()
     volumeFactorDecimals = 4;
     dimensionDecimals = 4;
     feeQuantityDecimals = 0;
-    highlightBkColor = RGB(200, 0, 0);
-    highlightTextColor = RGB(55, 255, 255);
-    openFeeBkColor = RGB(200, 20, 20);
-    openFeeTextColor = RGB(240, 250, 250);
-    closedFeeBkColor = RGB(132, 66, 0);
-    closedFeeTextColor = RGB(255, 255, 255);
+    highlightBkColor = kPaletteSessionHighlightBack;
+    highlightTextColor = kPaletteSessionHighlightText;
+    openFeeBkColor = kPaletteOpenFeeBack;
+    openFeeTextColor = kPaletteOpenFeeText;
+    closedFeeBkColor = kPaletteClosedFeeBack;
+    closedFeeTextColor = kPaletteClosedFeeText;
 }
 
 CString CSession::OptionText(const char* key) const

@@ -1,4 +1,5 @@
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/DownloadLeftovers.h"
 #include "Tavo/controls/WindowMessages.h"
 
@@ -197,8 +198,8 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     m_minWindowWidth = kMainMinWidth;
     m_minWindowHeight = kMainMinHeight;
     LoadWindowRect();
-    m_captionColor = kMainCaptionColor;
-    m_backgroundColor = kMainCaptionColor;
+    m_captionColor = kPaletteMainCaptionBand;
+    m_backgroundColor = kPaletteMainCaptionBand;
     m_tabArea = MakeTabArea();
 }
 
@@ -234,7 +235,7 @@ BOOL CTavoDlg::OnInitDialog()
 {
     CMyDialog::OnInitDialog();
     m_backgroundColor = m_captionColor;
-    m_captionTextColor = kMainCaptionTextColor;
+    m_captionTextColor = kPaletteMainCaptionText;
 
     const CString aboutText = LoadResourceText(kAboutMenuTextId);
     if (CMenu* systemMenu = GetSystemMenu(FALSE); systemMenu != nullptr && !aboutText.IsEmpty()) {
@@ -568,7 +569,7 @@ BOOL CTavoDlg::OnEraseBkgnd(CDC* pDC)
     if (pDC != nullptr) {
         CRect client;
         GetClientRect(&client);
-        pDC->FillSolidRect(&client, RGB(59, 106, 153));
+        pDC->FillSolidRect(&client, kPaletteSteelBlue2Fill);
     }
     return TRUE;
 }

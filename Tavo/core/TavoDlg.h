@@ -50,9 +50,7 @@ inline constexpr WPARAM kApiRunUpdater = 104;        // the new program is unpac
 inline constexpr WPARAM kApiUpdateUnpacked2 = 105;   // "up.vzip" unpacked; nothing takes it further
 inline constexpr WPARAM kApiExportDownloaded = 106; // lParam: id << 16 | low 16 bits of the result
 inline constexpr WPARAM kApiShowMainWindow = 108;
-// Colours of the main window's caption band and the frame drawn around it when not maximized.
-inline constexpr COLORREF kMainCaptionColor = RGB(59, 106, 153);
-inline constexpr COLORREF kMainCaptionTextColor = RGB(17, 17, 17);
+// The frame drawn around the main window's caption band when not maximized.
 inline constexpr int kMainFrameInset = 2;
 inline constexpr int kMainMinWidth = 1024;
 inline constexpr int kMainMinHeight = 700;

@@ -1,6 +1,7 @@
 // The main window's top bar: building it after the start-up synchronisation, the units of
 // the working department and the caption band painted behind the selectors.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/controls/WindowMessages.h"
@@ -218,7 +219,7 @@ void CTavoDlg::DrawCaption(CDC* dc)
         product += "●";
         product += m_session.versionText;
         const CSize size = memory.GetTextExtent(product);
-        memory.SetTextColor(RGB(255, 153, 0));
+        memory.SetTextColor(kPaletteOrangeText);
         rect = CRect(W - reserved - 24 - size.cx, 0, W - reserved - 24, bottom);
         memory.DrawText(product, &rect, oneLine | DT_LEFT);
         reserved += size.cx + 24;
@@ -226,7 +227,7 @@ void CTavoDlg::DrawCaption(CDC* dc)
     const CString company = kCompanyText;
     const CSize companySize = memory.GetTextExtent(company);
     if (W >= leftEnd + companySize.cx + reserved + 8) {
-        memory.SetTextColor(RGB(10, 51, 100));
+        memory.SetTextColor(kPaletteMidnightBlueText);
         rect = CRect(W - reserved - 8 - companySize.cx, 0, W - reserved - 8, bottom);
         memory.DrawText(company, &rect, oneLine | DT_RIGHT);
     }

@@ -1,5 +1,6 @@
 #include "Tavo/media/DirectXVideoOutputDevice.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/media/VideoWnd.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/PaintDC.h"
@@ -9,8 +10,6 @@
 
 namespace
 {
-
-constexpr COLORREF kVideoBackground = RGB(10, 10, 10);
 
 } // namespace
 
@@ -113,7 +112,7 @@ void CDirectXVideoOutputDevice::Draw(CDC& dc)
     m_pWnd->GetClientRect(&client);
     std::lock_guard<std::mutex> hold(m_lock);
     if (!m_hasPicture) {
-        dc.FillSolidRect(&client, kVideoBackground);
+        dc.FillSolidRect(&client, kPaletteVideoBack);
         return;
     }
     BITMAPINFO info{};

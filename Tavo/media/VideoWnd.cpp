@@ -1,5 +1,6 @@
 #include "Tavo/media/VideoWnd.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/media/DirectXVideoOutputDevice.h"
 #include "platform/gdi/PaintDC.h"
 
@@ -23,7 +24,7 @@ void CVideoWnd::OnPaint()
     }
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, RGB(10, 10, 10));
+    dc.FillSolidRect(&client, kPaletteGrey10Fill);
 }
 
 BOOL CVideoWnd::OnEraseBkgnd(CDC* /*pDC*/)

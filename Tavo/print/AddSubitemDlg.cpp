@@ -1,5 +1,6 @@
 #include "Tavo/print/AddSubitemDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/TextMatch.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/print/AddSubitemStandardItems.h"
@@ -233,8 +234,8 @@ void CAddSubitemDlg::AddStandardItems()
         item->type = entry.type;
         item->db_type = entry.dbType;
         if (item->name == "f_key_info") {
-            item->text_color = RGB(80, 80, 80);
-            item->value_color = RGB(80, 80, 80);
+            item->text_color = kPaletteGrey80Text;
+            item->value_color = kPaletteGrey80ValueText;
             item->name_font_size = 10;
             item->name_font_weight = 600;
         }

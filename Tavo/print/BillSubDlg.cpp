@@ -17,8 +17,6 @@
 namespace
 {
 
-constexpr COLORREF kPageColor = RGB(240, 240, 220);
-constexpr COLORREF kSelectedColor = 255;
 constexpr int kReadOutWidth = 100;
 constexpr int kReadOutHeight = 40;
 // A page image beyond this many pixels a side is not drawn: no layout the engine accepts needs it,
@@ -61,8 +59,8 @@ CBillSubDlg::CBillSubDlg(CFormDesignSubDlg* host) : CMyDialog(kChildPageTemplate
     // layout shows its own values.
     m_printItemName = "SHIPPING_ORDER";
     m_backgroundColor = kPaletteCanvas;
-    m_outlinePen.CreatePen(PS_SOLID, 1, RGB(192, 192, 192));
-    m_guidePen.CreatePen(PS_SOLID, 1, RGB(122, 122, 122));
+    m_outlinePen.CreatePen(PS_SOLID, 1, kPaletteGrey192Line);
+    m_guidePen.CreatePen(PS_SOLID, 1, kPaletteGrey122Line);
     m_readOutFont.CreatePointFont(120, "Arial");
 }
 
@@ -190,12 +188,12 @@ void CBillSubDlg::RenderPage()
         return;
     ++m_renderCount;
     const CRect page(0, 0, m_pageWidth, m_pageHeight);
-    m_pageDC.FillSolidRect(&page, kPageColor);
+    m_pageDC.FillSolidRect(&page, kPaletteBillPageBack);
     if (m_root == nullptr)
         return;
     if (!m_millimetreMode) {
         PlaceItemScaled(1.0, 1.0, m_root);
-        m_root->bk_color = kPageColor;
+        m_root->bk_color = kPaletteBillPageBack;
         RenderNote(&m_pageDC, m_root);
         return;
     }
@@ -206,7 +204,7 @@ void CBillSubDlg::RenderPage()
         SetItemColors(m_selected, 0);
     PrintTemplatePage(&m_pageDC, m_layoutType, 0, 0, 0, m_root, 0, 0, 0, nullptr, nullptr, 1, 1);
     if (selected)
-        SetItemColors(m_selected, kSelectedColor);
+        SetItemColors(m_selected, kPaletteBillSelectedText);
     if (selected) {
         // The selection once more on top, in its own (red) colours.
         const double sx = m_pageDC.GetDeviceCaps(LOGPIXELSX) * 10.0 / 254;
@@ -238,9 +236,9 @@ void CBillSubDlg::DrawRulers(CDC* dc)
     CFont font;
     font.CreatePointFont(110, "宋体");
     CFont* oldFont = dc->SelectObject(&font);
-    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen pen(PS_SOLID, 1, kPaletteBlackLine);
     CPen* oldPen = dc->SelectObject(&pen);
-    const COLORREF oldColor = dc->SetTextColor(RGB(0, 0, 0));
+    const COLORREF oldColor = dc->SetTextColor(kPaletteBlackText);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     const UINT centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
@@ -298,7 +296,7 @@ void CBillSubDlg::SelectItem(CControlItem* item)
         SetItemColors(m_selected, 0);
     m_selected = item;
     if (item != nullptr)
-        SetItemColors(item, kSelectedColor);
+        SetItemColors(item, kPaletteBillSelectedText);
     Redraw();
 }
 

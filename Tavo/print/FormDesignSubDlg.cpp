@@ -1,6 +1,7 @@
 #include "Tavo/print/FormDesignSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/print/BillSubDlg.h"
@@ -19,8 +20,6 @@ constexpr int kTreeWidth = 200;
 constexpr int kPanelWidth = 214;
 constexpr DWORD kTreeStyles = 0x10A7; // buttons, lines, lines at root, selection shown, no tips, full row
 constexpr UINT kTreeBitmap = 148;
-constexpr COLORREF kRootBackground = 0xF0F0F0;
-constexpr COLORREF kRootValueColor = 0x7C551F;
 // A root carrying this format flag is a screen form in pixels.
 
 constexpr const char* kPixelLayoutKinds[] = {"s_order_ui", "transfer_order_ui", "t_order_ui",
@@ -75,8 +74,8 @@ void CFormDesignSubDlg::MakeNewRoot()
     root->name = "RZ_PRINT_TEMP";
     root->type = "note";
     root->value_rc = CRect(0, 0, 2100, 1400);
-    root->bk_color = kRootBackground;
-    root->value_color = kRootValueColor;
+    root->bk_color = kPaletteCanvas;
+    root->value_color = kPaletteTitleText;
     m_root = std::move(root);
 }
 
@@ -132,7 +131,7 @@ BOOL CFormDesignSubDlg::OnInitDialog()
     }
     m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | WS_TABSTOP | kTreeStyles,
                   CRect(4, 80, 204, 400), this, kTreeId);
-    if (m_imageList.Create(kTreeBitmap, 16, 1, RGB(255, 0, 0)))
+    if (m_imageList.Create(kTreeBitmap, 16, 1, kPaletteRedImageMask))
         m_tree.SetImageList(&m_imageList, TVSIL_NORMAL);
     FillTree();
     m_panel.SetTemplate(m_root.get());
@@ -530,8 +529,8 @@ void CFormDesignSubDlg::AdoptRoot(std::unique_ptr<CControlItem> root, bool milli
         m_canvas->SetRoot(nullptr);
     }
     m_root = std::move(root);
-    m_root->bk_color = kRootBackground;
-    m_root->value_color = kRootValueColor;
+    m_root->bk_color = kPaletteCanvas;
+    m_root->value_color = kPaletteTitleText;
     if (m_canvas != nullptr) {
         m_canvas->m_millimetreMode = millimetreMode;
         m_canvas->SetRoot(m_root.get());

@@ -1,5 +1,6 @@
 #include "Tavo/print/PrintLabelDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -72,7 +73,7 @@ void CPrintLabelDlg::BuildItems()
             item->table_descr_item_name = "name";
         }
         if (item->name == "num")
-            item->text_color = RGB(254, 0, 0);
+            item->text_color = kPaletteRed254Text;
         AddItem(item, 0);
     }
 }

@@ -1,6 +1,7 @@
 #include "Tavo/print/PrintShippingOrderDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/print/ZeroFreightPrint.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -102,7 +103,7 @@ CControlItem* AddBar(int x, int y, int right, int height)
     bar->type = "bar";
     bar->name_rc = CRect(x, y, right, y + height);
     bar->value_rc = bar->name_rc;
-    bar->bk_color = RGB(220, 219, 219);
+    bar->bk_color = kPaletteGrey219Back;
     return bar;
 }
 
@@ -110,7 +111,7 @@ CControlItem* AddBar(int x, int y, int right, int height)
 
 CPrintShippingOrderDlg::CPrintShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_backgroundColor = RGB(211, 215, 212);
+    m_backgroundColor = kPaletteGrey213Back;
     // The "完成" button sits centred in the bottom band.
     m_buttonMargin[3] = kDoneBand;
 }
@@ -214,7 +215,7 @@ int CPrintShippingOrderDlg::AddRowsOfKind(int kind, int y, int width)
         name->value = entry->GetChildValue("name").c_str();
         name->name_font_size = 12;
         name->name_font_weight = 800;
-        name->text_color = RGB(207, 104, 49);
+        name->text_color = kPaletteChocolate2Text;
         const int textTop = kind == kLabel ? y + 20 : y;
         name->name_rc = CRect(x + 80, textTop, right - 3 * kButtonWidth, y + height);
         AddItem(name, 0);
@@ -255,7 +256,7 @@ int CPrintShippingOrderDlg::BuildTemplateRows()
     CControlItem* bar = AddBar(kRowMargin, y, width - kRowMargin, height);
     bar->displayname = "托运单+信封+标签";
     bar->name_font_size = 10;
-    bar->text_color = RGB(255, 0, 0);
+    bar->text_color = kPaletteRedText;
     AddItem(bar, 0);
     CControlItem* all = AddButtonItem("big_button", "连续打印", kCmdContinuousPrint, width - kRowMargin - 10 - kButtonWidth,
                                       y + (height - kButtonHeight) / 2, kButtonWidth, kButtonHeight);

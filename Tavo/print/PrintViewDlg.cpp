@@ -1,6 +1,7 @@
 #include "Tavo/print/PrintViewDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
 #include "Tavo/framework/print/PrinterBinding.h"
@@ -58,7 +59,7 @@ CPrintViewDlg::CPrintViewDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
 {
     // Edit mode, so that the bar's changes keep their marks until the print sends them.
     m_editModify = 1;
-    m_backgroundColor = RGB(174, 198, 208);
+    m_backgroundColor = kPaletteLightSteelBlueBack;
 }
 
 CPrintViewDlg::~CPrintViewDlg()
@@ -97,7 +98,7 @@ void CPrintViewDlg::AddBottomBar()
     bar->type = "container";
     bar->db_type = "table";
     CControlItem* printer = MakeField("printer_name", "combo", "选择打印机:", x, y, 100, 240);
-    printer->bk_color = RGB(255, 255, 255);
+    printer->bk_color = kPaletteWhiteBack;
     bar->AddChild(printer);
     CControlItem* horizontal = MakeField("horizontal", "edit", "横向调整(cm):", x + 344, y, 90, 60);
     horizontal->db_type = "string";
@@ -200,7 +201,7 @@ void CPrintViewDlg::CreatePage(bool applyTemplateOptions)
 {
     DestroyPage();
     m_pageHost = new CScrollViewDlg(this);
-    m_pageHost->m_backgroundColor = RGB(255, 255, 255);
+    m_pageHost->m_backgroundColor = kPaletteWhiteBack;
     m_page = new CPrintViewSubDlg(m_pageHost);
     m_page->m_applyTemplateOptions = applyTemplateOptions ? 1 : 0;
     m_page->m_ownerDlg = m_opener;

@@ -1,5 +1,6 @@
 #include "Tavo/print/PrintViewSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
 #include "Tavo/framework/print/PrinterBinding.h"
@@ -19,7 +20,6 @@ constexpr UINT kLineHeightAuto = 0x80000;
 constexpr UINT kOverlay = 0x400000;
 constexpr UINT kLandscape = 0x800000;
 constexpr UINT kHeaderEveryPage = 0x8000000;
-constexpr COLORREF kViewBackground = 0xF0F0F0;
 constexpr int kScreenDpi = 96;
 
 // Template fields renamed so that they bind to the WMS order record.
@@ -62,7 +62,7 @@ END_MESSAGE_MAP()
 CPrintViewSubDlg::CPrintViewSubDlg(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
     RegisterChildPageTemplate();
-    m_backgroundColor = kViewBackground;
+    m_backgroundColor = kPaletteCanvas;
 }
 
 CPrintViewSubDlg::~CPrintViewSubDlg()
@@ -201,7 +201,7 @@ void CPrintViewSubDlg::DrawCurrentPage(CDC* dc)
 {
     CRect client;
     GetClientRect(&client);
-    CBrush background(kViewBackground);
+    CBrush background(kPaletteCanvas);
     dc->FillRect(&client, &background);
     if (!m_inDocument)
         return;

@@ -86,17 +86,15 @@ constexpr GridColumn kGridColumns[] = {
     {"err_msg", "错误信息", 200},
 };
 
-constexpr COLORREF kFailedText = RGB(128, 128, 128);
-
 COLORREF StateBackground(const CString& state)
 {
     if (state == kPrinting)
-        return RGB(152, 245, 152);
+        return kPalettePaleGreenRowBack;
     if (state == kPrinted)
-        return RGB(198, 217, 241);
+        return kPalettePowderBlueRowBack;
     if (state == kFailed)
-        return RGB(250, 250, 250);
-    return RGB(255, 204, 204);
+        return kPaletteGrey250RowBack;
+    return kPalettePinkRowBack;
 }
 
 CString Utf8Text(const char* gbk)
@@ -555,7 +553,7 @@ void CRZBatchPrintDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* rec
         return;
     const CString state = record->GetValue(kStateField);
     const bool failed = state == kFailed;
-    grid->SetRowTextColor(rowId, failed ? kFailedText : kPaletteText);
+    grid->SetRowTextColor(rowId, failed ? kPaletteFailedText : kPaletteText);
     grid->SetRowBkColor(rowId, StateBackground(state));
     if (failed)
         return;

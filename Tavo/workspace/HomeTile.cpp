@@ -1,13 +1,12 @@
 #include "Tavo/workspace/HomeTile.h"
 
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/PaintDC.h"
 
 namespace
 {
-
-constexpr COLORREF kTileTextColor = RGB(96, 96, 96);
 
 // One text centred on one line in the rectangle, in the tile font at the height.
 void DrawLineText(CDC& dc, const CString& text, CRect rect, int height)
@@ -81,7 +80,7 @@ void HomeTile::Draw(CDC* dc) const
         artDc.SelectObject(oldArt);
     }
     memory.SetBkMode(TRANSPARENT);
-    memory.SetTextColor(kTileTextColor);
+    memory.SetTextColor(kPaletteTileText);
     for (int i = 0; i < lineCount && i < 3; ++i) {
         const HomeTileLine& line = lines[i];
         CRect labelRect = line.rect;

@@ -2,6 +2,7 @@
 // One status tile of the home page: a picture on the left and up to three lines of a value and
 // its label, drawn through a tile-sized memory bitmap.
 
+#include "Tavo/controls/Palette.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
@@ -19,7 +20,7 @@ struct HomeTile {
     CString name;
     CRect rect;
     UINT picture = 0;
-    COLORREF background = RGB(255, 255, 255);
+    COLORREF background = kPaletteWhiteBack;
     int lineCount = 1;
     HomeTileLine lines[3];
     int labelWidth = 60;

@@ -1,5 +1,6 @@
 #include "Tavo/workspace/RZHomePageSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -63,9 +64,9 @@ struct SeriesSpec {
 };
 
 constexpr SeriesSpec kSeriesSpecs[] = {
-    {"运单份数", "单", RGB(200, 200, 200), 14, 100.0},
-    {"运单收入", "万", RGB(204, 66, 153), 19, 10.0},
-    {"已核金额", "万", RGB(107, 185, 100), 18, 10.0},
+    {"运单份数", "单", kPaletteGrey200ChartSeries, 14, 100.0},
+    {"运单收入", "万", kPaletteMediumVioletRedChartSeries, 19, 10.0},
+    {"已核金额", "万", kPaletteMediumSeaGreenChartSeries, 18, 10.0},
 };
 constexpr int kChartSeries = 4;
 constexpr int kChartDivisions = 7;

@@ -1,5 +1,6 @@
 #include "Tavo/workspace/RZMainTabSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -25,10 +26,6 @@
 namespace
 {
 
-constexpr COLORREF kStripColor = RGB(59, 106, 153);
-constexpr COLORREF kHoverFaceColor = RGB(120, 135, 172);
-constexpr COLORREF kTitleColor = RGB(255, 255, 255);
-constexpr COLORREF kSelectedTitleColor = RGB(0, 255, 255);
 constexpr int kCloseMarkWidth = 20;
 constexpr UINT kCloseMark = 202;
 constexpr UINT kCloseMarkHover = 199;
@@ -96,11 +93,11 @@ CRZMainTabSubDlg::CRZMainTabSubDlg(CWnd* pParentWnd) : CRZTab(kChildPageTemplate
     m_firstTabX = 0;
     m_rightReserve = kToolsColumnWidth;
     m_closeIconSize = kCloseMarkWidth;
-    m_stripColor = kStripColor;
+    m_stripColor = kPaletteMainTabStrip;
     // Slots: normal, under the pointer, then pressed and selected, then disabled.
     for (int slot = 0; slot < 9; ++slot) {
-        m_faceColors[slot] = slot == 1 ? kHoverFaceColor : kStripColor;
-        m_textColors[slot] = (slot >= 2 && slot <= 5) ? kSelectedTitleColor : kTitleColor;
+        m_faceColors[slot] = slot == 1 ? kPaletteMainTabHoverFace : kPaletteMainTabStrip;
+        m_textColors[slot] = (slot >= 2 && slot <= 5) ? kPaletteMainTabSelectedTitle : kPaletteMainTabTitle;
     }
     for (int slot = 0; slot < 6; ++slot)
         m_closeIcons[slot] = (slot % 3 == 0) ? kCloseMark : kCloseMarkHover;

@@ -1,5 +1,6 @@
 #include "Tavo/workspace/RZMenuPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/workspace/RZMenuSubDlg.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ CRZMenuPage::CRZMenuPage(CWnd* pParentWnd, bool ownColours) : CRZManageSubDlg(pP
     m_hasFrame = 0;
     if (!ownColours)
         return;
-    m_backgroundColor = RGB(241, 242, 243);
+    m_backgroundColor = kPaletteGrey242Back;
     // The tiled picture of the pages would hide the page's own colour.
     m_backgroundBitmap.reset();
 }

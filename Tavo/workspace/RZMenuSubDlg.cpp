@@ -1,6 +1,7 @@
 #include "Tavo/workspace/RZMenuSubDlg.h"
 
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -30,7 +31,7 @@ END_MESSAGE_MAP()
 CRZMenuSubDlg::CRZMenuSubDlg(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
     m_hasFrame = 0;
-    m_backgroundColor = RGB(255, 236, 200);
+    m_backgroundColor = kPaletteBlanchedAlmondBack;
 }
 
 BOOL CRZMenuSubDlg::OnInitDialog()
@@ -64,7 +65,7 @@ void CRZMenuSubDlg::PlaceHeading(const char* itemName, const char* caption, int 
         heading->db_type = "string";
         heading->type = "text";
         heading->displayname = caption;
-        heading->text_color = RGB(40, 40, 40);
+        heading->text_color = kPaletteGrey40Text;
         heading->name_font_size = 15;
         heading->name_font_weight = 800;
         heading->name_font_name = "微软雅黑";

@@ -1,5 +1,6 @@
 #include "Tavo/workspace/ToolsBarSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -15,7 +16,6 @@
 namespace
 {
 
-constexpr COLORREF kBarColor = RGB(64, 64, 64);
 constexpr DWORD kButtonStyle = 0x5001000B; // visible owner-drawn child button with a tab stop
 constexpr int kQueryPeriodSeconds = 600;
 constexpr int kSoundSeconds = 30;
@@ -43,7 +43,7 @@ END_MESSAGE_MAP()
 CToolsBarSubDlg::CToolsBarSubDlg(CWnd* pParentWnd)
     : CMyDialog(kChildPageTemplateId, pParentWnd), m_playSound(&PlaySound)
 {
-    m_backgroundColor = kBarColor;
+    m_backgroundColor = kPaletteToolBarBack;
 }
 
 CToolsBarSubDlg::~CToolsBarSubDlg() = default;
@@ -51,9 +51,10 @@ CToolsBarSubDlg::~CToolsBarSubDlg() = default;
 void CToolsBarSubDlg::SetUpButton(CMyButton& button, UINT id, const char* caption)
 {
     (void)button.Create(caption, kButtonStyle, CRect(0, 0, 10, 10), this, id);
-    button.m_backColor = kBarColor;
-    SetColourSlots(button, RGB(30, 144, 255), RGB(250, 250, 250), kBarColor, button.m_faceColors);
-    SetColourSlots(button, RGB(250, 250, 250), RGB(250, 0, 0), RGB(250, 250, 250), button.m_textColors);
+    button.m_backColor = kPaletteToolBarBack;
+    SetColourSlots(button, kPaletteDodgerBlueFace, kPaletteGrey250Face, kPaletteToolBarBack,
+                   button.m_faceColors);
+    SetColourSlots(button, kPaletteGrey250Face, kPaletteRedFace, kPaletteGrey250Face, button.m_textColors);
     button.m_caption = caption;
     button.ShowWindow(SW_SHOW);
 }
@@ -72,9 +73,9 @@ BOOL CToolsBarSubDlg::OnInitDialog()
     SetUpButton(m_awayButton, kToolsAwayButton, "离开");
 
     (void)m_alarmButton.Create("告警", kButtonStyle, CRect(0, 0, 44, 48), this, kToolsAlarmButton);
-    m_alarmButton.m_backColor = kBarColor;
+    m_alarmButton.m_backColor = kPaletteToolBarBack;
     for (COLORREF& face : m_alarmButton.m_faceColors)
-        face = kBarColor;
+        face = kPaletteToolBarBack;
     m_alarmButton.m_images[0] = 304;
     m_alarmButton.m_images[1] = 303;
     m_alarmButton.ShowWindow(SW_SHOW);

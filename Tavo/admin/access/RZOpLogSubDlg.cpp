@@ -1,5 +1,6 @@
 #include "Tavo/admin/access/RZOpLogSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -140,7 +141,7 @@ void CRZOpLogSubDlg::BuildQueryBar()
         bar->name = m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     int x = kOpLogLeft + AddDateRange(bar, "操作日期从", captionWidth, valueWidth, kOpLogLeft, kOpLogTop,

@@ -1,6 +1,7 @@
 #include "Tavo/admin/accounts/AdminAccountRelateDepartmentDlg.h"
 
 #include "Tavo/admin/accounts/AccountForm.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -37,7 +38,7 @@ CAdminAccountRelateDepartmentDlg::CAdminAccountRelateDepartmentDlg(CWnd* pParent
     m_apiPaths[kPathUpdate] = "/api/setAccountDepartment";
     m_buttonMargin[2] = 0;
     m_buttonMargin[3] = 50;
-    m_selectColor = RGB(152, 245, 152);
+    m_selectColor = kPalettePaleGreenDialogSelection;
     m_pageSize = kChunkRows;
 }
 

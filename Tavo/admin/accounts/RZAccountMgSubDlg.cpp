@@ -1,5 +1,6 @@
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -142,7 +143,7 @@ void CRZAccountMgSubDlg::OnLayout()
         list->ui_table = kUITable;
         list->displayname = kAccountPage.caption;
         list->fmt |= kFmtListCheckBoxes;
-        list->grid_color = RGB(210, 210, 210);
+        list->grid_color = kPaletteGridLine;
         PlaceQueryItem(list, left, listTop);
         AddItem(list);
         MakeItemWindow(list);

@@ -4,6 +4,7 @@
 
 #include "Tavo/admin/rules/RZSetupBusinessRulesSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -172,7 +173,7 @@ int CRZSetupBusinessRulesSubDlg::LayoutNumberRules(int y)
         title->db_type = "string";
         title->displayname = "单号规则";
         title->name_font_size = 11;
-        title->text_color = RGB(250, 81, 0);
+        title->text_color = kPaletteOrangeRedText;
         title->namealign = kAlignBottom | kAlignLeft;
         title->fmt |= kFmtTransparent;
         AddItem(title);
@@ -226,9 +227,9 @@ void CRZSetupBusinessRulesSubDlg::AddNumberRuleRow(CControlItem* section, const 
     if (CControlItem* bar = FindOrAddRuleField(row, "p_name", caption, "title_bar", "string", nullptr)) {
         bar->fmt = kFmtTransparent;
         bar->name_font_size = 11;
-        bar->text_color = RGB(160, 32, 240);
-        bar->grid_color = RGB(192, 192, 192);
-        bar->line_color = RGB(200, 200, 200);
+        bar->text_color = kPaletteBlueVioletText;
+        bar->grid_color = kPaletteGrey192GridLine;
+        bar->line_color = kPaletteGrey200Line;
         bar->namealign = kAlignBottom | kAlignLeft;
         PlaceRuleField(bar, x, 1120, x, 1120, y, height);
     }

@@ -6,6 +6,7 @@
 #include "Tavo/admin/rules/RZSetupBusinessRulesSubDlg.h"
 #include "Tavo/admin/rules/UiVariantChoices.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -110,9 +111,9 @@ int CRZSetupBusinessRulesSubDlg::LayoutOptions(int y)
                 bar->displayname = option.caption;
                 bar->name_font_size = 11;
                 bar->name_font_weight = 500;
-                bar->text_color = RGB(250, 81, 0);
-                bar->grid_color = RGB(192, 192, 192);
-                bar->line_color = RGB(200, 200, 200);
+                bar->text_color = kPaletteOrangeRedText;
+                bar->grid_color = kPaletteGrey192GridLine;
+                bar->line_color = kPaletteGrey200Line;
                 bar->namealign = kAlignBottom | kAlignLeft;
                 bar->fmt |= kFmtTransparent;
                 AddItem(bar);

@@ -1,6 +1,7 @@
 #include "Tavo/admin/rules/RZSetupBusinessRulesSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
@@ -46,7 +47,7 @@ CRZSetupBusinessRulesSubDlg::CRZSetupBusinessRulesSubDlg(CWnd* pParentWnd)
     m_buttonMargin[0] = kMargin;
     m_buttonMargin[1] = 40;
     m_editModify = 1;
-    m_textColor = RGB(0, 0, 200);
+    m_textColor = kPaletteMediumBlueText;
     m_apiPaths[kPathMainQuery] = kRulesQueryPath;
     m_apiPaths[kPathInsert] = kRulesSavePath;
     m_apiPaths[kPathUpdate] = kRulesSavePath;

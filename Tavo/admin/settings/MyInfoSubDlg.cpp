@@ -1,5 +1,6 @@
 #include "Tavo/admin/settings/MyInfoSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -109,7 +110,7 @@ void CMyInfoSubDlg::BuildRows(CControlItem* form, int valueWidth)
             item->namealign = kAlignRight | (item->namealign & 0x2000000);
             item->valuealign = kAlignLeft | (item->valuealign & 0x8000000);
             item->fmt |= kInfoRowFlags;
-            item->value_color = RGB(0, 0, 0xC8);
+            item->value_color = kPaletteValueText;
         }
     }
     if (form->FindItem("font_size") == nullptr) {
@@ -141,7 +142,7 @@ void CMyInfoSubDlg::OnLayout()
         form->db_type = "table";
         form->type = "table";
         form->alias = "ui";
-        form->bk_color = RGB(0xF0, 0xF0, 0xF0);
+        form->bk_color = kPaletteCanvas;
         form->text_color = static_cast<COLORREF>(0x7C551F);
         form->namealign = kAlignCenter;
         form->valuealign = kAlignCenter;

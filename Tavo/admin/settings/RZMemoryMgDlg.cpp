@@ -2,6 +2,7 @@
 
 #include "Tavo/admin/settings/MemoryKinds.h"
 #include "Tavo/admin/settings/MemoryListRows.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -86,7 +87,7 @@ void CRZMemoryMgDlg::BuildForm()
         bar->name = m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         auto* table = new CControlItem;
         table->name = "table_name";
         table->db_type = "string";

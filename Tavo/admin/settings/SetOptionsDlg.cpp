@@ -1,5 +1,6 @@
 #include "Tavo/admin/settings/SetOptionsDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -24,7 +25,6 @@ constexpr int kOptionsPictureHeight = 30;
 constexpr int kOptionsButtonBar = 50;
 constexpr UINT kOptionsChoiceFlags = kFmtCoded | kFmtReadOnly | kFmtFramed;
 constexpr UINT kOptionsListFlags = 0x10001000;
-constexpr COLORREF kOptionsGridColor = 0xAF7F16;
 constexpr const char* kMyVehicleTypes = "/api/queryMyVehicleType";
 constexpr const char* kAllVehicleTypes = "/api/queryVehicleType";
 
@@ -80,7 +80,7 @@ CControlItem* OptionsList(CMyDialog& dialog, const char* name, const char* capti
     list->displayname = caption;
     list->fmt |= kOptionsListFlags;
     list->namealign = kAlignLeft;
-    list->grid_color = kOptionsGridColor;
+    list->grid_color = kPaletteOptionsGridLine;
     list->name_rc = captionRect;
     list->value_rc = gridRect;
     auto* descr = new CControlItem;

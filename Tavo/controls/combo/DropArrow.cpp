@@ -1,5 +1,6 @@
 #include "Tavo/controls/combo/DropArrow.h"
 
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/GdiBrush.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiImageList.h"
@@ -15,8 +16,8 @@ void DrawDropArrow(CDC* dc, const CRect& square, CImageList& icons)
     }
     const POINT triangle[3] = {
         {centre.x - 4, centre.y - 2}, {centre.x + 4, centre.y - 2}, {centre.x, centre.y + 3}};
-    CBrush grey(RGB(128, 128, 128));
-    CPen pen(PS_SOLID, 1, RGB(128, 128, 128));
+    CBrush grey(kPaletteGrey128Fill);
+    CPen pen(PS_SOLID, 1, kPaletteGrey128Line);
     CBrush* oldBrush = dc->SelectObject(&grey);
     CPen* oldPen = dc->SelectObject(&pen);
     dc->Polygon(triangle, 3);

@@ -1,4 +1,5 @@
 #include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/combo/DropArrow.h"
@@ -510,7 +511,7 @@ void CMyComboBox::AddImages(UINT bitmapId)
         m_imageList.Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 4);
     CBitmap strip;
     if (strip.LoadBitmap(bitmapId))
-        m_imageList.Add(&strip, RGB(255, 0, 0));
+        m_imageList.Add(&strip, kPaletteRedImageMask);
 }
 
 void CMyComboBox::RecalcLayout()
@@ -1019,7 +1020,7 @@ void CMyComboBox::DrawBox(CDC* dc)
     if (!editShown) {
         CFont* old = font != nullptr ? dc->SelectObject(font) : nullptr;
         dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor(m_dropOpen ? RGB(0, 0, 0)
+        dc->SetTextColor(m_dropOpen ? kPaletteBlackText
                                     : (m_active && m_enabled ? m_activeTextColor : m_textColor));
         // The text ends where the arrow (or the clear icon) begins instead of running under it.
         int textRight = client.right - 3;
@@ -1044,7 +1045,7 @@ void CMyComboBox::DrawBox(CDC* dc)
         if (record != nullptr ? IsVerifiedRecord(record) : m_defaultVerified != FALSE) {
             CFont* old = dc->SelectObject(&m_verifiedFont);
             dc->SetBkMode(TRANSPARENT);
-            dc->SetTextColor(RGB(198, 86, 4));
+            dc->SetTextColor(kPaletteChocolateText);
             CRect mark(3, client.top, 3 + m_verifiedColumnWidth, client.bottom);
             dc->DrawText("V", 1, &mark, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             dc->SelectObject(old);

@@ -4,6 +4,7 @@
 // the selected entry (shown) from the committed one (last confirmed), and keeps text that
 // matches no entry as free text.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/combo/MyComboDropWnd.h"
 #include "Tavo/controls/EditEx.h"
@@ -106,12 +107,12 @@ class CMyComboBox : public CWnd
     CFont* m_font = nullptr;
     CBrush m_backBrush;
     CBrush m_activeBackBrush;
-    COLORREF m_backColor = RGB(255, 255, 255);
-    COLORREF m_textColor = RGB(0, 0, 0);
-    COLORREF m_activeTextColor = RGB(10, 10, 10);
-    COLORREF m_disabledActiveBackColor = RGB(250, 250, 250);
-    COLORREF m_activeBackColor = RGB(255, 255, 255);
-    COLORREF m_disabledBackColor = RGB(250, 250, 250);
+    COLORREF m_backColor = kPaletteWhiteBack;
+    COLORREF m_textColor = kPaletteBlackText;
+    COLORREF m_activeTextColor = kPaletteText;
+    COLORREF m_disabledActiveBackColor = kPaletteComboDisabledActiveBack;
+    COLORREF m_activeBackColor = kPaletteComboActiveBack;
+    COLORREF m_disabledBackColor = kPaletteGrey250DisabledBack;
     CFont m_verifiedFont;
     CRect m_arrowRect;
     CRect m_clearRect;

@@ -1,4 +1,5 @@
 #include "Tavo/controls/combo/MyComboDropWnd.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -386,7 +387,7 @@ BOOL CMyComboDropWnd::OnEraseBkgnd(CDC* pDC)
 {
     CRect client;
     GetClientRect(&client);
-    pDC->FillSolidRect(&client, RGB(255, 255, 255));
+    pDC->FillSolidRect(&client, kPaletteWhiteFill);
     return TRUE;
 }
 
@@ -529,11 +530,11 @@ void CMyComboDropWnd::DrawRow(CDC* dc, const ComboRow* row)
     rect.left += 4;
     if (m_verifiedColumn) {
         const auto* record = static_cast<const CRZTable*>(row->entry->data);
-        dc->FillSolidRect(rect.left, rect.top, m_verifiedColumnWidth, rect.Height(), RGB(255, 255, 255));
+        dc->FillSolidRect(rect.left, rect.top, m_verifiedColumnWidth, rect.Height(), kPaletteWhiteFill);
         if (record != nullptr && CMyComboBox::IsVerifiedRecord(record)) {
             CRect mark(rect.left, rect.top, rect.left + m_verifiedColumnWidth, rect.bottom);
             CFont* old = m_verifiedFont != nullptr ? dc->SelectObject(m_verifiedFont) : nullptr;
-            dc->SetTextColor(RGB(198, 86, 4));
+            dc->SetTextColor(kPaletteChocolateText);
             dc->DrawText("V", 1, &mark, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             if (old != nullptr)
                 dc->SelectObject(old);
@@ -541,8 +542,8 @@ void CMyComboDropWnd::DrawRow(CDC* dc, const ComboRow* row)
         rect.left += m_verifiedColumnWidth;
     }
     const bool lit = row == m_keyRow || row == m_hotRow;
-    dc->FillSolidRect(&rect, lit ? m_highlightColor : RGB(255, 255, 255));
-    dc->SetTextColor(lit ? RGB(255, 255, 255) : RGB(0, 0, 0));
+    dc->FillSolidRect(&rect, lit ? m_highlightColor : kPaletteWhiteFill);
+    dc->SetTextColor(lit ? kPaletteWhiteText : kPaletteBlackText);
     CRect textRect = rect;
     textRect.right += 4;
     const CString text = RowText(row->entry);
@@ -559,7 +560,7 @@ void CMyComboDropWnd::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, RGB(255, 255, 255));
+    dc.FillSolidRect(&client, kPaletteWhiteFill);
     CBrush frame(m_borderColor);
     dc.FrameRect(&client, &frame);
     for (const ComboRow* row = m_firstVisible; row != nullptr; row = row->next) {

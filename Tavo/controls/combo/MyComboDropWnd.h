@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/MyScrollBar.h"
 #include "platform/windows/Wnd.h"
@@ -59,8 +60,8 @@ class CMyComboDropWnd : public CWnd
     CFont* m_font = nullptr;
     int m_rowHeight = 24;
     int m_listWidth = 0;
-    COLORREF m_borderColor = RGB(102, 102, 102);
-    COLORREF m_highlightColor = RGB(0, 120, 215);
+    COLORREF m_borderColor = kPaletteDropListBorder;
+    COLORREF m_highlightColor = kPaletteDropListHighlight;
     CMyScrollBar m_scrollBar;
 
   protected:

@@ -1,4 +1,5 @@
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include <cctype>
@@ -78,7 +79,7 @@ int CMyDateTimeCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     CBitmap strip;
     if (strip.LoadBitmap(kIconStrip))
-        m_icons.Add(&strip, RGB(255, 0, 0));
+        m_icons.Add(&strip, kPaletteRedImageMask);
     if (!m_calendar.Create(this))
         return -1;
     Layout();

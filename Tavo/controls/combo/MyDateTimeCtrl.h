@@ -3,6 +3,7 @@
 // integer fields typed digit by digit, a calendar for the kinds with a date, and WM_MY_NOTIFY
 // code 25 to the parent on every change by the user.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyDateTimeDropWnd.h"
 #include "platform/gdi/GdiImageList.h"
 #include "platform/windows/Wnd.h"
@@ -68,8 +69,8 @@ class CMyDateTimeCtrl : public CWnd
     [[nodiscard]] CRect GetFieldRect(int field) const { return m_fieldRects[field]; }
     [[nodiscard]] CRect GetButtonRect() const { return m_buttonRect; }
 
-    COLORREF m_backColor = RGB(255, 255, 255);
-    COLORREF m_textColor = RGB(0, 0, 0);
+    COLORREF m_backColor = kPaletteWhiteBack;
+    COLORREF m_textColor = kPaletteBlackText;
 
   protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -96,10 +97,10 @@ class CMyDateTimeCtrl : public CWnd
     bool m_calendarOpen = false;
     bool m_focused = false;
     bool m_enabled = true;
-    COLORREF m_highlightBackColor = RGB(0, 0, 120);
-    COLORREF m_highlightTextColor = RGB(255, 255, 255);
-    COLORREF m_disabledFocusBackColor = RGB(250, 250, 250);
-    COLORREF m_disabledBackColor = RGB(250, 250, 250);
+    COLORREF m_highlightBackColor = kPaletteDateFieldHighlightBack;
+    COLORREF m_highlightTextColor = kPaletteDateFieldHighlightText;
+    COLORREF m_disabledFocusBackColor = kPaletteDateFieldDisabledFocusBack;
+    COLORREF m_disabledBackColor = kPaletteGrey250DisabledBack;
     CRect m_fieldRects[6];
     CRect m_buttonRect;
     CImageList m_icons;

@@ -1,5 +1,6 @@
 #include "Tavo/controls/combo/MyDateTimeDropWnd.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "platform/gdi/GdiBrush.h"
@@ -13,9 +14,6 @@ namespace
 constexpr const char* kMonthNames[12] = {"一", "二", "三", "四", "五",   "六",
                                          "七", "八", "九", "十", "十一", "十二"};
 constexpr const char* kWeekdays[7] = {"日", "一", "二", "三", "四", "五", "六"};
-constexpr COLORREF kSelectedMark = RGB(220, 40, 40);
-constexpr COLORREF kPressedMark = RGB(40, 110, 210);
-constexpr COLORREF kTodayText = RGB(220, 40, 40);
 
 SYSTEMTIME Today()
 {
@@ -180,10 +178,10 @@ void CMyDateTimeDropWnd::DrawCell(CDC* dc, int code, bool pressed)
         const bool selected = isMonth ? n == m_month : n == m_day;
         const bool current = isMonth ? n == today.wMonth : n == today.wDay;
         dc->FillSolidRect(&rect, m_backColor);
-        COLORREF text = current ? kTodayText : RGB(0, 0, 0);
+        COLORREF text = current ? kPaletteCalendarTodayText : kPaletteBlackText;
         if (pressed || selected) {
             // The numeral on a coloured ellipse: blue while pressed, red when selected.
-            const COLORREF mark = pressed ? kPressedMark : kSelectedMark;
+            const COLORREF mark = pressed ? kPaletteCalendarPressedMark : kPaletteCalendarSelectedMark;
             CBrush brush(mark);
             CPen pen(PS_SOLID, 1, mark);
             CBrush* oldBrush = dc->SelectObject(&brush);
@@ -191,7 +189,7 @@ void CMyDateTimeDropWnd::DrawCell(CDC* dc, int code, bool pressed)
             dc->Ellipse(rect.left + 3, rect.top + 2, rect.right - 3, rect.bottom - 2);
             dc->SelectObject(oldPen);
             dc->SelectObject(oldBrush);
-            text = RGB(255, 255, 255);
+            text = kPaletteWhiteText;
         }
         dc->SetTextColor(text);
         CString label;
@@ -203,10 +201,10 @@ void CMyDateTimeDropWnd::DrawCell(CDC* dc, int code, bool pressed)
         dc->DrawText(label, &r, kCentred);
     } else {
         const bool arrow = code == CAL_PREV_YEAR || code == CAL_NEXT_YEAR;
-        const COLORREF face = arrow ? (pressed ? RGB(80, 128, 170) : m_headerColor)
-                                    : (pressed ? RGB(180, 210, 240) : m_bottomColor);
+        const COLORREF face = arrow ? (pressed ? kPaletteCalendarDayHeaderPressed : m_headerColor)
+                                    : (pressed ? kPaletteCalendarDayPressed : m_bottomColor);
         dc->FillSolidRect(&rect, face);
-        dc->SetTextColor(arrow ? m_headerTextColor : RGB(40, 40, 40));
+        dc->SetTextColor(arrow ? m_headerTextColor : kPaletteGrey40Text);
         const char* label = code == CAL_PREV_YEAR   ? "<"
                             : code == CAL_NEXT_YEAR ? ">"
                             : code == CAL_TODAY     ? "今天"
@@ -249,7 +247,7 @@ void CMyDateTimeDropWnd::OnPaint()
     for (int m = 1; m <= 12; ++m)
         DrawCell(&dc, CAL_MONTH_BASE + m, false);
     // The weekday header, Sunday first, over the day columns.
-    dc.SetTextColor(RGB(90, 90, 90));
+    dc.SetTextColor(kPaletteGrey90Text);
     for (int i = 0; i < 7; ++i) {
         CRect cell(i * 32 + 3, 87, i * 32 + 35, 107);
         dc.DrawText(CString(kWeekdays[i]), &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -3,6 +3,7 @@
 // grid of days, and the buttons "today" and "clear". It never changes the field: it posts
 // WM_USER+1 to its owner, which takes the date.
 
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/windows/Wnd.h"
 
@@ -80,11 +81,11 @@ class CMyDateTimeDropWnd : public CWnd
     int m_monthLength = 30;
     int m_pressedCode = 0;
     CMyDateTimeCtrl* m_owner = nullptr;
-    COLORREF m_borderColor = RGB(190, 190, 190);
-    COLORREF m_backColor = RGB(255, 255, 255);
-    COLORREF m_headerColor = RGB(116, 164, 199);
-    COLORREF m_headerTextColor = RGB(255, 255, 255);
-    COLORREF m_bottomColor = RGB(222, 241, 255);
+    COLORREF m_borderColor = kPaletteCalendarBorder;
+    COLORREF m_backColor = kPaletteWhiteBack;
+    COLORREF m_headerColor = kPaletteCalendarDayHeader;
+    COLORREF m_headerTextColor = kPaletteWhiteHeaderText;
+    COLORREF m_bottomColor = kPaletteCalendarDayBack;
     CFont m_font;
     CRect m_monthRects[12];
     CRect m_dayRects[31];

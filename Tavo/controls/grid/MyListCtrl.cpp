@@ -1,6 +1,7 @@
 // The grid's life cycle, insertion, row and column operations, batching and totals.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridHeaderTick.h"
 #include "Tavo/controls/WindowMessages.h"
 
@@ -248,12 +249,12 @@ void CMyListCtrl::CreateClearButton(ColumnInfo* column)
     item->value_font_size = 10;
     item->id = m_nextEditorId++;
     item->bk_color = m_headerBkColor;
-    item->focus_bk_color = RGB(52, 118, 185);
-    item->pressed_bk_color = RGB(179, 168, 150);
-    item->alt_bk_color = RGB(16, 82, 149);
-    item->focus_text_color = RGB(255, 255, 255);
-    item->pressed_text_color = RGB(255, 255, 255);
-    item->alt_text_color = RGB(255, 255, 255);
+    item->focus_bk_color = kPaletteSteelBlueItemFocusBack;
+    item->pressed_bk_color = kPaletteItemPressedBack;
+    item->alt_bk_color = kPaletteDarkSlateBlueItemAltBack;
+    item->focus_text_color = kPaletteItemFocusText;
+    item->pressed_text_color = kPaletteItemPressedText;
+    item->alt_text_color = kPaletteItemAltText;
     column->m_filterItem = item;
     if (m_hWnd == nullptr)
         return;

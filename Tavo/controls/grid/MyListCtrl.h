@@ -2,6 +2,7 @@
 // CMyListCtrl: the program's data grid. The storage lives in CGridModel; this class paints it
 // into back buffers, edits cells in place and reports to its parent with WM_USER messages.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/controls/MyScrollBar.h"
 #include "Tavo/controls/grid/ScrollBarCorner.h"
@@ -262,26 +263,26 @@ class CMyListCtrl : public CWnd
     int m_zebra = 1;
 
     // Colours.
-    COLORREF m_gridColor = RGB(22, 127, 175);
-    COLORREF m_bkColor = RGB(241, 250, 250);
-    COLORREF m_headerBkColor = RGB(185, 226, 240);
-    COLORREF m_headerTextColor = RGB(0, 0, 0);
-    COLORREF m_totalBkColor = RGB(185, 226, 240);
-    COLORREF m_totalTextColor = RGB(0, 0, 0);
-    COLORREF m_serverTotalBkColor = RGB(185, 226, 240);
-    COLORREF m_serverTotalTextColor = RGB(0, 0, 0);
-    COLORREF m_evenRowColor = RGB(250, 250, 250);
-    COLORREF m_oddRowColor = RGB(238, 249, 253);
-    COLORREF m_selBkColor = RGB(31, 77, 147);
-    COLORREF m_selBkColorNoFocus = RGB(31, 77, 147);
-    COLORREF m_selTextColor = RGB(255, 255, 255);
-    COLORREF m_selTextColorNoFocus = RGB(255, 255, 255);
-    COLORREF m_checkedBkColor = RGB(155, 205, 155);
-    COLORREF m_checkedTextColor = RGB(10, 10, 10);
-    COLORREF m_editTextColor = RGB(40, 40, 40);
-    COLORREF m_alertColor = RGB(255, 0, 0);
-    COLORREF m_filterBoxColor = RGB(192, 192, 192);
-    COLORREF m_treeBkColor = RGB(255, 255, 255);
+    COLORREF m_gridColor = kPaletteSteelBlueGridLine;
+    COLORREF m_bkColor = kPaletteGrey247Back;
+    COLORREF m_headerBkColor = kPalettePowderBlueHeaderBack;
+    COLORREF m_headerTextColor = kPaletteBlackHeaderText;
+    COLORREF m_totalBkColor = kPalettePowderBlueTotalBack;
+    COLORREF m_totalTextColor = kPaletteListTotalText;
+    COLORREF m_serverTotalBkColor = kPaletteListServerTotalBack;
+    COLORREF m_serverTotalTextColor = kPaletteListServerTotalText;
+    COLORREF m_evenRowColor = kPaletteGrey250ListEvenRow;
+    COLORREF m_oddRowColor = kPaletteAliceBlueListOddRow;
+    COLORREF m_selBkColor = kPaletteDarkSlateBlueSelectionBack;
+    COLORREF m_selBkColorNoFocus = kPaletteDarkSlateBlueUnfocusedSelectionBack;
+    COLORREF m_selTextColor = kPaletteSelectionText;
+    COLORREF m_selTextColorNoFocus = kPaletteWhiteUnfocusedSelectionText;
+    COLORREF m_checkedBkColor = kPaletteDarkSeaGreenListCheckedBack;
+    COLORREF m_checkedTextColor = kPaletteText;
+    COLORREF m_editTextColor = kPaletteListEditText;
+    COLORREF m_alertColor = kPaletteAlertText;
+    COLORREF m_filterBoxColor = kPaletteListFilterBox;
+    COLORREF m_treeBkColor = kPaletteListTreeBack;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -1,5 +1,6 @@
 // The grid's painting, layout, back buffers and scroll bars.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 
 #include "Tavo/controls/SuperscriptText.h"
@@ -531,8 +532,8 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
     }
     if (m_editable && (kind == "edit" || kind == "combo")) {
         CRect white(rc.left + 1, band.top, rc.right - 2, band.bottom);
-        dc->FillSolidRect(&white, RGB(255, 255, 255));
-        CBrush frame(RGB(192, 192, 192));
+        dc->FillSolidRect(&white, kPaletteWhiteFill);
+        CBrush frame(kPaletteGrey192Frame);
         dc->FrameRect(&white, &frame);
         textColor = m_editTextColor;
     } else {
@@ -612,12 +613,12 @@ void CMyListCtrl::PaintPercentBar(CDC* dc, const CRect& box, const CRect& cellRe
         frame.top += (frame.Height() - 18) / 2;
         frame.bottom = frame.top + 18;
     }
-    CBrush outline(RGB(80, 80, 80));
+    CBrush outline(kPaletteGrey80Frame);
     dc->FrameRect(&frame, &outline);
     const double leading = std::atof(cell->Text().GetString());
     const CControlItem* item = cell->m_column->m_item;
-    const COLORREF positive = item != nullptr ? item->focus_bk_color : RGB(0, 160, 0);
-    const COLORREF other = item != nullptr ? item->alt_bk_color : RGB(200, 0, 0);
+    const COLORREF positive = item != nullptr ? item->focus_bk_color : kPalettePositiveBar;
+    const COLORREF other = item != nullptr ? item->alt_bk_color : kPaletteNegativeBar;
     const int barLength = std::abs(length);
     if (barLength > 0)
         dc->FillSolidRect(frame.left + 1, frame.top + 1, std::min(barLength, frame.Width() - 2),

@@ -1,5 +1,6 @@
 #include "Tavo/controls/grid/ScrollBarCorner.h"
 
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CScrollBarCorner, CWnd)
@@ -17,5 +18,5 @@ void CScrollBarCorner::OnPaint()
     CPaintDC dc(this);
     CRect rc;
     GetClientRect(&rc);
-    dc.FillSolidRect(&rc, RGB(192, 192, 192));
+    dc.FillSolidRect(&rc, kPaletteGrey192Fill);
 }

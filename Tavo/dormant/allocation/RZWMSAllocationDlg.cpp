@@ -1,6 +1,7 @@
 #include "Tavo/dormant/allocation/RZWMSAllocationDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -142,7 +143,7 @@ void CRZWMSAllocationDlg::BuildForm()
         band1->type = "title_bar";
         band1->fmt |= kFmtTransparent;
         band1->namealign = kAlignBottom | kAlignLeft;
-        band1->bk_color = RGB(200, 200, 200);
+        band1->bk_color = kPaletteGrey200Back;
         AddItem(band1);
     }
     band1->name_rc = CRect(m, y1, width - m, y1 + 32);
@@ -167,10 +168,10 @@ void CRZWMSAllocationDlg::BuildForm()
         x = field(name, kind, x, y1, fieldWidth).second;
     x = m;
     auto [making, afterMaking] = field("making_time", "date", x, y1 + 32, wideFieldWidth);
-    making->bk_color = RGB(255, 255, 255);
+    making->bk_color = kPaletteWhiteBack;
     auto [opTime, afterOpTime] = field("op_time", "edit", afterMaking, y1 + 32, wideFieldWidth);
     opTime->fmt |= kFmtReadOnly;
-    opTime->bk_color = RGB(255, 255, 255);
+    opTime->bk_color = kPaletteWhiteBack;
     auto [remark, afterRemark] = field("remark", "edit", afterOpTime, y1 + 32, fieldWidth);
     (void)remark;
     auto [opName, afterOpName] = field("op_name", "edit", afterRemark, y1 + 32, fieldWidth);
@@ -202,7 +203,7 @@ void CRZWMSAllocationDlg::BuildForm()
         notice->name = "notice_info";
         notice->type = "text";
         notice->namealign = kAlignLeft;
-        notice->text_color = RGB(255, 0, 0);
+        notice->text_color = kPaletteRedText;
         notice->name_font_size = 14;
         notice->name_font_weight = 600;
         AddItem(notice);
@@ -218,7 +219,7 @@ void CRZWMSAllocationDlg::BuildForm()
         goods->db_type = "table";
         goods->ui_table = "ui_table_wms_order_goods_list";
         goods->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListNoSorting;
-        goods->grid_color = RGB(230, 230, 230);
+        goods->grid_color = kPaletteGrey230GridLine;
         form->AddChild(goods);
         (void)GetOrAddTableContainer(*goods);
         SetupEditableColumns(goods);
@@ -234,7 +235,7 @@ void CRZWMSAllocationDlg::BuildForm()
         bar = new CControlItem;
         bar->name = "bottom_bar";
         bar->type = "bar";
-        bar->bk_color = RGB(220, 219, 219);
+        bar->bk_color = kPaletteGrey219Back;
         AddItem(bar);
         StyleInfoItems(form);
     }

@@ -4,6 +4,7 @@
 #include "Tavo/dormant/settings/RZWMSParamsSettingLocationPage.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/dormant/settings/SettingsToolButtons.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -34,10 +35,13 @@ struct LocationStateColour {
 };
 
 const LocationStateColour kLocationStateColours[] = {
-    {"disabled", RGB(128, 128, 128), RGB(250, 250, 250)}, {"stock", RGB(10, 10, 10), RGB(152, 245, 152)},
-    {"empty", RGB(10, 10, 10), RGB(255, 204, 204)},       {"waiting_pickup", RGB(10, 10, 10), RGB(135, 206, 250)},
-    {"bad", RGB(10, 10, 10), RGB(252, 157, 153)},         {"reserved", RGB(10, 10, 10), RGB(198, 217, 241)},
-    {"full", RGB(10, 10, 10), RGB(254, 255, 204)},
+    {"disabled", kPaletteGrey128CellText, kPaletteGrey250Cell},
+    {"stock", kPaletteText, kPalettePaleGreenCell},
+    {"empty", kPaletteText, kPalettePinkCell},
+    {"waiting_pickup", kPaletteText, kPaletteLightSkyBlueCell},
+    {"bad", kPaletteText, kPaletteDarkSalmonCell},
+    {"reserved", kPaletteText, kPalettePowderBlueCell},
+    {"full", kPaletteText, kPaletteLightGoldenrodCell},
 };
 
 } // namespace
@@ -93,7 +97,7 @@ void CRZWMSParamsSettingLocationPage::OnLayout()
         bar = new CControlItem;
         bar->name = m_queryContainerName;
         bar->db_type = "table";
-        bar->bk_color = RGB(255, 255, 255);
+        bar->bk_color = kPaletteWhiteBack;
         AddItem(bar);
     }
     CControlItem* selector = bar->FindItemSz("warehouse_id");
@@ -104,7 +108,7 @@ void CRZWMSParamsSettingLocationPage::OnLayout()
         selector->table_code_item_name = "id";
         selector->fmt |= 0x1202 | 0x1000;
         selector->namealign = kAlignRight;
-        selector->bk_color = RGB(255, 255, 255);
+        selector->bk_color = kPaletteWhiteBack;
         selector->value = DialogEnvironment().GetCurrentWarehouseId();
     }
     selector->name_rc = CRect(x, y, x + 80, y + 40);
@@ -122,7 +126,7 @@ void CRZWMSParamsSettingLocationPage::OnLayout()
         list->ui_table = "ui_table_wms_location";
         list->alias = "wl";
         list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
-        list->grid_color = RGB(210, 210, 210);
+        list->grid_color = kPaletteGridLine;
         AddItem(list);
         if (GetSafeHwnd())
             CreateItem(list);
@@ -152,7 +156,7 @@ void CRZWMSParamsSettingLocationPage::PaintRowState(CMyListCtrl* grid, int rowId
     if (!grid || !record || DialogEnvironment().IsRowColoringOff())
         return;
     const CString state = record->GetValue(m_stateField);
-    COLORREF text = RGB(10, 10, 10);
+    COLORREF text = kPaletteText;
     COLORREF background = 0;
     for (const LocationStateColour& colour : kLocationStateColours) {
         if (state == colour.state) {
@@ -167,8 +171,8 @@ void CRZWMSParamsSettingLocationPage::PaintRowState(CMyListCtrl* grid, int rowId
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         const ColumnInfo* column = grid->GetColumn(index);
         if (column && column->Name() == m_stateField) {
-            grid->SetItemTextColor(rowId, index, RGB(10, 10, 10));
-            grid->SetItemBkColor(rowId, index, RGB(251, 160, 195));
+            grid->SetItemTextColor(rowId, index, kPaletteText);
+            grid->SetItemBkColor(rowId, index, kPaletteLightPinkCell);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "Tavo/dormant/settings/RZWMSParamsSettingWarehousePage.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/dormant/settings/SettingsToolButtons.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -77,7 +78,7 @@ void CRZWMSParamsSettingWarehousePage::OnLayout()
         bar = new CControlItem;
         bar->name = m_queryContainerName;
         bar->db_type = "table";
-        bar->bk_color = RGB(255, 255, 255);
+        bar->bk_color = kPaletteWhiteBack;
         AddItem(bar);
     }
     CControlItem* name = bar->FindItemSz("name");
@@ -85,7 +86,7 @@ void CRZWMSParamsSettingWarehousePage::OnLayout()
         name = bar->AddItem("name", "名称:", "", "string", "edit", 16);
         name->fmt |= kFmtFramed;
         name->namealign = kAlignRight;
-        name->bk_color = RGB(255, 255, 255);
+        name->bk_color = kPaletteWhiteBack;
     }
     name->name_rc = CRect(x, y, x + 40, y + 40);
     name->value_rc = CRect(x + 40, y, x + 140, y + 40);

@@ -1,5 +1,6 @@
 #include "Tavo/dormant/shells/RZToolSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/windows/DialogTemplate.h"
 #include "src/text/StrUtil.h"
@@ -15,10 +16,10 @@ CRZToolSubDlg::CRZToolSubDlg(CWnd* pParentWnd) : CMyDialog(kTemplate, pParentWnd
 {
     RegisterPlainTemplate(kTemplate, WS_POPUP, 227, 114);
     m_captionHeight = 24;
-    m_captionColor = RGB(171, 182, 57);
-    m_captionTextColor = RGB(10, 10, 10);
+    m_captionColor = kPaletteYellowGreenCaptionBand;
+    m_captionTextColor = kPaletteText;
     m_captionFontSize = 10;
-    m_backgroundColor = RGB(202, 205, 129);
+    m_backgroundColor = kPaletteTanBack;
     m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 4;
     m_buttonMargin[2] = 2;

@@ -1,5 +1,6 @@
 #include "Tavo/dormant/tasks/RZWMSTaskDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/dormant/tasks/TaskListItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -72,7 +73,7 @@ void CRZWMSTaskDlg::OnLayout()
                 UseConstantLookup(*item, field.constantType);
             if (std::string(field.name) == "wms_task_state") {
                 item->value = "waiting";
-                item->value_color = RGB(200, 0, 0);
+                item->value_color = kPaletteEmphasisCaption;
             }
         }
         AddItem(form);

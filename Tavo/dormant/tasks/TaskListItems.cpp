@@ -1,5 +1,6 @@
 #include "Tavo/dormant/tasks/TaskListItems.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 namespace
@@ -24,7 +25,7 @@ CControlItem* MakeTaskList(const char* name, UINT flags, const TaskColumn* colum
     list->type = "list";
     list->db_type = "table";
     list->fmt |= flags;
-    list->grid_color = RGB(230, 230, 230);
+    list->grid_color = kPaletteGrey230GridLine;
     for (int i = 0; i < count; ++i) {
         const TaskColumn& column = columns[i];
         CControlItem* item = list->AddItem(column.name, column.caption, "", "string", "", column.length);

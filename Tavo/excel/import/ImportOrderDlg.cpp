@@ -4,6 +4,7 @@
 #include <ctime>
 #include <new>
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -718,11 +719,11 @@ void CImportOrderDlg::DrawProgress(CDC* dc)
 {
     if (dc == nullptr || m_progressRect.IsRectEmpty())
         return;
-    dc->Draw3dRect(&m_progressRect, RGB(180, 180, 180), RGB(192, 192, 192));
+    dc->Draw3dRect(&m_progressRect, kPaletteGrey180Frame, kPaletteGrey192Frame);
     const int value = std::clamp(m_progressValue.load(), 0, 100);
     const int width = (m_progressRect.Width() + 2) * value / 100;
     dc->FillSolidRect(m_progressRect.left - 1, m_progressRect.top - 1, width, m_progressRect.Height() + 2,
-                      RGB(0, 0, 180));
+                      kPaletteMediumBlueFill);
 }
 
 void CImportOrderDlg::OnPaintDialog(CDC* dc)

@@ -35,9 +35,6 @@ constexpr int kTeUpButton = 3103;
 constexpr int kTeDownButton = 3104;
 constexpr UINT kTeOwnColumns = 0x100;
 constexpr UINT kTeListFlags = 0x1010 | kTeOwnColumns;
-constexpr COLORREF kTeSystemNameBack = RGB(155, 200, 150);
-constexpr COLORREF kTeHeadingText = RGB(0, 0, 200);
-constexpr COLORREF kTeHeadingBack = RGB(255, 255, 255);
 
 // The import kinds whose candidates come from a UI table of their own.
 constexpr std::pair<const char*, const char*> kTeKindTables[] = {
@@ -146,7 +143,7 @@ void CImportCreateTempDlg::BuildForm()
     AddPickerList(*this, items);
     m_mainListName = ItemsTable();
     if (CMyListCtrl* grid = ListGridOf(items))
-        grid->m_editTextColor = kTeHeadingText;
+        grid->m_editTextColor = kPaletteTemplateHeadingText;
     // The key columns stay as narrow as they are laid out: the names beside them are what the
     // user reads, and a key column grown to its text would push them out of sight.
     for (CControlItem* list : {candidates, items}) {
@@ -250,10 +247,10 @@ void CImportCreateTempDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* rec
         // In an import template "name" is the key column, which keeps the grid's colours.
         if (name == "in_name") {
             grid->SetItemTextColor(rowId, column, kPaletteText);
-            grid->SetItemBkColor(rowId, column, kTeSystemNameBack);
+            grid->SetItemBkColor(rowId, column, kPaletteTemplateSystemNameBack);
         } else if (name == HeadingField() && name != KeyField()) {
-            grid->SetItemTextColor(rowId, column, kTeHeadingText);
-            grid->SetItemBkColor(rowId, column, kTeHeadingBack);
+            grid->SetItemTextColor(rowId, column, kPaletteTemplateHeadingText);
+            grid->SetItemBkColor(rowId, column, kPaletteTemplateHeadingBack);
         }
     }
 }

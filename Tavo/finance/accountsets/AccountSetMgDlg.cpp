@@ -2,6 +2,7 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/accountsets/AccountSetInfoDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -127,13 +128,13 @@ void CAccountSetMgDlg::PaintRefreshButton()
     if (button == nullptr)
         return;
     for (COLORREF& color : button->m_textColors)
-        color = RGB(255, 255, 255);
-    button->m_backColor = RGB(192, 192, 192);
-    button->m_faceColors[0] = RGB(35, 97, 159);
+        color = kPaletteWhiteButtonText;
+    button->m_backColor = kPaletteGrey192Back;
+    button->m_faceColors[0] = kPaletteTealFace;
     for (int entry = 1; entry <= 5; ++entry)
-        button->m_faceColors[entry] = RGB(73, 126, 180);
+        button->m_faceColors[entry] = kPaletteSteelBlueFace;
     for (int entry = 6; entry <= 8; ++entry)
-        button->m_faceColors[entry] = RGB(152, 152, 152);
+        button->m_faceColors[entry] = kPaletteGrey152Face;
     if (button->GetSafeHwnd() != nullptr)
         button->Invalidate();
 }

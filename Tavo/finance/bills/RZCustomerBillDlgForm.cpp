@@ -1,6 +1,7 @@
 // The bill editor's layout: the print bar, the header form in four rows, the export choices and
 // the bill's commands, the sheet of pages and the bottom command row by rights.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
@@ -145,7 +146,7 @@ void CRZCustomerBillDlg::BuildBillForm()
     }
     if (CControlItem* state = BillField(c, "statement_state", nullptr, "edit", L, F / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
-        state->value_color = RGB(255, 0, 0);
+        state->value_color = kPaletteRequiredCaption;
     }
 
     c.x = margin;

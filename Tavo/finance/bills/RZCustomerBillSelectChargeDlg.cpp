@@ -1,5 +1,6 @@
 #include "Tavo/finance/bills/RZCustomerBillSelectChargeDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -117,7 +118,7 @@ void CRZCustomerBillSelectChargeDlg::BuildUI()
         list->ui_table = "ui_charge_list";
         // Ticks in the sequence cells and the filter row.
         list->fmt |= 0x20 | 0x1000;
-        ItemFaceColor(*list) = RGB(230, 230, 230);
+        ItemFaceColor(*list) = kPaletteGrey230Face;
         AddItem(list);
     }
     const int bottom = m_requestedHeight - m_captionHeight - m_buttonMargin[3];

@@ -76,7 +76,7 @@ CRZCustomerBillSummaryPageDlg::CRZCustomerBillSummaryPageDlg(CWnd* parent) : CMy
     m_apiPaths[kPathMainQuery] = "/api/queryCustomerBillItem";
     m_pageSize = 100;
     m_backgroundColor = kPaletteCanvas;
-    m_itemFrameColor = kSheetFrame;
+    m_itemFrameColor = kPaletteGrey170SheetFrame;
 }
 
 CRZCustomerBillSummaryPageDlg::~CRZCustomerBillSummaryPageDlg() = default;
@@ -162,7 +162,7 @@ CControlItem* CRZCustomerBillSummaryPageDlg::BuildLayout(bool print)
     lines->table_name = kLines;
     lines->name_rc.SetRect(m.M, y, W - m.M, y);
     lines->value_rc.SetRect(m.M, y, W - m.M, y + 10 * m.R);
-    lines->line_color = RGB(210, 210, 210);
+    lines->line_color = kPaletteGrey210Line;
     lines->bk_color = kPaletteCanvas;
     const int columnWidth = (W - 2 * m.M - 8) / 4;
     for (const SummaryColumn& column : kSummaryColumns) {

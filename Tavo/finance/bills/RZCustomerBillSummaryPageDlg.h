@@ -11,7 +11,6 @@ class CRZCustomerBillSummaryPageDlg : public CMyOrderDlg
     static constexpr UINT kTemplate = 130;
     static constexpr const char* kForm = "RZ_CUSTOMER_BILL";
     static constexpr const char* kLines = "RZ_CUSTOMER_BILL_ITEM";
-    static constexpr COLORREF kSheetFrame = RGB(170, 170, 170);
 
     explicit CRZCustomerBillSummaryPageDlg(CWnd* parent = nullptr);
     ~CRZCustomerBillSummaryPageDlg() override;

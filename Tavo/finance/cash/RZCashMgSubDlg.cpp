@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/cash/RZCashMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/cash/CashReceiptButtons.h"
@@ -83,7 +84,7 @@ void CRZCashMgSubDlg::AddQueryBar(int c, int f, int h)
         bar->name = m_queryContainerName;
         bar->type = "table";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     const int y = kCashY;

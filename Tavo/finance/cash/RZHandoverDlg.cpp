@@ -271,7 +271,7 @@ void CRZHandoverDlg::BuildButtonBar()
     close->fmt |= kFmtUnscaled;
     CControlItem* print = AddButtonItem("big_button", "打印", kCmdPrintList, width - side - 180, y, 72, 30);
     print->fmt |= kFmtUnscaled;
-    ItemFaceColor(*print) = RGB(174, 198, 208);
+    ItemFaceColor(*print) = kPaletteLightSteelBlueFace;
     CControlItem* exit = AddButtonItem("big_button", "退出", kCmdExit, width - side - 90, y, 72, 30);
     exit->fmt |= kFmtUnscaled;
 }

@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/cash/RZHandoverMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/cash/HandoverButtons.h"
@@ -91,7 +92,7 @@ void CRZHandoverMgSubDlg::AddQueryBar(int c, int f, int h)
         bar->name = m_queryContainerName;
         bar->type = "table";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         // Goes with every query of the list, as the service expects.
         CControlItem* waiting = bar->AddItem("shipping_order_state", "", "", "string", "", 0);
         waiting->value = "waiting";

@@ -1,5 +1,6 @@
 #include "Tavo/finance/charges/ChargeRules.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 #include <initializer_list>
@@ -20,19 +21,24 @@ struct ChargeCellRule {
 
 const ChargeCellRule kChargeCellRules[] = {
     {{"type", "transport_type", "settlement_type", "order_type", "warehouse_location_code", "increase_fee"},
-     RGB(135, 206, 250)},
-    {{"actual_delivery_fee", "stock", "quantity", "r_delivery_fee", "s_total_fee", "d_delivery_fee", "v_c_collect"},
-     RGB(251, 160, 195)},
-    {{"actual_pickup_fee", "batch", "r_pickup_fee", "charge_adjust", "d_total_fee"}, RGB(204, 255, 153)},
-    {{"department_name", "origin_address", "is_verified"}, RGB(220, 226, 241)},
-    {{"ts_total_fee", "warehouse_order_type", "r_transit_fee", "profit"}, RGB(255, 204, 204)},
-    {{"safety_stock", "pallet_inventory", "package_quantity", "prepay_payment_type"}, RGB(255, 255, 170)},
-    {{"is_cleared"}, RGB(135, 203, 250)},
-    {{"is_increase"}, RGB(228, 162, 162)},
-    {{"split_type", "damaged_quantity", "s_rebate", "r_remark", "v_c_collection_fee"}, RGB(155, 200, 150)},
-    {{"amount", "total_fee", "r_total_fee", "balance", "charge_amt", "expense_amt"}, RGB(255, 153, 153)},
-    {{"v_amount", "v_total_fee", "v_d_total_fee", "v_freight", "v_r_total_fee", "is_hold"}, RGB(152, 245, 152)},
-    {{"n_amount", "n_total_fee", "n_d_total_fee", "n_freight"}, RGB(252, 157, 153)},
+     kPaletteLightSkyBlueCell},
+    {{"actual_delivery_fee", "stock", "quantity", "r_delivery_fee", "s_total_fee", "d_delivery_fee",
+      "v_c_collect"},
+     kPaletteLightPinkCell},
+    {{"actual_pickup_fee", "batch", "r_pickup_fee", "charge_adjust", "d_total_fee"},
+     kPalettePaleGoldenrodCell},
+    {{"department_name", "origin_address", "is_verified"}, kPaletteLavenderCell},
+    {{"ts_total_fee", "warehouse_order_type", "r_transit_fee", "profit"}, kPalettePinkCell},
+    {{"safety_stock", "pallet_inventory", "package_quantity", "prepay_payment_type"},
+     kPaletteLemonChiffonCell},
+    {{"is_cleared"}, kPaletteLightSkyBlue2Cell},
+    {{"is_increase"}, kPaletteTanCell},
+    {{"split_type", "damaged_quantity", "s_rebate", "r_remark", "v_c_collection_fee"},
+     kPaletteDarkSeaGreenCell},
+    {{"amount", "total_fee", "r_total_fee", "balance", "charge_amt", "expense_amt"}, kPaletteLightSalmonCell},
+    {{"v_amount", "v_total_fee", "v_d_total_fee", "v_freight", "v_r_total_fee", "is_hold"},
+     kPalettePaleGreenCell},
+    {{"n_amount", "n_total_fee", "n_d_total_fee", "n_freight"}, kPaletteDarkSalmonCell},
 };
 
 } // namespace
@@ -53,12 +59,12 @@ void CountCharge(ChargeCensus& census, const CRZTable& charge)
 ChargeRowColors ChargeRowColorsOf(const CRZTable& charge)
 {
     if (ChargeFlag(charge, "is_invalid"))
-        return {RGB(128, 128, 128), RGB(250, 250, 250)};
+        return {kPaletteGrey128RowText, kPaletteGrey250RowBack};
     if (ChargeFlag(charge, "is_verified"))
-        return {RGB(10, 10, 10), RGB(220, 226, 241)};
+        return {kPaletteText, kPaletteLavenderRowBack};
     if (ChargeFlag(charge, "is_closed") || ChargeFlag(charge, "is_reconciled"))
-        return {RGB(10, 10, 10), RGB(204, 204, 204)};
-    return {RGB(10, 10, 10), 0};
+        return {kPaletteText, kPaletteGrey204RowBack};
+    return {kPaletteText, 0};
 }
 
 COLORREF ChargeCellBackground(const char* column)

@@ -117,7 +117,7 @@ void CRZChargeMgSubDlg::AddQueryBar(int c, int f, int h)
             item->name = name;
         }
         x = ApplyColumnDef(item, layout, kind, x, y, c, valueWidth, h, true);
-        ItemFaceColor(*item) = RGB(255, 255, 255);
+        ItemFaceColor(*item) = kPaletteFace;
         if (made && !bar->AddChild(item)) {
             delete item;
             return nullptr;

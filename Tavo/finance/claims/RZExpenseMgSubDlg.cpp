@@ -4,6 +4,7 @@
 #include "Tavo/finance/claims/RZExpenseMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/claims/ClaimRules.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -111,7 +112,7 @@ void CRZExpenseMgSubDlg::AddQueryBar(int c, int f, int h)
             item->name = name;
         }
         x = ApplyColumnDef(item, layout, kind, x, y, captionWidth, valueWidth, h, true);
-        ItemFaceColor(*item) = RGB(255, 255, 255);
+        ItemFaceColor(*item) = kPaletteFace;
         if (made && !bar->AddChild(item)) {
             delete item;
             return nullptr;

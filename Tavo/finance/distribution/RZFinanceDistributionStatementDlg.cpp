@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/distribution/DistributionStatementFamily.h"
@@ -39,7 +40,6 @@ struct DistributionCellColour {
 };
 constexpr DistributionCellColour kDistributionCellColours[] = {
     {"receivable", 0x80FC80}, {"payable", 0x8080FC}, {"dest_delivery_type", 0x80FCFC}, {"balance", 0xFFFFCC}};
-constexpr COLORREF kDistributionRowText = 0x0A0A0A;
 
 std::string SessionDepartmentId()
 {
@@ -132,7 +132,7 @@ void CRZFinanceDistributionStatementDlg::FormatRow(CMyListCtrl* grid, int rowId,
 {
     if (grid == nullptr || record == nullptr)
         return;
-    grid->SetRowTextColor(rowId, kDistributionRowText);
+    grid->SetRowTextColor(rowId, kPaletteText);
     grid->SetRowBkColor(rowId, 0);
     if (!DialogEnvironment().IsRowColoringOff()) {
         for (int index = 0; index < grid->GetColumnCount(); ++index) {
@@ -142,7 +142,7 @@ void CRZFinanceDistributionStatementDlg::FormatRow(CMyListCtrl* grid, int rowId,
             for (const DistributionCellColour& colour : kDistributionCellColours) {
                 if (column->Name() == colour.column) {
                     grid->SetItemBkColor(rowId, index, colour.background);
-                    grid->SetItemTextColor(rowId, index, kDistributionRowText);
+                    grid->SetItemTextColor(rowId, index, kPaletteText);
                 }
             }
         }

@@ -2,6 +2,7 @@
 // receivable and payable of each fee kind with 核销; the settlement filter with 运费计算 and
 // 核销记录; the lines.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -62,7 +63,7 @@ void CRZFinanceDistributionStatementDlg::BuildForm()
     FormField(c, "station_phone", "电话:", "edit", c.L, c.W + 20);
     if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
-        state->value_color = RGB(255, 0, 0);
+        state->value_color = kPaletteRequiredCaption;
         state->value_font_size = 12;
     }
 

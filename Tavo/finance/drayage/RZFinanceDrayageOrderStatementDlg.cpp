@@ -1,5 +1,6 @@
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementGoodsListSubPage.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubPage.h"
 #include "Tavo/framework/forms/RZSheet.h"
@@ -33,7 +34,7 @@ BOOL CRZFinanceDrayageOrderStatementDlg::OnInitDialog()
     m_sheet.SetDialogSize(width - 2 * kDrayageSide, height - kDrayageTop - m_captionHeight);
     m_sheet.m_editNew = m_editNew;
     m_sheet.m_stripColor = m_backgroundColor;
-    m_sheet.m_sheetFrameColor = RGB(160, 160, 160);
+    m_sheet.m_sheetFrameColor = kPaletteGrey160SheetFrame;
     if (!m_sheet.Create(CRZSheet::kTemplate, this))
         return TRUE;
     m_sheet.ShowWindow(SW_SHOW);

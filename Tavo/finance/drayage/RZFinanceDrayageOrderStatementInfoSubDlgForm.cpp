@@ -2,6 +2,7 @@
 // payment deadline, name and remark with the title choice; the amounts with 核销; the bank
 // fields with the notice; the settlement filter with 核销记录; the drayage orders.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
@@ -47,7 +48,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
     if (CControlItem* state =
             FormField(c, "statement_state", nullptr, "edit", narrow, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
-        state->value_color = RGB(255, 0, 0);
+        state->value_color = kPaletteRequiredCaption;
         state->value_font_size = 12;
     }
 
@@ -55,7 +56,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
     if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
         due->default_value = GetTodayString().c_str();
         // Red that marks nothing as required: the deadline may stay empty.
-        due->value_color = RGB(250, 0, 0);
+        due->value_color = kPaletteMutedCaption;
     }
     FormField(c, "rec_name", nullptr, "edit", c.L, c.W);
     FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
@@ -63,7 +64,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
         CControlItem* custom = AddCheckBox("title_use_custom", "对账单打印标题设置为车牌", c.x + 8, c.y, c.L + c.W + 40,
                                            kFormRow);
         custom->value = "0";
-        custom->value_color = RGB(0, 0, 255);
+        custom->value_color = kPaletteBlueValueText;
         custom->name_font_size = 11;
     }
 
@@ -80,7 +81,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
         open->name_rc.SetRect(c.x, c.y, c.x + c.L, c.y + kFormRow);
         open->value_rc.SetRect(c.x + c.L, c.y, c.x + c.L + c.W, c.y + kFormRow);
         // Red that marks nothing as required.
-        open->value_color = RGB(254, 0, 0);
+        open->value_color = kPaletteMarkedCaption;
         open->name_font_size = 11;
         open->value_font_size = 12;
         AddItem(open);
@@ -99,7 +100,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
     if (FindItem("notice") == nullptr) {
         CControlItem* notice = AddTextItem(c.x + 10, c.y, std::max(2 * c.W, m_requestedWidth / 2), kFormRow, "notice",
                                            "应付=回付+月结， 应收=代收运费+代收货款");
-        notice->value_color = RGB(255, 0, 0);
+        notice->value_color = kPaletteRequiredCaption;
         notice->name_font_size = 12;
     }
     (void)AddSettlementRow(bankRow);

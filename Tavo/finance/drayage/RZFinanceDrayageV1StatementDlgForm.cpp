@@ -2,6 +2,7 @@
 // deadline, name and remark with the title choice; the amounts; the bank fields; the
 // settlement filter with 核销记录; the goods rows.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
@@ -48,7 +49,7 @@ void CRZFinanceDrayageV1StatementDlg::BuildForm()
     if (CControlItem* state =
             FormField(c, "statement_state", nullptr, "edit", narrow, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
-        state->value_color = RGB(255, 0, 0);
+        state->value_color = kPaletteRequiredCaption;
         state->value_font_size = 12;
     }
 
@@ -56,7 +57,7 @@ void CRZFinanceDrayageV1StatementDlg::BuildForm()
     if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
         due->default_value = GetTodayString().c_str();
         // Red that marks nothing as required: the deadline may stay empty.
-        due->value_color = RGB(250, 0, 0);
+        due->value_color = kPaletteMutedCaption;
     }
     FormField(c, "rec_name", nullptr, "edit", c.L, c.W);
     FormField(c, "remark", "备注:", "edit", c.L, 2 * c.W);
@@ -64,7 +65,7 @@ void CRZFinanceDrayageV1StatementDlg::BuildForm()
         CControlItem* custom = AddCheckBox("title_use_custom", "对账单打印标题设置为车牌", c.x + 8, c.y, c.L + c.W + 40,
                                            kFormRow);
         custom->value = "0";
-        custom->value_color = RGB(0, 0, 255);
+        custom->value_color = kPaletteBlueValueText;
         custom->name_font_size = 11;
     }
 
@@ -81,7 +82,7 @@ void CRZFinanceDrayageV1StatementDlg::BuildForm()
         open->name_rc.SetRect(c.x, c.y, c.x + c.L, c.y + kFormRow);
         open->value_rc.SetRect(c.x + c.L, c.y, c.x + c.L + c.W, c.y + kFormRow);
         // Red that marks nothing as required.
-        open->value_color = RGB(254, 0, 0);
+        open->value_color = kPaletteMarkedCaption;
         open->name_font_size = 11;
         open->value_font_size = 12;
         AddItem(open);

@@ -1,5 +1,6 @@
 #include "Tavo/finance/handover/HandoverPrintLayout.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -144,8 +145,8 @@ CControlItem* BuildHandoverPrintLayout(CMyDialog& dialog, const HandoverPrintShe
     root->db_type = "table";
     root->name_rc.SetRect(0, 0, W, 0);
     root->value_rc.SetRect(0, 0, W, H);
-    root->bk_color = RGB(240, 240, 240);
-    root->text_color = RGB(16, 16, 16);
+    root->bk_color = kPaletteCanvas;
+    root->text_color = kPaletteGrey16Text;
     SetPrintFont(*root, 9, 400);
 
     std::string heading = theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str())

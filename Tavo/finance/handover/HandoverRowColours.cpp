@@ -16,9 +16,9 @@ struct HandoverCellColour {
 };
 
 constexpr HandoverCellColour kHandoverCellColours[] = {
-    {"settlement_type", RGB(135, 206, 250)}, {"prepay", RGB(251, 160, 195)},
-    {"s_rebate", RGB(155, 200, 150)},        {"total_fee", RGB(255, 153, 153)},
-    {"real_total_fee", RGB(135, 203, 250)},
+    {"settlement_type", kPaletteLightSkyBlueCell}, {"prepay", kPaletteLightPinkCell},
+    {"s_rebate", kPaletteDarkSeaGreenCell},        {"total_fee", kPaletteLightSalmonCell},
+    {"real_total_fee", kPaletteLightSkyBlue2Cell},
 };
 
 bool ColoursOff()
@@ -32,14 +32,14 @@ void FormatHandoverRow(CMyListCtrl& grid, int rowId, const CRZTable& record, COL
 {
     const bool off = ColoursOff();
     if (record.GetValue("is_invalid") == "1") {
-        grid.SetRowTextColor(rowId, RGB(128, 128, 128));
-        grid.SetRowBkColor(rowId, RGB(250, 250, 250));
+        grid.SetRowTextColor(rowId, kPaletteGrey128RowText);
+        grid.SetRowBkColor(rowId, kPaletteGrey250RowBack);
     } else if (record.GetValue("is_closed") == "1") {
-        grid.SetRowTextColor(rowId, RGB(96, 96, 96));
-        grid.SetRowBkColor(rowId, RGB(204, 204, 204));
+        grid.SetRowTextColor(rowId, kPaletteGrey96RowText);
+        grid.SetRowBkColor(rowId, kPaletteGrey204RowBack);
     } else if (!off && record.GetValue("settlement_type").str().find("prepay") != std::string::npos) {
         grid.SetRowTextColor(rowId, kPaletteText);
-        grid.SetRowBkColor(rowId, RGB(152, 245, 152));
+        grid.SetRowBkColor(rowId, kPalettePaleGreenRowBack);
     } else {
         // A row reformatted after a reply loses what an earlier state gave it.
         grid.SetRowTextColor(rowId, normalText);

@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/invoices/InvoiceOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -19,7 +20,6 @@ namespace
 {
 
 constexpr int kRowHeight = 28;
-constexpr COLORREF kRed = RGB(255, 0, 0);
 
 enum class Place { Left, Right, Full };
 
@@ -166,10 +166,10 @@ void CInvoiceOrderDlg::BuildForm()
         if (field.caption != nullptr)
             item->displayname = field.caption;
         if (name == "inv_state" || name == "inv_pay")
-            item->text_color = kRed;
+            item->text_color = kPaletteInvoiceMarkedText;
         if (IsCity(name)) {
             // Required: the framework's save check takes this caption red.
-            item->value_color = kRed;
+            item->value_color = kPaletteInvoiceMarkedText;
             item->table_code_item_name = "sname";
             item->table_descr_item_name = "sname";
             if (name == "consignor_city")

@@ -1,5 +1,6 @@
 #include "Tavo/finance/invoices/InvoiceOrderUploadReceiptDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
@@ -104,7 +105,7 @@ void CInvoiceOrderUploadReceiptDlg::BuildForm()
             if (field == "driver_name")
                 item->displayname = "司　　机:";
             if (field == "inv_state")
-                item->value_color = RGB(255, 0, 0);
+                item->value_color = kPaletteRequiredCaption;
             if (field == "transport_type")
                 item->default_value = m_record.GetValue("transport_type");
             if (!summary->AddChild(item))

@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/invoices/RZInvoiceDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/invoices/RZInvoiceDetailDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -21,8 +22,6 @@ namespace
 
 constexpr int kRowHeight = 34;
 constexpr int kCaption = 90;
-// Highlighted captions: a red that is not the required one, so none of them is required.
-constexpr COLORREF kHighlight = RGB(254, 0, 0);
 
 enum class Span { Full, Half, Box };
 
@@ -162,7 +161,7 @@ void CRZInvoiceDlg::BuildForm()
             item->table_descr_item_name = "inv_title";
         }
         if (field.highlighted)
-            item->value_color = kHighlight;
+            item->value_color = kPaletteInvoiceHighlight;
         if (!form->AddChild(item))
             delete item;
     }

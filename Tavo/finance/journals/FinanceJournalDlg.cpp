@@ -25,7 +25,6 @@
 namespace
 {
 
-constexpr COLORREF kVoucherColor = RGB(218, 242, 242);
 constexpr int kVoucherLeft = 120;
 constexpr int kVoucherRight = 1980;
 constexpr int kVoucherTop = 40;
@@ -123,7 +122,7 @@ CFinanceJournalDlg::CFinanceJournalDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_apiPaths[kPathVerify] = "/api/verifyRZJournal";
     m_apiPaths[kPathUnverify] = "/api/unverifyRZJournal";
     m_buttonMargin[3] = 50;
-    m_backgroundColor = kVoucherColor;
+    m_backgroundColor = kPaletteVoucherBack;
     m_scaleToWindow = 1;
     m_designRect.SetRect(0, 0, 2100, 1300);
 }
@@ -137,7 +136,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
     form->db_type = "table";
     form->name_rc.SetRect(0, 0, 2100, 1300);
     form->value_rc = form->name_rc;
-    form->bk_color = kVoucherColor;
+    form->bk_color = kPaletteVoucherBack;
     form->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
     VoucherFormBuilder b(*this, *form, print);
 
@@ -187,7 +186,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
         rest->fmt |= kFmtReadOnly | kFmtColumnList;
         rest->name_rc.SetRect(1370, b.RowTop(2), 1370 + kVoucherCaption, b.RowTop(3));
         rest->value_rc.SetRect(1370 + kVoucherCaption, b.RowTop(2), kVoucherRight, b.RowTop(3));
-        rest->text_color = RGB(200, 0, 0);
+        rest->text_color = kPaletteFireBrickText;
         rest->SetFontSpec("微软雅黑", 12, 800, TRUE, FALSE);
         form->AddChild(rest);
     }
@@ -196,7 +195,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
         target->table_code_item_name = "name";
         target->table_descr_item_name = "name";
         target->namealign = kAlignLeft;
-        target->text_color = RGB(254, 0, 0);
+        target->text_color = kPaletteRed254Text;
     }
     if (CControlItem* card = b.Field("oil_card", "combo", 670, 3, 175, 200, true, 0)) {
         card->table_code_item_name = "number";
@@ -216,7 +215,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
     if (CControlItem* abstract =
             b.Field("abstract", "edit", kVoucherLeft, 6, kVoucherCaption, kVoucherRight - kVoucherLeft - kVoucherCaption,
                     false, 0x1080, 2)) {
-        abstract->alt_bk_color = RGB(255, 255, 255);
+        abstract->alt_bk_color = kPaletteWhiteItemAltBack;
         abstract->length = 255;
         abstract->valuealign = kAlignMultiLine | kAlignLeft;
     }
@@ -247,7 +246,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
         if (name == "op_name" || name == "verifier")
             child->namealign = kAlignLeft;
         child->fmt |= kFmtTransparent;
-        child->bk_color = kVoucherColor;
+        child->bk_color = kPaletteVoucherBack;
         if (name == "title")
             child->namealign = kAlignMiddle | kAlignCenter;
         if (const CString value = m_record.GetValue(child->name); !value.IsEmpty() && child->value.IsEmpty())

@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/journals/RZFinanceJournalMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -170,7 +171,7 @@ void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
             item->name = name;
             (void)ApplyColumnDef(item, layout, "combo", x, y, c - 20, f, h, true);
             item->type = "combo";
-            ItemFaceColor(*item) = RGB(255, 255, 255);
+            ItemFaceColor(*item) = kPaletteFace;
             if (!bar->AddChild(item)) {
                 delete item;
                 return nullptr;
@@ -289,7 +290,7 @@ void CRZFinanceJournalMgSubDlg::BuildBalancePanel()
         field->fmt |= kFmtReadOnly;
         field->value_font_size = 12;
         field->value_font_weight = 700;
-        field->value_color = RGB(0, 0, 200);
+        field->value_color = kPaletteValueText;
         x += 180;
     }
     panel.AddItem(balance);
@@ -335,21 +336,21 @@ void CRZFinanceJournalMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable
     ++m_rowsFormatted;
     MarkRowCounters(grid, rowId, record);
     if (IsJournalInvalid(*record) || IsJournalVerified(*record)) {
-        grid->SetRowTextColor(rowId, RGB(128, 128, 128));
-        grid->SetRowBkColor(rowId, RGB(250, 250, 250));
+        grid->SetRowTextColor(rowId, kPaletteGrey128RowText);
+        grid->SetRowBkColor(rowId, kPaletteGrey250RowBack);
         return;
     }
-    grid->SetRowTextColor(rowId, RGB(10, 10, 10));
+    grid->SetRowTextColor(rowId, kPaletteText);
     grid->SetRowBkColor(rowId, 0);
     if (DialogEnvironment().IsRowColoringOff())
         return;
     const struct {
         const char* column;
         COLORREF background;
-    } cells[] = {{"in", RGB(128, 252, 128)},
-                 {"out", RGB(252, 128, 128)},
-                 {"accounting_dir", RGB(252, 252, 128)},
-                 {"balance", RGB(204, 255, 255)}};
+    } cells[] = {{"in", kPaletteLightGreenCell},
+                 {"out", kPaletteSalmonCell},
+                 {"accounting_dir", kPaletteKhakiCell},
+                 {"balance", kPaletteLightCyan2Cell}};
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         const ColumnInfo* column = grid->GetColumn(index);
         if (column == nullptr)
@@ -357,7 +358,7 @@ void CRZFinanceJournalMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable
         for (const auto& cell : cells) {
             if (column->Name() != cell.column)
                 continue;
-            grid->SetItemTextColor(rowId, index, RGB(10, 10, 10));
+            grid->SetItemTextColor(rowId, index, kPaletteText);
             grid->SetItemBkColor(rowId, index, cell.background);
         }
     }

@@ -155,7 +155,7 @@ void CRZFinanceTransferDlg::BuildForm()
     }
     row(320);
     if (CControlItem* abstract = add("abstract", "abstract", "edit", K, K + 2 * W, 0x1080, 96)) {
-        abstract->alt_bk_color = RGB(255, 255, 255);
+        abstract->alt_bk_color = kPaletteWhiteItemAltBack;
         abstract->length = 255;
         abstract->namealign = kAlignTop | kAlignRight;
         abstract->valuealign = kAlignMultiLine | kAlignLeft;

@@ -2,6 +2,7 @@
 // and remark with the title choice; payable, written off and open with 核销 and 核销明细; the
 // notice line; the settlement filter; the orders.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
@@ -40,7 +41,7 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
     FormField(c, "carrier_phone", "电话:", "edit", c.L, c.W + 20);
     if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
-        state->value_color = RGB(255, 0, 0);
+        state->value_color = kPaletteRequiredCaption;
         state->value_font_size = 12;
     }
 
@@ -48,14 +49,14 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
     if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
         due->default_value = GetTodayString().c_str();
         // Red that marks nothing as required: the deadline may stay empty.
-        due->value_color = RGB(250, 0, 0);
+        due->value_color = kPaletteMutedCaption;
     }
     FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
     if (FindItem("title_use_custom") == nullptr) {
         CControlItem* custom =
             AddCheckBox("title_use_custom", "对账单打印标题为供应商名称", c.x + 8, c.y, c.L + c.W, kFormRow);
         custom->value = "0";
-        custom->value_color = RGB(0, 0, 255);
+        custom->value_color = kPaletteBlueValueText;
         custom->name_font_size = 11;
     }
 
@@ -74,7 +75,7 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
         open->name_rc.SetRect(openLeft, c.y, openLeft + c.L, c.y + kFormRow);
         open->value_rc.SetRect(openLeft + c.L, c.y, openLeft + c.L + c.W, c.y + kFormRow);
         // Red that marks nothing as required.
-        open->value_color = RGB(254, 0, 0);
+        open->value_color = kPaletteMarkedCaption;
         open->name_font_size = 11;
         open->value_font_size = 12;
         AddItem(open);
@@ -89,7 +90,7 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
     if (FindItem("notice") == nullptr) {
         CControlItem* notice =
             AddTextItem(left, amountsRow + 32, std::max(120, m_requestedWidth / 2 - left), kFormRow, "notice", "");
-        notice->value_color = RGB(255, 0, 0);
+        notice->value_color = kPaletteRequiredCaption;
         notice->name_font_size = 12;
     }
     if (FindItem("static_0") == nullptr)

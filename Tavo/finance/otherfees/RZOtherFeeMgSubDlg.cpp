@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/otherfees/RZOtherFeeMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -90,7 +91,7 @@ void CRZOtherFeeMgSubDlg::AddQueryBar(int c, int f, int h)
         bar->name = m_queryContainerName;
         bar->type = "table";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     const int y = kOtherFeeY;
@@ -162,23 +163,23 @@ void CRZOtherFeeMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
     if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
     if (record->GetValue("is_lost") == "1") {
-        grid->SetRowTextColor(rowId, RGB(10, 10, 10));
-        grid->SetRowBkColor(rowId, RGB(192, 192, 192));
+        grid->SetRowTextColor(rowId, kPaletteText);
+        grid->SetRowBkColor(rowId, kPaletteGrey192RowBack);
         return;
     }
-    grid->SetRowTextColor(rowId, RGB(0, 0, 0));
+    grid->SetRowTextColor(rowId, kPaletteBlackRowText);
     grid->SetRowBkColor(rowId, 0);
     if (record->GetValue("is_invalid") == "1") {
-        grid->SetRowTextColor(rowId, RGB(128, 128, 128));
-        grid->SetRowBkColor(rowId, RGB(250, 250, 250));
+        grid->SetRowTextColor(rowId, kPaletteGrey128RowText);
+        grid->SetRowBkColor(rowId, kPaletteGrey250RowBack);
     }
     const struct {
         const char* column;
         COLORREF background;
-    } cells[] = {{"is_lost", RGB(135, 206, 250)},
-                 {"amount", RGB(204, 255, 153)},
-                 {"balance", RGB(255, 204, 204)},
-                 {"other_fee_type", RGB(255, 255, 170)}};
+    } cells[] = {{"is_lost", kPaletteLightSkyBlueCell},
+                 {"amount", kPalettePaleGoldenrodCell},
+                 {"balance", kPalettePinkCell},
+                 {"other_fee_type", kPaletteLemonChiffonCell}};
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         const ColumnInfo* column = grid->GetColumn(index);
         if (column == nullptr)

@@ -1,5 +1,6 @@
 #include "Tavo/finance/partners/RZFinancePartnerStatementDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -127,7 +128,7 @@ void CRZFinancePartnerStatementDlg::AddTitleChoice(FormCursor& c, const char* ca
     // Beside the form, so that a saved statement can still choose its printed title.
     CControlItem* title = AddCheckBox("title_use_custom", caption, c.x + 8, c.y, c.L + c.W, kFormRow);
     title->value = "0";
-    title->value_color = RGB(0, 0, 255);
+    title->value_color = kPaletteBlueValueText;
     title->name_font_size = 11;
 }
 

@@ -2,6 +2,7 @@
 // and the print-title choice; the amounts with 核销 and 核销明细; the tax; the settlement
 // filter and the order expenses.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/partners/RZFinanceSupplierStatementDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
@@ -38,14 +39,14 @@ void CRZFinanceSupplierStatementDlg::AddSupplierRows(FormCursor& c, bool partyCo
     FormField(c, "supplier_phone", "供应商电话:", "edit", c.L, c.W + 20);
     if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
-        state->value_color = RGB(255, 0, 0);
+        state->value_color = kPaletteRequiredCaption;
         state->value_font_size = 12;
     }
 
     NextFormRow(c);
     if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
         due->default_value = GetTodayString().c_str();
-        due->value_color = RGB(250, 0, 0);
+        due->value_color = kPaletteMutedCaption;
     }
     FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
     AddTitleChoice(c, "对账单打印标题设置为供应商名称");
@@ -63,7 +64,7 @@ void CRZFinanceSupplierStatementDlg::AddOutstandingAndWriteOff(FormCursor& c, co
         open->fmt |= kFmtReadOnly;
         open->name_rc.SetRect(openLeft, c.y, openLeft + c.L, c.y + kFormRow);
         open->value_rc.SetRect(openLeft + c.L, c.y, openLeft + c.L + c.W, c.y + kFormRow);
-        open->value_color = RGB(254, 0, 0);
+        open->value_color = kPaletteMarkedCaption;
         open->name_font_size = 11;
         open->value_font_size = 12;
         AddItem(open);

@@ -2,6 +2,7 @@
 // remark and the print-title choice; the receivable with the collections; the tax; the
 // settlement filter with 核销, 核销明细 and the fee adjustment; the T orders.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/partners/RZFinanceTOrderStatementDlg.h"
 
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
@@ -39,7 +40,7 @@ void CRZFinanceTOrderStatementDlg::BuildForm()
     FormField(c, "customer_phone", "客户电话:", "edit", c.L, c.W + 20);
     if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
-        state->value_color = RGB(255, 0, 0);
+        state->value_color = kPaletteRequiredCaption;
         state->value_font_size = 12;
     }
 
@@ -61,7 +62,7 @@ void CRZFinanceTOrderStatementDlg::BuildForm()
         open->fmt |= kFmtReadOnly;
         open->name_rc.SetRect(c.x, c.y, c.x + c.L, c.y + kFormRow);
         open->value_rc.SetRect(c.x + c.L, c.y, c.x + c.L + c.W, c.y + kFormRow);
-        open->value_color = RGB(254, 0, 0);
+        open->value_color = kPaletteMarkedCaption;
         open->value_font_size = 12;
         AddItem(open);
     }

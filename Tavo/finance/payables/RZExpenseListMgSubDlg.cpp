@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/payables/RZExpenseListMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/payables/PayableRules.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -106,7 +107,7 @@ void CRZExpenseListMgSubDlg::AddQueryBar(int c, int f, int h)
             item->name = name;
         }
         x = ApplyColumnDef(item, layout, kind, x, y, c, valueWidth, h, true);
-        ItemFaceColor(*item) = RGB(255, 255, 255);
+        ItemFaceColor(*item) = kPaletteFace;
         if (made && !bar->AddChild(item)) {
             delete item;
             return nullptr;

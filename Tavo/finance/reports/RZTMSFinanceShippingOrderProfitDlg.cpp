@@ -1,6 +1,7 @@
 #include "Tavo/finance/reports/RZTMSFinanceShippingOrderProfitDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -23,7 +24,7 @@ void CRZTMSFinanceShippingOrderProfitDlg::CreateProfitList()
     list->ui_table = "ui_table_rz_shipping_order_profit";
     list->namealign = kAlignLeft;
     list->fmt |= kFmtNumeric | kFmtFramed | kFmtListFilterRow;
-    list->grid_color = RGB(210, 210, 210);
+    list->grid_color = kPaletteGridLine;
     ApplyItemColors(list);
     AddItem(list, 0);
     const int left = m_buttonMargin[0] + 10;

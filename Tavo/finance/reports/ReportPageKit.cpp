@@ -33,7 +33,6 @@ constexpr int kReportPrintButtonWidth = 70;
 constexpr int kReportPrintButtonHeight = 32;
 // The list flag of a paged dialog's grid: its server totals come with the first page.
 constexpr UINT kPagedList = 0x20000;
-constexpr COLORREF kReportHeaderFace = RGB(234, 228, 206);
 constexpr const char* kReportFace = "微软雅黑";
 
 // The sheet and the print root share one look.
@@ -99,8 +98,8 @@ void ReportPageKit::Configure(CRZMainClientSubDlg& page) const
     page.m_buttonMargin[1] = m_setup.y0;
     page.m_buttonMargin[2] = 0;
     if (m_setup.tinted) {
-        page.m_backgroundColor = kTintedBackground;
-        page.m_disabledFaceColor = kTintedBackground;
+        page.m_backgroundColor = kPaletteReportSheetBack;
+        page.m_disabledFaceColor = kPaletteReportSheetBack;
         // The framework makes the page's brush again in the new colour.
         page.m_backgroundBrush.DeleteObject();
     }
@@ -113,13 +112,13 @@ void ReportPageKit::ColourGrid(CMyDialog& page) const
     if (control == nullptr)
         return;
     control->SetBkColor(page.m_backgroundColor);
-    control->SetTotalBkColor(RGB(141, 175, 185));
+    control->SetTotalBkColor(kPaletteDarkSeaGreenTotalBack);
     control->SetGridColor(page.m_itemFrameColor);
-    control->SetSelTextColorNoFocus(RGB(0, 0, 0));
-    control->SetSelTextColor(RGB(255, 255, 255));
-    control->SetSelBkColorNoFocus(RGB(206, 206, 206));
+    control->SetSelTextColorNoFocus(kPaletteBlackUnfocusedSelectionText);
+    control->SetSelTextColor(kPaletteSelectionText);
+    control->SetSelBkColorNoFocus(kPaletteGrey206UnfocusedSelectionBack);
     control->SetColumnTotal(0, "合计");
-    control->SetHeaderTextColor(RGB(51, 51, 51));
+    control->SetHeaderTextColor(kPaletteGrey51HeaderText);
     // A paged sheet totals the rows shown and, on a bar of its own below, the whole period from
     // the reply's "sum": one bar for both would show one figure or the other, never both.
     if (control->m_showTotals != 0 && (grid->fmt & kPagedList) != 0 && control->m_showServerTotals == 0) {
@@ -238,7 +237,7 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
                 item->length = field.length;
                 item->fmt |= field.fmt;
                 item->namealign = kAlignRight;
-                ItemFaceColor(*item) = RGB(255, 255, 255);
+                ItemFaceColor(*item) = kPaletteFace;
                 if (field.lookupKey != nullptr)
                     item->table_code_item_name = field.lookupKey;
                 if (field.lookupName != nullptr)
@@ -311,7 +310,7 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
             grid->name_font_size = m_setup.gridFontSize;
         if (m_setup.gridRowHeight > 0)
             grid->row_height = m_setup.gridRowHeight;
-        ItemHeaderColor(*grid) = kReportHeaderFace;
+        ItemHeaderColor(*grid) = kPaletteReportHeaderFace;
         AddOwnColumns(*grid, x0);
         grid->name_rc.SetRect(x0 + 10, gridTop, x0 + 10, gridTop);
         grid->value_rc.SetRect(x0 + 10, gridTop, W - x0 - 10, gridTop + rows + 25);

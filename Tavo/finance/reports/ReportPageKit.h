@@ -19,7 +19,6 @@ struct DialogOpenArgs;
 class ReportPageKit
 {
   public:
-    static constexpr COLORREF kTintedBackground = RGB(245, 245, 240);
     // Drill-down lists: the dialog's mode that lists only the unpaid fees.
     static constexpr int kUnpaidFeesOnly = 1;
 

@@ -1,5 +1,6 @@
 #include "Tavo/finance/reporttree/ReportTreeHost.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
@@ -22,7 +23,7 @@ void ReportTreeHost::CreateTree(bool leafImages)
 {
     m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_GROUP | kReportTreeStyles,
                   CRect(kMargin, kMargin, kMargin + kTreeWidth, kMargin + 200), &m_owner, kTreeId);
-    if (leafImages && m_images.Create(kReportTreeBitmap, 16, 1, RGB(255, 0, 0)))
+    if (leafImages && m_images.Create(kReportTreeBitmap, 16, 1, kPaletteRedImageMask))
         m_tree.SetImageList(&m_images, TVSIL_NORMAL);
 }
 

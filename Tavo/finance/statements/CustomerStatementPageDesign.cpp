@@ -1,6 +1,7 @@
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -170,7 +171,7 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
         bar->name = page.m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         page.AddItem(bar);
     }
     int x = kStatementQueryX;
@@ -196,14 +197,14 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
     };
     for (const char* name : design.textFields) {
         if (CControlItem* text = field(name, "edit", L, F))
-            ItemFaceColor(*text) = RGB(255, 255, 255);
+            ItemFaceColor(*text) = kPaletteFace;
     }
     if (design.numberField) {
         if (CControlItem* number = field("number", "edit", L / 2, F)) {
             number->displayname = "单号:";
             number->fmt |= kFmtFramed;
             number->namealign = kAlignRight;
-            ItemFaceColor(*number) = RGB(255, 255, 255);
+            ItemFaceColor(*number) = kPaletteFace;
         }
     }
     if (CControlItem* customer = field("customer_name", "combo", L, F)) {

@@ -1,6 +1,7 @@
 // The order statement's form: four rows of fields, the settlement filter and the write-off
 // buttons over the lines grid, the lines' columns and the button bar.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
@@ -81,20 +82,20 @@ void CRZFinanceOrderStatementDlg::BuildForm()
     field("customer_phone", "客户电话:", "edit", Wc, Wv + 20);
     if (CControlItem* state = field("statement_state", nullptr, "edit", Wc, Wv / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
-        state->value_color = RGB(255, 0, 0);
+        state->value_color = kPaletteRequiredCaption;
     }
 
     x = left;
     y += kOrderFormRow;
     if (CControlItem* due = field("pay_limit_date", "付款期限:", "date", Wc, Wv)) {
         due->default_value = GetTodayString().c_str();
-        due->value_color = RGB(255, 0, 0);
+        due->value_color = kPaletteRequiredCaption;
     }
     field("remark", "备注:", "edit", Wc, Wc + 2 * Wv);
     if (FindItem("title_use_custom") == nullptr) {
         CControlItem* title = AddCheckBox("title_use_custom", "对账单打印标题为客户名称", x + 8, y, Wv + 2 * Wc, kOrderFormRow);
         title->value = "0";
-        title->value_color = RGB(0, 0, 255);
+        title->value_color = kPaletteBlueValueText;
     }
 
     x = left;
@@ -109,7 +110,7 @@ void CRZFinanceOrderStatementDlg::BuildForm()
         open->type = "edit";
         open->db_type = "float";
         open->fmt |= kFmtReadOnly;
-        open->value_color = RGB(255, 0, 0);
+        open->value_color = kPaletteRequiredCaption;
         open->name_rc.SetRect(x, y, x + Wc, y + kOrderFormRow);
         open->value_rc.SetRect(x + Wc, y, x + Wc + Wv, y + kOrderFormRow);
         AddItem(open);

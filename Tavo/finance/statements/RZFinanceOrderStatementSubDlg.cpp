@@ -4,6 +4,7 @@
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
@@ -51,12 +52,11 @@ struct StateColors {
     COLORREF background;
 };
 
-constexpr COLORREF kStateText = 0x0A0A0A;
 const StateColors kStateColors[] = {
-    {"waiting", kStateText, 0xCCCCFF},
-    {"verified", kStateText, 0xF1E2DC},
-    {"done", kStateText, 0x98F598},
-    {"approved", kStateText, 0xCCFFFE},
+    {"waiting", kPaletteText, 0xCCCCFF},
+    {"verified", kPaletteText, 0xF1E2DC},
+    {"done", kPaletteText, 0x98F598},
+    {"approved", kPaletteText, 0xCCFFFE},
 };
 
 // Cell backgrounds by column name (the state field's own comes separately).
@@ -69,7 +69,6 @@ const CellColor kCellColors[] = {
     {"type", 0x99CC99},     {"receivable", 0x9999FF}, {"payable", 0x9999FF}, {"r_total_fee", 0x9999FF},
     {"v_receivable", 0x80FCFC}, {"v_payable", 0x80FCFC}, {"v_taxes", 0x80FCFC}, {"taxes", 0x99FFCC},
 };
-constexpr COLORREF kStateCellColor = 0xC3A0FB;
 
 // The write-off modes a list hands to the statement write-off as they are.
 constexpr int kWriteOffModes[] = {1501,  33038, 33039, 33148, 32845, 32822, 32827, 32823,
@@ -363,7 +362,7 @@ void CRZFinanceOrderStatementSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZ
         const CString& name = column->Name();
         COLORREF background = 0;
         if (!m_stateField.IsEmpty() && name == m_stateField) {
-            background = kStateCellColor;
+            background = kPaletteStateCell;
         } else {
             for (const CellColor& cell : kCellColors)
                 if (name == cell.column)
@@ -371,7 +370,7 @@ void CRZFinanceOrderStatementSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZ
         }
         if (background == 0)
             continue;
-        grid->SetItemTextColor(rowId, index, kStateText);
+        grid->SetItemTextColor(rowId, index, kPaletteText);
         grid->SetItemBkColor(rowId, index, background);
     }
 }

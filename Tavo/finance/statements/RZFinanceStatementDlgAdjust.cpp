@@ -2,6 +2,7 @@
 // the grid, the adjustments collected from every line, the save replies and the server's
 // freight recalculation.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -22,8 +23,6 @@
 
 namespace
 {
-
-constexpr COLORREF kRefusedCell = 0x0000FF;
 
 struct FreightRecalculation {
     const char* table;
@@ -99,7 +98,7 @@ void CRZFinanceStatementDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         const bool blank = text.IsEmpty();
         if (!blank && !CWriteOffChecks::NormaliseAmount(text, decimals, value, written)) {
             // Unreadable text is never taken: the record keeps its amount and the cell shows red.
-            grid->SetItemBkColor(rowId, column, kRefusedCell);
+            grid->SetItemBkColor(rowId, column, kPaletteRefusedCell);
             return;
         }
         record->SetValue("adjust_fee", blank ? CString() : written);

@@ -1,5 +1,6 @@
 #include "Tavo/finance/statements/RZFinanceStatementInfoSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
@@ -20,7 +21,7 @@ CRZFinanceStatementInfoSubDlg::CRZFinanceStatementInfoSubDlg(CWnd* parent) : CMy
 {
     m_buttonMargin[3] = 50;
     // Captions in the detail dialogs' colour.
-    m_textColor = RGB(0, 0, 200);
+    m_textColor = kPaletteMediumBlueText;
     m_stateField = "statement_state";
 }
 

@@ -117,13 +117,13 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
     AddHidden(form, "debit_id", "id", "");
     int y = 42;
     CControlItem* target = AddField(form, "target", "记账对象:", "string", "edit", 0, {kLeft, y, caption, right}, 0);
-    target->value_color = RGB(254, 0, 0);
+    target->value_color = kPaletteMarkedCaption;
     if (!closing && !reopening) {
         CControlItem* advances = AddField(form, "rest_amount", "预付款:", "string", "combo", 0,
                                           {right, y, caption, end}, 0x40200);
         advances->table_descr_item_name = "rest";
         advances->table_code_item_name = "id";
-        advances->value_color = RGB(200, 0, 0);
+        advances->value_color = kPaletteEmphasisCaption;
         advances->name_font_size = 12;
         advances->name_font_weight = 800;
         GetOrAddTableContainer(*advances);

@@ -1,6 +1,7 @@
 // The rows the transport statement forms share: the container, the party row, the amounts row,
 // the settlement filter, the item grid and the button row.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
@@ -109,7 +110,7 @@ void CRZFinanceFamilyStatementDlg::AddPartyRow(FormCursor& c, int endCaptionWidt
     FormField(c, "carrier_phone", phoneCaption, "edit", c.L, c.W + 20);
     if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
-        state->value_color = RGB(255, 0, 0);
+        state->value_color = kPaletteRequiredCaption;
         state->value_font_size = 12;
     }
 }
@@ -122,7 +123,7 @@ void CRZFinanceFamilyStatementDlg::AddAmountsRow(FormCursor& c)
     if (FindItem("c_v_payable") == nullptr) {
         CControlItem* open = NewDialogEdit("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow);
         // Red that marks nothing as required.
-        open->value_color = RGB(254, 0, 0);
+        open->value_color = kPaletteMarkedCaption;
         open->name_font_size = 11;
         open->value_font_size = 12;
         AddItem(open);

@@ -2,6 +2,7 @@
 // type's heading row, the list of lines and the bottom bar; and the header values that the
 // heading's start_date, stop_date and amount show.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
 
 #include "Tavo/core/Session.h"
@@ -70,8 +71,8 @@ CControlItem* CRZFinanceFamilyStatementDlg::BuildPrintLayout(const CString& /*pr
     const int W = landscape ? m_type.pageWidth : m_type.pageHeight;
     const int H = landscape ? m_type.pageHeight : m_type.pageWidth;
     std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, W, H));
-    root->bk_color = RGB(240, 240, 240);
-    root->text_color = RGB(16, 16, 16);
+    root->bk_color = kPaletteCanvas;
+    root->text_color = kPaletteGrey16Text;
     // The page says which way it lies, so a template stored from it keeps 横打.
     if (landscape)
         root->fmt |= kPrintLandscape;

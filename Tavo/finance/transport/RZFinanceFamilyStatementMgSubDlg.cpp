@@ -1,6 +1,7 @@
 #include "Tavo/finance/transport/RZFinanceFamilyStatementMgSubDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -88,7 +89,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         bar->name = m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     const bool firstPass = bar->FindItemSz("is_closed") == nullptr;
@@ -122,7 +123,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
                 number->displayname = m_type.numberCaption;
             number->length = 16;
             number->namealign = kAlignRight;
-            ItemFaceColor(*number) = RGB(255, 255, 255);
+            ItemFaceColor(*number) = kPaletteFace;
         }
     }
     if (CControlItem* carrier =

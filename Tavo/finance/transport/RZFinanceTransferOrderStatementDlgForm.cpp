@@ -2,6 +2,7 @@
 // option, the amounts, deposit and the damage and tax options with the formula, the bank
 // fields, the settlement filter with the fee adjustment, and the transfer orders.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/transport/RZFinanceTransferOrderStatementDlg.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
@@ -28,7 +29,7 @@ void CRZFinanceTransferOrderStatementDlg::BuildForm()
     if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
         due->default_value = GetTodayString().c_str();
         // Red that marks nothing as required.
-        due->value_color = RGB(250, 0, 0);
+        due->value_color = kPaletteMutedCaption;
     }
     FormField(c, "rec_name", nullptr, "edit", c.L, c.W);
     FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
@@ -37,7 +38,7 @@ void CRZFinanceTransferOrderStatementDlg::BuildForm()
         CControlItem* title =
             AddCheckBox("title_use_custom", "对账单打印标题为供应商名称", c.x + 8, c.y, c.W + 2 * c.L, kFormRow);
         title->value = "0";
-        title->value_color = RGB(0, 0, 255);
+        title->value_color = kPaletteBlueValueText;
         title->name_font_size = 11;
     }
 
@@ -61,7 +62,7 @@ void CRZFinanceTransferOrderStatementDlg::BuildForm()
     if (FindItem("notice") == nullptr) {
         CControlItem* notice =
             AddTextItem(c.x + 10, c.y, 2 * c.W + 2 * c.L, kFormRow, "notice", "应付金额=回付+月结+欠付+到付");
-        notice->value_color = RGB(255, 0, 0);
+        notice->value_color = kPaletteRequiredCaption;
         notice->name_font_size = 12;
     }
 

@@ -1,6 +1,7 @@
 // The truck statement's form: party and period, name and remark with 按承运商对账, the
 // amounts, the bank fields with the formula, the settlement filter and the transport orders.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/transport/RZFinanceTransportOrderStatementDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
@@ -24,7 +25,7 @@ void CRZFinanceTransportOrderStatementDlg::BuildForm()
         // Beside the form: the choice is the user's and is kept in the local settings.
         CControlItem* byCarrier = AddCheckBox("use_vehicle_company", "按承运商对账", c.x + 8, c.y, c.L + c.W, kFormRow);
         byCarrier->value = GetConfigValue("use_vehicle_company") == "true" ? "1" : "0";
-        byCarrier->value_color = RGB(0, 0, 255);
+        byCarrier->value_color = kPaletteBlueValueText;
         byCarrier->name_font_size = 11;
     }
 
@@ -38,7 +39,7 @@ void CRZFinanceTransportOrderStatementDlg::BuildForm()
     if (FindItem("notice") == nullptr) {
         const int right = std::max(c.x + 10, m_requestedWidth / 2);
         CControlItem* notice = AddTextItem(c.x + 10, c.y, right - c.x - 10, kFormRow, "notice", "合计金额= 回付 + 月结");
-        notice->value_color = RGB(255, 0, 0);
+        notice->value_color = kPaletteRequiredCaption;
         notice->name_font_size = 12;
     }
     (void)AddSettlementRow(bankRow);

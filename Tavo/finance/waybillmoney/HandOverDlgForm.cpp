@@ -22,7 +22,6 @@ namespace
 constexpr int kCaption = 70;
 constexpr int kValue = 120;
 constexpr int kFieldHeight = 32;
-constexpr COLORREF kStateText = RGB(255, 0, 0);
 
 struct SheetField {
     const char* name;
@@ -129,7 +128,7 @@ void CHandOverDlg::BuildForm()
             item->value_font_size = 12;
             // Red through the text colour its box draws with: a red value colour would make the
             // state a field the save insists on.
-            item->text_color = kStateText;
+            item->text_color = kPaletteHandOverStateText;
         }
         if (m_editNew) {
             if (name == "start_date" || name == "stop_date" || name == "submit_date")

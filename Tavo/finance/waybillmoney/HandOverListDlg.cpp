@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/waybillmoney/HandOverListDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/waybillmoney/HandOverDlg.h"
 #include "Tavo/finance/waybillmoney/HandOverRules.h"
@@ -89,7 +90,7 @@ void CHandOverListDlg::BuildForm()
     bar->name = m_queryContainerName;
     bar->type = "table";
     bar->db_type = "table";
-    ItemFaceColor(*bar) = RGB(255, 255, 255);
+    ItemFaceColor(*bar) = kPaletteFace;
     bar->value_rc.SetRect(side, barTop, width - side, barTop + 40);
     AddItem(bar);
     x = side;

@@ -28,9 +28,11 @@ struct BillCellColor {
     COLORREF background;
 };
 const BillCellColor kBillCellColors[] = {
-    {"d_type", RGB(135, 206, 250)},  {"stock", RGB(251, 160, 195)},      {"b_stock", RGB(204, 255, 153)},
-    {"c_stock", RGB(220, 226, 241)}, {"c_quantity", RGB(255, 204, 204)}, {"rate", RGB(255, 255, 170)},
-    {"days", RGB(135, 203, 250)},    {"fee_days", RGB(228, 162, 162)},   {"fee", RGB(255, 153, 153)},
+    {"d_type", kPaletteLightSkyBlueCell},   {"stock", kPaletteLightPinkCell},
+    {"b_stock", kPalettePaleGoldenrodCell}, {"c_stock", kPaletteLavenderCell},
+    {"c_quantity", kPalettePinkCell},       {"rate", kPaletteLemonChiffonCell},
+    {"days", kPaletteLightSkyBlue2Cell},    {"fee_days", kPaletteTanCell},
+    {"fee", kPaletteLightSalmonCell},
 };
 
 constexpr UINT kBillExportMenu = 311;

@@ -4,6 +4,7 @@
 #include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
 #include "Tavo/finance/wmsbills/SelectWMSBillTypeDlg.h"
@@ -121,7 +122,7 @@ void CRZWMSBillMgSubDlg::OnLayout()
             item->name = name;
         }
         x = ApplyColumnDef(item, layout, kind, x, y, L, valueWidth, H, true);
-        ItemFaceColor(*item) = RGB(255, 255, 255);
+        ItemFaceColor(*item) = kPaletteFace;
         if (made && !bar->AddChild(item)) {
             delete item;
             return nullptr;

@@ -1,5 +1,6 @@
 #include "Tavo/finance/writeoff/RZFinanceBatchVefificationDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -88,7 +89,7 @@ CRZFinanceBatchVefificationDlg::CRZFinanceBatchVefificationDlg(CWnd* pParentWnd)
     : CSelectOrderDlg(kEmptyTemplate, pParentWnd), m_feeList(WriteOffFeeList())
 {
     m_captionText = "费用核销";
-    m_fillColor = RGB(224, 224, 224);
+    m_fillColor = kPaletteGrey224Fill;
     m_buttonMargin[3] = kBottomBand;
     m_pagingMode = 0;
 }
@@ -164,7 +165,7 @@ void CRZFinanceBatchVefificationDlg::BuildLayout()
         text += DocumentWord(m_tableName);
         text += "到右边列表进行【" + m_displayCaption + "】核销";
         CControlItem* notice = AddTextItem(margin, 4, 8 * labelWidth, 36, "notice", text);
-        notice->text_color = RGB(255, 0, 0);
+        notice->text_color = kPaletteRedText;
     }
     if (!FindItem(m_queryContainerName))
         BuildFilterBar(labelWidth, 120, margin, 40, 36);

@@ -1,6 +1,7 @@
 // The batch write-off lists: their fee columns pruned to the fee kind, the custom fee's columns,
 // and the row and cell colours by state and column.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/writeoff/RZFinanceBatchVefificationDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -59,13 +60,13 @@ COLORREF StateBackground(const CString& state)
     static constexpr struct {
         const char* state;
         COLORREF color;
-    } kStates[] = {{"working", RGB(152, 245, 152)},     {"waiting", RGB(255, 204, 204)},
-                   {"waiting_in", RGB(255, 204, 204)},  {"waiting_pickup", RGB(135, 206, 250)},
-                   {"confirmed", RGB(135, 206, 250)},   {"pickup", RGB(252, 157, 153)},
-                   {"draft", RGB(252, 157, 153)},       {"loaded", RGB(252, 157, 153)},
-                   {"served", RGB(198, 217, 241)},      {"done", RGB(198, 217, 241)},
-                   {"arrived", RGB(254, 255, 204)},     {"delivery", RGB(254, 255, 204)},
-                   {"in", RGB(254, 255, 204)}};
+    } kStates[] = {{"working", kPalettePaleGreenCell},     {"waiting", kPalettePinkCell},
+                   {"waiting_in", kPalettePinkCell},  {"waiting_pickup", kPaletteLightSkyBlueCell},
+                   {"confirmed", kPaletteLightSkyBlueCell},   {"pickup", kPaletteDarkSalmonCell},
+                   {"draft", kPaletteDarkSalmonCell},       {"loaded", kPaletteDarkSalmonCell},
+                   {"served", kPalettePowderBlueCell},      {"done", kPalettePowderBlueCell},
+                   {"arrived", kPaletteLightGoldenrodCell},     {"delivery", kPaletteLightGoldenrodCell},
+                   {"in", kPaletteLightGoldenrodCell}};
     for (const auto& entry : kStates) {
         if (state == entry.state)
             return entry.color;
@@ -79,24 +80,24 @@ COLORREF ColumnBackground(const std::string& name)
     static constexpr struct {
         const char* column;
         COLORREF color;
-    } kColumns[] = {{"type", RGB(135, 206, 250)},
-                    {"transport_type", RGB(135, 206, 250)},
-                    {"increase_fee", RGB(135, 206, 250)},
-                    {"actual_pickup_fee", RGB(204, 255, 153)},
-                    {"prepay", RGB(255, 204, 204)},
-                    {"monthly", RGB(255, 204, 204)},
-                    {"max_amount", RGB(255, 204, 204)},
-                    {"d_unloading_fee", RGB(255, 255, 170)},
-                    {"is_truck_delivery", RGB(135, 203, 250)},
-                    {"dest_station_name", RGB(228, 162, 162)},
-                    {"decrease_fee", RGB(228, 162, 162)},
-                    {"d_warehouse_in_fee", RGB(228, 162, 162)},
-                    {"split_type", RGB(155, 200, 150)},
-                    {"damaged_quantity", RGB(155, 200, 150)},
-                    {"amount", RGB(255, 153, 153)},
-                    {"v_amount", RGB(252, 252, 128)}};
+    } kColumns[] = {{"type", kPaletteLightSkyBlueCell},
+                    {"transport_type", kPaletteLightSkyBlueCell},
+                    {"increase_fee", kPaletteLightSkyBlueCell},
+                    {"actual_pickup_fee", kPalettePaleGoldenrodCell},
+                    {"prepay", kPalettePinkCell},
+                    {"monthly", kPalettePinkCell},
+                    {"max_amount", kPalettePinkCell},
+                    {"d_unloading_fee", kPaletteLemonChiffonCell},
+                    {"is_truck_delivery", kPaletteLightSkyBlue2Cell},
+                    {"dest_station_name", kPaletteTanCell},
+                    {"decrease_fee", kPaletteTanCell},
+                    {"d_warehouse_in_fee", kPaletteTanCell},
+                    {"split_type", kPaletteDarkSeaGreenCell},
+                    {"damaged_quantity", kPaletteDarkSeaGreenCell},
+                    {"amount", kPaletteLightSalmonCell},
+                    {"v_amount", kPaletteKhakiCell}};
     if (name.rfind("n_", 0) == 0)
-        return RGB(251, 160, 195);
+        return kPaletteStateCell;
     for (const auto& entry : kColumns) {
         if (name == entry.column)
             return entry.color;
@@ -113,24 +114,24 @@ void CRZFinanceBatchVefificationDlg::PaintRowState(CMyListCtrl* grid, int rowId,
     const CString state = m_stateField.IsEmpty() ? CString() : record->GetValue(m_stateField);
     const bool invalid = state == "invalid" || record->GetValue("is_invalid") == "1";
     if (invalid) {
-        grid->SetRowTextColor(rowId, RGB(128, 128, 128));
-        grid->SetRowBkColor(rowId, RGB(250, 250, 250));
+        grid->SetRowTextColor(rowId, kPaletteGrey128RowText);
+        grid->SetRowBkColor(rowId, kPaletteGrey250RowBack);
         return;
     }
-    grid->SetRowTextColor(rowId, RGB(10, 10, 10));
+    grid->SetRowTextColor(rowId, kPaletteText);
     if (record->GetValue("is_verified") == "1") {
-        grid->SetRowBkColor(rowId, RGB(192, 255, 192));
+        grid->SetRowBkColor(rowId, kPaletteCheckedRow);
         return;
     }
     grid->SetRowBkColor(rowId, StateBackground(state));
     // The outstanding amounts stand out in the same pink whatever the fee kind.
     for (int column = 1; column < grid->GetColumnCount(); ++column) {
         const std::string name = grid->GetColumnName(column).str();
-        const COLORREF color = (!m_stateField.IsEmpty() && name == m_stateField.str()) ? RGB(251, 160, 195)
+        const COLORREF color = (!m_stateField.IsEmpty() && name == m_stateField.str()) ? kPaletteStateCell
                                                                                        : ColumnBackground(name);
         if (color == 0)
             continue;
-        grid->SetItemTextColor(rowId, column, RGB(10, 10, 10));
+        grid->SetItemTextColor(rowId, column, kPaletteText);
         grid->SetItemBkColor(rowId, column, color);
     }
 }

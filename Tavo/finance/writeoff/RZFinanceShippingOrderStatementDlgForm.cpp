@@ -1,6 +1,7 @@
 // The waybill statement's form: six rows of fields and buttons over the lines grid, the lines'
 // columns, the button bar, and the bank fields of a new statement.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
@@ -124,7 +125,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     field("rec_name", nullptr, "edit", Wc, Wv + 20);
     if (CControlItem* state = field("statement_state", nullptr, "edit", Wc, Wv / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
-        state->value_color = RGB(255, 0, 0);
+        state->value_color = kPaletteRequiredCaption;
         state->value_font_size = 12;
     }
 
@@ -146,7 +147,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     if (FindItem("title_use_custom") == nullptr) {
         CControlItem* title = AddCheckBox("title_use_custom", "对账单打印标题为客户名称", titleLeft, y, Wv + 2 * Wc, kWaybillFormRow);
         title->value = "0";
-        title->value_color = RGB(0, 0, 255);
+        title->value_color = kPaletteBlueValueText;
         title->name_font_size = 11;
     }
     x = titleLeft + 3 * Wc;
@@ -191,7 +192,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     field("deposit", nullptr, "edit", Wc, Wv, kFmtReadOnly);
     if (FindItem("notice") == nullptr) {
         CControlItem* notice = AddTextItem(x + 10, y, 2 * Wv + 2 * Wc, kWaybillFormRow, "notice", "应收金额=回付+月结+欠付");
-        notice->value_color = RGB(255, 0, 0);
+        notice->value_color = kPaletteRequiredCaption;
         notice->name_font_size = 12;
     }
 

@@ -105,7 +105,7 @@ void CRZFinanceVerificationBaseInfoDlg::BuildLayout()
     (void)AddInfoField(form, "accounting_voucher", "会计凭证:", "string", "edit", 64, second, y, secondEnd);
     y += kInfoRow;
     CControlItem* target = AddInfoField(form, "target", "记账对象:", "string", "edit", 16, kInfoLeft, y, firstEnd);
-    target->value_color = RGB(254, 0, 0);
+    target->value_color = kPaletteMarkedCaption;
     SetStartValue(target, m_record.GetValue("target"));
     CControlItem* receiver =
         AddInfoField(form, "receiver_name", "经手人:", "string", "edit", 16, second, y, secondEnd);

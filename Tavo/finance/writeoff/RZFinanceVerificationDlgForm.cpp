@@ -220,12 +220,12 @@ void CRZFinanceVerificationDlg::AddWriteOffBlock(int x, int y, int caption, int 
 
     CControlItem* target = AddDocField(block, "target", "记账对象:", "string", "edit", 0, grid.x, y, caption,
                                        grid.RightX());
-    target->value_color = RGB(254, 0, 0);
+    target->value_color = kPaletteMarkedCaption;
     CControlItem* advances = AddDocField(block, "rest_amount", "预付款:", "string", "combo", 0, grid.RightX(), y,
                                          caption, grid.End());
     advances->table_descr_item_name = "rest";
     advances->table_code_item_name = "id";
-    advances->value_color = RGB(200, 0, 0);
+    advances->value_color = kPaletteEmphasisCaption;
     advances->name_font_size = 12;
     advances->name_font_weight = 800;
     GetOrAddTableContainer(*advances);

@@ -1,6 +1,7 @@
 #include "Tavo/finance/writeoff/RZTMSSelectOrderForAddDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -256,7 +257,7 @@ CRZTMSSelectOrderForAddDlg::CRZTMSSelectOrderForAddDlg(CWnd* pParentWnd) : CSele
 {
     m_captionText = "运单选择";
     m_buttonMargin[3] = 50;
-    m_fillColor = RGB(224, 224, 224);
+    m_fillColor = kPaletteGrey224Fill;
     m_queryType = "finance|fee|statement";
     m_pagingMode = 0;
 }
@@ -303,7 +304,7 @@ void CRZTMSSelectOrderForAddDlg::BuildForm()
                             kPickMargin + rowHeight);
     CControlItem* notice = AddTextItem(width - 8 * labelWidth - kPickMargin, kPickMargin, 8 * labelWidth, rowHeight,
                                        "notice", CString(mode->noticePrefix) + mode->partyWord + "】对账");
-    notice->text_color = RGB(255, 0, 0);
+    notice->text_color = kPaletteRedText;
     notice->name_font_size = 12;
 
     AddQueryRow(*mode, labelWidth, rowHeight, fieldWidth);

@@ -1,5 +1,6 @@
 #include "Tavo/finance/writeoff/WriteOffRecordPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -187,25 +188,26 @@ void CWriteOffRecordPage::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
     if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
     if (record->GetValue("is_invalid") == "1") {
-        grid->SetRowTextColor(rowId, RGB(128, 128, 128));
-        grid->SetRowBkColor(rowId, RGB(250, 250, 250));
+        grid->SetRowTextColor(rowId, kPaletteGrey128RowText);
+        grid->SetRowBkColor(rowId, kPaletteGrey250RowBack);
         return;
     }
-    grid->SetRowTextColor(rowId, RGB(10, 10, 10));
-    grid->SetRowBkColor(rowId, record->GetValue("accounting_dir") == "in" ? RGB(255, 204, 204) : RGB(152, 245, 152));
+    grid->SetRowTextColor(rowId, kPaletteText);
+    grid->SetRowBkColor(rowId, record->GetValue("accounting_dir") == "in" ? kPalettePinkRowBack
+                                                                          : kPalettePaleGreenRowBack);
     static constexpr struct {
         const char* column;
         COLORREF color;
-    } kCells[] = {{"fee_type", RGB(255, 204, 204)},
-                  {"accounting_dir", RGB(155, 200, 150)},
-                  {"in", RGB(128, 252, 128)},
-                  {"out", RGB(252, 128, 128)}};
+    } kCells[] = {{"fee_type", kPalettePinkCell},
+                  {"accounting_dir", kPaletteDarkSeaGreenCell},
+                  {"in", kPaletteLightGreenCell},
+                  {"out", kPaletteSalmonCell}};
     for (int column = 1; column < grid->GetColumnCount(); ++column) {
         const CString name = grid->GetColumnName(column);
         for (const auto& cell : kCells) {
             if (name != cell.column)
                 continue;
-            grid->SetItemTextColor(rowId, column, RGB(10, 10, 10));
+            grid->SetItemTextColor(rowId, column, kPaletteText);
             grid->SetItemBkColor(rowId, column, cell.color);
         }
     }

@@ -1,5 +1,6 @@
 #include "Tavo/finance/writeofflists/RZWriteOffListPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -111,7 +112,7 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
         bar->name = m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     const UITableDef* layout =

@@ -1,5 +1,6 @@
 #include "Tavo/fleet/dispatch/FleetConsigmentListDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -26,7 +27,7 @@ CControlItem* HistoryEdit(CControlItem* bar, const char* name, const char* capti
     item->db_type = "string";
     item->displayname = caption;
     item->length = length;
-    item->bk_color = RGB(255, 255, 255);
+    item->bk_color = kPaletteWhiteBack;
     if (!bar->AddChild(item)) {
         delete item;
         return nullptr;
@@ -73,7 +74,7 @@ void CFleetConsigmentListDlg::BuildUI()
         bar->type = "container";
         bar->name = m_queryContainerName;
         bar->db_type = "table";
-        bar->bk_color = RGB(255, 255, 255);
+        bar->bk_color = kPaletteWhiteBack;
         AddItem(bar);
     }
     int x = kHistoryMargin;

@@ -20,7 +20,6 @@ namespace
 
 constexpr const char* kInfoTable = "RZ_OIL_CARD";
 constexpr unsigned kInfoPassword = 0x100; // a password edit: typed characters are not shown
-constexpr COLORREF kInfoPlain = RGB(10, 10, 10);
 constexpr int kInfoCaptionWidth = 100;
 constexpr int kInfoRowHeight = 30;
 
@@ -196,7 +195,7 @@ void COilCardInfoDlg::ApplyCardType()
     const bool daughter = type != nullptr && type->GetValue() == "daughter";
     SetItemValue(kInfoTable, "master_number", m_record.GetValue("master_number"));
     EnableRecordItem("master_number", daughter ? TRUE : FALSE);
-    master->value_color = daughter ? kPaletteRequiredCaption : kInfoPlain;
+    master->value_color = daughter ? kPaletteRequiredCaption : kPaletteText;
     if (daughter)
         QueryMasterCards();
     Invalidate();

@@ -18,24 +18,18 @@ bool OneOf(const CString& value, std::initializer_list<const char*> codes)
     return false;
 }
 
-// The palette both lists share.
-constexpr COLORREF kGreen = RGB(153, 255, 153);
-constexpr COLORREF kBlue = RGB(133, 179, 255);
-constexpr COLORREF kLinen = RGB(250, 235, 215);
-constexpr COLORREF kBrown = RGB(180, 91, 62);
-constexpr COLORREF kGrey = RGB(192, 192, 192);
-constexpr COLORREF kInvalidText = RGB(128, 128, 128);
-constexpr COLORREF kInvalidBack = RGB(250, 250, 250);
-
 const OilCardCellColor kCardCells[] = {
-    {"state", RGB(251, 160, 195)}, {"is_lost", RGB(135, 206, 250)}, {"amount", RGB(204, 255, 153)},
-    {"balance", RGB(255, 204, 204)}, {"oil_card_type", RGB(255, 255, 170)},
+    {"state", kPaletteStateCell},
+    {"is_lost", kPaletteLightSkyBlueCell},
+    {"amount", kPalettePaleGoldenrodCell},
+    {"balance", kPalettePinkCell},
+    {"oil_card_type", kPaletteLemonChiffonCell},
 };
 
 const OilCardCellColor kOperationCells[] = {
-    {"state", RGB(251, 160, 195)},          {"is_lost", RGB(135, 206, 250)},
-    {"recharge_amount", RGB(204, 255, 153)}, {"balance", RGB(255, 204, 204)},
-    {"oil_card_op_type", RGB(255, 255, 170)}, {"cost", RGB(252, 157, 153)},
+    {"state", kPaletteStateCell},          {"is_lost", kPaletteLightSkyBlueCell},
+    {"recharge_amount", kPalettePaleGoldenrodCell}, {"balance", kPalettePinkCell},
+    {"oil_card_op_type", kPaletteLemonChiffonCell}, {"cost", kPaletteDarkSalmonCell},
 };
 
 } // namespace
@@ -110,7 +104,7 @@ OilCardRowColors OilCardRowColorsFor(const CRZTable& row)
     colors.cellCount = std::size(kCardCells);
     if (row.GetValue("is_lost") == "1") {
         colors.text = kPaletteText;
-        colors.background = kGrey;
+        colors.background = kPaletteDisabledCardRowBack;
         return colors;
     }
     const CString state = row.GetValue("state");
@@ -118,19 +112,19 @@ OilCardRowColors OilCardRowColorsFor(const CRZTable& row)
         const char* state;
         COLORREF background;
         COLORREF text;
-    } kStates[] = {{"hold", kGreen, kPaletteText},
-                   {"used", kBlue, kPaletteText},
-                   {"returned", kLinen, kPaletteText},
-                   {"take_back", kBrown, RGB(255, 255, 255)},
-                   {"disabled", kGrey, kPaletteText}};
+    } kStates[] = {{"hold", kPaletteHeldCardRowBack, kPaletteText},
+                   {"used", kPaletteUsedCardRowBack, kPaletteText},
+                   {"returned", kPaletteReturnedCardRowBack, kPaletteText},
+                   {"take_back", kPaletteTakenBackCardRowBack, kPaletteWhiteRowText},
+                   {"disabled", kPaletteDisabledCardRowBack, kPaletteText}};
     for (const auto& entry : kStates)
         if (state == entry.state) {
             colors.text = entry.text;
             colors.background = entry.background;
         }
     if (row.GetValue("is_invalid") == "1") {
-        colors.text = kInvalidText;
-        colors.background = kInvalidBack;
+        colors.text = kPaletteInvalidRowText;
+        colors.background = kPaletteInvalidRowBack;
     }
     return colors;
 }
@@ -143,7 +137,7 @@ OilCardRowColors OilCardOpRowColorsFor(const CRZTable& row)
     // The card's own entry is grey whatever became of it, and its cells stay plain.
     if (kind == "add") {
         colors.text = kPaletteText;
-        colors.background = kGrey;
+        colors.background = kPaletteDisabledCardRowBack;
         return colors;
     }
     colors.cells = kOperationCells;
@@ -152,22 +146,22 @@ OilCardRowColors OilCardOpRowColorsFor(const CRZTable& row)
         const char* kind;
         COLORREF background;
         COLORREF text;
-    } kKinds[] = {{"fuel", kGreen, kPaletteText},
-                  {"used", kBlue, kPaletteText},
-                  {"returned", kLinen, kPaletteText},
-                  {"recharge", RGB(255, 204, 204), kPaletteText},
-                  {"take_back", kBrown, RGB(255, 255, 255)}};
+    } kKinds[] = {{"fuel", kPaletteHeldCardRowBack, kPaletteText},
+                  {"used", kPaletteUsedCardRowBack, kPaletteText},
+                  {"returned", kPaletteReturnedCardRowBack, kPaletteText},
+                  {"recharge", kPalettePinkRowBack, kPaletteText},
+                  {"take_back", kPaletteTakenBackCardRowBack, kPaletteWhiteRowText}};
     for (const auto& entry : kKinds)
         if (kind == entry.kind) {
             colors.text = entry.text;
             colors.background = entry.background;
         }
     if (row.GetValue("is_invalid") == "1") {
-        colors.text = kInvalidText;
-        colors.background = kInvalidBack;
+        colors.text = kPaletteInvalidRowText;
+        colors.background = kPaletteInvalidRowBack;
     } else if (row.GetValue("is_closed") == "1") {
         colors.text = kPaletteText;
-        colors.background = RGB(204, 204, 204);
+        colors.background = kPaletteGrey204Back;
     }
     return colors;
 }

@@ -65,16 +65,15 @@ const ListPageDef kGatePage{
     .paletteGridLines = false,
 };
 
-constexpr COLORREF kGateColumnText = RGB(20, 20, 200);
-
 // The cells that stand out on a row that is not escorted away ("ES"); the state's own cell too
 // unless the vehicle is pending ("PD").
-#define GATE_FEE_CELLS                                                                                        \
-    {"is_escort", RGB(135, 206, 250)}, {"actual_delivery_fee", RGB(251, 160, 195)},                           \
-        {"stock", RGB(251, 160, 195)}, {"quantity", RGB(251, 160, 195)}, {"r_delivery_fee", RGB(251, 160, 195)}, \
-        {"s_total_fee", RGB(251, 160, 195)}, {"d_delivery_fee", RGB(251, 160, 195)},                           \
-        {"v_c_collect", RGB(251, 160, 195)}
-const OilCardCellColor kGateCells[] = {GATE_FEE_CELLS, {"veh_status", RGB(251, 160, 195)}};
+#define GATE_FEE_CELLS                                                                                       \
+    {"is_escort", kPaletteLightSkyBlueCell}, {"actual_delivery_fee", kPaletteLightPinkCell},                 \
+        {"stock", kPaletteLightPinkCell}, {"quantity", kPaletteLightPinkCell},                               \
+        {"r_delivery_fee", kPaletteLightPinkCell}, {"s_total_fee", kPaletteLightPinkCell},                   \
+        {"d_delivery_fee", kPaletteLightPinkCell},                                                           \
+        {"v_c_collect", kPaletteLightPinkCell}
+const OilCardCellColor kGateCells[] = {GATE_FEE_CELLS, {"veh_status", kPaletteLightPinkCell}};
 const OilCardCellColor kGatePendingCells[] = {GATE_FEE_CELLS};
 #undef GATE_FEE_CELLS
 
@@ -137,13 +136,13 @@ void CRZGuradMgSubDlg::BuildListColumns(CControlItem* list)
         column->type = "";
         column->name_font_size = column->value_font_size = 20;
         column->name_font_weight = column->value_font_weight = 600;
-        column->text_color = kGateColumnText;
+        column->text_color = kPaletteGateText;
         column->namealign = column->valuealign = kAlignCenter;
     }
     for (CControlItem* column : list->GetChildren()) {
         column->name_font_size = column->value_font_size = 20;
         column->name_font_weight = column->value_font_weight = 600;
-        column->text_color = kGateColumnText;
+        column->text_color = kPaletteGateText;
     }
 }
 
@@ -212,19 +211,19 @@ void CRZGuradMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* rec
     if (state == "ES") {
         // Escorted away: white on red, no cell of its own.
         colors.paintRow = true;
-        colors.text = RGB(255, 255, 255);
-        colors.background = RGB(240, 16, 16);
+        colors.text = kPaletteWhiteText;
+        colors.background = kPaletteRedBack;
         m_cellPainter.Paint(*grid, rowId, colors);
         return;
     }
     if (state == "PD") {
         colors.paintRow = true;
-        colors.text = RGB(128, 128, 128);
-        colors.background = RGB(250, 250, 250);
+        colors.text = kPaletteGrey128Text;
+        colors.background = kPaletteBackground;
     } else if (state == "PS") {
         colors.paintRow = true;
         colors.text = kPaletteText;
-        colors.background = RGB(152, 245, 152);
+        colors.background = kPalettePaleGreenBack;
     }
     if (state == "PD") {
         colors.cells = kGatePendingCells;

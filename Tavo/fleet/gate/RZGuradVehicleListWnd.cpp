@@ -1,5 +1,6 @@
 #include "Tavo/fleet/gate/RZGuradVehicleListWnd.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -39,8 +40,8 @@ void UseCardType(CControlItem& item)
     item.value_font_name = kCardFace;
     item.value_font_size = kCardPoints;
     item.value_font_weight = kCardWeight;
-    item.text_color = CRZGuradVehicleListWnd::kCardText;
-    item.value_color = CRZGuradVehicleListWnd::kCardText;
+    item.text_color = kPaletteGateText;
+    item.value_color = kPaletteGateText;
 }
 
 } // namespace
@@ -141,9 +142,9 @@ void CRZGuradVehicleListWnd::DrawRow(CDC* dc, const RECT& rowRect, COLORREF back
     if (m_buttonFont.GetSafeHandle() == nullptr)
         (void)m_buttonFont.CreatePointFont(140, kCardFace);
     RECT face = pass->name_rc;
-    dc->FillSolidRect(&face, RGB(52, 152, 219));
+    dc->FillSolidRect(&face, kPaletteDodgerBlueFill);
     dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(RGB(255, 255, 255));
+    dc->SetTextColor(kPaletteWhiteText);
     CFont* previous = dc->SelectObject(&m_buttonFont);
     dc->DrawText(pass->displayname, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     dc->SelectObject(previous);

@@ -10,9 +10,6 @@ struct UITableDef;
 class CRZGuradVehicleListWnd : public CTableView
 {
   public:
-    // The id of the card's 放行 button; no command handler answers it.
-    static constexpr COLORREF kCardText = RGB(20, 20, 200);
-
     CRZGuradVehicleListWnd();
 
     // Makes the card's items once and places them by the row height.

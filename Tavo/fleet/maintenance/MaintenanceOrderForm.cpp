@@ -1,6 +1,7 @@
 // The maintenance order's form: heading, order fields four to a row, the repair-item and
 // materials lists with their buttons, and the bottom button row.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
 
 #include "Tavo/fleet/FleetFormHeading.h"
@@ -16,7 +17,6 @@
 
 namespace
 {
-
 
 constexpr int kOrderMargin = 10;
 constexpr int kOrderRow = 30;
@@ -45,7 +45,7 @@ CControlItem* AddOrderList(CMyDialog& dialog, CControlItem& form, const char* na
     list->type = "list";
     list->db_type = "table";
     list->fmt |= kFmtNumeric;
-    list->grid_color = RGB(210, 210, 210);
+    list->grid_color = kPaletteGridLine;
     list->name_font_name = list->value_font_name = "微软雅黑";
     list->name_rc.SetRect(area.left, area.top - 20, area.left + 80, area.top);
     list->value_rc = area;

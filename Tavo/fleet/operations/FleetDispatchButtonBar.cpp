@@ -1,6 +1,7 @@
 // The dispatch editor's bottom bar: the buttons the user's rights allow, the two small buttons
 // above it, and the weight and volume unit combos at the top right of the form.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
@@ -108,6 +109,6 @@ void CRZFleetDispatchDlg::BuildButtonBar()
                                                                                : session.unitOfVolume;
         if (unit->value.IsEmpty())
             unit->value = unit->default_value;
-        unit->text_color = RGB(0, 0, 255);
+        unit->text_color = kPaletteBlueText;
     }
 }

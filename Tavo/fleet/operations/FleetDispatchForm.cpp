@@ -1,6 +1,7 @@
 // The choice of the dispatch order's form, its header row and goods list, and the adjustments
 // every form gets whether built in code or designed by the company.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
@@ -21,7 +22,6 @@
 namespace
 {
 
-constexpr COLORREF kRequired = 255;
 constexpr UINT kAddressBook = 0x10000000;
 
 // The value kinds of the goods columns the layouts place.
@@ -122,7 +122,7 @@ void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* tab
     list->db_type = "table";
     list->alias = "dl";
     list->fmt |= kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtNoSequence;
-    list->grid_color = RGB(210, 210, 210);
+    list->grid_color = kPaletteGridLine;
     const int listHeight = layoutB ? 5 * grid.row - 3 : 5 * grid.row - 8;
     list->name_rc.SetRect(grid.left, y, grid.left, y);
     list->value_rc.SetRect(grid.left, y, grid.ColumnX(12), y + listHeight);
@@ -200,7 +200,7 @@ void CRZFleetDispatchDlg::PrepareDesignedGoodsList(CControlItem* list)
     list->alias = "dl";
     list->displayname.Empty();
     list->fmt |= kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtNoSequence;
-    list->grid_color = RGB(210, 210, 210);
+    list->grid_color = kPaletteGridLine;
     GetOrAddTableContainer(*list);
     const bool remembered = !SessionOrDefaults().notMemoryGoodsNamePackage;
     for (CControlItem* column : list->GetChildren()) {
@@ -318,7 +318,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
         if (session.accountType == "custom") {
             consignor->type = "edit";
             consignor->fmt |= kFmtReadOnly;
-            consignor->value_color = kRequired;
+            consignor->value_color = kPaletteRequiredCaption;
         } else {
             consignor->type = "combo";
         }
@@ -390,7 +390,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
         CControlItem* item = pending.back();
         pending.pop_back();
         if ((item->valuealign & kAlignRequired) != 0)
-            item->value_color = kRequired;
+            item->value_color = kPaletteRequiredCaption;
         item->fmt2 &= ~0x1000000u;
         pending.insert(pending.end(), item->GetChildren().begin(), item->GetChildren().end());
     }

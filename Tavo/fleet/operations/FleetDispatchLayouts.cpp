@@ -1,6 +1,7 @@
 // The two built-in layouts of the dispatch order form: rows of fields on a twelve-column grid,
 // the goods list and the tracking text, as tables read by one placing loop.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 
 #include "Tavo/core/Session.h"
@@ -19,9 +20,6 @@ namespace
 
 constexpr UINT kFormItemFlag = 0x2000000;
 constexpr UINT kNameAlignLeft = 0x40000000;
-constexpr COLORREF kRequiredCaption = 255;
-constexpr COLORREF kTotalCaption = 250;
-constexpr COLORREF kTotalCaptionB = 200;
 
 // A field at a grid column: caption one column wide, value valueColumns wide.
 struct GridField {
@@ -47,7 +45,7 @@ const GridRow kPartyRows[] = {
 std::vector<GridRow> PaymentRows(bool layoutB)
 {
     return {
-        {{"settlement_type", "combo", 0, 2, 0x1200, kRequiredCaption, false},
+        {{"settlement_type", "combo", 0, 2, 0x1200, kPaletteRequiredCaption, false},
          {"prepay_type", "combo", 3, 2, 0x1200, 0, false},
          {"info_fee", "edit", 6, 2, 0x1000, 0, false},
          {"rebate", "edit", 9, 2, 0x1000, 0, false}},
@@ -56,14 +54,14 @@ std::vector<GridRow> PaymentRows(bool layoutB)
          {"collect", "edit", 6, 2, 0x1000, 0, false},
          {"monthly", "edit", 9, 2, 0x1000, 0, false}},
         {{"oil_card", "edit", 0, 2, 0x1000, 0, false},
-         {"total_fee", "edit", 3, 2, 0x1200, layoutB ? kTotalCaptionB : kTotalCaption, false},
+         {"total_fee", "edit", 3, 2, 0x1200, layoutB ? kPaletteEmphasisCaption : kPaletteMutedCaption, false},
          {"receipt_type", "combo", 6, 2, layoutB ? 0x1000u : 0x1008u, 0, false},
          {"number_of_receipt", "edit", 9, 2, 0x1000, 0, false}},
         {{"vehicle_source", "combo", 0, 2, 0x1200, 0, false},
          {"carrier_name", "combo", 3, 2, 0x1000, 0, true},
          {"carrier_contact", "edit", 6, 2, 0x1000, 0, false},
          {"carrier_phone", "edit", 9, 2, 0x1000, 0, false}},
-        {{"vehicle_number", "combo", 0, 2, 0x1000, layoutB ? 0 : kRequiredCaption, true},
+        {{"vehicle_number", "combo", 0, 2, 0x1000, layoutB ? 0 : kPaletteRequiredCaption, true},
          {"trailer_number", "combo", 3, 2, 0x1000, 0, true},
          {"driver_name", "combo", 6, 2, 0x1000, 0, true},
          {"driver_phone", "edit", 9, 2, 0x1000, 0, false}},
@@ -76,7 +74,7 @@ const GridRow kDriverRowsA[] = {
      {"r_freight", "edit", 6, 2, 0x1000, 0, false},
      {"r_lift_fee", "edit", 9, 2, 0x1000, 0, false}},
     {{"r_advanced_fee", "edit", 0, 2, 0x1000, 0, false},
-     {"r_total_fee", "edit", 3, 2, 0x1200, kTotalCaption, false},
+     {"r_total_fee", "edit", 3, 2, 0x1200, kPaletteMutedCaption, false},
      {"salesman", "combo", 6, 2, 0x1000, 0, false},
      {"stuff_1", "edit", 9, 2, 0x1200, 0, false}},
 };

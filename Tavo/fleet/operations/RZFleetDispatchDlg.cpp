@@ -15,9 +15,6 @@
 namespace
 {
 
-constexpr COLORREF kBuiltBackground = RGB(239, 239, 239);
-constexpr COLORREF kAmountText = RGB(200, 0, 0);
-
 } // namespace
 
 CRZFleetDispatchDlg::CRZFleetDispatchDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -61,15 +58,15 @@ BOOL CRZFleetDispatchDlg::OnInitDialog()
     AddItem(form);
     if (!m_editNew)
         AddRecordNavButtons();
-    m_backgroundColor = kBuiltBackground;
+    m_backgroundColor = kPaletteFleetDispatchFormBack;
     for (const char* name : {"total_fee", "receipt_limit", "dispatch_limit", "payment_limit", "number",
                              "global_number"}) {
         if (CControlItem* amount = form->FindItemSz(name))
-            amount->text_color = kAmountText;
+            amount->text_color = kPaletteAmountText;
     }
     if (CControlItem* goods = form->FindItemSz(kGoodsList)) {
         if (CControlItem* total = goods->FindItemSz("total_fee"))
-            total->text_color = kAmountText;
+            total->text_color = kPaletteAmountText;
     }
     BuildButtonBar();
     CRZBaseDlg::OnInitDialog();

@@ -8,7 +8,6 @@
 namespace
 {
 
-constexpr COLORREF kFeePageBackground = RGB(211, 215, 212);
 constexpr int kFeeRow = 30;
 
 struct PaymentKind {
@@ -48,7 +47,7 @@ CRZFleetDispatchFeeInfoSubDlg::CRZFleetDispatchFeeInfoSubDlg(CWnd* pParentWnd) :
     m_tableName = "DISPATCH";
     m_buttonMargin[1] = 40;
     m_buttonMargin[0] = 20;
-    m_backgroundColor = kFeePageBackground;
+    m_backgroundColor = kPaletteFleetDispatchPageBack;
     m_textColor = kPaletteValueText;
 }
 

@@ -1,5 +1,6 @@
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/operations/FleetReceiptUrl.h"
 #include "Tavo/fleet/operations/RZFleetDispatchFeeInfoSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoSubDlg.h"
@@ -13,8 +14,6 @@
 
 namespace
 {
-
-constexpr COLORREF kViewPageBackground = RGB(211, 215, 212);
 
 } // namespace
 
@@ -46,14 +45,14 @@ BOOL CRZFleetDispatchInfoDlg::OnInitDialog()
     const int width = client.Width() - 2 * M;
     const int height = client.Height() - m_captionHeight - m_buttonMargin[2] - 2;
     m_sheet.SetDialogSize(width, height);
-    m_sheet.m_backgroundColor = kViewPageBackground;
+    m_sheet.m_backgroundColor = kPaletteFleetDispatchPageBack;
     if (m_sheet.Create(CRZSheet::kTemplate, this)) {
         m_sheet.MoveWindow(M, m_captionHeight, width, height);
         const int pageWidth = width;
         const int pageHeight = height - 40;
         auto prepare = [&](CMyDialog* page) {
             page->SetDialogSize(pageWidth, pageHeight);
-            page->m_backgroundColor = kViewPageBackground;
+            page->m_backgroundColor = kPaletteFleetDispatchPageBack;
         };
         auto* basic = new CRZFleetDispatchInfoSubDlg(&m_sheet);
         prepare(basic);

@@ -9,7 +9,6 @@
 namespace
 {
 
-constexpr COLORREF kReceiptPageBackground = RGB(211, 215, 212);
 constexpr int kReceiptRow = 30;
 constexpr int kSectionStep = 107;
 
@@ -52,7 +51,7 @@ CRZFleetDispatchReceiptInfoSubDlg::CRZFleetDispatchReceiptInfoSubDlg(CWnd* pPare
     m_tableName = "DISPATCH";
     m_buttonMargin[1] = 40;
     m_buttonMargin[0] = 20;
-    m_backgroundColor = kReceiptPageBackground;
+    m_backgroundColor = kPaletteFleetDispatchPageBack;
     m_textColor = kPaletteValueText;
 }
 
@@ -130,7 +129,7 @@ void CRZFleetDispatchReceiptInfoSubDlg::BuildForm()
     count->value_rc.SetRect(M + 9 * U, countTop, M + 10 * U + 20, countTop + kReceiptRow);
     count->value_font_size = 12;
     count->value_font_weight = 500;
-    count->text_color = RGB(10, 10, 10);
+    count->text_color = kPaletteText;
     count->default_value = initial;
     count->value = initial;
     if (!form->AddChild(count))

@@ -1,5 +1,6 @@
 #include "Tavo/fleet/violations/RZFleetViolationMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -64,8 +65,9 @@ const ListPageDef kViolationPage{
 
 // The cells of a valid, unverified violation that stand out on their own background.
 const OilCardCellColor kViolationCells[] = {
-    {"vehicle_number", RGB(135, 206, 250)}, {"points", RGB(251, 160, 195)}, {"fine", RGB(204, 255, 153)},
-    {"is_paied", RGB(255, 204, 204)},       {"is_verified", RGB(155, 200, 150)},
+    {"vehicle_number", kPaletteLightSkyBlueCell}, {"points", kPaletteLightPinkCell},
+    {"fine", kPalettePaleGoldenrodCell},          {"is_paied", kPalettePinkCell},
+    {"is_verified", kPaletteDarkSeaGreenCell},
 };
 
 OilCardRowColors ViolationRowColors(const CRZTable& row)
@@ -73,14 +75,14 @@ OilCardRowColors ViolationRowColors(const CRZTable& row)
     OilCardRowColors colors;
     colors.paintRow = true;
     if (row.GetValue("is_invalid") == "1") {
-        colors.text = RGB(128, 128, 128);
-        colors.background = RGB(250, 250, 250);
+        colors.text = kPaletteGrey128Text;
+        colors.background = kPaletteBackground;
     } else if (row.GetValue("is_verified") == "1") {
-        colors.text = RGB(10, 10, 10);
-        colors.background = RGB(204, 204, 204);
+        colors.text = kPaletteText;
+        colors.background = kPaletteGrey204Back;
     } else {
-        colors.text = RGB(10, 10, 10);
-        colors.background = RGB(255, 255, 255);
+        colors.text = kPaletteText;
+        colors.background = kPaletteWhiteBack;
         colors.cells = kViolationCells;
         colors.cellCount = std::size(kViolationCells);
     }
@@ -105,7 +107,7 @@ void CRZFleetViolationMgSubDlg::OnLayout()
 {
     CRZMainClientSubDlg::OnLayout();
     if (CControlItem* list = FindItem(kList))
-        list->grid_color = RGB(164, 212, 253);
+        list->grid_color = kPaletteLightBlueGridLine;
 }
 
 void CRZFleetViolationMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -4,6 +4,7 @@
 // and keys to hooks that derived dialogs override.
 
 #include "Tavo/controls/ItemOwner.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/ApiSlots.h"
 #include "Tavo/framework/dialog/Commands.h"
@@ -427,11 +428,11 @@ class CMyDialog : public CDialog, public CItemOwner
     CString m_profileSection;
     CString m_captionText;
     CString m_attachmentType;
-    COLORREF m_captionColor = RGB(59, 106, 153);
-    COLORREF m_captionTextColor = RGB(250, 250, 250);
+    COLORREF m_captionColor = kPaletteSteelBlueCaptionBand;
+    COLORREF m_captionTextColor = kPaletteGrey250CaptionText;
     int m_captionFontSize = 16;
-    COLORREF m_focusStaticTextColor = RGB(0, 0, 0);
-    COLORREF m_frameColor = RGB(204, 204, 204);
+    COLORREF m_focusStaticTextColor = kPaletteDialogFocusStaticText;
+    COLORREF m_frameColor = kPaletteGrey204Frame;
     int m_frameWidth = 1;
     int m_hasFrame = 0;
     int m_showStateStamp = 0;
@@ -1350,19 +1351,19 @@ class CMyDialog : public CDialog, public CItemOwner
     CString m_tableName;
 
     // Default colours given to items that have none.
-    COLORREF m_selectColor = RGB(135, 206, 250);
-    COLORREF m_disabledFaceColor = RGB(211, 211, 211);
-    COLORREF m_hoverTextColor = RGB(255, 255, 255);
-    COLORREF m_hoverFaceColor = RGB(0, 51, 153);
-    COLORREF m_textColor = RGB(0, 0, 0);
-    COLORREF m_downFaceColor = RGB(0, 51, 153);
-    COLORREF m_downTextColor = RGB(255, 255, 255);
-    COLORREF m_checkTextColor = RGB(0, 0, 0);
+    COLORREF m_selectColor = kPaletteLightSkyBlueDialogSelection;
+    COLORREF m_disabledFaceColor = kPaletteDialogDisabledFace;
+    COLORREF m_hoverTextColor = kPaletteDialogHoverText;
+    COLORREF m_hoverFaceColor = kPaletteDialogHoverFace;
+    COLORREF m_textColor = kPaletteBlackText;
+    COLORREF m_downFaceColor = kPaletteDialogDownFace;
+    COLORREF m_downTextColor = kPaletteDialogDownText;
+    COLORREF m_checkTextColor = kPaletteDialogCheckText;
     COLORREF m_fillColor = 0;
-    COLORREF m_faceColor = RGB(255, 255, 255);
-    COLORREF m_itemFrameColor = RGB(161, 163, 166);
-    COLORREF m_backgroundColor = RGB(250, 250, 250);
-    COLORREF m_listHeaderColor = RGB(164, 212, 253);
+    COLORREF m_faceColor = kPaletteFace;
+    COLORREF m_itemFrameColor = kPaletteItemFrame;
+    COLORREF m_backgroundColor = kPaletteBackground;
+    COLORREF m_listHeaderColor = kPaletteListHeader;
 
   protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -1,6 +1,7 @@
 // Painting of a dialog's items (the captions, frames and backgrounds that no control window
 // paints) and of the document-state and receipt stamps.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/print/PrintDrawing.h"
@@ -23,8 +24,6 @@ namespace
 constexpr UINT kCaptionFrame = 0x20000;
 constexpr UINT kNoTitleBackground = 0x80000000;
 constexpr UINT kNoInputCentring = 0x8000000;
-constexpr COLORREF kListFrame = RGB(108, 177, 205);
-constexpr COLORREF kUnderline = RGB(210, 210, 210);
 
 bool IsContainerKind(const CControlItem* item)
 {
@@ -384,7 +383,7 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
         if (item->window && item->window->GetSafeHwnd())
             item->window->Invalidate(TRUE);
         if (item->fmt & kFmtFramed)
-            DrawColouredFrame(dc, value, kListFrame);
+            DrawColouredFrame(dc, value, kPaletteListFrame);
         return;
     }
     const bool input = IsOneOf(kind, {"edit", "edit_r", "operator"});
@@ -447,7 +446,7 @@ void CMyDialog::DrawItemUnderline(CDC* dc, const CControlItem* item, const CRect
         line.OffsetRect(m_centerOffset);
     if (line.Height() > m_minLineHeight)
         line.bottom -= (line.Height() - m_minLineHeight) / 2;
-    DrawLine(dc, line.left, line.bottom, line.right, line.bottom, 1, kUnderline);
+    DrawLine(dc, line.left, line.bottom, line.right, line.bottom, 1, kPaletteUnderline);
 }
 
 // ---- stamps ----

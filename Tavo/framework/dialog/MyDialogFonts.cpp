@@ -1,6 +1,7 @@
 // The dialog's fonts, the two shared list fonts and the text measuring that sizes buttons.
 
 #include "Tavo/controls/ButtonStyle.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/ListFonts.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -181,7 +182,7 @@ void UseLargeFormFont(CMyDialog& dialog)
     dialog.m_measureFont.DeleteObject();
     dialog.m_measureFont.CreateFontIndirect(&description);
     dialog.m_minItemHeight = 24;
-    dialog.m_textColor = RGB(0, 0, 200);
+    dialog.m_textColor = kPaletteMediumBlueText;
 }
 
 int GetItemLineHeight(const CControlItem* item)

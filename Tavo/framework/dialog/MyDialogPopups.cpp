@@ -1,6 +1,7 @@
 // The busy and notice popup, the warning and question boxes and the field tips of a dialog.
 
 #include "Tavo/controls/AlertDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/ToolTipWnd.h"
@@ -16,8 +17,6 @@ namespace
 
 constexpr UINT kAwaitingReplyMs = 30000;
 constexpr UINT kNoticeMs = 1000;
-constexpr COLORREF kOverflowTipColor = RGB(255, 255, 255);
-constexpr COLORREF kItemTipColor = RGB(249, 254, 188);
 // A combo's arrow is not room for text.
 constexpr int kComboArrowWidth = 10;
 
@@ -104,7 +103,7 @@ void CMyDialog::ShowOverflowTip(CControlItem* item)
     if (item->type == "combo")
         rect.right -= kComboArrowWidth;
     if (extent.cx > rect.Width() || extent.cy > rect.Height())
-        ShowTipAt(rect, text, kOverflowTipColor);
+        ShowTipAt(rect, text, kPaletteOverflowTipBack);
 }
 
 void CMyDialog::ShowTipAtItem(CControlItem* item, const char* text)
@@ -113,7 +112,7 @@ void CMyDialog::ShowTipAtItem(CControlItem* item, const char* text)
         return;
     CRect rect;
     item->window->GetWindowRect(&rect);
-    ShowTipAt(rect, text != nullptr ? text : "", kItemTipColor);
+    ShowTipAt(rect, text != nullptr ? text : "", kPaletteItemTipBack);
 }
 
 void HideBusyPopup()

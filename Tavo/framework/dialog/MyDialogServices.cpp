@@ -1,6 +1,7 @@
 // Services of the dialog base that any dialog calls: text formats, the clipboard, sounds, the
 // main list's filters, the stamp image lists and the record id of a saved form.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -24,14 +25,13 @@
 namespace
 {
 
-
 void FillStampList(CImageList& list, int cx, UINT bitmapId)
 {
     if (!list.Create(cx, 56, ILC_COLOR24 | ILC_MASK, 2, 1))
         return;
     CBitmap strip;
     if (HBITMAP loaded = LoadBitmapResource(bitmapId); loaded && strip.Attach(ToGdiObj(loaded)))
-        list.Add(&strip, RGB(255, 255, 255));
+        list.Add(&strip, kPaletteWhiteImageMask);
 }
 
 } // namespace

@@ -43,13 +43,13 @@ struct CaptionStyle {
 };
 
 constexpr CaptionStyle kCaptionStyles[] = {
-    {1, RGB(138, 87, 37), RGB(255, 255, 255), RGB(204, 204, 204), RGB(161, 163, 166),
+    {1, kPaletteSiennaCaptionBand, kPaletteWhiteCaptionText, kPaletteGrey204Frame, kPaletteItemFrame,
      {260, 261, 261, 260}, {262, 263, 263, 262}, {266, 259, 259, 266}, {264, 265, 265, 264}},
-    {2, RGB(59, 106, 153), RGB(250, 250, 250), RGB(0, 128, 255), RGB(161, 163, 166),
+    {2, kPaletteSteelBlueCaptionBand, kPaletteGrey250CaptionText, kPaletteDodgerBlueFrame, kPaletteItemFrame,
      {253, 254, 254, 253}, {251, 252, 252, 251}, {258, 257, 257, 258}, {255, 256, 256, 255}},
-    {3, RGB(59, 106, 153), RGB(255, 255, 255), RGB(0, 128, 255), RGB(161, 163, 166),
+    {3, kPaletteSteelBlueCaptionBand, kPaletteWhiteCaptionText, kPaletteDodgerBlueFrame, kPaletteItemFrame,
      {253, 254, 254, 253}, {251, 252, 252, 251}, {258, 257, 257, 258}, {255, 256, 256, 255}},
-    {4, RGB(27, 49, 94), kUnchanged, RGB(0, 104, 139), RGB(161, 163, 166),
+    {4, kPaletteMidnightBlueCaptionBand, kUnchanged, kPaletteTealFrame, kPaletteItemFrame,
      {281, 282, 282, 281}, {283, 284, 284, 283}, {287, 280, 280, 287}, {285, 286, 286, 285}},
 };
 

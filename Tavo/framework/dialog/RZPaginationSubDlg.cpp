@@ -1,6 +1,7 @@
 #include "Tavo/framework/dialog/RZPaginationSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/windows/DialogTemplate.h"
@@ -15,8 +16,6 @@
 namespace
 {
 
-constexpr COLORREF kBarColor = RGB(237, 237, 237);
-constexpr COLORREF kTextColor = RGB(10, 10, 10);
 constexpr int kTextFontSize = 11;
 constexpr int kTextHeight = 28;
 constexpr int kButtonHeight = 24;
@@ -68,7 +67,7 @@ CRZPaginationSubDlg::CRZPaginationSubDlg(CWnd* pParentWnd)
     : CMyDialog(kTemplate, pParentWnd), m_sidePanel(kTemplate, nullptr)
 {
     RegisterBarResources();
-    m_backgroundColor = kBarColor;
+    m_backgroundColor = kPalettePagerBar;
 }
 
 CRZPaginationSubDlg::~CRZPaginationSubDlg()
@@ -115,7 +114,7 @@ void CRZPaginationSubDlg::PlaceItems(int width, int height)
             item->db_type = std::string(kind) == "edit" ? "int" : "string";
             item->name_font_size = kTextFontSize;
             item->value_font_size = kTextFontSize;
-            item->text_color = kTextColor;
+            item->text_color = kPaletteText;
             AddItem(item);
         }
         item->name_rc = CRect(left, textTop, right, textTop + kTextHeight);

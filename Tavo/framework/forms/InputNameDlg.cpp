@@ -1,5 +1,6 @@
 #include "Tavo/framework/forms/InputNameDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
@@ -71,7 +72,7 @@ void CInputNameDlg::OnLayout()
         input->fmt |= kFmtFramed;
         input->length = m_lengthLimit;
         input->namealign = kAlignRight;
-        input->bk_color = RGB(255, 255, 255);
+        input->bk_color = kPaletteWhiteBack;
         input->value_color = m_faceColor;
         AddItem(input, 0);
     }

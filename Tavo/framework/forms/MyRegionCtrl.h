@@ -3,6 +3,7 @@
 // drop-down whenever it gets the focus, and closes it when the focus leaves the box, its edit
 // and the drop-down.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/MyRegionDropWnd.h"
 #include "Tavo/framework/dialog/RegionSource.h"
 #include "Tavo/controls/EditEx.h"
@@ -24,8 +25,8 @@ class CMyRegionCtrl : public CWnd
     int m_dropWidth = 400;
     int m_dropHeight = 380;
     BOOL m_transparent = FALSE;
-    COLORREF m_frameColor = RGB(161, 163, 166);
-    COLORREF m_focusFrameColor = RGB(0, 120, 215);
+    COLORREF m_frameColor = kPaletteGrey163Frame;
+    COLORREF m_focusFrameColor = kPaletteRegionFocusFrame;
 
   protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -1,6 +1,7 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -26,11 +27,11 @@ CRZBaseDlg::CRZBaseDlg(UINT nIDTemplate, CWnd* pParentWnd)
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 10;
     m_tableName = "WMS_IN_ORDER";
-    m_backgroundColor = RGB(240, 240, 240);
-    m_faceColor = RGB(255, 255, 255);
-    m_itemFrameColor = RGB(213, 216, 220);
-    m_disabledFaceColor = RGB(211, 211, 211);
-    m_textColor = RGB(0, 0, 200);
+    m_backgroundColor = kPaletteCanvas;
+    m_faceColor = kPaletteFace;
+    m_itemFrameColor = kPaletteGrey216ItemFrame;
+    m_disabledFaceColor = kPaletteDialogDisabledFace;
+    m_textColor = kPaletteMediumBlueText;
     // The brushes the base made follow the colours set here.
     RecreateBrushes();
 }

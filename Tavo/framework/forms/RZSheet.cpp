@@ -1,19 +1,20 @@
 #include "Tavo/framework/forms/RZSheet.h"
 
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiPen.h"
 
 CRZSheet::CRZSheet(CWnd* pParentWnd) : CRZTab(kTemplate, pParentWnd)
 {
     m_closeIconSize = 0;
-    m_stripColor = RGB(213, 214, 214);
-    m_faceColors[0] = RGB(76, 84, 135);
-    m_faceColors[1] = RGB(98, 109, 175);
-    m_faceColors[3] = RGB(215, 77, 84);
-    m_faceColors[4] = RGB(215, 77, 84);
-    m_faceColors[5] = RGB(250, 77, 84);
+    m_stripColor = kPaletteGrey214TabStrip;
+    m_faceColors[0] = kPaletteDarkSlateBlueFace;
+    m_faceColors[1] = kPaletteSlateBlueFace;
+    m_faceColors[3] = kPaletteIndianRedFace;
+    m_faceColors[4] = kPaletteIndianRedFace;
+    m_faceColors[5] = kPaletteTomatoFace;
     for (int i : {0, 1, 3, 4, 5})
-        m_textColors[i] = RGB(250, 250, 250);
+        m_textColors[i] = kPaletteGrey250Text;
     m_stripFontSize = 10;
     CreateStripFont(FW_MEDIUM);
 }

@@ -2,6 +2,7 @@
 // A tab strip inside a page or dialog: rounded faces that open into the current page, with a
 // two-pixel gap between faces and a frame around the current page.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/RZTab.h"
 
 class CRZSheet : public CRZTab
@@ -15,7 +16,7 @@ class CRZSheet : public CRZTab
                         int returnTo, int position);
     void LayoutTabs() override;
 
-    COLORREF m_sheetFrameColor = RGB(146, 188, 231);
+    COLORREF m_sheetFrameColor = kPaletteSkyBlueSheetFrame;
 
   protected:
     void OnPaintDialog(CDC* dc) override;

@@ -1,9 +1,11 @@
 #include "Tavo/framework/forms/RZSheetPage.h"
 
+#include "Tavo/controls/Palette.h"
+
 CRZSheetPage::CRZSheetPage(CWnd* pParentWnd) : CRZTabPage(kTemplate, pParentWnd), m_pageBar(nullptr)
 {
     m_pagingMode = 0;
-    m_backgroundColor = RGB(203, 220, 235);
+    m_backgroundColor = kPaletteGainsboro2Back;
 }
 
 CRZSheetPage::~CRZSheetPage()

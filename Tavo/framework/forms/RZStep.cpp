@@ -1,15 +1,19 @@
 #include "Tavo/framework/forms/RZStep.h"
 
+#include "Tavo/controls/Palette.h"
+
 CRZStep::CRZStep(UINT nIDTemplate, CWnd* pParentWnd) : CRZTab(nIDTemplate, pParentWnd)
 {
-    m_stripColor = RGB(255, 250, 250);
+    m_stripColor = kPaletteGrey252TabStrip;
     m_captionHeight = 32;
     m_tabHeight = 38;
-    m_backgroundColor = RGB(179, 211, 230);
+    m_backgroundColor = kPaletteLightBlueBack;
     m_stripFontSize = 12;
-    m_frameColor = RGB(192, 192, 192);
+    m_frameColor = kPaletteGrey192Frame;
     for (int i = 0; i < 9; ++i)
-        m_faceColors[i] = i < 3 ? RGB(143, 250, 250) : i < 6 ? RGB(255, 181, 197) : RGB(255, 250, 250);
+        m_faceColors[i] = i < 3   ? kPalettePaleTurquoiseFace
+                          : i < 6 ? kPaletteLightPinkFace
+                                  : kPaletteGrey252Face;
 }
 
 CRZStep::~CRZStep() = default;

@@ -1,6 +1,7 @@
 #include "Tavo/framework/forms/RZStepCtrl.h"
 
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiFont.h"
@@ -78,7 +79,7 @@ void CRZStepCtrl::OnPaint()
         CRect square(m_left, y, m_left + 24, y + 24);
         DrawPngResource(m_stateImages[state], &dc, square, 24, 24);
         CFont* old = dc.SelectObject(&numberFont);
-        dc.SetTextColor(RGB(255, 255, 255));
+        dc.SetTextColor(kPaletteWhiteText);
         const std::string number = std::to_string(step.number);
         dc.DrawText(number.c_str(), &square, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
         dc.SelectObject(&titleFont);

@@ -3,6 +3,7 @@
 // colour of its state (pending grey, current red, done green) and joined by a line to the step
 // above it.
 
+#include "Tavo/controls/Palette.h"
 #include "platform/windows/Dialog.h"
 
 #include <vector>
@@ -31,13 +32,14 @@ class CRZStepCtrl : public CDialog
     [[nodiscard]] const std::vector<Step>& GetSteps() const { return m_steps; }
     [[nodiscard]] int GetPaintedHeight() const { return m_paintedHeight; }
 
-    COLORREF m_stateColors[3] = {RGB(120, 120, 120), RGB(250, 0, 0), RGB(37, 180, 108)};
+    COLORREF m_stateColors[3] = {kPaletteGrey120StepState, kPaletteRedStepState,
+                                 kPaletteMediumSeaGreenStepState};
     UINT m_stateImages[3] = {179, 177, 178};
     int m_top = 10;
     int m_left = 4;
     int m_bottomMargin = 10;
     int m_rowHeight = 50;
-    COLORREF m_backColor = RGB(255, 255, 255);
+    COLORREF m_backColor = kPaletteWhiteBack;
 
   protected:
     void OnPaint();

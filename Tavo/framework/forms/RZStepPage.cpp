@@ -1,11 +1,12 @@
 #include "Tavo/framework/forms/RZStepPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "platform/gdi/GdiDC.h"
 
 CRZStepPage::CRZStepPage(CWnd* pParentWnd) : CRZTabPage(kChildPageTemplateId, pParentWnd)
 {
-    m_backgroundColor = RGB(245, 245, 245);
+    m_backgroundColor = kPaletteGrey245Back;
     m_buttonMargin[3] = 50;
 }
 

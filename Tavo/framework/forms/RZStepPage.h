@@ -2,6 +2,7 @@
 // CRZStepPage: a page of a wizard: every command goes up to the wizard, and a coloured band
 // runs along its bottom.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/RZTabPage.h"
 
 class CRZStepPage : public CRZTabPage
@@ -13,5 +14,5 @@ class CRZStepPage : public CRZTabPage
     int OnCommandId(int code, int id) override;
     void OnPaintDialog(CDC* dc) override;
 
-    COLORREF m_bandColor = RGB(179, 211, 230);
+    COLORREF m_bandColor = kPaletteStepBand;
 };

@@ -1,11 +1,12 @@
 #include "Tavo/framework/forms/RZSubSheetPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/gdi/GdiBitmap.h"
 
 CRZSubSheetPage::CRZSubSheetPage(CWnd* pParentWnd) : CRZSheetPage(pParentWnd)
 {
-    m_backgroundColor = RGB(240, 240, 240);
+    m_backgroundColor = kPaletteCanvas;
     m_buttonMargin[0] = 10; // side
     m_buttonMargin[1] = 20; // top
     m_buttonMargin[2] = 10; // bottom

@@ -1,4 +1,5 @@
 #include "Tavo/framework/forms/RZTab.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -40,16 +41,16 @@ CRZTab::CRZTab(UINT nIDTemplate, CWnd* pParentWnd) : CMyDialog(nIDTemplate, pPar
     const int setting = SessionFontSize();
     m_stripFontSize = setting == 1 ? 13 : setting == 2 ? 15 : 11;
     m_tabHeight = setting == 1 ? 40 : setting == 2 ? 42 : 38;
-    m_faceColors[0] = RGB(255, 255, 255);
-    m_faceColors[1] = RGB(250, 180, 180);
-    m_faceColors[2] = RGB(144, 238, 144);
+    m_faceColors[0] = kPaletteFace;
+    m_faceColors[1] = kPaletteLightPink2Face;
+    m_faceColors[2] = kPaletteLightGreenFace;
     for (int i = 3; i < 9; ++i)
-        m_faceColors[i] = RGB(220, 220, 220);
+        m_faceColors[i] = kPaletteGrey220Face;
     for (COLORREF& c : m_textColors)
-        c = RGB(90, 90, 90);
+        c = kPaletteTabText;
     CreateStripFont(FW_SEMIBOLD);
     m_tabHeight = std::max(m_tabHeight, LineHeight(m_stripFont) + 4);
-    m_backgroundColor = RGB(255, 250, 250);
+    m_backgroundColor = kPaletteGrey252Back;
     m_captionHeight = 0;
 }
 

@@ -3,6 +3,7 @@
 // of the selected tab. Code 30 selects a tab, code 63 tells a page it was shown, code 70
 // (from a face's close icon) closes a tab.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 
@@ -50,7 +51,7 @@ class CRZTab : public CMyDialog
     CRZTabItem* m_spareTab1 = nullptr;
     CRZTabItem* m_spareTab2 = nullptr;
     CFont m_stripFont;
-    COLORREF m_stripColor = RGB(255, 255, 255);
+    COLORREF m_stripColor = kPaletteWhiteTabStrip;
     UINT m_closeIcons[9] = {200, 201, 201, 200, 201, 201, 0, 0, 0};
     COLORREF m_faceColors[9];
     COLORREF m_textColors[9];
@@ -65,7 +66,7 @@ class CRZTab : public CMyDialog
     int m_bottomMargin = 0;
     BOOL m_maximized = FALSE;
     BOOL m_drawFrame = FALSE;
-    COLORREF m_frameColor = RGB(192, 192, 192);
+    COLORREF m_frameColor = kPaletteGrey192Frame;
 
   protected:
     void OnPaint();

@@ -1,5 +1,7 @@
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 
+#include "Tavo/controls/Palette.h"
+
 #include <memory>
 
 BEGIN_MESSAGE_MAP(CScrollViewDlg, CMyDialog)
@@ -13,7 +15,7 @@ END_MESSAGE_MAP()
 
 CScrollViewDlg::CScrollViewDlg(CWnd* pParentWnd) : CMyDialog(kScrollViewTemplateId, pParentWnd)
 {
-    m_backgroundColor = RGB(255, 255, 255);
+    m_backgroundColor = kPaletteWhiteBack;
     m_vertBar.m_nBarType = 2;
     m_horzBar.m_nBarType = 1;
 }

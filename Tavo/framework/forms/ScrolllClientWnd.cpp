@@ -1,5 +1,6 @@
 #include "Tavo/framework/forms/ScrolllClientWnd.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "platform/gdi/PaintDC.h"
@@ -12,7 +13,7 @@ END_MESSAGE_MAP()
 
 CScrolllClientWnd::CScrolllClientWnd(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
-    m_backgroundColor = RGB(255, 255, 255);
+    m_backgroundColor = kPaletteWhiteBack;
 }
 
 BOOL CScrolllClientWnd::OnEraseBkgnd(CDC* pDC)

@@ -1,6 +1,7 @@
 // The windows of buttons, edit-buttons and web pictures, stored pictures of items, and the
 // title bars that builders place.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/items/ItemWindowsParts.h"
 
@@ -68,7 +69,7 @@ CControlItem* MakeTitleBar(const char* itemName, const char* caption, int x, int
     bar->type = "title_bar";
     bar->fmt |= kFmtTransparent;
     bar->namealign = kAlignBottom | kAlignLeft;
-    bar->line_color = RGB(160, 160, 160);
+    bar->line_color = kPaletteGrey160Line;
     bar->name_rc = CRect(x, y, x + width, y + height);
     return bar;
 }

@@ -2,6 +2,7 @@
 // in tab order and the lookups by name, id and window.
 
 #include "Tavo/controls/ButtonStyle.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -317,7 +318,7 @@ void CMyDialog::CreateItem(CControlItem* item)
     // A button keeps the face of its style: the pale face under its white caption left the
     // buttons a page creates this way unreadable.
     if (item->type != "button")
-        ItemFaceColor(*item) = RGB(241, 250, 250);
+        ItemFaceColor(*item) = kPaletteGrey247Face;
     if (m_pagingMode)
         item->fmt |= kFmtServerTotals;
     // The columns come first, so that the grid is made with them.
@@ -500,7 +501,7 @@ int CMyDialog::AddProjectCombo(CControlItem* container, int x, int y, int h)
         combo->fmt |= kFmtComboEmptyEntry | kFmtReadOnly | kFmtFramed;
         combo->length = 16;
         combo->namealign = kAlignRight;
-        combo->bk_color = RGB(255, 255, 255);
+        combo->bk_color = kPaletteWhiteBack;
         combo->table_descr_item_name = "project_name";
         if (!container->AddChild(combo)) {
             delete combo;

@@ -2,6 +2,7 @@
 // click that opens a row's pictures or history), the colours of edits and statics and the
 // owner-drawn popup menus.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -407,7 +408,7 @@ HBRUSH CMyDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         if (item->type == "button" && item->parent && item->parent->type == "radio") {
             const auto* radio = dynamic_cast<const CButton*>(pWnd);
             const bool checked = radio && radio->GetCheck() == BST_CHECKED;
-            pDC->SetTextColor(checked ? RGB(255, 0, 0) : static_cast<COLORREF>(item->text_color));
+            pDC->SetTextColor(checked ? kPaletteRedText : static_cast<COLORREF>(item->text_color));
             pDC->SetBkColor(item->bk_color);
             return static_cast<HBRUSH>(focused ? m_radioFocusBrush : m_radioBrush);
         }
@@ -458,13 +459,13 @@ void CMyDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
     // Owner-drawn items carry their caption as the item's data.
     if (caption.IsEmpty() && lpDrawItemStruct->itemData != 0)
         caption = reinterpret_cast<const char*>(lpDrawItemStruct->itemData);
-    COLORREF textColor = RGB(255, 0, 255);
+    COLORREF textColor = kPaletteMagentaText;
     if (disabled)
-        textColor = RGB(120, 120, 120);
+        textColor = kPaletteGrey120Text;
     else if (selected)
-        textColor = RGB(10, 10, 250);
+        textColor = kPaletteBlue250Text;
     else if (caption.GetLength() > 0 && std::strstr(caption.GetString() + 1, "结清") != nullptr)
-        textColor = RGB(227, 23, 13);
+        textColor = kPaletteCrimsonText;
     CString text = disabled ? "×" : "√";
     text += "  ";
     text += caption;

@@ -19,94 +19,88 @@
 namespace
 {
 
-// The session's fixed colours of closed fees and of fees not yet written off.
-constexpr COLORREF kClosedFeeText = RGB(255, 255, 255);
-constexpr COLORREF kClosedFeeBack = RGB(132, 66, 0);
-constexpr COLORREF kOpenFeeText = RGB(240, 250, 250);
-constexpr COLORREF kOpenFeeBack = RGB(200, 20, 20);
-
 struct ColumnColor {
     const char* column;
     COLORREF background;
 };
 
 constexpr ColumnColor kDistributionFees[] = {
-    {"o_collect", RGB(250, 217, 228)},        {"c_collect", RGB(250, 217, 228)},
-    {"o_collection_fee", RGB(224, 255, 234)}, {"c_collection_fee", RGB(224, 255, 234)},
-    {"r_increase_fee", RGB(200, 220, 225)},   {"r_decrease_fee", RGB(224, 255, 234)},
-    {"o_damaged_fee", RGB(255, 238, 238)},    {"c_damaged_fee", RGB(255, 238, 238)},
-    {"c_total_fee", RGB(255, 204, 204)},      {"o_total_fee", RGB(255, 204, 204)},
+    {"o_collect", kPaletteMistyRoseCell},        {"c_collect", kPaletteMistyRoseCell},
+    {"o_collection_fee", kPaletteHoneydewCell}, {"c_collection_fee", kPaletteHoneydewCell},
+    {"r_increase_fee", kPaletteGainsboroCell},   {"r_decrease_fee", kPaletteHoneydewCell},
+    {"o_damaged_fee", kPaletteLavenderBlushCell},    {"c_damaged_fee", kPaletteLavenderBlushCell},
+    {"c_total_fee", kPalettePinkCell},      {"o_total_fee", kPalettePinkCell},
 };
 
 constexpr ColumnColor kWmsOrderFees[] = {
-    {"prepay", RGB(255, 184, 164)},
-    {"monthly", RGB(200, 220, 225)},
-    {"r_total_fee", RGB(220, 240, 255)},
+    {"prepay", kPaletteLightPink2Cell},
+    {"monthly", kPaletteGainsboroCell},
+    {"r_total_fee", kPaletteLightCyanCell},
 };
 
 constexpr ColumnColor kTOrderFees[] = {
-    {"r_total_fee", RGB(220, 240, 255)},
-    {"total_fee", RGB(220, 240, 255)},
-    {"collect", RGB(224, 255, 234)},
-    {"collection_fee", RGB(255, 238, 238)},
+    {"r_total_fee", kPaletteLightCyanCell},
+    {"total_fee", kPaletteLightCyanCell},
+    {"collect", kPaletteHoneydewCell},
+    {"collection_fee", kPaletteLavenderBlushCell},
 };
 
 // Cells of the T-order pages painted plainly, not by fee state.
 constexpr ColumnColor kTOrderPlainCells[] = {
-    {"p_total_fee", RGB(204, 204, 255)},
-    {"v_p_total_fee", RGB(224, 255, 234)},
+    {"p_total_fee", kPaletteThistleCell},
+    {"v_p_total_fee", kPaletteHoneydewCell},
 };
 
 constexpr ColumnColor kOtherFees[] = {
-    {"prepay", RGB(255, 184, 164)},
-    {"owed", RGB(250, 217, 228)},
-    {"collect", RGB(224, 255, 234)},
-    {"receipt_pay", RGB(204, 204, 255)},
-    {"monthly", RGB(200, 220, 225)},
-    {"collect_card", RGB(224, 255, 234)},
-    {"card", RGB(255, 238, 238)},
-    {"d_freight", RGB(255, 238, 238)},
-    {"rebate", RGB(255, 250, 200)},
-    {"info_fee", RGB(255, 250, 200)},
-    {"insurance", RGB(255, 250, 200)},
-    {"tax_amount", RGB(255, 250, 200)},
-    {"other_fee", RGB(255, 250, 200)},
-    {"oil_card", RGB(255, 220, 200)},
-    {"other_cost", RGB(240, 255, 200)},
-    {"damaged_fee", RGB(240, 255, 200)},
-    {"d_damaged_fee", RGB(240, 255, 200)},
-    {"r_damaged_fee", RGB(240, 255, 200)},
-    {"decreased_fee", RGB(204, 255, 153)},
-    {"r_freight", RGB(220, 240, 255)},
-    {"collection_fee", RGB(224, 255, 234)},
-    {"collection", RGB(224, 255, 234)},
-    {"c_collection_fee", RGB(224, 255, 234)},
-    {"collect_freight", RGB(224, 255, 234)},
-    {"c_collect", RGB(224, 255, 234)},
-    {"d_forklift_fee", RGB(224, 255, 234)},
-    {"d_warehouse_in_fee", RGB(224, 255, 234)},
-    {"d_loading_fee", RGB(224, 255, 234)},
-    {"d_unloading_fee", RGB(224, 255, 234)},
-    {"d_other_fee", RGB(224, 255, 234)},
-    {"consumable_deposit", RGB(224, 255, 234)},
-    {"deposit", RGB(224, 255, 234)},
-    {"days_timeout", RGB(224, 255, 234)},
+    {"prepay", kPaletteLightPink2Cell},
+    {"owed", kPaletteMistyRoseCell},
+    {"collect", kPaletteHoneydewCell},
+    {"receipt_pay", kPaletteThistleCell},
+    {"monthly", kPaletteGainsboroCell},
+    {"collect_card", kPaletteHoneydewCell},
+    {"card", kPaletteLavenderBlushCell},
+    {"d_freight", kPaletteLavenderBlushCell},
+    {"rebate", kPaletteLemonChiffon2Cell},
+    {"info_fee", kPaletteLemonChiffon2Cell},
+    {"insurance", kPaletteLemonChiffon2Cell},
+    {"tax_amount", kPaletteLemonChiffon2Cell},
+    {"other_fee", kPaletteLemonChiffon2Cell},
+    {"oil_card", kPaletteBisqueCell},
+    {"other_cost", kPaletteBeigeCell},
+    {"damaged_fee", kPaletteBeigeCell},
+    {"d_damaged_fee", kPaletteBeigeCell},
+    {"r_damaged_fee", kPaletteBeigeCell},
+    {"decreased_fee", kPalettePaleGoldenrodCell},
+    {"r_freight", kPaletteLightCyanCell},
+    {"collection_fee", kPaletteHoneydewCell},
+    {"collection", kPaletteHoneydewCell},
+    {"c_collection_fee", kPaletteHoneydewCell},
+    {"collect_freight", kPaletteHoneydewCell},
+    {"c_collect", kPaletteHoneydewCell},
+    {"d_forklift_fee", kPaletteHoneydewCell},
+    {"d_warehouse_in_fee", kPaletteHoneydewCell},
+    {"d_loading_fee", kPaletteHoneydewCell},
+    {"d_unloading_fee", kPaletteHoneydewCell},
+    {"d_other_fee", kPaletteHoneydewCell},
+    {"consumable_deposit", kPaletteHoneydewCell},
+    {"deposit", kPaletteHoneydewCell},
+    {"days_timeout", kPaletteHoneydewCell},
 };
 
 constexpr ColumnColor kFixedColumns[] = {
-    {"statement_state", RGB(251, 160, 195)},
-    {"r_amount", RGB(251, 160, 195)},
-    {"b_drayage_fee", RGB(251, 160, 195)},
-    {"b_collect_freight", RGB(251, 160, 195)},
-    {"b_collection_fee", RGB(251, 160, 195)},
-    {"is_closed", RGB(135, 206, 250)},
-    {"bad_debt", RGB(255, 150, 150)},
-    {"is_verified", RGB(220, 226, 241)},
-    {"department_name", RGB(220, 226, 241)},
-    {"total_fee", RGB(155, 200, 150)},
-    {"amount", RGB(255, 153, 153)},
-    {"v_amount", RGB(252, 252, 128)},
-    {"order_type", RGB(255, 204, 204)},
+    {"statement_state", kPaletteStateCell},
+    {"r_amount", kPaletteLightPinkCell},
+    {"b_drayage_fee", kPaletteLightPinkCell},
+    {"b_collect_freight", kPaletteLightPinkCell},
+    {"b_collection_fee", kPaletteLightPinkCell},
+    {"is_closed", kPaletteLightSkyBlueCell},
+    {"bad_debt", kPaletteLightSalmon2Cell},
+    {"is_verified", kPaletteLavenderCell},
+    {"department_name", kPaletteLavenderCell},
+    {"total_fee", kPaletteDarkSeaGreenCell},
+    {"amount", kPaletteLightSalmonCell},
+    {"v_amount", kPaletteKhakiCell},
+    {"order_type", kPalettePinkCell},
 };
 
 template <size_t N>
@@ -214,11 +208,11 @@ int CRZMainClientSubDlg::ColorRowByState(CMyListCtrl* grid, int rowId, CRZTable*
     ColumnPaintPlan& plan = PaintPlanFor(grid);
     const bool closedRow = IsFieldOne(*record, "is_closed", plan.closedPlace);
     if (IsFieldOne(*record, "is_invalid", plan.invalidPlace)) {
-        grid->SetRowTextColor(rowId, RGB(128, 128, 128));
-        grid->SetRowBkColor(rowId, RGB(250, 250, 250));
+        grid->SetRowTextColor(rowId, kPaletteGrey128RowText);
+        grid->SetRowBkColor(rowId, kPaletteGrey250RowBack);
     } else if (closedRow) {
-        grid->SetRowTextColor(rowId, RGB(80, 80, 80));
-        grid->SetRowBkColor(rowId, RGB(204, 204, 204));
+        grid->SetRowTextColor(rowId, kPaletteGrey80RowText);
+        grid->SetRowBkColor(rowId, kPaletteGrey204RowBack);
     }
     const CDialogEnvironment& session = DialogEnvironment();
     const bool noBackgrounds = session.IsRowColoringOff();
@@ -268,15 +262,15 @@ void CRZMainClientSubDlg::ColorFeeCellByFlag(const char* feeName, BOOL closed, i
     const CDialogEnvironment& session = DialogEnvironment();
     if (closed) {
         if (GetMoneyValue(record, feeName) > 0 && !session.IsRowColoringOff()) {
-            grid->SetItemTextColor(rowId, column, kClosedFeeText);
-            grid->SetItemBkColor(rowId, column, kClosedFeeBack);
+            grid->SetItemTextColor(rowId, column, kPaletteClosedFeeText);
+            grid->SetItemBkColor(rowId, column, kPaletteClosedFeeBack);
         }
         return;
     }
     if (session.IsMarkNotVerification()) {
         if (GetMoneyValue(record, feeName) > 0) {
-            grid->SetItemTextColor(rowId, column, kOpenFeeText);
-            grid->SetItemBkColor(rowId, column, kOpenFeeBack);
+            grid->SetItemTextColor(rowId, column, kPaletteOpenFeeText);
+            grid->SetItemBkColor(rowId, column, kPaletteOpenFeeBack);
         }
         return;
     }

@@ -1,5 +1,6 @@
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -13,7 +14,7 @@ END_MESSAGE_MAP()
 
 CRZManageSubDlg::CRZManageSubDlg(CWnd* pParentWnd) : CRZTabPage(kChildPageTemplateId, pParentWnd)
 {
-    m_backgroundColor = RGB(239, 243, 246);
+    m_backgroundColor = kPaletteGrey243Back;
     // A brush made for the previous colour goes, so that the framework makes one of this one.
     m_backgroundBrush.DeleteObject();
 }

@@ -80,21 +80,17 @@ struct ReceiptColumnColor {
     COLORREF color;
 };
 
-constexpr COLORREF kSignedCells = RGB(83, 193, 233);
-constexpr COLORREF kRecvedCells = RGB(220, 175, 175);
-constexpr COLORREF kReturnedCells = RGB(176, 224, 230);
-constexpr COLORREF kSentCells = RGB(224, 224, 182);
 constexpr ReceiptColumnColor kReceiptColumnColors[] = {
-    {"receipt_signer_idnumber", kSignedCells}, {"receipt_signer", kSignedCells},
-    {"number_of_signed", kSignedCells},        {"is_agent", kSignedCells},
-    {"receipt_sign_remark", kSignedCells},     {"receipt_sign_date", kSignedCells},
-    {"receipt_recved_op_name", kRecvedCells},  {"number_of_recved", kRecvedCells},
-    {"receipt_recved_remark", kRecvedCells},   {"receipt_recved_date", kRecvedCells},
-    {"receipt_return_op_name", kReturnedCells}, {"number_of_returned", kReturnedCells},
-    {"receipt_return_remark", kReturnedCells}, {"receipt_return_date", kReturnedCells},
-    {"receipt_sent_op_name", kSentCells},      {"number_of_sent", kSentCells},
-    {"receipt_sent_remark", kSentCells},       {"receipt_sent_date", kSentCells},
-    {"receipt_state", RGB(255, 255, 170)},     {"receipt_count", RGB(224, 255, 234)},
+    {"receipt_signer_idnumber", kPaletteSignedCell}, {"receipt_signer", kPaletteSignedCell},
+    {"number_of_signed", kPaletteSignedCell},        {"is_agent", kPaletteSignedCell},
+    {"receipt_sign_remark", kPaletteSignedCell},     {"receipt_sign_date", kPaletteSignedCell},
+    {"receipt_recved_op_name", kPaletteReceivedCell},  {"number_of_recved", kPaletteReceivedCell},
+    {"receipt_recved_remark", kPaletteReceivedCell},   {"receipt_recved_date", kPaletteReceivedCell},
+    {"receipt_return_op_name", kPaletteReturnedCell}, {"number_of_returned", kPaletteReturnedCell},
+    {"receipt_return_remark", kPaletteReturnedCell}, {"receipt_return_date", kPaletteReturnedCell},
+    {"receipt_sent_op_name", kPaletteSentCell},      {"number_of_sent", kPaletteSentCell},
+    {"receipt_sent_remark", kPaletteSentCell},       {"receipt_sent_date", kPaletteSentCell},
+    {"receipt_state", kPaletteLemonChiffonStateCell},     {"receipt_count", kPaletteHoneydewCell},
 };
 
 struct ReceiptStateColor {
@@ -102,10 +98,10 @@ struct ReceiptStateColor {
     COLORREF color;
 };
 
-constexpr ReceiptStateColor kReceiptStateColors[] = {{"sent", RGB(224, 224, 182)},
-                                                     {"returned", RGB(254, 220, 218)},
-                                                     {"recved", RGB(255, 165, 164)},
-                                                     {"signed", RGB(166, 207, 250)}};
+constexpr ReceiptStateColor kReceiptStateColors[] = {{"sent", kPaletteWheatCell},
+                                                     {"returned", kPaletteMistyRose2Cell},
+                                                     {"recved", kPaletteLightPink3Cell},
+                                                     {"signed", kPaletteLightBlueCell}};
 
 constexpr const char* kReadOnlyNumberColumns[] = {"number",       "d_number",       "t_number",
                                                   "tf_number",    "po_number",      "order_number",
@@ -660,13 +656,13 @@ void CRZReceiptMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* recor
         return;
     if (IsRowTicked(*grid, rowId)) {
         grid->SetRowTextColor(rowId, kPaletteText);
-        grid->SetRowBkColor(rowId, RGB(192, 255, 192));
+        grid->SetRowBkColor(rowId, kPaletteCheckedRow);
         return;
     }
     if (!DialogEnvironment().IsRowColoringOff()) {
         if (IsVerifiedReceipt(*record)) {
             grid->SetRowTextColor(rowId, kPaletteText);
-            grid->SetRowBkColor(rowId, RGB(204, 204, 204));
+            grid->SetRowBkColor(rowId, kPaletteGrey204RowBack);
             return;
         }
         COLORREF rowColor = 0;

@@ -3,6 +3,7 @@
 // totals and records into the form, a combo emptied with its records, and the cached label
 // template.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -59,7 +60,7 @@ void CMyDialog::StyleInfoItems(CControlItem* container)
     for (CControlItem* child : container->GetChildren()) {
         child->fmt |= kFmtFramed;
         if (!m_stateField.IsEmpty() && child->name == m_stateField)
-            child->text_color = RGB(255, 0, 0);
+            child->text_color = kPaletteRedText;
         if (child->db_type == "float" || child->db_type == "int")
             child->length = 12;
     }

@@ -3,6 +3,7 @@
 #include "Tavo/framework/orders/MyOrderDlg.h"
 
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -230,7 +231,7 @@ void CMyOrderDlg::AddUnitCombos(int left, int top, int height)
         if (form->type != "note")
             item->fmt |= kFmtFramed;
         item->value = unit.value;
-        item->value_color = RGB(0, 0, 255);
+        item->value_color = kPaletteBlueValueText;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Tavo/framework/pickers/SelectTMSDispatchDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -26,7 +27,7 @@ CSelectTMSDispatchDlg::CSelectTMSDispatchDlg(CWnd* pParentWnd) : CSelectOrderDlg
 {
     m_captionText = "派车单选择";
     m_buttonMargin[3] = 50;
-    m_fillColor = RGB(0xE0, 0xE0, 0xE0);
+    m_fillColor = kPaletteGrey224Fill;
     m_tableName = "RZ_TMS_DISPATCH";
     m_apiPaths[kPathMainQuery] = "/api/v1/tms/dispatch/query";
     m_queryType = "operation";

@@ -1,5 +1,6 @@
 #include "Tavo/framework/pickers/SelectVehicleDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/pickers/PickerLists.h"
@@ -51,7 +52,7 @@ void CSelectVehicleDlg::BuildUI()
         bar->type = "container";
         bar->name = m_queryContainerName;
         bar->db_type = "table";
-        bar->bk_color = RGB(255, 255, 255);
+        bar->bk_color = kPaletteWhiteBack;
         AddItem(bar);
     }
     const int dateEnd = m + AddDateRange(bar, "派车日期从:", 80, 120, m, 40, 32, false);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "platform/gdi/GdiBrush.h"
 #include "platform/gdi/GdiDC.h"
@@ -34,11 +35,11 @@ CLineChart::CLineChart()
     m_markers.Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 4);
     CBitmap strip;
     if (strip.LoadBitmap(kMarkerStrip))
-        m_markers.Add(&strip, RGB(255, 0, 0));
+        m_markers.Add(&strip, kPaletteRedImageMask);
     m_balloon.Create(50, 40, ILC_COLOR24 | ILC_MASK, 0, 1);
     CBitmap balloon;
     if (balloon.LoadBitmap(kBalloonBitmap))
-        m_balloon.Add(&balloon, RGB(255, 0, 0));
+        m_balloon.Add(&balloon, kPaletteRedImageMask);
 }
 
 CLineChart::~CLineChart()
@@ -112,7 +113,7 @@ void CLineChart::CreateLegend(int series, CMyDialog* owner)
     s->legend = std::make_unique<CMyCheckBox>();
     s->legend->AddImages(kMarkerStrip);
     s->legend->SetTransparent(TRUE);
-    s->legend->SetTextColor(RGB(255, 255, 255));
+    s->legend->SetTextColor(kPaletteWhiteText);
     s->legend->Create(s->name, CRect(0, 0, 0, 0), owner, static_cast<UINT>(s->legendId));
     MakeFont(s->legendFont, 20, 500);
     s->legend->SetFont(&s->legendFont);
@@ -163,7 +164,7 @@ void CLineChart::Draw(CDC* dc)
     CFont* oldFont = dc->SelectObject(&font);
     CPen* oldPen = dc->SelectObject(&grid);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
-    const COLORREF oldText = dc->SetTextColor(RGB(240, 240, 240));
+    const COLORREF oldText = dc->SetTextColor(kPaletteGrey240Text);
     const int o = 2 * m_sideMargin / 5;
     const int d = 2 * m_bottomMargin / 5;
     const int base = m_rect.bottom - m_bottomMargin;
@@ -246,12 +247,12 @@ void CLineChart::DrawValueTip(CDC* dc, int series, int x)
         if (m_balloon.GetImageCount() > 0)
             m_balloon.Draw(dc, 0, CPoint(px, py - 50), ILD_TRANSPARENT);
         else
-            dc->FillSolidRect(px, py - 50, 50, 36, RGB(255, 255, 255));
+            dc->FillSolidRect(px, py - 50, 50, 36, kPaletteWhiteFill);
         CFont font;
         MakeFont(font, 18, 400);
         CFont* old = dc->SelectObject(&font);
         dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor(RGB(0, 100, 200));
+        dc->SetTextColor(kPaletteRoyalBlueText);
         CRect box(px, py - 50, px + 50, py - 14);
         dc->DrawText(ValueText(p.value, s->unitSuffix), &box,
                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/Palette.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiImageList.h"
@@ -27,7 +28,7 @@ struct ChartSeries {
     std::unique_ptr<CMyCheckBox> legend;
     CString name;
     CString unitSuffix;
-    COLORREF color = RGB(200, 200, 200);
+    COLORREF color = kPaletteGrey200ChartSeries;
     int markerIcon = -1;
     double xDivisor = 0;
     double yUnit = 0;
@@ -60,7 +61,7 @@ class CLineChart
     CImageList m_balloon;
     int m_topMargin = 20;
     CBitmap m_background;
-    COLORREF m_gridColor = RGB(170, 170, 170);
+    COLORREF m_gridColor = kPaletteGrey170GridLine;
     CRect m_rect;
     int m_backgroundGrey = 30;
     int m_xCount = 0;

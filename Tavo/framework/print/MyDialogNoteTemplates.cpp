@@ -2,6 +2,7 @@
 // page settings (stored by the designer as pseudo-items) turn into flags; and a note drawn into a
 // JPEG picture with the dialog's own item painting.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
@@ -184,7 +185,7 @@ int CMyDialog::RenderNoteToJpeg(const CString& templateXml, const CString& path)
         return 0;
     CBitmap* oldBitmap = memory.SelectObject(&bitmap);
     const CRect all(0, 0, width, height);
-    memory.FillSolidRect(&all, RGB(255, 255, 255));
+    memory.FillSolidRect(&all, kPaletteWhiteFill);
     note->ClearImages();
     // Drawn as the print engine draws a page, so that the note shows the record form's values
     // and the main list's rows, not only its captions; "plist" keeps its lists plain tables.
@@ -221,7 +222,7 @@ int CMyDialog::SaveTemplateAsJpeg(const CString& templateId, const CString& path
         return 0;
     CBitmap* oldBitmap = memory.SelectObject(&bitmap);
     const CRect all(0, 0, width, height);
-    memory.FillSolidRect(&all, RGB(255, 255, 255));
+    memory.FillSolidRect(&all, kPaletteWhiteFill);
     layout->ClearImages();
     // The first page as the printer would get it, drawn at the screen's resolution.
     const int overlay = (layout->fmt & kPrintTemplateFlag) ? 1 : 0;

@@ -1,5 +1,6 @@
 // The dialog base's drawing of bar codes, QR symbols and amounts in capitals for printed forms.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/print/CapitalAmount.h"
 #include "Tavo/framework/print/Code128.h"
 #include "Tavo/framework/print/Code39.h"
@@ -56,7 +57,7 @@ void DrawWidths(CDC* dc, const CString& widths, int x, int y, int width, int hei
         const int count = widths[i] - '0';
         if (i % 2 == 0) {
             for (int b = 0; b < count; ++b)
-                dc->FillSolidRect(at + b * module, top, barWidth, barHeight, RGB(0, 0, 0));
+                dc->FillSolidRect(at + b * module, top, barWidth, barHeight, kPaletteBlackFill);
         }
         at += count * module;
     }
@@ -81,7 +82,7 @@ int CMyDialog::DrawCode128(const char* text, CDC* dc, int x, int y, int width, i
     if (code.CheckA(upper) != 0 || code.EncodeA(upper, &widths) != 0 || widths.IsEmpty())
         return 0;
     const COLORREF background = dc->GetBkColor();
-    dc->FillSolidRect(x, y, width, height, RGB(255, 255, 255));
+    dc->FillSolidRect(x, y, width, height, kPaletteWhiteFill);
     DrawWidths(dc, widths, x, y, width, height);
     dc->SetBkColor(background);
     return 0;
@@ -115,7 +116,7 @@ void CMyDialog::DrawQRCode(int x, int y, int side, const char* text, int length,
     const int m = side / modules >= 2 ? side / modules : 1;
     const COLORREF background = dc->GetBkColor();
     // One fill for the light modules, then the dark ones: whole squares, never single pixels.
-    dc->FillSolidRect(x, y, modules * m, modules * m, RGB(255, 255, 255));
+    dc->FillSolidRect(x, y, modules * m, modules * m, kPaletteWhiteFill);
     for (int row = 0; row < modules; ++row) {
         const unsigned char* line = code->data + static_cast<size_t>(row) * modules;
         for (int col = 0; col < modules;) {
@@ -126,7 +127,7 @@ void CMyDialog::DrawQRCode(int x, int y, int side, const char* text, int length,
             int end = col;
             while (end < modules && (line[end] & 1))
                 ++end;
-            dc->FillSolidRect(x + col * m, y + row * m, (end - col) * m, m, RGB(0, 0, 0));
+            dc->FillSolidRect(x + col * m, y + row * m, (end - col) * m, m, kPaletteBlackFill);
             col = end;
         }
     }
@@ -162,7 +163,7 @@ void CMyDialog::PaintCapitalAmount(CDC* dc, const CControlItem* item, const CStr
         CRect left(x, rect.top, x + cell / 2, rect.bottom);
         CRect right(x + cell / 2, rect.top, x + cell, rect.bottom);
         if (!c.unit.empty()) {
-            dc->SetTextColor(RGB(0, 0, 0));
+            dc->SetTextColor(kPaletteBlackText);
             dc->DrawText(c.unit.c_str(), -1, &right, kCentred);
         }
         if (!c.digit.empty()) {

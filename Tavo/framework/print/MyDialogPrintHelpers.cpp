@@ -3,6 +3,7 @@
 // helpers of menus, sums, value kinds and button colours.
 
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -133,14 +134,14 @@ void CMyDialog::SetButtonGreyScheme(int id)
     auto* button = item != nullptr ? dynamic_cast<CMyButton*>(item->window) : nullptr;
     if (button == nullptr)
         return;
-    button->m_backColor = RGB(213, 214, 214);
-    button->m_faceColors[0] = RGB(73, 126, 180);
+    button->m_backColor = kPaletteGrey214Back;
+    button->m_faceColors[0] = kPaletteSteelBlueFace;
     for (int entry = 1; entry <= 5; ++entry)
-        button->m_faceColors[entry] = RGB(16, 82, 149);
+        button->m_faceColors[entry] = kPaletteDarkSlateBlue2Face;
     for (int entry = 6; entry <= 8; ++entry)
-        button->m_faceColors[entry] = RGB(179, 168, 150);
+        button->m_faceColors[entry] = kPaletteRosyBrownFace;
     for (COLORREF& color : button->m_textColors)
-        color = RGB(255, 255, 255);
+        color = kPaletteWhiteButtonText;
     if (button->GetSafeHwnd() != nullptr)
         button->Invalidate();
 }

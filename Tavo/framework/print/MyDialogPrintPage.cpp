@@ -1,6 +1,7 @@
 // The page driver of template printing: one page of a print template on a device context, its
 // page number, its tables and its elements with their captions and values.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -191,9 +192,9 @@ int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence
     const double sy = scaleOn ? dc->GetDeviceCaps(LOGPIXELSY) * 10.0 / 254 : 10.0;
     const int x = static_cast<int>(originX * sx / 10);
     const int y = static_cast<int>(originY * sy / 10);
-    CPen pen(PS_SOLID, 2, RGB(0, 0, 0));
+    CPen pen(PS_SOLID, 2, kPaletteBlackLine);
     CPen* oldPen = dc->SelectObject(&pen);
-    const COLORREF oldColor = dc->SetTextColor(RGB(0, 0, 0));
+    const COLORREF oldColor = dc->SetTextColor(kPaletteBlackText);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     PrintPageNumber(dc, pageNumber, x, y, sx, sy, layout, dataRoot, output);
     int result = 0;

@@ -1,5 +1,6 @@
 #include "Tavo/media/sms/SendSMSDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
@@ -17,7 +18,6 @@ constexpr int kSmsCaptionWidth = 70;
 constexpr int kSmsButtonBar = 50;
 constexpr UINT kSmsComboFormat = kFmtCoded | kFmtReadOnly | kFmtFramed;
 constexpr UINT kSmsContentFormat = kFmtFramed | kFmtEnterBreaksLine;
-constexpr COLORREF kSmsContentText = RGB(0, 0, 255);
 
 CControlItem* MakeSmsField(const char* name, const char* caption, const char* kind)
 {
@@ -107,7 +107,7 @@ void CSendSMSDlg::BuildLayout()
     content->fmt = kSmsContentFormat | (m_templateMode || m_customerMode ? 0 : kFmtReadOnly);
     content->valuealign |= kMultiLineFlag;
     content->namealign = kAlignLeft;
-    content->text_color = kSmsContentText;
+    content->text_color = kPaletteSmsContentText;
     content->name_rc.SetRect(x, y, x + kSmsCaptionWidth, y + kSmsRow);
     content->value_rc.SetRect(x, 100, x + 2 * half, 276);
     if (!form->AddChild(content))

@@ -1,5 +1,6 @@
 #include "Tavo/media/video/Subtitle.h"
 
+#include "Tavo/controls/Palette.h"
 #include "platform/base/CodePage.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiDC.h"
@@ -58,8 +59,8 @@ void CSubtitle::Create(int frameWidth)
     m_rightFont = CreateFont(-kRightFontHeight, 8 * kScreenDpi / 72, 0, 0, FW_HEAVY, FALSE, FALSE, FALSE, ANSI_CHARSET,
                              OUT_RASTER_PRECIS, 0, PROOF_QUALITY, FIXED_PITCH, "Arial Black");
     m_previousFont = SelectObject(m_dc, ToGdiObj(m_leftFont));
-    SetTextColor(m_dc, RGB(255, 255, 255));
-    SetBkColor(m_dc, RGB(0, 0, 0));
+    SetTextColor(m_dc, kPaletteWhiteText);
+    SetBkColor(m_dc, kPaletteBlackBack);
     SetBkMode(m_dc, OPAQUE);
     const std::string probe = platform::Utf8ToGbkString("字幕测试");
     SIZE extent{};
@@ -83,7 +84,7 @@ void CSubtitle::Render()
         return;
     std::fill(m_strip.begin(), m_strip.end(), 0);
     SetBitmapBits(m_bitmap, static_cast<DWORD>(m_strip.size()), m_strip.data());
-    SetTextColor(m_dc, RGB(255, 255, 255));
+    SetTextColor(m_dc, kPaletteWhiteText);
     const auto drawOne = [&](const std::string& text, HFONT font, RECT box, UINT align) {
         SelectObject(m_dc, ToGdiObj(font));
         DrawText(m_dc, text.c_str(), static_cast<int>(text.size()), &box, DT_SINGLELINE | DT_VCENTER | align);

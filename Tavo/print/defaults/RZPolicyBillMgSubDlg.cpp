@@ -1,6 +1,7 @@
 #include "Tavo/print/defaults/RZPolicyBillMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -47,7 +48,7 @@ void CRZPolicyBillMgSubDlg::OnLayout()
         bar->name = m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     int x = kPolicyX + AddDateRange(bar, "投保日期", W, D, kPolicyX, y, h, false);

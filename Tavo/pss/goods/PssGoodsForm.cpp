@@ -170,6 +170,6 @@ CControlItem* BuildPssGoodsForm(CMyDialog& dialog, int dialogWidth, bool newReco
             SetPssCaptionColour(*item, kPaletteRequiredCaption);
     }
     if (CControlItem* number = form->FindItemSz("number"))
-        SetPssCaptionColour(*number, kPssNumberCaption);
+        SetPssCaptionColour(*number, kPaletteMarkedCaption);
     return form;
 }

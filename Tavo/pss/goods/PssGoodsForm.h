@@ -8,8 +8,6 @@ class CControlItem;
 class CMyDialog;
 
 // The caption colour the save check treats as required.
-// The goods number's caption: it looks required and is not tested.
-inline constexpr COLORREF kPssNumberCaption = RGB(254, 0, 0);
 
 // The value widths of a dialog of width w (H = (w - 140) / 2).
 struct PssGoodsWidths {

@@ -1,5 +1,6 @@
 #include "Tavo/pss/mes/RZMESEBomMgDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -146,7 +147,7 @@ void CRZMESEBomMgDlg::OnLayout()
         list->type = "list";
         list->db_type = "table";
         list->displayname = "物料清单：";
-        list->line_color = RGB(210, 210, 210);
+        list->line_color = kPaletteGrey210Line;
         list->fmt |= kBomListFilterTotals | (m_setup.rowTicks ? kFmtListCheckBoxes : 0U);
         list->name_rc.SetRect(m, top - 28, m + 120, top);
         list->value_rc.SetRect(m, top, right, bottom);

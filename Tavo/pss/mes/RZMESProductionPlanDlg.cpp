@@ -23,7 +23,6 @@ constexpr int kPlanSide = 4;
 constexpr int kPlanTop = 10;
 constexpr int kPlanCaption = 80;
 constexpr int kPlanRow = 32;
-constexpr COLORREF kPlanStateColour = RGB(254, 0, 0);
 
 constexpr const char* kPlanMaterialColumns[] = {
     "sub_part_no",   "sub_part_name", "warehouse_location_code", "stock",           "p_quantity",        "quantity",
@@ -58,7 +57,7 @@ CRZMESProductionPlanDlg::CRZMESProductionPlanDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_buttonMargin[1] = kPlanTop;
     m_buttonMargin[2] = kPlanSide;
     m_buttonMargin[3] = 50;
-    m_frameColor = RGB(0, 128, 255);
+    m_frameColor = kPaletteDodgerBlueFrame;
 }
 
 CString CRZMESProductionPlanDlg::PlanHeading()
@@ -147,7 +146,7 @@ void CRZMESProductionPlanDlg::BuildForm()
         const CString name(f.name);
         if (name == "process_state") {
             item->fmt |= kFmtCoded;
-            item->text_color = kPlanStateColour;
+            item->text_color = kPalettePlanStateText;
         } else if (name == "production_date") {
             item->value = PlanNowText();
         }
@@ -200,7 +199,7 @@ void CRZMESProductionPlanDlg::AddButtonBand()
     auto* band = new CControlItem;
     band->name = "bottom_bar";
     band->type = "bar";
-    band->bk_color = RGB(220, 218, 219);
+    band->bk_color = kPaletteGrey219TintBack;
     band->name_rc.SetRect(L, H - 76, W - L, H - 30);
     band->value_rc = band->name_rc;
     AddItem(band);

@@ -29,7 +29,7 @@ CRZMESSelectPlanGoodsDlg::CRZMESSelectPlanGoodsDlg(CWnd* pParentWnd) : CRZBaseDl
     m_mainListName = kList;
     m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
     m_pagingMode = 1;
-    m_fillColor = RGB(224, 224, 224);
+    m_fillColor = kPaletteGrey224Fill;
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 10;
     m_buttonMargin[2] = 0;

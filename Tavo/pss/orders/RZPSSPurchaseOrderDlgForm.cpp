@@ -1,6 +1,7 @@
 // The purchase-order editor's form: the title, the header in five columns from "ui_pss_p_order",
 // the line buttons, the goods list and the bottom button bar.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/pss/common/PssOrderEditor.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 
@@ -21,7 +22,6 @@ constexpr int kPoCaption = 80;
 constexpr int kPoRow = 28;
 constexpr int kPoTallRow = 32;
 constexpr int kPoTop = 8;
-constexpr COLORREF kPoStateColour = 0x0000FF;
 
 
 } // namespace
@@ -105,7 +105,7 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
     const int two = 2 * c - kPoCaption;
 
     if (CControlItem* state = field("pss_state", "edit", 4, 22, one, kPoRow, true))
-        state->text_color = kPoStateColour;
+        state->text_color = kPaletteOrderStateText;
     (void)field("making_time", "date", 0, 50, one, kPoRow, false);
     (void)field("p_in_time", "date", 1, 50, one, kPoRow, false);
     (void)field("in_time", "edit", 2, 50, one, kPoRow, true);

@@ -1,6 +1,7 @@
 // The sales-order editor's form: the title, the header in five columns from "ui_pss_s_order",
 // the line buttons, the goods list with its columns and cell editors, and the bottom bar.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/pss/common/PssOrderEditor.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
@@ -23,7 +24,6 @@ constexpr int kSoRow = 28;
 constexpr int kSoTallRow = 32;
 constexpr int kSoTop = 8;
 constexpr int kSoCaptionBand = 30;
-constexpr COLORREF kSoStateColour = 0x0000FF;
 
 constexpr const char* kSoLineColumns[] = {
     "number", "name", "spec", "quantity", "unit", "lc", "batch", "s_price", "subtotal", "descr",
@@ -155,7 +155,7 @@ void CRZPSSSalesOrderDlg::BuildForm()
     (void)field("consignee_contact", "edit", col(2), y2, one, kSoRow, false);
     (void)field("consignee_phone", "edit", col(3), y2, one, kSoRow, false);
     if (CControlItem* shown = field("pss_state", "edit", col(4), y2, one, kSoRow, true))
-        shown->text_color = kSoStateColour;
+        shown->text_color = kPaletteOrderStateText;
 
     const int y3 = y2 + kSoRow;
     (void)field("carrier_name", "combo", col(0), y3, one, kSoRow, false);

@@ -1,5 +1,6 @@
 #include "Tavo/pss/stock/PssStockLinesPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/pss/common/PssPageParts.h"
@@ -121,7 +122,7 @@ void CPssStockLinesPage::OnLayout()
     CControlItem* list = PlacePssList(*this, m_kind.list, m_kind.gridCaption, m_kind.uiTable, kPssLinesMargin,
                                       listTop, 0x10 | 0x20000000 | (m_kind.allColumns ? 0u : 0x100u));
     if (list != nullptr) {
-        list->grid_color = RGB(210, 210, 210);
+        list->grid_color = kPaletteGridLine;
         AddLayoutButtons(list, true);
         AddExcelButtons(list, 1, listTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     }

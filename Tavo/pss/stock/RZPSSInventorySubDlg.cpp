@@ -110,7 +110,7 @@ void CRZPSSInventorySubDlg::OnLayout()
     if (first)
         DropPlaceColumns();
     if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetGridColor(RGB(210, 210, 210));
+        grid->SetGridColor(kPaletteGridLine);
     AddLayoutButtons(list, true);
     AddBatchCheck(list);
     AddExcelButtons(list, 1, kPssStockListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
@@ -186,10 +186,10 @@ void CRZPSSInventorySubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable
     COLORREF background = 0;
     if (high > 0 && total >= high) {
         text = kPaletteText;
-        background = RGB(152, 245, 152);
+        background = kPalettePaleGreenBack;
     } else if (low > 0 && total <= low) {
-        text = RGB(55, 255, 255);
-        background = RGB(200, 0, 0);
+        text = kPaletteAquaText;
+        background = kPaletteFireBrickBack;
     } else {
         return;
     }

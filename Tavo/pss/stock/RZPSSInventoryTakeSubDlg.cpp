@@ -1,5 +1,6 @@
 #include "Tavo/pss/stock/RZPSSInventoryTakeSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -88,7 +89,7 @@ void CRZPSSInventoryTakeSubDlg::OnLayout()
     CControlItem* list = PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop,
                                       0x10 | 0x20000000);
     if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetGridColor(RGB(210, 210, 210));
+        grid->SetGridColor(kPaletteGridLine);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, kPssStockListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     AddToolButtons(list);

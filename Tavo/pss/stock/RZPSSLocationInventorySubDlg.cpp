@@ -1,5 +1,6 @@
 #include "Tavo/pss/stock/RZPSSLocationInventorySubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -137,7 +138,7 @@ void CRZPSSLocationInventorySubDlg::OnLayout()
     CControlItem* list = PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop,
                                       0x20 | 0x10 | 0x100 | 0x20000000);
     if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetGridColor(RGB(210, 210, 210));
+        grid->SetGridColor(kPaletteGridLine);
     AddLayoutButtons(list, true);
     const bool imports = HasPermission("pss_inventory_import");
     AddExcelButtons(list, imports ? 3 : 1, kPssStockListTop, 0, 1402, 1402, imports ? 1933 : 0,

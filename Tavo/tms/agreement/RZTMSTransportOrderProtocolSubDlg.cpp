@@ -41,7 +41,7 @@ CRZTMSTransportOrderProtocolSubDlg::CRZTMSTransportOrderProtocolSubDlg(CWnd* pPa
     m_tableName = kTable;
     m_backgroundColor = kPaletteCanvas;
     m_faceColor = kPaletteCanvas;
-    m_listHeaderColor = kListColor;
+    m_listHeaderColor = kPaletteProtocolListHeader;
     m_scaleToWindow = 1;
 }
 

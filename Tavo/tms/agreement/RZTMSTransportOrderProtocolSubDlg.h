@@ -17,7 +17,6 @@ class CRZTMSTransportOrderProtocolSubDlg : public CMyDialog
     static constexpr const char* kGoodsList = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
     static constexpr const char* kPrintType = "ltll_agreement";
     static constexpr const char* kUpdatePath = "/api/updateRZTransportOrderProtocol";
-    static constexpr COLORREF kListColor = RGB(170, 170, 170);
     // The largest page side a template may size the window with, in tenths of a millimetre.
     static constexpr int kMaxPageSide = 12000;
 

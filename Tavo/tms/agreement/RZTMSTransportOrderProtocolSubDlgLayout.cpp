@@ -152,7 +152,7 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
     if (DirectChild(root, "transprot_printer_two") == nullptr)
         (void)root->AddItem("transprot_printer_two", "", "", "bool", "", 0);
     if (CControlItem* provision = DirectChild(root, "provision")) {
-        provision->text_color = RGB(10, 10, 10);
+        provision->text_color = kPaletteText;
         const CString clauses = RawClauses();
         if (!clauses.IsEmpty()) {
             if (provision->type == "text")
@@ -168,7 +168,7 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
             list = FindItem(name);
     if (list != nullptr) {
         m_mainListName = list->name;
-        ItemHeaderColor(*list) = kListColor;
+        ItemHeaderColor(*list) = kPaletteProtocolListHeader;
         list->bk_color = kPaletteCanvas;
         list->ui_table = kAgreementUiTable;
         list->fmt |= kFmtSequenceName;
@@ -188,7 +188,7 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
     } else if ((list = AgreementChild(root, kGoodsList, "list", "table")) != nullptr) {
         list->table_name = kGoodsList;
         list->fmt = kFmtNumeric | kFmtSequenceName;
-        ItemHeaderColor(*list) = kListColor;
+        ItemHeaderColor(*list) = kPaletteProtocolListHeader;
         list->bk_color = kPaletteCanvas;
         list->ui_table = kAgreementUiTable;
         m_mainListName = kGoodsList;

@@ -63,7 +63,7 @@ CRZTMSTransferOrderBatchDlg::CRZTMSTransferOrderBatchDlg(CWnd* pParentWnd) : CRZ
     m_editNew = 1;
     m_mainListName = kGrid;
     m_tableName = kTable;
-    m_frameColor = RGB(153, 153, 153);
+    m_frameColor = kPaletteGrey153Frame;
     m_buttonMargin[2] = kButtonBand;
     m_apiPaths[kPathInsert] = kInsertPath;
     if (theSession != nullptr)

@@ -230,7 +230,7 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     list->value_rc.SetRect(m, t + 180, W - m - 3, H - kButtonBand - kCaptionBand);
     list->namealign = kAlignLeft;
     list->name_bk_color = m_listHeaderColor;
-    list->grid_color = RGB(153, 153, 153);
+    list->grid_color = kPaletteGrey153GridLine;
     list->value_font_size = 10;
     list->value_font_weight = 400;
     list->fmt = 0x20041130 | 0x10;

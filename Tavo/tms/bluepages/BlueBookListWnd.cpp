@@ -1,5 +1,6 @@
 #include "Tavo/tms/bluepages/BlueBookListWnd.h"
 
+#include "Tavo/controls/Palette.h"
 #include "platform/base/CodePage.h"
 
 #include <algorithm>
@@ -58,17 +59,17 @@ void CBlueBookListWnd::LayoutTemplate()
     m_templateHeight = h;
     const int W = m_templateWidth;
     if (CControlItem* company = CardItem("company_name", "text"))
-        PlaceCardText(*company, RECT{30, 4, W - 20, 44}, 18, 500, 0x10000000, RGB(0, 0, 0));
+        PlaceCardText(*company, RECT{30, 4, W - 20, 44}, 18, 500, 0x10000000, kPaletteBlackCardText);
     if (CControlItem* origin = CardItem("origin", "text"))
-        PlaceCardText(*origin, RECT{50, 44, 230, h - 4}, 20, 600, 0x24000000, RGB(20, 20, 200));
+        PlaceCardText(*origin, RECT{50, 44, 230, h - 4}, 20, 600, 0x24000000, kPaletteMediumBlueCardText);
     if (CControlItem* to = CardItem("to", "line")) {
         const int m = (h - 50) / 2 + 44;
         to->name_rc = RECT{230, m, 290, m + 2};
         to->value_rc = to->name_rc;
-        to->line_color = RGB(255, 3, 0);
+        to->line_color = kPaletteRedLine;
     }
     if (CControlItem* dest = CardItem("dest", "text"))
-        PlaceCardText(*dest, RECT{290, 44, 590, h - 4}, 20, 600, 0x14000000, RGB(20, 20, 200));
+        PlaceCardText(*dest, RECT{290, 44, 590, h - 4}, 20, 600, 0x14000000, kPaletteMediumBlueCardText);
 
     const int x0 = kContactLeft;
     const int d = (H - 20) / 5;

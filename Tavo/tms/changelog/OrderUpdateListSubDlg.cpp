@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/changelog/OrderUpdateListSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -75,11 +76,11 @@ void COrderUpdateListSubDlg::ColourGrid()
     if (grid == nullptr)
         return;
     grid->SetRowHeight(kLogRowHeight);
-    grid->SetHeaderTextColor(RGB(51, 51, 51));
-    grid->SetTotalBkColor(RGB(141, 176, 185));
-    grid->SetSelTextColor(RGB(255, 255, 255));
-    grid->SetSelTextColorNoFocus(RGB(0, 0, 0));
-    grid->SetSelBkColorNoFocus(RGB(206, 206, 206));
+    grid->SetHeaderTextColor(kPaletteGrey51HeaderText);
+    grid->SetTotalBkColor(kPaletteMediumAquamarineTotalBack);
+    grid->SetSelTextColor(kPaletteSelectionText);
+    grid->SetSelTextColorNoFocus(kPaletteBlackUnfocusedSelectionText);
+    grid->SetSelBkColorNoFocus(kPaletteGrey206UnfocusedSelectionBack);
 }
 
 BOOL COrderUpdateListSubDlg::OnInitDialog()

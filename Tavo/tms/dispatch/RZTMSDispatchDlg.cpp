@@ -28,8 +28,6 @@
 namespace
 {
 
-constexpr COLORREF kDispatchAccent = RGB(135, 206, 250);
-
 // The per-line actions in their row order, with the right that shows each.
 const struct {
     int id;
@@ -60,9 +58,9 @@ CRZTMSDispatchDlg::CRZTMSDispatchDlg(CWnd* pParentWnd, const char* table, const 
     m_printType = "transport";
     m_stateField = "t_s";
     m_buttonMargin[3] = 50;
-    m_backgroundColor = RGB(230, 233, 237);
-    m_itemFrameColor = RGB(153, 153, 153);
-    m_frameColor = RGB(230, 233, 237);
+    m_backgroundColor = kPaletteGrey233Back;
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
+    m_frameColor = kPaletteGrey233Frame;
     (void)m_sharedFees.AddItem("r_freight", "运费", "", "money", "edit", 16);
     m_record.SetValue("t_t", "m");
 }
@@ -241,7 +239,7 @@ CControlItem* CRZTMSDispatchDlg::NewFormRoot(int W, int H) const
     form->db_type = "table";
     form->name_rc.SetRect(0, 0, W, 0);
     form->value_rc.SetRect(20, 10, W - 20, H - 90);
-    form->bk_color = kFormColor;
+    form->bk_color = kPaletteDispatchFormBack;
     return form;
 }
 
@@ -276,11 +274,11 @@ void CRZTMSDispatchDlg::FinishFields(CControlItem* form)
     for (CControlItem* field : form->GetChildren()) {
         if (field->name == "title" || field->type.IsEmpty())
             continue;
-        field->bk_color = kFormColor;
-        field->grid_color = kDispatchAccent;
+        field->bk_color = kPaletteDispatchFormBack;
+        field->grid_color = kPaletteDispatchAccent;
         field->fmt |= kFmtTransparent;
         field->namealign = (field->fmt & 0x1000) != 0 ? 0x40000000 : 0x20000000;
-        field->text_color = RGB(0, 0, 200);
+        field->text_color = kPaletteMediumBlueText;
     }
 }
 
@@ -299,11 +297,11 @@ CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTa
 {
     CControlItem* lines = NewLinesItem(table, uiTable);
     lines->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
-    lines->grid_color = RGB(153, 153, 153);
+    lines->grid_color = kPaletteGrey153GridLine;
     lines->name_rc.SetRect(M, y, W - M, y);
     lines->value_rc.SetRect(M, y, W - M, H - 120);
     lines->value_font_name = "微软雅黑";
-    lines->text_color = RGB(0, 0, 200);
+    lines->text_color = kPaletteMediumBlueText;
     AddItem(lines);
     CreateItem(lines);
     AddLayoutButtons(lines, true);
@@ -389,7 +387,7 @@ void CRZTMSDispatchDlg::AddNotice(int W, int H)
         AddTextItem(50, H - 130, W - 60 - 50, 40, "static_notice", "【运费】为在货物列表的【运费】栏分别输入的运费的合计！");
     if (notice == nullptr)
         return;
-    notice->value_color = RGB(254, 0, 0); // red, yet not required
+    notice->value_color = kPaletteMarkedCaption; // red, yet not required
     notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
     notice->fmt |= kFmtNotPrinted | kFmtUnscaled;
 }

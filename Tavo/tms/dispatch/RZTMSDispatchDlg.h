@@ -16,7 +16,6 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kShareHolder = "fee_share_type";
-    static constexpr COLORREF kFormColor = RGB(199, 231, 233);
 
     CRZTMSDispatchDlg(CWnd* pParentWnd, const char* table, const char* caption);
     ~CRZTMSDispatchDlg() override;

@@ -2,6 +2,7 @@
 // recomputed from its cells, fees shared over the lines by their share types, the form showing
 // the lines' totals, lines removed, and the line node of a save.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/dispatch/RZTMSDispatchDlg.h"
 
 #include "Tavo/controls/WindowMessages.h"
@@ -23,8 +24,6 @@
 
 namespace
 {
-
-constexpr COLORREF kNewLineColour = RGB(250, 0, 0);
 
 int ColumnIndexOf(const CMyListCtrl& grid, const char* name)
 {
@@ -57,7 +56,7 @@ void CRZTMSDispatchDlg::AddLine(std::unique_ptr<CRZTable> record)
     const int rowId = item_windows::InsertListRow(*list, record.get(), -1);
     if (rowId == 0)
         return;
-    grid->SetRowBkColor(rowId, kNewLineColour);
+    grid->SetRowBkColor(rowId, kPaletteNewLine);
     FormatRow(grid, rowId, record.get());
     grid->SetItemData(rowId, record.get());
     list->SetModified(TRUE);

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/dispatch/RZTMSRowsFeeEditorDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -91,11 +92,11 @@ void CRZTMSRowsFeeEditorDlg::StyleRowsGrid()
         return;
     grid->SetColumnTotal(0, "合计");
     grid->SetBkColor(static_cast<COLORREF>(form->bk_color));
-    grid->SetTotalBkColor(RGB(141, 175, 185));
-    grid->SetSelTextColor(RGB(255, 255, 255));
-    grid->SetSelTextColorNoFocus(RGB(0, 0, 0));
-    grid->SetSelBkColorNoFocus(RGB(206, 206, 206));
-    grid->SetHeaderTextColor(RGB(51, 51, 51));
+    grid->SetTotalBkColor(kPaletteDarkSeaGreenTotalBack);
+    grid->SetSelTextColor(kPaletteSelectionText);
+    grid->SetSelTextColorNoFocus(kPaletteBlackUnfocusedSelectionText);
+    grid->SetSelBkColorNoFocus(kPaletteGrey206UnfocusedSelectionBack);
+    grid->SetHeaderTextColor(kPaletteGrey51HeaderText);
 }
 
 void CRZTMSRowsFeeEditorDlg::QueryFeeShareTypes()
@@ -169,7 +170,7 @@ bool CRZTMSRowsFeeEditorDlg::AddRow(std::unique_ptr<CRZTable> row)
     if (rowId == 0)
         return false;
     FormatRow(grid, rowId, row.get());
-    grid->SetRowBkColor(rowId, kNewRowColor);
+    grid->SetRowBkColor(rowId, kPaletteNewLine);
     grid->SetItemData(rowId, row.get());
     list->SetModified(TRUE);
     // The container takes its own lock for the append; no lock is held across the grid calls

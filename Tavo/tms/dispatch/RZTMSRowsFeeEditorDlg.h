@@ -34,7 +34,6 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     static constexpr const char* kShareHolder = "fee_share_type";
     // What a reopened record is read with.
     static constexpr const char* kReloadQueryType = "goods|s_order|fee|order";
-    static constexpr COLORREF kNewRowColor = RGB(250, 0, 0);
 
     ~CRZTMSRowsFeeEditorDlg() override;
     // A cell edit reacts as a row change does.

@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/dispatch/RZTMSTOrderTaskDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -56,7 +57,7 @@ BOOL CRZTMSTOrderTaskDlg::OnInitDialog()
         m_record.SetValue("making_time", OrderTaskNowText());
     BuildForm();
     CRZBaseDlg::OnInitDialog();
-    m_itemFrameColor = RGB(153, 153, 153);
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
     if (CMyListCtrl* grid = LineGrid())
         grid->SetColumnTotal(0, "合计");
     if (m_editNew) {

@@ -2,6 +2,7 @@
 // order task's layout, the line list under them, in the form the per-line and bottom buttons and
 // the freight notice, on the page the signatures.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/dispatch/RZTMSTOrderTaskDlg.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
@@ -80,7 +81,7 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
     batch->fmt |= kFmtReadOnly;
     if (!printMode) {
         CControlItem* shares = AddButtonItem("small_button", "费用分摊", 1568, afterBatch + 20, y + (R - 22) / 2, 70, 22);
-        ItemFaceColor(*shares) = RGB(174, 198, 208);
+        ItemFaceColor(*shares) = kPaletteLightSteelBlueFace;
     }
     if (CControlItem* number = place("t_number", "edit", W - M - g.number - L, y, L, g.number, true).first;
         number->displayname.IsEmpty())
@@ -123,7 +124,7 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
             x = next;
             item->fmt |= field.fmt;
             if (std::string(field.name) == "supplier") {
-                item->value_color = RGB(255, 0, 0); // required
+                item->value_color = kPaletteRequiredCaption; // required
                 item->table_descr_item_name = "name";
             }
         }

@@ -2,6 +2,7 @@
 // button states, the supplier's vehicles and the per-line actions.
 
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -77,7 +78,7 @@ BOOL CRZTMSTransportDlg::OnInitDialog()
         m_record.SetValue("making_time", TransportNowText());
     BuildForm();
     CRZBaseDlg::OnInitDialog();
-    m_itemFrameColor = RGB(153, 153, 153);
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
     if (CMyListCtrl* grid = LineGrid())
         grid->SetColumnTotal(0, "合计");
     if (m_editNew) {

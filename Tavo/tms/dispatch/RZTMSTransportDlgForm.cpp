@@ -108,7 +108,7 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
             auto [item, next] = place(field.name, field.kind, x, y, L2, value, false);
             x = next;
             if (std::string(field.name) == "supplier")
-                item->value_color = RGB(255, 0, 0); // required
+                item->value_color = kPaletteRequiredCaption; // required
         }
     }
     if (CControlItem* total = form->FindItemSz("r_total_fee")) {

@@ -1,5 +1,6 @@
 #include "Tavo/tms/distribution/CustomPickupDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -20,7 +21,6 @@ constexpr int kPickupLeft = 10;
 constexpr int kPickupTop = 10;
 constexpr int kPickupHeight = 30;
 constexpr UINT kPickupFixed = 0x200;
-constexpr COLORREF kPickupGroupColor = RGB(117, 166, 200);
 // The table of waybills entered offline, whose state a pickup can carry.
 constexpr const char* kLocalWaybillTable = "LOCAL_SHIPPING_ORDER";
 
@@ -182,10 +182,10 @@ void CCustomPickupDlg::BuildLayout()
                                     T + 140, true);
     collected->fmt |= kFmtFramed;
 
-    (void)AddGroupItem("group_pickup", "签收信息", L, T + 200, 4 * S, 75, kPickupGroupColor);
+    (void)AddGroupItem("group_pickup", "签收信息", L, T + 200, 4 * S, 75, kPalettePickupGroup);
     CControlItem* require = place("receipt_require", "回单要求:", "edit", "string", L, L + N, L + N + Vs, T + 207,
                                   false);
-    require->value_color = RGB(255, 0, 0);
+    require->value_color = kPaletteRequiredCaption;
     (void)place("number_of_signed", "实签份数:", "edit", "int", L + N + Vs, L + 2 * N + Vs, L + 2 * N + 2 * Vs,
                 T + 207, true);
     CControlItem* signer =
@@ -205,7 +205,7 @@ void CCustomPickupDlg::BuildLayout()
     signed_->value = PickupToday();
     signed_->default_value = signed_->value;
 
-    (void)AddGroupItem("group_payment", "代收货款", L, T + 297, 4 * S, 75, kPickupGroupColor);
+    (void)AddGroupItem("group_payment", "代收货款", L, T + 297, 4 * S, 75, kPalettePickupGroup);
     (void)place("collection_fee", "代收货款:", "edit", "money", L, L + N, L + N + Vs, T + 304, false);
     (void)place("r_collection_fee", "实收:", "edit", "money", L + N + Vs, L + 2 * N + Vs, L + 2 * N + 2 * Vs,
                 T + 304, true);
@@ -221,7 +221,7 @@ void CCustomPickupDlg::BuildLayout()
         hidden->default_value = value;
     }
 
-    (void)AddGroupItem("group_op", "经办人", L, T + 394, 4 * S, 45, kPickupGroupColor);
+    (void)AddGroupItem("group_op", "经办人", L, T + 394, 4 * S, 45, kPalettePickupGroup);
     for (const auto& [field, caption, value, left] :
          {std::tuple<const char*, const char*, CString, int>{"receipt_sign_op", "帐号:", account, L},
           {"receipt_sign_op_name", "姓名:", name, L + N + Vs}}) {

@@ -4,6 +4,7 @@
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -29,7 +30,6 @@
 namespace
 {
 
-constexpr COLORREF kDrayageButtonColor = 0xD0C6AE;
 // A designed note keeps to this many pixels on each side, whatever its template says.
 constexpr int kDesignedNoteMaxSide = 4000;
 
@@ -348,7 +348,7 @@ void CRZTMSDrayageOrderDlg::AddBottomButtons()
         if (item == nullptr)
             continue;
         if (button.colour)
-            ItemFaceColor(*item) = kDrayageButtonColor;
+            ItemFaceColor(*item) = kPaletteButtonFace;
         else
             item->fmt |= kFmtUnscaled;
     }
@@ -450,8 +450,8 @@ BOOL CRZTMSDrayageOrderDlg::OnInitDialog()
         grid->SetBkColor(static_cast<COLORREF>(form->bk_color));
         grid->SetTotalBkColor(0xB9AF8D);
         grid->SetGridColor(0x999999);
-        grid->SetSelTextColorNoFocus(RGB(0, 0, 0));
-        grid->SetSelTextColor(RGB(255, 255, 255));
+        grid->SetSelTextColorNoFocus(kPaletteBlackUnfocusedSelectionText);
+        grid->SetSelTextColor(kPaletteSelectionText);
         grid->SetSelBkColorNoFocus(0xCECECE);
         grid->SetColumnTotal(0, "合计");
         grid->SetHeaderTextColor(0x333333);

@@ -4,6 +4,7 @@
 // is shown on its note form (or a user-designed one), its freight is shared over the lines by
 // the chosen mode, its lines come from waybill stock, and it is saved with its lines.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
@@ -25,9 +26,6 @@ class CRZTMSDrayageOrderDlg : public CRZBaseDlg
     static constexpr int kCaptionBand = 30;
     static constexpr int kBottomBand = 50;
     static constexpr int kMargin = 10;
-    static constexpr COLORREF kPickupColor = RGB(252, 241, 223);
-    static constexpr COLORREF kDeliveryColor = RGB(199, 231, 233);
-    static constexpr COLORREF kNewLineColor = 0x0000FA;
     static constexpr UINT kLookupTimer = 10;
 
     explicit CRZTMSDrayageOrderDlg(CWnd* pParentWnd);
@@ -127,7 +125,7 @@ class CRZTMSDrayageOrderDlg : public CRZBaseDlg
     int m_v1 = 0;
     int m_oilCardLookupPending = 0;
     CString m_lastOilCardText;
-    COLORREF m_newLineColor = kNewLineColor;
+    COLORREF m_newLineColor = kPaletteNewLine;
     // A share or total pass is writing cells: the writes come back as changes, not new passes.
     int m_inFeePass = 0;
     // The save under way was asked for by removing a saved line.

@@ -85,8 +85,8 @@ class NoteBuilder
                          dlg.m_requestedHeight > 0 ? dlg.m_requestedHeight : 700)),
           m_table(theTableContainer.FindUITable(CRZTMSDrayageOrderDlg::kRunUiTable))
     {
-        m_background = kind == DrayageNoteKind::Pickup ? CRZTMSDrayageOrderDlg::kPickupColor
-                                                : CRZTMSDrayageOrderDlg::kDeliveryColor;
+        m_background = kind == DrayageNoteKind::Pickup ? kPaletteDrayagePickupNoteBack
+                                                : kPaletteDrayageDeliveryNoteBack;
         m_dlg.m_designRect.SetRect(0, 0, m_g.W, m_g.H);
         m_dlg.m_mainListName =
             kind == DrayageNoteKind::Pickup ? CRZTMSDrayageOrderDlg::kPickupList : CRZTMSDrayageOrderDlg::kDeliveryList;
@@ -315,7 +315,7 @@ class NoteBuilder
             CControlItem* station = Place({"dispatch_station_name", nullptr, "edit", nullptr, 0}, x, y, 40, 100,
                                           true, &x);
             station->default_value = DepartmentName();
-            station->text_color = RGB(255, 0, 0);
+            station->text_color = kPaletteRedText;
             station->valuealign = kAlignLeft;
             Place({"vehicle_source", nullptr, "combo", nullptr, 0x200}, x, y, 70, 70, true, &x);
         }
@@ -333,7 +333,7 @@ class NoteBuilder
                 carrier->displayname = caption.Left(caption.GetLength() - 1);
         }
         GridRow(3,
-                {{"total_fee", nullptr, "edit", nullptr, 0x1200, nullptr, RGB(250, 0, 0)},
+                {{"total_fee", nullptr, "edit", nullptr, 0x1200, nullptr, kPaletteRed250Text},
                  {"settlement_type", nullptr, "combo", nullptr, 0x1202, "prepay"},
                  {"prepay", "现　　付"},
                  {"receipt_pay", "回　　付"},
@@ -355,7 +355,7 @@ class NoteBuilder
         if (CControlItem* settlement = m_root->FindItemSz("settlement_type")) {
             settlement->table_type_item_value = "drayage_settlement_type";
             if (m_kind != DrayageNoteKind::Pickup)
-                settlement->text_color = RGB(250, 0, 0);
+                settlement->text_color = kPaletteRed250Text;
         }
     }
 
@@ -384,7 +384,7 @@ class NoteBuilder
                                            nullptr, 0},
                                           x, y, caption, value, true, &x);
             station->default_value = DepartmentName();
-            station->text_color = RGB(255, 0, 0);
+            station->text_color = kPaletteRedText;
             station->valuealign = kAlignLeft;
             if (dispatchModel)
                 Place({"dest_station_name", nullptr, "combo", nullptr, 0}, x, y, caption, value, true, &x)
@@ -417,7 +417,7 @@ class NoteBuilder
         Place({"batch_number", nullptr, "edit", nullptr, 0x200}, x, y, m_g.LW1, m_g.VW1, true, &x)
             ->valuealign = kAlignLeft;
         if (!m_paper) {
-            SharedTypeField(x, y, "送货费分摊:", RGB(250, 0, 0));
+            SharedTypeField(x, y, "送货费分摊:", kPaletteMutedCaption);
             x += m_g.LW1 + 20 + m_g.VW1;
             StationFields(x, y, 40, 100, false);
             Place({"vehicle_source", nullptr, "combo", nullptr, 0x200}, x, y, 70, 70, true, &x);
@@ -430,7 +430,7 @@ class NoteBuilder
         GridRow(2,
                 {{"carrier_name"},
                  {"dr_type", nullptr, "combo", "combo", 0x1200},
-                 {"total_fee", nullptr, "edit", nullptr, 0x1200, nullptr, RGB(250, 0, 0)},
+                 {"total_fee", nullptr, "edit", nullptr, 0x1200, nullptr, kPaletteRed250Text},
                  {"settlement_type", nullptr, "combo", "combo", 0x1202, "prepay"},
                  {"oil_card_number", nullptr, "combo", "combo", 0x41000, "number|company|balance"}},
                 false);
@@ -479,7 +479,7 @@ class NoteBuilder
         x = m_g.X0;
         Place({"batch_number", nullptr, "edit", nullptr, 0x200}, x, y, m_g.LW1, m_g.VW1, true, &x)
             ->valuealign = kAlignLeft;
-        SharedTypeField(x, y, "送货费分摊:", RGB(250, 0, 0));
+        SharedTypeField(x, y, "送货费分摊:", kPaletteMutedCaption);
         x += m_g.LW1 + 20 + m_g.VW1;
         StationFields(x, y, 50, 100, true);
         Place({"vehicle_source", nullptr, "combo", nullptr, 0x200}, x, y, 70, 70, true, &x);
@@ -508,7 +508,7 @@ class NoteBuilder
                 {{"d_park_fee", nullptr, "edit", nullptr, 0x1200},
                  {"d_customs_fee", nullptr, "edit", nullptr, 0x1200},
                  {"d_other_fee", nullptr, "edit", nullptr, 0x1200},
-                 {"total_fee", nullptr, "edit", nullptr, 0x1200, nullptr, RGB(250, 0, 0)},
+                 {"total_fee", nullptr, "edit", nullptr, 0x1200, nullptr, kPaletteRed250Text},
                  {"settlement_type", nullptr, "combo", nullptr, 0x1202, "prepay"}},
                 false);
         GridRow(5,
@@ -552,7 +552,7 @@ class NoteBuilder
         list->ui_table = CRZTMSDrayageOrderDlg::kGoodsUiTable;
         if (m_kind != DrayageNoteKind::Pickup) {
             list->table_name = CRZTMSDrayageOrderDlg::kLineTable;
-            list->text_color = RGB(40, 40, 40);
+            list->text_color = kPaletteGrey40Text;
         }
         list->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
         list->namealign = kAlignLeft;
@@ -624,7 +624,7 @@ class NoteBuilder
                                        "【运费】为在货物列表的【运费】栏分别输入的运费的合计！");
         if (notice != nullptr) {
             notice->fmt |= kFmtNotPrinted | kFmtUnscaled;
-            notice->text_color = RGB(254, 0, 0);
+            notice->text_color = kPaletteRed254Text;
             notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
         }
         m_dlg.AddBottomButtons();

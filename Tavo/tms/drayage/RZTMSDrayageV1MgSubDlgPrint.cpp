@@ -2,6 +2,7 @@
 // columns for a page without its grid) and the bottom bar with the lister and the print date.
 // Sizes are in tenths of a millimetre.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
 
 #include "Tavo/core/Session.h"
@@ -85,8 +86,8 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
     root->value_rc.SetRect(0, 0, W, H);
     if (landscape)
         root->fmt |= kDrayageListPrintLandscape;
-    root->bk_color = RGB(240, 240, 240);
-    root->text_color = RGB(16, 16, 16);
+    root->bk_color = kPaletteCanvas;
+    root->text_color = kPaletteGrey16Text;
     root->owner = this;
     SetListPrintFont(*root, 9, 400);
 

@@ -66,7 +66,7 @@ class RoundNoteBuilder
     RoundNoteBuilder(CRZTMSDrayageOrderDlg& dlg, bool pickup)
         : m_dlg(dlg), m_pickup(pickup), m_W(dlg.m_requestedWidth > 0 ? dlg.m_requestedWidth : 1200),
           m_H(dlg.m_requestedHeight > 0 ? dlg.m_requestedHeight : 700), m_P((m_W - 120) / 5),
-          m_background(pickup ? CRZTMSDrayageOrderDlg::kPickupColor : CRZTMSDrayageOrderDlg::kDeliveryColor)
+          m_background(pickup ? kPaletteDrayagePickupNoteBack : kPaletteDrayageDeliveryNoteBack)
     {
     }
 
@@ -210,7 +210,7 @@ class RoundNoteBuilder
         shared->name_rc.SetRect(x, y, x + kLW1 + 20, y + kR);
         shared->value_rc.SetRect(x + kLW1 + 20, y, x + kLW1 + 20 + kVW1, y + kR);
         if (!m_pickup)
-            shared->text_color = RGB(250, 0, 0);
+            shared->text_color = kPaletteRed250Text;
         for (const auto& option : kRoundShareOptions)
             (void)shared->AddItem(option[0], option[1], "", "", "", 0);
         m_root->AddChild(shared);
@@ -396,7 +396,7 @@ class RoundNoteBuilder
         if (notice == nullptr)
             return;
         notice->fmt |= kFmtNotPrinted | kFmtUnscaled;
-        notice->text_color = RGB(254, 0, 0);
+        notice->text_color = kPaletteRed254Text;
         notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
     }
 

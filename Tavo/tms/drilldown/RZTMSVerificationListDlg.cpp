@@ -41,10 +41,10 @@ struct VerificationCellColour {
 };
 
 constexpr VerificationCellColour kVerificationCells[] = {
-    {"fee_type", RGB(255, 204, 204)},
-    {"accounting_dir", RGB(155, 200, 150)},
-    {"in", RGB(128, 252, 128)},
-    {"out", RGB(252, 128, 128)},
+    {"fee_type", kPalettePinkCell},
+    {"accounting_dir", kPaletteDarkSeaGreenCell},
+    {"in", kPaletteLightGreenCell},
+    {"out", kPaletteSalmonCell},
 };
 
 // A column with this flag stays one column even when it has sub-columns.

@@ -1,5 +1,6 @@
 #include "Tavo/tms/fees/RZContractMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -21,8 +22,6 @@
 namespace
 {
 
-constexpr COLORREF kContractCellText = 0x0A0A0A;
-constexpr COLORREF kContractStateCell = 0xC3A0FB;
 constexpr int kDimensionDecimals = 8;
 
 struct ContractRowColor {
@@ -134,7 +133,7 @@ void CRZContractMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
     if (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff())
         return;
     const CString state = record->GetValue(m_stateField);
-    COLORREF text = kContractCellText;
+    COLORREF text = kPaletteText;
     COLORREF background = 0;
     for (const ContractRowColor& line : kContractRowColors) {
         const bool match = line.state == nullptr ? record->GetValue("is_verified") == "1" : state == line.state;
@@ -149,8 +148,8 @@ void CRZContractMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         const ColumnInfo* column = grid->GetColumn(index);
         if (column != nullptr && column->m_item != nullptr && column->Name() == m_stateField) {
-            grid->SetItemTextColor(rowId, index, kContractCellText);
-            grid->SetItemBkColor(rowId, index, kContractStateCell);
+            grid->SetItemTextColor(rowId, index, kPaletteText);
+            grid->SetItemBkColor(rowId, index, kPaletteStateCell);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "Tavo/tms/fees/RZTMSContractListDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -169,7 +170,7 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
                 item->table_descr_item_name = queryField.display;
             if (queryField.initial != nullptr)
                 item->default_value = queryField.initial;
-            ItemFaceColor(*item) = RGB(255, 255, 255);
+            ItemFaceColor(*item) = kPaletteFace;
             if (!bar->AddChild(item)) {
                 delete item;
                 continue;

@@ -59,10 +59,12 @@ struct RateCellColor {
     COLORREF background;
 };
 
-constexpr COLORREF kRateStateCellBack = RGB(251, 160, 195);
 constexpr RateCellColor kRateCellColors[] = {
-    {"t", RGB(153, 204, 153)},      {"c_type", RGB(255, 153, 153)},      {"f_type", RGB(252, 252, 128)},
-    {"q_type", RGB(204, 255, 153)}, {"r_total_fee", RGB(255, 153, 153)},
+    {"t", kPaletteDarkSeaGreen2Cell},
+    {"c_type", kPaletteLightSalmonCell},
+    {"f_type", kPaletteKhakiCell},
+    {"q_type", kPalettePaleGoldenrodCell},
+    {"r_total_fee", kPaletteLightSalmonCell},
 };
 
 int RateColumnIndexOf(const CMyListCtrl& grid, const char* name)
@@ -248,7 +250,7 @@ void CRZTMSRateMgDlg::FormatRow(CMyListCtrl* grid, int row, CRZTable* record)
     for (const RateCellColor& cell : kRateCellColors)
         paint(cell.column, cell.background);
     if (!m_stateField.IsEmpty())
-        paint(m_stateField.GetString(), kRateStateCellBack);
+        paint(m_stateField.GetString(), kPaletteStateCell);
 }
 
 void CRZTMSRateMgDlg::OnListActivate(int /*code*/, int /*id*/)

@@ -1,5 +1,6 @@
 #include "Tavo/tms/fees/RZTMSRateMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -64,7 +65,7 @@ void CRZTMSRateMgSubDlg::OnLayout()
         code->db_type = "string";
         code->displayname = "费率ID:";
         code->length = 16;
-        ItemFaceColor(*code) = RGB(255, 255, 255);
+        ItemFaceColor(*code) = kPaletteFace;
         if (!bar->AddChild(code)) {
             delete code;
             code = nullptr;

@@ -24,7 +24,6 @@
 namespace
 {
 
-constexpr COLORREF kStowageBackground = RGB(176, 196, 222);
 constexpr UINT kStowageStockFmt = 0x20041110;
 constexpr UINT kStowageLoadedFmt = 0x1110;
 constexpr UINT kStowageAddBitmap = 352;
@@ -34,17 +33,17 @@ struct StowageCellColour {
     COLORREF background;
 };
 
-constexpr StowageCellColour kStowageCellColours[] = {{"piece", RGB(135, 206, 250)},
-                                                     {"weight", RGB(251, 160, 195)},
-                                                     {"volume", RGB(204, 255, 153)},
-                                                     {"package_name", RGB(255, 204, 204)},
-                                                     {"safety_stock", RGB(255, 255, 170)},
-                                                     {"package_quantity", RGB(255, 255, 170)},
-                                                     {"weight_or_volume", RGB(135, 203, 250)},
-                                                     {"dest_station", RGB(228, 162, 162)},
-                                                     {"split_type", RGB(155, 200, 150)},
-                                                     {"amount", RGB(255, 153, 153)},
-                                                     {"v_amount", RGB(252, 252, 128)}};
+constexpr StowageCellColour kStowageCellColours[] = {{"piece", kPaletteLightSkyBlueCell},
+                                                     {"weight", kPaletteLightPinkCell},
+                                                     {"volume", kPalettePaleGoldenrodCell},
+                                                     {"package_name", kPalettePinkCell},
+                                                     {"safety_stock", kPaletteLemonChiffonCell},
+                                                     {"package_quantity", kPaletteLemonChiffonCell},
+                                                     {"weight_or_volume", kPaletteLightSkyBlue2Cell},
+                                                     {"dest_station", kPaletteTanCell},
+                                                     {"split_type", kPaletteDarkSeaGreenCell},
+                                                     {"amount", kPaletteLightSalmonCell},
+                                                     {"v_amount", kPaletteKhakiCell}};
 
 CSize StowageBitmapSize(UINT id)
 {
@@ -74,8 +73,8 @@ CStowageAddGoodsSubDlg::CStowageAddGoodsSubDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
 {
     m_captionText = "新增货物";
     m_tableName = "RZ_SHIPPING_ORDER";
-    m_fillColor = kStowageBackground;
-    m_backgroundColor = kStowageBackground;
+    m_fillColor = kPaletteStowageBack;
+    m_backgroundColor = kPaletteStowageBack;
     m_buttonMargin[3] = 50;
     m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderInventory";
     m_queryType = "fee";
@@ -280,7 +279,7 @@ void CStowageAddGoodsSubDlg::AddSplitRow(int top, int left)
     type->table_type_item_value = "split_type";
     type->default_value = "not";
     type->value = "not";
-    type->text_color = RGB(255, 0, 0);
+    type->text_color = kPaletteRedText;
     // The value is the code; the entries show the constants' words.
     type->fmt = (type->fmt & ~0x209u) | 0x2;
     PlaceStowageField(type, left, top, 80, 80, 30);
@@ -300,8 +299,8 @@ void CStowageAddGoodsSubDlg::AddSplitRow(int top, int left)
         CControlItem* total = AddTextItem(x, top, 80, 30, field.total, "");
         total->name_font_weight = 700;
         total->name_font_size = 11;
-        total->text_color = RGB(0, 0, 160);
-        total->bk_color = kStowageBackground;
+        total->text_color = kPaletteDarkBlueText;
+        total->bk_color = kPaletteStowageBack;
         x += 80;
     }
     (void)AddButtonItem("small_button", "拆单", 1996, x + 20, top + 4, 60, 22);

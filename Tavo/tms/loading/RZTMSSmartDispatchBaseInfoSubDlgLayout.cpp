@@ -42,7 +42,6 @@ struct HeaderRow {
 };
 
 constexpr int kHeaderRowHeight = 28;
-constexpr COLORREF kFreightColor = RGB(255, 0, 51);
 constexpr const char* kVehicleTypeColumns = "name|spec|max_weight|max_volume";
 
 } // namespace
@@ -157,11 +156,11 @@ void AddFeeTitle(CMyDialog& dialog, int left, int y, int width)
     CControlItem* title = MakeTitleBar("fee_group", "费用信息", left, y, width, kHeaderRowHeight);
     title->name_font_size = 11;
     title->name_font_weight = 800;
-    title->value_color = RGB(250, 81, 0);
+    title->value_color = kPaletteOrangeRedValueText;
     title->namealign = kAlignBottom | kAlignLeft;
     title->fmt |= kFmtTransparent;
-    title->line_color = RGB(192, 192, 192);
-    title->bk_color = RGB(200, 200, 200);
+    title->line_color = kPaletteGrey192Line;
+    title->bk_color = kPaletteGrey200Back;
     dialog.AddItem(title);
 }
 
@@ -217,10 +216,10 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildDispatchLayout()
                     fees);
     build.Summands("total_fee", {"freight", "point_fee", "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee"});
     if (CControlItem* total = form->FindItemSz("total_fee"))
-        total->text_color = RGB(250, 0, 0);
+        total->text_color = kPaletteRed250Text;
     if (CControlItem* settlement = form->FindItemSz("settlement_type")) {
         settlement->table_type_item_value = "transfer_settlement_type";
-        settlement->value_color = RGB(250, 0, 0);
+        settlement->value_color = kPaletteMutedCaption;
         settlement->default_value = "monthly";
         settlement->value = "monthly";
     }
@@ -335,7 +334,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
                         F);
     }
     if (CControlItem* freight = form->FindItemSz("freight"))
-        freight->value_color = kFreightColor;
+        freight->value_color = kPaletteFreightText;
     StyleFormItems(form);
     const int height = top + (session.ltllAdvance ? 628 : 684);
     SetDialogSize(m_requestedWidth, height);

@@ -1,6 +1,7 @@
 #include "Tavo/tms/loading/RZTMSSmartDispatchVehicleSubDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -19,9 +20,6 @@
 
 namespace
 {
-
-constexpr COLORREF kVehicleRowColor = RGB(76, 84, 135);
-constexpr COLORREF kBarBackground = RGB(80, 80, 80);
 
 struct VehicleMode {
     const char* table;
@@ -55,7 +53,7 @@ CRZTMSSmartDispatchVehicleSubDlg::CRZTMSSmartDispatchVehicleSubDlg(CWnd* pParent
 {
     m_tableName = "RZ_TRANSPORT_ORDER";
     m_mainListName = kList;
-    m_backgroundColor = RGB(250, 250, 250);
+    m_backgroundColor = kPaletteBackground;
     m_buttonMargin[0] = 0;
     m_buttonMargin[1] = 0;
 }
@@ -114,11 +112,11 @@ BOOL CRZTMSSmartDispatchVehicleSubDlg::OnInitDialog()
     if (CMyListCtrl* grid = ListGridOf(FindItem(kList))) {
         grid->SetHeaderHeight(0);
         grid->SetRowHeight(40);
-        grid->SetGridColor(RGB(255, 255, 255));
-        grid->SetSelTextColor(RGB(255, 255, 255));
-        grid->SetSelTextColorNoFocus(RGB(255, 255, 255));
-        grid->SetSelBkColor(RGB(200, 50, 50));
-        grid->SetSelBkColorNoFocus(RGB(200, 50, 50));
+        grid->SetGridColor(kPaletteWhiteGridLine);
+        grid->SetSelTextColor(kPaletteSelectionText);
+        grid->SetSelTextColorNoFocus(kPaletteWhiteUnfocusedSelectionText);
+        grid->SetSelBkColor(kPaletteFireBrickSelectionBack);
+        grid->SetSelBkColorNoFocus(kPaletteFireBrickUnfocusedSelectionBack);
         grid->Invalidate();
     }
     // The bars lie across the pane, 20 pixels high: they fill along their length, where a
@@ -132,7 +130,7 @@ BOOL CRZTMSSmartDispatchVehicleSubDlg::OnInitDialog()
         (void)entry.bar->Create(style, CRect(0, 0, 0, 0), this, static_cast<UINT>(m_nextControlId++));
         entry.bar->SetRange(0, 100);
         (void)entry.bar->SetBarColor(entry.color);
-        (void)entry.bar->SetBkColor(kBarBackground);
+        (void)entry.bar->SetBkColor(kPaletteVehicleBarBack);
     }
     RecalcLayout();
     QueryVehicles();
@@ -265,10 +263,10 @@ CDispatchVehicle* CRZTMSSmartDispatchVehicleSubDlg::AddVehicle(const CRZTable& r
         const int rowId = item_windows::InsertListRow(*list, &vehicle->m_record, -1);
         if (rowId != 0) {
             FormatRow(grid, rowId, &vehicle->m_record);
-            grid->SetItemTextColor(rowId, 0, RGB(255, 255, 255));
-            grid->SetItemBkColor(rowId, 0, kVehicleRowColor);
-            grid->SetRowTextColor(rowId, RGB(255, 255, 255));
-            grid->SetRowBkColor(rowId, kVehicleRowColor);
+            grid->SetItemTextColor(rowId, 0, kPaletteWhiteCellText);
+            grid->SetItemBkColor(rowId, 0, kPaletteVehicleRowBack);
+            grid->SetRowTextColor(rowId, kPaletteWhiteRowText);
+            grid->SetRowBkColor(rowId, kPaletteVehicleRowBack);
             (void)grid->SetItemData(rowId, &vehicle->m_record);
         }
     }

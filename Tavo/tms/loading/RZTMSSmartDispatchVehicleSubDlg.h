@@ -4,6 +4,7 @@
 // one current, draws the current vehicle's weight and volume fill bars, and sends the loads and
 // removals of goods. Replies are matched by their tag and find their vehicle by its document id.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/tms/loading/DispatchVehicle.h"
 #include "platform/controls/ProgressCtrl.h"
@@ -107,6 +108,6 @@ class CRZTMSSmartDispatchVehicleSubDlg : public CMyDialog
     unsigned long m_tagCounter = 1;
     CProgressCtrl m_weightBar;
     CProgressCtrl m_volumeBar;
-    COLORREF m_weightColor = RGB(0, 200, 0);
-    COLORREF m_volumeColor = RGB(0, 0, 200);
+    COLORREF m_weightColor = kPaletteVehicleWeight;
+    COLORREF m_volumeColor = kPaletteVehicleVolume;
 };

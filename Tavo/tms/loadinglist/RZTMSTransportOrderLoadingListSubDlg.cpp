@@ -49,7 +49,7 @@ CRZTMSTransportOrderLoadingListSubDlg::CRZTMSTransportOrderLoadingListSubDlg(CWn
     m_tableName = kTable;
     m_backgroundColor = kPaletteCanvas;
     m_faceColor = kPaletteCanvas;
-    m_listHeaderColor = kHeaderColor;
+    m_listHeaderColor = kPaletteLoadingListHeader;
     m_scaleToWindow = 1;
 }
 

@@ -16,7 +16,6 @@ class CRZTMSTransportOrderLoadingListSubDlg : public CMyDialog
     static constexpr const char* kTable = "RZ_TRANSPORT_ORDER";
     static constexpr const char* kGoodsList = "TRANSPORT_ORDER_GOODS_LIST";
     static constexpr const char* kPrintType = "ltll_goods_list_temp";
-    static constexpr COLORREF kHeaderColor = RGB(170, 170, 170);
     // The largest page side a template may size the window with, in tenths of a millimetre.
     static constexpr int kMaxPageSide = 12000;
 

@@ -224,7 +224,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::CompleteLayout(CControlItem* root)
         list->name = m_mainListName;
     if (list != nullptr) {
         list->fmt |= kFmtReadOnly | kFmtFramed;
-        ItemHeaderColor(*list) = kHeaderColor;
+        ItemHeaderColor(*list) = kPaletteLoadingListHeader;
         list->bk_color = kPaletteCanvas;
         list->table_name = "RZ_SHIPPING_ORDER";
         if (CControlItem* column = list->FindItemSz("settlement_type"))
@@ -359,7 +359,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     list->name_rc.SetRect(100, 330, right, 330);
     list->value_rc.SetRect(100, 330, right, H - 70);
     list->fmt = kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtColumnList | kFmtSequenceName;
-    ItemHeaderColor(*list) = kHeaderColor;
+    ItemHeaderColor(*list) = kPaletteLoadingListHeader;
     list->bk_color = kPaletteCanvas;
     list->ui_table = kGoodsUiTable;
     const double k = (W - 200) / 25.0;

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/ltldirect/RZTMSTransportOrderLTLDirectDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -48,7 +49,7 @@ CRZTMSTransportOrderLTLDirectDlg::CRZTMSTransportOrderLTLDirectDlg(CWnd* pParent
     m_apiPaths[kPathInvalidate] = "/api/invalidRZTransportOrder";
     m_apiPaths[kPathDelete] = "/api/deleteRZTransportOrderRelateGoods";
     m_buttonMargin[3] = kBottomBar;
-    m_itemFrameColor = RGB(153, 153, 153);
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
     if (theSession != nullptr)
         m_record.SetValue("department_id", theSession->departmentId);
 }

@@ -32,9 +32,6 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
         kRowHeight = 28,
         kBottomBar = 50,
     };
-    static constexpr COLORREF kWeightBar = 0x0064FF;
-    static constexpr COLORREF kVolumeBar = 0x0000FF;
-    static constexpr COLORREF kButtonFace = 0xD0C6AE;
     // The trip expenses "total_fee" adds up.
     static constexpr std::array<const char*, 9> kTotalFeeParts = {"freight",   "road_fee",   "meals",
                                                                   "fine",      "repair_fee", "fuel_fee",

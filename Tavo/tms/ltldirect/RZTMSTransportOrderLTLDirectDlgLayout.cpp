@@ -210,7 +210,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
 
     // The trip expenses.
     const int groupTop = row5 + 37;
-    (void)AddGroupItem("fee_group", "费用信息", m, groupTop, W - 2 * m, 98, RGB(153, 153, 153));
+    (void)AddGroupItem("fee_group", "费用信息", m, groupTop, W - 2 * m, 98, kPaletteGrey153GroupBar);
     const int fee1 = groupTop + 9;
     const int fee2 = fee1 + kRowHeight;
     const int fee3 = fee2 + kRowHeight;
@@ -268,7 +268,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     bh = std::max(bh, 24);
     CControlItem* sms =
         AddButtonItem("small_button", "发送短信", 1929, m + 8, stripTop + (25 - bh) / 2, bw, bh);
-    ItemFaceColor(*sms) = kButtonFace;
+    ItemFaceColor(*sms) = kPaletteButtonFace;
     x = m + 8 + bw + 24;
     const int taxValue = (v + v / 5) / 2;
     if (CControlItem* rate = placer.Place("tax_rate", "combo", x, stripTop, 60, taxValue, nullptr, 25)) {
@@ -338,7 +338,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
             AddTextItem(m_gaugeArea.left + column * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
         text->namealign = kAlignCenter;
         if (percent)
-            text->text_color = kVolumeBar;
+            text->text_color = kPaletteVolumeBar;
     };
     label("progress_weight", "重量", 0, gridTop, false);
     label("percent_weight", "", 0, gridBottom - 24, true);
@@ -358,7 +358,7 @@ void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()
         if (FindItemById(id) != nullptr)
             return;
         CControlItem* button = AddButtonItem(style, caption, id, x, top, w, h);
-        ItemFaceColor(*button) = kButtonFace;
+        ItemFaceColor(*button) = kPaletteButtonFace;
     };
     if (m_dcMode == 0) {
         int x = m + 9;
@@ -434,7 +434,7 @@ void CRZTMSTransportOrderLTLDirectDlg::CreateGauges()
 {
     const int width = 24;
     CProgressCtrl* gauges[] = {&m_weightGauge, &m_volumeGauge};
-    const COLORREF bars[] = {kWeightBar, kVolumeBar};
+    const COLORREF bars[] = {kPaletteWeightBar, kPaletteVolumeBar};
     for (int column = 0; column < 2; ++column) {
         const int left = m_gaugeArea.left + column * kGaugeColumn + (kGaugeColumn - width) / 2;
         // Items are placed below the caption band; the gauges are windows of the client area.
@@ -444,7 +444,7 @@ void CRZTMSTransportOrderLTLDirectDlg::CreateGauges()
                                     static_cast<UINT>(m_nextControlId++)))
             continue;
         gauges[column]->SetRange32(0, 100);
-        (void)gauges[column]->SetBkColor(RGB(80, 80, 80));
+        (void)gauges[column]->SetBkColor(kPaletteGrey80Back);
         (void)gauges[column]->SetBarColor(bars[column]);
     }
 }

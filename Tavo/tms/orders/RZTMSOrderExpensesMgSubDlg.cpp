@@ -2,6 +2,7 @@
 
 #include "Tavo/tms/orders/RZTMSOrderExpensesMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -43,32 +44,38 @@ ExpenseRowColour ExpenseRowColourOf(const CRZTable& row)
 {
     const CString state = row.GetValue("order_state");
     if (row.GetValue("is_invalid") == "1")
-        return {RGB(128, 128, 128), RGB(250, 250, 250)};
+        return {kPaletteGrey128RowText, kPaletteGrey250RowBack};
     if (row.GetValue("is_verified") == "1")
-        return {RGB(10, 10, 10), RGB(220, 226, 241)};
+        return {kPaletteText, kPaletteLavenderRowBack};
     if (row.GetValue("is_closed") == "1" || row.GetValue("is_done") == "1")
-        return {RGB(10, 10, 10), RGB(198, 217, 241)};
+        return {kPaletteText, kPalettePowderBlueRowBack};
     if (std::atoi(row.GetValue("urgent").str().c_str()) > 0 && state != "arrived")
-        return {RGB(250, 250, 250), RGB(233, 71, 41)};
+        return {kPaletteGrey250RowText, kPaletteOrangeRedRowBack};
     if (state == "working" || state == "doing")
-        return {RGB(10, 10, 10), RGB(152, 245, 152)};
+        return {kPaletteText, kPalettePaleGreenRowBack};
     if (state == "waiting")
-        return {RGB(10, 10, 10), RGB(255, 204, 204)};
+        return {kPaletteText, kPalettePinkRowBack};
     if (state == "served" || state == "done")
-        return {RGB(10, 10, 10), RGB(198, 217, 241)};
+        return {kPaletteText, kPalettePowderBlueRowBack};
     if (state == "arrived" || state == "delivery" || state == "in")
-        return {RGB(10, 10, 10), RGB(254, 255, 204)};
-    return {RGB(10, 10, 10), 0};
+        return {kPaletteText, kPaletteLemonChiffonRowBack};
+    return {kPaletteText, 0};
 }
 
 const struct {
     const char* column;
     COLORREF background;
 } kExpenseColumnColours[] = {
-    {"settlement_type", RGB(135, 206, 250)}, {"order_type", RGB(135, 206, 250)}, {"delivery_fee", RGB(251, 160, 195)},
-    {"pickup_fee", RGB(204, 255, 153)},      {"freight", RGB(255, 204, 204)},    {"is_submit", RGB(135, 203, 250)},
-    {"dest_station_name", RGB(228, 162, 162)}, {"r_total_fee", RGB(255, 153, 153)}, {"v_freight", RGB(152, 245, 152)},
-    {"n_freight", RGB(252, 157, 153)},
+    {"settlement_type", kPaletteLightSkyBlueCell},
+    {"order_type", kPaletteLightSkyBlueCell},
+    {"delivery_fee", kPaletteLightPinkCell},
+    {"pickup_fee", kPalettePaleGoldenrodCell},
+    {"freight", kPalettePinkCell},
+    {"is_submit", kPaletteLightSkyBlue2Cell},
+    {"dest_station_name", kPaletteTanCell},
+    {"r_total_fee", kPaletteLightSalmonCell},
+    {"v_freight", kPalettePaleGreenCell},
+    {"n_freight", kPaletteDarkSalmonCell},
 };
 
 } // namespace
@@ -173,14 +180,14 @@ void CRZTMSOrderExpensesMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
             const CString name = grid->GetColumnName(column);
             if (name == m_stateField) {
                 if (!invalidState) {
-                    grid->SetItemTextColor(rowId, column, RGB(10, 10, 10));
-                    grid->SetItemBkColor(rowId, column, RGB(251, 160, 195));
+                    grid->SetItemTextColor(rowId, column, kPaletteText);
+                    grid->SetItemBkColor(rowId, column, kPaletteLightPinkCell);
                 }
                 continue;
             }
             for (const auto& own : kExpenseColumnColours) {
                 if (name == own.column) {
-                    grid->SetItemTextColor(rowId, column, RGB(10, 10, 10));
+                    grid->SetItemTextColor(rowId, column, kPaletteText);
                     grid->SetItemBkColor(rowId, column, own.background);
                 }
             }

@@ -4,6 +4,7 @@
 #include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -204,8 +205,8 @@ void CRZTMSOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
         return;
     MarkRowCounters(grid, rowId, record);
     if (grid->GetCheck(rowId, 0) != 0) {
-        grid->SetRowTextColor(rowId, RGB(10, 10, 10));
-        grid->SetRowBkColor(rowId, RGB(192, 255, 192));
+        grid->SetRowTextColor(rowId, kPaletteText);
+        grid->SetRowBkColor(rowId, kPaletteCheckedRow);
     } else {
         PaintRowState(grid, rowId, record);
     }

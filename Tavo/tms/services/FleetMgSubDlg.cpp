@@ -1,5 +1,6 @@
 #include "Tavo/tms/services/FleetMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -45,7 +46,7 @@ void CFleetMgSubDlg::OnLayout()
         bar->name = m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         // Every query of the page carries it.
         auto* state = new CControlItem;
         state->name = "shipping_order_state";
@@ -55,7 +56,7 @@ void CFleetMgSubDlg::OnLayout()
         bar->AddChild(state);
         auto* name = new CControlItem;
         name->name = "fleet_name";
-        ItemFaceColor(*name) = RGB(255, 255, 255);
+        ItemFaceColor(*name) = kPaletteFace;
         bar->AddChild(name);
         AddItem(bar);
     }

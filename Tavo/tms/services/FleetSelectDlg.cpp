@@ -1,5 +1,6 @@
 #include "Tavo/tms/services/FleetSelectDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
@@ -32,7 +33,7 @@ void CFleetSelectDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     CControlItem* list =
-        MakePickerList(kFleetList, "车队信息列表:", "ui_fleet", "FLEET", 0, RGB(164, 212, 253));
+        MakePickerList(kFleetList, "车队信息列表:", "ui_fleet", "FLEET", 0, kPaletteListHeader);
     list->name_rc.SetRect(10, 20, 510, 40);
     list->value_rc.SetRect(10, 40, m_requestedWidth - 14,
                            m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);

@@ -1,5 +1,6 @@
 #include "Tavo/tms/services/RZOrderNoteListDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/services/OrderNoteKinds.h"
@@ -66,7 +67,7 @@ void CRZOrderNoteListDlg::BuildLayout()
     list->table_name = m_tableName;
     list->fmt |= kFmtFramed;
     list->namealign = kAlignLeft;
-    list->grid_color = RGB(22, 127, 175);
+    list->grid_color = kPaletteSteelBlueGridLine;
     list->name_rc.SetRect(L, T + 32, L, T + 32);
     list->value_rc.SetRect(L, T + 32, W - L, H - T - 32);
     AddItem(list);

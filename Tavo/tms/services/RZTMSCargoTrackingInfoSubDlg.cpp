@@ -1,6 +1,7 @@
 #include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -57,8 +58,8 @@ CRZTMSCargoTrackingInfoSubDlg::CRZTMSCargoTrackingInfoSubDlg(CWnd* pParentWnd)
     m_buttonMargin[1] = 10;
     m_buttonMargin[2] = 10;
     m_showStateStamp = 1;
-    m_itemFrameColor = RGB(133, 133, 133);
-    m_textColor = RGB(0, 0, 200);
+    m_itemFrameColor = kPaletteGrey133ItemFrame;
+    m_textColor = kPaletteMediumBlueText;
 }
 
 BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
@@ -67,26 +68,26 @@ BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
     if (CControlItem* form = FindItem(kForm)) {
         for (CControlItem* child : form->GetChildren()) {
             if (child->name == "pic") {
-                child->bk_color = RGB(128, 128, 128);
+                child->bk_color = kPaletteGrey128Back;
                 continue;
             }
             child->bk_color = m_backgroundColor;
             child->fmt |= kFmtTransparent;
-            child->text_color = child->name == "total_fee" ? RGB(200, 0, 0) : RGB(0, 0, 200);
+            child->text_color = child->name == "total_fee" ? kPaletteFireBrickText : kPaletteMediumBlueText;
         }
         if (CControlItem* number = form->FindItemSz("number"))
-            number->text_color = RGB(200, 0, 0);
+            number->text_color = kPaletteFireBrickText;
     }
     CMyDialog::OnInitDialog();
     if (CControlItem* goods = FindItemIn(kForm, "RZ_SHIPPING_ORDER_GOODS_LIST")) {
         if (auto* grid = dynamic_cast<CMyListCtrl*>(goods->window)) {
-            grid->SetBkColor(RGB(240, 240, 240));
-            grid->SetTotalBkColor(RGB(141, 175, 185));
-            grid->SetGridColor(RGB(210, 210, 210));
-            grid->SetSelBkColor(RGB(206, 206, 206));
-            grid->SetSelTextColorNoFocus(RGB(40, 40, 40));
+            grid->SetBkColor(kPaletteCanvas);
+            grid->SetTotalBkColor(kPaletteDarkSeaGreenTotalBack);
+            grid->SetGridColor(kPaletteGridLine);
+            grid->SetSelBkColor(kPaletteGrey206SelectionBack);
+            grid->SetSelTextColorNoFocus(kPaletteGrey40UnfocusedSelectionText);
             grid->SetColumnTotal(0, "合计");
-            grid->SetHeaderTextColor(RGB(51, 51, 51));
+            grid->SetHeaderTextColor(kPaletteGrey51HeaderText);
         }
     }
     RecalcLayout();

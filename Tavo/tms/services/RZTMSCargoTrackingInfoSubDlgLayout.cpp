@@ -19,8 +19,6 @@
 namespace
 {
 
-constexpr COLORREF kCargoListText = RGB(32, 32, 32);
-
 constexpr const char* kCargoCheckColumns[] = {
     "accept_date",       "number",          "dest_station",      "goods_name",     "package_name", "piece",
     "consignor_name",    "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
@@ -65,7 +63,7 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
     check->name_rc.SetRect(M, y0, M + u, y0);
     check->value_rc.SetRect(M, y0, M + 12 * u, y0 + 228);
     check->fmt |= kFmtOwnColumns | kFmtFramed | kFmtListNoSorting;
-    check->text_color = kCargoListText;
+    check->text_color = kPaletteCargoListText;
     AddItem(check);
     CreateItem(check);
     GetOrAddTableContainer(*check);
@@ -76,7 +74,7 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
     tracks->name_rc.SetRect(M, y1 - 22, M + u, y1);
     tracks->value_rc.SetRect(M, y1, M + 12 * u, y1 + 228);
     tracks->fmt |= kFmtOwnColumns | kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
-    tracks->text_color = kCargoListText;
+    tracks->text_color = kPaletteCargoListText;
     const struct {
         const char* name;
         const char* caption;
@@ -130,7 +128,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
         item->length = length;
         item->fmt |= kFmtFramed;
         item->namealign = kAlignRight;
-        item->bk_color = RGB(255, 255, 255);
+        item->bk_color = kPaletteWhiteBack;
         return item;
     };
     const auto party = [&](const char* name, const char* caption, const char* display) {
@@ -339,7 +337,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
     count->value_rc.SetRect(M + 9 * u, Y + 37, M + 10 * u + 20, Y + 67);
     count->value_font_size = 12;
     count->value_font_weight = 500;
-    count->text_color = RGB(10, 10, 10);
+    count->text_color = kPaletteText;
     count->namealign = kAlignLeft;
     count->fmt |= kFmtReadOnly;
     count->default_value = countText;

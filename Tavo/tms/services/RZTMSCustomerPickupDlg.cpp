@@ -179,7 +179,7 @@ void CRZTMSCustomerPickupDlg::BuildForm()
         addFields(row.fields);
     }
     y += 90;
-    AddGroupItem("group_pickup", "签收信息", m, y, 4 * q, 75, RGB(117, 166, 200));
+    AddGroupItem("group_pickup", "签收信息", m, y, 4 * q, 75, kPaletteCornflowerBlueGroupBar);
     y += 7;
     addFields({{"receipt_descr", "edit", kPickupShownOnly | kPickupRedValue},
                {"number_of_op", "edit", kPickupTakeOnly, "签收份数:", "int"}});

@@ -2,6 +2,7 @@
 // a page without a window, thirteen fixed columns) and a bottom bar with the lister and the
 // print date. Sizes are in tenths of a millimetre.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -100,8 +101,8 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
     root->db_type = "table";
     root->name_rc.SetRect(0, 0, W, H);
     root->value_rc.SetRect(0, 0, W, H);
-    root->bk_color = RGB(240, 240, 240);
-    root->text_color = RGB(16, 16, 16);
+    root->bk_color = kPaletteCanvas;
+    root->text_color = kPaletteGrey16Text;
     root->row_height = kReceiptPrintRowHeight;
     root->owner = this;
     if (landscape)

@@ -1,5 +1,6 @@
 #include "Tavo/tms/services/TrackDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -24,6 +25,6 @@ CControlItem* CTrackDlg::MakeTrackList(const char* name, const char* caption, co
     list->displayname = caption;
     list->type = "list";
     list->db_type = "table";
-    list->line_color = RGB(22, 127, 175);
+    list->line_color = kPaletteSteelBlueLine;
     return list;
 }

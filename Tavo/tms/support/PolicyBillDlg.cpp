@@ -26,9 +26,6 @@ namespace
 {
 
 constexpr const char* kPolicyTrialPath = "/api/testZJXLInsurance";
-constexpr COLORREF kPolicyRedNotRequired253 = RGB(253, 0, 0);
-constexpr COLORREF kPolicyRedNotRequired250 = RGB(250, 0, 0);
-constexpr COLORREF kPolicyBarColor = RGB(160, 160, 160);
 constexpr UINT kPolicyLookupShown = 0x2;
 constexpr UINT kPolicyShown = 0x1000;
 
@@ -177,8 +174,8 @@ void CPolicyBillDlg::BuildForm()
         item->type = "bar";
         item->name_font_size = 13;
         item->name_font_weight = 600;
-        item->bk_color = kPolicyBarColor;
-        item->value_color = RGB(16, 16, 16);
+        item->bk_color = kPalettePolicyBar;
+        item->value_color = kPaletteGrey16ValueText;
         item->namealign = first ? 0x10000000 : 0x18000000;
         AddItem(item);
         return item;
@@ -281,7 +278,7 @@ void CPolicyBillDlg::BuildForm()
     if (CControlItem* vehicle = field("vehicle_number", "edit", column[0], y, L, tw, H))
         vehicle->value_color = kPaletteRequiredCaption;
     if (CControlItem* trailer = field("trailer_number", "edit", column[1], y, L, tw, H))
-        trailer->value_color = kPolicyRedNotRequired250;
+        trailer->value_color = kPaletteMutedCaption;
     if (CControlItem* loading = field("loading_type", "combo", column[2], y, L, tw, H)) {
         loading->value_color = kPaletteRequiredCaption;
         loading->fmt |= kFmtReadOnly;
@@ -326,19 +323,19 @@ void CPolicyBillDlg::BuildForm()
         premium->fmt |= kFmtReadOnly;
         premium->name_font_size = 12;
         premium->name_font_weight = 800;
-        premium->value_color = kPolicyRedNotRequired253;
+        premium->value_color = kPalettePolicyCaption;
     }
     const int y2 = y + H + 10;
     CControlItem* coverage = bar("min_coverage", "", y2, true);
-    coverage->bk_color = RGB(30, 152, 150);
-    coverage->value_color = RGB(255, 255, 255);
+    coverage->bk_color = kPaletteDarkCyanBack;
+    coverage->value_color = kPaletteWhiteValueText;
     (void)AddButtonItem("small_button", "充值", 1420, W - 130, y2 + (H - 20) / 2, 60, 20);
     (void)AddButtonItem("insurance_help_button", "投保须知", 1418, 10, y2 + H + (2 * H - 22) / 2, 80, 22);
     CControlItem* help = AddTextItem(140, y2 + H, 300, 2 * H, "help_1", "先进行【保费试算】，然后【投保】！");
     if (help != nullptr) {
         help->name_font_size = 12;
         help->name_font_weight = 600;
-        help->value_color = kPolicyRedNotRequired250;
+        help->value_color = kPaletteMutedCaption;
     }
 
     // The bottom band: 保费试算 beside 投保, so that the policy is priced before it is bought.
@@ -358,7 +355,7 @@ void CPolicyBillDlg::BuildForm()
         if (child->type != "combo" && child->type != "date" && child->type != "datetime")
             child->fmt |= kFmtTransparent;
         child->value_font_weight = 800;
-        child->bk_color = RGB(255, 255, 255);
+        child->bk_color = kPaletteWhiteBack;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Tavo/tms/support/ShippingOrderInDecreaseFeeDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -103,7 +104,7 @@ void CShippingOrderInDecreaseFeeDlg::BuildForm()
         state->fmt |= kChangeLookupShown;
         state->value_font_size = 11;
         state->value_font_weight = 800;
-        state->text_color = RGB(254, 0, 0);
+        state->text_color = kPaletteRed254Text;
     }
     (void)shown("accept_date", left, top + 50, wide, nullptr);
     (void)shown("consignor_name", left, top + 80, wide, nullptr);

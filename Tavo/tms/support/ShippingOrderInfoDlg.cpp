@@ -1,5 +1,6 @@
 #include "Tavo/tms/support/ShippingOrderInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
@@ -10,7 +11,7 @@ CShippingOrderInfoDlg::CShippingOrderInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     m_buttonMargin[0] = kMargin;
     m_buttonMargin[1] = kMargin;
     m_buttonMargin[2] = kMargin;
-    m_backgroundColor = RGB(153, 153, 153);
+    m_backgroundColor = kPaletteGrey153Back;
 }
 
 CShippingOrderInfoDlg::~CShippingOrderInfoDlg() = default;

@@ -4,6 +4,7 @@
 #include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
 
 #include "Tavo/controls/MyPicWnd.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -62,8 +63,8 @@ CShippingOrderMainInfoSubDlg::CShippingOrderMainInfoSubDlg(CWnd* pParentWnd)
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 10;
     m_buttonMargin[2] = 10;
-    m_backgroundColor = RGB(240, 240, 240);
-    m_textColor = RGB(0, 0, 200);
+    m_backgroundColor = kPaletteCanvas;
+    m_textColor = kPaletteMediumBlueText;
     m_verifiedStampX = 80;
     m_reconciledStampX = 148;
     m_closedStampX = 216;
@@ -78,11 +79,13 @@ BOOL CShippingOrderMainInfoSubDlg::OnInitDialog()
         for (CControlItem* child : form->GetChildren()) {
             child->fmt |= kFmtTransparent;
             if (child->name == "pic") {
-                child->bk_color = RGB(128, 128, 128);
+                child->bk_color = kPaletteGrey128Back;
                 continue;
             }
             child->bk_color = m_backgroundColor;
-            child->text_color = child->name == "total_fee" || child->name == "number" ? RGB(200, 0, 0) : RGB(0, 0, 200);
+            child->text_color = child->name == "total_fee" || child->name == "number"
+                                    ? kPaletteFireBrickText
+                                    : kPaletteMediumBlueText;
         }
     }
     for (int* on : {&m_reconciledStampOn, &m_verifiedStampOn, &m_closedStampOn})
@@ -92,12 +95,12 @@ BOOL CShippingOrderMainInfoSubDlg::OnInitDialog()
     CMyOrderDlg::OnInitDialog();
     if (CControlItem* goods = FindItemIn(kForm, kGoodsList)) {
         if (auto* grid = dynamic_cast<CMyListCtrl*>(goods->window)) {
-            grid->SetBkColor(RGB(240, 240, 240));
-            grid->SetTotalBkColor(RGB(141, 175, 185));
-            grid->SetGridColor(RGB(210, 210, 210));
-            grid->SetSelBkColor(RGB(206, 206, 206));
-            grid->SetSelTextColorNoFocus(RGB(0, 0, 0));
-            grid->SetHeaderTextColor(RGB(51, 51, 51));
+            grid->SetBkColor(kPaletteCanvas);
+            grid->SetTotalBkColor(kPaletteDarkSeaGreenTotalBack);
+            grid->SetGridColor(kPaletteGridLine);
+            grid->SetSelBkColor(kPaletteGrey206SelectionBack);
+            grid->SetSelTextColorNoFocus(kPaletteBlackUnfocusedSelectionText);
+            grid->SetHeaderTextColor(kPaletteGrey51HeaderText);
             grid->SetColumnTotal(0, "合计");
         }
     }

@@ -18,8 +18,6 @@
 namespace
 {
 
-constexpr COLORREF kDetailTopText = RGB(33, 137, 224);
-
 constexpr const char* kDetailDroppedFields[] = {
     "accept_date_delta", "track_info",        "consignor_sign", "consignor_siger", "consignee_sign",
     "carrier_siger",     "need_pickup",       "is_self_insurance", "urgent",       "dispatch_limit",
@@ -105,14 +103,14 @@ void CShippingOrderMainInfoSubDlg::BuildLayout()
     AddReceiptSections(*form, u, y);
     int height = y + 381;
     if (!customer)
-        height = AddWaybillFeeSections(*this, *form, W, L, y + 321, kDetailTopText);
+        height = AddWaybillFeeSections(*this, *form, W, L, y + 321, kPaletteDetailTopText);
     m_designRect.bottom = std::max<int>(m_designRect.bottom, height);
     m_initialWidth = W;
     m_initialHeight = height;
     for (CControlItem* item : GetItems()) {
         if (item->type == "button" || item->type == "small_button")
             continue;
-        item->text_color = kDetailTopText;
+        item->text_color = kPaletteDetailTopText;
         if (item->type == "bar")
             item->name_font = m_sectionFont;
     }
@@ -129,7 +127,7 @@ void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u
     legs->alias = "t";
     legs->name_rc.SetRect(L, y + 37, L + u, y + 37);
     legs->value_rc.SetRect(L, y + 37, L + 12 * u, y + 190);
-    legs->line_color = RGB(210, 210, 210);
+    legs->line_color = kPaletteGrey210Line;
     legs->fmt |= kFmtListNoSorting;
     legs->text_color = kPaletteValueText;
     const int k = (12 * u - 10) / 16 - 1;

@@ -1,5 +1,7 @@
 #include "Tavo/tms/threepl/RZTMS3PLOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
+
 CRZTMS3PLOrderDlg::CRZTMS3PLOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_tableName = "RZ_3PL_ORDER";
@@ -9,5 +11,5 @@ CRZTMS3PLOrderDlg::CRZTMS3PLOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_apiPaths[kPathUpdate] = "/api/update3PLOrder";
     m_apiPaths[kPathInvalidate] = "/api/invalid3PLOrder";
     m_captionHeight = 32;
-    m_backgroundColor = RGB(239, 239, 239);
+    m_backgroundColor = kPaletteGrey239Back;
 }

@@ -4,6 +4,7 @@
 #include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -218,7 +219,7 @@ void CRZTMS3PLOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* r
             const COLORREF background = info != nullptr ? OrderListCellBackground(info->Name(), *record) : 0;
             if (background == 0)
                 continue;
-            grid->SetItemTextColor(rowId, column, RGB(10, 10, 10));
+            grid->SetItemTextColor(rowId, column, kPaletteText);
             grid->SetItemBkColor(rowId, column, background);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/threepl/RZTMS3PLTransportDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -75,7 +76,7 @@ CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEd
     m_reconciledStampY = 14;
     m_closedStampX = 160;
     m_closedStampY = 14;
-    m_itemFrameColor = RGB(153, 153, 153);
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
     if (theSession != nullptr)
         m_record.SetValue("department_id", theSession->departmentId);
 }

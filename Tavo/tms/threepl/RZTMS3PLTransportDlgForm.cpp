@@ -22,7 +22,6 @@
 namespace
 {
 
-constexpr COLORREF kRunFormColor = RGB(199, 231, 233);
 constexpr int kRunRowHeight = 30;
 constexpr int kRunLeft = 60;
 
@@ -63,7 +62,7 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
     form->type = "note";
     form->db_type = "table";
     form->value_font_name = "微软雅黑";
-    form->bk_color = kRunFormColor;
+    form->bk_color = kPaletteRunFormBack;
 
     auto* title = new CControlItem;
     title->name = "title";
@@ -165,11 +164,11 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
     for (CControlItem* field : form->GetChildren()) {
         if (field->name == "title" || field->type.IsEmpty())
             continue;
-        field->bk_color = kRunFormColor;
+        field->bk_color = kPaletteRunFormBack;
         field->fmt |= kFmtTransparent;
-        field->text_color = RGB(0, 0, 200);
+        field->text_color = kPaletteMediumBlueText;
         if (RunNameIn(field->name, {"project_name", "project_type", "supplier"}))
-            field->value_color = RGB(255, 0, 0);
+            field->value_color = kPaletteRequiredCaption;
     }
     return form;
 }
@@ -191,13 +190,13 @@ void CRZTMS3PLTransportDlg::BuildForm()
     orders->table_name = kOrders;
     orders->ui_table = "ui_table_transport_relate_order";
     orders->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
-    orders->grid_color = RGB(153, 153, 153);
+    orders->grid_color = kPaletteGrey153GridLine;
     const int top = 70 + 4 * kRunRowHeight;
     orders->name_rc.SetRect(kRunLeft, top, W - kRunLeft, top);
     // The grid leaves room under it for its row buttons and, below them, the notice.
     orders->value_rc.SetRect(kRunLeft, top, W - kRunLeft, H - 30 - 50 - 70);
     orders->value_font_name = "微软雅黑";
-    orders->text_color = RGB(0, 0, 200);
+    orders->text_color = kPaletteMediumBlueText;
     AddItem(orders);
     CreateItem(orders);
     AddLayoutButtons(orders, true);
@@ -219,7 +218,7 @@ void CRZTMS3PLTransportDlg::BuildForm()
     AddHolderItem(kShareHolder);
     if (CControlItem* notice = AddTextItem(50, H - 118, W - 60 - 50, 30, "static_notice",
                                            "【运费】为在货物列表的【运费】栏分别输入的运费的合计！")) {
-        notice->value_color = RGB(254, 0, 0);
+        notice->value_color = kPaletteMarkedCaption;
         notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
     }
     AddBottomButtons(W, H);

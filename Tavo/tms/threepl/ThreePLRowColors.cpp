@@ -1,5 +1,6 @@
 #include "Tavo/tms/threepl/ThreePLRowColors.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 #include <cstdlib>
@@ -8,8 +9,6 @@
 namespace
 {
 
-constexpr COLORREF kDark = RGB(10, 10, 10);
-
 struct ColumnColor {
     std::string_view column;
     COLORREF background;
@@ -17,12 +16,17 @@ struct ColumnColor {
 
 // Shared by both lists: a cell of these columns takes its own background.
 constexpr ColumnColor kFeeCells[] = {
-    {"settlement_type", RGB(135, 206, 250)}, {"order_type", RGB(135, 206, 250)}, {"delivery_fee", RGB(251, 160, 195)},
-    {"pickup_fee", RGB(204, 255, 153)},      {"freight", RGB(255, 204, 204)},    {"dest_station_name", RGB(228, 162, 162)},
-    {"r_freight", RGB(255, 153, 153)},
+    {"settlement_type", kPaletteLightSkyBlueCell},
+    {"order_type", kPaletteLightSkyBlueCell},
+    {"delivery_fee", kPaletteLightPinkCell},
+    {"pickup_fee", kPalettePaleGoldenrodCell},
+    {"freight", kPalettePinkCell},
+    {"dest_station_name", kPaletteTanCell},
+    {"r_freight", kPaletteLightSalmonCell},
 };
-constexpr ColumnColor kOrderOnlyCells[] = {
-    {"is_submit", RGB(135, 203, 250)}, {"v_freight", RGB(152, 245, 152)}, {"n_freight", RGB(252, 157, 153)}};
+constexpr ColumnColor kOrderOnlyCells[] = {{"is_submit", kPaletteLightSkyBlue2Cell},
+                                           {"v_freight", kPalettePaleGreenCell},
+                                           {"n_freight", kPaletteDarkSalmonCell}};
 
 bool IsUrgent(const CRZTable& record)
 {
@@ -49,29 +53,29 @@ ThreePLPaint OrderListRowPaint(const CRZTable& record)
 {
     const CString state = EffectiveOrderState(record);
     if (state == "invalid")
-        return {RGB(128, 128, 128), RGB(250, 250, 250)};
+        return {kPaletteGrey128RowText, kPaletteGrey250RowBack};
     if (record.GetValue("is_verified") == "1")
-        return {kDark, RGB(220, 226, 241)};
+        return {kPaletteText, kPaletteLavenderRowBack};
     if (record.GetValue("is_closed") == "1" || record.GetValue("is_done") == "1")
-        return {kDark, RGB(198, 217, 241)};
+        return {kPaletteText, kPalettePowderBlueRowBack};
     if (IsUrgent(record) && state != "av")
-        return {RGB(250, 250, 250), RGB(233, 71, 41)};
+        return {kPaletteGrey250RowText, kPaletteOrangeRedRowBack};
     if (state == "ow" || state == "doing")
-        return {kDark, RGB(152, 245, 152)};
+        return {kPaletteText, kPalettePaleGreenRowBack};
     if (state == "wt")
-        return {kDark, RGB(255, 204, 204)};
+        return {kPaletteText, kPalettePinkRowBack};
     if (state == "dd" || state == "do")
-        return {kDark, RGB(198, 217, 241)};
+        return {kPaletteText, kPalettePowderBlueRowBack};
     if (state == "av")
-        return {kDark, RGB(254, 255, 204)};
-    return {kDark, 0};
+        return {kPaletteText, kPaletteLemonChiffonRowBack};
+    return {kPaletteText, 0};
 }
 
 COLORREF OrderListCellBackground(const CString& column, const CRZTable& record)
 {
     // An order invalid by its state field shows its state cell as any other.
     if (column == "od_state" && record.GetValue("od_state") != "invalid")
-        return RGB(251, 160, 195);
+        return kPaletteStateCell;
     if (const COLORREF fee = FindCellColor(column, kFeeCells, std::size(kFeeCells)); fee != 0)
         return fee;
     return FindCellColor(column, kOrderOnlyCells, std::size(kOrderOnlyCells));
@@ -80,23 +84,23 @@ COLORREF OrderListCellBackground(const CString& column, const CRZTable& record)
 ThreePLPaint SettlementRowPaint(const CRZTable& record)
 {
     if (record.GetValue("is_invalid") == "1")
-        return {RGB(128, 128, 128), RGB(250, 250, 250)};
+        return {kPaletteGrey128RowText, kPaletteGrey250RowBack};
     if (record.GetValue("is_verified") == "1")
-        return {kDark, RGB(220, 226, 241)};
+        return {kPaletteText, kPaletteLavenderRowBack};
     if (record.GetValue("is_closed") == "1" || record.GetValue("is_done") == "1")
-        return {kDark, RGB(198, 217, 241)};
+        return {kPaletteText, kPalettePowderBlueRowBack};
     if (IsUrgent(record))
-        return {RGB(250, 250, 250), RGB(233, 71, 41)};
+        return {kPaletteGrey250RowText, kPaletteOrangeRedRowBack};
     if (record.GetValue("od_type") == "back_box")
-        return {kDark, RGB(152, 245, 152)};
-    return {kDark, 0};
+        return {kPaletteText, kPalettePaleGreenRowBack};
+    return {kPaletteText, 0};
 }
 
 ThreePLPaint SettlementCellPaint(const CString& column)
 {
     if (column == "total_fee")
-        return {kDark, RGB(152, 245, 152)};
+        return {kPaletteText, kPalettePaleGreenRowBack};
     if (column == "r_total_fee")
-        return {kDark, RGB(252, 157, 153)};
+        return {kPaletteText, kPaletteLightSalmonRowBack};
     return {0, FindCellColor(column, kFeeCells, std::size(kFeeCells))};
 }

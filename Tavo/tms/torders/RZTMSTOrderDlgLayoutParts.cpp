@@ -70,7 +70,7 @@ CControlItem* CRZTMSTOrderDlg::AddGoodsListItem(CControlItem* root, int y, int h
     grid->alias = "l";
     grid->name_rc = CRect(M, y, M + 80, y);
     grid->value_rc = CRect(M, y, FormWidth() - M, y + height);
-    grid->grid_color = RGB(210, 210, 210);
+    grid->grid_color = kPaletteGridLine;
     grid->fmt |= fmt;
     grid->name_font_weight = 500;
     grid->value_font_weight = 600;

@@ -159,7 +159,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     grid->alias = "l";
     grid->name_rc = CRect(M, form.y, M + A, form.y);
     grid->value_rc = CRect(M, form.y, W - M, form.y + L);
-    grid->grid_color = RGB(210, 210, 210);
+    grid->grid_color = kPaletteGridLine;
     grid->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtListNoSorting | kFmtNoSequence;
     grid->name_font_weight = 500;
     grid->value_font_weight = 600;

@@ -254,11 +254,11 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
         pickup->value_color = kPaletteRequiredCaption;
     if (total != nullptr) {
         total->fmt |= kFmtReadOnly;
-        total->value_color = torder_form::kEmphasisCaption;
+        total->value_color = kPaletteEmphasisCaption;
     }
     if (CControlItem* bar = EnsureField(*root, "bottom_bar", "string", "bar")) {
         bar->type = "bar";
-        bar->bk_color = RGB(220, 219, 219);
+        bar->bk_color = kPaletteGrey219Back;
         const int b = (kBottomBarHeight - 30) / 2 + H - kCaptionBandHeight - kBottomBarHeight;
         bar->name_rc = CRect(2, b - 8, W - 2, b + 38);
     }
@@ -266,7 +266,7 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
         if ((child->valuealign & 0x400000) != 0)
             child->value_color = kPaletteRequiredCaption;
         if (child->type == "title_bar")
-            child->line_color = RGB(160, 160, 160);
+            child->line_color = kPaletteGrey160Line;
         child->fmt2 &= ~0x1000000u;
     }
 }

@@ -73,23 +73,23 @@ void ExpenseRowColours(const CRZTable& record, COLORREF& text, COLORREF& backgro
     const double urgency = urgent.empty() ? 0.0 : std::strtod(urgent.c_str(), &end);
     const bool isUrgent = !urgent.empty() && end != nullptr && *end == '\0' && urgency >= 1.0;
     if (ExpenseFlag(record, "is_invalid")) {
-        text = RGB(128, 128, 128);
-        background = RGB(250, 250, 250);
+        text = kPaletteGrey128Text;
+        background = kPaletteBackground;
     } else if (ExpenseFlag(record, "is_verified")) {
-        background = RGB(220, 226, 241);
+        background = kPaletteLavenderBack;
     } else if (ExpenseFlag(record, "is_closed") || ExpenseFlag(record, "is_done")) {
-        background = RGB(198, 217, 241);
+        background = kPalettePowderBlueBack;
     } else if (isUrgent && state != "arrived") {
-        text = RGB(250, 250, 250);
-        background = RGB(233, 71, 41);
+        text = kPaletteGrey250Text;
+        background = kPaletteOrangeRedBack;
     } else if (ExpenseStateIn(state, {"working", "doing"})) {
-        background = RGB(152, 245, 152);
+        background = kPalettePaleGreenBack;
     } else if (state == "waiting") {
-        background = RGB(255, 204, 204);
+        background = kPalettePinkBack;
     } else if (ExpenseStateIn(state, {"served", "done"})) {
-        background = RGB(198, 217, 241);
+        background = kPalettePowderBlueBack;
     } else if (ExpenseStateIn(state, {"arrived", "delivery", "in"})) {
-        background = RGB(254, 255, 204);
+        background = kPaletteLemonChiffonBack;
     }
 }
 
@@ -99,15 +99,15 @@ struct ExpenseColumnColour {
 };
 
 const ExpenseColumnColour kExpenseColumnColours[] = {
-    {{"settlement_type", "order_type"}, RGB(135, 206, 250)},
-    {{"delivery_fee"}, RGB(251, 160, 195)},
-    {{"pickup_fee"}, RGB(204, 255, 153)},
-    {{"freight"}, RGB(255, 204, 204)},
-    {{"is_submit"}, RGB(135, 203, 250)},
-    {{"dest_station_name"}, RGB(228, 162, 162)},
-    {{"r_total_fee"}, RGB(255, 153, 153)},
-    {{"v_freight"}, RGB(152, 245, 152)},
-    {{"n_freight"}, RGB(252, 157, 153)},
+    {{"settlement_type", "order_type"}, kPaletteLightSkyBlueCell},
+    {{"delivery_fee"}, kPaletteLightPinkCell},
+    {{"pickup_fee"}, kPalettePaleGoldenrodCell},
+    {{"freight"}, kPalettePinkCell},
+    {{"is_submit"}, kPaletteLightSkyBlue2Cell},
+    {{"dest_station_name"}, kPaletteTanCell},
+    {{"r_total_fee"}, kPaletteLightSalmonCell},
+    {{"v_freight"}, kPalettePaleGreenCell},
+    {{"n_freight"}, kPaletteDarkSalmonCell},
 };
 
 } // namespace

@@ -23,13 +23,13 @@ struct TOrderRowRule {
 
 // The state rules after the flags, in order; a state none names keeps the grid's background.
 const TOrderRowRule kTOrderStateRules[] = {
-    {{""}, RGB(255, 204, 204)},
-    {{"d"}, RGB(152, 245, 152)},
-    {{"w"}, RGB(255, 204, 204)},
-    {{"waiting_pickup", "confirmed"}, RGB(135, 206, 250)},
-    {{"pickup", "draft", "loaded", "picking"}, RGB(252, 157, 153)},
-    {{"s"}, RGB(198, 217, 241)},
-    {{"o"}, RGB(254, 255, 204)},
+    {{""}, kPalettePinkCell},
+    {{"d"}, kPalettePaleGreenCell},
+    {{"w"}, kPalettePinkCell},
+    {{"waiting_pickup", "confirmed"}, kPaletteLightSkyBlueCell},
+    {{"pickup", "draft", "loaded", "picking"}, kPaletteDarkSalmonCell},
+    {{"s"}, kPalettePowderBlueCell},
+    {{"o"}, kPaletteLightGoldenrodCell},
 };
 
 struct TOrderColumnColour {
@@ -38,18 +38,18 @@ struct TOrderColumnColour {
 };
 
 const TOrderColumnColour kTOrderColumnColours[] = {
-    {{"tos", "total_fee"}, RGB(251, 160, 195)},
-    {{"p_state"}, RGB(135, 206, 250)},
-    {{"d_state"}, RGB(204, 255, 153)},
-    {{"m_state"}, RGB(220, 226, 241)},
-    {{"ts_total_fee", "profit"}, RGB(255, 204, 204)},
-    {{"w_state"}, RGB(255, 255, 170)},
-    {{"is_truck_delivery", "bulk_quantity", "real_total_fee"}, RGB(135, 203, 250)},
-    {{"dest_station_name", "decrease_fee", "pallet_number"}, RGB(228, 162, 162)},
-    {{"split_type", "damaged_quantity", "s_rebate", "r_remark"}, RGB(155, 200, 150)},
-    {{"amount", "r_total_fee", "balance"}, RGB(255, 153, 153)},
-    {{"v_amount", "v_total_fee", "v_freight", "v_r_total_fee", "is_hold"}, RGB(152, 245, 152)},
-    {{"n_amount", "n_total_fee", "n_freight"}, RGB(252, 157, 153)},
+    {{"tos", "total_fee"}, kPaletteLightPinkCell},
+    {{"p_state"}, kPaletteLightSkyBlueStateCell},
+    {{"d_state"}, kPalettePaleGoldenrodStateCell},
+    {{"m_state"}, kPaletteLavenderStateCell},
+    {{"ts_total_fee", "profit"}, kPalettePinkCell},
+    {{"w_state"}, kPaletteLemonChiffonStateCell},
+    {{"is_truck_delivery", "bulk_quantity", "real_total_fee"}, kPaletteLightSkyBlue2Cell},
+    {{"dest_station_name", "decrease_fee", "pallet_number"}, kPaletteTanCell},
+    {{"split_type", "damaged_quantity", "s_rebate", "r_remark"}, kPaletteDarkSeaGreenCell},
+    {{"amount", "r_total_fee", "balance"}, kPaletteLightSalmonCell},
+    {{"v_amount", "v_total_fee", "v_freight", "v_r_total_fee", "is_hold"}, kPalettePaleGreenCell},
+    {{"n_amount", "n_total_fee", "n_freight"}, kPaletteDarkSalmonCell},
 };
 
 bool IsOne(const CRZTable& record, const char* field)
@@ -101,15 +101,15 @@ void CRZTMSTOrderMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable*
     COLORREF text = kPaletteText;
     COLORREF background = 0;
     if (state == "invalid" || state == "cancelled" || state == "rejected" || IsOne(*record, "is_invalid")) {
-        text = RGB(128, 128, 128);
-        background = RGB(250, 250, 250);
+        text = kPaletteGrey128Text;
+        background = kPaletteBackground;
     } else if (IsOne(*record, "is_verified")) {
-        background = RGB(220, 226, 241);
+        background = kPaletteLavenderBack;
     } else if (IsOne(*record, "is_closed")) {
-        background = RGB(198, 217, 241);
+        background = kPalettePowderBlueBack;
     } else if (IntOf(*record, "urgent") > 0 && state != "arrived") {
-        text = RGB(250, 250, 250);
-        background = RGB(233, 71, 41);
+        text = kPaletteGrey250Text;
+        background = kPaletteOrangeRedBack;
     } else {
         for (const TOrderRowRule& rule : kTOrderStateRules) {
             bool matches = false;
@@ -143,8 +143,8 @@ bool CRZTMSTOrderMgSubDlg::ColorMarkedRow(CMyListCtrl* grid, int rowId, const CR
 {
     if (grid == nullptr || record == nullptr || IntOf(*record, "is_marked") <= 0)
         return false;
-    grid->SetRowTextColor(rowId, RGB(55, 255, 255));
-    grid->SetRowBkColor(rowId, RGB(200, 0, 0));
+    grid->SetRowTextColor(rowId, kPaletteAquaRowText);
+    grid->SetRowBkColor(rowId, kPaletteMarkedRow);
     return true;
 }
 
@@ -153,7 +153,7 @@ void CRZTMSTOrderMgSubDlg::ColorMarkedOrCheckedRow(CMyListCtrl* grid, int rowId,
     if (grid == nullptr || record == nullptr || ColorMarkedRow(grid, rowId, record))
         return;
     if (grid->GetCheck(rowId, 0) != 0) {
-        grid->SetRowTextColor(rowId, RGB(10, 10, 10));
-        grid->SetRowBkColor(rowId, RGB(192, 255, 192));
+        grid->SetRowTextColor(rowId, kPaletteText);
+        grid->SetRowBkColor(rowId, kPaletteCheckedRow);
     }
 }

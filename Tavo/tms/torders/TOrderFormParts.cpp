@@ -69,7 +69,7 @@ void CFormWriter::Apply(CControlItem* item, unsigned words) const
     if (words & kRed)
         item->value_color = kPaletteMarkedCaption;
     if (words & kCaption250)
-        item->value_color = kMutedRedCaption;
+        item->value_color = kPaletteMutedCaption;
     if (words & kTransparent)
         item->fmt |= kFmtTransparent;
     if (words & kPickOnly)

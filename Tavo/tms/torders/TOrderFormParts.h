@@ -13,11 +13,6 @@ struct UITableDef;
 namespace torder_form
 {
 
-// Caption colours: 255 marks a required field, 254 draws the same red without the check, 200
-// is a darker red for emphasis.
-inline constexpr COLORREF kEmphasisCaption = RGB(200, 0, 0);
-// A red caption that no check reads, as 254.
-inline constexpr COLORREF kMutedRedCaption = RGB(250, 0, 0);
 inline constexpr int kRowHeight = 32;
 
 // The words a layout gives a field, or-ed together.

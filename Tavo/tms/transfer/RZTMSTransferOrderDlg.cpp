@@ -4,6 +4,7 @@
 #include "Tavo/tms/transfer/RZTMSTransferOrderDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/controls/ItemWindow.h"
@@ -70,8 +71,8 @@ CRZTMSTransferOrderDlg::CRZTMSTransferOrderDlg(CWnd* pParentWnd) : CRZTMSTransfe
     m_captionButtonFlags = 0x1 | 0x2;
     m_captionStyle = 4;
     m_buttonMargin[2] = 20;
-    m_backgroundColor = kFormColor;
-    m_frameColor = kFormColor;
+    m_backgroundColor = kPaletteTransferFormBack;
+    m_frameColor = kPaletteTransferFormBack;
     m_verifiedStampX = 20;
     m_verifiedStampY = 10;
     m_reconciledStampX = 88;
@@ -230,7 +231,7 @@ void CRZTMSTransferOrderDlg::OnQueryFinished(int code, const char* tag)
     const CString replyTag = tag != nullptr ? tag : "";
     if (m_record.GetValue("out_type") == "outsource") {
         if (CControlItem* vehicle = Field("vehicle_number"))
-            vehicle->value_color = RGB(0, 0, 0);
+            vehicle->value_color = kPaletteBlackValueText;
     }
     if (replyTag == kTable || replyTag == kWaybillTable)
         UpdateCaption();

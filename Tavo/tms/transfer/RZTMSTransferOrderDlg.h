@@ -18,7 +18,6 @@ class CRZTMSTransferOrderDlg : public CRZTMSTransferBaseDlg
     static constexpr const char* kPrintType = "transfer_order";
     static constexpr int kCaptionBand = 30;
     static constexpr int kButtonBand = 56;
-    static constexpr COLORREF kFormColor = RGB(211, 215, 212);
 
     explicit CRZTMSTransferOrderDlg(CWnd* pParentWnd);
     ~CRZTMSTransferOrderDlg() override;

@@ -21,7 +21,6 @@ namespace
 
 // The largest side of a designed form's rectangles, in pixels.
 constexpr int kDesignedFormMaxSide = 4000;
-constexpr COLORREF kTransferRedCaptionToo = RGB(250, 0, 0);
 
 CSession& TransferFormSession()
 {
@@ -72,7 +71,7 @@ const TransferFieldDef kTransferFields[] = {
     {8, "loading_fee", "装卸费", "edit", TransferSlot::Sixth, 0x1000, 0},
     {8, "warehousing_in_fee", "进 仓 费", "edit", TransferSlot::Sixth, 0x1000, 0},
     {8, "advanced_fee", "代 垫 费", "edit", TransferSlot::Sixth, 0x1000, 0},
-    {8, "total_fee", "费用合计", "edit", TransferSlot::Sixth, 0x1200, kTransferRedCaptionToo},
+    {8, "total_fee", "费用合计", "edit", TransferSlot::Sixth, 0x1200, kPaletteMutedCaption},
     {8, "settlement_type", "结算方式", "combo", TransferSlot::Sixth, 0x1202, kPaletteRequiredCaption},
     {8, "prepay", "现　　付", "edit", TransferSlot::Sixth, 0x1000, 0},
     {9, "receipt_pay", "回　　付", "edit", TransferSlot::Sixth, 0x1000, 0},
@@ -96,7 +95,7 @@ const TransferFieldDef kTransferFields[] = {
     {12, "warehousing_in_fee_rate", nullptr, "edit", TransferSlot::Option, 0x1000, 0},
     {12, "is_advanced_fee", nullptr, "combo", TransferSlot::Option, 0x1200, 0},
     {12, "advanced_fee_rate", nullptr, "edit", TransferSlot::Option, 0x1000, 0},
-    {13, "back", "返　　款", "edit", TransferSlot::Sixth, 0x1200, kTransferRedCaptionToo},
+    {13, "back", "返　　款", "edit", TransferSlot::Sixth, 0x1200, kPaletteMutedCaption},
 };
 
 // The fees that make up the total.
@@ -370,7 +369,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         band->value = Utf8Text("托运单信息");
         band->name_rc.SetRect(g.m, g.Y(14), g.W - g.m, g.Y(14) + 24);
         band->value_rc = band->name_rc;
-        band->bk_color = RGB(205, 222, 221);
+        band->bk_color = kPaletteGainsboroBack;
         band->SetFontSpec("微软雅黑", 10, 800, TRUE, FALSE);
         band->namealign = kAlignLeft;
         band->fmt = kFmtReadOnly | kFmtFramed;
@@ -457,7 +456,7 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
     }
     if (outType == "outsource") {
         if (CControlItem* vehicle = field("vehicle_number"))
-            vehicle->value_color = RGB(0, 0, 0);
+            vehicle->value_color = kPaletteBlackValueText;
     }
     PlaceHiddenItem(form, "dest_station_name", "string")->value_color = kPaletteRequiredCaption;
     for (const char* name : {"delivery_fee", "pickup_fee", "freight"})
@@ -563,7 +562,7 @@ void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* w
         bar = new CControlItem;
         bar->name = "bottom_bar";
         bar->type = "bar";
-        bar->bk_color = RGB(220, 219, 219);
+        bar->bk_color = kPaletteGrey219Back;
         form->AddChild(bar);
     }
     const int yb = H - kCaptionBand - kButtonBand + 13;
@@ -627,7 +626,7 @@ void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
         item->default_value = unit.fallback;
         item->type = "edit";
         item->fmt |= kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled;
-        item->value_color = RGB(0, 0, 255);
+        item->value_color = kPaletteBlueValueText;
     }
 }
 
@@ -668,7 +667,7 @@ void CRZTMSTransferOrderDlg::BuildForm()
     }
     if (const CControlItem* title = root->FindItemSz("title"))
         m_titleFixed = title->default_value.IsEmpty() ? 0 : 1;
-    root->bk_color = kFormColor;
+    root->bk_color = kPaletteTransferFormBack;
     // Every item repaints through the editor when its value changes, those added later too.
     root->SetOwner(this);
     AddItem(root);

@@ -2,6 +2,7 @@
 // designer's fixed columns for a page without a window) and the bottom bar with the lister and
 // the print date. Sizes are in tenths of a millimetre.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -65,8 +66,8 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
     root->value_rc.SetRect(0, 0, W, H);
     if (landscape)
         root->fmt |= kTransferPrintLandscape;
-    root->bk_color = RGB(240, 240, 240);
-    root->text_color = RGB(16, 16, 16);
+    root->bk_color = kPaletteCanvas;
+    root->text_color = kPaletteGrey16Text;
     root->row_height = kTransferPrintRowHeight;
     root->owner = this;
     SetListPrintFont(*root, 9, 400);

@@ -1,6 +1,7 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -120,7 +121,7 @@ void CRZTMSTransportOrderDirectListSubPage::BuildItems()
     form->type = "table";
     form->db_type = "table";
     form->fmt = 0x800000;
-    form->text_color = RGB(31, 85, 124);
+    form->text_color = kPaletteDarkSlateGreyText;
     form->EnableNameIndex(TRUE);
     AddItem(form);
     // The session holds the department's title in UTF-8.

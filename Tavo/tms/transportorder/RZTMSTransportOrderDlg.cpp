@@ -1,5 +1,6 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
@@ -18,7 +19,7 @@ CRZTMSTransportOrderDlg::CRZTMSTransportOrderDlg(CWnd* pParentWnd)
     m_tableName = kTable;
     m_mainListName = kGoodsList;
     m_captionButtonFlags = 3;
-    m_backgroundColor = RGB(192, 192, 192);
+    m_backgroundColor = kPaletteGrey192Back;
     m_captionText = "运输单信息";
 }
 
@@ -41,7 +42,7 @@ BOOL CRZTMSTransportOrderDlg::OnInitDialog()
     RegisterChildPageTemplate();
     if (m_record.GetValue("department_id").IsEmpty())
         m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
-    m_sheet.m_sheetFrameColor = RGB(160, 160, 160);
+    m_sheet.m_sheetFrameColor = kPaletteGrey160SheetFrame;
     m_sheet.m_editNew = m_editNew;
     m_sheet.SetDialogSize(RequestedWidth() - 2 * kLeftMargin, RequestedHeight() - kTopMargin - kCaptionBand);
     if (m_sheet.Create(kChildPageTemplateId, this))

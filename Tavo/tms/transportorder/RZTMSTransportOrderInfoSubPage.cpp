@@ -4,6 +4,7 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -41,8 +42,8 @@ CRZTMSTransportOrderInfoSubPage::CRZTMSTransportOrderInfoSubPage(CWnd* pParentWn
     m_apiPaths[kPathDelete] = "/api/deleteRZTransportOrderRelateGoods";
     m_printType = "ltll_goods_list_temp";
     m_buttonMargin[1] = kTopMargin;
-    m_itemFrameColor = RGB(153, 153, 153);
-    m_textColor = RGB(0, 0, 200);
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
+    m_textColor = kPaletteMediumBlueText;
     m_showStateStamp = 1;
     m_sharedGoods.m_borrowsRecords = true;
 }
@@ -91,7 +92,7 @@ BOOL CRZTMSTransportOrderInfoSubPage::OnInitDialog()
     m_stampPositions[1] = 105;
     if (SessionOrDefaults().vehicleNumberNotNull)
         if (CControlItem* vehicle = FindItemIn(kTable, "vehicle_number"))
-            vehicle->value_color = RGB(255, 0, 0);
+            vehicle->value_color = kPaletteRequiredCaption;
     CRZTMSTransportOrderSubPage::OnInitDialog();
     // 1418 of the framework opens the insurance notes; the page has no button of its own for it.
     m_pictureUrl = PolicyHelpUrl();
@@ -132,7 +133,7 @@ void CRZTMSTransportOrderInfoSubPage::CreateRouteTree()
     const int top = list != nullptr ? list->value_rc.top : kTopMargin;
     if (!m_routeTree.Create(style, CRect(kLeftMargin, top, kLeftMargin + m_treeWidth, H - kBottomBand), this, kTreeId))
         return;
-    if (m_treeImages.Create(148, 16, 1, RGB(255, 0, 0)))
+    if (m_treeImages.Create(148, 16, 1, kPaletteRedImageMask))
         (void)m_routeTree.SetImageList(&m_treeImages, TVSIL_NORMAL);
     m_routeTree.SetFont(&m_font);
     m_route.SetTree(&m_routeTree);
@@ -142,7 +143,7 @@ void CRZTMSTransportOrderInfoSubPage::CreateGauges()
 {
     const int width = 24;
     CProgressCtrl* gauges[] = {&m_weightGauge, &m_volumeGauge};
-    const COLORREF bars[] = {kWeightBar, kVolumeBar};
+    const COLORREF bars[] = {kPaletteWeightBar, kPaletteVolumeBar};
     for (int column = 0; column < 2; ++column) {
         const int left = m_gaugePanel.left + column * kGaugeColumn + (kGaugeColumn - width) / 2;
         const CRect rect(left, m_gaugePanel.top + 24, left + width, m_gaugePanel.bottom - 24);
@@ -150,7 +151,7 @@ void CRZTMSTransportOrderInfoSubPage::CreateGauges()
                                     static_cast<UINT>(m_nextControlId++)))
             continue;
         gauges[column]->SetRange32(0, 100);
-        (void)gauges[column]->SetBkColor(RGB(80, 80, 80));
+        (void)gauges[column]->SetBkColor(kPaletteGrey80Back);
         (void)gauges[column]->SetBarColor(bars[column]);
     }
 }

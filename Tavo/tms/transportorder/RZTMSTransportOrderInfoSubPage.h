@@ -29,8 +29,6 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     static constexpr int kRowHeight = 26;
     static constexpr int kTopMargin = 20;
     static constexpr int kLeftMargin = 10;
-    static constexpr COLORREF kWeightBar = RGB(255, 100, 0);
-    static constexpr COLORREF kVolumeBar = RGB(255, 0, 0);
     // Commands of the page and of the tree's menu 1293.
     enum : int {
         kTreeMenu = 1293,

@@ -264,7 +264,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     // The cost group.
     const int S2 = big ? 79 : 69;
     const int V2 = (W - 2 * L) / 9 - (big ? 80 : 70);
-    (void)AddGroupItem("fee_group", "费用信息", L, row5 + 34, W - 2 * L, 151 - 34, RGB(153, 153, 153));
+    (void)AddGroupItem("fee_group", "费用信息", L, row5 + 34, W - 2 * L, 151 - 34, kPaletteGrey153GroupBar);
     static const char* const kCostRows[4][9] = {
         {"prepay", "receipt_pay", "collect", "monthly", "collect_card", "oil_card_number", "oil_card", "other_fee",
          nullptr},
@@ -301,7 +301,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
             x = placer.Place(name, field == "other_fee_remark" ? "text" : "edit", x, top, S2, V2, nullptr, &item);
             if (field == "freight") {
                 item->fmt |= kFmtReadOnly;
-                item->value_color = RGB(255, 0, 51);
+                item->value_color = kPaletteRedValueText;
                 theTableContainer.AddPaymentColumns(item, TRUE);
             } else if (field == "advance_fee") {
                 item->fmt |= kFmtReadOnly;
@@ -347,7 +347,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     x = placer.Place("shared_type", "combo", x, stripTop, S2, V2, "费用分摊:", &item);
     item->db_type = "string";
     item->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
-    item->value_color = RGB(250, 0, 0);
+    item->value_color = kPaletteMutedCaption;
     item->valuealign = kAlignLeft;
     AddCodedOptions(item, {{"manual", "手工输入"},
                            {"total_fee", "运费"},
@@ -365,7 +365,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     list->ui_table = "uk_table_rz_transport_order_relate_goods";
     list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;
-    list->grid_color = RGB(164, 212, 253);
+    list->grid_color = kPaletteLightBlueGridLine;
     list->value_font_name = "微软雅黑";
     const int gridRight = W - L - 2 * kGaugeColumn - 3;
     const int gridBottom = H - kBottomBand;
@@ -385,7 +385,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
         CControlItem* text = AddTextItem(W - L - (2 - column) * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
         text->namealign = kAlignCenter;
         if (caption[0] == '\0')
-            text->text_color = kVolumeBar;
+            text->text_color = kPaletteVolumeBar;
     };
     label("progress_weight", "重量", 0, gridTop);
     label("percent_weight", "", 0, gridBottom - 24);

@@ -86,7 +86,7 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     printer->namealign = kAlignRight;
     printer->name_rc.SetRect(X, y, X + 80, y + 30);
     printer->value_rc.SetRect(X + 80, y, X + 300, y + 30);
-    printer->bk_color = RGB(255, 255, 255);
+    printer->bk_color = kPaletteWhiteBack;
     if (!settings->AddChild(printer))
         delete printer;
     AddItem(settings);

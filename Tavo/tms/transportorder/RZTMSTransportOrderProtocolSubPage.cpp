@@ -58,7 +58,7 @@ void CRZTMSTransportOrderProtocolSubPage::BuildBottomBar()
     printer->namealign = kAlignRight;
     printer->name_rc.SetRect(L + 248, y, L + 338, y + 30);
     printer->value_rc.SetRect(L + 338, y, L + 608, y + 30);
-    printer->bk_color = RGB(255, 255, 255);
+    printer->bk_color = kPaletteWhiteBack;
     if (!options->AddChild(printer))
         delete printer;
     auto* twice = new CControlItem;

@@ -57,8 +57,8 @@ void CRZTMSTransportOrderSubPage::PaintRowState(CMyListCtrl* grid, int rowId, CR
 {
     if (m_record.GetValue("transport_type") != "throuth" && grid != nullptr && record != nullptr &&
         record->GetValue("is_truck_delivery") == "1") {
-        grid->SetRowTextColor(rowId, kTruckRowText);
-        grid->SetRowBkColor(rowId, kTruckRowBack);
+        grid->SetRowTextColor(rowId, kPaletteTruckRowText);
+        grid->SetRowBkColor(rowId, kPaletteTruckRowBack);
         return;
     }
     CRZSubSheetPage::PaintRowState(grid, rowId, record);

@@ -13,8 +13,6 @@ class CRZTMSTransportOrderDlg;
 class CRZTMSTransportOrderSubPage : public CRZSubSheetPage
 {
   public:
-    static constexpr COLORREF kTruckRowText = RGB(240, 240, 240);
-    static constexpr COLORREF kTruckRowBack = RGB(38, 157, 128);
     static constexpr int kBottomBand = 50;
 
     explicit CRZTMSTransportOrderSubPage(CWnd* pParentWnd);

@@ -1,12 +1,11 @@
 #include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
 
 namespace
 {
-
-constexpr COLORREF kMoveText = RGB(255, 0, 0);
 
 CControlItem* MoveField(const char* name, const char* kind, const char* caption, const CRect& captionBox,
                         const CRect& valueBox)
@@ -23,7 +22,7 @@ CControlItem* MoveField(const char* name, const char* kind, const char* caption,
     item->name_font_size = 10;
     item->value_font_size = 11;
     item->value_font_weight = 600;
-    item->text_color = kMoveText;
+    item->text_color = kPaletteMoveCityText;
     return item;
 }
 

@@ -1,5 +1,6 @@
 #include "Tavo/tms/transportorder/TransportOrderPrintFields.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -38,8 +39,8 @@ std::unique_ptr<CControlItem> NewPrintRoot(const char* table, int width, int hei
     root->value_rc.SetRect(0, 0, width, height);
     root->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
     root->SetFontSpec("微软雅黑", 9, 400, FALSE, FALSE);
-    root->bk_color = RGB(240, 240, 240);
-    root->text_color = RGB(16, 16, 16);
+    root->bk_color = kPaletteCanvas;
+    root->text_color = kPaletteGrey16Text;
     return root;
 }
 

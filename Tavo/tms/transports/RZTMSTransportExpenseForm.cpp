@@ -1,6 +1,7 @@
 // The operating-expense sheet's items: the header in two rows, the expense grid and the
 // dispatch grid side by side with their buttons, and the edit row.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
 
 #include "Tavo/core/Session.h"
@@ -23,7 +24,6 @@ constexpr int kSheetCaption = 70;
 constexpr int kSheetValue = 120;
 constexpr int kSheetExpenseRight = 660;
 constexpr int kSheetDispatchLeft = 668;
-constexpr COLORREF kSheetRed = 255;
 
 void AddSheetHidden(CControlItem& form, const char* name, const char* type, const CString& value)
 {
@@ -194,7 +194,7 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
     StyleFormItems(form);
     for (const char* name : {"claimant", "vehicle_number"}) {
         if (CControlItem* item = form->FindItemSz(name))
-            item->value_color = kSheetRed;
+            item->value_color = kPaletteExpenseKeyText;
     }
     (void)AddButtonItem("small_button", "添加", 1912, 140, 104, 60, 22);
     (void)AddButtonItem("small_button", "删除", 1903, 210, 104, 60, 22);

@@ -1,6 +1,7 @@
 // The claim form's items: the transport's header with the claimant, date and total, the fee
 // grid below it with its two buttons, and the edit row.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/transports/RZTMSTransportExpenseInputDlg.h"
 
 #include "Tavo/tms/transports/ExpenseGridLines.h"
@@ -22,7 +23,6 @@ constexpr int kClaimFormLeft = 20;
 constexpr int kClaimFormItemHeight = 30;
 constexpr int kClaimFormCaption = 70;
 constexpr int kClaimFormValue = 140;
-constexpr COLORREF kClaimFormRed = 255;
 
 void AddClaimFormHidden(CControlItem& form, const char* name, const char* type, const CString& value)
 {
@@ -136,8 +136,8 @@ void CRZTMSTransportExpenseInputDlg::BuildLayout()
     // what their captions and boxes are drawn with.
     for (const char* name : {"driver_name", "vehicle_number", "claimant"}) {
         if (CControlItem* item = form->FindItemSz(name)) {
-            item->value_color = kClaimFormRed;
-            item->text_color = kClaimFormRed;
+            item->value_color = kPaletteExpenseKeyText;
+            item->text_color = kPaletteExpenseKeyText;
         }
     }
     // At least 60 x 22, and wide enough for their four characters.

@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/transports/RZTMSTransportListMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -145,7 +146,7 @@ void CRZTMSTransportListMgSubDlg::OnLayout()
         StyleFormItems(bar);
         // The number is typed into a white box like the bar's other values.
         if (CControlItem* number = bar->FindItemSz("t_number"))
-            number->bk_color = RGB(255, 255, 255);
+            number->bk_color = kPaletteWhiteBack;
     }
     MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -66,7 +67,7 @@ CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEd
     m_reconciledStampY = 14;
     m_closedStampX = 160;
     m_closedStampY = 14;
-    m_itemFrameColor = RGB(153, 153, 153);
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
     if (theSession != nullptr)
         m_record.SetValue("department_id", theSession->departmentId);
 }

@@ -27,7 +27,6 @@
 namespace
 {
 
-constexpr COLORREF kBillFormColor = RGB(199, 231, 233);
 constexpr int kBillColumns = 6;
 
 struct BillField {
@@ -83,7 +82,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     form->value_rc.SetRect(g.M, 10, g.W - g.M, g.H - 90);
     if (printMode)
         form->value_rc.SetRect(0, 0, g.W, g.H);
-    form->bk_color = kBillFormColor;
+    form->bk_color = kPaletteDispatchBillFormBack;
 
     // The title band: the department's title, and in its lower row the statement number.
     auto* title = new CControlItem;
@@ -180,18 +179,18 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
         total->fmt |= kFmtReadOnly;
         // A sum, shown as it is kept: no lookup text stands in for its value.
         total->fmt &= ~0x2u;
-        total->value_color = RGB(250, 0, 0);
+        total->value_color = kPaletteMutedCaption;
         for (const char* part : kTotalFeeParts)
             (void)total->AddItem(part, "", "", "money", "", 16);
     }
     if (CControlItem* advance = form->FindItemSz("advance_fee"))
-        advance->value_color = RGB(250, 0, 0);
+        advance->value_color = kPaletteMutedCaption;
     for (CControlItem* field : form->GetChildren()) {
         if (field->name == "title" || field->type.IsEmpty())
             continue;
-        field->bk_color = kBillFormColor;
+        field->bk_color = kPaletteDispatchBillFormBack;
         field->fmt |= kFmtTransparent;
-        field->text_color = RGB(0, 0, 200);
+        field->text_color = kPaletteMediumBlueText;
     }
     if (!printMode)
         return form;
@@ -268,14 +267,14 @@ void CRZTMSDispatchBillDlg::BuildForm()
     lines->table_name = kLines;
     lines->ui_table = "ui_table_rz_tms_dispatch_relate_goods";
     lines->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
-    lines->grid_color = RGB(153, 153, 153);
+    lines->grid_color = kPaletteGrey153GridLine;
     // The layout buttons stand on the grid's top edge: the grid leaves them a row of their own
     // below the last fields, so they never cover a field's box.
     const int top = y + 30;
     lines->name_rc.SetRect(20, top, W - 20, top);
     lines->value_rc.SetRect(20, top, W - 20, H - 160);
     lines->value_font_name = "微软雅黑";
-    lines->text_color = RGB(0, 0, 200);
+    lines->text_color = kPaletteMediumBlueText;
     AddItem(lines);
     CreateItem(lines);
     AddLayoutButtons(lines, true);
@@ -284,7 +283,7 @@ void CRZTMSDispatchBillDlg::BuildForm()
     AddHolderItem(kShareHolder);
     if (CControlItem* notice = AddTextItem(20, H - 112, W - 200, 30, "static_notice",
                                            "【运费】为在货物列表的【运费】栏分别输入的运费的合计！")) {
-        notice->value_color = RGB(254, 0, 0);
+        notice->value_color = kPaletteMarkedCaption;
         notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
     }
     AddBottomButtons(W, H);

@@ -25,7 +25,6 @@ constexpr int kHistoryRow = 30;
 constexpr int kHistoryUnpaidBand = 40;
 // The list builds its own columns.
 constexpr UINT kHistoryOwnColumns = 0x100;
-constexpr COLORREF kUnsettledBack = RGB(152, 245, 152);
 
 // clang-format off
 constexpr const char* kHistoryWaybillColumns[] = {
@@ -200,8 +199,8 @@ void CConsigmentListDlg::AddUnpaidRow(int top, int rowHeight)
         amount->db_type = "float";
         amount->displayname = field.caption;
         amount->length = 12;
-        amount->text_color = RGB(200, 0, 0);
-        amount->value_color = RGB(0, 0, 200);
+        amount->text_color = kPaletteFireBrickText;
+        amount->value_color = kPaletteValueText;
         amount->value_font_size = 10;
         amount->value_font_weight = 600;
         amount->name_rc.SetRect(x, top, x + 80, top + rowHeight);
@@ -320,7 +319,7 @@ void CConsigmentListDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* recor
     CRZBaseDlg::FormatRow(grid, rowId, record);
     if (m_markUnsettled && record != nullptr && record->GetValue("is_closed") != "1") {
         grid->SetRowTextColor(rowId, kPaletteText);
-        grid->SetRowBkColor(rowId, kUnsettledBack);
+        grid->SetRowBkColor(rowId, kPaletteUnsettledBack);
     }
 }
 

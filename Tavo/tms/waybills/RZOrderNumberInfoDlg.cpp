@@ -1,6 +1,7 @@
 #include "Tavo/tms/waybills/RZOrderNumberInfoDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -76,7 +77,7 @@ void CRZOrderNumberInfoDlg::BuildLayout()
     list->displayname = "订单号列表";
     list->namealign = kAlignTop | kAlignCenter;
     list->fmt |= kFmtFramed | kFmtSequenceName;
-    list->grid_color = RGB(210, 210, 210);
+    list->grid_color = kPaletteGridLine;
     list->value_rc.SetRect(L, T + 28, W - L, H - 50 - kNumberInfoCaptionBand - 4);
     auto* number = new CControlItem;
     number->name = "number";
@@ -97,18 +98,18 @@ void CRZOrderNumberInfoDlg::StyleGrid()
     CMyListCtrl* grid = GetMainListControl();
     if (grid == nullptr)
         return;
-    grid->m_headerBkColor = RGB(234, 228, 206);
-    grid->m_checkedBkColor = RGB(234, 228, 206);
-    grid->m_bkColor = RGB(240, 240, 240);
-    grid->m_evenRowColor = RGB(240, 240, 240);
-    grid->m_oddRowColor = RGB(240, 240, 240);
-    grid->m_editTextColor = RGB(40, 40, 40);
-    grid->m_gridColor = RGB(210, 210, 210);
-    grid->m_totalBkColor = RGB(141, 175, 185);
-    grid->m_headerTextColor = RGB(51, 51, 51);
-    grid->m_selTextColor = RGB(255, 255, 255);
-    grid->m_selTextColorNoFocus = RGB(0, 0, 0);
-    grid->m_selBkColorNoFocus = RGB(206, 206, 206);
+    grid->m_headerBkColor = kPaletteAntiqueWhiteHeaderBack;
+    grid->m_checkedBkColor = kPaletteAntiqueWhiteListCheckedBack;
+    grid->m_bkColor = kPaletteCanvas;
+    grid->m_evenRowColor = kPaletteGrey240ListEvenRow;
+    grid->m_oddRowColor = kPaletteGrey240ListOddRow;
+    grid->m_editTextColor = kPaletteListEditText;
+    grid->m_gridColor = kPaletteGridLine;
+    grid->m_totalBkColor = kPaletteDarkSeaGreenTotalBack;
+    grid->m_headerTextColor = kPaletteGrey51HeaderText;
+    grid->m_selTextColor = kPaletteSelectionText;
+    grid->m_selTextColorNoFocus = kPaletteBlackUnfocusedSelectionText;
+    grid->m_selBkColorNoFocus = kPaletteGrey206UnfocusedSelectionBack;
 }
 
 int CRZOrderNumberInfoDlg::AppendNumberRow(const std::string& number)

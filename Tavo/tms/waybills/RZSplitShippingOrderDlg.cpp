@@ -1,5 +1,6 @@
 #include "Tavo/tms/waybills/RZSplitShippingOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -256,7 +257,7 @@ void CRZSplitShippingOrderDlg::UpdateButtons()
     for (const SplitQuantity& quantity : kSplitQuantities) {
         // The caption of the total the type divides by is red; the others keep the normal colour.
         if (CControlItem* total = FindItemIn(kTable, quantity.type))
-            total->text_color = type == quantity.type ? ItemColor(RGB(255, 0, 0)) : m_normalCaption;
+            total->text_color = type == quantity.type ? ItemColor(kPaletteRedText) : m_normalCaption;
     }
     EnableItemById(kCmdOk, TRUE);
     Invalidate();

@@ -32,7 +32,6 @@ constexpr int kOfflineQueryY = 8;
 constexpr int kOfflineRowHeight = 32;
 constexpr int kOfflineListCaptionY = kOfflineQueryY + 45;
 constexpr int kOfflineListY = kOfflineListCaptionY + 28;
-constexpr COLORREF kMarkedRowText = RGB(55, 255, 255);
 
 // Entries of the row menu that an offline page may keep enabled: they act on the local store or
 // send no waybill id. Every other entry would hand a local id to the service.
@@ -113,7 +112,7 @@ void CRZTMSOfflineShippingOrderMgSubDlg::OnLayout()
             ApplyColumnDef(item, table, field.kind, x, kOfflineQueryY, captionWidth, field.valueWidth, h, true);
         if (made) {
             item->fmt |= field.flags;
-            ItemFaceColor(*item) = RGB(255, 255, 255);
+            ItemFaceColor(*item) = kPaletteFace;
             if (!bar->AddChild(item)) {
                 delete item;
                 continue;
@@ -170,7 +169,7 @@ bool CRZTMSOfflineShippingOrderMgSubDlg::ColorMarkedRow(CMyListCtrl* grid, int r
 {
     if (grid == nullptr || !IsMarkedRecord(record))
         return false;
-    grid->SetRowTextColor(rowId, kMarkedRowText);
+    grid->SetRowTextColor(rowId, kPaletteMarkedRowText);
     grid->SetRowBkColor(rowId, kPaletteMarkedRow);
     return true;
 }

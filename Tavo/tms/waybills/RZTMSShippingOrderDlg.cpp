@@ -27,9 +27,6 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr COLORREF kFormBackground = RGB(239, 239, 239);
-constexpr COLORREF kLimitText = RGB(200, 0, 0);
-
 // The goods grid's context menu: its one entry deletes the selected goods row.
 void RegisterGoodsMenu()
 {
@@ -60,12 +57,12 @@ CRZTMSShippingOrderDlg::CRZTMSShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kT
     m_buttonMargin[0] = 30;
     m_buttonMargin[1] = 8;
     m_buttonMargin[3] = 48;
-    m_backgroundColor = kFormBackground;
-    m_faceColor = kFormBackground;
-    m_itemFrameColor = RGB(133, 133, 133);
+    m_backgroundColor = kPaletteShippingFormBack;
+    m_faceColor = kPaletteShippingFormBack;
+    m_itemFrameColor = kPaletteGrey133ItemFrame;
     m_textColor = kPaletteValueText;
-    m_hoverTextColor = RGB(255, 255, 255);
-    m_hoverFaceColor = RGB(0, 51, 153);
+    m_hoverTextColor = kPaletteDialogHoverText;
+    m_hoverFaceColor = kPaletteDialogHoverFace;
     m_verifiedStampX = 80;
     m_verifiedStampY = 10;
     m_reconciledStampX = 148;
@@ -177,16 +174,16 @@ void CRZTMSShippingOrderDlg::ColourForm(CControlItem* root)
     for (CControlItem* child : root->GetChildren()) {
         if (child->type == "bar")
             continue;
-        child->bk_color = kFormBackground;
+        child->bk_color = kPaletteShippingFormBack;
         const bool limit = child->name == "total_fee" || child->name == "receipt_limit" ||
                            child->name == "dispatch_limit" || child->name == "payment_limit";
-        child->text_color = limit ? kLimitText : kPaletteValueText;
+        child->text_color = limit ? kPaletteLimitText : kPaletteValueText;
         if (child->type != "combo")
             child->fmt |= kFmtTransparent;
     }
     for (const char* red : {"number", "global_number"}) {
         if (CControlItem* item = root->FindItemSz(red))
-            item->text_color = kLimitText;
+            item->text_color = kPaletteLimitText;
     }
 }
 
@@ -197,16 +194,16 @@ void CRZTMSShippingOrderDlg::StyleGoodsGrid()
     if (grid == nullptr)
         return;
     grid->BeginUpdate();
-    grid->m_bkColor = RGB(240, 240, 240);
-    grid->m_evenRowColor = RGB(240, 240, 240);
-    grid->m_oddRowColor = RGB(240, 240, 240);
-    grid->m_totalBkColor = RGB(141, 175, 185);
-    grid->m_gridColor = RGB(210, 210, 210);
-    grid->m_selTextColorNoFocus = RGB(0, 0, 0);
-    grid->m_selTextColor = RGB(255, 255, 255);
-    grid->m_selBkColorNoFocus = RGB(206, 206, 206);
-    grid->m_headerTextColor = RGB(51, 51, 51);
-    grid->m_checkedBkColor = RGB(234, 228, 206);
+    grid->m_bkColor = kPaletteCanvas;
+    grid->m_evenRowColor = kPaletteGrey240ListEvenRow;
+    grid->m_oddRowColor = kPaletteGrey240ListOddRow;
+    grid->m_totalBkColor = kPaletteDarkSeaGreenTotalBack;
+    grid->m_gridColor = kPaletteGridLine;
+    grid->m_selTextColorNoFocus = kPaletteBlackUnfocusedSelectionText;
+    grid->m_selTextColor = kPaletteSelectionText;
+    grid->m_selBkColorNoFocus = kPaletteGrey206UnfocusedSelectionBack;
+    grid->m_headerTextColor = kPaletteGrey51HeaderText;
+    grid->m_checkedBkColor = kPaletteAntiqueWhiteListCheckedBack;
     grid->EndUpdate();
 }
 
@@ -264,15 +261,15 @@ BOOL CRZTMSShippingOrderDlg::OnInitDialog()
     ++m_changeLock;
     CRZBaseDlg::OnInitDialog();
     ModifyStyleEx(0, WS_EX_APPWINDOW);
-    m_itemFrameColor = RGB(161, 163, 166);
+    m_itemFrameColor = kPaletteItemFrame;
     if (session.comboUp)
         OpenAddressCombosUpward();
     if (CControlItem* copyNew = FindItemById(kCmdCopyNew)) {
-        copyNew->line_color = RGB(213, 214, 214);
-        copyNew->focus_bk_color = RGB(207, 104, 49);
-        copyNew->bk_color = RGB(250, 154, 99);
-        copyNew->pressed_bk_color = RGB(179, 168, 150);
-        copyNew->text_color = RGB(255, 255, 255);
+        copyNew->line_color = kPaletteGrey214Line;
+        copyNew->focus_bk_color = kPaletteChocolateItemFocusBack;
+        copyNew->bk_color = kPaletteSandyBrownBack;
+        copyNew->pressed_bk_color = kPaletteItemPressedBack;
+        copyNew->text_color = kPaletteWhiteText;
     }
     if (CControlItem* origin = Field("origin_station"); origin != nullptr && origin->type == "combo")
         origin->AddItem(session.departmentId.GetString(), session.departmentName.GetString(), nullptr, nullptr,

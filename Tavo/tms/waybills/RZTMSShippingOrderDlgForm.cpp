@@ -1,6 +1,7 @@
 // The editor's form: the department's designed layout (print type "s_order_ui") adapted to the
 // editor, else the built-in layout, then one completion pass that binds both.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
@@ -19,8 +20,6 @@
 
 namespace
 {
-
-constexpr COLORREF kMandatoryRed = RGB(255, 0, 0);
 
 // Adds a hidden field of that value kind unless the form has one of the name.
 CControlItem* Ensure(CControlItem* root, const char* name, const char* dbType)
@@ -103,7 +102,7 @@ void CRZTMSShippingOrderDlg::AdaptDesignedLayout(CControlItem* root)
     list->alias = "l";
     list->displayname.Empty();
     list->fmt |= kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtNoSequence;
-    list->line_color = RGB(210, 210, 210);
+    list->line_color = kPaletteGrey210Line;
     GetOrAddTableContainer(*list);
     const bool plain = WaybillSession().notMemoryGoodsNamePackage;
     for (CControlItem* column : list->GetChildren()) {
@@ -190,7 +189,7 @@ void CRZTMSShippingOrderDlg::CompleteAddressFields(CControlItem* root)
         if (IsCustomerAccount()) {
             consignor->type = "edit";
             consignor->fmt |= kFmtReadOnly;
-            consignor->value_color = kMandatoryRed;
+            consignor->value_color = kPaletteRequiredCaption;
         } else {
             consignor->type = "combo";
             consignor->fmt |= kFmtComboUp;
@@ -417,7 +416,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         SetConstantLookup(settlement, "settlement_type");
         settlement->fmt = (settlement->fmt & ~0x1u) | 0x20a;
         settlement->default_value.Empty();
-        settlement->value_color = kMandatoryRed;
+        settlement->value_color = kPaletteRequiredCaption;
     }
     if (CControlItem* item = root->FindItemSz("is_info_fee_paid")) {
         item->fmt = (item->fmt & ~0x1u) | 0xa;
@@ -452,7 +451,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
     if (CControlItem* delivery = root->FindItemSz("delivery_type")) {
         delivery->db_type = "string";
         SetConstantLookup(delivery, "delivery_type");
-        delivery->value_color = kMandatoryRed;
+        delivery->value_color = kPaletteRequiredCaption;
         const CString state = m_record.GetValue("shipping_order_state");
         if (exists && m_record.GetValue("site_type") == "dest" && (state == "delivery" || state == "arrived")) {
             delivery->type = "edit";
@@ -570,7 +569,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
     MoveTitleToDialog(root);
     CompleteHiddenFields(root);
     if (CControlItem* pickup = root->FindItemSz("need_pickup"))
-        pickup->value_color = kMandatoryRed;
+        pickup->value_color = kPaletteRequiredCaption;
     if (CControlItem* total = root->FindItemSz("total_fee"))
         total->fmt |= kFmtReadOnly;
     // 37: the bottom bar behind the record buttons.
@@ -583,10 +582,10 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         root->AddChild(bar);
     }
     bar->type = "bar";
-    bar->bk_color = RGB(220, 219, 219);
+    bar->bk_color = kPaletteGrey219Back;
     for (CControlItem* child : root->GetChildren()) {
         if ((child->valuealign & 0x400000) != 0)
-            child->value_color = kMandatoryRed;
+            child->value_color = kPaletteRequiredCaption;
         child->fmt2 &= ~0x1000000u;
     }
 }

@@ -1,6 +1,7 @@
 // The built-in waybill form: title, stations, parties, goods list, payment rows, tracking and
 // seals, sized from the dialog; the option "s_order_ui" picks the standard, "s2" or "s3" variant.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
@@ -20,7 +21,6 @@ namespace
 {
 
 constexpr const char* kWaybillFormUITable = "ui_table_rz_shipping_order";
-constexpr COLORREF kRequiredRed = RGB(255, 0, 0);
 
 // One field of a row: its place from x, its caption and value widths; the captions given here
 // replace the UI table's, an empty one keeps it.
@@ -203,7 +203,7 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
     list->alias = "l";
     list->name_rc.SetRect(L, y, L + U, y);
     list->value_rc.SetRect(L, y, L + 12 * U, y + height);
-    list->line_color = RGB(210, 210, 210);
+    list->line_color = kPaletteGrey210Line;
     list->fmt |= kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
     list->name_font_weight = 500;
     list->value_font_weight = 600;
@@ -449,7 +449,7 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     global->name_font_size = 10;
     global->value_font_size = 12;
     global->value_font_weight = 600;
-    global->text_color = RGB(255, 0, 0);
+    global->text_color = kPaletteRedText;
     global->fmt |= kFmtReadOnly;
     form.Append(global);
 
@@ -523,15 +523,15 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
         box->default_value = "0";
         box->fmt |= kFmtTransparent | kFmtNotPrinted;
         box->namealign = kAlignLeft;
-        box->value_color = kRequiredRed;
+        box->value_color = kPaletteRequiredCaption;
         x = box->value_rc.right;
         form.Append(box);
     }
     const int dialogWidth = canvas ? 2100 : W;
     CControlItem* hint = AddTextItem(x + 20, y, dialogWidth - L - (x + 20), R, "f_key_info",
                                      "快捷键：F2(保存) F4(修改)  F5(新建)  F8(打印运单)  F9(打印)");
-    hint->text_color = RGB(80, 80, 80);
-    hint->value_color = RGB(80, 80, 80);
+    hint->text_color = kPaletteGrey80Text;
+    hint->value_color = kPaletteGrey80ValueText;
     hint->name_font_size = 10;
     hint->name_font_weight = 600;
     RemoveItem(hint);

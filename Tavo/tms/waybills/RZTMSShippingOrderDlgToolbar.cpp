@@ -1,6 +1,7 @@
 // The editor's toolbar (record buttons, unit fields, the print-after-save strip and the option
 // boxes), the fee components of a waybill's total, and the editor's command dispatcher.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
@@ -140,7 +141,7 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
             unit->table_type_item_name = "type";
             unit->table_type_item_value = weight ? "weight" : "volume";
             unit->displayname = weight ? "重量:" : "体积:";
-            unit->value_color = RGB(0, 0, 255);
+            unit->value_color = kPaletteBlueValueText;
             unit->value = weight ? session.unitOfWeight : session.unitOfVolume;
             unit->name_rc.SetRect(W - offset, 0, W - offset + 40, 28);
             unit->value_rc.SetRect(W - offset + 40, 0, W - offset + 100, 28);
@@ -173,7 +174,7 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
             edit->type = "edit";
             // Kept as typed: a count of "0" is stored as "0", not trimmed away like a number.
             edit->db_type = "string";
-            edit->bk_color = RGB(255, 255, 255);
+            edit->bk_color = kPaletteWhiteBack;
             edit->value = field.value;
             const int captionWidth = std::string(field.name) == "print_save_label_pos" ? 60 : 40;
             edit->name_rc.SetRect(field.x, T - 28, field.x + captionWidth, T - 4);

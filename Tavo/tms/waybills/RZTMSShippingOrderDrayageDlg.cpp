@@ -1,6 +1,7 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderDrayageDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-
-constexpr COLORREF kDrayageNotRequiredRed = RGB(250, 0, 0);
 
 struct DrayageField {
     const char* name;
@@ -83,7 +82,7 @@ void CRZTMSShippingOrderDrayageDlg::BuildList()
     list->ui_table = "ui_table_rz_drayage_order";
     list->valuealign = kAlignCenter;
     list->namealign = kAlignRight;
-    list->value_color = RGB(0x28, 0x28, 0x28);
+    list->value_color = kPaletteGrey40ValueText;
     list->grid_color = m_itemFrameColor;
     list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed;
     list->value_rc.SetRect(m, 170, W - m, H - 88);
@@ -146,7 +145,7 @@ void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int x, int cw, int d, in
                 item->default_value = transport;
             } else if (name == "total_fee") {
                 item->fmt |= kFmtReadOnly | kFmtFramed;
-                item->value_color = kDrayageNotRequiredRed;
+                item->value_color = kPaletteMutedCaption;
             } else if (name == "settlement_type") {
                 item->table_name = "RZ_CONSTANT";
                 item->table_code_item_name = "code";
@@ -154,7 +153,7 @@ void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int x, int cw, int d, in
                 item->table_type_item_name = "type";
                 item->table_type_item_value = "drayage_settlement_type";
                 item->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
-                item->text_color = kDrayageNotRequiredRed;
+                item->text_color = kPaletteMutedCaption;
                 item->value = "prepay";
                 item->default_value = item->value;
             } else if (name == (driverFirst ? "driver_name" : "vehicle_number")) {

@@ -15,8 +15,6 @@ namespace
 constexpr int kGoodsCaption = 100;
 constexpr int kGoodsRow = 36;
 constexpr int kGoodsMargin = 10;
-// A mandatory field's value colour; the notes are drawn in a red just beside it.
-constexpr COLORREF kGoodsNoteColour = RGB(254, 0, 0);
 constexpr UINT kGoodsComboFlag = 0x800000;
 
 struct GoodsField {
@@ -127,8 +125,8 @@ void CRZTMSShippingOrderGoodsInfoDlg::BuildForm()
             note->name = row.noteName;
             note->type = "text";
             note->displayname = row.noteText;
-            note->value_color = kGoodsNoteColour;
-            note->text_color = kGoodsNoteColour;
+            note->value_color = kPaletteMarkedCaption;
+            note->text_color = kPaletteMarkedCaption;
             note->namealign = kAlignLeft;
             note->name_rc.SetRect(fieldRight + 50, y, fieldRight + 250, y + kGoodsRow);
             if (!form->AddChild(note))

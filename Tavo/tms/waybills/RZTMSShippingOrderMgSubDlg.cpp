@@ -42,7 +42,6 @@ constexpr int kQueryY = 8;
 constexpr int kRowHeight = 32;
 constexpr int kListCaptionY = kQueryY + 45;
 constexpr int kListY = kListCaptionY + 28;
-constexpr COLORREF kMarkedText = RGB(55, 255, 255);
 
 // One blink state for every waybill page of the program, as the notice has always blinked.
 bool g_noticeShown = false;
@@ -177,7 +176,7 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
     CControlItem* notice = FindItem(kNoticeLabel);
     if (notice == nullptr) {
         notice = AddTextItem(kQueryX + 20, kQueryY + 28, 60, 20, kNoticeLabel, "");
-        ItemTextColor(*notice) = RGB(255, 0, 0);
+        ItemTextColor(*notice) = kPaletteRedText;
         notice->name_font_weight = 600;
         notice->name_font_size = 12;
     }
@@ -204,7 +203,7 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
         const int next = ApplyColumnDef(item, table, kind, x, kQueryY, captionWidth, valueWidth, h, true);
         item->fmt |= flags;
         if (made) {
-            ItemFaceColor(*item) = RGB(255, 255, 255);
+            ItemFaceColor(*item) = kPaletteFace;
             if (!bar->AddChild(item)) {
                 delete item;
                 return;
@@ -553,7 +552,7 @@ void CRZTMSShippingOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
     if (grid == nullptr || record == nullptr)
         return;
     if (std::atoi(FieldText(*record, "is_marked", m_markedPlace)) > 0) {
-        grid->SetRowTextColor(rowId, kMarkedText);
+        grid->SetRowTextColor(rowId, kPaletteMarkedRowText);
         grid->SetRowBkColor(rowId, kPaletteMarkedRow);
     } else if (grid->GetCheck(rowId, 0) != 0) {
         grid->SetRowTextColor(rowId, kPaletteText);

@@ -1,5 +1,6 @@
 #include "Tavo/tms/waybills/RZTMSSplitShippingOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -156,7 +157,7 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
     method->value = "not";
     // The value is the constant's code; the box and its entries show the constants' words.
     method->fmt |= kFmtCoded;
-    ItemTextColor(*method) = RGB(255, 0, 0);
+    ItemTextColor(*method) = kPaletteRedText;
     method->name_rc.SetRect(kSplitMargin, 190, kSplitMargin + L, 225);
     method->value_rc.SetRect(kSplitMargin + L, 190, kSplitMargin + L + F, 225);
     AddItem(method);
@@ -181,7 +182,7 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
         total->type = "text";
         total->name_font_size = 11;
         total->name_font_weight = 700;
-        ItemTextColor(*total) = RGB(0, 0, 200);
+        ItemTextColor(*total) = kPaletteMediumBlueText;
         total->name_rc.SetRect(kSplitMargin + L + F + 4, rowTop, kSplitMargin + L + 2 * F + 14, rowTop + 35);
         AddItem(total);
         rowTop += 35;

@@ -1,5 +1,6 @@
 #include "Tavo/wms/choosers/WarehouseSelectSalesOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -53,7 +54,7 @@ void CWarehouseSelectSalesOrderDlg::OnLayout()
     const int top = m_buttonMargin[1];
     CControlItem* notice =
         AddTextItem(left, top / 2, 420, 36, "notice", "请挑选【销售订单】 到 【下面】的列表进行【拣货】");
-    notice->text_color = RGB(255, 0, 0);
+    notice->text_color = kPaletteRedText;
     notice->name_font_size = 12;
 
     auto* bar = new CControlItem;

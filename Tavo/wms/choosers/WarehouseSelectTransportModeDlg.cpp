@@ -1,5 +1,6 @@
 #include "Tavo/wms/choosers/WarehouseSelectTransportModeDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -37,7 +38,7 @@ CWarehouseSelectTransportModeDlg::CWarehouseSelectTransportModeDlg(CWnd* pParent
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "选择运输方式";
-    m_backgroundColor = RGB(240, 240, 240);
+    m_backgroundColor = kPaletteCanvas;
     m_buttonMargin[3] = 0;
 }
 
@@ -72,7 +73,7 @@ BOOL CWarehouseSelectTransportModeDlg::OnInitDialog()
 {
     BuildModeButtons();
     CRZBaseDlg::OnInitDialog();
-    m_backgroundColor = RGB(240, 240, 240);
+    m_backgroundColor = kPaletteCanvas;
     return TRUE;
 }
 

@@ -137,8 +137,8 @@ void CRZWMSCountTaskDlg::BuildForm()
         notice->db_type = "string";
         notice->value_font_size = 12;
         notice->value_font_weight = 700;
-        notice->text_color = RGB(255, 0, 0);
-        notice->value_color = RGB(255, 0, 0);
+        notice->text_color = kPaletteRedText;
+        notice->value_color = kPaletteRequiredCaption;
         const int left = kCountFormLeft + label + field / 2 + 4;
         notice->value_rc.SetRect(left, noticeTop, W - kCountFormLeft, noticeTop + kCountFormRow - 6);
         notice->name_rc = notice->value_rc;

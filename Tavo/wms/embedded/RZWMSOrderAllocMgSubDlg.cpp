@@ -4,6 +4,7 @@
 #include "Tavo/wms/embedded/RZWMSOrderAllocMgSubDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -101,7 +102,7 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
         bar = new CControlItem;
         bar->name = m_queryContainerName;
         bar->db_type = "table";
-        bar->bk_color = RGB(255, 255, 255);
+        bar->bk_color = kPaletteWhiteBack;
         (void)bar->AddItem("order_type", "", "allc", "string", "", 0);
         AddItem(bar);
     }
@@ -112,7 +113,7 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
     }
     CControlItem* number = AllocBarChild(*bar, "number", "单号:", "edit", 16);
     number->fmt |= kFmtFramed;
-    number->bk_color = RGB(255, 255, 255);
+    number->bk_color = kPaletteWhiteBack;
     number->name_rc = CRect(x, y0, x + labelWidth / 2, y0 + rowHeight);
     number->value_rc = CRect(number->name_rc.right, y0, number->name_rc.right + dateWidth, y0 + rowHeight);
     x = number->value_rc.right;

@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
@@ -55,8 +56,8 @@ CRZWMSOrderSubDlg::CRZWMSOrderSubDlg(CWnd* pParentWnd)
     m_stateField = "wms_order_state";
     m_minItemHeight = 24;
     m_showStateStamp = 1;
-    m_backgroundColor = RGB(211, 215, 212);
-    m_textColor = RGB(0, 0, 200);
+    m_backgroundColor = kPaletteGrey213Back;
+    m_textColor = kPaletteMediumBlueText;
     m_buttonMargin[0] = 0;
     m_buttonMargin[1] = 4;
     m_buttonMargin[2] = 0;

@@ -2,6 +2,7 @@
 // an edited field sets off, the sums of the money items into their totals, and the goods grid's
 // column totals carried into the owner.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -79,7 +80,7 @@ void CRZWMSOrderSubDlg::AddFeeItems(const UITableDef* table, CControlItem* conta
         const bool total = std::string(spec.name) == "total_fee";
         if (total) {
             item->fmt |= kFmtReadOnly;
-            item->text_color = RGB(250, 0, 0);
+            item->text_color = kPaletteRed250Text;
         }
         container->AddChild(item);
         // The whole panel reads as information once its total is there.

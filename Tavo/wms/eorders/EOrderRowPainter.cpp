@@ -16,8 +16,9 @@ struct EOrderStateColour {
 };
 
 constexpr EOrderStateColour kEOrderStateColours[] = {
-    {"wr", RGB(255, 204, 204)}, {"rv", RGB(135, 206, 250)}, {"pc", RGB(152, 245, 152)}, {"vf", RGB(252, 157, 153)},
-    {"pk", RGB(254, 255, 204)}, {"wo", RGB(220, 226, 241)}, {"sv", RGB(198, 217, 241)},
+    {"wr", kPalettePinkCell},       {"rv", kPaletteLightSkyBlueCell},   {"pc", kPalettePaleGreenCell},
+    {"vf", kPaletteDarkSalmonCell}, {"pk", kPaletteLightGoldenrodCell}, {"wo", kPaletteLavenderCell},
+    {"sv", kPalettePowderBlueCell},
 };
 
 struct EOrderCellTint {
@@ -28,19 +29,21 @@ struct EOrderCellTint {
 // The list pages' shared tints; of these the order grid's own layout holds order_type,
 // quantity, batch and total_fee, the rest only a layout the user saved.
 const EOrderCellTint kEOrderCellTints[] = {
-    {RGB(135, 206, 250),
+    {kPaletteLightSkyBlueCell,
      {"type", "transport_type", "settlement_type", "order_type", "warehouse_location_code", "increase_fee"}},
-    {RGB(251, 160, 195), {"actual_delivery_fee", "stock", "quantity", "r_delivery_fee", "s_total_fee", "d_delivery_fee"}},
-    {RGB(204, 255, 153), {"actual_pickup_fee", "batch", "r_pickup_fee", "d_total_fee"}},
-    {RGB(220, 226, 241), {"department_name"}},
-    {RGB(255, 204, 204), {"ts_total_fee", "warehouse_order_type", "r_transit_fee", "profit"}},
-    {RGB(255, 255, 170), {"safety_stock", "pallet_inventory", "package_quantity", "prepay_payment_type"}},
-    {RGB(135, 203, 250), {"is_truck_delivery", "bulk_quantity", "real_total_fee"}},
-    {RGB(228, 162, 162), {"dest_station_name", "decrease_fee", "pallet_number"}},
-    {RGB(155, 200, 150), {"split_type", "damaged_quantity", "s_rebate", "r_remark"}},
-    {RGB(255, 153, 153), {"amount", "total_fee", "r_total_fee", "balance"}},
-    {RGB(152, 245, 152), {"v_amount", "v_total_fee", "v_freight", "v_r_total_fee", "is_hold"}},
-    {RGB(252, 157, 153), {"n_amount", "n_total_fee", "n_freight"}},
+    {kPaletteLightPinkCell,
+     {"actual_delivery_fee", "stock", "quantity", "r_delivery_fee", "s_total_fee", "d_delivery_fee"}},
+    {kPalettePaleGoldenrodCell, {"actual_pickup_fee", "batch", "r_pickup_fee", "d_total_fee"}},
+    {kPaletteLavenderCell, {"department_name"}},
+    {kPalettePinkCell, {"ts_total_fee", "warehouse_order_type", "r_transit_fee", "profit"}},
+    {kPaletteLemonChiffonCell,
+     {"safety_stock", "pallet_inventory", "package_quantity", "prepay_payment_type"}},
+    {kPaletteLightSkyBlue2Cell, {"is_truck_delivery", "bulk_quantity", "real_total_fee"}},
+    {kPaletteTanCell, {"dest_station_name", "decrease_fee", "pallet_number"}},
+    {kPaletteDarkSeaGreenCell, {"split_type", "damaged_quantity", "s_rebate", "r_remark"}},
+    {kPaletteLightSalmonCell, {"amount", "total_fee", "r_total_fee", "balance"}},
+    {kPalettePaleGreenCell, {"v_amount", "v_total_fee", "v_freight", "v_r_total_fee", "is_hold"}},
+    {kPaletteDarkSalmonCell, {"n_amount", "n_total_fee", "n_freight"}},
 };
 
 } // namespace
@@ -86,8 +89,8 @@ void CEOrderRowPainter::Paint(CMyListCtrl* grid, int rowId, const CRZTable* reco
         return;
     const CString state = record->GetValue("wos");
     if (record->GetValue("is_invalid") == "1") {
-        grid->SetRowTextColor(rowId, RGB(128, 128, 128));
-        grid->SetRowBkColor(rowId, RGB(250, 250, 250));
+        grid->SetRowTextColor(rowId, kPaletteGrey128RowText);
+        grid->SetRowBkColor(rowId, kPaletteGrey250RowBack);
     } else {
         grid->SetRowTextColor(rowId, kPaletteText);
         grid->SetRowBkColor(rowId, StateBackground(state));

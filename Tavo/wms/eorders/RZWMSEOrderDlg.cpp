@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/eorders/RZWMSEOrderDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -168,7 +169,7 @@ void CRZWMSEOrderDlg::BuildForm()
     goods->ui_table = "ui_table_wms_e_order_goods_list";
     goods->displayname = "商品列表";
     goods->namealign = kAlignLeft;
-    goods->grid_color = RGB(210, 210, 210);
+    goods->grid_color = kPaletteGridLine;
     goods->name_rc.SetRect(kEOrderLeft, 304, 250, 328);
     goods->value_rc.SetRect(kEOrderLeft, 328, W - kEOrderLeft, H - kCaptionBand - kButtonBand - 16);
     if (!form->AddChild(goods))

@@ -43,31 +43,30 @@ struct FeeCellColor {
     COLORREF background;
 };
 
-constexpr COLORREF kFeeGreen = RGB(155, 200, 150);
 constexpr FeeCellColor kFeeCellColors[] = {
-    {"wms_order_state", kPaletteText, RGB(251, 160, 195)},
-    {"quantity", kPaletteText, RGB(251, 160, 195)},
-    {"dd", RGB(40, 40, 40), RGB(192, 192, 192)},
-    {"wms_order_type", kPaletteText, RGB(135, 206, 250)},
-    {"monthly", kPaletteText, RGB(204, 255, 153)},
-    {"prepay", kPaletteText, RGB(255, 204, 204)},
-    {"total_fee", kPaletteText, RGB(255, 255, 170)},
-    {"package_quantity", kPaletteText, RGB(135, 203, 250)},
-    {"bulk_quantity", kPaletteText, RGB(135, 203, 250)},
-    {"number", kPaletteText, RGB(228, 162, 162)},
-    {"unloading_fee", kPaletteText, kFeeGreen},
-    {"forklift_fee", kPaletteText, kFeeGreen},
-    {"unstuffing_fee", kPaletteText, kFeeGreen},
-    {"advanced_fee", kPaletteText, kFeeGreen},
-    {"in_fee", kPaletteText, kFeeGreen},
-    {"out_fee", kPaletteText, kFeeGreen},
-    {"packing_fee", kPaletteText, kFeeGreen},
-    {"process_fee", kPaletteText, kFeeGreen},
-    {"labeling_fee", kPaletteText, kFeeGreen},
-    {"sorting_fee", kPaletteText, kFeeGreen},
-    {"palletizing_fee", kPaletteText, kFeeGreen},
-    {"express_fee", kPaletteText, kFeeGreen},
-    {"other_fee", kPaletteText, kFeeGreen},
+    {"wms_order_state", kPaletteText, kPaletteStateCell},
+    {"quantity", kPaletteText, kPaletteLightPinkCell},
+    {"dd", kPaletteGrey40CellText, kPaletteGrey192Cell},
+    {"wms_order_type", kPaletteText, kPaletteLightSkyBlueCell},
+    {"monthly", kPaletteText, kPalettePaleGoldenrodCell},
+    {"prepay", kPaletteText, kPalettePinkCell},
+    {"total_fee", kPaletteText, kPaletteLemonChiffonCell},
+    {"package_quantity", kPaletteText, kPaletteLightSkyBlue2Cell},
+    {"bulk_quantity", kPaletteText, kPaletteLightSkyBlue2Cell},
+    {"number", kPaletteText, kPaletteTanCell},
+    {"unloading_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"forklift_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"unstuffing_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"advanced_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"in_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"out_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"packing_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"process_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"labeling_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"sorting_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"palletizing_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"express_fee", kPaletteText, kPaletteDarkSeaGreenCell},
+    {"other_fee", kPaletteText, kPaletteDarkSeaGreenCell},
 };
 
 struct FeeTool {
@@ -154,7 +153,7 @@ void CRZWMSInOutFeeMgSubDlg::OnLayout()
         bar->name = m_queryContainerName;
         bar->type = "table";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     int x = kFeePageLeft + AddDateRange(bar, "结算周期从", caption, field, kFeePageLeft, kFeePageTop, kFeePageBar,

@@ -1,5 +1,6 @@
 #include "Tavo/wms/feepages/RZWMSUpdateStockSnapshotDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/system/SysTime.h"
@@ -10,7 +11,6 @@ namespace
 {
 
 constexpr time_t kSnapshotLookBack = 2678400; // 31 days
-constexpr COLORREF kSnapshotNoticeRed = RGB(255, 0, 0);
 
 const char kSnapshotNotice[] =
     "该功能用来刷新商品结算库存。\n"
@@ -83,8 +83,8 @@ BOOL CRZWMSUpdateStockSnapshotDlg::OnInitDialog()
     if (notice != nullptr) {
         notice->valuealign = kAlignMultiLine | kAlignLeft;
         notice->namealign = kAlignMultiLine | kAlignLeft;
-        notice->text_color = kSnapshotNoticeRed;
-        notice->value_color = kSnapshotNoticeRed;
+        notice->text_color = kPaletteNoticeText;
+        notice->value_color = kPaletteNoticeText;
         notice->name_font_size = 11;
         notice->value_font_size = 11;
     }

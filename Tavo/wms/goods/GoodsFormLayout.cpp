@@ -228,6 +228,6 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
         }
     }
     if (CControlItem* number = form->FindItemSz("number"))
-        SetGoodsCaptionColour(*number, kGoodsNumberCaption);
+        SetGoodsCaptionColour(*number, kPaletteMarkedCaption);
     return form;
 }

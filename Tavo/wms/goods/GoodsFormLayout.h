@@ -8,8 +8,6 @@ class CControlItem;
 class CMyDialog;
 
 // The caption colour the save check treats as required.
-// The goods number's caption: it looks required and is not tested.
-inline constexpr COLORREF kGoodsNumberCaption = RGB(254, 0, 0);
 
 // The caption is drawn in the item's text colour; the save check reads its value colour. Both
 // carry the caption colour here.

@@ -1,6 +1,7 @@
 #include "Tavo/wms/goods/RZWMSGoodsMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -327,22 +328,22 @@ void CRZWMSGoodsMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
         return;
     if (!DialogEnvironment().IsRowColoringOff()) {
         if (record->GetValue("is_off") == "1") {
-            grid->SetRowTextColor(rowId, RGB(128, 128, 128));
-            grid->SetRowBkColor(rowId, RGB(250, 250, 250));
+            grid->SetRowTextColor(rowId, kPaletteGrey128RowText);
+            grid->SetRowBkColor(rowId, kPaletteGrey250RowBack);
         } else if (record->GetValue("is_hold") == "1") {
-            grid->SetRowTextColor(rowId, RGB(10, 10, 10));
-            grid->SetRowBkColor(rowId, RGB(255, 204, 204));
+            grid->SetRowTextColor(rowId, kPaletteText);
+            grid->SetRowBkColor(rowId, kPalettePinkRowBack);
         } else {
-            grid->SetRowTextColor(rowId, RGB(10, 10, 10));
+            grid->SetRowTextColor(rowId, kPaletteText);
             grid->SetRowBkColor(rowId, 0);
         }
         const struct {
             const char* column;
             COLORREF background;
-        } flagCells[] = {{"is_off", RGB(251, 160, 195)}, {"is_hold", RGB(155, 200, 150)}};
+        } flagCells[] = {{"is_off", kPaletteLightPinkCell}, {"is_hold", kPaletteDarkSeaGreenCell}};
         for (const auto& cell : flagCells) {
             if (const ColumnInfo* column = grid->FindColumnByName(cell.column)) {
-                grid->SetItemTextColor(rowId, column->m_index, RGB(10, 10, 10));
+                grid->SetItemTextColor(rowId, column->m_index, kPaletteText);
                 grid->SetItemBkColor(rowId, column->m_index, cell.background);
             }
         }

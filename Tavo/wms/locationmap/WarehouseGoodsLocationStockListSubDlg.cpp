@@ -1,5 +1,7 @@
 #include "Tavo/wms/locationmap/WarehouseGoodsLocationStockListSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+
 #include <string_view>
 
 namespace
@@ -45,8 +47,8 @@ void CWarehouseGoodsLocationStockListSubDlg::BuildForm()
         item->value_font_size = 11;
         item->name_font_weight = 500;
         item->value_font_weight = 500;
-        item->text_color = RGB(64, 40, 40);
-        item->value_color = RGB(0, 0, 200);
+        item->text_color = kPaletteDarkSlateGrey2Text;
+        item->value_color = kPaletteValueText;
         if (std::string_view(field.name) == "customer_name")
             item->name_font_name = "微软雅黑";
         item->name_rc = field.captionRect;

@@ -1,5 +1,6 @@
 #include "Tavo/wms/locationmap/WarehouseLocationViewSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/wms/locationmap/Warehouse.h"
@@ -18,15 +19,6 @@
 
 namespace
 {
-
-constexpr COLORREF kSelectedFill = RGB(200, 0, 0);
-constexpr COLORREF kSelectedText = RGB(255, 255, 255);
-constexpr COLORREF kStockFill = RGB(240, 240, 0);
-constexpr COLORREF kOtherFill = RGB(0, 200, 80);
-constexpr COLORREF kCellText = RGB(64, 64, 64);
-constexpr COLORREF kFrame = RGB(0, 120, 0);
-constexpr COLORREF kMiddleLine = RGB(0, 150, 0);
-constexpr COLORREF kBackground = RGB(255, 255, 255);
 
 // The whole number a coordinate text starts with, 0 for an empty or non-numeric one; read in
 // 64 bits so that no text the service sends can overflow the placement.
@@ -273,9 +265,9 @@ void CWarehouseLocationViewSubDlg::BuildBuffer()
         return;
     }
     m_savedBitmap = m_memDC.SelectObject(&m_bitmap);
-    m_memDC.FillSolidRect(0, 0, width, height, kBackground);
+    m_memDC.FillSolidRect(0, 0, width, height, kPaletteLocationMapBack);
     if (m_framePen.GetSafeHandle() == nullptr)
-        m_framePen.CreatePen(PS_SOLID, 2, kFrame);
+        m_framePen.CreatePen(PS_SOLID, 2, kPaletteLocationFrame);
     m_savedPen = m_memDC.SelectObject(&m_framePen);
     m_savedFont = m_memDC.SelectObject(&m_cellFont);
 }
@@ -292,7 +284,7 @@ void CWarehouseLocationViewSubDlg::Redraw()
 {
     if (m_memDC.GetSafeHdc() == nullptr)
         return;
-    m_memDC.FillSolidRect(0, 0, m_contentWidth, m_contentHeight, kBackground);
+    m_memDC.FillSolidRect(0, 0, m_contentWidth, m_contentHeight, kPaletteLocationMapBack);
     if (m_current) {
         for (const auto& cell : m_current->locations)
             PaintCell(*cell);
@@ -323,13 +315,13 @@ void CWarehouseLocationViewSubDlg::PaintCell(CWarehouseLocation& cell)
         return;
     ++m_paintedCells;
     m_memDC.SetBkMode(TRANSPARENT);
-    COLORREF fill = kOtherFill;
-    COLORREF text = kCellText;
+    COLORREF fill = kPaletteLocationOtherFill;
+    COLORREF text = kPaletteLocationCellText;
     if (cell.selected) {
-        fill = kSelectedFill;
-        text = kSelectedText;
+        fill = kPaletteLocationSelectedFill;
+        text = kPaletteLocationSelectedText;
     } else if (cell.has_stock) {
-        fill = kStockFill;
+        fill = kPaletteLocationStockFill;
     }
     m_memDC.FillSolidRect(&r, fill);
     m_memDC.SetTextColor(text);
@@ -347,7 +339,7 @@ void CWarehouseLocationViewSubDlg::PaintCell(CWarehouseLocation& cell)
     m_memDC.LineTo(r.right - 1, r.bottom - 1);
     m_memDC.LineTo(r.left, r.bottom - 1);
     m_memDC.LineTo(r.left, r.top);
-    CPen middle(PS_SOLID, 1, kMiddleLine);
+    CPen middle(PS_SOLID, 1, kPaletteLocationMiddleLine);
     CPen* framePen = m_memDC.SelectObject(&middle);
     m_memDC.MoveTo(r.left, r.top + half);
     m_memDC.LineTo(r.right - 2, r.top + half);

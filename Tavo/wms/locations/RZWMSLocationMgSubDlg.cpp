@@ -1,5 +1,6 @@
 #include "Tavo/wms/locations/RZWMSLocationMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -50,10 +51,13 @@ struct StateColours {
 };
 
 constexpr StateColours kStateColours[] = {
-    {"disabled", RGB(128, 128, 128), RGB(250, 250, 250)}, {"stock", RGB(10, 10, 10), RGB(152, 245, 152)},
-    {"empty", RGB(10, 10, 10), RGB(255, 204, 204)},       {"waiting_pickup", RGB(10, 10, 10), RGB(135, 206, 250)},
-    {"hold", RGB(10, 10, 10), RGB(252, 157, 153)},        {"reserved", RGB(10, 10, 10), RGB(198, 217, 241)},
-    {"bad", RGB(10, 10, 10), RGB(254, 255, 204)},
+    {"disabled", kPaletteGrey128CellText, kPaletteGrey250Cell},
+    {"stock", kPaletteText, kPalettePaleGreenCell},
+    {"empty", kPaletteText, kPalettePinkCell},
+    {"waiting_pickup", kPaletteText, kPaletteLightSkyBlueCell},
+    {"hold", kPaletteText, kPaletteDarkSalmonCell},
+    {"reserved", kPaletteText, kPalettePowderBlueCell},
+    {"bad", kPaletteText, kPaletteLightGoldenrodCell},
 };
 
 // The stored fields of a location that its editor saves.
@@ -420,7 +424,7 @@ void CRZWMSLocationMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTabl
     if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
     const CString state = StateOf(*record);
-    COLORREF text = RGB(10, 10, 10);
+    COLORREF text = kPaletteText;
     COLORREF background = 0;
     for (const StateColours& colours : kStateColours) {
         if (state == colours.state) {
@@ -433,7 +437,7 @@ void CRZWMSLocationMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTabl
     if (state == "disabled")
         return;
     if (const ColumnInfo* column = grid->FindColumnByName("wms_location_state")) {
-        grid->SetItemTextColor(rowId, column->m_index, RGB(10, 10, 10));
-        grid->SetItemBkColor(rowId, column->m_index, RGB(251, 160, 195));
+        grid->SetItemTextColor(rowId, column->m_index, kPaletteText);
+        grid->SetItemBkColor(rowId, column->m_index, kPaletteLightPinkCell);
     }
 }

@@ -1,13 +1,11 @@
 #include "Tavo/wms/moves/MoveLinePainter.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "src/numbers/FixedPoint.h"
 
 namespace
 {
-
-constexpr COLORREF kFaultLine = RGB(240, 16, 16);
-constexpr COLORREF kFaultText = RGB(255, 255, 255);
 
 struct MoveColumnTint {
     const char* column;
@@ -16,10 +14,10 @@ struct MoveColumnTint {
 };
 
 constexpr MoveColumnTint kMoveColumnTints[] = {
-    {"package_quantity", RGB(40, 40, 40), RGB(192, 192, 192)},
-    {"bulk_quantity", RGB(40, 40, 40), RGB(192, 192, 192)},
-    {"to_warehouse_location_code", RGB(10, 10, 10), RGB(135, 206, 250)},
-    {"quantity", RGB(10, 10, 10), RGB(251, 160, 195)},
+    {"package_quantity", kPaletteGrey40CellText, kPaletteGrey192Cell},
+    {"bulk_quantity", kPaletteGrey40CellText, kPaletteGrey192Cell},
+    {"to_warehouse_location_code", kPaletteText, kPaletteLightSkyBlueCell},
+    {"quantity", kPaletteText, kPaletteLightPinkCell},
 };
 
 int ColumnIndexOf(const CMyListCtrl& grid, const char* name)
@@ -41,11 +39,11 @@ void PaintMoveLine(CMyListCtrl& grid, int rowId)
     grid.SetRowBkColor(rowId, 0);
     grid.SetRowTextColor(rowId, 0);
     if (!location.IsEmpty() && quantity < 0) {
-        grid.SetRowBkColor(rowId, kFaultLine);
-        grid.SetRowTextColor(rowId, kFaultText);
+        grid.SetRowBkColor(rowId, kPaletteFaultRowBack);
+        grid.SetRowTextColor(rowId, kPaletteFaultRowText);
     } else if (location.IsEmpty() && quantity != 0) {
-        grid.SetRowBkColor(rowId, kFaultLine);
-        grid.SetRowTextColor(rowId, kFaultText);
+        grid.SetRowBkColor(rowId, kPaletteFaultRowBack);
+        grid.SetRowTextColor(rowId, kPaletteFaultRowText);
         return;
     }
     for (const MoveColumnTint& tint : kMoveColumnTints) {

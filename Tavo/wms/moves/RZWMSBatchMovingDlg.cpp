@@ -4,6 +4,7 @@
 
 #include "Tavo/wms/moves/RZWMSBatchMovingDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "platform/system/SysTime.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -160,7 +161,7 @@ void CRZWMSBatchMovingDlg::BuildForm()
     list->table_name = m_tableName;
     list->ui_table = kBatchUITable;
     list->displayname = "移入信息:";
-    list->grid_color = RGB(230, 230, 230);
+    list->grid_color = kPaletteGrey230GridLine;
     list->fmt |= kBatchOwnColumns;
     list->namealign = kAlignLeft;
     // The caption stands in the button row, right of 设置库位.

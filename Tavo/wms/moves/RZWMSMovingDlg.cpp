@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/moves/RZWMSMovingDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -32,7 +33,6 @@ constexpr int kMoveBox = 28;
 constexpr int kMoveCaption = 80;
 // Read-only for good, framed.
 constexpr UINT kShownOnly = kFmtReadOnly | kFmtFramed;
-constexpr COLORREF kNoticeRed = RGB(255, 0, 0);
 
 const char kOverStockNotice[] = "移库总数量已经超出库位库存数量!";
 
@@ -121,7 +121,7 @@ void CRZWMSMovingDlg::BuildForm()
             }
             item->fmt |= date ? kFmtFramed : kShownOnly;
             if (std::string(name) == "stock")
-                item->text_color = kNoticeRed;
+                item->text_color = kPaletteNoticeText;
             if (!form->AddChild(item))
                 delete item;
         }
@@ -144,7 +144,7 @@ void CRZWMSMovingDlg::BuildForm()
     list->table_name = m_tableName;
     list->ui_table = kMoveUITable;
     list->displayname = "移入信息:";
-    list->grid_color = RGB(230, 230, 230);
+    list->grid_color = kPaletteGrey230GridLine;
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(M, y, M + 120, y + 20);
     list->value_rc.SetRect(M, y + 20, W - M, H - 50 - 30);

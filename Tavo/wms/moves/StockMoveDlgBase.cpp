@@ -1,5 +1,6 @@
 #include "Tavo/wms/moves/StockMoveDlgBase.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -86,13 +87,12 @@ CControlItem* CStockMoveDlgBase::MakeMoveForm() const
 
 CControlItem* CStockMoveDlgBase::MakeNoticeItem(const CRect& box)
 {
-    constexpr COLORREF kNoticeRed = RGB(255, 0, 0);
     auto* notice = new CControlItem;
     notice->name = "notice";
     notice->type = "text";
     notice->db_type = "string";
-    notice->text_color = kNoticeRed;
-    notice->value_color = kNoticeRed;
+    notice->text_color = kPaletteNoticeText;
+    notice->value_color = kPaletteNoticeText;
     notice->name_font_size = 12;
     notice->name_font_weight = 700;
     notice->name_rc = box;

@@ -23,8 +23,6 @@ namespace
 
 constexpr const char* kTakeDownList = "select_wms_goods_for_take";
 constexpr const char* kTakeDownGroup = "OUT_CONDITION";
-constexpr COLORREF kChosenTextColour = RGB(10, 10, 10);
-constexpr COLORREF kOverStockColour = RGB(240, 16, 16);
 constexpr int kTakeDownDecimals = 6;
 // Display edits: the framed look and read-only.
 constexpr UINT kDisplayEdit = kFmtReadOnly | kFmtFramed;
@@ -90,7 +88,7 @@ void CRZWMSAddGoodsForTakeDownDlg::BuildLayout()
     AddItem(customer);
     CControlItem* notice = AddTextItem(L + 400, T / 2, W - L - (L + 400), 36, "notice",
                                        "在【数量】栏输入出库数量后，点击【确认】添加要出库的商品和数量！");
-    notice->text_color = RGB(255, 0, 0);
+    notice->text_color = kPaletteRedText;
     notice->name_font_size = 12;
 
     auto* list = new CControlItem;
@@ -100,7 +98,7 @@ void CRZWMSAddGoodsForTakeDownDlg::BuildLayout()
     list->table_name = "WMS_GOODS_STOCK";
     list->ui_table = "ui_table_wms_goods_stock_with_goods";
     list->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
-    list->grid_color = RGB(230, 230, 230);
+    list->grid_color = kPaletteGrey230GridLine;
     list->value_rc.SetRect(L, T + 66, W - L, H - 50 - 30);
     AddItem(list);
     CreateItem(list);
@@ -251,13 +249,13 @@ void CRZWMSAddGoodsForTakeDownDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTa
     if (!m_loading)
         UpdateChosenTotals();
     if (quantity > stock) {
-        grid->SetRowBkColor(rowId, kOverStockColour);
-        grid->SetRowTextColor(rowId, RGB(255, 255, 255));
+        grid->SetRowBkColor(rowId, kPaletteOverStockRowBack);
+        grid->SetRowTextColor(rowId, kPaletteWhiteRowText);
     } else if (quantity <= 0) {
         PaintRowState(grid, rowId, record);
     } else {
         grid->SetRowBkColor(rowId, kPaletteCheckedRow);
-        grid->SetRowTextColor(rowId, kChosenTextColour);
+        grid->SetRowTextColor(rowId, kPaletteText);
     }
 }
 

@@ -19,8 +19,6 @@
 namespace
 {
 
-constexpr COLORREF kFlowRed = RGB(254, 10, 10);
-constexpr COLORREF kTotalRed = RGB(250, 0, 0);
 constexpr UINT kPickOnly = kReadOnly;
 
 constexpr InField kW1InRow1[] = {{"making_time", "date"},
@@ -43,7 +41,7 @@ constexpr InField kW1InRow4[] = {{"pallet_quantity", "edit"},
 constexpr InField kW1InRow5[] = {{"customer_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
                                  {"customer_code", "edit", kReadOnly},
                                  {"remark", "edit", 0, 0, kNoColour, true},
-                                 {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kFlowRed},
+                                 {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kPaletteFlowCaption},
                                  {"keeper_name", "combo"}};
 
 constexpr InField kW1OutRow2[] = {{"making_time", "date"},
@@ -113,7 +111,7 @@ void CRZWMSOrderDlg::BuildFeeSectionW1(const UITableDef* uiTable, CControlItem* 
             item->length = 12;
         if (std::string(fee.name) == "total_fee") {
             item->fmt |= kReadOnly;
-            item->text_color = kTotalRed;
+            item->text_color = kPaletteWmsTotalText;
             StyleInfoItems(form);
         }
         if (settlement) {

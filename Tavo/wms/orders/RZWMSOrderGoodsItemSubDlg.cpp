@@ -5,6 +5,7 @@
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -56,7 +57,7 @@ CRZWMSOrderGoodsItemSubDlg::CRZWMSOrderGoodsItemSubDlg(CWnd* pParentWnd) : CRZWM
     m_mainListName = "WMS_ORDER_GOODS_ITEM";
     m_apiPaths[kPathMainQuery] = "/api/v1/wms/goods/item/query";
     m_pagingMode = 0;
-    m_backgroundColor = RGB(240, 240, 240);
+    m_backgroundColor = kPaletteCanvas;
     m_buttonMargin[0] = 8;
     m_buttonMargin[2] = 8;
 }
@@ -146,7 +147,7 @@ void CRZWMSOrderGoodsItemSubDlg::BuildUI()
         list->db_type = "table";
         list->displayname = "商品列表：";
         list->fmt |= kGoodsItemListFlags;
-        list->grid_color = RGB(210, 210, 210);
+        list->grid_color = kPaletteGridLine;
         list->ui_table = orderType == "out" ? "ui_table_wms_order_out_goods_list" : "ui_table_wms_order_in_goods_list";
         if (orderType == "in")
             list->alias = "WMS_ORDER_IN_GOODS_LIST";
@@ -263,17 +264,18 @@ void CRZWMSOrderGoodsItemSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZ
         return;
     const INT64 planned = ParseFixedPoint(record->GetValue("p_quantity").str(), kWmsQuantityDecimals);
     const INT64 actual = ParseFixedPoint(record->GetValue("quantity").str(), kWmsQuantityDecimals);
-    COLORREF back = RGB(255, 204, 204);
+    COLORREF back = kPalettePinkBack;
     if (actual == planned)
-        back = RGB(204, 204, 204);
+        back = kPaletteGrey204Back;
     else if (actual < planned && actual > 0)
-        back = RGB(152, 245, 152);
-    grid->SetRowTextColor(rowId, RGB(10, 10, 10));
+        back = kPalettePaleGreenBack;
+    grid->SetRowTextColor(rowId, kPaletteText);
     grid->SetRowBkColor(rowId, back);
-    for (const auto& [name, color] : {std::pair{"p_quantity", RGB(135, 206, 250)},
-                                      std::pair{"quantity", RGB(251, 160, 195)}, std::pair{"batch", RGB(204, 255, 153)}}) {
+    for (const auto& [name, color] :
+         {std::pair{"p_quantity", kPaletteLightSkyBlueCell}, std::pair{"quantity", kPaletteLightPinkCell},
+          std::pair{"batch", kPalettePaleGoldenrodCell}}) {
         if (const ColumnInfo* column = grid->FindColumnByName(name)) {
-            grid->SetItemTextColor(rowId, column->m_index, RGB(10, 10, 10));
+            grid->SetItemTextColor(rowId, column->m_index, kPaletteText);
             grid->SetItemBkColor(rowId, column->m_index, color);
         }
     }

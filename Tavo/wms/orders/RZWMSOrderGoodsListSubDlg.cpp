@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/orders/RZWMSOrderGoodsListSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -57,7 +58,7 @@ CRZWMSOrderGoodsListSubDlg::CRZWMSOrderGoodsListSubDlg(CWnd* pParentWnd) : CRZWM
     m_apiPaths[kPathDelete] = "/api/v1/wms/out/list/delete";
     m_mainListName = "WMS_ORDER_OUT_GOODS_LIST";
     m_attachmentType = "wms_order_goods";
-    m_backgroundColor = RGB(240, 240, 240);
+    m_backgroundColor = kPaletteCanvas;
     m_buttonMargin[0] = 8;
     m_buttonMargin[2] = 8;
 }
@@ -166,7 +167,7 @@ void CRZWMSOrderGoodsListSubDlg::BuildGoodsListUI()
         list->alias = inList ? "WMS_ORDER_IN_GOODS_ITEM" : "WMS_ORDER_OUT_GOODS_ITEM";
         list->displayname = "出库信息：";
         list->fmt |= kMainListFlags;
-        list->grid_color = RGB(210, 210, 210);
+        list->grid_color = kPaletteGridLine;
         const int listTop = top + 24;
         list->value_rc = CRect(left, listTop, m_requestedWidth - left, m_requestedHeight - 8);
         list->name_rc = CRect(left, listTop, left, listTop);
@@ -193,7 +194,7 @@ void CRZWMSOrderGoodsListSubDlg::BuildGoodsListUI()
         delivery->ui_table = "ui_table_wms_order_goods_list";
         delivery->displayname = "出库信息：";
         delivery->fmt |= kDeliveryListFlags;
-        delivery->grid_color = RGB(210, 210, 210);
+        delivery->grid_color = kPaletteGridLine;
         AddItem(delivery);
         if (GetSafeHwnd()) {
             CreateItem(delivery);

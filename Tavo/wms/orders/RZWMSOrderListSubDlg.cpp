@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -174,8 +175,8 @@ CRZWMSOrderListSubDlg::CRZWMSOrderListSubDlg(CWnd* pParentWnd) : CMyOrderDlg(kTe
     m_tableName = "WMS_ORDER";
     m_stateField = "wms_order_state";
     m_pageSize = 50;
-    m_backgroundColor = RGB(211, 215, 212);
-    m_captionColor = RGB(0, 0, 200);
+    m_backgroundColor = kPaletteGrey213Back;
+    m_captionColor = kPaletteMediumBlueCaptionBand;
     m_buttonMargin[0] = 0;
     m_buttonMargin[1] = 4;
     m_buttonMargin[2] = 0;

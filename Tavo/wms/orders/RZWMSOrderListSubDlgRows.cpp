@@ -1,6 +1,7 @@
 // The grid page base: the derived texts of a goods row before it is shown, its cell colours, and
 // the quantity description after an edit.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -32,18 +33,18 @@ struct GridCellColors {
 
 // The colours of the cells by column; the state field's colours come first, from the page.
 const GridCellColors kGridCellColors[] = {
-    {{"r_package_quantity", "r_bulk_quantity", "r_quantity", "stock", "c_quantity"}, RGB(40, 40, 40),
-     RGB(192, 192, 192)},
-    {{"type", "warehouse_location_code", "increase_fee"}, RGB(10, 10, 10), RGB(135, 206, 250)},
-    {{"actual_delivery_fee", "quantity"}, RGB(10, 10, 10), RGB(251, 160, 195)},
-    {{"actual_pickup_fee", "batch"}, RGB(10, 10, 10), RGB(204, 255, 153)},
-    {{"actual_transit_fee", "warehouse_order_type"}, RGB(10, 10, 10), RGB(255, 204, 204)},
-    {{"safety_stock"}, RGB(10, 10, 10), RGB(255, 255, 170)},
-    {{"package_quantity", "bulk_quantity"}, RGB(10, 10, 10), RGB(135, 203, 250)},
-    {{"pallet_number"}, RGB(10, 10, 10), RGB(228, 162, 162)},
+    {{"r_package_quantity", "r_bulk_quantity", "r_quantity", "stock", "c_quantity"}, kPaletteGrey40CellText,
+     kPaletteGrey192Cell},
+    {{"type", "warehouse_location_code", "increase_fee"}, kPaletteText, kPaletteLightSkyBlueCell},
+    {{"actual_delivery_fee", "quantity"}, kPaletteText, kPaletteLightPinkCell},
+    {{"actual_pickup_fee", "batch"}, kPaletteText, kPalettePaleGoldenrodCell},
+    {{"actual_transit_fee", "warehouse_order_type"}, kPaletteText, kPalettePinkCell},
+    {{"safety_stock"}, kPaletteText, kPaletteLemonChiffonCell},
+    {{"package_quantity", "bulk_quantity"}, kPaletteText, kPaletteLightSkyBlue2Cell},
+    {{"pallet_number"}, kPaletteText, kPaletteTanCell},
     {{"unloading_fee", "forklift_fee", "unstuffing_fee", "advanced_fee", "in_fee", "out_fee", "packing_fee",
       "process_fee", "labeling_fee", "sorting_fee", "palletizing_fee", "express_fee", "other_fee", "prepay"},
-     RGB(10, 10, 10), RGB(155, 200, 150)},
+     kPaletteText, kPaletteDarkSeaGreenCell},
 };
 
 const GridCellColors* GridColorsOf(const CString& name)
@@ -171,8 +172,8 @@ void CRZWMSOrderListSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable
         COLORREF text = 0;
         COLORREF back = 0;
         if (name == m_stateField) {
-            text = RGB(10, 10, 10);
-            back = RGB(251, 160, 195);
+            text = kPaletteText;
+            back = kPaletteLightPinkBack;
         } else if (const GridCellColors* colors = GridColorsOf(name)) {
             text = colors->text;
             back = colors->back;

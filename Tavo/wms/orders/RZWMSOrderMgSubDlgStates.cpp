@@ -25,34 +25,34 @@ struct ColumnColor {
 };
 
 constexpr ColumnColor kColumnColors[] = {
-    {"order_type", RGB(135, 206, 250)},
-    {"warehouse_location_code", RGB(135, 206, 250)},
-    {"stock", RGB(251, 160, 195)},
-    {"quantity", RGB(251, 160, 195)},
-    {"batch", RGB(204, 255, 153)},
-    {"veh_status", RGB(204, 255, 153)},
-    {"department_name", RGB(220, 226, 241)},
-    {"warehouse_name", RGB(220, 226, 241)},
-    {"warehouse_order_type", RGB(255, 204, 204)},
-    {"safety_stock", RGB(255, 255, 170)},
-    {"pallet_inventory", RGB(255, 255, 170)},
-    {"package_quantity", RGB(255, 255, 170)},
-    {"bulk_quantity", RGB(135, 203, 250)},
-    {"dest_station_name", RGB(228, 162, 162)},
-    {"pallet_number", RGB(228, 162, 162)},
-    {"wms_type", RGB(155, 200, 150)},
-    {"amount", RGB(255, 153, 153)},
-    {"total_fee", RGB(255, 153, 153)},
-    {"r_total_fee", RGB(255, 153, 153)},
-    {"balance", RGB(255, 153, 153)},
-    {"v_amount", RGB(152, 245, 152)},
-    {"v_total_fee", RGB(152, 245, 152)},
-    {"v_freight", RGB(152, 245, 152)},
-    {"v_r_total_fee", RGB(152, 245, 152)},
-    {"is_hold", RGB(152, 245, 152)},
-    {"n_amount", RGB(252, 157, 153)},
-    {"n_total_fee", RGB(252, 157, 153)},
-    {"n_freight", RGB(252, 157, 153)},
+    {"order_type", kPaletteLightSkyBlueCell},
+    {"warehouse_location_code", kPaletteLightSkyBlueCell},
+    {"stock", kPaletteLightPinkCell},
+    {"quantity", kPaletteLightPinkCell},
+    {"batch", kPalettePaleGoldenrodCell},
+    {"veh_status", kPalettePaleGoldenrodCell},
+    {"department_name", kPaletteLavenderCell},
+    {"warehouse_name", kPaletteLavenderCell},
+    {"warehouse_order_type", kPalettePinkCell},
+    {"safety_stock", kPaletteLemonChiffonCell},
+    {"pallet_inventory", kPaletteLemonChiffonCell},
+    {"package_quantity", kPaletteLemonChiffonCell},
+    {"bulk_quantity", kPaletteLightSkyBlue2Cell},
+    {"dest_station_name", kPaletteTanCell},
+    {"pallet_number", kPaletteTanCell},
+    {"wms_type", kPaletteDarkSeaGreenCell},
+    {"amount", kPaletteLightSalmonCell},
+    {"total_fee", kPaletteLightSalmonCell},
+    {"r_total_fee", kPaletteLightSalmonCell},
+    {"balance", kPaletteLightSalmonCell},
+    {"v_amount", kPalettePaleGreenCell},
+    {"v_total_fee", kPalettePaleGreenCell},
+    {"v_freight", kPalettePaleGreenCell},
+    {"v_r_total_fee", kPalettePaleGreenCell},
+    {"is_hold", kPalettePaleGreenCell},
+    {"n_amount", kPaletteDarkSalmonCell},
+    {"n_total_fee", kPaletteDarkSalmonCell},
+    {"n_freight", kPaletteDarkSalmonCell},
 };
 
 // The counts of the rows considered, by state.
@@ -94,15 +94,15 @@ struct RowColors {
 RowColors RowColorsOf(const CRZTable& record, const CString& state)
 {
     if (state == "invalid" || record.GetValue("is_invalid") == "1")
-        return {RGB(128, 128, 128), RGB(250, 250, 250)};
+        return {kPaletteGrey128RowText, kPaletteGrey250RowBack};
     if (record.GetValue("is_verified") == "1")
-        return {kPaletteText, RGB(220, 226, 241)};
+        return {kPaletteText, kPaletteLavenderRowBack};
     if (record.GetValue("is_closed") == "1" || record.GetValue("is_done") == "1" || record.GetValue("is_hold") == "1")
-        return {kPaletteText, RGB(198, 217, 241)};
+        return {kPaletteText, kPalettePowderBlueRowBack};
     if (state == "waiting" || state == "waiting_in")
-        return {kPaletteText, RGB(255, 204, 204)};
+        return {kPaletteText, kPalettePinkRowBack};
     if (state == "done" || state == "break")
-        return {kPaletteText, RGB(204, 204, 204)};
+        return {kPaletteText, kPaletteGrey204RowBack};
     return {kPaletteText, 0};
 }
 

@@ -2,6 +2,7 @@
 // columns of fields defined by the stock-out UI table, the place of the grid sheet, the
 // receivable-fee panel of the company's charging mode and the button row.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 #include "Tavo/wms/orders/WmsFormRows.h"
 
@@ -20,27 +21,25 @@
 namespace
 {
 
-constexpr COLORREF kMarked = 254;
-
 constexpr InField kOutRow2[] = {{"making_time", "date"},
                                 {"p_op_time", "datetime"},
-                                {"op_time", "edit", kReadOnly, 0, kMarked},
+                                {"op_time", "edit", kReadOnly, 0, kPaletteMarkedCaption},
                                 {"warehouse_name", "edit", kReadOnly, 32, 255},
-                                {"container_no", "edit", 0, 32, kMarked}};
-constexpr InField kOutRow3[] = {{"box_type", "combo", kEmptyFirst, 16, kMarked},
+                                {"container_no", "edit", 0, 32, kPaletteMarkedCaption}};
+constexpr InField kOutRow3[] = {{"box_type", "combo", kEmptyFirst, 16, kPaletteMarkedCaption},
                                 {"consignee_name", "combo", 0, 64},
                                 {"consignee_contact", "combo", 0, 32},
                                 {"consignee_phone", "combo", 0, 32},
                                 {"consignee_address", "combo", 0, 128}};
-constexpr InField kOutRow4Vehicle[] = {{"carrier_name", "combo", 0, 64, kMarked},
-                                       {"vehicle_number", "combo", 0, 16, kMarked},
+constexpr InField kOutRow4Vehicle[] = {{"carrier_name", "combo", 0, 64, kPaletteMarkedCaption},
+                                       {"vehicle_number", "combo", 0, 16, kPaletteMarkedCaption},
                                        {"driver_name", "combo", 0, 16},
                                        {"driver_mobile", "edit", 0, 32},
                                        {"gross", "edit"}};
-constexpr InField kOutRow4Driver[] = {{"carrier_name", "combo", 0, 64, kMarked},
+constexpr InField kOutRow4Driver[] = {{"carrier_name", "combo", 0, 64, kPaletteMarkedCaption},
                                       {"driver_name", "combo", 0, 16},
                                       {"driver_mobile", "edit", 0, 32},
-                                      {"vehicle_number", "edit", 0, 16, kMarked},
+                                      {"vehicle_number", "edit", 0, 16, kPaletteMarkedCaption},
                                       {"gross", "edit"}};
 constexpr InField kOutRow5[] = {{"customer_name", "edit", kReadOnly, 64, 255},
                                 {"customer_code", "edit", kReadOnly, 16},
@@ -57,7 +56,7 @@ constexpr InField kOutRow7[] = {{"r_freight", "edit", 0, 12},
                                 {"r_unloading_fee", "edit"},
                                 {"r_other_fee", "edit"},
                                 {"r_total_fee", "edit", kReadOnly},
-                                {"pallet_quantity", "edit", 0, 0, kMarked}};
+                                {"pallet_quantity", "edit", 0, 0, kPaletteMarkedCaption}};
 
 constexpr InField kOutSimplePanel[3][7] = {
     {{"packing_fee", "edit"}, {"unloading_fee", "edit", 0, 12}, {"labeling_fee", "edit"},
@@ -78,27 +77,50 @@ constexpr InField kOutGoodsPanel[3][6] = {
 
 // The order panel; fields marked locked are disabled when the order is verified.
 constexpr InField kOutOrderPanel[6][8] = {
-    {{"w_unloading", "edit", 0, 12, kNoColour, true}, {"w_unloading_rate", "edit", 0, 12, kNoColour, true},
-     {"v_unloading", "edit", 0, 12, kNoColour, true}, {"v_unloading_rate", "edit", 0, 12, kNoColour, true},
-     {"unloading_fee", "edit", 0, 12, kNoColour, true}, {"packing_count", "edit"}, {"packing_rate", "edit"},
+    {{"w_unloading", "edit", 0, 12, kNoColour, true},
+     {"w_unloading_rate", "edit", 0, 12, kNoColour, true},
+     {"v_unloading", "edit", 0, 12, kNoColour, true},
+     {"v_unloading_rate", "edit", 0, 12, kNoColour, true},
+     {"unloading_fee", "edit", 0, 12, kNoColour, true},
+     {"packing_count", "edit"},
+     {"packing_rate", "edit"},
      {"packing_fee", "edit"}},
-    {{"w_forklift", "edit", 0, 12, kNoColour, true}, {"w_forklift_rate", "edit", 0, 12, kNoColour, true},
-     {"v_forklift", "edit", 0, 12, kNoColour, true}, {"v_forklift_rate", "edit", 0, 12, kNoColour, true},
-     {"forklift_fee", "edit", 0, 12, kNoColour, true}, {"label_count", "edit", 0, 0, kNoColour, true},
-     {"label_rate", "edit", 0, 0, kNoColour, true}, {"labeling_fee", "edit", 0, 0, kNoColour, true}},
-    {{"pallet_b", "edit", 0, 12, kMarked, true}, {"pallet_b_rate", "edit", 0, 12, kNoColour, true},
-     {"pallet_s", "edit", 0, 12, kNoColour, true}, {"pallet_s_rate", "edit", 0, 12, kNoColour, true},
-     {"palletizing_fee", "edit", 0, 0, kNoColour, true}, {"coding_count", "edit", 0, 0, kNoColour, true},
-     {"coding_rate", "edit", 0, 0, kNoColour, true}, {"coding_fee", "edit", 0, 0, kNoColour, true}},
-    {{"tear_count", "edit", 0, 0, kNoColour, true}, {"tear_rate", "edit", 0, 0, kNoColour, true},
-     {"tear_fee", "edit", 0, 0, kNoColour, true}, {"daub_count", "edit", 0, 0, kNoColour, true},
-     {"daub_rate", "edit", 0, 0, kNoColour, true}, {"daub_fee", "edit", 0, 0, kNoColour, true},
-     {"reinforce_count", "edit", 0, 0, kNoColour, true}, {"reinforce_rate", "edit", 0, 0, kNoColour, true}},
-    {{"reinforce_fee", "edit", 0, 0, kNoColour, true}, {"unstuffing_fee", "edit", 0, 12, kNoColour, true},
-     {"sorting_fee", "edit"}, {"out_fee", "edit", 0, 0, kMarked}, {"freight", "edit"}, {"express_fee", "edit"},
-     {"enter_door_fee", "edit", 0, 12, kMarked}, {"advanced_fee", "edit"}},
-    {{"other_fee", "edit"}, {"total_fee", "edit", kReadOnly, 0, 250},
-     {"settlement_type", "combo", kReadOnly, 0, kMarked, true}, {"prepay", "edit", 0, 0, kNoColour, true},
+    {{"w_forklift", "edit", 0, 12, kNoColour, true},
+     {"w_forklift_rate", "edit", 0, 12, kNoColour, true},
+     {"v_forklift", "edit", 0, 12, kNoColour, true},
+     {"v_forklift_rate", "edit", 0, 12, kNoColour, true},
+     {"forklift_fee", "edit", 0, 12, kNoColour, true},
+     {"label_count", "edit", 0, 0, kNoColour, true},
+     {"label_rate", "edit", 0, 0, kNoColour, true},
+     {"labeling_fee", "edit", 0, 0, kNoColour, true}},
+    {{"pallet_b", "edit", 0, 12, kPaletteMarkedCaption, true},
+     {"pallet_b_rate", "edit", 0, 12, kNoColour, true},
+     {"pallet_s", "edit", 0, 12, kNoColour, true},
+     {"pallet_s_rate", "edit", 0, 12, kNoColour, true},
+     {"palletizing_fee", "edit", 0, 0, kNoColour, true},
+     {"coding_count", "edit", 0, 0, kNoColour, true},
+     {"coding_rate", "edit", 0, 0, kNoColour, true},
+     {"coding_fee", "edit", 0, 0, kNoColour, true}},
+    {{"tear_count", "edit", 0, 0, kNoColour, true},
+     {"tear_rate", "edit", 0, 0, kNoColour, true},
+     {"tear_fee", "edit", 0, 0, kNoColour, true},
+     {"daub_count", "edit", 0, 0, kNoColour, true},
+     {"daub_rate", "edit", 0, 0, kNoColour, true},
+     {"daub_fee", "edit", 0, 0, kNoColour, true},
+     {"reinforce_count", "edit", 0, 0, kNoColour, true},
+     {"reinforce_rate", "edit", 0, 0, kNoColour, true}},
+    {{"reinforce_fee", "edit", 0, 0, kNoColour, true},
+     {"unstuffing_fee", "edit", 0, 12, kNoColour, true},
+     {"sorting_fee", "edit"},
+     {"out_fee", "edit", 0, 0, kPaletteMarkedCaption},
+     {"freight", "edit"},
+     {"express_fee", "edit"},
+     {"enter_door_fee", "edit", 0, 12, kPaletteMarkedCaption},
+     {"advanced_fee", "edit"}},
+    {{"other_fee", "edit"},
+     {"total_fee", "edit", kReadOnly, 0, 250},
+     {"settlement_type", "combo", kReadOnly, 0, kPaletteMarkedCaption, true},
+     {"prepay", "edit", 0, 0, kNoColour, true},
      {"monthly", "edit", 0, 0, kNoColour, true}}};
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -46,7 +47,7 @@ CRZWMSOrderTOrderListSubDlg::CRZWMSOrderTOrderListSubDlg(CWnd* pParentWnd) : CRZ
     m_mainListName = kRelateList;
     m_tableName = "RZ_T_ORDER";
     m_stateField = "w_state";
-    m_backgroundColor = RGB(240, 240, 240);
+    m_backgroundColor = kPaletteCanvas;
     m_buttonMargin[0] = 8;
     m_deleteInvalidOnly = false;
 }
@@ -80,7 +81,7 @@ void CRZWMSOrderTOrderListSubDlg::BuildUI()
         list->type = "list";
         list->db_type = "table";
         list->fmt |= kRelateListFlags;
-        list->grid_color = RGB(210, 210, 210);
+        list->grid_color = kPaletteGridLine;
         list->name_rc = CRect(x, y + 32, x, y + 32);
         list->value_rc = CRect(x, y + 32, m_requestedWidth - x, m_requestedHeight - 2);
         AddItem(list);

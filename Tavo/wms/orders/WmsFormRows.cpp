@@ -2,6 +2,7 @@
 
 #include "Tavo/wms/orders/WmsFormRows.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -34,7 +35,7 @@ CControlItem* AddFormTitleBar(CControlItem& form, const char* name, const char* 
         bar = form.AddItem(name, caption, "", "string", "title_bar", 12);
     bar->fmt |= kFmtTransparent;
     bar->namealign = kAlignBottom | kAlignLeft;
-    bar->bk_color = RGB(200, 200, 200);
+    bar->bk_color = kPaletteGrey200Back;
     bar->name_rc = area;
     bar->value_rc = area;
     return bar;

@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/orders/WmsOrderNotes.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/dates/DateTime.h"
 
@@ -46,7 +47,7 @@ CControlItem* AddDateField(CControlItem& parent, const char* caption, int captio
 {
     CControlItem* item = AddField(parent, "op_time", caption, captionLeft, captionRight, valueRight, top, height, "date");
     item->default_value = FormatTime(time(nullptr)).c_str();
-    item->bk_color = RGB(255, 255, 255);
+    item->bk_color = kPaletteWhiteGridLine;
     return item;
 }
 
@@ -88,8 +89,8 @@ CControlItem* MakeRoot(const char* tableName, int width, int height, UINT flags,
     root->name_rc = CRect(0, 0, width, 0);
     root->value_rc = CRect(0, 0, width, height);
     root->fmt = flags;
-    root->bk_color = RGB(255, 255, 255);
-    root->text_color = RGB(31, 85, 124);
+    root->bk_color = kPaletteWhiteGridLine;
+    root->text_color = kPaletteDarkSlateGreyText;
     root->namealign = kAlignCenter;
     root->valuealign = kAlignCenter;
     root->SetFontSpec(kNoteFont, 9, 400, TRUE, FALSE);
@@ -186,7 +187,7 @@ CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& 
     };
     const int x0 = columns[0];
     (void)AddDateField(*root, "入库日期:", x0, x0 + 180, x0 + 180 + V, y0, G);
-    field(1, 0, "warehouse_name", "入货仓库:")->bk_color = RGB(255, 255, 255);
+    field(1, 0, "warehouse_name", "入货仓库:")->bk_color = kPaletteWhiteGridLine;
     CControlItem* orderNumber = field(2, 0, "order_number", "订单号:");
     orderNumber->length = 16;
     orderNumber->fmt |= kFmtTransparent;
@@ -202,7 +203,7 @@ CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& 
     const int tableBottom = H - 4 * G - G / 2;
     (void)AddGoodsTable(*root, receiving ? "WMS_ORDER_IN_GOODS_ITEM" : "WMS_ORDER_IN_GOODS_LIST",
                         "WMS_ORDER_IN_GOODS_LIST", "ui_table_wms_order_in_goods_list",
-                        CRect(100, y0 + 2 * G, W - 100, tableBottom), RGB(230, 230, 230),
+                        CRect(100, y0 + 2 * G, W - 100, tableBottom), kPaletteGrey230GridLine,
                         {{"number", "编号", "string", 16, u - u / 8, true},
                          {"name", "品名", "string", 128, 2 * u + u / 8, true},
                          {"spec", "规格", "string", 64, 2 * u - u / 8, true},
@@ -248,7 +249,6 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
     const int y0 = 2 * G + 50;
     const int x1 = W - 2 * Q - 120;
     const int x2 = x1 + 180 + V;
-    const COLORREF red = RGB(255, 0, 0);
     // Below the first row the left value spans to 460 + 2V.
     const auto left = [&](int row, const char* name, const char* caption) {
         return AddField(*root, name, caption, 100, 280, 460 + 2 * V, y0 + row * G, G);
@@ -261,8 +261,8 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
     };
     AddDateField(*root, "出库日期:", 100, 280, 460 + V, y0, G)->fmt |= kFmtTransparent;
     CControlItem* warehouse = AddField(*root, "warehouse_name", "出货仓库:", x1, x1 + 180, x1 + 180 + V, y0, G);
-    warehouse->bk_color = RGB(255, 255, 255);
-    warehouse->text_color = red;
+    warehouse->bk_color = kPaletteWhiteGridLine;
+    warehouse->text_color = kPaletteNoteKeyText;
     CControlItem* noteNumber = AddField(*root, "note_number", "出库单号:", x2, x2 + 180, x2 + 180 + V, y0, G);
     noteNumber->length = 16;
     noteNumber->fmt |= kFmtTransparent;
@@ -270,15 +270,15 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
     noteNumber->SetFontSpec(kNoteFont, 11, 500, FALSE, FALSE);
     left(1, "customer_name", "客户名称:")->fmt |= kFmtTransparent | kFmtReadOnly;
     CControlItem* carrier = middle(1, "carrier_name", "供应商:");
-    carrier->bk_color = RGB(255, 255, 255);
-    carrier->text_color = red;
+    carrier->bk_color = kPaletteWhiteGridLine;
+    carrier->text_color = kPaletteNoteKeyText;
     CControlItem* orderNumber = right(1, "order_number", "订单号:");
     orderNumber->length = 16;
     orderNumber->fmt |= kFmtTransparent;
     left(2, "vehicle_number", "车牌:")->fmt |= kFmtTransparent | kFmtReadOnly;
     CControlItem* driver = middle(2, "driver_name", "司机:");
-    driver->bk_color = RGB(255, 255, 255);
-    driver->text_color = red;
+    driver->bk_color = kPaletteWhiteGridLine;
+    driver->text_color = kPaletteNoteKeyText;
     CControlItem* mobile = right(2, "driver_mobile", "司机电话:");
     mobile->length = 16;
     mobile->fmt |= kFmtTransparent;
@@ -296,7 +296,8 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
     const int e = (W - 200) / 12;
     const int yb = H - 4 * G - G / 2;
     (void)AddGoodsTable(*root, "WMS_ORDER_OUT_GOODS_LIST", "WMS_ORDER_OUT_GOODS_LIST",
-                        "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * G, W - 100, yb), RGB(210, 210, 210),
+                        "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * G, W - 100, yb),
+                        kPaletteGridLine,
                         {{"number", "编号", "string", 16, e, true},
                          {"name", "品名", "string", 128, 4 * e + e / 2, true},
                          {"spec", "规格", "string", 64, 2 * e - e / 2, true},
@@ -393,7 +394,7 @@ CControlItem* BuildWmsDeliveryNote(const WmsNoteContext& context, int landscape)
     const int tableBottom = H - 4 * G - G / 2;
     (void)AddGoodsTable(*root, "WMS_ORDER_OUT_GOODS_LIST", "WMS_ORDER_OUT_GOODS_LIST",
                         "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * G, W - 100, tableBottom),
-                        RGB(210, 210, 210),
+                        kPaletteGridLine,
                         {{"number", "编号", "string", 16, u, false},
                          {"name", "品名", "string", 128, 2 * u, false},
                          {"spec", "规格", "string", 64, 2 * u, false},

@@ -1,5 +1,6 @@
 #include "Tavo/wms/pallets/RZWMSPalletOpMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/CommandRights.h"
@@ -121,7 +122,7 @@ void CRZWMSPalletOpMgSubDlg::OnLayout()
         bar->name = m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     const int dateCaption = PalletCaptionWidth(*this, bar->FindItemSz("rz_start_date"), caption);
@@ -181,7 +182,7 @@ void CRZWMSPalletOpMgSubDlg::OnLayout()
         list->table_name = "WMS_PALLET_OP";
         list->ui_table = kUITable;
         list->displayname = "托盘操作记录：";
-        list->grid_color = RGB(210, 210, 210);
+        list->grid_color = kPaletteGridLine;
         // Page default columns, a tick box in every row.
         list->fmt |= 0x100u | 0x20u;
         PlaceQueryItem(list, kPalletLeft, kPalletListTop);

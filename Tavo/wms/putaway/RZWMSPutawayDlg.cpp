@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/putaway/RZWMSPutawayDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -139,7 +140,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     goods->table_name = "WMS_ORDER_IN_GOODS_LIST";
     goods->ui_table = kPutawayUITable;
     goods->fmt = 0x20041000 | kPutawayOwnColumns;
-    goods->grid_color = RGB(230, 230, 230);
+    goods->grid_color = kPaletteGrey230GridLine;
     goods->value_rc.SetRect(M, top + 20, W - M - kPutawayHintGap, bottom);
     AddItem(goods);
     CreateItem(goods);
@@ -153,7 +154,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     hints->table_name = "WMS_GOODS_STOCK";
     hints->displayname = "库位指示:";
     hints->fmt = 0x20041000 | kPutawayNoSequence;
-    hints->grid_color = RGB(230, 230, 230);
+    hints->grid_color = kPaletteGrey230GridLine;
     hints->namealign = kAlignLeft;
     hints->name_rc.SetRect(W - M - kPutawayHintWidth, top, W - M, top + 20);
     hints->value_rc.SetRect(W - M - kPutawayHintWidth, top + 20, W - M, bottom);

@@ -1,5 +1,6 @@
 #include "Tavo/wms/reports/WarehouseReportExpenseSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
@@ -13,7 +14,7 @@ constexpr WarehouseReportGrid kExpenseGrid{"WAREHOUSE_EXPENSE_FEE_LIST", "WAREHO
 
 CWarehouseReportExpenseSubDlg::CWarehouseReportExpenseSubDlg(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
-    WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 10,
+    WarehouseReportKit::Configure(*this, kPaletteReportSheetBack, 10, 10, 10,
                                   "WAREHOUSE_ORDER_EXPENSE_FEE", "/api/queryWMSLogisticsExpense");
     m_mainListName = kExpenseGrid.listName;
     m_captionText = "物流费用支出统计表";

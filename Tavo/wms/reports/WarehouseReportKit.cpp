@@ -1,5 +1,6 @@
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -27,7 +28,6 @@ constexpr UINT kReportTitleAlign = kAlignMiddle | kAlignCenter;
 constexpr UINT kReportDisplayOnly = kFmtTransparent | kFmtReadOnly;
 constexpr UINT kReportBarComboFlags = 0x2001200;
 constexpr UINT kReportCustomerFlags = 0x1001;
-constexpr COLORREF kReportHeaderFace = RGB(234, 228, 206);
 constexpr int kReportBarHeight = 40;
 constexpr int kReportPrintButtonWidth = 80;
 constexpr int kReportPrintButtonHeight = 32;
@@ -187,14 +187,14 @@ void WarehouseReportKit::StyleGrid(CMyDialog& page)
     if (control == nullptr)
         return;
     CControlItem* sheet = page.FindItem(page.m_tableName);
-    control->SetBkColor(sheet != nullptr ? static_cast<COLORREF>(sheet->bk_color) : kSheetBackground);
-    control->SetTotalBkColor(RGB(141, 175, 185));
+    control->SetBkColor(sheet != nullptr ? static_cast<COLORREF>(sheet->bk_color) : kPaletteReportSheetBack);
+    control->SetTotalBkColor(kPaletteDarkSeaGreenTotalBack);
     control->SetGridColor(page.m_itemFrameColor);
-    control->SetSelTextColorNoFocus(RGB(0, 0, 0));
-    control->SetSelTextColor(RGB(255, 255, 255));
-    control->SetSelBkColorNoFocus(RGB(206, 206, 206));
+    control->SetSelTextColorNoFocus(kPaletteBlackUnfocusedSelectionText);
+    control->SetSelTextColor(kPaletteSelectionText);
+    control->SetSelBkColorNoFocus(kPaletteGrey206UnfocusedSelectionBack);
     control->SetColumnTotal(0, "合计");
-    control->SetHeaderTextColor(RGB(51, 51, 51));
+    control->SetHeaderTextColor(kPaletteGrey51HeaderText);
 }
 
 bool WarehouseReportKit::CheckYear(CMyDialog& page, const char* yearName)
@@ -283,13 +283,13 @@ CControlItem* WarehouseReportKit::NewSheet(CMyDialog& page, const char* name, in
     sheet->type = "note";
     sheet->alias = "j";
     sheet->fmt |= kReportSheetFlag | (landscape != 0 ? kReportLandscapeFlag : 0U);
-    sheet->bk_color = kSheetBackground;
+    sheet->bk_color = kPaletteReportSheetBack;
     sheet->namealign = kAlignCenter;
     sheet->valuealign = kAlignCenter;
     sheet->SetFontSpec(kReportFace, 12, 500, TRUE, FALSE);
     sheet->SetFontSpec(kReportFace, 9, 400, FALSE, FALSE);
     sheet->SetOwner(&page);
-    page.m_disabledFaceColor = kSheetBackground;
+    page.m_disabledFaceColor = kPaletteReportSheetBack;
     return sheet;
 }
 
@@ -346,7 +346,7 @@ CControlItem* WarehouseReportKit::NewGrid(CMyDialog& page, const WarehouseReport
     grid->fmt |= names.fmt;
     grid->namealign = kAlignLeft;
     grid->grid_color = names.frameColor >= 0 ? static_cast<COLORREF>(names.frameColor) : page.m_itemFrameColor;
-    ItemHeaderColor(*grid) = kReportHeaderFace;
+    ItemHeaderColor(*grid) = kPaletteReportHeaderFace;
     return grid;
 }
 

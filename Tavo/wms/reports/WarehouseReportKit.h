@@ -63,7 +63,6 @@ class WarehouseReportKit
 {
   public:
     // Prints with a template of the print type; no control carries it.
-    static constexpr COLORREF kSheetBackground = RGB(245, 245, 240);
     static constexpr const char* kPrintType = "warehouse_report";
 
     // The constructor's part: background (with its brush), margins, print type, sheet and path.

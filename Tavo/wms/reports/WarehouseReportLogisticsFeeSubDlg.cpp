@@ -1,5 +1,6 @@
 #include "Tavo/wms/reports/WarehouseReportLogisticsFeeSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
@@ -14,7 +15,7 @@ constexpr WarehouseReportGrid kLogisticsFeeGrid{"FINANCE_WAREHOUSE_LOGISTICS_FEE
 CWarehouseReportLogisticsFeeSubDlg::CWarehouseReportLogisticsFeeSubDlg(CWnd* pParentWnd)
     : CMyDialog(kChildPageTemplateId, pParentWnd), m_reportTitle("物流费用统计表")
 {
-    WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 10, "WMS_ORDER",
+    WarehouseReportKit::Configure(*this, kPaletteReportSheetBack, 10, 10, 10, "WMS_ORDER",
                                   "/api/queryWMSLogisticsFee");
 }
 

@@ -1,5 +1,6 @@
 #include "Tavo/wms/reports/WarehouseReportMonthlySummarySubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
@@ -44,14 +45,14 @@ constexpr WarehouseReportGrid kMonthlyGrid{"WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT
                                            nullptr,
                                            &AddMonthlyScreenColumns,
                                            0x5090,
-                                           static_cast<long>(RGB(210, 210, 210))};
+                                           static_cast<long>(kPaletteGridLine)};
 
 } // namespace
 
 CWarehouseReportMonthlySummarySubDlg::CWarehouseReportMonthlySummarySubDlg(CWnd* pParentWnd)
     : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
-    WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 0, "WMS_ORDER_GOODS_LIST",
+    WarehouseReportKit::Configure(*this, kPaletteReportSheetBack, 10, 10, 0, "WMS_ORDER_GOODS_LIST",
                                   "/api/queryWMSMonthlyIn");
 }
 

@@ -1,5 +1,6 @@
 #include "Tavo/wms/reports/WarehouseReportWarehouseFeeByLocationSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/reports/LocationFeeRow.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
@@ -31,7 +32,7 @@ void AddLocationFeeColumns(CControlItem& grid)
 CWarehouseReportWarehouseFeeByLocationSubDlg::CWarehouseReportWarehouseFeeByLocationSubDlg(CWnd* pParentWnd)
     : CMyDialog(kChildPageTemplateId, pParentWnd), m_reportTitle("按库位收费仓储费统计表")
 {
-    WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 10,
+    WarehouseReportKit::Configure(*this, kPaletteReportSheetBack, 10, 10, 10,
                                   "WAREHOUSE_LOCATION_STOCK_SNAPSHOT", "/api/queryWMSLocationFee");
 }
 

@@ -1,5 +1,6 @@
 #include "Tavo/wms/reports/WarehouseReportWarehouseFeeByPackingSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -25,7 +26,7 @@ constexpr int kPackingScreenTop = 40;
 CWarehouseReportWarehouseFeeByPackingSubDlg::CWarehouseReportWarehouseFeeByPackingSubDlg(CWnd* pParentWnd)
     : CMyDialog(kChildPageTemplateId, pParentWnd), m_reportTitle("按包装收费仓储费统计表")
 {
-    WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 0, kPackingSheet, nullptr);
+    WarehouseReportKit::Configure(*this, kPaletteReportSheetBack, 10, 10, 0, kPackingSheet, nullptr);
     m_mainListName = kPackingFeeGrid.listName;
 }
 

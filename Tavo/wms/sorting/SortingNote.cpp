@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/sorting/SortingNote.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/dates/DateTime.h"
 
@@ -61,7 +62,7 @@ CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
     root->type = "note";
     root->name_rc = CRect(0, 0, W, 0);
     root->value_rc = CRect(0, 0, W, H);
-    root->bk_color = RGB(255, 255, 255);
+    root->bk_color = kPaletteWhiteBack;
     root->namealign = kAlignCenter;
     root->valuealign = kAlignCenter;
     root->SetFontSpec(kSortingNoteFont, 9, 400, TRUE, FALSE);

@@ -4,6 +4,7 @@
 
 #include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -33,7 +34,7 @@ CWarehouseSelectGoodsDlg::CWarehouseSelectGoodsDlg(CWnd* pParentWnd)
     m_captionText = "出库货物挑选";
     m_tableName = "WAREHOUSE_GOODS_ITEM";
     m_queryType = "select";
-    m_fillColor = RGB(224, 224, 224);
+    m_fillColor = kPaletteGrey224Fill;
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 10;
     m_buttonMargin[3] = 50;
@@ -89,7 +90,7 @@ void CWarehouseSelectGoodsDlg::OnLayout()
                          : forStorageStatement ? "请挑选【物品】 到 【下面】的列表进行【仓储费对账】"
                                                : row->notice;
     CControlItem* noticeItem = AddTextItem(noticeX, top / 2, 560, 36, "notice", notice);
-    noticeItem->text_color = RGB(255, 0, 0);
+    noticeItem->text_color = kPaletteRedText;
     noticeItem->name_font_size = 12;
     if (row->addGoods && !FindItemById(kCmdAddGoods))
         (void)AddButtonItem("small_button", "添加商品", kCmdAddGoods, width - left - 100, top, 70, 22);

@@ -1,5 +1,6 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryHistorySubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -50,18 +51,18 @@ struct CellColour {
 };
 // The fixed cell colours of the list pages' shared table; on this page the goods code.
 constexpr CellColour kHistoryCellColours[] = {
-    {"sss|price", RGB(251, 160, 195)},
-    {"warehouse_charge_type", RGB(135, 206, 250)},
-    {"ssss", RGB(204, 255, 153)},
-    {"department_name", RGB(220, 226, 241)},
-    {"actual_transit_fee|warehouse_order_type|r_transit_fee", RGB(255, 204, 204)},
-    {"number", RGB(255, 255, 170)},
-    {"is_truck_delivery|bulk_quantity", RGB(135, 203, 250)},
-    {"dest_station_name|decrease_fee|pallet_number", RGB(228, 162, 162)},
-    {"split_type|damaged_quantity", RGB(155, 200, 150)},
-    {"storage_fee|total_fee", RGB(255, 153, 153)},
-    {"storage_fee_tax|v_total_fee|v_freight|v_r_total_fee|is_hold", RGB(152, 245, 152)},
-    {"n_amount|n_total_fee|n_freight", RGB(252, 157, 153)},
+    {"sss|price", kPaletteLightPinkCell},
+    {"warehouse_charge_type", kPaletteLightSkyBlueCell},
+    {"ssss", kPalettePaleGoldenrodCell},
+    {"department_name", kPaletteLavenderCell},
+    {"actual_transit_fee|warehouse_order_type|r_transit_fee", kPalettePinkCell},
+    {"number", kPaletteLemonChiffonCell},
+    {"is_truck_delivery|bulk_quantity", kPaletteLightSkyBlue2Cell},
+    {"dest_station_name|decrease_fee|pallet_number", kPaletteTanCell},
+    {"split_type|damaged_quantity", kPaletteDarkSeaGreenCell},
+    {"storage_fee|total_fee", kPaletteLightSalmonCell},
+    {"storage_fee_tax|v_total_fee|v_freight|v_r_total_fee|is_hold", kPalettePaleGreenCell},
+    {"n_amount|n_total_fee|n_freight", kPaletteDarkSalmonCell},
 };
 
 COLORREF HistoryCellColour(std::string_view column)
@@ -266,7 +267,7 @@ void CRZWMSInventoryHistorySubDlg::PaintRowState(CMyListCtrl* grid, int rowId, C
         const COLORREF background = HistoryCellColour(column->Name().str());
         if (background == 0)
             continue;
-        grid->SetItemTextColor(rowId, index, RGB(10, 10, 10));
+        grid->SetItemTextColor(rowId, index, kPaletteText);
         grid->SetItemBkColor(rowId, index, background);
     }
 }

@@ -25,12 +25,12 @@ struct ColumnColour {
     COLORREF background;
 };
 constexpr ColumnColour kColumnColours[] = {
-    {"order_type", RGB(135, 206, 250)},     {"warehouse_location_code", RGB(135, 206, 250)},
-    {"stock", RGB(251, 160, 195)},          {"quantity", RGB(251, 160, 195)},
-    {"batch", RGB(204, 255, 153)},          {"department_name", RGB(220, 226, 241)},
-    {"warehouse_name", RGB(220, 226, 241)}, {"quantity_in", RGB(255, 255, 170)},
-    {"bulk_quantity", RGB(135, 203, 250)},  {"dest_station_name", RGB(228, 162, 162)},
-    {"pallet_number", RGB(228, 162, 162)},  {"quantity_out", RGB(255, 153, 153)},
+    {"order_type", kPaletteLightSkyBlueCell},     {"warehouse_location_code", kPaletteLightSkyBlueCell},
+    {"stock", kPaletteLightPinkCell},          {"quantity", kPaletteLightPinkCell},
+    {"batch", kPalettePaleGoldenrodCell},          {"department_name", kPaletteLavenderCell},
+    {"warehouse_name", kPaletteLavenderCell}, {"quantity_in", kPaletteLemonChiffonCell},
+    {"bulk_quantity", kPaletteLightSkyBlue2Cell},  {"dest_station_name", kPaletteTanCell},
+    {"pallet_number", kPaletteTanCell},  {"quantity_out", kPaletteLightSalmonCell},
 };
 
 } // namespace
@@ -76,7 +76,9 @@ void CRZWMSInventoryInOutListSubDlg::PaintRowState(CMyListCtrl* grid, int rowId,
         return;
     const CString direction = record->GetValue("order_type");
     grid->SetRowTextColor(rowId, kPaletteText);
-    grid->SetRowBkColor(rowId, direction == "in" ? RGB(255, 204, 204) : direction == "out" ? RGB(152, 245, 152) : 0);
+    grid->SetRowBkColor(rowId, direction == "in"    ? kPalettePinkRowBack
+                               : direction == "out" ? kPalettePaleGreenRowBack
+                                                    : 0);
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         const ColumnInfo* column = grid->GetColumn(index);
         if (column == nullptr)

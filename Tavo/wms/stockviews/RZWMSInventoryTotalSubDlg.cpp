@@ -179,10 +179,10 @@ void CRZWMSInventoryTotalSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZ
     COLORREF background = 0;
     if (high > 0 && total >= high) {
         text = kPaletteText;
-        background = RGB(152, 245, 152);
+        background = kPalettePaleGreenBack;
     } else if (low > 0 && total <= low) {
-        text = RGB(55, 255, 255);
-        background = RGB(200, 0, 0);
+        text = kPaletteAquaText;
+        background = kPaletteFireBrickBack;
     } else {
         return;
     }

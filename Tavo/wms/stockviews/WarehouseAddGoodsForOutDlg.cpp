@@ -30,8 +30,6 @@ namespace
 {
 
 constexpr const char* kOutGroup = "OUT_CONDITION";
-constexpr COLORREF kPickedTextColour = RGB(10, 10, 10);
-constexpr COLORREF kOverStockRowColour = RGB(240, 16, 16);
 constexpr int kOutDecimals = 6;
 constexpr int kOutLeft = 10;
 constexpr int kOutTop = 10;
@@ -129,7 +127,7 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
         const int left = pssMode ? x0 : x0 + 400;
         CControlItem* notice = AddTextItem(left, y0 / 2, W - 10 - left, 36, "notice",
                                            "在【数量】栏输入出库数量后，点击【确认】添加要出库的商品和数量！");
-        notice->text_color = RGB(255, 0, 0);
+        notice->text_color = kPaletteRedText;
         notice->name_font_size = 12;
     }
 
@@ -141,7 +139,7 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
     list->ui_table = mode.uiTable;
     // Page default columns, a filter row and a tick box per row in the sequence column.
     list->fmt = 0x20041110 | 0x20;
-    list->grid_color = RGB(230, 230, 230);
+    list->grid_color = kPaletteGrey230GridLine;
     list->value_rc.SetRect(x0, y0 + 66, W - x0, H - 50 - 30);
     AddItem(list);
     CreateItem(list);
@@ -188,7 +186,7 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
             item->value = item->default_value;
         }
         CControlItem* outNotice = AddTextItem(x0, H - 50 + 13, 300, 24, "out_notice", "该商品当前库存不足！");
-        outNotice->text_color = RGB(255, 0, 0);
+        outNotice->text_color = kPaletteRedText;
         outNotice->name_font_size = 14;
         outNotice->name_font_weight = 700;
         outNotice->bk_color = m_backgroundColor;
@@ -438,11 +436,11 @@ void CWarehouseAddGoodsForOutDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
     const INT64 stock = ParseOut(grid->GetItemTextByName(rowId, "stock"));
     grid->SetCheck(rowId, 0, quantity != 0 ? 1 : 0, 0);
     if (quantity > stock) {
-        grid->SetRowBkColor(rowId, kOverStockRowColour);
-        grid->SetRowTextColor(rowId, RGB(255, 255, 255));
+        grid->SetRowBkColor(rowId, kPaletteOverStockRowBack);
+        grid->SetRowTextColor(rowId, kPaletteWhiteRowText);
     } else if (quantity > 0) {
         grid->SetRowBkColor(rowId, kPaletteCheckedRow);
-        grid->SetRowTextColor(rowId, kPickedTextColour);
+        grid->SetRowTextColor(rowId, kPaletteText);
     } else {
         PaintRowState(grid, rowId, record);
     }

@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForSaleDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
@@ -20,8 +21,6 @@
 namespace
 {
 
-constexpr COLORREF kSaleRowColour = RGB(192, 255, 192);
-constexpr COLORREF kSaleTextColour = RGB(10, 10, 10);
 constexpr int kSaleDecimals = 6;
 constexpr int kSaleLeft = 10;
 constexpr int kSaleTop = 10;
@@ -46,7 +45,7 @@ CWarehouseAddGoodsForSaleDlg::CWarehouseAddGoodsForSaleDlg(CWnd* pParentWnd) : C
     m_buttonMargin[1] = kSaleTop;
     m_buttonMargin[3] = 50;
     m_captionStyle = 1;
-    m_backgroundColor = RGB(224, 224, 224);
+    m_backgroundColor = kPaletteGrey224Back;
 }
 
 CWarehouseAddGoodsForSaleDlg::~CWarehouseAddGoodsForSaleDlg()
@@ -247,8 +246,8 @@ void CWarehouseAddGoodsForSaleDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTa
     const INT64 quantity = ParseSale(grid->GetItemTextByName(rowId, "quantity"));
     grid->SetCheck(rowId, 0, quantity != 0 ? 1 : 0, 0);
     if (quantity > 0) {
-        grid->SetRowBkColor(rowId, kSaleRowColour);
-        grid->SetRowTextColor(rowId, kSaleTextColour);
+        grid->SetRowBkColor(rowId, kPaletteSaleRowBack);
+        grid->SetRowTextColor(rowId, kPaletteText);
     } else {
         PaintRowState(grid, rowId, record);
     }
@@ -260,7 +259,7 @@ void CWarehouseAddGoodsForSaleDlg::OnItemModified(int code, int id)
     if (item && item->name == "show_pickup") {
         if (CMyListCtrl* grid = GetMainListControl()) {
             grid->ClearFilters();
-            grid->SetRowFilter(item->GetValue() == "1" ? kSaleRowColour : 0);
+            grid->SetRowFilter(item->GetValue() == "1" ? kPaletteSaleRowBack : 0);
         }
         return;
     }

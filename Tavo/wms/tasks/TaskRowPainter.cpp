@@ -17,20 +17,20 @@ struct TaskCellTint {
 
 // The shared tints of the list pages; most columns only appear in a layout the user saved.
 constexpr TaskCellTint kTaskCellTints[] = {
-    {"", RGB(135, 206, 250)},
-    {"actual_pickup_fee", RGB(204, 255, 153)},
-    {"prepay", RGB(255, 204, 204)},
-    {"monthly", RGB(255, 204, 204)},
-    {"max_amount", RGB(255, 204, 204)},
-    {"d_unloading_fee", RGB(255, 255, 170)},
-    {"is_truck_delivery", RGB(135, 203, 250)},
-    {"dest_station_name", RGB(228, 162, 162)},
-    {"decrease_fee", RGB(228, 162, 162)},
-    {"d_warehouse_in_fee", RGB(228, 162, 162)},
-    {"split_type", RGB(155, 200, 150)},
-    {"damaged_quantity", RGB(155, 200, 150)},
-    {"counted_qty", RGB(255, 153, 153)},
-    {"adjust_qty", RGB(252, 252, 128)},
+    {"", kPaletteLightSkyBlueCell},
+    {"actual_pickup_fee", kPalettePaleGoldenrodCell},
+    {"prepay", kPalettePinkCell},
+    {"monthly", kPalettePinkCell},
+    {"max_amount", kPalettePinkCell},
+    {"d_unloading_fee", kPaletteLemonChiffonCell},
+    {"is_truck_delivery", kPaletteLightSkyBlue2Cell},
+    {"dest_station_name", kPaletteTanCell},
+    {"decrease_fee", kPaletteTanCell},
+    {"d_warehouse_in_fee", kPaletteTanCell},
+    {"split_type", kPaletteDarkSeaGreenCell},
+    {"damaged_quantity", kPaletteDarkSeaGreenCell},
+    {"counted_qty", kPaletteLightSalmonCell},
+    {"adjust_qty", kPaletteKhakiCell},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Tavo/wms/transfers/RZWMSTransferDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -119,7 +120,7 @@ void CRZWMSTransferDlg::BuildForm()
         for (const char* required : {"op_time", "customer_name", "to_customer_name"}) {
             if (CControlItem* item = form->FindItemSz(required)) {
                 item->valuealign |= kAlignRequired;
-                item->text_color = RGB(255, 0, 0);
+                item->text_color = kPaletteRedText;
             }
         }
         if (CControlItem* when = form->FindItemSz("op_time"); when && entryMode) {
@@ -162,7 +163,7 @@ void CRZWMSTransferDlg::BuildForm()
         list->ui_table = "ui_table_wms_goods_stock_with_goods";
         list->type = "list";
         list->db_type = "table";
-        list->bk_color = RGB(230, 230, 230);
+        list->bk_color = kPaletteGrey230Back;
         // The form chooses the default columns (BuildListColumns).
         list->fmt |= kFmtOwnColumns;
         const int listTop = remarkTop + 84;

@@ -18,9 +18,9 @@ struct WaveStateColour {
 };
 
 constexpr WaveStateColour kWaveStateColours[] = {
-    {"e", RGB(152, 245, 152)},
-    {"w", RGB(255, 204, 204)},
-    {"d", RGB(254, 255, 204)},
+    {"e", kPalettePaleGreenCell},
+    {"w", kPalettePinkCell},
+    {"d", kPaletteLightGoldenrodCell},
 };
 
 } // namespace
@@ -57,8 +57,8 @@ void CWaveRowPainter::Paint(CMyListCtrl* grid, int rowId, const CRZTable* record
         return;
     const CString state = record->GetValue(kWaveStateField);
     if (record->GetValue("is_invalid") == "1") {
-        grid->SetRowTextColor(rowId, RGB(128, 128, 128));
-        grid->SetRowBkColor(rowId, RGB(250, 250, 250));
+        grid->SetRowTextColor(rowId, kPaletteGrey128RowText);
+        grid->SetRowBkColor(rowId, kPaletteGrey250RowBack);
     } else if (const COLORREF background = StateBackground(state); background != 0) {
         grid->SetRowTextColor(rowId, kPaletteText);
         grid->SetRowBkColor(rowId, background);

@@ -2,6 +2,7 @@
 // empty tab area as rendered, its frame's hit-testing and its closing.
 
 #include "MainWindowFixture.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "platform/base/CodePage.h"
@@ -79,14 +80,14 @@ TEST_F(MainWindow, RendersTopBarDepartmentSelectorAndEmptyTabArea)
         (void)shot.SavePng(keep);
     ASSERT_EQ(shot.width, client.Width());
     // The band is the caption colour behind its texts, logo and selector.
-    EXPECT_EQ(shot.Pixel(150, 2), kMainCaptionColor);
-    EXPECT_EQ(shot.Pixel(client.Width() / 2, band - 1), kMainCaptionColor);
+    EXPECT_EQ(shot.Pixel(150, 2), kPaletteMainCaptionBand);
+    EXPECT_EQ(shot.Pixel(client.Width() / 2, band - 1), kPaletteMainCaptionBand);
     // The logo, the title and the account text are drawn on it.
-    EXPECT_GT(shot.CountDifferent(CRect(10, 0, 130, band), kMainCaptionColor), 50);
-    EXPECT_GT(shot.CountDifferent(CRect(174, 0, 400, band), kMainCaptionColor), 50);
-    EXPECT_GT(shot.CountDifferent(CRect(594, 0, 750, band), kMainCaptionColor), 50);
+    EXPECT_GT(shot.CountDifferent(CRect(10, 0, 130, band), kPaletteMainCaptionBand), 50);
+    EXPECT_GT(shot.CountDifferent(CRect(174, 0, 400, band), kPaletteMainCaptionBand), 50);
+    EXPECT_GT(shot.CountDifferent(CRect(594, 0, 750, band), kPaletteMainCaptionBand), 50);
     // Nothing of the band reaches into the tab area.
-    EXPECT_NE(shot.Pixel(client.Width() / 2, band + 60), kMainCaptionColor);
+    EXPECT_NE(shot.Pixel(client.Width() / 2, band + 60), kPaletteMainCaptionBand);
 }
 
 TEST_F(MainWindow, DepartmentShownAsTextWhenSwitchingIsNotAllowed)
@@ -128,7 +129,7 @@ TEST_F(MainWindow, CaptionBandDropsTextsThatDoNotFit)
         const platform::test::Snapshot shot = platform::test::RenderWindow(dialog->GetSafeHwnd());
         const int band = dialog->m_captionHeight;
         // Account text from 594 (after the department combo), the name 158 further on.
-        const int name = shot.CountDifferent(CRect(752, 0, 900, band), kMainCaptionColor);
+        const int name = shot.CountDifferent(CRect(752, 0, 900, band), kPaletteMainCaptionBand);
         EXPECT_EQ(name > 0, w.name) << w.width;
         int orange = 0;
         for (int y = 0; y < band; ++y)

@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/customers/RZCustomerInfoDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -213,7 +214,7 @@ void CRZCustomerInfoDlg::BuildForm()
         }
         // The code's red caption marks it for the eye; the save does not require it.
         if (std::string_view(field.name) == "code")
-            item->text_color = RGB(250, 0, 0);
+            item->text_color = kPaletteRed250Text;
     };
 
     int y = m_buttonMargin[1];
@@ -230,7 +231,7 @@ void CRZCustomerInfoDlg::BuildForm()
         title->type = "title_bar";
         title->db_type = "string";
         title->displayname = "计费信息";
-        title->text_color = RGB(255, 0, 0);
+        title->text_color = kPaletteRedText;
         title->name_font_size = 12;
         title->namealign = kAlignBottom | kAlignLeft;
         title->fmt |= kFmtTransparent;
@@ -245,7 +246,7 @@ void CRZCustomerInfoDlg::BuildForm()
         if (std::string_view(row[0].name) == "mon_days") {
             CControlItem* notice = DialogText(*this, "mon_day_notice", "每个月的计费天数，填0为按照实际存储天数计算。",
                                               CRect(m + cw, y, width - m, y + kInfoRow));
-            notice->text_color = RGB(250, 0, 0);
+            notice->text_color = kPaletteRed250Text;
         }
         y += kInfoRow;
     }

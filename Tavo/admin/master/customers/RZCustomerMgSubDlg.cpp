@@ -100,9 +100,9 @@ struct CellColour {
     COLORREF background;
 };
 constexpr CellColour kCustomerCells[] = {
-    {"customer_state", RGB(251, 160, 195)},
-    {"s_dp_name", RGB(220, 226, 241)},
-    {"is_virtual", RGB(155, 200, 150)},
+    {"customer_state", kPaletteStateCell},
+    {"s_dp_name", kPaletteLavenderCell},
+    {"is_virtual", kPaletteDarkSeaGreenCell},
 };
 
 } // namespace
@@ -138,13 +138,13 @@ void CRZCustomerMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
     COLORREF text = kPaletteText;
     COLORREF background = 0;
     if (record->GetValue("is_virtual") == "1") {
-        background = RGB(152, 245, 152);
+        background = kPalettePaleGreenBack;
     } else if (std::atoll(record->GetValue("rate_expires").GetString()) > 0) {
-        text = RGB(255, 255, 255);
-        background = RGB(240, 16, 16);
+        text = kPaletteWhiteText;
+        background = kPaletteRedBack;
     } else if (record->GetValue("customer_state") == "off") {
-        text = RGB(128, 128, 128);
-        background = RGB(250, 250, 250);
+        text = kPaletteGrey128Text;
+        background = kPaletteBackground;
     }
     grid->SetRowTextColor(rowId, text);
     grid->SetRowBkColor(rowId, background);

@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/quotations/RZRateMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -46,11 +47,6 @@ const ListPageDef kRatePage{
     .baseButtonRules = true,
 };
 
-// Colours as the grid takes them (0x00BBGGRR).
-constexpr COLORREF kRateListCellText = 0x0A0A0A;
-constexpr COLORREF kRateListOffText = 0x606060;
-constexpr COLORREF kRateListOffBack = 0xCCCCCC;
-
 struct RateListCell {
     const char* column;
     COLORREF background;
@@ -81,7 +77,7 @@ void CRZRateMgSubDlg::OnLayout()
         bar->name = m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     int x = kRateListLeft + AddDateRange(bar, "开始日期从:", c, v, kRateListLeft, kRateListTop, h, false);
@@ -173,8 +169,8 @@ void CRZRateMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
     if (grid == nullptr || record == nullptr)
         return;
     const bool off = record->GetValue("is_disabled") == "1";
-    grid->SetRowTextColor(rowId, off ? kRateListOffText : m_textColor);
-    grid->SetRowBkColor(rowId, off ? kRateListOffBack : 0);
+    grid->SetRowTextColor(rowId, off ? kPaletteDisabledText : m_textColor);
+    grid->SetRowBkColor(rowId, off ? kPaletteDisabledBack : 0);
     if (DialogEnvironment().IsRowColoringOff())
         return;
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
@@ -183,7 +179,7 @@ void CRZRateMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
             continue;
         for (const RateListCell& cell : kRateListCells) {
             if (column->Name() == cell.column) {
-                grid->SetItemTextColor(rowId, index, kRateListCellText);
+                grid->SetItemTextColor(rowId, index, kPaletteText);
                 grid->SetItemBkColor(rowId, index, cell.background);
             }
         }

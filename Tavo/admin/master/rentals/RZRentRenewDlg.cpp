@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/rentals/RZRentRenewDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -12,8 +13,6 @@ namespace
 
 constexpr int kRenewLabel = 86;
 constexpr int kRenewRow = 32;
-// Code and name stand out in red (0x00BBGGRR).
-constexpr COLORREF kRenewKeyText = 0x0000FF;
 
 struct RenewField {
     const char* name;
@@ -96,7 +95,7 @@ void CRZRentRenewDlg::BuildForm()
         if (field.readOnly)
             item->fmt |= kFmtReadOnly;
         if (field.key)
-            item->text_color = kRenewKeyText;
+            item->text_color = kPaletteRentKeyText;
         y += kRenewRow;
     }
     if (newForm)

@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -15,8 +16,6 @@ namespace
 constexpr int kRentLabel = 86;
 constexpr int kRentRow = 32;
 constexpr int kRentUnit = 43;
-// Code and name stand out in red (0x00BBGGRR).
-constexpr COLORREF kRentKeyText = 0x0000FF;
 
 // Who may change a field: the warehouse's own fields are fixed while renting out, the lease's
 // fields only while renting out.
@@ -165,7 +164,7 @@ void CRZRentWarehouseDlg::BuildForm()
         else if (locked)
             item->fmt |= kFmtReadOnly;
         if (key)
-            item->text_color = kRentKeyText;
+            item->text_color = kPaletteRentKeyText;
         if (field.metres)
             PlaceMetres(*this, field.name, x + kRentLabel + width, y);
     };

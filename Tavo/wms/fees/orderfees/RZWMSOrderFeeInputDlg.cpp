@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/fees/orderfees/RZWMSOrderFeeInputDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -141,7 +142,7 @@ void CRZWMSOrderFeeInputDlg::BuildLayout()
     (void)addField("payment_type", "combo", 240, 140, "monthly");
     if (payable) {
         if (CControlItem* supplier = addField("supplier_name", "combo", 460, 220, CString()))
-            supplier->text_color = RGB(255, 0, 0);
+            supplier->text_color = kPaletteRedText;
     }
     StyleFormItems(form);
 

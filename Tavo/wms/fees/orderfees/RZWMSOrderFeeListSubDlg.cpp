@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/fees/orderfees/RZWMSOrderFeeListSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -40,7 +41,7 @@ CRZWMSOrderFeeListSubDlg::CRZWMSOrderFeeListSubDlg(CWnd* pParentWnd, const WmsOr
     m_apiPaths[kPathUnverify] = kind.unverifyPath;
     m_apiPaths[kPathInvalidate] = kind.invalidPath;
     m_buttonMargin[0] = 8;
-    m_backgroundColor = RGB(240, 240, 240);
+    m_backgroundColor = kPaletteCanvas;
     m_pagingMode = 0;
 }
 

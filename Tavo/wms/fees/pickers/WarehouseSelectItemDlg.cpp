@@ -1,5 +1,6 @@
 #include "Tavo/wms/fees/pickers/WarehouseSelectItemDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -20,7 +21,7 @@ CWarehouseSelectItemDlg::CWarehouseSelectItemDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_mainListName = kList;
     m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
     m_pagingMode = 1;
-    m_fillColor = RGB(224, 224, 224);
+    m_fillColor = kPaletteGrey224Fill;
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 10;
     m_buttonMargin[2] = 0;

@@ -4,6 +4,7 @@
 
 #include "Tavo/wms/fees/rates/RZWMSRateDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -22,7 +23,6 @@
 namespace
 {
 
-constexpr COLORREF kTypeGroupColor = RGB(164, 212, 253);
 // Pick-only combo; read-only edit; a drop list of several columns.
 constexpr int kTypeBoxWidth = 94;
 
@@ -146,7 +146,7 @@ void CRZWMSRateDlg::AddTypeSection(CControlItem* form, const char* groupName, co
 {
     const int m = m_buttonMargin[0];
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    (void)AddGroupItem(groupName, caption, m + 22, y, W - m - 45, 36, kTypeGroupColor);
+    (void)AddGroupItem(groupName, caption, m + 22, y, W - m - 45, 36, kPaletteRateTypeGroup);
     std::vector<CString>& codes = std::string(constantType) == "wms_in_type" ? m_inTypes : m_outTypes;
     codes.clear();
     CControlItemContext& services = ControlItemContext();

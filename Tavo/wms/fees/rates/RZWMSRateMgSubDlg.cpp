@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/fees/rates/RZWMSRateMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -81,7 +82,7 @@ void CRZWMSRateMgSubDlg::OnLayout()
         bar->name = m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     int x = kRateQueryX + AddDateRange(bar, "开始日期从:", c, v, kRateQueryX, kRateQueryY, h, false);
@@ -104,7 +105,7 @@ void CRZWMSRateMgSubDlg::OnLayout()
         x = ApplyColumnDef(item, layout, "combo", x, kRateQueryY, field.captionWidth, field.valueWidth, h, true);
         if (field.pickOnly)
             item->fmt |= kFmtReadOnly;
-        ItemFaceColor(*item) = RGB(255, 255, 255);
+        ItemFaceColor(*item) = kPaletteFace;
         if (made && !bar->AddChild(item)) {
             delete item;
             continue;

@@ -12,11 +12,11 @@ struct RateCellColour {
     const char* column;
     COLORREF background;
 };
-constexpr RateCellColour kRateCellColours[] = {{"t", RGB(153, 204, 153)},
-                                               {"c_type", RGB(255, 153, 153)},
-                                               {"f_type", RGB(252, 252, 128)},
-                                               {"q_type", RGB(204, 255, 153)},
-                                               {"r_total_fee", RGB(255, 153, 153)}};
+constexpr RateCellColour kRateCellColours[] = {{"t", kPaletteDarkSeaGreen2Cell},
+                                               {"c_type", kPaletteLightSalmonCell},
+                                               {"f_type", kPaletteKhakiCell},
+                                               {"q_type", kPalettePaleGoldenrodCell},
+                                               {"r_total_fee", kPaletteLightSalmonCell}};
 
 int ColumnIndexOf(const CMyListCtrl& grid, const char* name)
 {

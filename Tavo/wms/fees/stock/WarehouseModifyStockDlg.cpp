@@ -4,6 +4,7 @@
 #include "Tavo/wms/fees/stock/WarehouseModifyStockDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
@@ -129,9 +130,9 @@ void CWarehouseModifyStockDlg::BuildLayout()
         if (!editable)
             item->fmt |= kFmtReadOnly;
         if (fieldName == "warehouse_location_code" || fieldName == "lc")
-            item->value_color = RGB(254, 0, 0);
+            item->value_color = kPaletteMarkedCaption;
         else if (fieldName == "new_stock" && !packageBulk)
-            item->value_color = RGB(255, 0, 0);
+            item->value_color = kPaletteRequiredCaption;
         if (made && !form->AddChild(item))
             delete item;
     }
@@ -141,7 +142,7 @@ void CWarehouseModifyStockDlg::BuildLayout()
                                            W - 2 * kModifyMargin, kModifyRow);
         // No fill, so the count time on the same row shows; underlined in light grey.
         title->fmt |= kFmtTitleNoFill;
-        title->line_color = RGB(200, 200, 200);
+        title->line_color = kPaletteGrey200Line;
         AddItem(title);
     }
     StyleFormItems(form);

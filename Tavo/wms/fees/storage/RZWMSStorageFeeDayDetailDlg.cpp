@@ -4,6 +4,7 @@
 #include "Tavo/wms/fees/storage/RZWMSStorageFeeDayDetailDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -78,7 +79,7 @@ void CRZWMSStorageFeeDayDetailDlg::BuildLayout()
         AlignListColumns(list);
         (void)GetOrAddTableContainer(*list);
         if (CMyListCtrl* grid = GetMainListControl())
-            grid->SetGridColor(RGB(164, 212, 253));
+            grid->SetGridColor(kPaletteLightBlueGridLine);
         AddLayoutButtons(list, true);
         AddExcelButtons(list, 1, list->name_rc.top, 0, 1949, 1949, 0, true);
     }
@@ -106,7 +107,7 @@ void CRZWMSStorageFeeDayDetailDlg::PaintRowState(CMyListCtrl* grid, int rowId, C
         const COLORREF background = column != nullptr ? StorageFeeCellColour(column->Name().str().c_str()) : 0;
         if (background == 0)
             continue;
-        grid->SetItemTextColor(rowId, index, RGB(10, 10, 10));
+        grid->SetItemTextColor(rowId, index, kPaletteText);
         grid->SetItemBkColor(rowId, index, background);
     }
 }

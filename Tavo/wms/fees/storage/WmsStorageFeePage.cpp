@@ -4,6 +4,7 @@
 #include "Tavo/wms/fees/storage/WmsStorageFeePage.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -29,17 +30,17 @@ struct FeeCellColour {
     COLORREF background;
 };
 constexpr FeeCellColour kFeeCellColours[] = {
-    {"price", RGB(251, 160, 195)},
-    {"warehouse_charge_type", RGB(135, 206, 250)},
-    {"department_name", RGB(220, 226, 241)},
-    {"actual_transit_fee|warehouse_order_type|r_transit_fee", RGB(255, 204, 204)},
-    {"number", RGB(255, 255, 170)},
-    {"is_truck_delivery|bulk_quantity", RGB(135, 203, 250)},
-    {"dest_station_name|decrease_fee|pallet_number", RGB(228, 162, 162)},
-    {"split_type|damaged_quantity", RGB(155, 200, 150)},
-    {"storage_fee|total_fee", RGB(255, 153, 153)},
-    {"storage_fee_tax|v_total_fee|v_freight|v_r_total_fee|is_hold", RGB(152, 245, 152)},
-    {"n_amount|n_total_fee|n_freight", RGB(252, 157, 153)},
+    {"price", kPaletteLightPinkCell},
+    {"warehouse_charge_type", kPaletteLightSkyBlueCell},
+    {"department_name", kPaletteLavenderCell},
+    {"actual_transit_fee|warehouse_order_type|r_transit_fee", kPalettePinkCell},
+    {"number", kPaletteLemonChiffonCell},
+    {"is_truck_delivery|bulk_quantity", kPaletteLightSkyBlue2Cell},
+    {"dest_station_name|decrease_fee|pallet_number", kPaletteTanCell},
+    {"split_type|damaged_quantity", kPaletteDarkSeaGreenCell},
+    {"storage_fee|total_fee", kPaletteLightSalmonCell},
+    {"storage_fee_tax|v_total_fee|v_freight|v_r_total_fee|is_hold", kPalettePaleGreenCell},
+    {"n_amount|n_total_fee|n_freight", kPaletteDarkSalmonCell},
 };
 
 constexpr const char* kFeeEditableColumns[] = {"name",         "in_name",      "batch",         "number",
@@ -122,7 +123,7 @@ void CWmsStorageFeePage::OnLayout()
         bar->name = m_queryContainerName;
         bar->type = "container";
         bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        ItemFaceColor(*bar) = kPaletteFace;
         AddItem(bar);
     }
     const auto place = [&](const char* name, const char* caption, const char* kind, int length, int& x,
@@ -133,7 +134,7 @@ void CWmsStorageFeePage::OnLayout()
             if (item == nullptr)
                 return nullptr;
             item->namealign = kAlignRight;
-            ItemFaceColor(*item) = RGB(255, 255, 255);
+            ItemFaceColor(*item) = kPaletteFace;
         }
         item->name_rc.SetRect(x, top, x + captionWidth, top + h);
         item->value_rc.SetRect(x + captionWidth, top, x + captionWidth + valueWidth, top + h);
@@ -272,7 +273,7 @@ void CWmsStorageFeePage::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* /
         const COLORREF background = StorageFeeCellColour(column->Name().str().c_str());
         if (background == 0)
             continue;
-        grid->SetItemTextColor(rowId, index, RGB(10, 10, 10));
+        grid->SetItemTextColor(rowId, index, kPaletteText);
         grid->SetItemBkColor(rowId, index, background);
     }
 }

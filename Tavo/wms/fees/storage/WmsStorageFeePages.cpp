@@ -14,7 +14,6 @@ namespace
 {
 
 using Bar = StorageFeePageDef::Bar;
-constexpr COLORREF kDefaultGridLines = RGB(164, 212, 253);
 
 constexpr const char* kAreaColumns[] = {"customer_name",  "rent_area",             "area_stock",
                                         "location_stock", "warehouse_charge_type", "price",
@@ -42,16 +41,16 @@ constexpr const char* kDetailColumns[] = {
 const StorageFeePageDef kAreaPage = {
     "固定仓储费", "/api/v1/wms/area/fee/query", nullptr, nullptr, "ui_table_warehouse_area_fee", nullptr,
     false, 0, "ui_table_warehouse_area_fee", "仓储费列表:", 0x60001130, kAreaColumns, std::size(kAreaColumns),
-    Bar::Area, kDefaultGridLines, 1949};
+    Bar::Area, kPaletteStorageFeeGridLine, 1949};
 // The location page shares the area page's list name; its columns come from its layout.
 const StorageFeePageDef kLocationPage = {
     "库位仓储费", "/api/v1/wms/location/fee/day/query", nullptr, nullptr, "ui_table_warehouse_area_fee", nullptr,
     true, 0, "ui_table_warehouse_location_fee", "仓储费列表:", 0x20001010, kAreaColumns, std::size(kAreaColumns),
-    Bar::Area, kDefaultGridLines, 1949};
+    Bar::Area, kPaletteStorageFeeGridLine, 1949};
 const StorageFeePageDef kMonthlyPage = {
     "仓储费月报", "/api/v1/wms/storage/fee/query", "wms_fee_monthly_query", "/api/v1/wms/fee/monthly/query",
     "ui_table_warehouse_storage_fee", "WMS_DAY_STOCK", true, 0, "ui_table_warehouse_storage_fee", "仓储费列表:",
-    0x20001130, kMonthlyColumns, std::size(kMonthlyColumns), Bar::Monthly, kDefaultGridLines, 1402};
+    0x20001130, kMonthlyColumns, std::size(kMonthlyColumns), Bar::Monthly, kPaletteStorageFeeGridLine, 1402};
 const StorageFeePageDef kDailyPage = {"仓储费日报",
                                       "/api/v1/wms/storage/day/query",
                                       "wms_fee_day_query",

@@ -450,7 +450,7 @@ TEST_F(PssGoodsEditorTest, TheStockMeterMakesItsUnitRequiredAndFillsTheUnit)
     ChooseField(*editor, "stock_meter", "piece");
     TypeField(*editor, "piece_unit", "箱");
     EXPECT_EQ(platform::Utf8ToGbkString(Value(*editor, "unit")), "只");
-    EXPECT_EQ(Caption(*editor, "number"), kPssNumberCaption);
+    EXPECT_EQ(Caption(*editor, "number"), kPaletteMarkedCaption);
     EXPECT_EQ(Caption(*editor, "supplier_name"), kPaletteRequiredCaption);
 }
 

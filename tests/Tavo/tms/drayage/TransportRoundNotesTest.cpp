@@ -2,6 +2,7 @@
 // new round opens at, the vehicle/driver pair by dispatch type, the font-size widening, the
 // note title shared with the drayage notes, and a round's save refused without a request.
 
+#include "Tavo/controls/Palette.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
@@ -89,14 +90,14 @@ TEST_F(TransportRoundNotesTest, EachRoundKindGetsItsNoteListPrintTypeAndTitle)
         bool collectionFields;
     } cases[] = {
         {"pickup", "rz_transport_fee_pickup_list", "pickup_bill", "杭州分公司【提货单】",
-         CRZTMSDrayageOrderDlg::kPickupColor, true, false},
+         kPaletteDrayagePickupNoteBack, true, false},
         // Only exactly "pickup" is a pickup round.
         {"pickup_2", "rz_transport_fee_delivery_list", "delivery_bill", "杭州分公司【送货单】",
-         CRZTMSDrayageOrderDlg::kDeliveryColor, false, true},
+         kPaletteDrayageDeliveryNoteBack, false, true},
         {"delivery", "rz_transport_fee_delivery_list", "delivery_bill", "杭州分公司【送货单】",
-         CRZTMSDrayageOrderDlg::kDeliveryColor, false, true},
+         kPaletteDrayageDeliveryNoteBack, false, true},
         {"delivery_2", "rz_transport_fee_delivery_list", "delivery_bill", "杭州分公司【送货单】",
-         CRZTMSDrayageOrderDlg::kDeliveryColor, false, true},
+         kPaletteDrayageDeliveryNoteBack, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

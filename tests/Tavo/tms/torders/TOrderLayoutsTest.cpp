@@ -257,7 +257,7 @@ TEST_F(TOrderLayoutsTest, DefaultLayoutDropsItsFeesWhenTheyAreHidden)
         EXPECT_EQ(find("remark")->name_rc.top, hidden ? yR + 62 : yR + 31);
         if (!hidden) {
             EXPECT_EQ(find("total_amount")->name_rc, CRect(130, yL - 2, 210, yL + 29));
-            EXPECT_EQ(find("total_fee")->value_color, torder_form::kMutedRedCaption);
+            EXPECT_EQ(find("total_fee")->value_color, kPaletteMutedCaption);
             EXPECT_EQ(find("price_type")->name_rc.top, yL + 46);
             EXPECT_EQ(find("collection_fee")->name_rc.top, yL + 77);
             EXPECT_LE(find("remark")->value_rc.right, 1200 - 30 - 8);

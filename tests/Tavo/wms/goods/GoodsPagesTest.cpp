@@ -315,7 +315,7 @@ TEST_F(GoodsEditorTest, TheStockMeterMakesItsUnitRequiredAndFillsTheUnit)
         EXPECT_EQ(platform::Utf8ToGbkString(Value(*editor, "unit")), test.unit);
     }
     // The number looks required and is not: its caption is one step off the tested red.
-    EXPECT_EQ(Caption(*editor, "number"), kGoodsNumberCaption);
+    EXPECT_EQ(Caption(*editor, "number"), kPaletteMarkedCaption);
     EXPECT_EQ(Caption(*editor, "name"), kPaletteRequiredCaption);
 }
 
