@@ -810,6 +810,16 @@ bool Walkthrough::PanGrid(HWND grid, bool backToTheLeftEnd)
     return GridPan(grid) != bar->pos;
 }
 
+void Walkthrough::PanGridBackTo(HWND grid, int pan)
+{
+    // The left end, then a page at a time until the grid stands where it stood (a walk that
+    // dragged it to the right end finds it there again).
+    PanGrid(grid, true);
+    for (int page = 0; page < 40 && GridPan(grid) < pan; ++page)
+        if (!PanGrid(grid) || GridPan(grid) == 0)
+            break;
+}
+
 bool Walkthrough::PanFrontGrids(HWND within, std::vector<HWND>& panned)
 {
     if (!OnRealDisplay())
@@ -1449,7 +1459,8 @@ Spot Walkthrough::ExpectCell(HWND grid, const std::string& text)
 
 size_t Walkthrough::RowShowing(HWND grid, const std::string& text)
 {
-    const bool mayPan = OnRealDisplay() && GridPan(grid) == 0;
+    const int startPan = GridPan(grid);
+    const bool mayPan = OnRealDisplay() && startPan >= 0;
     bool panned = false;
     std::optional<size_t> found;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
@@ -1467,7 +1478,7 @@ size_t Walkthrough::RowShowing(HWND grid, const std::string& text)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (panned)
-        PanGrid(grid, true);
+        PanGridBackTo(grid, startPan);
     if (!found)
         Fail("no row shows \"" + text + "\"");
     return found.value_or(0);
@@ -1477,7 +1488,8 @@ void Walkthrough::ExpectInRow(HWND grid, size_t row, const std::string& text)
 {
     // On a real display narrower than the row, its text may stand in a column out of sight: as
     // a person does, the grid is scrolled sideways until it shows, then back to where it stood.
-    const bool mayPan = OnRealDisplay() && GridPan(grid) == 0;
+    const int startPan = GridPan(grid);
+    const bool mayPan = OnRealDisplay() && startPan >= 0;
     bool panned = false;
     bool seen = false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
@@ -1497,7 +1509,7 @@ void Walkthrough::ExpectInRow(HWND grid, size_t row, const std::string& text)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (panned)
-        PanGrid(grid, true);
+        PanGridBackTo(grid, startPan);
     if (!seen)
         Fail("row " + std::to_string(row) + " does not show \"" + text + "\"");
 }

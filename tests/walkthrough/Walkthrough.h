@@ -226,6 +226,8 @@ class Walkthrough
     bool PanFrontGrids(HWND within, std::vector<HWND>& panned);
     // Expect; a list scrolled sideways to show the text is scrolled back unless keepPanned.
     Spot ExpectShown(const std::string& text, HWND within, bool keepPanned);
+    // Scrolls a grid scrolled sideways to find a text back to where it stood (`pan`, as GridPan).
+    void PanGridBackTo(HWND grid, int pan);
     // The scroll position of the grid's sideways bar (0 at the left end); -1 without one.
     int GridPan(HWND grid) const;
     Spot Need(const std::string& text, HWND within);
