@@ -104,6 +104,11 @@ HWND TopLevelAt(POINT screen)
     return best;
 }
 
+bool PopupOpen()
+{
+    return QApplication::activePopupWidget() != nullptr;
+}
+
 std::vector<HWND> TopLevelsTopFirst()
 {
     std::vector<HWND> left;

@@ -141,6 +141,9 @@ void CommitImeText(const char* gbk);
 HWND TopLevelAt(POINT screen);
 // The deepest visible window under a screen point, or null.
 HWND WindowAt(POINT screen);
+// Whether a pop-up (an open drop-down list or menu) is open: it takes the mouse wherever the
+// press falls, and the window under it is not activated.
+bool PopupOpen();
 // How the file pickers show one of their built-in texts (Qt's English source text), in GBK.
 std::string FileDialogWord(const char* english);
 // The file picker on screen (call on the UI thread): where it stands and what it reads.

@@ -86,8 +86,22 @@ TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified
         const Spot kind = w.Expect("分类:", page);
         const Spot next = w.Expect("费用类型:", page);
         w.ClickAt(POINT{next.box.left - 14, (kind.box.top + kind.box.bottom) / 2});
-        const Spot offered = w.Expect("管理费");
-        EXPECT_NE(w.Root(offered.window), page);
+        // The list over the page (its grid shows 管理费 in rows of its own).
+        Spot offered;
+        EXPECT_TRUE(w.WaitFor([&] {
+            for (const Spot& spot : w.Texts()) {
+                if (spot.window == nullptr)
+                    continue;
+                if (w.Root(spot.window) == page)
+                    return false;
+                if (spot.text == "管理费") {
+                    offered = spot;
+                    return true;
+                }
+            }
+            return false;
+        })) << "no list offers 管理费";
+        ASSERT_TRUE(offered);
         EXPECT_TRUE(w.Find("运营费", w.Root(offered.window)));
         w.Click("管理费", w.Root(offered.window));
         if (w.Find("管理费", w.Root(offered.window)) && w.Root(offered.window) != page)

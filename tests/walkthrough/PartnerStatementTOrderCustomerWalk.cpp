@@ -38,25 +38,28 @@ constexpr const char* kTOrderStatement = "RZ_T_ORDER_STATEMENT";
 std::vector<std::vector<std::string>> SettledCells(Walkthrough& w, HWND grid,
                                                    std::initializer_list<const char*> numbers, const std::string& png)
 {
-    RECT box{};
-    w.WaitUntil([&] { return GetWindowRect(grid, &box) != FALSE; });
-    const POINT thumb{box.left + 60, box.bottom - 8};
-    const POINT along{thumb.x + 100, thumb.y};
-    w.Drag(thumb, along);
+    // Each statement's row while its number shows; then a page of the scroll bar at a time, as
+    // far as the screen's width asks.
+    std::vector<size_t> at;
+    for (const char* number : numbers)
+        at.push_back(RowOf(w, grid, number));
+    for (int page = 0; page < 20 && !(w.Find("结清", grid) && w.Find("结清日期", grid)); ++page)
+        if (!w.PanGrid(grid))
+            break;
     std::vector<std::vector<std::string>> cells;
     if (w.Find("结清", grid) && w.Find("结清日期", grid)) {
         const auto rows = w.Rows(grid);
-        for (const char* number : numbers) {
+        for (size_t row : at) {
             std::vector<std::string> settlement;
             for (const char* caption : {"结清", "结清人", "结清日期"})
-                settlement.push_back(CellUnder(w, grid, rows[RowOf(w, grid, number)], caption).text);
+                settlement.push_back(row < rows.size() ? CellUnder(w, grid, rows[row], caption).text : std::string());
             cells.push_back(settlement);
         }
     } else {
         ADD_FAILURE() << "the settlement columns do not come into view";
     }
     w.SavePng(w.Root(grid), png);
-    w.Drag(along, POINT{box.left + 20, thumb.y});
+    w.PanGrid(grid, true);
     return cells;
 }
 

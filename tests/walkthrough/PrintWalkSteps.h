@@ -40,11 +40,8 @@ inline std::string WaybillId(Walkthrough&, const std::string& number)
 // The menu tab, then a tile brought into reach with the wheel wherever the menu stands.
 inline void OpenTileAnywhere(Walkthrough& w, const std::string& caption)
 {
-    const Spot tab = w.Expect("三");
-    w.Click("三");
-    const POINT menu{tab.box.left + 300, tab.box.bottom + 300};
-    if (w.ScrollTo(caption, menu, 200))
-        w.Click(caption);
+    // A tile that scrolls up only as far as the window's foot is brought clear of it first.
+    OpenFarTile(w, caption);
 }
 
 // The waybill's editor from the open 运单管理 grid, by a double click on its row; returns the

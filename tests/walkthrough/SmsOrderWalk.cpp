@@ -15,17 +15,23 @@
 namespace
 {
 
-// Opens the drop-down of the focused box with the down key and clicks the entry that starts so.
+// Opens the drop-down of the focused box with the down key and clicks the entry that starts so:
+// in the list over the dialog, not the same text on the window under it (a column of its grid).
 void SmsWalkPick(Walkthrough& w, HWND top, const std::string& entry)
 {
     w.Key(VK_DOWN);
     Spot found;
     for (int tries = 0; tries < 200 && !found; ++tries) {
-        for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
+        for (const Spot& spot : w.Texts()) {
+            if (spot.window == nullptr)
+                continue;
+            if (w.Root(spot.window) == top)
+                break;
+            if (spot.text.rfind(entry, 0) == 0) {
                 found = spot;
                 break;
             }
+        }
         if (!found)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

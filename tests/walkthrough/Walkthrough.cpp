@@ -1,6 +1,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/admin/AdminCreators.h"
+#include "Tavo/controls/MyScrollBar.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/RZAPIClient.h"
@@ -35,6 +36,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -50,6 +52,20 @@ std::thread::id g_programThread;
 // so that a wait for an answer that will never come ends when the program does.
 std::mutex g_uiMutex;
 std::condition_variable g_uiWake;
+
+// The walk whose program runs now: counted up as each walk starts.
+std::atomic<unsigned> g_walkRun{0};
+
+// Posts a function of this walk to the program's thread. One still queued when its program ended
+// (a wait that gave up as the program ended, a click of a step after it) is dropped rather than
+// run in the next walk's program, where it would end the login window or click into it.
+void PostToThisWalk(std::function<void()> fn)
+{
+    platform::test::PostToUi([fn = std::move(fn), run = g_walkRun.load()] {
+        if (run == g_walkRun.load())
+            fn();
+    });
+}
 
 void EndProgram()
 {
@@ -213,6 +229,61 @@ std::optional<RECT> FindTickFrame(const platform::test::Snapshot& shot, const RE
     return std::nullopt;
 }
 
+// A grid's sideways scroll bar, while it shows and the grid has columns out of sight.
+struct SideBar {
+    RECT thumb{}; // screen coordinates
+    RECT track{};
+    int pos = 0;
+    int maxPos = 0;
+};
+
+std::optional<SideBar> SideBarOf(HWND grid)
+{
+    for (HWND child = GetWindow(grid, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        const auto* bar = dynamic_cast<CMyScrollBar*>(CWnd::FromHandlePermanent(child));
+        if (bar == nullptr || !bar->IsHorizontal() || !IsWindowVisible(child) || bar->GetMaxPos() <= 0 ||
+            bar->GetThumbLength() <= 0)
+            continue;
+        const CRect thumb = bar->GetThumbRect();
+        POINT from{thumb.left, thumb.top};
+        POINT to{thumb.right, thumb.bottom};
+        ClientToScreen(child, &from);
+        ClientToScreen(child, &to);
+        return SideBar{RECT{from.x, from.y, to.x, to.y}, ScreenRect(child), bar->GetPos(), bar->GetMaxPos()};
+    }
+    return std::nullopt;
+}
+
+// The visible grids of a window.
+std::vector<HWND> GridsOf(HWND top)
+{
+    std::vector<HWND> grids;
+    std::vector<HWND> stack{top};
+    while (!stack.empty()) {
+        HWND w = stack.back();
+        stack.pop_back();
+        if (!IsWindowVisible(w))
+            continue;
+        if (IsGrid(w)) {
+            grids.push_back(w);
+            continue;
+        }
+        for (HWND c = GetWindow(w, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+            stack.push_back(c);
+    }
+    return grids;
+}
+
+// The window in front that takes input: the first visible, enabled one that takes activation.
+HWND FrontWindow()
+{
+    for (HWND window : platform::test::TopLevelsTopFirst())
+        if (IsWindowVisible(window) && IsWindowEnabled(window) &&
+            (GetWindowLong(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0)
+            return window;
+    return HWND{};
+}
+
 // TAVO_WALK_TRACE=1 prints each step as it starts, after the wall time the step before it took
 // (the time a slow walkthrough spends is found so).
 void Trace(const std::string& step, const std::string& text = std::string())
@@ -303,10 +374,17 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
     // walk's first picker or question in its place.
     platform::test::ClearModalScript();
     platform::test::NoteDrawnTexts(true);
+    ++g_walkRun;
     g_programEnded = false;
     g_programThread = std::this_thread::get_id();
     std::thread person([&] {
-        script(*this);
+        // A step that throws (a record the store does not hold, read with at()) ends this walk as
+        // a failure, not the whole run: the program is closed as after the last step.
+        try {
+            script(*this);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the walk stopped at an exception: " << error.what();
+        }
         Close();
     });
     {
@@ -328,7 +406,7 @@ template <class F> auto Walkthrough::OnUi(F fn) const
     if (std::this_thread::get_id() == g_programThread)
         return fn();
     auto answer = std::make_shared<UiAnswer<R>>();
-    platform::test::PostToUi([answer, fn]() mutable {
+    PostToThisWalk([answer, fn]() mutable {
         R value = fn();
         std::lock_guard<std::mutex> lock(g_uiMutex);
         answer->value = std::move(value);
@@ -457,8 +535,20 @@ bool Walkthrough::WaitUntilDone()
 
 Spot Walkthrough::Expect(const std::string& text, HWND within)
 {
+    return ExpectShown(text, within, false);
+}
+
+Spot Walkthrough::ExpectShown(const std::string& text, HWND within, bool keepPanned)
+{
     Trace("expect", text);
+    std::vector<HWND> panned;
     Spot spot;
+    // The program is done with the last input: no reply on its way, each timer that runs soon ticked.
+    const uint64_t timers = OnUi([] { return platform::test::TimerMark(); });
+    const auto idle = [timers] {
+        return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(timers)) &&
+               (theApiClient == nullptr || theApiClient->QueuedCount() == 0);
+    };
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     while (!g_programEnded) {
         // A notice (a save's "保存信息成功!") shows for a second in a window of its own: the
@@ -490,10 +580,19 @@ Spot Walkthrough::Expect(const std::string& text, HWND within)
             spot = Find(text, within);
         if (spot || std::chrono::steady_clock::now() > until)
             break;
+        // On a real display narrower than a list's row, a text no reply or timer is still to
+        // bring may stand in a column out of sight: as a person does, the list is scrolled
+        // sideways until it shows, and back once seen (left where it shows for a step that
+        // clicks it).
+        if (OnRealDisplay() && OnUi(idle) && PanFrontGrids(within, panned))
+            continue;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (!spot)
         Fail("\"" + text + "\" does not show");
+    if (!spot || !keepPanned)
+        for (HWND grid : panned)
+            PanGrid(grid, true);
     return spot;
 }
 
@@ -606,8 +705,8 @@ FakeCall Walkthrough::ExpectCall(const std::string& path)
 
 Spot Walkthrough::Need(const std::string& text, HWND within)
 {
-    Spot spot = Expect(text, within);
-    return spot;
+    // The text is to be clicked: a list scrolled sideways to show it stays so.
+    return ExpectShown(text, within, true);
 }
 
 void Walkthrough::MarkClosedWindows()
@@ -619,6 +718,10 @@ void Walkthrough::Activate(POINT screen)
 {
     // A click on a window that is not active first activates it, as the window manager does
     // (offscreen the platform layer hands the activation on when the active window goes).
+    // An open drop-down list takes the click wherever it falls, over its dialog or past it: the
+    // window under it is not activated (that would close the list under the click).
+    if (OnUi([] { return platform::test::PopupOpen(); }))
+        return;
     HWND top = OnUi([screen] { return platform::test::TopLevelAt(screen); });
     // A notice that takes no activation and holds no controls ("保存信息成功!", the wait for a reply)
     // covers what the click aims at: a person waits until it has gone. A drop-down takes the click.
@@ -662,28 +765,91 @@ void Walkthrough::AwaitKeyWindow()
     // drop-down opened with the down arrow) is undone by the activation: as a person does, wait
     // until the window in front is the active one. Offscreen there is nothing to wait for (a
     // window in front that never takes the focus would only hold each key).
-    const char* qpa = std::getenv("QT_QPA_PLATFORM");
-    if (qpa != nullptr && std::string_view(qpa).rfind("offscreen", 0) == 0)
+    if (!OnRealDisplay())
         return;
-    const auto front = [] {
-        for (HWND window : platform::test::TopLevelsTopFirst())
-            if (IsWindowVisible(window) && IsWindowEnabled(window) &&
-                (GetWindowLong(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0)
-                return window;
-        return HWND{};
+    const auto frontActive = [] {
+        const HWND top = FrontWindow();
+        return top == nullptr || GetActiveWindow() == top;
     };
-    if (OnUi([&front] { const HWND top = front(); return top == nullptr || GetActiveWindow() == top; }))
+    if (OnUi(frontActive))
         return;
     Trace("wait for the window in front to be active");
-    if (!WaitUntil([&front] { const HWND top = front(); return top == nullptr || GetActiveWindow() == top; }, 1000))
+    if (!WaitUntil(frontActive, 1000))
         Trace("activation ran out");
+}
+
+bool Walkthrough::OnRealDisplay()
+{
+    const char* qpa = std::getenv("QT_QPA_PLATFORM");
+    return qpa == nullptr || std::string_view(qpa).rfind("offscreen", 0) != 0;
+}
+
+int Walkthrough::GridPan(HWND grid) const
+{
+    return OnUi([grid] {
+        const std::optional<SideBar> bar = SideBarOf(grid);
+        return bar ? bar->pos : -1;
+    });
+}
+
+bool Walkthrough::PanGrid(HWND grid, bool backToTheLeftEnd)
+{
+    const std::optional<SideBar> bar = OnUi([grid] { return SideBarOf(grid); });
+    if (!bar || (backToTheLeftEnd && bar->pos == 0))
+        return false;
+    const POINT from{(bar->thumb.left + bar->thumb.right) / 2, (bar->thumb.top + bar->thumb.bottom) / 2};
+    // Less than the thumb's length: a column cut at the right edge comes whole into the next page.
+    const bool back = backToTheLeftEnd || bar->pos >= bar->maxPos;
+    // Back: to the bar's left end, on the bar (a point off the screen would take no move).
+    const POINT to{back ? bar->track.left + 1 : from.x + std::max(3 * (bar->thumb.right - bar->thumb.left) / 4, 4),
+                   from.y};
+    Trace(back ? "pan the grid back to its left end" : "pan the grid right");
+    Drag(from, to);
+    // The grid moves its columns once the bar's position is handled.
+    Settle();
+    return GridPan(grid) != bar->pos;
+}
+
+void Walkthrough::PanGridBackTo(HWND grid, int pan)
+{
+    // The left end, then a page at a time until the grid stands where it stood (a walk that
+    // dragged it to the right end finds it there again).
+    PanGrid(grid, true);
+    for (int page = 0; page < 40 && GridPan(grid) < pan; ++page)
+        if (!PanGrid(grid) || GridPan(grid) == 0)
+            break;
+}
+
+bool Walkthrough::PanFrontGrids(HWND within, std::vector<HWND>& panned)
+{
+    if (!OnRealDisplay())
+        return false;
+    const std::vector<HWND> grids = OnUi([within] {
+        const HWND top = within != nullptr ? GetAncestor(within, GA_ROOT) : FrontWindow();
+        std::vector<HWND> sideways;
+        if (top == nullptr || !IsWindowEnabled(top))
+            return sideways;
+        for (HWND grid : GridsOf(top))
+            if (SideBarOf(grid))
+                sideways.push_back(grid);
+        return sideways;
+    });
+    bool moved = false;
+    for (HWND grid : grids) {
+        if (!PanGrid(grid))
+            continue;
+        moved = true;
+        if (std::find(panned.begin(), panned.end(), grid) == panned.end())
+            panned.push_back(grid);
+    }
+    return moved;
 }
 
 void Walkthrough::ClickAt(POINT screen, platform::test::MouseButton button)
 {
     MarkClosedWindows();
     Activate(screen);
-    platform::test::PostToUi([screen, button] { platform::test::ScreenClick(screen, button); });
+    PostToThisWalk([screen, button] { platform::test::ScreenClick(screen, button); });
     Settle();
 }
 
@@ -691,13 +857,13 @@ void Walkthrough::DoubleClickAt(POINT screen)
 {
     MarkClosedWindows();
     Activate(screen);
-    platform::test::PostToUi([screen] { platform::test::ScreenDoubleClick(screen); });
+    PostToThisWalk([screen] { platform::test::ScreenDoubleClick(screen); });
     Settle();
 }
 
 void Walkthrough::Wheel(POINT screen, int delta)
 {
-    platform::test::PostToUi([screen, delta] { platform::test::ScreenWheel(screen, delta); });
+    PostToThisWalk([screen, delta] { platform::test::ScreenWheel(screen, delta); });
     Settle();
 }
 
@@ -746,7 +912,7 @@ void Walkthrough::Key(UINT vk, UINT modifiers)
     MarkClosedWindows();
     AwaitKeyWindow();
     Trace("key", std::to_string(vk));
-    platform::test::PostToUi([vk, modifiers] { platform::test::ScreenKey(vk, modifiers); });
+    PostToThisWalk([vk, modifiers] { platform::test::ScreenKey(vk, modifiers); });
     Settle();
 }
 
@@ -754,7 +920,7 @@ void Walkthrough::Type(const std::string& text)
 {
     MarkClosedWindows();
     AwaitKeyWindow();
-    platform::test::PostToUi([text] { platform::test::TypeText(text.c_str()); });
+    PostToThisWalk([text] { platform::test::TypeText(text.c_str()); });
     Settle();
 }
 
@@ -802,6 +968,23 @@ void Walkthrough::ChooseFromDropDown(HWND top, const std::string& caption, const
 {
     Trace("choose", entry);
     const Spot label = Expect(caption, top);
+    ChooseFromListOpenedBy(top, label, entry, [this, &label] {
+        ClickAt(POINT{label.box.right + 30, label.Centre().y});
+        Key(VK_DOWN);
+    });
+}
+
+void Walkthrough::ChooseFromDropDownAt(HWND top, const std::string& caption, POINT arrow, const std::string& entry)
+{
+    Trace("choose", entry);
+    const Spot label = Expect(caption, top);
+    ChooseFromListOpenedBy(top, label, entry, [this, arrow] { ClickAt(arrow); });
+}
+
+void Walkthrough::ChooseFromListOpenedBy(HWND top, const Spot& label, const std::string& entry,
+                                         const std::function<void()>& open)
+{
+    const std::string& caption = label.text;
     // The box shows the entry on the caption's line once the choice took.
     const auto chosen = [&] {
         for (const Spot& spot : Texts())
@@ -820,8 +1003,7 @@ void Walkthrough::ChooseFromDropDown(HWND top, const std::string& caption, const
             if (!shown.empty() && shown.front().window != nullptr && Root(shown.front().window) != top)
                 Key(VK_ESCAPE);
         }
-        ClickAt(POINT{label.box.right + 30, label.Centre().y});
-        Key(VK_DOWN);
+        open();
         Spot found;
         // Only a window over the dialog is its list: the same text further down the screen is a
         // row of the page under the dialog.
@@ -977,8 +1159,10 @@ void Walkthrough::LogIn(const std::string& user, const std::string& password)
 {
     Trace("log in", user);
     // The login window's captions are part of its picture: its two boxes, top to bottom.
+    // A start-up on a loaded display may take as long as any step.
     std::vector<Spot> boxes;
-    for (int tries = 0; tries < 200 && boxes.size() < 2; ++tries) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    while (boxes.size() < 2 && !g_programEnded && std::chrono::steady_clock::now() < until) {
         HWND top = OnUi([] {
             std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
             return tops.empty() ? HWND{} : tops.front();
@@ -1026,21 +1210,30 @@ void Walkthrough::OpenTile(const std::string& caption)
     Settle();
 }
 
-HWND Walkthrough::Grid(const std::string& near) const
+HWND Walkthrough::Grid(const std::string& near)
 {
     return Grid(near, nullptr);
 }
 
-HWND Walkthrough::Grid(const std::string& near, HWND within) const
+HWND Walkthrough::Grid(const std::string& near, HWND within)
 {
     // A list named by a text it holds is looked for until it shows it: its rows come with a reply.
+    // One the reply brought may show the text in a column out of sight.
+    const auto replied = [] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; };
+    std::vector<HWND> panned;
+    HWND grid = nullptr;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     for (;;) {
-        HWND grid = GridNow(near, within);
+        grid = GridNow(near, within);
         if (grid != nullptr || near.empty() || g_programEnded || std::chrono::steady_clock::now() > until)
-            return grid;
+            break;
+        if (OnRealDisplay() && OnUi(replied) && PanFrontGrids(within, panned))
+            continue;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    for (HWND moved : panned)
+        PanGrid(moved, true);
+    return grid;
 }
 
 HWND Walkthrough::GridNow(const std::string& near, HWND within) const
@@ -1134,15 +1327,30 @@ std::vector<std::string> Walkthrough::Header(HWND grid) const
 
 std::vector<GridRow> Walkthrough::ExpectRows(HWND grid, size_t count)
 {
+    // How many of the first `count` rows the grid's height shows, once it holds that many (a
+    // short screen shows fewer than a tall one); none while it holds fewer.
+    const auto roomFor = [grid, count] {
+        const auto* list = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(grid));
+        if (list == nullptr || list->GetItemCount() < static_cast<int>(count))
+            return std::optional<size_t>();
+        size_t inSight = 0;
+        for (int pos = 0; pos < static_cast<int>(count); ++pos)
+            inSight += list->IsItemVisible(pos) ? 1 : 0;
+        return std::optional<size_t>(inSight);
+    };
     std::vector<GridRow> rows;
+    std::optional<size_t> room;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     while (!g_programEnded) {
         rows = Rows(grid);
-        if (rows.size() >= count || std::chrono::steady_clock::now() > until)
+        if (rows.size() >= count)
+            return rows;
+        room = OnUi(roomFor);
+        if ((room && *room > 0 && rows.size() >= *room) || std::chrono::steady_clock::now() > until)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    if (rows.size() < count)
+    if (!room || *room == 0 || rows.size() < *room)
         Fail("the grid shows " + std::to_string(rows.size()) + " rows, not " + std::to_string(count));
     return rows;
 }
@@ -1229,18 +1437,81 @@ void Walkthrough::ExpectTicked(HWND grid, size_t row, bool ticked)
     }
 }
 
+Spot Walkthrough::ExpectCell(HWND grid, const std::string& text)
+{
+    Trace("expect cell", text);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    for (;;) {
+        for (const GridRow& row : Rows(grid))
+            for (const Spot& cell : row.cells)
+                if (cell.text == text)
+                    return cell;
+        if (g_programEnded || std::chrono::steady_clock::now() > until)
+            break;
+        // A text a reply on its way may still bring is waited for where the grid stands.
+        if (!OnRealDisplay() || !OnUi([] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; }) ||
+            !PanGrid(grid))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Fail("no cell of the grid shows \"" + text + "\"");
+    return Spot{};
+}
+
+size_t Walkthrough::RowShowing(HWND grid, const std::string& text)
+{
+    const int startPan = GridPan(grid);
+    const bool mayPan = OnRealDisplay() && startPan >= 0;
+    bool panned = false;
+    std::optional<size_t> found;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    while (!found) {
+        const std::vector<GridRow> rows = Rows(grid);
+        for (size_t i = 0; i < rows.size() && !found; ++i)
+            if (rows[i].Has(text))
+                found = i;
+        if (found || g_programEnded || std::chrono::steady_clock::now() > until)
+            break;
+        if (mayPan && OnUi([] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; }) &&
+            PanGrid(grid))
+            panned = true;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (panned)
+        PanGridBackTo(grid, startPan);
+    if (!found)
+        Fail("no row shows \"" + text + "\"");
+    return found.value_or(0);
+}
+
 void Walkthrough::ExpectInRow(HWND grid, size_t row, const std::string& text)
 {
+    // On a real display narrower than the row, its text may stand in a column out of sight: as
+    // a person does, the grid is scrolled sideways until it shows, then back to where it stood.
+    const int startPan = GridPan(grid);
+    const bool mayPan = OnRealDisplay() && startPan >= 0;
+    bool panned = false;
+    bool seen = false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     for (;;) {
         std::vector<GridRow> rows = Rows(grid);
-        if (row < rows.size() && rows[row].Has(text))
-            return;
+        if (row < rows.size() && rows[row].Has(text)) {
+            seen = true;
+            break;
+        }
         if (g_programEnded || std::chrono::steady_clock::now() > until)
             break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // A text a reply on its way may still bring is waited for where the grid stands.
+        if (mayPan && OnUi([] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; }) &&
+            PanGrid(grid))
+            panned = true;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    Fail("row " + std::to_string(row) + " does not show \"" + text + "\"");
+    if (panned)
+        PanGridBackTo(grid, startPan);
+    if (!seen)
+        Fail("row " + std::to_string(row) + " does not show \"" + text + "\"");
 }
 
 std::vector<std::string> Walkthrough::TreeTexts(HWND top) const
@@ -1311,7 +1582,7 @@ void Walkthrough::Drag(POINT from, POINT to)
 {
     Trace("drag");
     Activate(from);
-    platform::test::PostToUi([from] {
+    PostToThisWalk([from] {
         platform::test::ScreenMouseMove(from);
         platform::test::ScreenMouseDown(from);
     });
@@ -1319,10 +1590,10 @@ void Walkthrough::Drag(POINT from, POINT to)
     // A few steps on the way, as a hand moves.
     for (int step = 1; step <= 4; ++step) {
         const POINT at{from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4};
-        platform::test::PostToUi([at] { platform::test::ScreenMouseMove(at, true); });
+        PostToThisWalk([at] { platform::test::ScreenMouseMove(at, true); });
         Settle();
     }
-    platform::test::PostToUi([to] { platform::test::ScreenMouseUp(to); });
+    PostToThisWalk([to] { platform::test::ScreenMouseUp(to); });
     Settle();
 }
 

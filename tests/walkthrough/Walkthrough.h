@@ -146,21 +146,25 @@ class Walkthrough
     // starts with the text: in the list itself, not the same text elsewhere on the screen (a row
     // of the page under it). A list opened before its entries came is opened again.
     void ChooseFromDropDown(HWND top, const std::string& caption, const std::string& entry);
+    // The same for a pick-only drop-down opened by a click at a point (its arrow), no key pressed.
+    void ChooseFromDropDownAt(HWND top, const std::string& caption, POINT arrow, const std::string& entry);
     // The items of the open pop-up menu, with their enabled and check states; waits until a
     // menu is open (empty when none opens).
     std::vector<platform::test::MenuItemSpot> MenuItems();
 
     // ---- grids ----
     // The grid (the largest visible grid of the topmost window, or the one holding `near`, waited
-    // for until a grid shows it).
-    HWND Grid(const std::string& near = std::string()) const;
+    // for until a grid shows it; on a real display narrower than its rows, the lists are scrolled
+    // sideways to find it, then back).
+    HWND Grid(const std::string& near = std::string());
     // The same, among the lists of the window within only (an editor's list, not the page's
     // list under it that shows the same text first).
-    HWND Grid(const std::string& near, HWND within) const;
+    HWND Grid(const std::string& near, HWND within);
     // Rows as drawn under the header row (row 0 is the first data row).
     std::vector<GridRow> Rows(HWND grid) const;
     std::vector<std::string> Header(HWND grid) const;
-    // Waits until the grid shows at least `count` data rows; returns them.
+    // Waits until the grid holds at least `count` data rows and shows as many of them as its
+    // height has room for (a short screen shows fewer); returns the rows shown.
     std::vector<GridRow> ExpectRows(HWND grid, size_t count);
     // Clicks the tick box at the left end of a data row.
     void TickRow(HWND grid, size_t row);
@@ -169,8 +173,20 @@ class Walkthrough
     bool RowTicked(HWND grid, size_t row) const;
     // Waits until the row's tick box shows (or no longer shows) a tick; fails when it does not.
     void ExpectTicked(HWND grid, size_t row, bool ticked = true);
-    // Waits until a data row shows the text; fails when it does not.
+    // Waits until a cell of the grid's rows shows the text; fails and returns no spot when none
+    // does. On a screen too narrow for the rows, the grid is scrolled sideways until it shows,
+    // and left so (for the click that follows).
+    Spot ExpectCell(HWND grid, const std::string& text);
+    // The data row one of whose cells shows the text, waited for as ExpectCell (and the grid
+    // scrolled back to where it stood); fails and returns 0 when none does.
+    size_t RowShowing(HWND grid, const std::string& text);
+    // Waits until a data row shows the text; fails when it does not. On a screen too narrow
+    // for the row, the grid is scrolled sideways to find it, then back to where it stood.
     void ExpectInRow(HWND grid, size_t row, const std::string& text);
+    // Drags the grid's sideways scroll bar a page to the right, as a person brings the columns
+    // right of what shows into sight; at the right end (or when asked), back to the left end.
+    // False when the grid's columns do not move (none out of sight).
+    bool PanGrid(HWND grid, bool backToTheLeftEnd = false);
 
     // The node texts of the tree controls of a window, in tree order (parents before children).
     std::vector<std::string> TreeTexts(HWND top) const;
@@ -202,7 +218,22 @@ class Walkthrough
     // Before a key: the window in front is active (under a window manager it is a moment after
     // it shows).
     void AwaitKeyWindow();
+    // Offscreen the screen is as large as a walk asks; on a real display it is the display's.
+    static bool OnRealDisplay();
+    // On a real display, the sideways-scrolling grids of the front window (or of the window
+    // `within` belongs to) a page further right: a text no reply is still to bring may stand in
+    // a column out of sight. False when none moves; those that moved are added to `panned`.
+    bool PanFrontGrids(HWND within, std::vector<HWND>& panned);
+    // Expect; a list scrolled sideways to show the text is scrolled back unless keepPanned.
+    Spot ExpectShown(const std::string& text, HWND within, bool keepPanned);
+    // Scrolls a grid scrolled sideways to find a text back to where it stood (`pan`, as GridPan).
+    void PanGridBackTo(HWND grid, int pan);
+    // The scroll position of the grid's sideways bar (0 at the left end); -1 without one.
+    int GridPan(HWND grid) const;
     Spot Need(const std::string& text, HWND within);
+    // Opens the list (again, while the entry is not taken) and clicks the entry in it.
+    void ChooseFromListOpenedBy(HWND top, const Spot& label, const std::string& entry,
+                                const std::function<void()>& open);
     Spot ExpectEnabledState(const std::string& text, HWND within, bool enabled);
     // Before each input: windows that close after it count as seen by the next Expect.
     void MarkClosedWindows();

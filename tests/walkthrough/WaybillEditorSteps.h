@@ -42,8 +42,7 @@ inline void Choose(Walkthrough& w, HWND editor, const std::string& caption, cons
 {
     const Spot label = w.Expect(caption, editor);
     const RECT box = FieldRight(w, editor, label);
-    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
-    w.Click(text);
+    w.ChooseFromDropDownAt(editor, caption, POINT{box.right - 8, (box.top + box.bottom) / 2}, text);
     w.Expect(text, editor);
 }
 

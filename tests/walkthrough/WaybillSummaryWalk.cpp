@@ -34,13 +34,8 @@ size_t WaybillSideRowOf(Walkthrough& w, HWND grid, const std::string& text)
 
 void ClickWaybillSideCell(Walkthrough& w, HWND grid, const std::string& text)
 {
-    for (const GridRow& row : w.ExpectRows(grid, 1))
-        for (const Spot& cell : row.cells)
-            if (cell.text == text) {
-                w.ClickAt(cell.Centre());
-                return;
-            }
-    ADD_FAILURE() << "no cell " << platform::GbkToUtf8String(text);
+    if (const Spot cell = w.ExpectCell(grid, text))
+        w.ClickAt(cell.Centre());
 }
 
 // Shows: 运单汇总 lists each waybill's leg costs and profit, and 查看 opens one

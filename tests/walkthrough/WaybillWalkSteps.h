@@ -30,13 +30,7 @@ inline HWND OpenWaybills(Walkthrough& w)
 // none does.
 inline size_t RowOf(Walkthrough& w, HWND grid, const std::string& text)
 {
-    const std::vector<GridRow> rows = w.Rows(grid);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].Has(text))
-            return i;
-    }
-    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
-    return 0;
+    return w.RowShowing(grid, text);
 }
 
 // Waits until the window takes input again: while a request is out, the busy pop-up holds the
@@ -58,11 +52,6 @@ inline bool SendsText(const FakeCall& call, const std::string& gbkText)
 inline void ClickCellShowing(Walkthrough& w, HWND grid, const std::string& text)
 {
     ExpectIdle(w, grid);
-    for (const GridRow& row : w.ExpectRows(grid, 1))
-        for (const Spot& cell : row.cells)
-            if (cell.text == text) {
-                w.ClickAt(cell.Centre());
-                return;
-            }
-    ADD_FAILURE() << "no cell " << platform::GbkToUtf8String(text);
+    if (const Spot cell = w.ExpectCell(grid, text))
+        w.ClickAt(cell.Centre());
 }

@@ -35,9 +35,9 @@ void ChooseInBillForm(Walkthrough& w, HWND form, const std::string& caption, con
     const Spot label = w.Expect(caption, form);
     RECT frame{};
     w.WaitUntil([&] { return GetWindowRect(form, &frame) != FALSE; });
-    w.ClickAt(POINT{frame.right - 10 - 8 - 8, (label.box.top + label.box.bottom) / 2});
-    const Spot offered = w.Expect(entry);
-    w.ClickAt(offered.Centre());
+    // The entry in the list over the form: the bill list under it shows the same words.
+    w.ChooseFromDropDownAt(form, caption, POINT{frame.right - 10 - 8 - 8, (label.box.top + label.box.bottom) / 2},
+                           entry);
 }
 
 // Polls from the walk's own thread (the screen's texts cannot be read inside WaitUntil, which runs
@@ -70,16 +70,8 @@ void ChooseInBill(Walkthrough& w, HWND bill, const std::string& caption, const s
         }
         return box.right > box.left;
     });
-    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
-    Spot offered;
-    (void)PollFor([&] {
-        for (const Spot& spot : w.Texts())
-            if (spot.text == entry && spot.window != nullptr && w.Root(spot.window) != bill)
-                offered = spot;
-        return static_cast<bool>(offered);
-    });
-    ASSERT_TRUE(offered) << "no entry " << platform::GbkToUtf8String(entry);
-    w.ClickAt(offered.Centre());
+    // The entry in the list over the dialog, not the same words on the page under it.
+    w.ChooseFromDropDownAt(bill, caption, POINT{box.right - 8, (box.top + box.bottom) / 2}, entry);
     w.Expect(entry, bill);
 }
 

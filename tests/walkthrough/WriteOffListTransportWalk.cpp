@@ -111,7 +111,8 @@ TEST(WriteOffListTransportWalk, CheckedOrdersAreAuditedThenClosedWithARemark)
 
         w.MarkCalls();
         w.Click("结清");
-        HWND prompt = w.Root(w.Expect("结清备注").window);
+        // The prompt by its question: the list's header has a 结清备注 column too.
+        HWND prompt = w.Root(w.Expect("您确认要【结清】选中的2单吗？").window);
         w.Expect("您确认要【结清】选中的2单吗？", prompt);
         w.TypeIntoBox(w.EditBoxes(prompt).front(), "司机运费已付清");
         w.SavePng(prompt, "write-off-transport-close");
