@@ -445,8 +445,12 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
     const CAPPParamItem& first = *items->children.front();
     const std::string firstId = !first.GetChildValue("bill_id").empty() ? first.GetChildValue("bill_id")
                                                                          : first.GetChildValue("id");
-    // A request naming no document of these lists is another page's.
+    // A request naming no document of these lists is another page's; so is one naming a waybill's
+    // id for a record of another table (a statement's fee closed under the same id).
     if (!book.Holds(firstId))
+        return {};
+    if (const std::string table = first.GetChildValue("table_name");
+        !table.empty() && WriteOffListTable(book.PathOf(firstId)) == &kWaybillRecords && table != "RZ_SHIPPING_ORDER")
         return {};
     const std::string idField = !first.GetChildValue("bill_id").empty() ? "bill_id" : "id";
     // Every document the request names is held, or nothing moves.

@@ -1457,20 +1457,18 @@ Spot Walkthrough::ExpectCell(HWND grid, const std::string& text)
     return Spot{};
 }
 
-size_t Walkthrough::RowShowing(HWND grid, const std::string& text)
+bool Walkthrough::SeekInRows(HWND grid, const std::function<bool(const std::vector<GridRow>&)>& seen)
 {
     const int startPan = GridPan(grid);
     const bool mayPan = OnRealDisplay() && startPan >= 0;
     bool panned = false;
-    std::optional<size_t> found;
+    bool found = false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
-    while (!found) {
-        const std::vector<GridRow> rows = Rows(grid);
-        for (size_t i = 0; i < rows.size() && !found; ++i)
-            if (rows[i].Has(text))
-                found = i;
+    for (;;) {
+        found = seen(Rows(grid));
         if (found || g_programEnded || std::chrono::steady_clock::now() > until)
             break;
+        // A text a reply on its way may still bring is waited for where the grid stands.
         if (mayPan && OnUi([] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; }) &&
             PanGrid(grid))
             panned = true;
@@ -1479,38 +1477,30 @@ size_t Walkthrough::RowShowing(HWND grid, const std::string& text)
     }
     if (panned)
         PanGridBackTo(grid, startPan);
-    if (!found)
+    return found;
+}
+
+size_t Walkthrough::RowShowing(HWND grid, const std::string& text)
+{
+    size_t found = 0;
+    const bool seen = SeekInRows(grid, [&](const std::vector<GridRow>& rows) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Has(text)) {
+                found = i;
+                return true;
+            }
+        return false;
+    });
+    if (!seen)
         Fail("no row shows \"" + text + "\"");
-    return found.value_or(0);
+    return found;
 }
 
 void Walkthrough::ExpectInRow(HWND grid, size_t row, const std::string& text)
 {
     // On a real display narrower than the row, its text may stand in a column out of sight: as
     // a person does, the grid is scrolled sideways until it shows, then back to where it stood.
-    const int startPan = GridPan(grid);
-    const bool mayPan = OnRealDisplay() && startPan >= 0;
-    bool panned = false;
-    bool seen = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
-    for (;;) {
-        std::vector<GridRow> rows = Rows(grid);
-        if (row < rows.size() && rows[row].Has(text)) {
-            seen = true;
-            break;
-        }
-        if (g_programEnded || std::chrono::steady_clock::now() > until)
-            break;
-        // A text a reply on its way may still bring is waited for where the grid stands.
-        if (mayPan && OnUi([] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; }) &&
-            PanGrid(grid))
-            panned = true;
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (panned)
-        PanGridBackTo(grid, startPan);
-    if (!seen)
+    if (!SeekInRows(grid, [&](const std::vector<GridRow>& rows) { return row < rows.size() && rows[row].Has(text); }))
         Fail("row " + std::to_string(row) + " does not show \"" + text + "\"");
 }
 
