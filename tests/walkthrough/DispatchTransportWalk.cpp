@@ -60,8 +60,11 @@ TEST(DispatchTransportWalk, ATOrderIsDispatchedWithPickedOrdersAndItsFreightShar
         FakeCall query = w.ExpectCall("/api/queryRZTOrder");
         EXPECT_NE(query.json.find(R"("tos":"w|d")"), std::string::npos) << query.json;
         // The T order already carried is not offered again.
-        w.Expect("TO2612100102", picker);
-        EXPECT_FALSE(w.Find("TO2612100101", picker));
+        // Read off the picker's own list: the main list under it shows the carried order.
+        HWND offered = w.Grid("TO2612100102", picker);
+        ASSERT_NE(offered, nullptr);
+        for (const GridRow& row : w.Rows(offered))
+            EXPECT_FALSE(row.Has("TO2612100101"));
         w.DoubleClick("TO2612100102", picker);
         w.DoubleClick("TO2612100103", picker);
         w.Expect("装车货物:", picker);
