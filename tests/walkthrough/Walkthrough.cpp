@@ -1440,24 +1440,24 @@ void Walkthrough::ExpectTicked(HWND grid, size_t row, bool ticked)
 Spot Walkthrough::ExpectCell(HWND grid, const std::string& text)
 {
     Trace("expect cell", text);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
-    for (;;) {
-        for (const GridRow& row : Rows(grid))
+    Spot found;
+    const auto showing = [&](const std::vector<GridRow>& rows) {
+        for (const GridRow& row : rows)
             for (const Spot& cell : row.cells)
-                if (cell.text == text)
-                    return cell;
-        if (g_programEnded || std::chrono::steady_clock::now() > until)
-            break;
-        // A text a reply on its way may still bring is waited for where the grid stands.
-        if (!OnRealDisplay() || !OnUi([] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; }) ||
-            !PanGrid(grid))
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    Fail("no cell of the grid shows \"" + text + "\"");
-    return Spot{};
+                if (cell.text == text) {
+                    found = cell;
+                    return true;
+                }
+        return false;
+    };
+    // The grid stays where the cell shows: the next step clicks it.
+    if (!SeekInRows(grid, showing, true))
+        Fail("no cell of the grid shows \"" + text + "\"");
+    return found;
 }
 
-bool Walkthrough::SeekInRows(HWND grid, const std::function<bool(const std::vector<GridRow>&)>& seen)
+bool Walkthrough::SeekInRows(HWND grid, const std::function<bool(const std::vector<GridRow>&)>& seen,
+                             bool keepPanned)
 {
     const int startPan = GridPan(grid);
     const bool mayPan = OnRealDisplay() && startPan >= 0;
@@ -1475,7 +1475,7 @@ bool Walkthrough::SeekInRows(HWND grid, const std::function<bool(const std::vect
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    if (panned)
+    if (panned && !(found && keepPanned))
         PanGridBackTo(grid, startPan);
     return found;
 }

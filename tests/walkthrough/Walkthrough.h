@@ -232,8 +232,9 @@ class Walkthrough
     int GridPan(HWND grid) const;
     // Reads the grid's rows until `seen` holds of them, the step's time runs out or the program
     // ends; on a real display narrower than the rows, scrolls sideways between reads once no
-    // reply is still to come (a person looks right of what shows), and back to where it stood.
-    bool SeekInRows(HWND grid, const std::function<bool(const std::vector<GridRow>&)>& seen);
+    // reply is still to come (a person looks right of what shows), and back to where it stood
+    // unless keepPanned and what was sought shows.
+    bool SeekInRows(HWND grid, const std::function<bool(const std::vector<GridRow>&)>& seen, bool keepPanned = false);
     Spot Need(const std::string& text, HWND within);
     // Opens the list (again, while the entry is not taken) and clicks the entry in it.
     void ChooseFromListOpenedBy(HWND top, const Spot& label, const std::string& entry,
