@@ -185,7 +185,8 @@ std::string PeerText(const std::string& gbk)
 
 std::string FindLibreOffice()
 {
-    for (const char* candidate : {"soffice", "libreoffice", "/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"}) {
+    for (const char* candidate :
+         {"soffice", "libreoffice", "/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"}) {
         std::string output;
         if (Run({candidate, "--version"}, output) == 0)
             return candidate;

@@ -36,5 +36,5 @@ struct PeerSheet {
 // The records of a CSV file as LibreOffice opens it with its default import settings (no
 // character set named): converted headless to a UTF-8 CSV, then read back strictly.
 [[nodiscard]] bool ReadCsvWithLibreOffice(const std::string& soffice, const std::string& python,
-                                          const std::string& path, std::vector<std::vector<std::string>>& rows,
-                                          std::string& error);
+                                          const std::string& path,
+                                          std::vector<std::vector<std::string>>& rows, std::string& error);

@@ -30,7 +30,7 @@ struct CodedPage {
     size_t rows;
     std::vector<CodedCell> cells;
     const char* granted = nullptr; // a right given to the account for the page
-    bool pagedRight = false;        // the coded column stands a page right of the first screen
+    bool pagedRight = false;       // the coded column stands a page right of the first screen
 };
 
 const std::vector<CodedPage>& CodedPages()

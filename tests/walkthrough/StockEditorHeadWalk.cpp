@@ -4,8 +4,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkReading.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
@@ -30,10 +30,14 @@ struct EditorAtSize {
 };
 
 const EditorAtSize kEditors[] = {
-    {"stock_in_1366", "入库单", "RK202612170001", "杭州顺远物流有限公司【入库单】", "计划入库时间:", 1366, 768},
-    {"stock_in_1600", "入库单", "RK202612170001", "杭州顺远物流有限公司【入库单】", "计划入库时间:", 1600, 900},
-    {"stock_out_1366", "出库单", "CK202612170001", "杭州顺远物流有限公司【出库单】", "计划出库时间:", 1366, 768},
-    {"stock_out_1600", "出库单", "CK202612170001", "杭州顺远物流有限公司【出库单】", "计划出库时间:", 1600, 900},
+    {"stock_in_1366", "入库单", "RK202612170001", "杭州顺远物流有限公司【入库单】", "计划入库时间:", 1366,
+     768},
+    {"stock_in_1600", "入库单", "RK202612170001", "杭州顺远物流有限公司【入库单】", "计划入库时间:", 1600,
+     900},
+    {"stock_out_1366", "出库单", "CK202612170001", "杭州顺远物流有限公司【出库单】", "计划出库时间:", 1366,
+     768},
+    {"stock_out_1600", "出库单", "CK202612170001", "杭州顺远物流有限公司【出库单】", "计划出库时间:", 1600,
+     900},
 };
 
 class StockEditorHead : public ::testing::TestWithParam<EditorAtSize>
@@ -82,7 +86,8 @@ RECT TitleLetters(const platform::test::Snapshot& shot, const RECT& frame, const
     return letters;
 }
 
-// Shows: a new stock order's planned time at 1366×768 and 1600×900: each digit shown whole, none under the drop arrow
+// Shows: a new stock order's planned time at 1366×768 and 1600×900: each digit shown whole, none under the
+// drop arrow
 TEST_P(StockEditorHead, ANewOrdersPlannedTimeShowsWholeDigits)
 {
     const EditorAtSize& c = GetParam();
@@ -132,7 +137,8 @@ TEST_P(StockEditorHead, ANewOrdersPlannedTimeShowsWholeDigits)
     });
 }
 
-// Shows: a saved stock order at 1366×768 and 1600×900: its state stamp in the head, clear of the window's and the form's titles
+// Shows: a saved stock order at 1366×768 and 1600×900: its state stamp in the head, clear of the window's and
+// the form's titles
 TEST_P(StockEditorHead, ASavedOrdersStampLeavesTheTitlesReadable)
 {
     const EditorAtSize& c = GetParam();
@@ -171,6 +177,8 @@ TEST_P(StockEditorHead, ASavedOrdersStampLeavesTheTitlesReadable)
 }
 
 INSTANTIATE_TEST_SUITE_P(StockEditorHeadWalk, StockEditorHead, ::testing::ValuesIn(kEditors),
-                         [](const ::testing::TestParamInfo<EditorAtSize>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EditorAtSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace stock_editor_head_walk

@@ -202,10 +202,11 @@ TEST_F(ExportWritersTest, CsvOpensInLibreOfficeWithItsDefaultsShowingTheTextsAsW
     ASSERT_TRUE(ExportListToCsv(&grid, path.c_str(), "sheet1"));
     std::vector<std::vector<std::string>> rows;
     std::string error;
-    ASSERT_TRUE(ReadCsvWithLibreOffice(soffice, python, platform::NativePath(path.c_str()), rows, error)) << error;
+    ASSERT_TRUE(ReadCsvWithLibreOffice(soffice, python, platform::NativePath(path.c_str()), rows, error))
+        << error;
     ASSERT_EQ(rows.size(), 7U);
     const std::vector<std::string> headings = {PeerText("序号"), PeerText("收货单位"), PeerText("备注"),
-                                               PeerText("运费"),  PeerText("件数"),     PeerText("重量")};
+                                               PeerText("运费"), PeerText("件数"),     PeerText("重量")};
     EXPECT_EQ(rows[0], headings);
     EXPECT_EQ(rows[1][1], PeerText("上海华东物流有限公司"));
     EXPECT_EQ(rows[1][2], PeerText("请送\"二号\"仓, 勿压"));
