@@ -200,10 +200,12 @@ bool ReadCsvWithLibreOffice(const std::string& soffice, const std::string& pytho
     TempDir out;
     // A profile of its own: a user's running office and settings neither block nor colour it.
     const std::string profile = "-env:UserInstallation=file://" + out.File("profile");
-    // The input is opened as a user would open it; only the output's form is named (comma,
-    // double quote, UTF-8).
+    // The input is opened as LibreOffice's import opens it by default: comma and double quote,
+    // the character set left for it to find (a byte-order mark names it). Only the output's form
+    // is named (comma, double quote, UTF-8).
     std::string output;
-    if (Run({soffice, profile, "--headless", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
+    if (Run({soffice, profile, "--headless", "--infilter=CSV:44,34,0", "--convert-to",
+             "csv:Text - txt - csv (StarCalc):44,34,76",
              "--outdir", out.File("converted"), path},
             output) != 0) {
         error = "LibreOffice did not convert the file: " + output;
