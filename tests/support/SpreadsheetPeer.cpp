@@ -182,3 +182,41 @@ std::string PeerText(const std::string& gbk)
 {
     return platform::GbkToUtf8String(gbk);
 }
+
+std::string FindLibreOffice()
+{
+    for (const char* candidate :
+         {"soffice", "libreoffice", "/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"}) {
+        std::string output;
+        if (Run({candidate, "--version"}, output) == 0)
+            return candidate;
+    }
+    return {};
+}
+
+bool ReadCsvWithLibreOffice(const std::string& soffice, const std::string& python, const std::string& path,
+                            std::vector<std::vector<std::string>>& rows, std::string& error)
+{
+    TempDir out;
+    // A profile of its own: a user's running office and settings neither block nor colour it.
+    const std::string profile = "-env:UserInstallation=file://" + out.File("profile");
+    // The input is opened as LibreOffice's import opens it by default: comma and double quote,
+    // the character set left for it to find (a byte-order mark names it). Only the output's form
+    // is named (comma, double quote, UTF-8).
+    std::string output;
+    if (Run({soffice, profile, "--headless", "--infilter=CSV:44,34,0", "--convert-to",
+             "csv:Text - txt - csv (StarCalc):44,34,76",
+             "--outdir", out.File("converted"), path},
+            output) != 0) {
+        error = "LibreOffice did not convert the file: " + output;
+        return false;
+    }
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string converted = out.File("converted") + "/" + name;
+    if (!std::ifstream(converted).good()) {
+        error = "LibreOffice wrote no " + converted + ": " + output;
+        return false;
+    }
+    return ReadCsvWithPeer(python, converted, "utf-8", rows, error);
+}

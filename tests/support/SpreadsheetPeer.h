@@ -1,6 +1,7 @@
 #pragma once
-// An independent reader of the files our writers make: Debian's python3-xlrd for .xls and
-// Python's csv module for .csv, run as a separate process. Texts come back in UTF-8.
+// An independent reader of the files our writers make: Debian's python3-xlrd for .xls,
+// Python's csv module for .csv, and LibreOffice opening a .csv with its own defaults, each run
+// as a separate process. Texts come back in UTF-8.
 
 #include <map>
 #include <string>
@@ -30,3 +31,10 @@ struct PeerSheet {
 // The records of a CSV file in the given encoding, read strictly (a stray quote is an error).
 [[nodiscard]] bool ReadCsvWithPeer(const std::string& python, const std::string& path, const char* encoding,
                                    std::vector<std::vector<std::string>>& rows, std::string& error);
+// LibreOffice's program, when it is installed; empty when not.
+[[nodiscard]] std::string FindLibreOffice();
+// The records of a CSV file as LibreOffice opens it with its default import settings (no
+// character set named): converted headless to a UTF-8 CSV, then read back strictly.
+[[nodiscard]] bool ReadCsvWithLibreOffice(const std::string& soffice, const std::string& python,
+                                          const std::string& path,
+                                          std::vector<std::vector<std::string>>& rows, std::string& error);

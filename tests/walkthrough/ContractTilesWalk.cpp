@@ -44,6 +44,20 @@ TEST(ContractTilesWalk, EachContractTileOpensItsOwnPage)
             EXPECT_TRUE(w.Expect(c.shown));
             w.SavePng(w.Root(tiles[c.tile].window), std::string("contract-tile-") + std::to_string(c.tile));
         }
+        // The master-data contracts' 备注: a remark the service sends as null shows empty, not
+        // as the word null, beside the remarks that hold a text.
+        // The drafts hold one (义乌小商品集拼's) beside one with a text.
+        HWND contracts = w.Grid("XM-SN04");
+        ASSERT_NE(contracts, nullptr);
+        const HWND page = w.Root(contracts);
+        w.ChooseFromDropDown(page, "状态:", "草稿");
+        w.Click("查询", page);
+        (void)w.ExpectCell(contracts, "义乌市恒丰小商品贸易公司");
+        while (!w.Find("录入错误，已作废", page) && w.PanGrid(contracts)) {
+        }
+        ASSERT_TRUE(w.Find("录入错误，已作废", page)) << "no 备注 in sight";
+        EXPECT_FALSE(w.Find("null", page));
+        w.SavePng(page, "contract-remarks");
         // Both pages stay open side by side; the second tab of the one name is told apart.
         w.Expect("客户合同(2)");
     });

@@ -30,6 +30,7 @@ struct CodedPage {
     size_t rows;
     std::vector<CodedCell> cells;
     const char* granted = nullptr; // a right given to the account for the page
+    bool pagedRight = false;       // the coded column stands a page right of the first screen
 };
 
 const std::vector<CodedPage>& CodedPages()
@@ -72,6 +73,18 @@ const std::vector<CodedPage>& CodedPages()
          "金华速达运输有限公司",
          5,
          {{"金华速达运输有限公司", "项目类型", "干线运输"}, {"浙江顺程物流有限公司", "项目类型", "城市配送"}}},
+        // A rate's fee by the word the order editors and the service's fee items give it.
+        {"storekeeper", "仓储费率管理",
+         true,
+         false,
+         "FL5001",
+         15,
+         {{"FL5001", "费用名称", "人工费"},
+          {"FL5003", "费用名称", "入库费"},
+          {"FL5007", "费用名称", "掏/装箱费"},
+          {"FL5013", "费用名称", "仓储费"}},
+         nullptr,
+         true},
         // The sample requests wait for 王晓明 (demo), given the right to approve them.
         {"demo", "审批管理", true, false, "承运商对账", 4, {{"承运商对账", "我的状态", "已驳回"}}, "approve_mg"},
     };
@@ -111,6 +124,12 @@ TEST(DemoCodeNamesWalk, CodedColumnsShowTheirNames)
                 seam::PostToUi([from] { seam::ScreenMouseDown(from); });
                 seam::PostToUi([to] { seam::ScreenMouseMove(to, true); });
                 seam::PostToUi([to] { seam::ScreenMouseUp(to); });
+                w.Expect(page.cells.front().caption, grid);
+                rows = w.Rows(grid);
+            }
+            if (page.pagedRight) {
+                // The grid's sideways bar dragged a page to the right, as a person looks there.
+                ASSERT_TRUE(w.PanGrid(grid));
                 w.Expect(page.cells.front().caption, grid);
                 rows = w.Rows(grid);
             }

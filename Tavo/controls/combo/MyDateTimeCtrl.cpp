@@ -113,7 +113,7 @@ int CMyDateTimeCtrl::LastField() const
     case KIND_DATEMIN:
         return FIELD_MINUTE;
     default:
-        return FIELD_SECOND;
+        return m_secondsHidden ? FIELD_MINUTE : FIELD_SECOND;
     }
 }
 
@@ -260,6 +260,11 @@ void CMyDateTimeCtrl::Layout()
     m_buttonRect.SetRect(cx - kDropButtonWidth, 0, cx - 1, cy);
     for (CRect& r : m_fieldRects)
         r.SetRectEmpty();
+    // A date and time in a box too narrow for its seconds shows them to the minute, every digit
+    // whole, rather than a second cut under the button; the seconds are kept all the same.
+    m_secondsHidden = m_kind == KIND_DATETIME && 19 * w + kFieldLeft + kDropButtonWidth + 1 > cx;
+    if (m_currentField > LastField())
+        m_currentField = LastField();
     auto place = [&](int field, int from, int to) {
         m_fieldRects[field].SetRect(from * w + kFieldLeft, 1, to * w + kFieldLeft, cy - 1);
     };
@@ -274,7 +279,7 @@ void CMyDateTimeCtrl::Layout()
     place(FIELD_DAY, 8, 10);
     place(FIELD_HOUR, 11, 13);
     place(FIELD_MINUTE, 14, 16);
-    if (m_kind != KIND_DATEMIN)
+    if (m_kind != KIND_DATEMIN && !m_secondsHidden)
         place(FIELD_SECOND, 17, 19);
 }
 

@@ -94,6 +94,8 @@ class CMyDateTimeCtrl : public CWnd
     [[nodiscard]] int LastField() const;
     void NotifyChanged();
 
+    // A date and time laid out without its seconds: the box is too narrow for them.
+    bool m_secondsHidden = false;
     bool m_calendarOpen = false;
     bool m_focused = false;
     bool m_enabled = true;

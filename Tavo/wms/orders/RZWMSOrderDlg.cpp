@@ -58,6 +58,10 @@ CRZWMSOrderDlg::CRZWMSOrderDlg(UINT nIDTemplate, CWnd* pParentWnd)
     m_verifiedStampY = 8;
     m_closedStampX = 256;
     m_closedStampY = 8;
+    // The order's state stamp stands in the head's free left corner, below the caption band:
+    // over the band it hid the window's title.
+    m_stampPositions[0] = margin + 4;
+    m_stampPositions[1] = captionBand + 4;
 }
 
 // The pages the editor still owns go with their windows before the editor's own.

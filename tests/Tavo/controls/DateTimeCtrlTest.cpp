@@ -287,6 +287,8 @@ TEST_F(DateTimeCtrlTest, ShowsTwoDigitMonthsAndDaysNothingWhenEmptyAndNoTextUnde
         {CMyDateTimeCtrl::KIND_DATETIME, "2026-03-05 08:04:09", 0, "2026-03-05 08:04:09"},
         {CMyDateTimeCtrl::KIND_DATETIME, "", 0, ""},
         {CMyDateTimeCtrl::KIND_TIME, "", 0, "00:00:00"}, // midnight, not an empty date
+        // Too narrow for its seconds: the time to the minute, whole.
+        {CMyDateTimeCtrl::KIND_DATETIME, "2026-03-05 08:04:09", -6, "2026-03-05 08:04"},
         // Too narrow for its day: the day is cut at the button, never drawn under it.
         {CMyDateTimeCtrl::KIND_DATE, "2026-12-01", -6, nullptr},
     };
@@ -305,6 +307,9 @@ TEST_F(DateTimeCtrlTest, ShowsTwoDigitMonthsAndDaysNothingWhenEmptyAndNoTextUnde
         if (c.shown != nullptr) {
             EXPECT_EQ(shown, c.shown);
             EXPECT_TRUE(whole);
+            // What the box holds is what it was given, shown whole or not.
+            if (*c.text != 0)
+                EXPECT_EQ(field.GetText(), c.text);
         } else {
             for (const DrawnText& piece : DrawnTexts(field.m_hWnd))
                 EXPECT_LE(piece.box.right, field.GetButtonRect().left) << piece.text;

@@ -191,6 +191,28 @@ TEST_F(ExportWritersTest, CsvHoldsHeadingsEveryRowAndTheTotalsQuotedInUtf8Behind
     EXPECT_EQ(rows[6], totals);
 }
 
+TEST_F(ExportWritersTest, CsvOpensInLibreOfficeWithItsDefaultsShowingTheTextsAsWritten)
+{
+    const std::string soffice = FindLibreOffice();
+    const std::string python = FindPython();
+    if (soffice.empty() || python.empty())
+        GTEST_SKIP() << "LibreOffice (soffice) or Python is not installed; no LibreOffice read-back";
+    (void)FillWaybills();
+    const std::string path = dir.File("运单.csv");
+    ASSERT_TRUE(ExportListToCsv(&grid, path.c_str(), "sheet1"));
+    std::vector<std::vector<std::string>> rows;
+    std::string error;
+    ASSERT_TRUE(ReadCsvWithLibreOffice(soffice, python, platform::NativePath(path.c_str()), rows, error))
+        << error;
+    ASSERT_EQ(rows.size(), 7U);
+    const std::vector<std::string> headings = {PeerText("序号"), PeerText("收货单位"), PeerText("备注"),
+                                               PeerText("运费"), PeerText("件数"),     PeerText("重量")};
+    EXPECT_EQ(rows[0], headings);
+    EXPECT_EQ(rows[1][1], PeerText("上海华东物流有限公司"));
+    EXPECT_EQ(rows[1][2], PeerText("请送\"二号\"仓, 勿压"));
+    EXPECT_EQ(rows[3][1], PeerText("广州\"南方\"贸易"));
+}
+
 TEST_F(ExportWritersTest, CsvOfAThreeByFourGridHasFiveLinesOfFourFields)
 {
     AddColumns({{"a", "甲", "string", 0}, {"b", "乙", "string", 0}, {"c", "丙", "string", 0}});

@@ -3,7 +3,11 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {
@@ -24,13 +28,42 @@ int ColumnIndexOf(const CMyListCtrl& grid, const char* name)
     return column ? column->m_index : -1;
 }
 
+// The warehouse documents whose fee items the service names; a rate prices one of their fees.
+constexpr const char* kFeeItemOrders[] = {"WMS_ORDER_IN", "WMS_ORDER_OUT", "WMS_SORTING"};
+// Failing those, the fee's column in the order, then in the storage charges, names it.
+constexpr const char* kFeeColumnTables[] = {"WMS_ORDER", "WAREHOUSE_STORAGE_FEE"};
+
 } // namespace
+
+CString WmsRateFeeWord(const CString& feeName)
+{
+    if (feeName.IsEmpty())
+        return feeName;
+    const std::string name = feeName.str();
+    for (const char* order : kFeeItemOrders) {
+        const CAPPParamItem* items = DialogEnvironment().GetOrderFeeItems(order);
+        const CAPPParamItem* item = items ? items->FindChildWhere("fee_name", name) : nullptr;
+        const std::string word = item ? item->GetChildValue("fee_descr") : std::string();
+        if (!word.empty())
+            return CString(platform::Utf8ToGbkString(word));
+    }
+    for (const char* tableName : kFeeColumnTables) {
+        const CControlItem* table = theTableContainer.FindTable(tableName);
+        const CControlItem* column = table ? table->FindItemSz(name.c_str()) : nullptr;
+        if (column != nullptr && !column->displayname.IsEmpty())
+            return column->displayname;
+    }
+    return feeName;
+}
 
 void PaintWmsRateRow(CMyListCtrl* grid, int rowId, const CRZTable* record, COLORREF normalText,
                      const CString& stateField)
 {
     if (grid == nullptr || record == nullptr)
         return;
+    // The fee is stored by its field name (what the order editors match); the clerk reads its word.
+    if (const ColumnInfo* fee = grid->FindColumnByName("fee_name"))
+        grid->SetItemText(rowId, fee->m_index, WmsRateFeeWord(record->GetValue("fee_name")));
     if (record->GetValue("is_disabled") == "1") {
         grid->SetRowTextColor(rowId, kPaletteDisabledText);
         grid->SetRowBkColor(rowId, kPaletteDisabledBack);
