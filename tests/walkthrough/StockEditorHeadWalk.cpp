@@ -86,8 +86,7 @@ RECT TitleLetters(const platform::test::Snapshot& shot, const RECT& frame, const
     return letters;
 }
 
-// Shows: a new stock order's planned time at 1366×768 and 1600×900: each digit shown whole, none under the
-// drop arrow
+// Shows: a new stock order's planned time at both sizes: each digit whole, none under the drop arrow
 TEST_P(StockEditorHead, ANewOrdersPlannedTimeShowsWholeDigits)
 {
     const EditorAtSize& c = GetParam();
@@ -137,8 +136,7 @@ TEST_P(StockEditorHead, ANewOrdersPlannedTimeShowsWholeDigits)
     });
 }
 
-// Shows: a saved stock order at 1366×768 and 1600×900: its state stamp in the head, clear of the window's and
-// the form's titles
+// Shows: a saved stock order at both sizes: its state stamp in the head, clear of the window's and form's titles
 TEST_P(StockEditorHead, ASavedOrdersStampLeavesTheTitlesReadable)
 {
     const EditorAtSize& c = GetParam();
