@@ -185,17 +185,20 @@ bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
     account.departmentTitle = departmentTitle;
     (void)theLogisticsDB.SaveAccount(account);
 
-    fontSize = AtoiClamp(GetParamValue(info, "font_size").c_str());
-    if (fontSize < 0 || fontSize > 2)
-        fontSize = 0;
+    SetFontSize(AtoiClamp(GetParamValue(info, "font_size").c_str()));
+    return clockChanged;
+}
+
+void CSession::SetFontSize(int setting)
+{
+    fontSize = setting < 0 || setting > 2 ? 0 : setting;
     const int* points = kFontPoints[fontSize];
     dialogFontPoints = points[0];
     dialogBoldFontPoints = points[1];
     sharedFontPoints = points[2];
     sharedLargeFontPoints = points[3];
-    // Grids take their row height from the setting when they are built.
+    // Grids already open take the new row height at once, new ones when they are built.
     CMyListCtrl::SetFontSizeSetting(fontSize);
-    return clockChanged;
 }
 
 void CSession::LoadRegions()

@@ -143,6 +143,61 @@ TEST(UserSettingsWalk, TheSavedFontSizeComesBackAtTheNextLogin)
     });
 }
 
+namespace user_settings_walk
+{
+
+// The height from one drawn row to the next.
+int RowPitch(Walkthrough& w, HWND grid)
+{
+    const std::vector<GridRow> rows = w.Rows(grid);
+    return rows.size() < 2 ? 0 : rows[1].top - rows[0].top;
+}
+
+// Clicks the page's tab on the tab strip (the band of the menu tab "三").
+void ClickTab(Walkthrough& w, const std::string& title)
+{
+    const Spot menuTab = w.Expect("三");
+    for (const Spot& s : w.Texts()) {
+        const LONG middle = (s.box.top + s.box.bottom) / 2;
+        if (s.text == title && middle >= menuTab.box.top && middle < menuTab.box.bottom) {
+            w.ClickAt(s.Centre());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no tab " << platform::GbkToUtf8String(title);
+}
+
+} // namespace user_settings_walk
+
+// Shows: a larger font size saved in 个人信息 makes the rows of a list already open taller at once
+TEST(UserSettingsWalk, ALargerFontSizeReachesTheListsAlreadyOpen)
+{
+    using namespace user_settings_walk;
+    ResetSettingsBooks();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenWaybills(w);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(w.WaitUntil([] { return theSession != nullptr && theSession->fontSize == 1; }));
+        const int before = RowPitch(w, grid);
+        ASSERT_GT(before, 0);
+        w.MarkCalls();
+        OpenFarTile(w, "个人信息");
+        (void)w.ExpectCall("/api/queryMe");
+        HWND page = w.Root(w.Expect("字体大小:").window);
+        w.ChooseFromDropDown(page, "字体大小:", "大");
+        w.MarkCalls();
+        w.Click("保存", page);
+        (void)w.ExpectCall("/api/updateMe");
+        DismissNotice(w, "保存信息成功!");
+        ClickTab(w, "运单管理");
+        EXPECT_TRUE(w.WaitUntil([&] { return RowPitch(w, grid) > before; }))
+            << "rows " << before << " high before and " << RowPitch(w, grid) << " after";
+        w.SavePng(w.Root(grid), "waybills-after-larger-font");
+    });
+}
+
 // Shows: 个人信息 saves your own record and font size and changes the password, kept out of the log
 TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUnlogged)
 {

@@ -1,7 +1,6 @@
 #include "Tavo/admin/settings/MyInfoSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -205,9 +204,7 @@ void CMyInfoSubDlg::OnSaveFinished(int code, const char* /*tag*/, const char* /*
     const CString size = GetItemValue(kForm, "font_size");
     if (size.IsEmpty())
         return;
-    theSession->fontSize = ClampFontSize(size);
-    // Grids made from now on take the new row height.
-    CMyListCtrl::SetFontSizeSetting(theSession->fontSize);
+    theSession->SetFontSize(ClampFontSize(size));
 }
 
 void CMyInfoSubDlg::FormatRecord(CAPPParamItem* row)

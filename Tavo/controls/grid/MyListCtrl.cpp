@@ -28,6 +28,18 @@ namespace
 {
 
 int g_fontSizeSetting = 0;
+
+// Every grid alive, so that a changed font-size setting reaches the pages already open.
+std::vector<CMyListCtrl*>& LiveGrids()
+{
+    static std::vector<CMyListCtrl*> grids;
+    return grids;
+}
+
+int RowHeightForSetting(int setting)
+{
+    return setting == 1 ? 28 : setting == 2 ? 30 : 24;
+}
 const CString kNoText;
 
 INT64 TotalValueOf(const ColumnInfo& column, const std::string& text)
@@ -83,7 +95,25 @@ END_MESSAGE_MAP()
 
 void CMyListCtrl::SetFontSizeSetting(int setting)
 {
+    if (setting == g_fontSizeSetting)
+        return;
     g_fontSizeSetting = setting;
+    for (CMyListCtrl* grid : LiveGrids())
+        grid->FollowFontSizeSetting();
+}
+
+void CMyListCtrl::FollowFontSizeSetting()
+{
+    // A height the owner asked for stays; the setting's own default follows the setting.
+    if (m_rowHeightBySetting)
+        m_requestedRowHeight = RowHeightForSetting(g_fontSizeSetting);
+    m_rowHeight = m_requestedRowHeight;
+    MeasureTextHeight();
+    if (m_hWnd == nullptr)
+        return;
+    m_bodyBuffer.Release();
+    LayoutScrollBars();
+    Redraw();
 }
 
 int CMyListCtrl::GetFontSizeSetting()
@@ -93,12 +123,14 @@ int CMyListCtrl::GetFontSizeSetting()
 
 CMyListCtrl::CMyListCtrl()
 {
-    m_rowHeight = g_fontSizeSetting == 1 ? 28 : g_fontSizeSetting == 2 ? 30 : 24;
+    m_rowHeight = RowHeightForSetting(g_fontSizeSetting);
     m_requestedRowHeight = m_rowHeight;
+    LiveGrids().push_back(this);
 }
 
 CMyListCtrl::~CMyListCtrl()
 {
+    std::erase(LiveGrids(), this);
     DestroyContents();
     m_headerBuffer.Release();
     m_bodyBuffer.Release();

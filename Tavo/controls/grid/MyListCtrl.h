@@ -224,6 +224,7 @@ class CMyListCtrl : public CWnd
     void ScrollUpOneRow() { ScrollOneRow(-1); }
     void ScrollDownOneRow() { ScrollOneRow(1); }
     void MeasureTextHeight();
+    void FollowFontSizeSetting();
 
     // ---- in-place editors ----
     void EndEdit(RowItem* cell);
@@ -432,6 +433,7 @@ class CMyListCtrl : public CWnd
     int m_groupBandHeight = 26;
     int m_rowHeight = 24;
     int m_requestedRowHeight = 24;
+    bool m_rowHeightBySetting = true; // until the owner sets a height of its own
     int m_filterRowHeight = 26;
     int m_textHeight = 18;
     int m_rowHeaderWidth = 20;

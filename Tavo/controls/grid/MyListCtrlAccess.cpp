@@ -390,6 +390,7 @@ void CMyListCtrl::SetCellFont(CFont* font)
 void CMyListCtrl::SetRowHeight(int height)
 {
     m_requestedRowHeight = height <= 0 ? 24 : height;
+    m_rowHeightBySetting = false;
     m_rowHeight = m_requestedRowHeight;
     MeasureTextHeight();
 }
