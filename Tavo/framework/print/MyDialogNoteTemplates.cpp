@@ -97,8 +97,8 @@ std::unique_ptr<CControlItem> ReadNoteTemplate(CMyDialog* owner, const CString& 
         *page = note->name_rc;
     note->name_rc.bottom = note->name_rc.top;
     note->type = "note";
-    note->bk_color = 0xF0F0F0;
-    note->text_color = 0x7C551F;
+    note->bk_color = kPaletteCanvas;
+    note->text_color = kPaletteTitleText;
     ApplyPageSettings(*note);
     note->ClearImages();
     return note;

@@ -181,7 +181,7 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
     list->type = "list";
     list->db_type = "table";
     list->displayname = "货物列表:";
-    list->grid_color = 0xE6E6E6;
+    list->grid_color = kPaletteGrey230GridLine;
     list->name_rc.SetRect(m, 206, m + 30, 228);
     list->value_rc.SetRect(m, 234, W - m, 234 + H - 354);
     if (!form->AddChild(list)) {

@@ -228,7 +228,7 @@ void CRZPSSSalesOrderDlg::BuildForm()
         list->db_type = "table";
         list->displayname = "货物列表:";
         list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListNoSorting;
-        list->grid_color = 0xE6E6E6;
+        list->grid_color = kPaletteGrey230GridLine;
         const int yL = toolY + 28;
         list->name_rc.SetRect(m, yL, m + 200, yL);
         list->value_rc.SetRect(m, yL, W - m, H - 50 - kSoCaptionBand - 40);

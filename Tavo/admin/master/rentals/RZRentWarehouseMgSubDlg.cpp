@@ -1,4 +1,5 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -37,17 +38,17 @@ const ApiPathDef kRentWarehousePaths[] = {
     {kPathDisable, "/api/disableRWarehouse"},
 };
 
-// Colours as the grid takes them (0x00BBGGRR): stopped, free and let warehouses.
+// Row colours: stopped, free and let warehouses.
 constexpr RowColorDef kRentWarehouseRowColors[] = {
-    {nullptr, 0x0A0A0A, 0x98F598},
-    {"3", 0x0A0A0A, 0xCCCCCC},
-    {"1", 0x0A0A0A, 0xCCCCFF},
+    {nullptr, kPaletteText, kPalettePaleGreenRowBack},
+    {"3", kPaletteText, kPaletteGrey204RowBack},
+    {"1", kPaletteText, kPalettePinkRowBack},
 };
 
 constexpr CellColorDef kRentWarehouseCells[] = {
-    {"state", 0xA4B8FF},
-    {"price", 0xEAFFE0},
-    {"price_type", 0xFFCCCC},
+    {"state", kPaletteLightPink2Cell},
+    {"price", kPaletteHoneydewCell},
+    {"price_type", kPaletteThistleCell},
 };
 
 const ListPageDef kRentWarehousePage{
