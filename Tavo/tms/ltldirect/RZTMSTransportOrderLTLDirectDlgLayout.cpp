@@ -240,7 +240,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     }
     if (CControlItem* card =
             placer.Place("oil_card_number", "combo", x, fee2, feeCaption, f + 67, "油卡卡号:")) {
-        card->fmt |= 0x840008;
+        card->fmt |= kFmtColumnList | kFmtComboEmptyEntry;
         card->default_value = "number|company|balance";
         (void)GetOrAddTableContainer(*card);
     }

@@ -101,7 +101,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     form->name = kTable;
     form->type = "table";
     form->db_type = "table";
-    form->fmt = 0x800000;
+    form->fmt = kLayoutLandscape; // across the page when the page prints its own form
     form->text_color = kPaletteTitleText;
     form->EnableNameIndex(TRUE);
     AddItem(form);
