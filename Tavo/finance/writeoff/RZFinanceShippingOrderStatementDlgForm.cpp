@@ -269,7 +269,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
             AddLayoutButtons(list, true);
         GetOrAddTableContainer(*list);
         AlignListColumns(list);
-        AddExcelButtons(list, 1, list->value_rc.top, 0, 1403, 1403, 0, true);
+        AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWithChoice, kCmdExportWithChoice, 0, true);
     }
     StyleFormItems(form);
     AddStatementButtonBar("rz_s_order_statement_");

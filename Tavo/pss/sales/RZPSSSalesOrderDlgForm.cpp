@@ -243,7 +243,7 @@ void CRZPSSSalesOrderDlg::BuildForm()
             SetupEditableColumns(list);
             AlignListColumns(list);
             (void)GetOrAddTableContainer(*list);
-            AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1933, 0, false);
+            AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, false);
         }
     }
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));

@@ -142,7 +142,7 @@ void CRZTMSTransportOrderDirectListSubPage::BuildItems()
 
     (void)AddGoodsList(kTruckList, "货物列表:", CRect(L, T, L + 2 * u, H - kBottomBand));
     CControlItem* delivery = AddGoodsList(kDeliveryList, "大车送货列表:", CRect(R, T, R + 3 * u, H - kBottomBand));
-    AddExcelButtons(delivery, 1, 0, 0, 1402, 311, 0, true);
+    AddExcelButtons(delivery, 1, 0, 0, kCmdExportWorkbook, 311, 0, true);
 }
 
 void CRZTMSTransportOrderDirectListSubPage::BuildListColumns(CControlItem* list)

@@ -136,7 +136,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     if (HasPermission("rz_ui_table_mg"))
         AddLayoutButtons(list, true);
     AlignListColumns(list);
-    AddExcelButtons(list, 1, 0, 0, 1402, 311, 0, true);
+    AddExcelButtons(list, 1, 0, 0, kCmdExportWorkbook, 311, 0, true);
     SetupEditableColumns(list);
 
     const bool edits = CanEdit();

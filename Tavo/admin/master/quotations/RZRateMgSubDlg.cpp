@@ -123,7 +123,8 @@ void CRZRateMgSubDlg::OnLayout()
     PlaceQueryItem(list, kRateListLeft, listY);
     AddLayoutButtons(list, true);
     AddToolButtons(list);
-    AddExcelButtons(list, 3, listY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 
