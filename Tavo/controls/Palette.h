@@ -6,6 +6,7 @@
 // nearest common name, or its grey level (Grey214 for RGB(213, 214, 214)); where two values of
 // a family are nearest the same name, the less painted one takes a number (DodgerBlue2).
 
+#include "Tavo/schema/registry/ItemPalette.h"
 #include "platform/base/WinTypes.h"
 
 // ---- the dialog's own surfaces ----
@@ -123,12 +124,20 @@ inline constexpr COLORREF kPaletteLightSkyBlue2Cell = RGB(135, 203, 250);
 inline constexpr COLORREF kPaletteLightSkyBlueCell = RGB(135, 206, 250);
 inline constexpr COLORREF kPalettePaleGreenCell = RGB(152, 245, 152);
 inline constexpr COLORREF kPaletteDarkSeaGreen2Cell = RGB(153, 204, 153);
+inline constexpr COLORREF kPaletteSkyBlueCell = RGB(113, 180, 225);
 inline constexpr COLORREF kPaletteDarkSeaGreenCell = RGB(155, 200, 150);
 inline constexpr COLORREF kPaletteLightBlueCell = RGB(166, 207, 250);
+inline constexpr COLORREF kPaletteLightGreen2Cell = RGB(176, 224, 176);
 inline constexpr COLORREF kPaletteGrey192Cell = RGB(192, 192, 192);
 inline constexpr COLORREF kPalettePowderBlueCell = RGB(198, 217, 241);
 inline constexpr COLORREF kPaletteGainsboroCell = RGB(200, 220, 225);
+inline constexpr COLORREF kPaletteDarkKhakiCell = RGB(200, 200, 100);
 inline constexpr COLORREF kPaletteThistleCell = RGB(204, 204, 255);
+inline constexpr COLORREF kPaletteGrey204Cell = RGB(204, 204, 204);
+inline constexpr COLORREF kPalettePlumCell = RGB(204, 153, 255);
+inline constexpr COLORREF kPalettePaleGreen2Cell = RGB(204, 255, 204);
+inline constexpr COLORREF kPalettePaleGoldenrod2Cell = RGB(205, 221, 156);
+inline constexpr COLORREF kPaletteLightBlue2Cell = RGB(210, 227, 235);
 inline constexpr COLORREF kPalettePaleGoldenrodCell = RGB(204, 255, 153);
 inline constexpr COLORREF kPaletteLightCyan2Cell = RGB(204, 255, 255);
 inline constexpr COLORREF kPaletteLavenderCell = RGB(220, 226, 241);
@@ -145,6 +154,7 @@ inline constexpr COLORREF kPaletteDarkSalmonCell = RGB(252, 157, 153);
 inline constexpr COLORREF kPaletteKhakiCell = RGB(252, 252, 128);
 inline constexpr COLORREF kPaletteMistyRose2Cell = RGB(254, 220, 218);
 inline constexpr COLORREF kPaletteLightGoldenrodCell = RGB(254, 255, 204);
+inline constexpr COLORREF kPaletteSandyBrownCell = RGB(254, 189, 107);
 inline constexpr COLORREF kPaletteLightSalmon2Cell = RGB(255, 150, 150);
 inline constexpr COLORREF kPaletteLightSalmonCell = RGB(255, 153, 153);
 inline constexpr COLORREF kPaletteLightPink3Cell = RGB(255, 165, 164);
@@ -154,6 +164,7 @@ inline constexpr COLORREF kPaletteBisqueCell = RGB(255, 220, 200);
 inline constexpr COLORREF kPaletteLavenderBlushCell = RGB(255, 238, 238);
 inline constexpr COLORREF kPaletteLemonChiffon2Cell = RGB(255, 250, 200);
 inline constexpr COLORREF kPaletteLemonChiffonCell = RGB(255, 255, 170);
+inline constexpr COLORREF kPaletteWhiteCell = RGB(255, 255, 255);
 // the back of a state cell
 inline constexpr COLORREF kPaletteLightSkyBlueStateCell = RGB(135, 206, 250);
 inline constexpr COLORREF kPalettePaleGoldenrodStateCell = RGB(204, 255, 153);
@@ -165,6 +176,8 @@ inline constexpr COLORREF kPaletteGrey192RowBack = RGB(192, 192, 192);
 inline constexpr COLORREF kPalettePowderBlueRowBack = RGB(198, 217, 241);
 inline constexpr COLORREF kPaletteGrey204RowBack = RGB(204, 204, 204);
 inline constexpr COLORREF kPaletteLavenderRowBack = RGB(220, 226, 241);
+// a statement line that raises or lowers a fee
+inline constexpr COLORREF kPaletteAdjustmentRowBack = RGB(232, 232, 255);
 inline constexpr COLORREF kPaletteOrangeRedRowBack = RGB(233, 71, 41);
 inline constexpr COLORREF kPaletteGrey250RowBack = RGB(250, 250, 250);
 inline constexpr COLORREF kPaletteLightSalmonRowBack = RGB(252, 157, 153);
@@ -571,6 +584,8 @@ inline constexpr COLORREF kPaletteSteelBlueItemFocusBack = RGB(52, 118, 185);
 inline constexpr COLORREF kPaletteStepBand = RGB(179, 211, 230);
 inline constexpr COLORREF kPaletteStorageFeeGridLine = RGB(164, 212, 253);
 inline constexpr COLORREF kPaletteStowageBack = RGB(176, 196, 222);
+inline constexpr COLORREF kPaletteSyncDialogBack = RGB(185, 211, 238); // the data synchronisation dialog
+inline constexpr COLORREF kPaletteTableRowBack = RGB(171, 205, 239);   // a row of a table view
 inline constexpr COLORREF kPaletteTabText = RGB(90, 90, 90);
 inline constexpr COLORREF kPaletteTakenBackCardRowBack = RGB(180, 91, 62);
 inline constexpr COLORREF kPaletteTemplateHeadingBack = RGB(255, 255, 255);
@@ -582,6 +597,8 @@ inline constexpr COLORREF kPaletteTransferFormBack = RGB(211, 215, 212);
 inline constexpr COLORREF kPaletteTruckRowBack = RGB(38, 157, 128);
 inline constexpr COLORREF kPaletteTruckRowText = RGB(240, 240, 240);
 inline constexpr COLORREF kPaletteUnderline = RGB(210, 210, 210);
+// an open fee above zero, marked to be verified
+inline constexpr COLORREF kPaletteUnverifiedFeeCell = RGB(255, 0, 0);
 inline constexpr COLORREF kPaletteUnsettledBack = RGB(152, 245, 152);
 inline constexpr COLORREF kPaletteUrgentRowBack = RGB(233, 71, 41);
 inline constexpr COLORREF kPaletteUrgentRowText = RGB(250, 250, 250);

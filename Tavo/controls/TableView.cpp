@@ -199,7 +199,7 @@ void CTableView::Redraw()
         CPen* previous = m_rowDC.SelectObject(&pen);
         for (int i = m_firstRow; i < m_firstRow + m_bufferedRows; ++i) {
             m_rowDC.FillSolidRect(&m_rowRect, m_rowBackground);
-            DrawRow(&m_rowDC, m_rowRect, 0xEFCDAB, i);
+            DrawRow(&m_rowDC, m_rowRect, kPaletteTableRowBack, i);
             ++m_composedRows;
             m_backDC.BitBlt(0, (i - m_firstRow) * m_rowHeight, m_rowRect.right, m_rowRect.bottom, &m_rowDC, 0, 0,
                             SRCCOPY);

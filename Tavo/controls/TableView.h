@@ -4,6 +4,7 @@
 // and copied into a back buffer, which painting and scrolling only copy to the screen.
 
 #include "Tavo/controls/MyScrollBar.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiDC.h"
@@ -49,9 +50,9 @@ class CTableView : public CWnd
     // Rows composed since the view was made (work counted for tests).
     long long m_composedRows = 0;
 
-    COLORREF m_rowBackground = 0xEFCDAB;
-    COLORREF m_windowBackground = 0xFFFFFF;
-    COLORREF m_frameColor = 0xCCCCCC;
+    COLORREF m_rowBackground = kPaletteTableRowBack;
+    COLORREF m_windowBackground = kPaletteWhiteBack;
+    COLORREF m_frameColor = kPaletteGrey204Frame;
     int m_templateWidth = 0;
     int m_templateHeight = 0;
     int m_horizontalOffset = 0;

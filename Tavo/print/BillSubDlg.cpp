@@ -374,7 +374,7 @@ void CBillSubDlg::OnMouseMove(UINT /*nFlags*/, CPoint point)
     m_saveDC.BitBlt(0, 0, kReadOutWidth, kReadOutHeight, &dc, m_outline.left + 2, m_outline.top - 42,
                     SRCCOPY);
     CFont* oldFont = dc.SelectObject(&m_readOutFont);
-    const COLORREF oldColor = dc.SetTextColor(0xFF0000);
+    const COLORREF oldColor = dc.SetTextColor(kPaletteBlueText);
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     CRect box(m_outline.left + 2, m_outline.top - 42, m_outline.left + 102, m_outline.top - 2);
     dc.DrawText(ReadOutText(m_outline.TopLeft()), &box, DT_CENTER);

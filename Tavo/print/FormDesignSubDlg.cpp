@@ -109,7 +109,7 @@ void CFormDesignSubDlg::BuildPageItems()
     title->namealign = kAlignCenter;
     title->name_font_size = 12;
     title->name_font_weight = 800;
-    title->bk_color = 0xC8C8C8;
+    title->bk_color = kPaletteGrey200Back;
     AddItem(title);
 }
 

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/print/ZeroFreightPrint.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/gdi/PaintDC.h"
@@ -180,7 +181,7 @@ void CPrintShippingOrderDlg::AddLabelFields(int row, const CAPPParamItem& entry,
         edit->value_rc = CRect(left + 40, y, left + 80 - 2, y + 22);
         edit->value = fields[i].value;
         if (i == 3)
-            edit->fmt |= 0x1; // read-only: the waybill's own count
+            edit->fmt |= kFmtReadOnly; // the waybill's own count
         AddItem(edit, 0);
     }
     CControlItem* box = AddCheckBox(followKey.GetString(), "份数默认件数", x + 340, y, 90, 22);

@@ -6,6 +6,7 @@
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/print/PrintViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/print/Printer.h"
@@ -17,8 +18,6 @@ namespace
 {
 
 constexpr UINT kLineHeightAuto = 0x80000;
-constexpr UINT kOverlay = 0x400000;
-constexpr UINT kLandscape = 0x800000;
 constexpr UINT kHeaderEveryPage = 0x8000000;
 constexpr int kScreenDpi = 96;
 
@@ -108,7 +107,7 @@ BOOL CPrintViewSubDlg::OnInitDialog()
                 delete bar;
         }
         if (m_applyTemplateOptions != 0) {
-            if (m_template->fmt & kLandscape)
+            if (m_template->fmt & kLayoutLandscape)
                 m_landscape = 1;
             if (m_template->fmt & kLineHeightAuto)
                 m_lineHeightAuto = 1;
@@ -145,7 +144,7 @@ BOOL CPrintViewSubDlg::OnInitDialog()
 
 void CPrintViewSubDlg::ApplyOptions()
 {
-    SetFlag(m_template->fmt, kLandscape, m_landscape != 0);
+    SetFlag(m_template->fmt, kLayoutLandscape, m_landscape != 0);
     SetFlag(m_template->fmt, kLineHeightAuto, m_lineHeightAuto != 0);
     if (m_headerEveryPage != 0)
         m_template->fmt |= kHeaderEveryPage;
@@ -247,7 +246,7 @@ void CPrintViewSubDlg::PrintViewPage(int paging, int copies)
     if (!m_template)
         return;
     ApplyOptions();
-    const int overlay = (m_template->fmt & kOverlay) ? 1 : 0;
+    const int overlay = (m_template->fmt & kLayoutOverlay) ? 1 : 0;
     const int printed = PrintForm(m_printType, m_templateId, m_template.get(), copies, paging, overlay, 0, 0, 0,
                                   m_formItem, m_listItem, CString());
     // The service counts a document's prints; a print that failed is no print.

@@ -11,6 +11,7 @@
 #include "Tavo/print/SortItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/windows/DataExchange.h"
 #include "src/text/Encoding.h"
@@ -24,9 +25,6 @@ namespace
 {
 
 // Root flags switched at once.
-constexpr UINT kOverlayFlag = 0x400000;
-constexpr UINT kLandscapeFlag = 0x800000;
-constexpr UINT kPagingFlag = 0x1000000;
 constexpr UINT kHeaderFlag = 0x8000000;
 // List flags.
 constexpr UINT kVaryingRowsFlag = 0x80000;
@@ -267,9 +265,9 @@ void CRightPanelSubDlg::SetTemplate(CControlItem* root)
     m_element = nullptr;
     EnableControl(1072, IsList(root));
     const UINT fmt = root != nullptr ? root->fmt : 0;
-    m_overlay = (fmt & kOverlayFlag) != 0;
-    m_landscape = (fmt & kLandscapeFlag) != 0;
-    m_paging = (fmt & kPagingFlag) != 0;
+    m_overlay = (fmt & kLayoutOverlay) != 0;
+    m_landscape = (fmt & kLayoutLandscape) != 0;
+    m_paging = (fmt & kLayoutPaging) != 0;
     m_varyingRows = IsList(root) && (fmt & kVaryingRowsFlag) != 0;
     m_printHeader = (fmt & kHeaderFlag) != 0;
     UpdateControlStates();
@@ -659,9 +657,9 @@ void CRightPanelSubDlg::OnRootFlag()
     UpdateData(TRUE);
     if (m_root == nullptr)
         return;
-    SetBit(m_root->fmt, kOverlayFlag, m_overlay);
-    SetBit(m_root->fmt, kLandscapeFlag, m_landscape);
-    SetBit(m_root->fmt, kPagingFlag, m_paging);
+    SetBit(m_root->fmt, kLayoutOverlay, m_overlay);
+    SetBit(m_root->fmt, kLayoutLandscape, m_landscape);
+    SetBit(m_root->fmt, kLayoutPaging, m_paging);
     SetBit(m_root->fmt, kHeaderFlag, m_printHeader);
 }
 

@@ -156,7 +156,8 @@ void CRZAccountMgSubDlg::OnLayout()
     list->name_rc.SetRect(left, listTop - kAccountCaptionRow, left + static_cast<int>(caption.cx) + 24, listTop);
     AddLayoutButtons(list, true);
     AddAccountButtons(list);
-    AddExcelButtons(list, 1, listTop - kAccountCaptionRow, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listTop - kAccountCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -1,5 +1,6 @@
 #include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -56,11 +57,15 @@ struct ApproveRowColor {
     COLORREF background;
 };
 
-// Windows colour values (0x00BBGGRR).
+// Row colours by the approver's state.
 constexpr ApproveRowColor kApproveRowColors[] = {
-    {"rejected", 0x808080, 0xFAFAFA}, {"doing", 0x0A0A0A, 0x98F598},   {"1", 0x0A0A0A, 0xCCCCFF},
-    {"3", 0x0A0A0A, 0xF1D9C6},        {"arrived", 0x0A0A0A, 0xCCFFFE}, {"delivery", 0x0A0A0A, 0xCCFFFE},
-    {"in", 0x0A0A0A, 0xCCFFFE},
+    {"rejected", kPaletteGrey128RowText, kPaletteGrey250RowBack},
+    {"doing", kPaletteText, kPaletteWorkingRowBack},
+    {"1", kPaletteText, kPalettePinkRowBack},
+    {"3", kPaletteText, kPalettePowderBlueRowBack},
+    {"arrived", kPaletteText, kPaletteLemonChiffonRowBack},
+    {"delivery", kPaletteText, kPaletteLemonChiffonRowBack},
+    {"in", kPaletteText, kPaletteLemonChiffonRowBack},
 };
 
 } // namespace
@@ -109,7 +114,7 @@ void CRZApproveMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* recor
     if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
     const CString state = record->GetValue("my_state");
-    COLORREF text = 0x0A0A0A;
+    COLORREF text = kPaletteText;
     COLORREF background = 0;
     for (const ApproveRowColor& color : kApproveRowColors)
         if (state == color.state) {
@@ -123,8 +128,8 @@ void CRZApproveMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* recor
     for (int index = 0; index < grid->GetColumnCount(); ++index)
         if (const ColumnInfo* column = grid->GetColumn(index);
             column != nullptr && column->Name() == "my_state") {
-            grid->SetItemTextColor(rowId, index, 0x0A0A0A);
-            grid->SetItemBkColor(rowId, index, 0xC3A0FB);
+            grid->SetItemTextColor(rowId, index, kPaletteText);
+            grid->SetItemBkColor(rowId, index, kPaletteStateCell);
         }
 }
 

@@ -142,7 +142,7 @@ void CMyInfoSubDlg::OnLayout()
         form->type = "table";
         form->alias = "ui";
         form->bk_color = kPaletteCanvas;
-        form->text_color = static_cast<COLORREF>(0x7C551F);
+        form->text_color = kPaletteTitleText;
         form->namealign = kAlignCenter;
         form->valuealign = kAlignCenter;
         form->name_font_name = "微软雅黑";

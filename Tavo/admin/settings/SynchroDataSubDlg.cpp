@@ -1,5 +1,6 @@
 #include "Tavo/admin/settings/SynchroDataSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "platform/windows/DataExchange.h"
 #include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/GdiDC.h"
@@ -37,7 +38,7 @@ ON_MESSAGE(CSynchroDataSubDlg::WM_SET_PROGRESS_POS, OnSetProgressPos)
 END_MESSAGE_MAP()
 
 CSynchroDataSubDlg::CSynchroDataSubDlg(CWnd* pParentWnd)
-    : CDialog(IDD, pParentWnd), m_backgroundColor(static_cast<COLORREF>(0xEED3B9))
+    : CDialog(IDD, pParentWnd), m_backgroundColor(kPaletteSyncDialogBack)
 {
     RegisterSynchroTemplate();
 }
@@ -68,7 +69,7 @@ HBRUSH CSynchroDataSubDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
     pDC->SetBkMode(TRANSPARENT);
     if (pWnd != nullptr && pWnd->GetDlgCtrlID() == static_cast<int>(kTitleId))
-        pDC->SetTextColor(static_cast<COLORREF>(0xFF0000));
+        pDC->SetTextColor(kPaletteBlueText);
     pDC->SetBkColor(m_backgroundColor);
     return reinterpret_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
 }

@@ -77,7 +77,8 @@ void CRZSMSMgSubDlg::OnLayout()
                                    kSmsLeft, kSmsListTop, kSmsCaptionRow};
     CControlItem* list = LayoutSmallList(*this, shape);
     (void)PlaceToolButtons(*this, list->name_rc.right + 10, kSmsListTop - kSmsCaptionRow + 3, kSmsTools);
-    AddExcelButtons(list, 1, kSmsListTop - kSmsCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kSmsListTop - kSmsCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -125,7 +125,7 @@ void CRZWMSAllocationDlg::BuildForm()
         item->default_value = byDefault;
         item->namealign = align;
         item->fmt |= kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled;
-        item->value_color = 0xFF0000;
+        item->value_color = kPaletteBlueValueText;
         item->name_rc = CRect(width - m - left, 2, width - m - left + 40, 34);
         item->value_rc = CRect(width - m - left + 40, 2, width - m - left + 100, 34);
     };

@@ -131,7 +131,7 @@ void CRZWMSParamsSettingWarehousePage::OnLayout()
 
     toolRowEnd = PlaceSettingsToolButtons(*this, x, y2, kWarehouseToolButtons,
                                           static_cast<int>(std::size(kWarehouseToolButtons)));
-    AddExcelButtons(list, 1, y2, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, y2, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
 }
 
 void CRZWMSParamsSettingWarehousePage::UpdateButtons()

@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/batch/BatchExportFileName.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/services/ServiceFileUrl.h"
@@ -222,7 +223,7 @@ void CBatchExportDlg::OnQueryReply(CAPPParamItem* reply)
 void CBatchExportDlg::OnExportReply(CAPPParamItem* reply)
 {
     m_record.LoadFromItem(reply);
-    if (BeNumber(m_record.GetValue("code")) != 0 || m_record.GetValue("code").IsEmpty()) {
+    if (!ReplySucceeded(reply)) {
         const CString message = m_record.GetValue("msg");
         FinishRow(message.IsEmpty() ? CString("导出失败！") : BeGbk(message.str()));
         return;

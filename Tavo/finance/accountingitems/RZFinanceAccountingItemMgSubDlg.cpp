@@ -26,8 +26,6 @@
 namespace
 {
 
-constexpr int kAddTopLevel = 1669;
-
 struct AccountingItemButton {
     int id;
     const char* caption;
@@ -37,7 +35,7 @@ struct AccountingItemButton {
 };
 
 const AccountingItemButton kAccountingItemButtons[] = {
-    {kAddTopLevel, "添加一级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
+    {kCmdAddTopLevelItem, "添加一级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
     {kCmdAddChild, "添加下级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
     {kCmdDelete, "删除", "rz_finance_accounting_item_delete", "添加目录", 0},
     {kCmdUseDefault, "使用默认", "rz_finance_accounting_item_reset", "添加目录", 0},
@@ -161,7 +159,7 @@ int CRZFinanceAccountingItemMgSubDlg::OnCommandId(int code, int id)
     if (const char* right = RightOfAccountingItemCommand(id); right != nullptr && !HasPermission(right))
         return 1;
     switch (id) {
-    case kAddTopLevel:
+    case kCmdAddTopLevelItem:
         OpenEditor(CString(), CString());
         return 1;
     case kCmdAddChild: {
@@ -343,5 +341,5 @@ void CRZFinanceAccountingItemMgSubDlg::UpdateButtons()
     };
     enable(kCmdDelete, remove);
     enable(kCmdAddChild, child);
-    enable(kAddTopLevel, topLevel);
+    enable(kCmdAddTopLevelItem, topLevel);
 }

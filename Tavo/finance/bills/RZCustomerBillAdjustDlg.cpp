@@ -93,7 +93,8 @@ void CRZCustomerBillAdjustDlg::BuildLayout()
     GetOrAddTableContainer(*list);
     AlignListColumns(list);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    AddExcelButtons(list, 1, top + 32 - 24, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, top + 32 - 24, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
 }
 
 void CRZCustomerBillAdjustDlg::QueryLines()

@@ -71,7 +71,8 @@ void CRZCashMgSubDlg::OnLayout()
     list->name_rc.SetRect(kCashX, listY - kCashCaptionBand, kCashX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddActionButtons(list);
-    AddExcelButtons(list, 1, listY - kCashCaptionBand, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - kCashCaptionBand, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -246,7 +246,8 @@ void CRZHandoverDlg::BuildForm()
     if (CControlItem* grid = Grid()) {
         GetOrAddTableContainer(*grid);
         AddLayoutButtons(grid, HasPermission("ui_table_user_mg"));
-        AddExcelButtons(grid, 1, grid->name_rc.top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+        AddExcelButtons(grid, 1, grid->name_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                        GetSafeHwnd() != nullptr);
         AlignListColumns(grid);
     }
     if (CControlItem* recipient = form->FindItemSz("recipient_name"))

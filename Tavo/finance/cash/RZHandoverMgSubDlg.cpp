@@ -79,7 +79,8 @@ void CRZHandoverMgSubDlg::OnLayout()
     list->name_rc.SetRect(kBarX, listY - kCaptionBand, kBarX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddActionButtons(list);
-    AddExcelButtons(list, 1, listY - kCaptionBand, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - kCaptionBand, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

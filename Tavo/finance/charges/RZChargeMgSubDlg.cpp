@@ -90,7 +90,8 @@ void CRZChargeMgSubDlg::OnLayout()
     list->name_rc.SetRect(kChargeX, listY - kChargeCaptionBand, kChargeX + 80, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolButtons();
-    AddExcelButtons(list, 1, listY - kChargeCaptionBand, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - kChargeCaptionBand, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

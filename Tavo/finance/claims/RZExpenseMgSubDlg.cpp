@@ -85,7 +85,8 @@ void CRZExpenseMgSubDlg::OnLayout()
     list->name_rc.SetRect(kClaimPageX, listY - kClaimCaptionBand, kClaimPageX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolButtons();
-    AddExcelButtons(list, 1, listY - kClaimCaptionBand, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - kClaimCaptionBand, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -33,13 +33,15 @@ constexpr const char* kDistributionOutColumns[] = {"o_total_fee",      "v_o_tota
                                                    "v_o_collect",      "o_collection_fee",   "v_o_collection_fee",
                                                    "o_damaged_fee",    "v_o_damaged_fee"};
 
-// Cell backgrounds by column (0x00BBGGRR).
+// Cell backgrounds by column.
 struct DistributionCellColour {
     const char* column;
     COLORREF background;
 };
-constexpr DistributionCellColour kDistributionCellColours[] = {
-    {"receivable", 0x80FC80}, {"payable", 0x8080FC}, {"dest_delivery_type", 0x80FCFC}, {"balance", 0xFFFFCC}};
+constexpr DistributionCellColour kDistributionCellColours[] = {{"receivable", kPaletteLightGreenCell},
+                                                               {"payable", kPaletteSalmonCell},
+                                                               {"dest_delivery_type", kPaletteKhakiCell},
+                                                               {"balance", kPaletteLightCyan2Cell}};
 
 std::string SessionDepartmentId()
 {
@@ -59,7 +61,7 @@ BOOL CRZFinanceDistributionStatementDlg::OnInitDialog()
 {
     CRZFinanceFamilyStatementDlg::OnInitDialog();
     if (CMyListCtrl* grid = ItemGrid())
-        grid->SetGridColor(0xC0C0C0);
+        grid->SetGridColor(kPaletteGrey192GridLine);
     // The stations are the company's departments; a saved statement keeps its station.
     if (!IsPositiveIntString(m_record.GetValue("id").str()))
         QueryDepartments("station_name", CString());

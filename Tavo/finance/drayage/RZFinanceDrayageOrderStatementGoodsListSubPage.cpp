@@ -69,7 +69,7 @@ void CRZFinanceDrayageOrderStatementGoodsListSubPage::OnLayout()
     }
     // Placed again on every layout: they sit at the grid's right end.
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1933, 0, true);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
 }
 
 void CRZFinanceDrayageOrderStatementGoodsListSubPage::BuildListColumns(CControlItem* list)

@@ -90,7 +90,8 @@ void CRZFeeNameMgSubDlg::OnLayout()
     list->name_rc.SetRect(kFeeNameX, listY - 24, kFeeNameX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolButtons(list);
-    AddExcelButtons(list, 1, listY - 24, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - 24, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -79,7 +79,7 @@ void CRZInvoiceDetailDlg::BuildLayout()
         CreateItem(list);
     GetOrAddTableContainer(*list);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    AddExcelButtons(list, 1, top + 6, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, top + 6, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
 }
 
 void CRZInvoiceDetailDlg::BuildListColumns(CControlItem* list)

@@ -76,7 +76,8 @@ void CRZInvoiceMgSubDlg::OnLayout()
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolbarButtons(list);
     // On the caption row, left of the layout tools.
-    AddExcelButtons(list, 3, listY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

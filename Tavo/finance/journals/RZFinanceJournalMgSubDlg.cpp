@@ -133,7 +133,8 @@ void CRZFinanceJournalMgSubDlg::OnLayout()
     list->name_rc.SetRect(kJournalX, listY - kJournalCaptionBand, kJournalX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     BuildToolbar();
-    AddExcelButtons(list, 1, listY - kJournalCaptionBand, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - kJournalCaptionBand, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -78,7 +78,8 @@ void CRZOtherFeeMgSubDlg::OnLayout()
     list->name_rc.SetRect(kOtherFeeX, listY - kOtherFeeCaptionBand, kOtherFeeX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddActionButtons(list);
-    AddExcelButtons(list, 1, listY - kOtherFeeCaptionBand, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - kOtherFeeCaptionBand, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -80,7 +80,8 @@ void CRZExpenseListMgSubDlg::OnLayout()
     list->name_rc.SetRect(kPayableX, listY - kPayableCaptionBand, kPayableX + 80, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolButtons();
-    AddExcelButtons(list, 1, listY - kPayableCaptionBand, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - kPayableCaptionBand, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

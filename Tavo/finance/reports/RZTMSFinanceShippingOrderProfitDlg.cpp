@@ -38,7 +38,7 @@ void CRZTMSFinanceShippingOrderProfitDlg::CreateProfitList()
         if (column->name == "profit_rate")
             column->type = "percent";
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, top, 0, 1402, 1402, 0, false);
+    AddExcelButtons(list, 1, top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, false);
 }
 
 BOOL CRZTMSFinanceShippingOrderProfitDlg::OnInitDialog()

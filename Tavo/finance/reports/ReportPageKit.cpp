@@ -332,7 +332,8 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
         grid->name_rc.SetRect(x0 + 10, gridTop, x0 + 10, gridTop);
         grid->value_rc.SetRect(x0 + 10, gridTop, W - x0 - 10, gridTop + rows + 25);
         page.AddLayoutButtons(grid, true);
-        page.AddExcelButtons(grid, 1, gridTop, 0, 1402, 1402, 0, page.GetSafeHwnd() != nullptr);
+        page.AddExcelButtons(grid, 1, gridTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                             page.GetSafeHwnd() != nullptr);
         // Buttons grown at a large font rise above the date row: the title's box ends over them.
         if (CControlItem* title = sheet->FindItemSz("title"))
             for (const CControlItem* item : page.GetItems())

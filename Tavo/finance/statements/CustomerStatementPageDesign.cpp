@@ -268,7 +268,8 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
     }
     page.PlaceQueryItem(list, kStatementQueryX, kStatementListY);
     page.AddLayoutButtons(list, true);
-    page.AddExcelButtons(list, 1, kStatementListY, 0, 1402, 1402, 0, page.GetSafeHwnd() != nullptr);
+    page.AddExcelButtons(list, 1, kStatementListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                         page.GetSafeHwnd() != nullptr);
     int w = 60;
     int h = 24;
     page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);

@@ -163,7 +163,7 @@ void CRZFinanceOrderStatementDlg::BuildForm()
     if (GetSafeHwnd() != nullptr && list->window == nullptr) {
         CreateItem(list);
         GetOrAddTableContainer(*list);
-        AddExcelButtons(list, 1, list->value_rc.top, 0, 1403, 1403, 0, true);
+        AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWithChoice, kCmdExportWithChoice, 0, true);
         if (HasPermission("ui_table_adjust"))
             AddLayoutButtons(list, true);
         AlignListColumns(list);

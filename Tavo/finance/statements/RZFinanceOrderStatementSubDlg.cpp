@@ -45,7 +45,7 @@ const StatementClosePaths kClosePaths[] = {
     {"RZ_CUSTOMER_BILL", "/api/closeCustomerBill", "/api/uncloseCustomerBill"},
 };
 
-// Row colours by state (text, background); 0x00BBGGRR.
+// Row colours by state (text, background).
 struct StateColors {
     const char* state;
     COLORREF text;
@@ -53,10 +53,10 @@ struct StateColors {
 };
 
 const StateColors kStateColors[] = {
-    {"waiting", kPaletteText, 0xCCCCFF},
-    {"verified", kPaletteText, 0xF1E2DC},
-    {"done", kPaletteText, 0x98F598},
-    {"approved", kPaletteText, 0xCCFFFE},
+    {"waiting", kPaletteText, kPaletteWaitingRowBack},
+    {"verified", kPaletteText, kPaletteVerifiedRowBack},
+    {"done", kPaletteText, kPalettePaleGreenRowBack},
+    {"approved", kPaletteText, kPaletteLemonChiffonRowBack},
 };
 
 // Cell backgrounds by column name (the state field's own comes separately).
@@ -66,8 +66,10 @@ struct CellColor {
 };
 
 const CellColor kCellColors[] = {
-    {"type", 0x99CC99},     {"receivable", 0x9999FF}, {"payable", 0x9999FF}, {"r_total_fee", 0x9999FF},
-    {"v_receivable", 0x80FCFC}, {"v_payable", 0x80FCFC}, {"v_taxes", 0x80FCFC}, {"taxes", 0x99FFCC},
+    {"type", kPaletteDarkSeaGreen2Cell},  {"receivable", kPaletteLightSalmonCell},
+    {"payable", kPaletteLightSalmonCell}, {"r_total_fee", kPaletteLightSalmonCell},
+    {"v_receivable", kPaletteKhakiCell},  {"v_payable", kPaletteKhakiCell},
+    {"v_taxes", kPaletteKhakiCell},       {"taxes", kPalettePaleGoldenrodCell},
 };
 
 // The write-off modes a list hands to the statement write-off as they are.
@@ -335,11 +337,11 @@ void CRZFinanceOrderStatementSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZ
         return;
     const bool plain = DialogEnvironment().IsRowColoringOff();
     if (record->GetValue("is_invalid") == "1") {
-        grid->SetRowTextColor(rowId, 0x808080);
-        grid->SetRowBkColor(rowId, 0xFAFAFA);
+        grid->SetRowTextColor(rowId, kPaletteInvalidRowText);
+        grid->SetRowBkColor(rowId, kPaletteInvalidRowBack);
     } else if (record->GetValue("is_closed") == "1") {
-        grid->SetRowTextColor(rowId, 0x606060);
-        grid->SetRowBkColor(rowId, 0xCCCCCC);
+        grid->SetRowTextColor(rowId, kPaletteGrey96RowText);
+        grid->SetRowBkColor(rowId, kPaletteClosedRowBack);
     } else if (plain) {
         grid->SetRowTextColor(rowId, m_textColor);
         grid->SetRowBkColor(rowId, 0);

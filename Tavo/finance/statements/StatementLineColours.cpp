@@ -24,37 +24,77 @@ struct FeeCellColours {
 };
 
 const FeeCellColours kFeeCells[] = {
-    {{"prepay"}, "is_prepay_closed", 0xFFFFFF, 0x004284, kPaletteText, 0xA4B8FF, false},
+    {{"prepay"},
+     "is_prepay_closed",
+     kPaletteClosedFeeText,
+     kPaletteClosedFeeBack,
+     kPaletteText,
+     kPaletteLightPink2Cell,
+     false},
     {{"collect", "collect_freight"},
      "is_collect_closed",
      kPaletteText,
-     0xB0E0B0,
+     kPaletteLightGreen2Cell,
      kPaletteText,
-     0xEAFFE0,
+     kPaletteHoneydewCell,
      false},
-    {{"receipt_pay"}, "is_receipt_pay_closed", kPaletteText, 0xFF99CC, kPaletteText, 0xFFCCCC},
-    {{"owed"}, "is_owed_closed", kPaletteText, 0xCCCCCC, kPaletteText, 0},
-    {{"monthly"}, "is_monthly_closed", kPaletteText, 0xE1B471, kPaletteText, 0xE1DCC8},
-    {{"card", "collection_fee"}, "is_card_closed", kPaletteText, 0xCCCCFF, kPaletteText, 0xEEEEFF, false},
-    {{"rebate"}, "is_rebate_closed", kPaletteText, 0x64C8C8, kPaletteText, 0xC8FAFF, false},
-    {{"oil_card"}, "is_oil_card_closed", kPaletteText, 0x6BBDFE, kPaletteText, 0xC8DCFF, false},
+    {{"receipt_pay"},
+     "is_receipt_pay_closed",
+     kPaletteText,
+     kPalettePlumCell,
+     kPaletteText,
+     kPaletteThistleCell},
+    {{"owed"}, "is_owed_closed", kPaletteText, kPaletteGrey204Cell, kPaletteText, 0},
+    {{"monthly"},
+     "is_monthly_closed",
+     kPaletteText,
+     kPaletteSkyBlueCell,
+     kPaletteText,
+     kPaletteGainsboroCell},
+    {{"card", "collection_fee"},
+     "is_card_closed",
+     kPaletteText,
+     kPalettePinkCell,
+     kPaletteText,
+     kPaletteLavenderBlushCell,
+     false},
+    {{"rebate"},
+     "is_rebate_closed",
+     kPaletteText,
+     kPaletteDarkKhakiCell,
+     kPaletteText,
+     kPaletteLemonChiffon2Cell,
+     false},
+    {{"oil_card"},
+     "is_oil_card_closed",
+     kPaletteText,
+     kPaletteSandyBrownCell,
+     kPaletteText,
+     kPaletteBisqueCell,
+     false},
     {{"forklift_fee", "r_forklift_fee"},
      "is_forklift_fee_closed",
      kPaletteText,
-     0xEBE3D2,
+     kPaletteLightBlue2Cell,
      kPaletteText,
-     0xFFF0DC,
+     kPaletteLightCyanCell,
      false},
     {{"loading_fee", "r_unloading_fee"},
      "is_loading_fee_closed",
      kPaletteText,
-     0x9CDDCD,
+     kPalettePaleGoldenrod2Cell,
      kPaletteText,
-     0xC8FFF0,
+     kPaletteBeigeCell,
      false},
-    {{"total_fee", "r_total_fee"}, nullptr, kPaletteText, 0x9999FF, 0, 0, false},
-    {{"c_amount", "c_collect_freight", "c_collection_fee"}, nullptr, kPaletteText, 0xFFFFFF, 0, 0, false},
-    {{"ssi_type"}, nullptr, kPaletteText, 0xCCFFCC, 0, 0, false},
+    {{"total_fee", "r_total_fee"}, nullptr, kPaletteText, kPaletteLightSalmonCell, 0, 0, false},
+    {{"c_amount", "c_collect_freight", "c_collection_fee"},
+     nullptr,
+     kPaletteText,
+     kPaletteWhiteCell,
+     0,
+     0,
+     false},
+    {{"ssi_type"}, nullptr, kPaletteText, kPalettePaleGreen2Cell, 0, 0, false},
 };
 
 // The columns the info page leaves in the row's colours.
@@ -92,7 +132,10 @@ void FormatStatementLine(CMyListCtrl* grid, int rowId, const CRZTable* record, b
     const bool rowClosed = record->GetValue("is_closed") == "1";
     const CString type = record->GetValue("ssi_type");
     grid->SetRowTextColor(rowId, kPaletteText);
-    grid->SetRowBkColor(rowId, rowClosed ? 0xCCCCCC : (type == "increase" || type == "decrease" ? 0xFFE8E8 : 0xCCCCFF));
+    grid->SetRowBkColor(rowId, rowClosed
+                                   ? kPaletteClosedRowBack
+                                   : (type == "increase" || type == "decrease" ? kPaletteAdjustmentRowBack
+                                                                               : kPalettePinkRowBack));
 
     const ColumnInfo* first = grid->GetFirstColumn();
     if (first == nullptr)
@@ -112,7 +155,7 @@ void FormatStatementLine(CMyListCtrl* grid, int rowId, const CRZTable* record, b
             grid->SetItemBkColor(rowId, column, cell->openBack);
         } else if (ParseFixedPoint(record->GetValue(name).str(), CWriteOffChecks::FeeDecimals()) > 0) {
             grid->SetItemTextColor(rowId, column, kPaletteText);
-            grid->SetItemBkColor(rowId, column, 0x0000FF);
+            grid->SetItemBkColor(rowId, column, kPaletteUnverifiedFeeCell);
         }
     }
 }

@@ -186,7 +186,7 @@ void CRZFinanceFamilyStatementDlg::FinishForm(FormCursor& c, int rowTop)
         CreateItem(list);
         GetOrAddTableContainer(*list);
         AddLayoutButtons(list, true);
-        AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 0, true);
+        AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, true);
         AlignListColumns(list);
         // The amount to write off is typed per line; r_amount follows it.
         if (CControlItem* amount = list->FindItemSz("c_amount")) {

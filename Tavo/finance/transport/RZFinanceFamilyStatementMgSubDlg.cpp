@@ -195,7 +195,8 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
     list->name_rc.SetRect(kFamilyQueryX, kFamilyCaptionY, kFamilyQueryX + static_cast<int>(caption.cx) + 24,
                           kFamilyListY);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, kFamilyListY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kFamilyListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     // After the Excel buttons: the command buttons are fitted into the room left of them.
     AddToolbarButtons(*list);
     CRZFinanceOrderStatementSubDlg::OnLayout();

@@ -180,7 +180,8 @@ void CHandOverDlg::BuildForm()
     GetOrAddTableContainer(*list);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AlignListColumns(list);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1403, 1403, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWithChoice, kCmdExportWithChoice, 0,
+                    GetSafeHwnd() != nullptr);
     BuildButtonBar();
 }
 

@@ -130,7 +130,7 @@ void CRZWMSBillListDlg::BuildForm()
         if (HasPermission("ui_table_adjust"))
             AddLayoutButtons(list, true);
         AlignListColumns(list);
-        AddExcelButtons(list, 1, list->name_rc.top, 0, 1402, 1402, 0, true);
+        AddExcelButtons(list, 1, list->name_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, true);
     }
     StyleFormItems(form);
     AddEditExitButtons(true, false);

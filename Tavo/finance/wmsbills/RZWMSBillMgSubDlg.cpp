@@ -162,7 +162,8 @@ void CRZWMSBillMgSubDlg::OnLayout()
     PlaceQueryItem(list, kBillQueryX, kBillListY);
     AddLayoutButtons(list, true);
     // The Excel buttons first: the toolbar ends short of them.
-    AddExcelButtons(list, 3, kBillListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, kBillListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     AddToolbarButtons();
     CRZFinanceOrderStatementSubDlg::OnLayout();
 }

@@ -135,7 +135,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     CControlItem* due = field("pay_limit_date", "付款期限:", "date", Wc, Wv);
     if (due != nullptr) {
         due->default_value = GetTodayString().c_str();
-        due->value_color = 250;
+        due->value_color = kPaletteRed250Text;
     }
     const int dueRight = x;
     CControlItem* days = FindItemById(kCmdPaymentTerm);
@@ -172,7 +172,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     field("v_receivable", "应收已核:", "edit", Wc, Wv, kFmtReadOnly);
     if (CControlItem* open = field("c_v_receivable", "应收待核:", "edit", Wc, Wv, kFmtReadOnly)) {
         open->db_type = "float";
-        open->value_color = 254;
+        open->value_color = kPaletteRed254Text;
         open->name_font_size = 11;
         open->value_font_size = 12;
     }
@@ -269,7 +269,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
             AddLayoutButtons(list, true);
         GetOrAddTableContainer(*list);
         AlignListColumns(list);
-        AddExcelButtons(list, 1, list->value_rc.top, 0, 1403, 1403, 0, true);
+        AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWithChoice, kCmdExportWithChoice, 0, true);
     }
     StyleFormItems(form);
     AddStatementButtonBar("rz_s_order_statement_");

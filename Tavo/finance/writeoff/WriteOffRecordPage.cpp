@@ -150,7 +150,7 @@ void CWriteOffRecordPage::OnLayout()
                                        "核销记录列表:", 0x20001130, kRecordBarX, listY);
     AddLayoutButtons(list, true);
     AddButtonBar(list);
-    AddExcelButtons(list, 1, listY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -248,8 +248,8 @@ void CRZWriteOffListPage::OnLayout()
     AddToolButtons(list);
     // On the caption row with the layout buttons: the framework sets them above the top given.
     if (WantsExportButton())
-        AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, m_def.exportTemplateId,
-                        GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                        m_def.exportTemplateId, GetSafeHwnd() != nullptr);
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 

@@ -100,8 +100,8 @@ void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchLis
     list->name_rc.SetRect(kSimpleLeft, kSimpleListTop - kFleetListCaptionHeight, kSimpleLeft + 110, kSimpleListTop);
     page.AddLayoutButtons(list, true);
     (void)PlaceFleetListButtons(page, *list, list->name_rc.right + 10, shape.buttons, shape.buttonCount, 6);
-    page.AddExcelButtons(list, 1, kSimpleListTop - kFleetListCaptionHeight, 0, 1402, 1402, 1933,
-                         page.GetSafeHwnd() != nullptr);
+    page.AddExcelButtons(list, 1, kSimpleListTop - kFleetListCaptionHeight, 0, kCmdExportWorkbook,
+                         kCmdExportWorkbook, kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
 }
 
 void OpenSimpleDispatchOrder(CRZMainClientSubDlg& page, int mode)

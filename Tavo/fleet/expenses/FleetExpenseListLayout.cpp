@@ -133,7 +133,7 @@ int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListShap
         buttonsX = list->name_rc.right + 10;
     }
     const int after = PlaceFleetListButtons(page, *list, buttonsX, shape.buttons, shape.buttonCount, 6);
-    page.AddExcelButtons(list, 1, kExpenseListTop - kFleetListCaptionHeight, 0, 1402, 1402, 1933,
-                         page.GetSafeHwnd() != nullptr);
+    page.AddExcelButtons(list, 1, kExpenseListTop - kFleetListCaptionHeight, 0, kCmdExportWorkbook,
+                         kCmdExportWorkbook, kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
     return after;
 }

@@ -124,7 +124,8 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
     }
     const int after = PlaceFleetListButtons(page, *list, buttonsX, shape.buttons, shape.buttonCount, 6);
     if (shape.listTools && shape.excelKind != 0)
-        page.AddExcelButtons(list, shape.excelKind, listTop - kFleetListCaptionHeight, 0, 1402, 1402,
-                             shape.excelKind == 1 ? 0 : 1933, page.GetSafeHwnd() != nullptr);
+        page.AddExcelButtons(list, shape.excelKind, listTop - kFleetListCaptionHeight, 0, kCmdExportWorkbook,
+                             kCmdExportWorkbook, shape.excelKind == 1 ? 0 : kCmdImportWorkbook,
+                             page.GetSafeHwnd() != nullptr);
     return after;
 }

@@ -110,8 +110,8 @@ void LayoutFleetDispatchList(CRZMainClientSubDlg& page, const char* listName, co
     list->name_rc.SetRect(kListLeft, kListTop - kFleetListCaptionHeight, kListLeft + 100, kListTop);
     (void)PlaceFleetListButtons(page, *list, list->name_rc.right + 10, kListButtons, std::size(kListButtons), 6);
     page.AddLayoutButtons(list, true);
-    page.AddExcelButtons(list, 1, kListTop - kFleetListCaptionHeight, 0, 1402, 1402, 1933,
-                         page.GetSafeHwnd() != nullptr);
+    page.AddExcelButtons(list, 1, kListTop - kFleetListCaptionHeight, 0, kCmdExportWorkbook,
+                         kCmdExportWorkbook, kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
 }
 
 void AddFleetDispatchColumns(CMyDialog& page, CControlItem* list, bool withProfit)

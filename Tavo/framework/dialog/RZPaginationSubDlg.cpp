@@ -130,7 +130,7 @@ void CRZPaginationSubDlg::PlaceItems(int width, int height)
     };
     const bool first = FindItem("page_info") == nullptr;
     placeText("page_info", "text", W - 80, W);
-    placeButton("small_button", m_sizeCaption, kSizeButton, W - 164, W - 84);
+    placeButton("small_button", m_sizeCaption, kCmdPageSize, W - 164, W - 84);
     placeButton(nullptr, ">", kCmdNextPage, W - 208, W - 168);
     placeButton(nullptr, "GO", kCmdGoToPage, W - 252, W - 212);
     CControlItem* pageText = placeText("page_text", "text", W - 280, W - 252);
@@ -222,12 +222,12 @@ int CRZPaginationSubDlg::OnCommandId(int code, int id)
 {
     const int typed = TypedPage();
     switch (id) {
-    case kSizeButton: {
+    case kCmdPageSize: {
         CMenu menu;
         if (!menu.LoadMenu(kPageSizeMenu))
             return 1;
         CMenu* popup = menu.GetSubMenu(0);
-        const CControlItem* button = FindItemById(kSizeButton);
+        const CControlItem* button = FindItemById(kCmdPageSize);
         CPoint corner = button ? button->name_rc.TopLeft() : CPoint(0, 0);
         ClientToScreen(&corner);
         if (popup)
@@ -276,7 +276,7 @@ void CRZPaginationSubDlg::SetPageSize(int rows, BOOL notify)
     m_barPageSize = rows;
     (void)SetConfigValue(m_tableName + CString("_page_items"), CString(std::to_string(rows)));
     m_sizeCaption = CString(std::to_string(rows)) + CString("条/页");
-    if (CControlItem* button = FindItemById(kSizeButton)) {
+    if (CControlItem* button = FindItemById(kCmdPageSize)) {
         button->displayname = m_sizeCaption;
         if (button->window && button->window->GetSafeHwnd()) {
             button->window->SetWindowText(m_sizeCaption);

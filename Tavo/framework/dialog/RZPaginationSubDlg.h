@@ -10,7 +10,6 @@ class CRZPaginationSubDlg : public CMyDialog
   public:
     static constexpr UINT kTemplate = 130;
     static constexpr UINT kPageSizeMenu = 309;
-    static constexpr int kSizeButton = 1398;
 
     explicit CRZPaginationSubDlg(CWnd* pParentWnd);
     ~CRZPaginationSubDlg() override;

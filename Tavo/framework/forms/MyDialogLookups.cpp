@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
@@ -34,7 +35,7 @@ void CMyDialog::SendLookupQuery(const char* api, const char* tag, CAPPParamItem*
 void CMyDialog::OnLookupReply(CAPPParamItem* reply)
 {
     // A failed lookup is dropped without a word; the item keeps what it showed.
-    if (std::atoi(GetParamValue(reply, "code").c_str()) != 0)
+    if (!ReplySucceeded(reply))
         return;
     OnLookupData(reply);
     UpdateButtons();

@@ -1,6 +1,7 @@
 // The grid half of "list" items: the grid window, its columns built from the column items,
 // and rows written cell by cell in the form users see.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/items/ItemWindowsParts.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
@@ -326,9 +327,9 @@ int item_windows::AddListColumn(CControlItem& list, CMyListCtrl* grid, CControlI
     if (item.name == "seq" || item.name == "sequence")
         options |= 0x4000;
     if (item.type == "percent") {
-        item.bk_color = 0x00FF00;
-        item.text_color = 0x0A0A0A;
-        item.alt_bk_color = 0xCC33FF;
+        item.bk_color = kPalettePercentBarFill;
+        item.text_color = kPalettePercentBarText;
+        item.alt_bk_color = kPalettePercentBarEmpty;
         item.name_rc.right = item.name_rc.left + 80;
     }
     const int index = grid->InsertColumn(position, item.displayname, static_cast<int>(options),

@@ -217,8 +217,9 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (def.layoutTools)
         page.AddLayoutButtons(list, true);
     if (def.excelKind != 0)
-        page.AddExcelButtons(list, def.excelKind, listTop - kCaptionRow, 0, 1402, 1402,
-                             def.excelKind == 1 ? 0 : 1933, page.GetSafeHwnd() != nullptr);
+        page.AddExcelButtons(list, def.excelKind, listTop - kCaptionRow, 0, kCmdExportWorkbook,
+                             kCmdExportWorkbook, def.excelKind == 1 ? 0 : kCmdImportWorkbook,
+                             page.GetSafeHwnd() != nullptr);
     // The button row starts 10 px right of the caption, on the caption row.
     int toolsX = list->name_rc.right + 10;
     if (def.showSelectedCheck) {

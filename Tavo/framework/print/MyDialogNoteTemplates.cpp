@@ -26,7 +26,6 @@
 namespace
 {
 
-constexpr UINT kPrintTemplateFlag = 0x400000;
 // A template is at most what one reply of the service may carry; anything larger is not one.
 constexpr int kMaxTemplateBytes = 0x7fffff;
 // The picture of a note is a page: a side beyond this is no page, and would only cost memory.
@@ -65,7 +64,7 @@ void ApplyPageSettings(CControlItem& root)
         DropPseudoItem(root, pseudo);
     }
     if (CControlItem* pseudo = root.FindItemSz("print_temp"); pseudo != nullptr && pseudo->value == "true") {
-        root.fmt |= kPrintTemplateFlag;
+        root.fmt |= kLayoutOverlay;
         DropPseudoItem(root, pseudo);
     }
     if (CControlItem* pseudo = root.FindItemSz("title_fontsize");
@@ -97,8 +96,8 @@ std::unique_ptr<CControlItem> ReadNoteTemplate(CMyDialog* owner, const CString& 
         *page = note->name_rc;
     note->name_rc.bottom = note->name_rc.top;
     note->type = "note";
-    note->bk_color = 0xF0F0F0;
-    note->text_color = 0x7C551F;
+    note->bk_color = kPaletteCanvas;
+    note->text_color = kPaletteTitleText;
     ApplyPageSettings(*note);
     note->ClearImages();
     return note;
@@ -225,7 +224,7 @@ int CMyDialog::SaveTemplateAsJpeg(const CString& templateId, const CString& path
     memory.FillSolidRect(&all, kPaletteWhiteFill);
     layout->ClearImages();
     // The first page as the printer would get it, drawn at the screen's resolution.
-    const int overlay = (layout->fmt & kPrintTemplateFlag) ? 1 : 0;
+    const int overlay = (layout->fmt & kLayoutOverlay) ? 1 : 0;
     (void)PrintTemplatePage(&memory, printType, 0, 0, 0, layout.get(), 0, overlay, 1, nullptr, nullptr, 1, 1);
     memory.SelectObject(oldBitmap);
 

@@ -26,7 +26,6 @@
 namespace
 {
 
-constexpr UINT kPrintOverlay = 0x400000;
 constexpr const char* kDocumentName = "rz_print_bill";
 constexpr const char* kNoTemplate = "还未制作打印模版，请先制作打印模版后再打印！";
 
@@ -315,7 +314,7 @@ int CMyDialog::PrintBill(const CString& printType, const CString& templateId, in
         }
         const int paging = (layout->fmt & kLayoutPaging) ? 1 : 0;
         // A pre-printed form goes to the printer set up for its type, whatever the caller named.
-        if (layout->fmt & kPrintOverlay)
+        if (layout->fmt & kLayoutOverlay)
             return PrintForm(printType, templateId, layout.get(), copies, paging, 1, 0, 0, 0, nullptr,
                              nullptr, CString());
         return PrintForm(printType, templateId, layout.get(), copies, paging, 0, 0, 0, 0, nullptr, nullptr,
@@ -331,5 +330,5 @@ int CMyDialog::PrintBill(const CString& printType, const CString& templateId, in
         return 0;
     }
     return PrintForm(printType, templateId, frame, copies, (frame->fmt & kLayoutPaging) ? 1 : 0,
-                     (frame->fmt & kPrintOverlay) ? 1 : 0, 0, 0, 0, nullptr, nullptr, printerName);
+                     (frame->fmt & kLayoutOverlay) ? 1 : 0, 0, 0, 0, nullptr, nullptr, printerName);
 }

@@ -22,7 +22,6 @@
 namespace
 {
 
-constexpr UINT kLabelOverlayFlag = 0x400000;
 constexpr const char* kNoLabelTemplate = "还未制作打印模版，请先制作打印模版后再打印！";
 
 struct LabelKind {
@@ -136,7 +135,7 @@ int CMyDialog::PrintListRowsWithTemplate(const CString& printType, const CString
         return 0;
     std::unique_ptr<CControlItem> form = MakeRowForm(*rows.children.front(), layout);
     const int paging = (note->fmt & kLayoutPaging) ? 1 : 0;
-    const int overlay = (note->fmt & kLabelOverlayFlag) ? 1 : 0;
+    const int overlay = (note->fmt & kLayoutOverlay) ? 1 : 0;
     int result = 0;
     for (const auto& row : rows.children) {
         form->ResetValues();

@@ -100,7 +100,8 @@ void CRZPolicyBillMgSubDlg::OnLayout()
     AddLayoutButtons(list, true);
     MeasureText("保单列表:", measured);
     list->name_rc.SetRect(kPolicyX, listY - kPolicyCaptionRow, kPolicyX + measured.cx + 30, listY);
-    AddExcelButtons(list, 1, listY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     AddBalanceRow(list->value_rc);
     CRZMainClientSubDlg::OnLayout();
 }

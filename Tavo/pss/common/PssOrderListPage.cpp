@@ -113,7 +113,8 @@ void CRZPSSOrderListPage::OnLayout()
     CControlItem* list = PlacePssList(*this, m_variant.list, "订单列表:", m_variant.layout, kListLeft,
                                       kListTop, 0x20 | 0x100 | 0x10 | 0x20000000);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, kListTop, 0, 1402, m_variant.exportTemplateId, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kListTop, 0, kCmdExportWorkbook, m_variant.exportTemplateId, 0,
+                    GetSafeHwnd() != nullptr);
     if (list != nullptr)
         (void)PlacePssToolButtons(*this, list->name_rc.right + 10, kListTop - kPssCaptionRow,
                                   m_variant.buttons.data(), m_variant.buttons.size());

@@ -153,7 +153,8 @@ void CRZPSSGoodsMgSubDlg::AddActionButtons(CControlItem* list)
     (void)PlacePssToolButtons(*this, list->name_rc.left + 10 + 110, kPssGoodsListTop - kPssCaptionRow,
                               kPssGoodsButtons, std::size(kPssGoodsButtons));
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 3, kPssGoodsListTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, kPssGoodsListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
 }
 
 int CRZPSSGoodsMgSubDlg::OnCommandId(int code, int id)

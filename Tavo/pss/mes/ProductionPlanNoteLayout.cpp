@@ -1,5 +1,6 @@
 #include "Tavo/pss/mes/ProductionPlanNoteLayout.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/pss/common/PssNoteParts.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -47,7 +48,7 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
     root->name_rc.SetRect(0, 0, W, 0);
     root->value_rc.SetRect(0, 0, W, m.H);
     root->fmt |= kPlanNotePaging | (landscape ? kPlanNoteLandscape : 0u);
-    root->bk_color = 0xFFFFFF;
+    root->bk_color = kPaletteWhiteBack;
     PssNoteFonts(*root, 9, 400, 10, 400);
     root->namealign = kPssNoteCentre;
     root->valuealign = kPssNoteCentre;
@@ -98,7 +99,7 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
         lines->name_rc.SetRect(M, m.yT, W - M, m.yT);
         lines->value_rc.SetRect(M, m.yT, W - M, m.yT + m.tH);
         lines->fmt |= kFmtFramed;
-        lines->grid_color = 0xE6E6E6;
+        lines->grid_color = kPaletteGrey230GridLine;
         const int D = m.D;
         const struct {
             const char* name;

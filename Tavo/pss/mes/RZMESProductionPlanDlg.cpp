@@ -161,7 +161,7 @@ void CRZMESProductionPlanDlg::BuildForm()
     list->type = "list";
     list->db_type = "table";
     list->displayname = "物料清单:";
-    list->grid_color = 0xE6E6E6;
+    list->grid_color = kPaletteGrey230GridLine;
     list->name_rc.SetRect(L, T + 184, L + 120, T + 204);
     list->value_rc.SetRect(L, T + 204, W - L, H - 82);
     if (!form->AddChild(list)) {

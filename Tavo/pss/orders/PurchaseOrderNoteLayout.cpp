@@ -1,4 +1,5 @@
 #include "Tavo/pss/orders/PurchaseOrderNoteLayout.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/pss/common/PssNoteParts.h"
@@ -37,8 +38,8 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
     root->name_rc.SetRect(0, 0, W, 0);
     root->value_rc.SetRect(0, 0, W, H);
     root->fmt |= kLayoutLandscape | kLayoutPaging;
-    root->bk_color = 0xFFFFFF;
-    root->text_color = 0x7C551F;
+    root->bk_color = kPaletteWhiteBack;
+    root->text_color = kPaletteTitleText;
     PssNoteFonts(*root, 9, 400, 10, 400);
     root->namealign = kPssNoteCentre;
     root->valuealign = kPssNoteCentre;
@@ -85,7 +86,7 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
         item->name_rc.SetRect(f.captionLeft, f.row, f.valueLeft, f.row + h);
         item->value_rc.SetRect(f.valueLeft, f.row, f.valueRight, f.row + h);
         if (CString(f.name) == "op_time" || CString(f.name) == "warehouse_name")
-            item->bk_color = 0xFFFFFF;
+            item->bk_color = kPaletteWhiteBack;
         if (CString(f.name) == "op_time")
             item->default_value = now;
     }
@@ -95,7 +96,7 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
         goods->ui_table = "ui_pss_p_order_goods_list";
         goods->value_rc.SetRect(100, m.y2, W - 100, m.y2 + m.L);
         goods->fmt |= kFmtNumeric | kFmtFramed;
-        goods->grid_color = 0xE6E6E6;
+        goods->grid_color = kPaletteGrey230GridLine;
         const int u = (W - 200) / 11;
         const int d = (W - 200) / 88;
         struct NoteColumn {

@@ -181,7 +181,7 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
     list->type = "list";
     list->db_type = "table";
     list->displayname = "货物列表:";
-    list->grid_color = 0xE6E6E6;
+    list->grid_color = kPaletteGrey230GridLine;
     list->name_rc.SetRect(m, 206, m + 30, 228);
     list->value_rc.SetRect(m, 234, W - m, 234 + H - 354);
     if (!form->AddChild(list)) {
@@ -195,7 +195,7 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
         SetupEditableColumns(list);
         AlignListColumns(list);
         (void)GetOrAddTableContainer(*list);
-        AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1933, 0, false);
+        AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, false);
         AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     }
     StyleFormItems(form);

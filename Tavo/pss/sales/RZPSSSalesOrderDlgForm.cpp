@@ -228,7 +228,7 @@ void CRZPSSSalesOrderDlg::BuildForm()
         list->db_type = "table";
         list->displayname = "货物列表:";
         list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListNoSorting;
-        list->grid_color = 0xE6E6E6;
+        list->grid_color = kPaletteGrey230GridLine;
         const int yL = toolY + 28;
         list->name_rc.SetRect(m, yL, m + 200, yL);
         list->value_rc.SetRect(m, yL, W - m, H - 50 - kSoCaptionBand - 40);
@@ -243,7 +243,7 @@ void CRZPSSSalesOrderDlg::BuildForm()
             SetupEditableColumns(list);
             AlignListColumns(list);
             (void)GetOrAddTableContainer(*list);
-            AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1933, 0, false);
+            AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, false);
         }
     }
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));

@@ -1,4 +1,5 @@
 #include "Tavo/pss/sales/SalesOrderNoteLayout.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/pss/common/PssNoteParts.h"
@@ -41,8 +42,8 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
     root->name_rc.SetRect(0, 0, W, 0);
     root->value_rc.SetRect(0, 0, W, m.H);
     root->fmt |= kLayoutLandscape | kLayoutPaging;
-    root->bk_color = 0xFFFFFF;
-    root->text_color = 0x7C551F;
+    root->bk_color = kPaletteWhiteBack;
+    root->text_color = kPaletteTitleText;
     root->name_font_name = "微软雅黑";
     root->name_font_size = 9;
     root->name_font_weight = 400;
@@ -96,7 +97,7 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
         item->value_rc.SetRect(f.valueLeft, f.top, f.valueRight, f.top + r);
         const CString name(f.name);
         if (name == "out_time" || name == "warehouse_name")
-            item->bk_color = 0xFFFFFF;
+            item->bk_color = kPaletteWhiteBack;
         if (name == "out_time")
             item->default_value = now;
     }
@@ -107,7 +108,7 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
         goods->name_rc.SetRect(100, m.yT, W - 100, m.yT);
         goods->value_rc.SetRect(100, m.yT, W - 100, m.yT + m.tH);
         goods->fmt |= kFmtNumeric | kFmtFramed;
-        goods->grid_color = 0xE6E6E6;
+        goods->grid_color = kPaletteGrey230GridLine;
         const int D = m.D;
         const struct {
             const char* name;

@@ -124,7 +124,8 @@ void CPssStockLinesPage::OnLayout()
     if (list != nullptr) {
         list->grid_color = kPaletteGridLine;
         AddLayoutButtons(list, true);
-        AddExcelButtons(list, 1, listTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, 1, listTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                        GetSafeHwnd() != nullptr);
     }
     CRZMainClientSubDlg::OnLayout();
 }

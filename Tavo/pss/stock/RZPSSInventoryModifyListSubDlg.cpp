@@ -97,7 +97,8 @@ void CRZPSSInventoryModifyListSubDlg::OnLayout()
         PlacePssList(*this, kList, "修改记录:", kUiTable, kModifyMarginX, listTop, 0x10 | 0x20000000 | 0x100);
     if (list != nullptr) {
         AddLayoutButtons(list, true);
-        AddExcelButtons(list, 1, listTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, 1, listTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                        GetSafeHwnd() != nullptr);
     }
     CRZMainClientSubDlg::OnLayout();
 }

@@ -113,7 +113,8 @@ void CRZPSSInventorySubDlg::OnLayout()
         grid->SetGridColor(kPaletteGridLine);
     AddLayoutButtons(list, true);
     AddBatchCheck(list);
-    AddExcelButtons(list, 1, kPssStockListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kPssStockListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

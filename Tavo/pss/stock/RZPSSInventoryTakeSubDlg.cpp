@@ -91,7 +91,8 @@ void CRZPSSInventoryTakeSubDlg::OnLayout()
     if (CMyListCtrl* grid = GetMainListControl())
         grid->SetGridColor(kPaletteGridLine);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, kPssStockListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kPssStockListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     AddToolButtons(list);
     CRZMainClientSubDlg::OnLayout();
 }

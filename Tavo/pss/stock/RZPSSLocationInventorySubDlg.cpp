@@ -141,8 +141,8 @@ void CRZPSSLocationInventorySubDlg::OnLayout()
         grid->SetGridColor(kPaletteGridLine);
     AddLayoutButtons(list, true);
     const bool imports = HasPermission("pss_inventory_import");
-    AddExcelButtons(list, imports ? 3 : 1, kPssStockListTop, 0, 1402, 1402, imports ? 1933 : 0,
-                    GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, imports ? 3 : 1, kPssStockListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    imports ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
     AddToolButtons(list);
     CRZMainClientSubDlg::OnLayout();
 }

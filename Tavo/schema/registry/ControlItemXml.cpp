@@ -2,6 +2,7 @@
 // with the service and other clients, so the writer keeps element order and number formats.
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
+#include "Tavo/schema/registry/ItemPalette.h"
 
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
@@ -281,5 +282,5 @@ void CControlItem::ReadXmlAt(CAPPParamItem* node, int depth)
             raw_value = value;
     }
     if ((valuealign & 0x400000) != 0)
-        value_color = 255;
+        value_color = kPaletteRequiredValueText;
 }

@@ -56,6 +56,7 @@ inline constexpr unsigned kFmtDeleteMark = 0x40000000;   // combo: the delete ma
 inline constexpr unsigned kFmtSequenceName = 0x40000000; // list: the sequence column is "sequence"
 inline constexpr unsigned kFmtTitleNoFill = 0x80000000;  // title bar: no background fill
 
-// ---- fmt of a print layout's root ----
+// ---- fmt of a print layout's root (a page's own form too, when the page prints itself) ----
+inline constexpr unsigned kLayoutOverlay = 0x400000;   // 套打: the data printed onto a preprinted form
 inline constexpr unsigned kLayoutLandscape = 0x800000; // "orientation" "landscape"
 inline constexpr unsigned kLayoutPaging = 0x1000000;   // the lines run over several pages

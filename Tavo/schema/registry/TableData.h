@@ -16,6 +16,7 @@
 // - Add the family's listing file beside local_tables.golden and its names with the column
 //   counts its description states to the listing test (tests/Tavo/schema/SchemaListingTest.cpp).
 
+#include "Tavo/schema/registry/ItemPalette.h"
 #include "platform/base/WinTypes.h"
 
 #include <span>
@@ -28,7 +29,8 @@ struct ColumnColors {
 };
 
 // The colours that the grid gives every "percent" column; some definitions name them too.
-inline constexpr ColumnColors kPercentBarColors = {0x00FF00, 0x0A0A0A, 0xCC33FF};
+inline constexpr ColumnColors kPercentBarColors = {kPalettePercentBarFill, kPalettePercentBarText,
+                                                   kPalettePercentBarEmpty};
 
 // One column as the definition tables write it. Numeric kinds may leave fmt 0x10 and length 12
 // out: appending the column applies them. Rows list the leading fields in order; designated

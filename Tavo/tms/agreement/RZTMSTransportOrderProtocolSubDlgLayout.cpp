@@ -29,7 +29,6 @@
 namespace
 {
 
-constexpr UINT kPrintTemplateFlag = 0x400000;
 constexpr UINT kLandscapeFlag = 0x800000;
 constexpr const char* kAgreementUiTable = "uk_table_rz_transport_order_relate_goods";
 constexpr const char* kAgreementFormTable = "ui_table_rz_transport_order";
@@ -118,7 +117,7 @@ void CRZTMSTransportOrderProtocolSubDlg::LoadLayout()
 bool CRZTMSTransportOrderProtocolSubDlg::AdoptTemplate(CControlItem* root)
 {
     // A pre-printed form, an empty tree or a page of no size is no agreement.
-    if ((root->fmt & kPrintTemplateFlag) != 0 || root->GetChildren().empty() || root->value_rc.Width() <= 0 ||
+    if ((root->fmt & kLayoutOverlay) != 0 || root->GetChildren().empty() || root->value_rc.Width() <= 0 ||
         root->value_rc.Height() <= 0)
         return false;
     m_designRect = root->value_rc;

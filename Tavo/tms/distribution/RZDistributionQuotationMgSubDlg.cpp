@@ -125,7 +125,8 @@ void CRZDistributionQuotationMgSubDlg::OnLayout()
                           kQuotationPageListY);
     AddLayoutButtons(list, true);
     AddToolButtons(list);
-    AddExcelButtons(list, 3, kQuotationPageListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, kQuotationPageListY, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -114,7 +114,8 @@ void CRZTMSDistributionFeeMgSubDlg::OnLayout()
                                          {kCmdSetDirectDelivery, "大车直送", "rz_distribution_direct_set", 8},
                                          {kCmdCancelDirectDelivery, "取消直送", "rz_distribution_direct_set"}};
     (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
-    AddExcelButtons(list, 1, list->value_rc.top - kListCaptionHeight, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top - kListCaptionHeight, 0, kCmdExportWorkbook,
+                    kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -141,7 +141,8 @@ void CRZTMSDistributionHistorySubDlg::OnLayout()
 {
     CControlItem* list = PlaceStockPage("受理日期从", true, 0);
     AddStockButtons(list);
-    AddExcelButtons(list, 1, kStockListY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
@@ -268,7 +269,8 @@ void CRZTMSDistributionDeliverySubDlg::OnLayout()
             (void)bar->AddItem(name, "", value, "string", "", 32);
     CControlItem* list = PlaceStockPage("受理日期从:", false, 0);
     AddStockButtons(list);
-    AddExcelButtons(list, 1, kStockListY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
@@ -299,7 +301,8 @@ void CRZTMSDistributionSelfPickSubDlg::OnLayout()
             (void)bar->AddItem(name, "", value, "string", "", 32);
     CControlItem* list = PlaceStockPage("受理日期从", false, 80);
     AddSelfPickButtons(list);
-    AddExcelButtons(list, 1, kStockListY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -66,7 +66,8 @@ void CRZTMSDistributionMgSubDlg::OnLayout()
                                          {kCmdEnterFees, "费用录入", "rz_distribution_fee_update", 8},
                                          {kCmdSaveFees, "费用保存", "rz_distribution_fee_update"}};
     (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
-    AddExcelButtons(list, 1, list->value_rc.top - kListCaptionHeight, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top - kListCaptionHeight, 0, kCmdExportWorkbook,
+                    kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

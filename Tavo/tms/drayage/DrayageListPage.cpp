@@ -104,12 +104,13 @@ void CRZTMSDrayageListPage::OnLayout()
                           kDrayageListY);
     AddLayoutButtons(list, true);
     if (m_variant.excelBeforeButtons) {
-        AddExcelButtons(list, 1, kDrayageListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, 1, kDrayageListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                        GetSafeHwnd() != nullptr);
         AddDrayageButtons(list);
     } else {
         AddDrayageButtons(list);
-        AddExcelButtons(list, 1, kDrayageListY - kListCaptionHeight, 0, 1402, 1402, 1933,
-                        GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, 1, kDrayageListY - kListCaptionHeight, 0, kCmdExportWorkbook,
+                        kCmdExportWorkbook, kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     }
     CRZTMSDrayageLinesMgSubDlg::OnLayout();
 }

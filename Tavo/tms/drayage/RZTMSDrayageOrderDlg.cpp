@@ -92,11 +92,11 @@ CRZTMSDrayageOrderDlg::CRZTMSDrayageOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     m_stateField = "drayage_order_state";
     m_buttonMargin[3] = kBottomBand;
     SetCaptionText("短驳信息");
-    m_faceColor = 0xEDE9E6;
+    m_faceColor = kPaletteGrey233Back;
     m_tableName = kTable;
     m_v1 = HasPermission("v1_drayage_mg") ? 1 : 0;
     ConfigurePaths();
-    m_itemFrameColor = 0x999999;
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
     m_captionStyle = 4;
     m_verifiedStampX = 24;
     m_verifiedStampY = 14;
@@ -170,7 +170,7 @@ void CRZTMSDrayageOrderDlg::BuildForm()
     const bool pickup = DrayageIsPickupKind(kind);
     m_printType = pickup ? "pickup_bill" : "delivery_bill";
     m_designRect.SetRectEmpty();
-    const COLORREF templateColor = pickup ? 0xDFF1FC : 0xE9E7C7;
+    const COLORREF templateColor = pickup ? kPaletteDrayagePickupNoteBack : kPaletteDrayageDeliveryNoteBack;
     std::unique_ptr<CControlItem> designed(LoadPrintTemplate(pickup ? "pickup_ui" : "delivery_ui"));
     // A designed layout without items is not used; the stored template itself stays.
     if (designed != nullptr && designed->GetChildCount() > 0) {
@@ -194,7 +194,7 @@ void CRZTMSDrayageOrderDlg::CompleteUserTemplate(CControlItem* root, COLORREF ba
 {
     root->name = m_tableName;
     root->bk_color = background;
-    root->text_color = 0x7C551F;
+    root->text_color = kPaletteTitleText;
     m_designRect = root->value_rc;
     root->name_font_size = 0;
     root->value_font_size = 0;
@@ -216,7 +216,7 @@ void CRZTMSDrayageOrderDlg::CompleteUserTemplate(CControlItem* root, COLORREF ba
             GetOrAddTableContainer(*item);
     }
     if (CControlItem* notice = root->FindItemSz("static_notice"))
-        notice->text_color = 0x0000FE;
+        notice->text_color = kPaletteRed254Text;
     for (CControlItem* child : root->GetChildren()) {
         if (child->type == "combo" || child->type == "datetime" || child->type == "date")
             child->bk_color = background;
@@ -265,7 +265,7 @@ void CRZTMSDrayageOrderDlg::CompleteForm(CControlItem* form)
     }
     AddItem(form);
     for (CControlItem* child : form->GetChildren())
-        child->text_color = 0xC80000;
+        child->text_color = kPaletteMediumBlueText;
     AddDepartmentItem(form);
     if (form->FindItemSz(m_mainListName.str().c_str()) != nullptr || Goods() != nullptr)
         AddLineButtons();
@@ -277,7 +277,7 @@ void CRZTMSDrayageOrderDlg::CompleteForm(CControlItem* form)
         bar = new CControlItem;
         bar->name = "bottom_bar";
         bar->type = "bar";
-        bar->bk_color = 0xDBDBDC;
+        bar->bk_color = kPaletteGrey219Back;
         form->AddChild(bar);
     }
     bar->name_rc.SetRect(2, y - 8, W - 2, y + 38);
@@ -442,19 +442,19 @@ BOOL CRZTMSDrayageOrderDlg::OnInitDialog()
     m_stampPositions[1] = 36;
     CRZBaseDlg::OnInitDialog();
     ModifyStyleEx(0, WS_EX_APPWINDOW);
-    m_itemFrameColor = 0x999999;
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
     CControlItem* form = FindItem(m_tableName);
     if (CMyListCtrl* grid = GoodsGrid(); grid != nullptr && form != nullptr &&
                                          form->FindItemSz(m_mainListName.str().c_str()) != nullptr) {
-        grid->m_headerBkColor = 0xCEE4EA;
+        grid->m_headerBkColor = kPaletteAntiqueWhiteHeaderBack;
         grid->SetBkColor(static_cast<COLORREF>(form->bk_color));
-        grid->SetTotalBkColor(0xB9AF8D);
-        grid->SetGridColor(0x999999);
+        grid->SetTotalBkColor(kPaletteDarkSeaGreenTotalBack);
+        grid->SetGridColor(kPaletteGrey153GridLine);
         grid->SetSelTextColorNoFocus(kPaletteBlackUnfocusedSelectionText);
         grid->SetSelTextColor(kPaletteSelectionText);
-        grid->SetSelBkColorNoFocus(0xCECECE);
+        grid->SetSelBkColorNoFocus(kPaletteGrey206UnfocusedSelectionBack);
         grid->SetColumnTotal(0, "合计");
-        grid->SetHeaderTextColor(0x333333);
+        grid->SetHeaderTextColor(kPaletteGrey51HeaderText);
     }
     if (m_editNew) {
         if (form != nullptr) {

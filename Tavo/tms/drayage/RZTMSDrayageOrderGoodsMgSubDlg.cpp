@@ -143,7 +143,8 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::OnLayout()
     list->name_rc.SetRect(kDrayagePageX, kDrayageListY - kListCaptionHeight, kDrayagePageX + 120, kDrayageListY);
     AddLayoutButtons(list, true);
     // The Excel button stands in the caption row; the page's buttons end short of it.
-    AddExcelButtons(list, 1, kDrayageListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kDrayageListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     AddDrayageButtons(list);
     CRZTMSDrayageLinesMgSubDlg::OnLayout();
 }

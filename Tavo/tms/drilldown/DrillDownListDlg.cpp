@@ -73,7 +73,8 @@ void CDrillDownListDlg::BuildLayout()
     m_mainListName = m_setup.list;
     AddLayoutButtons(list, true);
     AlignListColumns(list);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1949, 1402, 1933, true);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportPage, kCmdExportWorkbook, kCmdImportWorkbook,
+                    true);
 }
 
 void CDrillDownListDlg::BuildListColumns(CControlItem* list)

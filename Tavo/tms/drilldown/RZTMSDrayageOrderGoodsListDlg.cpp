@@ -82,7 +82,8 @@ void CRZTMSDrayageOrderGoodsListDlg::BuildList()
     UseRequestedSizeForLayout();
     StretchToClient(list, m_buttonMargin[0], m_buttonMargin[1] + kDrayageGoodsListTop);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 1933, true);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, true);
 }
 
 void CRZTMSDrayageOrderGoodsListDlg::BuildListColumns(CControlItem* list)

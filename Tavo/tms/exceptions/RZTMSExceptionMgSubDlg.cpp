@@ -99,8 +99,8 @@ void CRZTMSExceptionMgSubDlg::OnLayout()
                           kExceptionPageListY);
     AddLayoutButtons(list, true);
     AddToolbar(list);
-    AddExcelButtons(list, 1, kExceptionPageListY, 0, 1402, 1402, 1933,
-                    GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kExceptionPageListY, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

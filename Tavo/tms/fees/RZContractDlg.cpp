@@ -263,7 +263,8 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
         GetOrAddTableContainer(*list);
         AlignListColumns(list);
     }
-    AddExcelButtons(list, 3, gridTop, 0, 1403, 1403, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, gridTop, 0, kCmdExportWithChoice, kCmdExportWithChoice, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     CControlItem* selectedOnly = AddCheckBox("show_select_only", shape.selectedOnlyCaption, m, gridTop - 24, 90, 22);
     const int x = m + (selectedOnly != nullptr ? 90 : 0);
     CControlItem* oilLink = AddButtonItem("small_button", "油价联动", 1620, x + 100, gridTop - 24, 70, 22);

@@ -32,9 +32,13 @@ struct ContractRowColor {
 
 // The first matching line colours the row.
 constexpr ContractRowColor kContractRowColors[] = {
-    {"invalid", 0x808080, 0xFAFAFA},  {nullptr, 0x0A0A0A, 0xF1E2DC},   {"valid", 0x0A0A0A, 0x98F598},
-    {"waiting", 0x0A0A0A, 0xCCCCFF},  {"draft", 0x0A0A0A, 0x999DFC},   {"served", 0x0A0A0A, 0xF1D9C6},
-    {"done", 0x0A0A0A, 0xF1D9C6},
+    {"invalid", kPaletteInvalidRowText, kPaletteInvalidRowBack},
+    {nullptr, kPaletteText, kPaletteVerifiedRowBack},
+    {"valid", kPaletteText, kPalettePaleGreenRowBack},
+    {"waiting", kPaletteText, kPaletteWaitingRowBack},
+    {"draft", kPaletteText, kPaletteDraftRowBack},
+    {"served", kPaletteText, kPaletteServedRowBack},
+    {"done", kPaletteText, kPalettePowderBlueRowBack},
 };
 
 struct ContractCounts {

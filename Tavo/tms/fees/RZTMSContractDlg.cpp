@@ -148,7 +148,8 @@ void CRZTMSContractDlg::BuildLayout()
         GetOrAddTableContainer(*list);
         AlignListColumns(list);
     }
-    AddExcelButtons(list, 3, gridTop, 0, 1403, 1403, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, gridTop, 0, kCmdExportWithChoice, kCmdExportWithChoice, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     CControlItem* selectedOnly = AddCheckBox("show_select_only", "只显示选中", m, gridTop - 24, 90, 22);
     const int x = m + (selectedOnly != nullptr ? 90 : 0);
     for (const auto& [caption2, id, offset] :

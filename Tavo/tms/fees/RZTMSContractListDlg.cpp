@@ -201,10 +201,11 @@ void CRZTMSContractListDlg::OnLayout()
                                           kContractQueryX, top);
     if (m_items) {
         (void)AddItemTools(list, list->value_rc.left);
-        AddExcelButtons(list, 1, top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, 1, top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     } else {
         AddToolButtons(list);
-        AddExcelButtons(list, 3, top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, 3, top, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                        GetSafeHwnd() != nullptr);
     }
     CRZContractMgSubDlg::OnLayout();
 }

@@ -70,7 +70,7 @@ void CRZTMSOilPriceMgSubDlg::OnLayout()
         PlaceTmsPageGrid(*this, {kList, m_tableName.GetString(), "ui_table_oil_price", "油价列表：", 0x20}, kOilPageX,
                          listY);
     AddPageButtons(list);
-    AddExcelButtons(list, 1, listY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

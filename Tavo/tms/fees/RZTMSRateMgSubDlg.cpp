@@ -86,7 +86,8 @@ void CRZTMSRateMgSubDlg::OnLayout()
         PlaceTmsPageGrid(*this, {kList, m_tableName.GetString(), kTariffPageUITable, "费率列表:", 0x20}, kTariffQueryX,
                          listY);
     AddPageButtons(list);
-    AddExcelButtons(list, 3, listY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -93,7 +93,8 @@ void CRZTMSLineMgSubDlg::OnLayout()
     list->name_rc.SetRect(kLinePageX, kLinePageListY - kListCaptionHeight, kLinePageX + 100, kLinePageListY);
     AddLayoutButtons(list, true);
     AddPageButtons(list);
-    AddExcelButtons(list, 1, kLinePageListY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kLinePageListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

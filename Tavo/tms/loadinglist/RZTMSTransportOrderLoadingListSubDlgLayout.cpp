@@ -26,7 +26,6 @@
 namespace
 {
 
-constexpr UINT kPrintTemplateFlag = 0x400000;
 constexpr UINT kLandscapeFlag = 0x800000;
 constexpr const char* kGoodsUiTable = "uk_table_rz_transport_order_relate_goods";
 // The names a template's goods list may carry, in the order they are tried.
@@ -183,7 +182,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::LoadLayout()
 bool CRZTMSTransportOrderLoadingListSubDlg::AdoptTemplate(CControlItem* root)
 {
     // A pre-printed form, an empty tree or a page of no size is no loading list.
-    if ((root->fmt & kPrintTemplateFlag) != 0 || root->GetChildren().empty() || root->value_rc.Width() <= 0 ||
+    if ((root->fmt & kLayoutOverlay) != 0 || root->GetChildren().empty() || root->value_rc.Width() <= 0 ||
         root->value_rc.Height() <= 0)
         return false;
     CControlItem* list = root->FindItemSz(m_mainListName.str().c_str());

@@ -240,7 +240,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     }
     if (CControlItem* card =
             placer.Place("oil_card_number", "combo", x, fee2, feeCaption, f + 67, "油卡卡号:")) {
-        card->fmt |= 0x840008;
+        card->fmt |= kFmtColumnList | kFmtComboEmptyEntry;
         card->default_value = "number|company|balance";
         (void)GetOrAddTableContainer(*card);
     }
@@ -331,7 +331,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         AddLayoutButtons(list, true);
     AlignListColumns(list);
     // The export button stands over the grid's right end, in the SMS strip.
-    AddExcelButtons(list, 1, gridTop, 0, 1402, 1933, 0, true);
+    AddExcelButtons(list, 1, gridTop, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
     m_gaugeArea.SetRect(W - 2 * kGaugeColumn - m, gridTop, W - m, gridBottom);
     const auto label = [&](const char* name, const char* caption, int column, int top, bool percent) {
         CControlItem* text =

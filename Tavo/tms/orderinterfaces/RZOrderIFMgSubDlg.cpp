@@ -103,7 +103,7 @@ void CRZOrderIFMgSubDlg::OnLayout()
     list->name_rc.SetRect(kOrderIFPageX, listY - kListCaptionHeight, kOrderIFPageX + 120, listY);
     AddLayoutButtons(list, true);
     AddToolButtons(list);
-    AddExcelButtons(list, 1, listY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

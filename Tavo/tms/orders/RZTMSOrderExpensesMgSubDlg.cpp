@@ -133,7 +133,8 @@ void CRZTMSOrderExpensesMgSubDlg::OnLayout()
                                           kExpenseQueryX, kExpenseListY);
     list->name_rc.SetRect(kExpenseQueryX, kListCaptionTop, kExpenseQueryX + 100, kExpenseListY);
     AddToolButtons(list);
-    AddExcelButtons(list, 3, kExpenseListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, kExpenseListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     PlaceOrderExcelButtons(*this, *list, m_toolRowEnd);
     CRZTMSMainClientSubDlg::OnLayout();
 }

@@ -195,8 +195,8 @@ void CRZTMSTOrderTaskMgSubDlg::OnLayout()
         PlaceTmsPageGrid(*this, {kList, kTable, kLayout, "运输记录:", 0}, kOrderTaskPageX, listY);
     list->name_rc.SetRect(kOrderTaskPageX, listY - kListCaptionHeight, kOrderTaskPageX + 90, listY);
     AddListButtons(list);
-    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0,
-                    GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, kCmdExportWorkbook,
+                    kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

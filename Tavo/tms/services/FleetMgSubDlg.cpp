@@ -73,7 +73,8 @@ void CFleetMgSubDlg::OnLayout()
         PlaceTmsPageGrid(*this, {kFleetList, m_tableName.GetString(), "ui_fleet", "车队信息表:", 0x20}, kFleetQueryX,
                          kFleetListY);
     AddButtons(list);
-    AddExcelButtons(list, 1, kFleetListY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kFleetListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

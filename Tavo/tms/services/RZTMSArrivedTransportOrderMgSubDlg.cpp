@@ -153,7 +153,8 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
     list->name_rc.SetRect(kArrivedX, listTop - kListCaptionHeight, kArrivedX + 100, listTop);
     AddLayoutButtons(list, true);
     // The Excel button stands in the caption row; the page's buttons end short of it.
-    AddExcelButtons(list, 1, listTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     AddToolButtons(list);
     CRZFinanceVerificationSubDlg::OnLayout();
 }

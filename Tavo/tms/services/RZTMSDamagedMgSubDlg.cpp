@@ -186,7 +186,8 @@ void CRZTMSDamagedMgSubDlg::OnLayout()
     list->name_rc.SetRect(kDamagedX, kDamagedListY - kListCaptionHeight, kDamagedX + 100, kDamagedListY);
     AddLayoutButtons(list, true);
     // The Excel button stands in the caption row; the page's buttons end short of it.
-    AddExcelButtons(list, 1, kDamagedListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kDamagedListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     AddToolbarButtons(list);
     CRZTMSMainClientSubDlg::OnLayout();
 }

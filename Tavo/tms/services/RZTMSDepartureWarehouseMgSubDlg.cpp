@@ -133,7 +133,8 @@ void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
     list->name_rc.SetRect(kDepartureX, kDepartureListY - kListCaptionHeight, kDepartureX + 120, kDepartureListY);
     AddLayoutButtons(list, true);
     // The Excel button stands in the caption row; the page's buttons end short of it.
-    AddExcelButtons(list, 1, kDepartureListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kDepartureListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     AddToolbarButtons(list);
     CRZTMSMainClientSubDlg::OnLayout();
 }

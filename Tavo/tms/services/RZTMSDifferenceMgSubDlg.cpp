@@ -86,7 +86,8 @@ void CRZTMSDifferenceMgSubDlg::OnLayout()
     PlaceQueryItem(list, kDifferenceX, kDifferenceListY);
     AddLayoutButtons(list, true);
     // The Excel button stands in the caption row; the page's buttons end short of it.
-    AddExcelButtons(list, 1, kDifferenceListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kDifferenceListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     AddToolbarButtons(list);
     CRZTMSMainClientSubDlg::OnLayout();
 }

@@ -277,7 +277,8 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
         PlaceQueryItem(list, kReceiptQueryX, listTop);
         list->name_rc.SetRect(kReceiptQueryX, captionTop, kReceiptQueryX + 100, kReceiptListY + drop);
         AddLayoutButtons(list, true);
-        AddExcelButtons(list, 1, listTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, 1, listTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                        GetSafeHwnd() != nullptr);
         for (const CControlItem* item : GetItems()) {
             if (item->alias == "export_excel" && item->table_name == list->name)
                 limit = item->name_rc.left - 8;

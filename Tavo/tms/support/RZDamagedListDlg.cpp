@@ -154,7 +154,7 @@ void CRZDamagedListDlg::BuildForm()
     GetOrAddTableContainer(*list);
     AddLayoutButtons(list, true);
     AddActionButtons(list);
-    AddExcelButtons(list, 1, top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
 }
 
 BOOL CRZDamagedListDlg::OnInitDialog()

@@ -159,7 +159,8 @@ void CRZTMS3PLOrderMgSubDlg::OnLayout()
                                           kOrderPageX, kOrderListY);
     list->name_rc.SetRect(kOrderPageX, kOrderListY - kListCaptionHeight, kOrderPageX + 120, kOrderListY);
     AddOrderButtons(*list);
-    AddExcelButtons(list, 3, list->value_rc.top - 2, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     ShowExcelButtonsAfter(*this, m_toolRowEnd);
     CRZMainClientSubDlg::OnLayout();
 }

@@ -115,7 +115,8 @@ void CRZTMS3PLTransportOrderMgSubDlg::OnLayout()
     list->name_rc.SetRect(kTransportX, kTransportListY - kListCaptionHeight, kTransportX + 120, kTransportListY);
     (void)PlaceListToolbar(*this, *list, list->value_rc.left + 10 + 100, kTransportButtons,
                            std::size(kTransportButtons));
-    AddExcelButtons(list, 1, list->value_rc.top - 2, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -148,7 +148,8 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
         AddShowSelectedOnlyCheck(list->value_rc.left, list->value_rc.top - kListCaptionHeight + 2);
     MakeItemWindow(FindItem("show_select_only"));
     AddToolButtons(*list, checkEnd);
-    AddExcelButtons(list, 3, list->value_rc.top - 2, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     ShowExcelButtonsAfter(*this, m_toolRowEnd);
     CRZTMSMainClientSubDlg::OnLayout();
 }

@@ -102,7 +102,8 @@ void CRZTMSTOrderCargoMgSubDlg::OnLayout()
     CControlItem* list =
         PlaceTmsPageGrid(*this, {kMainList, "RZ_T_ORDER_CARGO", kLayout, "订单货品列表:", 0x100 | 0x20}, kCargoQueryX, kCargoListY);
     list->name_rc.SetRect(kCargoQueryX, kCargoListY - kTOrderMoneyCaptionRow, kCargoQueryX + 100, kCargoListY);
-    AddExcelButtons(list, 1, kCargoListY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kCargoListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -151,7 +151,7 @@ CControlItem* CRZTMSTOrderDlg::BuildGoodsSection(CFormWriter& form, CControlItem
     form.Title("cargo_info_title", "货物信息", M, W - M);
     CControlItem* grid = AddGoodsListItem(root, T + 217, height, 0x10004310);
     if (grid != nullptr && excel && !m_designMode)
-        AddExcelButtons(grid, 1, grid->value_rc.top, 0, 0, 1402, 1933, false);
+        AddExcelButtons(grid, 1, grid->value_rc.top, 0, 0, kCmdExportWorkbook, kCmdImportWorkbook, false);
     form.y = T + 217 + height;
     return grid;
 }

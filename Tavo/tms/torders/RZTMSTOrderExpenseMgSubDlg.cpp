@@ -146,7 +146,8 @@ void CRZTMSTOrderExpenseMgSubDlg::OnLayout()
     CControlItem* list =
         PlaceTOrderMoneyList(*this, {kMainList, kExpenseTable, kLayout, "订单支出列表:", "发生时间从:"});
     const int toolsEnd = AddActionButtons(list);
-    AddExcelButtons(list, 3, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     KeepTOrderCaptionToolsAfter(*this, *list, toolsEnd);
     CRZTMSMainClientSubDlg::OnLayout();
 }

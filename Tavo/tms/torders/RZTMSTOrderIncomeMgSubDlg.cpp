@@ -60,7 +60,8 @@ void CRZTMSTOrderIncomeMgSubDlg::OnLayout()
 {
     CControlItem* list = PlaceTOrderMoneyList(*this, {kMainList, "RZ_T_ORDER", kLayout, "订单列表:", "下单日期从:"});
     // Without an import path the page offers export only, at the caption row's right end.
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -163,7 +163,8 @@ void CRZTMSTOrderMgSubDlg::OnLayout()
                                           kTOrderQueryX, kTOrderListY);
     list->name_rc.SetRect(kTOrderQueryX, kTOrderListCaptionY, kTOrderQueryX + 100, kTOrderListY);
     AddToolButtons(list);
-    AddExcelButtons(list, 3, kTOrderListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, kTOrderListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     PlaceExcelButtons(list);
     CRZTMSMainClientSubDlg::OnLayout();
 }

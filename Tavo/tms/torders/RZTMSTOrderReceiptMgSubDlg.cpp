@@ -144,7 +144,8 @@ void CRZTMSTOrderReceiptMgSubDlg::OnLayout()
     MeasureText("回单信息表:", measured);
     list->name_rc.SetRect(kTReceiptX, kTReceiptListY - kTReceiptToolRow, kTReceiptX + measured.cx + 30,
                           kTReceiptListY);
-    AddExcelButtons(list, 1, kTReceiptListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kTReceiptListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     AddToolRow(*list);
     CRZReceiptMgSubDlg::OnLayout();
 }

@@ -171,7 +171,8 @@ void CRZTMSTOrderSummarySubDlg::OnLayout()
                                           kSummaryX, kSummaryListY);
     MeasureText("运单管理:", measured);
     list->name_rc.SetRect(kSummaryX, kSummaryListY - kSummaryToolRow, kSummaryX + measured.cx + 30, kSummaryListY);
-    AddExcelButtons(list, 1, kSummaryListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kSummaryListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
 
     const CSize size = TmsToolButtonSize(*this, true);
     const int w = size.cx + size.cx / 5;

@@ -71,6 +71,7 @@ CControlItem* PlaceTrackingList(CRZMainClientSubDlg& page, const TrackingListLay
                          kTrackingX, listY);
     page.MeasureText(layout.listCaption, measured);
     list->name_rc.SetRect(kTrackingX, listY - kTrackingCaptionRow, kTrackingX + measured.cx + 30, listY);
-    page.AddExcelButtons(list, 1, listY, 0, 1402, 1402, 1933, page.GetSafeHwnd() != nullptr);
+    page.AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                         page.GetSafeHwnd() != nullptr);
     return list;
 }

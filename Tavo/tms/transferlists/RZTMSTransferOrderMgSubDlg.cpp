@@ -266,7 +266,8 @@ void CRZTMSTransferOrderMgSubDlg::OnLayout()
         kTransferPageX, listY);
     AddToolButtons(list);
     const bool importing = HasPermission("rz_transfer_order_import");
-    AddExcelButtons(list, importing ? 3 : 1, listY, 0, 1402, 1402, importing ? 1933 : 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, importing ? 3 : 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    importing ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
     CRZReceiptMgSubDlg::OnLayout();
 }
 

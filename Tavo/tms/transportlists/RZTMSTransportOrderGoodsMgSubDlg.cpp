@@ -200,7 +200,8 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
     buttonX = AddDamageButtons(buttonX + 8, top, size.cx, size.cy);
     for (int id : {1434, 1438})
         MakeItemWindow(FindItemById(id));
-    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, kCmdExportWorkbook,
+                    kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -155,7 +155,8 @@ void CRZTMSTransportOrderMgSubDlg::OnLayout()
     AddButtonBar(list);
     // The row above the grid is the tools'; the Excel buttons stand at the query bar's right end.
     const bool importing = HasPermission("rz_transport_order_import");
-    AddExcelButtons(list, importing ? 3 : 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, importing ? 1933 : 0,
+    AddExcelButtons(list, importing ? 3 : 1, listY - kListCaptionHeight, list->value_rc.right,
+                    kCmdExportWorkbook, kCmdExportWorkbook, importing ? kCmdImportWorkbook : 0,
                     GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }

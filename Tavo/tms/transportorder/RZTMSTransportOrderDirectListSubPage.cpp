@@ -120,7 +120,7 @@ void CRZTMSTransportOrderDirectListSubPage::BuildItems()
     form->name = kTable;
     form->type = "table";
     form->db_type = "table";
-    form->fmt = 0x800000;
+    form->fmt = kLayoutLandscape; // across the page when the page prints its own form
     form->text_color = kPaletteDarkSlateGreyText;
     form->EnableNameIndex(TRUE);
     AddItem(form);
@@ -142,7 +142,7 @@ void CRZTMSTransportOrderDirectListSubPage::BuildItems()
 
     (void)AddGoodsList(kTruckList, "货物列表:", CRect(L, T, L + 2 * u, H - kBottomBand));
     CControlItem* delivery = AddGoodsList(kDeliveryList, "大车送货列表:", CRect(R, T, R + 3 * u, H - kBottomBand));
-    AddExcelButtons(delivery, 1, 0, 0, 1402, 311, 0, true);
+    AddExcelButtons(delivery, 1, 0, 0, kCmdExportWorkbook, 311, 0, true);
 }
 
 void CRZTMSTransportOrderDirectListSubPage::BuildListColumns(CControlItem* list)

@@ -101,7 +101,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     form->name = kTable;
     form->type = "table";
     form->db_type = "table";
-    form->fmt = 0x800000;
+    form->fmt = kLayoutLandscape; // across the page when the page prints its own form
     form->text_color = kPaletteTitleText;
     form->EnableNameIndex(TRUE);
     AddItem(form);
@@ -136,7 +136,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     if (HasPermission("rz_ui_table_mg"))
         AddLayoutButtons(list, true);
     AlignListColumns(list);
-    AddExcelButtons(list, 1, 0, 0, 1402, 311, 0, true);
+    AddExcelButtons(list, 1, 0, 0, kCmdExportWorkbook, 311, 0, true);
     SetupEditableColumns(list);
 
     const bool edits = CanEdit();

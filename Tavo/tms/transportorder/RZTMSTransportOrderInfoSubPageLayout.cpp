@@ -377,7 +377,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     if (HasPermission("rz_ui_table_mg"))
         AddLayoutButtons(list, true);
     AlignListColumns(list);
-    AddExcelButtons(list, 1, 0, 0, 1402, 1933, 0, true);
+    AddExcelButtons(list, 1, 0, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
     m_gaugePanel.SetRect(W - L - 2 * kGaugeColumn, gridTop, W - L, gridBottom);
 
     // The gauge labels.

@@ -117,7 +117,7 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     (void)LoadingBarBox(*this, "print_gross_profit", "整车毛利", X + 619, X + 699, y, true);
     (void)LoadingBarBox(*this, "not_print_freight", "不打印大车费", X + 699, X + 779, y, true);
 
-    AddExcelButtons(nullptr, 1, y, 0, 1402, 311, 0, false);
+    AddExcelButtons(nullptr, 1, y, 0, kCmdExportWorkbook, 311, 0, false);
     CControlItem* noDriver = AddCheckBox("no_driver", "不导司机", W - 300, y - 11, 70, 22);
     noDriver->value = GetConfigValue("no_driver") == "true" ? "1" : "0";
     CControlItem* noFreight = AddCheckBox("no_freight", "不导大车费", W - 300, y + 11, 70, 22);

@@ -195,8 +195,8 @@ void CRZTMSTransportExpenseMgSubDlg::OnLayout()
     const int after = AddExpenseButtons(list->value_rc.left + 100, listY - kListCaptionHeight);
     (void)AddShowSelectedOnlyCheck(after + 16, listY - kListCaptionHeight + 2);
     MakeItemWindow(FindItem("show_select_only"));
-    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0,
-                    GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, kCmdExportWorkbook,
+                    kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 

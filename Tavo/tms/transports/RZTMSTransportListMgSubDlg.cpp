@@ -163,8 +163,8 @@ void CRZTMSTransportListMgSubDlg::OnLayout()
     (void)AddDamageButtons(buttonsX + 8, top, size.cx, size.cy);
     for (const int id : {kCmdRegisterDamage, kCmdDamageList})
         MakeItemWindow(FindItemById(id));
-    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0,
-                    GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, kCmdExportWorkbook,
+                    kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -133,7 +133,7 @@ void CRZTMSTransportMgSubDlg::OnLayout()
     list->name_rc.SetRect(kTransportPageX, listY - kListCaptionHeight, kTransportPageX + 90, listY);
     // The Excel buttons stand in the caption row left of the layout buttons; the page's buttons,
     // 10 px after the grid's caption, end short of them.
-    AddExcelButtons(list, 1, listY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 100, ListToolbarRight(*this, *list),
                                  kTransportTools, std::size(kTransportTools));
     CRZTMSMainClientSubDlg::OnLayout();

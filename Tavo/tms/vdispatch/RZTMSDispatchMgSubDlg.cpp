@@ -206,7 +206,8 @@ void CRZTMSDispatchMgSubDlg::OnLayout()
                           kDispatchListY);
     AddLayoutButtons(list, true);
     AddToolButtons(list);
-    AddExcelButtons(list, 1, kDispatchListY - kListCaptionHeight, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kDispatchListY - kListCaptionHeight, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -146,7 +146,8 @@ void CRZTMSOfflineShippingOrderMgSubDlg::OnLayout()
     list->name_rc.SetRect(kOfflineQueryX, kOfflineListCaptionY, kOfflineQueryX + 100, kOfflineListY);
     AddLayoutButtons(list, true);
     AddToolbar(list);
-    AddExcelButtons(list, 1, kOfflineListCaptionY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kOfflineListCaptionY, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -118,7 +118,8 @@ void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
     list->name_rc.SetRect(kGoodsPageX, kGoodsPageListY - kListCaptionHeight, kGoodsPageX + 100, kGoodsPageListY);
     AddLayoutButtons(list, true);
     AddToolButtons(list);
-    AddExcelButtons(list, 3, kGoodsPageListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, kGoodsPageListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

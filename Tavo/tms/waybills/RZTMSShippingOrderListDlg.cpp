@@ -72,7 +72,8 @@ void CRZTMSShippingOrderListDlg::CreateOrderList()
     list->value_rc.SetRect(10, 30, W - 14, H - 40);
     AddPickerList(*this, list);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
 }
 
 void CRZTMSShippingOrderListDlg::BuildListColumns(CControlItem* list)

@@ -285,8 +285,8 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
     PlaceQueryItem(list, kQueryX, kListY + drop);
     AddLayoutButtons(list, true);
     BuildToolbar(list);
-    AddExcelButtons(list, waybill_session::NoWaybillExport() ? 2 : 3, kListY + drop, 0, 1402, 1402, 1933,
-                    GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, waybill_session::NoWaybillExport() ? 2 : 3, kListY + drop, 0, kCmdExportWorkbook,
+                    kCmdExportWorkbook, kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     // An Excel button that would start inside the toolbar stays hidden.
     for (const int id : {1402, 1933, 1591}) {
         if (const CControlItem* button = FindItemById(id))

@@ -31,7 +31,8 @@ void CRZTMSShippingOrderOtherCostListDlg::BuildList()
     list->value_rc.SetRect(10, 42, W - 10, H - 40);
     AddPickerList(*this, list);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     AddToolButtons(list);
 }
 

@@ -147,8 +147,8 @@ void CRZTMSShippingOrderSummarySubDlg::OnLayout()
     list->name_rc.SetRect(kWaybillSummaryX, kWaybillSummaryListY - kWaybillSummaryToolRow,
                           kWaybillSummaryX + measured.cx + 30, kWaybillSummaryListY);
     AddToolbar(list);
-    AddExcelButtons(list, 1, kWaybillSummaryListY, 0, 1402, 1402, 1933,
-                    GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kWaybillSummaryListY, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -175,7 +175,8 @@ void CRZTMSShippingOrderSyncDlg::OnLayout()
     }
     StretchToClient(list, left, top + kSyncListCaptionHeight);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1949, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportPage, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     int w = 60;
     int h = 22;
     const int y = MeasureButtonText("small_button", "回单管理", w, h, list);

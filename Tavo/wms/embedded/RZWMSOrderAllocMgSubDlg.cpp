@@ -157,7 +157,8 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
     }
     PlaceQueryItem(list, x0, y0 + 45 + 28);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     AddToolButtons(list);
     CRZWMSOrderMgSubDlg::OnLayout();
 }

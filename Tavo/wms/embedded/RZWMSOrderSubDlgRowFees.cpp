@@ -1,6 +1,7 @@
 // The embedded warehouse order form's goods-row fees: each row's unloading, forklift and in or
 // out fee from the rates, the reactions to an edited goods cell, and the cell colours.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -43,18 +44,20 @@ struct RowCellColour {
 };
 
 const RowCellColour kRowCellColours[] = {
-    {{"quantity", "actual_delivery_fee"}, 0x0A0A0A, 0xC3A0FB},
-    {{"r_package_quantity", "r_bulk_quantity", "r_quantity", "stock", "c_quantity"}, 0x282828, 0xC0C0C0},
-    {{"type", "warehouse_location_code", "increase_fee"}, 0x0A0A0A, 0xFACE87},
-    {{"actual_pickup_fee", "batch"}, 0x0A0A0A, 0x99FFCC},
-    {{"actual_transit_fee", "warehouse_order_type"}, 0x0A0A0A, 0xCCCCFF},
-    {{"safety_stock"}, 0x0A0A0A, 0xAAFFFF},
-    {{"package_quantity", "bulk_quantity"}, 0x0A0A0A, 0xFACB87},
-    {{"pallet_number"}, 0x0A0A0A, 0xA2A2E4},
+    {{"quantity", "actual_delivery_fee"}, kPaletteText, kPaletteLightPinkCell},
+    {{"r_package_quantity", "r_bulk_quantity", "r_quantity", "stock", "c_quantity"},
+     kPaletteGrey40CellText,
+     kPaletteGrey192Cell},
+    {{"type", "warehouse_location_code", "increase_fee"}, kPaletteText, kPaletteLightSkyBlueCell},
+    {{"actual_pickup_fee", "batch"}, kPaletteText, kPalettePaleGoldenrodCell},
+    {{"actual_transit_fee", "warehouse_order_type"}, kPaletteText, kPalettePinkCell},
+    {{"safety_stock"}, kPaletteText, kPaletteLemonChiffonCell},
+    {{"package_quantity", "bulk_quantity"}, kPaletteText, kPaletteLightSkyBlue2Cell},
+    {{"pallet_number"}, kPaletteText, kPaletteTanCell},
     {{"unloading_fee", "forklift_fee", "unstuffing_fee", "advanced_fee", "in_fee", "out_fee", "packing_fee",
       "process_fee", "labeling_fee", "sorting_fee", "palletizing_fee", "express_fee", "other_fee", "prepay"},
-     0x0A0A0A,
-     0x96C89B},
+     kPaletteText,
+     kPaletteDarkSeaGreenCell},
 };
 
 } // namespace

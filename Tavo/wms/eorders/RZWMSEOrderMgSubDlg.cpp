@@ -154,7 +154,8 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
         PlaceStockList(*this, kList, "订单列表:", "ui_table_wms_e_order", 0x20, kEOrderPageLeft, kEOrderListTop);
     AddLayoutButtons(list, true);
     BuildToolbar(list);
-    AddExcelButtons(list, 3, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     // Where the toolbar leaves no room, the Excel and layout buttons go up beside the query bar.
     ShowExcelButtonsPastActionRow(list);
     CRZMainClientSubDlg::OnLayout();

@@ -218,7 +218,7 @@ void CRZWMSInOutFeeMgSubDlg::OnLayout()
     list->name_rc.SetRect(kFeePageLeft, listTop - 28, kFeePageLeft + 110, listTop);
     AddLayoutButtons(list, true);
     AddToolbarButtons(list);
-    AddExcelButtons(list, 1, listTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 

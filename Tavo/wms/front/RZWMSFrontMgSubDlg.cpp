@@ -93,7 +93,8 @@ void CRZWMSFrontMgSubDlg::AddActionButtons(CControlItem* list)
     (void)PlaceGoodsToolButtons(*this, list->value_rc.left + 110, kFrontListTop - kGoodsCaptionRow, kFrontButtons,
                                 std::size(kFrontButtons));
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 3, kFrontListTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, kFrontListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
 }
 
 int CRZWMSFrontMgSubDlg::OnCommandId(int code, int id)

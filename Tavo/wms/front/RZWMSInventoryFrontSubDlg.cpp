@@ -79,8 +79,8 @@ void CRZWMSInventoryFrontSubDlg::OnLayout()
     if (list != nullptr) {
         AddLayoutButtons(list, true);
         const bool imports = HasPermission("wms_inventory_import");
-        AddExcelButtons(list, imports ? 3 : 1, kFrontStockListTop, 0, 1402, 1402, imports ? 1933 : 0,
-                        GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, imports ? 3 : 1, kFrontStockListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                        imports ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
     }
     CRZTMSMainClientSubDlg::OnLayout();
 }

@@ -198,7 +198,8 @@ void CRZWMSGoodsMgSubDlg::AddToolButtons(CControlItem* list, int x, int top)
     (void)PlaceGoodsToolButtons(*this, x, top, kToolButtons, std::size(kToolButtons));
     AddLayoutButtons(list, true);
     // Export and import stand at the right end, left of the layout buttons.
-    AddExcelButtons(list, 3, kListTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, kListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
 }
 
 int CRZWMSGoodsMgSubDlg::OnCommandId(int code, int id)

@@ -174,7 +174,8 @@ void CRZWMSLocationMgSubDlg::AddToolButtons(CControlItem* list)
                                         std::size(kToolButtons));
     (void)PlaceGoodsToolButtons(*this, x + 8, kListTop - kGoodsCaptionRow, kPrintButton, std::size(kPrintButton));
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 3, kListTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, kListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
 }
 
 CString CRZWMSLocationMgSubDlg::ChosenWarehouse() const

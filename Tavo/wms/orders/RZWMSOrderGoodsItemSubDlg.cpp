@@ -162,7 +162,7 @@ void CRZWMSOrderGoodsItemSubDlg::BuildUI()
         CreateItem(list);
         SetupEditableColumns(list);
         AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-        AddExcelButtons(list, 1, list->name_rc.top, 0, 1402, 0, 0, true);
+        AddExcelButtons(list, 1, list->name_rc.top, 0, kCmdExportWorkbook, 0, 0, true);
     }
 }
 

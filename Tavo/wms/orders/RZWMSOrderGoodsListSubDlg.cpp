@@ -179,7 +179,7 @@ void CRZWMSOrderGoodsListSubDlg::BuildGoodsListUI()
         SetupEditableColumns(list);
         AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
         // In the button row above the grid, under the sheet's tabs.
-        AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1933, 0, true);
+        AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
     } else {
         (void)GetOrAddTableContainer(*list);
     }

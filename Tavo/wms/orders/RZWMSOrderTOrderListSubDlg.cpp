@@ -91,7 +91,7 @@ void CRZWMSOrderTOrderListSubDlg::BuildUI()
         CreateItem(list);
         SetupEditableColumns(list);
         AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-        AddExcelButtons(list, 1, y + 4, 0, 1402, 0, 0, true);
+        AddExcelButtons(list, 1, y + 4, 0, kCmdExportWorkbook, 0, 0, true);
     }
 }
 

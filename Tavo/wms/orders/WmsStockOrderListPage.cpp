@@ -58,7 +58,8 @@ void CRZWMSStockOrderListPage::OnLayout()
     CControlItem* list = LayoutOrderQueryBar(m_variant.bar);
     AddLayoutButtons(list, true);
     const auto addExcelButtons = [&] {
-        AddExcelButtons(list, 3, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, 3, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                        kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     };
     if (m_variant.excelBeforeActions)
         addExcelButtons();

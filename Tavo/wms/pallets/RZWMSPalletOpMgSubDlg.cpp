@@ -195,7 +195,8 @@ void CRZWMSPalletOpMgSubDlg::OnLayout()
     list->name_rc.SetRect(kPalletLeft, kPalletListTop - kPalletCaptionRow, kPalletLeft + 110, kPalletListTop);
     AddLayoutButtons(list, true);
     BuildToolbar(list);
-    AddExcelButtons(list, 1, kPalletListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kPalletListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

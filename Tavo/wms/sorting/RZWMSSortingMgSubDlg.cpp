@@ -198,7 +198,8 @@ void CRZWMSSortingMgSubDlg::OnLayout()
 {
     CControlItem* list = LayoutQueryBar();
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     AddToolbar(list);
     ShowExcelButtonsPastActionRow(list);
     CRZWMSOrderMgSubDlg::OnLayout();

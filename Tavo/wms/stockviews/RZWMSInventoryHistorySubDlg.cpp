@@ -201,7 +201,8 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
     CControlItem* list = PlaceStockList(*this, kList, "历史库存:", "ui_wms_inventor_history", 0x100, kHistoryMargin,
                                         listTop);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, listTop - kStockCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listTop - kStockCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

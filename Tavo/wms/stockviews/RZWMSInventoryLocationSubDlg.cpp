@@ -188,8 +188,8 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
     // three of them).
     const bool imports = HasPermission("wms_inventory_import");
     const int excelRight = list->value_rc.Width() > 0 ? list->value_rc.right : 0;
-    AddExcelButtons(list, imports ? 3 : 1, captionTop, excelRight, 1402, 1402, imports ? 1933 : 0,
-                    GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, imports ? 3 : 1, captionTop, excelRight, kCmdExportWorkbook, kCmdExportWorkbook,
+                    imports ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
     // At larger fonts the bar reaches the Excel buttons: its captions close up to their own text,
     // then its boxes narrow evenly (never below 60 px), so that 清除 stands clear of them.
     const auto overlap = [&] { return ExcelButtonsLeft() > 0 ? QueryBarEnd() + 8 - ExcelButtonsLeft() : 0; };

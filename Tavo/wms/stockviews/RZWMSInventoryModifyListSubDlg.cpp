@@ -76,7 +76,8 @@ void CRZWMSInventoryModifyListSubDlg::OnLayout()
     // The layout buttons first: the action row stops short of them.
     AddLayoutButtons(list, true);
     AddActionButtons(list);
-    AddExcelButtons(list, 1, kModifyListTop - kStockCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kModifyListTop - kStockCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZWMSInventorySubDlg::OnLayout();
 }
 

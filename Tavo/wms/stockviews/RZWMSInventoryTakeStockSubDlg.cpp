@@ -59,7 +59,8 @@ void CRZWMSInventoryTakeStockSubDlg::OnLayout()
     // The layout buttons first: the action row stops short of them.
     AddLayoutButtons(list, true);
     AddActionButtons(list);
-    AddExcelButtons(list, 1, kCountListTop - kStockCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kCountListTop - kStockCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZWMSInventorySubDlg::OnLayout();
 }
 

@@ -131,7 +131,8 @@ void CRZWMSInventoryTotalSubDlg::OnLayout()
         MakeItemWindow(box);
         buttonX += 90;
     }
-    AddExcelButtons(list, 1, captionTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, captionTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

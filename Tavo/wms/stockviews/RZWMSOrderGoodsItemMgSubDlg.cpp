@@ -88,6 +88,7 @@ void CRZWMSOrderGoodsItemMgSubDlg::OnLayout()
     const int listTop = kStockBarTop + kStockBarHeight + kStockCaptionRow + 12;
     CControlItem* list = PlaceStockList(*this, kList, "货品列表:", kGoodsItemUITable, 0x100u, kStockBarTop, listTop);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, listTop - kStockCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listTop - kStockCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZWMSInventorySubDlg::OnLayout();
 }

@@ -118,6 +118,7 @@ CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineLi
         (void)page.AddShowSelectedOnlyCheck(list->name_rc.right + 4, captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));
     }
-    page.AddExcelButtons(list, 1, captionTop, 0, 1402, 1402, 0, page.GetSafeHwnd() != nullptr);
+    page.AddExcelButtons(list, 1, captionTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                         page.GetSafeHwnd() != nullptr);
     return list;
 }

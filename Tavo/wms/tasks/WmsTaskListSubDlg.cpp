@@ -154,7 +154,8 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
         }
         buttonX = PlaceStockActionButtons(*this, *list, buttonX, placed.data(), placed.size());
     }
-    AddExcelButtons(list, 1, kTaskListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kTaskListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

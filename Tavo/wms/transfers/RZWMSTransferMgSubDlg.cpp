@@ -149,7 +149,8 @@ void CRZWMSTransferMgSubDlg::OnLayout()
     }
     PlaceQueryItem(list, left, y);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     BuildToolbar(list);
     CRZMainClientSubDlg::OnLayout();
 }

@@ -145,7 +145,8 @@ void CRZWMSWarehouseMgSubDlg::AddActionButtons(CControlItem* list)
     x = PlaceGoodsToolButtons(*this, x + 8, top, kPalletButton, std::size(kPalletButton));
     (void)PlaceGoodsToolButtons(*this, x + 8, top, kStaffButton, std::size(kStaffButton));
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, kListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
 }
 
 int CRZWMSWarehouseMgSubDlg::OnCommandId(int code, int id)

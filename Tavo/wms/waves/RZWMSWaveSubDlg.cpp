@@ -79,7 +79,8 @@ void CRZWMSWaveSubDlg::OnLayout()
     // The caption stays undrawn: 新建 stands in its place.
     list->name_rc.right = list->name_rc.left;
     BuildToolbar(list);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                    GetSafeHwnd() != nullptr);
     AddLayoutButtons(list, true);
     CRZMainClientSubDlg::OnLayout();
 }

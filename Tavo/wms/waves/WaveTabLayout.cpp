@@ -78,6 +78,6 @@ CControlItem* PlaceWaveTabPage(CMyDialog& page, const char* caption, const char*
     // The caption row holds the title and 刷新, which the tools keep clear of.
     list->name_rc.SetRect(area.left, kWaveTabTop, area.left, area.top);
     page.AddLayoutButtons(list, true);
-    page.AddExcelButtons(list, 1, area.top, 0, 1402, 1402, 0, windows);
+    page.AddExcelButtons(list, 1, area.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, windows);
     return list;
 }

@@ -297,6 +297,16 @@ TEST_F(DialogLookupsTest, FailedLookupChangesNothingAndShowsNothing)
     fake.QueueFault(FakeFault::ServiceError);
     dialog.SendLookupQuery("/api/queryProjectUser", "users", &params, 0, 20);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.lookupReplies == 3; }, 10000));
+    // A body whose code is missing or no number is no success either.
+    int replies = 3;
+    for (const char* body :
+         {R"({"items":[{"id":"301","name":"x"}]})", R"({"code":"x","items":[{"id":"301","name":"x"}]})"}) {
+        fake.QueueJson(body);
+        dialog.SendLookupQuery("/api/queryProjectUser", "users", &params, 0, 20);
+        ++replies;
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.lookupReplies == replies; }, 10000))
+            << body;
+    }
     EXPECT_EQ(dialog.lookups, 1); // the fill hook was not called for the failures
     EXPECT_EQ(grid->GetItemCount(), 4);
     const CRZTable* first = dialog.FindTableContainer("users")->FindTable("id", "301");

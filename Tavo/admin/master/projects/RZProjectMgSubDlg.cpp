@@ -25,9 +25,9 @@ const ToolButtonDef kProjectTools[] = {
     {.id = kCmdDelete, .caption = "删除", .right = "project_delete"},
     {.id = kCmdDisable, .caption = "停用", .right = "project_disable", .gap = 8},
     {.id = kCmdEnable, .caption = "启用", .right = "project_enable"},
-    {.id = 1659, .caption = "设置费率", .right = "tms_rate_mg"},
-    {.id = 1332, .caption = "人员管理"},
-    {.id = 1377, .caption = "服务商管理", .extraWidth = 16},
+    {.id = kCmdTransportTariffs, .caption = "设置费率", .right = "tms_rate_mg"},
+    {.id = kCmdProjectStaff, .caption = "人员管理"},
+    {.id = kCmdSuppliers, .caption = "服务商管理", .extraWidth = 16},
 };
 
 const ApiPathDef kProjectPaths[] = {

@@ -53,8 +53,9 @@ struct RateListCell {
 };
 
 const RateListCell kRateListCells[] = {
-    {"t", 0x99CC99},           {"c_type", 0x9999FF}, {"f_type", 0x80FCFC},
-    {"is_disabled", 0xC3A0FB}, {"q_type", 0x99FFCC}, {"r_total_fee", 0x9999FF},
+    {"t", kPaletteDarkSeaGreen2Cell},      {"c_type", kPaletteLightSalmonCell},
+    {"f_type", kPaletteKhakiCell},         {"is_disabled", kPaletteLightPinkCell},
+    {"q_type", kPalettePaleGoldenrodCell}, {"r_total_fee", kPaletteLightSalmonCell},
 };
 
 } // namespace
@@ -122,7 +123,8 @@ void CRZRateMgSubDlg::OnLayout()
     PlaceQueryItem(list, kRateListLeft, listY);
     AddLayoutButtons(list, true);
     AddToolButtons(list);
-    AddExcelButtons(list, 3, listY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
+                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -1,4 +1,5 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -23,8 +24,8 @@ const ToolButtonDef kRentWarehouseTools[] = {
     {.id = kCmdDelete, .caption = "删除", .right = "rent_warehouse_delete"},
     {.id = kCmdEnable, .caption = "启用", .right = "rent_warehouse_enable", .gap = 8},
     {.id = kCmdDisable, .caption = "停用", .right = "rent_warehouse_disable"},
-    {.id = 1541, .caption = "出租", .right = "rent_warehouse_rent", .gap = 8},
-    {.id = 1518,
+    {.id = kCmdRentOut, .caption = "出租", .right = "rent_warehouse_rent", .gap = 8},
+    {.id = kCmdStopRenting,
      .caption = "停止出租",
      .right = "rent_warehouse_unrent",
      .handler = PageCommand(&CRZRentWarehouseMgSubDlg::StopRenting)},
@@ -37,17 +38,17 @@ const ApiPathDef kRentWarehousePaths[] = {
     {kPathDisable, "/api/disableRWarehouse"},
 };
 
-// Colours as the grid takes them (0x00BBGGRR): stopped, free and let warehouses.
+// Row colours: stopped, free and let warehouses.
 constexpr RowColorDef kRentWarehouseRowColors[] = {
-    {nullptr, 0x0A0A0A, 0x98F598},
-    {"3", 0x0A0A0A, 0xCCCCCC},
-    {"1", 0x0A0A0A, 0xCCCCFF},
+    {nullptr, kPaletteText, kPalettePaleGreenRowBack},
+    {"3", kPaletteText, kPaletteGrey204RowBack},
+    {"1", kPaletteText, kPalettePinkRowBack},
 };
 
 constexpr CellColorDef kRentWarehouseCells[] = {
-    {"state", 0xA4B8FF},
-    {"price", 0xEAFFE0},
-    {"price_type", 0xFFCCCC},
+    {"state", kPaletteLightPink2Cell},
+    {"price", kPaletteHoneydewCell},
+    {"price_type", kPaletteThistleCell},
 };
 
 const ListPageDef kRentWarehousePage{

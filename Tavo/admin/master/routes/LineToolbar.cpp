@@ -12,16 +12,16 @@ namespace
 {
 
 const ToolButtonDef kRouteTools[] = {
-    {.id = 1900, .caption = "新建", .right = "rz_line_new"},
-    {.id = 1903, .caption = "删除", .right = "line_delete"},
-    {.id = 1428, .caption = "启用", .right = "rz_line_active"},
-    {.id = 1429, .caption = "停用", .right = "rz_line_deactive"},
-    {.id = 1515, .caption = "配送区域", .right = "dest_region"},
+    {.id = kCmdNew, .caption = "新建", .right = "rz_line_new"},
+    {.id = kCmdDelete, .caption = "删除", .right = "line_delete"},
+    {.id = kCmdActivate, .caption = "启用", .right = "rz_line_active"},
+    {.id = kCmdDeactivate, .caption = "停用", .right = "rz_line_deactive"},
+    {.id = kCmdDeliveryAreas, .caption = "配送区域", .right = "dest_region"},
 };
 
 const ToolButtonDef kRegionTools[] = {
-    {.id = 1903, .caption = "删除", .right = "line_delete"},
-    {.id = 1515, .caption = "配送区域", .right = "dest_region"},
+    {.id = kCmdDelete, .caption = "删除", .right = "line_delete"},
+    {.id = kCmdDeliveryAreas, .caption = "配送区域", .right = "dest_region"},
 };
 
 bool IsStoppedLine(const CRZTable& record, bool hasStateField)

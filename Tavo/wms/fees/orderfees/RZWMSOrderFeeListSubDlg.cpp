@@ -133,7 +133,7 @@ void CRZWMSOrderFeeListSubDlg::BuildLayout()
     if (GetSafeHwnd() && !GridOfList(list)) {
         CreateItem(list);
         AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-        AddExcelButtons(list, 1, T + 4, 0, 1402, 0, 0, true);
+        AddExcelButtons(list, 1, T + 4, 0, kCmdExportWorkbook, 0, 0, true);
     }
 }
 

@@ -81,7 +81,7 @@ void CRZWMSStorageFeeDayDetailDlg::BuildLayout()
         if (CMyListCtrl* grid = GetMainListControl())
             grid->SetGridColor(kPaletteLightBlueGridLine);
         AddLayoutButtons(list, true);
-        AddExcelButtons(list, 1, list->name_rc.top, 0, 1949, 1949, 0, true);
+        AddExcelButtons(list, 1, list->name_rc.top, 0, kCmdExportPage, kCmdExportPage, 0, true);
     }
 }
 
