@@ -12,6 +12,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,11 @@ class FakeService::PartnerStatementBook
     [[nodiscard]] std::vector<Statement> LoadAll(const Kind& kind) const;
     // Writes the statement and its lines over what the store held of it.
     void Keep(const Kind& kind, const Statement& statement);
+    // The documents the kind's pickers offer: its sample documents and, for the T-order customer
+    // statement, the T orders of the store (those entered at the order page among them).
     [[nodiscard]] std::vector<Fields> DocumentsOf(const Kind& kind) const;
+    // One of those documents, by its id.
+    [[nodiscard]] std::optional<Fields> FindDocument(const Kind& kind, const std::string& id) const;
 
     FakeRecordStore& m_store;
     mutable std::recursive_mutex m_mutex;

@@ -4,6 +4,7 @@
 // bill: its total is the sum of its charges, its adjustment the sum of their adjustments. A
 // charge joins one bill at most and a line goes once, so a repeated request books nothing twice.
 
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeStatementLedger.h"
 
@@ -11,7 +12,7 @@
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -65,10 +66,12 @@ std::string BillFieldOf(const BillFields& row, const std::string& name)
     return {};
 }
 
-std::string CustomerBillRefusal(const char* message)
+// The service's refusals: 400 a request missing what it needs, 404 a bill, line or charge it
+// does not hold, 409 a step the bill's state does not allow.
+std::string CustomerBillRefusal(const char* code, const char* message)
 {
     CAPPParamItem reply;
-    reply.AddChild("code", "400");
+    reply.AddChild("code", code);
     reply.AddChild("msg", message);
     return reply.ToJson();
 }
@@ -242,26 +245,49 @@ const CAPPParamItem* FirstPostedItem(const CAPPParamItem& params)
     return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
 }
 
+// A new bill's id goes on from the highest the ledger holds; its number is "ZD", the service's
+// day and the day's serial, as the service numbers its statements.
+std::string NextBillId(FakeService::StatementLedger& ledger)
+{
+    int highest = 76200;
+    for (const std::string& id : ledger.Ids(kCustomerBillTable))
+        highest = std::max(highest, std::atoi(id.c_str()));
+    return std::to_string(highest + 1);
+}
+
+std::string NextBillNumber(FakeService::StatementLedger& ledger)
+{
+    const std::string prefix = std::string("ZD") + FakeRecordStore::kServiceDay;
+    int serial = 0;
+    for (const std::string& id : ledger.Ids(kCustomerBillTable)) {
+        const std::string number = ledger.Field(kCustomerBillTable, id, "order_number");
+        if (number.rfind(prefix, 0) == 0 && number.size() == prefix.size() + 4)
+            serial = std::max(serial, std::atoi(number.c_str() + prefix.size()));
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "%04d", serial + 1);
+    return prefix + text;
+}
+
 std::string InsertCustomerBills(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
 {
-    static std::atomic<int> next{76200};
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return CustomerBillRefusal(CustomerBillU8(u8"没有账单"));
+        return CustomerBillRefusal("400", CustomerBillU8(u8"没有账单"));
     for (const auto& item : items->children) {
         const std::string begin = item->GetChildValue("begin_date");
         const std::string end = item->GetChildValue("end_date");
         if (item->GetChildValue("customer_name").empty() || begin.empty() || end.empty() || begin > end)
-            return CustomerBillRefusal(CustomerBillU8(u8"账单客户或周期有误"));
+            return CustomerBillRefusal("400", CustomerBillU8(u8"账单客户或周期有误"));
         if (const std::string id = item->GetChildValue("id"); !id.empty() && id != "0")
-            return CustomerBillRefusal(CustomerBillU8(u8"账单已存在"));
+            return CustomerBillRefusal("409", CustomerBillU8(u8"账单已存在"));
     }
     CAPPParamItem reply;
     CAPPParamItem* made = reply.AddArray("items");
     for (const auto& item : items->children) {
-        const std::string id = std::to_string(++next);
+        const std::string id = NextBillId(ledger);
         const std::string begin = item->GetChildValue("begin_date");
-        const std::string number = "ZD" + begin.substr(0, 4) + begin.substr(5, 2) + id.substr(2);
+        const std::string number = NextBillNumber(ledger);
         BillFields fields = BillHeader(id, number, item->GetChildValue("customer_id"),
                                        item->GetChildValue("customer_name"), "waiting", begin,
                                        item->GetChildValue("end_date"));
@@ -285,9 +311,9 @@ std::string UpdateCustomerBill(FakeService::StatementLedger& ledger, const CAPPP
     const std::string id = item != nullptr ? item->GetChildValue("id") : std::string();
     const BillFields row = id.empty() ? BillFields() : ledger.Row(kCustomerBillTable, id);
     if (!IsSampleBill(row))
-        return CustomerBillRefusal(CustomerBillU8(u8"账单不存在"));
+        return CustomerBillRefusal("404", CustomerBillU8(u8"账单不存在"));
     if (BillFieldOf(row, "statement_state") != "waiting" || BillFieldOf(row, "is_invalid") == "1")
-        return CustomerBillRefusal(CustomerBillU8(u8"只能修改待对账的账单"));
+        return CustomerBillRefusal("409", CustomerBillU8(u8"只能修改待对账的账单"));
     // Only what the editor may change is taken; the amounts stay the service's.
     for (const char* field : {"order_name", "order_number", "customer_phone", "remark", "begin_date", "end_date"})
         if (const CAPPParamItem* sent = item->FindChild(field))
@@ -316,18 +342,18 @@ std::string ActOnCustomerBills(FakeService::StatementLedger& ledger, const Custo
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return CustomerBillRefusal(CustomerBillU8(u8"没有选择账单"));
+        return CustomerBillRefusal("400", CustomerBillU8(u8"没有选择账单"));
     for (const auto& item : items->children) {
         const BillFields row = ledger.Row(kCustomerBillTable, item->GetChildValue("id"));
         if (!IsSampleBill(row))
-            return CustomerBillRefusal(CustomerBillU8(u8"账单不存在"));
+            return CustomerBillRefusal("404", CustomerBillU8(u8"账单不存在"));
         const bool invalid = BillFieldOf(row, "is_invalid") == "1";
         const bool accepted = std::any_of(action.from.begin(), action.from.end(), [&](const char* state) {
             return std::string(state) == "invalid" ? invalid
                                                    : !invalid && BillFieldOf(row, "statement_state") == state;
         });
         if (!accepted)
-            return CustomerBillRefusal(CustomerBillU8(u8"账单状态不允许此操作"));
+            return CustomerBillRefusal("409", CustomerBillU8(u8"账单状态不允许此操作"));
     }
     CAPPParamItem reply;
     CAPPParamItem* changed = reply.AddArray("items");
@@ -355,7 +381,7 @@ std::string CustomerBillLines(FakeService::StatementLedger& ledger, const CAPPPa
 {
     const std::string billId = params.GetChildValue("customer_bill_id");
     if (!IsSampleBill(ledger.Row(kCustomerBillTable, billId)))
-        return CustomerBillRefusal(CustomerBillU8(u8"账单不存在"));
+        return CustomerBillRefusal("404", CustomerBillU8(u8"账单不存在"));
     const std::string format = params.GetChildValue("bill_fmt");
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     int rows = std::atoi(params.GetChildValue("rows").c_str());
@@ -423,20 +449,20 @@ std::string AttachCharges(FakeService::StatementLedger& ledger, const CAPPParamI
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return CustomerBillRefusal(CustomerBillU8(u8"没有选择费用"));
+        return CustomerBillRefusal("400", CustomerBillU8(u8"没有选择费用"));
     for (const auto& item : items->children) {
         const std::string billId = item->GetChildValue("customer_bill_id");
         const BillFields bill = ledger.Row(kCustomerBillTable, billId);
         if (!IsSampleBill(bill) || BillFieldOf(bill, "statement_state") != "waiting" ||
             BillFieldOf(bill, "is_invalid") == "1")
-            return CustomerBillRefusal(CustomerBillU8(u8"账单不能添加费用"));
+            return CustomerBillRefusal("409", CustomerBillU8(u8"账单不能添加费用"));
         const ChargeRow charge = ChargeBookRow(item->GetChildValue("charge_id"));
         if (charge.empty() || charge.at("is_invalid") == "1")
-            return CustomerBillRefusal(CustomerBillU8(u8"费用不存在"));
+            return CustomerBillRefusal("404", CustomerBillU8(u8"费用不存在"));
         if (!charge.at("customer_bill_id").empty())
-            return CustomerBillRefusal(CustomerBillU8(u8"费用已在账单中"));
+            return CustomerBillRefusal("409", CustomerBillU8(u8"费用已在账单中"));
         if (charge.at("customer_name") != BillFieldOf(bill, "customer_name"))
-            return CustomerBillRefusal(CustomerBillU8(u8"费用不属于该客户"));
+            return CustomerBillRefusal("409", CustomerBillU8(u8"费用不属于该客户"));
     }
     CAPPParamItem reply;
     CAPPParamItem* made = reply.AddArray("items");
@@ -458,16 +484,16 @@ std::string DetachLines(FakeService::StatementLedger& ledger, const CAPPParamIte
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return CustomerBillRefusal(CustomerBillU8(u8"没有选择记录"));
+        return CustomerBillRefusal("400", CustomerBillU8(u8"没有选择记录"));
     std::vector<std::pair<std::string, std::string>> lines; // charge, bill
     for (const auto& item : items->children) {
         const long long lineId = std::atoll(item->GetChildValue("id").c_str());
         const ChargeRow charge = ChargeBookRow(std::to_string(lineId - kCustomerBillLineBase));
         if (lineId <= kCustomerBillLineBase || charge.empty() || charge.at("customer_bill_id").empty())
-            return CustomerBillRefusal(CustomerBillU8(u8"账单明细不存在"));
+            return CustomerBillRefusal("404", CustomerBillU8(u8"账单明细不存在"));
         const BillFields bill = ledger.Row(kCustomerBillTable, charge.at("customer_bill_id"));
         if (BillFieldOf(bill, "statement_state") != "waiting")
-            return CustomerBillRefusal(CustomerBillU8(u8"只能从待对账的账单删除费用"));
+            return CustomerBillRefusal("409", CustomerBillU8(u8"只能从待对账的账单删除费用"));
         lines.emplace_back(charge.at("id"), charge.at("customer_bill_id"));
     }
     CAPPParamItem reply;

@@ -8,6 +8,7 @@
 #include "tests/support/FakePartnerStatementBook.h"
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -39,11 +40,13 @@ struct FakeService::PartnerStatementBook::Kind {
 namespace
 {
 
-// The tables of one kind of statement: the statements, their lines, the documents they state.
+// The tables of one kind of statement: the statements, their lines, the documents they state
+// (the samples), and the store's own records of those documents, stated as well.
 struct PsTables {
     StoreTable statements;
     StoreTable lines;
     StoreTable documents;
+    const StoreTable* records = nullptr;
 };
 
 // Ids are the records' own: a new statement takes the next free one of every kind, as the
@@ -63,7 +66,8 @@ const PsTables kPsTSupplierTables = {
 const PsTables kPsTOrderTables = {
     {"rz_t_order_statement", "对账单", nullptr, "number", "TK", "statement_state", "waiting", {}, 0},
     {"rz_t_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
-    {"rz_t_order_stated", "订单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+    {"rz_t_order_stated", "订单", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    &kTOrderRecords};
 
 } // namespace
 
@@ -546,7 +550,28 @@ void FakeService::PartnerStatementBook::Keep(const PsKind& kind, const Statement
 std::vector<FakeService::PartnerStatementBook::Fields>
 FakeService::PartnerStatementBook::DocumentsOf(const PsKind& kind) const
 {
-    return m_store.Query(PsTablesOf(kind).documents, {});
+    const PsTables& tables = PsTablesOf(kind);
+    std::vector<PsFields> documents = m_store.Query(tables.documents, {});
+    if (tables.records != nullptr)
+        // A customer is stated for every order of its that is not voided, whatever its state.
+        for (PsFields& order : m_store.Query(*tables.records, {}))
+            if (PsValue(order, "is_invalid") != "1")
+                documents.push_back(std::move(order));
+    return documents;
+}
+
+std::optional<FakeService::PartnerStatementBook::Fields>
+FakeService::PartnerStatementBook::FindDocument(const PsKind& kind, const std::string& id) const
+{
+    const PsTables& tables = PsTablesOf(kind);
+    if (std::optional<PsFields> document = m_store.Find(tables.documents, id))
+        return document;
+    if (tables.records == nullptr)
+        return std::nullopt;
+    std::optional<PsFields> order = m_store.Find(*tables.records, id);
+    if (order && PsValue(*order, "is_invalid") == "1")
+        return std::nullopt;
+    return order;
 }
 
 void FakeService::PartnerStatementBook::Total(const PsKind& kind, Statement& statement) const
@@ -622,7 +647,7 @@ FakeService::PartnerStatementBook::Fields FakeService::PartnerStatementBook::Lin
                                                                                     const std::string& documentId)
 {
     PsFields line;
-    if (const std::optional<PsFields> document = m_store.Find(PsTablesOf(kind).documents, documentId))
+    if (const std::optional<PsFields> document = FindDocument(kind, documentId))
         line = *document;
     line[kind.sourceKey] = documentId;
     line["id"] = std::to_string(m_nextLineId++);
@@ -779,11 +804,11 @@ std::string FakeService::PartnerStatementBook::Save(const PsKind& kind, const CA
                     const std::string documentId = child->GetChildValue(kind.sourceKey);
                     if (documentId.empty())
                         return FakeRecordStore::MissingField(tables.lines, kind.sourceKey);
-                    if (!m_store.Find(tables.documents, documentId))
+                    if (!FindDocument(kind, documentId))
                         return FakeRecordStore::UnknownRecord(tables.documents, documentId);
                     if (OnAnyStatement(kind, documentId, statementId))
                         return FakeRecordStore::Refusal(
-                            "409", PsValue(*m_store.Find(tables.documents, documentId),
+                            "409", PsValue(*FindDocument(kind, documentId),
                                            kind.torder || kind.words != nullptr ? "order_number" : "number") +
                                        PsU8(u8"已在其他对账单上"));
                     line = LineOf(kind, documentId);

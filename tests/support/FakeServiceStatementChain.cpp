@@ -28,6 +28,7 @@
 #include "tests/support/FakeServiceMasterDataBooks.h"
 
 #include "platform/base/CodePage.h"
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -35,6 +36,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -285,13 +288,45 @@ std::string CheckLines(FakeRecordStore& store, const CAPPParamItem* lines, const
     return {};
 }
 
-// The head's own fields as sent: what the service assigns and the lines stay its own.
+// The branch names by id: those of the department list, and the signed-in accounts' own branch
+// the login names (where the counter's waybills are entered).
+const std::map<std::string, std::string>& DepartmentNames()
+{
+    static const std::map<std::string, std::string> names = [] {
+        std::map<std::string, std::string> byId;
+        const auto read = [](const char* fixture) {
+            const std::string text = FakeService::FixtureText(fixture);
+            auto node = std::make_unique<CAPPParamItem>();
+            (void)ParseJsonText(node.get(), text.c_str(), static_cast<int>(text.size()));
+            return node;
+        };
+        const auto departments = read("api_queryDepartment.json");
+        if (const CAPPParamItem* items = departments->FindChild("items"))
+            for (const auto& item : items->children)
+                byId[item->GetChildValue("id")] = item->GetChildValue("name");
+        const auto login = read("api_login.json");
+        if (const CAPPParamItem* data = login->FindChild("data"))
+            byId.emplace(data->GetChildValue("department_id"), data->GetChildValue("department_name"));
+        return byId;
+    }();
+    return names;
+}
+
+// The head's own fields as sent: what the service assigns and the lines stay its own. The
+// service names the period and the branch as its list shows them.
 void HeadOf(const CAPPParamItem& item, CAPPParamItem& head)
 {
     for (const auto& field : item.children)
         if (field->children.empty() && field->type != "array" && field->type != "object" &&
             field->name != "number" && field->name != "statement_state" && field->name != "v_receivable")
             head.AddChild(field->name, field->value);
+    const std::string from = head.GetChildValue("statement_start_date").substr(0, 10);
+    const std::string to = head.GetChildValue("statement_date").substr(0, 10);
+    if (!from.empty() && !to.empty())
+        head.SetChildValue("begin_end_date", from + Wire("至") + to);
+    const auto branch = DepartmentNames().find(head.GetChildValue("department_id"));
+    if (branch != DepartmentNames().end())
+        head.SetChildValue("department_name", branch->second);
 }
 
 std::string SavedReply(FakeRecordStore& store, const std::string& statementId)
@@ -469,13 +504,18 @@ bool Offered(const Record& waybill, const CAPPParamItem& params)
     return (from.empty() || day >= from) && (to.empty() || day <= to);
 }
 
-// 选择运单: the waybills a statement may take, in the order stored.
+// 选择运单: the waybills a statement may take, in the order stored, each naming its branch as the
+// service's list does (the waybill keeps only the branch's id).
 std::string PickableWaybills(FakeRecordStore& store, const CAPPParamItem& params)
 {
     std::vector<Record> offered;
-    for (const Record& waybill : store.Query(kWaybillRecords, {}))
-        if (Offered(waybill, params))
-            offered.push_back(waybill);
+    for (Record& waybill : store.Query(kWaybillRecords, {}))
+        if (Offered(waybill, params)) {
+            const auto branch = DepartmentNames().find(Field(waybill, "department_id"));
+            if (Field(waybill, "department_name").empty() && branch != DepartmentNames().end())
+                waybill["department_name"] = branch->second;
+            offered.push_back(std::move(waybill));
+        }
     const int total = static_cast<int>(offered.size());
     const int offset = std::min(total, std::max(0, Number(params, "offset")));
     const int rows = Number(params, "rows") > 0 ? Number(params, "rows") : total;

@@ -1,5 +1,7 @@
 #include "tests/support/FakeSettlementBook.h"
 
+#include "tests/support/FakeRecordStore.h"
+
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -8,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -132,6 +136,17 @@ SbFields SbFieldsOf(const CAPPParamItem& node)
 std::string SbPath(const SbKind& kind, const char* verb, const char* tail = "")
 {
     return std::string(kind.pathRoot) + verb + kind.entity + tail;
+}
+
+// The statements in the service's words, for its refusals.
+const StoreTable kSbStatementNoun = {"settlement_statement", "对账单"};
+
+// A plain decimal amount; false for anything else.
+bool SbReadAmount(const std::string& text, double& amount)
+{
+    char* end = nullptr;
+    amount = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0';
 }
 
 // Why the service will not change the statement; empty when it may.
@@ -542,8 +557,88 @@ std::string FakeService::SettlementBook::Answer(const std::string& path, const C
         for (const char* verb : {"invalid", "verify", "unverify", "done", "undone", "delete"})
             if (path == SbPath(*kind, verb))
                 return StateVerb(*kind, verb, params);
+        if (path == SbPath(*kind, "verification"))
+            return WriteOff(*kind, params);
+        if (path == SbPath(*kind, "close"))
+            return Close(*kind, params, true);
+        if (path == SbPath(*kind, "unclose"))
+            return Close(*kind, params, false);
     }
     return {};
+}
+
+// A write-off of one fee of the statement (the distribution statements name it; the others may),
+// else of its whole payable. The amount comes under the fee's open field ("n_" + fee, or
+// "nv_" + fee), or under "nv_payable" as the drayage form sends it; it moves the fee's verified
+// and open parts and the statement's verified receivable or payable with them.
+std::string FakeService::SettlementBook::WriteOff(const SbKind& kind, const CAPPParamItem& params)
+{
+    const std::vector<const CAPPParamItem*> items = SbItems(params);
+    if (items.empty())
+        return FakeRecordStore::MissingField(kSbStatementNoun, "items");
+    const CAPPParamItem& item = *items.front();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& statements = m_statements[kind.table];
+    const auto found = statements.find(item.GetChildValue("id"));
+    if (found == statements.end())
+        return {};
+    SbFields& h = found->second.header;
+    if (SbValue(h, "is_invalid") == "1" || SbValue(h, "statement_state") != "done")
+        return FakeRecordStore::Refusal("409", SbU8(u8"对账单") + SbValue(h, "number") + SbU8(u8"未对账，不能核销！"));
+    if (SbValue(h, "is_closed") == "1")
+        return FakeRecordStore::Refusal("409", SbU8(u8"对账单") + SbValue(h, "number") + SbU8(u8"已结清，不能核销！"));
+    const std::string fee = item.GetChildValue("fee_type");
+    if (fee.empty() && &kind == &kSbDistribution)
+        return FakeRecordStore::MissingField(kSbStatementNoun, "fee_type");
+    if (!fee.empty() && h.count(fee) == 0)
+        return FakeRecordStore::Refusal("400", SbU8(u8"没有此费用(") + fee + ")");
+    std::string sent;
+    for (const std::string& field : fee.empty() ? std::vector<std::string>{"nv_payable"}
+                                                : std::vector<std::string>{"n_" + fee, "nv_" + fee, "nv_payable"})
+        if (sent.empty() && !item.GetChildValue(field).empty())
+            sent = item.GetChildValue(field);
+    double asked = 0;
+    if (sent.empty() || !SbReadAmount(sent, asked) || asked <= 0)
+        return FakeRecordStore::Refusal("400", SbU8(u8"核销金额必须大于零"));
+    const long long amount = std::llround(asked * 100.0);
+    // A fee of the other side of a distribution statement ("c_": the station owes us) is a receivable.
+    const bool receivable = &kind == &kSbDistribution && fee.rfind("c_", 0) == 0;
+    const char* whole = receivable ? "receivable" : "payable";
+    const std::string verifiedField = fee.empty() ? std::string("v_payable") : "v_" + fee;
+    const long long total = SbCents(SbValue(h, fee.empty() ? whole : fee));
+    const long long verified = SbCents(SbValue(h, verifiedField));
+    if (amount > total - verified)
+        return FakeRecordStore::Refusal("409", SbU8(u8"对账单") + SbValue(h, "number") + SbU8(u8"核销金额超过未核金额") +
+                                                   SbMoney(total - verified));
+    h[verifiedField] = SbMoney(verified + amount);
+    if (!fee.empty()) {
+        if (h.count("n_" + fee) != 0)
+            h["n_" + fee] = SbMoney(total - verified - amount);
+        h[std::string("v_") + whole] = SbMoney(SbCents(SbValue(h, std::string("v_") + whole)) + amount);
+    }
+    if (h.count(std::string("nv_") + whole) != 0 || !receivable)
+        h[std::string("nv_") + whole] =
+            SbMoney(SbCents(SbValue(h, whole)) - SbCents(SbValue(h, std::string("v_") + whole)));
+    return SbRowsReply({h}, 0, 1);
+}
+
+std::string FakeService::SettlementBook::Close(const SbKind& kind, const CAPPParamItem& params, bool close)
+{
+    const std::vector<const CAPPParamItem*> items = SbItems(params);
+    if (items.empty())
+        return FakeRecordStore::MissingField(kSbStatementNoun, "items");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& statements = m_statements[kind.table];
+    const auto found = statements.find(items.front()->GetChildValue("id"));
+    if (found == statements.end())
+        return {};
+    SbFields& h = found->second.header;
+    if (SbValue(h, "is_invalid") == "1" || SbValue(h, "is_closed") == (close ? "1" : "0"))
+        return FakeRecordStore::OutOfOrder(kSbStatementNoun, SbValue(h, "number"));
+    h["is_closed"] = close ? "1" : "0";
+    h["closed_remark"] = close ? items.front()->GetChildValue("closed_remark") : std::string();
+    h["closed_date"] = close ? items.front()->GetChildValue("closed_date") : std::string();
+    return SbRowsReply({h}, 0, 1);
 }
 
 std::string FakeService::SettlementBook::Query(const SbKind& kind, const CAPPParamItem& params) const

@@ -7,6 +7,7 @@
 #include "tests/support/FakeTransportStatementBook.h"
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "src/params/ParamItem.h"
 
@@ -45,17 +46,20 @@ const TsKind kTsTransferKind = {"RZ_TRANSFER_ORDER_STATEMENT", "TransferOrder", 
                             "transfer_order_id", "transfer_order_statement_id", "/api/queryRZTransferOrder", "ZD"};
 const TsKind* const kTsKinds[] = {&kTsTruckKind, &kTsTransferKind};
 
-// The tables of one kind of statement: the statements, their lines, the documents they state.
+// The tables of one kind of statement: the statements, their lines, the documents they state
+// (the samples), and the store's own records of those documents, stated as well.
 struct TsTables {
     StoreTable statements;
     StoreTable lines;
     StoreTable documents;
+    const StoreTable* records = nullptr;
 };
 
 const TsTables kTsTruckTables = {
     {"rz_transport_order_statement", "对账单", nullptr, "number", "DC", "statement_state", "waiting", {}, 0},
     {"rz_transport_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
-    {"rz_transport_order_stated", "运输单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+    {"rz_transport_order_stated", "运输单", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    &kTransportOrderRecords};
 const TsTables kTsTransferTables = {
     {"rz_transfer_order_statement", "对账单", nullptr, "number", "ZD", "statement_state", "waiting", {}, 0},
     {"rz_transfer_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
@@ -391,7 +395,28 @@ void FakeService::TransportStatementBook::Keep(const TsKind& kind, const Stateme
 std::vector<FakeService::TransportStatementBook::Fields>
 FakeService::TransportStatementBook::DocumentsOf(const TsKind& kind) const
 {
-    return m_store.Query(TsTablesOf(kind).documents, {});
+    const TsTables& tables = TsTablesOf(kind);
+    std::vector<TsFields> documents = m_store.Query(tables.documents, {});
+    if (tables.records != nullptr)
+        // A truck is stated for every run it was given that is not voided, whatever its state.
+        for (TsFields& order : m_store.Query(*tables.records, {}))
+            if (TsValue(order, "is_invalid") != "1")
+                documents.push_back(std::move(order));
+    return documents;
+}
+
+std::optional<FakeService::TransportStatementBook::Fields>
+FakeService::TransportStatementBook::FindDocument(const TsKind& kind, const std::string& id) const
+{
+    const TsTables& tables = TsTablesOf(kind);
+    if (std::optional<TsFields> document = m_store.Find(tables.documents, id))
+        return document;
+    if (tables.records == nullptr)
+        return std::nullopt;
+    std::optional<TsFields> order = m_store.Find(*tables.records, id);
+    if (order && TsValue(*order, "is_invalid") == "1")
+        return std::nullopt;
+    return order;
 }
 
 void FakeService::TransportStatementBook::Total(const TsKind& kind, Statement& statement) const
@@ -453,7 +478,7 @@ FakeService::TransportStatementBook::Fields FakeService::TransportStatementBook:
                                                                                         const std::string& documentId)
 {
     TsFields line;
-    if (const std::optional<TsFields> document = m_store.Find(TsTablesOf(kind).documents, documentId))
+    if (const std::optional<TsFields> document = FindDocument(kind, documentId))
         line = *document;
     line[kind.sourceKey] = documentId;
     line["id"] = std::to_string(m_nextLineId++);
@@ -609,12 +634,11 @@ std::string FakeService::TransportStatementBook::Save(const TsKind& kind, const 
                         return FakeRecordStore::MissingField(tables.lines, kind.sourceKey);
                     if (increase && documentId.empty())
                         line = LineOf(kind, documentId);
-                    else if (!m_store.Find(tables.documents, documentId))
+                    else if (!FindDocument(kind, documentId))
                         return FakeRecordStore::UnknownRecord(tables.documents, documentId);
                     else if (OnAnyStatement(kind, documentId, statementId))
                         return FakeRecordStore::Refusal(
-                            "409", TsValue(*m_store.Find(tables.documents, documentId), "number") +
-                                       TsU8(u8"已在其他对账单上"));
+                            "409", TsValue(*FindDocument(kind, documentId), "number") + TsU8(u8"已在其他对账单上"));
                     else
                         line = LineOf(kind, documentId);
                 }

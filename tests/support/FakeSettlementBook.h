@@ -1,9 +1,11 @@
 #pragma once
 // The fake service's distribution, drayage and warehouse statements: sample statements of each
 // kind with their lines, the statement and line paths (insert, update, query, item query, item
-// delete, invalidate, the state verbs and delete), the documents their pickers offer and the
-// service's totals. A saved line list is the statement's full set; writes to a verified, done or
-// invalid statement are refused as the service refuses them.
+// delete, invalidate, the state verbs and delete), the write-offs, closings and reopenings of an
+// agreed statement, the documents their pickers offer and the service's totals. A saved line
+// list is the statement's full set; writes to a verified, done or invalid statement are refused
+// as the service refuses them; a write-off moves the statement's verified and open figures, which
+// its list and the write-off dialog read back.
 
 #include "tests/support/FakeService.h"
 
@@ -44,6 +46,10 @@ class FakeService::SettlementBook
     [[nodiscard]] std::string Save(const Kind& kind, const CAPPParamItem& params, bool insert);
     [[nodiscard]] std::string DeleteLine(const Kind& kind, const CAPPParamItem& params);
     [[nodiscard]] std::string StateVerb(const Kind& kind, const std::string& verb, const CAPPParamItem& params);
+    // The statement write-off dialog's booking against a statement of the book, and its closing
+    // and reopening; empty for a statement the book does not hold (the write-off ledger's).
+    [[nodiscard]] std::string WriteOff(const Kind& kind, const CAPPParamItem& params);
+    [[nodiscard]] std::string Close(const Kind& kind, const CAPPParamItem& params, bool close);
     [[nodiscard]] std::string Documents(const Kind& kind, const CAPPParamItem& params) const;
     [[nodiscard]] std::string RecalculateFreight(const CAPPParamItem& params);
     // The drivers, vehicles and carriers of the v1 drayage lookups, from the goods rows.

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,11 @@ class FakeService::TransportStatementBook
     [[nodiscard]] bool Load(const Kind& kind, const std::string& id, Statement& statement) const;
     // Writes the statement and its lines over what the store held of it.
     void Keep(const Kind& kind, const Statement& statement);
+    // The documents the kind's pickers offer: its sample documents and, for the trucks, the
+    // transport orders of the store (those saved at 智能调度 among them), in that order.
     [[nodiscard]] std::vector<Fields> DocumentsOf(const Kind& kind) const;
+    // One of those documents, by its id.
+    [[nodiscard]] std::optional<Fields> FindDocument(const Kind& kind, const std::string& id) const;
 
     FakeRecordStore& m_store;
     mutable std::recursive_mutex m_mutex;

@@ -154,4 +154,51 @@ TEST(FakeServicePartnerStatementChain, EveryNewStandInStartsTheStatementsFromThe
     EXPECT_EQ(fresh.PartnerStatements().Lines(kSupplier, "83001").size(), 2u);
 }
 
+// The ids of the T orders the customer statement's picker offers the customer.
+std::vector<std::string> TOrdersOffered(FakeService& fake, const std::string& customer)
+{
+    std::vector<std::string> ids;
+    const auto offered =
+        Ask(fake, "/api/queryRZTOrder", R"({"is_reconciled":"0","customer_name":")" + customer + R"("})");
+    if (const CAPPParamItem* items = offered->FindChild("items"))
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    return ids;
+}
+
+TEST(FakeServicePartnerStatementChain, ATOrderEnteredAtTheOrderPageIsOfferedUntilItIsStatedAndAgainOnceTakenOff)
+{
+    FakeService fake;
+    const std::string customer = U8(u8"舟山远航水产有限公司");
+    const auto saved = Ask(fake, "/api/insertRZTOrder",
+                           R"({"items":[{"id":"","origin_station":"杭州","dest_station":"舟山","customer_name":")" +
+                               customer + R"(","monthly":"640","total_fee":"640","RZ_T_ORDER_CARGO_LIST":[{"id":"",)"
+                               R"("goods_name":"冻品","piece":8,"weight":320}]}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0");
+    const CAPPParamItem& order = *saved->FindChild("items")->children.front();
+    const std::string id = order.GetChildValue("id");
+    EXPECT_EQ(TOrdersOffered(fake, customer), std::vector<std::string>{id});
+
+    const auto stated = Ask(fake, "/api/insertRZTOrderStatement",
+                            R"({"items":[{"customer_name":")" + customer +
+                                R"(","RZ_T_ORDER_STATEMENT_ITEM":[{"iseq":"1","order_id":")" + id + R"("}]}]})");
+    ASSERT_EQ(stated->GetChildValue("code"), "0") << stated->ToJson();
+    const CAPPParamItem& statement = *stated->FindChild("items")->children.front();
+    EXPECT_EQ(statement.GetChildValue("number"), "TK2612190001");
+    const auto lines = fake.PartnerStatements().Lines("RZ_T_ORDER_STATEMENT", statement.GetChildValue("id"));
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines.front().at("order_number"), order.GetChildValue("order_number"));
+    EXPECT_TRUE(TOrdersOffered(fake, customer).empty());
+    // On a live statement it goes on no other.
+    EXPECT_EQ(Ask(fake, "/api/insertRZTOrderStatement",
+                  R"({"items":[{"RZ_T_ORDER_STATEMENT_ITEM":[{"iseq":"1","order_id":")" + id + R"("}]}]})")
+                  ->GetChildValue("code"),
+              "409");
+
+    const auto off = Ask(fake, "/api/deleteRZTOrderStatementItem",
+                         R"({"items":[{"id":")" + lines.front().at("id") + R"("}]})");
+    ASSERT_EQ(off->GetChildValue("code"), "0") << off->ToJson();
+    EXPECT_EQ(TOrdersOffered(fake, customer), std::vector<std::string>{id});
+}
+
 } // namespace partner_statement_chain_test

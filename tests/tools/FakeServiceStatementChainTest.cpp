@@ -120,6 +120,25 @@ TEST(FakeServiceStatementChain, AStatementOfChosenWaybillsIsNumberedTotalledList
     EXPECT_NE(RowOf(*Offered(fake), "id", first), nullptr);
 }
 
+TEST(FakeServiceStatementChain, ThePickerOffersTheAskedConsignorsWaybillsOnlyEachNamingItsBranch)
+{
+    FakeService fake;
+    const std::string ours = AcceptedWaybill(fake, "150");
+    const auto all = Offered(fake);
+    size_t others = 0;
+    for (const auto& item : all->FindChild("items")->children)
+        others += item->GetChildValue("consignor_name") != "ACME" ? 1 : 0;
+    ASSERT_GT(others, 0U);
+    const auto asked = Ask(fake, "/api/queryRZSOrder",
+                           R"({"rz_query_type":"finance|fee|receipt|statement|settlement","department_id":"12",)"
+                           R"("consignor_name":"ACME","rz_start_date":"2026-12-01","rz_stop_date":"2026-12-31"})");
+    ASSERT_EQ(asked->FindChild("items")->children.size(), 1U) << asked->ToJson();
+    const CAPPParamItem& row = *asked->FindChild("items")->children.front();
+    EXPECT_EQ(row.GetChildValue("id"), ours);
+    // The branch by the name the department list gives its id 12.
+    EXPECT_EQ(row.GetChildValue("department_name"), reinterpret_cast<const char*>(u8"杭州总部"));
+}
+
 TEST(FakeServiceStatementChain, EachWriteOffMovesTheVerifiedAndOpenAmountsWithinWhatIsOpen)
 {
     FakeService fake;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -53,6 +54,11 @@ std::vector<std::string> Offered(FakeService& fake)
     return ids;
 }
 
+// What the picker offers 王建国 and 陈海波 at the start: the orders of the sample statements' samples
+// on none, then the store's transport orders of each that are not voided (71007 is).
+const std::vector<std::string> kOfferedAtStart = {"71103", "71001", "71005", "71108", "71003"};
+const std::vector<std::string> kStoreOrders = {"71001", "71005", "71003"};
+
 size_t Listed(FakeService& fake)
 {
     return Ask(fake, "/api/queryRZTransportOrderStatement", "{}")->FindChild("items")->children.size();
@@ -61,7 +67,7 @@ size_t Listed(FakeService& fake)
 TEST(FakeServiceTransportStatementChain, ATruckStatementOfChosenOrdersIsNumberedListedAndHoldsThemFromAnother)
 {
     FakeService fake;
-    EXPECT_EQ(Offered(fake), (std::vector<std::string>{"71103", "71108"}));
+    EXPECT_EQ(Offered(fake), kOfferedAtStart);
     const size_t before = Listed(fake);
 
     const auto saved = Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71103", "71108"}));
@@ -84,16 +90,67 @@ TEST(FakeServiceTransportStatementChain, ATruckStatementOfChosenOrdersIsNumbered
         stated.push_back(line.at("transport_order_id"));
     EXPECT_EQ(stated, (std::vector<std::string>{"71103", "71108"}));
 
-    EXPECT_TRUE(Offered(fake).empty());
+    EXPECT_EQ(Offered(fake), kStoreOrders);
     EXPECT_EQ(Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71108"}))->GetChildValue("code"),
               "409");
     ASSERT_EQ(Ask(fake, "/api/invalidRZTransportOrderStatement", R"({"items":[{"id":")" + id + R"("}]})")
                   ->GetChildValue("code"),
               "0");
-    EXPECT_EQ(Offered(fake), (std::vector<std::string>{"71103", "71108"}));
+    EXPECT_EQ(Offered(fake), kOfferedAtStart);
     const auto again = Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71108"}));
     ASSERT_EQ(again->GetChildValue("code"), "0");
     EXPECT_EQ(again->FindChild("items")->children.front()->GetChildValue("number"), "DC2612190002");
+}
+
+// The ids of the orders the picker offers the driver.
+std::vector<std::string> OfferedTo(FakeService& fake, const std::string& driver)
+{
+    std::vector<std::string> ids;
+    const auto offered =
+        Ask(fake, "/api/queryRZTransportOrder", R"({"is_reconciled":"0","driver_name":")" + driver + R"("})");
+    for (const auto& item : offered->FindChild("items")->children)
+        ids.push_back(item->GetChildValue("id"));
+    return ids;
+}
+
+TEST(FakeServiceTransportStatementChain, ATransportOrderSavedAtTheLoadingBenchIsOfferedUntilItIsStatedAndAgainOnceTakenOff)
+{
+    FakeService fake;
+    const std::string driver = U8(u8"孙立新");
+    const auto made = Ask(fake, "/api/insertRZTransportOrder",
+                          R"({"items":[{"vehicle_number":"浙A5T302","driver_name":")" + driver +
+                              R"(","department_id":"7","transport_order_state":"loaded","transport_type":"ltll",)"
+                              R"("receipt_pay":"300","monthly":"450","loading_time":"2026-12-19 09:00:00"}]})");
+    ASSERT_EQ(made->GetChildValue("code"), "0");
+    const CAPPParamItem& order = *made->FindChild("items")->children.front();
+    const std::string id = order.GetChildValue("id");
+    EXPECT_EQ(OfferedTo(fake, driver), std::vector<std::string>{id});
+
+    const auto saved = Ask(fake, "/api/insertRZTransportOrderStatement",
+                           R"({"items":[{"carrier_name":")" + driver +
+                               R"(","RZ_TRANSPORT_ORDER_STATEMENT_ITEM":[{"iseq":"1","transport_order_id":")" + id +
+                               R"("}]}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0");
+    const CAPPParamItem& statement = *saved->FindChild("items")->children.front();
+    EXPECT_EQ(statement.GetChildValue("number"), "DC2612190001");
+    // 回付 300 and 月结 450 are what the truck is owed.
+    EXPECT_EQ(statement.GetChildValue("payable"), "750.00");
+    const std::vector<std::map<std::string, std::string>> lines =
+        fake.TransportStatements().Lines(kTruck, statement.GetChildValue("id"));
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines.front().at("number"), order.GetChildValue("number"));
+    EXPECT_TRUE(OfferedTo(fake, driver).empty());
+    EXPECT_EQ(Ask(fake, "/api/insertRZTransportOrderStatement",
+                  R"({"items":[{"RZ_TRANSPORT_ORDER_STATEMENT_ITEM":[{"iseq":"1","transport_order_id":")" + id +
+                      R"("}]}]})")
+                  ->GetChildValue("code"),
+              "409");
+
+    // Its line taken off the statement, the order is offered again.
+    const auto off = Ask(fake, "/api/deleteRZTransportOrderStatementItem",
+                         R"({"items":[{"id":")" + lines.front().at("id") + R"("}]})");
+    ASSERT_EQ(off->GetChildValue("code"), "0") << off->ToJson();
+    EXPECT_EQ(OfferedTo(fake, driver), std::vector<std::string>{id});
 }
 
 struct Refusal {
@@ -122,7 +179,7 @@ TEST_P(FakeServiceTransportStatementRefusals, RefuseTheStatementAndKeepNothing)
         << c.name;
     EXPECT_EQ(Listed(fake), before) << c.name;
     EXPECT_EQ(fake.TransportStatements().Inserted(), 0) << c.name;
-    EXPECT_EQ(Offered(fake), (std::vector<std::string>{"71103", "71108"})) << c.name;
+    EXPECT_EQ(Offered(fake), kOfferedAtStart) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceTransportStatementRefusals,
@@ -141,7 +198,7 @@ TEST(FakeServiceTransportStatementChain, EveryNewStandInStartsTheStatementsFromT
         fake.TransportStatements().Put(kTruck, "81001", "statement_state", "done");
     }
     FakeService fresh;
-    EXPECT_EQ(Offered(fresh), (std::vector<std::string>{"71103", "71108"}));
+    EXPECT_EQ(Offered(fresh), kOfferedAtStart);
     EXPECT_EQ(fresh.TransportStatements().Field(kTruck, "81001", "statement_state"), "waiting");
     EXPECT_EQ(fresh.TransportStatements().Ids(kTruck),
               (std::vector<std::string>{"81001", "81002", "81003", "81004", "81005"}));

@@ -459,8 +459,8 @@ TEST(CustomerBillWalk, BillsAreMadeInABatchAndADoneBillIsWrittenOffOnce)
         const FakeCall made = w.ExpectCall("/api/insertCustomerBill");
         for (const char* field : {"\"is_batch\":\"1\"", "\"bt\":\"W\"", "\"customer_name\":\"宁波港城五金制品厂\""})
             EXPECT_TRUE(BillWalkSends(made, field)) << field << "\n" << made.json;
-        // The new bill joins the list.
-        w.Expect("ZD202612201");
+        // The new bill joins the list, numbered by the service's rule.
+        w.Expect("ZD2612190001");
         grid = w.Grid("ZD202612001");
         ExpectIdle(w, grid);
 

@@ -209,8 +209,9 @@ TEST(PartnerStatementListActionsWalk, BatchCreationMakesOneStatementOfTheChosenP
     } lists[] = {
         {"供应商对账", "TG26121008", "批量创建供应商对账单", "浙江通途运输有限公司", "/api/insertTSupplierStatement",
          "supplier_name", "TG2612190001", "1530"},
+        // The customer's two sample orders on no statement (960) and its three T orders of the order page.
         {"客户对账", "TK26121011", "批量创建客户对账单", "杭州恒达纺织有限公司", "/api/insertRZTOrderStatement",
-         "customer_name", "TK2612190001", "960"},
+         "customer_name", "TK2612190001", "4522.92"},
     };
     for (const auto& list : lists) {
         SCOPED_TRACE(list.tile);

@@ -260,6 +260,8 @@ CRZTMSSelectOrderForAddDlg::CRZTMSSelectOrderForAddDlg(CWnd* pParentWnd) : CSele
     m_fillColor = kPaletteGrey224Fill;
     m_queryType = "finance|fee|statement";
     m_pagingMode = 0;
+    // The chosen documents keep the order they had above, one picked or all at once.
+    m_appendSelected = 1;
 }
 
 CRZTMSSelectOrderForAddDlg::~CRZTMSSelectOrderForAddDlg() = default;
@@ -415,7 +417,8 @@ void CRZTMSSelectOrderForAddDlg::AddLists(const AddPickerMode& mode, int rowHeig
     AddLayoutButtons(source, true);
 
     const int buttonTop = sourceTop + listHeight;
-    const int imageWidth = 50;
+    const SIZE picture = MoveButtonPictureSize();
+    const int imageWidth = picture.cx > 0 ? static_cast<int>(picture.cx) : 50;
     const struct {
         int id;
         const char* name;
@@ -427,6 +430,7 @@ void CRZTMSSelectOrderForAddDlg::AddLists(const AddPickerMode& mode, int rowHeig
     for (const auto& move : moves) {
         CControlItem* button = AddButtonItem("button", "", move.id, move.x, buttonTop, imageWidth, rowHeight - 6);
         button->name = move.name;
+        ShowMoveButtonPictures(*button, move.id);
     }
 
     const int selectedTop = kPickMargin + 4 * rowHeight + listHeight;

@@ -2,6 +2,7 @@
 // The list items of the pickers: every picker's list holds records, takes its caption on the
 // left and draws its grid lines in the dialog's colour.
 
+#include "platform/base/Geometry.h"
 #include "platform/base/WinTypes.h"
 
 class CControlItem;
@@ -21,3 +22,10 @@ void AddGoodsPickerColumns(CMyDialog& dialog, CControlItem* list, int width);
 // column that shows it, so that no grid column is left pointing at it; nothing when the list
 // has no such column.
 void DeleteListColumn(CControlItem& list, const char* columnName);
+// The size of one picture of the two-list pickers' move buttons (add, add all, remove, remove
+// all); 0 by 0 when the pictures are missing.
+[[nodiscard]] SIZE MoveButtonPictureSize();
+// Makes the button show the arrow pictures of its move command (normal, pressed, focused,
+// disabled, hover), so that a user sees which way and how many rows it moves; nothing for
+// another command.
+void ShowMoveButtonPictures(CControlItem& button, int command);

@@ -1,0 +1,142 @@
+// The stand-in's distribution, drayage and warehouse statements take their write-offs: a
+// write-off of an agreed statement moves its verified and open figures, which its list and the
+// write-off dialog's read by id both show; a closed statement is reopened once; a write-off of a
+// statement not yet agreed, beyond what is open, without an amount or of a fee it does not carry
+// is refused and changes nothing.
+
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeSettlementBook.h"
+#include "tests/tools/AskStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+namespace settlement_chain_test
+{
+
+constexpr const char* kDistribution = "RZ_DISTRIBUTION_STATEMENT";
+constexpr const char* kDrayage = "RZ_DRAYAGE_STATEMENT";
+
+std::string WriteOffBody(const std::string& id, const std::string& fields)
+{
+    return R"({"items":[{"id":")" + id + R"(",)" + fields + "}]}";
+}
+
+// The statement as its list shows it and as the write-off dialog reads it by id.
+struct Read {
+    std::string listed;
+    std::string byId;
+};
+
+Read FieldOf(FakeService& fake, const char* path, const std::string& id, const std::string& field)
+{
+    Read read;
+    const auto listed = Ask(fake, path, "{}");
+    if (const CAPPParamItem* row = RowOf(*listed, id))
+        read.listed = row->GetChildValue(field);
+    const auto one = Ask(fake, path, R"({"id":")" + id + R"("})");
+    if (const CAPPParamItem* row = RowOf(*one, id))
+        read.byId = row->GetChildValue(field);
+    return read;
+}
+
+TEST(FakeServiceSettlementChain, AWriteOffOfAnAgreedStatementMovesItsFiguresWhichTheListAndTheDialogRead)
+{
+    FakeService fake;
+    const char* list = "/api/queryRZDistributionStatement";
+    // 义乌's done statement: of its goods payment, 200 is paid over.
+    const std::string before = fake.Settlements().Field(kDistribution, "83002", "v_o_collection_fee");
+    const std::string open = fake.Settlements().Field(kDistribution, "83002", "n_o_collection_fee");
+    ASSERT_EQ(before, "200.00");
+    const auto booked = Ask(fake, "/api/verificationRZDistributionStatement",
+                            WriteOffBody("83002", R"("fee_type":"o_collection_fee","n_o_collection_fee":"150.5")"));
+    ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
+    const Read verified = FieldOf(fake, list, "83002", "v_o_collection_fee");
+    EXPECT_EQ(verified.listed, "350.50");
+    EXPECT_EQ(verified.byId, "350.50");
+    const Read left = FieldOf(fake, list, "83002", "n_o_collection_fee");
+    EXPECT_EQ(std::atof(left.listed.c_str()), std::atof(open.c_str()) - 150.5);
+    EXPECT_EQ(left.byId, left.listed);
+
+    // A drayage statement's whole payable, then its closing and reopening.
+    const char* drayage = "/api/v1/queryRZDrayageStatement";
+    const std::string payable = fake.Settlements().Field(kDrayage, "85002", "payable");
+    const std::string paid = fake.Settlements().Field(kDrayage, "85002", "v_payable");
+    ASSERT_EQ(Ask(fake, "/api/v1/verificationRZDrayageStatement", WriteOffBody("85002", R"("nv_payable":"10")"))
+                  ->GetChildValue("code"),
+              "0");
+    const Read whole = FieldOf(fake, drayage, "85002", "v_payable");
+    EXPECT_EQ(std::atof(whole.listed.c_str()), std::atof(paid.c_str()) + 10) << payable;
+    EXPECT_EQ(whole.byId, whole.listed);
+    EXPECT_EQ(std::atof(FieldOf(fake, drayage, "85002", "nv_payable").listed.c_str()),
+              std::atof(payable.c_str()) - std::atof(paid.c_str()) - 10);
+    ASSERT_EQ(Ask(fake, "/api/v1/closeRZDrayageStatement", WriteOffBody("85002", R"("closed_remark":"付清")"))
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(FieldOf(fake, drayage, "85002", "is_closed").listed, "1");
+    EXPECT_EQ(Ask(fake, "/api/v1/closeRZDrayageStatement", WriteOffBody("85002", R"("closed_remark":"x")"))
+                  ->GetChildValue("code"),
+              "409");
+    EXPECT_EQ(Ask(fake, "/api/v1/verificationRZDrayageStatement", WriteOffBody("85002", R"("nv_payable":"1")"))
+                  ->GetChildValue("code"),
+              "409");
+    ASSERT_EQ(Ask(fake, "/api/v1/uncloseRZDrayageStatement", WriteOffBody("85002", R"("closed_remark":"")"))
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(FieldOf(fake, drayage, "85002", "is_closed").byId, "0");
+}
+
+struct Refusal {
+    const char* name;
+    const char* path;
+    const char* id;
+    const char* fields;
+    const char* code;
+};
+
+void PrintTo(const Refusal& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FakeServiceSettlementRefusals : public ::testing::TestWithParam<Refusal>
+{
+};
+
+TEST_P(FakeServiceSettlementRefusals, RefuseTheWriteOffAndChangeNothing)
+{
+    const Refusal& c = GetParam();
+    FakeService fake;
+    const std::string table = std::string(c.path).find("Drayage") != std::string::npos ? kDrayage : kDistribution;
+    const auto row = [&] {
+        std::string text;
+        for (const char* field : {"v_payable", "v_receivable", "v_o_collection_fee", "n_o_collection_fee", "is_closed"})
+            text += fake.Settlements().Field(table, c.id, field) + "|";
+        return text;
+    };
+    const std::string before = row();
+    EXPECT_EQ(Ask(fake, c.path, WriteOffBody(c.id, c.fields))->GetChildValue("code"), c.code) << c.name;
+    EXPECT_EQ(row(), before) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FakeServiceSettlementRefusals,
+    ::testing::Values(
+        Refusal{"AStatementNotYetAgreed", "/api/verificationRZDistributionStatement", "83001",
+                R"("fee_type":"o_collection_fee","n_o_collection_fee":"10")", "409"},
+        Refusal{"MoreThanIsOpen", "/api/verificationRZDistributionStatement", "83002",
+                R"("fee_type":"o_collection_fee","n_o_collection_fee":"999999")", "409"},
+        Refusal{"NoAmount", "/api/verificationRZDistributionStatement", "83002", R"("fee_type":"o_collection_fee")",
+                "400"},
+        Refusal{"AFeeTheStatementDoesNotCarry", "/api/verificationRZDistributionStatement", "83002",
+                R"("fee_type":"storage_fee","n_storage_fee":"10")", "400"},
+        Refusal{"ADistributionWriteOffNamingNoFee", "/api/verificationRZDistributionStatement", "83002",
+                R"("n_o_collection_fee":"10")", "400"},
+        Refusal{"ReopeningAnOpenStatement", "/api/v1/uncloseRZDrayageStatement", "85002", R"("closed_remark":"")",
+                "409"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+} // namespace settlement_chain_test
