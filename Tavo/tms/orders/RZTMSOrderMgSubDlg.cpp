@@ -164,7 +164,7 @@ void CRZTMSOrderMgSubDlg::OnLayout()
     list->name_rc.SetRect(kOrderQueryX, kListCaptionTop, kOrderQueryX + 100, kOrderListY);
     AddOrderButtons(list);
     AddExcelButtons(list, 3, kOrderListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    PlaceOrderExcelButtons(*this, *list, m_toolRowEnd);
+    PlaceOrderExcelButtons(*this, *list);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
@@ -184,9 +184,7 @@ void CRZTMSOrderMgSubDlg::AddOrderButtons(CControlItem* list)
         row.push_back({button.id, button.caption, button.right, button.roomBefore,
                        button.id == kCmdInvalidate ? size.cx / 5 : 0});
     }
-    const int x = PlaceCaptionRowButtons(*this, PlaceOrderLayoutButtons(*this, *list), top, size, 6, row.data(), row.size());
-    // The fee buttons' room stays when they are not made.
-    m_toolRowEnd = x + 8 + (fees ? 0 : 8);
+    (void)PlaceCaptionRowButtons(*this, PlaceOrderLayoutButtons(*this, *list), top, size, 6, row.data(), row.size());
 }
 
 void CRZTMSOrderMgSubDlg::BuildListColumns(CControlItem* list)

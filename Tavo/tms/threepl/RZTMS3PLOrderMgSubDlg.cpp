@@ -160,14 +160,13 @@ void CRZTMS3PLOrderMgSubDlg::OnLayout()
     list->name_rc.SetRect(kOrderPageX, kOrderListY - kListCaptionHeight, kOrderPageX + 120, kOrderListY);
     AddOrderButtons(*list);
     AddExcelButtons(list, 3, list->value_rc.top - 2, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    ShowExcelButtonsAfter(*this, m_toolRowEnd);
+    ShowExcelButtons(*this);
     CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZTMS3PLOrderMgSubDlg::AddOrderButtons(const CControlItem& list)
 {
-    m_toolRowEnd =
-        PlaceListToolbar(*this, list, list.value_rc.left + 10 + 100, kOrderButtons, std::size(kOrderButtons)) + 8;
+    (void)PlaceListToolbar(*this, list, list.value_rc.left + 10 + 100, kOrderButtons, std::size(kOrderButtons));
 }
 
 void CRZTMS3PLOrderMgSubDlg::BuildListColumns(CControlItem* list)

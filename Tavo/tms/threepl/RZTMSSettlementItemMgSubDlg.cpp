@@ -149,13 +149,13 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
     MakeItemWindow(FindItem("show_select_only"));
     AddToolButtons(*list, checkEnd);
     AddExcelButtons(list, 3, list->value_rc.top - 2, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    ShowExcelButtonsAfter(*this, m_toolRowEnd);
+    ShowExcelButtons(*this);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
 void CRZTMSSettlementItemMgSubDlg::AddToolButtons(const CControlItem& list, int x)
 {
-    m_toolRowEnd = PlaceListToolbar(*this, list, x, kSettlementButtons, std::size(kSettlementButtons)) + 8;
+    (void)PlaceListToolbar(*this, list, x, kSettlementButtons, std::size(kSettlementButtons));
 }
 
 void CRZTMSSettlementItemMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
