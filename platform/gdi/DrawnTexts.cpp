@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <algorithm>
 #include <deque>
@@ -18,7 +19,14 @@
 namespace {
 
 bool g_noting = false;
-std::unordered_map<const QImage*, std::vector<platform::test::DrawnText>> g_texts;
+
+// A text as drawn and the part of its box no opaque paint has gone over since: one paint over
+// the top of a box and another over the rest hide it as surely as one paint over the whole.
+struct NotedText {
+    platform::test::DrawnText drawn;
+    QRegion open;
+};
+std::unordered_map<const QImage*, std::vector<NotedText>> g_texts;
 
 // What closed top-level windows showed last, oldest first; a few hundred suffice for a test step.
 struct ClosedText {
@@ -49,14 +57,30 @@ QRect OnSurface(const platform::gdi::DCObj& dc, const QRect& box)
     return r;
 }
 
-// Texts whose box lies wholly under the painted area are gone from sight.
-void Cover(std::vector<platform::test::DrawnText>& texts, const QRect& area)
+// Texts whose box lies wholly under a text drawn since are gone from sight (a text only draws its
+// glyphs: one drawn over part of another leaves the rest of it).
+void Overwrite(std::vector<NotedText>& texts, const QRect& area)
 {
     texts.erase(std::remove_if(texts.begin(), texts.end(),
-                               [&](const platform::test::DrawnText& t) {
-                                   return area.contains(ToRect(t.box));
-                               }),
+                               [&](const NotedText& t) { return area.contains(ToRect(t.drawn.box)); }),
                 texts.end());
+}
+
+// An opaque paint hides the part of each text under it; a text none of whose box is left open
+// is gone from sight.
+void Cover(std::vector<NotedText>& texts, const QRect& area)
+{
+    for (NotedText& t : texts)
+        if (t.open.intersects(area))
+            t.open -= QRegion(area);
+    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const NotedText& t) { return t.open.isEmpty(); }),
+                texts.end());
+}
+
+NotedText Noted(platform::test::DrawnText drawn)
+{
+    const QRect box = ToRect(drawn.box);
+    return NotedText{std::move(drawn), QRegion(box)};
 }
 
 } // namespace
@@ -71,8 +95,8 @@ void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool 
     if (r.isEmpty())
         return;
     auto& texts = g_texts[dc.surface];
-    Cover(texts, r);
-    texts.push_back(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut});
+    Overwrite(texts, r);
+    texts.push_back(Noted(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut}));
 }
 
 void NoteCovered(const DCObj& dc, const RECT& box)
@@ -99,13 +123,13 @@ void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const Q
     // A plain copy keeps the place of every text relative to the copied block.
     QRect origin = source.translated(from.origin.x, from.origin.y);
     QPoint shift = target.translated(to.origin.x, to.origin.y).topLeft() - origin.topLeft();
-    for (const platform::test::DrawnText& t : src->second) {
-        QRect box = ToRect(t.box);
+    for (const NotedText& t : src->second) {
+        QRect box = ToRect(t.drawn.box);
         if (!origin.contains(box.center()))
             continue;
         QRect moved = box.translated(shift) & area;
         if (!moved.isEmpty())
-            texts.push_back(platform::test::DrawnText{t.text, ToRECT(moved), t.cut});
+            texts.push_back(Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}));
     }
 }
 
@@ -114,7 +138,7 @@ void MoveDrawnTexts(const QImage* from, const QImage* to)
     auto it = g_texts.find(from);
     if (it == g_texts.end())
         return;
-    std::vector<platform::test::DrawnText> texts = std::move(it->second);
+    std::vector<NotedText> texts = std::move(it->second);
     g_texts.erase(it);
     if (to != nullptr)
         g_texts[to] = std::move(texts);
@@ -126,8 +150,8 @@ void RetireDrawnTexts(const QImage* surface, HWND hwnd)
     if (it == g_texts.end())
         return;
     ++g_closings;
-    for (platform::test::DrawnText& t : it->second) {
-        g_closed.push_back(ClosedText{g_closings, hwnd, std::move(t)});
+    for (NotedText& t : it->second) {
+        g_closed.push_back(ClosedText{g_closings, hwnd, std::move(t.drawn)});
         if (g_closed.size() > kClosedTextsKept)
             g_closed.pop_front();
     }
@@ -140,8 +164,8 @@ std::string TakeDrawnText(const QImage* surface)
     if (it == g_texts.end())
         return {};
     std::string joined;
-    for (const platform::test::DrawnText& t : it->second)
-        joined += t.text;
+    for (const NotedText& t : it->second)
+        joined += t.drawn.text;
     g_texts.erase(it);
     return joined;
 }
@@ -182,7 +206,11 @@ std::vector<DrawnText> DrawnTexts(HWND hwnd)
     if (rec == nullptr || rec->surface == nullptr)
         return {};
     auto it = g_texts.find(rec->surface.get());
-    return it == g_texts.end() ? std::vector<DrawnText>() : it->second;
+    std::vector<DrawnText> shown;
+    if (it != g_texts.end())
+        for (const NotedText& t : it->second)
+            shown.push_back(t.drawn);
+    return shown;
 }
 
 } // namespace platform::test

@@ -173,6 +173,14 @@ void FakeRecordStore::Put(const std::string& table, const Record& record)
     for (const auto& [field, value] : record)
         insert.Bind(index++, value);
     (void)insert.Step();
+    const auto highest = m_highestIds.find(table);
+    const auto id = record.find("id");
+    if (highest != m_highestIds.end() && id != record.end()) {
+        // As the store's integer cast reads it: the leading digits, 0 for none.
+        const long long value = std::strtoll(id->second.c_str(), nullptr, 10);
+        if (!highest->second || value > *highest->second)
+            highest->second = value;
+    }
 }
 
 FakeRecordStore::Record FakeRecordStore::RecordOf(const CAPPParamItem& node)
@@ -211,10 +219,17 @@ void FakeRecordStore::WriteRecord(const Record& record, CAPPParamItem& node) con
 
 std::string FakeRecordStore::NextId(const StoreTable& table)
 {
-    SqlStatement highest(m_db, "SELECT MAX(CAST(\"id\" AS INTEGER)) FROM " + Quoted(table.name));
+    auto known = m_highestIds.find(table.name);
+    if (known == m_highestIds.end()) {
+        SqlStatement highest(m_db, "SELECT MAX(CAST(\"id\" AS INTEGER)) FROM " + Quoted(table.name));
+        std::optional<long long> value;
+        if (highest.Step() && sqlite3_column_type(highest.stmt, 0) != SQLITE_NULL)
+            value = sqlite3_column_int64(highest.stmt, 0);
+        known = m_highestIds.emplace(table.name, value).first;
+    }
     long long next = table.firstId;
-    if (highest.Step() && sqlite3_column_type(highest.stmt, 0) != SQLITE_NULL)
-        next = std::max(next, sqlite3_column_int64(highest.stmt, 0) + 1);
+    if (known->second)
+        next = std::max(next, *known->second + 1);
     return std::to_string(next);
 }
 
@@ -337,6 +352,7 @@ bool FakeRecordStore::Remove(const StoreTable& table, const std::string& id)
     SqlStatement remove(m_db, "DELETE FROM " + Quoted(table.name) + " WHERE \"id\" = ?");
     remove.Bind(1, id);
     (void)remove.Step();
+    m_highestIds.erase(table.name);
     return true;
 }
 

@@ -121,4 +121,8 @@ class FakeRecordStore
     std::recursive_mutex m_mutex;
     sqlite3* m_db = nullptr;
     std::map<std::string, std::vector<std::string>> m_columns; // by table, in the order made
+    // The highest numeric id of a table once asked (none: an empty table), kept up as records
+    // come, so that a block of thousands of new records is numbered without rescanning the table
+    // for each; a removal forgets it.
+    std::map<std::string, std::optional<long long>> m_highestIds;
 };

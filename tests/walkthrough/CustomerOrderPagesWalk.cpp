@@ -6,6 +6,7 @@
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/WalkReading.h"
 
 #include <gtest/gtest.h>
 
@@ -139,9 +140,13 @@ TEST(CustomerOrderPagesWalk, TheViewShowsTheOrderReadOnlyWithItsExpenses)
         HWND view = w.ExpectWindow("订单信息");
         const FakeCall query = w.ExpectCall("/api/queryRZOrder");
         EXPECT_NE(query.json.find(R"("rz_query_type":"fee|expense")"), std::string::npos) << query.json;
+        w.Expect("宁波海天塑机集团", view);
+        // The expenses' list stands under the form: on a short screen the form scrolls to it.
+        const RECT form = WindowRectOf(w, view);
+        const POINT middle{(form.left + form.right) / 2, (form.top + form.bottom) / 2};
+        (void)w.ScrollTo("杭州顺达物流有限公司", middle);
         w.Expect("杭州顺达物流有限公司", view);
         w.Expect("浙江快捷配送有限公司", view);
-        w.Expect("宁波海天塑机集团", view);
         // Nothing on it is saved.
         EXPECT_FALSE(w.Find("保存", view));
         // The picture: the order's two expenses, one row each in its list, drawn in ink; the

@@ -53,11 +53,7 @@ TEST(DrayageOrderStatementWalk, ANewStatementTakesADriversOrderShowsItsGoodsAndI
         w.Expect("货物清单", editor);
         w.Expect("应付=回付+月结， 应收=代收运费+代收货款", editor);
         const Spot driver = EditBoxBeside(w, editor, "司机:", SameStartBox::Wider);
-        w.ClickAt(driver.Centre());
-        w.Key(VK_DOWN);
-        const Spot entry = w.Expect("陈国栋");
-        w.ClickAt(entry.Centre());
-        w.Expect("陈国栋", editor);
+        w.ChooseFromDropDownBox(editor, driver, "陈国栋");
         w.MarkCalls();
         w.Click("添加", editor);
         const HWND picker = w.ExpectWindow("选择提货/送货单");

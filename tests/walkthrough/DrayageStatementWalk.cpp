@@ -55,11 +55,7 @@ TEST(DrayageStatementWalk, ANewStatementTakesTheGoodsADriverCarriedAndIsSavedWit
         EXPECT_NE(drivers.json.find(R"("rz_query_type":"statement|v1")"), std::string::npos) << drivers.json;
         w.ExpectCall("/api/queryRZDrayageOrderVehicle");
         const Spot driver = EditBoxBeside(w, editor, "承运商:", SameStartBox::Wider);
-        w.ClickAt(driver.Centre());
-        w.Key(VK_DOWN);
-        const Spot entry = w.Expect("周立新");
-        w.ClickAt(entry.Centre());
-        w.Expect("周立新", editor);
+        w.ChooseFromDropDownBox(editor, driver, "周立新");
         w.MarkCalls();
         w.Click("添加", editor);
         const HWND picker = w.ExpectWindow("选择提货/送货单");

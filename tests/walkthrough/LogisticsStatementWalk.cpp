@@ -46,11 +46,7 @@ TEST(LogisticsStatementWalk, ANewStatementTakesACarriersStockOrderAndIsSaved)
         const HWND editor = w.ExpectWindow("新建物流对账单");
         w.ExpectCall("/api/queryWMSOrderCarrierForTransportStatement");
         const Spot carrier = EditBoxBeside(w, editor, "承运商:", SameStartBox::Wider);
-        w.ClickAt(carrier.Centre());
-        w.Key(VK_DOWN);
-        const Spot entry = w.Expect("顺丰快运杭州分部");
-        w.ClickAt(entry.Centre());
-        w.Expect("顺丰快运杭州分部", editor);
+        w.ChooseFromDropDownBox(editor, carrier, "顺丰快运杭州分部");
         w.MarkCalls();
         w.Click("添加", editor);
         const HWND picker = w.ExpectWindow("选择进出库单");

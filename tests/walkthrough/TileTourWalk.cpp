@@ -173,19 +173,6 @@ bool TabShown(Walkthrough& w, const Spot& homeTab, const std::string& title)
     });
 }
 
-// Pages the tour finds faults on that are not mended yet, by tile: it still opens them, keeps
-// their pictures and expects their faults to show; a page mended fails here until it leaves the
-// table, so that the table only shrinks.
-constexpr int kPagesStillFaulty[] = {
-    // 运营中心 (到车记录: its grid's last paint, read by the tour, still holds 合计 at the grid's
-    // top, under the filter row's 清除; the picture shows it at the foot)
-    209};
-
-bool StillFaulty(int id)
-{
-    return std::find(std::begin(kPagesStillFaulty), std::end(kPagesStillFaulty), id) != std::end(kPagesStillFaulty);
-}
-
 // A stretch of a group's tiles: a group is toured in stretches of a few tiles each, so that each
 // stretch is a walkthrough of its own (a long group in one would hold one run for most of a minute).
 struct TourStretch {
@@ -259,13 +246,6 @@ TEST_P(TileTour, EveryPageOfTheGroupShowsItsCaptionsAndButtonsWholeAndClear)
         w.LogIn("admin", "Adm1n/+=");
         const Spot homeTab = w.Expect("首页");
         const HWND main = w.Root(homeTab.window);
-        const char* qpa = std::getenv("QT_QPA_PLATFORM");
-        const bool offscreen = qpa != nullptr && std::string(qpa).rfind("offscreen", 0) == 0;
-        bool atTourSize = false;
-        (void)w.WaitUntil([&atTourSize, offscreen] {
-            atTourSize = offscreen && GetSystemMetrics(SM_CXSCREEN) == 1366 && GetSystemMetrics(SM_CYSCREEN) == 768;
-            return true;
-        });
         const std::vector<TourTile> shown = TilesUnder(w, stretch.heading);
         const auto from = shown.begin() + static_cast<std::ptrdiff_t>(std::min(stretch.first, shown.size()));
         const auto to = shown.begin() + static_cast<std::ptrdiff_t>(std::min(stretch.first + kTilesPerStretch, shown.size()));
@@ -294,12 +274,7 @@ TEST_P(TileTour, EveryPageOfTheGroupShowsItsCaptionsAndButtonsWholeAndClear)
             EXPECT_EQ(w.Root(w.Texts().front().window), main) << "a window stands over the page";
             w.SavePng(main, "tile-tour-" + std::to_string(tile.id));
             const std::vector<std::string> faults = page_faults::PageFaults(w, main, homeTab.box.bottom);
-            // The table holds what the tour finds offscreen at its own size; under a display
-            // (another size, the display's fonts) a page of the table may show its faults or not.
-            if (!StillFaulty(tile.id))
-                EXPECT_EQ(Joined(faults), "");
-            else if (atTourSize)
-                EXPECT_FALSE(faults.empty()) << "the page shows no fault now: take it out of kPagesStillFaulty";
+            EXPECT_EQ(Joined(faults), "");
             // The tab's close mark; back to the menu for the next tile.
             const RECT tab = WindowRectOf(w, shown.window);
             w.ClickAt(POINT{tab.right - 10, (tab.top + tab.bottom) / 2});

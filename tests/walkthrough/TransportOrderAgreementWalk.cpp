@@ -3,6 +3,7 @@
 // agreement to a PDF that reads back the parties and the freight.
 
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,17 @@ TEST(TransportOrderAgreementWalk, TheAgreementShowsItsClausesSavesACorrectedCons
         w.Click("运输协议", editor);
         w.Expect("杭州总部货物运输协议", editor);
         for (const char* caption : {"托运方", "承运方", "托运人", "收货人", "司机姓名", "车牌号码", "货物信息", "运费信息",
-                                    "协议条款", "修改", "保存", "选择打印机：", "打印份数:", "一张纸打印两版"})
+                                    "修改", "保存", "选择打印机：", "打印份数:", "一张纸打印两版"})
             w.Expect(caption, editor);
         w.Expect("王建国", editor);
+        // The clauses stand at the sheet's foot: on a short screen the sheet scrolls to them, and
+        // back to the parties.
+        const RECT sheet = WindowRectOf(w, editor);
+        const POINT middle{(sheet.left + sheet.right) / 2, (sheet.top + sheet.bottom) / 2};
+        (void)w.ScrollTo("协议条款", middle);
         ASSERT_NE(ExpectTextContaining(w, "运费1800元，其中现付600元、到付700元、回付200元"), nullptr);
         w.SavePng(editor, "agreement");
+        (void)w.ScrollTo("收货人", middle);
 
         // 修改 opens the parties; 保存 sends the corrected consignee for the order.
         w.Click("修改", editor);

@@ -981,6 +981,15 @@ void Walkthrough::ChooseFromDropDownAt(HWND top, const std::string& caption, POI
     ChooseFromListOpenedBy(top, label, entry, [this, arrow] { ClickAt(arrow); });
 }
 
+void Walkthrough::ChooseFromDropDownBox(HWND top, const Spot& box, const std::string& entry)
+{
+    Trace("choose", entry);
+    ChooseFromListOpenedBy(top, box, entry, [this, &box] {
+        ClickAt(box.Centre());
+        Key(VK_DOWN);
+    });
+}
+
 void Walkthrough::ChooseFromListOpenedBy(HWND top, const Spot& label, const std::string& entry,
                                          const std::function<void()>& open)
 {

@@ -148,6 +148,9 @@ class Walkthrough
     void ChooseFromDropDown(HWND top, const std::string& caption, const std::string& entry);
     // The same for a pick-only drop-down opened by a click at a point (its arrow), no key pressed.
     void ChooseFromDropDownAt(HWND top, const std::string& caption, POINT arrow, const std::string& entry);
+    // The same for a drop-down box found by other means (one of two boxes beside a caption),
+    // opened by a click into it and the Down key.
+    void ChooseFromDropDownBox(HWND top, const Spot& box, const std::string& entry);
     // The items of the open pop-up menu, with their enabled and check states; waits until a
     // menu is open (empty when none opens).
     std::vector<platform::test::MenuItemSpot> MenuItems();

@@ -38,8 +38,10 @@ int PageWidth(CMyDialog& page)
     return std::max(page.m_requestedWidth, static_cast<int>(client.Width()));
 }
 
-// Lays the buttons of the caption row at `line` so that they end before `stop`.
-void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop)
+// Lays the buttons of the caption row at `line` so that they end before `stop`. On a row without
+// tools at its right end (`withExcel`), the list's Excel buttons follow its last button and flow
+// with the row.
+void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel = false)
 {
     const auto level = [](const CRect& a, const CRect& b) { return a.top < b.bottom && b.top < a.bottom; };
     // The list whose caption row this is: the one whose top stands under the line.
@@ -57,7 +59,7 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop)
     bool over = false;
     for (CControlItem* item : page.GetItems()) {
         if (!IsOneOf(item->type, {"button", "push_button"}) || !ShownOnThePage(*item) || IsLayoutToolOfList(*item) ||
-            IsExcelToolOfList(*item))
+            (IsExcelToolOfList(*item) && (!withExcel || list == nullptr || item->table_name != list->name)))
             continue;
         const CRect& at = item->name_rc;
         const bool onSecond = level(at, second) && !level(at, line) && list != nullptr &&
@@ -74,6 +76,10 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop)
         const bool b2 = !level(b->name_rc, line);
         return a2 != b2 ? b2 : a->name_rc.left < b->name_rc.left;
     });
+    // Buttons laid over one another (Excel buttons kept at the row's right end over the row's
+    // last buttons) are a row at fault too.
+    for (size_t i = 1; i < row.size(); ++i)
+        over = over || (level(row[i]->name_rc, row[i - 1]->name_rc) && row[i]->name_rc.left < row[i - 1]->name_rc.right);
     int start = row.front()->name_rc.left;
     // A list's caption at the row's start stays readable (a band under the whole row is no caption box).
     const int firstRight = row.front()->name_rc.right;
@@ -147,14 +153,15 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
                 stop = std::min(stop, static_cast<int>(item->name_rc.left));
         FlowCaptionRow(page, line, stop);
     }
-    // A list whose page hid its tools for want of room: its row ends at the list's right end.
+    // A list without tools at its row's right end (the page hid them for want of room, or they
+    // stand first on the row): its row, Excel buttons and all, ends at the list's right end.
     for (const CControlItem* list : page.GetItems()) {
         if (list->type != "list" || list->visible == 0 || list->name_rc.Width() <= 0 || list->name_rc.Height() <= 0 ||
             list->value_rc.Width() <= 0)
             continue;
         if (std::any_of(lines.begin(), lines.end(), [&](const CRect& line) { return level(line, list->name_rc); }))
             continue;
-        FlowCaptionRow(page, list->name_rc, list->value_rc.right);
+        FlowCaptionRow(page, list->name_rc, list->value_rc.right, true);
     }
 }
 

@@ -161,14 +161,13 @@ void CRZTMS3PLOrderMgSubDlg::OnLayout()
     AddOrderButtons(*list);
     AddExcelButtons(list, 3, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                     kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    ShowExcelButtonsAfter(*this, m_toolRowEnd);
+    ShowExcelButtons(*this);
     CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZTMS3PLOrderMgSubDlg::AddOrderButtons(const CControlItem& list)
 {
-    m_toolRowEnd =
-        PlaceListToolbar(*this, list, list.value_rc.left + 10 + 100, kOrderButtons, std::size(kOrderButtons)) + 8;
+    (void)PlaceListToolbar(*this, list, list.value_rc.left + 10 + 100, kOrderButtons, std::size(kOrderButtons));
 }
 
 void CRZTMS3PLOrderMgSubDlg::BuildListColumns(CControlItem* list)

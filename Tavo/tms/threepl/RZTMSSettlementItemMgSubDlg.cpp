@@ -150,13 +150,13 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
     AddToolButtons(*list, checkEnd);
     AddExcelButtons(list, 3, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                     kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    ShowExcelButtonsAfter(*this, m_toolRowEnd);
+    ShowExcelButtons(*this);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
 void CRZTMSSettlementItemMgSubDlg::AddToolButtons(const CControlItem& list, int x)
 {
-    m_toolRowEnd = PlaceListToolbar(*this, list, x, kSettlementButtons, std::size(kSettlementButtons)) + 8;
+    (void)PlaceListToolbar(*this, list, x, kSettlementButtons, std::size(kSettlementButtons));
 }
 
 void CRZTMSSettlementItemMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -27,5 +27,4 @@ class CRZTMSSettlementItemMgSubDlg : public CRZTMSMainClientSubDlg
 
   private:
     void PostClosing(bool close);
-    int m_toolRowEnd = 0;
 };

@@ -14,6 +14,7 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -67,6 +68,11 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     const bool truckBox =
         m_transportOrder != nullptr && m_transportOrder->GetValue("transport_type") != "throuth";
     const int X = L + (truckBox ? 280 : 200);
+    // On a narrow window the printer box gives up what the print options would otherwise lay
+    // over the export options anchored at the right end (W - 300), at most 100 pixels.
+    const int squeeze = std::clamp(X + 779 + 8 - (W - 300), 0, 100);
+    // Where the items after the printer box start from.
+    const int P = X - squeeze;
 
     (void)LoadingBarBox(*this, "select_shipping_order_fee", "选择运单费用", L, L + 80, y, false);
     (void)LoadingBarBox(*this, "print_shipping_order_fee", "打印运单费用", L + 100, L + 180, y, true);
@@ -85,7 +91,7 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     printer->fmt = kFmtReadOnly | kFmtFramed;
     printer->namealign = kAlignRight;
     printer->name_rc.SetRect(X, y, X + 80, y + 30);
-    printer->value_rc.SetRect(X + 80, y, X + 300, y + 30);
+    printer->value_rc.SetRect(X + 80, y, P + 300, y + 30);
     printer->bk_color = kPaletteWhiteBack;
     if (!settings->AddChild(printer))
         delete printer;
@@ -100,22 +106,22 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     copies->fmt = kFmtFramed;
     copies->namealign = kAlignRight;
     copies->value = "1";
-    copies->name_rc.SetRect(X + 300, y, X + 370, y + 30);
-    copies->value_rc.SetRect(X + 370, y, X + 410, y + 30);
+    copies->name_rc.SetRect(P + 300, y, P + 370, y + 30);
+    copies->value_rc.SetRect(P + 370, y, P + 410, y + 30);
     AddItem(copies);
 
-    ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrint, X + 418, y, 72, 30)) = kPaletteButtonFace;
+    ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrint, P + 418, y, 72, 30)) = kPaletteButtonFace;
 
     auto* info = new CControlItem;
     info->name = "print_info";
     info->type = "text";
     info->displayname = "打印:";
     info->namealign = kAlignRight;
-    info->name_rc.SetRect(X + 499, y, X + 539, y + 30);
+    info->name_rc.SetRect(P + 499, y, P + 539, y + 30);
     AddItem(info);
-    (void)LoadingBarBox(*this, "print_s_total_fee", "运费总和", X + 539, X + 619, y, true);
-    (void)LoadingBarBox(*this, "print_gross_profit", "整车毛利", X + 619, X + 699, y, true);
-    (void)LoadingBarBox(*this, "not_print_freight", "不打印大车费", X + 699, X + 779, y, true);
+    (void)LoadingBarBox(*this, "print_s_total_fee", "运费总和", P + 539, P + 619, y, true);
+    (void)LoadingBarBox(*this, "print_gross_profit", "整车毛利", P + 619, P + 699, y, true);
+    (void)LoadingBarBox(*this, "not_print_freight", "不打印大车费", P + 699, P + 779, y, true);
 
     AddExcelButtons(nullptr, 1, y, 0, kCmdExportWorkbook, 311, 0, false);
     CControlItem* noDriver = AddCheckBox("no_driver", "不导司机", W - 300, y - 11, 70, 22);

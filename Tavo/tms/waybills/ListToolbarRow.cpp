@@ -58,12 +58,13 @@ int PlaceFittedListToolbar(CMyDialog& page, const CControlItem& list, int x, int
         }
     }
     const int end = PlaceListToolbar(page, list, x, row.data(), row.size(), narrowed ? kGap / 2 : kGap);
-    // A button that still finds no room is hidden rather than left under the layout tools.
+    // A button that still finds no room on the line stays shown: the page's caption-row pass
+    // puts it on a second line under the row, clear of the layout tools.
     for (const ListToolbarButton& button : row) {
         if (CControlItem* item = page.FindItemById(button.id)) {
             // The window keeps the size just placed, also when it was made narrower before.
             item->value_rc = item->name_rc;
-            page.ShowItemById(button.id, item->name_rc.right <= right ? TRUE : FALSE);
+            page.ShowItemById(button.id, TRUE);
         }
     }
     return end;

@@ -24,6 +24,7 @@ int PlaceListToolbar(CMyDialog& page, const CControlItem& list, int x, const Lis
 int ListToolbarRight(const CMyDialog& page, const CControlItem& list);
 // The buttons from x as PlaceListToolbar places them, ending short of `right`: when they would
 // pass it at their common size, each narrows to its own caption, the buttons and the groups close
-// up by half, and one that still finds no room is hidden. Returns the x after the last one.
+// up by half; those that still find no room the page's caption-row pass puts on a second line.
+// Returns the x after the last one.
 int PlaceFittedListToolbar(CMyDialog& page, const CControlItem& list, int x, int right,
                            const ListToolbarButton* buttons, std::size_t count);

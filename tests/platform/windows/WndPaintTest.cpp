@@ -9,6 +9,8 @@
 #include "tests/support/TempDir.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 using platform::test::MessageRecorder;
 
@@ -312,5 +314,41 @@ TEST_F(WndPaintTest, DrawnTextsTellWhichTextsLostPartOfThemselves)
                                                 {"LHZ2612170002", true},
                                                 {"LHZ2612170003", true},
                                                 {"LHZ2612170004", false}}));
+    wnd.DestroyWindow();
+}
+
+// A text stays noted while any part of its box is left unpainted; once opaque paints have gone
+// over all of it, in one fill or in several, it is gone from sight. A text drawn over part of
+// another leaves the other.
+TEST_F(WndPaintTest, DrawnTextsForgetATextOnlyOnceItsWholeBoxIsPaintedOver)
+{
+    CWnd wnd;
+    ASSERT_TRUE(CreatePaintPopup(wnd, 300, 120));
+    platform::test::NoteDrawnTexts(true);
+    {
+        CClientDC dc(&wnd);
+        CBrush paper(RGB(255, 255, 255));
+        const struct {
+            const char* text;
+            CRect box;
+        } drawn[] = {{"合计", CRect(0, 0, 100, 40)}, {"总计", CRect(0, 40, 100, 80)}, {"小计", CRect(0, 80, 100, 120)}};
+        for (const auto& d : drawn) {
+            CRect box = d.box;
+            dc.DrawText(d.text, &box, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+        }
+        // 合计: its top half in one fill, its bottom half in another.
+        dc.FillRect(CRect(0, 0, 100, 20), &paper);
+        dc.FillRect(CRect(0, 20, 100, 40), &paper);
+        // 总计: only its top half.
+        dc.FillRect(CRect(0, 40, 100, 60), &paper);
+        // 小计: another text over its left half.
+        CRect over(0, 80, 50, 120);
+        dc.DrawText("清除", &over, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    }
+    std::vector<std::string> shown;
+    for (const platform::test::DrawnText& t : platform::test::DrawnTexts(wnd.m_hWnd))
+        shown.push_back(t.text);
+    platform::test::NoteDrawnTexts(false);
+    EXPECT_EQ(shown, (std::vector<std::string>{"总计", "小计", "清除"}));
     wnd.DestroyWindow();
 }
