@@ -180,11 +180,12 @@ const char* kTruck = "浙A5T302";
 
 // 智能调度: the accepted waybill waits with the samples; a truck from the vehicle master gets a
 // transport order, the waybill goes onto it and leaves the waiting list, and F2 saves the order.
-void LoadTheWaybillOntoATruck(Walkthrough& w)
+// The requests of the three steps go into *calls when asked for.
+void LoadTheWaybillOntoATruck(Walkthrough& w, std::vector<FakeCall>* calls = nullptr)
 {
     using namespace loading_steps;
     OpenFarTile(w, "智能调度");
-    HWND waiting = w.Grid("HZ2612190101");
+    HWND waiting = w.Grid("HZ2612180101");
     ASSERT_NE(waiting, nullptr);
     w.ExpectRows(waiting, 10);
     w.ExpectInRow(waiting, RowOf(w, waiting, kNumber), "宁波");
@@ -200,7 +201,7 @@ void LoadTheWaybillOntoATruck(Walkthrough& w)
     w.ExpectInRow(trucks, 5, "浙A3K729");
     w.TickRow(trucks, RowOf(w, trucks, kTruck));
     w.Click("确定", picker);
-    (void)w.ExpectCall("/api/insertRZTransportOrder");
+    const FakeCall made = w.ExpectCall("/api/insertRZTransportOrder");
     w.Click(kTruck);
     w.Expect("全部");
     // Its unloading point, through the station picker.
@@ -226,6 +227,8 @@ void LoadTheWaybillOntoATruck(Walkthrough& w)
               Utf8("轻装轻卸"));
     w.SavePng(w.Root(waiting), "clerk-day-loaded");
     ExpectIdle(w, waiting);
+    if (calls != nullptr)
+        *calls = {made, load, save};
 }
 
 // The id the store gave the truck's transport order.
@@ -237,8 +240,8 @@ std::string TransportOrderId(Walkthrough& w)
 }
 
 // 发车记录: the truck's order is listed loaded, and 发车 departs it; it sends the order saved in
-// 智能调度.
-HWND DepartTheTruck(Walkthrough& w)
+// 智能调度 (its request into *departed when asked for).
+HWND DepartTheTruck(Walkthrough& w, FakeCall* departed = nullptr)
 {
     OpenTileAnywhere(w, "发车记录");
     HWND grid = w.Grid("YS202612170001");
@@ -259,6 +262,8 @@ HWND DepartTheTruck(Walkthrough& w)
     EXPECT_NE(depart.json.find("\"id\":\"" + TransportOrderId(w) + "\""), std::string::npos) << depart.json;
     w.ExpectInRow(grid, RowOf(w, grid, kTransportNumber), "运输中");
     ExpectIdle(w, grid);
+    if (departed != nullptr)
+        *departed = depart;
     return grid;
 }
 
@@ -423,7 +428,7 @@ void ExpectWaitingForLoading(Walkthrough& w)
 {
     w.LogIn("dispatcher");
     OpenFarTile(w, "智能调度");
-    HWND waiting = w.Grid("HZ2612190101");
+    HWND waiting = w.Grid("HZ2612180101");
     ASSERT_NE(waiting, nullptr);
     const size_t row = RowOf(w, waiting, kNumber);
     w.ExpectInRow(waiting, row, "宁波");
@@ -438,8 +443,11 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
 {
     w.LogIn("finance");
     OpenFarTile(w, "运单核销");
-    HWND grid = w.Grid(kNumber);
+    // The list's first sample shows at the top; the day's waybill, last, is below what shows.
+    HWND grid = w.Grid("HZ2612100021");
     ASSERT_NE(grid, nullptr);
+    const RECT list = WindowRectOf(w, grid);
+    ASSERT_TRUE(w.ScrollTo(kNumber, POINT{(list.left + list.right) / 2, (list.top + list.bottom) / 2}));
     const size_t row = RowOf(w, grid, kNumber);
     w.ExpectInRow(grid, row, kConsignor);
     w.ExpectInRow(grid, row, kMonthlyFee);
