@@ -65,6 +65,7 @@ class FakeService::TransportOrderBook
     // refuses the whole request. The page has already judged each row's state.
     [[nodiscard]] std::string MoveLoadedGoods(const CAPPParamItem& params, const char* to);
     [[nodiscard]] std::string ListOrders(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string ListInboundOrders(const CAPPParamItem& params) const;
     [[nodiscard]] std::string ChangeOrders(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string ListLoadedGoods(const CAPPParamItem& params) const;
     [[nodiscard]] std::string ReturnLoadedGoods(const CAPPParamItem& params);

@@ -221,6 +221,12 @@ TEST(FakeServiceTransportChain, TheDistributionFeesOfALoadedWaybillAreStoredAndR
     EXPECT_EQ(second.TransportOrders().DistributionField(waybill, "r_freight"), "");
 }
 
+// 到车记录's list, as the dispatcher's branch asks for it.
+std::unique_ptr<CAPPParamItem> ArrivalRecords(FakeService& fake)
+{
+    return Ask(fake, "/api/queryInboundRZTransportOrder", R"({"department_id":"7","offset":"0","rows":"100"})");
+}
+
 // 运单管理's row of the waybill.
 std::unique_ptr<CAPPParamItem> WaybillRow(FakeService& fake, const std::string& id)
 {
@@ -288,6 +294,70 @@ TEST(FakeServiceTransportChain, TheWarehousesWaybillsAreTheStoresAndTheWaitingLi
     // A new stand-in starts from the samples.
     FakeService second;
     EXPECT_EQ(Ids(*Waiting(second)).size(), 9U);
+}
+
+std::string CodeOf(FakeService& fake, const std::string& path, const std::string& order)
+{
+    return Ask(fake, path, Named(order))->GetChildValue("code");
+}
+
+std::string StateOn(const CAPPParamItem& list, const std::string& order)
+{
+    const CAPPParamItem* row = RowOf(list, "id", order);
+    return row != nullptr ? row->GetChildValue("transport_order_state") : "(not listed)";
+}
+
+TEST(FakeServiceTransportChain, ATruckSavedAtTheWorkbenchDepartsAndArrivesOnTheRecordsAndEachStepOutOfOrderIsRefused)
+{
+    FakeService fake;
+    const std::string waybill = SaveWaybill(fake);
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
+    const std::string order = NewTruckOrder(fake);
+    ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                  R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill + R"("}]})")
+                  ->GetChildValue("code"),
+              "0");
+    // Saved with F2 at the workbench: what it sent is the order's.
+    const auto saved = Ask(fake, "/api/updateRZTransportOrder",
+                           R"({"items":[{"id":")" + order + R"(","requirement":"轻装轻卸",)"
+                           R"("loading_time":"2026-12-19 09:00:00"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+
+    // Loaded: on 发车记录, not yet on 到车记录; it cannot arrive nor have its departure undone.
+    EXPECT_EQ(StateOn(*DepartureRecords(fake), order), "loaded");
+    EXPECT_EQ(RowOf(*DepartureRecords(fake), "id", order)->GetChildValue("requirement"), "轻装轻卸");
+    EXPECT_EQ(StateOn(*ArrivalRecords(fake), order), "(not listed)");
+    for (const char* early : {"/api/arrivedRZTransportOrder", "/api/arrivedInboundRZTransportOrder",
+                              "/api/undepartRZTransportOrder", "/api/unarrivedRZTransportOrder"})
+        EXPECT_EQ(CodeOf(fake, early, order), "409") << early;
+    EXPECT_EQ(StateOn(*DepartureRecords(fake), order), "loaded");
+    EXPECT_EQ(WaybillState(fake, waybill), "loading");
+
+    // 发车: on its way, on both lists; departing again is refused.
+    ASSERT_EQ(CodeOf(fake, "/api/departRZTransportOrder", order), "0");
+    EXPECT_EQ(CodeOf(fake, "/api/departRZTransportOrder", order), "409");
+    EXPECT_EQ(StateOn(*DepartureRecords(fake), order), "working");
+    EXPECT_EQ(StateOn(*ArrivalRecords(fake), order), "working");
+    EXPECT_EQ(WaybillState(fake, waybill), "transit");
+    EXPECT_EQ(CodeOf(fake, "/api/unarrivedInboundRZTransportOrder", order), "409");
+
+    // 到货确认 at 到车记录: arrived on both lists, its waybill with it; confirming again, on
+    // either page, is refused.
+    ASSERT_EQ(CodeOf(fake, "/api/arrivedInboundRZTransportOrder", order), "0");
+    for (const char* again : {"/api/arrivedInboundRZTransportOrder", "/api/arrivedRZTransportOrder",
+                              "/api/departRZTransportOrder", "/api/undepartRZTransportOrder"})
+        EXPECT_EQ(CodeOf(fake, again, order), "409") << again;
+    EXPECT_EQ(StateOn(*DepartureRecords(fake), order), "arrived");
+    EXPECT_EQ(StateOn(*ArrivalRecords(fake), order), "arrived");
+    EXPECT_EQ(WaybillState(fake, waybill), "arrived");
+
+    // Undone step by step back to loaded, it leaves 到车记录 again.
+    ASSERT_EQ(CodeOf(fake, "/api/unarrivedInboundRZTransportOrder", order), "0");
+    ASSERT_EQ(CodeOf(fake, "/api/undepartRZTransportOrder", order), "0");
+    EXPECT_EQ(StateOn(*ArrivalRecords(fake), order), "(not listed)");
+    EXPECT_EQ(WaybillState(fake, waybill), "loading");
+    // The other branches' trucks stay on 到车记录 beside it.
+    EXPECT_NE(RowOf(*ArrivalRecords(fake), "id", "52001"), nullptr);
 }
 
 } // namespace transport_chain_test
