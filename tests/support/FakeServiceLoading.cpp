@@ -329,10 +329,12 @@ std::string FakeService::LoadingYard::Inventory(const CAPPParamItem& params) con
         params.FindChild("c_carrier_name") != nullptr)
         return {};
     // The workbench's list is the store's waybills of the asking department waiting for loading,
-    // a page at a time; one waybill asked for by its id is answered whatever its state.
+    // a page at a time; one waybill asked for by its id is answered whatever its state. A request
+    // naming no department asks for the login's own (the sample login's 杭州总部, "7"), as the
+    // service reads it from the session.
     std::vector<FakeRecordStore::Condition> where;
-    if (const std::string department = params.GetChildValue("department_id"); !department.empty())
-        where.push_back({"department_id", {department}});
+    const std::string department = params.GetChildValue("department_id");
+    where.push_back({"department_id", {department.empty() ? std::string("7") : department}});
     const std::string id = params.GetChildValue("id");
     if (!id.empty())
         where.push_back({"id", {id}});

@@ -409,6 +409,9 @@ TEST_F(WaybillPageTest, TickedButtonsFollowTheShownRowsAsEventsChangeAndRemoveTh
     // Every waybill 作废 could take arrives, and the invalidated ones are restored.
     for (const char* id : {"61001", "61002", "61003", "61005", "61006", "61007", "61010"})
         event(id, {{"shipping_order_state", "arrived"}});
+    // The warehouse's waybills, waiting for loading or on a vehicle.
+    for (int id = 65001; id <= 65012; ++id)
+        event(std::to_string(id).c_str(), {{"shipping_order_state", "arrived"}});
     for (const char* id : {"61008", "61306"})
         event(id, {{"shipping_order_state", "arrived"}, {"is_invalid", "0"}});
     EXPECT_FALSE(IsEnabled(*page, 1450));
