@@ -1,6 +1,6 @@
 #pragma once
-// The fake service's loading yard: the waybills waiting in the branch's warehouse (its sample
-// waybills and the record store's accepted ones), the vehicle master, the oil cards and the
+// The fake service's loading yard: the waybills waiting in the branch's warehouse (the record
+// store's waybills accepted and not yet loaded), the vehicle master, the oil cards and the
 // documents (transport orders, dispatch bills and transport records) that vehicles are loaded
 // under, with the goods on each. Transport orders are the record store's, the one book every
 // transport page reads; the dispatch bills and transport records are the yard's own. A waybill
@@ -36,7 +36,8 @@ class FakeService::LoadingYard
     [[nodiscard]] std::string DocumentField(const std::string& documentId, const std::string& field) const;
     // The ids of the live documents of a table, in order.
     [[nodiscard]] std::vector<std::string> Documents(const std::string& table) const;
-    // Adds sample waybills until the yard holds that many waiting ones (a large warehouse).
+    // Adds store waybills until the department of the warehouse's samples has that many waiting
+    // (a large warehouse).
     void FillWarehouse(size_t count);
 
   private:
@@ -68,7 +69,6 @@ class FakeService::LoadingYard
 
     mutable std::mutex m_mutex;
     FakeRecordStore& m_store;
-    std::vector<Fields> m_waybills;
     std::vector<Fields> m_oilCards;
     std::map<std::string, Document> m_documents; // the yard's own kinds
     std::vector<std::string> m_order;

@@ -1,7 +1,8 @@
 // The loading yard of the fake service: the waiting waybills of the workbench, vehicles picked
 // from the master, the documents they are loaded under, their goods and unloading points. The
-// transport orders and the waybills saved at 开单 are the record store's: a waybill accepted
-// there waits here for loading, goes onto a truck's order and leaves the waiting list.
+// waybills and the transport orders are the record store's: a waybill waits here while the store
+// holds it accepted and waiting (开单's once 受理 took it, the warehouse's samples from the start),
+// goes onto a truck's document and leaves the waiting list, and waits again once taken off.
 
 #include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeRecordStore.h"
@@ -12,9 +13,7 @@
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <deque>
 #include <cstdlib>
-#include <initializer_list>
 
 struct FakeService::LoadingYard::Mode {
     const char* table;
@@ -138,7 +137,6 @@ FakeService::LoadingYard::LoadingYard(FakeRecordStore& store) : m_store(store)
             for (const auto& item : list->children)
                 into.push_back(YardFieldsOf(*item));
     };
-    read("waybills", m_waybills);
     read("oil_cards", m_oilCards);
     int goodsSeq = 1;
     if (const CAPPParamItem* documents = yard.FindChild("documents")) {
@@ -191,12 +189,9 @@ FakeService::LoadingYard& FakeService::Loading()
     return *m_loadingYard;
 }
 
-// A waybill of the yard's samples, or one the store holds.
+// A waybill the store holds.
 std::optional<FakeService::LoadingYard::Fields> FakeService::LoadingYard::FindWaybill(const std::string& id) const
 {
-    for (const Fields& waybill : m_waybills)
-        if (YardValue(waybill, "id") == id)
-            return waybill;
     if (id.empty())
         return std::nullopt;
     if (const std::optional<FakeRecordStore::Record> held = m_store.Find(kWaybillRecords, id))
@@ -333,49 +328,34 @@ std::string FakeService::LoadingYard::Inventory(const CAPPParamItem& params) con
     if (params.FindChild("wms") != nullptr || params.FindChild("site_type") != nullptr ||
         params.FindChild("c_carrier_name") != nullptr)
         return {};
-    // The waybills saved today of the asking department wait beside the samples once accepted;
-    // the sample waybills of 运单管理 are the stock the other books answer for (through orders,
-    // transfers).
-    std::vector<Fields> saved;
+    // The workbench's list is the store's waybills of the asking department waiting for loading,
+    // a page at a time; one waybill asked for by its id is answered whatever its state. A request
+    // naming no department asks for the login's own (the sample login's 杭州总部, "7"), as the
+    // service reads it from the session.
     std::vector<FakeRecordStore::Condition> where;
-    if (const std::string department = params.GetChildValue("department_id"); !department.empty())
-        where.push_back({"department_id", {department}});
-    for (const FakeRecordStore::Record& held : m_store.Query(kWaybillRecords, where))
-        if (std::atoi(held.at("id").c_str()) >= kWaybillRecords.firstId)
-            saved.push_back(YardFieldsOf(held));
+    const std::string department = params.GetChildValue("department_id");
+    where.push_back({"department_id", {department.empty() ? std::string("7") : department}});
     const std::string id = params.GetChildValue("id");
-    const auto named = [&id](const Fields& waybill) { return YardValue(waybill, "id") == id; };
-    if (!id.empty() && std::none_of(m_waybills.begin(), m_waybills.end(), named) &&
-        std::none_of(saved.begin(), saved.end(), named))
+    if (!id.empty())
+        where.push_back({"id", {id}});
+    else
+        where.push_back({"shipping_order_state", {"waiting"}});
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    int total = 0;
+    const std::vector<FakeRecordStore::Record> held =
+        m_store.Query(kWaybillRecords, where, offset, std::max(0, std::atoi(params.GetChildValue("rows").c_str())), &total);
+    if (!id.empty() && held.empty())
         return {};
-    // The waybills on a live document, gathered once for the request.
-    std::set<std::string> loaded;
-    for (const auto& [documentId, document] : AllDocuments())
-        if (!document.invalid)
-            for (const Fields& goods : document.goods)
-                loaded.insert(YardValue(goods, "shipping_order_id"));
-    // Rows are answered in place; only a waybill shown in another state than it holds is copied
-    // (a deque keeps the copies where they are), so a page of thousands stays cheap.
-    std::deque<Fields> restated;
-    std::vector<const Fields*> rows;
-    for (const std::vector<Fields>* list : std::initializer_list<const std::vector<Fields>*>{&m_waybills, &saved})
-        for (const Fields& waybill : *list) {
-            if (!id.empty() && !named(waybill))
-                continue;
-            const bool waits = YardValue(waybill, "shipping_order_state") == "waiting" &&
-                               loaded.count(YardValue(waybill, "id")) == 0;
-            // The list shows what waits; a single waybill is answered whatever its state.
-            if (id.empty() && !waits)
-                continue;
-            if (!waits && YardValue(waybill, "shipping_order_state") == "waiting") {
-                restated.push_back(waybill);
-                YardSet(restated.back(), "shipping_order_state", "loaded");
-                rows.push_back(&restated.back());
-            } else {
-                rows.push_back(&waybill);
-            }
-        }
-    return YardPage(rows, params);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const FakeRecordStore::Record& waybill : held)
+        YardAppend(items, YardFieldsOf(waybill));
+    reply.SetChildValue("offset", std::to_string(offset));
+    reply.SetChildValue("rows", std::to_string(items->children.size()));
+    reply.SetChildValue("total", std::to_string(total));
+    return YardReply(reply);
 }
 
 void FakeService::LoadingYard::AppendDocument(CAPPParamItem* items, const Document& document, const Mode& mode) const
@@ -665,12 +645,20 @@ std::vector<std::string> FakeService::LoadingYard::Documents(const std::string& 
 void FakeService::LoadingYard::FillWarehouse(size_t count)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const Fields sample = m_waybills.front();
-    for (size_t n = m_waybills.size(); n < count; ++n) {
-        Fields waybill = sample;
-        const int id = 66001 + static_cast<int>(n);
-        YardSet(waybill, "id", std::to_string(id));
-        YardSet(waybill, "number", "HZ2612" + std::to_string(190000 + n));
-        m_waybills.push_back(std::move(waybill));
+    // Copies of the warehouse's first sample waybill, each under an id and a number of its own
+    // above and before every other (a past day's, so the day's new numbers stay the service's).
+    const std::optional<FakeRecordStore::Record> sample = m_store.Find(kWaybillRecords, "65001");
+    if (!sample)
+        return;
+    const std::vector<FakeRecordStore::Condition> waiting = {{"department_id", {sample->at("department_id")}},
+                                                             {"shipping_order_state", {"waiting"}}};
+    int held = 0;
+    (void)m_store.Query(kWaybillRecords, waiting, 0, 1, &held);
+    CAPPParamItem waybill;
+    m_store.WriteRecord(*sample, waybill);
+    for (size_t n = static_cast<size_t>(held); n < count; ++n) {
+        waybill.SetChildValue("id", std::to_string(200001 + n));
+        waybill.SetChildValue("number", "HZ2611" + std::to_string(200001 + n));
+        (void)m_store.Adopt(kWaybillRecords, waybill);
     }
 }

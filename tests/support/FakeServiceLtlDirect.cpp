@@ -9,7 +9,7 @@
 namespace
 {
 
-// The stock rows of both stock fixtures with the id asked for.
+// The sample stock rows with the id asked for.
 void AddLtlStockRows(const char* fixture, const std::string& id, CAPPParamItem* items)
 {
     CAPPParamItem stock;
@@ -36,9 +36,12 @@ std::string FakeService::LtlDirectAnswer(const std::string& path, const CAPPPara
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
     CAPPParamItem* items = reply.AddArray("items");
+    // One of the other branch's sample stock; the store's own waybills are the transport-order
+    // book's to answer.
     if (!id.empty())
-        for (const char* fixture : {"transport_order_stock.json", "api_queryRZSOrderInventory.json"})
-            AddLtlStockRows(fixture, id, items);
+        AddLtlStockRows("api_queryRZSOrderInventory.json", id, items);
+    if (items->children.empty())
+        return {};
     reply.AddChild("offset", "0");
     reply.AddChild("rows", std::to_string(items->children.size()));
     reply.AddChild("total", std::to_string(items->children.size()));

@@ -8,6 +8,7 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
 
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -39,6 +40,11 @@ constexpr OrderChange kOrderChanges[] = {
     {"/api/arrivedRZTransportOrder", "transport_order_state", "arrived", "rz_transport_order_arrived", "working",
      "arrived_time"},
     {"/api/unarrivedRZTransportOrder", "transport_order_state", "working", "rz_transport_order_unarrived", "arrived"},
+    // 到车记录's arrival of a truck of the branch is the same step as 发车记录's.
+    {"/api/arrivedInboundRZTransportOrder", "transport_order_state", "arrived", "rz_inbound_transport_ordr_arrived",
+     "working", "arrived_time"},
+    {"/api/unarrivedInboundRZTransportOrder", "transport_order_state", "working",
+     "rz_inbound_transport_order_cancel_arrived", "arrived"},
     {"/api/verifyRZTransportOrder", "is_verified", "1", "rz_transport_order_verify"},
     {"/api/unverifyRZTransportOrder", "is_verified", "0", "rz_transport_order_unverify"},
     {"/api/invalidRZTransportOrder", "is_invalid", "1", "rz_transport_order_invalid"},
@@ -120,6 +126,8 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
     std::lock_guard<std::mutex> lock(m_mutex);
     if (listing)
         return ListOrders(params);
+    if (path == "/api/queryInboundRZTransportOrder")
+        return ListInboundOrders(params);
     if (path == "/api/queryRZTransportOrderGoods")
         return ListLoadedGoods(params);
     if (path == "/api/deleteRZTransportOrderRelateGoods")
@@ -188,6 +196,49 @@ std::string FakeService::TransportOrderBook::ListOrders(const CAPPParamItem& par
     reply.AddChild("total", std::to_string(total));
     if (offset == 0)
         reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
+    return reply.ToJson();
+}
+
+// 到车记录: the trucks coming in, the other branches' sample trucks and the branch's own transport
+// orders once departed (on their way or arrived). The stand-in's accounts work at one branch whose
+// trucks unload at its own sites, so a truck the branch departs is one it sees arrive; its orders
+// are the ones of the asking department.
+std::string FakeService::TransportOrderBook::ListInboundOrders(const CAPPParamItem& params) const
+{
+    CAPPParamItem samples;
+    const std::string text = FakeService::FixtureText("api_queryInboundRZTransportOrder.json");
+    (void)ParseJsonText(&samples, text.c_str(), static_cast<int>(text.size()));
+    std::vector<const CAPPParamItem*> rows;
+    if (const CAPPParamItem* items = samples.FindChild("items"))
+        for (const auto& truck : items->children)
+            rows.push_back(truck.get());
+    const std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
+    const std::string department = params.GetChildValue("department_id");
+    for (const auto& order : orders) {
+        const std::string state = order->GetChildValue("transport_order_state");
+        if (order->GetChildValue("is_invalid") != "1" && (state == "working" || state == "arrived") &&
+            !department.empty() && order->GetChildValue("department_id") == department)
+            rows.push_back(order.get());
+    }
+    const std::string state = params.GetChildValue("transport_order_state");
+    if (!state.empty())
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&state](const CAPPParamItem* row) {
+                                      return row->GetChildValue("transport_order_state") != state;
+                                  }),
+                   rows.end());
+    const size_t total = rows.size();
+    const size_t offset = std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
+    const size_t asked = std::strtoul(params.GetChildValue("rows").c_str(), nullptr, 10);
+    const size_t end = asked > 0 ? std::min(total, offset + asked) : total;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (size_t pos = offset; pos < end; ++pos)
+        AddOrderRow(items, *rows[pos]);
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(end - offset));
+    reply.AddChild("total", std::to_string(total));
     return reply.ToJson();
 }
 

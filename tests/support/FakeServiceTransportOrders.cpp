@@ -50,15 +50,24 @@ FakeService::TransportOrderBook::TransportOrderBook(FakeRecordStore& store) : m_
         KeepTransportOrder(m_store, *order);
     }
     m_stock = ParseFixture("api_queryRZSOrderInventory.json");
-    // The waybills of 运单管理 that a through order can be made for.
-    const std::unique_ptr<CAPPParamItem> through = ParseFixture("transport_order_stock.json");
-    CAPPParamItem* stocked = m_stock->FindChild("items");
-    if (const CAPPParamItem* more = through->FindChild("items"); more != nullptr && stocked != nullptr)
-        for (const auto& row : more->children) {
-            CAPPParamItem* copy = stocked->AddObject("item");
-            copy->CopyFrom(row.get());
-            copy->name = "item";
-        }
+}
+
+// A waybill as the stock answers it: the store's, else one of the other branch's sample stock.
+bool FakeService::TransportOrderBook::CopyStockWaybill(const std::string& id, CAPPParamItem& into) const
+{
+    if (id.empty())
+        return false;
+    if (const std::optional<FakeRecordStore::Record> held = m_store.Find(kWaybillRecords, id)) {
+        m_store.WriteRecord(*held, into);
+        return true;
+    }
+    if (const CAPPParamItem* stocked = m_stock->FindChild("items"))
+        for (const auto& waybill : stocked->children)
+            if (waybill->GetChildValue("id") == id) {
+                into.CopyFrom(waybill.get());
+                return true;
+            }
+    return false;
 }
 
 FakeService::TransportOrderBook::~TransportOrderBook() = default;
@@ -119,10 +128,7 @@ std::string FakeService::TransportOrderBook::Store(const CAPPParamItem& sent, bo
         for (const auto& row : goods->children) {
             CAPPParamItem* copy = list->AddObject("item");
             // The stock's waybill fields come back with the loaded quantities sent.
-            if (const CAPPParamItem* stocked = m_stock->FindChild("items"))
-                for (const auto& waybill : stocked->children)
-                    if (waybill->GetChildValue("id") == row->GetChildValue("shipping_order_id"))
-                        copy->CopyFrom(waybill.get());
+            (void)CopyStockWaybill(row->GetChildValue("shipping_order_id"), *copy);
             copy->name = "item";
             for (const auto& field : row->children)
                 copy->SetChildValue(field->name, field->value);
@@ -143,13 +149,12 @@ std::string FakeService::TransportOrderBook::StockWaybill(const CAPPParamItem& p
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
     CAPPParamItem* items = reply.AddArray("items");
-    if (const CAPPParamItem* stocked = m_stock->FindChild("items"))
-        for (const auto& waybill : stocked->children)
-            if (waybill->GetChildValue("id") == params.GetChildValue("id")) {
-                CAPPParamItem* copy = items->AddObject("item");
-                copy->CopyFrom(waybill.get());
-                copy->name = "item";
-            }
+    CAPPParamItem waybill;
+    if (CopyStockWaybill(params.GetChildValue("id"), waybill)) {
+        CAPPParamItem* copy = items->AddObject("item");
+        copy->CopyFrom(&waybill);
+        copy->name = "item";
+    }
     reply.AddChild("offset", "0");
     reply.AddChild("rows", std::to_string(items->children.size()));
     return reply.ToJson();
@@ -158,7 +163,9 @@ std::string FakeService::TransportOrderBook::StockWaybill(const CAPPParamItem& p
 std::string FakeService::TransportOrderBook::Answer(const std::string& path, const CAPPParamItem& params)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (path == "/api/queryRZSOrderInventory" && params.GetChildValue("throuth") == "wms")
+    // The through order's waybill, asked by the order editor or by a new LTL direct note.
+    if (path == "/api/queryRZSOrderInventory" &&
+        (params.GetChildValue("throuth") == "wms" || params.GetChildValue("wms") == "throuth"))
         return StockWaybill(params);
     if (path == "/api/queryRZTransportOrder") {
         const std::string id = params.GetChildValue("id");

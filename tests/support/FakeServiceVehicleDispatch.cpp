@@ -99,7 +99,7 @@ std::string ListBills(BillShelf& shelf, const CAPPParamItem& params)
     return BillRows(page, false, offset, static_cast<int>(matching.size()));
 }
 
-// The waybill of that id among the sample stock and the loading yard's waybills; null when none.
+// The waybill of that id among the sample stock and the store's sample waybills; null when none.
 const CAPPParamItem* FindSampleWaybill(const CAPPParamItem& node, const std::string& id)
 {
     if (node.GetChildValue("id") == id && !node.GetChildValue("number").empty())
@@ -115,7 +115,7 @@ void JoinWaybillFields(CAPPParamItem& line)
 {
     static const CAPPParamItem* const samples = [] {
         auto* parsed = new CAPPParamItem;
-        for (const char* fixture : {"api_queryRZSOrderInventory.json", "loading_yard.json"}) {
+        for (const char* fixture : {"api_queryRZSOrderInventory.json", "api_queryRZSOrder_origin.json"}) {
             const std::string text = FakeService::FixtureText(fixture);
             CAPPParamItem* one = parsed->AddObject("fixture");
             (void)ParseJsonText(one, text.c_str(), static_cast<int>(text.size()));

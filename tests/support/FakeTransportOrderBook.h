@@ -2,8 +2,8 @@
 // The fake service's transport orders as the transport-order editor and the management list use
 // them, kept in the record store (FakeServiceTransportChain.h): the sample orders with their
 // loaded waybills, new ones inserted with the id and number the store gives, an update stored as
-// sent (its waybill list replacing the old one), one order read back by id, and the one stock
-// waybill a new through order is made for.
+// sent (its waybill list replacing the old one), one order read back by id, and the stock waybill
+// (the store's) a new through order is made for.
 
 #include "tests/support/FakeService.h"
 
@@ -53,6 +53,8 @@ class FakeService::TransportOrderBook
     [[nodiscard]] std::string Reply(const std::string& id) const;
     [[nodiscard]] std::string Store(const CAPPParamItem& sent, bool insert);
     [[nodiscard]] std::string StockWaybill(const CAPPParamItem& params) const;
+    // The waybill of that id as the stock answers it into the node; false when there is none.
+    [[nodiscard]] bool CopyStockWaybill(const std::string& id, CAPPParamItem& into) const;
     // The loaded goods rows named by the request marked "1" or "0" for the truck to deliver,
     // or, without a mark, as each item says.
     [[nodiscard]] std::string MarkTruckDelivery(const CAPPParamItem& params, const char* mark);
@@ -63,6 +65,7 @@ class FakeService::TransportOrderBook
     // refuses the whole request. The page has already judged each row's state.
     [[nodiscard]] std::string MoveLoadedGoods(const CAPPParamItem& params, const char* to);
     [[nodiscard]] std::string ListOrders(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string ListInboundOrders(const CAPPParamItem& params) const;
     [[nodiscard]] std::string ChangeOrders(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string ListLoadedGoods(const CAPPParamItem& params) const;
     [[nodiscard]] std::string ReturnLoadedGoods(const CAPPParamItem& params);

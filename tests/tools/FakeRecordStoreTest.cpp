@@ -131,7 +131,8 @@ TEST(FakeRecordStore, ASampledTableStartsWithTheSampleAndNumbersOnFromIt)
     EXPECT_EQ(sample->at("number"), "HZ2612170001");
     const auto saved = store.Insert(kSampled, *Parsed(R"({"consignor_name":"杭州衡远"})"));
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->at("id"), "61307");
+    // On from the highest sample id, the warehouse's 65012.
+    EXPECT_EQ(saved->at("id"), "65013");
     EXPECT_EQ(saved->at("shipping_order_state"), "waiting_accept");
 }
 

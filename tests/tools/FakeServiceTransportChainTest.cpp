@@ -221,4 +221,143 @@ TEST(FakeServiceTransportChain, TheDistributionFeesOfALoadedWaybillAreStoredAndR
     EXPECT_EQ(second.TransportOrders().DistributionField(waybill, "r_freight"), "");
 }
 
+// 到车记录's list, as the dispatcher's branch asks for it.
+std::unique_ptr<CAPPParamItem> ArrivalRecords(FakeService& fake)
+{
+    return Ask(fake, "/api/queryInboundRZTransportOrder", R"({"department_id":"7","offset":"0","rows":"100"})");
+}
+
+// 运单管理's row of the waybill.
+std::unique_ptr<CAPPParamItem> WaybillRow(FakeService& fake, const std::string& id)
+{
+    return Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":")" + id + R"("})");
+}
+
+std::vector<std::string> Ids(const CAPPParamItem& reply)
+{
+    std::vector<std::string> ids;
+    if (const CAPPParamItem* items = reply.FindChild("items"))
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    return ids;
+}
+
+TEST(FakeServiceTransportChain, TheWarehousesWaybillsAreTheStoresAndTheWaitingListIsTheStoresWaitingOnes)
+{
+    FakeService fake;
+    // The warehouse's samples are waybills of 运单管理, numbered on a past day: the day's first
+    // new waybill is still the day's first number.
+    const auto sample = WaybillRow(fake, "65001");
+    ASSERT_NE(RowOf(*sample, "id", "65001"), nullptr) << sample->ToJson();
+    EXPECT_EQ(RowOf(*sample, "id", "65001")->GetChildValue("number"), "HZ2612180101");
+    EXPECT_EQ(RowOf(*sample, "id", "65001")->GetChildValue("shipping_order_state"), "waiting");
+    const std::string waybill = SaveWaybill(fake);
+    EXPECT_EQ(RowOf(*WaybillRow(fake, waybill), "id", waybill)->GetChildValue("number"), "HZ2612190001");
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
+
+    // The list is every waybill of the department the store holds waiting, the accepted one
+    // last; the three on this morning's vehicles are loading, not waiting.
+    std::vector<std::string> expected;
+    for (int id = 65001; id <= 65009; ++id)
+        expected.push_back(std::to_string(id));
+    expected.push_back(waybill);
+    EXPECT_EQ(Ids(*Waiting(fake)), expected);
+    for (const char* onAVehicle : {"65010", "65011", "65012"})
+        EXPECT_EQ(RowOf(*WaybillRow(fake, onAVehicle), "id", onAVehicle)->GetChildValue("shipping_order_state"),
+                  "loading")
+            << onAVehicle;
+    // A page of it, with the count of the whole list.
+    const auto page = Ask(fake, "/api/queryRZSOrderInventory", R"({"department_id":"7","offset":"8","rows":"40"})");
+    EXPECT_EQ(Ids(*page), (std::vector<std::string>{"65009", waybill}));
+    EXPECT_EQ(page->GetChildValue("total"), "10");
+
+    // Loaded onto a truck, a sample leaves the list and 运单管理 shows it loading on that truck's
+    // order; taken off, it waits again.
+    const std::string order = NewTruckOrder(fake);
+    const auto loaded = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":"65001"}]})");
+    ASSERT_EQ(loaded->GetChildValue("code"), "0") << loaded->ToJson();
+    EXPECT_EQ(RowOf(*Waiting(fake), "id", "65001"), nullptr);
+    const auto moved = WaybillRow(fake, "65001");
+    EXPECT_EQ(RowOf(*moved, "id", "65001")->GetChildValue("shipping_order_state"), "loading");
+    EXPECT_EQ(RowOf(*moved, "id", "65001")->GetChildValue("transport_order_id"), order);
+    // Loading it again, onto any vehicle, is refused.
+    EXPECT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                  R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":"65001"}]})")
+                  ->GetChildValue("code"),
+              "1");
+    const std::string goodsRow = loaded->FindChild("items")->children.front()->GetChildValue("id");
+    ASSERT_EQ(Ask(fake, "/api/deleteRZTransportOrderRelateGoods", Named(goodsRow))->GetChildValue("code"), "0");
+    EXPECT_EQ(RowOf(*WaybillRow(fake, "65001"), "id", "65001")->GetChildValue("shipping_order_state"), "waiting");
+    EXPECT_EQ(Ids(*Waiting(fake)).front(), "65001");
+
+    // A new stand-in starts from the samples.
+    FakeService second;
+    EXPECT_EQ(Ids(*Waiting(second)).size(), 9U);
+}
+
+std::string CodeOf(FakeService& fake, const std::string& path, const std::string& order)
+{
+    return Ask(fake, path, Named(order))->GetChildValue("code");
+}
+
+std::string StateOn(const CAPPParamItem& list, const std::string& order)
+{
+    const CAPPParamItem* row = RowOf(list, "id", order);
+    return row != nullptr ? row->GetChildValue("transport_order_state") : "(not listed)";
+}
+
+TEST(FakeServiceTransportChain, ATruckSavedAtTheWorkbenchDepartsAndArrivesOnTheRecordsAndEachStepOutOfOrderIsRefused)
+{
+    FakeService fake;
+    const std::string waybill = SaveWaybill(fake);
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
+    const std::string order = NewTruckOrder(fake);
+    ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                  R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill + R"("}]})")
+                  ->GetChildValue("code"),
+              "0");
+    // Saved with F2 at the workbench: what it sent is the order's.
+    const auto saved = Ask(fake, "/api/updateRZTransportOrder",
+                           R"({"items":[{"id":")" + order + R"(","requirement":"轻装轻卸",)"
+                           R"("loading_time":"2026-12-19 09:00:00"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+
+    // Loaded: on 发车记录, not yet on 到车记录; it cannot arrive nor have its departure undone.
+    EXPECT_EQ(StateOn(*DepartureRecords(fake), order), "loaded");
+    EXPECT_EQ(RowOf(*DepartureRecords(fake), "id", order)->GetChildValue("requirement"), "轻装轻卸");
+    EXPECT_EQ(StateOn(*ArrivalRecords(fake), order), "(not listed)");
+    for (const char* early : {"/api/arrivedRZTransportOrder", "/api/arrivedInboundRZTransportOrder",
+                              "/api/undepartRZTransportOrder", "/api/unarrivedRZTransportOrder"})
+        EXPECT_EQ(CodeOf(fake, early, order), "409") << early;
+    EXPECT_EQ(StateOn(*DepartureRecords(fake), order), "loaded");
+    EXPECT_EQ(WaybillState(fake, waybill), "loading");
+
+    // 发车: on its way, on both lists; departing again is refused.
+    ASSERT_EQ(CodeOf(fake, "/api/departRZTransportOrder", order), "0");
+    EXPECT_EQ(CodeOf(fake, "/api/departRZTransportOrder", order), "409");
+    EXPECT_EQ(StateOn(*DepartureRecords(fake), order), "working");
+    EXPECT_EQ(StateOn(*ArrivalRecords(fake), order), "working");
+    EXPECT_EQ(WaybillState(fake, waybill), "transit");
+    EXPECT_EQ(CodeOf(fake, "/api/unarrivedInboundRZTransportOrder", order), "409");
+
+    // 到货确认 at 到车记录: arrived on both lists, its waybill with it; confirming again, on
+    // either page, is refused.
+    ASSERT_EQ(CodeOf(fake, "/api/arrivedInboundRZTransportOrder", order), "0");
+    for (const char* again : {"/api/arrivedInboundRZTransportOrder", "/api/arrivedRZTransportOrder",
+                              "/api/departRZTransportOrder", "/api/undepartRZTransportOrder"})
+        EXPECT_EQ(CodeOf(fake, again, order), "409") << again;
+    EXPECT_EQ(StateOn(*DepartureRecords(fake), order), "arrived");
+    EXPECT_EQ(StateOn(*ArrivalRecords(fake), order), "arrived");
+    EXPECT_EQ(WaybillState(fake, waybill), "arrived");
+
+    // Undone step by step back to loaded, it leaves 到车记录 again.
+    ASSERT_EQ(CodeOf(fake, "/api/unarrivedInboundRZTransportOrder", order), "0");
+    ASSERT_EQ(CodeOf(fake, "/api/undepartRZTransportOrder", order), "0");
+    EXPECT_EQ(StateOn(*ArrivalRecords(fake), order), "(not listed)");
+    EXPECT_EQ(WaybillState(fake, waybill), "loading");
+    // The other branches' trucks stay on 到车记录 beside it.
+    EXPECT_NE(RowOf(*ArrivalRecords(fake), "id", "52001"), nullptr);
+}
+
 } // namespace transport_chain_test

@@ -56,7 +56,7 @@ TEST_P(FakeServiceRefusal, IsInTheServicesMannerAndChangesNothing)
     EXPECT_EQ(reply->GetChildValue("code"), c.code);
     EXPECT_FALSE(reply->GetChildValue("msg").empty());
     // The lists read as before.
-    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "18");
+    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "30");
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrderReceipt", "{}"), "61003")->GetChildValue("receipt_state"),
               "signed");
 }

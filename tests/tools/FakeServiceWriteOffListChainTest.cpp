@@ -211,11 +211,11 @@ TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSam
     EXPECT_EQ(fresh.WriteOffLists().Field("61302", "v_collect"), "0.00");
     EXPECT_TRUE(fresh.WriteOffLists().Holds("96951"));
     // Each page's documents are one table's: the 43 samples of the other pages in theirs, the
-    // waybill page's the store's 18 sample waybills.
+    // waybill page's the store's 30 sample waybills.
     size_t held = 0;
     for (const StoreTable* table : WriteOffListTables())
         held += fresh.RecordStore().Query(*table, {}).size();
-    EXPECT_EQ(held, 61u);
+    EXPECT_EQ(held, 73u);
 }
 
 } // namespace write_off_list_chain_test

@@ -180,11 +180,12 @@ const char* kTruck = "浙A5T302";
 
 // 智能调度: the accepted waybill waits with the samples; a truck from the vehicle master gets a
 // transport order, the waybill goes onto it and leaves the waiting list, and F2 saves the order.
-void LoadTheWaybillOntoATruck(Walkthrough& w)
+// The requests of the three steps go into *calls when asked for.
+void LoadTheWaybillOntoATruck(Walkthrough& w, std::vector<FakeCall>* calls = nullptr)
 {
     using namespace loading_steps;
     OpenFarTile(w, "智能调度");
-    HWND waiting = w.Grid("HZ2612190101");
+    HWND waiting = w.Grid("HZ2612180101");
     ASSERT_NE(waiting, nullptr);
     w.ExpectRows(waiting, 10);
     w.ExpectInRow(waiting, RowOf(w, waiting, kNumber), "宁波");
@@ -200,7 +201,7 @@ void LoadTheWaybillOntoATruck(Walkthrough& w)
     w.ExpectInRow(trucks, 5, "浙A3K729");
     w.TickRow(trucks, RowOf(w, trucks, kTruck));
     w.Click("确定", picker);
-    (void)w.ExpectCall("/api/insertRZTransportOrder");
+    const FakeCall made = w.ExpectCall("/api/insertRZTransportOrder");
     w.Click(kTruck);
     w.Expect("全部");
     // Its unloading point, through the station picker.
@@ -226,6 +227,8 @@ void LoadTheWaybillOntoATruck(Walkthrough& w)
               Utf8("轻装轻卸"));
     w.SavePng(w.Root(waiting), "clerk-day-loaded");
     ExpectIdle(w, waiting);
+    if (calls != nullptr)
+        *calls = {made, load, save};
 }
 
 // The id the store gave the truck's transport order.
@@ -237,8 +240,8 @@ std::string TransportOrderId(Walkthrough& w)
 }
 
 // 发车记录: the truck's order is listed loaded, and 发车 departs it; it sends the order saved in
-// 智能调度.
-HWND DepartTheTruck(Walkthrough& w)
+// 智能调度 (its request into *departed when asked for).
+HWND DepartTheTruck(Walkthrough& w, FakeCall* departed = nullptr)
 {
     OpenTileAnywhere(w, "发车记录");
     HWND grid = w.Grid("YS202612170001");
@@ -259,6 +262,8 @@ HWND DepartTheTruck(Walkthrough& w)
     EXPECT_NE(depart.json.find("\"id\":\"" + TransportOrderId(w) + "\""), std::string::npos) << depart.json;
     w.ExpectInRow(grid, RowOf(w, grid, kTransportNumber), "运输中");
     ExpectIdle(w, grid);
+    if (departed != nullptr)
+        *departed = depart;
     return grid;
 }
 
@@ -423,7 +428,7 @@ void ExpectWaitingForLoading(Walkthrough& w)
 {
     w.LogIn("dispatcher");
     OpenFarTile(w, "智能调度");
-    HWND waiting = w.Grid("HZ2612190101");
+    HWND waiting = w.Grid("HZ2612180101");
     ASSERT_NE(waiting, nullptr);
     const size_t row = RowOf(w, waiting, kNumber);
     w.ExpectInRow(waiting, row, "宁波");
@@ -438,8 +443,11 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
 {
     w.LogIn("finance");
     OpenFarTile(w, "运单核销");
-    HWND grid = w.Grid(kNumber);
+    // The list's first sample shows at the top; the day's waybill, last, is below what shows.
+    HWND grid = w.Grid("HZ2612100021");
     ASSERT_NE(grid, nullptr);
+    const RECT list = WindowRectOf(w, grid);
+    ASSERT_TRUE(w.ScrollTo(kNumber, POINT{(list.left + list.right) / 2, (list.top + list.bottom) / 2}));
     const size_t row = RowOf(w, grid, kNumber);
     w.ExpectInRow(grid, row, kConsignor);
     w.ExpectInRow(grid, row, kMonthlyFee);
@@ -495,6 +503,83 @@ TEST(CarrierClerkDayWalk, TheCounterClerksWaybillWaitsForTheDispatcherAndTheFina
     });
     walk.Run([](Walkthrough& w) { ExpectWaitingForLoading(w); });
     walk.Run([](Walkthrough& w) { WriteOffTheMonthlyFee(w); });
+}
+
+// The fields of a request's first item that a test names: each as sent, "(none)" when missing.
+std::map<std::string, std::string> SentFields(const FakeCall& call, const std::vector<std::string>& names)
+{
+    const std::map<std::string, std::string> sent = SentItem(call);
+    std::map<std::string, std::string> fields;
+    for (const std::string& name : names)
+        fields[name] = sent.count(name) != 0 ? sent.at(name) : "(none)";
+    return fields;
+}
+
+// 到车记录, as the dispatcher opens it after the departure: the truck is listed on its way
+// beside the other branches' trucks coming in.
+void ExpectComingIn(Walkthrough& w)
+{
+    OpenTileAnywhere(w, "到车记录");
+    HWND grid = w.Grid("T261216011");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 7);
+    const size_t row = RowOf(w, grid, kTransportNumber);
+    w.ExpectInRow(grid, row, kTruck);
+    w.ExpectInRow(grid, row, "运输中");
+    ExpectIdle(w, grid);
+    w.SavePng(w.Root(grid), "clerk-day-coming-in");
+}
+
+// Shows: the staff's day: the counter clerk's waybill is loaded by the dispatcher in 智能调度, the saved order departs on 发车记录 and 到车记录 lists it coming in
+TEST(CarrierClerkDayWalk, TheDispatcherLoadsTheCounterClerksWaybillAndDepartsTheTruckItsOrderIsListedOnTheRecords)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND waybills = EnterTheWaybill(w);
+        AcceptTheWaybill(w, waybills);
+        ExpectIdle(w, waybills);
+    });
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("dispatcher");
+        FakeRecordStore& store = w.Service().RecordStore();
+        std::vector<FakeCall> calls;
+        LoadTheWaybillOntoATruck(w, &calls);
+        ASSERT_EQ(calls.size(), 3U);
+        const std::string order = TransportOrderId(w);
+        ASSERT_FALSE(order.empty());
+        // The truck's new order, the waybill loaded onto it, and the order saved with its requirement.
+        EXPECT_EQ(SentFields(calls[0], {"vehicle_number", "department_id", "transport_type"}),
+                  (std::map<std::string, std::string>{{"vehicle_number", Utf8(kTruck)}, {"department_id", "7"},
+                                                      {"transport_type", "ltll"}}))
+            << calls[0].json;
+        EXPECT_EQ(SentFields(calls[1], {"transport_order_id", "shipping_order_id", "dest_station_name", "iseq"}),
+                  (std::map<std::string, std::string>{{"transport_order_id", order},
+                                                      {"shipping_order_id", "90001"},
+                                                      {"dest_station_name", Utf8("宁波北仑网点")},
+                                                      {"iseq", "1"}}))
+            << calls[1].json;
+        EXPECT_EQ(SentFields(calls[2], {"id", "number", "vehicle_number", "requirement"}),
+                  (std::map<std::string, std::string>{{"id", order}, {"number", kTransportNumber},
+                                                      {"vehicle_number", Utf8(kTruck)}, {"requirement", Utf8("轻装轻卸")}}))
+            << calls[2].json;
+        const std::optional<FakeRecordStore::Record> loaded = store.Find(kWaybillRecords, "90001");
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->at("shipping_order_state"), "loading");
+        EXPECT_EQ(loaded->at("transport_order_id"), order);
+
+        FakeCall depart;
+        HWND orders = DepartTheTruck(w, &depart);
+        ASSERT_NE(orders, nullptr);
+        const std::map<std::string, std::string> sent = SentFields(depart, {"id", "dispatch_time"});
+        EXPECT_EQ(sent.at("id"), order) << depart.json;
+        EXPECT_EQ(sent.at("dispatch_time").size(), std::string("2026-12-19 09:00:00").size()) << depart.json;
+        const FakeRecordStore::Record departed = *store.Find(kTransportOrderRecords, order);
+        EXPECT_EQ(departed.at("transport_order_state"), "working");
+        EXPECT_EQ(departed.at("dispatch_time"), sent.at("dispatch_time"));
+        EXPECT_EQ(store.Find(kWaybillRecords, "90001")->at("shipping_order_state"), "transit");
+        w.SavePng(w.Root(orders), "clerk-day-departed");
+        ExpectComingIn(w);
+    });
 }
 
 } // namespace carrier_clerk_day_walk

@@ -33,9 +33,9 @@ struct ModeCase {
 
 const ModeCase kModes[] = {
     {"demodispatch", "RZ_TMS_DISPATCH", "/api/v1/tms/dispatch/query", "/api/v1/tms/dispatch/insert",
-     "/api/v1/tms/dispatch/cargo/insert", "dispatch_id", "73001", "HZ2612190111"},
+     "/api/v1/tms/dispatch/cargo/insert", "dispatch_id", "73001", "HZ2612180111"},
     {"demoround", "RZ_TRANSPORT_ROUND", "/api/v1/transportround/query", "/api/v1/transportround/insert",
-     "/api/v1/transportroundfee/insert", "t_id", "74001", "HZ2612190110"},
+     "/api/v1/transportroundfee/insert", "t_id", "74001", "HZ2612180110"},
 };
 
 class LoadingModesWalk : public ::testing::TestWithParam<ModeCase>
@@ -94,7 +94,7 @@ TEST_P(LoadingModesWalk, ATruckGetsADocumentOfTheModeAndAWaybillGoesOnIt)
         w.Click("浙A8K615");
         ExpectEnabled(w, bench.page, 1903);
         w.MarkCalls();
-        ChooseRowOf(w, bench.waiting, "HZ2612190103");
+        ChooseRowOf(w, bench.waiting, "HZ2612180103");
         ExpectEnabled(w, bench.page, 1912);
         ClickButton(w, bench.page, 1912);
         const FakeCall goods = w.ExpectCall(mode.goodsInsert);
@@ -102,7 +102,7 @@ TEST_P(LoadingModesWalk, ATruckGetsADocumentOfTheModeAndAWaybillGoesOnIt)
                                         "\"" + std::string(mode.goodsKey) + "\":\"" + truck + "\"",
                                         std::string(R"("r_piece":"20")")})
             EXPECT_NE(goods.json.find(field), std::string::npos) << field << goods.json;
-        w.ExpectGone("HZ2612190103", bench.waiting);
+        w.ExpectGone("HZ2612180103", bench.waiting);
         EXPECT_EQ(w.Service().Loading().GoodsOf(truck), (std::vector<std::string>{"65003"}));
 
         // The header is the dispatch form, with its stations and fees.

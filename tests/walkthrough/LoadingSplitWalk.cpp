@@ -71,19 +71,19 @@ TEST(LoadingSplitWalk, PartOfAWaybillGoesOnTheTruckAndTheRestWaits)
         const Workbench bench = OpenWorkbench(w);
         ASSERT_NE(bench.page, nullptr);
         // A waybill chosen, but no truck current: nothing to split onto.
-        ChooseRowOf(w, bench.waiting, "HZ2612190104");
+        ChooseRowOf(w, bench.waiting, "HZ2612180104");
         EXPECT_FALSE(ButtonEnabledById(w, bench.page, 1996));
         // The truck loaded today becomes current; its goods show.
         w.Click("浙A6L820");
-        HWND goods = w.Grid("HZ2612190112");
+        HWND goods = w.Grid("HZ2612180112");
         ASSERT_NE(goods, nullptr);
         ExpectEnabled(w, bench.page, 1996);
 
-        ChooseRowOf(w, bench.waiting, "HZ2612190104");
+        ChooseRowOf(w, bench.waiting, "HZ2612180104");
         w.Click("拆单");
         HWND split = w.Root(w.Expect("拆单信息").window);
         ASSERT_NE(split, nullptr);
-        w.Expect("HZ2612190104", split);
+        w.Expect("HZ2612180104", split);
         w.Expect("办公椅", split);
         for (const char* total : {"/30", "/430", "/2.6"})
             w.Expect(total, split);
@@ -109,11 +109,11 @@ TEST(LoadingSplitWalk, PartOfAWaybillGoesOnTheTruckAndTheRestWaits)
         w.Click("确定", split);
         DismissWarning(w, "您还没有添加/选择【卸货网点】");
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTransportOrderRelateGoods").empty()) << "a refused split sent nothing";
-        EXPECT_FALSE(w.Find("HZ2612190104", goods)) << "the refused part shows on the truck";
+        EXPECT_FALSE(w.Find("HZ2612180104", goods)) << "the refused part shows on the truck";
 
         // An unloading point chosen through the station picker, the split goes onto it.
         AddUnloadingStation(w, "宁波北仑网点");
-        ChooseRowOf(w, bench.waiting, "HZ2612190104");
+        ChooseRowOf(w, bench.waiting, "HZ2612180104");
         split = SplitPieces(w, "4");
         ASSERT_NE(split, nullptr);
         w.Click("确定", split);
@@ -125,19 +125,19 @@ TEST(LoadingSplitWalk, PartOfAWaybillGoesOnTheTruckAndTheRestWaits)
             EXPECT_NE(loaded.json.find(field), std::string::npos) << field << loaded.json;
         w.ExpectGone("拆单信息");
         // The point's tab shows the part.
-        w.Expect("HZ2612190104", goods);
+        w.Expect("HZ2612180104", goods);
         EXPECT_EQ(w.Service().Loading().GoodsOf("72001"), (std::vector<std::string>{"65012", "65004"}));
         // The rest waits on: with the loading pane hidden the waiting list shows the 26 pieces
         // left of the waybill.
         w.SavePng(w.Root(bench.waiting), "loading-split-part-loaded");
         ClickButton(w, bench.page, 1993);
-        w.ExpectInRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612190104"), "26");
-        w.ExpectInRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612190104"), "372.67");
+        w.ExpectInRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612180104"), "26");
+        w.ExpectInRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612180104"), "372.67");
         w.SavePng(w.Root(bench.waiting), "loading-split-rest-waits");
         ClickButton(w, bench.page, 1992);
 
         // The same waybill is on this truck now.
-        ChooseRowOf(w, bench.waiting, "HZ2612190104");
+        ChooseRowOf(w, bench.waiting, "HZ2612180104");
         w.Click("拆单");
         DismissWarning(w, "该运单已经装载到该辆车上！");
         EXPECT_EQ(w.Window("拆单信息"), nullptr);

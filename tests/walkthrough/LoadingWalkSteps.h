@@ -29,7 +29,7 @@ inline Workbench OpenWorkbench(Walkthrough& w, const std::string& user = "dispat
     w.LogIn(user);
     OpenFarTile(w, "智能调度");
     Workbench bench;
-    bench.waiting = w.Grid("HZ2612190101");
+    bench.waiting = w.Grid("HZ2612180101");
     EXPECT_NE(bench.waiting, nullptr);
     if (bench.waiting != nullptr) {
         w.ExpectRows(bench.waiting, 9);

@@ -96,7 +96,7 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
 
         // The selected waybill goes onto the truck, to that point.
         w.MarkCalls();
-        ChooseRowOf(w, bench.waiting, "HZ2612190101");
+        ChooseRowOf(w, bench.waiting, "HZ2612180101");
         ExpectEnabled(w, bench.page, 1912);
         ClickButton(w, bench.page, 1912);
         const FakeCall single = w.ExpectCall("/api/insertRZTransportOrderRelateGoods");
@@ -104,8 +104,8 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
                                         "\"transport_order_id\":\"" + truckOrder + "\"", std::string("\"iseq\":\"1\""),
                                         std::string("\"r_weight\":\"1200\"")})
             EXPECT_NE(single.json.find(field), std::string::npos) << field << single.json;
-        w.ExpectGone("HZ2612190101", bench.waiting);
-        HWND goods = w.Grid("HZ2612190101");
+        w.ExpectGone("HZ2612180101", bench.waiting);
+        HWND goods = w.Grid("HZ2612180101");
         ASSERT_NE(goods, nullptr);
         w.ExpectRows(goods, 1);
         // 1200 kg on the 10 t truck fills 12 % of the weight bar, 4.2 of its 40 m3 10 % of the
@@ -118,25 +118,25 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
 
         // Two ticked waybills go in one request, each once, numbered on.
         w.MarkCalls();
-        w.TickRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612190102"));
-        w.TickRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612190106"));
+        w.TickRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612180102"));
+        w.TickRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612180106"));
         ClickButton(w, bench.page, 1946);
         const FakeCall ticked = w.ExpectCall("/api/insertRZTransportOrderRelateGoods");
         EXPECT_NE(ticked.json.find("\"iseq\":\"2\""), std::string::npos) << ticked.json;
         EXPECT_NE(ticked.json.find("\"iseq\":\"3\""), std::string::npos) << ticked.json;
         w.ExpectRows(goods, 3);
-        w.ExpectGone("HZ2612190102", bench.waiting);
+        w.ExpectGone("HZ2612180102", bench.waiting);
         EXPECT_EQ(w.Service().Loading().GoodsOf(truckOrder),
                   (std::vector<std::string>{"65001", "65002", "65006"}));
         w.SavePng(w.Root(bench.waiting), "loading-three-waybills");
 
         // Taken off again, the waybill waits once more.
         w.MarkCalls();
-        ChooseRowOf(w, goods, "HZ2612190106");
+        ChooseRowOf(w, goods, "HZ2612180106");
         ClickButton(w, bench.page, 1947);
         (void)w.ExpectCall("/api/deleteRZTransportOrderRelateGoods");
         w.ExpectRows(goods, 2);
-        w.Expect("HZ2612190106", bench.waiting);
+        w.Expect("HZ2612180106", bench.waiting);
         EXPECT_EQ(w.Service().Loading().GoodsOf(truckOrder), (std::vector<std::string>{"65001", "65002"}));
 
         // The truck's transport order in 基本信息: a requirement typed and saved (F2, as the form's

@@ -100,8 +100,8 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         for (const char* shown :
              {"费用信息", "整车毛利:", "重量", "体积", "加返程货", "车辆挂靠公司:", "目的城市:"})
             w.Expect(shown, note);
-        // The empty consignee fields take the waybill's.
-        w.Expect("宁波市江北区人民路32号", note);
+        // The empty consignee fields take the waybill's, as 运单管理 holds it.
+        w.Expect("宁波市物流园1号", note);
 
         w.Click("加返程货", note);
         HWND picker = w.ExpectWindow("新增货物");
@@ -113,8 +113,8 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         w.Expect("HZ2612150021", note);
 
         // The weight gauge follows the loaded tonnes against the truck's capacity: the two
-        // waybills' 125.5 kg are 0.1255 t, half of a 0.25 t load.
-        w.TypeInto("载重(吨):", "0.25");
+        // waybills' 83 kg are 0.083 t, half of a 0.166 t load.
+        w.TypeInto("载重(吨):", "0.166");
         w.Expect("50%", note);
         // An own truck takes no payment; a hired one does.
         LtlChoose(w, note, "发包性质:", "外协车辆");
@@ -122,10 +122,11 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         LtlChoose(w, note, "发包性质:", "自有车辆");
         EXPECT_FALSE(LtlFieldEnabled(w, note, "油卡金额:"));
         LtlChoose(w, note, "发包性质:", "外协车辆");
-        w.TypeInto("大车运费:", "300");
+        w.TypeInto("大车运费:", "155");
         LtlChoose(w, note, "结算方式:", "现付");
-        // The trip expenses add up, and the profit is the waybills' income less the freight.
-        w.Expect("440", note);
+        // The trip expenses add up, and the profit is the waybills' income (120 + 180) less the
+        // freight and the first waybill's rebate of 5.
+        w.Expect("155", note);
         w.Expect("140", note);
         w.SavePng(note, "ltl_direct_note_loaded");
         w.MarkCalls();
@@ -136,7 +137,7 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         const CAPPParamItem* item = sent.FindChild("items")->FindChild("item");
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetChildValue("transport_type"), "throuth");
-        EXPECT_EQ(item->GetChildValue("freight"), "300");
+        EXPECT_EQ(item->GetChildValue("freight"), "155");
         EXPECT_EQ(item->GetChildValue("out_type"), "outsource");
         const CAPPParamItem* loaded = item->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS");
         ASSERT_NE(loaded, nullptr);

@@ -32,7 +32,7 @@ constexpr PageCase kPages[] = {
     // 库存管理's tabs: the customers, and those of the history tab's period.
     {"storekeeper", "库存管理", "DQ-2201", "/api/queryRZCustomer", 2, "入库明细", "客户:", "杭州"},
     // 智能调度's header (the transport order's form): its drivers and its escorts.
-    {"dispatcher", "智能调度", "HZ2612190101", "/api/queryEmployee", 2, nullptr, nullptr, nullptr},
+    {"dispatcher", "智能调度", "HZ2612180101", "/api/queryEmployee", 2, nullptr, nullptr, nullptr},
 };
 
 class PageOpenRequests : public ::testing::TestWithParam<PageCase>

@@ -127,8 +127,8 @@ TEST(TransportOrderWalk, AThroughOrderForOneWaybillShowsItAndSavesIt)
         w.Expect("目的城市:", editor);
         EXPECT_FALSE(w.Find("添加卸货点", editor));
         EXPECT_TRUE(w.TreeTexts(editor).empty());
-        // The empty consignee fields take the waybill's.
-        w.Expect("宁波市江北区人民路32号", editor);
+        // The empty consignee fields take the waybill's, as 运单管理 holds it.
+        w.Expect("宁波市物流园1号", editor);
         w.SavePng(editor, "transport_order_through");
         w.MarkCalls();
         w.Click("保存", editor);

@@ -66,11 +66,11 @@ TEST(VehicleDispatchWalk, ANewBillTakesPickedWaybillsSharesItsForkliftFeeAndIsSa
         w.Click("添加", editor);
         HWND picker = w.ExpectWindow("新增货物");
         ASSERT_NE(picker, nullptr);
-        w.DoubleClick("HZ2612190101", picker);
-        w.DoubleClick("HZ2612190102", picker);
+        w.DoubleClick("HZ2612180101", picker);
+        w.DoubleClick("HZ2612180102", picker);
         w.Click("确定", picker);
         w.ExpectGone("新增货物");
-        HWND lines = w.Grid("HZ2612190102");
+        HWND lines = w.Grid("HZ2612180102");
         ASSERT_NE(lines, nullptr);
         w.ExpectRows(lines, 2);
 

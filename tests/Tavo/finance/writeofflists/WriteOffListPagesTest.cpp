@@ -208,7 +208,7 @@ TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocum
             EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(lookup).empty(); }, 20000)) << lookup;
         page->DestroyWindow();
     }
-    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(15);
+    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
     const auto body = LastBody("/api/queryRZSOrder");
     EXPECT_EQ(body->GetChildValue("rz_query_type"), "fee|finance|receipt|settlement");
     EXPECT_EQ(body->GetChildValue("site_type"), "origin");
@@ -231,7 +231,7 @@ TEST_F(WriteOffListPagesTest, QueryBarItemsTakeTheirCaptionsAndMeasuredWidths)
         int valueOffset;
     };
     auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
-    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(15);
+    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
     struct PageBars {
         CRZWriteOffListPage* page;
         const char* measured;
@@ -315,7 +315,7 @@ TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumn
         }
     }
     auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
-    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(15);
+    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
     const struct {
         CRZWriteOffListPage* page;
         const char* path;
@@ -350,7 +350,7 @@ TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumn
 TEST_F(WriteOffListPagesTest, ViewIsDisabledOnTablesWithoutAView)
 {
     auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
-    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(15);
+    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
     const struct {
         CRZWriteOffListPage* page;
         const char* number;
@@ -455,7 +455,7 @@ TEST_F(WriteOffListPagesTest, WaybillRowStartsWithoutTheCheckBoxAndUsesTheWaybil
 {
     GrantAll({"rz_s_order_verify", "rz_shipping_order_verification_new", "rz_shipping_order_unclose",
               "rz_transport_order_unverify"});
-    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(15);
+    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
     const auto row = ToolRow(*page);
     std::vector<int> ids;
     for (const auto& entry : row)
@@ -474,7 +474,7 @@ TEST_F(WriteOffListPagesTest, WaybillExportButtonGoesOnlyWhenTheNoExportRightIsI
         CAPPParamItem* entry = tms.rights.AddObject("item");
         entry->AddChild("name", "so_no_exp");
         entry->AddChild("is_used", used);
-        auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(15);
+        auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
         EXPECT_EQ(page->FindItemById(kCmdExportWorkbook) != nullptr, std::string(used) == "0");
         page->DestroyWindow();
     }

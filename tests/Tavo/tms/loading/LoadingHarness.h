@@ -34,6 +34,12 @@ inline constexpr int kWaitingWaybills = 9;
 class LoadingTest : public WaybillOpsTest
 {
   protected:
+    void SetUp() override
+    {
+        WaybillOpsTest::SetUp();
+        // The workbench of 杭州总部, whose warehouse holds the sample waybills.
+        tms.SetCurrentDepartmentId("7");
+    }
     std::unique_ptr<CRZTMSSmartDispatchSubDlg> OpenBench(const char* table, int waiting = kWaitingWaybills)
     {
         auto page = std::make_unique<CRZTMSSmartDispatchSubDlg>(&host);

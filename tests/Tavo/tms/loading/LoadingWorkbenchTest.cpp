@@ -321,14 +321,13 @@ TEST_F(LoadingTest, LookupMergesCostTheirOwnRowsAtFourThousandWaybills)
     page->SetTableName("RZ_TRANSPORT_ORDER");
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1200, 640);
-    // 40-row chunks until the limit: 100 replies. Five of the 4,000 are on the sample
-    // documents (the yard's and the store's truck), so they do not wait.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() >= 3995; }, 120000));
+    // 40-row chunks until the limit: 100 replies, every waybill waiting in the warehouse.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() >= 4000; }, 120000));
     Drain();
-    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 3995);
+    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 4000);
     EXPECT_EQ(fake.CallsTo("/api/queryRZSOrderInventory").size(), 100U);
     page->ResetMergeVisits();
-    for (const char* id : {"66100", "66200", "66300"})
+    for (const char* id : {"200100", "200200", "200300"})
         page->RequeryWaybillId(id);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page->MergeVisits() >= 3; }, 30000));
     Drain();

@@ -170,7 +170,8 @@ TEST_F(LtlDirectNoteTest, ANoteOpenedForAWaybillLoadsItAsADirectLoadAndSavesItOn
     EXPECT_TRUE(loaded.GetValue("id").IsEmpty()) << "a stock row is no saved row of the note";
     EXPECT_EQ(std::string(loaded.GetValue("is_truck_delivery")), "1");
     EXPECT_EQ(std::string(loaded.GetValue("r_weight")), std::string(loaded.GetValue("weight")));
-    EXPECT_EQ(std::string(loaded.GetValue("s_total_fee")), "260.00");
+    // Its fee is the stored waybill's (运单管理's 120).
+    EXPECT_EQ(std::string(loaded.GetValue("s_total_fee")), "120.00");
     // The empty form fields take the waybill's parties and stations.
     EXPECT_EQ(Field(*note, "consignee_address"), std::string(loaded.GetValue("consignee_address")));
     EXPECT_EQ(Field(*note, "dest_station_name"), std::string(loaded.GetValue("dest_station")));

@@ -8,7 +8,8 @@
 namespace
 {
 
-constexpr int kTruckRows = 6;
+// The other branches' six trucks coming in and the five of the branch's own on their way or arrived.
+constexpr int kTruckRows = 11;
 constexpr const char* kArrivedRights[] = {"track_new",
                                           "rz_inbound_transport_ordr_arrived",
                                           "rz_inbound_transport_order_cancel_arrived",

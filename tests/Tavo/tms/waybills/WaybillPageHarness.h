@@ -93,7 +93,7 @@ class WaybillPageTest : public TmsListPageTest
         TmsListPageTest::TearDown();
     }
 
-    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> OpenWaybillPage(int rows = 18)
+    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> OpenWaybillPage(int rows = 30)
     {
         auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
