@@ -67,7 +67,7 @@ class TransportOrderListTest : public TOrderPageTest
         }
     }
     template <typename Page = CRZTMSTransportOrderMgSubDlg>
-    std::unique_ptr<Page> OpenList(int rows = 8)
+    std::unique_ptr<Page> OpenList(int rows = 15)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
