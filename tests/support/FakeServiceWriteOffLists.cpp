@@ -655,17 +655,30 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         for (const auto& item : items->children)
             ++m_writeOffBookings[item->GetChildValue("bill_id") + "|" + item->GetChildValue("fee_type")];
     }
-    // Items of one request writing off the same fee add up.
+    // Items of one request writing off the same fee add up. The document's 已核金额 ("v_amount")
+    // is what all its fees have verified, and its 结余 ("r_amount"), where it keeps one, what is
+    // left open.
     std::map<std::string, INT64> done;
+    std::map<std::string, std::pair<INT64, std::string>> totals; // by document: 已核金额, 结余
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("bill_id");
         const std::string key = id + "|" + item->GetChildValue("fee_type");
         if (done.count(key) == 0)
             done[key] = ParseFixedPoint(field(id, "v_" + item->GetChildValue("fee_type")), kLedgerDecimals);
-        done[key] += ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals);
+        if (totals.count(id) == 0)
+            totals[id] = {ParseFixedPoint(field(id, "v_amount"), kLedgerDecimals), field(id, "r_amount")};
+        const INT64 amount = ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals);
+        done[key] += amount;
+        totals[id].first += amount;
+        if (!totals[id].second.empty())
+            totals[id].second = FixedToString(ParseFixedPoint(totals[id].second, kLedgerDecimals) - amount, kLedgerDecimals);
     }
     return book.SetOnItems(page, params, "bill_id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
+        const std::string id = item.GetChildValue("bill_id");
         const std::string fee = item.GetChildValue("fee_type");
-        changed["v_" + fee] = FixedToString(done.at(item.GetChildValue("bill_id") + "|" + fee), kLedgerDecimals);
+        changed["v_" + fee] = FixedToString(done.at(id + "|" + fee), kLedgerDecimals);
+        changed["v_amount"] = FixedToString(totals.at(id).first, kLedgerDecimals);
+        if (!totals.at(id).second.empty())
+            changed["r_amount"] = totals.at(id).second;
     });
 }

@@ -1,10 +1,10 @@
 // The stand-in's write-off lists on its one set of books: the waybill page lists the store's
 // waybills, one saved at 开单 once it is accepted, and a transport order, a dispatch bill and a
 // stock-in order saved on their own pages are listed on theirs; a write-off changes what the
-// document's fee has verified and what is still open, and the list and the document read back the
-// stored figure; the lists' whole-document steps follow the documents' life cycle; unknown
-// documents, missing fields and steps out of order are refused and change nothing; every new
-// stand-in starts the documents from their samples.
+// document's fee has verified, what the document has verified in all and what is still open, and
+// the list and the document read back the stored figure; the lists' whole-document steps follow
+// the documents' life cycle; unknown documents, missing fields and steps out of order are refused
+// and change nothing; every new stand-in starts the documents from their samples.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -65,6 +65,26 @@ TEST(FakeServiceWriteOffListChain, AWriteOffChangesTheFeesVerifiedAndOpenPartsAs
     EXPECT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "0.01"))->GetChildValue("code"),
               "400");
     EXPECT_EQ(fake.WriteOffLists().Field("61302", "v_collect"), "480");
+}
+
+TEST(FakeServiceWriteOffListChain, AWriteOffAddsToTheDocumentsVerifiedTotalAndTakesItOffWhatIsLeftOpen)
+{
+    FakeService fake;
+    // A waybill keeps no balance: its 已核金额 is what its fees have verified, from nothing.
+    const auto first = Ask(fake, "/api/insertRZSOrderVerification",
+                           R"({"items":[{"bill_id":"61302","fee_type":"collect","amount":"300"},)"
+                           R"({"bill_id":"61302","fee_type":"collection_fee","amount":"20"}]})");
+    ASSERT_EQ(first->GetChildValue("code"), "0");
+    EXPECT_EQ(first->FindChild("items")->children.back()->GetChildValue("v_amount"), "320");
+    ASSERT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "180"))->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(RowOf(*OpenWaybills(fake), "61302")->GetChildValue("v_amount"), "500");
+    EXPECT_EQ(fake.RecordStore().Find(kWaybillRecords, "61302")->count("r_amount"), 0u);
+    // A transfer order of 410 open: its 结余 goes down by what is written off.
+    const auto transfer = Ask(fake, "/api/insertRZTransferOrderVerification", WriteOff("96501", "prepay", "110"));
+    ASSERT_EQ(transfer->GetChildValue("code"), "0");
+    EXPECT_EQ(fake.WriteOffLists().Field("96501", "v_amount"), "110");
+    EXPECT_EQ(fake.WriteOffLists().Field("96501", "r_amount"), "300");
 }
 
 // 开单's save of a waybill paid at shipment, as the editor sends it.
@@ -199,6 +219,7 @@ TEST_P(FakeServiceWriteOffListEntered, IsListedOnItsWriteOffPageWhoseWriteOffIts
     const std::string verified = std::string("v_") + c.fee;
     // The stored record carries the figure: the write-off list and the record's own page read it.
     EXPECT_EQ(fake.RecordStore().Find(*c.table, id)->at(verified), c.amount);
+    EXPECT_EQ(fake.RecordStore().Find(*c.table, id)->at("v_amount"), c.amount);
     EXPECT_EQ(RowOf(*Ask(fake, c.listPath, openList), id)->GetChildValue(verified), c.amount);
     const auto own = Ask(fake, c.readPath, WithId(c.readJson, id));
     ASSERT_NE(RowOf(*own, id), nullptr) << c.name << ": " << own->ToJson();

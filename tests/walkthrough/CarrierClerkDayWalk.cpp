@@ -432,6 +432,22 @@ void ExpectWaitingForLoading(Walkthrough& w)
     w.SavePng(w.Root(waiting), "clerk-day-waiting-for-loading");
 }
 
+// The grid's cell under the caption in the row drawn at `top`, the bar at the grid's foot
+// dragged until the caption is in view.
+Spot CellScrolledTo(Walkthrough& w, HWND grid, int top, const std::string& caption)
+{
+    const RECT area = WindowRectOf(w, grid);
+    const int y = area.bottom - 8;
+    int x = area.left + 16 + 12;
+    const auto inView = [&] {
+        const Spot head = w.Find(caption, grid);
+        return head && head.box.right <= area.right - 16;
+    };
+    for (int step = 0; step < 30 && !inView(); ++step, x += 40)
+        w.Drag(POINT{x, y}, POINT{x + 40, y});
+    return CellUnder(w, grid, RowDrawnAt(w, grid, top), caption);
+}
+
 // 运单核销, as the finance clerk opens it: the waybill with its monthly fee open; the row menu's
 // 月结核销 writes the whole fee off in cash, and the row shows it verified.
 void WriteOffTheMonthlyFee(Walkthrough& w)
@@ -443,6 +459,8 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     const size_t row = RowOf(w, grid, kNumber);
     w.ExpectInRow(grid, row, kConsignor);
     w.ExpectInRow(grid, row, kMonthlyFee);
+    // Each waybill's settlement in the words of the settlement list, as 开单 offers them.
+    w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170005"), "回单付");
     ExpectIdle(w, grid);
     const POINT at = w.Rows(grid)[row].cells.back().Centre();
     w.ClickAt(at);
@@ -468,20 +486,16 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     EXPECT_EQ(waybill->at("shipping_order_state"), "waiting");
     // The row shows the fee written off: the bar at the grid's foot brings the column into view.
     const int written = w.Rows(grid)[RowOf(w, grid, kNumber)].top;
-    const RECT area = WindowRectOf(w, grid);
-    const int y = area.bottom - 8;
-    int x = area.left + 16 + 12;
-    const auto inView = [&] {
-        const Spot head = w.Find("月结已核", grid);
-        return head && head.box.right <= area.right - 16;
-    };
-    for (int step = 0; step < 30 && !inView(); ++step, x += 40)
-        w.Drag(POINT{x, y}, POINT{x + 40, y});
-    const Spot done = CellUnder(w, grid, RowDrawnAt(w, grid, written), "月结已核");
-    w.SavePng(w.Root(grid), "clerk-day-written-off-on-the-list");
+    const Spot done = CellScrolledTo(w, grid, written, "月结已核");
     EXPECT_TRUE(done) << "no 月结已核 cell";
     if (done)
         EXPECT_EQ(done.text, kMonthlyFee);
+    // ...and what the waybill has verified in all, under 已核金额.
+    const Spot total = CellScrolledTo(w, grid, written, "已核金额");
+    w.SavePng(w.Root(grid), "clerk-day-written-off-on-the-list");
+    EXPECT_TRUE(total) << "no 已核金额 cell";
+    if (total)
+        EXPECT_EQ(total.text, kMonthlyFee);
 }
 
 // Shows: the staff's day: the counter clerk's monthly waybill waits in the dispatcher's 智能调度 and the finance clerk writes its fee off on 运单核销
