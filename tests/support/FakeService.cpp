@@ -110,6 +110,9 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedWaybillMoneyChain(*m_records);
     SeedInvoiceChain(*m_records);
     PayableBookReset();
+    // The write-off pages' samples are records of the store from the start, so every page
+    // listing their kinds counts them alike, whichever page is asked first.
+    (void)WriteOffLists();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

@@ -1,6 +1,7 @@
 // The service's stand-in for the write-off list pages on the record store: each page's documents
-// are the records of one table (the waybill page's are the store's own waybills; the others seeded
-// from "writeoff_list_documents.json", each sample under its "_path"), listed and read back one by
+// are the records of one table (the waybill, transport order, dispatch and warehouse order pages'
+// are the store's own records of their kinds, which their own pages enter and read; the samples of every
+// page are "writeoff_list_documents.json", each under its "_path"), listed and read back one by
 // one, verified, closed and reopened whole or fee by fee as their life cycle allows, and written
 // off against what each fee still owes. Requests that name no document of these tables, and those
 // of paths that move none, are left to the other answers; once a request names one, a document
@@ -11,12 +12,14 @@
 // may be verified, a verified one closed); a voided document takes no step; one refused document
 // refuses the whole request; the waybill page lists the waybills the branch has accepted (one
 // waiting to be accepted, rejected or cancelled has no fee to write off yet), whatever their
-// department.
+// department; the other pages list every record of their kind, a transport order from the moment
+// it is saved.
 
 #include "tests/support/FakeWriteOffListBook.h"
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/numbers/FixedPoint.h"
@@ -61,17 +64,14 @@ bool LedgerHasCondition(const CAPPParamItem& node, const std::string& name)
 }
 
 // The tables of the write-off lists' documents, one a record kind, each document with its fees,
-// what of each was verified ("v_<fee>") and what is closed. The waybills are the store's own, so a
-// waybill entered at 开单 is written off here; the other pages' samples carry ids the branch's own
-// orders would number on from, so they are kept apart from those tables.
-const StoreTable kTransportOrderFees = {"rz_transport_order_finance", "运输单", nullptr, "number", "YS",
-                                        nullptr, nullptr, {}, 0};
+// what of each was verified ("v_<fee>") and what is closed. Waybills, transport orders, dispatch
+// bills and warehouse orders are the store's own, so one entered on its page is written off here
+// and its page reads the verified figures back; the other kinds have tables of their own.
 const StoreTable kTOrderFees = {"rz_t_order_finance", "订单", nullptr, "order_number", "TO", nullptr, nullptr, {}, 0};
 const StoreTable kTOrderExpenseFees = {"rz_t_order_expense_finance", "订单费用", nullptr, "order_number", "TO",
                                        nullptr, nullptr, {}, 0};
 const StoreTable kTransferOrderFees = {"rz_transfer_order_finance", "中转单", nullptr, "number", "ZZ",
                                        nullptr, nullptr, {}, 0};
-const StoreTable kDispatchFees = {"rz_dispatch_finance", "派送单", nullptr, "number", "PC", nullptr, nullptr, {}, 0};
 const StoreTable kTmsDispatchFees = {"tms_dispatch_finance", "派送单", nullptr, "number", "TD", nullptr, nullptr, {}, 0};
 const StoreTable kWmsOrderFees = {"wms_order_finance", "仓储单", nullptr, "number", "RK", nullptr, nullptr, {}, 0};
 const StoreTable kDrayageOrderFees = {"rz_drayage_order_finance", "短驳单", nullptr, "number", "DB",
@@ -81,10 +81,23 @@ const StoreTable kDrayageWaybillFees = {"rz_drayage_finance", "短驳运单", nu
 const StoreTable kDistributionFees = {"rz_distribution_fee", "配送费用", nullptr, "number", "HZ",
                                       nullptr, nullptr, {}, 0};
 
-// A page's query path, its table and its whole-document steps (null: the page has none here).
+// One table of a page's documents. A page listing two kinds of record (the warehouse's stock-in
+// and stock-out orders) tells them apart by "order_type".
+struct KindTable {
+    const StoreTable* table;
+    const char* orderType = nullptr;
+};
+
+// A page's query path, the program's table its fee items name, where its documents are kept, its
+// write-off and its whole-document steps (null: the page has none here).
 struct ListKind {
     const char* path;
-    const StoreTable* table;
+    const char* tableName;
+    std::vector<KindTable> tables;
+    // Whether other pages keep the same records: they read one document their own ways, and
+    // only a read with the write-off's fee words is the write-off's.
+    bool shared;
+    const char* writeOff;
     const char* verify;
     const char* unverify;
     const char* close;
@@ -92,29 +105,63 @@ struct ListKind {
 };
 
 const ListKind kListKinds[] = {
-    {"/api/queryRZTransportOrder", &kTransportOrderFees, "/api/verifyRZTransportOrder",
-     "/api/unverifyRZTransportOrder", "/api/closeRZTransportOrder", "/api/uncloseRZTransportOrder"},
-    {"/api/queryRZSOrder", &kWaybillRecords, "/api/verifyRZSOrder", "/api/unverifyRZSOrder", "/api/closeRZSOrder",
-     "/api/uncloseRZSOrder"},
-    {"/api/queryRZTOrder", &kTOrderFees, "/api/verifyRZTOrder", "/api/unverifyRZTOrder", "/api/closeRZTOrder",
-     "/api/uncloseRZTOrder"},
-    {"/api/queryRZTOrderExpense", &kTOrderExpenseFees, "/api/verifyRZTOrderExpense",
-     "/api/unverifyRZTOrderExpense", "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense"},
-    {"/api/queryRZTransferOrder", &kTransferOrderFees, "/api/verifyRZTransferOrder", "/api/unverifyRZTransferOrder",
+    {"/api/queryRZTransportOrder", "RZ_TRANSPORT_ORDER", {{&kTransportOrderRecords}}, true,
+     "/api/insertRZTransportOrderVerification", "/api/verifyRZTransportOrder", "/api/unverifyRZTransportOrder",
+     "/api/closeRZTransportOrder", "/api/uncloseRZTransportOrder"},
+    {"/api/queryRZSOrder", "RZ_SHIPPING_ORDER", {{&kWaybillRecords}}, true, "/api/insertRZSOrderVerification",
+     "/api/verifyRZSOrder", "/api/unverifyRZSOrder", "/api/closeRZSOrder", "/api/uncloseRZSOrder"},
+    {"/api/queryRZTOrder", "RZ_T_ORDER", {{&kTOrderFees}}, false, "/api/verificationRZTOrder", "/api/verifyRZTOrder",
+     "/api/unverifyRZTOrder", "/api/closeRZTOrder", "/api/uncloseRZTOrder"},
+    {"/api/queryRZTOrderExpense", "RZ_T_ORDER_EXPENSE", {{&kTOrderExpenseFees}}, false,
+     "/api/verificationRZTOrderExpense", "/api/verifyRZTOrderExpense", "/api/unverifyRZTOrderExpense",
+     "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense"},
+    {"/api/queryRZTransferOrder", "RZ_TRANSFER_ORDER", {{&kTransferOrderFees}}, false,
+     "/api/insertRZTransferOrderVerification", "/api/verifyRZTransferOrder", "/api/unverifyRZTransferOrder",
      "/api/closeRZTransferOrder", "/api/uncloseRZTransferOrder"},
-    {"/api/queryDispatch", &kDispatchFees, "/api/verifyDispatch", "/api/unverifyDispatch", "/api/closeDispatch",
-     "/api/uncloseDispatch"},
-    {"/api/v1/tms/dispatch/query", &kTmsDispatchFees, "/api/v1/tms/dispatch/verify",
-     "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close", "/api/v1/tms/dispatch/unclose"},
-    {"/api/v1/wms/order/query", &kWmsOrderFees, nullptr, nullptr, "/api/v1/wms/order/close",
-     "/api/v1/wms/order/unclose"},
-    {"/api/queryRZDrayageOrder", &kDrayageOrderFees, "/api/verifyRZDrayageOrder", "/api/unverifyRZDrayageOrder",
+    {"/api/queryDispatch", "DISPATCH", {{&kFleetDispatchRecords}}, true, "/api/insertDispatchVerification",
+     "/api/verifyDispatch", "/api/unverifyDispatch", "/api/closeDispatch", "/api/uncloseDispatch"},
+    {"/api/v1/tms/dispatch/query", "RZ_TMS_DISPATCH", {{&kTmsDispatchFees}}, false, "/api/insertDispatchVerification",
+     "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close",
+     "/api/v1/tms/dispatch/unclose"},
+    {"/api/v1/wms/order/query", "WMS_ORDER", {{&kStockInOrderRecords, "in"}, {&kStockOutOrderRecords, "out"}}, true,
+     "/api/v1/wms/order/verification", nullptr, nullptr, "/api/v1/wms/order/close", "/api/v1/wms/order/unclose"},
+    {"/api/queryRZDrayageOrder", "RZ_DRAYAGE_ORDER", {{&kDrayageOrderFees}}, false,
+     "/api/insertRZDrayageOrderVerification", "/api/verifyRZDrayageOrder", "/api/unverifyRZDrayageOrder",
      "/api/closeRZDrayageOrder", "/api/uncloseRZDrayageOrder"},
-    {"/api/v1/queryRZDrayage", &kDrayageWaybillFees, "/api/v1/verifyRZDrayage", "/api/v1/unverifyRZDrayage",
+    {"/api/v1/queryRZDrayage", "RZ_DRAYAGE_ORDER_RELATE_GOODS", {{&kDrayageWaybillFees}}, false,
+     "/api/v1/insertRZDrayageVerification", "/api/v1/verifyRZDrayage", "/api/v1/unverifyRZDrayage",
      "/api/v1/closeRZDrayage", "/api/v1/uncloseRZDrayage"},
-    {"/api/queryRZDistributionFinance", &kDistributionFees, "/api/verifyRZDistribution",
-     "/api/unverifyRZDistribution", "/api/closeRZDistribution", "/api/uncloseRZDistribution"},
+    {"/api/queryRZDistributionFinance", "RZ_DISTRIBUTION_FEE", {{&kDistributionFees}}, false,
+     "/api/insertRZDistributionVerification", "/api/verifyRZDistribution", "/api/unverifyRZDistribution",
+     "/api/closeRZDistribution", "/api/uncloseRZDistribution"},
 };
+
+const ListKind* KindOfList(const std::string& path)
+{
+    for (const ListKind& kind : kListKinds)
+        if (path == kind.path)
+            return &kind;
+    return nullptr;
+}
+
+// The kinds whose documents a path moves: its write-off, its whole-document steps, the
+// distribution fees' delete and the transfer list's fees; none for a fee closed or reopened,
+// which names its table on the item, if at all.
+std::vector<const ListKind*> KindsMovedBy(const std::string& path)
+{
+    std::vector<const ListKind*> kinds;
+    for (const ListKind& kind : kListKinds) {
+        const bool own = (path == kind.writeOff) || (kind.verify != nullptr && path == kind.verify) ||
+                         (kind.unverify != nullptr && path == kind.unverify) ||
+                         (kind.close != nullptr && path == kind.close) ||
+                         (kind.unclose != nullptr && path == kind.unclose) ||
+                         (path == "/api/deleteRZDistributionFee" && kind.tables.front().table == &kDistributionFees) ||
+                         (path == "/api/updateRZTransferOrder" && kind.tables.front().table == &kTransferOrderFees);
+        if (own)
+            kinds.push_back(&kind);
+    }
+    return kinds;
+}
 
 // A whole-document step: the flag it moves, the value it leaves and the one it takes. A voided
 // document takes no step.
@@ -178,15 +225,6 @@ bool Listed(const StoreTable& table, const Record& document)
     return state != "waiting_accept" && state != "rejected" && state != "cancelled";
 }
 
-// The paths that move documents of these lists; a request of another path is another page's,
-// whatever ids it names.
-bool MovesDocuments(const std::string& path)
-{
-    return FlagStepOf(path).has_value() || path == "/api/deleteRZDistributionFee" || path == "/api/updateRZTransferOrder" ||
-           path == "/api/closeFee" || path == "/api/uncloseFee" ||
-           (path.find("erification") != std::string::npos && path.rfind("/api/query", 0) != 0);
-}
-
 const CAPPParamItem* LedgerItems(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -195,19 +233,21 @@ const CAPPParamItem* LedgerItems(const CAPPParamItem& params)
 
 } // namespace
 
-const StoreTable* WriteOffListTable(const std::string& path)
+std::vector<const StoreTable*> WriteOffListTables(const std::string& path)
 {
-    for (const ListKind& kind : kListKinds)
-        if (path == kind.path)
-            return kind.table;
-    return nullptr;
+    std::vector<const StoreTable*> tables;
+    if (const ListKind* kind = KindOfList(path))
+        for (const KindTable& held : kind->tables)
+            tables.push_back(held.table);
+    return tables;
 }
 
 std::vector<const StoreTable*> WriteOffListTables()
 {
     std::vector<const StoreTable*> tables;
     for (const ListKind& kind : kListKinds)
-        tables.push_back(kind.table);
+        for (const KindTable& held : kind.tables)
+            tables.push_back(held.table);
     return tables;
 }
 
@@ -218,55 +258,72 @@ FakeService::WriteOffListBook::WriteOffListBook(FakeRecordStore& store) : m_stor
     (void)ParseJsonText(&all, text.c_str(), static_cast<int>(text.size()));
     if (CAPPParamItem* items = all.FindChild("items")) {
         for (auto& item : items->children) {
-            const StoreTable* table = WriteOffListTable(item->GetChildValue("_path"));
-            if (table == nullptr)
+            const ListKind* kind = KindOfList(item->GetChildValue("_path"));
+            if (kind == nullptr)
                 continue;
             item->RemoveChildren("_path");
-            (void)m_store.Adopt(*table, *item);
+            // A sample of a page of two kinds goes to its kind's table, under that table's number.
+            const KindTable* home = &kind->tables.front();
+            for (const KindTable& held : kind->tables)
+                if (held.orderType != nullptr && item->GetChildValue("order_type") == held.orderType)
+                    home = &held;
+            const StoreTable& table = *home->table;
+            if (table.numberField != nullptr && item->GetChildValue(table.numberField).empty())
+                item->SetChildValue(table.numberField, item->GetChildValue("number"));
+            (void)m_store.Adopt(table, *item);
         }
     }
 }
 
 FakeService::WriteOffListBook::~WriteOffListBook() = default;
 
-const StoreTable* FakeService::WriteOffListBook::TableOf(const std::string& id) const
+const StoreTable* FakeService::WriteOffListBook::TableOf(const std::string& path, const std::string& id) const
 {
-    if (id.empty())
+    const ListKind* kind = KindOfList(path);
+    if (kind == nullptr || id.empty())
         return nullptr;
-    for (const ListKind& kind : kListKinds)
-        if (m_store.Find(*kind.table, id))
-            return kind.table;
+    for (const KindTable& held : kind->tables)
+        if (m_store.Find(*held.table, id))
+            return held.table;
     return nullptr;
 }
 
-std::string FakeService::WriteOffListBook::Field(const std::string& id, const std::string& name) const
+std::string FakeService::WriteOffListBook::FieldOf(const StoreTable& table, const std::string& id,
+                                                   const std::string& name) const
 {
-    const StoreTable* table = TableOf(id);
-    if (table == nullptr)
+    const std::optional<Record> document = m_store.Find(table, id);
+    if (!document)
         return {};
-    const std::optional<Record> document = m_store.Find(*table, id);
     const auto found = document->find(name);
     return found != document->end() ? found->second : std::string();
 }
 
 std::string FakeService::WriteOffListBook::PathOf(const std::string& id) const
 {
-    const StoreTable* table = TableOf(id);
     for (const ListKind& kind : kListKinds)
-        if (kind.table == table)
+        if (TableOf(kind.path, id) != nullptr)
             return kind.path;
     return {};
 }
 
+std::string FakeService::WriteOffListBook::Field(const std::string& id, const std::string& name) const
+{
+    const std::string path = PathOf(id);
+    const StoreTable* table = TableOf(path, id);
+    return table != nullptr ? FieldOf(*table, id, name) : std::string();
+}
+
 bool FakeService::WriteOffListBook::Holds(const std::string& id) const
 {
-    return TableOf(id) != nullptr;
+    return !PathOf(id).empty();
 }
 
 bool FakeService::WriteOffListBook::Lists(const std::string& path) const
 {
-    const StoreTable* table = WriteOffListTable(path);
-    return table != nullptr && !m_store.Query(*table, {}, 0, 1).empty();
+    for (const StoreTable* table : WriteOffListTables(path))
+        if (!m_store.Query(*table, {}, 0, 1).empty())
+            return true;
+    return false;
 }
 
 int FakeService::WriteOffListBook::ListQueries(const std::string& path) const
@@ -283,20 +340,45 @@ int FakeService::WriteOffListBook::RowQueries(const std::string& path) const
     return found != m_rowQueries.end() ? found->second : 0;
 }
 
+namespace
+{
+
+// A document as its write-off page reads it: a page of two kinds reads each one's kind, and every
+// page reads the number under "number", whatever field its table numbers.
+void WriteListed(const FakeRecordStore& store, const KindTable& held, Record document, CAPPParamItem& node)
+{
+    if (held.orderType != nullptr && store_replies::Field(document, "order_type").empty())
+        document["order_type"] = held.orderType;
+    if (const char* numberField = held.table->numberField;
+        numberField != nullptr && store_replies::Field(document, "number").empty())
+        document["number"] = store_replies::Field(document, numberField);
+    store.WriteRecord(document, node);
+}
+
+} // namespace
+
 std::string FakeService::WriteOffListBook::Query(const std::string& path, const CAPPParamItem& params)
 {
-    const StoreTable* table = WriteOffListTable(path);
-    if (table == nullptr)
+    const ListKind* kind = KindOfList(path);
+    if (kind == nullptr)
         return {};
     if (const std::string id = params.GetChildValue("id"); !id.empty()) {
-        const std::optional<Record> document = m_store.Find(*table, id);
-        if (!document)
-            return {};
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_rowQueries[path];
+        for (const KindTable& held : kind->tables) {
+            const std::optional<Record> document = m_store.Find(*held.table, id);
+            if (!document)
+                continue;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ++m_rowQueries[path];
+            }
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            WriteListed(m_store, held, *document, *reply.AddArray("items")->AddObject("item"));
+            reply.AddChild("offset", "0");
+            reply.AddChild("total", "1");
+            return reply.ToJson();
         }
-        return store_replies::ListOf(m_store, {*document}, CAPPParamItem());
+        return {};
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -313,31 +395,32 @@ std::string FakeService::WriteOffListBook::Query(const std::string& path, const 
     }
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     const int count = std::max(0, std::atoi(params.GetChildValue("rows").c_str()));
-    int total = 0;
-    std::vector<Record> chosen;
-    if (table == &kWaybillRecords) {
-        std::vector<Record> listed = m_store.Query(*table, where);
-        listed.erase(std::remove_if(listed.begin(), listed.end(),
-                                    [table](const Record& document) { return !Listed(*table, document); }),
-                     listed.end());
-        total = static_cast<int>(listed.size());
-        for (int n = offset; n < total && (count == 0 || n < offset + count); ++n)
-            chosen.push_back(listed[static_cast<size_t>(n)]);
-    } else {
-        chosen = m_store.Query(*table, where, offset, count, &total);
-    }
+    // The page's documents in the order stored; a page of two kinds lists both by id.
+    std::vector<std::pair<const KindTable*, Record>> listed;
+    for (const KindTable& held : kind->tables)
+        for (Record& document : m_store.Query(*held.table, where))
+            if (Listed(*held.table, document))
+                listed.emplace_back(&held, std::move(document));
+    if (kind->tables.size() > 1)
+        std::stable_sort(listed.begin(), listed.end(), [](const auto& one, const auto& other) {
+            return std::atoll(store_replies::Field(one.second, "id").c_str()) <
+                   std::atoll(store_replies::Field(other.second, "id").c_str());
+        });
+    const int total = static_cast<int>(listed.size());
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* rows = reply.AddArray("items");
-    for (const Record& document : chosen)
-        m_store.WriteRecord(document, *rows->AddObject("item"));
+    for (int n = offset; n < total && (count == 0 || n < offset + count); ++n) {
+        const auto& [held, document] = listed[static_cast<size_t>(n)];
+        WriteListed(m_store, *held, document, *rows->AddObject("item"));
+    }
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("total", std::to_string(total));
     return reply.ToJson();
 }
 
 std::string FakeService::WriteOffListBook::SetOnItems(
-    const CAPPParamItem& params, const std::string& idField,
+    const std::string& path, const CAPPParamItem& params, const std::string& idField,
     const std::function<void(const Record&, const CAPPParamItem&, Record&)>& change)
 {
     CAPPParamItem reply;
@@ -346,7 +429,7 @@ std::string FakeService::WriteOffListBook::SetOnItems(
     if (const CAPPParamItem* items = params.FindChild("items")) {
         for (const auto& item : items->children) {
             const std::string id = item->GetChildValue(idField);
-            const StoreTable* table = TableOf(id);
+            const StoreTable* table = TableOf(path, id);
             if (table == nullptr)
                 continue;
             Record fields;
@@ -361,7 +444,7 @@ std::string FakeService::WriteOffListBook::SetOnItems(
     return reply.ToJson();
 }
 
-std::string FakeService::WriteOffListBook::Remove(const CAPPParamItem& params)
+std::string FakeService::WriteOffListBook::Remove(const std::string& path, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr)
@@ -369,10 +452,10 @@ std::string FakeService::WriteOffListBook::Remove(const CAPPParamItem& params)
     std::vector<std::pair<const StoreTable*, std::string>> named;
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        const StoreTable* table = TableOf(id);
+        const StoreTable* table = TableOf(path, id);
         if (table == nullptr)
             continue;
-        if (Field(id, "is_verified") == "1" || Field(id, "is_closed") == "1")
+        if (FieldOf(*table, id, "is_verified") == "1" || FieldOf(*table, id, "is_closed") == "1")
             return R"({"code":"400","msg":"已审核或已结清的费用不能删除"})";
         named.emplace_back(table, id);
     }
@@ -388,6 +471,36 @@ FakeService::WriteOffListBook& FakeService::WriteOffLists()
         m_writeOffLists = std::make_shared<WriteOffListBook>(*m_records);
     return *m_writeOffLists;
 }
+
+namespace
+{
+
+// The page whose documents a move names: of the kinds its path moves, the first holding the first
+// item's document; for a fee closed or reopened, the page of the table the item names or, naming
+// none, the first page holding the document. Empty when no page of these lists holds it: the
+// request is another page's (a statement's fee under an id a document also has among them).
+std::string PageMoved(const FakeService::WriteOffListBook& book, const std::string& path, const CAPPParamItem& first,
+                      const std::string& firstId)
+{
+    const std::string tableName = first.GetChildValue("table_name");
+    if (path == "/api/closeFee" || path == "/api/uncloseFee") {
+        for (const ListKind& kind : kListKinds)
+            if ((tableName.empty() || tableName == kind.tableName) && book.TableOf(kind.path, firstId) != nullptr)
+                return kind.path;
+        return {};
+    }
+    for (const ListKind* kind : KindsMovedBy(path))
+        if ((tableName.empty() || tableName == kind->tableName) && book.TableOf(kind->path, firstId) != nullptr)
+            return kind->path;
+    return {};
+}
+
+bool MovesDocuments(const std::string& path)
+{
+    return !KindsMovedBy(path).empty() || path == "/api/closeFee" || path == "/api/uncloseFee";
+}
+
+} // namespace
 
 std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPParamItem& params)
 {
@@ -430,12 +543,13 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         const bool collections = words.find("|collect") != std::string::npos;
         const bool writeOffList =
             writeOffWords && !oneTransferKind && (collections || LedgerHasCondition(params, "is_closed"));
-        // One waybill is the write-off pages' and dialogs' only when asked with their fee words
-        // ("fee|finance" and on): the editor, the waybill lists and 查货 read the store's waybills
-        // their own ways.
+        // One record of a kind other pages keep (a waybill, a transport order ...) is the write-off
+        // pages' and dialogs' only when asked with their fee words ("fee|finance" and on): its
+        // editor, its lists and 查货 read the store's record their own ways.
         const std::string id = params.GetChildValue("id");
-        const bool oneDocument = !id.empty() && book.Holds(id) &&
-                                 (WriteOffListTable(path) != &kWaybillRecords || words.rfind("fee|finance", 0) == 0);
+        const ListKind* kind = KindOfList(path);
+        const bool oneDocument = kind != nullptr && book.TableOf(path, id) != nullptr &&
+                                 (!kind->shared || words.rfind("fee|finance", 0) == 0);
         if (book.Lists(path) && (oneDocument || writeOffList))
             return book.Query(path, params);
     }
@@ -443,27 +557,27 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
     if (items == nullptr || !MovesDocuments(path))
         return {};
     const CAPPParamItem& first = *items->children.front();
-    const std::string firstId = !first.GetChildValue("bill_id").empty() ? first.GetChildValue("bill_id")
-                                                                         : first.GetChildValue("id");
-    // A request naming no document of these lists is another page's; so is one naming a waybill's
-    // id for a record of another table (a statement's fee closed under the same id).
-    if (!book.Holds(firstId))
-        return {};
-    if (const std::string table = first.GetChildValue("table_name");
-        !table.empty() && WriteOffListTable(book.PathOf(firstId)) == &kWaybillRecords && table != "RZ_SHIPPING_ORDER")
-        return {};
     const std::string idField = !first.GetChildValue("bill_id").empty() ? "bill_id" : "id";
-    // Every document the request names is held, or nothing moves.
+    const std::string firstId = first.GetChildValue(idField);
+    const std::string page = PageMoved(book, path, first, firstId);
+    if (page.empty())
+        return {};
+    const StoreTable& pageTable = *WriteOffListTables(page).front();
+    // Every document the request names is the page's, or nothing moves.
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue(idField);
         if (id.empty())
-            return FakeRecordStore::MissingField(*WriteOffListTable(book.PathOf(firstId)), idField);
-        if (!book.Holds(id))
-            return FakeRecordStore::UnknownRecord(*WriteOffListTable(book.PathOf(firstId)), id);
+            return FakeRecordStore::MissingField(pageTable, idField);
+        if (book.TableOf(page, id) == nullptr)
+            return FakeRecordStore::UnknownRecord(pageTable, id);
     }
+    // A field of a named document of the page.
+    const auto field = [&](const std::string& id, const std::string& name) {
+        return book.FieldOf(*book.TableOf(page, id), id, name);
+    };
     const auto refuseOutOfOrder = [&](const std::string& id) {
-        const StoreTable& table = *WriteOffListTable(book.PathOf(id));
-        return FakeRecordStore::OutOfOrder(table, book.Field(id, table.numberField));
+        const StoreTable& table = *book.TableOf(page, id);
+        return FakeRecordStore::OutOfOrder(table, book.FieldOf(table, id, table.numberField));
     };
     const std::string kind = first.GetChildValue("fee_type");
     if (const std::optional<FlagStep> step = FlagStepOf(path)) {
@@ -471,13 +585,13 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         if (kind == "closed" || kind == "unclosed") {
             // The write-off dialog closes or reopens one whole document, once for its state.
             const std::string value = kind == "closed" ? "1" : "0";
-            if (FlagOf({{"is_closed", book.Field(firstId, "is_closed")}}, "is_closed") == value)
+            if (FlagOf({{"is_closed", field(firstId, "is_closed")}}, "is_closed") == value)
                 return value == "1" ? R"({"code":"417","msg":"该单据已经被关闭"})" : R"({"code":"400","msg":"单据未结清"})";
             {
                 std::lock_guard<std::mutex> lock(m_stateMutex);
                 ++m_writeOffBookings[firstId + "|" + kind];
             }
-            return book.SetOnItems(params, "bill_id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
+            return book.SetOnItems(page, params, "bill_id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
                 changed["is_closed"] = value;
                 changed["closed_remark"] = item.GetChildValue("closed_remark");
             });
@@ -486,24 +600,24 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         // one takes none; one out of order refuses the request.
         for (const auto& item : items->children) {
             const std::string id = item->GetChildValue("id");
-            const Record held = {{flag, book.Field(id, flag)}, {"is_invalid", book.Field(id, "is_invalid")}};
+            const Record held = {{flag, field(id, flag)}, {"is_invalid", field(id, "is_invalid")}};
             if (FlagOf(held, flag) != step->from || FlagOf(held, "is_invalid") == "1")
                 return refuseOutOfOrder(id);
         }
-        return book.SetOnItems(params, "id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
+        return book.SetOnItems(page, params, "id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
             changed[flag] = step->to;
             if (flag == "is_closed")
                 changed["closed_remark"] = std::string(step->to) == "1" ? item.GetChildValue("closed_remark") : "";
         });
     }
     if (path == "/api/deleteRZDistributionFee")
-        return book.Remove(params);
+        return book.Remove(page, params);
     if (path == "/api/updateRZTransferOrder") {
         // The fees typed into the transfer list, stored as sent.
-        return book.SetOnItems(params, "id", [](const Record&, const CAPPParamItem& item, Record& changed) {
-            for (const auto& field : item.children)
-                if (field->name != "id")
-                    changed[field->name] = field->value;
+        return book.SetOnItems(page, params, "id", [](const Record&, const CAPPParamItem& item, Record& changed) {
+            for (const auto& sent : item.children)
+                if (sent->name != "id")
+                    changed[sent->name] = sent->value;
         });
     }
     if (path == "/api/closeFee" || path == "/api/uncloseFee") {
@@ -512,29 +626,27 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         for (const auto& item : items->children) {
             const std::string fee = item->GetChildValue("fee_type");
             if (fee.empty())
-                return FakeRecordStore::MissingField(*WriteOffListTable(book.PathOf(firstId)), "fee_type");
+                return FakeRecordStore::MissingField(pageTable, "fee_type");
             const std::string id = item->GetChildValue("id");
             const std::string closedFlag = "is_" + fee + "_closed";
-            if (FlagOf({{closedFlag, book.Field(id, closedFlag)}}, closedFlag) == value)
+            if (FlagOf({{closedFlag, field(id, closedFlag)}}, closedFlag) == value)
                 return refuseOutOfOrder(id);
         }
-        return book.SetOnItems(params, "id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
+        return book.SetOnItems(page, params, "id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
             changed["is_" + item.GetChildValue("fee_type") + "_closed"] = value;
         });
     }
-    if (path.find("erification") == std::string::npos || path.rfind("/api/query", 0) == 0)
-        return {};
     // A write-off: every item names its fee and an amount, and fits what its fee still owes, or
     // nothing is booked.
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("bill_id");
         for (const char* needed : {"fee_type", "amount"})
             if (item->GetChildValue(needed).empty())
-                return FakeRecordStore::MissingField(*WriteOffListTable(book.PathOf(id)), needed);
+                return FakeRecordStore::MissingField(*book.TableOf(page, id), needed);
         const std::string fee = item->GetChildValue("fee_type");
         const INT64 amount = ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals);
-        const INT64 owed = ParseFixedPoint(book.Field(id, fee), kLedgerDecimals) -
-                           ParseFixedPoint(book.Field(id, "v_" + fee), kLedgerDecimals);
+        const INT64 owed = ParseFixedPoint(field(id, fee), kLedgerDecimals) -
+                           ParseFixedPoint(field(id, "v_" + fee), kLedgerDecimals);
         if (amount <= 0 || amount > owed)
             return R"({"code":"400","msg":"核销金额超出未核销金额"})";
     }
@@ -543,17 +655,30 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         for (const auto& item : items->children)
             ++m_writeOffBookings[item->GetChildValue("bill_id") + "|" + item->GetChildValue("fee_type")];
     }
-    // Items of one request writing off the same fee add up.
+    // Items of one request writing off the same fee add up. The document's 已核金额 ("v_amount")
+    // is what all its fees have verified, and its 结余 ("r_amount"), where it keeps one, what is
+    // left open.
     std::map<std::string, INT64> done;
+    std::map<std::string, std::pair<INT64, std::string>> totals; // by document: 已核金额, 结余
     for (const auto& item : items->children) {
-        const std::string key = item->GetChildValue("bill_id") + "|" + item->GetChildValue("fee_type");
+        const std::string id = item->GetChildValue("bill_id");
+        const std::string key = id + "|" + item->GetChildValue("fee_type");
         if (done.count(key) == 0)
-            done[key] = ParseFixedPoint(book.Field(item->GetChildValue("bill_id"), "v_" + item->GetChildValue("fee_type")),
-                                        kLedgerDecimals);
-        done[key] += ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals);
+            done[key] = ParseFixedPoint(field(id, "v_" + item->GetChildValue("fee_type")), kLedgerDecimals);
+        if (totals.count(id) == 0)
+            totals[id] = {ParseFixedPoint(field(id, "v_amount"), kLedgerDecimals), field(id, "r_amount")};
+        const INT64 amount = ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals);
+        done[key] += amount;
+        totals[id].first += amount;
+        if (!totals[id].second.empty())
+            totals[id].second = FixedToString(ParseFixedPoint(totals[id].second, kLedgerDecimals) - amount, kLedgerDecimals);
     }
-    return book.SetOnItems(params, "bill_id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
+    return book.SetOnItems(page, params, "bill_id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
+        const std::string id = item.GetChildValue("bill_id");
         const std::string fee = item.GetChildValue("fee_type");
-        changed["v_" + fee] = FixedToString(done.at(item.GetChildValue("bill_id") + "|" + fee), kLedgerDecimals);
+        changed["v_" + fee] = FixedToString(done.at(id + "|" + fee), kLedgerDecimals);
+        changed["v_amount"] = FixedToString(totals.at(id).first, kLedgerDecimals);
+        if (!totals.at(id).second.empty())
+            changed["r_amount"] = totals.at(id).second;
     });
 }

@@ -84,7 +84,8 @@ TEST(FakeServiceFleetDispatchChain, AnOrderForANewVehicleIsListedWithItsGoodsAnd
     // The list shows it first; its goods line is one row of the goods list; 回单管理 has it to sign.
     const auto listed = Ask(fake, "/api/queryDispatch", R"({"offset":"0","rows":"40"})");
     EXPECT_EQ(Listed(*listed, "number").front(), "PC2612190001");
-    EXPECT_EQ(Listed(*listed, "id").size(), 9U);
+    // With the 8 sample orders and the 4 of the write-off page.
+    EXPECT_EQ(Listed(*listed, "id").size(), 13U);
     const auto goods = Ask(fake, "/api/queryDispatchGoods", R"({"number":"PC2612190001"})");
     EXPECT_EQ(Listed(*goods, "dispatch_id"), std::vector<std::string>{id});
     EXPECT_EQ(Listed(*goods, "id"), std::vector<std::string>{id + "1"});

@@ -1,11 +1,14 @@
 // The stand-in's write-off lists on its one set of books: the waybill page lists the store's
-// waybills, one saved at 开单 once it is accepted; a write-off changes what the document's fee has
-// verified and what is still open, and the list and the document read back the stored figure; the lists' whole-document steps follow the documents' life cycle; unknown documents,
-// missing fields and steps out of order are refused and change nothing; every new stand-in starts
-// the documents from their samples.
+// waybills, one saved at 开单 once it is accepted, and a transport order, a dispatch bill and a
+// stock-in order saved on their own pages are listed on theirs; a write-off changes what the
+// document's fee has verified, what the document has verified in all and what is still open, and
+// the list and the document read back the stored figure; the lists' whole-document steps follow
+// the documents' life cycle; unknown documents, missing fields and steps out of order are refused
+// and change nothing; every new stand-in starts the documents from their samples.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeWriteOffListBook.h"
 #include "tests/tools/AskStandIn.h"
@@ -62,6 +65,26 @@ TEST(FakeServiceWriteOffListChain, AWriteOffChangesTheFeesVerifiedAndOpenPartsAs
     EXPECT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "0.01"))->GetChildValue("code"),
               "400");
     EXPECT_EQ(fake.WriteOffLists().Field("61302", "v_collect"), "480");
+}
+
+TEST(FakeServiceWriteOffListChain, AWriteOffAddsToTheDocumentsVerifiedTotalAndTakesItOffWhatIsLeftOpen)
+{
+    FakeService fake;
+    // A waybill keeps no balance: its 已核金额 is what its fees have verified, from nothing.
+    const auto first = Ask(fake, "/api/insertRZSOrderVerification",
+                           R"({"items":[{"bill_id":"61302","fee_type":"collect","amount":"300"},)"
+                           R"({"bill_id":"61302","fee_type":"collection_fee","amount":"20"}]})");
+    ASSERT_EQ(first->GetChildValue("code"), "0");
+    EXPECT_EQ(first->FindChild("items")->children.back()->GetChildValue("v_amount"), "320");
+    ASSERT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "180"))->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(RowOf(*OpenWaybills(fake), "61302")->GetChildValue("v_amount"), "500");
+    EXPECT_EQ(fake.RecordStore().Find(kWaybillRecords, "61302")->count("r_amount"), 0u);
+    // A transfer order of 410 open: its 结余 goes down by what is written off.
+    const auto transfer = Ask(fake, "/api/insertRZTransferOrderVerification", WriteOff("96501", "prepay", "110"));
+    ASSERT_EQ(transfer->GetChildValue("code"), "0");
+    EXPECT_EQ(fake.WriteOffLists().Field("96501", "v_amount"), "110");
+    EXPECT_EQ(fake.WriteOffLists().Field("96501", "r_amount"), "300");
 }
 
 // 开单's save of a waybill paid at shipment, as the editor sends it.
@@ -124,6 +147,95 @@ TEST(FakeServiceWriteOffListChain, ClosingMovesADocumentBetweenTheOpenAndTheClos
     EXPECT_EQ(fake.WriteOffLists().Field("61301", "closed_remark"), "");
 }
 
+// A record entered on its own page, found on its write-off page and written off there.
+struct EnteredRecord {
+    const char* name;
+    const char* savePath; // the page's save, as its editor sends it
+    const char8_t* saveJson;
+    const StoreTable* table; // where the store keeps it
+    const char* listPath;    // the write-off page's list
+    const char* fee;         // the fee written off, and the amount it owes
+    const char* amount;
+    const char* writeOffPath;
+    const char* readPath; // how its own page reads it back ("$id": the saved record's)
+    const char* readJson;
+};
+
+const EnteredRecord kEnteredRecords[] = {
+    {"a transport order saved at the dispatch desk", "/api/insertRZTransportOrder",
+     u8R"({"items":[{"vehicle_number":"浙A5T302","driver_name":"周立","department_id":"7","transport_type":"ltll",)"
+     u8R"("loading_time":"2026-12-19 09:00:00","freight":"800","prepay":"800","settlement_type":"prepay"}]})",
+     &kTransportOrderRecords, "/api/queryRZTransportOrder", "prepay", "800",
+     "/api/insertRZTransportOrderVerification", "/api/queryRZTransportOrder",
+     R"({"id":"$id","rz_query_type":"fee|goods|s_order|s_fee"})"},
+    {"a dispatch bill saved at the fleet desk", "/api/insertDispatch",
+     u8R"({"items":[{"id":"","department_id":"12","vehicle_number":"浙A8K615","origin_station":"萧山",)"
+     u8R"("dest_station":"合肥","consignor_name":"杭州天禾电器有限公司","settlement_type":"monthly","monthly":"3200",)"
+     u8R"("number_of_receipt":"1","DISPATCH_GOODS_INFO":[{"iseq":"1","goods_name":"空调外机","piece":"64"}]}]})",
+     &kFleetDispatchRecords, "/api/queryDispatch", "monthly", "3200", "/api/insertDispatchVerification",
+     "/api/queryDispatch", R"({"offset":"0","rows":"100"})"},
+    {"a stock-in order entered on its page", "/api/v1/wms/in/insert",
+     u8R"({"items":[{"customer_name":"杭州恒达纺织有限公司","warehouse_id":"21","total_fee":"420",)"
+     u8R"("WMS_ORDER_GOODS_LIST":[{"number":"SP-1001","quantity":"5"}]}]})",
+     &kStockInOrderRecords, "/api/v1/wms/order/query", "total_fee", "420", "/api/v1/wms/order/verification",
+     "/api/v1/wms/in/query", R"({"offset":"0","rows":"100"})"},
+};
+
+void PrintTo(const EnteredRecord& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FakeServiceWriteOffListEntered : public ::testing::TestWithParam<EnteredRecord>
+{
+};
+
+std::string WithId(std::string text, const std::string& id)
+{
+    if (const size_t at = text.find("$id"); at != std::string::npos)
+        text.replace(at, 3, id);
+    return text;
+}
+
+TEST_P(FakeServiceWriteOffListEntered, IsListedOnItsWriteOffPageWhoseWriteOffItsOwnPageReadsBack)
+{
+    const EnteredRecord& c = GetParam();
+    FakeService fake;
+    const auto saved = Ask(fake, c.savePath, reinterpret_cast<const char*>(c.saveJson));
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    ASSERT_TRUE(fake.RecordStore().Find(*c.table, id)) << c.name;
+
+    const std::string openList = R"({"rz_query_type":"fee|finance","offset":"0","rows":"100",)"
+                                 R"("query":[{"name":"is_closed","value":"0"}]})";
+    const auto listed = Ask(fake, c.listPath, openList);
+    const CAPPParamItem* row = RowOf(*listed, id);
+    ASSERT_NE(row, nullptr) << c.name << ": " << listed->ToJson();
+    EXPECT_EQ(row->GetChildValue(c.fee), c.amount);
+    EXPECT_EQ(row->GetChildValue("number"), fake.RecordStore().Find(*c.table, id)->at(c.table->numberField));
+
+    const auto booked = Ask(fake, c.writeOffPath, WriteOff(id, c.fee, c.amount));
+    ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
+    const std::string verified = std::string("v_") + c.fee;
+    // The stored record carries the figure: the write-off list and the record's own page read it.
+    EXPECT_EQ(fake.RecordStore().Find(*c.table, id)->at(verified), c.amount);
+    EXPECT_EQ(fake.RecordStore().Find(*c.table, id)->at("v_amount"), c.amount);
+    EXPECT_EQ(RowOf(*Ask(fake, c.listPath, openList), id)->GetChildValue(verified), c.amount);
+    const auto own = Ask(fake, c.readPath, WithId(c.readJson, id));
+    ASSERT_NE(RowOf(*own, id), nullptr) << c.name << ": " << own->ToJson();
+    EXPECT_EQ(RowOf(*own, id)->GetChildValue(verified), c.amount);
+    // Nothing is left to write off.
+    EXPECT_EQ(Ask(fake, c.writeOffPath, WriteOff(id, c.fee, "0.01"))->GetChildValue("code"), "400");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceWriteOffListEntered, ::testing::ValuesIn(kEnteredRecords),
+                         [](const ::testing::TestParamInfo<EnteredRecord>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != '\0'; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
 struct Refusal {
     const char* name;
     const char* path;
@@ -140,7 +252,7 @@ const Refusal kRefusals[] = {
      R"({"items":[{"bill_id":"61302","fee_type":"collect","amount":"10"},{"bill_id":"99999","fee_type":"collect","amount":"10"}]})",
      "404", "61302", "v_collect", "0.00"},
     {"a verify naming a document not held", "/api/verifyRZTransportOrder",
-     R"({"items":[{"id":"96101"},{"id":"99999"}]})", "404", "96101", "is_verified", "0"},
+     R"({"items":[{"id":"71101"},{"id":"99999"}]})", "404", "71101", "is_verified", "0"},
     // Missing fields.
     {"a write-off without its amount", "/api/insertRZSOrderVerification",
      R"({"items":[{"bill_id":"61302","fee_type":"collect"}]})", "400", "61302", "v_collect", "0.00"},
@@ -148,23 +260,23 @@ const Refusal kRefusals[] = {
      R"({"items":[{"bill_id":"61302","amount":"10"}]})", "400", "61302", "v_collect", "0.00"},
     {"a fee closed without naming it", "/api/closeFee", R"({"items":[{"id":"61302"}]})", "400", "61302",
      "is_collect_closed", ""},
-    {"a verify of a row without its id", "/api/verifyRZTransportOrder", R"({"items":[{"id":"96101"},{"remark":"x"}]})",
-     "400", "96101", "is_verified", "0"},
+    {"a verify of a row without its id", "/api/verifyRZTransportOrder", R"({"items":[{"id":"71101"},{"remark":"x"}]})",
+     "400", "71101", "is_verified", "0"},
     // Beyond what is open.
     {"a write-off beyond what the fee owes", "/api/insertRZSOrderVerification",
      R"({"items":[{"bill_id":"61302","fee_type":"collect","amount":"480.01"}]})", "400", "61302",
      "v_collect", "0.00"},
     // Out of order: the step's starting state, a voided document, a fee closed twice.
-    {"verifying a verified document", "/api/verifyRZTransportOrder", R"({"items":[{"id":"96101"},{"id":"96102"}]})",
-     "409", "96101", "is_verified", "0"},
-    {"taking back an audit never made", "/api/unverifyRZTransportOrder", R"({"items":[{"id":"96101"}]})", "409",
-     "96101", "is_verified", "0"},
-    {"closing a closed document", "/api/closeRZTransportOrder", R"({"items":[{"id":"96101"},{"id":"96103"}]})",
-     "409", "96101", "is_closed", "0"},
-    {"reopening an open document", "/api/uncloseRZTransportOrder", R"({"items":[{"id":"96103"},{"id":"96101"}]})",
-     "409", "96103", "is_closed", "1"},
+    {"verifying a verified document", "/api/verifyRZTransportOrder", R"({"items":[{"id":"71101"},{"id":"71102"}]})",
+     "409", "71101", "is_verified", "0"},
+    {"taking back an audit never made", "/api/unverifyRZTransportOrder", R"({"items":[{"id":"71101"}]})", "409",
+     "71101", "is_verified", "0"},
+    {"closing a closed document", "/api/closeRZTransportOrder", R"({"items":[{"id":"71101"},{"id":"71103"}]})",
+     "409", "71101", "is_closed", "0"},
+    {"reopening an open document", "/api/uncloseRZTransportOrder", R"({"items":[{"id":"71103"},{"id":"71101"}]})",
+     "409", "71103", "is_closed", "1"},
     {"reopening a voided closed document", "/api/uncloseRZTransportOrder",
-     R"({"items":[{"id":"96103"},{"id":"96107"}]})", "409", "96103", "is_closed", "1"},
+     R"({"items":[{"id":"71103"},{"id":"71107"}]})", "409", "71103", "is_closed", "1"},
     {"verifying a voided document", "/api/verifyRZSOrder", R"({"items":[{"id":"61301"},{"id":"61306"}]})", "409",
      "61301", "is_verified", "0"},
     {"reopening a fee never closed", "/api/uncloseFee", R"({"items":[{"id":"61302","fee_type":"collect"}]})", "409",
@@ -210,12 +322,12 @@ TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSam
     FakeService fresh;
     EXPECT_EQ(fresh.WriteOffLists().Field("61302", "v_collect"), "0.00");
     EXPECT_TRUE(fresh.WriteOffLists().Holds("96951"));
-    // Each page's documents are one table's: the 43 samples of the other pages in theirs, the
-    // waybill page's the store's 30 sample waybills.
+    // The pages' 43 samples beside the store's own samples of their kinds: 30 waybills, 8
+    // transport orders, 8 dispatch bills, 45 stock-in and 45 stock-out orders.
     size_t held = 0;
     for (const StoreTable* table : WriteOffListTables())
         held += fresh.RecordStore().Query(*table, {}).size();
-    EXPECT_EQ(held, 73u);
+    EXPECT_EQ(held, 43u + 30u + 8u + 8u + 45u + 45u);
 }
 
 } // namespace write_off_list_chain_test

@@ -5,7 +5,8 @@
 // day's end puts a monthly waybill on its customer's statement in 客户对账 and writes its fee off.
 // The staff's day: the counter clerk enters and accepts a monthly waybill, the dispatcher finds it
 // waiting in 智能调度, and the finance clerk writes its fee off on 运单核销, each logged in as
-// themselves.
+// themselves; the dispatcher saves a truck's transport order with its freight at 智能调度, and the
+// finance clerk finds it on 大车核销 and writes the freight off.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GridCells.h"
@@ -437,6 +438,22 @@ void ExpectWaitingForLoading(Walkthrough& w)
     w.SavePng(w.Root(waiting), "clerk-day-waiting-for-loading");
 }
 
+// The grid's cell under the caption in the row drawn at `top`, the bar at the grid's foot
+// dragged until the caption is in view.
+Spot CellScrolledTo(Walkthrough& w, HWND grid, int top, const std::string& caption)
+{
+    const RECT area = WindowRectOf(w, grid);
+    const int y = area.bottom - 8;
+    int x = area.left + 16 + 12;
+    const auto inView = [&] {
+        const Spot head = w.Find(caption, grid);
+        return head && head.box.right <= area.right - 16;
+    };
+    for (int step = 0; step < 30 && !inView(); ++step, x += 40)
+        w.Drag(POINT{x, y}, POINT{x + 40, y});
+    return CellUnder(w, grid, RowDrawnAt(w, grid, top), caption);
+}
+
 // 运单核销, as the finance clerk opens it: the waybill with its monthly fee open; the row menu's
 // 月结核销 writes the whole fee off in cash, and the row shows it verified.
 void WriteOffTheMonthlyFee(Walkthrough& w)
@@ -451,6 +468,8 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     const size_t row = RowOf(w, grid, kNumber);
     w.ExpectInRow(grid, row, kConsignor);
     w.ExpectInRow(grid, row, kMonthlyFee);
+    // Each waybill's settlement in the words of the settlement list, as 开单 offers them.
+    w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170005"), "回单付");
     ExpectIdle(w, grid);
     const POINT at = w.Rows(grid)[row].cells.back().Centre();
     w.ClickAt(at);
@@ -476,20 +495,16 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     EXPECT_EQ(waybill->at("shipping_order_state"), "waiting");
     // The row shows the fee written off: the bar at the grid's foot brings the column into view.
     const int written = w.Rows(grid)[RowOf(w, grid, kNumber)].top;
-    const RECT area = WindowRectOf(w, grid);
-    const int y = area.bottom - 8;
-    int x = area.left + 16 + 12;
-    const auto inView = [&] {
-        const Spot head = w.Find("月结已核", grid);
-        return head && head.box.right <= area.right - 16;
-    };
-    for (int step = 0; step < 30 && !inView(); ++step, x += 40)
-        w.Drag(POINT{x, y}, POINT{x + 40, y});
-    const Spot done = CellUnder(w, grid, RowDrawnAt(w, grid, written), "月结已核");
-    w.SavePng(w.Root(grid), "clerk-day-written-off-on-the-list");
+    const Spot done = CellScrolledTo(w, grid, written, "月结已核");
     EXPECT_TRUE(done) << "no 月结已核 cell";
     if (done)
         EXPECT_EQ(done.text, kMonthlyFee);
+    // ...and what the waybill has verified in all, under 已核金额.
+    const Spot total = CellScrolledTo(w, grid, written, "已核金额");
+    w.SavePng(w.Root(grid), "clerk-day-written-off-on-the-list");
+    EXPECT_TRUE(total) << "no 已核金额 cell";
+    if (total)
+        EXPECT_EQ(total.text, kMonthlyFee);
 }
 
 // Shows: the staff's day: the counter clerk's monthly waybill waits in the dispatcher's 智能调度 and the finance clerk writes its fee off on 运单核销
@@ -580,6 +595,102 @@ TEST(CarrierClerkDayWalk, TheDispatcherLoadsTheCounterClerksWaybillAndDepartsThe
         w.SavePng(w.Root(orders), "clerk-day-departed");
         ExpectComingIn(w);
     });
+}
+
+// The freight the dispatcher types on the truck's order: paid in cash at departure (现付).
+const char* kPrepaidFreight = "800";
+
+// 智能调度, as the dispatcher opens it: a truck from the vehicle master gets a transport order,
+// whose 现付 freight is typed in 基本信息 and saved with F2.
+void SaveATruckOrderWithItsFreight(Walkthrough& w)
+{
+    using namespace loading_steps;
+    w.LogIn("dispatcher");
+    OpenFarTile(w, "智能调度");
+    HWND waiting = w.Grid("HZ2612180101");
+    ASSERT_NE(waiting, nullptr);
+    HWND page = GetParent(waiting);
+    ExpectIdle(w, waiting);
+    w.MarkCalls();
+    ClickButton(w, page, 1475);
+    HWND picker = w.Root(w.Expect("车辆信息列表:").window);
+    HWND trucks = w.Grid(kTruck);
+    ASSERT_NE(trucks, nullptr);
+    w.TickRow(trucks, RowOf(w, trucks, kTruck));
+    w.Click("确定", picker);
+    (void)w.ExpectCall("/api/insertRZTransportOrder");
+    w.Click(kTruck);
+    w.Click("基本信息");
+    w.Expect(kTransportNumber);
+    w.TypeInto("现付:", kPrepaidFreight);
+    w.MarkCalls();
+    w.Key(VK_F1 + 1);
+    const FakeCall save = w.ExpectCall("/api/updateRZTransportOrder");
+    const std::map<std::string, std::string> sent = SentItem(save);
+    for (const auto& [field, value] : std::map<std::string, std::string>{
+             {"number", kTransportNumber}, {"vehicle_number", Utf8(kTruck)}, {"prepay", kPrepaidFreight},
+             {"freight", kPrepaidFreight}})
+        EXPECT_EQ(sent.count(field) != 0 ? sent.at(field) : "(none)", value) << field << " in " << save.json;
+    const std::string order = TransportOrderId(w);
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(w.Service().RecordStore().Find(kTransportOrderRecords, order)->at("prepay"), kPrepaidFreight);
+    w.SavePng(w.Root(waiting), "clerk-day-truck-freight-saved");
+    ExpectIdle(w, waiting);
+}
+
+// 大车核销, as the finance clerk opens it: the truck's order with its freight open; 核销 →
+// 现付核销 writes the freight off in cash, and the row shows it verified.
+void WriteOffTheTrucksFreight(Walkthrough& w)
+{
+    w.LogIn("finance");
+    OpenFarTile(w, "大车核销");
+    HWND grid = w.Grid(kTransportNumber);
+    ASSERT_NE(grid, nullptr);
+    const size_t row = RowOf(w, grid, kTransportNumber);
+    w.ExpectInRow(grid, row, kTruck);
+    w.ExpectInRow(grid, row, kPrepaidFreight);
+    ExpectIdle(w, grid);
+    w.ClickAt(w.Rows(grid)[row].cells.back().Centre());
+    w.Click("核销");
+    w.ChooseMenuItem("√  现付核销");
+    HWND dialog = w.Root(w.Expect("核销金额:").window);
+    w.Expect(kTransportNumber, dialog);
+    const Spot payment = w.Expect("支付方式:", dialog);
+    w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
+    w.Click("现金");
+    w.MarkCalls();
+    w.Click("保存", dialog);
+    const FakeCall booked = w.ExpectCall("/api/insertRZTransportOrderVerification");
+    const std::string order = TransportOrderId(w);
+    const std::map<std::string, std::string> sent = SentItem(booked);
+    for (const auto& [field, value] : std::map<std::string, std::string>{
+             {"bill_id", order}, {"fee_type", "prepay"}, {"amount", kPrepaidFreight}, {"payment_type", "cash"}})
+        EXPECT_EQ(sent.count(field) != 0 ? sent.at(field) : "(none)", value) << field << " in " << booked.json;
+    w.ExpectGone("核销金额:");
+    // The stored order carries the verified freight, its state untouched.
+    const std::optional<FakeRecordStore::Record> stored = w.Service().RecordStore().Find(kTransportOrderRecords, order);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at("v_prepay"), kPrepaidFreight);
+    EXPECT_EQ(stored->at("transport_order_state"), "loaded");
+    // The row as drawn: the freight written off, under its own column and the order's 已核.
+    const int written = w.Rows(grid)[RowOf(w, grid, kTransportNumber)].top;
+    const Spot done = CellScrolledTo(w, grid, written, "现付已核");
+    EXPECT_TRUE(done) << "no 现付已核 cell";
+    if (done)
+        EXPECT_EQ(done.text, kPrepaidFreight);
+    const Spot verified = CellScrolledTo(w, grid, written, "已核");
+    w.SavePng(w.Root(grid), "clerk-day-truck-freight-written-off");
+    EXPECT_TRUE(verified) << "no 已核 cell";
+    if (verified)
+        EXPECT_EQ(verified.text, kPrepaidFreight);
+}
+
+// Shows: the staff's day: the dispatcher saves a truck's transport order with its 现付 freight at 智能调度 and the finance clerk writes the freight off on 大车核销
+TEST(CarrierClerkDayWalk, TheDispatchersTruckOrderIsFoundOnTheTruckWriteOffsAndItsFreightWrittenOff)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) { SaveATruckOrderWithItsFreight(w); });
+    walk.Run([](Walkthrough& w) { WriteOffTheTrucksFreight(w); });
 }
 
 } // namespace carrier_clerk_day_walk

@@ -126,7 +126,7 @@ TEST(OrderFreightWalk, TheWriteOffRecordsOfATransportOrderAreListed)
         w.ChooseMenuItem("√  查看核销记录");
         HWND records = w.ExpectWindow("核销明细");
         const FakeCall query = w.ExpectCall("/api/queryRZVerification");
-        EXPECT_TRUE(Has(query, R"("order_id":"96101")")) << query.json;
+        EXPECT_TRUE(Has(query, R"("order_id":"71101")")) << query.json;
         EXPECT_TRUE(Has(query, R"("order_type":"RZ_TRANSPORT_ORDER")")) << query.json;
         HWND list = w.Grid("TY2612010001");
         ASSERT_NE(list, nullptr);

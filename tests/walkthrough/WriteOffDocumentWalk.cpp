@@ -87,13 +87,13 @@ TEST(WriteOffDocumentWalk, AnOrderIsClosedWholeWithItsRemarkThenReopened)
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall closed = w.ExpectCall("/api/closeRZTransportOrder");
-        for (const char* field : {R"("bill_id":"96101")", R"("fee_type":"closed")", R"("closed_date":"20)"})
+        for (const char* field : {R"("bill_id":"71101")", R"("fee_type":"closed")", R"("closed_date":"20)"})
             EXPECT_NE(closed.json.find(field), std::string::npos) << field << " not in " << closed.json;
         EXPECT_TRUE(SendsText(closed, "司机运费月底一并结清")) << closed.json;
         w.ExpectGone("结清备注:");
         EXPECT_EQ(w.Service().CallsTo("/api/closeRZTransportOrder").size(), 1u);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96101", "is_closed"), "1");
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96101", "closed_remark"), Utf8("司机运费月底一并结清"));
+        EXPECT_EQ(w.Service().WriteOffLists().Field("71101", "is_closed"), "1");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("71101", "closed_remark"), Utf8("司机运费月底一并结清"));
 
         // Closed, the order offers its reopening and no second closing.
         items = RowMenu(w, grid, "YS2612100001");
@@ -108,19 +108,19 @@ TEST(WriteOffDocumentWalk, AnOrderIsClosedWholeWithItsRemarkThenReopened)
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall reopened = w.ExpectCall("/api/uncloseRZTransportOrder");
-        for (const char* field : {R"("bill_id":"96101")", R"("fee_type":"unclosed")"})
+        for (const char* field : {R"("bill_id":"71101")", R"("fee_type":"unclosed")"})
             EXPECT_NE(reopened.json.find(field), std::string::npos) << field << " not in " << reopened.json;
         w.ExpectGone("【取消】结清");
         EXPECT_EQ(w.Service().CallsTo("/api/uncloseRZTransportOrder").size(), 1u);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96101", "is_closed"), "0");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("71101", "is_closed"), "0");
 
         items = RowMenu(w, grid, "YS2612100001");
         EXPECT_TRUE(Offers(items, "整单结清", true));
         EXPECT_TRUE(Offers(items, "取消整单结清", false));
         w.Key(VK_ESCAPE);
         const auto bookings = w.Service().WriteOffBookings();
-        EXPECT_EQ(bookings.count("96101|closed"), 1u);
-        EXPECT_EQ(bookings.count("96101|unclosed"), 1u);
+        EXPECT_EQ(bookings.count("71101|closed"), 1u);
+        EXPECT_EQ(bookings.count("71101|unclosed"), 1u);
     });
 }
 
@@ -167,7 +167,7 @@ TEST(WriteOffDocumentWalk, AFeeWrittenOffInPartLeavesItsRestForTheNextWriteOff)
             ExpectIdle(w, grid);
         }
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZTransportOrderVerification").size(), 2u);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96101", "v_receipt_pay"), "400");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("71101", "v_receipt_pay"), "400");
     });
 }
 

@@ -39,20 +39,20 @@ TEST(WriteOffListDispatchWalk, CashOnDeliveryIsWrittenOffAndCheckedBillsAudited)
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/insertDispatchVerification");
-        EXPECT_NE(booked.json.find(R"("bill_id":"96601")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("bill_id":"73101")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("fee_type":"collection_fee")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("amount":"2500")"), std::string::npos) << booked.json;
         w.ExpectGone("核销金额:");
-        EXPECT_EQ(w.Service().WriteOffBookings().at("96601|collection_fee"), 1);
+        EXPECT_EQ(w.Service().WriteOffBookings().at("73101|collection_fee"), 1);
 
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "PC2612130064"));
         w.MarkCalls();
         w.Click("审核");
         const FakeCall verified = w.ExpectCall("/api/verifyDispatch");
-        EXPECT_NE(verified.json.find(R"("id":"96604")"), std::string::npos) << verified.json;
+        EXPECT_NE(verified.json.find(R"("id":"73104")"), std::string::npos) << verified.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96604", "is_verified"), "1");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("73104", "is_verified"), "1");
     });
 }
 

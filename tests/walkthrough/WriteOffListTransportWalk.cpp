@@ -77,16 +77,16 @@ TEST(WriteOffListTransportWalk, APrepaidFeeIsWrittenOffFromTheMenuAndBookedOnce)
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/insertRZTransportOrderVerification");
-        EXPECT_NE(booked.json.find(R"("bill_id":"96101")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("bill_id":"71101")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("fee_type":"prepay")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("amount":"800")"), std::string::npos) << booked.json;
         // Booked, the dialog closes: the same write-off cannot go twice.
         w.ExpectGone("核销金额:");
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZTransportOrderVerification").size(), 1u);
         const auto bookings = w.Service().WriteOffBookings();
-        ASSERT_EQ(bookings.count("96101|prepay"), 1u);
-        EXPECT_EQ(bookings.at("96101|prepay"), 1);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96101", "v_prepay"), "800");
+        ASSERT_EQ(bookings.count("71101|prepay"), 1u);
+        EXPECT_EQ(bookings.at("71101|prepay"), 1);
+        EXPECT_EQ(w.Service().WriteOffLists().Field("71101", "v_prepay"), "800");
         ExpectIdle(w, grid);
         w.SavePng(w.Root(grid), "write-off-transport-booked");
     });
@@ -104,10 +104,10 @@ TEST(WriteOffListTransportWalk, CheckedOrdersAreAuditedThenClosedWithARemark)
         w.MarkCalls();
         w.Click("审核");
         const FakeCall verified = w.ExpectCall("/api/verifyRZTransportOrder");
-        for (const char* id : {R"("id":"96101")", R"("id":"96104")"})
+        for (const char* id : {R"("id":"71101")", R"("id":"71104")"})
             EXPECT_NE(verified.json.find(id), std::string::npos) << verified.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96104", "is_verified"), "1");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("71104", "is_verified"), "1");
 
         w.MarkCalls();
         w.Click("结清");
@@ -118,10 +118,10 @@ TEST(WriteOffListTransportWalk, CheckedOrdersAreAuditedThenClosedWithARemark)
         w.SavePng(prompt, "write-off-transport-close");
         w.Click("确定", prompt);
         const FakeCall closed = w.ExpectCall("/api/closeRZTransportOrder");
-        EXPECT_NE(closed.json.find(R"("id":"96104")"), std::string::npos) << closed.json;
+        EXPECT_NE(closed.json.find(R"("id":"71104")"), std::string::npos) << closed.json;
         EXPECT_NE(closed.json.find(platform::GbkToUtf8String("司机运费已付清")), std::string::npos) << closed.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96104", "is_closed"), "1");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("71104", "is_closed"), "1");
     });
 }
 

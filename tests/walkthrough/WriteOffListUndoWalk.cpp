@@ -93,7 +93,7 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, WriteOffListUndoWalk,
-    ::testing::Values(UndoCase{"大车核销", 7, "YS2612110002", "96102", "YS2612120003", "96103", "YS2612160007", "96107",
+    ::testing::Values(UndoCase{"大车核销", 7, "YS2612110002", "71102", "YS2612120003", "71103", "YS2612160007", "71107",
                                "/api/unverifyRZTransportOrder", "/api/uncloseRZTransportOrder"},
                       UndoCase{"运单核销", 6, "HZ2612120023", "61303", "HZ2612140025", "61305", nullptr, nullptr,
                                "/api/unverifyRZSOrder", "/api/uncloseRZSOrder"},

@@ -42,12 +42,12 @@ TEST(WriteOffListWmsOrderWalk, AnOrdersFeeIsWrittenOffAtOnceAndCheckedOrdersClos
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/v1/wms/order/verification");
-        EXPECT_NE(booked.json.find(R"("bill_id":"96801")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("bill_id":"70801")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("fee_type":"total_fee")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("amount":"860")"), std::string::npos) << booked.json;
         w.ExpectGone("核销金额:");
-        EXPECT_EQ(w.Service().WriteOffBookings().at("96801|total_fee"), 1);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96801", "v_total_fee"), "860");
+        EXPECT_EQ(w.Service().WriteOffBookings().at("70801|total_fee"), 1);
+        EXPECT_EQ(w.Service().WriteOffLists().Field("70801", "v_total_fee"), "860");
 
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "义乌小商品贸易中心"));
@@ -58,9 +58,9 @@ TEST(WriteOffListWmsOrderWalk, AnOrdersFeeIsWrittenOffAtOnceAndCheckedOrdersClos
         w.TypeIntoBox(w.EditBoxes(prompt).front(), "出库费已收");
         w.Click("确定", prompt);
         const FakeCall closed = w.ExpectCall("/api/v1/wms/order/close");
-        EXPECT_NE(closed.json.find(R"("id":"96802")"), std::string::npos) << closed.json;
+        EXPECT_NE(closed.json.find(R"("id":"70802")"), std::string::npos) << closed.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96802", "is_closed"), "1");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("70802", "is_closed"), "1");
         w.SavePng(w.Root(grid), "write-off-wms-order-closed");
     });
 }

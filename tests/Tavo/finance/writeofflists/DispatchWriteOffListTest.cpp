@@ -14,7 +14,7 @@ class DispatchWriteOffListTest : public WriteOffListTest
 TEST_F(DispatchWriteOffListTest, TheRowHasNoViewButtonAndFollowsTheDispatchRights)
 {
     GrantAll({"dispatch_verify", "dispatch_verification_new", "dispatch_unclose"});
-    auto page = Open<CRZFinanceVerificationDispatchSubDlg>(4);
+    auto page = Open<CRZFinanceVerificationDispatchSubDlg>(12);
     const auto row = ToolRow(*page);
     std::vector<int> ids;
     for (const auto& entry : row)
@@ -33,7 +33,7 @@ TEST_F(DispatchWriteOffListTest, CollectionItemsGateAndActOnTheCollectionFee)
 {
     GrantAll({"dispatch_verification_new", "dispatch_close"});
     RecordDialogs({"CRZFinanceVerificationDlg"});
-    auto page = Open<CRZFinanceVerificationDispatchSubDlg>(4);
+    auto page = Open<CRZFinanceVerificationDispatchSubDlg>(12);
     const struct {
         const char* number;
         bool open;
@@ -55,7 +55,7 @@ TEST_F(DispatchWriteOffListTest, CollectionItemsGateAndActOnTheCollectionFee)
     platform::test::ClearModalScript();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args.GetField("fee_type"), "collection_fee");
-    EXPECT_EQ(opened[0].args.GetField("order_id"), "96601");
+    EXPECT_EQ(opened[0].args.GetField("order_id"), "73101");
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_F(TransportWriteOffPageHostTest, TheHostKeepsTheListInsideItsMarginsUnderPa
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] {
             CMyListCtrl* grid = list->GetMainListControl();
-            return grid != nullptr && grid->GetItemCount() == 7;
+            return grid != nullptr && grid->GetItemCount() == 15;
         },
         10000));
     EXPECT_EQ(LastBody("/api/queryRZTransportOrder")->GetChildValue("rz_query_type"), "fee|finance");

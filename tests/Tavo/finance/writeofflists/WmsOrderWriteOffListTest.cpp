@@ -36,7 +36,7 @@ TEST_F(WmsOrderWriteOffListTest, TheRowHasNoAuditAndClosesUpWithoutTheWriteOffPa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ids.size());
         GrantOnly(c.rights);
-        auto page = Open<CRZFinanceVerificationWMSOrderPMgSubDlg>(4);
+        auto page = Open<CRZFinanceVerificationWMSOrderPMgSubDlg>(40);
         const auto row = ToolRow(*page);
         std::vector<int> ids;
         for (const auto& entry : row)
@@ -61,14 +61,14 @@ TEST_F(WmsOrderWriteOffListTest, WriteOffOpensTheDialogForTheWholeFeeOfTheCurren
 {
     GrantAll({"wms_order_verification"});
     RecordDialogs({"CRZFinanceVerificationDlg"});
-    auto page = Open<CRZFinanceVerificationWMSOrderPMgSubDlg>(4);
+    auto page = Open<CRZFinanceVerificationWMSOrderPMgSubDlg>(40);
     MakeCurrent(*page, "CK2612110082");
     platform::test::PushModalAnswer(2);
     page->SendMessage(WM_COMMAND, 1501, 0);
     platform::test::ClearModalScript();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args.GetField("fee_type"), "total_fee");
-    EXPECT_EQ(opened[0].args.GetField("order_id"), "96802");
+    EXPECT_EQ(opened[0].args.GetField("order_id"), "70802");
 }
 
 TEST_F(WmsOrderWriteOffListTest, WholeOrderItemsFollowTheCloseRightsAndTheOrdersState)
@@ -90,7 +90,7 @@ TEST_F(WmsOrderWriteOffListTest, WholeOrderItemsFollowTheCloseRightsAndTheOrders
             tms.Grant("wms_order_close");
         if (c.mayReopen)
             tms.Grant("wms_order_unclose");
-        auto page = Open<CRZFinanceVerificationWMSOrderPMgSubDlg>(4);
+        auto page = Open<CRZFinanceVerificationWMSOrderPMgSubDlg>(40);
         MakeCurrent(*page, c.number);
         CMenu menu;
         ASSERT_TRUE(page->MakeWmsVerifyMenu(menu));
@@ -105,7 +105,7 @@ TEST_F(WmsOrderWriteOffListTest, WholeOrderItemsFollowTheCloseRightsAndTheOrders
     }
     // The driver's fee: open on the first order, closed on the last.
     GrantOnly({"wms_order_verification"});
-    auto page = Open<CRZFinanceVerificationWMSOrderPMgSubDlg>(4);
+    auto page = Open<CRZFinanceVerificationWMSOrderPMgSubDlg>(40);
     const struct {
         const char* number;
         bool writeOff;

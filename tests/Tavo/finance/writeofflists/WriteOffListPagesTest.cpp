@@ -198,7 +198,7 @@ class WriteOffListPagesTest : public WriteOffListTest
 TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocuments)
 {
     {
-        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
         const auto body = LastBody("/api/queryRZTransportOrder");
         EXPECT_EQ(body->GetChildValue("rz_query_type"), "fee|finance");
         EXPECT_EQ(body->FindChild("site_type"), nullptr);
@@ -230,7 +230,7 @@ TEST_F(WriteOffListPagesTest, QueryBarItemsTakeTheirCaptionsAndMeasuredWidths)
         int valueWDen;
         int valueOffset;
     };
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
     auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
     struct PageBars {
         CRZWriteOffListPage* page;
@@ -314,7 +314,7 @@ TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumn
             column->fmt |= 0x209;
         }
     }
-    auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
     auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
     const struct {
         CRZWriteOffListPage* page;
@@ -349,7 +349,7 @@ TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumn
 // no view, so its button stays disabled rather than doing nothing.
 TEST_F(WriteOffListPagesTest, ViewIsDisabledOnTablesWithoutAView)
 {
-    auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
     auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
     const struct {
         CRZWriteOffListPage* page;
@@ -368,7 +368,7 @@ TEST_F(WriteOffListPagesTest, ViewIsDisabledOnTablesWithoutAView)
 
 TEST_F(WriteOffListPagesTest, DefaultColumnsFollowThePagesOrderAndSkipNamesTheLayoutLacks)
 {
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transport_order");
     ASSERT_NE(layout, nullptr);
     std::vector<std::string> shown;
@@ -424,7 +424,7 @@ TEST_F(WriteOffListPagesTest, ToolRowShowsTheButtonsTheRightsAllowWithTheirGaps)
         tms.rights.children.clear();
         for (const char* right : c.rights)
             tms.Grant(right);
-        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
         const auto row = ToolRow(*page);
         std::vector<int> ids;
         std::vector<int> gaps;
@@ -483,7 +483,7 @@ TEST_F(WriteOffListPagesTest, WaybillExportButtonGoesOnlyWhenTheNoExportRightIsI
 TEST_F(WriteOffListPagesTest, LayingOutAgainMovesWhatExistsAndMakesNothingTwice)
 {
     GrantAll({"rz_transport_order_verification_new", "rz_transport_order_close"});
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
     const CControlItem* bar = page->FindItem(page->m_queryContainerName);
     const size_t barItems = bar->GetChildren().size();
     const size_t items = page->GetItems().size();
@@ -504,7 +504,7 @@ TEST_F(WriteOffListPagesTest, LayingOutAgainMovesWhatExistsAndMakesNothingTwice)
 TEST_F(WriteOffListPagesTest, ClosingAsksForARemarkAndSkipsClosedAndInvalidatedDocuments)
 {
     GrantAll({"rz_transport_order_close", "rz_transport_order_unclose"});
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
     // Open, closed and invalidated documents ticked together.
     Tick(*page, {"YS2612100001", "YS2612120003", "YS2612140005", "YS2612150006"});
     platform::test::PushModalAction([](HWND box) {
@@ -516,7 +516,7 @@ TEST_F(WriteOffListPagesTest, ClosingAsksForARemarkAndSkipsClosedAndInvalidatedD
     page->SendMessage(WM_COMMAND, 1502, 0);
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeRZTransportOrder").empty(); }, 5000));
-    EXPECT_EQ(SentIds("/api/closeRZTransportOrder"), (std::vector<std::string>{"96101", "96106"}));
+    EXPECT_EQ(SentIds("/api/closeRZTransportOrder"), (std::vector<std::string>{"71101", "71106"}));
     const auto body = LastBody("/api/closeRZTransportOrder");
     const CAPPParamItem* first = body->FindChild("items")->children.front().get();
     EXPECT_EQ(first->GetChildValue("closed_remark"), platform::GbkToUtf8String("月底结清"));
@@ -532,7 +532,7 @@ TEST_F(WriteOffListPagesTest, ClosingAsksForARemarkAndSkipsClosedAndInvalidatedD
     page->SendMessage(WM_COMMAND, 1503, 0);
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/uncloseRZTransportOrder").empty(); }, 5000));
-    EXPECT_EQ(SentIds("/api/uncloseRZTransportOrder"), (std::vector<std::string>{"96103"}));
+    EXPECT_EQ(SentIds("/api/uncloseRZTransportOrder"), (std::vector<std::string>{"71103"}));
     // When none qualifies the request still goes, empty.
     Tick(*page, {"YS2612140005"});
     platform::test::PushModalAnswer(IDOK);

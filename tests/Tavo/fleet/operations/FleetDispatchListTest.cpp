@@ -57,7 +57,9 @@ std::vector<std::string> PostedIds(const CAPPParamItem& params)
 class FleetDispatchListTest : public TmsListPageTest
 {
   protected:
-    static constexpr int kSampleOrders = 8;
+    // The register's 8 sample orders, each with one goods line, and the write-off page's 4 without.
+    static constexpr int kSampleOrders = 12;
+    static constexpr int kSampleGoodsLines = 8;
 
     static void SetUpTestSuite()
     {
@@ -164,7 +166,7 @@ TEST_F(FleetDispatchListTest, ListsOrdersWithTheBarTheColumnsAndTheQueryWords)
         if (name != "seq" && !name.empty())
             EXPECT_NE(layout->FindColumn(name), nullptr) << name;
 
-    auto goods = Open<CRZFleetDispatchGoodsMgSubDlg>();
+    auto goods = Open<CRZFleetDispatchGoodsMgSubDlg>(kSampleGoodsLines);
     EXPECT_EQ(LastListParams(fake, "/api/queryDispatchGoods")->GetChildValue("rz_query_type"), "fee|receipt|finance|order");
     for (const std::string& name : ListColumnNames(goods->FindItem(CRZFleetDispatchGoodsMgSubDlg::kList)))
         EXPECT_TRUE(name != "subtotal" && name != "gross_profit" && name != "profit_rate" && name != "profit_perc")
@@ -360,7 +362,7 @@ TEST_F(FleetDispatchListTest, GoodsListButtonsAndRowsOpenNothing)
 {
     tms.Grant("dispatch_insert");
     RecordDialogs({"CRZFleetDispatchDlg", "CRemarkMgDlg"});
-    auto goods = Open<CRZFleetDispatchGoodsMgSubDlg>();
+    auto goods = Open<CRZFleetDispatchGoodsMgSubDlg>(kSampleGoodsLines);
     EXPECT_NE(goods->FindItemById(kCmdNew), nullptr);
     MakeCurrent(*goods, "PC2612180001");
     for (const int id : {1900, 1977, 1903, 1576, 1446, 1447})

@@ -156,10 +156,10 @@ TEST_F(FleetDispatchRulesTest, SteppingResendsTheListQueryOneRowFurther)
     EXPECT_EQ(fake.CallsTo("/api/queryDispatch").size(), queries);
 
     // Past the list's last order no row comes back, and the next arrow goes off.
-    editor->m_browsePosition = 8;
+    editor->m_browsePosition = 12;
     editor->OnCommandId(0, 1335);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !RuleButtonOn(*editor, 1335); }, 10000));
-    EXPECT_EQ(SentParams(fake.CallsTo("/api/queryDispatch").back())->GetChildValue("offset"), "8");
+    EXPECT_EQ(SentParams(fake.CallsTo("/api/queryDispatch").back())->GetChildValue("offset"), "12");
 }
 
 TEST_F(FleetDispatchRulesTest, SteppingAsksBeforeItDropsUnsavedInput)

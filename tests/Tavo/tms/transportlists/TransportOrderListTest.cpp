@@ -67,7 +67,7 @@ class TransportOrderListTest : public TOrderPageTest
         }
     }
     template <typename Page = CRZTMSTransportOrderMgSubDlg>
-    std::unique_ptr<Page> OpenList(int rows = 8)
+    std::unique_ptr<Page> OpenList(int rows = 15)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
@@ -389,7 +389,7 @@ TEST_F(TransportOrderListTest, DeleteSendsOnlyTheInvalidatedOrdersOfTheSelection
     const std::string sent = fake.CallsTo("/api/deleteRZTransportOrder").back().json;
     EXPECT_NE(sent.find(R"("71007")"), std::string::npos) << sent;
     EXPECT_EQ(sent.find(R"("71001")"), std::string::npos) << sent;
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 7; }, 10000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 14; }, 10000));
     page->DestroyWindow();
 }
 
