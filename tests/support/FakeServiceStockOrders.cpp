@@ -153,7 +153,9 @@ std::vector<std::string> StockOrderIds(const CAPPParamItem& params)
 std::string ListStockOrders(FakeRecordStore& store, const StoreTable& orders, const CAPPParamItem& params)
 {
     std::vector<FakeRecordStore::Condition> where;
-    for (const char* field : {"id", "note_number", "wms_order_state", "customer_id", "customer_name", "bill_type"}) {
+    // The lists ask for the orders of the warehouse the account works in.
+    for (const char* field : {"id", "note_number", "wms_order_state", "customer_id", "customer_name", "bill_type",
+                              "warehouse_id"}) {
         const std::string wanted = params.GetChildValue(field);
         if (!wanted.empty())
             where.push_back({field, {wanted}});

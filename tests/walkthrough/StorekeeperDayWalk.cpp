@@ -126,6 +126,17 @@ void ExpectStockInRow(Walkthrough& w, const std::string& inTime, const std::stri
     w.ExpectInRow(located, RowOf(w, located, inTime), stock);
 }
 
+// The orders the day made, beside the sample orders of the warehouse (numbered by the day's
+// rule, the samples by their own).
+std::vector<FakeRecordStore::Record> NewOrders(Walkthrough& w, const StoreTable& orders)
+{
+    std::vector<FakeRecordStore::Record> made;
+    for (FakeRecordStore::Record& order : w.Service().RecordStore().Query(orders, {{"warehouse_id", {"301"}}}))
+        if (order.at("note_number").find(FakeRecordStore::kServiceDay) == 2)
+            made.push_back(std::move(order));
+    return made;
+}
+
 // A tile of the warehouse group once the menu has been brought to it: the menu tab stays where
 // it was left.
 void OpenNextTile(Walkthrough& w, const std::string& caption)
@@ -179,8 +190,7 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
                      {{"number", kGoods}, {"quantity", "50"}, {"batch", kBatch}, {"warehouse_location_code", kLocation}},
                      "stock-in line");
         // The number the service gave it shows in the editor.
-        const std::vector<FakeRecordStore::Record> made =
-            w.Service().RecordStore().Query(kStockInOrderRecords, {{"warehouse_id", {"301"}}});
+        const std::vector<FakeRecordStore::Record> made = NewOrders(w, kStockInOrderRecords);
         ASSERT_EQ(made.size(), 1u);
         const std::string inNumber = made.front().at("note_number");
         w.Expect(inNumber, editor);
@@ -244,8 +254,7 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
                      {{"number", kGoods}, {"quantity", "4"}, {"batch", kBatch}, {"warehouse_location_code", kLocation},
                       {"wms_goods_stock_id", newRow.front().at("id")}},
                      "stock-out line");
-        const std::vector<FakeRecordStore::Record> outMade =
-            w.Service().RecordStore().Query(kStockOutOrderRecords, {{"warehouse_id", {"301"}}});
+        const std::vector<FakeRecordStore::Record> outMade = NewOrders(w, kStockOutOrderRecords);
         ASSERT_EQ(outMade.size(), 1u);
         w.Expect(outMade.front().at("note_number"), editor);
 
