@@ -76,3 +76,24 @@ const StoreTable kPrinterBindingRecords = {"rz_setup_printer", "打印设置", n
 
 const StoreTable kImportTemplateRecords = {"rz_import_temp", "导入模板", nullptr, nullptr, "", nullptr, nullptr, {"name"},
                                            8201};
+
+const StoreTable kStockInLineRecords = {"wms_order_in_goods_list", "入库明细", "wms_order_in_goods_list.json", nullptr, "",
+                                        nullptr, nullptr, {"number", "quantity"}, 91001};
+
+const StoreTable kStockOutLineRecords = {"wms_order_out_goods_list", "出库明细", "wms_order_out_goods_list.json", nullptr,
+                                         "", nullptr, nullptr, {"number", "quantity"}, 92001};
+
+const StoreTable kStockMoveRecords = {"wms_moving_list", "移库记录", "wms_moving_list.json", "task_number", "YK",
+                                      nullptr, nullptr, {"wms_goods_stock_id", "number", "quantity",
+                                                         "to_warehouse_location_code"}, 93001};
+
+// A modification is waiting ("0") until converted into the stock ("1").
+const StoreTable kStockModificationRecords = {"wms_goods_stock_modify_list", "库存调整记录",
+                                              "wms_goods_stock_modify_list.json", nullptr, "", "is_converted", "0",
+                                              {"number", "new_stock"}, 94001};
+
+const StoreTable kStockUnpackRecords = {"wms_unpack_list", "拆包记录", "wms_unpack_list.json", nullptr, "", "is_invalid",
+                                        "0", {"wms_goods_stock_id", "quantity"}, 95001};
+
+const StoreTable kStockQualityRecords = {"wms_quality_list", "质量变更记录", nullptr, nullptr, "", nullptr, nullptr,
+                                         {"wms_gs_id", "quality"}, 1};

@@ -55,3 +55,12 @@ extern const StoreTable kPrintTemplateRecords;
 extern const StoreTable kPrinterBindingRecords;
 // The column templates of the Excel imports, each with its lines nested ("IMPORT_TEMP_ITEM").
 extern const StoreTable kImportTemplateRecords;
+// The stock page's records: the goods lines of stock-in and stock-out orders once stocked in or
+// out, the moves between locations ("YK" + yymmdd + serial), the modifications of counted stock,
+// the unpacks, and the quality changes of each stock row (under its "wms_gs_id").
+extern const StoreTable kStockInLineRecords;
+extern const StoreTable kStockOutLineRecords;
+extern const StoreTable kStockMoveRecords;
+extern const StoreTable kStockModificationRecords;
+extern const StoreTable kStockUnpackRecords;
+extern const StoreTable kStockQualityRecords;

@@ -256,8 +256,6 @@ class FakeService
     [[nodiscard]] std::string WaveAnswer(const std::string& path, const CAPPParamItem& params);
     // The putaway dialog's goods and location-stock look-ups (FakeServicePutaway.cpp).
     [[nodiscard]] static std::string PutawayAnswer(const std::string& path, const CAPPParamItem& params);
-    // Stock moves and their location type-ahead (FakeServiceWmsMoves.cpp).
-    [[nodiscard]] static std::string WmsMoveAnswer(const std::string& path, const CAPPParamItem& params);
     // The shelf operations on goods items; an item already on (or off) the shelf is refused.
     [[nodiscard]] std::string ShelfAnswer(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string ShelfStateOf(const std::string& id) const;

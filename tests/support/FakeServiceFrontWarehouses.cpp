@@ -133,7 +133,6 @@ struct WmsBook {
     std::vector<WmsBookRow> fronts;
     std::vector<WmsBookRow> frontStock;
     std::vector<WmsBookRow> palletOps;
-    std::vector<WmsBookRow> unpacks;
     std::vector<WmsBookRow> feeOrders;
     std::vector<std::string> refreshedFrom;
     std::vector<WmsBookRow> salesOrders;
@@ -451,25 +450,6 @@ std::string InvalidatePalletOps(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-// An unpack of one stock row into portions: kept as sent, answered as a stored record.
-std::string TakeUnpack(const CAPPParamItem& params)
-{
-    const CAPPParamItem* posted = FirstPostedItem(params);
-    if (posted == nullptr)
-        return R"({"code":"400","msg":"no unpack"})";
-    WmsBookRow row = FieldsOf(*posted);
-    if (!IsWholePositive(WmsBookField(row, "wms_goods_stock_id")))
-        return WmsBookRefusal(u8"库存记录不存在");
-    if (!IsWholePositive(WmsBookField(row, "quantity")))
-        return WmsBookRefusal(u8"拆出份数不能小于等于0");
-    row["id"] = std::to_string(g_wmsBook.nextId++);
-    g_wmsBook.unpacks.push_back(row);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddWmsBookRow(*reply.AddArray("items"), row);
-    return reply.ToJson();
-}
-
 struct FeeOrderStep {
     const char* path;
     const char* field;
@@ -574,12 +554,6 @@ FrontWarehouseRow WmsFeeOrderRow(const std::string& id)
     return row != nullptr ? *row : WmsBookRow{};
 }
 
-std::vector<FrontWarehouseRow> WmsUnpackRows()
-{
-    std::lock_guard<std::mutex> lock(g_wmsBookLock);
-    return g_wmsBook.unpacks;
-}
-
 std::string FrontWarehousesAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryWMSLocationStock") {
@@ -611,8 +585,6 @@ std::string FrontWarehousesAnswer(FakeService& service, const std::string& path,
         return InvalidatePalletOps(params);
     if (path == "/api/deleteWMSPalletOp")
         return DeleteWmsBookRows(g_wmsBook.palletOps, params, [](const WmsBookRow&) { return true; });
-    if (path == "/api/unpackWMSInventory")
-        return TakeUnpack(params);
     if (path == "/api/queryWMSSalesOrder")
         return BookList(g_wmsBook.salesOrders, params, {"id", "warehouse_id", "wms_sales_order_state"}, {});
     if (path == "/api/updateDayStock")

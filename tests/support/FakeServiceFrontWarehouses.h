@@ -1,6 +1,6 @@
 #pragma once
 // The stand-in's warehouse side pages (FakeServiceFrontWarehouses.cpp): the front warehouses with
-// their stock, the pallet operations of the warehouses, the unpacks of stock rows and the fees of
+// their stock, the pallet operations of the warehouses, the fees of
 // the stock-in and stock-out orders with their verification and closing, and the sales orders of
 // the warehouses. Saves keep
 // what they were sent; imported rows join the lists; deletion takes only what the service lets go.
@@ -29,5 +29,3 @@ using FrontWarehouseRow = std::map<std::string, std::string>;
 [[nodiscard]] FrontWarehouseRow WmsFeeOrderRow(const std::string& id);
 // The start days of the settlement stock refreshes asked for, in order.
 [[nodiscard]] std::vector<std::string> WmsDayStockRefreshes();
-// The unpacks the service took, in order, each with the fields it was sent.
-[[nodiscard]] std::vector<FrontWarehouseRow> WmsUnpackRows();

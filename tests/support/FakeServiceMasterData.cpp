@@ -1,5 +1,5 @@
-// The stand-in's master data (lists are not narrowed by a typed name, as the sample lookups of
-// every page expect them whole): a Zhejiang trading company's customers (a virtual one, one whose
+// The stand-in's master data (the customers narrowed by a typed name; the other books' lists
+// whole, as the sample look-ups of their pages expect them): a Zhejiang trading company's customers (a virtual one, one whose
 // warehouse rate ran out, switched-off ones), their interface records, and the clean-up
 // requests against their stock and goods. The books keep what the service did to them, so that
 // a list queried again shows it; a command the account lacks the right for is refused.
@@ -7,6 +7,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterData.h"
 
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -231,6 +232,14 @@ bool MasterMatches(const MasterRow& row, const CAPPParamItem& params, const char
     return exact ? value == wanted : value.find(wanted) != std::string::npos;
 }
 
+// The sent condition of that name holds in another field of the row (a part of its text).
+bool MasterMatchesAs(const MasterRow& row, const CAPPParamItem& params, const char* sent, const char* field)
+{
+    const std::string wanted = params.GetChildValue(sent);
+    const auto found = row.find(field);
+    return !wanted.empty() && found != row.end() && found->second.find(wanted) != std::string::npos;
+}
+
 const CAPPParamItem* FirstMasterItem(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -306,11 +315,37 @@ std::string RemoveMasterRows(std::vector<MasterRow>& rows, const CAPPParamItem& 
     return reply.ToJson();
 }
 
+// A typed name finds the customers whose name or short name holds it; the other conditions the
+// look-ups send narrow as the service narrows them.
 std::string CustomerQuery(MasterBooks& books, const CAPPParamItem& params)
 {
     std::vector<const MasterRow*> rows;
     for (const MasterRow& row : books.customers)
-        if (MasterMatches(row, params, "id", true) && MasterMatches(row, params, "code", false))
+        if (MasterMatches(row, params, "id", true) && MasterMatches(row, params, "code", false) &&
+            (MasterMatches(row, params, "name", false) || MasterMatchesAs(row, params, "name", "short_name")) &&
+            MasterMatches(row, params, "is_virtual", true) && MasterMatches(row, params, "customer_state", true))
+            rows.push_back(&row);
+    return MasterRowsReply(rows, params);
+}
+
+// The consignees the branch's waybills named, as the waybill editor's 收货单位 offers them while a
+// name is typed: those whose name holds what was typed.
+std::string ConsigneesTyped(const CAPPParamItem& params)
+{
+    const std::string text = FakeService::FixtureText("api_queryHistory_consignee_name.json");
+    CAPPParamItem all;
+    (void)ParseJsonText(&all, text.c_str(), static_cast<int>(text.size()));
+    std::vector<MasterRow> known;
+    if (const CAPPParamItem* items = all.FindChild("items"))
+        for (const auto& item : items->children) {
+            MasterRow row;
+            for (const auto& field : item->children)
+                row[field->name] = field->value;
+            known.push_back(std::move(row));
+        }
+    std::vector<const MasterRow*> rows;
+    for (const MasterRow& row : known)
+        if (MasterMatches(row, params, "consignee_name", false))
             rows.push_back(&row);
     return MasterRowsReply(rows, params);
 }
@@ -444,6 +479,9 @@ std::string FakeService::MasterDataAnswer(const std::string& path, const CAPPPar
         return supplier;
     if (path == "/api/queryRZCustomer")
         return CustomerQuery(books, params);
+    if (path == "/api/queryHistory" && params.GetChildValue("type") == "consignee_name" &&
+        !params.GetChildValue("consignee_name").empty())
+        return ConsigneesTyped(params);
     if (path == "/api/insertRZCustomer" || path == "/api/updateRZCustomer")
         return SaveMasterRow(books.customers, params, books.nextId);
     if (path == "/api/deleteRZCustomer")

@@ -349,8 +349,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return goods;
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
-    if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())
-        return move;
     if (std::string putaway = PutawayAnswer(call.path, params); !putaway.empty())
         return putaway;
     if (std::string eOrder = EOrderAnswer(call.path, params); !eOrder.empty())

@@ -6,12 +6,14 @@
 #include "tests/support/FakeStockShelf.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace
@@ -71,12 +73,19 @@ std::string PagedAnswer(const std::vector<FakeService::StockShelf::Row>& rows, c
     return reply.ToJson();
 }
 
+std::string StockNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
 } // namespace
 
-FakeService::StockShelf::StockShelf(FakeRecordStore& store) : m_store(store)
-{
-    LoadRecords();
-}
+FakeService::StockShelf::StockShelf(FakeRecordStore& store) : m_store(store) {}
 
 std::vector<FakeService::StockShelf::Row> FakeService::StockShelf::Rows() const
 {
@@ -179,47 +188,62 @@ std::string FakeService::StockShelf::ListTotals(const CAPPParamItem& params)
 
 std::string FakeService::StockShelf::ListQuality(const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_qualityChanges.find(params.GetChildValue("wms_gs_id"));
-    return PagedAnswer(found == m_qualityChanges.end() ? std::vector<Row>{} : found->second, params);
+    const std::string row = params.GetChildValue("wms_gs_id");
+    if (row.empty())
+        return FakeRecordStore::MissingField(kStockQualityRecords, "wms_gs_id");
+    return PagedAnswer(m_store.Query(kStockQualityRecords, {{"wms_gs_id", {row}}}), params);
 }
 
 std::string FakeService::StockShelf::Change(const CAPPParamItem& params, const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const bool holding = path == "/api/holdInventory";
+    const bool releasing = path == "/api/releaseInventory";
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kStockRecords, "items");
+    if (path == "/api/setGoodsQuality")
+        for (const auto& item : params.FindChild("items")->children)
+            if (item->GetChildValue("quality").empty())
+                return FakeRecordStore::MissingField(kStockQualityRecords, "quality");
+    // Every row is checked before any changes: a hold of held stock is out of order.
+    for (const std::string& id : ids) {
+        const std::optional<Row> row = m_store.Find(kStockRecords, id);
+        if (!row)
+            return FakeRecordStore::UnknownRecord(kStockRecords, id);
+        const bool held = StockFieldOf(*row, "is_hold") == "1";
+        if ((holding && held) || (releasing && !held))
+            return FakeRecordStore::OutOfOrder(kStockRecords, StockFieldOf(*row, "number") + " " +
+                                                                  StockFieldOf(*row, "warehouse_location_code"));
+    }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* answered = reply.AddArray("items");
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr)
-        return reply.ToJson();
-    for (const auto& item : items->children) {
+    for (const auto& item : params.FindChild("items")->children) {
         const std::string id = item->GetChildValue("id");
-        for (Row row : Rows()) {
-            if (StockFieldOf(row, "id") != id)
-                continue;
-            if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
-                const bool hold = path == "/api/holdInventory";
-                row["is_hold"] = hold ? "1" : "0";
-                row["hold_stock"] = hold ? StockFieldOf(row, "stock") : "0";
-                row["valid_stock"] = hold ? "0" : StockFieldOf(row, "stock");
-            } else if (path == "/api/setGoodsQuality") {
-                row["quality"] = item->GetChildValue("quality");
-                m_qualityChanges[id].push_back({{"id", std::to_string(m_qualityChanges[id].size() + 1)},
-                                                {"created_time", "2026-12-19 10:00:00"},
-                                                {"customer_name", StockFieldOf(row, "customer_name")},
-                                                {"number", StockFieldOf(row, "number")},
-                                                {"name", StockFieldOf(row, "name")},
-                                                {"batch", StockFieldOf(row, "batch")},
-                                                {"warehouse_location_code", StockFieldOf(row, "warehouse_location_code")},
-                                                {"quality", item->GetChildValue("quality")},
-                                                {"op_name", FakeStockUtf8(u8"王晓明")}});
-            } else {
-                row["remark"] = item->GetChildValue("remark");
-            }
-            (void)m_store.Update(kStockRecords, id, row);
-            AddRowTo(*answered, row);
+        Row row = *m_store.Find(kStockRecords, id);
+        if (holding || releasing) {
+            row["is_hold"] = holding ? "1" : "0";
+            row["hold_stock"] = holding ? StockFieldOf(row, "stock") : "0";
+            row["valid_stock"] = holding ? "0" : StockFieldOf(row, "stock");
+        } else if (path == "/api/setGoodsQuality") {
+            CAPPParamItem change;
+            change.AddChild("wms_gs_id", id);
+            change.AddChild("created_time", StockNow());
+            for (const char* field : {"customer_name", "number", "name", "batch", "warehouse_location_code"})
+                change.AddChild(field, StockFieldOf(row, field));
+            change.AddChild("from_quality", StockFieldOf(row, "quality"));
+            change.AddChild("quality", item->GetChildValue("quality"));
+            change.AddChild("op_name", FakeStockUtf8(u8"王晓明"));
+            std::string refusal;
+            if (!m_store.Insert(kStockQualityRecords, change, &refusal))
+                return refusal;
+            row["quality"] = item->GetChildValue("quality");
+        } else {
+            row["remark"] = item->GetChildValue("remark");
         }
+        (void)m_store.Update(kStockRecords, id, row);
+        AddRowTo(*answered, row);
     }
     return reply.ToJson();
 }

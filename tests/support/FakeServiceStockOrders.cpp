@@ -153,7 +153,9 @@ std::vector<std::string> StockOrderIds(const CAPPParamItem& params)
 std::string ListStockOrders(FakeRecordStore& store, const StoreTable& orders, const CAPPParamItem& params)
 {
     std::vector<FakeRecordStore::Condition> where;
-    for (const char* field : {"id", "note_number", "wms_order_state", "customer_id", "customer_name", "bill_type"}) {
+    // The lists ask for the orders of the warehouse the account works in.
+    for (const char* field : {"id", "note_number", "wms_order_state", "customer_id", "customer_name", "bill_type",
+                              "warehouse_id"}) {
         const std::string wanted = params.GetChildValue(field);
         if (!wanted.empty())
             where.push_back({field, {wanted}});
@@ -425,6 +427,65 @@ void MoveStockRows(FakeRecordStore& store, StockMoveKind move, const std::vector
         (void)store.Update(kStockOrderLineRecords, lineId, StockRecord{{field, doing ? noted : std::string()}});
 }
 
+// The stock page's line records of the orders a step stocked in or out: one for each stock row
+// a line moved, with the row's batch, location and the stock left on it; the undoing step takes
+// them away again.
+void RecordStockLines(FakeRecordStore& store, StockMoveKind move, const StoreTable& orders,
+                      const std::vector<std::string>& ids, const std::string& time)
+{
+    const bool in = move == StockMoveKind::In || move == StockMoveKind::UndoIn;
+    const StoreTable& records = in ? kStockInLineRecords : kStockOutLineRecords;
+    for (const std::string& id : ids) {
+        if (move == StockMoveKind::UndoIn || move == StockMoveKind::UndoOut) {
+            for (const StockRecord& record : store.Query(records, {{"wms_order_id", {id}}}))
+                (void)store.Remove(records, record.at("id"));
+            continue;
+        }
+        const StockRecord order = *store.Find(orders, id);
+        const std::vector<StockRecord> lines = StockOrderLines(store, id);
+        // The stock page's order form shows each record with its order's totals.
+        INT64 total = 0;
+        for (const StockRecord& line : lines)
+            total += StockQuantity(StockField(line, "quantity"));
+        for (const StockRecord& line : lines) {
+            const std::string moved = StockField(line, in ? "in_stock_moves" : "out_stock_moves");
+            size_t at = 0;
+            while (at < moved.size()) {
+                const size_t end = std::min(moved.find(';', at), moved.size());
+                const std::string part = moved.substr(at, end - at);
+                at = end + 1;
+                const size_t colon = part.find(':');
+                const std::optional<StockRecord> row =
+                    colon == std::string::npos ? std::nullopt : store.Find(kStockRecords, part.substr(0, colon));
+                if (!row)
+                    continue;
+                CAPPParamItem record;
+                for (const char* field : {"customer_id", "customer_name", "warehouse_id", "warehouse_name",
+                                          "note_number", "making_time", "bill_type", "department_id"})
+                    record.AddChild(field, StockField(order, field));
+                for (const char* field : {"number", "name", "spec", "unit", "stock_meter", "pallet_number",
+                                          "production_date", "expiry_date"})
+                    record.AddChild(field, StockField(line, field));
+                record.AddChild("batch", StockField(*row, "batch"));
+                record.AddChild("warehouse_location_code", StockField(*row, "warehouse_location_code"));
+                const std::string quantity = part.substr(colon + 1);
+                record.AddChild("quantity", quantity);
+                record.AddChild(in ? "quantity_in" : "quantity_out", quantity);
+                record.AddChild("rest_stock", StockField(*row, "stock"));
+                record.AddChild("total_quantity", StockQuantityText(total));
+                record.AddChild("order_type", in ? "in" : "out");
+                record.AddChild("wms_order_state", "done");
+                record.AddChild(in ? "in_time" : "out_time", time);
+                record.AddChild("op_time", time);
+                record.AddChild("created_time", time);
+                record.AddChild("wms_order_id", id);
+                record.AddChild("wms_order_goods_list_id", StockField(line, "id"));
+                (void)store.Insert(records, record);
+            }
+        }
+    }
+}
+
 // A life-cycle step of the orders the request names, with the stock it moves: refused as a
 // whole (an unknown order, an order out of order, too little stock) or done as a whole.
 std::string StockOrderStep(FakeRecordStore& store, const StoreStep& step, const CAPPParamItem& params)
@@ -480,6 +541,8 @@ std::string StockOrderStep(FakeRecordStore& store, const StoreStep& step, const 
     if (answered.GetChildValue("code") != "0")
         return reply;
     MoveStockRows(store, move, plan);
+    if (move != StockMoveKind::None)
+        RecordStockLines(store, move, orders, ids, time);
     // The rows come back whole, so that a list or an editor shows the order as it stands now.
     CAPPParamItem whole;
     whole.AddChild("code", "0");

@@ -5,6 +5,7 @@
 // does not hold are refused.
 
 #include "tests/support/FakeStatementLedger.h"
+#include "tests/support/FakeStockShelf.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -368,15 +369,15 @@ std::string StorageRatesOf(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-// A stock count of one stock row: it names the row and comes to a stock.
-std::string ModifyStock(const CAPPParamItem& params, bool pss)
+// A count of a purchase-sales-stock row, answered as taken.
+std::string ModifyPssStock(const CAPPParamItem& params)
 {
     static std::atomic<int> next{96000};
     const CAPPParamItem* items = params.FindChild("items");
     const CAPPParamItem* item = items && items->children.size() == 1 ? items->children.front().get() : nullptr;
     if (item == nullptr)
         return BillRefusal("one count at a time");
-    const std::string row = item->GetChildValue(pss ? "pss_goods_stock_id" : "wms_goods_stock_id");
+    const std::string row = item->GetChildValue("pss_goods_stock_id");
     if (row.empty() || row.find_first_not_of("0123456789") != std::string::npos || row == "0")
         return BillRefusal(BillU8(u8"库存记录不存在"));
     const std::string stock = item->GetChildValue("new_stock");
@@ -414,7 +415,8 @@ std::string FakeService::WmsBillAnswer(const std::string& path, const CAPPParamI
     if (path == "/api/modifyStock" || path == "/api/v1/pss/modify")
         return RightWithheld(path == "/api/modifyStock" ? "wms_take_stock" : "pss_moving")
                    ? BillRefusal(BillU8(u8"没有权限"))
-                   : ModifyStock(params, path != "/api/modifyStock");
+               : path == "/api/modifyStock" ? Stock().AddModification(params)
+                                              : ModifyPssStock(params);
     if (path.find("WMSBill") == std::string::npos)
         return {};
     StatementLedger& ledger = Statements();

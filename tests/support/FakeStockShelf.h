@@ -1,7 +1,8 @@
 #pragma once
 // The fake service's warehouse stock: the stock rows of the record store, with the holds,
 // releases, qualities, remarks and deletions of initial stock that requests made, the totals by
-// goods, and the quality changes of each row.
+// goods, and the stock page's records (the lines stocked in and out, moves, modifications,
+// unpacks and quality changes), all kept in the store.
 
 #include "tests/support/FakeService.h"
 
@@ -40,26 +41,27 @@ class FakeService::StockShelf
     [[nodiscard]] std::string DeleteInitial(const CAPPParamItem& params);
     [[nodiscard]] bool Passes(const Row& row, const CAPPParamItem& params) const;
     // The record lists of the stock page: lines of finished orders, moves, modifications of
-    // counted stock, the stock rows to count, and unpacks; empty when the path is none of them.
+    // counted stock, the stock rows to count, and unpacks, with the steps that make and undo
+    // them; empty when the path is none of them.
     [[nodiscard]] std::string AnswerRecords(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string ListRecords(const std::vector<Row>& rows, const CAPPParamItem& params,
                                           const char* direction) const;
-    [[nodiscard]] std::string InvalidateRecords(std::vector<Row>& rows, const CAPPParamItem& params);
+    // Moves stock rows' quantities to other locations; all of the request or none of it.
+    [[nodiscard]] std::string Move(const CAPPParamItem& params);
+    [[nodiscard]] std::string Unpack(const CAPPParamItem& params);
+    [[nodiscard]] std::string InvalidateUnpacks(const CAPPParamItem& params);
+    [[nodiscard]] std::string InvalidateModifications(const CAPPParamItem& params);
     [[nodiscard]] std::string ConvertModifications(const CAPPParamItem& params);
     // The goods of a customer with their stock summed over its rows, for the sales picker.
     [[nodiscard]] std::string ListGoodsForSale(const CAPPParamItem& params) const;
-    void LoadRecords();
 
     mutable std::mutex m_mutex;
     FakeRecordStore& m_store;
-    std::map<std::string, std::vector<Row>> m_qualityChanges;
     std::map<std::string, int> m_listed;
-    std::vector<Row> m_lines;
-    std::vector<Row> m_moves;
-    std::vector<Row> m_modifications;
-    std::vector<Row> m_unpacks;
 
   public:
+    // A count's correction of one stock row, kept as a modification waiting to be converted.
+    [[nodiscard]] std::string AddModification(const CAPPParamItem& params);
     // The record of that id in the modification or unpack records, as kept now.
     [[nodiscard]] Row FindRecord(const std::string& id) const;
     // The warehouses whose modifications were converted, in order.

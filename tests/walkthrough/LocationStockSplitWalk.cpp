@@ -9,7 +9,8 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
-#include "tests/support/FakeServiceFrontWarehouses.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,12 @@ TEST(LocationStockSplitWalk, AStockRowIsUnpackedIntoPortionsAtATypedLocation)
                                   R"("un_warehouse_location_code":"A-01-02")", R"("warehouse_name":"萧山一号仓")",
                                   R"("op_time":"20)"})
             EXPECT_TRUE(UnpackSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil([] { return WmsUnpackRows().size() == 1; }));
+        // Stored beside the two sample unpacks, the three portions lie at A-01-02 as stock of their own.
+        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().RecordStore().Query(kStockUnpackRecords, {}).size() == 3; }));
+        const auto portions = w.Service().RecordStore().Query(
+            kStockRecords, {{"number", {"HD-DT150"}}, {"warehouse_location_code", {"A-01-02"}}, {"warehouse_id", {"301"}}});
+        ASSERT_EQ(portions.size(), 1U);
+        EXPECT_EQ(portions.front().at("stock"), "3");
         // Saved: the dialog stays for the user to close, with nothing more to save.
         ExpectIdle(w, dialog);
         w.ExpectDisabled("保存", dialog);

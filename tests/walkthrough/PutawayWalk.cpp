@@ -92,7 +92,7 @@ TEST(PutawayWalk, AReceivedLineIsSplitOverTwoLocationsAndPutOn)
         PutawayTypeIntoCell(w, lines, 0, "库位", "A-01-02");
         const FakeCall lookup = w.ExpectCall("/api/searchWMSLocation");
         EXPECT_TRUE(PutawaySends(lookup, "\"code\":\"A-01-02\"")) << lookup.json;
-        EXPECT_TRUE(PutawaySends(lookup, "\"warehouse_id\":\"21\"")) << lookup.json;
+        EXPECT_TRUE(PutawaySends(lookup, "\"warehouse_id\":\"301\"")) << lookup.json;
         w.Key(VK_RETURN);
         PutawayTypeIntoCell(w, lines, 0, "入库数量", "10");
         w.Key(VK_RETURN);

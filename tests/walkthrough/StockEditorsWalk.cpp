@@ -180,9 +180,9 @@ TEST(StockEditorsWalk, StoredStockOutOrderOpensWithItsGoodsLinesAndIsNotStockedO
         w.Click("确定", when);
         const FakeCall out = w.ExpectCall("/api/v1/wms/out/out");
         EXPECT_TRUE(Sends(out, "\"id\":\"72001\"")) << out.json;
-        // Its second line asks for a batch the warehouse does not hold: the service refuses the
-        // whole stock-out in its words, and the order stays waiting.
-        const HWND refused = w.Root(w.Expect("【商品HD-DT150(批号20261203)库存不足，现有0，出库3】").window);
+        // Its first line asks for yarn of a location 萧山一号仓 holds none of: the service refuses
+        // the whole stock-out in its words, and the order stays waiting.
+        const HWND refused = w.Root(w.Expect("【商品HD-DT150(批号20261201)库存不足，现有0，出库5】").window);
         w.SavePng(editor, "stock-out-refused");
         w.Click("确定", refused);
         EXPECT_EQ(w.Service().RecordStore().Find(kStockOutOrderRecords, "72001")->at("wms_order_state"), "waiting");

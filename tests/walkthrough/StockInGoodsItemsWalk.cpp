@@ -137,9 +137,9 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
         PutAllOn(w, editor, "A-02-05");
         const FakeCall put = w.ExpectCall("/api/v1/wms/goods/on");
         EXPECT_EQ(ItemIdsOf(put), (std::vector<std::string>{"830011", "830012", "830013"})) << put.json;
-        for (const char* line : {R"({"number":"HD-DT150","warehouse_location_code":"A-02-05","warehouse_id":"21","quantity":"12")",
-                                 R"({"number":"HD-DT300","warehouse_location_code":"A-02-05","warehouse_id":"21","quantity":"8")",
-                                 R"({"number":"HD-DT450","warehouse_location_code":"A-02-05","warehouse_id":"21","quantity":"6")"})
+        for (const char* line : {R"({"number":"HD-DT150","warehouse_location_code":"A-02-05","warehouse_id":"301","quantity":"12")",
+                                 R"({"number":"HD-DT300","warehouse_location_code":"A-02-05","warehouse_id":"301","quantity":"8")",
+                                 R"({"number":"HD-DT450","warehouse_location_code":"A-02-05","warehouse_id":"301","quantity":"6")"})
             EXPECT_NE(put.json.find(line), std::string::npos) << line << "\n" << put.json;
         EXPECT_NE(put.json.find(R"("wms_order_id":"71001")"), std::string::npos) << put.json;
         EXPECT_FALSE(w.Find("【商品已上架】"));
@@ -267,7 +267,7 @@ TEST(StockInGoodsItemsWalk, WithoutATemplateTheOrderPrintsOnTheBuiltInStockInNot
         EXPECT_NEAR(height, 595.3, 1.0);
         // The order with its warehouse and customer, both its goods lines with their quantities
         // and the total.
-        for (const char* shown : {"杭州顺远物流有限公司【入库单】", "入库单号: RK202612170001", "杭州下沙一号仓", "杭州恒达纺织有限公司",
+        for (const char* shown : {"杭州顺远物流有限公司【入库单】", "入库单号: RK202612170001", "入货仓库: 萧", "一号仓", "杭州恒达纺织有限公司",
                                   "涤纶长丝150D", "涤纶长丝300D", "150D/48F", "A-01-01", "12箱", "8箱"})
             EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << "\n" << text;
         // No company logo is stored: nothing stands in its place beside the title.

@@ -65,11 +65,15 @@ inline HWND OpenStockInEditor(Walkthrough& w, const std::string& number)
     return w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
 }
 
-// The number the service gave the stock-in order saved in the demo's warehouse (the sample
-// orders are all of another warehouse); empty while there is none.
+// The number the service gave the stock-in order saved in the demo's warehouse; empty while
+// there is none.
 inline std::string SavedStockInNumber(Walkthrough& w)
 {
-    const std::vector<FakeRecordStore::Record> saved =
-        w.Service().RecordStore().Query(kStockInOrderRecords, {{"warehouse_id", {"301"}}});
-    return saved.size() == 1 ? saved.front().at("note_number") : std::string();
+    // Beside the warehouse's sample orders, numbered by their own rule: the one of the day's.
+    std::vector<std::string> saved;
+    for (const FakeRecordStore::Record& order :
+         w.Service().RecordStore().Query(kStockInOrderRecords, {{"warehouse_id", {"301"}}}))
+        if (order.at("note_number").find(FakeRecordStore::kServiceDay) == 2)
+            saved.push_back(order.at("note_number"));
+    return saved.size() == 1 ? saved.front() : std::string();
 }

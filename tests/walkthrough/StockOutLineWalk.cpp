@@ -1,7 +1,7 @@
 // A stock-out line picked from stock, as the storekeeper sees it: the line shows the goods'
 // 单位 and its 描述 (the quantity with that unit) when it is picked, the save posts both, and
 // after the save the line, read again from the service, still shows them. The order lists of
-// the storekeeper ask for the warehouse the storekeeper works in.
+// the storekeeper ask for the warehouse the storekeeper works in and show none of another's.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GridCells.h"
@@ -12,6 +12,8 @@
 #include "platform/windows/Wnd.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -111,23 +113,32 @@ TEST(StockOutLineWalk, APickedLineKeepsItsUnitAndDescriptionThroughTheSave)
 struct OrderList {
     const char* tile;
     const char* path;
+    const StoreTable* orders;
+    const char* movedAway;   // the sample order of the list's first row, moved to another warehouse
+    const char* movedNumber; // its number
+    const char* nextNumber;  // the number of the next sample order, of the current warehouse
 };
 
 const OrderList kOrderLists[] = {
-    {"入库单", "/api/v1/wms/in/query"},
-    {"出库单", "/api/v1/wms/out/query"},
+    {"入库单", "/api/v1/wms/in/query", &kStockInOrderRecords, "71001", "RK202612170001", "RK202612170002"},
+    {"出库单", "/api/v1/wms/out/query", &kStockOutOrderRecords, "72001", "CK202612170001", "CK202612170002"},
 };
 
 class StockOrderList : public ::testing::TestWithParam<OrderList>
 {
 };
 
-// Shows: 入库单 and 出库单 opened by the storekeeper ask for the orders of the warehouse the top bar names (萧山一号仓, 301)
+// Shows: 入库单 and 出库单 opened by the storekeeper ask for the orders of the warehouse the top bar names (萧山一号仓, 301) and list none of another warehouse's
 TEST_P(StockOrderList, AsksForTheOrdersOfTheCurrentWarehouse)
 {
     const OrderList& list = GetParam();
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([&list](Walkthrough& w) {
+        // The order the list would show first belongs to 义乌国际商贸仓 now.
+        ASSERT_TRUE(w.Service().RecordStore().Update(
+            *list.orders, list.movedAway,
+            FakeRecordStore::Record{{"warehouse_id", "302"},
+                                    {"warehouse_name", reinterpret_cast<const char*>(u8"义乌国际商贸仓")}}));
         w.LogIn("storekeeper");
         w.Expect("萧山一号仓");
         w.MarkCalls();
@@ -136,6 +147,15 @@ TEST_P(StockOrderList, AsksForTheOrdersOfTheCurrentWarehouse)
         CAPPParamItem query;
         (void)ParseJsonText(&query, listed.json.c_str(), static_cast<int>(listed.json.size()));
         EXPECT_EQ(query.GetChildValue("warehouse_id"), "301") << listed.json;
+        // What the storekeeper sees: the list starts at the next order of 萧山一号仓.
+        HWND grid = w.Grid(list.nextNumber);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.ExpectInRow(grid, 0, list.nextNumber);
+        for (const GridRow& row : w.Rows(grid))
+            EXPECT_FALSE(row.Has(list.movedNumber));
+        w.SavePng(w.Root(grid), std::string("stock-order-list-current-warehouse-") +
+                                    (list.orders == &kStockInOrderRecords ? "in" : "out"));
     });
 }
 

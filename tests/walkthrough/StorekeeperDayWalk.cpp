@@ -2,7 +2,8 @@
 // with 新建 takes 50 of the cotton yarn to a new location and batch, 入库 puts them in stock,
 // 库存管理 shows them, a stock-out order picks 4 of them and 出库 takes them out. Every page
 // shows what the earlier pages entered: the yarn's 30 read 80 after the stock-in and 76 after the
-// stock-out, and each request the stand-in received carries what was typed, field by field.
+// stock-out, the stock page's lines list both orders with their quantities, and each request
+// the stand-in received carries what was typed, field by field.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GridCells.h"
@@ -126,6 +127,39 @@ void ExpectStockInRow(Walkthrough& w, const std::string& inTime, const std::stri
     w.ExpectInRow(located, RowOf(w, located, inTime), stock);
 }
 
+// The orders the day made, beside the sample orders of the warehouse (numbered by the day's
+// rule, the samples by their own).
+std::vector<FakeRecordStore::Record> NewOrders(Walkthrough& w, const StoreTable& orders)
+{
+    std::vector<FakeRecordStore::Record> made;
+    for (FakeRecordStore::Record& order : w.Service().RecordStore().Query(orders, {{"warehouse_id", {"301"}}}))
+        if (order.at("note_number").find(FakeRecordStore::kServiceDay) == 2)
+            made.push_back(std::move(order));
+    return made;
+}
+
+// The row a tab of 库存管理 lists for the order after a fresh 查询 there: the cells under the
+// captions as drawn (the stock-in tab shows orders in the order form the account's right gives
+// it, the stock-out tab their lines).
+void ExpectOrderLine(Walkthrough& w, const std::string& tab, const std::string& number,
+                     const std::vector<std::pair<std::string, std::string>>& cells, const std::string& picture)
+{
+    const bool in = tab == "入库明细";
+    w.Click(tab);
+    HWND lines = w.Grid(in ? "RK2612050002" : "CK2612080001");
+    ASSERT_NE(lines, nullptr);
+    ExpectIdle(w, lines);
+    w.MarkCalls();
+    w.Click("查询");
+    (void)w.ExpectCall(in ? "/api/v1/wms/in/list/query" : "/api/v1/wms/out/list/query");
+    ExpectIdle(w, lines);
+    const size_t row = RowOf(w, lines, number);
+    const GridRow drawn = w.Rows(lines)[row];
+    for (const auto& [caption, value] : cells)
+        EXPECT_EQ(CellUnder(w, lines, drawn, caption).text, value) << platform::GbkToUtf8String(tab + " " + caption);
+    w.SavePng(w.Root(lines), picture);
+}
+
 // A tile of the warehouse group once the menu has been brought to it: the menu tab stays where
 // it was left.
 void OpenNextTile(Walkthrough& w, const std::string& caption)
@@ -134,7 +168,7 @@ void OpenNextTile(Walkthrough& w, const std::string& caption)
     w.Click(caption);
 }
 
-// Shows: the storekeeper's day: 入库单 新建 → 入库 → 库存管理 shows it → 出库单 picks it → 出库 → the stock goes down (30, 80, 76)
+// Shows: the storekeeper's day: 入库单 新建 → 入库 → 库存管理 shows it → 出库单 picks it → 出库 → the stock goes down (30, 80, 76); 入库明细 and 出库明细 list both orders
 TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
 {
     UseWalkScreen(1600, 900);
@@ -179,8 +213,7 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
                      {{"number", kGoods}, {"quantity", "50"}, {"batch", kBatch}, {"warehouse_location_code", kLocation}},
                      "stock-in line");
         // The number the service gave it shows in the editor.
-        const std::vector<FakeRecordStore::Record> made =
-            w.Service().RecordStore().Query(kStockInOrderRecords, {{"warehouse_id", {"301"}}});
+        const std::vector<FakeRecordStore::Record> made = NewOrders(w, kStockInOrderRecords);
         ASSERT_EQ(made.size(), 1u);
         const std::string inNumber = made.front().at("note_number");
         w.Expect(inNumber, editor);
@@ -244,8 +277,7 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
                      {{"number", kGoods}, {"quantity", "4"}, {"batch", kBatch}, {"warehouse_location_code", kLocation},
                       {"wms_goods_stock_id", newRow.front().at("id")}},
                      "stock-out line");
-        const std::vector<FakeRecordStore::Record> outMade =
-            w.Service().RecordStore().Query(kStockOutOrderRecords, {{"warehouse_id", {"301"}}});
+        const std::vector<FakeRecordStore::Record> outMade = NewOrders(w, kStockOutOrderRecords);
         ASSERT_EQ(outMade.size(), 1u);
         w.Expect(outMade.front().at("note_number"), editor);
 
@@ -267,6 +299,12 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
         ExpectTotal(w, "76");
         ExpectStockInRow(w, inTime, "46", false);
         w.SavePng(w.Root(w.Grid(kGoods)), "storekeeper-day-stock");
+        // The stock page's lines: the morning's 50 in, the afternoon's 4 out.
+        ExpectOrderLine(w, "入库明细", inNumber, {{"客户名称", kCustomer}, {"仓库名称", "萧山一号仓"}, {"总数量", "50"}},
+                        "storekeeper-day-stock-in-line");
+        ExpectOrderLine(w, "出库明细", outMade.front().at("note_number"),
+                        {{"客户名称", kCustomer}, {"商品编码", kGoods}, {"库位", kLocation}, {"库位结余", "46"}},
+                        "storekeeper-day-stock-out-line");
     });
 }
 

@@ -148,8 +148,9 @@ TEST_F(LookupRequestsTest, TheCustomerNameIsSentTwiceArgumentFirstAndTheRowsFill
     EXPECT_EQ(LastParams(), (std::vector<std::string>{"rz_query_type=search", std::string("name=") + Utf8(u8"天禾"),
                                                        std::string("name=") + Utf8(u8"杭州"), "department_id=12",
                                                        "offset=0", "rows=50"}));
-    // The sample service answers with its four customers; the combo lists them by name.
-    EXPECT_EQ(Box("customer_name").GetCount(), 4);
+    // The service narrows by the first name, the argument's: of its four customers one holds
+    // 天禾, and the combo lists it by name.
+    EXPECT_EQ(Box("customer_name").GetCount(), 1);
     EXPECT_STREQ(Box("customer_name").GetItemText(0), "杭州天禾电器有限公司");
 }
 

@@ -13,6 +13,8 @@
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,17 @@ namespace
 class WmsGoodsItemTest : public WmsGridTest
 {
   protected:
+    // The orders these tests open stand in 杭州下沙一号仓, whose stock rows the pickers offer.
+    void SetUp() override
+    {
+        WmsGridTest::SetUp();
+        for (const auto& [orders, id] : {std::pair{&kStockInOrderRecords, "71001"}, std::pair{&kStockOutOrderRecords, "72001"}})
+            ASSERT_TRUE(fake.RecordStore().Update(
+                *orders, id,
+                FakeRecordStore::Record{{"warehouse_id", "21"},
+                                        {"warehouse_name", reinterpret_cast<const char*>(u8"杭州下沙一号仓")}}));
+    }
+
     // A saved stock-in order of bill type A: its goods items page with the three sample items.
     std::unique_ptr<CRZWMSOrderDlg> OpenStockIn(const char* id = "71001", int items = 3)
     {

@@ -96,7 +96,7 @@ TEST_P(WmsGridOrderFormTest, ThePageOwnsTheWholeFormWithoutWindowsAndFilledFromT
     }
     // Filled from the order the editor loaded.
     EXPECT_EQ(form->FindItemSz("customer_id")->value, "3001");
-    EXPECT_EQ(form->FindItemSz("warehouse_id")->value, "21");
+    EXPECT_EQ(form->FindItemSz("warehouse_id")->value, "301");
     // The page's own items keep their ids: the list and the buttons are found as before.
     std::map<int, int> ids;
     for (const CControlItem* item : AllItems(*page))

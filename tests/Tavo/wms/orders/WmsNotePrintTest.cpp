@@ -44,12 +44,12 @@ class CRecordingBatchPrint : public CRecordingEditor, public CBatchPrintJobTarge
     }
 };
 
-class WmsNotePrintTest : public WmsStockPageTest
+class WmsNotePrintTest : public WmsStockOrderListTest
 {
   protected:
     void SetUp() override
     {
-        WmsStockPageTest::SetUp();
+        WmsStockOrderListTest::SetUp();
         g_batches.clear();
         g_printDialogs = 0;
         g_choosers = 0;

@@ -16,7 +16,7 @@
 namespace
 {
 
-using WmsStockInListTest = WmsStockPageTest;
+using WmsStockInListTest = WmsStockOrderListTest;
 
 // What a recording editor was opened with.
 DialogOpenArgs g_editorArgs;
@@ -253,7 +253,7 @@ TEST_F(WmsStockInListTest, WarehouseJobsPostTheSessionWarehouseWithoutAQuestion)
         ASSERT_TRUE(AwaitPost(path));
         EXPECT_TRUE(questions.empty());
         const auto calls = fake.CallsTo(path);
-        EXPECT_EQ(Param(calls.back(), "warehouse_id"), "21");
+        EXPECT_EQ(Param(calls.back(), "warehouse_id"), "301");
         EXPECT_EQ(calls.back().json.find("items"), std::string::npos);
         EXPECT_EQ(calls.back().userName, "storekeeper");
     }
@@ -299,10 +299,10 @@ TEST_F(WmsStockInListTest, StorageFeesOfTheWarehouseRunAsALongJob)
     EXPECT_EQ(caption, "正在处理，请稍后...");
     const auto started = fake.CallsTo("/api/v1/wms/in/storage/calc");
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(Param(started.back(), "warehouse_id"), "21");
+    EXPECT_EQ(Param(started.back(), "warehouse_id"), "301");
     const auto polls = fake.CallsTo("/api/queryLongTime");
     ASSERT_FALSE(polls.empty());
-    EXPECT_EQ(Param(polls.front(), "long_tag"), "wms-storage-21");
+    EXPECT_EQ(Param(polls.front(), "long_tag"), "wms-storage-301");
 
     // Answered no: no job starts.
     questions.clear();

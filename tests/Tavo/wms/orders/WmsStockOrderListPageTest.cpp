@@ -12,7 +12,7 @@
 namespace
 {
 
-using WmsStockOrderListPageTest = WmsStockPageTest;
+using WmsStockOrderListPageTest = WmsStockOrderListTest;
 
 struct OpenedEditor {
     std::string className;

@@ -18,7 +18,7 @@
 namespace
 {
 
-using WmsStockOutListTest = WmsStockPageTest;
+using WmsStockOutListTest = WmsStockOrderListTest;
 
 TEST_F(WmsStockOutListTest, QueriesStockOutOrdersWithItsQueryBarAndDefaultColumns)
 {
@@ -213,7 +213,7 @@ TEST_F(WmsStockOutListTest, StorageFeesOfAllStockOutOrdersRunAsALongJob)
     EXPECT_EQ(questions.back(), "您确认要重新计算所有出库单的存储费吗？");
     const auto started = fake.CallsTo("/api/v1/wms/out/storage/calc");
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_NE(started.back().json.find("\"warehouse_id\":\"21\""), std::string::npos);
+    EXPECT_NE(started.back().json.find("\"warehouse_id\":\"301\""), std::string::npos);
     EXPECT_FALSE(fake.CallsTo("/api/queryLongTime").empty());
 }
 

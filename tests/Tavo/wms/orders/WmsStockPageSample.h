@@ -136,6 +136,17 @@ class WmsStockPageTest : public ListPageSampleTest
     WmsStockEnvironment wms;
 };
 
+// The order lists' tests: the session works in the warehouse the sample orders belong to.
+class WmsStockOrderListTest : public WmsStockPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        WmsStockPageTest::SetUp();
+        wms.warehouseId = "301";
+    }
+};
+
 // Renders the page with the program's own item windows and keeps the picture when the
 // environment names a folder (TAVO_WMS_PNG_DIR).
 // For a test that sets each order's state itself before it runs a step (the service's own books

@@ -14,7 +14,8 @@
 #include "Tavo/wms/unpack/RZWMSUnpackDlg.h"
 #include "Tavo/wms/unpack/UnpackArithmetic.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeServiceFrontWarehouses.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -231,8 +232,10 @@ TEST_F(UnpackDlgTest, BadPortionsAndNegativeRemaindersAreRefusedBeforeAnythingIs
     EXPECT_EQ(Value(*dialog, "item_r_volume"), "0.03");
     EXPECT_TRUE(Save(*dialog).empty());
     ASSERT_TRUE(AwaitPost("/api/unpackWMSInventory"));
-    const std::vector<FrontWarehouseRow> unpacks = WmsUnpackRows();
-    ASSERT_EQ(unpacks.size(), 1U);
+    // The two sample unpacks and this one, stored last.
+    std::vector<FakeRecordStore::Record> unpacks = fake.RecordStore().Query(kStockUnpackRecords, {});
+    ASSERT_EQ(unpacks.size(), 3U);
+    unpacks.erase(unpacks.begin(), unpacks.begin() + 2);
     EXPECT_EQ(unpacks[0].at("wms_goods_stock_id"), "8131");
     EXPECT_EQ(unpacks[0].at("quantity"), "3");
     EXPECT_EQ(unpacks[0].at("item_r_weight"), "6.5");
