@@ -268,7 +268,8 @@ void BM_WaybillPageReply(benchmark::State& state)
 
 void BM_QtTableReply(benchmark::State& state)
 {
-    static std::unique_ptr<qt_list_peer::Side> side = Bench().NewQtSide();
+    // Kept to the end of the process, as the pages are: a view destroyed after Qt's statics crashes.
+    static qt_list_peer::Side* side = Bench().NewQtSide().release();
     for (auto _ : state) {
         state.PauseTiming();
         side->Clear();
