@@ -82,7 +82,7 @@ void BM_AddAndRemoveOneReceipt(benchmark::State& state)
         chosen.AddTable(receipt);
         (void)sheet.AddReceipts(chosen);
         grid->SetCurSel(grid->GetItemCount() - 1);
-        sheet.DeleteRecord(0, CRZHandoverDlg::kRemove);
+        sheet.DeleteRecord(0, 0);
     }
     if (sheet.RowsTotal() != total || static_cast<int>(listed->Records().size()) != receipts)
         state.SkipWithError("the sheet did not come back to its receipts and total");

@@ -3,21 +3,10 @@
 // fills its grid through the list-page reply path (record formatting, row and fee-cell colours)
 // and paints its first screen; Qt reads it with QJsonDocument, fills its model with the cells
 // and their colours (grey rows, the page's fee and fixed column colours), and renders its first
-// screen. Run with QT_QPA_PLATFORM=offscreen.
+// screen. The cells hold what a user's waybills hold: addresses, company names, phones, remarks,
+// stations and goods beside the numbers and money. Run with QT_QPA_PLATFORM=offscreen.
 
 #include <benchmark/benchmark.h>
-
-#include <QtCore/QAbstractTableModel>
-#include <QtCore/QCoreApplication>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
-#include <QtGui/QBrush>
-#include <QtGui/QColor>
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTableView>
 
 #include <cstdio>
 #include <cstring>
@@ -26,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/QtListPeer.h"
 #include "bench/SampleListPage.h"
+#include "bench/WaybillTexts.h"
 #include "platform/testing/TestSeams.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -41,7 +32,7 @@ constexpr int kHeight = 900;
 // The 30 columns of a waybill list: texts, flags and money columns that the page colours.
 constexpr const char* kColumns[30] = {
     "number",        "customer_name",  "consignor_name", "consignee_name", "origin_station", "dest_station",
-    "goods_name",    "package",        "quantity",       "weight",         "volume",         "prepay",
+    "goods_name",    "consignor_address",        "quantity",       "weight",         "consignee_address",         "prepay",
     "collect",       "monthly",        "owed",           "receipt_pay",    "c_collect",      "insurance",
     "other_fee",     "total_fee",      "department_name", "is_closed",     "is_verified",    "statement_state",
     "accept_date",   "consignee_phone", "remark",        "r_freight",      "rebate",         "order_type"};
@@ -49,10 +40,10 @@ constexpr const char* kColumns[30] = {
 std::string MakeReplyJson(int rows)
 {
     std::string json;
-    json.reserve(static_cast<size_t>(rows) * 700);
+    json.reserve(static_cast<size_t>(rows) * 1100);
     json += R"({"code":"0","tag":"bench_list","cmd":"1","q_seq":"1","offset":"0","rows":")" +
             std::to_string(rows) + R"(","items":[)";
-    char cell[96];
+    char cell[200];
     for (int r = 0; r < rows; ++r) {
         json += r ? ",{" : "{";
         json += "\"id\":\"" + std::to_string(100000 + r) + "\"";
@@ -63,12 +54,20 @@ std::string MakeReplyJson(int rows)
                 std::snprintf(cell, sizeof cell, "%d", r % 7 == 0);
             else if (name == "is_verified")
                 std::snprintf(cell, sizeof cell, "%d", r % 3 == 0);
-            else if (c >= 11 && c <= 19)
+            else if ((c >= 11 && c <= 19) || name == "r_freight" || name == "rebate")
                 std::snprintf(cell, sizeof cell, "%d.%02d", (r * 37 + c * 11) % 5000, (r + c) % 100);
-            else if (name == "customer_name" || name == "consignee_name")
-                std::snprintf(cell, sizeof cell, "客户%04d杭州", (r * 31 + c) % 9973);
+            else if (name == "number")
+                std::snprintf(cell, sizeof cell, "YD2024%08d", r);
+            else if (name == "accept_date")
+                std::snprintf(cell, sizeof cell, "2024-%02d-%02d %02d:%02d:00", r % 12 + 1, r % 28 + 1, r % 24, r % 60);
+            else if (const std::string text = waybill_texts::FieldText(name, r); !text.empty())
+                std::snprintf(cell, sizeof cell, "%s", text.c_str());
+            else if (name == "quantity")
+                std::snprintf(cell, sizeof cell, "%d", r % 200 + 1);
+            else if (name == "weight")
+                std::snprintf(cell, sizeof cell, "%d.%03d", r % 5000, r % 1000);
             else
-                std::snprintf(cell, sizeof cell, "R%dC%d", r % 1000, c);
+                std::snprintf(cell, sizeof cell, "T%d", r % 7);
             json += ",\"" + name + "\":\"" + cell + "\"";
         }
         json += "}";
@@ -113,125 +112,32 @@ class PageSide
 
 // ---- the Qt side ----
 
-class PlainModel : public QAbstractTableModel
+// The fee and fixed columns the page colours, with the page's colours.
+const std::map<std::string, QColor>& ColumnColors()
 {
-  public:
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-    }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 30; }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid())
-            return QVariant();
-        const Row& row = m_rows[static_cast<size_t>(index.row())];
-        if (role == Qt::DisplayRole)
-            return row.cells[static_cast<size_t>(index.column())];
-        if (role == Qt::BackgroundRole && row.background.isValid())
-            return QBrush(row.background);
-        if (role == Qt::BackgroundRole && m_columnColors[static_cast<size_t>(index.column())].isValid())
-            return QBrush(m_columnColors[static_cast<size_t>(index.column())]);
-        return QVariant();
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
-            return QVariant();
-        return QString::fromLatin1(kColumns[section]);
-    }
-    void Fill(const QJsonArray& items)
-    {
-        beginResetModel();
-        m_rows.clear();
-        m_rows.reserve(static_cast<size_t>(items.size()));
-        for (const QJsonValue& value : items) {
-            const QJsonObject object = value.toObject();
-            Row row;
-            row.cells.reserve(30);
-            for (const char* name : kColumns)
-                row.cells.push_back(object.value(QLatin1String(name)).toString());
-            // The same grey rows as the page: invalid and closed documents.
-            if (object.value(QLatin1String("is_invalid")).toString() == QLatin1String("1"))
-                row.background = QColor(250, 250, 250);
-            else if (object.value(QLatin1String("is_closed")).toString() == QLatin1String("1"))
-                row.background = QColor(204, 204, 204);
-            m_rows.push_back(std::move(row));
-        }
-        endResetModel();
-    }
-    void Clear()
-    {
-        beginResetModel();
-        m_rows.clear();
-        endResetModel();
-    }
-
-  private:
-    struct Row {
-        std::vector<QString> cells;
-        QColor background;
-    };
-    // The fee and fixed columns the page colours, with the page's colours.
-    static std::vector<QColor> ColumnColors()
-    {
-        static const std::pair<const char*, QColor> kColored[] = {
-            {"prepay", QColor(255, 184, 164)},      {"owed", QColor(250, 217, 228)},
-            {"collect", QColor(224, 255, 234)},     {"receipt_pay", QColor(204, 204, 255)},
-            {"monthly", QColor(200, 220, 225)},     {"rebate", QColor(255, 250, 200)},
-            {"insurance", QColor(255, 250, 200)},   {"other_fee", QColor(255, 250, 200)},
-            {"r_freight", QColor(220, 240, 255)},   {"c_collect", QColor(224, 255, 234)},
-            {"statement_state", QColor(251, 160, 195)}, {"is_closed", QColor(135, 206, 250)},
-            {"is_verified", QColor(220, 226, 241)}, {"department_name", QColor(220, 226, 241)},
-            {"total_fee", QColor(155, 200, 150)},   {"order_type", QColor(255, 204, 204)}};
-        std::vector<QColor> colors(30);
-        for (size_t c = 0; c < colors.size(); ++c) {
-            for (const auto& [name, color] : kColored) {
-                if (std::strcmp(kColumns[c], name) == 0)
-                    colors[c] = color;
-            }
-        }
-        return colors;
-    }
-    std::vector<Row> m_rows;
-    std::vector<QColor> m_columnColors = ColumnColors();
-};
+    static const std::map<std::string, QColor> colors = {
+        {"prepay", QColor(255, 184, 164)},      {"owed", QColor(250, 217, 228)},
+        {"collect", QColor(224, 255, 234)},     {"receipt_pay", QColor(204, 204, 255)},
+        {"monthly", QColor(200, 220, 225)},     {"rebate", QColor(255, 250, 200)},
+        {"insurance", QColor(255, 250, 200)},   {"other_fee", QColor(255, 250, 200)},
+        {"r_freight", QColor(220, 240, 255)},   {"c_collect", QColor(224, 255, 234)},
+        {"statement_state", QColor(251, 160, 195)}, {"is_closed", QColor(135, 206, 250)},
+        {"is_verified", QColor(220, 226, 241)}, {"department_name", QColor(220, 226, 241)},
+        {"total_fee", QColor(155, 200, 150)},   {"order_type", QColor(255, 204, 204)}};
+    return colors;
+}
 
 class QtSide
 {
   public:
-    QtSide()
-    {
-        m_view.setModel(&m_model);
-        m_view.verticalHeader()->setDefaultSectionSize(24);
-        m_view.verticalHeader()->hide();
-        m_view.resize(kWidth, kHeight);
-        for (int c = 0; c < 30; ++c)
-            m_view.setColumnWidth(c, 90);
-        m_view.show();
-        QCoreApplication::processEvents();
-    }
-    void Show(const std::string& json)
-    {
-        m_document =
-            QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));
-        m_model.Fill(m_document.object().value(QLatin1String("items")).toArray());
-        QPainter painter(&m_image);
-        m_view.render(&painter);
-    }
-    void Clear()
-    {
-        m_model.Clear();
-        m_document = QJsonDocument();
-    }
+    void Show(const std::string& json) { m_side.Show(json); }
+    void Clear() { m_side.Clear(); }
 
   private:
     // The application comes before the view, so that this side also runs on its own.
     bool m_application = (platform::test::EnsureApplication(), true);
-    PlainModel m_model;
-    QTableView m_view;
-    QImage m_image{kWidth, kHeight, QImage::Format_ARGB32_Premultiplied};
-    QJsonDocument m_document;
+    qt_list_peer::Side m_side{std::vector<std::string>(std::begin(kColumns), std::end(kColumns)), ColumnColors(),
+                              kWidth, kHeight};
 };
 
 PageSide& Page()
@@ -272,20 +178,18 @@ void BM_QtTableReply(benchmark::State& state)
 }
 
 // A page opened for the reply, as a user meets it: a fresh page (or view) for each iteration,
-// made and destroyed outside the timed region.
+// made inside the timed region and destroyed outside it.
 template <class Side>
 void ShowCold(benchmark::State& state)
 {
     const std::string& json = ReplyJson(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        state.PauseTiming();
         auto side = std::make_unique<Side>();
-        platform::test::ProcessEvents();
-        state.ResumeTiming();
         side->Show(json);
         state.PauseTiming();
         side->Clear();
         side.reset();
+        platform::test::ProcessEvents();
         state.ResumeTiming();
     }
 }

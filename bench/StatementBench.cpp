@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "bench/WaybillTexts.h"
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
 #include "Tavo/finance/statements/StatementTotals.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -84,6 +85,12 @@ Sample MakeStatement(int count)
                            {"accept_date", "2026-11-" + std::to_string(10 + i % 20)},
                            {"consignor_name", kConsignors[i % 5]},
                            {"goods_name", i % 3 ? U8(u8"布料") : U8(u8"五金配件")},
+                           {"consignor_address", waybill_texts::FieldText("consignor_address", i)},
+                           {"consignee_name", waybill_texts::FieldText("consignee_name", i)},
+                           {"consignee_address", waybill_texts::FieldText("consignee_address", i)},
+                           {"consignee_phone", waybill_texts::FieldText("consignee_phone", i)},
+                           {"dest_station", waybill_texts::FieldText("dest_station", i)},
+                           {"remark", waybill_texts::FieldText("remark", i)},
                            {"piece", std::to_string(1 + i % 40)},
                            {"weight", std::to_string(5 + i % 900) + ".5"}};
         if (i % 50 == 7) {
@@ -455,6 +462,69 @@ void BM_SamplePageFill(benchmark::State& state)
     ReportPerLine(state);
 }
 
+// The statement opened and filled, as a user opens a saved one: the dialog is made, its own reply
+// shown and its lines' replies filled inside the timed region; the replies were read before.
+void BM_StatementOpenAndFill(benchmark::State& state)
+{
+    SetUpProgram();
+    const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<CAPPParamItem>> replies =
+            MakeReplies(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
+        state.ResumeTiming();
+
+        std::unique_ptr<CRZFinanceShippingOrderStatementDlg> statement = OpenStatement(true);
+        for (auto& reply : replies) {
+            reply->SetChildValue("tag", statement->m_itemTable.str());
+            reply->SetChildValue("q_seq", std::to_string(statement->m_querySeq));
+            statement->OnQueryReply(reply.get());
+        }
+
+        state.PauseTiming();
+        const CMyListCtrl* grid = LinesGrid(*statement);
+        state.counters["rows"] = grid != nullptr ? grid->GetItemCount() : 0;
+        statement->DestroyWindow();
+        statement.reset();
+        platform::test::ProcessEvents();
+        state.ResumeTiming();
+    }
+    ReportPerLine(state);
+}
+
+void BM_SamplePageOpenAndFill(benchmark::State& state)
+{
+    SetUpProgram();
+    const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    static const std::vector<std::string> columns = StatementColumns();
+    CMyDialog host(kBenchHostTemplate, nullptr);
+    host.Create(kBenchHostTemplate);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<CAPPParamItem>> replies =
+            MakeReplies(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
+        state.ResumeTiming();
+
+        auto page = std::make_unique<CSamplePage>(&host, columns);
+        page->Create(CRZMainClientSubDlg::kTemplate, &host);
+        page->MoveWindow(0, 0, 1400, 780);
+        for (auto& reply : replies) {
+            reply->SetChildValue("q_seq", std::to_string(page->m_querySeq));
+            page->OnQueryReply(reply.get());
+        }
+
+        state.PauseTiming();
+        const CMyListCtrl* grid = page->GetMainListControl();
+        state.counters["rows"] = grid != nullptr ? grid->GetItemCount() : 0;
+        page->DestroyWindow();
+        page.reset();
+        platform::test::ProcessEvents();
+        state.ResumeTiming();
+    }
+    host.DestroyWindow();
+    ReportPerLine(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_StatementTotals)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -465,3 +535,7 @@ BENCHMARK(BM_SamplePageFill)->Arg(10000)->Unit(benchmark::kMillisecond);
 // The first statement of a process: run each alone, in a fresh process (--benchmark_filter).
 BENCHMARK(BM_StatementFill)->Name("BM_StatementFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SamplePageFill)->Name("BM_SamplePageFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StatementOpenAndFill)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SamplePageOpenAndFill)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StatementOpenAndFill)->Name("BM_StatementOpenAndFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SamplePageOpenAndFill)->Name("BM_SamplePageOpenAndFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -111,7 +111,7 @@ LoadTimes LoadAndBuildBody(int waybills)
     g_pickCount = waybills;
     LoadTimes times;
     const auto a = Clock::now();
-    page.OnAdd(0, CRZTMSTransportOrderInfoSubPage::kAddCommand);
+    page.OnAdd(0, 0);
     const auto b = Clock::now();
     CAPPParamItem request;
     request.AddChild("items", "")->AddChild("item", "");

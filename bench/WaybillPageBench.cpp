@@ -1,6 +1,8 @@
 // The waybill management page with 100,000 waybills: one reply filling its grid (record
 // formatting, marked and ticked colours, button counts) beside the list-page base's plain page
-// on the same rows and columns in the same binary; then a data event's row, select-all with
+// on the same rows and columns in the same binary, and beside a QTableView over a plain model
+// reading the same JSON text with QJsonDocument (the cells as a user's waybills have them:
+// addresses, company names, phones, remarks); then a data event's row, select-all with
 // the button states, the row menu, and the last page of a 100,000-row query; and the departure
 // stock page taking a quarter of its rows as events, at 400 and 4,000 rows (the times grow with
 // the rows the events bring, not with the rows listed). Run with QT_QPA_PLATFORM=offscreen.
@@ -8,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +23,8 @@
 #include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "bench/ListBenchHost.h"
+#include "bench/QtListPeer.h"
+#include "bench/WaybillTexts.h"
 #include "platform/windows/Menu.h"
 #include "platform/testing/TestSeams.h"
 #include "src/json/Json.h"
@@ -38,7 +43,7 @@ constexpr const char* kStates[] = {"waiting", "waiting_pickup", "waiting_accept"
 // One waybill row with every column the page shows, and the flags the page reads.
 void AppendRow(std::string& json, int r, const std::vector<std::string>& columns)
 {
-    char cell[96];
+    char cell[200];
     json += "{\"id\":\"" + std::to_string(500000 + r) + "\"";
     json += std::string(",\"is_invalid\":\"") + (r % 53 == 0 ? "1" : "0") + "\"";
     json += std::string(",\"is_marked\":\"") + (r % 97 == 0 ? "1" : "0") + "\"";
@@ -58,8 +63,8 @@ void AppendRow(std::string& json, int r, const std::vector<std::string>& columns
             std::snprintf(cell, sizeof cell, "%d.%02d", (r * 37) % 5000, r % 100);
         else if (name == "piece")
             std::snprintf(cell, sizeof cell, "%d", 1 + r % 40);
-        else if (name.find("name") != std::string::npos)
-            std::snprintf(cell, sizeof cell, "客户%04d杭州", (r * 31) % 9973);
+        else if (const std::string text = waybill_texts::FieldText(name, r); !text.empty())
+            std::snprintf(cell, sizeof cell, "%s", text.c_str());
         else
             std::snprintf(cell, sizeof cell, "R%d", r % 1000);
         json += ",\"" + name + "\":\"" + cell + "\"";
@@ -70,7 +75,7 @@ void AppendRow(std::string& json, int r, const std::vector<std::string>& columns
 std::string MakeReply(int offset, int rows, const std::vector<std::string>& columns, const char* tag)
 {
     std::string json;
-    json.reserve(static_cast<size_t>(rows) * 900);
+    json.reserve(static_cast<size_t>(rows) * 1500);
     json += std::string(R"({"code":"0","tag":")") + tag + R"(","cmd":"1","q_seq":"1","offset":")" +
             std::to_string(offset) + R"(","rows":")" + std::to_string(rows) + R"(","items":[)";
     for (int r = offset; r < offset + rows; ++r) {
@@ -163,6 +168,7 @@ class Sides
         plain = NewPlainPage();
         waybillReply = MakeReply(0, kRows, columns, CRZTMSShippingOrderMgSubDlg::kMainList);
         plainReply = MakeReply(0, kRows, columns, "plain_list");
+        qtReply = MakeReply(0, kRows, columns, "qt_list");
         firstPage = MakeReply(0, 40, columns, CRZTMSShippingOrderMgSubDlg::kMainList);
         lastPage = MakeReply(kRows - 40, 40, columns, CRZTMSShippingOrderMgSubDlg::kMainList);
     }
@@ -179,6 +185,10 @@ class Sides
         page->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
         page->MoveWindow(0, 0, kWidth, kHeight);
         return page;
+    }
+    std::unique_ptr<qt_list_peer::Side> NewQtSide()
+    {
+        return std::make_unique<qt_list_peer::Side>(columns, std::map<std::string, QColor>{}, kWidth, kHeight);
     }
     std::unique_ptr<CPlainListPage> NewPlainPage()
     {
@@ -209,6 +219,7 @@ class Sides
     std::unique_ptr<CPlainListPage> plain;
     std::string waybillReply;
     std::string plainReply;
+    std::string qtReply;
     std::string firstPage;
     std::string lastPage;
 
@@ -255,22 +266,36 @@ void BM_WaybillPageReply(benchmark::State& state)
     state.counters["rows"] = Bench().waybills->GetMainListControl()->GetItemCount();
 }
 
-// A page opened for its first reply: a fresh page for every iteration, made and destroyed outside
-// the timed region, beside the plain list page treated the same way.
+void BM_QtTableReply(benchmark::State& state)
+{
+    // Kept to the end of the process, as the pages are: a view destroyed after Qt's statics crashes.
+    static qt_list_peer::Side* side = Bench().NewQtSide().release();
+    for (auto _ : state) {
+        state.PauseTiming();
+        side->Clear();
+        state.ResumeTiming();
+        side->Show(Bench().qtReply);
+    }
+    state.counters["rows"] = side->Rows();
+    side->Clear();
+}
+
+// A page opened for its first reply: a fresh page for every iteration, made inside the timed
+// region and destroyed outside it, beside the plain list page and the Qt view treated the same
+// way.
 template <class Page>
 void ShowCold(benchmark::State& state, std::unique_ptr<Page> (Sides::*make)(), const std::string& json)
 {
+    (void)Bench(); // the bench's own pages and replies, made before the clock
     for (auto _ : state) {
-        state.PauseTiming();
         std::unique_ptr<Page> page = (Bench().*make)();
-        platform::test::ProcessEvents();
-        state.ResumeTiming();
         Bench().Show(*page, json);
         state.PauseTiming();
         state.counters["rows"] = page->GetMainListControl()->GetItemCount();
         Bench().Clear(*page);
         page->DestroyWindow();
         page.reset();
+        platform::test::ProcessEvents();
         state.ResumeTiming();
     }
 }
@@ -283,6 +308,21 @@ void BM_PlainListPageReplyCold(benchmark::State& state)
 void BM_WaybillPageReplyCold(benchmark::State& state)
 {
     ShowCold(state, &Sides::NewWaybillPage, Bench().waybillReply);
+}
+
+void BM_QtTableReplyCold(benchmark::State& state)
+{
+    const std::string& json = Bench().qtReply; // made before the clock, as above
+    for (auto _ : state) {
+        std::unique_ptr<qt_list_peer::Side> side = Bench().NewQtSide();
+        side->Show(json);
+        state.PauseTiming();
+        state.counters["rows"] = side->Rows();
+        side->Clear();
+        side.reset();
+        platform::test::ProcessEvents();
+        state.ResumeTiming();
+    }
 }
 
 // The row a data event re-reads, merged into the full grid by its id.
@@ -399,11 +439,14 @@ void BM_DepartureStockEvents(benchmark::State& state)
 BENCHMARK(BM_DepartureStockEvents)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainListPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WaybillPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QtTableReply)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainListPageReplyCold)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QtTableReplyCold)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WaybillPageReplyCold)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The first page of a process: run each alone, in a fresh process (--benchmark_filter).
 BENCHMARK(BM_PlainListPageReplyCold)->Name("BM_PlainListPageReplyFirst")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillPageReplyCold)->Name("BM_WaybillPageReplyFirst")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_QtTableReplyCold)->Name("BM_QtTableReplyFirst")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillEventRow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WaybillSelectAllWithButtons)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WaybillButtonsForTickedRows)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,11 +1,15 @@
 #include "platform/base/CodePage.h"
 
+#include "platform/base/GbkTable.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iconv.h>
 
 namespace {
+
+namespace gbk_table = platform::gbk_table;
 
 enum class Charset { Gbk, Utf8, Utf16 };
 
@@ -130,6 +134,13 @@ std::string Convert(Charset from, Charset to, const char* data, size_t length)
     // dates) are nothing else: they need no converter.
     if (from != Charset::Utf16 && to != Charset::Utf16 && IsAscii(data, length))
         return std::string(data, length);
+    if (from == Charset::Utf8 && to == Charset::Gbk && gbk_table::Utf8ToGbk({data, length}, out))
+        return out;
+    if (from == Charset::Gbk && to == Charset::Utf8 && gbk_table::GbkToUtf8({data, length}, out))
+        return out;
+    if (from == Charset::Utf16 && to == Charset::Gbk &&
+        gbk_table::Utf16ToGbk({reinterpret_cast<const char16_t*>(data), length / 2}, out))
+        return out;
     iconv_t cd = ConverterFor(from, to);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return out;
@@ -184,6 +195,9 @@ namespace platform {
 
 std::u16string GbkToUtf16String(std::string_view gbk)
 {
+    std::u16string wide;
+    if (gbk_table::GbkToUtf16(gbk, wide))
+        return wide;
     return ToU16(Convert(Charset::Gbk, Charset::Utf16, gbk.data(), gbk.size()));
 }
 
@@ -219,7 +233,9 @@ int MultiByteToWideChar(UINT codePage, DWORD, LPCSTR source, int sourceLength, L
     if (source == nullptr || destLength < 0)
         return 0;
     size_t length = sourceLength < 0 ? std::strlen(source) + 1 : static_cast<size_t>(sourceLength);
-    std::u16string wide = ToU16(Convert(CharsetOf(codePage), Charset::Utf16, source, length));
+    std::u16string wide;
+    if (CharsetOf(codePage) != Charset::Gbk || !gbk_table::GbkToUtf16({source, length}, wide))
+        wide = ToU16(Convert(CharsetOf(codePage), Charset::Utf16, source, length));
     int needed = static_cast<int>(wide.size());
     if (destLength == 0)
         return needed;

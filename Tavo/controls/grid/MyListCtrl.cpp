@@ -840,10 +840,14 @@ RowInfo* CMyListCtrl::CollapseRow(RowInfo* row)
 
 void CMyListCtrl::BeginUpdate()
 {
+    if (m_updating == 0) {
+        m_rowsAtBatch = m_model.VisibleCount();
+        m_topAtBatch = m_topRow;
+    }
     m_updating = 1;
 }
 
-void CMyListCtrl::EndUpdate()
+void CMyListCtrl::FinishBatch()
 {
     // The batch's rows are numbered while painting is still held.
     if (m_numberFrom >= 0) {
@@ -856,9 +860,45 @@ void CMyListCtrl::EndUpdate()
         SetNumberTotals();
     if (m_topRow == nullptr || !m_topRow->m_visible)
         m_topRow = m_model.VisibleRow(0);
+}
+
+void CMyListCtrl::EndUpdate()
+{
+    FinishBatch();
     if (m_hWnd == nullptr)
         return;
     LayoutAndRepaint(true);
+    PlaceEditor(FALSE);
+}
+
+void CMyListCtrl::EndUpdateOfRowsAdded()
+{
+    const RowInfo* top = m_topAtBatch;
+    const int rowsBefore = m_rowsAtBatch;
+    FinishBatch();
+    if (m_hWnd == nullptr)
+        return;
+    const int rowsOnScreen = m_rowHeight > 0 ? (m_bodyHeight + m_rowHeight - 1) / m_rowHeight : 0;
+    const bool screenKept = m_bodyBuffer.Exists() && top != nullptr && m_topRow == top && rowsOnScreen > 0 &&
+                            TopIndex() + rowsOnScreen <= rowsBefore;
+    if (!screenKept) {
+        LayoutAndRepaint(true);
+        PlaceEditor(FALSE);
+        return;
+    }
+    // The rows went below the screen: its rows and their widths are those drawn before. The
+    // header's tick and the totals may have changed, and the bars' range has.
+    const CRect bodyBefore = m_bodyBuffer.rect;
+    LayoutScrollBars();
+    RepaintHeader();
+    // New buffers (the bar took room) come out painted, totals too.
+    if (m_bodyBuffer.Exists() && m_bodyBuffer.rect == bodyBefore) {
+        BlitTotals();
+        if (m_showServerTotals && m_serverTotalsBuffer.Exists()) {
+            PaintTotals(&m_serverTotalsBuffer.dc, true);
+            Blit(m_serverTotalsBuffer);
+        }
+    }
     PlaceEditor(FALSE);
 }
 

@@ -171,6 +171,10 @@ class CMyListCtrl : public CWnd
     // ---- batching, numbering and totals ----
     void BeginUpdate();
     void EndUpdate();
+    // As EndUpdate, for a batch that only put rows after the last one: when the rows the batch
+    // found already filled the screen from its top row, the screen's rows are as they were, so
+    // only the header, the scroll bars and the totals are drawn again.
+    void EndUpdateOfRowsAdded();
     void SetTotalRows(int count);
     // The server-side total row count of the list's query; 0 until a first page told it.
     [[nodiscard]] int GetTotalRows() const { return m_totalRows; }
@@ -326,6 +330,8 @@ class CMyListCtrl : public CWnd
     bool HasSequenceColumn() const { return (m_style & 0x10000000) == 0; }
     bool HasFilterRow() const { return (m_style & 0x20000000) != 0; }
     bool Suspended() const { return m_updating > 0; }
+    // The end of EndUpdate before anything is drawn: the batch's numbers and row-count totals.
+    void FinishBatch();
     int TopIndex() const;
     int ColumnLeft(const ColumnInfo* column) const { return column->m_rect.left + m_scrollX; }
     int ColumnRight(const ColumnInfo* column) const { return column->m_rect.right + m_scrollX; }
@@ -449,6 +455,9 @@ class CMyListCtrl : public CWnd
     CRect m_filterRect;
 
     int m_updating = 0;
+    // The visible rows and the top row when the batch began (see EndUpdateOfRowsAdded).
+    int m_rowsAtBatch = 0;
+    const RowInfo* m_topAtBatch = nullptr;
     // The first row put in during a batch that still needs its number (-1: none), and that number.
     int m_numberFrom = -1;
     int m_numberStart = 1;

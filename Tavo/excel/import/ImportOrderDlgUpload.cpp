@@ -528,7 +528,8 @@ void CImportOrderDlg::ShowNextSlice(ULONGLONG until)
             m_pendingRows[row] = rowId;
         }
     }
-    grid->EndUpdate();
+    // A slice only adds rows: once the screen is full, they go below it unpainted.
+    grid->EndUpdateOfRowsAdded();
     if (m_rowsShown < m_rowsToShow.size()) {
         // The next slice comes on a timer, after the input and paints that came meanwhile: a
         // posted message would be taken in the same pass over the queue.

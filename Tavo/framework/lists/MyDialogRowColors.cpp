@@ -13,9 +13,11 @@
 #include "src/dates/DateTime.h"
 #include "src/text/Utf8Literal.h"
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -184,11 +186,19 @@ struct RowFormatFields {
             {"shipping_order_state", &RowFormatFields::orderState},
             {"sex", &RowFormatFields::sex},
         };
+        // Names compare by their numbers in the table of names: a row has dozens of fields.
+        static const std::array<CParamName, std::size(kNamed)> kNumbers = [] {
+            std::array<CParamName, std::size(kNamed)> numbers;
+            for (size_t i = 0; i < numbers.size(); ++i)
+                numbers[i] = CParamName(kNamed[i].first);
+            return numbers;
+        }();
         for (const auto& child : row.children) {
-            for (const auto& [fieldName, slot] : kNamed) {
-                if (child->name == fieldName) {
-                    if (this->*slot == nullptr)
-                        this->*slot = child.get();
+            for (size_t i = 0; i < kNumbers.size(); ++i) {
+                if (child->name == kNumbers[i]) {
+                    CAPPParamItem*& slot = this->*kNamed[i].second;
+                    if (slot == nullptr)
+                        slot = child.get();
                     break;
                 }
             }

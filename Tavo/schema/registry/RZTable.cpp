@@ -120,7 +120,7 @@ namespace
 
 // A field the service sent as JSON null (read as the text "null") holds nothing, as a value
 // "null" or "NULL" set on a tree does: the list never shows the word.
-CString FieldValueOf(const std::string& value)
+CString FieldValueOf(std::string_view value)
 {
     return value == "null" || value == "NULL" ? CString() : CString(value);
 }
@@ -134,7 +134,7 @@ void CRZTable::LoadFromItem(const CAPPParamItem* node, LoadOrder& order)
     if (!m_fields.empty()) {
         for (const auto& child : node->children) {
             if (child->children.empty())
-                SetValue(CString(child->name), FieldValueOf(child->value));
+                SetValue(CString(child->name), FieldValueOf(std::string_view(child->value)));
         }
         return;
     }
@@ -143,7 +143,7 @@ void CRZTable::LoadFromItem(const CAPPParamItem* node, LoadOrder& order)
     m_fields.reserve(order.m_taken.size());
     for (size_t index : order.m_taken) {
         const CAPPParamItem& child = *node->children[index];
-        m_fields.emplace_back(child.name, FieldValueOf(child.value));
+        m_fields.emplace_back(child.name, FieldValueOf(std::string_view(child.value)));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/base/CString.h"
 #include "src/params/ParamArena.h"
+#include "src/params/ParamText.h"
 
 #include <cstddef>
 #include <new>
@@ -75,7 +76,7 @@ class CRZTable
         [[nodiscard]] bool Fits(const CAPPParamItem& node) const;
         void Learn(const CAPPParamItem& node);
 
-        std::vector<std::pair<std::string, bool>> m_children; // name and leaf, in the node's order
+        std::vector<std::pair<CParamName, bool>> m_children; // name and leaf, in the node's order
         std::vector<size_t> m_taken;                          // the children kept, in field order
     };
     // As LoadFromItem, with the order of the rows loaded before through the same order.

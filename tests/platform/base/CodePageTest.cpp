@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/CodePage.h"
 
@@ -96,4 +100,89 @@ TEST(CodePage, WindowsEntryPointsQuerySizeAndCountTheTerminator)
     ASSERT_EQ(WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8, 16, nullptr, nullptr), 7);
     EXPECT_EQ(std::string(utf8), std::string("\xe8\xbf\x90\xe5\x8d\x95"));
     EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, "ab", 2, wide, 8), 2);
+}
+
+namespace
+{
+
+// What the system converter makes of a text, or nothing when it refuses any of it.
+std::optional<std::string> SystemConverted(const char* to, const char* from, const std::string& text)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string out(text.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    const size_t r = iconv(cd, &in, &inLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    if (r == static_cast<size_t>(-1))
+        return std::nullopt;
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+} // namespace
+
+// Every one- and two-byte GBK code, alone and in a text of all of them with ASCII between:
+// each direction gives what the system converter gives.
+TEST(CodePage, EveryGbkCharacterConvertsAsTheSystemConverterDoes)
+{
+    std::vector<std::string> characters;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        characters.push_back(std::string(1, static_cast<char>(b)));
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail)
+            if (trail != 0x7F)
+                characters.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    std::string gbkText;
+    std::string utf8Text;
+    size_t held = 0;
+    for (const std::string& gbk : characters) {
+        const std::optional<std::string> utf8 = SystemConverted("UTF-8", "CP936", gbk);
+        const std::optional<std::string> utf16 = SystemConverted("UTF-16LE", "CP936", gbk);
+        if (!utf8 || !utf16)
+            continue;
+        ++held;
+        const std::u16string wide(reinterpret_cast<const char16_t*>(utf16->data()), utf16->size() / 2);
+        EXPECT_EQ(platform::GbkToUtf8String(gbk), *utf8) << std::hex << static_cast<unsigned char>(gbk[0]);
+        EXPECT_EQ(platform::GbkToUtf16String(gbk), wide);
+        const std::optional<std::string> back = SystemConverted("CP936", "UTF-8", *utf8);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(platform::Utf8ToGbkString(*utf8), *back);
+        EXPECT_EQ(platform::Utf16ToGbkString(wide), *back);
+        gbkText += gbk + static_cast<char>('a' + held % 26);
+        utf8Text += *utf8 + static_cast<char>('a' + held % 26);
+    }
+    EXPECT_GT(held, 21000u);
+    EXPECT_EQ(platform::GbkToUtf8String(gbkText), utf8Text);
+    EXPECT_EQ(platform::Utf8ToGbkString(utf8Text), SystemConverted("CP936", "UTF-8", utf8Text).value());
+    EXPECT_EQ(platform::Utf16ToUtf8String(platform::GbkToUtf16String(gbkText)), utf8Text);
+}
+
+// Characters the table path must leave to the converter's replacement rule, among Chinese text.
+TEST(CodePage, ABadUnitAmongChineseTextIsReplacedAndTheRestKept)
+{
+    const std::string zhong = "\xe4\xb8\xad";  // 中 in UTF-8
+    const std::string zhongGbk = "\xd6\xd0";
+    struct Case {
+        std::string utf8;
+        std::string gbk;
+    };
+    const Case toGbk[] = {
+        {zhong + "\xe4\xb8", zhongGbk + "??"},                     // cut at the end
+        {zhong + "\xc0\xaf" + zhong, zhongGbk + "??" + zhongGbk},   // overlong
+        {zhong + "\xed\xa0\x80" + zhong, zhongGbk + "?" + zhongGbk},   // a surrogate
+        {zhong + "\xf0\x9f\x98\x80" + zhong, zhongGbk + "?" + zhongGbk}, // beyond GBK's plane
+        {zhong + "\xe2\x82\xac", zhongGbk + "\x80"},                // the euro sign: one byte
+    };
+    for (const Case& c : toGbk)
+        EXPECT_EQ(platform::Utf8ToGbkString(c.utf8), c.gbk) << c.utf8.size();
+    const std::string replacement = "\xef\xbf\xbd";
+    EXPECT_EQ(platform::GbkToUtf8String(zhongGbk + "\xff" + zhongGbk), zhong + replacement + zhong);
+    EXPECT_EQ(platform::GbkToUtf8String(zhongGbk + "\xd6"), zhong + replacement);
+    EXPECT_EQ(platform::GbkToUtf16String(zhongGbk + "\xd6\x30"), std::u16string(u"中\xfffd" u"0"));
+    EXPECT_EQ(platform::Utf16ToGbkString(std::u16string(u"中") + char16_t(0xD800) + u"中"), zhongGbk + "?" + zhongGbk);
 }

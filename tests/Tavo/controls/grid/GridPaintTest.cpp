@@ -120,6 +120,53 @@ TEST_P(GridBatchPaintTest, EndingABatchShowsWhatAFullRepaintShows)
 INSTANTIATE_TEST_SUITE_P(Batches, GridBatchPaintTest,
                          testing::Values(std::pair{0, 30}, std::pair{30, 5}, std::pair{2, 1}));
 
+// Ending a batch that only put rows after the last one paints what a full repaint paints: the
+// screen's rows when they stay, and the bar, the row count and the sums the new rows change,
+// from the top and from a scrolled screen.
+struct AddedRowsCase {
+    int rowsBefore;
+    int rowsAdded;
+    int scrolledBy;
+};
+
+class GridAddedRowsPaintTest : public GridTest, public testing::WithParamInterface<AddedRowsCase>
+{
+};
+
+TEST_P(GridAddedRowsPaintTest, EndingABatchOfAddedRowsShowsWhatAFullRepaintShows)
+{
+    const AddedRowsCase c = GetParam();
+    grid.m_showTotals = 1;
+    Create(0, 300, 200);
+    AddSequence();
+    const int number = AddColumn("number", "string", "text", 0, 90);
+    const int fee = AddColumn("fee", "money", "text", 0x10, 90);
+    std::vector<std::vector<const char*>> before(static_cast<size_t>(c.rowsBefore), {"YD01", "1.50"});
+    Fill(before, number);
+    for (int i = 0; i < c.scrolledBy; ++i)
+        grid.ScrollDownOneRow();
+    grid.BeginUpdate();
+    for (int i = 0; i < c.rowsAdded; ++i) {
+        const int id = grid.InsertItem(-1, nullptr);
+        grid.SetItemText(id, number, "YD02");
+        grid.SetItemText(id, fee, "2.25");
+    }
+    grid.EndUpdateOfRowsAdded();
+    const test::Snapshot ended = test::RenderWindow(grid.m_hWnd);
+    // An empty batch lays out the bars and repaints everything.
+    grid.BeginUpdate();
+    grid.EndUpdate();
+    const test::Snapshot repainted = test::RenderWindow(grid.m_hWnd);
+    EXPECT_EQ(grid.GetItemCount(), c.rowsBefore + c.rowsAdded);
+    EXPECT_EQ(ended.argb, repainted.argb);
+}
+
+// The bar appears; the screen is full before; the screen is full but for its last rows; the
+// screen is scrolled; the bar never shows.
+INSTANTIATE_TEST_SUITE_P(Batches, GridAddedRowsPaintTest,
+                         testing::Values(AddedRowsCase{0, 30, 0}, AddedRowsCase{30, 5, 0}, AddedRowsCase{5, 30, 0},
+                                         AddedRowsCase{30, 40, 3}, AddedRowsCase{2, 1, 0}));
+
 // Filtering paints the rows as a full repaint paints them, when the scroll bar goes and when it
 // comes back.
 TEST_F(GridPaintTest, FilteringShowsWhatAFullRepaintShows)
