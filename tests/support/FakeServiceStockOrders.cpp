@@ -17,6 +17,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeStockShelfQuantities.h"
 
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
@@ -42,7 +43,6 @@ std::string StockUtf8Text(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-constexpr int kStockQuantityScale = 6;
 constexpr const char* kStockLinesField = "WMS_ORDER_GOODS_LIST";
 
 // The life cycle of the orders: which state a path takes an order from and to, and what it
@@ -95,20 +95,13 @@ std::string StockField(const StockRecord& record, const char* name)
 
 INT64 StockQuantity(const std::string& text)
 {
-    return ParseFixedPoint(text, kStockQuantityScale);
+    return stock_quantities::Value(text);
 }
 
 // The service writes whole quantities without decimals.
 std::string StockQuantityText(INT64 value)
 {
-    std::string text = FixedToString(value, kStockQuantityScale);
-    if (text.find('.') == std::string::npos)
-        return text;
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
+    return stock_quantities::Text(value);
 }
 
 bool IsStockOrderId(const std::string& text)

@@ -398,9 +398,10 @@ FakeService::TransportStatementBook::DocumentsOf(const TsKind& kind) const
     const TsTables& tables = TsTablesOf(kind);
     std::vector<TsFields> documents = m_store.Query(tables.documents, {});
     if (tables.records != nullptr)
-        // A truck is stated for every run it was given that is not voided, whatever its state.
+        // A truck is stated for every run it was given that is not voided, whatever its state;
+        // an id the sample documents hold is that document, as a look-up of the id finds it.
         for (TsFields& order : m_store.Query(*tables.records, {}))
-            if (TsValue(order, "is_invalid") != "1")
+            if (TsValue(order, "is_invalid") != "1" && !m_store.Find(tables.documents, TsValue(order, "id")))
                 documents.push_back(std::move(order));
     return documents;
 }

@@ -464,12 +464,14 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     HWND grid = w.Grid("HZ2612100021");
     ASSERT_NE(grid, nullptr);
     const RECT list = WindowRectOf(w, grid);
-    ASSERT_TRUE(w.ScrollTo(kNumber, POINT{(list.left + list.right) / 2, (list.top + list.bottom) / 2}));
+    const POINT overList{(list.left + list.right) / 2, (list.top + list.bottom) / 2};
+    // Each waybill's settlement in the words of the settlement list, as 开单 offers them.
+    ASSERT_TRUE(w.ScrollTo("HZ2612170005", overList));
+    w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170005"), "回单付");
+    ASSERT_TRUE(w.ScrollTo(kNumber, overList));
     const size_t row = RowOf(w, grid, kNumber);
     w.ExpectInRow(grid, row, kConsignor);
     w.ExpectInRow(grid, row, kMonthlyFee);
-    // Each waybill's settlement in the words of the settlement list, as 开单 offers them.
-    w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170005"), "回单付");
     ExpectIdle(w, grid);
     const POINT at = w.Rows(grid)[row].cells.back().Centre();
     w.ClickAt(at);

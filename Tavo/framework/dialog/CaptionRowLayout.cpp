@@ -76,10 +76,6 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel
         const bool b2 = !level(b->name_rc, line);
         return a2 != b2 ? b2 : a->name_rc.left < b->name_rc.left;
     });
-    // Buttons laid over one another (Excel buttons kept at the row's right end over the row's
-    // last buttons) are a row at fault too.
-    for (size_t i = 1; i < row.size(); ++i)
-        over = over || (level(row[i]->name_rc, row[i - 1]->name_rc) && row[i]->name_rc.left < row[i - 1]->name_rc.right);
     int start = row.front()->name_rc.left;
     // A list's caption at the row's start stays readable (a band under the whole row is no caption box).
     const int firstRight = row.front()->name_rc.right;

@@ -54,7 +54,7 @@ int PlaceOrderLayoutButtons(CMyDialog& page, CControlItem& list)
     return x;
 }
 
-void PlaceOrderExcelButtons(CMyDialog& page, CControlItem& list)
+void PlaceOrderExcelButtons(CMyDialog& page, CControlItem& list, int limit)
 {
     std::vector<CControlItem*> excel;
     int right = INT_MIN;
@@ -72,8 +72,9 @@ void PlaceOrderExcelButtons(CMyDialog& page, CControlItem& list)
     const int shift = list.value_rc.right - right;
     for (CControlItem* item : excel) {
         item->name_rc.OffsetRect(shift, 0);
-        item->visible = 1;
+        const bool room = item->name_rc.left >= limit;
+        item->visible = room ? 1 : 0;
         if (item->window != nullptr)
-            item->window->ShowWindow(SW_SHOW);
+            item->window->ShowWindow(room ? SW_SHOW : SW_HIDE);
     }
 }

@@ -27,6 +27,6 @@ int PlaceOrderQueryField(CMyDialog& page, CControlItem& bar, const OrderQueryFie
                          int captionWidth, int valueWidth, int height);
 // 调整界面 and 锁定界面 right of the grid's caption; the x after them.
 int PlaceOrderLayoutButtons(CMyDialog& page, CControlItem& list);
-// The grid's Excel buttons end at the grid's right edge, shown; where the row's buttons reach
-// them, the page's caption-row pass puts the row's last buttons on a second line.
-void PlaceOrderExcelButtons(CMyDialog& page, CControlItem& list);
+// The grid's Excel buttons end at the grid's right edge; those that then start left of the limit
+// are hidden, the others shown.
+void PlaceOrderExcelButtons(CMyDialog& page, CControlItem& list, int limit);

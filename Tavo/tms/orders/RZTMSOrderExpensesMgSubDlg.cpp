@@ -135,7 +135,7 @@ void CRZTMSOrderExpensesMgSubDlg::OnLayout()
     AddToolButtons(list);
     AddExcelButtons(list, 3, kExpenseListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
                     GetSafeHwnd() != nullptr);
-    PlaceOrderExcelButtons(*this, *list);
+    PlaceOrderExcelButtons(*this, *list, m_toolRowEnd);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
@@ -147,7 +147,8 @@ void CRZTMSOrderExpensesMgSubDlg::AddToolButtons(CControlItem* list)
                                         {kCmdDelete, "删除", "rz_order_expense_delete"},
                                         {kCmdVerify, "审核", "rz_order_expense_verify", 0, 10},
                                         {kCmdUnverify, "取消审核", "rz_order_expense_unverify", 0, 10}};
-    (void)PlaceCaptionRowButtons(*this, PlaceOrderLayoutButtons(*this, *list), top, size, 6, buttons, std::size(buttons));
+    m_toolRowEnd =
+        PlaceCaptionRowButtons(*this, PlaceOrderLayoutButtons(*this, *list), top, size, 6, buttons, std::size(buttons)) + 8;
 }
 
 void CRZTMSOrderExpensesMgSubDlg::BuildListColumns(CControlItem* list)

@@ -19,4 +19,7 @@ class CRZTMSOrderExpensesMgSubDlg : public CRZTMSMainClientSubDlg
     void BuildListColumns(CControlItem* list) override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void AddToolButtons(CControlItem* list);
+
+  private:
+    int m_toolRowEnd = 0;
 };

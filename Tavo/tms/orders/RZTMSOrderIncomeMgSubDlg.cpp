@@ -74,10 +74,12 @@ void CRZTMSOrderIncomeMgSubDlg::OnLayout()
     CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_ORDER", kUITable, "订单列表:", 0x20001130},
                                           kIncomeQueryX, kIncomeListY);
     list->name_rc.SetRect(kIncomeQueryX, kListCaptionTop, kIncomeQueryX + 100, kIncomeListY);
-    (void)PlaceOrderLayoutButtons(*this, *list);
+    const int toolsEnd = PlaceOrderLayoutButtons(*this, *list);
     AddExcelButtons(list, 3, kIncomeListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
                     GetSafeHwnd() != nullptr);
-    PlaceOrderExcelButtons(*this, *list);
+    // No tool buttons: the Excel buttons may reach 18 pixels right of the grid's left edge, but
+    // never over the layout buttons placed there.
+    PlaceOrderExcelButtons(*this, *list, std::max(static_cast<int>(list->value_rc.left) + 18, toolsEnd));
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -165,7 +165,7 @@ void CRZTMSOrderMgSubDlg::OnLayout()
     AddOrderButtons(list);
     AddExcelButtons(list, 3, kOrderListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
                     GetSafeHwnd() != nullptr);
-    PlaceOrderExcelButtons(*this, *list);
+    PlaceOrderExcelButtons(*this, *list, m_toolRowEnd);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
@@ -185,7 +185,9 @@ void CRZTMSOrderMgSubDlg::AddOrderButtons(CControlItem* list)
         row.push_back({button.id, button.caption, button.right, button.roomBefore,
                        button.id == kCmdInvalidate ? size.cx / 5 : 0});
     }
-    (void)PlaceCaptionRowButtons(*this, PlaceOrderLayoutButtons(*this, *list), top, size, 6, row.data(), row.size());
+    const int x = PlaceCaptionRowButtons(*this, PlaceOrderLayoutButtons(*this, *list), top, size, 6, row.data(), row.size());
+    // The fee buttons' room stays when they are not made.
+    m_toolRowEnd = x + 8 + (fees ? 0 : 8);
 }
 
 void CRZTMSOrderMgSubDlg::BuildListColumns(CControlItem* list)

@@ -75,4 +75,5 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void OpenFittedEditor(const char* className, int width, int height, DialogOpenArgs& args);
 
     long long m_rowsFormatted = 0;
+    int m_toolRowEnd = 0;
 };

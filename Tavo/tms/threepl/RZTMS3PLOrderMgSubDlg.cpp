@@ -161,13 +161,14 @@ void CRZTMS3PLOrderMgSubDlg::OnLayout()
     AddOrderButtons(*list);
     AddExcelButtons(list, 3, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                     kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    ShowExcelButtons(*this);
+    ShowExcelButtonsAfter(*this, m_toolRowEnd);
     CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZTMS3PLOrderMgSubDlg::AddOrderButtons(const CControlItem& list)
 {
-    (void)PlaceListToolbar(*this, list, list.value_rc.left + 10 + 100, kOrderButtons, std::size(kOrderButtons));
+    m_toolRowEnd =
+        PlaceListToolbar(*this, list, list.value_rc.left + 10 + 100, kOrderButtons, std::size(kOrderButtons)) + 8;
 }
 
 void CRZTMS3PLOrderMgSubDlg::BuildListColumns(CControlItem* list)

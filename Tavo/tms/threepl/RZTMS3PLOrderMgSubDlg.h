@@ -37,4 +37,7 @@ class CRZTMS3PLOrderMgSubDlg : public CRZMainClientSubDlg
     // The query bar's values, the filter row's conditions, the department and "strict";
     // false when the bar cannot be read.
     bool CollectConditionParams(CAPPParamItem& params);
+
+    // Where the button row ends; the Excel buttons show only from there on.
+    int m_toolRowEnd = 0;
 };

@@ -150,13 +150,13 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
     AddToolButtons(*list, checkEnd);
     AddExcelButtons(list, 3, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                     kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    ShowExcelButtons(*this);
+    ShowExcelButtonsAfter(*this, m_toolRowEnd);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
 void CRZTMSSettlementItemMgSubDlg::AddToolButtons(const CControlItem& list, int x)
 {
-    (void)PlaceListToolbar(*this, list, x, kSettlementButtons, std::size(kSettlementButtons));
+    m_toolRowEnd = PlaceListToolbar(*this, list, x, kSettlementButtons, std::size(kSettlementButtons)) + 8;
 }
 
 void CRZTMSSettlementItemMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

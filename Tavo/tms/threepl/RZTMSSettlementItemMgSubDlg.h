@@ -27,4 +27,5 @@ class CRZTMSSettlementItemMgSubDlg : public CRZTMSMainClientSubDlg
 
   private:
     void PostClosing(bool close);
+    int m_toolRowEnd = 0;
 };

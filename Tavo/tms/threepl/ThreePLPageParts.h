@@ -1,9 +1,8 @@
 #pragma once
-// What the 3PL list pages share: the Excel buttons of the grid's caption row, shown whatever the
-// width; where the page's own button row reaches them, the page's caption-row pass puts the
-// row's last buttons on a second line.
+// What the 3PL list pages share: the Excel buttons of the grid's caption row shown only where
+// they do not cover the page's own button row.
 
 class CMyDialog;
 
-// Shows each Excel button (export, import, templates) the page has.
-void ShowExcelButtons(CMyDialog& page);
+// Hides each Excel button (export, import, templates) that starts left of x, shows the others.
+void ShowExcelButtonsAfter(CMyDialog& page, int x);

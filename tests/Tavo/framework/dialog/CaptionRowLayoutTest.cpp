@@ -134,78 +134,72 @@ TEST_F(CaptionRowLayoutTest, TheRowsButtonsStandClearOfTheToolsTheCaptionAndTheG
     }
 }
 
-// The layout tools stand first on the row, right of the caption, and the Excel buttons either
-// follow the last action button past the page's end or are kept at the list's right end over the
-// row's last buttons: after the pass every button is on the page, none over another, and the grid
-// stands under the row's last line.
-TEST_F(CaptionRowLayoutTest, ExcelButtonsOfARowLedByTheLayoutToolsComeOntoThePageClearOfTheRow)
+// The layout tools stand first on the row, right of the caption, and the Excel buttons follow the
+// last action button: on a page too narrow for the row, the Excel buttons come onto the page with
+// the rest, none over another, and the grid moves down under the second line.
+TEST_F(CaptionRowLayoutTest, ExcelButtonsFollowingTheRowComeOntoThePageWithIt)
 {
     constexpr int kPageWidth = 900;
     constexpr int kRowTop = 40;
     constexpr int kRowHeight = 24;
     constexpr int kButtonWidth = 80;
-    const char* const captions[] = {"新建", "作废", "删除", "订单操作", "入库", "出库", "提货", "提箱", "送货",
-                                    "送箱", "派单", "完成", "取消完成", "提交", "取消提交", "对账", "取消对账", "打印"};
-    const struct {
-        size_t buttons;
-        bool excelAtListEnd;
-    } cases[] = {{18, false}, {6, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.buttons) + (c.excelAtListEnd ? " buttons, Excel at the list's end" : " buttons"));
-        CCaptionRowDlg page;
-        auto* list = new CControlItem;
-        list->type = "list";
-        list->name = "orders";
-        list->displayname = "订单列表:";
-        list->name_rc = CRect(10, kRowTop, 100, kRowTop + kRowHeight);
-        list->value_rc = CRect(10, kRowTop + kRowHeight + 2, kPageWidth - 10, 500);
-        page.AddItem(list);
-        std::vector<CControlItem*> tools;
-        int x = 110;
-        for (const char* name : {"adjust_ui", "lock_adjust_ui"}) {
-            tools.push_back(Button(name, CRect(x, kRowTop, x + kButtonWidth, kRowTop + kRowHeight)));
-            tools.back()->name = name;
-            tools.back()->table_name = list->name;
-            page.AddItem(tools.back());
-            x += kButtonWidth + 4;
-        }
-        std::vector<CControlItem*> row;
-        for (size_t i = 0; i < c.buttons; ++i) {
-            row.push_back(Button(captions[i], CRect(x, kRowTop, x + kButtonWidth, kRowTop + kRowHeight)));
-            row.back()->id = static_cast<int>(2000 + i);
-            page.AddItem(row.back());
-            x += kButtonWidth + 4;
-        }
-        if (c.excelAtListEnd)
-            x = list->value_rc.right - 2 * kButtonWidth - 4;
-        for (const char* alias : {"import_excel", "export_excel"}) {
-            row.push_back(Button(alias, CRect(x, kRowTop, x + kButtonWidth, kRowTop + kRowHeight)));
-            row.back()->alias = alias;
-            row.back()->table_name = list->name;
-            page.AddItem(row.back());
-            x += kButtonWidth + 4;
-        }
-        const std::vector<CRect> placedTools = {tools[0]->name_rc, tools[1]->name_rc};
-        ASSERT_TRUE(page.Create(kTestTemplate));
-        page.MoveWindow(0, 0, kPageWidth, 600, FALSE);
-        page.ShowWindow(SW_SHOW);
-
-        KeepCaptionRowOffTheLayoutTools(page);
-
-        EXPECT_EQ(tools[0]->name_rc, placedTools[0]);
-        EXPECT_EQ(tools[1]->name_rc, placedTools[1]);
-        for (size_t i = 0; i < row.size(); ++i) {
-            const CRect& at = row[i]->name_rc;
-            SCOPED_TRACE(platform::GbkToUtf8String(row[i]->displayname.GetString()));
-            EXPECT_LE(at.right, list->value_rc.right) << "past the list's end";
-            EXPECT_GE(at.left, list->name_rc.right) << "over the list's caption";
-            EXPECT_LE(at.bottom, list->value_rc.top) << "over the grid";
-            for (const CControlItem* tool : tools)
-                EXPECT_FALSE(Meet(at, tool->name_rc)) << "over a layout tool";
-            for (size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(Meet(at, row[j]->name_rc)) << "over an earlier button";
-        }
-        page.DestroyWindow();
+    CCaptionRowDlg page;
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->name = "orders";
+    list->displayname = "订单列表:";
+    list->name_rc = CRect(10, kRowTop, 100, kRowTop + kRowHeight);
+    list->value_rc = CRect(10, kRowTop + kRowHeight + 2, kPageWidth - 10, 500);
+    page.AddItem(list);
+    std::vector<CControlItem*> tools;
+    int x = 110;
+    for (const char* name : {"adjust_ui", "lock_adjust_ui"}) {
+        tools.push_back(Button(name, CRect(x, kRowTop, x + kButtonWidth, kRowTop + kRowHeight)));
+        tools.back()->name = name;
+        tools.back()->table_name = list->name;
+        page.AddItem(tools.back());
+        x += kButtonWidth + 4;
     }
+    std::vector<CControlItem*> row;
+    for (const char* caption : {"新建", "作废", "删除", "订单操作", "入库", "出库", "提货", "提箱", "送货", "送箱",
+                                "派单", "完成", "取消完成", "提交", "取消提交", "对账", "取消对账", "打印"}) {
+        row.push_back(Button(caption, CRect(x, kRowTop, x + kButtonWidth, kRowTop + kRowHeight)));
+        row.back()->id = static_cast<int>(2000 + row.size());
+        page.AddItem(row.back());
+        x += kButtonWidth + 4;
+    }
+    for (const char* alias : {"import_excel", "export_excel"}) {
+        row.push_back(Button(alias, CRect(x, kRowTop, x + kButtonWidth, kRowTop + kRowHeight)));
+        row.back()->alias = alias;
+        row.back()->table_name = list->name;
+        page.AddItem(row.back());
+        x += kButtonWidth + 4;
+    }
+    ASSERT_GT(x, kPageWidth) << "the fixture's row must run past the page";
+    const std::vector<CRect> placedTools = {tools[0]->name_rc, tools[1]->name_rc};
+    ASSERT_TRUE(page.Create(kTestTemplate));
+    page.MoveWindow(0, 0, kPageWidth, 600, FALSE);
+    page.ShowWindow(SW_SHOW);
+
+    KeepCaptionRowOffTheLayoutTools(page);
+
+    EXPECT_EQ(tools[0]->name_rc, placedTools[0]);
+    EXPECT_EQ(tools[1]->name_rc, placedTools[1]);
+    int lowest = 0;
+    for (size_t i = 0; i < row.size(); ++i) {
+        const CRect& at = row[i]->name_rc;
+        SCOPED_TRACE(platform::GbkToUtf8String(row[i]->displayname.GetString()));
+        EXPECT_LE(at.right, list->value_rc.right) << "past the list's end";
+        EXPECT_GE(at.left, list->name_rc.right) << "over the list's caption";
+        for (const CControlItem* tool : tools)
+            EXPECT_FALSE(Meet(at, tool->name_rc)) << "over a layout tool";
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Meet(at, row[j]->name_rc)) << "over an earlier button";
+        lowest = std::max(lowest, static_cast<int>(at.bottom));
+    }
+    EXPECT_GT(lowest, kRowTop + kRowHeight) << "the row did not take a second line";
+    EXPECT_LE(lowest, list->value_rc.top) << "the second line stands over the grid";
+    page.DestroyWindow();
 }
+
 } // namespace
