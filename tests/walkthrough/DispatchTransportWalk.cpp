@@ -47,7 +47,11 @@ TEST(DispatchTransportWalk, ATOrderIsDispatchedWithPickedOrdersAndItsFreightShar
         w.Click("派单");
         HWND editor = w.ExpectWindow("运输节点信息");
         ASSERT_NE(editor, nullptr);
-        HWND lineGrid = w.Grid();
+        // The editor's own list, once it shows the T order carried as its first line (its goods,
+        // 布匹): the line comes with a reply after the window shows, and the picker leaves out
+        // only the lines it is given.
+        HWND lineGrid = w.Grid("布匹", editor);
+        ASSERT_NE(lineGrid, nullptr);
         w.ExpectRows(lineGrid, 1);
         w.ExpectCall("/api/queryFeeShareType");
 
@@ -63,8 +67,12 @@ TEST(DispatchTransportWalk, ATOrderIsDispatchedWithPickedOrdersAndItsFreightShar
         // Read off the picker's own list: the main list under it shows the carried order.
         HWND offered = w.Grid("TO2612100102", picker);
         ASSERT_NE(offered, nullptr);
-        for (const GridRow& row : w.Rows(offered))
-            EXPECT_FALSE(row.Has("TO2612100101"));
+        for (const GridRow& row : w.Rows(offered)) {
+            std::string shown;
+            for (const Spot& cell : row.cells)
+                shown += "[" + platform::GbkToUtf8String(cell.text) + "]";
+            EXPECT_FALSE(row.Has("TO2612100101")) << shown;
+        }
         w.DoubleClick("TO2612100102", picker);
         w.DoubleClick("TO2612100103", picker);
         w.Expect("装车货物:", picker);
@@ -111,7 +119,11 @@ TEST(DispatchTransportWalk, AnUnsavedLineIsTakenOffByDeleteAndTheSaveSendsTheRes
         w.Click("派单");
         HWND editor = w.ExpectWindow("运输节点信息");
         ASSERT_NE(editor, nullptr);
-        HWND lineGrid = w.Grid();
+        // The editor's own list, once it shows the T order carried as its first line (its goods,
+        // 布匹): the line comes with a reply after the window shows, and the picker leaves out
+        // only the lines it is given.
+        HWND lineGrid = w.Grid("布匹", editor);
+        ASSERT_NE(lineGrid, nullptr);
         w.ExpectRows(lineGrid, 1);
         w.ExpectCall("/api/queryFeeShareType");
         DispatchTypeBeside(w, editor, "供应商", "顺达物流");
