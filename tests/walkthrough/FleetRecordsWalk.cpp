@@ -182,6 +182,8 @@ TEST(FleetRecordsWalk, ViolationsAreListedEnteredVerifiedAndInvalidated)
         w.Key(VK_RETURN);
         w.Click("退出", editor);
         w.ExpectGone("处罚决定书号:");
+        // The list takes the saved violation in before a row is ticked: its refill would drop the tick.
+        (void)w.ExpectCell(grid, "3301061234567899");
 
         // One ticked violation verified.
         ExpectIdle(w, grid);
