@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace consignee_lookup_walk
@@ -28,21 +27,20 @@ using namespace waybill_editor_steps;
 std::vector<std::string> DroppedEntries(Walkthrough& w, const Spot& box, const std::string& entry, HWND& list)
 {
     std::vector<std::string> entries;
-    // Read as the screen shows it, a look at a time, until the entry shows.
-    for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
+    // Read as the screen shows it, until the entry shows.
+    (void)w.WaitUntil([&] {
         list = nullptr;
         const std::vector<Spot> shown = w.Texts();
         for (const Spot& spot : shown)
             if (spot.window != nullptr && spot.window != box.window && spot.text.rfind(entry, 0) == 0)
                 list = spot.window;
-        if (list != nullptr) {
-            for (const Spot& spot : shown)
-                if (spot.window == list)
-                    entries.push_back(spot.text);
-            return entries;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        if (list == nullptr)
+            return false;
+        for (const Spot& spot : shown)
+            if (spot.window == list)
+                entries.push_back(spot.text);
+        return true;
+    });
     return entries;
 }
 
