@@ -31,6 +31,9 @@ const StoreTable kStockRecords = {"wms_goods_stock", "库存", "wms_goods_stock.
 const StoreTable kPssStockRecords = {"pss_goods_stock", "库存", "pss_goods_stock.json", nullptr, "", nullptr, nullptr,
                                      {"number"}, 95201};
 
+const StoreTable kPssModifyRecords = {"pss_modify_list", "库存修改记录", nullptr, nullptr, "", nullptr, nullptr,
+                                      {"pss_goods_stock_id", "new_stock"}, 96501};
+
 const StoreTable kPssPurchaseOrderRecords = {"pss_p_order", "采购订单", "pss_p_orders.json", "order_number", "CG",
                                              "pss_state", "1", {}, 6301};
 
@@ -50,6 +53,16 @@ const StoreTable kDistributionFeeRecords = {"rz_distribution", "配送费", null
 const StoreTable kWmsRateRecords = {"wms_rate", "费率", nullptr, nullptr, "", "is_disabled", "0", {}, 5101};
 
 const StoreTable kOrderFeeItemRecords = {"order_fee_item", "费用项目", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+
+// Apart from the charge and payable books' tables: a warehouse order's fees are read by their order.
+const StoreTable kWmsOrderChargeRecords = {"wms_order_charge", "应收费用", "wms_order_charges.json", "charge_no", "SF",
+                                           nullptr, nullptr, {"transaction_id", "fee_code"}, 96101};
+
+const StoreTable kWmsOrderExpenseRecords = {"wms_order_expense", "应付费用", "wms_order_expenses.json", "bill_no", "YF",
+                                            nullptr, nullptr, {"transaction_id", "fee_code", "supplier_name"}, 97101};
+
+const StoreTable kWmsOrderFeeLinkRecords = {"wms_order_fee_link", "费用关联", "wms_order_fee_links.json", nullptr, "",
+                                            nullptr, nullptr, {"order_name", "fee_code"}, 1401};
 
 const StoreTable kPssGoodsRecords = {"pss_goods", "商品", "pss_goods.json", nullptr, "", nullptr, nullptr,
                                      {"number"}, 8201};

@@ -24,6 +24,8 @@ extern const StoreTable kStockOrderLineRecords;
 extern const StoreTable kStockRecords;
 // The purchase-sales-stock stock rows: one supplier's goods of one batch at one location.
 extern const StoreTable kPssStockRecords;
+// The counts of the purchase-sales-stock rows, each under its row's "pss_goods_stock_id".
+extern const StoreTable kPssModifyRecords;
 // The purchase-sales-stock purchase and sales orders ("CG" or "XS" + yymmdd + serial), each with
 // its goods lines nested; a saved order waits to be submitted.
 extern const StoreTable kPssPurchaseOrderRecords;
@@ -39,6 +41,11 @@ extern const StoreTable kDistributionFeeRecords;
 extern const StoreTable kWmsRateRecords;
 // The fee items of the order types, each under its type's "order_name_id".
 extern const StoreTable kOrderFeeItemRecords;
+// The charges and expenses of the warehouse orders, each under its order's "transaction_id"
+// ("SF" or "YF" + yymmdd + serial), and the fee links of the warehouse order types.
+extern const StoreTable kWmsOrderChargeRecords;
+extern const StoreTable kWmsOrderExpenseRecords;
+extern const StoreTable kWmsOrderFeeLinkRecords;
 // The purchase-sales-stock goods catalogue: one supplier's goods each; the goods pages write it,
 // the order editors' pickers read it.
 extern const StoreTable kPssGoodsRecords;

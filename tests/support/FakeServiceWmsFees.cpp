@@ -1,12 +1,13 @@
-// The stand-in's charges and expenses of warehouse orders: the sample fees of two orders, the
-// fee links of the stock-in, stock-out and sorting orders, batch inserts numbered by the
-// service, and the verify, unverify and invalidate paths of both tables.
+// The stand-in's charges and expenses of warehouse orders (FakeWmsFeeBook.h) on the record
+// store: the fees of an order listed, batch inserts numbered by the service, the verify,
+// unverify and invalidate steps of both tables, the fee links of the warehouse order types.
 
 #include "tests/support/FakeWmsFeeBook.h"
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeStockShelf.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -21,6 +22,12 @@ namespace
 {
 
 using FeeFields = std::map<std::string, std::string>;
+
+std::string Value(const FeeFields& record, const char* field)
+{
+    const auto found = field != nullptr ? record.find(field) : record.end();
+    return found != record.end() ? found->second : std::string();
+}
 
 std::vector<FeeFields> ReadFeeRows(const CAPPParamItem& all, const char* name)
 {
@@ -96,15 +103,26 @@ const std::vector<StoreStep> kRateSteps = {
 
 } // namespace
 
+// A fee table and the paths that answer it.
+struct FakeService::WmsFeeBook::Side {
+    const StoreTable* table;
+    const char* prefix;
+    const char* noun;
+    const char* statusField;
+    bool expenses;
+};
+
+// A step of a fee: the field it sets, and whether the fee as held may take it.
+struct FakeService::WmsFeeBook::Step {
+    const char* verb;
+    const char* field;
+    const char* value;
+    bool (*allowed)(const Fields& fee);
+};
+
 FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
 {
-    const std::string text = FixtureText("wms_order_fees.json");
-    CAPPParamItem all;
-    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
-        return;
-    m_charges = ReadFeeRows(all, "charges");
-    m_expenses = ReadFeeRows(all, "expenses");
-    m_links = ReadFeeRows(all, "fee_links");
+    const std::vector<Fields> links = m_service.RecordStore().Query(kWmsOrderFeeLinkRecords, {});
     const std::string rates = FixtureText("api_queryWMSRate.json");
     CAPPParamItem rateRows;
     std::vector<Fields> sampleRates;
@@ -132,7 +150,7 @@ FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
     if (ParseJsonText(&feeItems, itemsText.c_str(), static_cast<int>(itemsText.size())))
         sampleItems = ReadFeeRows(feeItems, "items");
     int nextItem = 1501;
-    for (const Fields& link : m_links) {
+    for (const Fields& link : links) {
         Fields& item = sampleItems.emplace_back();
         item["id"] = std::to_string(nextItem++);
         item["order_name"] = link.at("order_name");
@@ -192,129 +210,124 @@ std::string FakeService::WmsFeeBook::Answer(const std::string& path, const CAPPP
     // The fee links of the warehouse orders; the other order kinds keep their own sample.
     if (path == "/api/queryOrderRFee" && params.GetChildValue("order_name").rfind("WMS_", 0) == 0)
         return FeeLinks(params);
-    const struct {
-        const char* prefix;
-        std::vector<Fields>* book;
-        bool expenses;
-    } tables[] = {{"/api/", &m_charges, false}, {"/api/v2/", &m_expenses, true}};
-    for (const auto& table : tables) {
-        const std::string noun = table.expenses ? "Expense" : "Charge";
-        const std::string p = table.prefix;
-        if (path == p + "query" + noun)
-            return List(*table.book, params);
-        if (path == p + "insert" + noun)
-            return Insert(*table.book, params, table.expenses);
-        if (path == p + "verify" + noun)
-            return SetField(*table.book, params, "is_verified", "1");
-        if (path == p + "unverify" + noun)
-            return SetField(*table.book, params, "is_verified", "0");
-        if (path == p + "invalid" + noun)
-            return SetField(*table.book, params, "is_invalid", "1");
+    static const Side kSides[] = {
+        {&kWmsOrderChargeRecords, "/api/", "Charge", "charge_status", false},
+        {&kWmsOrderExpenseRecords, "/api/v2/", "Expense", "expense_status", true},
+    };
+    static const Step kSteps[] = {
+        {"verify", "is_verified", "1",
+         [](const Fields& fee) { return Value(fee, "is_verified") != "1" && Value(fee, "is_invalid") != "1"; }},
+        {"unverify", "is_verified", "0",
+         [](const Fields& fee) { return Value(fee, "is_verified") == "1" && Value(fee, "is_invalid") != "1"; }},
+        // Only a fee not yet verified is invalidated.
+        {"invalid", "is_invalid", "1",
+         [](const Fields& fee) { return Value(fee, "is_verified") != "1" && Value(fee, "is_invalid") != "1"; }},
+    };
+    for (const Side& side : kSides) {
+        const std::string p = side.prefix;
+        if (path == p + "query" + side.noun)
+            return List(side, params);
+        if (path == p + "insert" + side.noun)
+            return Insert(side, params);
+        for (const Step& step : kSteps)
+            if (path == p + step.verb + side.noun)
+                return Move(side, step, params);
     }
     return {};
 }
 
-std::string FakeService::WmsFeeBook::List(std::vector<Fields>& book, const CAPPParamItem& params) const
+// A fee read by its id, or the fees of one order, in the order they were entered.
+std::string FakeService::WmsFeeBook::List(const Side& side, const CAPPParamItem& params) const
 {
     const std::string id = params.GetChildValue("id");
-    const std::string orderId = params.GetChildValue("transaction_id");
-    const int offset = FeeNumber(params, "offset");
+    const FakeRecordStore::Condition where =
+        !id.empty() ? FakeRecordStore::Condition{"id", {id}}
+                    : FakeRecordStore::Condition{"transaction_id", {params.GetChildValue("transaction_id")}};
     const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 50;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    int index = 0;
-    int sent = 0;
-    for (const Fields& row : book) {
-        const bool wanted = !id.empty() ? row.at("id") == id : row.count("transaction_id") && row.at("transaction_id") == orderId;
-        if (!wanted || index++ < offset || sent >= rows)
-            continue;
-        AddFeeRow(items, row);
-        ++sent;
-    }
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(sent));
-    return reply.ToJson();
+    return m_service.RecordStore().ListReply(*side.table, {where}, std::max(0, FeeNumber(params, "offset")), rows);
 }
 
 std::string FakeService::WmsFeeBook::FeeName(const std::string& code) const
 {
-    for (const Fields& link : m_links)
-        if (link.at("fee_code") == code)
-            return link.at("fee_name");
-    return {};
+    const std::vector<Fields> links = m_service.RecordStore().Query(kWmsOrderFeeLinkRecords, {{"fee_code", {code}}}, 0, 1);
+    return links.empty() ? std::string() : Value(links.front(), "fee_name");
 }
 
-std::string FakeService::WmsFeeBook::Insert(std::vector<Fields>& book, const CAPPParamItem& params, bool expenses)
+std::string FakeService::WmsFeeBook::Insert(const Side& side, const CAPPParamItem& params)
 {
     const CAPPParamItem* sent = params.FindChild("items");
     if (!sent || sent->children.empty())
-        return R"({"code":"400","msg":"no items"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
+        return FakeRecordStore::MissingField(*side.table, "items");
+    FakeRecordStore& store = m_service.RecordStore();
+    // Every fee carries what it needs before any is stored.
+    for (const auto& item : sent->children)
+        for (const char* field : side.table->required)
+            if (item->GetChildValue(field).empty())
+                return FakeRecordStore::MissingField(*side.table, field);
+    std::vector<Fields> stored;
     for (const auto& item : sent->children) {
-        Fields row;
+        CAPPParamItem fee;
         for (const auto& field : item->children)
-            row[field->name] = field->value;
-        const std::string id = std::to_string(m_nextId++);
-        row["id"] = id;
-        row[expenses ? "bill_no" : "charge_no"] = (expenses ? "YF26121" : "SF26121") + id;
-        row["fee_name"] = FeeName(row["fee_code"]);
-        row["is_manual"] = "1";
-        row["is_verified"] = "0";
-        row["is_invalid"] = "0";
-        row[expenses ? "expense_status" : "charge_status"] = "open";
-        if (expenses) {
+            if (field->children.empty())
+                fee.SetChildValue(field->name, field->value);
+        // The id, the number and the fee's state are the service's own.
+        for (const char* own : {"id", side.table->numberField})
+            fee.RemoveChildren(own);
+        fee.SetChildValue("fee_name", FeeName(fee.GetChildValue("fee_code")));
+        fee.SetChildValue("is_manual", "1");
+        fee.SetChildValue("is_verified", "0");
+        fee.SetChildValue("is_invalid", "0");
+        fee.SetChildValue(side.statusField, "open");
+        // The fee is named after its order as the store holds it.
+        const std::string orderId = fee.GetChildValue("transaction_id");
+        for (const StoreTable* orders : {&kStockInOrderRecords, &kStockOutOrderRecords})
+            if (const std::optional<Fields> order = store.Find(*orders, orderId)) {
+                fee.SetChildValue("order_number", Value(*order, "note_number"));
+                if (!side.expenses)
+                    fee.SetChildValue("customer_name", Value(*order, "customer_name"));
+                break;
+            }
+        if (side.expenses) {
             // The service names the supplier the expense is owed to.
-            row["supplier_id"] = row["supplier_name"];
-            row["supplier_name"] = FeeBookSupplierName(row["supplier_id"]);
+            fee.SetChildValue("supplier_id", fee.GetChildValue("supplier_name"));
+            fee.SetChildValue("supplier_name", FeeBookSupplierName(fee.GetChildValue("supplier_id")));
         }
-        book.push_back(row);
-        AddFeeRow(items, row);
+        std::string refusal;
+        const std::optional<Fields> made = store.Insert(*side.table, fee, &refusal);
+        if (!made)
+            return refusal;
+        stored.push_back(*made);
     }
-    return reply.ToJson();
+    return store_replies::RecordsReply(store, stored);
 }
 
-std::string FakeService::WmsFeeBook::SetField(std::vector<Fields>& book, const CAPPParamItem& params,
-                                              const char* field, const char* value)
+// Every fee the request names is held and may take the step before any fee moves.
+std::string FakeService::WmsFeeBook::Move(const Side& side, const Step& step, const CAPPParamItem& params)
 {
-    const CAPPParamItem* sent = params.FindChild("items");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    if (sent) {
-        for (const auto& item : sent->children) {
-            for (Fields& row : book) {
-                if (row["id"] != item->GetChildValue("id"))
-                    continue;
-                row[field] = value;
-                AddFeeRow(items, row);
-            }
-        }
+    FakeRecordStore& store = m_service.RecordStore();
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty() || std::find(ids.begin(), ids.end(), std::string()) != ids.end())
+        return FakeRecordStore::MissingField(*side.table, "id");
+    for (const std::string& id : ids) {
+        const std::optional<Fields> fee = store.Find(*side.table, id);
+        if (!fee)
+            return FakeRecordStore::UnknownRecord(*side.table, id);
+        if (!step.allowed(*fee))
+            return FakeRecordStore::OutOfOrder(*side.table, Value(*fee, side.table->numberField));
     }
-    return reply.ToJson();
+    std::vector<Fields> moved;
+    for (const std::string& id : ids) {
+        (void)store.Update(*side.table, id, Fields{{step.field, step.value}});
+        moved.push_back(*store.Find(*side.table, id));
+    }
+    return store_replies::RecordsReply(store, moved);
 }
 
 std::string FakeService::WmsFeeBook::FeeLinks(const CAPPParamItem& params) const
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    int sent = 0;
-    const int offset = FeeNumber(params, "offset");
-    int index = 0;
-    for (const Fields& link : m_links) {
-        if (link.at("order_name") != params.GetChildValue("order_name"))
-            continue;
-        if (index++ < offset)
-            continue;
-        AddFeeRow(items, link);
-        ++sent;
-    }
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(sent));
-    return reply.ToJson();
+    const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 200;
+    return m_service.RecordStore().ListReply(kWmsOrderFeeLinkRecords, {{"order_name", {params.GetChildValue("order_name")}}},
+                                             std::max(0, FeeNumber(params, "offset")), rows);
 }
 
 std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPParamItem& params)
@@ -497,23 +510,18 @@ std::string FakeService::WmsFeeBook::RateField(const std::string& id, const std:
 
 std::string FakeService::WmsFeeBook::Field(const std::string& id, const std::string& field) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const std::vector<Fields>* book : {&m_charges, &m_expenses})
-        for (const Fields& row : *book)
-            if (row.at("id") == id) {
-                auto found = row.find(field);
-                return found == row.end() ? std::string() : found->second;
-            }
+    for (const StoreTable* fees : {&kWmsOrderChargeRecords, &kWmsOrderExpenseRecords})
+        if (const std::optional<Fields> fee = m_service.RecordStore().Find(*fees, id))
+            return Value(*fee, field.c_str());
     return {};
 }
 
 std::vector<std::string> FakeService::WmsFeeBook::FeesOf(const std::string& orderId, bool expenses) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::string> ids;
-    for (const Fields& row : expenses ? m_expenses : m_charges)
-        if (row.count("transaction_id") && row.at("transaction_id") == orderId)
-            ids.push_back(row.at("id"));
+    for (const Fields& fee : m_service.RecordStore().Query(expenses ? kWmsOrderExpenseRecords : kWmsOrderChargeRecords,
+                                                           {{"transaction_id", {orderId}}}))
+        ids.push_back(Value(fee, "id"));
     return ids;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The fake service's charges and expenses of warehouse orders and the fee links of the order
-// types: the sample fees of the fixture, listed by order and read by id, inserted in batches
-// (each item answered with its new record), verified, unverified and invalidated as the service
-// keeps them. The warehouse's rates, the order types' fee items and the stock rows' dates are records of
-// the record store.
+// types, all records of the record store started from their samples: listed by order and read by
+// id, paged as asked; inserted in batches (each item answered with its new record, numbered by
+// the service and named after its order as stored); verified, unverified and invalidated in
+// order. A fee the store does not hold, an insert without the fields a fee needs and a step out
+// of order (verifying a verified fee, invalidating a verified one) are refused, and a request
+// with one refused fee changes none. The warehouse's rates, the order types' fee items and the
+// stock rows' dates are records of the record store too.
 
 #include "tests/support/FakeService.h"
 
@@ -34,10 +37,11 @@ class FakeService::WmsFeeBook
 
   private:
     using Fields = std::map<std::string, std::string>;
-    [[nodiscard]] std::string List(std::vector<Fields>& book, const CAPPParamItem& params) const;
-    [[nodiscard]] std::string Insert(std::vector<Fields>& book, const CAPPParamItem& params, bool expenses);
-    [[nodiscard]] std::string SetField(std::vector<Fields>& book, const CAPPParamItem& params, const char* field,
-                                       const char* value);
+    struct Side;
+    struct Step;
+    [[nodiscard]] std::string List(const Side& side, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string Insert(const Side& side, const CAPPParamItem& params);
+    [[nodiscard]] std::string Move(const Side& side, const Step& step, const CAPPParamItem& params);
     [[nodiscard]] std::string FeeLinks(const CAPPParamItem& params) const;
     [[nodiscard]] std::string FeeName(const std::string& code) const;
     // The rates page's and the rate forms' requests; the order editors' rate lookups are
@@ -48,9 +52,6 @@ class FakeService::WmsFeeBook
     [[nodiscard]] std::string FeeItems(const std::string& path, const CAPPParamItem& params);
 
     FakeService& m_service;
+    // A batch is checked whole before any of it is written: one request at a time.
     mutable std::mutex m_mutex;
-    std::vector<Fields> m_charges;
-    std::vector<Fields> m_expenses;
-    std::vector<Fields> m_links;
-    int m_nextId = 96101;
 };

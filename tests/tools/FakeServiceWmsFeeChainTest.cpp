@@ -1,7 +1,9 @@
 // The warehouse fee book in the stand-in's one set of books: the production and expiry dates
 // 过期设置 saves are the stock row's own, so the stock lists show them; a rate saved is listed
 // under its number, disabled, enabled and, disabled, deleted in order; refusals change nothing;
-// every new stand-in starts from the samples.
+// every new stand-in starts from the samples. The charges and expenses of an order are records
+// of the store too: a fee entered for an order saved at its page is named after that order,
+// listed under it page by page and moved through its steps in order.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -185,6 +187,146 @@ TEST(FakeServiceWmsFeeChain, AnOrderTypesFeeItemsAreListedInTheOrderSavedAndAnUn
     FakeService second;
     EXPECT_NE(second.WmsFees().FeeItemField("1501", "iseq"), "99");
     EXPECT_FALSE(second.WmsFees().FeeItemField("1501", "order_name_id").empty());
+}
+
+// The wire's texts are UTF-8, whatever the narrow literals of this file are compiled to.
+std::string U8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+std::string FeeField(FakeService& fake, const StoreTable& fees, const std::string& id, const char* field)
+{
+    const auto fee = fake.RecordStore().Find(fees, id);
+    if (!fee)
+        return "(none)";
+    return fee->count(field) ? fee->at(field) : std::string();
+}
+
+std::string Stepped(FakeService& fake, const std::string& path, const std::string& id)
+{
+    return Ask(fake, path, R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code");
+}
+
+TEST(FakeServiceWmsFeeChain, AFeeEnteredForAnOrderSavedAtItsPageIsListedUnderItAndGoesThroughItsStepsInOrder)
+{
+    FakeService fake;
+    const auto order = Ask(fake, "/api/v1/wms/in/insert",
+                           U8(u8R"({"items":[{"id":"","customer_id":"3001","customer_name":"杭州恒达纺织有限公司",)"
+                              u8R"("warehouse_id":"301","WMS_ORDER_GOODS_LIST":[{"number":"SP-1003","quantity":"50"}]}]})"));
+    ASSERT_EQ(order->GetChildValue("code"), "0") << order->ToJson();
+    const std::string orderId = order->FindChild("items")->children.front()->GetChildValue("id");
+    const std::string orderNumber = fake.RecordStore().Find(kStockInOrderRecords, orderId)->at("note_number");
+
+    const auto entered = Ask(fake, "/api/insertCharge",
+                             R"({"items":[{"transaction_id":")" + orderId +
+                                 R"(","transaction_type":"wms_order","fee_code":"in_fee","qty":"50","rate":"1.5",)"
+                                 R"("total_fee":"75","charge_no":"X","is_verified":"1"},)"
+                                 R"({"transaction_id":")" + orderId +
+                                 R"(","transaction_type":"wms_order","fee_code":"forklift_fee","total_fee":"18"}]})");
+    ASSERT_EQ(entered->GetChildValue("code"), "0") << entered->ToJson();
+    const CAPPParamItem* first = RowOf(*entered, "96101");
+    ASSERT_NE(first, nullptr) << entered->ToJson();
+    // The number and the state are the service's, the names those of the stored order and fee link.
+    EXPECT_EQ(first->GetChildValue("charge_no"), "SF2612190001");
+    EXPECT_EQ(RowOf(*entered, "96102")->GetChildValue("charge_no"), "SF2612190002");
+    EXPECT_EQ(first->GetChildValue("is_verified"), "0");
+    EXPECT_EQ(first->GetChildValue("order_number"), orderNumber);
+    EXPECT_EQ(first->GetChildValue("customer_name"), U8(u8"杭州恒达纺织有限公司"));
+    EXPECT_EQ(first->GetChildValue("fee_name"), U8(u8"入库费"));
+
+    // Listed under its order only, page by page.
+    const auto page1 = Ask(fake, "/api/queryCharge", R"({"transaction_id":")" + orderId + R"(","offset":"0","rows":"1"})");
+    EXPECT_EQ(page1->GetChildValue("total"), "2") << page1->ToJson();
+    ASSERT_EQ(page1->FindChild("items")->children.size(), 1u);
+    EXPECT_NE(RowOf(*page1, "96101"), nullptr);
+    const auto page2 = Ask(fake, "/api/queryCharge", R"({"transaction_id":")" + orderId + R"(","offset":"1","rows":"1"})");
+    ASSERT_EQ(page2->FindChild("items")->children.size(), 1u);
+    EXPECT_NE(RowOf(*page2, "96102"), nullptr) << page2->ToJson();
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryCharge", R"({"transaction_id":"71001","rows":"50"})"), "96101"), nullptr);
+    EXPECT_EQ(fake.WmsFees().FeesOf(orderId, false), (std::vector<std::string>{"96101", "96102"}));
+
+    ASSERT_EQ(Stepped(fake, "/api/verifyCharge", "96101"), "0");
+    EXPECT_EQ(FeeField(fake, kWmsOrderChargeRecords, "96101", "is_verified"), "1");
+    EXPECT_EQ(Stepped(fake, "/api/verifyCharge", "96101"), "409");
+    EXPECT_EQ(Stepped(fake, "/api/invalidCharge", "96101"), "409");
+    ASSERT_EQ(Stepped(fake, "/api/unverifyCharge", "96101"), "0");
+    ASSERT_EQ(Stepped(fake, "/api/invalidCharge", "96101"), "0");
+    EXPECT_EQ(FeeField(fake, kWmsOrderChargeRecords, "96101", "is_invalid"), "1");
+    EXPECT_EQ(Stepped(fake, "/api/verifyCharge", "96101"), "409");
+    const auto read = Ask(fake, "/api/queryCharge", R"({"id":"96101"})");
+    ASSERT_NE(RowOf(*read, "96101"), nullptr) << read->ToJson();
+    EXPECT_EQ(RowOf(*read, "96101")->GetChildValue("is_invalid"), "1");
+    EXPECT_EQ(RowOf(*read, "96101")->GetChildValue("is_verified"), "0");
+}
+
+TEST(FakeServiceWmsFeeChain, AnExpenseIsOwedToTheSupplierNamedAndListedUnderItsStockOutOrder)
+{
+    FakeService fake;
+    const auto entered = Ask(fake, "/api/v2/insertExpense",
+                             R"({"items":[{"transaction_id":"72001","transaction_type":"wms_order",)"
+                             R"("fee_code":"unloading_fee","supplier_name":"4201","amount":"12"}]})");
+    ASSERT_EQ(entered->GetChildValue("code"), "0") << entered->ToJson();
+    const CAPPParamItem* made = RowOf(*entered, "97101");
+    ASSERT_NE(made, nullptr) << entered->ToJson();
+    EXPECT_EQ(made->GetChildValue("bill_no"), "YF2612190001");
+    EXPECT_EQ(made->GetChildValue("supplier_id"), "4201");
+    EXPECT_EQ(made->GetChildValue("supplier_name"), U8(u8"浙江通途运输有限公司"));
+    EXPECT_EQ(made->GetChildValue("order_number"), fake.RecordStore().Find(kStockOutOrderRecords, "72001")->at("note_number"));
+    const auto listed = Ask(fake, "/api/v2/queryExpense", R"({"transaction_id":"72001","offset":"0","rows":"50"})");
+    EXPECT_NE(RowOf(*listed, "97101"), nullptr) << listed->ToJson();
+    ASSERT_EQ(Stepped(fake, "/api/v2/verifyExpense", "97101"), "0");
+    EXPECT_EQ(FeeField(fake, kWmsOrderExpenseRecords, "97101", "is_verified"), "1");
+    // The charges are another table: the expense's id names no charge.
+    EXPECT_EQ(Stepped(fake, "/api/verifyCharge", "97101"), "404");
+}
+
+TEST(FakeServiceWmsFeeChain, FeeRefusalsOfEveryKindChangeNothing)
+{
+    const struct {
+        const char* name;
+        const char* path;
+        const char* json;
+        const char* code;
+    } cases[] = {
+        {"verifying an unknown charge", "/api/verifyCharge", R"({"items":[{"id":"96002"},{"id":"96999"}]})", "404"},
+        {"invalidating an unknown expense", "/api/v2/invalidExpense", R"({"items":[{"id":"97999"}]})", "404"},
+        {"verifying without an id", "/api/verifyCharge", R"({"items":[{"id":"96002"},{"id":""}]})", "400"},
+        {"a charge without its fee", "/api/insertCharge",
+         R"({"items":[{"transaction_id":"71001","fee_code":"in_fee","total_fee":"5"},{"transaction_id":"71001","total_fee":"5"}]})",
+         "400"},
+        {"an expense without its supplier", "/api/v2/insertExpense",
+         R"({"items":[{"transaction_id":"71001","fee_code":"unloading_fee","amount":"5"}]})", "400"},
+        {"verifying a verified charge", "/api/verifyCharge", R"({"items":[{"id":"96002"},{"id":"96001"}]})", "409"},
+        {"unverifying a charge not verified", "/api/unverifyCharge", R"({"items":[{"id":"96001"},{"id":"96002"}]})",
+         "409"},
+        {"invalidating a verified charge", "/api/invalidCharge", R"({"items":[{"id":"96002"},{"id":"96001"}]})", "409"},
+    };
+    for (const auto& c : cases) {
+        FakeService fake;
+        const auto charges = fake.RecordStore().Query(kWmsOrderChargeRecords, {});
+        const auto expenses = fake.RecordStore().Query(kWmsOrderExpenseRecords, {});
+        const auto answer = Ask(fake, c.path, c.json);
+        EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << ": " << answer->ToJson();
+        EXPECT_FALSE(answer->GetChildValue("msg").empty()) << c.name;
+        EXPECT_EQ(fake.RecordStore().Query(kWmsOrderChargeRecords, {}), charges) << c.name;
+        EXPECT_EQ(fake.RecordStore().Query(kWmsOrderExpenseRecords, {}), expenses) << c.name;
+    }
+}
+
+TEST(FakeServiceWmsFeeChain, EveryNewStandInStartsTheFeesFromTheSamples)
+{
+    {
+        FakeService first;
+        ASSERT_EQ(Stepped(first, "/api/invalidCharge", "96002"), "0");
+        ASSERT_EQ(Ask(first, "/api/insertCharge", R"({"items":[{"transaction_id":"71001","fee_code":"in_fee"}]})")
+                      ->GetChildValue("code"),
+                  "0");
+    }
+    FakeService second;
+    EXPECT_EQ(FeeField(second, kWmsOrderChargeRecords, "96002", "is_invalid"), "0");
+    EXPECT_EQ(second.WmsFees().FeesOf("71001", false), (std::vector<std::string>{"96001", "96002"}));
+    EXPECT_EQ(second.WmsFees().FeesOf("71001", true), (std::vector<std::string>{"97001"}));
 }
 
 } // namespace wms_fee_chain_test

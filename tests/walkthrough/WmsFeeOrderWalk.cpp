@@ -112,8 +112,8 @@ TEST(WmsFeeOrderWalk, StockInChargesAreVerifiedEnteredInABatchAndListed)
         w.ExpectGone("应收费用录入");
         // The page lists the two new charges beside the old ones (the list is filled again after
         // the save, so each row is found again on every look).
-        ExpectChargeRow(w, charges, "SF26121" "96101", "入库费");
-        ExpectChargeRow(w, charges, "SF26121" "96102", "贴标费");
+        ExpectChargeRow(w, charges, "SF2612190001", "入库费");
+        ExpectChargeRow(w, charges, "SF2612190002", "贴标费");
         w.SavePng(editor, "wms-order-charges-after");
 
         // The order's expenses on the other tab.
