@@ -1,13 +1,13 @@
 #pragma once
 // The fake service's purchase-sales-stock stock: rows of goods at storage locations (the record
-// store's table, started from the sample fixture) with their holds, remarks, qualities and counts, the totals by goods or by
-// batch worked out from them, and the stock-taking view. Its ids are its own: a warehouse path
+// store's table, started from the sample fixture) with their holds, remarks, qualities and
+// counts, the totals by goods or by batch worked out from them, and the stock-taking view; each
+// count is kept as a modification record of the store. Its ids are its own: a warehouse path
 // that names one of them is refused, since the warehouse ledger would act on another row.
 
 #include "tests/support/FakeService.h"
 
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -51,6 +51,4 @@ class FakeService::PssStockBook
     [[nodiscard]] std::string Modify(const CAPPParamItem& params);
 
     FakeService& m_service;
-    std::mutex m_mutex; // the count records' ids
-    int m_nextModifyId = 96501;
 };

@@ -5,6 +5,7 @@
 #include "tests/support/FakeMesBook.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -107,8 +108,7 @@ std::string FakeService::MesBook::DesignAnswer(const std::string& path, const CA
         const std::vector<FakeRecordStore::Condition> where = {
             id.empty() ? FakeRecordStore::Condition{"part_no", {params.GetChildValue("part_no")}}
                        : FakeRecordStore::Condition{"id", {id}}};
-        const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-        const int rows = std::max(1, std::atoi(params.GetChildValue("rows").c_str()));
+        const auto [offset, rows] = store_replies::PageOf(params);
         int total = 0;
         std::vector<MesRow> page;
         for (const FakeRecordStore::Record& held : store.Query(kMesDesignBomRecords, where, offset, rows, &total))
@@ -203,7 +203,11 @@ std::string FakeService::MesBook::PlanAnswer(const std::string& path, const CAPP
             if (keep)
                 kept.push_back(std::move(plan));
         }
-        return MesReply(kept, 0, kept.size());
+        const auto [offset, rows] = store_replies::PageOf(params);
+        std::vector<MesRow> page;
+        for (size_t n = static_cast<size_t>(offset); n < kept.size() && page.size() < static_cast<size_t>(rows); ++n)
+            page.push_back(kept[n]);
+        return MesReply(page, offset, kept.size());
     }
     if (const StoreStep* step = FakeRecordStore::StepOf(kPlanSteps, path)) {
         for (const PlanRight& right : kPlanRights)

@@ -302,11 +302,12 @@ std::string FakeService::PssStockBook::Modify(const CAPPParamItem& params)
     const CAPPParamItem* item =
         items != nullptr && items->children.size() == 1 ? items->children.front().get() : nullptr;
     if (item == nullptr)
-        return PssStockRefusal("one count at a time");
+        return FakeRecordStore::Refusal("400", PssStockU8(u8"每次只能盘点一条库存"));
     INT64 counted = 0;
-    if (!ParseFixedPointChecked(item->GetChildValue("new_stock").c_str(), 6, counted) ||
-        item->GetChildValue("new_stock").empty())
-        return PssStockRefusal(PssStockU8(u8"盘点数量不能为空"));
+    if (item->GetChildValue("new_stock").empty())
+        return FakeRecordStore::MissingField(kPssModifyRecords, "new_stock");
+    if (!ParseFixedPointChecked(item->GetChildValue("new_stock").c_str(), 6, counted) || counted < 0)
+        return FakeRecordStore::Refusal("400", PssStockU8(u8"盘点数量不正确"));
     FakeRecordStore& store = m_service.RecordStore();
     const std::string id = item->GetChildValue("pss_goods_stock_id");
     const std::optional<Row> held = store.Find(kPssStockRecords, id);
@@ -323,16 +324,19 @@ std::string FakeService::PssStockBook::Modify(const CAPPParamItem& params)
         if (!given.empty())
             fields[field] = given;
     }
-    (void)store.Update(kPssStockRecords, id, fields);
-    Row record;
+    CAPPParamItem sent;
     for (const auto& field : item->children)
-        record[field->name] = field->value;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        record["id"] = std::to_string(m_nextModifyId++);
-    }
+        if (field->children.empty() && field->name != "id")
+            sent.SetChildValue(field->name, field->value);
+    // The count is kept as the service keeps it: the row's stock before and after.
+    sent.SetChildValue("old_stock", PssStockField(*held, "stock"));
+    std::string refusal;
+    const std::optional<Row> record = store.Insert(kPssModifyRecords, sent, &refusal);
+    if (!record)
+        return refusal;
+    (void)store.Update(kPssStockRecords, id, fields);
     CAPPParamItem paging;
-    return PssStockReply({record}, paging);
+    return PssStockReply({*record}, paging);
 }
 
 FakeService::PssStockBook::Row FakeService::PssStockBook::StockRow(const std::string& id) const

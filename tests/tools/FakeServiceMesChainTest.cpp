@@ -1,7 +1,8 @@
 // The manufacturing records in the stand-in's one set of books: a production plan saved is read
 // back with its material lines under the service's number and goes through its steps in order; a
 // design bill-of-materials line saved, changed and deleted is what the goods' list reads;
-// refusals change nothing; every new stand-in starts from the samples.
+// refusals change nothing; every new stand-in starts from the samples. A new plan's editor reads
+// the design lines saved for its goods, and the plan list is paged.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -91,6 +92,45 @@ TEST(FakeServiceMesChain, ADesignLineSavedChangedAndDeletedIsWhatTheGoodsListRea
     const auto left = Ask(fake, "/api/queryMESEBom", R"({"part_no":"TH-3001","offset":"0","rows":"40"})");
     EXPECT_EQ(left->GetChildValue("total"), "1") << left->ToJson();
     EXPECT_NE(RowOf(*left, "9502"), nullptr);
+}
+
+TEST(FakeServiceMesChain, ANewPlanReadsTheDesignLinesSavedForItsGoodsAndThePlanListIsPaged)
+{
+    FakeService fake;
+    // What the new plan's editor asks for the goods item's design lines.
+    const std::string designQuery = R"({"part_no":"TH-3002","department_id":"","offset":"0","rows":"40"})";
+    EXPECT_EQ(Ask(fake, "/api/queryMESEBom", designQuery)->GetChildValue("total"), "0");
+    ASSERT_EQ(Ask(fake, "/api/insertMESEBom",
+                  U8(u8R"({"items":[{"part_no":"TH-3002","part_name":"电饭煲 4L","sub_part_no":"HR-2001",)"
+                     u8R"("sub_part_name":"电饭煲内胆","quantity":"1"}]})"))
+                  ->GetChildValue("code"),
+              "0");
+    const auto design = Ask(fake, "/api/queryMESEBom", designQuery);
+    ASSERT_EQ(design->GetChildValue("total"), "1") << design->ToJson();
+    const CAPPParamItem* line = design->FindChild("items")->children.front().get();
+    EXPECT_EQ(line->GetChildValue("sub_part_no"), "HR-2001");
+    ASSERT_EQ(Ask(fake, "/api/insertMESProductionPlan",
+                  U8(u8R"({"items":[{"number":"TH-3002","name":"电饭煲 4L","quantity":"6","process_state":"waiting",)"
+                     u8R"("MES_M_BOM":[{"sub_part_no":")") +
+                      line->GetChildValue("sub_part_no") + R"(","item_quantity":"1","quantity":"6"}]}]})")
+                  ->GetChildValue("code"),
+              "0");
+
+    // Two plans wait: 9701 and the new one, one row a page.
+    const auto first = Ask(fake, "/api/queryMESProductionPlan", R"({"process_state":"waiting","offset":"0","rows":"1"})");
+    EXPECT_EQ(first->GetChildValue("total"), "2") << first->ToJson();
+    ASSERT_EQ(first->FindChild("items")->children.size(), 1u);
+    EXPECT_NE(RowOf(*first, "9701"), nullptr);
+    const auto second = Ask(fake, "/api/queryMESProductionPlan", R"({"process_state":"waiting","offset":"1","rows":"1"})");
+    ASSERT_EQ(second->FindChild("items")->children.size(), 1u) << second->ToJson();
+    EXPECT_EQ(second->GetChildValue("offset"), "1");
+    const CAPPParamItem* plan = RowOf(*second, "9801");
+    ASSERT_NE(plan, nullptr) << second->ToJson();
+    const auto read = Ask(fake, "/api/queryMESProductionPlan", R"({"id":"9801","rz_query_type":"all"})");
+    const CAPPParamItem* materials = RowOf(*read, "9801")->FindChild("MES_M_BOM");
+    ASSERT_NE(materials, nullptr);
+    ASSERT_EQ(materials->children.size(), 1u);
+    EXPECT_EQ(materials->children[0]->GetChildValue("sub_part_no"), "HR-2001");
 }
 
 TEST(FakeServiceMesChain, RefusalsOfEveryKindChangeNothing)

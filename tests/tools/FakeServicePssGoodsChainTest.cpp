@@ -1,6 +1,8 @@
 // The purchase-sales-stock goods catalogue in the stand-in's one set of books: goods entered at
 // the goods pages are what the order editor's picker is offered, flags and changes are read
-// back, refusals change nothing, and every new stand-in starts from the sample goods.
+// back, refusals change nothing, and every new stand-in starts from the sample goods. Such goods
+// bought in are the stock page's row, a count of it is kept with the stock before and after, and
+// a sale takes no more than the count left.
 
 #include "tests/support/FakePssLedger.h"
 #include "tests/support/FakeRecordStore.h"
@@ -95,6 +97,108 @@ TEST(FakeServicePssGoodsChain, RefusalsOfEveryKindChangeNothing)
         EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << ": " << answer->ToJson();
         EXPECT_FALSE(answer->GetChildValue("msg").empty()) << c.name;
         EXPECT_EQ(fake.RecordStore().Query(kPssGoodsRecords, {}), before) << c.name;
+    }
+}
+
+std::string Stepped(FakeService& fake, const std::string& path, const std::string& id)
+{
+    return Ask(fake, path, R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code");
+}
+
+// The field of the goods' row as 库存管理's location tab lists it; "(none)" when it lists none.
+std::string ListedStock(FakeService& fake, const std::string& number, const char* field)
+{
+    const auto listed = Ask(fake, "/api/v1/pss/lc/stock/query", R"({"number":")" + number + R"(","offset":"0","rows":"40"})");
+    const CAPPParamItem* row = RowOf(*listed, "number", number);
+    return row != nullptr ? row->GetChildValue(field) : "(none)";
+}
+
+// A sales order of the row's goods, saved, submitted and approved; its id.
+std::string ApprovedSale(FakeService& fake, const std::string& row, const std::string& quantity)
+{
+    const auto saved = Ask(fake, "/api/insertPSSSOrder",
+                           R"({"items":[{"customer_id":"3001","warehouse_id":"301","PSS_S_ORDER_GOODS_LIST":[)"
+                           R"({"pss_goods_stock_id":")" +
+                               row + R"(","number":"SL-3010","quantity":")" + quantity + R"(","s_price":"6"}]}]})");
+    EXPECT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_EQ(Stepped(fake, "/api/submitPSSSOrder", id), "0");
+    EXPECT_EQ(Stepped(fake, "/api/approvePSSSOrder", id), "0");
+    return id;
+}
+
+TEST(FakeServicePssGoodsChain, GoodsEnteredAreBoughtIntoTheStockPagesRowCountedAndSoldNoFurtherThanTheCount)
+{
+    FakeService fake;
+    ASSERT_EQ(Ask(fake, "/api/insertPSSGoods",
+                  U8(u8R"({"items":[{"supplier_id":"4203","supplier_name":"上海申联物流有限公司",)"
+                     u8R"("number":"SL-3010","name":"挂面 龙须 1kg","unit":"包"}]})"))
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(ListedStock(fake, "SL-3010", "stock"), "(none)");
+    const auto bought = Ask(fake, "/api/insertPSSPOrder",
+                            U8(u8R"({"items":[{"supplier_id":"4203","supplier_name":"上海申联物流有限公司",)"
+                               u8R"("warehouse_id":"301","warehouse_name":"萧山一号仓","PSS_P_ORDER_GOODS_LIST":[)"
+                               u8R"({"number":"SL-3010","name":"挂面 龙须 1kg","p_quantity":"40","quantity":"40",)"
+                               u8R"("lc":"C-03-02","batch":"B20261219"}]}]})"));
+    ASSERT_EQ(bought->GetChildValue("code"), "0") << bought->ToJson();
+    const std::string purchase = bought->FindChild("items")->children.front()->GetChildValue("id");
+    // Not approved, it is not stocked in.
+    EXPECT_EQ(Stepped(fake, "/api/inPSSPOrder", purchase), "409");
+    ASSERT_EQ(Stepped(fake, "/api/submitPSSPOrder", purchase), "0");
+    ASSERT_EQ(Stepped(fake, "/api/approvePSSPOrder", purchase), "0");
+    EXPECT_EQ(Stepped(fake, "/api/approvePSSPOrder", purchase), "409");
+    ASSERT_EQ(Stepped(fake, "/api/inPSSPOrder", purchase), "0");
+    EXPECT_EQ(ListedStock(fake, "SL-3010", "stock"), "40");
+    EXPECT_EQ(ListedStock(fake, "SL-3010", "lc"), "C-03-02");
+    EXPECT_EQ(ListedStock(fake, "SL-3010", "name"), U8(u8"挂面 龙须 1kg"));
+    const std::string row = ListedStock(fake, "SL-3010", "id");
+
+    // 盘点 finds 30: the row holds 30 and the count is kept with what it found and what it changed.
+    const auto counted = Ask(fake, "/api/v1/pss/modify",
+                             R"({"items":[{"pss_goods_stock_id":")" + row + R"(","new_stock":"30","m_remark":"A"}]})");
+    ASSERT_EQ(counted->GetChildValue("code"), "0") << counted->ToJson();
+    const std::string record = counted->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_EQ(record, "96501");
+    const auto kept = fake.RecordStore().Find(kPssModifyRecords, record);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->at("pss_goods_stock_id"), row);
+    EXPECT_EQ(kept->at("old_stock"), "40");
+    EXPECT_EQ(kept->at("new_stock"), "30");
+    EXPECT_EQ(ListedStock(fake, "SL-3010", "stock"), "30");
+    EXPECT_EQ(ListedStock(fake, "SL-3010", "valid_stock"), "30");
+
+    // 31 would leave the row below zero; 30 empties it.
+    const std::string tooMany = ApprovedSale(fake, row, "31");
+    const auto refused = Ask(fake, "/api/outPSSSOrder", R"({"items":[{"id":")" + tooMany + R"("}]})");
+    EXPECT_EQ(refused->GetChildValue("code"), "409") << refused->ToJson();
+    EXPECT_EQ(ListedStock(fake, "SL-3010", "stock"), "30");
+    const std::string all = ApprovedSale(fake, row, "30");
+    ASSERT_EQ(Stepped(fake, "/api/outPSSSOrder", all), "0");
+    EXPECT_EQ(fake.RecordStore().Find(kPssStockRecords, row)->at("stock"), "0");
+    // An emptied row leaves the location tab; stock-taking lists it when asked for all.
+    EXPECT_EQ(ListedStock(fake, "SL-3010", "stock"), "(none)");
+}
+
+TEST(FakeServicePssGoodsChain, ACountWithoutItsQuantityOrBelowZeroChangesNothing)
+{
+    const struct {
+        const char* name;
+        const char* json;
+    } cases[] = {
+        {"no quantity", R"({"items":[{"pss_goods_stock_id":"95101","new_stock":""}]})"},
+        {"below zero", R"({"items":[{"pss_goods_stock_id":"95101","new_stock":"-5"}]})"},
+        {"two rows at once",
+         R"({"items":[{"pss_goods_stock_id":"95101","new_stock":"1"},{"pss_goods_stock_id":"95101","new_stock":"2"}]})"},
+    };
+    for (const auto& c : cases) {
+        FakeService fake;
+        const auto before = fake.RecordStore().Find(kPssStockRecords, "95101");
+        const auto answer = Ask(fake, "/api/v1/pss/modify", c.json);
+        EXPECT_EQ(answer->GetChildValue("code"), "400") << c.name << ": " << answer->ToJson();
+        EXPECT_FALSE(answer->GetChildValue("msg").empty()) << c.name;
+        EXPECT_EQ(fake.RecordStore().Find(kPssStockRecords, "95101"), before) << c.name;
+        EXPECT_TRUE(fake.RecordStore().Query(kPssModifyRecords, {}).empty()) << c.name;
     }
 }
 
