@@ -7,6 +7,8 @@
 
 #include "tests/support/FakePssLedger.h"
 #include "tests/support/FakePssStockBook.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +59,7 @@ TEST(PssStockWalk, TheStockPageShowsTheLinesInAndOutOnItsTabs)
 
 // The stock by goods with its alarms and by batch on request; the location rows held, remarked,
 // given a quality and filtered by alarm; the stock-taking view with its emptied locations and a
-// count saved for a row under its own stock id.
+// count saved for a row under its own stock id, kept with the stock it found and read back by 盘点.
 // Shows: 库存管理 (进销存): 总库存 by batch, 库位库存's hold, remark, quality and alarms, and 盘点
 TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
 {
@@ -210,6 +212,17 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         EXPECT_TRUE(MasterSends(saved, "月底盘点")) << saved.json;
         w.ExpectGone("盘点信息");
         EXPECT_EQ(w.Service().PssStock().StockRow("95102")["stock"], "236");
+        // The count is kept with the stock it found, and 盘点 asked again reads the counted row.
+        const auto counts =
+            w.Service().RecordStore().Query(kPssModifyRecords, {{"pss_goods_stock_id", {"95102"}}});
+        ASSERT_EQ(counts.size(), 1u);
+        EXPECT_EQ(counts.front().at("old_stock"), "240");
+        EXPECT_EQ(counts.front().at("new_stock"), "236");
+        ExpectIdle(w, taking);
+        w.MarkCalls();
+        w.Click("查询", w.Root(taking));
+        (void)w.ExpectCall("/api/v1/pss/lc/stock/query");
+        w.ExpectInRow(taking, RowOf(w, taking, "B20261205"), "236");
     });
 }
 
