@@ -328,7 +328,7 @@ std::string FakeService::PssStockBook::Modify(const CAPPParamItem& params)
     for (const auto& field : item->children)
         if (field->children.empty() && field->name != "id")
             sent.SetChildValue(field->name, field->value);
-    // The count is kept as the service keeps it: the row's stock before and after.
+    // The count is kept as a modification record with the row's stock before and after it.
     sent.SetChildValue("old_stock", PssStockField(*held, "stock"));
     std::string refusal;
     const std::optional<Row> record = store.Insert(kPssModifyRecords, sent, &refusal);
