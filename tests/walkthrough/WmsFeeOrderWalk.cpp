@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace wms_fee_order_walk
 {
@@ -41,14 +40,15 @@ void FeeTypeIntoCell(Walkthrough& w, HWND grid, const std::string& rowText, cons
 // Waits until the row holding the number also shows the text.
 void ExpectChargeRow(Walkthrough& w, HWND grid, const std::string& number, const std::string& text)
 {
-    for (int look = 0; look < 50; ++look) {
+    const bool shown = w.WaitUntil([&] {
         for (const GridRow& row : w.Rows(grid)) {
             if (row.Has(number) && row.Has(text))
-                return;
+                return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    ADD_FAILURE() << "no row shows " << number << " with its charge";
+        return false;
+    });
+    if (!shown)
+        ADD_FAILURE() << "no row shows " << number << " with its charge";
 }
 
 // Shows: a stock-in order's 收入明细 and 支出明细 list fees; 批量录入 enters several priced at once
