@@ -522,6 +522,11 @@ std::string FakeService::ImportShelf::TakeRows(const std::string& path, const CA
             record.CopyFrom(row.get());
             record.RemoveChildren("iseq");
             record.RemoveChildren("is_import");
+            // The sheet names its warehouse; the service keeps the order under the warehouse's id.
+            if (record.GetChildValue("warehouse_id").empty() && !record.GetChildValue("warehouse_name").empty())
+                for (const FakeRecordStore::Record& warehouse :
+                     m_store.Query(kWarehouseRecords, {{"name", {record.GetChildValue("warehouse_name")}}}, 0, 1))
+                    record.SetChildValue("warehouse_id", warehouse.at("id"));
             stored = m_store.Insert(*table, record, &refusal);
         }
         if (rejected != m_rejected.end() || !refusal.empty()) {
