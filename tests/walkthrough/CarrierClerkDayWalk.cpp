@@ -549,7 +549,20 @@ void ExpectComingIn(Walkthrough& w)
     w.SavePng(w.Root(grid), "clerk-day-coming-in");
 }
 
-// Shows: the staff's day: the counter clerk's waybill is loaded by the dispatcher in 智能调度, the saved order departs on 发车记录 and 到车记录 lists it coming in
+// 发地仓库, as the dispatcher opens it: the accepted waybill stands after the warehouse's eight,
+// waiting for a truck.
+void ExpectInTheDepartureStock(Walkthrough& w)
+{
+    OpenTileAnywhere(w, "发地仓库");
+    HWND stock = w.Grid("HZ2612150021");
+    ASSERT_NE(stock, nullptr);
+    w.ExpectRows(stock, 9);
+    w.ExpectInRow(stock, RowOf(w, stock, kNumber), kConsignor);
+    ExpectIdle(w, stock);
+    w.SavePng(w.Root(stock), "clerk-day-departure-stock");
+}
+
+// Shows: staff's day: the clerk's waybill stands in 发地仓库, is loaded in 智能调度, departs, shows on 到车记录
 TEST(CarrierClerkDayWalk, TheDispatcherLoadsTheCounterClerksWaybillAndDepartsTheTruckItsOrderIsListedOnTheRecords)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -560,6 +573,7 @@ TEST(CarrierClerkDayWalk, TheDispatcherLoadsTheCounterClerksWaybillAndDepartsThe
     });
     walk.Run([](Walkthrough& w) {
         w.LogIn("dispatcher");
+        ExpectInTheDepartureStock(w);
         FakeRecordStore& store = w.Service().RecordStore();
         std::vector<FakeCall> calls;
         LoadTheWaybillOntoATruck(w, &calls);
