@@ -2,8 +2,9 @@
 // The fake service's Excel import side: the column templates of each import kind, a table of the
 // record store with their lines nested (listed, read with their items, created, changed,
 // deleted; every new stand-in starts from the samples), and a ledger of the records the import
-// paths created from the rows sent, each row answered by its "iseq"; imported waybills are found
-// by their number, as the service finds any waybill.
+// paths created from the rows sent, each row answered by its "iseq"; imported stock orders are
+// the record store's, listed on 入库单 and 出库单 as saved ones; imported waybills are found by
+// their number, as the service finds any waybill.
 
 #include "tests/support/FakeService.h"
 
@@ -80,7 +81,8 @@ class FakeService::ImportShelf
     [[nodiscard]] std::string TemplateItems(const CAPPParamItem& params) const;
     [[nodiscard]] std::string SaveTemplate(const CAPPParamItem& params, bool create);
     [[nodiscard]] std::string DeleteTemplate(const CAPPParamItem& params);
-    [[nodiscard]] std::string TakeRows(const CAPPParamItem& params);
+    // The rows of an import; those of a kind the list pages read land in the record store.
+    [[nodiscard]] std::string TakeRows(const std::string& path, const CAPPParamItem& params);
     // A strict number query for a waybill an import sent: the records created with the number.
     [[nodiscard]] std::string FindImportedWaybill(const CAPPParamItem& params) const;
 

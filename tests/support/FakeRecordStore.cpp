@@ -134,18 +134,20 @@ void FakeRecordStore::Ready(const StoreTable& table)
         return; // a kept file's table, with its records
     Exec("CREATE TABLE " + Quoted(table.name) + " (\"id\" TEXT PRIMARY KEY, " + Quoted(kNested) + " TEXT)");
     columns = {"id", kNested};
-    if (table.seedFixture == nullptr)
-        return;
-    const std::string text = FakeService::FixtureText(table.seedFixture);
-    CAPPParamItem sample;
-    (void)ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size()));
-    if (const CAPPParamItem* items = sample.FindChild("items"))
-        for (const auto& item : items->children) {
-            const Record record = RecordOf(*item);
-            if (!record.count("id") || FindLocked(table, record.at("id")))
-                continue;
-            Put(table.name, record);
-        }
+    for (const char* fixture : {table.seedFixture, table.moreSeedFixture}) {
+        if (fixture == nullptr)
+            continue;
+        const std::string text = FakeService::FixtureText(fixture);
+        CAPPParamItem sample;
+        (void)ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size()));
+        if (const CAPPParamItem* items = sample.FindChild("items"))
+            for (const auto& item : items->children) {
+                const Record record = RecordOf(*item);
+                if (!record.count("id") || FindLocked(table, record.at("id")))
+                    continue;
+                Put(table.name, record);
+            }
+    }
 }
 
 void FakeRecordStore::AddColumns(const std::string& table, const Record& record)

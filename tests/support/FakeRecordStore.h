@@ -40,6 +40,7 @@ struct StoreTable {
     const char* initialState = nullptr; // what an insert starts in
     std::vector<const char*> required = {}; // fields an insert must carry
     int firstId = 100001; // ids go on from the highest held, never below this; 0: the record brings its id
+    const char* moreSeedFixture = nullptr; // more sample records, kept in a file of their own
 };
 
 // One step of a life cycle: a path moves the records it names from one of `from` to `to` and

@@ -3,8 +3,11 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeRecordStore.h"
 
+// The branch's waybills with the stock of the departure warehouse (the waybills standing in it
+// carry their warehouse side, "wms").
 const StoreTable kWaybillRecords = {"rz_shipping_order", "运单", "api_queryRZSOrder_origin.json", "number", "HZ",
-                                    "shipping_order_state", "waiting_accept", {"consignor_name"}, 90001};
+                                    "shipping_order_state", "waiting_accept", {"consignor_name"}, 90001,
+                                    "api_queryRZSOrderInventory.json"};
 
 const StoreTable kReceiptRecords = {"rz_shipping_order_receipt", "回单", "api_queryRZSOrderReceipt.json", nullptr, "",
                                     "receipt_state", "waiting", {"id", "number"}, 0};

@@ -227,9 +227,6 @@ class FakeService
     // The saves of quotations and policies, the insurer's trial and range deletions
     // (FakeServiceSupportDialogs.cpp); empty for other requests.
     [[nodiscard]] static std::string SupportDialogAnswer(const std::string& path, const CAPPParamItem& params);
-    // The one stock waybill a new LTL direct dispatch note is opened for, asked with "wms"
-    // "throuth" (FakeServiceLtlDirect.cpp); empty for other requests.
-    [[nodiscard]] static std::string LtlDirectAnswer(const std::string& path, const CAPPParamItem& params);
     // ---- end of list pages ----
     // The write-off pages' closings and deposit returns (FakeServiceWriteOffs.cpp); empty when
     // the path is not one of them.

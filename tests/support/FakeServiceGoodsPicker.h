@@ -1,11 +1,13 @@
 #pragma once
-// What the goods picker is offered: the branch's waybills in stock (either warehouse side, or
-// every waybill), the T orders waiting for a leg, and the cash rows waiting for hand-over
-// (FakeServiceGoodsPicker.cpp).
+// What the goods picker and the departure warehouse are offered: the waybills standing in the
+// warehouse, from the record store (FakeServiceGoodsPicker.cpp); the picker's T orders and cash
+// rows are the record store's chains' (FakeServiceTOrderChain.cpp, FakeServiceCashChain.cpp).
 
 #include <string>
 
 class CAPPParamItem;
+class FakeService;
 
-// The answer to a goods picker's query; empty when the request is not one.
-[[nodiscard]] std::string GoodsPickerAnswer(const std::string& path, const CAPPParamItem& params);
+// The answer to a warehouse stock query; empty when the request is not one.
+[[nodiscard]] std::string GoodsPickerAnswer(FakeService& service, const std::string& path,
+                                            const CAPPParamItem& params);

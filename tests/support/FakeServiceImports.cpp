@@ -6,10 +6,12 @@
 #include "tests/support/FakeRecordTables.h"
 
 #include "platform/base/CodePage.h"
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace
 {
@@ -185,6 +187,34 @@ std::string Refusal(const char* code, const char* message)
     return reply.ToJson();
 }
 
+// The imports whose rows the service keeps as the records its list pages read: an imported
+// stock order is one of 入库单's or 出库单's, numbered and waiting as a saved one.
+struct ImportedKind {
+    const char* path;
+    const StoreTable* table;
+};
+
+const ImportedKind kImportedKinds[] = {
+    {"/api/v1/wms/in/import", &kStockInOrderRecords},
+    {"/api/v1/wms/out/import", &kStockOutOrderRecords},
+};
+
+const StoreTable* ImportedTable(const std::string& path)
+{
+    for (const ImportedKind& kind : kImportedKinds)
+        if (path == kind.path)
+            return kind.table;
+    return nullptr;
+}
+
+// The refusal's message, as an import row's answer carries it.
+std::string RefusalMessage(const std::string& refusal)
+{
+    CAPPParamItem reply;
+    (void)ParseJsonText(&reply, refusal.c_str(), static_cast<int>(refusal.size()));
+    return reply.GetChildValue("msg");
+}
+
 bool IsImportRequest(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -319,7 +349,7 @@ std::string FakeService::ImportShelf::Answer(const std::string& path, const CAPP
     if (path == "/api/deleteTemp")
         return DeleteTemplate(params);
     if (IsImportRequest(params))
-        return TakeRows(params);
+        return TakeRows(path, params);
     if (path == "/api/queryRZSOrder" && params.GetChildValue("strict") == "1")
         return FindImportedWaybill(params);
     return {};
@@ -450,8 +480,9 @@ std::string FakeService::ImportShelf::DeleteTemplate(const CAPPParamItem& params
     return m_store.Remove(kImportTemplateRecords, id) ? R"({"code":"0","msg":"ok"})" : Refusal("1", "模板不存在");
 }
 
-std::string FakeService::ImportShelf::TakeRows(const CAPPParamItem& params)
+std::string FakeService::ImportShelf::TakeRows(const std::string& path, const CAPPParamItem& params)
 {
+    const StoreTable* table = ImportedTable(path);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* answers = reply.AddArray("items");
@@ -484,11 +515,25 @@ std::string FakeService::ImportShelf::TakeRows(const CAPPParamItem& params)
         CAPPParamItem answer;
         answer.name = "item";
         answer.AddChild("iseq", iseq);
-        if (rejected != m_rejected.end()) {
+        std::string refusal;
+        std::optional<FakeRecordStore::Record> stored;
+        if (rejected == m_rejected.end() && table != nullptr) {
+            CAPPParamItem record;
+            record.CopyFrom(row.get());
+            record.RemoveChildren("iseq");
+            record.RemoveChildren("is_import");
+            // The sheet names its warehouse; the service keeps the order under the warehouse's id.
+            if (record.GetChildValue("warehouse_id").empty() && !record.GetChildValue("warehouse_name").empty())
+                for (const FakeRecordStore::Record& warehouse :
+                     m_store.Query(kWarehouseRecords, {{"name", {record.GetChildValue("warehouse_name")}}}, 0, 1))
+                    record.SetChildValue("warehouse_id", warehouse.at("id"));
+            stored = m_store.Insert(*table, record, &refusal);
+        }
+        if (rejected != m_rejected.end() || !refusal.empty()) {
             answer.AddChild("error_code", "1");
-            answer.AddChild("msg", rejected->second);
+            answer.AddChild("msg", rejected != m_rejected.end() ? rejected->second : RefusalMessage(refusal));
         } else {
-            fields["id"] = std::to_string(m_nextRecordId++);
+            fields["id"] = stored ? stored->at("id") : std::to_string(m_nextRecordId++);
             m_created.push_back(fields);
             answer.AddChild("error_code", "0");
             answer.AddChild("id", fields["id"]);

@@ -99,12 +99,11 @@ std::string YardReply(const CAPPParamItem& reply)
     return reply.ToJson();
 }
 
-std::string YardRefusal(const char8_t* message)
+// A document the yard does not hold (or holds invalidated), refused as the store refuses an
+// unknown record.
+std::string UnknownDocument(const std::string& id)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "1");
-    reply.AddChild("msg", reinterpret_cast<const char*>(message));
-    return reply.ToJson();
+    return FakeRecordStore::Refusal("404", reinterpret_cast<const char*>(u8"车辆单据不存在(") + id + ")");
 }
 
 // A list reply of the rows from offset, at most rows of them (0: all).
@@ -456,7 +455,7 @@ std::string FakeService::LoadingYard::SaveDocuments(const Mode& mode, const CAPP
         const std::string id = child->GetChildValue("id");
         std::optional<Document> found = FindDocument(id);
         if (!found || found->invalid)
-            return YardRefusal(u8"单据不存在");
+            return UnknownDocument(id);
         // The service keeps its own number and state; a save changes the rest.
         for (const auto& [name, value] : YardFieldsOf(*child))
             if (!IsStoreKind(found->table) || (name != "number" && name != "transport_order_state"))
@@ -506,11 +505,14 @@ std::string FakeService::LoadingYard::LoadGoods(const Mode& mode, const CAPPPara
         const std::string waybill = child->GetChildValue("shipping_order_id");
         const std::optional<Document> document = FindDocument(child->GetChildValue(mode.goodsKey));
         if (!document || document->invalid || document->table != mode.table)
-            return YardRefusal(u8"车辆单据不存在");
+            return UnknownDocument(child->GetChildValue(mode.goodsKey));
         const std::optional<Fields> held = FindWaybill(waybill);
-        if (!held || IsLoaded(waybill) || !seen.insert(waybill).second)
-            return YardRefusal(u8"运单已装车，不能重复装载");
-        if (YardValue(*held, "shipping_order_state") != "waiting")
+        if (!held)
+            return FakeRecordStore::UnknownRecord(kWaybillRecords, waybill);
+        // A waybill already on a vehicle (or twice in one load) is out of order like any other
+        // step its state does not allow.
+        if (IsLoaded(waybill) || !seen.insert(waybill).second ||
+            YardValue(*held, "shipping_order_state") != "waiting")
             return FakeRecordStore::OutOfOrder(kWaybillRecords, YardValue(*held, "number"));
     }
     CAPPParamItem reply;

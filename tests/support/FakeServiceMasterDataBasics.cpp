@@ -20,13 +20,12 @@ namespace
 {
 
 using masterbook::Row;
-using masterbook::Rows;
 using masterbook::Text;
 
 struct BasicDataBooks {
-    Rows entries;
-    Rows scanners;
-    Rows invoices;
+    masterbook::Rows entries;
+    masterbook::Rows scanners;
+    masterbook::Rows invoices;
     // The waybills billed on each invoice, by invoice id.
     std::map<std::string, std::vector<std::string>> billed;
     int nextId = 9900;

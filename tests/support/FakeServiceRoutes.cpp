@@ -365,8 +365,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return fleet;
     if (std::string vehicles = VehicleAnswer(*this, call.path, params); !vehicles.empty())
         return vehicles;
-    if (std::string direct = LtlDirectAnswer(call.path, params); !direct.empty())
-        return direct;
     // A statement row's orders before the management list's, which asks the same path.
     if (std::string drill = StatementDrillDownAnswer(call.path, params); !drill.empty())
         return drill;
@@ -385,7 +383,7 @@ std::string FakeService::Answer(const FakeCall& call)
     const bool projectAccount = ThreePLCompanyAccount(call.userName);
     if (std::string transports = TransportStoreAnswer(*this, call.path, params, projectAccount); !transports.empty())
         return transports;
-    if (std::string picker = GoodsPickerAnswer(call.path, params); !picker.empty())
+    if (std::string picker = GoodsPickerAnswer(*this, call.path, params); !picker.empty())
         return picker;
     if (std::string shares = FeeShareAnswer(call.path, params); !shares.empty())
         return shares;

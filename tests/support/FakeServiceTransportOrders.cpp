@@ -49,25 +49,17 @@ FakeService::TransportOrderBook::TransportOrderBook(FakeRecordStore& store) : m_
         }
         KeepTransportOrder(m_store, *order);
     }
-    m_stock = ParseFixture("api_queryRZSOrderInventory.json");
 }
 
-// A waybill as the stock answers it: the store's, else one of the other branch's sample stock.
+// A waybill as the stock answers it: the store's (the other branch's sample stock among them).
 bool FakeService::TransportOrderBook::CopyStockWaybill(const std::string& id, CAPPParamItem& into) const
 {
     if (id.empty())
         return false;
-    if (const std::optional<FakeRecordStore::Record> held = m_store.Find(kWaybillRecords, id)) {
+    const std::optional<FakeRecordStore::Record> held = m_store.Find(kWaybillRecords, id);
+    if (held)
         m_store.WriteRecord(*held, into);
-        return true;
-    }
-    if (const CAPPParamItem* stocked = m_stock->FindChild("items"))
-        for (const auto& waybill : stocked->children)
-            if (waybill->GetChildValue("id") == id) {
-                into.CopyFrom(waybill.get());
-                return true;
-            }
-    return false;
+    return held.has_value();
 }
 
 FakeService::TransportOrderBook::~TransportOrderBook() = default;

@@ -26,8 +26,9 @@ namespace
 {
 
 const std::vector<StoreStep> kWaybillSteps = {
-    {"/api/acceptRZSOrder", &kWaybillRecords, {"waiting_accept"}, "waiting"},
-    {"/api/unacceptRZSOrder", &kWaybillRecords, {"waiting", "waiting_pickup"}, "waiting_accept"},
+    // An accepted waybill stands in the departure warehouse until it is loaded.
+    {"/api/acceptRZSOrder", &kWaybillRecords, {"waiting_accept"}, "waiting", {{"wms", "depart"}}},
+    {"/api/unacceptRZSOrder", &kWaybillRecords, {"waiting", "waiting_pickup"}, "waiting_accept", {{"wms", ""}}},
     {"/api/rejectRZSOrder", &kWaybillRecords, {"waiting_accept"}, "rejected"},
     {"/api/lockRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_locked", "1"}}},
     {"/api/unlockRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_locked", "0"}}},

@@ -72,7 +72,6 @@ class FakeService::TransportOrderBook
 
     mutable std::mutex m_mutex;
     FakeRecordStore& m_store; // the orders and their distribution fees
-    std::unique_ptr<CAPPParamItem> m_stock;
     int m_nextGoodsId = 930001;
     int m_saves = 0;
     int m_truckMoves = 0;

@@ -2,6 +2,7 @@
 // the loading workbench, goes onto the truck's transport order there, and departs and arrives
 // with it on 发车记录, each step in order.
 
+#include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
@@ -281,11 +282,11 @@ TEST(FakeServiceTransportChain, TheWarehousesWaybillsAreTheStoresAndTheWaitingLi
     const auto moved = WaybillRow(fake, "65001");
     EXPECT_EQ(RowOf(*moved, "id", "65001")->GetChildValue("shipping_order_state"), "loading");
     EXPECT_EQ(RowOf(*moved, "id", "65001")->GetChildValue("transport_order_id"), order);
-    // Loading it again, onto any vehicle, is refused.
-    EXPECT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods",
-                  R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":"65001"}]})")
-                  ->GetChildValue("code"),
-              "1");
+    // Loading it again, onto any vehicle, is out of order as any step its state does not allow.
+    const auto again = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                           R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":"65001"}]})");
+    EXPECT_EQ(again->GetChildValue("code"), "409");
+    EXPECT_EQ(again->GetChildValue("msg"), platform::GbkToUtf8String("运单HZ2612180101当前状态不能进行该操作"));
     const std::string goodsRow = loaded->FindChild("items")->children.front()->GetChildValue("id");
     ASSERT_EQ(Ask(fake, "/api/deleteRZTransportOrderRelateGoods", Named(goodsRow))->GetChildValue("code"), "0");
     EXPECT_EQ(RowOf(*WaybillRow(fake, "65001"), "id", "65001")->GetChildValue("shipping_order_state"), "waiting");
@@ -294,6 +295,51 @@ TEST(FakeServiceTransportChain, TheWarehousesWaybillsAreTheStoresAndTheWaitingLi
     // A new stand-in starts from the samples.
     FakeService second;
     EXPECT_EQ(Ids(*Waiting(second)).size(), 9U);
+}
+
+// The stock as the stowage picker and 发地仓库 ask for it: the departure warehouse's waiting
+// waybills, a page of them.
+std::unique_ptr<CAPPParamItem> DepartureStock(FakeService& fake, const char* page = R"("offset":"0","rows":"40")")
+{
+    return Ask(fake, "/api/queryRZSOrderInventory",
+               std::string(R"({"department_id":"7","rz_query_type":"fee","site_type":"origin",)") +
+                   R"("shipping_order_state":"waiting","wms":"depart",)" + page + "}");
+}
+
+TEST(FakeServiceTransportChain, TheAcceptedWaybillStandsInTheDepartureStockUntilItIsLoaded)
+{
+    FakeService fake;
+    // The warehouse's eight samples, in the order stored.
+    std::vector<std::string> samples;
+    for (int id = 64001; id <= 64008; ++id)
+        samples.push_back(std::to_string(id));
+    EXPECT_EQ(Ids(*DepartureStock(fake)), samples);
+
+    // Saved at 开单 it waits to be accepted, outside the warehouse; accepted, it stands in it last.
+    const std::string waybill = SaveWaybill(fake);
+    EXPECT_EQ(Ids(*DepartureStock(fake)), samples);
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
+    std::vector<std::string> stocked = samples;
+    stocked.push_back(waybill);
+    EXPECT_EQ(Ids(*DepartureStock(fake)), stocked);
+    const auto page = DepartureStock(fake, R"("offset":"8","rows":"5")");
+    EXPECT_EQ(Ids(*page), (std::vector<std::string>{waybill}));
+    EXPECT_EQ(page->GetChildValue("total"), "9");
+    const CAPPParamItem* row = RowOf(*page, "id", waybill);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetChildValue("consignor_name"), "杭州衡远");
+    EXPECT_EQ(row->GetChildValue("piece"), "6");
+
+    // Loaded onto a truck it leaves the stock; taken off, it stands in it again.
+    const std::string order = NewTruckOrder(fake);
+    const auto loaded = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
+                                R"("}]})");
+    ASSERT_EQ(loaded->GetChildValue("code"), "0") << loaded->ToJson();
+    EXPECT_EQ(Ids(*DepartureStock(fake)), samples);
+    const std::string goodsRow = loaded->FindChild("items")->children.front()->GetChildValue("id");
+    ASSERT_EQ(Ask(fake, "/api/deleteRZTransportOrderRelateGoods", Named(goodsRow))->GetChildValue("code"), "0");
+    EXPECT_EQ(Ids(*DepartureStock(fake)), stocked);
 }
 
 std::string CodeOf(FakeService& fake, const std::string& path, const std::string& order)

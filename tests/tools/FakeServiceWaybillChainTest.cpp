@@ -55,8 +55,8 @@ TEST_P(FakeServiceRefusal, IsInTheServicesMannerAndChangesNothing)
     const auto reply = Ask(fake, c.path, c.json);
     EXPECT_EQ(reply->GetChildValue("code"), c.code);
     EXPECT_FALSE(reply->GetChildValue("msg").empty());
-    // The lists read as before.
-    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "30");
+    // The lists read as before: the branch's 30 sample waybills and the departure warehouse's 8.
+    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "38");
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrderReceipt", "{}"), "61003")->GetChildValue("receipt_state"),
               "signed");
 }

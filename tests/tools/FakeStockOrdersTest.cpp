@@ -6,6 +6,7 @@
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeImportShelf.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
 
@@ -193,6 +194,38 @@ TEST(FakeStockOrders, AStockOutBelowZeroIsRefusedAndLeavesTheStock)
         EXPECT_EQ(ListedTotal(fake), "30");
         EXPECT_EQ(StockAt(fake, "A-01-01"), "6");
         EXPECT_EQ(fake.RecordStore().Find(kStockOutOrderRecords, out)->at("wms_order_state"), "waiting");
+    }
+}
+
+// An Excel import's stock orders are the ones 入库单 and 出库单 list: numbered and waiting as a
+// saved order, under the id the import's answer gave each row.
+TEST(FakeStockOrders, AnImportedOrderIsListedWithTheSavedOnesAndWaits)
+{
+    struct Case {
+        const char* import;
+        const char* list;
+        const char* prefix;
+    };
+    for (const Case& c : {Case{"/api/v1/wms/in/import", "/api/v1/wms/in/query", "RK261219"},
+                          Case{"/api/v1/wms/out/import", "/api/v1/wms/out/query", "CK261219"}}) {
+        SCOPED_TRACE(c.import);
+        FakeService fake;
+        const auto answer = Ask(fake, c.import,
+                                R"({"items":[{"iseq":"1","is_import":"1","contract_number":"HT-2612-01",)"
+                                R"("warehouse_id":"301","WMS_ORDER_GOODS_LIST":[{"number":"SP-1003","quantity":"3"}]}]})");
+        const CAPPParamItem* row = RowOf(*answer, "iseq", "1");
+        ASSERT_NE(row, nullptr) << answer->ToJson();
+        EXPECT_EQ(row->GetChildValue("error_code"), "0");
+        const std::string id = row->GetChildValue("id");
+        const auto listed = Ask(fake, c.list, R"({"warehouse_id":"301","offset":"0","rows":"200"})");
+        const CAPPParamItem* order = RowOf(*listed, "id", id);
+        ASSERT_NE(order, nullptr) << listed->ToJson();
+        EXPECT_EQ(order->GetChildValue("contract_number"), "HT-2612-01");
+        EXPECT_EQ(order->GetChildValue("wms_order_state"), "waiting");
+        EXPECT_EQ(order->GetChildValue("note_number").rfind(c.prefix, 0), 0U) << order->GetChildValue("note_number");
+        EXPECT_EQ(order->FindChild("is_import"), nullptr);
+        ASSERT_EQ(fake.Imports().Created().size(), 1U);
+        EXPECT_EQ(fake.Imports().Created().front().at("id"), id);
     }
 }
 

@@ -468,7 +468,9 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     // Each waybill's settlement in the words of the settlement list, as 开单 offers them.
     ASSERT_TRUE(w.ScrollTo("HZ2612170005", overList));
     w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170005"), "回单付");
-    ASSERT_TRUE(w.ScrollTo(kNumber, overList));
+    // The day's waybill is stored after the branch's samples and the departure warehouse's stock:
+    // further down than a dozen notches take the list.
+    ASSERT_TRUE(w.ScrollTo(kNumber, overList, 40));
     const size_t row = RowOf(w, grid, kNumber);
     w.ExpectInRow(grid, row, kConsignor);
     w.ExpectInRow(grid, row, kMonthlyFee);
@@ -547,7 +549,20 @@ void ExpectComingIn(Walkthrough& w)
     w.SavePng(w.Root(grid), "clerk-day-coming-in");
 }
 
-// Shows: the staff's day: the counter clerk's waybill is loaded by the dispatcher in 智能调度, the saved order departs on 发车记录 and 到车记录 lists it coming in
+// 发地仓库, as the dispatcher opens it: the accepted waybill stands after the warehouse's eight,
+// waiting for a truck.
+void ExpectInTheDepartureStock(Walkthrough& w)
+{
+    OpenTileAnywhere(w, "发地仓库");
+    HWND stock = w.Grid("HZ2612150021");
+    ASSERT_NE(stock, nullptr);
+    w.ExpectRows(stock, 9);
+    w.ExpectInRow(stock, RowOf(w, stock, kNumber), kConsignor);
+    ExpectIdle(w, stock);
+    w.SavePng(w.Root(stock), "clerk-day-departure-stock");
+}
+
+// Shows: staff's day: the clerk's waybill stands in 发地仓库, is loaded in 智能调度, departs, shows on 到车记录
 TEST(CarrierClerkDayWalk, TheDispatcherLoadsTheCounterClerksWaybillAndDepartsTheTruckItsOrderIsListedOnTheRecords)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -558,6 +573,7 @@ TEST(CarrierClerkDayWalk, TheDispatcherLoadsTheCounterClerksWaybillAndDepartsThe
     });
     walk.Run([](Walkthrough& w) {
         w.LogIn("dispatcher");
+        ExpectInTheDepartureStock(w);
         FakeRecordStore& store = w.Service().RecordStore();
         std::vector<FakeCall> calls;
         LoadTheWaybillOntoATruck(w, &calls);

@@ -110,6 +110,21 @@ TEST(ExcelWmsOrderWalk, StockInLinesAreReadIntoOrdersAndSentOrderByOrder)
         w.SavePng(dialog, "excel-wms-order-imported");
         w.Click("×", dialog);
         w.ExpectGone("导入成功！");
+
+        // The imported orders are 入库单's own: the list read again counts them with the 45
+        // samples, and its second page shows them numbered as saved ones.
+        w.Click("查询", w.Root(grid));
+        w.Expect("共47条记录");
+        w.Click(">", w.Root(grid));
+        HWND listed = w.Grid("RK2612190001");
+        ASSERT_NE(listed, nullptr);
+        const size_t first = w.RowShowing(listed, "RK2612190001");
+        w.ExpectInRow(listed, first, "杭州恒达纺织有限公司");
+        w.ExpectInRow(listed, first, "待入库");
+        const size_t second = w.RowShowing(listed, "RK2612190002");
+        w.ExpectInRow(listed, second, "义乌小商品城贸易行");
+        w.ExpectInRow(listed, second, "待入库");
+        w.SavePng(w.Root(listed), "excel-wms-order-listed");
     });
 }
 

@@ -195,6 +195,9 @@ class WriteOffListPagesTest : public WriteOffListTest
 {
 };
 
+// The waybills the branch has accepted: 27 of its samples and the departure warehouse's 8.
+constexpr int kAcceptedWaybills = 35;
+
 TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocuments)
 {
     {
@@ -208,7 +211,7 @@ TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocum
             EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(lookup).empty(); }, 20000)) << lookup;
         page->DestroyWindow();
     }
-    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
+    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
     const auto body = LastBody("/api/queryRZSOrder");
     EXPECT_EQ(body->GetChildValue("rz_query_type"), "fee|finance|receipt|settlement");
     EXPECT_EQ(body->GetChildValue("site_type"), "origin");
@@ -231,7 +234,7 @@ TEST_F(WriteOffListPagesTest, QueryBarItemsTakeTheirCaptionsAndMeasuredWidths)
         int valueOffset;
     };
     auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
-    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
+    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
     struct PageBars {
         CRZWriteOffListPage* page;
         const char* measured;
@@ -315,7 +318,7 @@ TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumn
         }
     }
     auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
-    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
+    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
     const struct {
         CRZWriteOffListPage* page;
         const char* path;
@@ -350,7 +353,7 @@ TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumn
 TEST_F(WriteOffListPagesTest, ViewIsDisabledOnTablesWithoutAView)
 {
     auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
-    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
+    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
     const struct {
         CRZWriteOffListPage* page;
         const char* number;
@@ -455,7 +458,7 @@ TEST_F(WriteOffListPagesTest, WaybillRowStartsWithoutTheCheckBoxAndUsesTheWaybil
 {
     GrantAll({"rz_s_order_verify", "rz_shipping_order_verification_new", "rz_shipping_order_unclose",
               "rz_transport_order_unverify"});
-    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
+    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
     const auto row = ToolRow(*page);
     std::vector<int> ids;
     for (const auto& entry : row)
@@ -474,7 +477,7 @@ TEST_F(WriteOffListPagesTest, WaybillExportButtonGoesOnlyWhenTheNoExportRightIsI
         CAPPParamItem* entry = tms.rights.AddObject("item");
         entry->AddChild("name", "so_no_exp");
         entry->AddChild("is_used", used);
-        auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(27);
+        auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
         EXPECT_EQ(page->FindItemById(kCmdExportWorkbook) != nullptr, std::string(used) == "0");
         page->DestroyWindow();
     }

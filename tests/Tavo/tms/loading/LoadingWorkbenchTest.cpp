@@ -193,6 +193,31 @@ INSTANTIATE_TEST_SUITE_P(Faults, LoadFaults,
                              return std::string(info.param.name);
                          });
 
+TEST_F(LoadingTest, AWaybillLoadedElsewhereMeanwhileIsRefusedAsOutOfOrderAndStaysOnOneVehicle)
+{
+    auto page = OpenBench("RZ_TRANSPORT_ORDER");
+    CDispatchVehicle* vehicle = Choose(*page, "72001");
+    ASSERT_NE(vehicle, nullptr);
+    // Another desk loads 65004 after this page listed it waiting.
+    CAPPParamItem elsewhere;
+    CAPPParamItem* item = elsewhere.AddArray("items")->AddObject("item");
+    item->AddChild("transport_order_id", "72001");
+    item->AddChild("shipping_order_id", "65004");
+    ASSERT_NE(fake.Loading().Answer("/api/insertRZTransportOrderRelateGoods", elsewhere).find(R"("code":"0")"),
+              std::string::npos);
+    TickIds(*page, {"65004"});
+    const std::string warning = LoadingWarningOf([&] {
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(1946, BN_CLICKED), 0);
+        ASSERT_TRUE(AwaitPost("/api/insertRZTransportOrderRelateGoods"));
+        Drain();
+    });
+    const std::vector<FakeCall> loads = fake.CallsTo("/api/insertRZTransportOrderRelateGoods");
+    ASSERT_EQ(loads.size(), 1U);
+    // The service's own refusal reaches the dispatcher word for word.
+    EXPECT_EQ(warning, "【运单HZ2612180104当前状态不能进行该操作】");
+    EXPECT_EQ(fake.Loading().LoadCount("65004"), 1);
+}
+
 TEST_F(LoadingTest, LoadsInFlightKeepTheirOwnTagsAndVehicles)
 {
     auto page = OpenBench("RZ_TRANSPORT_ORDER");

@@ -213,44 +213,54 @@ struct CargoCase {
     bool back;
 };
 
-TEST_F(LtlDirectNoteTest, PickedWaybillsLoadOnceAndReturnCargoGoesOutMarkedBack)
+class LtlDirectCargo : public LtlDirectNoteTest, public ::testing::WithParamInterface<CargoCase>
 {
-    for (const CargoCase& c : {CargoCase{kCmdAdd, false}, CargoCase{kCmdReturnCargo, true}}) {
-        const size_t before = fake.CallsTo("/api/insertRZTransportOrder").size();
-        auto note = Open(nullptr);
-        ASSERT_TRUE(note);
-        PickAll(8);
-        note->OnCommandId(0, c.command);
-        ASSERT_EQ(Rows(*note), 8) << c.command;
-        // What is on the note is not offered again; nothing is loaded twice.
-        PickAll(0);
-        note->OnCommandId(0, c.command);
-        EXPECT_EQ(Rows(*note), 8);
-        for (int pos = 0; pos < 8; ++pos) {
-            EXPECT_EQ(std::string(RecordAt(*note, pos)->GetValue("is_back")), c.back ? "1" : "") << pos;
-            EXPECT_EQ(std::string(RecordAt(*note, pos)->GetValue("is_truck_delivery")), "1");
-        }
-        EXPECT_EQ(Field(*note, "total_orders"), "8");
-        // A new note keeps its waybills until 保存.
-        EXPECT_EQ(fake.CallsTo("/api/insertRZTransportOrder").size(), before);
-        FillRequired(*note);
-        ASSERT_EQ(Save(*note), "");
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !note->SavePending(); }, 10000));
-        const auto sent = Sent("/api/insertRZTransportOrder", before);
-        const CAPPParamItem* goods =
-            SentNote(*sent) != nullptr ? SentNote(*sent)->FindChild(Note::kGoodsList) : nullptr;
-        ASSERT_NE(goods, nullptr);
-        ASSERT_EQ(goods->children.size(), 8u);
-        for (size_t i = 0; i < goods->children.size(); ++i) {
-            const CAPPParamItem& row = *goods->children[i];
-            EXPECT_EQ(row.GetChildValue("iseq"), std::to_string(i + 1));
-            EXPECT_EQ(row.FindChild("is_back") != nullptr, c.back) << i;
-            if (c.back)
-                EXPECT_EQ(row.GetChildValue("is_back"), "1");
-        }
-        note->DestroyWindow();
+};
+
+// Each kind of cargo on a stand-in of its own: a saved note takes its waybills out of the stock.
+TEST_P(LtlDirectCargo, PickedWaybillsLoadOnceAndReturnCargoGoesOutMarkedBack)
+{
+    const CargoCase& c = GetParam();
+    const size_t before = fake.CallsTo("/api/insertRZTransportOrder").size();
+    auto note = Open(nullptr);
+    ASSERT_TRUE(note);
+    PickAll(8);
+    note->OnCommandId(0, c.command);
+    ASSERT_EQ(Rows(*note), 8) << c.command;
+    // What is on the note is not offered again; nothing is loaded twice.
+    PickAll(0);
+    note->OnCommandId(0, c.command);
+    EXPECT_EQ(Rows(*note), 8);
+    for (int pos = 0; pos < 8; ++pos) {
+        EXPECT_EQ(std::string(RecordAt(*note, pos)->GetValue("is_back")), c.back ? "1" : "") << pos;
+        EXPECT_EQ(std::string(RecordAt(*note, pos)->GetValue("is_truck_delivery")), "1");
     }
+    EXPECT_EQ(Field(*note, "total_orders"), "8");
+    // A new note keeps its waybills until 保存.
+    EXPECT_EQ(fake.CallsTo("/api/insertRZTransportOrder").size(), before);
+    FillRequired(*note);
+    ASSERT_EQ(Save(*note), "");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !note->SavePending(); }, 10000));
+    const auto sent = Sent("/api/insertRZTransportOrder", before);
+    const CAPPParamItem* goods =
+        SentNote(*sent) != nullptr ? SentNote(*sent)->FindChild(Note::kGoodsList) : nullptr;
+    ASSERT_NE(goods, nullptr);
+    ASSERT_EQ(goods->children.size(), 8u);
+    for (size_t i = 0; i < goods->children.size(); ++i) {
+        const CAPPParamItem& row = *goods->children[i];
+        EXPECT_EQ(row.GetChildValue("iseq"), std::to_string(i + 1));
+        EXPECT_EQ(row.FindChild("is_back") != nullptr, c.back) << i;
+        if (c.back)
+            EXPECT_EQ(row.GetChildValue("is_back"), "1");
+    }
+    note->DestroyWindow();
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LtlDirectCargo,
+                         ::testing::Values(CargoCase{kCmdAdd, false}, CargoCase{kCmdReturnCargo, true}),
+                         [](const ::testing::TestParamInfo<CargoCase>& info) {
+                             return std::string(info.param.back ? "ReturnCargo" : "Cargo");
+                         });
 
 TEST_F(LtlDirectNoteTest, ASavedNoteIsReadWithItsGoodsSavesAdditionsAtOnceAndRemovesOnTheService)
 {

@@ -93,7 +93,8 @@ class WaybillPageTest : public TmsListPageTest
         TmsListPageTest::TearDown();
     }
 
-    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> OpenWaybillPage(int rows = 30)
+    // The store's 38 waybills: the branch's 30 samples and the departure warehouse's 8.
+    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> OpenWaybillPage(int rows = 38)
     {
         auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
