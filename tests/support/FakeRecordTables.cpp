@@ -16,6 +16,9 @@ const StoreTable kTrackingRecords = {"rz_shipping_order_tracking", "跟踪信息
 const StoreTable kTransportOrderRecords = {"rz_transport_order", "运输单", "api_queryRZTransportOrder.json", "number",
                                            "YS", "transport_order_state", "loaded", {}, 71901};
 
+const StoreTable kTransferOrderRecords = {"rz_transfer_order", "中转单", "api_queryRZTransferOrder.json", "number", "ZZ",
+                                          "transfer_order_state", nullptr, {}, 76001};
+
 const StoreTable kStockInOrderRecords = {"wms_in_order", "入库单", "api_v1_wms_in_query.json", "note_number", "RK",
                                          "wms_order_state", "waiting", {}, 71001};
 

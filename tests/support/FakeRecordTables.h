@@ -13,6 +13,9 @@ extern const StoreTable kReceiptRecords;
 extern const StoreTable kTrackingRecords;
 // The transport orders waybills are loaded onto, numbered "YS" + yymmdd + serial.
 extern const StoreTable kTransportOrderRecords;
+// The transfer orders handing waybills to other carriers, numbered "ZZ" + yymmdd + serial; a new
+// order is a draft unless sent otherwise.
+extern const StoreTable kTransferOrderRecords;
 // The warehouse's stock-in and stock-out orders (the dictionary's "WMS_ORDER", numbered apart
 // as the business rules number "WMS_IN_ORDER" and "WMS_OUT_ORDER": "RK" or "CK" + yymmdd +
 // serial); a saved order waits to be stocked in or out.
