@@ -38,6 +38,9 @@ extern const StoreTable kMesPlanRecords;
 // The distribution fees stored for the waybills loaded on transport orders, each under its
 // waybill's id.
 extern const StoreTable kDistributionFeeRecords;
+// The expenses paid out on T orders (to a supplier or a driver), each under its order's
+// "order_id" and "order_number"; the expense editor writes them, the write-off list verifies them.
+extern const StoreTable kTOrderExpenseRecords;
 // The warehouse's rates ("FL" + id): a saved rate is in force until disabled.
 extern const StoreTable kWmsRateRecords;
 // The fee items of the order types, each under its type's "order_name_id".
