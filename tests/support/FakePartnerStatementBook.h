@@ -65,7 +65,8 @@ class FakeService::PartnerStatementBook
     // Writes the statement and its lines over what the store held of it.
     void Keep(const Kind& kind, const Statement& statement);
     // The documents the kind's pickers offer: its sample documents and, for the T-order customer
-    // statement, the T orders of the store (those entered at the order page among them).
+    // and supplier statements, the T orders and their expenses of the store (those entered at the
+    // order and expense pages among them).
     [[nodiscard]] std::vector<Fields> DocumentsOf(const Kind& kind) const;
     // One of those documents, by its id.
     [[nodiscard]] std::optional<Fields> FindDocument(const Kind& kind, const std::string& id) const;

@@ -19,6 +19,9 @@ const StoreTable kTrackingRecords = {"rz_shipping_order_tracking", "跟踪信息
 const StoreTable kTransportOrderRecords = {"rz_transport_order", "运输单", "api_queryRZTransportOrder.json", "number",
                                            "YS", "transport_order_state", "loaded", {}, 71901};
 
+const StoreTable kTransferOrderRecords = {"rz_transfer_order", "中转单", "api_queryRZTransferOrder.json", "number", "ZZ",
+                                          "transfer_order_state", nullptr, {}, 76001};
+
 const StoreTable kStockInOrderRecords = {"wms_in_order", "入库单", "api_v1_wms_in_query.json", "note_number", "RK",
                                          "wms_order_state", "waiting", {}, 71001};
 
@@ -52,6 +55,9 @@ const StoreTable kMesPlanRecords = {"mes_production_plan", "生产计划", "mes_
 
 const StoreTable kDistributionFeeRecords = {"rz_distribution", "配送费", nullptr, nullptr, "", nullptr, nullptr,
                                             {"shipping_order_id"}, 0};
+
+const StoreTable kTOrderExpenseRecords = {"rz_t_order_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr,
+                                          {}, 77301};
 
 const StoreTable kWmsRateRecords = {"wms_rate", "费率", nullptr, nullptr, "", "is_disabled", "0", {}, 5101};
 

@@ -13,6 +13,9 @@ extern const StoreTable kReceiptRecords;
 extern const StoreTable kTrackingRecords;
 // The transport orders waybills are loaded onto, numbered "YS" + yymmdd + serial.
 extern const StoreTable kTransportOrderRecords;
+// The transfer orders handing waybills to other carriers, numbered "ZZ" + yymmdd + serial; a new
+// order is a draft unless sent otherwise.
+extern const StoreTable kTransferOrderRecords;
 // The warehouse's stock-in and stock-out orders (the dictionary's "WMS_ORDER", numbered apart
 // as the business rules number "WMS_IN_ORDER" and "WMS_OUT_ORDER": "RK" or "CK" + yymmdd +
 // serial); a saved order waits to be stocked in or out.
@@ -37,6 +40,9 @@ extern const StoreTable kMesPlanRecords;
 // The distribution fees stored for the waybills loaded on transport orders, each under its
 // waybill's id.
 extern const StoreTable kDistributionFeeRecords;
+// The expenses paid out on T orders (to a supplier or a driver), each under its order's
+// "order_id" and "order_number"; the expense editor writes them, the write-off list verifies them.
+extern const StoreTable kTOrderExpenseRecords;
 // The warehouse's rates ("FL" + id): a saved rate is in force until disabled.
 extern const StoreTable kWmsRateRecords;
 // The fee items of the order types, each under its type's "order_name_id".

@@ -103,7 +103,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetTransportLists();
     ResetDispatchBills();
     ResetDrayageRuns();
-    ResetTransferOrders();
     ResetFeeShareTypes();
     // The money books outlive a stand-in: each new one starts them from their samples again.
     SeedCashChain(*m_records);

@@ -470,8 +470,6 @@ class FakeService
     // SMS templates by "type|receiver" (receiver empty for the customer types): id and text.
     std::map<std::string, std::pair<std::string, std::string>> m_smsTemplates;
     // T-order expenses saved by the editor, by id, as JSON.
-    std::map<std::string, std::string> m_savedTOrderExpenses;
-    int m_nextTOrderExpenseId = 77301;
     std::shared_ptr<FakeRecordStore> m_records;
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;

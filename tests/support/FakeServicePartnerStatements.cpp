@@ -8,6 +8,7 @@
 #include "tests/support/FakePartnerStatementBook.h"
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 
 #include "src/json/Json.h"
@@ -62,7 +63,8 @@ const PsTables kPsDispatchTables = {
 const PsTables kPsTSupplierTables = {
     {"rz_t_supplier_statement", "对账单", nullptr, "number", "TG", "statement_state", "waiting", {}, 0},
     {"rz_t_supplier_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
-    {"rz_t_order_supplier_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+    {"rz_t_order_supplier_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    &kTOrderExpenseRecords};
 const PsTables kPsTOrderTables = {
     {"rz_t_order_statement", "对账单", nullptr, "number", "TK", "statement_state", "waiting", {}, 0},
     {"rz_t_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},

@@ -376,7 +376,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return protocol;
     if (std::string loading = Loading().Answer(call.path, params); !loading.empty())
         return loading;
-    if (std::string transfer = TransferAnswer(call.path, params); !transfer.empty())
+    if (std::string transfer = TransferAnswer(*m_records, call.path, params); !transfer.empty())
         return transfer;
     // The branch's transports and their T orders on the record store, before the pickers'
     // samples and the 3PL workspace's transports.

@@ -767,41 +767,52 @@ std::string FakeService::SettlementBook::StateVerb(const SbKind& kind, const std
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto& statements = m_statements[kind.table];
-    std::vector<SbFields> changed;
-    for (const CAPPParamItem* item : SbItems(params)) {
-        const auto found = statements.find(item->GetChildValue("id"));
-        if (found == statements.end())
-            continue;
-        SbFields& h = found->second.header;
-        const std::string state = SbValue(h, "statement_state");
-        const bool invalid = SbValue(h, "is_invalid") == "1";
-        if (verb == "delete") {
-            if (state == "waiting") {
-                changed.push_back({{"id", SbValue(h, "id")}, {"is_deleted", "1"}});
-                statements.erase(found);
-            }
-            continue;
-        }
-        bool moved = false;
-        if (verb == "invalid" && state == "waiting" && !invalid) {
-            h["is_invalid"] = "1";
-            moved = true;
-        } else if (!invalid) {
-            const char* const moves[][3] = {{"verify", "waiting", "verified"},
-                                            {"unverify", "verified", "waiting"},
-                                            {"done", "verified", "done"},
-                                            {"undone", "done", "verified"}};
-            for (const auto& move : moves)
-                if (verb == move[0] && state == move[1]) {
-                    h["statement_state"] = move[2];
-                    moved = true;
-                }
-        }
-        if (moved)
-            changed.push_back(h);
-    }
-    if (changed.empty())
+    // The state a statement must be in for the verb, and the one it takes ("" keeps it: the
+    // voiding and the deletion).
+    struct Move {
+        const char* verb;
+        const char* from;
+        const char* to;
+    };
+    constexpr Move kMoves[] = {{"verify", "waiting", "verified"}, {"unverify", "verified", "waiting"},
+                               {"done", "verified", "done"},      {"undone", "done", "verified"},
+                               {"invalid", "waiting", ""},        {"delete", "waiting", ""}};
+    const Move* move = nullptr;
+    for (const Move& known : kMoves)
+        if (verb == known.verb)
+            move = &known;
+    const std::vector<const CAPPParamItem*> items = SbItems(params);
+    if (move == nullptr || items.empty())
         return SbRefusal(SbU8(u8"对账单状态不允许此操作！"));
+    // Every statement named is held and in the state the verb leaves, or none moves: a voided
+    // statement takes no step, and only a waiting one is deleted.
+    for (const CAPPParamItem* item : items) {
+        const std::string id = item->GetChildValue("id");
+        const auto found = statements.find(id);
+        if (id.empty())
+            return FakeRecordStore::MissingField(kSbStatementNoun, "id");
+        if (found == statements.end())
+            return FakeRecordStore::UnknownRecord(kSbStatementNoun, id);
+        const SbFields& h = found->second.header;
+        const bool invalid = SbValue(h, "is_invalid") == "1";
+        if (SbValue(h, "statement_state") != move->from || (invalid && verb != "delete"))
+            return FakeRecordStore::Refusal("409", SbU8(u8"对账单状态不允许此操作！"));
+    }
+    std::vector<SbFields> changed;
+    for (const CAPPParamItem* item : items) {
+        const auto found = statements.find(item->GetChildValue("id"));
+        SbFields& h = found->second.header;
+        if (verb == "delete") {
+            changed.push_back({{"id", SbValue(h, "id")}, {"is_deleted", "1"}});
+            statements.erase(found);
+            continue;
+        }
+        if (verb == "invalid")
+            h["is_invalid"] = "1";
+        else
+            h["statement_state"] = move->to;
+        changed.push_back(h);
+    }
     return SbRowsReply(changed, 0, 0);
 }
 

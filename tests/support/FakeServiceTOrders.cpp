@@ -1,77 +1,90 @@
 // The service's answers to the T-order page beside the record store's (FakeServiceTOrderChain.cpp):
-// the T-order expenses, the freight quotations the editor looks up, and the submit and
+// the T-order expenses (kept in the store), the freight quotations the editor looks up, and the submit and
 // distribution requests, which name no orders.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTOrderChain.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <cstdlib>
-#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace
+namespace torder_expenses
 {
 
-// The answer of one record.
-std::string TOrderRecords(const std::vector<const CAPPParamItem*>& orders)
+constexpr const char* kListedExpenses = "api_queryRZTOrderExpense.json";
+
+// Takes the listed sample expense of that id into the store; false when the list has none.
+bool AdoptListedExpense(FakeRecordStore& store, const std::string& id)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("total", std::to_string(orders.size()));
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const CAPPParamItem* order : orders)
-        items->AppendCopy(order);
-    return reply.ToJson();
+    const std::string text = FakeService::FixtureText(kListedExpenses);
+    CAPPParamItem listed;
+    (void)ParseJsonText(&listed, text.c_str(), static_cast<int>(text.size()));
+    const CAPPParamItem* items = listed.FindChild("items");
+    const CAPPParamItem* sample = items != nullptr ? items->FindChildWhere("id", id) : nullptr;
+    return sample != nullptr && store.Adopt(kTOrderExpenseRecords, *sample);
 }
 
-} // namespace
+} // namespace torder_expenses
 
 std::string FakeService::TOrderExpenseAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    using namespace torder_expenses;
+    FakeRecordStore& store = RecordStore();
     if (path == "/api/insertRZTOrderExpense" || path == "/api/updateRZTOrderExpense") {
         const CAPPParamItem* items = params.FindChild("items");
         if (items == nullptr || items->children.empty())
             return R"({"code":"400","msg":"没有支出"})";
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* saved = reply.AddArray("items");
-        std::lock_guard<std::mutex> lock(m_stateMutex);
+        const bool insert = path == "/api/insertRZTOrderExpense";
+        // An update names an expense the service holds: one saved before, or one of the listed
+        // samples, which the service held from the start. Every item is checked before any is stored.
+        if (!insert)
+            for (const auto& item : items->children) {
+                const std::string id = item->GetChildValue("id");
+                if (id.empty())
+                    return FakeRecordStore::MissingField(kTOrderExpenseRecords, "id");
+                if (!store.Find(kTOrderExpenseRecords, id) && !AdoptListedExpense(store, id))
+                    return FakeRecordStore::UnknownRecord(kTOrderExpenseRecords, id);
+            }
+        std::vector<FakeRecordStore::Record> saved;
         for (const auto& item : items->children) {
             CAPPParamItem expense;
             expense.CopyFrom(item.get());
             expense.name = "item";
             std::string id = expense.GetChildValue("id");
-            if (path == "/api/insertRZTOrderExpense" || std::atoi(id.c_str()) <= 0)
-                id = std::to_string(m_nextTOrderExpenseId++);
-            expense.SetChildValue("id", id);
-            m_savedTOrderExpenses[id] = expense.ToJson();
-            saved->AppendCopy(&expense);
+            if (insert) {
+                expense.RemoveChildren("id");
+                std::string refusal;
+                const std::optional<FakeRecordStore::Record> stored = store.Insert(kTOrderExpenseRecords, expense, &refusal);
+                if (!stored)
+                    return refusal;
+                id = stored->at("id");
+            } else {
+                (void)store.Update(kTOrderExpenseRecords, id, expense);
+            }
+            saved.push_back(*store.Find(kTOrderExpenseRecords, id));
         }
-        return reply.ToJson();
+        return store_replies::RecordsReply(store, saved);
     }
     if (path != "/api/queryRZTOrderExpense")
         return {};
     const std::string id = params.GetChildValue("id");
-    {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        if (auto found = m_savedTOrderExpenses.find(id); found != m_savedTOrderExpenses.end()) {
-            CAPPParamItem expense;
-            (void)ParseJsonText(&expense, found->second.c_str(), static_cast<int>(found->second.size()));
-            expense.name = "item";
-            return TOrderRecords({&expense});
-        }
-    }
+    if (const std::optional<FakeRecordStore::Record> held = store.Find(kTOrderExpenseRecords, id); held && !id.empty())
+        return store_replies::ListOf(store, {*held}, params);
     FixtureFilter filter;
     for (const char* key : {"id", "order_id", "supplier"}) {
         const std::string value = params.GetChildValue(key);
         if (!value.empty())
             filter.emplace_back(key, value);
     }
-    return PagedFixture("api_queryRZTOrderExpense.json", std::atoi(params.GetChildValue("offset").c_str()),
+    return PagedFixture(kListedExpenses, std::atoi(params.GetChildValue("offset").c_str()),
                         std::atoi(params.GetChildValue("rows").c_str()), filter);
 }
 

@@ -1,11 +1,13 @@
-// Transfer orders as the service keeps them: the waybills of the branch's list answered as
-// stock records for a new transfer, one by one or all of a contract carrier's; saved orders kept
-// with their waybill and read back by id, an update stored as sent, the stations of a carrier
-// bound to a company on the service, and the branch's list of transfer orders with what its
-// buttons and menus do to them and the write-offs of their fees.
+// Transfer orders as the service keeps them, in the record store: the waybills of the branch's
+// list answered as stock records for a new transfer, one by one or all of a contract carrier's;
+// saved orders kept with their waybill and read back by id, an update stored as sent, the stations
+// of a carrier bound to a company on the service, and the branch's list of transfer orders with
+// what its buttons and menus do to them and the write-offs of their fees.
 
 #include "tests/support/FakeServiceTransfers.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 
 #include "src/numbers/FixedPoint.h"
@@ -15,45 +17,38 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 #include <memory>
-#include <mutex>
+#include <optional>
 
 namespace
 {
 
-struct TransferShelf {
-    std::mutex mutex;
-    std::map<std::string, std::unique_ptr<CAPPParamItem>> orders; // by id
-    int nextId = 76001;
-    bool sampled = false;
-};
+using Record = FakeRecordStore::Record;
 
-TransferShelf& TransferShelfOf()
+// The stored order as the service sends it.
+std::unique_ptr<CAPPParamItem> OrderNode(const FakeRecordStore& store, const Record& record)
 {
-    static TransferShelf shelf;
-    return shelf;
+    auto order = std::make_unique<CAPPParamItem>();
+    order->name = "item";
+    store.WriteRecord(record, *order);
+    return order;
 }
 
-// The branch's transfer orders of the last days, taken onto the shelf at the first list query.
-void SampleTransfers(TransferShelf& shelf)
+std::optional<Record> FindOrder(FakeRecordStore& store, const std::string& id)
 {
-    if (shelf.sampled)
-        return;
-    shelf.sampled = true;
-    const std::string text = FakeService::FixtureText("api_queryRZTransferOrder.json");
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-    if (const CAPPParamItem* items = parsed.FindChild("items")) {
-        for (const auto& item : items->children) {
-            auto order = std::make_unique<CAPPParamItem>();
-            order->CopyFrom(item.get());
-            order->name = "item";
-            shelf.orders[order->GetChildValue("id")] = std::move(order);
-        }
-    }
+    return id.empty() ? std::nullopt : store.Find(kTransferOrderRecords, id);
+}
+
+// Every stored order, by id.
+std::vector<Record> AllOrders(FakeRecordStore& store)
+{
+    std::vector<Record> orders = store.Query(kTransferOrderRecords, {});
+    std::stable_sort(orders.begin(), orders.end(), [](const Record& one, const Record& other) {
+        return std::atoll(one.at("id").c_str()) < std::atoll(other.at("id").c_str());
+    });
+    return orders;
 }
 
 // The branch's waybill of that id as its stock record, or null.
@@ -127,6 +122,14 @@ std::string Rows(const std::vector<const CAPPParamItem*>& rows)
     return reply.ToJson();
 }
 
+std::string Rows(const std::vector<std::unique_ptr<CAPPParamItem>>& rows)
+{
+    std::vector<const CAPPParamItem*> listed;
+    for (const auto& row : rows)
+        listed.push_back(row.get());
+    return Rows(listed);
+}
+
 // Departments of a company: its branches as dispatch stations (asked for by state), its sites
 // as destinations with their contact data.
 std::string Departments(const CAPPParamItem& params)
@@ -149,19 +152,23 @@ std::vector<std::string> NamedIds(const CAPPParamItem& params)
     return ids;
 }
 
-// The shelf's orders the list's conditions select, in the order of their ids, paged as asked.
-std::string ListOrders(TransferShelf& shelf, const CAPPParamItem& params)
+// The stored orders the list's conditions select, in the order of their ids, paged as asked.
+std::string ListOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
+    std::vector<std::unique_ptr<CAPPParamItem>> held;
     std::vector<const CAPPParamItem*> rows;
-    for (const auto& [id, order] : shelf.orders) {
+    for (const Record& order : AllOrders(store)) {
         bool wanted = true;
         for (const char* field : {"out_type", "transfer_order_state", "receipt_state", "carrier_name", "carrier_number"}) {
             const std::string value = params.GetChildValue(field);
-            if (!value.empty() && order->GetChildValue(field) != value)
+            const auto found = order.find(field);
+            if (!value.empty() && (found == order.end() || found->second != value))
                 wanted = false;
         }
-        if (wanted)
-            rows.push_back(order.get());
+        if (wanted) {
+            held.push_back(OrderNode(store, order));
+            rows.push_back(held.back().get());
+        }
     }
     const size_t total = rows.size();
     const size_t offset = std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
@@ -200,21 +207,28 @@ constexpr TransferChange kTransferChanges[] = {
     {"/api/unrecvedRZTransferReceipt", "receipt_state", "signed"},
 };
 
-std::string ChangeOrders(TransferShelf& shelf, const CAPPParamItem& params, const TransferChange& change)
+constexpr TransferChange kInvalidation = {"/api/invalidRZTransferOrder", "is_invalid", "1"};
+
+std::string ChangeOrders(FakeRecordStore& store, const CAPPParamItem& params, const TransferChange& change)
 {
-    std::vector<const CAPPParamItem*> changed;
+    // Every order named is held, or none changes.
+    std::vector<std::string> named;
     for (const std::string& id : NamedIds(params)) {
-        auto found = shelf.orders.find(id);
+        std::string held = FindOrder(store, id) ? id : std::string();
         // An interface error is cleared under the order it was raised for.
-        if (found == shelf.orders.end() && std::string(change.field) == "if_err") {
-            for (auto it = shelf.orders.begin(); it != shelf.orders.end(); ++it)
-                if (it->second->GetChildValue("transfer_order_id") == id)
-                    found = it;
+        if (held.empty() && std::string(change.field) == "if_err" && !id.empty()) {
+            const std::vector<Record> raised = store.Query(kTransferOrderRecords, {{"transfer_order_id", {id}}}, 0, 1);
+            if (!raised.empty())
+                held = raised.front().at("id");
         }
-        if (found == shelf.orders.end())
-            return R"({"code":"404","msg":"no such transfer order"})";
-        found->second->SetChildValue(change.field, change.value);
-        changed.push_back(found->second.get());
+        if (held.empty())
+            return FakeRecordStore::UnknownRecord(kTransferOrderRecords, id);
+        named.push_back(held);
+    }
+    std::vector<std::unique_ptr<CAPPParamItem>> changed;
+    for (const std::string& id : named) {
+        (void)store.Update(kTransferOrderRecords, id, Record{{change.field, change.value}});
+        changed.push_back(OrderNode(store, *FindOrder(store, id)));
     }
     return Rows(changed);
 }
@@ -234,126 +248,122 @@ constexpr TransferDeparture kTransferDepartures[] = {
     {"/api/undepartRZTransportOrder", "working", "loaded"},
 };
 
-std::string DepartOrders(TransferShelf& shelf, const CAPPParamItem& params, const TransferDeparture& step)
+std::string DepartOrders(FakeRecordStore& store, const CAPPParamItem& params, const TransferDeparture& step)
 {
     const std::vector<std::string> ids = NamedIds(params);
     // Documents of other kinds depart elsewhere.
-    if (ids.empty() || std::any_of(ids.begin(), ids.end(),
-                                   [&shelf](const std::string& id) { return shelf.orders.count(id) == 0; }))
+    if (ids.empty() ||
+        std::any_of(ids.begin(), ids.end(), [&store](const std::string& id) { return !FindOrder(store, id); }))
         return {};
     for (const std::string& id : ids)
-        if (shelf.orders[id]->GetChildValue("transfer_order_state") != step.from)
+        if (FindOrder(store, id)->at("transfer_order_state") != step.from)
             return reinterpret_cast<const char*>(u8R"({"code":"1","msg":"中转单状态已改变，请刷新后重试"})");
-    std::vector<const CAPPParamItem*> changed;
+    std::vector<std::unique_ptr<CAPPParamItem>> changed;
     const CAPPParamItem* items = params.FindChild("items");
     for (const std::string& id : ids) {
-        CAPPParamItem& order = *shelf.orders[id];
-        order.SetChildValue("transfer_order_state", step.to);
+        Record fields = {{"transfer_order_state", step.to}};
         const CAPPParamItem* sent = items != nullptr ? items->FindChildWhere("id", id) : nullptr;
         if (step.stamp != nullptr && sent != nullptr && !sent->GetChildValue(step.stamp).empty())
-            order.SetChildValue(step.stamp, sent->GetChildValue(step.stamp));
-        changed.push_back(&order);
+            fields[step.stamp] = sent->GetChildValue(step.stamp);
+        (void)store.Update(kTransferOrderRecords, id, fields);
+        changed.push_back(OrderNode(store, *FindOrder(store, id)));
     }
     return Rows(changed);
 }
 
 constexpr int kTransferMoneyDecimals = 2;
 
-// A fee of an order written off: each item must fit what the fee still owes, or nothing is booked.
-std::string WriteOffOrders(TransferShelf& shelf, const CAPPParamItem& params)
+// A fee of an order written off from the transfer list's row menu: each item must fit what the
+// fee still owes, or nothing is booked.
+std::string WriteOffOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* posted = params.FindChild("items");
     if (posted == nullptr || posted->children.empty())
         return {};
     for (const auto& item : posted->children) {
-        const auto found = shelf.orders.find(item->GetChildValue("bill_id"));
+        const std::optional<Record> order = FindOrder(store, item->GetChildValue("bill_id"));
         // Another ledger's document.
-        if (found == shelf.orders.end())
+        if (!order)
             return {};
         const std::string fee = item->GetChildValue("fee_type");
+        const auto held = [&](const std::string& field) {
+            const auto found = order->find(field);
+            return ParseFixedPoint(found != order->end() ? found->second : std::string(), kTransferMoneyDecimals);
+        };
         const INT64 amount = ParseFixedPoint(item->GetChildValue("amount"), kTransferMoneyDecimals);
-        const INT64 owed = ParseFixedPoint(found->second->GetChildValue(fee), kTransferMoneyDecimals) -
-                           ParseFixedPoint(found->second->GetChildValue("v_" + fee), kTransferMoneyDecimals);
-        if (fee.empty() || amount <= 0 || amount > owed)
+        if (fee.empty() || amount <= 0 || amount > held(fee) - held("v_" + fee))
             return reinterpret_cast<const char*>(u8R"({"code":"400","msg":"核销金额超出未核销金额"})");
     }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* rows = reply.AddArray("items");
     for (const auto& item : posted->children) {
-        CAPPParamItem& order = *shelf.orders[item->GetChildValue("bill_id")];
+        const std::string id = item->GetChildValue("bill_id");
         const std::string fee = item->GetChildValue("fee_type");
-        const INT64 done = ParseFixedPoint(order.GetChildValue("v_" + fee), kTransferMoneyDecimals) +
-                           ParseFixedPoint(item->GetChildValue("amount"), kTransferMoneyDecimals);
-        order.SetChildValue("v_" + fee, FixedToString(done, kTransferMoneyDecimals));
+        const Record order = *FindOrder(store, id);
+        const auto verified = order.find("v_" + fee);
+        const INT64 done =
+            ParseFixedPoint(verified != order.end() ? verified->second : std::string(), kTransferMoneyDecimals) +
+            ParseFixedPoint(item->GetChildValue("amount"), kTransferMoneyDecimals);
+        (void)store.Update(kTransferOrderRecords, id, Record{{"v_" + fee, FixedToString(done, kTransferMoneyDecimals)}});
         CAPPParamItem* row = rows->AddObject("item");
-        row->AddChild("id", order.GetChildValue("id"));
+        row->AddChild("id", id);
         row->AddChild("v_" + fee, FixedToString(done, kTransferMoneyDecimals));
     }
     return reply.ToJson();
 }
 
-std::string SaveOrders(TransferShelf& shelf, const CAPPParamItem& params, bool insert)
+std::string SaveOrders(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
 {
     const CAPPParamItem* posted = params.FindChild("items");
     if (posted == nullptr || posted->children.empty())
-        return R"({"code":"400","msg":"no transfer order"})";
-    std::vector<const CAPPParamItem*> saved;
+        return FakeRecordStore::MissingField(kTransferOrderRecords, "items");
+    // An update of an order the service does not hold is another ledger's.
+    if (!insert)
+        for (const auto& item : posted->children)
+            if (!FindOrder(store, item->GetChildValue("id")))
+                return {};
+    std::vector<std::unique_ptr<CAPPParamItem>> saved;
     for (const auto& item : posted->children) {
-        std::string id = item->GetChildValue("id");
-        if (insert) {
-            id = std::to_string(shelf.nextId++);
-        } else if (shelf.orders.count(id) == 0) {
-            return {};
-        }
-        auto order = std::make_unique<CAPPParamItem>();
-        if (!insert)
-            order->CopyFrom(shelf.orders[id].get());
         // An update is stored as it was sent.
-        for (const auto& field : item->children)
-            order->SetChildValue(field->name, field->value);
-        order->SetChildValue("id", id);
-        if (insert) {
-            order->SetChildValue("number", "ZZ26121900" + id.substr(id.size() - 2));
-            if (order->GetChildValue("transfer_order_state").empty())
-                order->SetChildValue("transfer_order_state", "draft");
-            order->SetChildValue("is_closed", "0");
-            order->SetChildValue("is_verified", "0");
-            order->SetChildValue("is_reconciled", "0");
-        }
-        if (std::unique_ptr<CAPPParamItem> waybill = StockWaybill(order->GetChildValue("shipping_order_id"))) {
-            order->RemoveChildren("RZ_SHIPPING_ORDER");
+        CAPPParamItem order;
+        order.CopyFrom(item.get());
+        order.name = "item";
+        if (std::unique_ptr<CAPPParamItem> waybill = StockWaybill(order.GetChildValue("shipping_order_id"))) {
+            order.RemoveChildren("RZ_SHIPPING_ORDER");
             waybill->name = "RZ_SHIPPING_ORDER";
-            order->AppendChild(waybill.release());
+            waybill->type = "object";
+            order.AppendChild(waybill.release());
         }
-        shelf.orders[id] = std::move(order);
-        saved.push_back(shelf.orders[id].get());
+        std::string id = order.GetChildValue("id");
+        if (insert) {
+            order.RemoveChildren("id");
+            order.RemoveChildren("number");
+            if (order.GetChildValue("transfer_order_state").empty())
+                order.SetChildValue("transfer_order_state", "draft");
+            for (const char* flag : {"is_closed", "is_verified", "is_reconciled"})
+                order.SetChildValue(flag, "0");
+            std::string refusal;
+            const std::optional<Record> stored = store.Insert(kTransferOrderRecords, order, &refusal);
+            if (!stored)
+                return refusal;
+            id = stored->at("id");
+        } else {
+            (void)store.Update(kTransferOrderRecords, id, order);
+        }
+        saved.push_back(OrderNode(store, *FindOrder(store, id)));
     }
     return Rows(saved);
 }
 
 } // namespace
 
-bool HoldsTransferOrderNumbered(const std::string& number)
+bool HoldsTransferOrderNumbered(FakeRecordStore& store, const std::string& number)
 {
-    TransferShelf& shelf = TransferShelfOf();
-    std::lock_guard<std::mutex> lock(shelf.mutex);
-    SampleTransfers(shelf);
-    return std::any_of(shelf.orders.begin(), shelf.orders.end(),
-                       [&number](const auto& held) { return held.second->GetChildValue("number") == number; });
+    return !number.empty() && !store.Query(kTransferOrderRecords, {{"number", {number}}}, 0, 1).empty();
 }
 
-void ResetTransferOrders()
-{
-    TransferShelf& shelf = TransferShelfOf();
-    std::lock_guard<std::mutex> lock(shelf.mutex);
-    const TransferShelf fresh;
-    shelf.orders.clear();
-    shelf.nextId = fresh.nextId;
-    shelf.sampled = false;
-}
-
-std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
+std::string TransferAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryRZSOrderInventory" && !params.GetChildValue("c_carrier_name").empty()) {
         const auto stock = ContractCarrierStock(params.GetChildValue("c_carrier_name"));
@@ -387,22 +397,19 @@ std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
         path != "/api/deleteRZTransferOrder" && path != "/api/calcRZTransferOrderFreight" &&
         path != "/api/insertRZTransferOrderVerification")
         return {};
-    TransferShelf& shelf = TransferShelfOf();
-    std::lock_guard<std::mutex> lock(shelf.mutex);
-    SampleTransfers(shelf);
     if (departing)
-        return DepartOrders(shelf, params, *departure);
+        return DepartOrders(store, params, *departure);
     if (change != nullptr)
-        return ChangeOrders(shelf, params, *change);
+        return ChangeOrders(store, params, *change);
     if (path == "/api/insertRZTransferOrderVerification")
-        return WriteOffOrders(shelf, params);
+        return WriteOffOrders(store, params);
     if (path == "/api/deleteRZTransferOrder") {
         // The reply names each order it took away, as the list removes its rows by them.
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         CAPPParamItem* items = reply.AddArray("items");
         for (const std::string& id : NamedIds(params)) {
-            if (shelf.orders.erase(id) == 0)
+            if (id.empty() || !store.Remove(kTransferOrderRecords, id))
                 continue;
             CAPPParamItem* item = items->AddObject("item");
             item->AddChild("id", id);
@@ -412,32 +419,16 @@ std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
     }
     // The freight of the orders the conditions select is worked out again on the service.
     if (path == "/api/calcRZTransferOrderFreight")
-        return ListOrders(shelf, params);
+        return ListOrders(store, params);
     if (path == "/api/invalidRZTransferOrder") {
         // An invalidated order stays, marked so.
-        std::vector<const CAPPParamItem*> changed;
-        const CAPPParamItem* items = params.FindChild("items");
-        std::vector<std::string> ids;
-        if (items != nullptr) {
-            for (const auto& item : items->children)
-                ids.push_back(item->GetChildValue("id"));
-        } else {
-            ids.push_back(params.GetChildValue("id"));
-        }
-        for (const std::string& id : ids) {
-            auto found = shelf.orders.find(id);
-            if (found == shelf.orders.end())
-                return R"({"code":"404","msg":"no such transfer order"})";
-            found->second->SetChildValue("is_invalid", "1");
-            changed.push_back(found->second.get());
-        }
-        return Rows(changed);
+        return ChangeOrders(store, params, kInvalidation);
     }
     if (path == "/api/queryRZTransferOrder") {
         if (params.GetChildValue("id").empty())
-            return ListOrders(shelf, params);
-        auto found = shelf.orders.find(params.GetChildValue("id"));
-        return found != shelf.orders.end() ? Rows({found->second.get()}) : std::string();
+            return ListOrders(store, params);
+        const std::optional<Record> found = FindOrder(store, params.GetChildValue("id"));
+        return found ? Rows({OrderNode(store, *found).get()}) : std::string();
     }
-    return SaveOrders(shelf, params, path == "/api/insertRZTransferOrder");
+    return SaveOrders(store, params, path == "/api/insertRZTransferOrder");
 }

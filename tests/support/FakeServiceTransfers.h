@@ -1,15 +1,14 @@
 #pragma once
-// The transfer orders the service keeps, and what the transfer editor asks for on the way: the
-// waybill in stock, the carriers used before, the stations of a bound carrier
-// (FakeServiceTransfers.cpp).
+// The transfer orders the service keeps (the record store's kTransferOrderRecords), and what the
+// transfer editor asks for on the way: the waybill in stock, the carriers used before, the
+// stations of a bound carrier (FakeServiceTransfers.cpp).
 
 #include <string>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
 // The answer to a transfer editor's request; empty when the request is not one of them.
-[[nodiscard]] std::string TransferAnswer(const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string TransferAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
 // Whether the service keeps a transfer order of that number.
-[[nodiscard]] bool HoldsTransferOrderNumbered(const std::string& number);
-// Back to the branch's sample transfer orders, as a new service starts.
-void ResetTransferOrders();
+[[nodiscard]] bool HoldsTransferOrderNumbered(FakeRecordStore& store, const std::string& number);

@@ -120,7 +120,7 @@ std::string FakeService::AnswerFileUpload(const FakeCall& call) const
         if (type == "t_receipt" &&
             m_records->Query(kTOrderRecords, {{"order_number", {document}}}, 0, 1).empty())
             return UploadReply("1", Utf8Text(u8"订单单号【") + document + Utf8Text(u8"】不存在"));
-        if (type == "transfer" && !HoldsTransferOrderNumbered(document))
+        if (type == "transfer" && !HoldsTransferOrderNumbered(*m_records, document))
             return UploadReply("1", Utf8Text(u8"中转单号【") + document + Utf8Text(u8"】不存在"));
     }
     return UploadReply("0", u8"上传成功");

@@ -1,7 +1,8 @@
 // The service's stand-in for the write-off list pages on the record store: each page's documents
-// are the records of one table (the waybill, transport order, dispatch and warehouse order pages'
-// are the store's own records of their kinds, which their own pages enter and read; the samples of every
-// page are "writeoff_list_documents.json", each under its "_path"), listed and read back one by
+// are the records of one table (the waybill, transport order, T-order expense, dispatch, warehouse
+// order and distribution fee pages' are the store's own records of their kinds, which their own
+// pages enter and read; the samples of every page are "writeoff_list_documents.json", each under
+// its "_path"), listed and read back one by
 // one, verified, closed and reopened whole or fee by fee as their life cycle allows, and written
 // off against what each fee still owes. Requests that name no document of these tables, and those
 // of paths that move none, are left to the other answers; once a request names one, a document
@@ -64,22 +65,18 @@ bool LedgerHasCondition(const CAPPParamItem& node, const std::string& name)
 }
 
 // The tables of the write-off lists' documents, one a record kind, each document with its fees,
-// what of each was verified ("v_<fee>") and what is closed. Waybills, transport orders, dispatch
-// bills and warehouse orders are the store's own, so one entered on its page is written off here
-// and its page reads the verified figures back; the other kinds have tables of their own.
+// what of each was verified ("v_<fee>") and what is closed. Waybills, transport orders, T-order
+// expenses, dispatch bills, warehouse orders and distribution fees are the store's own, so one
+// entered on its page is written off here and its page reads the verified figures back; the
+// other kinds have tables of their own.
 const StoreTable kTOrderFees = {"rz_t_order_finance", "订单", nullptr, "order_number", "TO", nullptr, nullptr, {}, 0};
-const StoreTable kTOrderExpenseFees = {"rz_t_order_expense_finance", "订单费用", nullptr, "order_number", "TO",
-                                       nullptr, nullptr, {}, 0};
 const StoreTable kTransferOrderFees = {"rz_transfer_order_finance", "中转单", nullptr, "number", "ZZ",
                                        nullptr, nullptr, {}, 0};
 const StoreTable kTmsDispatchFees = {"tms_dispatch_finance", "派送单", nullptr, "number", "TD", nullptr, nullptr, {}, 0};
-const StoreTable kWmsOrderFees = {"wms_order_finance", "仓储单", nullptr, "number", "RK", nullptr, nullptr, {}, 0};
 const StoreTable kDrayageOrderFees = {"rz_drayage_order_finance", "短驳单", nullptr, "number", "DB",
                                       nullptr, nullptr, {}, 0};
 const StoreTable kDrayageWaybillFees = {"rz_drayage_finance", "短驳运单", nullptr, "number", "HZ",
                                         nullptr, nullptr, {}, 0};
-const StoreTable kDistributionFees = {"rz_distribution_fee", "配送费用", nullptr, "number", "HZ",
-                                      nullptr, nullptr, {}, 0};
 
 // One table of a page's documents. A page listing two kinds of record (the warehouse's stock-in
 // and stock-out orders) tells them apart by "order_type".
@@ -112,7 +109,7 @@ const ListKind kListKinds[] = {
      "/api/verifyRZSOrder", "/api/unverifyRZSOrder", "/api/closeRZSOrder", "/api/uncloseRZSOrder"},
     {"/api/queryRZTOrder", "RZ_T_ORDER", {{&kTOrderFees}}, false, "/api/verificationRZTOrder", "/api/verifyRZTOrder",
      "/api/unverifyRZTOrder", "/api/closeRZTOrder", "/api/uncloseRZTOrder"},
-    {"/api/queryRZTOrderExpense", "RZ_T_ORDER_EXPENSE", {{&kTOrderExpenseFees}}, false,
+    {"/api/queryRZTOrderExpense", "RZ_T_ORDER_EXPENSE", {{&kTOrderExpenseRecords}}, true,
      "/api/verificationRZTOrderExpense", "/api/verifyRZTOrderExpense", "/api/unverifyRZTOrderExpense",
      "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense"},
     {"/api/queryRZTransferOrder", "RZ_TRANSFER_ORDER", {{&kTransferOrderFees}}, false,
@@ -131,7 +128,7 @@ const ListKind kListKinds[] = {
     {"/api/v1/queryRZDrayage", "RZ_DRAYAGE_ORDER_RELATE_GOODS", {{&kDrayageWaybillFees}}, false,
      "/api/v1/insertRZDrayageVerification", "/api/v1/verifyRZDrayage", "/api/v1/unverifyRZDrayage",
      "/api/v1/closeRZDrayage", "/api/v1/uncloseRZDrayage"},
-    {"/api/queryRZDistributionFinance", "RZ_DISTRIBUTION_FEE", {{&kDistributionFees}}, false,
+    {"/api/queryRZDistributionFinance", "RZ_DISTRIBUTION_FEE", {{&kDistributionFeeRecords}}, false,
      "/api/insertRZDistributionVerification", "/api/verifyRZDistribution", "/api/unverifyRZDistribution",
      "/api/closeRZDistribution", "/api/uncloseRZDistribution"},
 };
@@ -155,7 +152,7 @@ std::vector<const ListKind*> KindsMovedBy(const std::string& path)
                          (kind.unverify != nullptr && path == kind.unverify) ||
                          (kind.close != nullptr && path == kind.close) ||
                          (kind.unclose != nullptr && path == kind.unclose) ||
-                         (path == "/api/deleteRZDistributionFee" && kind.tables.front().table == &kDistributionFees) ||
+                         (path == "/api/deleteRZDistributionFee" && kind.tables.front().table == &kDistributionFeeRecords) ||
                          (path == "/api/updateRZTransferOrder" && kind.tables.front().table == &kTransferOrderFees);
         if (own)
             kinds.push_back(&kind);
@@ -223,6 +220,17 @@ bool Listed(const StoreTable& table, const Record& document)
         return true;
     const std::string state = store_replies::Field(document, "shipping_order_state");
     return state != "waiting_accept" && state != "rejected" && state != "cancelled";
+}
+
+// The number a document is listed and refused under: the one its table numbers, or, in a table
+// numbering none (an expense under its T order, a waybill's distribution fee), the one it carries.
+std::string NumberOf(const StoreTable& table, const Record& document)
+{
+    for (const char* field : {table.numberField, "number", "order_number"})
+        if (field != nullptr)
+            if (std::string number = store_replies::Field(document, field); !number.empty())
+                return number;
+    return {};
 }
 
 const CAPPParamItem* LedgerItems(const CAPPParamItem& params)
@@ -349,9 +357,8 @@ void WriteListed(const FakeRecordStore& store, const KindTable& held, Record doc
 {
     if (held.orderType != nullptr && store_replies::Field(document, "order_type").empty())
         document["order_type"] = held.orderType;
-    if (const char* numberField = held.table->numberField;
-        numberField != nullptr && store_replies::Field(document, "number").empty())
-        document["number"] = store_replies::Field(document, numberField);
+    if (store_replies::Field(document, "number").empty())
+        document["number"] = NumberOf(*held.table, document);
     store.WriteRecord(document, node);
 }
 
@@ -577,7 +584,7 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
     };
     const auto refuseOutOfOrder = [&](const std::string& id) {
         const StoreTable& table = *book.TableOf(page, id);
-        return FakeRecordStore::OutOfOrder(table, book.FieldOf(table, id, table.numberField));
+        return FakeRecordStore::OutOfOrder(table, NumberOf(table, *RecordStore().Find(table, id)));
     };
     const std::string kind = first.GetChildValue("fee_type");
     if (const std::optional<FlagStep> step = FlagStepOf(path)) {

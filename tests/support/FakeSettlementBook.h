@@ -4,7 +4,8 @@
 // delete, invalidate, the state verbs and delete), the write-offs, closings and reopenings of an
 // agreed statement, the documents their pickers offer and the service's totals. A saved line
 // list is the statement's full set; writes to a verified, done or invalid statement are refused
-// as the service refuses them; a write-off moves the statement's verified and open figures, which
+// as the service refuses them, and a state verb moves every statement it names or, one of them
+// unknown or out of order, none; a write-off moves the statement's verified and open figures, which
 // its list and the write-off dialog read back.
 
 #include "tests/support/FakeService.h"

@@ -201,4 +201,41 @@ TEST(FakeServicePartnerStatementChain, ATOrderEnteredAtTheOrderPageIsOfferedUnti
     EXPECT_EQ(TOrdersOffered(fake, customer), std::vector<std::string>{id});
 }
 
+// The ids of the T-order expenses the supplier statement's picker offers the supplier.
+std::vector<std::string> ExpensesOffered(FakeService& fake, const std::string& supplier)
+{
+    std::vector<std::string> ids;
+    const auto offered =
+        Ask(fake, "/api/queryRZTOrderExpense", R"({"is_reconciled":"0","supplier":")" + supplier + R"("})");
+    if (const CAPPParamItem* items = offered->FindChild("items"))
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    return ids;
+}
+
+TEST(FakeServicePartnerStatementChain, ATOrderExpenseEnteredAtItsPageIsOfferedToItsSupplierUntilItIsStated)
+{
+    FakeService fake;
+    const std::string supplier = U8(u8"舟山远航冷链运输");
+    const auto saved = Ask(fake, "/api/insertRZTOrderExpense",
+                           R"({"items":[{"order_id":"88101","order_number":"TO2612100101","supplier":")" + supplier +
+                               R"(","incurred_date":"2026-12-19","r_freight":"280","r_total_fee":"280"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_EQ(ExpensesOffered(fake, supplier), std::vector<std::string>{id});
+
+    const auto stated = Ask(fake, "/api/insertTSupplierStatement",
+                            R"({"items":[{"supplier_name":")" + supplier +
+                                R"(","RZ_T_SUPPLIER_STATEMENT_ITEM":[{"iseq":"1","order_expense_id":")" + id +
+                                R"("}]}]})");
+    ASSERT_EQ(stated->GetChildValue("code"), "0") << stated->ToJson();
+    const CAPPParamItem& statement = *stated->FindChild("items")->children.front();
+    const auto lines = fake.PartnerStatements().Lines("RZ_T_SUPPLIER_STATEMENT", statement.GetChildValue("id"));
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines.front().at("r_total_fee"), "280");
+    EXPECT_EQ(fake.PartnerStatements().Field("RZ_T_SUPPLIER_STATEMENT", statement.GetChildValue("id"), "payable"),
+              "280.00");
+    EXPECT_TRUE(ExpensesOffered(fake, supplier).empty());
+}
+
 } // namespace partner_statement_chain_test

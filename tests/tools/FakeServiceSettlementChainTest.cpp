@@ -2,7 +2,8 @@
 // write-off of an agreed statement moves its verified and open figures, which its list and the
 // write-off dialog's read by id both show; a closed statement is reopened once; a write-off of a
 // statement not yet agreed, beyond what is open, without an amount or of a fee it does not carry
-// is refused and changes nothing.
+// is refused and changes nothing; so is a state step naming a statement not held or one not in the
+// state the step leaves.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeSettlementBook.h"
@@ -138,5 +139,51 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ReopeningAnOpenStatement", "/api/v1/uncloseRZDrayageStatement", "85002", R"("closed_remark":"")",
                 "409"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// A step of the statements' life cycle refused: every statement the request names is held and in
+// the state the step leaves, or none moves.
+struct StepRefusal {
+    const char* name;
+    const char* path;
+    const char* json;
+    const char* code;
+    const char* unchangedId; // a statement of the request that keeps its state
+    const char* state;
+};
+
+void PrintTo(const StepRefusal& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FakeServiceSettlementStepRefusals : public ::testing::TestWithParam<StepRefusal>
+{
+};
+
+TEST_P(FakeServiceSettlementStepRefusals, RefuseTheStepAndMoveNoStatement)
+{
+    const StepRefusal& c = GetParam();
+    FakeService fake;
+    EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code) << c.name;
+    EXPECT_EQ(fake.Settlements().Field(kDistribution, c.unchangedId, "statement_state"), c.state) << c.name;
+    EXPECT_EQ(fake.Settlements().Field(kDistribution, c.unchangedId, "is_invalid"), "0") << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FakeServiceSettlementStepRefusals,
+    ::testing::Values(
+        StepRefusal{"ApprovingAStatementNeverAgreed", "/api/doneRZDistributionStatement",
+                    R"({"items":[{"id":"83001"}]})", "409", "83001", "waiting"},
+        StepRefusal{"AgreeingAWaitingStatementBesideADoneOne", "/api/verifyRZDistributionStatement",
+                    R"({"items":[{"id":"83001"},{"id":"83002"}]})", "409", "83001", "waiting"},
+        StepRefusal{"AStepNamingAStatementNotHeld", "/api/verifyRZDistributionStatement",
+                    R"({"items":[{"id":"83001"},{"id":"99999"}]})", "404", "83001", "waiting"},
+        StepRefusal{"AStepNamingNoStatement", "/api/verifyRZDistributionStatement",
+                    R"({"items":[{"id":"83001"},{"remark":"x"}]})", "400", "83001", "waiting"},
+        StepRefusal{"DeletingADoneStatement", "/api/deleteRZDistributionStatement", R"({"items":[{"id":"83002"}]})",
+                    "409", "83002", "done"},
+        StepRefusal{"VoidingADoneStatement", "/api/invalidRZDistributionStatement", R"({"items":[{"id":"83002"}]})",
+                    "409", "83002", "done"}),
+    [](const ::testing::TestParamInfo<StepRefusal>& info) { return std::string(info.param.name); });
 
 } // namespace settlement_chain_test

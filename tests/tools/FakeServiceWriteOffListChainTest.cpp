@@ -1,6 +1,7 @@
 // The stand-in's write-off lists on its one set of books: the waybill page lists the store's
-// waybills, one saved at 开单 once it is accepted, and a transport order, a dispatch bill and a
-// stock-in order saved on their own pages are listed on theirs; a write-off changes what the
+// waybills, one saved at 开单 once it is accepted, and a transport order, a T order's expense, a
+// dispatch bill, a stock-in order and a transport order's distribution fee saved on their own
+// pages are listed on theirs; a write-off changes what the
 // document's fee has verified, what the document has verified in all and what is still open, and
 // the list and the document read back the stored figure; the lists' whole-document steps follow
 // the documents' life cycle; unknown documents, missing fields and steps out of order are refused
@@ -153,6 +154,7 @@ struct EnteredRecord {
     const char* savePath; // the page's save, as its editor sends it
     const char8_t* saveJson;
     const StoreTable* table; // where the store keeps it
+    const char* numberField; // the number it is listed under, as the store gave it or it carries
     const char* listPath;    // the write-off page's list
     const char* fee;         // the fee written off, and the amount it owes
     const char* amount;
@@ -165,20 +167,25 @@ const EnteredRecord kEnteredRecords[] = {
     {"a transport order saved at the dispatch desk", "/api/insertRZTransportOrder",
      u8R"({"items":[{"vehicle_number":"浙A5T302","driver_name":"周立","department_id":"7","transport_type":"ltll",)"
      u8R"("loading_time":"2026-12-19 09:00:00","freight":"800","prepay":"800","settlement_type":"prepay"}]})",
-     &kTransportOrderRecords, "/api/queryRZTransportOrder", "prepay", "800",
+     &kTransportOrderRecords, "number", "/api/queryRZTransportOrder", "prepay", "800",
      "/api/insertRZTransportOrderVerification", "/api/queryRZTransportOrder",
      R"({"id":"$id","rz_query_type":"fee|goods|s_order|s_fee"})"},
     {"a dispatch bill saved at the fleet desk", "/api/insertDispatch",
      u8R"({"items":[{"id":"","department_id":"12","vehicle_number":"浙A8K615","origin_station":"萧山",)"
      u8R"("dest_station":"合肥","consignor_name":"杭州天禾电器有限公司","settlement_type":"monthly","monthly":"3200",)"
      u8R"("number_of_receipt":"1","DISPATCH_GOODS_INFO":[{"iseq":"1","goods_name":"空调外机","piece":"64"}]}]})",
-     &kFleetDispatchRecords, "/api/queryDispatch", "monthly", "3200", "/api/insertDispatchVerification",
+     &kFleetDispatchRecords, "number", "/api/queryDispatch", "monthly", "3200", "/api/insertDispatchVerification",
      "/api/queryDispatch", R"({"offset":"0","rows":"100"})"},
     {"a stock-in order entered on its page", "/api/v1/wms/in/insert",
      u8R"({"items":[{"customer_name":"杭州恒达纺织有限公司","warehouse_id":"21","total_fee":"420",)"
      u8R"("WMS_ORDER_GOODS_LIST":[{"number":"SP-1001","quantity":"5"}]}]})",
-     &kStockInOrderRecords, "/api/v1/wms/order/query", "total_fee", "420", "/api/v1/wms/order/verification",
+     &kStockInOrderRecords, "note_number", "/api/v1/wms/order/query", "total_fee", "420", "/api/v1/wms/order/verification",
      "/api/v1/wms/in/query", R"({"offset":"0","rows":"100"})"},
+    {"a T order's expense entered on its page", "/api/insertRZTOrderExpense",
+     u8R"({"items":[{"order_id":"88101","order_number":"TO2612100101","supplier":"宁波顺达物流",)"
+     u8R"("incurred_date":"2026-12-19","r_freight":"300","r_total_fee":"300"}]})",
+     &kTOrderExpenseRecords, "order_number", "/api/queryRZTOrderExpense", "r_total_fee", "300",
+     "/api/verificationRZTOrderExpense", "/api/queryRZTOrderExpense", R"({"id":"$id"})"},
 };
 
 void PrintTo(const EnteredRecord& c, std::ostream* out)
@@ -212,7 +219,7 @@ TEST_P(FakeServiceWriteOffListEntered, IsListedOnItsWriteOffPageWhoseWriteOffIts
     const CAPPParamItem* row = RowOf(*listed, id);
     ASSERT_NE(row, nullptr) << c.name << ": " << listed->ToJson();
     EXPECT_EQ(row->GetChildValue(c.fee), c.amount);
-    EXPECT_EQ(row->GetChildValue("number"), fake.RecordStore().Find(*c.table, id)->at(c.table->numberField));
+    EXPECT_EQ(row->GetChildValue("number"), fake.RecordStore().Find(*c.table, id)->at(c.numberField));
 
     const auto booked = Ask(fake, c.writeOffPath, WriteOff(id, c.fee, c.amount));
     ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
@@ -235,6 +242,49 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceWriteOffListEntered, ::testing::Value
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
+
+// A distribution fee stored for a waybill loaded on a transport order is the write-off page's
+// document, under the waybill's id; its write-off is what the order's distribution rows read.
+TEST(FakeServiceWriteOffListChain, ADistributionFeeStoredWithItsTransportOrderIsWrittenOffAndReadBackThere)
+{
+    FakeService fake;
+    const auto waybill = Ask(fake, "/api/insertRZSOrder",
+                             R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港","piece":"6",)"
+                             R"("department_id":"7","weight":"300"}]})");
+    const std::string waybillId = waybill->FindChild("items")->children.front()->GetChildValue("id");
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybillId))->GetChildValue("code"), "0");
+    const auto order = Ask(fake, "/api/insertRZTransportOrder",
+                           R"({"items":[{"vehicle_number":"浙A5T302","department_id":"7",)"
+                           R"("transport_order_state":"loaded","transport_type":"ltll"}]})");
+    const std::string orderId = order->FindChild("items")->children.front()->GetChildValue("id");
+    const std::string line = R"({"transport_order_id":")" + orderId + R"(","shipping_order_id":")" + waybillId + R"(")";
+    ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods", R"({"items":[)" + line + R"(,"iseq":"1"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    ASSERT_EQ(Ask(fake, "/api/updateRZDistribution", R"({"items":[)" + line + R"(,"r_total_fee":"75"}]})")
+                  ->GetChildValue("code"),
+              "0");
+
+    const std::string openList = R"({"rz_query_type":"fee|finance","offset":"0","rows":"100",)"
+                                 R"("query":[{"name":"is_closed","value":"0"}]})";
+    const auto listed = Ask(fake, "/api/queryRZDistributionFinance", openList);
+    const CAPPParamItem* row = RowOf(*listed, waybillId);
+    ASSERT_NE(row, nullptr) << listed->ToJson();
+    EXPECT_EQ(row->GetChildValue("r_total_fee"), "75");
+    const auto booked = Ask(fake, "/api/insertRZDistributionVerification", WriteOff(waybillId, "r_total_fee", "75"));
+    ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
+
+    const auto rows = Ask(fake, "/api/queryRZDistribution", R"({"transport_order_id":")" + orderId + R"(","offset":"0"})");
+    const CAPPParamItem* fee = RowOf(*rows, "shipping_order_id", waybillId);
+    ASSERT_NE(fee, nullptr) << rows->ToJson();
+    EXPECT_EQ(fee->GetChildValue("v_r_total_fee"), "75");
+    EXPECT_EQ(fee->GetChildValue("v_amount"), "75");
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZDistributionFinance", openList), waybillId)->GetChildValue("v_r_total_fee"),
+              "75");
+    EXPECT_EQ(Ask(fake, "/api/insertRZDistributionVerification", WriteOff(waybillId, "r_total_fee", "0.01"))
+                  ->GetChildValue("code"),
+              "400");
+}
 
 struct Refusal {
     const char* name;
@@ -280,8 +330,7 @@ const Refusal kRefusals[] = {
     {"verifying a voided document", "/api/verifyRZSOrder", R"({"items":[{"id":"61301"},{"id":"61306"}]})", "409",
      "61301", "is_verified", "0"},
     {"reopening a fee never closed", "/api/uncloseFee", R"({"items":[{"id":"61302","fee_type":"collect"}]})", "409",
-     "61302", "is_collect_closed", ""},
-};
+     "61302", "is_collect_closed", ""},};
 
 // The case by its name, in the test's listing.
 void PrintTo(const Refusal& c, std::ostream* out)
