@@ -1745,6 +1745,7 @@ void Walkthrough::Close()
                 answer = Find("是", top);
             }
         }
+        Trace("close", TextOf(top) + (answer ? " by " + answer.text : std::string()));
         if (answer)
             ClickAt(answer.Centre());
         else
