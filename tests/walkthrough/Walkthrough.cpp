@@ -1555,6 +1555,23 @@ Spot Walkthrough::CellOf(HWND grid, const std::string& rowText, const std::strin
     return cell;
 }
 
+std::string Walkthrough::TextUnder(HWND grid, const std::string& rowText, const std::string& caption)
+{
+    const int startPan = GridPan(grid);
+    const Spot cell = CellOf(grid, rowText, caption);
+    std::string text;
+    if (cell)
+        for (const GridRow& row : Rows(grid))
+            if (row.top == cell.box.top)
+                for (const Spot& shown : row.cells)
+                    if ((shown.box.left + shown.box.right) / 2 >= cell.box.left &&
+                        (shown.box.left + shown.box.right) / 2 < cell.box.right)
+                        text = shown.text;
+    if (OnRealDisplay() && startPan >= 0 && GridPan(grid) != startPan)
+        PanGridBackTo(grid, startPan);
+    return text;
+}
+
 void Walkthrough::TypeInCell(HWND grid, const std::string& rowText, const std::string& caption,
                              const std::string& text)
 {

@@ -199,6 +199,9 @@ class Walkthrough
     // press on the cell selects the row, a second press of its own (a double click's time
     // later) opens the cell's editor with its text selected whole.
     void TypeInCell(HWND grid, const std::string& rowText, const std::string& caption, const std::string& text);
+    // The text that cell shows, read as CellOf finds it (the grid scrolled back to where it
+    // stood after); empty when it shows none.
+    std::string TextUnder(HWND grid, const std::string& rowText, const std::string& caption);
 
     // The node texts of the tree controls of a window, in tree order (parents before children).
     std::vector<std::string> TreeTexts(HWND top) const;
