@@ -120,14 +120,24 @@ void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const Q
     auto src = g_texts.find(from.surface);
     if (src == g_texts.end())
         return;
-    // A plain copy keeps the place of every text relative to the copied block.
-    QRect origin = source.translated(from.origin.x, from.origin.y);
-    QPoint shift = target.translated(to.origin.x, to.origin.y).topLeft() - origin.topLeft();
+    // Each text keeps its place relative to the copied block; a block stretched or shrunk on its
+    // way (a preview's sheet drawn at full size and shown to fit) takes its texts' boxes along.
+    const QRect origin = source.translated(from.origin.x, from.origin.y);
+    const QRect placed = target.translated(to.origin.x, to.origin.y);
+    if (origin.isEmpty() || placed.isEmpty())
+        return;
+    const double sx = static_cast<double>(placed.width()) / origin.width();
+    const double sy = static_cast<double>(placed.height()) / origin.height();
+    const auto x = [&](int at) { return placed.left() + static_cast<int>((at - origin.left()) * sx); };
+    const auto y = [&](int at) { return placed.top() + static_cast<int>((at - origin.top()) * sy); };
     for (const NotedText& t : src->second) {
         QRect box = ToRect(t.drawn.box);
         if (!origin.contains(box.center()))
             continue;
-        QRect moved = box.translated(shift) & area;
+        const RECT drawn = t.drawn.box;
+        QRect moved = ToRect(RECT{x(drawn.left), y(drawn.top), std::max(x(drawn.right), x(drawn.left) + 1),
+                                  std::max(y(drawn.bottom), y(drawn.top) + 1)}) &
+                      area;
         if (!moved.isEmpty())
             texts.push_back(Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}));
     }

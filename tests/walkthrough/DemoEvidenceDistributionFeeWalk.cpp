@@ -18,21 +18,6 @@ bool ToolOn(Walkthrough& w, HWND page, const std::string& caption)
     return w.Enabled(w.Expect(caption, page));
 }
 
-// Types into a cell in place: the first press selects the row, the second opens the editor.
-void TypeFeeCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::string& heading,
-                 const std::string& text)
-{
-    ExpectIdle(w, grid);
-    const Spot head = w.Expect(heading, grid);
-    const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
-    const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
-    w.ClickAt(cell);
-    w.LetDoubleClickTimePass();
-    w.ClickAt(cell);
-    w.Type(text);
-    w.Key(VK_RETURN);
-}
-
 // Shows: 分流费管理: a fee typed with 费用录入 is saved for its row with 费用保存
 TEST(DemoEvidenceDistributionFeeWalk, ATypedFeeIsSavedForItsRowWithFeeSave)
 {
@@ -52,7 +37,7 @@ TEST(DemoEvidenceDistributionFeeWalk, ATypedFeeIsSavedForItsRowWithFeeSave)
         EXPECT_FALSE(ToolOn(w, page, "费用录入"));
         EXPECT_TRUE(ToolOn(w, page, "费用保存"));
         // With its loading and other fees of 5 each, the row's 分流费 follows the typed freight.
-        TypeFeeCell(w, grid, "PS2612170001", "分流运费", "45.5");
+        w.TypeInCell(grid, "PS2612170001", "分流运费", "45.5");
         w.ExpectInRow(grid, RowOf(w, grid, "PS2612170001"), "45.5");
         w.ExpectInRow(grid, RowOf(w, grid, "PS2612170001"), "55.5");
         w.SavePng(page, "distribution-fee-typed");

@@ -346,11 +346,11 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartGoesOutInAnOrderTaskThatArrives
         ASSERT_NE(tasks, nullptr);
         ExpectIdle(w, tasks);
         w.ExpectRows(tasks, 9);
-        size_t listed = RowOf(w, tasks, kTaskSupplier);
+        const size_t listed = RowOf(w, tasks, kTaskSupplier);
         const std::vector<std::pair<std::string, std::string>> shown = {
             {"运输类型", "干线"}, {"业务类型", "零担"}, {"状态", "运输中"}, {"件数", "247"}, {"重量", "772.25"}};
         for (const auto& [heading, text] : shown)
-            EXPECT_EQ(CellUnder(w, tasks, w.Rows(tasks)[listed], heading).text, text) << platform::GbkToUtf8String(heading);
+            EXPECT_EQ(w.TextUnder(tasks, kTaskSupplier, heading), text) << platform::GbkToUtf8String(heading);
         w.ClickAt(w.Rows(tasks)[listed].cells.back().Centre());
         ExpectIdle(w, tasks);
         HWND page = w.Root(tasks);
@@ -366,8 +366,7 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartGoesOutInAnOrderTaskThatArrives
         ExpectFields(*arrived, {{"id", stored.front().at("id")}}, "arrival");
         EXPECT_EQ(arrived->GetChildValue("arrived_time").size(), 19u);
         ExpectIdle(w, tasks);
-        listed = RowOf(w, tasks, kTaskSupplier);
-        EXPECT_EQ(CellUnder(w, tasks, w.Rows(tasks)[listed], "状态").text, "已到达");
+        EXPECT_EQ(w.TextUnder(tasks, kTaskSupplier, "状态"), "已到达");
         w.SavePng(page, "dispatcher-order-task-arrived");
 
         // Evening: 订单管理 shows the order arrived on its main haul.

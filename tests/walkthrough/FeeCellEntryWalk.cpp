@@ -25,14 +25,11 @@ void OpenCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::
               const std::string& heading)
 {
     ExpectIdle(w, grid);
-    const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
-    const Spot plain = w.Expect(plainHeading, grid);
-    w.ClickAt(POINT{(plain.box.left + plain.box.right) / 2, row.top + 8});
+    w.ClickAt(w.CellOf(grid, rowText, plainHeading).Centre());
     // Apart by more than a double click's time, so that the second press is a press of its own.
     w.LetDoubleClickTimePass();
     ExpectIdle(w, grid);
-    const Spot head = w.Expect(heading, grid);
-    w.ClickAt(POINT{(head.box.left + head.box.right) / 2, row.top + 8});
+    w.ClickAt(w.CellOf(grid, rowText, heading).Centre());
 }
 
 void TypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::string& plainHeading,
@@ -67,8 +64,7 @@ void PickSupplier(Walkthrough& w, HWND grid, const std::string& rowText, const s
     }
     w.ClickAt(entry.Centre());
     w.LetDoubleClickTimePass();
-    const Spot plain = w.Expect("司机", grid);
-    w.ClickAt(POINT{(plain.box.left + plain.box.right) / 2, w.Rows(grid)[RowOf(w, grid, otherRowText)].top + 8});
+    w.ClickAt(w.CellOf(grid, otherRowText, "司机").Centre());
 }
 
 void OpenFeeEntry(Walkthrough& w, HWND grid)

@@ -22,21 +22,6 @@ bool Sent(const FakeCall& call, const char* part)
     return call.json.find(part) != std::string::npos;
 }
 
-// Types into a cell in place: the first press selects the row, the second opens the editor.
-void TypeOrderCell(Walkthrough& w, HWND grid, const std::string& number, const std::string& heading,
-                   const std::string& text)
-{
-    ExpectIdle(w, grid);
-    const Spot head = w.Expect(heading, grid);
-    const GridRow row = w.Rows(grid)[RowOf(w, grid, number)];
-    const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
-    w.ClickAt(cell);
-    w.LetDoubleClickTimePass();
-    w.ClickAt(cell);
-    w.Type(text);
-    w.Key(VK_RETURN);
-}
-
 bool ToolOn(Walkthrough& w, HWND page, const std::string& caption)
 {
     return w.Enabled(w.Expect(caption, page));
@@ -84,7 +69,7 @@ TEST(TransferListActionsWalk, TypedFeesAreSavedForTheirOrderAlone)
         EXPECT_FALSE(ToolOn(w, page, "费用录入"));
         EXPECT_TRUE(ToolOn(w, page, "费用保存"));
         // ZZ2612170002 goes out at 320 freight.
-        TypeOrderCell(w, grid, "ZZ2612170002", "运费", "330");
+        w.TypeInCell(grid, "ZZ2612170002", "运费", "330");
         w.ExpectInRow(grid, RowOf(w, grid, "ZZ2612170002"), "330");
         w.SavePng(page, "transfer-list-fees");
 

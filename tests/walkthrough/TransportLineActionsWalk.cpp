@@ -256,14 +256,10 @@ TEST(TransportLineActionsWalk, EachLineIsArrivedCancelledAndRejectedAndTakenBack
 void ChooseShareType(Walkthrough& w, HWND dialog, const std::string& rowText, const std::string& entry)
 {
     HWND grid = w.Grid(rowText);
-    const Spot head = w.Expect("分摊方式", grid);
-    std::vector<GridRow> rows = w.ExpectRows(grid, 1);
-    int top = -1;
-    for (const GridRow& row : rows)
-        if (row.Has(rowText))
-            top = row.top;
-    ASSERT_GE(top, 0) << "no row " << platform::GbkToUtf8String(rowText);
-    const POINT cell{(head.box.left + head.box.right) / 2, top + 8};
+    (void)w.ExpectRows(grid, 1);
+    const Spot share = w.CellOf(grid, rowText, "分摊方式");
+    ASSERT_TRUE(share) << "no row " << platform::GbkToUtf8String(rowText);
+    const POINT cell = share.Centre();
     w.ClickAt(cell);
     w.LetDoubleClickTimePass();
     w.ClickAt(cell);

@@ -36,21 +36,6 @@ HWND OpenTransportLines(Walkthrough& w)
     return grid;
 }
 
-// Types into a cell in place: the first press selects the row, the second opens the editor.
-void TypeLineCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::string& heading,
-                  const std::string& text)
-{
-    ExpectIdle(w, grid);
-    const Spot head = w.Expect(heading, grid);
-    const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
-    const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
-    w.ClickAt(cell);
-    w.LetDoubleClickTimePass();
-    w.ClickAt(cell);
-    w.Type(text);
-    w.Key(VK_RETURN);
-}
-
 bool LineToolOn(Walkthrough& w, HWND page, const std::string& caption)
 {
     return w.Enabled(w.Expect(caption, page));
@@ -77,12 +62,12 @@ TEST(TransportLineWalk, FeesTypedIntoTheLinesAreTotalledAndSavedForTheLines)
         EXPECT_FALSE(LineToolOn(w, page, "费用录入"));
         EXPECT_TRUE(LineToolOn(w, page, "费用保存"));
         // 服装 carries 800 freight, 60 other fee and a pickup fee of 40 the grid does not show.
-        TypeLineCell(w, grid, "TO2612180101", "运费", "850");
+        w.TypeInCell(grid, "TO2612180101", "运费", "850");
         w.ExpectInRow(grid, RowOf(w, grid, "TO2612180101"), "950");
-        TypeLineCell(w, grid, "TO2612180103", "运费", "100.5");
-        TypeLineCell(w, grid, "TO2612180103", "其它费用", "20.25");
+        w.TypeInCell(grid, "TO2612180103", "运费", "100.5");
+        w.TypeInCell(grid, "TO2612180103", "其它费用", "20.25");
         w.ExpectInRow(grid, RowOf(w, grid, "TO2612180103"), "120.75");
-        TypeLineCell(w, grid, "TO2612180103", "承运商单号", "SD-7781");
+        w.TypeInCell(grid, "TO2612180103", "承运商单号", "SD-7781");
         w.SavePng(page, "transport-lines-fees");
 
         w.MarkCalls();

@@ -1513,6 +1513,82 @@ void Walkthrough::ExpectInRow(HWND grid, size_t row, const std::string& text)
         Fail("row " + std::to_string(row) + " does not show \"" + text + "\"");
 }
 
+Spot Walkthrough::CellOf(HWND grid, const std::string& rowText, const std::string& caption)
+{
+    Trace("cell", rowText + " / " + caption);
+    const size_t index = RowShowing(grid, rowText);
+    const std::vector<GridRow> rows = Rows(grid);
+    if (index >= rows.size())
+        return Spot{};
+    // The row's height, read where the grid stands: a sideways scroll keeps it.
+    const int rowTop = rows[index].top;
+    Spot cell;
+    // The column's caption shows, and the cell's both ends lie on the grid or on an editor it
+    // opened there (not under its scroll bar, a window over it or past the screen's edge).
+    const auto onGrid = [grid](POINT p) {
+        const HWND at = platform::test::WindowAt(p);
+        return at == grid || (at != nullptr && IsChild(grid, at) &&
+                              dynamic_cast<CMyScrollBar*>(CWnd::FromHandlePermanent(at)) == nullptr);
+    };
+    const auto columnShows = [&] {
+        const Spot head = Find(caption, grid);
+        if (!head)
+            return false;
+        const int y = rowTop + (head.box.bottom - head.box.top) / 2;
+        const POINT ends[] = {{head.box.left, y}, {head.box.right - 1, y}};
+        if (!OnUi([&onGrid, ends] { return std::all_of(std::begin(ends), std::end(ends), onGrid); }))
+            return false;
+        cell = Spot{grid, RECT{head.box.left, rowTop, head.box.right, 2 * y - rowTop}, caption};
+        return true;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    // On a real display a page at a time to the right end, then from the left end again
+    // (PanGrid goes back there); the grid stays where the column shows.
+    while (!g_programEnded && !columnShows()) {
+        if (std::chrono::steady_clock::now() > until) {
+            Fail("the column \"" + caption + "\" does not show beside \"" + rowText + "\"");
+            return Spot{};
+        }
+        if (!OnRealDisplay() || !PanGrid(grid))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return cell;
+}
+
+std::string Walkthrough::TextUnder(HWND grid, const std::string& rowText, const std::string& caption)
+{
+    const int startPan = GridPan(grid);
+    const Spot cell = CellOf(grid, rowText, caption);
+    std::string text;
+    if (cell)
+        for (const GridRow& row : Rows(grid))
+            if (row.top == cell.box.top)
+                for (const Spot& shown : row.cells)
+                    if ((shown.box.left + shown.box.right) / 2 >= cell.box.left &&
+                        (shown.box.left + shown.box.right) / 2 < cell.box.right)
+                        text = shown.text;
+    if (OnRealDisplay() && startPan >= 0 && GridPan(grid) != startPan)
+        PanGridBackTo(grid, startPan);
+    return text;
+}
+
+void Walkthrough::TypeInCell(HWND grid, const std::string& rowText, const std::string& caption,
+                             const std::string& text)
+{
+    Trace("type in cell", text);
+    const HWND top = Root(grid);
+    if (!WaitUntil([top] { return IsWindowEnabled(top) != FALSE; }))
+        Fail("the window stays disabled");
+    const Spot cell = CellOf(grid, rowText, caption);
+    if (!cell)
+        return;
+    ClickAt(cell.Centre());
+    LetDoubleClickTimePass();
+    ClickAt(cell.Centre());
+    Type(text);
+    Key(VK_RETURN);
+}
+
 std::vector<std::string> Walkthrough::TreeTexts(HWND top) const
 {
     return OnUi([top] {
@@ -1686,6 +1762,7 @@ void Walkthrough::Close()
                 answer = Find("是", top);
             }
         }
+        Trace("close", TextOf(top) + (answer ? " by " + answer.text : std::string()));
         if (answer)
             ClickAt(answer.Centre());
         else

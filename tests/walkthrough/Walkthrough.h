@@ -190,6 +190,18 @@ class Walkthrough
     // right of what shows into sight; at the right end (or when asked), back to the left end.
     // False when the grid's columns do not move (none out of sight).
     bool PanGrid(HWND grid, bool backToTheLeftEnd = false);
+    // The cell of the row showing rowText under the column caption, as a spot to press (its
+    // column's box, at the row's height), waited for until both show. On a screen too narrow for
+    // the row, the grid is scrolled sideways until the whole column shows on the screen, and
+    // left so (for the presses that follow); fails and returns no spot when it never does.
+    Spot CellOf(HWND grid, const std::string& rowText, const std::string& caption);
+    // Types the text into that cell in place and ends with Enter: once the window takes input, a
+    // press on the cell selects the row, a second press of its own (a double click's time
+    // later) opens the cell's editor with its text selected whole.
+    void TypeInCell(HWND grid, const std::string& rowText, const std::string& caption, const std::string& text);
+    // The text that cell shows, read as CellOf finds it (the grid scrolled back to where it
+    // stood after); empty when it shows none.
+    std::string TextUnder(HWND grid, const std::string& rowText, const std::string& caption);
 
     // The node texts of the tree controls of a window, in tree order (parents before children).
     std::vector<std::string> TreeTexts(HWND top) const;

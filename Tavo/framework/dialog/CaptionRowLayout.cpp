@@ -88,9 +88,14 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel
     if (!over)
         return;
     // Each button as wide as its own caption, a small gap apart; what the line cannot hold
-    // before the tools goes on a second line under it, from the same start, and the list
-    // moves down under that line.
-    const int lineEnd = list != nullptr ? static_cast<int>(list->value_rc.right) : PageWidth(page);
+    // before the tools goes on a second line under it, from the same start (and before the
+    // list's Excel buttons the page put on that line), and the list moves down under that line.
+    int lineEnd = list != nullptr ? static_cast<int>(list->value_rc.right) : PageWidth(page);
+    if (!withExcel && list != nullptr)
+        for (const CControlItem* item : page.GetItems())
+            if (IsExcelToolOfList(*item) && item->table_name == list->name && ShownOnThePage(*item) &&
+                level(item->name_rc, second))
+                lineEnd = std::min(lineEnd, static_cast<int>(item->name_rc.left) - kRowGap);
     int x = start;
     int top = line.top;
     for (CControlItem* item : row) {
@@ -207,5 +212,33 @@ void KeepListCaptionsClearOfTheirRow(CMyDialog& page)
             if (item->value_rc.left != 0 || item->value_rc.top != 0)
                 item->value_rc.OffsetRect(dx, 0);
         }
+    }
+}
+
+void KeepExcelButtonsClearOfTheRow(CMyDialog& page, CControlItem& list, int rowEnd)
+{
+    std::vector<CControlItem*> excel;
+    CRect group;
+    for (CControlItem* item : page.GetItems()) {
+        if (!IsExcelToolOfList(*item) || item->table_name != list.name || item->name_rc.Width() <= 0)
+            continue;
+        excel.push_back(item);
+        group = excel.size() == 1 ? item->name_rc : CRect(std::min(group.left, item->name_rc.left),
+                                                          std::min(group.top, item->name_rc.top),
+                                                          std::max(group.right, item->name_rc.right),
+                                                          std::max(group.bottom, item->name_rc.bottom));
+    }
+    if (excel.empty())
+        return;
+    if (group.left < rowEnd) {
+        const int pitch = group.Height() + kRowGap;
+        for (CControlItem* item : excel)
+            item->name_rc.OffsetRect(0, pitch);
+        list.value_rc.top = std::max(static_cast<int>(list.value_rc.top), group.bottom + pitch + kRowGap / 2);
+    }
+    for (CControlItem* item : excel) {
+        item->visible = 1;
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->ShowWindow(SW_SHOW);
     }
 }

@@ -6,6 +6,7 @@
 // goes on a second line under the row, and the list's top moves down under that line. Only a row
 // at fault changes; a row already on two lines is laid again the same way.
 
+class CControlItem;
 class CMyDialog;
 
 void KeepCaptionRowOffTheLayoutTools(CMyDialog& page);
@@ -14,3 +15,10 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page);
 // box, and the buttons of its row that start inside the box move right, as one row, clear of
 // it; the closing-up above then keeps them off the layout tools.
 void KeepListCaptionsClearOfTheirRow(CMyDialog& page);
+
+// The list's Excel buttons (导出EXCEL, EXCEL导入, 模版管理) where the page put them at its caption
+// row's right end, shown. Where the first of them starts left of `rowEnd` (the row's own buttons
+// reach under them), they go, as one group, onto a second line under the row, ending where they
+// end on it, and the list's top moves down under that line; the caption-row pass above then
+// closes the row and that line up as it does for any row on two lines.
+void KeepExcelButtonsClearOfTheRow(CMyDialog& page, CControlItem& list, int rowEnd);

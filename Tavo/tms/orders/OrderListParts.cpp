@@ -1,5 +1,6 @@
 #include "Tavo/tms/orders/OrderListParts.h"
 
+#include "Tavo/framework/dialog/CaptionRowLayout.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
@@ -68,13 +69,10 @@ void PlaceOrderExcelButtons(CMyDialog& page, CControlItem& list, int limit)
     if (excel.empty())
         return;
     // The framework keeps room at the row's right end for the layout buttons, which these pages
-    // put first on the row: the Excel buttons take that room.
+    // put first on the row: the Excel buttons take that room, or the line under it where the
+    // row's buttons reach them.
     const int shift = list.value_rc.right - right;
-    for (CControlItem* item : excel) {
+    for (CControlItem* item : excel)
         item->name_rc.OffsetRect(shift, 0);
-        const bool room = item->name_rc.left >= limit;
-        item->visible = room ? 1 : 0;
-        if (item->window != nullptr)
-            item->window->ShowWindow(room ? SW_SHOW : SW_HIDE);
-    }
+    KeepExcelButtonsClearOfTheRow(page, list, limit);
 }

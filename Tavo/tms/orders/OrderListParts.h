@@ -1,7 +1,7 @@
 #pragma once
 // What the three customer order pages lay out alike: the two widths of their query bars, a
 // query field from the order's columns, the layout buttons first on the grid's caption row and
-// the Excel buttons at the row's right end, hidden where they would run into the tool buttons.
+// the Excel buttons at the row's right end, or under it where the row's buttons reach them.
 
 #include "platform/base/WinTypes.h"
 
@@ -27,6 +27,6 @@ int PlaceOrderQueryField(CMyDialog& page, CControlItem& bar, const OrderQueryFie
                          int captionWidth, int valueWidth, int height);
 // 调整界面 and 锁定界面 right of the grid's caption; the x after them.
 int PlaceOrderLayoutButtons(CMyDialog& page, CControlItem& list);
-// The grid's Excel buttons end at the grid's right edge; those that then start left of the limit
-// are hidden, the others shown.
+// The grid's Excel buttons end at the grid's right edge, shown: on the caption row, or on a line
+// under it where they would start left of the limit (the row's last button).
 void PlaceOrderExcelButtons(CMyDialog& page, CControlItem& list, int limit);

@@ -16,7 +16,7 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/threepl/RZTMS3PLOrderInputDlg.h"
 #include "Tavo/tms/threepl/ThreePLRowColors.h"
-#include "Tavo/tms/threepl/ThreePLPageParts.h"
+#include "Tavo/framework/dialog/CaptionRowLayout.h"
 
 #include <algorithm>
 
@@ -161,7 +161,7 @@ void CRZTMS3PLOrderMgSubDlg::OnLayout()
     AddOrderButtons(*list);
     AddExcelButtons(list, 3, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                     kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    ShowExcelButtonsAfter(*this, m_toolRowEnd);
+    KeepExcelButtonsClearOfTheRow(*this, *list, m_toolRowEnd);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -12,7 +12,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "Tavo/tms/threepl/ThreePLPageParts.h"
+#include "Tavo/framework/dialog/CaptionRowLayout.h"
 #include "Tavo/tms/threepl/ThreePLRowColors.h"
 #include "src/params/ParamItem.h"
 
@@ -150,7 +150,7 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
     AddToolButtons(*list, checkEnd);
     AddExcelButtons(list, 3, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                     kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    ShowExcelButtonsAfter(*this, m_toolRowEnd);
+    KeepExcelButtonsClearOfTheRow(*this, *list, m_toolRowEnd);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

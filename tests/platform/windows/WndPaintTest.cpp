@@ -352,3 +352,38 @@ TEST_F(WndPaintTest, DrawnTextsForgetATextOnlyOnceItsWholeBoxIsPaintedOver)
     EXPECT_EQ(shown, (std::vector<std::string>{"总计", "小计", "清除"}));
     wnd.DestroyWindow();
 }
+
+// A sheet drawn at full size on a memory bitmap and shown shrunk to fit (as a print preview
+// shows its page) reads where it shows: each text's box is scaled with the copy, so that a text
+// low on the sheet is on the window and not past its bottom.
+TEST_F(WndPaintTest, DrawnTextsFollowACopyStretchedOrShrunkOntoTheWindow)
+{
+    CWnd wnd;
+    ASSERT_TRUE(CreatePaintPopup(wnd, 300, 200));
+    platform::test::NoteDrawnTexts(true);
+    std::map<std::string, CRect> shown;
+    {
+        CClientDC screen(&wnd);
+        CDC sheet;
+        sheet.CreateCompatibleDC(&screen);
+        CBitmap paper;
+        paper.CreateCompatibleBitmap(&screen, 900, 600);
+        CBitmap* old = sheet.SelectObject(&paper);
+        sheet.FillSolidRect(0, 0, 900, 600, RGB(255, 255, 255));
+        CRect title(0, 0, 900, 60);
+        sheet.DrawText("分流费清单", &title, DT_CENTER | DT_SINGLELINE);
+        CRect foot(30, 540, 330, 570);
+        sheet.DrawText("客户签章:", &foot, DT_LEFT | DT_SINGLELINE | DT_NOCLIP);
+        // A third of its size, 10 pixels in from the window's corner.
+        ::StretchBlt(screen.GetSafeHdc(), 10, 10, 300, 200, sheet.GetSafeHdc(), 0, 0, 900, 600, SRCCOPY);
+        sheet.SelectObject(old);
+    }
+    for (const platform::test::DrawnText& t : platform::test::DrawnTexts(wnd.m_hWnd))
+        shown[t.text] = CRect(t.box);
+    platform::test::NoteDrawnTexts(false);
+    ASSERT_EQ(shown.count("客户签章:"), 1u);
+    ASSERT_EQ(shown.count("分流费清单"), 1u);
+    EXPECT_EQ(shown["客户签章:"], CRect(20, 190, 120, 200)) << "cut to the window's bottom";
+    EXPECT_EQ(shown["分流费清单"], CRect(10, 10, 300, 30));
+    wnd.DestroyWindow();
+}

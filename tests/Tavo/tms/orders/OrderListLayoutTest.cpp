@@ -1,6 +1,7 @@
 // The three customer order pages at the widths clerks' screens give them: with every button the
 // rights offer, no button of the query row or of the grid's caption row stands over another, and
-// the Excel buttons, import included, are in reach wherever a row has room for them.
+// the Excel buttons, import included, are in reach at every width: on the row, or on a line
+// under it with the grid moved down.
 
 #include "tests/Tavo/tms/orders/OrderPageHarness.h"
 
@@ -59,19 +60,20 @@ TEST_F(CustomerOrderLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
     struct Case {
         const char* page;
         int width;
-        int fontSize; // the account's font setting; the sample account's is 1
-        bool import;  // whether EXCEL导入 finds room
+        int fontSize; // the account's font setting (0 to 2); the sample account's is 1
     };
     // 1340 and 1574 are the pages of full-screen windows at 1366x768 and 1600x900; 1516 is the
     // page at 1600x900 beside the workspace's message bar, as the sample account sees it.
     const Case cases[] = {
-        {"CRZTMSOrderMgSubDlg", 1000, 0, false},        {"CRZTMSOrderMgSubDlg", 1340, 0, true},
-        {"CRZTMSOrderMgSubDlg", 1574, 0, true},         {"CRZTMSOrderMgSubDlg", kCmdNew, 0, true},
-        {"CRZTMSOrderMgSubDlg", 1340, 1, false},        {"CRZTMSOrderMgSubDlg", 1516, 1, true},
-        {"CRZTMSOrderMgSubDlg", kCmdNew, 1, true},      {"CRZTMSOrderExpensesMgSubDlg", 1000, 0, true},
-        {"CRZTMSOrderExpensesMgSubDlg", 1340, 1, true}, {"CRZTMSOrderExpensesMgSubDlg", 1516, 1, true},
-        {"CRZTMSOrderIncomeMgSubDlg", 1000, 0, true},   {"CRZTMSOrderIncomeMgSubDlg", 1340, 1, true},
-        {"CRZTMSOrderIncomeMgSubDlg", 1516, 1, true},
+        {"CRZTMSOrderMgSubDlg", 1000, 0},         {"CRZTMSOrderMgSubDlg", 1340, 0},
+        {"CRZTMSOrderMgSubDlg", 1574, 0},         {"CRZTMSOrderMgSubDlg", kCmdNew, 0},
+        {"CRZTMSOrderMgSubDlg", 1340, 1},         {"CRZTMSOrderMgSubDlg", 1516, 1},
+        {"CRZTMSOrderMgSubDlg", kCmdNew, 1},      {"CRZTMSOrderMgSubDlg", 1340, 2},
+        {"CRZTMSOrderMgSubDlg", 1574, 2},         {"CRZTMSOrderExpensesMgSubDlg", 1000, 0},
+        {"CRZTMSOrderExpensesMgSubDlg", 1340, 1}, {"CRZTMSOrderExpensesMgSubDlg", 1516, 1},
+        {"CRZTMSOrderExpensesMgSubDlg", 1340, 2}, {"CRZTMSOrderIncomeMgSubDlg", 1000, 0},
+        {"CRZTMSOrderIncomeMgSubDlg", 1340, 1},   {"CRZTMSOrderIncomeMgSubDlg", 1516, 1},
+        {"CRZTMSOrderIncomeMgSubDlg", 1340, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " at " + std::to_string(c.width) + ", font " +
@@ -83,15 +85,21 @@ TEST_F(CustomerOrderLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
         platform::test::ProcessEvents();
         const CControlItem* list = page->FindItem(page->m_mainListName);
         ASSERT_NE(list, nullptr);
+        CRect grid;
+        list->window->GetWindowRect(&grid);
+        page->ScreenToClient(&grid);
         const std::vector<OrderShownButton> buttons = OrderButtonsAboveList(*page, *list);
-        bool import = false;
+        std::vector<std::string> excel;
         for (const OrderShownButton& button : buttons) {
-            import = import || button.caption == "EXCEL导入";
-            // The Excel buttons never stand past the grid's right edge, out of sight.
-            if (button.caption == "EXCEL导入" || button.caption == "导出EXCEL" || button.caption == "模版管理")
+            // The Excel buttons show at any width, never past the grid's right edge, out of sight.
+            if (button.caption == "EXCEL导入" || button.caption == "导出EXCEL" || button.caption == "模版管理") {
+                excel.push_back(button.caption);
                 EXPECT_LE(button.box.right, list->value_rc.right) << button.caption;
+            }
+            CRect over;
+            EXPECT_FALSE(over.IntersectRect(&button.box, &grid)) << button.caption << " stands over the grid";
         }
-        EXPECT_EQ(import, c.import);
+        EXPECT_EQ(excel.size(), 3u) << "shown: " << ::testing::PrintToString(excel);
         for (size_t i = 0; i < buttons.size(); ++i) {
             for (size_t j = i + 1; j < buttons.size(); ++j) {
                 CRect both;

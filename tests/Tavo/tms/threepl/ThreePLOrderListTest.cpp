@@ -235,4 +235,52 @@ TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenI
     platform::test::UseManualClock(false);
 }
 
+// The caption row at the widths of full-screen windows at 1366x768 and 1600x900 and at each font:
+// the three Excel buttons show, on the row or on a line under it, none over another button, past
+// the grid's right edge or over the grid.
+TEST_F(ThreePLOrderListTest, TheExcelButtonsShowClearOfTheRowAtEveryWidthAndFont)
+{
+    for (const int width : {1340, 1574}) {
+        for (const int font : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(width) + " wide, font " + std::to_string(font));
+            env.fontSize = font;
+            auto page = std::make_unique<CRZTMS3PLOrderMgSubDlg>(&host);
+            ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+            page->MoveWindow(0, 0, width, 620);
+            EXPECT_TRUE(WaitUntilDone());
+            CRect grid;
+            page->GetMainListControl()->GetWindowRect(&grid);
+            page->ScreenToClient(&grid);
+            std::vector<std::pair<std::string, CRect>> row;
+            int excel = 0;
+            for (CControlItem* item : page->GetItems()) {
+                if (item->type != "button" || item->window == nullptr || item->window->GetSafeHwnd() == nullptr ||
+                    (item->window->GetStyle() & WS_VISIBLE) == 0)
+                    continue;
+                CRect box;
+                item->window->GetWindowRect(&box);
+                page->ScreenToClient(&box);
+                if (box.top >= grid.bottom)
+                    continue;
+                const std::string caption = item->displayname.str();
+                if (caption == "EXCEL导入" || caption == "导出EXCEL" || caption == "模版管理") {
+                    ++excel;
+                    EXPECT_LE(box.right, grid.right) << caption;
+                }
+                CRect over;
+                EXPECT_FALSE(over.IntersectRect(&box, &grid)) << caption << " stands over the grid";
+                row.emplace_back(caption, box);
+            }
+            EXPECT_EQ(excel, 3);
+            for (size_t i = 0; i < row.size(); ++i)
+                for (size_t j = i + 1; j < row.size(); ++j) {
+                    CRect both;
+                    EXPECT_FALSE(both.IntersectRect(&row[i].second, &row[j].second))
+                        << row[i].first << " covers " << row[j].first;
+                }
+            page->DestroyWindow();
+        }
+    }
+}
+
 } // namespace
