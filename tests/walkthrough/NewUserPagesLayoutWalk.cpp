@@ -1,8 +1,8 @@
-// Pages a new user meets, read at both screen sizes and the largest 字体大小: the statement's
-// waybill picker shows the captions of its two lists and its headers whole; 门卫放行's query bar
-// shows 司机电话 whole; 进出库单核销 captions every box of its query bar. And 字体大小 大 saved in
-// 个人信息 widens the columns of a list already open as a list built after it. 入库明细 shows a
-// line's 单据类型 by its word.
+// Pages a new user meets, read at both screen sizes with the largest 字体大小 and at the narrow one
+// with the smallest: the statement's waybill picker shows the captions of its two lists and its
+// headers whole; 门卫放行's query bar shows 司机电话 whole; 进出库单核销 captions every box of its
+// query bar. And 字体大小 大 saved in 个人信息 widens the columns of a list already open as a list
+// built after it. 入库明细 shows a line's 单据类型 by its word.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GridCells.h"
@@ -29,6 +29,7 @@ namespace new_user_pages_layout_walk
 struct ScreenCase {
     int width;
     int height;
+    int fontSetting; // 字体大小 of the login: 0 小, 2 大
 };
 
 std::string Joined(const std::vector<std::string>& texts)
@@ -41,7 +42,8 @@ std::string Joined(const std::vector<std::string>& texts)
 
 std::string SizeName(const ScreenCase& screen)
 {
-    return std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    return std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+           (screen.fontSetting == 0 ? "-small-font" : "");
 }
 
 // The faults a user sees on the page that shows the grid, from its query bar down.
@@ -52,16 +54,16 @@ std::vector<std::string> FaultsOfPage(Walkthrough& w, HWND grid)
 }
 
 // The screen size is the process's: one case per test.
-class NewUserPagesAtLargestFont : public ::testing::TestWithParam<ScreenCase>
+class NewUserPagesAtEachSize : public ::testing::TestWithParam<ScreenCase>
 {
 };
 
-// Shows: 选择运单 at the largest font shows 待选运单: and 已选运单: over its lists and their headers whole
-TEST_P(NewUserPagesAtLargestFont, TheWaybillPickerCaptionsBothListsAndShowsItsHeadersWhole)
+// Shows: 选择运单 at the largest and smallest font shows 待选运单: and 已选运单: and its headers whole
+TEST_P(NewUserPagesAtEachSize, TheWaybillPickerCaptionsBothListsAndShowsItsHeadersWhole)
 {
     const ScreenCase screen = GetParam();
     Walkthrough walk(screen.width, screen.height);
-    walk.Service().SetLoginFontSize(2);
+    walk.Service().SetLoginFontSize(screen.fontSetting);
     walk.Run([&](Walkthrough& w) {
         w.LogIn("finance");
         HWND statements = statement_walk_steps::OpenWaybillStatements(w);
@@ -89,12 +91,12 @@ TEST_P(NewUserPagesAtLargestFont, TheWaybillPickerCaptionsBothListsAndShowsItsHe
     });
 }
 
-// Shows: 门卫放行 at the largest font shows 司机电话: whole; 进出库单核销 captions its 单号 box
-TEST_P(NewUserPagesAtLargestFont, TheGateAndTheWarehouseOrderWriteOffCaptionTheirQueryBoxesWhole)
+// Shows: 门卫放行 at the largest and smallest font shows 司机电话: whole; 进出库单核销 captions its 单号 box
+TEST_P(NewUserPagesAtEachSize, TheGateAndTheWarehouseOrderWriteOffCaptionTheirQueryBoxesWhole)
 {
     const ScreenCase screen = GetParam();
     Walkthrough walk(screen.width, screen.height);
-    walk.Service().SetLoginFontSize(2);
+    walk.Service().SetLoginFontSize(screen.fontSetting);
     walk.Run([&](Walkthrough& w) {
         w.LogIn("fleetmgr");
         OpenFarTile(w, "门卫放行");
@@ -120,10 +122,12 @@ TEST_P(NewUserPagesAtLargestFont, TheGateAndTheWarehouseOrderWriteOffCaptionThei
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, NewUserPagesAtLargestFont,
-                         ::testing::Values(ScreenCase{1366, 768}, ScreenCase{1600, 900}),
+INSTANTIATE_TEST_SUITE_P(Screens, NewUserPagesAtEachSize,
+                         ::testing::Values(ScreenCase{1366, 768, 2}, ScreenCase{1600, 900, 2},
+                                           ScreenCase{1366, 768, 0}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                             return "At" + std::to_string(info.param.width);
+                             return "At" + std::to_string(info.param.width) +
+                                    (info.param.fontSetting == 0 ? "WithTheSmallFont" : "");
                          });
 
 // Clicks the page's tab on the tab strip (the band of the menu tab "三").
