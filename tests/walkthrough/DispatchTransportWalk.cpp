@@ -104,6 +104,45 @@ TEST(DispatchTransportWalk, ATOrderIsDispatchedWithPickedOrdersAndItsFreightShar
     });
 }
 
+// 添加 while the carried T order's line has not come (the service fails the editor's question for
+// it): the picker offers the other T orders and never the carried one, which the editor carries
+// all the same.
+// Shows: 派单's 添加 before the T order's line has come offers the other T orders, not the carried one
+TEST(DispatchTransportWalk, ThePickerLeavesOutTheCarriedTOrderBeforeItsLineHasCome)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("dispatcher");
+        w.OpenTile("订单管理");
+        HWND orders = w.Grid("TO2612100101");
+        ASSERT_NE(orders, nullptr);
+        w.ExpectRows(orders, 14);
+        w.Click("TO2612100101", orders);
+        // The editor's question for its first line fails; the line does not come.
+        w.Service().FailPath("/api/queryRZTOrder", FakeFault::ServiceError, 1);
+        w.MarkCalls();
+        w.Click("派单");
+        HWND editor = w.ExpectWindow("运输节点信息");
+        ASSERT_NE(editor, nullptr);
+        const FakeCall line = w.ExpectCall("/api/queryRZTOrder");
+        EXPECT_NE(line.json.find(R"("id":"88101")"), std::string::npos) << line.json;
+        w.ExpectCall("/api/queryFeeShareType");
+        DispatchTypeBeside(w, editor, "供应商", "顺达物流");
+        w.Key(VK_TAB);
+        w.Click("添加", editor);
+        HWND picker = w.ExpectWindow("新增货物");
+        ASSERT_NE(picker, nullptr);
+        HWND offered = w.Grid("TO2612100102", picker);
+        ASSERT_NE(offered, nullptr);
+        for (const GridRow& row : w.Rows(offered))
+            EXPECT_FALSE(row.Has("TO2612100101")) << "the carried T order is offered again";
+        w.Expect("TO2612100103", picker);
+        w.SavePng(picker, "goods_picker_before_the_line");
+        w.Click("取消", picker);
+        w.ExpectGone("新增货物");
+    });
+}
+
 // A line of a new transport goes by 删除 without a question; the typed freight is shared again
 // over the lines left, and the save sends them alone, in their order, adding up to it.
 // Shows: 派单: 删除 takes an unsaved line off, the freight is shared again and the save sends the rest

@@ -53,6 +53,8 @@ TEST(ExcelWmsRateImportWalk, PriceLinesAreReadWithTheirTypeCodesAndAPricelessUni
         w.DoubleClick("仓储费率导入模板", chooser);
         HWND dialog = w.ExpectWindow("托运单导入");
         w.Expect("共读取2条记录", dialog);
+        // The sheet's 备注 shows with its line.
+        w.Expect("入库卸货", dialog);
         w.SavePng(dialog, "excel-wms-rate-read");
         w.MarkCalls();
         w.Click("开始", dialog);
@@ -64,6 +66,10 @@ TEST(ExcelWmsRateImportWalk, PriceLinesAreReadWithTheirTypeCodesAndAPricelessUni
         EXPECT_NE(json.find(R"("q_type":"1")"), std::string::npos) << json;
         EXPECT_NE(json.find(R"("q_type":"2")"), std::string::npos) << json;
         EXPECT_NE(json.find(platform::GbkToUtf8String("义乌小商品城贸易公司")), std::string::npos) << json;
+        // Each line's 备注 goes with it.
+        for (const char* remark : {"入库卸货", "按区间"})
+            EXPECT_NE(json.find(R"("remark":")" + platform::GbkToUtf8String(remark) + "\""), std::string::npos)
+                << remark << " in " << json;
         // The unit-price line without a price is not sent.
         EXPECT_EQ(json.find(platform::GbkToUtf8String("装车费")), std::string::npos) << json;
         EXPECT_EQ(Occurrences(json, R"("customer_name")"), 2u) << json;

@@ -59,4 +59,32 @@ TEST(PrintDialogWalk, TheWaybillPrintsToAPdfWhereTheUserChoosesAndTheServiceCoun
     });
 }
 
+// The label row's 件数 is the waybill's own count: typed keys leave it as it is, while 起始 beside
+// it takes what is typed.
+// Shows: 托运单打印's 件数 keeps the waybill's count whatever is typed; 起始 beside it takes the typing
+TEST(PrintDialogWalk, TheLabelRowsPieceCountTakesNoTyping)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        const HWND dialog = OpenWaybillPrintDialog(w, "HZ2612170001");
+        const struct {
+            const char* caption;
+            const char* typed;
+            const char* shown;
+        } cases[] = {{"件数:", "7", "3"}, {"起始:", "2", "2"}};
+        for (const auto& c : cases) {
+            const Spot box = BoxRightOf(w, dialog, w.Expect(c.caption, dialog));
+            ASSERT_TRUE(box) << Utf8(c.caption);
+            w.TypeIntoBox(box, c.typed);
+            w.Key(VK_TAB);
+            std::string shown = "(gone)";
+            for (const Spot& now : w.EditBoxes(dialog))
+                if (now.window == box.window)
+                    shown = now.text;
+            EXPECT_EQ(shown, c.shown) << Utf8(c.caption);
+        }
+        w.SavePng(dialog, "print-dialog-label-row");
+    });
+}
+
 } // namespace

@@ -97,18 +97,36 @@ void CMyListCtrl::SetFontSizeSetting(int setting)
 {
     if (setting == g_fontSizeSetting)
         return;
+    const int previous = g_fontSizeSetting;
     g_fontSizeSetting = setting;
     for (CMyListCtrl* grid : LiveGrids())
-        grid->FollowFontSizeSetting();
+        grid->FollowFontSizeSetting(previous);
 }
 
-void CMyListCtrl::FollowFontSizeSetting()
+double CMyListCtrl::ColumnScaleForSetting(int setting)
+{
+    static constexpr double kScales[] = {1.0, 1.1, 1.2};
+    return setting >= 0 && setting <= 2 ? kScales[setting] : 1.0;
+}
+
+void CMyListCtrl::FollowFontSizeSetting(int previous)
 {
     // A height the owner asked for stays; the setting's own default follows the setting.
     if (m_rowHeightBySetting)
         m_requestedRowHeight = RowHeightForSetting(g_fontSizeSetting);
     m_rowHeight = m_requestedRowHeight;
     MeasureTextHeight();
+    if (m_columnsFollowFontSize) {
+        // As wide as the grid would have built them under the new setting; a width the user
+        // dragged scales with the rest.
+        const double ratio = ColumnScaleForSetting(g_fontSizeSetting) / ColumnScaleForSetting(previous);
+        BeginUpdate();
+        for (ColumnInfo* column : m_model.Columns()) {
+            (void)SetColumnWidth(column->m_index, static_cast<int>(column->Width() * ratio + 0.5));
+            FitColumnToCaption(column->m_index);
+        }
+        EndUpdate();
+    }
     if (m_hWnd == nullptr)
         return;
     m_bodyBuffer.Release();

@@ -48,6 +48,11 @@ class CMyListCtrl : public CWnd
     // The session's font-size setting (0, 1, 2), which enlarges rows; set at login.
     static void SetFontSizeSetting(int setting);
     static int GetFontSizeSetting();
+    // How much wider than its design a column is built under the setting.
+    [[nodiscard]] static double ColumnScaleForSetting(int setting);
+    // The column widths were scaled by the setting when the grid was built, so they scale
+    // again when the setting changes (not so for a grid fitted to its window).
+    void SetColumnsFollowFontSize(bool follow) { m_columnsFollowFontSize = follow; }
 
     CGridModel& Model() { return m_model; }
     const CGridModel& Model() const { return m_model; }
@@ -142,6 +147,8 @@ class CMyListCtrl : public CWnd
     // ---- end of paging settings ----
 
     int SetColumnWidth(int column, int width);
+    // Widens a shown column that is narrower than its whole caption in the header font.
+    void FitColumnToCaption(int column);
     void SetColumnCaption(const CString& name, const CString& caption);
     void SetHeaderCaption(const CString& name, const char* caption);
     void SetColumnFilterText(const CString& name, const CString& text);
@@ -228,7 +235,7 @@ class CMyListCtrl : public CWnd
     void ScrollUpOneRow() { ScrollOneRow(-1); }
     void ScrollDownOneRow() { ScrollOneRow(1); }
     void MeasureTextHeight();
-    void FollowFontSizeSetting();
+    void FollowFontSizeSetting(int previous);
 
     // ---- in-place editors ----
     void EndEdit(RowItem* cell);
@@ -440,6 +447,7 @@ class CMyListCtrl : public CWnd
     int m_rowHeight = 24;
     int m_requestedRowHeight = 24;
     bool m_rowHeightBySetting = true; // until the owner sets a height of its own
+    bool m_columnsFollowFontSize = false;
     int m_filterRowHeight = 26;
     int m_textHeight = 18;
     int m_rowHeaderWidth = 20;

@@ -437,6 +437,30 @@ int CMyListCtrl::SetColumnWidth(int column, int width)
     return 0;
 }
 
+void CMyListCtrl::FitColumnToCaption(int column)
+{
+    const ColumnInfo* info = m_model.Column(column);
+    if (info == nullptr || info->Width() <= 0 || info->m_caption.empty() || m_hWnd == nullptr)
+        return;
+    CDC* dc = GetDC();
+    if (dc == nullptr)
+        return;
+    CFont* old = m_headerFont != nullptr ? dc->SelectObject(m_headerFont) : nullptr;
+    const int text = static_cast<int>(dc->GetTextExtent(CString(info->m_caption)).cx);
+    if (old != nullptr)
+        dc->SelectObject(old);
+    ReleaseDC(dc);
+    // The header draws its caption 2 px inside the cell's sides and the cell's right line, and
+    // 20 px further right once the values mark of a column that collects them shows.
+    int needed = text + 8;
+    if (FiltersByText(info) && CollectsValues(info))
+        needed += 20;
+    if ((info->m_headerFlags & GRID_HEADER_CHECK) != 0)
+        needed += m_checkBoxWidth;
+    if (info->Width() < needed)
+        (void)SetColumnWidth(column, needed);
+}
+
 void CMyListCtrl::SetColumnCaption(const CString& name, const CString& caption)
 {
     ColumnInfo* column = m_model.FindColumnByName(name);

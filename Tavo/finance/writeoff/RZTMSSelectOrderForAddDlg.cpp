@@ -334,6 +334,8 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
     AddItem(bar);
     const int y = kPickMargin + rowHeight;
     int x = kPickMargin;
+    // Wide enough for a whole date in the bar's own font, which grows with the font size.
+    const int dateWidth = FitDateWidth(fieldWidth + 20);
     (void)bar->AddItem(m_mode == 286 ? "is_r_reconciled" : "is_reconciled", "", "0", "bool", "", 0);
     if (mode.dateCaption == nullptr) {
         CControlItem* timeType = bar->AddItem("time_type", "", "dispatch_time", "string", "combo", 16);
@@ -342,9 +344,9 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
         timeType->fmt |= kFmtCoded;
         timeType->value_rc.SetRect(x, y, x + labelWidth + 24, y + rowHeight);
         x += labelWidth + 24;
-        x += AddDateRange(bar, "", 0, fieldWidth + 20, x, y, rowHeight, false);
+        x += AddDateRange(bar, "", 0, dateWidth, x, y, rowHeight, false);
     } else {
-        x += AddDateRange(bar, mode.dateCaption, labelWidth, fieldWidth + 20, x, y, rowHeight, false);
+        x += AddDateRange(bar, mode.dateCaption, labelWidth, dateWidth, x, y, rowHeight, false);
     }
     x += 8;
     if (m_mode == 1822 && !m_record.GetValue("out_type").IsEmpty())
@@ -412,6 +414,8 @@ void CRZTMSSelectOrderForAddDlg::AddLists(const AddPickerMode& mode, int rowHeig
         MakePickerList(mode.sourceList, mode.sourceCaption, mode.uiTable, mode.sourceTable, kPickListFlags,
                        m_itemFrameColor);
     source->value_rc.SetRect(kPickMargin, sourceTop, width - kPickMargin, sourceTop + listHeight);
+    // Each list's caption stands on the band above it, left of the layout and move buttons.
+    PlaceListCaption(*source, sourceTop - rowHeight, rowHeight);
     m_mainListName = mode.sourceList;
     AddPickerList(*this, source);
     AddLayoutButtons(source, true);
@@ -438,12 +442,20 @@ void CRZTMSSelectOrderForAddDlg::AddLists(const AddPickerMode& mode, int rowHeig
     CControlItem* selected = MakePickerList(mode.sourceList, mode.selectedCaption, mode.uiTable, mode.selectedTable,
                                             kPickListFlags, m_itemFrameColor);
     selected->value_rc.SetRect(kPickMargin, selectedTop, width - kPickMargin, selectedTop + listHeight);
+    PlaceListCaption(*selected, selectedTop - rowHeight, rowHeight);
     AddItem(selected);
     CreateItem(selected);
     selected->name = mode.selectedList;
     AlignListColumns(selected);
     GetOrAddTableContainer(*selected);
     m_selectedListName = mode.selectedList;
+}
+
+void CRZTMSSelectOrderForAddDlg::PlaceListCaption(CControlItem& list, int top, int height)
+{
+    CSize measured;
+    MeasureText(list.displayname.GetString(), measured);
+    list.name_rc.SetRect(kPickMargin, top, kPickMargin + static_cast<int>(measured.cx) + 8, top + height);
 }
 
 void CRZTMSSelectOrderForAddDlg::BuildListColumns(CControlItem* list)

@@ -45,5 +45,7 @@ class CRZTMSSelectOrderForAddDlg : public CSelectOrderDlg
   private:
     void AddQueryRow(const AddPickerMode& mode, int labelWidth, int rowHeight, int fieldWidth);
     void AddLists(const AddPickerMode& mode, int rowHeight);
+    // The list's caption at the left of the band from top, as wide as its text.
+    void PlaceListCaption(CControlItem& list, int top, int height);
     void SendLookups(const AddPickerMode& mode);
 };

@@ -223,10 +223,11 @@ constexpr Tool kTmsDispatchTools[] = {
 // ---- 进出库单核销 (warehouse orders) ----
 
 // The label width is measured on the transport page's text; the captions without a text of
-// their own are the layout's.
+// their own are the layout's. The layout has no "number" column, so the order's number is
+// captioned as the layout captions its note number.
 constexpr Bar kWmsOrderBar[] = {
     {"rz_start_date", Kind::Dates, "制单时间从", kW, kF},
-    {"number", Kind::Edit, nullptr, kW, kF},
+    {"number", Kind::Edit, "单号:", kW, kF},
     {"driver_name", Kind::Combo, nullptr, {1, 1, 0, -40}, kF, Options::None, "id", "driver_name"},
     {"vehicle_number", Kind::Combo, nullptr, {1, 1, 0, -40}, kF, Options::None, "id", "vehicle_number"},
     {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},

@@ -57,7 +57,8 @@ const ListPageDef kGatePage{
     .tools = kGateTools,
     .queryFields = kGateBar,
     .excelKind = 0,
-    .minCaption = 80,
+    // Half of it captions each field: 司机电话: needs the whole half.
+    .minCaption = 200,
     .flatGrid = false,
     .layoutTools = false,
     .toolsDrop = 2,

@@ -83,9 +83,15 @@ void ListScale(CWnd* parentWnd, double& sx, double& sy)
         sy = static_cast<double>(fittedHeight) / dh;
         return;
     }
-    static constexpr double kFontScales[] = {1.0, 1.1, 1.2};
-    const int setting = CMyListCtrl::GetFontSizeSetting();
-    sx = setting >= 0 && setting <= 2 ? kFontScales[setting] : 1.0;
+    sx = CMyListCtrl::ColumnScaleForSetting(CMyListCtrl::GetFontSizeSetting());
+}
+
+// The list's widths come from the font-size setting rather than from its window.
+bool ListScalesByFontSize(CWnd* parentWnd)
+{
+    auto* dialog = dynamic_cast<CMyDialog*>(parentWnd);
+    return dialog == nullptr || !dialog->m_scaleToWindow || dialog->m_designRect.Width() <= 0 ||
+           dialog->m_designRect.Height() <= 0;
 }
 
 // The rules every column item of a list goes through: the row-header option and totals.
@@ -223,6 +229,7 @@ CWnd* item_windows::CreateListWindow(CControlItem& list, CWnd* parentWnd)
     double sx = 1.0;
     double sy = 1.0;
     ListScale(parentWnd, sx, sy);
+    grid->SetColumnsFollowFontSize(ListScalesByFontSize(parentWnd));
     if (list.row_height > 0)
         grid->SetRowHeight(static_cast<int>(list.row_height * sy));
     grid->BeginUpdate();
@@ -348,6 +355,8 @@ int item_windows::AddListColumn(CControlItem& list, CMyListCtrl* grid, CControlI
     if ((grid->m_style & 0x20000000) != 0 && (item.fmt2 & 0x8000000) == 0 && column->m_filterItem == nullptr)
         MakeFilterItem(*grid, *column, item, list.owner);
     grid->SetColumnWidth(index, static_cast<int>(item.name_rc.Width() * scale));
+    // A caption a user reads cut is no caption: the column is at least as wide as it.
+    grid->FitColumnToCaption(index);
     return index;
 }
 

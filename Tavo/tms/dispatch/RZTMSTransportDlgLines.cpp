@@ -8,6 +8,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/numbers/FixedPoint.h"
+#include "src/text/StrUtil.h"
 
 std::vector<CString> CRZTMSTransportDlg::ExpenseFeeColumns() const
 {
@@ -84,4 +85,7 @@ void CRZTMSTransportDlg::ConfigurePicker(DialogOpenArgs& args)
         const CControlItem* field = FormField(name);
         args.SetField(name, field != nullptr ? field->GetValue() : m_record.GetValue(name));
     }
+    // The T order a new node is dispatched from is carried before its line's reply has come.
+    if (m_editNew && IsPositiveIntString(m_record.GetValue("order_id").str()))
+        args.SetField("loaded_ids", m_record.GetValue("order_id"));
 }

@@ -13,11 +13,11 @@ namespace
 
 // clang-format off
 // pass_op and p_pass_op are times like the release times beside them; gross, p_gross, total_t
-// and p_total_t are volumes.
+// and p_total_t are volumes. bill_type, a one-letter code, shows by its constant's word.
 const ColumnSpec kWmsOrderColumns[] = {
     WithFmt2({"contract_number", "合同编号", "string", 32, 140}, 0x20),
     WithFmt2({"note_number", "单号", "string", 32, 100}, 0x20),
-    {"bill_type", "单据类型", "string", 16, 80},
+    {"bill_type", "单据类型", "string", 16, 80, 0x2, "wms_order_bill_type"},
     {"making_time", "制单日期", "date", 0, 120},
     {"p_op_time", "计划进出库时间", "datetime", 0, 120},
     {"op_time", "进出库时间", "datetime", 0, 120},

@@ -125,6 +125,8 @@ const ColumnSpec kWmsRateColumns[] = {
     {"free_days", "免收天数", "int", 12, 80},
     {"is_fixed", "固定", "bool", 0, 0},
     {"not_include_out_day", "出库当日不计存储费", "bool", 0, 0},
+    // The rate's own note, as the rate template's 备注 brings it.
+    {"remark", "备注", "string", 128, 120},
     {"update_count", "修改", "int", 12, 0},
     {"update_time", "修改时间", "datetime", 0, 140},
     {"created_time", "创建时间", "datetime", 0, 140},
