@@ -15,6 +15,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/windows/DialogTemplate.h"
 #include "platform/testing/TestSeams.h"
 #include "src/params/ParamItem.h"
@@ -126,7 +127,13 @@ class Page
         m_page->OnQueryReply(&reply);
         Grid()->Redraw();
     }
-    void Clear() { Grid()->DeleteAllItems(1); }
+    // The rows and the records behind them go, as the Qt side's rows go before its next fill.
+    void Clear()
+    {
+        Grid()->DeleteAllItems(1);
+        if (CRZTableContainer* records = m_page->FindTableContainer(m_page->list->name))
+            records->Clear();
+    }
     CMyListCtrl* Grid() { return m_page->GetMainListControl(); }
 
   private:

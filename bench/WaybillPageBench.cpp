@@ -18,6 +18,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
@@ -206,9 +207,12 @@ class Sides
         page.OnQueryReply(m_reply.get());
         page.GetMainListControl()->Redraw();
     }
+    // The rows, the records behind them and the reply go, as the Qt side's rows and document go.
     void Clear(CMyDialog& page)
     {
         page.GetMainListControl()->DeleteAllItems(1);
+        if (CRZTableContainer* records = page.FindTableContainer(page.m_mainListName))
+            records->Clear();
         m_reply.reset();
     }
 

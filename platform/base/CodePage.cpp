@@ -216,6 +216,15 @@ std::string Utf8ToGbkString(std::string_view utf8)
     return Convert(Charset::Utf8, Charset::Gbk, utf8.data(), utf8.size());
 }
 
+bool Utf8ToGbkReversible(std::string_view utf8, std::string& gbk)
+{
+    if (IsAscii(utf8.data(), utf8.size())) {
+        gbk.assign(utf8);
+        return true;
+    }
+    return gbk_table::Utf8ToGbkReversible(utf8, gbk);
+}
+
 std::u16string Utf8ToUtf16String(std::string_view utf8)
 {
     return ToU16(Convert(Charset::Utf8, Charset::Utf16, utf8.data(), utf8.size()));

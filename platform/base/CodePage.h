@@ -28,6 +28,9 @@ std::u16string GbkToUtf16String(std::string_view gbk);
 std::string Utf16ToGbkString(std::u16string_view utf16);
 std::string GbkToUtf8String(std::string_view gbk);
 std::string Utf8ToGbkString(std::string_view utf8);
+// The UTF-8 text in GBK when that GBK text converts back to exactly the same bytes (always so
+// for ASCII); false, with gbk unspecified, for a text the tables cannot carry both ways.
+bool Utf8ToGbkReversible(std::string_view utf8, std::string& gbk);
 std::u16string Utf8ToUtf16String(std::string_view utf8);
 std::string Utf16ToUtf8String(std::u16string_view utf16);
 

@@ -249,9 +249,9 @@ char16_t ReadGbk(const Tables& t, const unsigned char* p, const unsigned char* e
     return t.SingleHigh(b);
 }
 
-} // namespace
-
-bool Utf8ToGbk(std::string_view utf8, std::string& gbk)
+// The UTF-8 text in GBK through the tables; with `reversible`, only when every character reads
+// back as itself (a few Unicode characters share one GBK code).
+bool Utf8ToGbkThroughTables(std::string_view utf8, std::string& gbk, bool reversible)
 {
     const Tables* t = TheTables();
     if (t == nullptr)
@@ -289,10 +289,28 @@ bool Utf8ToGbk(std::string_view utf8, std::string& gbk)
         const size_t written = PutGbk(*t, u, out);
         if (written == 0)
             return false;
+        if (reversible) {
+            const auto* code = reinterpret_cast<const unsigned char*>(out);
+            size_t length = 0;
+            if (ReadGbk(*t, code, code + written, length) != u)
+                return false;
+        }
         out += written;
     }
     gbk.resize(static_cast<size_t>(out - gbk.data()));
     return true;
+}
+
+} // namespace
+
+bool Utf8ToGbk(std::string_view utf8, std::string& gbk)
+{
+    return Utf8ToGbkThroughTables(utf8, gbk, false);
+}
+
+bool Utf8ToGbkReversible(std::string_view utf8, std::string& gbk)
+{
+    return Utf8ToGbkThroughTables(utf8, gbk, true);
 }
 
 bool GbkToUtf8(std::string_view gbk, std::string& utf8)

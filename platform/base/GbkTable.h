@@ -11,6 +11,8 @@
 namespace platform::gbk_table {
 
 bool Utf8ToGbk(std::string_view utf8, std::string& gbk);
+// As Utf8ToGbk, and false as well when the GBK text would not convert back to the same UTF-8.
+bool Utf8ToGbkReversible(std::string_view utf8, std::string& gbk);
 bool GbkToUtf8(std::string_view gbk, std::string& utf8);
 bool Utf16ToGbk(std::u16string_view utf16, std::string& gbk);
 bool GbkToUtf16(std::string_view gbk, std::u16string& utf16);

@@ -3,6 +3,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/ControlItemText.h"
+#include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
 #include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
@@ -36,8 +37,17 @@ CellExtras& RowItem::Extras()
     return m_column->MakeExtras(place.Chunk(), place.Offset());
 }
 
+void RowItem::KeepUtf8ValueApart()
+{
+    if (!m_valueIsTextInUtf8)
+        return;
+    m_valueIsTextInUtf8 = false;
+    Extras().value = CString(platform::GbkToUtf8String(m_text.str()));
+}
+
 void RowItem::KeepValueApart()
 {
+    KeepUtf8ValueApart();
     if (!m_valueIsText)
         return;
     m_valueIsText = false;
@@ -47,7 +57,7 @@ void RowItem::KeepValueApart()
 
 void RowItem::SetText(const CString& text)
 {
-    if (m_valueIsText && text == m_text)
+    if ((m_valueIsText || m_valueIsTextInUtf8) && text == m_text)
         return;
     KeepValueApart();
     m_text = text;
@@ -55,7 +65,7 @@ void RowItem::SetText(const CString& text)
 
 void RowItem::SetText(CString&& text)
 {
-    if (m_valueIsText && text == m_text)
+    if ((m_valueIsText || m_valueIsTextInUtf8) && text == m_text)
         return;
     KeepValueApart();
     m_text = std::move(text);
@@ -67,12 +77,26 @@ void RowItem::ShowValue(CString&& value)
         Extras().value.Empty();
     m_text = std::move(value);
     m_valueIsText = true;
+    m_valueIsTextInUtf8 = false;
+}
+
+void RowItem::ShowValueInGbk(CString&& gbkText)
+{
+    if (const CellExtras* extras = FindExtras(); extras != nullptr && !extras->value.IsEmpty())
+        Extras().value.Empty();
+    m_text = std::move(gbkText);
+    m_valueIsText = false;
+    m_valueIsTextInUtf8 = !m_text.IsEmpty();
 }
 
 const CString& RowItem::Value() const
 {
     if (m_valueIsText)
         return m_text;
+    // The cell lives in its column's storage, which is not const: the value read from the text
+    // is kept there for the callers that hold the reference.
+    if (m_valueIsTextInUtf8)
+        const_cast<RowItem*>(this)->KeepUtf8ValueApart();
     const CellExtras* extras = FindExtras();
     return extras != nullptr ? extras->value : kEmpty;
 }
@@ -80,6 +104,7 @@ const CString& RowItem::Value() const
 void RowItem::SetValue(const CString& value)
 {
     m_valueIsText = false;
+    m_valueIsTextInUtf8 = false;
     if (value.IsEmpty() && FindExtras() == nullptr)
         return;
     Extras().value = value;

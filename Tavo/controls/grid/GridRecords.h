@@ -57,11 +57,14 @@ class alignas(64) RowItem
     signed char m_editState = 0;
     signed char m_checked = 0;
     signed char m_isCheckBox = 0;
-    signed char m_hideCheck : 6 = 0;
+    signed char m_hideCheck : 5 = 0;
 
   private:
     // Most cells show their value unchanged; those keep it as their text, not beside the cell.
     bool m_valueIsText : 1 = false;
+    // Most Chinese cells show their UTF-8 value in GBK: the value is worked out from the text
+    // when first asked for, and kept beside the cell from then on.
+    bool m_valueIsTextInUtf8 : 1 = false;
     // The column holds extras for this cell: cells without them never look there.
     bool m_hasExtras : 1 = false;
     CString m_text;
@@ -73,6 +76,9 @@ class alignas(64) RowItem
     void SetText(CString&& text);
     // Shows the value as it is: the text is the value, and nothing is kept beside the cell.
     void ShowValue(CString&& value);
+    // Shows a value as its GBK text, which must convert back to exactly that value: nothing is
+    // kept beside the cell until the value is asked for.
+    void ShowValueInGbk(CString&& gbkText);
 
     // The stored value behind the shown text (combo codes); empty when none.
     const CString& Value() const;
@@ -98,6 +104,8 @@ class alignas(64) RowItem
     CellExtras& Extras();
     // Before the text changes: a value that was the text is kept beside the cell.
     void KeepValueApart();
+    // A value read from the text is kept beside the cell; the text may change after this.
+    void KeepUtf8ValueApart();
 };
 
 // The cells of one row, by column index. The cells themselves live in their columns (see

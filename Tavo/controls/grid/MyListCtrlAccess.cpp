@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/ControlItemText.h"
 #include "Tavo/schema/registry/FlagLabel.h"
+#include "platform/base/CodePage.h"
 #include "src/text/Encoding.h"
 #include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
@@ -571,6 +572,19 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& val
         // with ("seq") is no tick.
         if (cell->m_isCheckBox && cell->m_column->Name() != "seq")
             cell->m_checked = !value.IsEmpty() && value != "0" ? 1 : 0;
+        return true;
+    }
+    // A Chinese text's cell keeps only its GBK text when the value reads back from it: a long
+    // list would otherwise hold every such value twice.
+    std::string gbk;
+    if (!value.IsEmpty() && item->ShowsValueAsGbkText(value) && platform::Utf8ToGbkReversible(value.str(), gbk)) {
+        CString shown(std::move(gbk));
+        if (row->m_visible && shown != cell->Text())
+            AdjustColumnTotal(cell, shown, cell->Text(), !Suspended());
+        if (shown == value)
+            cell->ShowValue(std::move(shown));
+        else
+            cell->ShowValueInGbk(std::move(shown));
         return true;
     }
     CString shown = item->GetDisplayText(value);

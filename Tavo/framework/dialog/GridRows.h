@@ -46,7 +46,7 @@ class CRecordColumns
         for (int column = 0; column < grid.GetColumnCount(); ++column) {
             const ColumnInfo* info = grid.GetColumn(column);
             if (info && info->m_item && !info->Name().IsEmpty())
-                m_columns.push_back({column, info->Name().str(), 0});
+                m_columns.push_back({column, CParamName(std::string_view(info->Name().str())), 0});
         }
     }
     // The current row of the fill shows the record, as ShowRecordInRow shows it in a row.
@@ -54,7 +54,7 @@ class CRecordColumns
     {
         static const CString absent;
         for (Column& column : m_columns) {
-            const CString* value = record.FindValue(column.name, column.position);
+            const CString* value = record.FindValueByName(column.name, column.position);
             rows.SetValue(column.index, value ? *value : absent);
         }
     }
@@ -62,7 +62,7 @@ class CRecordColumns
   private:
     struct Column {
         int index;
-        std::string name;
+        CParamName name;
         size_t position;
     };
     std::vector<Column> m_columns;

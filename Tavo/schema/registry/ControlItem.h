@@ -117,6 +117,9 @@ class CControlItem
 
     // The text shown for a stored value (GBK), and the stored value for a shown text.
     CString GetDisplayText(const CString& storedValue) const;
+    // True when GetDisplayText shows this value as its GBK text and nothing else (no code look-up,
+    // no label, no number trimming), so that the value can be read back from the text.
+    bool ShowsValueAsGbkText(const CString& storedValue) const;
     CString ParseDisplayText(const CString& shownText) const;
 
     // Stores a value (UTF-8; empty "bool" becomes "0") and shows it.

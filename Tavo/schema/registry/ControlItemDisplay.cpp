@@ -55,6 +55,12 @@ const CAPPParamItem* FindRow(const CAPPParamItem* rows, const char* member, cons
 
 } // namespace
 
+bool CControlItem::ShowsValueAsGbkText(const CString& storedValue) const
+{
+    return table_name.IsEmpty() && m_children.empty() && !IsWord(db_type, "bool") && !IsPaidFlag(name) &&
+           !IsTrimmedNumberKind(db_type) && storedValue.str().find('|') == std::string::npos;
+}
+
 CString CControlItem::GetDisplayText(const CString& storedValue) const
 {
     if (storedValue.IsEmpty())

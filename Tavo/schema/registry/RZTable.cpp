@@ -9,7 +9,7 @@ namespace
 
 bool RZTableNameBefore(const CRZTable::Field& field, std::string_view fieldName)
 {
-    return std::string_view(field.first) < fieldName;
+    return field.first.view() < fieldName;
 }
 
 } // namespace
@@ -37,13 +37,20 @@ const CString* CRZTable::FindValue(std::string_view fieldName, size_t& position)
         if (position < count && m_fields[position].first == fieldName)
             return &m_fields[position].second;
         // Between its two neighbours the field would sit here: it is absent.
-        if ((position == 0 || std::string_view(m_fields[position - 1].first) < fieldName) &&
-            (position == count || fieldName < std::string_view(m_fields[position].first)))
+        if ((position == 0 || m_fields[position - 1].first.view() < fieldName) &&
+            (position == count || fieldName < m_fields[position].first.view()))
             return nullptr;
     }
     const auto found = LowerBound(fieldName);
     position = static_cast<size_t>(found - m_fields.begin());
     return found != m_fields.end() && found->first == fieldName ? &found->second : nullptr;
+}
+
+const CString* CRZTable::FindValueByName(const CParamName& fieldName, size_t& position) const
+{
+    if (position < m_fields.size() && m_fields[position].first.Number() == fieldName.Number())
+        return &m_fields[position].second;
+    return FindValue(fieldName.view(), position);
 }
 
 bool CRZTable::Has(const CString& fieldName) const
@@ -164,7 +171,7 @@ void CRZTable::SetValue(const CString& fieldName, const CString& fieldValue)
     if (found != m_fields.end() && found->first == fieldName.str())
         found->second = fieldValue;
     else
-        m_fields.emplace(found, fieldName.str(), fieldValue);
+        m_fields.emplace(found, CParamName(std::string_view(fieldName.str())), fieldValue);
 }
 
 void CRZTable::RemoveValue(const CString& fieldName)

@@ -1,7 +1,9 @@
 #pragma once
 // One record: field names (ASCII) to value texts (UTF-8), walked in byte order of the names.
 // The fields sit in one vector sorted by name, so a record of a reply row costs one allocation
-// for its fields instead of one per field, and a lookup is a binary search.
+// for its fields instead of one per field, and a lookup is a binary search. A name is the number
+// of its text in the process's table of names, as the reply tree's nodes name their fields: a
+// long list holds the same few dozen names on every record.
 
 #include "platform/base/CString.h"
 #include "src/params/ParamArena.h"
@@ -46,7 +48,7 @@ class CRecordAllocator
 class CRZTable
 {
   public:
-    using Field = std::pair<std::string, CString>;
+    using Field = std::pair<CParamName, CString>;
     // Sorted by name, each name once.
     using FieldList = std::vector<Field, CRecordAllocator<Field>>;
 
@@ -99,6 +101,8 @@ class CRZTable
     // to be absent from its two neighbours, without a search. position is updated to the place
     // of the field in this record.
     [[nodiscard]] const CString* FindValue(std::string_view fieldName, size_t& position) const;
+    // The same by the name's number, which is compared before any text is.
+    [[nodiscard]] const CString* FindValueByName(const CParamName& fieldName, size_t& position) const;
 
     [[nodiscard]] const FieldList& Fields() const { return m_fields; }
 

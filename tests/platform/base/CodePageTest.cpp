@@ -186,3 +186,67 @@ TEST(CodePage, ABadUnitAmongChineseTextIsReplacedAndTheRestKept)
     EXPECT_EQ(platform::GbkToUtf16String(zhongGbk + "\xd6\x30"), std::u16string(u"中\xfffd" u"0"));
     EXPECT_EQ(platform::Utf16ToGbkString(std::u16string(u"中") + char16_t(0xD800) + u"中"), zhongGbk + "?" + zhongGbk);
 }
+
+namespace
+{
+
+std::string Utf8Of(char32_t u)
+{
+    std::string out;
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+    return out;
+}
+
+} // namespace
+
+// A text is offered in GBK for keeping alone exactly where the system converter takes it to GBK
+// and back to the same bytes; anything it would replace or alter is refused whole.
+TEST(CodePage, AReversibleGbkTextIsOfferedOnlyWhereItComesBackUnchanged)
+{
+    size_t offered = 0;
+    std::string gbk;
+    for (char32_t u = 0x80; u <= 0xFFFF; ++u) {
+        if (u >= 0xD800 && u <= 0xDFFF)
+            continue;
+        const std::string utf8 = Utf8Of(u) + "a";
+        const std::optional<std::string> there = SystemConverted("CP936", "UTF-8", utf8);
+        const std::optional<std::string> back = there ? SystemConverted("UTF-8", "CP936", *there) : std::nullopt;
+        const bool reversible = back.has_value() && *back == utf8;
+        ASSERT_EQ(platform::Utf8ToGbkReversible(utf8, gbk), reversible) << std::hex << static_cast<unsigned>(u);
+        if (reversible) {
+            ++offered;
+            ASSERT_EQ(gbk, *there) << std::hex << static_cast<unsigned>(u);
+            ASSERT_EQ(platform::GbkToUtf8String(gbk), utf8) << std::hex << static_cast<unsigned>(u);
+        }
+    }
+    EXPECT_GT(offered, 21000u);
+    const std::string zhong = "\xe4\xb8\xad"; // 中
+    struct Case {
+        std::string utf8;
+        bool offered;
+        std::string gbk;
+    } cases[] = {
+        {"", true, ""},
+        {"12.50 abc", true, "12.50 abc"},
+        {"No." + zhong + "7", true, "No.\xd6\xd0" "7"},
+        {zhong + "\xe4\xb8", false, ""},                   // cut at the end
+        {zhong + "\xc0\xaf", false, ""},                   // overlong
+        {zhong + "\xed\xa0\x80", false, ""},               // a surrogate
+        {zhong + "\xf0\x9f\x98\x80" + zhong, false, ""},   // beyond GBK's plane
+        {zhong + "\xed\x95\x9c", false, ""},               // a Korean syllable GBK does not hold
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::Utf8ToGbkReversible(c.utf8, gbk), c.offered) << c.utf8;
+        if (c.offered)
+            EXPECT_EQ(gbk, c.gbk) << c.utf8;
+    }
+}

@@ -441,7 +441,10 @@ TEST_F(GridDataTest, ValuesSurviveTextChangesWhetherShownAsTheyAreOrNot)
         int column;
         const char* value;
         const char* shown;
-    } cases[] = {{name, "abc", "abc"}, {amount, "12.50", "12.5"}, {kind, "2", "乙"}};
+    } cases[] = {{name, "abc", "abc"},
+                 {name, "\xe5\xbc\xa0\xe4\xb8\x89", "\xd5\xc5\xc8\xfd"}, // 张三: UTF-8 value, GBK text
+                 {amount, "12.50", "12.5"},
+                 {kind, "2", "乙"}};
     for (const Case& c : cases) {
         const int id = grid.InsertItem(-1, nullptr);
         grid.SetItemValue(id, c.column, c.value);
@@ -458,6 +461,44 @@ TEST_F(GridDataTest, ValuesSurviveTextChangesWhetherShownAsTheyAreOrNot)
         EXPECT_EQ(grid.GetItemText(id, c.column), CString()) << c.value;
         EXPECT_EQ(grid.GetItemValue(id, c.column), CString()) << c.value;
     }
+}
+
+// A long fill of Chinese values keeps each cell's GBK text alone, and every value still reads back
+// byte for byte, before and after its text is edited, as does a value outside GBK.
+TEST_F(GridDataTest, ChineseValuesReadBackExactlyWhileOnlyTheirTextsAreKept)
+{
+    Create();
+    AddSequence();
+    const int name = AddColumn("name");
+    const int address = AddColumn("address");
+    const std::string zhang = "\xe5\xbc\xa0";  // 张
+    const std::string zhangGbk = "\xd5\xc5";
+    const std::string emoji = "\xf0\x9f\x98\x80"; // not in GBK: shown replaced
+    const auto valueOf = [&](int r) { return zhang + std::to_string(r); };
+    constexpr int kRows = 2100;
+    grid.BeginUpdate();
+    CGridRowAppender rows(grid);
+    for (int r = 0; r < kRows; ++r) {
+        rows.AddRow();
+        rows.SetValue(name, CString(valueOf(r)));
+        rows.SetValue(address, CString(r == 7 ? zhang + emoji : zhang));
+    }
+    grid.EndUpdate();
+    EXPECT_EQ(grid.GetColumn(name)->CellsWithExtras(), 0u);
+    EXPECT_EQ(grid.GetColumn(address)->CellsWithExtras(), 1u); // the row whose value GBK cannot hold
+    for (int pos = 0; pos < kRows; ++pos) {
+        const int id = grid.GetRowId(pos);
+        ASSERT_EQ(grid.GetItemText(id, name), CString(zhangGbk + std::to_string(pos))) << pos;
+        ASSERT_EQ(grid.GetItemValue(id, name), CString(valueOf(pos))) << pos;
+        ASSERT_EQ(grid.GetItemValue(id, address), CString(pos == 7 ? zhang + emoji : zhang)) << pos;
+    }
+    EXPECT_EQ(grid.GetItemText(grid.GetRowId(7), address), CString(zhangGbk + "?"));
+    const int id = grid.GetRowId(5);
+    grid.SetItemText(id, name, "edited");
+    EXPECT_EQ(grid.GetItemValue(id, name), CString(valueOf(5)));
+    grid.SetItemValue(id, name, CString(valueOf(6)));
+    EXPECT_EQ(grid.GetItemText(id, name), CString(zhangGbk + "6"));
+    EXPECT_EQ(grid.GetItemValue(id, name), CString(valueOf(6)));
 }
 
 // Sorting and filtering go by the shown text, and each row keeps its own codes.

@@ -171,6 +171,7 @@ TEST(RZTable, LookupsFromTheLastPlaceFindWhatASearchFinds)
     const char* const names[] = {"a", "b", "c", "cc", "d", "e", "f", "g", "", "0", "z"};
     std::vector<size_t> places(std::size(names), 0);
     places[0] = 99;
+    std::vector<size_t> namedPlaces = places; // the same walk by the names' numbers
     for (int round = 0; round < 2; ++round) {
         for (size_t l = 0; l < layouts.size(); ++l) {
             const auto& layout = round == 0 ? layouts[l] : layouts[layouts.size() - 1 - l];
@@ -183,6 +184,9 @@ TEST(RZTable, LookupsFromTheLastPlaceFindWhatASearchFinds)
                     << "'" << names[i] << "' in layout " << l << " of round " << round;
                 if (searched)
                     EXPECT_EQ(&record.Fields()[places[i]].second, searched) << names[i];
+                EXPECT_EQ(record.FindValueByName(CParamName(names[i]), namedPlaces[i]), searched)
+                    << "'" << names[i] << "' by number in layout " << l << " of round " << round;
+                EXPECT_EQ(namedPlaces[i], places[i]) << names[i];
             }
         }
     }
