@@ -314,7 +314,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                               listTop);
     }
     if (def.layoutTools)
-        page.AddLayoutButtons(list, band == nullptr || HasPermission("ui_table_user_mg"));
+        page.AddLayoutButtons(list, true);
     if (def.excelKind != 0)
         page.AddExcelButtons(list, def.excelKind, def.excelOnCaptionRow ? listTop : captionTop, 0,
                              kCmdExportWorkbook, kCmdExportWorkbook,

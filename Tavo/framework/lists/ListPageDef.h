@@ -131,8 +131,8 @@ enum class ListLayout : unsigned char {
 };
 
 // The second form of QueryBarAndList, the money pages': the list's caption in a band of its own
-// under the query row, a fixed width, with the tool buttons centred in the band and the layout
-// tools only for holders of ui_table_user_mg. A family of pages shares one form.
+// under the query row, a fixed width, with the tool buttons centred in the band. A family of
+// pages shares one form.
 struct CaptionBandForm {
     // The query row's height; 0: the page's query item height, at most 32.
     int barHeight;
