@@ -78,7 +78,8 @@ void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int 
     }
 }
 
-int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight)
+int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight,
+                     int spacing)
 {
     const int first = x;
     int rowRight = x;
@@ -104,7 +105,7 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
             page.MakeItemWindow(item);
             rowRight = std::max(rowRight, x + w);
             rowBottom = std::max(rowBottom, y + h);
-            x += tool.fixedAdvance > 0 ? tool.fixedAdvance : w + kToolButtonGap;
+            x += tool.fixedAdvance > 0 ? tool.fixedAdvance : w + spacing;
         }
         x += tool.roomAfter;
     }

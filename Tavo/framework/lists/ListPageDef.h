@@ -229,8 +229,9 @@ inline constexpr int kToolButtonGap = 6;
 // Lays the page out as its def says (ListLayout::QueryBarAndList); returns the main list item.
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
 // Places (or moves) the buttons the user may use from x with their tops at y; the x after the
-// last one. The buttons are at least minHeight high.
-int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight = 22);
+// last one. The buttons are at least minHeight high and spacing apart.
+int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight = 22,
+                     int spacing = kToolButtonGap);
 // True when the command is a tool's whose right the user does not hold: a command reaches a page
 // from its button, a key or a post, so the right is checked again.
 [[nodiscard]] bool ToolRefused(std::span<const ToolButtonDef> tools, int id);
