@@ -66,16 +66,8 @@ void RegisterFinanceCreators()
     RegisterDialogCreator("CRZFinanceOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceOrderStatementMgSubDlg>(args.owner);
     });
-    RegisterDialogCreator("CRZFinanceShippingOrderStatementDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZFinanceShippingOrderStatementDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
-    RegisterDialogCreator("CRZFinanceOrderStatementDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZFinanceOrderStatementDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CRZFinanceShippingOrderStatementDlg>("CRZFinanceShippingOrderStatementDlg");
+    RegisterDialogClassWithOpenArgs<CRZFinanceOrderStatementDlg>("CRZFinanceOrderStatementDlg");
     RegisterDialogCreator("CRZFinanceShippingOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceShippingOrderStatementMgSubDlg>(args.owner);
     });
@@ -86,11 +78,7 @@ void RegisterFinanceCreators()
         return std::make_unique<CRZWMSBillMgSubDlg>(args.owner);
     });
     // The approvals open a bill by its id and bill type.
-    RegisterDialogCreator("CRZWMSBillListDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZWMSBillListDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CRZWMSBillListDlg>("CRZWMSBillListDlg");
     RegisterDialogCreator("CRZFinanceVerificationMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceVerificationMgSubDlg>(args.owner);
     });

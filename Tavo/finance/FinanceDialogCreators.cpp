@@ -20,15 +20,7 @@ void RegisterFinanceDialogCreators()
         return dialog;
     });
     // The transport-order list hands over the size, the order's id and its inv_state.
-    RegisterDialogCreator("CInvoiceOrderUploadReceiptDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CInvoiceOrderUploadReceiptDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CInvoiceOrderUploadReceiptDlg>("CInvoiceOrderUploadReceiptDlg");
     // An other fee's row opens its detail dialog by name, sized and given the row's id.
-    RegisterDialogCreator("CRZOtherFeeDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZOtherFeeDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CRZOtherFeeDlg>("CRZOtherFeeDlg");
 }

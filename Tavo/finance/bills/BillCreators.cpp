@@ -14,16 +14,8 @@ void RegisterBillCreators()
         return std::make_unique<CRZCustomerBillMgSubDlg>(args.owner);
     });
     // The bill list opens a new bill, or a bill by its id with its format, type and branch.
-    RegisterDialogCreator("CRZCustomerBillDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZCustomerBillDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CRZCustomerBillDlg>("CRZCustomerBillDlg");
     // The bill editor's 费用调整: the bill's id (as id and customer_bill_id), branch and customer.
-    RegisterDialogCreator("CRZCustomerBillAdjustDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZCustomerBillAdjustDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CRZCustomerBillAdjustDlg>("CRZCustomerBillAdjustDlg");
     RegisterDialogClassWithOpenArgs<CRZCustomerBillAdjustListDlg>("CRZCustomerBillAdjustListDlg");
 }

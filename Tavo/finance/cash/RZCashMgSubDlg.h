@@ -12,14 +12,7 @@ class CRZCashMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZCashMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
-
-    void AddActionButtons(CControlItem* list);
-
-  private:
-    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
 };

@@ -5,8 +5,8 @@
 // once: while it is in flight, or until the list was read again after a reply that says nothing,
 // no other is sent.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CRZHandoverMgSubDlg : public CRZMainClientSubDlg
 {
@@ -15,8 +15,6 @@ class CRZHandoverMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZHandoverMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
@@ -25,7 +23,6 @@ class CRZHandoverMgSubDlg : public CRZMainClientSubDlg
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     void OnQueryFinished(int code, const char* tag) override;
 
-    void AddActionButtons(CControlItem* list);
     // 提交 and 撤回 of the current sheet in the state they start from.
     void PostSheetAction(const char* api, const char* fromState);
     // 结账: the write-off information, then the close request for the current sheet.
@@ -35,7 +32,6 @@ class CRZHandoverMgSubDlg : public CRZMainClientSubDlg
     [[nodiscard]] bool IsOutcomeUnknown() const { return m_outcomeUnknown; }
 
   private:
-    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
     // The current row's id when it is a positive integer; empty otherwise.
     [[nodiscard]] CString CurrentSheetId() const;
 

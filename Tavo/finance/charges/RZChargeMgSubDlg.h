@@ -13,8 +13,6 @@ class CRZChargeMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZChargeMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void OnNew(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
@@ -23,15 +21,10 @@ class CRZChargeMgSubDlg : public CRZMainClientSubDlg
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     int CollectQueryParams(CAPPParamItem* params) override;
 
-    // The buttons the user holds the right to, above the grid.
-    void AddToolButtons();
     // Open charges among the ticked rows (else the current one), after the question.
     void InvalidateOpen();
     // The ticked open charges worked out again by the service, after the question.
     void RecalcChecked();
     // The fee adjustment of the current row.
     void AdjustCurrent();
-
-  private:
-    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
 };

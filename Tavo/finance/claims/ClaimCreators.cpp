@@ -8,8 +8,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/SelectExpenseTypeDlg.h"
 
-#include <memory>
-
 void RegisterClaimCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZExpenseTypeMgDlg>("CRZExpenseTypeMgDlg");
@@ -18,9 +16,5 @@ void RegisterClaimCreators()
     RegisterDialogClass<CRZExpenseMgSubDlg>("CRZExpenseMgSubDlg");
     RegisterDialogClass<CRZFinanceVerificationExpenseSubDlg>("CRZFinanceVerificationExpenseSubDlg");
     // The type a new claim is made for.
-    RegisterDialogCreator("CSelectExpenseTypeDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto picker = std::make_unique<CSelectExpenseTypeDlg>(args.owner);
-        ApplyDialogOpenArgs(*picker, args);
-        return picker;
-    });
+    RegisterDialogClassWithOpenArgs<CSelectExpenseTypeDlg>("CSelectExpenseTypeDlg");
 }

@@ -1,144 +1,81 @@
-// The claim list: query bar, grid and tool buttons by right, the claim editor of a new or
-// current claim, and the actions over ticked rows.
+// The claim list: its def (query bar, grid and tool buttons by right), the claim editor of a new
+// or current claim, and the actions over ticked rows.
 
 #include "Tavo/finance/claims/RZExpenseMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
-#include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/claims/ClaimRules.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace
 {
 
-constexpr int kClaimPageX = 10;
-constexpr int kClaimPageY = 8;
-constexpr int kClaimCaptionBand = 30;
+using Page = CRZExpenseMgSubDlg;
 
-const CaptionRowButton kClaimButtons[] = {
-    {kCmdNew, "新建", "expense_insert", 0},
-    {kCmdInvalidate, "作废", "expense_invalid", 0},
-    {kCmdDelete, "删除", "expense_delete", 0},
-    {kCmdSubmitForApproval, "提交", "expense_submit", 0},
-    {kCmdCancelSubmission, "撤回", "expense_unsubmit", 0},
-    {kCmdApprovalSettings, "审批设置", "approve_auth_set", 8},
-    {kCmdExpenseTypes, "类型管理", "expense_type_mg", 8},
-    {kCmdFeeItems, "费用管理", "fee_item_mg", 0},
+const QueryFieldDef kClaimBar[] = {
+    {.name = "person", .kind = "combo"},
+    {.name = "approve_state", .kind = "combo", .narrow = true},
+    // Chosen by code, "2" for 全部.
+    {.name = "is_closed",
+     .kind = "combo",
+     .halfCaption = true,
+     .narrow = true,
+     .fill = &CMyDialog::FillClosedFilterCombo},
 };
 
-const CaptionRowButton* ClaimButtonOf(int id)
-{
-    for (const CaptionRowButton& button : kClaimButtons)
-        if (button.id == id)
-            return &button;
-    return nullptr;
-}
+// By the claims' own rules (UpdateButtons).
+const ToolButtonDef kClaimTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "expense_insert"},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "expense_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "expense_delete"},
+    {.id = kCmdSubmitForApproval, .caption = "提交", .right = "expense_submit"},
+    {.id = kCmdCancelSubmission, .caption = "撤回", .right = "expense_unsubmit"},
+    {.id = kCmdApprovalSettings, .caption = "审批设置", .right = "approve_auth_set", .gap = 8},
+    {.id = kCmdExpenseTypes, .caption = "类型管理", .right = "expense_type_mg", .gap = 8},
+    {.id = kCmdFeeItems, .caption = "费用管理", .right = "fee_item_mg"},
+};
+
+const ApiPathDef kClaimPaths[] = {
+    {kPathMainQuery, "/api/v1/queryExpense"},   {kPathInvalidate, "/api/v1/invalidExpense"},
+    {kPathDelete, "/api/v1/deleteExpense"},     {kPathSubmit, "/api/v1/submitExpense"},
+    {kPathUnsubmit, "/api/v1/unsubmitExpense"},
+};
+
+const char* const kClaimEvents[] = {"rz_expense"};
+
+const ListPageDef kClaimPage{
+    .table = "RZ_EXPENSE",
+    .mainList = Page::kList,
+    .uiTable = Page::kLayout,
+    .caption = "报销申请表:",
+    .stateField = "approve_state",
+    .paths = kClaimPaths,
+    .events = kClaimEvents,
+    .tools = kClaimTools,
+    .queryFields = kClaimBar,
+    .excelKind = 1,
+    .minCaption = 80,
+    .departmentCombo = true,
+    .departmentCaptionLess = 20,
+    .flatGrid = false,
+    .dateCaption = "报销日期从",
+    .paletteGridLines = false,
+    .band = &kChargeBandForm,
+    .listFlags = kFmtFramed,
+};
 
 } // namespace
 
-CRZExpenseMgSubDlg::CRZExpenseMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZExpenseMgSubDlg::CRZExpenseMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kClaimPage)
 {
-    m_tableName = "RZ_EXPENSE";
-    m_mainListName = kList;
-    m_stateField = "approve_state";
-    m_apiPaths[kPathMainQuery] = "/api/v1/queryExpense";
-    m_apiPaths[kPathInvalidate] = "/api/v1/invalidExpense";
-    m_apiPaths[kPathDelete] = "/api/v1/deleteExpense";
-    m_apiPaths[kPathSubmit] = "/api/v1/submitExpense";
-    m_apiPaths[kPathUnsubmit] = "/api/v1/unsubmitExpense";
-}
-
-BOOL CRZExpenseMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_expense", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZExpenseMgSubDlg::OnLayout()
-{
-    TakeClientSizeAsRequested();
-    const int c = FitLabelWidth(80);
-    const int f = FitDateWidth(100);
-    const int h = m_queryItemHeight > 0 ? std::min(m_queryItemHeight, 32) : 32;
-    AddQueryBar(c, f, h);
-
-    const int listY = kClaimPageY + h + kClaimCaptionBand;
-    // Check boxes in the sequence cells and the filter row.
-    CControlItem* list =
-        PlaceListItem(kList, kLayout, m_tableName, "报销申请表:", 0x20 | 0x1000, kClaimPageX, listY);
-    list->name_rc.SetRect(kClaimPageX, listY - kClaimCaptionBand, kClaimPageX + 100, listY);
-    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    AddToolButtons();
-    AddExcelButtons(list, 1, listY - kClaimCaptionBand, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZExpenseMgSubDlg::AddQueryBar(int c, int f, int h)
-{
-    const int y = kClaimPageY;
-    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "table";
-        bar->db_type = "table";
-        AddItem(bar);
-    }
-    int x = kClaimPageX;
-    x += AddDateRange(bar, "报销日期从", c, f, x, y, h, false);
-    const bool firstPass = bar->FindItemSz("person") == nullptr;
-    const auto field = [&](const char* name, const char* kind, int captionWidth, int valueWidth) -> CControlItem* {
-        CControlItem* item = bar->FindItemSz(name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = name;
-        }
-        x = ApplyColumnDef(item, layout, kind, x, y, captionWidth, valueWidth, h, true);
-        ItemFaceColor(*item) = kPaletteFace;
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-        return item;
-    };
-    (void)field("person", "combo", c, f);
-    (void)field("approve_state", "combo", c, f / 2 + 16);
-    CControlItem* closed = field("is_closed", "combo", c / 2, f / 2 + 16);
-    if (closed != nullptr && firstPass) {
-        // Chosen by code, "2" for 全部, whatever lookup the layout gives the column.
-        closed->db_type = "string";
-        closed->table_name.Empty();
-        closed->fmt = (closed->fmt & ~0x9u) | 0x2;
-        closed->RemoveAllChildren();
-        FillClosedFilterCombo(closed);
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (closed != nullptr && firstPass)
-        item_windows::FillComboFromLookup(*closed);
-    if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
 }
 
 int CRZExpenseMgSubDlg::CollectQueryParams(CAPPParamItem* params)
@@ -148,17 +85,6 @@ int CRZExpenseMgSubDlg::CollectQueryParams(CAPPParamItem* params)
     if (params != nullptr)
         params->SetChildValue("shipping_order_state", "waiting");
     return result;
-}
-
-void CRZExpenseMgSubDlg::AddToolButtons()
-{
-    const CControlItem* list = FindItem(kList);
-    if (list == nullptr)
-        return;
-    const CSize size = CaptionRowButtonSize(*this, false);
-    const int top = list->name_rc.top + (list->name_rc.Height() - static_cast<int>(size.cy)) / 2;
-    (void)PlaceCaptionRowButtons(*this, list->value_rc.left + 10 + 100, top, size, 6, kClaimButtons,
-                                 std::size(kClaimButtons));
 }
 
 void CRZExpenseMgSubDlg::UpdateButtons()
@@ -194,7 +120,7 @@ void CRZExpenseMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 int CRZExpenseMgSubDlg::OnCommandId(int code, int id)
 {
     // A command reaches here from its button, a key or a post: the right is checked again.
-    if (const CaptionRowButton* button = ClaimButtonOf(id); button != nullptr && !HasPermission(button->right))
+    if (ToolRefused(kClaimTools, id))
         return 1;
     switch (id) {
     case kCmdInvalidate:

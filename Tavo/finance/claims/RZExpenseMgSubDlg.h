@@ -14,22 +14,15 @@ class CRZExpenseMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZExpenseMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void OnNew(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     void UpdateButtons() override;
     int CollectQueryParams(CAPPParamItem* params) override;
 
-    // The buttons the user holds the right to, on the grid's caption row.
-    void AddToolButtons();
     // The claims among the ticked rows (else the current one) still the claimant's, after the
     // question with their number.
     void InvalidateEditable();
     // The fee items of one expense type, chosen first.
     void OpenFeeItems();
-
-  private:
-    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
 };

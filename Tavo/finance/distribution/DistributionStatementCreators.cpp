@@ -8,11 +8,7 @@
 
 void RegisterDistributionStatementCreators()
 {
-    RegisterDialogCreator("CRZFinanceDistributionStatementDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZFinanceDistributionStatementDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CRZFinanceDistributionStatementDlg>("CRZFinanceDistributionStatementDlg");
     RegisterDialogCreator("CRZFinanceDistributionStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceDistributionStatementMgSubDlg>(args.owner);
     });

@@ -10,19 +10,11 @@
 
 void RegisterDrayageStatementCreators()
 {
-    RegisterDialogCreator("CRZFinanceDrayageV1StatementDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZFinanceDrayageV1StatementDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CRZFinanceDrayageV1StatementDlg>("CRZFinanceDrayageV1StatementDlg");
     RegisterDialogCreator("CRZFinanceDrayageV1StatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceDrayageV1StatementMgSubDlg>(args.owner);
     });
-    RegisterDialogCreator("CRZFinanceDrayageOrderStatementDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZFinanceDrayageOrderStatementDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CRZFinanceDrayageOrderStatementDlg>("CRZFinanceDrayageOrderStatementDlg");
     RegisterDialogCreator("CRZFinanceDrayageOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceDrayageOrderStatementMgSubDlg>(args.owner);
     });

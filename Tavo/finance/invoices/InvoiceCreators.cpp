@@ -16,22 +16,10 @@ void RegisterInvoiceCreators()
 {
     // 1592 hands the document ("order_id", "order_type", the customer) with the new-record
     // flag; Enter on an invoice list hands the invoice's "id".
-    RegisterDialogCreator("CRZInvoiceDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZInvoiceDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CRZInvoiceDlg>("CRZInvoiceDlg");
     // 1809 hands the document's "order_id" and "order_type".
-    RegisterDialogCreator("CRZInvoiceMgDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZInvoiceMgDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
-    RegisterDialogCreator("CRZInvoiceMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto page = std::make_unique<CRZInvoiceMgSubDlg>(args.owner);
-        ApplyDialogOpenArgs(*page, args);
-        return page;
-    });
+    RegisterDialogClassWithOpenArgs<CRZInvoiceMgDlg>("CRZInvoiceMgDlg");
+    RegisterDialogClassWithOpenArgs<CRZInvoiceMgSubDlg>("CRZInvoiceMgSubDlg");
     // The charge list and the bill adjustment hand the charge's "id"; the bill's opener may
     // also ask for its single-charge form, which is the only form there is.
     RegisterDialogCreator("CRZAdjustFeeDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

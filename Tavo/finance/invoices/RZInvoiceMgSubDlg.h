@@ -11,15 +11,8 @@ class CRZInvoiceMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZInvoiceMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void OnListActivate(int code, int listId) override;
     void SetupEditableColumns(CControlItem* list) override;
     // The page has no import path of its own: an import would send the rows nowhere.
     void ImportFromExcel(int code, int id) override;
-
-    void AddToolbarButtons(CControlItem* list);
-
-  private:
-    void AddQueryBar(int captionWidth, int dateWidth, int rowHeight);
 };

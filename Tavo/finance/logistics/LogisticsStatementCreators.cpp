@@ -8,11 +8,7 @@
 
 void RegisterLogisticsStatementCreators()
 {
-    RegisterDialogCreator("CRZFinanceWMSTransportFeeStatementDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZFinanceWMSTransportFeeStatementDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CRZFinanceWMSTransportFeeStatementDlg>("CRZFinanceWMSTransportFeeStatementDlg");
     RegisterDialogCreator("CRZFinanceWMSTransportFeeStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceWMSTransportFeeStatementMgSubDlg>(args.owner);
     });

@@ -1,162 +1,88 @@
-// The other fees' list: one query row, the grid with its filter row and alternate row shading,
-// the action buttons by right, the row colours and the detail dialog of a row.
+// The other fees' list: its def (one query row, the grid with its filter row, the action buttons
+// by right), alternate row shading, the row colours and the detail dialog of a row.
 
 #include "Tavo/finance/otherfees/RZOtherFeeMgSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace
 {
 
-constexpr int kOtherFeeX = 10;
-constexpr int kOtherFeeY = 8;
-constexpr int kOtherFeeRow = 30;
-constexpr int kOtherFeeCaptionBand = 30;
-// The grid's filter row; the flags every list of this kind carries.
-constexpr UINT kOtherFeeListFlags = 0x20000000 | 0x20 | 0x100;
+using Page = CRZOtherFeeMgSubDlg;
+
+// The drop-downs are picked from, never typed in.
+const QueryFieldDef kOtherFeeBar[] = {
+    {.name = "order_type", .kind = "combo", .readOnly = true},
+    {.name = "number", .caption = "单号", .halfValue = true},
+    {.name = "fee_type", .kind = "combo", .readOnly = true},
+    {.name = "fee_name", .kind = "combo", .readOnly = true},
+};
 
 // 删除 would never be enabled and 核销 has no action: neither is made.
-const CaptionRowButton kOtherFeeButtons[] = {
-    {kCmdInvalidateEntry, "作废", "rz_other_fee_invalid"},
-    {kCmdVerify, "审核", "rz_other_fee_verify"},
-    {kCmdUnverify, "取消审核", "rz_other_fee_unverify"},
+const ToolButtonDef kOtherFeeTools[] = {
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "rz_other_fee_invalid"},
+    {.id = kCmdVerify, .caption = "审核", .right = "rz_other_fee_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_other_fee_unverify"},
 };
 
 const char* const kOtherFeeColumns[] = {
-    "op_date",     "order_type", "number",          "fee_type",    "fee_name",      "amount",
-    "balance",     "other_fee_type", "is_lost",     "department_name", "is_verified", "verifier",
-    "verified_date", "is_invalid", "op_name",       "remark",
+    "op_date",       "order_type",     "number",  "fee_type",        "fee_name",    "amount",
+    "balance",       "other_fee_type", "is_lost", "department_name", "is_verified", "verifier",
+    "verified_date", "is_invalid",     "op_name", "remark",
+};
+
+const ApiPathDef kOtherFeePaths[] = {
+    {kPathMainQuery, "/api/queryOtherFee"},    {kPathUpdate, "/api/updateOtherFee"},
+    {kPathInvalidate, "/api/invalidOtherFee"}, {kPathDelete, "/api/deleteOtherFee"},
+    {kPathVerify, "/api/verifyOtherFee"},      {kPathUnverify, "/api/unverifyOtherFee"},
+};
+
+const char* const kOtherFeeEvents[] = {"rz_other_fee"};
+
+// The grid's filter row; the page builds its columns.
+const ListPageDef kOtherFeePage{
+    .table = "RZ_OTHER_FEE",
+    .mainList = Page::kList,
+    .uiTable = Page::kLayout,
+    .caption = "增减款列表:",
+    .paths = kOtherFeePaths,
+    .events = kOtherFeeEvents,
+    .tools = kOtherFeeTools,
+    .queryFields = kOtherFeeBar,
+    .columns = kOtherFeeColumns,
+    .excelKind = 1,
+    .minCaption = 80,
+    .departmentCombo = true,
+    .departmentCaptionLess = 20,
+    .flatGrid = false,
+    .dateCaption = "发生日期从:",
+    .ownColumns = true,
+    .paletteGridLines = false,
+    .band = &kReceiptBandForm,
+    .listFlags = kFmtListFilterRow,
 };
 
 } // namespace
 
-CRZOtherFeeMgSubDlg::CRZOtherFeeMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZOtherFeeMgSubDlg::CRZOtherFeeMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kOtherFeePage)
 {
-    m_tableName = "RZ_OTHER_FEE";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryOtherFee";
-    m_apiPaths[kPathUpdate] = "/api/updateOtherFee";
-    m_apiPaths[kPathInvalidate] = "/api/invalidOtherFee";
-    m_apiPaths[kPathDelete] = "/api/deleteOtherFee";
-    m_apiPaths[kPathVerify] = "/api/verifyOtherFee";
-    m_apiPaths[kPathUnverify] = "/api/unverifyOtherFee";
 }
 
 BOOL CRZOtherFeeMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_other_fee", GetDialogId());
     if (CMyListCtrl* grid = GetMainListControl()) {
         grid->m_zebra = 1;
         grid->Invalidate();
     }
     return TRUE;
-}
-
-void CRZOtherFeeMgSubDlg::OnLayout()
-{
-    TakeClientSizeAsRequested();
-    const int c = FitLabelWidth(80);
-    const int f = FitDateWidth(100);
-    AddQueryBar(c, f, kOtherFeeRow);
-
-    const int listY = kOtherFeeY + kOtherFeeRow + 7 + kOtherFeeCaptionBand;
-    CControlItem* list =
-        PlaceListItem(kList, kLayout, m_tableName, "增减款列表:", kOtherFeeListFlags, kOtherFeeX, listY);
-    list->name_rc.SetRect(kOtherFeeX, listY - kOtherFeeCaptionBand, kOtherFeeX + 100, listY);
-    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    AddActionButtons(list);
-    AddExcelButtons(list, 1, listY - kOtherFeeCaptionBand, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZOtherFeeMgSubDlg::AddQueryBar(int c, int f, int h)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "table";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = kPaletteFace;
-        AddItem(bar);
-    }
-    const int y = kOtherFeeY;
-    int x = kOtherFeeX;
-    x += AddDateRange(bar, "发生日期从:", c, f, x, y, h, false);
-    const bool firstPass = bar->FindItemSz("order_type") == nullptr;
-    const struct {
-        const char* name;
-        const char* kind;
-        const char* caption; // null keeps the layout's
-        bool half;
-    } fields[] = {
-        {"order_type", "combo", nullptr, false},
-        {"number", "edit", "单号", true},
-        {"fee_type", "combo", nullptr, false},
-        {"fee_name", "combo", nullptr, false},
-    };
-    for (const auto& field : fields) {
-        const int width = field.half ? f / 2 : f;
-        CControlItem* item = bar->FindItemSz(field.name);
-        if (item == nullptr) {
-            item = new CControlItem;
-            item->name = field.name;
-            if (!bar->AddChild(item)) {
-                delete item;
-                continue;
-            }
-            (void)ApplyColumnDef(item, layout, field.kind, x, y, c, width, h, true);
-            if (field.caption != nullptr)
-                item->displayname = field.caption;
-            item->namealign = kAlignRight;
-            // The drop-downs are picked from, never typed in.
-            if (std::string(field.kind) == "combo")
-                item->fmt |= kFmtReadOnly;
-        }
-        item->name_rc.SetRect(x, y, x + c, y + h);
-        item->value_rc.SetRect(x + c, y, x + c + width, y + h);
-        x += c + width;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
-}
-
-void CRZOtherFeeMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    if (list == nullptr || list->name != kList)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
-    for (const char* name : kOtherFeeColumns)
-        (void)AddTableItem(list, layout, name);
-}
-
-void CRZOtherFeeMgSubDlg::AddActionButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    const CSize size = CaptionRowButtonSize(*this, false);
-    const int top = list->name_rc.top + (list->name_rc.Height() - static_cast<int>(size.cy)) / 2;
-    (void)PlaceCaptionRowButtons(*this, list->value_rc.left + 10 + 100, top, size, 6, kOtherFeeButtons,
-                                 std::size(kOtherFeeButtons));
 }
 
 void CRZOtherFeeMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

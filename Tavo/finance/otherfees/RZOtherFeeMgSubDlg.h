@@ -14,16 +14,9 @@ class CRZOtherFeeMgSubDlg : public CRZMainClientSubDlg
     explicit CRZOtherFeeMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     // The buttons keep the state they were made in.
     void UpdateButtons() override {}
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
-
-    void AddActionButtons(CControlItem* list);
-
-  private:
-    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
 };

@@ -1,170 +1,73 @@
-// The payables list: query bar, grid and tool buttons by right, the editor of the current
-// payable, and the actions over ticked rows.
+// The payables list: its def (query bar, grid and tool buttons by right), the editor of the
+// current payable, and the actions over ticked rows.
 
 #include "Tavo/finance/payables/RZExpenseListMgSubDlg.h"
 
-#include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/payables/PayableRules.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-
-#include <algorithm>
 
 namespace
 {
 
-constexpr int kPayableX = 10;
-constexpr int kPayableY = 8;
-constexpr int kPayableCaptionBand = 30;
+using Page = CRZExpenseListMgSubDlg;
 
-struct PayableButton {
-    int id;
-    const char* caption;
-    const char* right;
+const QueryFieldDef kPayableBar[] = {
+    {.name = "supplier_name",
+     .kind = "combo",
+     .lookupKey = "name",
+     .lookupShown = "name",
+     .lookupTable = true},
+    {.name = "fee_code"},
+    // Chosen by code, "2" for 全部.
+    {.name = "is_verified", .kind = "combo", .narrow = true, .fill = &CMyDialog::FillVerifiedFilterCombo},
 };
 
-const PayableButton kPayableButtons[] = {
-    {kCmdVerify, "审核", "v2_expense_verify"},
-    {kCmdUnverify, "取消审核", "v2_expense_unverify"},
-    {kCmdInvalidateEntry, "作废", "v2_expense_invalid"},
-    {kCmdDelete, "删除", "v2_expense_delete"},
+// By the payables' own rules (UpdateButtons).
+const ToolButtonDef kPayableTools[] = {
+    {.id = kCmdVerify, .caption = "审核", .right = "v2_expense_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "v2_expense_unverify"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "v2_expense_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "v2_expense_delete"},
 };
 
-const PayableButton* PayableButtonOf(int id)
-{
-    for (const PayableButton& button : kPayableButtons)
-        if (button.id == id)
-            return &button;
-    return nullptr;
-}
+const ApiPathDef kPayablePaths[] = {
+    {kPathMainQuery, "/api/v2/queryExpense"},   {kPathInvalidate, "/api/v2/invalidExpense"},
+    {kPathDelete, "/api/v2/deleteExpense"},     {kPathVerify, "/api/v2/verifyExpense"},
+    {kPathUnverify, "/api/v2/unverifyExpense"},
+};
+
+const char* const kPayableEvents[] = {"expense_list"};
+
+const ListPageDef kPayablePage{
+    .table = "EXPENSE_LIST",
+    .mainList = Page::kList,
+    .uiTable = Page::kLayout,
+    .caption = "费用表:",
+    .paths = kPayablePaths,
+    .events = kPayableEvents,
+    .tools = kPayableTools,
+    .queryFields = kPayableBar,
+    .excelKind = 1,
+    .minCaption = 80,
+    .departmentCombo = true,
+    .departmentCaptionLess = 20,
+    .flatGrid = false,
+    .dateCaption = "记账日期:",
+    .paletteGridLines = false,
+    .band = &kChargeBandForm,
+    .captionBand = 80,
+    .listFlags = kFmtFramed,
+};
 
 } // namespace
 
-CRZExpenseListMgSubDlg::CRZExpenseListMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZExpenseListMgSubDlg::CRZExpenseListMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kPayablePage)
 {
-    m_tableName = "EXPENSE_LIST";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/v2/queryExpense";
-    m_apiPaths[kPathInvalidate] = "/api/v2/invalidExpense";
-    m_apiPaths[kPathDelete] = "/api/v2/deleteExpense";
-    m_apiPaths[kPathVerify] = "/api/v2/verifyExpense";
-    m_apiPaths[kPathUnverify] = "/api/v2/unverifyExpense";
-}
-
-BOOL CRZExpenseListMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("expense_list", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZExpenseListMgSubDlg::OnLayout()
-{
-    TakeClientSizeAsRequested();
-    const int c = FitLabelWidth(80);
-    const int f = FitDateWidth(100);
-    const int h = m_queryItemHeight > 0 ? std::min(m_queryItemHeight, 32) : 32;
-    AddQueryBar(c, f, h);
-
-    const int listY = kPayableY + h + kPayableCaptionBand;
-    // Check boxes in the sequence cells and the filter row.
-    CControlItem* list =
-        PlaceListItem(kList, kLayout, m_tableName, "费用表:", 0x20 | 0x1000, kPayableX, listY);
-    list->name_rc.SetRect(kPayableX, listY - kPayableCaptionBand, kPayableX + 80, listY);
-    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    AddToolButtons();
-    AddExcelButtons(list, 1, listY - kPayableCaptionBand, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZExpenseListMgSubDlg::AddQueryBar(int c, int f, int h)
-{
-    const int y = kPayableY;
-    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "table";
-        bar->db_type = "table";
-        AddItem(bar);
-    }
-    int x = kPayableX;
-    x += AddDateRange(bar, "记账日期:", c, f, x, y, h, false);
-    const bool firstPass = bar->FindItemSz("fee_code") == nullptr;
-    const auto field = [&](const char* name, const char* kind, int valueWidth) -> CControlItem* {
-        CControlItem* item = bar->FindItemSz(name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = name;
-        }
-        x = ApplyColumnDef(item, layout, kind, x, y, c, valueWidth, h, true);
-        ItemFaceColor(*item) = kPaletteFace;
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-        return item;
-    };
-    if (CControlItem* supplier = field("supplier_name", "combo", f); supplier != nullptr && firstPass) {
-        supplier->table_code_item_name = "name";
-        supplier->table_descr_item_name = "name";
-        GetOrAddTableContainer(*supplier);
-    }
-    (void)field("fee_code", "edit", f);
-    CControlItem* verified = field("is_verified", "combo", f / 2 + 16);
-    if (verified != nullptr && firstPass) {
-        // Chosen by code, "2" for 全部, whatever lookup the layout gives the column.
-        verified->db_type = "string";
-        verified->table_name.Empty();
-        verified->fmt = (verified->fmt & ~0x9u) | 0x2;
-        verified->RemoveAllChildren();
-        FillVerifiedFilterCombo(verified);
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (verified != nullptr && firstPass)
-        item_windows::FillComboFromLookup(*verified);
-    if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
-}
-
-void CRZExpenseListMgSubDlg::AddToolButtons()
-{
-    const CControlItem* list = FindItem(kList);
-    if (list == nullptr)
-        return;
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 24);
-    int x = list->value_rc.left + 10 + 80;
-    const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
-    for (const PayableButton& button : kPayableButtons) {
-        if (!HasPermission(button.right))
-            continue;
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr)
-            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
-        item->name_rc.SetRect(x, top, x + w, top + h);
-        item->value_rc = item->name_rc;
-        MakeItemWindow(item);
-        if (item->window != nullptr)
-            item->window->MoveWindow(x, top, w, h);
-        x += w + 6;
-    }
 }
 
 void CRZExpenseListMgSubDlg::UpdateButtons()
@@ -191,7 +94,7 @@ void CRZExpenseListMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 int CRZExpenseListMgSubDlg::OnCommandId(int code, int id)
 {
     // A command reaches here from its button, a key or a post: the right is checked again.
-    if (const PayableButton* button = PayableButtonOf(id); button != nullptr && !HasPermission(button->right))
+    if (ToolRefused(kPayableTools, id))
         return 1;
     switch (id) {
     case kCmdCalculateFees:

@@ -13,15 +13,7 @@ class CRZExpenseListMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZExpenseListMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     void UpdateButtons() override;
-
-    // The buttons the user holds the right to, above the grid.
-    void AddToolButtons();
-
-  private:
-    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
 };

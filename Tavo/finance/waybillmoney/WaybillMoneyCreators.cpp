@@ -21,9 +21,5 @@ void RegisterWaybillMoneyCreators()
         }
         return sheet;
     });
-    RegisterDialogCreator("CHandOverListDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto list = std::make_unique<CHandOverListDlg>(args.owner);
-        ApplyDialogOpenArgs(*list, args);
-        return list;
-    });
+    RegisterDialogClassWithOpenArgs<CHandOverListDlg>("CHandOverListDlg");
 }

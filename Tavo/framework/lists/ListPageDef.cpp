@@ -78,7 +78,8 @@ void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int 
     }
 }
 
-int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools)
+int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight,
+                     int spacing)
 {
     const int first = x;
     int rowRight = x;
@@ -92,7 +93,7 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
             if (tool.padded)
                 w = CMyDialog::PadTextWidth(w);
             w = std::max(w, 60) + tool.extraWidth;
-            h = std::max(h, 22);
+            h = std::max(h, minHeight);
             if (tool.fixedWidth > 0)
                 w = tool.fixedWidth;
             CControlItem* item = page.FindItemById(tool.id);
@@ -104,13 +105,21 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
             page.MakeItemWindow(item);
             rowRight = std::max(rowRight, x + w);
             rowBottom = std::max(rowBottom, y + h);
-            x += tool.fixedAdvance > 0 ? tool.fixedAdvance : w + kToolButtonGap;
+            x += tool.fixedAdvance > 0 ? tool.fixedAdvance : w + spacing;
         }
         x += tool.roomAfter;
     }
     // A long row on a narrow page keeps every command in sight: the layout tools give way.
     LiftLayoutToolsAboveRow(page, first, rowRight, y, rowBottom);
     return x;
+}
+
+bool ToolRefused(std::span<const ToolButtonDef> tools, int id)
+{
+    for (const ToolButtonDef& tool : tools)
+        if (tool.id == id)
+            return tool.right != nullptr && !HasPermission(tool.right);
+    return false;
 }
 
 void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools)
@@ -120,18 +129,72 @@ void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools)
             page.EnableItemById(tool.id, ToolEnabled(page, tool) ? TRUE : FALSE);
 }
 
+namespace
+{
+
+// The measures of a layout: the query row, the list's caption row and the room between them.
+struct ListPageForm {
+    int barHeight;
+    int listGap;
+    int captionRow;
+};
+
+ListPageForm FormOf(const CRZMainClientSubDlg& page, const ListPageDef& def)
+{
+    if (def.band == nullptr)
+        return {kBarHeight, def.listGap, kCaptionRow};
+    const int barHeight = def.band->barHeight > 0      ? def.band->barHeight
+                          : page.m_queryItemHeight > 0 ? std::min(page.m_queryItemHeight, kBarHeight)
+                                                       : kBarHeight;
+    return {barHeight, def.band->listGap, def.band->bandHeight};
+}
+
+// A combo of entries of the page's own, chosen by code whatever lookup the layout gives the
+// column.
+void FillOwnEntries(CControlItem& item, void (*fill)(CControlItem* combo))
+{
+    item.db_type = "string";
+    item.table_name.Empty();
+    item.fmt = (item.fmt & ~(kFmtComboEmptyEntry | 0x1u)) | kFmtCoded;
+    item.RemoveAllChildren();
+    fill(&item);
+}
+
+void AddFixedQueryValues(CControlItem& bar, const ListPageDef& def)
+{
+    for (const FixedQueryDef& fixed : def.fixedQuery) {
+        if (bar.FindItemSz(fixed.name) != nullptr)
+            continue;
+        CControlItem* item = bar.AddItem(fixed.name, "", "", "string", "", 0);
+        item->value = fixed.value;
+        item->fmt |= kFmtNotPrinted;
+    }
+}
+
+} // namespace
+
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
 {
+    const CaptionBandForm* band = def.band;
+    const ListPageForm form = FormOf(page, def);
+    // The money pages are laid out for the size the frame gave them.
+    if (band != nullptr)
+        page.TakeClientSizeAsRequested();
     const int captionWidth = page.FitLabelWidth(def.minCaption);
     const int valueWidth = page.FitDateWidth(100);
     const UITableDef* table = theTableContainer.FindUITable(def.uiTable);
 
     CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
+    // The money pages' bar is the table that owns its fields.
+    if (band != nullptr)
+        bar->type = "table";
+    if (firstPass)
+        AddFixedQueryValues(*bar, def);
     int x = kListLeft;
     if (def.dateCaption != nullptr)
-        x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop, kBarHeight,
-                               false);
+        x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop,
+                               form.barHeight, false);
     for (const QueryFieldDef& field : def.queryFields) {
         CControlItem* item = bar->FindItemSz(field.name);
         const bool made = item == nullptr;
@@ -139,15 +202,35 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             item = new CControlItem;
             item->name = field.name;
         }
-        const int width = field.wide ? valueWidth + valueWidth / 2 : valueWidth;
+        int width = field.wide ? valueWidth + valueWidth / 2 : valueWidth;
+        if (field.narrow)
+            width = valueWidth / 2 + 16;
+        if (field.captionMore)
+            width = valueWidth + captionWidth;
+        if (field.halfValue)
+            width = valueWidth / 2;
         const int caption = (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionLess;
-        const int next =
-            page.ApplyColumnDef(item, table, field.kind, x, kBarTop, caption, width, kBarHeight, true);
+        const int next = x + caption + width;
+        // The money pages take the layout's column once; the others every pass, which sets the
+        // item's flags anew each time.
+        if (made || band == nullptr)
+            (void)page.ApplyColumnDef(item, table, field.kind, x, kBarTop, caption, width, form.barHeight,
+                                      true);
+        item->name_rc.SetRect(x, kBarTop, x + caption, kBarTop + form.barHeight);
+        item->value_rc.SetRect(x + caption, kBarTop, next, kBarTop + form.barHeight);
         if (field.caption != nullptr)
             item->displayname = field.caption;
+        if (band != nullptr && band->rightCaptions)
+            item->namealign = kAlignRight;
+        if (band != nullptr && band->faceFields)
+            ItemFaceColor(*item) = kPaletteFace;
         // Every pass: the layout's column sets the item's flags anew each time.
         if (field.pickOnly || field.constantType != nullptr || field.options != nullptr)
             item->fmt |= kFmtReadOnly | kFmtCoded;
+        if (field.emptyEntry)
+            item->fmt |= kFmtComboEmptyEntry | kFmtCoded;
+        if (field.readOnly)
+            item->fmt |= kFmtReadOnly;
         if (field.constantType != nullptr) {
             item->table_name = "RZ_CONSTANT";
             item->table_code_item_name = "code";
@@ -159,8 +242,13 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             item->table_code_item_name = field.lookupKey;
         if (field.lookupShown != nullptr)
             item->table_descr_item_name = field.lookupShown;
-        if (field.options != nullptr)
+        if (field.options != nullptr) {
             item->table_name.Empty();
+            // The entries' codes go as they are: 全部's empty code read as a flag would be "0".
+            item->db_type = "string";
+        }
+        if (field.fill != nullptr && made)
+            FillOwnEntries(*item, field.fill);
         if (field.options != nullptr && made) {
             for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
                  option += 2)
@@ -176,17 +264,23 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         page.StyleFormItems(bar);
     page.MakeItemWindow(bar);
     if (firstPass)
-        for (const QueryFieldDef& field : def.queryFields)
-            if (CControlItem* item = bar->FindItemSz(field.name);
-                item != nullptr &&
-                (field.options != nullptr || field.pickOnly || field.constantType != nullptr))
+        for (const QueryFieldDef& field : def.queryFields) {
+            CControlItem* item = bar->FindItemSz(field.name);
+            if (item == nullptr)
+                continue;
+            if (field.options != nullptr || field.pickOnly || field.constantType != nullptr ||
+                field.fill != nullptr)
                 item_windows::FillComboFromLookup(*item);
+            if (field.lookupTable)
+                page.GetOrAddTableContainer(*item);
+        }
     if (def.departmentCombo)
-        if (CControlItem* department = page.AddDepartmentCombo(
-                x, kBarTop, captionWidth - def.departmentCaptionLess, valueWidth, kBarHeight, FALSE, FALSE))
+        if (CControlItem* department =
+                page.AddDepartmentCombo(x, kBarTop, captionWidth - def.departmentCaptionLess, valueWidth,
+                                        form.barHeight, FALSE, FALSE))
             x = department->value_rc.right;
-    page.AddQueryButtons(x + 8, kBarTop, kBarHeight);
-    const int listTop = kBarTop + kBarHeight + def.listGap + kCaptionRow;
+    page.AddQueryButtons(x + 8, kBarTop, form.barHeight);
+    const int listTop = kBarTop + form.barHeight + form.listGap + form.captionRow;
 
     CControlItem* list = page.FindItem(def.mainList);
     if (list == nullptr) {
@@ -197,6 +291,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         list->table_name = page.m_tableName;
         list->ui_table = def.uiTable;
         list->displayname = def.caption;
+        list->fmt |= def.listFlags;
         if (def.ticks)
             list->fmt |= kFmtListCheckBoxes;
         if (def.ownColumns)
@@ -210,24 +305,38 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         page.AlignListColumns(list);
     }
     page.PlaceQueryItem(list, kListLeft, listTop);
-    CSize captionSize;
-    page.MeasureText(def.caption, captionSize);
-    list->name_rc.SetRect(kListLeft, listTop - kCaptionRow, kListLeft + static_cast<int>(captionSize.cx) + 24,
-                          listTop);
+    const int captionTop = listTop - form.captionRow;
+    if (band != nullptr) {
+        list->name_rc.SetRect(kListLeft, captionTop, kListLeft + def.captionBand, listTop);
+    } else {
+        CSize captionSize;
+        page.MeasureText(def.caption, captionSize);
+        list->name_rc.SetRect(kListLeft, captionTop, kListLeft + static_cast<int>(captionSize.cx) + 24,
+                              listTop);
+    }
     if (def.layoutTools)
         page.AddLayoutButtons(list, true);
     if (def.excelKind != 0)
-        page.AddExcelButtons(list, def.excelKind, listTop - kCaptionRow, 0, kCmdExportWorkbook,
-                             kCmdExportWorkbook, def.excelKind == 1 ? 0 : kCmdImportWorkbook,
-                             page.GetSafeHwnd() != nullptr);
+        page.AddExcelButtons(list, def.excelKind, def.excelOnCaptionRow ? listTop : captionTop, 0,
+                             kCmdExportWorkbook, kCmdExportWorkbook,
+                             def.excelKind == 1 ? 0 : kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
     // The button row starts 10 px right of the caption, on the caption row.
     int toolsX = list->name_rc.right + 10;
     if (def.showSelectedCheck) {
-        toolsX = page.AddShowSelectedOnlyCheck(x, listTop - kCaptionRow + 2);
+        toolsX = page.AddShowSelectedOnlyCheck(x, captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));
     }
+    int toolsTop = captionTop + def.toolsDrop;
+    if (band != nullptr) {
+        int w = 60;
+        int h = 22;
+        (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+        toolsTop = captionTop + (form.captionRow - std::max(h, band->toolHeight)) / 2;
+    }
+    if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
+        grid->SetEditable(false);
     if (!def.tools.empty())
-        (void)PlaceToolButtons(page, toolsX, listTop - kCaptionRow + def.toolsDrop, def.tools);
+        (void)PlaceToolButtons(page, toolsX, toolsTop, def.tools, band != nullptr ? band->toolHeight : 22);
     return list;
 }
 

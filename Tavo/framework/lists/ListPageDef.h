@@ -85,6 +85,20 @@ struct QueryFieldDef {
     // The lookup's key and shown fields instead of the layout's.
     const char* lookupKey = nullptr;
     const char* lookupShown = nullptr;
+    // Half the usual value width and 16 px: a short list of states.
+    bool narrow = false;
+    // The drop list starts with an empty entry, no filter, and the field sends the entry's code.
+    bool emptyEntry = false;
+    // The column's lookup table is loaded for the drop list (a typed or picked name).
+    bool lookupTable = false;
+    // A combo of the entries this fills, chosen by code, instead of the column's lookup.
+    void (*fill)(CControlItem* combo) = nullptr;
+    // The usual value width and a caption's width more.
+    bool captionMore = false;
+    // Half the usual value width.
+    bool halfValue = false;
+    // Picked from, never typed in; the layout's column says whether by code.
+    bool readOnly = false;
 };
 
 // A server path in its slot of the dialog's path table (ApiSlots.h).
@@ -116,6 +130,34 @@ enum class ListLayout : unsigned char {
     QueryBarAndList,
 };
 
+// The second form of QueryBarAndList, the money pages': the list's caption in a band of its own
+// under the query row, a fixed width, with the tool buttons centred in the band. A family of
+// pages shares one form.
+struct CaptionBandForm {
+    // The query row's height; 0: the page's query item height, at most 32.
+    int barHeight;
+    // Pixels between the query row and the band.
+    int listGap;
+    int bandHeight;
+    // The query captions right-aligned.
+    bool rightCaptions;
+    // Each query field on the palette's face.
+    bool faceFields;
+    // The tool buttons at least this high.
+    int toolHeight;
+};
+
+// Receipts, hand-overs, invoices, other fees: a row 30 high, the band 7 px under it.
+inline constexpr CaptionBandForm kReceiptBandForm{30, 7, 30, true, false, 22};
+// Charges, claims, payables: the band right under the query row.
+inline constexpr CaptionBandForm kChargeBandForm{0, 0, 30, false, true, 24};
+
+// A value sent with every query of the list, whatever the query bar holds.
+struct FixedQueryDef {
+    const char* name;
+    const char* value;
+};
+
 struct ListPageDef {
     const char* table;
     const char* mainList;
@@ -130,6 +172,7 @@ struct ListPageDef {
     std::span<const QueryFieldDef> queryFields = {};
     std::span<const RowColorDef> rowColors = {};
     std::span<const CellColorDef> cellColors = {};
+    std::span<const FixedQueryDef> fixedQuery = {};
     // Columns of the layout in this order; empty: the layout's own.
     std::span<const char* const> columns = {};
     ListLayout layout = ListLayout::QueryBarAndList;
@@ -170,6 +213,15 @@ struct ListPageDef {
     bool ownColumns = false;
     // The grid lines in the palette's line colour; false: the grid's own.
     bool paletteGridLines = true;
+    // The caption-band form of the layout, null: the usual one; the caption's width in the band.
+    const CaptionBandForm* band = nullptr;
+    int captionBand = 100;
+    // The list's flags besides the ticks (a filter row).
+    unsigned listFlags = 0;
+    // The grid never edited in place, its item still enabled.
+    bool uneditableGrid = false;
+    // The Excel buttons in the caption row rather than above it.
+    bool excelOnCaptionRow = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
@@ -177,8 +229,12 @@ inline constexpr int kToolButtonGap = 6;
 // Lays the page out as its def says (ListLayout::QueryBarAndList); returns the main list item.
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
 // Places (or moves) the buttons the user may use from x with their tops at y; the x after the
-// last one.
-int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools);
+// last one. The buttons are at least minHeight high and spacing apart.
+int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight = 22,
+                     int spacing = kToolButtonGap);
+// True when the command is a tool's whose right the user does not hold: a command reaches a page
+// from its button, a key or a post, so the right is checked again.
+[[nodiscard]] bool ToolRefused(std::span<const ToolButtonDef> tools, int id);
 // Enables each tool by its rule; tools left to the base are not touched.
 void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools);
 // The list's layout tools (调整界面, 锁定界面), when a button row from left to right at top..bottom

@@ -108,7 +108,7 @@ void CRZMainClientSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZMainClientSubDlg::OnLayout()
 {
-    if (m_def != nullptr && m_def->layout == ListLayout::QueryBarAndList)
+    if (m_def != nullptr && m_def->layout != ListLayout::Own)
         (void)LayoutListPage(*this, *m_def);
     if (!m_pageBar.GetSafeHwnd() || !GetSafeHwnd())
         return;

@@ -117,7 +117,7 @@ void CRZPSSOrderListPage::OnLayout()
                     GetSafeHwnd() != nullptr);
     if (list != nullptr)
         (void)PlacePssToolButtons(*this, list->name_rc.right + 10, kListTop - kPssCaptionRow,
-                                  m_variant.buttons.data(), m_variant.buttons.size());
+                                  m_variant.buttons);
     CRZMainClientSubDlg::OnLayout();
 }
 

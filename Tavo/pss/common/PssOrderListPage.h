@@ -55,7 +55,7 @@ struct PssOrderListVariant {
     PssApprovalPaths approval;
     PssStockMove move;
     std::span<const char* const> columns;
-    std::span<const PssToolButton> buttons;
+    std::span<const ToolButtonDef> buttons;
     // The export template button beside 导出.
     int exportTemplateId;
     // Form flags the bar's supplier and state drop-downs add.

@@ -1,20 +1,12 @@
 #include "Tavo/pss/common/PssPageParts.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
 #include <algorithm>
-
-namespace
-{
-
-constexpr int kPssButtonSpacing = 6;
-
-} // namespace
 
 PssBarUnits MeasurePssBar(CMyDialog& page, int captionMinimum)
 {
@@ -105,37 +97,17 @@ CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const ch
     return list;
 }
 
-int PlacePssToolButtons(CMyDialog& page, int x, int top, const PssToolButton* buttons, std::size_t count)
+int PlacePssToolButtons(CMyDialog& page, int x, int top, std::span<const ToolButtonDef> tools)
 {
+    constexpr int kPssToolHeight = 24;
     int w = 60;
     int h = 22;
     (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 24);
-    const int y = top + (kPssCaptionRow - h) / 2;
-    bool first = true;
-    for (std::size_t n = 0; n < count; ++n) {
-        const PssToolButton& button = buttons[n];
-        if (button.right != nullptr && !HasPermission(button.right))
-            continue;
-        if (!first)
-            x += kPssButtonSpacing;
-        first = false;
-        x += button.gapBefore;
-        const int width = button.wider ? w + w / 5 : w;
-        CControlItem* item = page.FindItemById(button.id);
-        if (item == nullptr) {
-            item = page.AddButtonItem("small_button", button.caption, button.id, x, y, width, h);
-            if (item != nullptr && button.right != nullptr)
-                item->value = button.right;
-        }
-        if (item != nullptr) {
-            item->name_rc.SetRect(x, y, x + width, y + h);
-            if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-                item->window->MoveWindow(x, y, width, h, TRUE);
-            page.MakeItemWindow(item);
-        }
-        x += width;
-    }
-    return x;
+    const int y = top + (kPssCaptionRow - std::max(h, kPssToolHeight)) / 2;
+    const int end = PlaceToolButtons(page, x, y, tools, kPssToolHeight);
+    // Each button carries its right as its value.
+    for (const ToolButtonDef& tool : tools)
+        if (CControlItem* item = page.FindItemById(tool.id); item != nullptr && tool.right != nullptr)
+            item->value = tool.right;
+    return end == x ? x : end - kToolButtonGap;
 }

@@ -3,6 +3,7 @@
 // caption unit and a value unit), the list under it and the small buttons on the list's
 // caption row, each made once and placed again on every layout.
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
 #include "platform/base/CString.h"
 
@@ -41,13 +42,7 @@ void PlacePssFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, con
 CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const char* caption,
                            const char* uiTable, int x, int y, UINT flags);
 
-struct PssToolButton {
-    int id;
-    const char* caption;
-    const char* right; // null: every user has it
-    int gapBefore;     // beyond the spacing
-    bool wider;        // a fifth wider
-};
-// The buttons the user's rights allow, left to right from x on the caption row at top, each
-// carrying its right as its value; the x after the last one.
-int PlacePssToolButtons(CMyDialog& page, int x, int top, const PssToolButton* buttons, std::size_t count);
+// The buttons the user's rights allow, at least 24 high, left to right from x and centred in the
+// caption row at top, each carrying its right as its value; the right edge of the last one (x
+// when none is shown).
+int PlacePssToolButtons(CMyDialog& page, int x, int top, std::span<const ToolButtonDef> tools);

@@ -38,15 +38,15 @@ constexpr PssGoodsAction kPssGoodsActions[] = {
     {kCmdDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deletePSSGoods"},
 };
 
-const PssToolButton kPssGoodsButtons[] = {
-    {kCmdNew, "新建", "pss_goods_new", 0, false},
-    {kCmdShelve, "上架", "pss_goods_upper", 0, false},
-    {kCmdTakeOffShelf, "下架", "pss_goods_off", 0, false},
-    {kCmdFreeze, "冻结", "pss_goods_hold", 0, false},
-    {kCmdRelease, "解冻", "pss_goods_release", 0, false},
-    {kCmdDelete, "删除", "pss_goods_delete", 0, false},
-    {kCmdBom, "物料清单", "mes_mbom_mg", 0, false},
-    {kCmdPrintGoodsLabels, "打印标签", nullptr, 16, true},
+const ToolButtonDef kPssGoodsButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "pss_goods_new"},
+    {.id = kCmdShelve, .caption = "上架", .right = "pss_goods_upper"},
+    {.id = kCmdTakeOffShelf, .caption = "下架", .right = "pss_goods_off"},
+    {.id = kCmdFreeze, .caption = "冻结", .right = "pss_goods_hold"},
+    {.id = kCmdRelease, .caption = "解冻", .right = "pss_goods_release"},
+    {.id = kCmdDelete, .caption = "删除", .right = "pss_goods_delete"},
+    {.id = kCmdBom, .caption = "物料清单", .right = "mes_mbom_mg"},
+    {.id = kCmdPrintGoodsLabels, .caption = "打印标签", .gap = 16, .padded = true},
 };
 
 constexpr const char* const kPssOffEntries[][2] = {{"2", "全部"}, {"0", "上架"}, {"1", "下架"}};
@@ -151,7 +151,7 @@ void CRZPSSGoodsMgSubDlg::AddActionButtons(CControlItem* list)
     if (list == nullptr)
         return;
     (void)PlacePssToolButtons(*this, list->name_rc.left + 10 + 110, kPssGoodsListTop - kPssCaptionRow,
-                              kPssGoodsButtons, std::size(kPssGoodsButtons));
+                              kPssGoodsButtons);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 3, kPssGoodsListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
                     GetSafeHwnd() != nullptr);

@@ -26,7 +26,7 @@ constexpr const char* kPlanListColumns[] = {
 constexpr const char* kNewPlanRight = "mes_production_plan_new";
 
 // Those who may save a new plan may start one.
-constexpr PssToolButton kPlanListButtons[] = {{kCmdNew, "新建", kNewPlanRight, 0, false}};
+const ToolButtonDef kPlanListButtons[] = {{.id = kCmdNew, .caption = "新建", .right = kNewPlanRight}};
 
 } // namespace
 
@@ -106,8 +106,8 @@ void CRZMESProductionPlanMgSubDlg::AddButtonRow(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    (void)PlacePssToolButtons(*this, list->name_rc.right + 10, kPlanListTop - kPssCaptionRow, kPlanListButtons,
-                              std::size(kPlanListButtons));
+    (void)PlacePssToolButtons(*this, list->name_rc.right + 10, kPlanListTop - kPssCaptionRow,
+                              kPlanListButtons);
 }
 
 int CRZMESProductionPlanMgSubDlg::OnCommandId(int code, int id)

@@ -10,19 +10,19 @@ constexpr const char* kPurchaseColumns[] = {
     "supplier_name", "supplier_contact", "supplier_phone", "total_fee", "remark",         "created_time",
 };
 
-constexpr PssToolButton kPurchaseButtons[] = {
-    {kCmdNew, "新建", "pss_p_order_new", 0, false},
-    {kCmdInvalidateEntry, "作废", "pss_p_order_invalid", 0, false},
-    {kCmdDelete, "删除", "pss_p_order_delete", 0, false},
-    {kCmdSubmit, "申请审批", "pss_p_order_submit", 8, false},
-    {kCmdUnsubmit, "取消申请", "pss_p_order_unsubmit", 0, false},
-    {kCmdApprove, "审批", "pss_p_order_approve", 0, false},
-    {kCmdUnapprove, "取消审批", "pss_p_order_unapprove", 0, false},
-    {kCmdStockIn, "入库", "pss_p_order_in", 0, false},
-    {kCmdCancelStockIn, "取消入库", "pss_p_order_unin", 0, false},
-    {kCmdVerify, "审核", "pss_p_order_verify", 0, false},
-    {kCmdUnverify, "取消审核", "pss_p_order_unverify", 0, true},
-    {kCmdUploadPictures, "上传照片", "wms_io_pic", 8, false},
+const ToolButtonDef kPurchaseButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "pss_p_order_new"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "pss_p_order_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "pss_p_order_delete"},
+    {.id = kCmdSubmit, .caption = "申请审批", .right = "pss_p_order_submit", .gap = 8},
+    {.id = kCmdUnsubmit, .caption = "取消申请", .right = "pss_p_order_unsubmit"},
+    {.id = kCmdApprove, .caption = "审批", .right = "pss_p_order_approve"},
+    {.id = kCmdUnapprove, .caption = "取消审批", .right = "pss_p_order_unapprove"},
+    {.id = kCmdStockIn, .caption = "入库", .right = "pss_p_order_in"},
+    {.id = kCmdCancelStockIn, .caption = "取消入库", .right = "pss_p_order_unin"},
+    {.id = kCmdVerify, .caption = "审核", .right = "pss_p_order_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "pss_p_order_unverify", .padded = true},
+    {.id = kCmdUploadPictures, .caption = "上传照片", .right = "wms_io_pic", .gap = 8},
 };
 
 PssOrderListButtons PurchaseButtonStates(const CString& state)

@@ -12,19 +12,19 @@ constexpr const char* kSalesColumns[] = {
     "pss_state",   "total_fee", "remark",      "created_time",
 };
 
-constexpr PssToolButton kSalesButtons[] = {
-    {kCmdNew, "新建", "pss_s_order_new", 0, false},
-    {kCmdInvalidateEntry, "作废", "pss_s_order_invalid", 0, false},
-    {kCmdDelete, "删除", "pss_s_order_delete", 0, false},
-    {kCmdSubmit, "申请审批", "pss_s_order_submit", 8, false},
-    {kCmdUnsubmit, "取消申请", "pss_s_order_unsubmit", 0, false},
-    {kCmdApprove, "审批", "pss_s_order_approve", 0, false},
-    {kCmdUnapprove, "取消审批", "pss_s_order_unapprove", 0, false},
-    {kCmdStockOut, "出库", "pss_s_order_out", 0, false},
-    {kCmdCancelStockOut, "取消出库", "pss_s_order_unout", 0, false},
-    {kCmdVerify, "审核", "pss_s_order_verify", 0, false},
-    {kCmdUnverify, "取消审核", "pss_s_order_unverify", 0, true},
-    {kCmdUploadPictures, "上传照片", "wms_io_pic", 8, false},
+const ToolButtonDef kSalesButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "pss_s_order_new"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "pss_s_order_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "pss_s_order_delete"},
+    {.id = kCmdSubmit, .caption = "申请审批", .right = "pss_s_order_submit", .gap = 8},
+    {.id = kCmdUnsubmit, .caption = "取消申请", .right = "pss_s_order_unsubmit"},
+    {.id = kCmdApprove, .caption = "审批", .right = "pss_s_order_approve"},
+    {.id = kCmdUnapprove, .caption = "取消审批", .right = "pss_s_order_unapprove"},
+    {.id = kCmdStockOut, .caption = "出库", .right = "pss_s_order_out"},
+    {.id = kCmdCancelStockOut, .caption = "取消出库", .right = "pss_s_order_unout"},
+    {.id = kCmdVerify, .caption = "审核", .right = "pss_s_order_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "pss_s_order_unverify", .padded = true},
+    {.id = kCmdUploadPictures, .caption = "上传照片", .right = "wms_io_pic", .gap = 8},
 };
 
 PssOrderListButtons SalesButtonStates(const CString& state)

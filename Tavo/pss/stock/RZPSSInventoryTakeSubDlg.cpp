@@ -27,8 +27,8 @@ constexpr const char* kPssTakeColumns[] = {
     "weight", "weight_unit", "volume", "volume_unit", "stock_meter", "remark"};
 // clang-format on
 
-const PssToolButton kPssTakeButtons[] = {
-    {kCmdModifyStock, "修改库存", "pss_moving", 0, false},
+const ToolButtonDef kPssTakeButtons[] = {
+    {.id = kCmdModifyStock, .caption = "修改库存", .right = "pss_moving"},
 };
 
 } // namespace
@@ -102,8 +102,7 @@ void CRZPSSInventoryTakeSubDlg::AddToolButtons(CControlItem* list)
     if (list == nullptr)
         return;
     const int start = list->name_rc.right + 10;
-    const int end =
-        PlacePssToolButtons(*this, start, kPssStockCaptionTop, kPssTakeButtons, std::size(kPssTakeButtons));
+    const int end = PlacePssToolButtons(*this, start, kPssStockCaptionTop, kPssTakeButtons);
     const int x = end > start ? end + 16 : start + 8;
     int w = 60;
     int h = 22;

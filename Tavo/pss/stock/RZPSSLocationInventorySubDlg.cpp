@@ -43,14 +43,18 @@ constexpr const char* const kPssAlarmEntries[][2] = {{"a", "全部"}, {"l", "到
 constexpr const char* const kPssExpiresEntries[][2] = {{"a", "全部"}, {"1", "已预警"}, {"0", "未预警"}};
 
 // The row's own buttons, hidden from a customer's account; then the warranty, for every account.
-const PssToolButton kPssLocationRowButtons[] = {
-    {kCmdFreeze, "冻结", "pss_inventory_hold", 0, false},
-    {kCmdRelease, "解冻", "pss_inventory_release", 0, false},
-    {kCmdRemark, "更新备注", "pss_stock_remark_update", 8, false},
-    {kCmdSetQuality, "设置品质", "pss_quality_set", 0, false},
+const ToolButtonDef kPssLocationRowButtons[] = {
+    {.id = kCmdFreeze, .caption = "冻结", .right = "pss_inventory_hold"},
+    {.id = kCmdRelease, .caption = "解冻", .right = "pss_inventory_release"},
+    {.id = kCmdRemark, .caption = "更新备注", .right = "pss_stock_remark_update", .gap = 8},
+    {.id = kCmdSetQuality, .caption = "设置品质", .right = "pss_quality_set"},
 };
-const PssToolButton kPssLocationWarranty[] = {
-    {kCmdUploadPictures, "上传质保书", "pss_stock_upload_warranty", 8, true},
+const ToolButtonDef kPssLocationWarranty[] = {
+    {.id = kCmdUploadPictures,
+     .caption = "上传质保书",
+     .right = "pss_stock_upload_warranty",
+     .gap = 8,
+     .padded = true},
 };
 
 bool PssRowHeld(const CRZTable& row)
@@ -153,10 +157,8 @@ void CRZPSSLocationInventorySubDlg::AddToolButtons(CControlItem* list)
         return;
     int x = list->name_rc.right + 10;
     if (!PssCustomerAccount())
-        x = PlacePssToolButtons(*this, x, kPssStockCaptionTop, kPssLocationRowButtons,
-                                std::size(kPssLocationRowButtons));
-    (void)PlacePssToolButtons(*this, x, kPssStockCaptionTop, kPssLocationWarranty,
-                              std::size(kPssLocationWarranty));
+        x = PlacePssToolButtons(*this, x, kPssStockCaptionTop, kPssLocationRowButtons);
+    (void)PlacePssToolButtons(*this, x, kPssStockCaptionTop, kPssLocationWarranty);
 }
 
 int CRZPSSLocationInventorySubDlg::CollectQueryParams(CAPPParamItem* params)

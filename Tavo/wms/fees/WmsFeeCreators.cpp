@@ -38,16 +38,8 @@ void RegisterWmsFeeCreators()
     RegisterDialogCreator("CRZWMSRateMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZWMSRateMgSubDlg>(args.owner);
     });
-    RegisterDialogCreator("CRZWMSRateOldDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto editor = std::make_unique<CRZWMSRateOldDlg>(args.owner);
-        ApplyDialogOpenArgs(*editor, args);
-        return editor;
-    });
-    RegisterDialogCreator("CRZWMSRateDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto editor = std::make_unique<CRZWMSRateDlg>(args.owner);
-        ApplyDialogOpenArgs(*editor, args);
-        return editor;
-    });
+    RegisterDialogClassWithOpenArgs<CRZWMSRateOldDlg>("CRZWMSRateOldDlg");
+    RegisterDialogClassWithOpenArgs<CRZWMSRateDlg>("CRZWMSRateDlg");
     // The rates of a customer (t "1") or of a goods item (t "2") from the customer and goods
     // lists' 设置费率.
     RegisterDialogCreator("CRZWMSRateMgDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
@@ -60,11 +52,7 @@ void RegisterWmsFeeCreators()
     RegisterDialogCreator("COrderFeeItemMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<COrderFeeItemMgSubDlg>(args.owner);
     });
-    RegisterDialogCreator("COrderFeeItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto editor = std::make_unique<COrderFeeItemDlg>(args.owner);
-        ApplyDialogOpenArgs(*editor, args);
-        return editor;
-    });
+    RegisterDialogClassWithOpenArgs<COrderFeeItemDlg>("COrderFeeItemDlg");
     // The stock pages' 过期设置: the row's id, in edit mode.
     RegisterDialogCreator("CSetExpiredDateDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto expiry = std::make_unique<CSetExpiredDateDlg>(args.owner);

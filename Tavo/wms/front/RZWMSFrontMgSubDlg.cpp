@@ -21,9 +21,9 @@ namespace
 constexpr int kFrontLeft = 4;
 constexpr int kFrontListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
 
-const GoodsToolButton kFrontButtons[] = {
-    {kCmdNew, "新建", "wms_front_new", false},
-    {kCmdDelete, "删除", "wms_front_delete", false},
+const ToolButtonDef kFrontButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_front_new"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_front_delete"},
 };
 
 // The keys reach the commands too (F5 is 新建): the right is checked where they run.
@@ -90,8 +90,8 @@ void CRZWMSFrontMgSubDlg::AddActionButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    (void)PlaceGoodsToolButtons(*this, list->value_rc.left + 110, kFrontListTop - kGoodsCaptionRow, kFrontButtons,
-                                std::size(kFrontButtons));
+    (void)PlaceGoodsToolButtons(*this, list->value_rc.left + 110, kFrontListTop - kGoodsCaptionRow,
+                                kFrontButtons);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 3, kFrontListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
                     GetSafeHwnd() != nullptr);

@@ -97,31 +97,12 @@ CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const 
     return list;
 }
 
-int PlaceGoodsToolButtons(CMyDialog& page, int x, int top, const GoodsToolButton* buttons, std::size_t count)
+int PlaceGoodsToolButtons(CMyDialog& page, int x, int top, std::span<const ToolButtonDef> tools)
 {
+    constexpr int kGoodsToolSpacing = 8;
     int w = 60;
     int h = 22;
     (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 22);
-    const int y = top + (kGoodsCaptionRow - h) / 2;
-    for (std::size_t n = 0; n < count; ++n) {
-        const GoodsToolButton& button = buttons[n];
-        if (button.right != nullptr && !HasPermission(button.right))
-            continue;
-        if (button.setApart)
-            x += 16;
-        const int width = button.setApart ? w + w / 5 : w;
-        CControlItem* item = page.FindItemById(button.id);
-        if (item == nullptr)
-            item = page.AddButtonItem("small_button", button.caption, button.id, x, y, width, h);
-        if (item != nullptr) {
-            item->name_rc.SetRect(x, y, x + width, y + h);
-            if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-                item->window->MoveWindow(x, y, width, h, TRUE);
-            page.MakeItemWindow(item);
-        }
-        x += width + 8;
-    }
-    return x;
+    const int y = top + (kGoodsCaptionRow - std::max(h, 22)) / 2;
+    return PlaceToolButtons(page, x, y, tools, 22, kGoodsToolSpacing);
 }

@@ -3,6 +3,7 @@
 // the query bar along the top, the list under it and the small buttons on the list's caption
 // row.
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
 #include "platform/base/CString.h"
 
@@ -36,11 +37,6 @@ void PlaceGoodsFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, c
 CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
                              const char* alias, int x, int y, bool ticks = true);
 
-struct GoodsToolButton {
-    int id;
-    const char* caption;
-    const char* right; // null: every user has it
-    bool setApart;     // 16 px further apart and a fifth wider
-};
-// The buttons the user's rights allow, left to right from x; the x after them.
-int PlaceGoodsToolButtons(CMyDialog& page, int x, int top, const GoodsToolButton* buttons, std::size_t count);
+// The buttons the user's rights allow, left to right from x, 8 px apart and centred in the caption
+// row at top; the x after them.
+int PlaceGoodsToolButtons(CMyDialog& page, int x, int top, std::span<const ToolButtonDef> tools);

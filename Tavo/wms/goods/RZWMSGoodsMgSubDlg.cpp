@@ -46,18 +46,18 @@ constexpr StateAction kStateActions[] = {
     {kCmdDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deleteWMSGoods", "wms_goods_delete"},
 };
 
-const GoodsToolButton kToolButtons[] = {
-    {kCmdNew, "新建", "wms_goods_new", false},
-    {kCmdShelve, "上架", "wms_goods_upper", false},
-    {kCmdTakeOffShelf, "下架", "wms_goods_off", false},
-    {kCmdFreeze, "冻结", "wms_goods_hold", false},
-    {kCmdRelease, "解冻", "wms_goods_release", false},
-    {kCmdDelete, "删除", "wms_goods_delete", false},
-    {kCmdClassify, "分类管理", "item_classify_mg", false},
-    {kCmdBom, "物料清单", "mes_mbom_mg", false},
-    {kCmdUploadPictures, "上传照片", "wms_goods_pic", false},
-    {kCmdPrintGoodsLabels, "打印标签", nullptr, true},
-    {kCmdShareFees, "设置费率", "wms_rate_mg", false},
+const ToolButtonDef kToolButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_goods_new"},
+    {.id = kCmdShelve, .caption = "上架", .right = "wms_goods_upper"},
+    {.id = kCmdTakeOffShelf, .caption = "下架", .right = "wms_goods_off"},
+    {.id = kCmdFreeze, .caption = "冻结", .right = "wms_goods_hold"},
+    {.id = kCmdRelease, .caption = "解冻", .right = "wms_goods_release"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_goods_delete"},
+    {.id = kCmdClassify, .caption = "分类管理", .right = "item_classify_mg"},
+    {.id = kCmdBom, .caption = "物料清单", .right = "mes_mbom_mg"},
+    {.id = kCmdUploadPictures, .caption = "上传照片", .right = "wms_goods_pic"},
+    {.id = kCmdPrintGoodsLabels, .caption = "打印标签", .gap = 16, .padded = true},
+    {.id = kCmdShareFees, .caption = "设置费率", .right = "wms_rate_mg"},
 };
 
 // Rights checked where the command runs, not only where its button is made.
@@ -195,7 +195,7 @@ void CRZWMSGoodsMgSubDlg::AddToolButtons(CControlItem* list, int x, int top)
 {
     if (list == nullptr)
         return;
-    (void)PlaceGoodsToolButtons(*this, x, top, kToolButtons, std::size(kToolButtons));
+    (void)PlaceGoodsToolButtons(*this, x, top, kToolButtons);
     AddLayoutButtons(list, true);
     // Export and import stand at the right end, left of the layout buttons.
     AddExcelButtons(list, 3, kListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,

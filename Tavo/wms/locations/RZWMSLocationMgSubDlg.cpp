@@ -31,18 +31,18 @@ constexpr int kCaption = 80;
 constexpr int kControl = 160;
 constexpr int kListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
 
-const GoodsToolButton kToolButtons[] = {
-    {kCmdNew, "新建", "wms_location_new", false},
-    {kCmdBatchCreate, "批创建", "wms_location_new", false},
-    {kCmdZones, "设置区域", "wms_location_set_zone", false},
-    {kCmdLanes, "设置通道", "wms_location_set_lane", false},
-    {kCmdFreeze, "冻结", "wms_location_hold", false},
-    {kCmdRelease, "解冻", "wms_location_release", false},
-    {kCmdModify, "修改", "wms_location_update", false},
-    {kCmdDelete, "删除", "wms_location_delete", false},
+const ToolButtonDef kToolButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_location_new"},
+    {.id = kCmdBatchCreate, .caption = "批创建", .right = "wms_location_new"},
+    {.id = kCmdZones, .caption = "设置区域", .right = "wms_location_set_zone"},
+    {.id = kCmdLanes, .caption = "设置通道", .right = "wms_location_set_lane"},
+    {.id = kCmdFreeze, .caption = "冻结", .right = "wms_location_hold"},
+    {.id = kCmdRelease, .caption = "解冻", .right = "wms_location_release"},
+    {.id = kCmdModify, .caption = "修改", .right = "wms_location_update"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_location_delete"},
 };
 // 打印 stands a little apart and needs no right.
-const GoodsToolButton kPrintButton[] = {{kCmdPrint, "打印", nullptr, false}};
+const ToolButtonDef kPrintButton[] = {{.id = kCmdPrint, .caption = "打印"}};
 
 struct StateColours {
     const char* state;
@@ -170,9 +170,9 @@ void CRZWMSLocationMgSubDlg::AddToolButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    const int x = PlaceGoodsToolButtons(*this, list->value_rc.left + 10, kListTop - kGoodsCaptionRow, kToolButtons,
-                                        std::size(kToolButtons));
-    (void)PlaceGoodsToolButtons(*this, x + 8, kListTop - kGoodsCaptionRow, kPrintButton, std::size(kPrintButton));
+    const int x =
+        PlaceGoodsToolButtons(*this, list->value_rc.left + 10, kListTop - kGoodsCaptionRow, kToolButtons);
+    (void)PlaceGoodsToolButtons(*this, x + 8, kListTop - kGoodsCaptionRow, kPrintButton);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 3, kListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
                     GetSafeHwnd() != nullptr);
@@ -185,7 +185,7 @@ CString CRZWMSLocationMgSubDlg::ChosenWarehouse() const
 
 int CRZWMSLocationMgSubDlg::OnCommandId(int code, int id)
 {
-    for (const GoodsToolButton& button : kToolButtons) {
+    for (const ToolButtonDef& button : kToolButtons) {
         // Rights are checked where the command runs, not only where its button is made.
         if (button.id == id && button.right != nullptr && !HasPermission(button.right))
             return 1;

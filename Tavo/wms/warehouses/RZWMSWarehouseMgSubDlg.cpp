@@ -23,14 +23,14 @@ namespace
 constexpr int kLeft = 4;
 constexpr int kListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
 
-const GoodsToolButton kActionButtons[] = {
-    {kCmdNew, "新建", "wms_warehouse_new", false},
-    {kCmdDisable, "停用", "wms_warehouse_disable", false},
-    {kCmdEnable, "启用", "wms_warehouse_enable", false},
-    {kCmdDelete, "删除", "wms_warehouse_delete", false},
+const ToolButtonDef kActionButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_warehouse_new"},
+    {.id = kCmdDisable, .caption = "停用", .right = "wms_warehouse_disable"},
+    {.id = kCmdEnable, .caption = "启用", .right = "wms_warehouse_enable"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_warehouse_delete"},
 };
-const GoodsToolButton kPalletButton[] = {{kCmdPallets, "托盘管理", "wms_pallet_mg", false}};
-const GoodsToolButton kStaffButton[] = {{kCmdStaff, "人员管理", nullptr, false}};
+const ToolButtonDef kPalletButton[] = {{.id = kCmdPallets, .caption = "托盘管理", .right = "wms_pallet_mg"}};
+const ToolButtonDef kStaffButton[] = {{.id = kCmdStaff, .caption = "人员管理"}};
 
 struct PalletCommand {
     int command;
@@ -141,9 +141,9 @@ void CRZWMSWarehouseMgSubDlg::AddActionButtons(CControlItem* list)
     if (list == nullptr)
         return;
     const int top = kListTop - kGoodsCaptionRow;
-    int x = PlaceGoodsToolButtons(*this, list->value_rc.left + 110, top, kActionButtons, std::size(kActionButtons));
-    x = PlaceGoodsToolButtons(*this, x + 8, top, kPalletButton, std::size(kPalletButton));
-    (void)PlaceGoodsToolButtons(*this, x + 8, top, kStaffButton, std::size(kStaffButton));
+    int x = PlaceGoodsToolButtons(*this, list->value_rc.left + 110, top, kActionButtons);
+    x = PlaceGoodsToolButtons(*this, x + 8, top, kPalletButton);
+    (void)PlaceGoodsToolButtons(*this, x + 8, top, kStaffButton);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, kListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);

@@ -187,6 +187,49 @@ const ListPageDef kDatedBarPage{
     .paletteGridLines = false,
 };
 
+constexpr const char* const kFlagEntries[] = {"", "全部", "0", "有效", "1", "作废", nullptr};
+
+const QueryFieldDef kBandFields[] = {
+    {.name = "person", .kind = "combo"},
+    // A flag column of the layout, picked from entries whose 全部 is no code.
+    {.name = "flag", .caption = "状态:", .kind = "combo", .options = kFlagEntries, .halfCaption = true},
+};
+
+const FixedQueryDef kBandFixed[] = {{"shipping_order_state", "waiting"}};
+
+const ToolButtonDef kBandTools[] = {
+    {.id = kAlways, .caption = "总是", .enable = ToolEnable::Always},
+    {.id = kWithRow, .caption = "有行", .right = "sample_row"},
+};
+
+// The money pages' two forms, their captions 100 and 80 wide.
+const ListPageDef kReceiptBandPage{
+    .table = "SAMPLE",
+    .mainList = "sample_band_rows",
+    .uiTable = "ui_table_sample_band",
+    .caption = "样例:",
+    .paths = kSamplePaths,
+    .tools = kBandTools,
+    .queryFields = kBandFields,
+    .fixedQuery = kBandFixed,
+    .paged = false,
+    .band = &kReceiptBandForm,
+    .uneditableGrid = true,
+};
+
+const ListPageDef kChargeBandPage{
+    .table = "SAMPLE",
+    .mainList = "sample_band_rows",
+    .uiTable = "ui_table_sample_band",
+    .caption = "样例:",
+    .paths = kSamplePaths,
+    .tools = kBandTools,
+    .queryFields = kBandFields,
+    .paged = false,
+    .band = &kChargeBandForm,
+    .captionBand = 80,
+};
+
 class CBarDefPage : public CRZMainClientSubDlg
 {
   public:
@@ -453,6 +496,105 @@ TEST_F(ListPageDefTest, TheBaseLaysTheQueryBarAndListOutAsTheDefChooses)
         EXPECT_EQ(layoutTools, c.layoutTools);
         EXPECT_EQ(excel, c.excel);
         page->DestroyWindow();
+    }
+}
+
+void RegisterBandLayout()
+{
+    if (theTableContainer.FindUITable("ui_table_sample_band") != nullptr)
+        return;
+    UITableDef* layout = theTableContainer.RegisterUITable("ui_table_sample_band", "SAMPLE", "样例", "", "");
+    ASSERT_NE(layout, nullptr);
+    (void)layout->AddColumn("person", "person", "string", 80);
+    (void)layout->AddColumn("flag", "flag", "bool", 40);
+}
+
+TEST_F(ListPageDefTest, TheCaptionBandFormsPlaceTheListUnderItsBandWithTheToolsCentredInIt)
+{
+    RegisterBandLayout();
+    rightsEnvironment.Grant("sample_row");
+    // The list's top as the form places it; a query row taller than the form's keeps it lower.
+    const struct {
+        const ListPageDef* def;
+        int listTop, captionWidth, toolHeight;
+        bool rightCaptions;
+    } cases[] = {
+        {&kReceiptBandPage, 8 + 30 + 7 + 30, 100, 22, true},
+        {&kChargeBandPage, 8 + 32 + 0 + 30, 80, 24, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.captionWidth);
+        auto page = std::make_unique<CBarDefPage>(*c.def);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1600, 400);
+        page->RecalcLayout();
+        const CControlItem* list = page->FindItem(c.def->mainList);
+        ASSERT_NE(list, nullptr);
+        const int top = list->value_rc.top;
+        EXPECT_GE(top, c.listTop);
+        EXPECT_LE(top, c.listTop + 8);
+        EXPECT_EQ(list->name_rc.left, 10);
+        EXPECT_EQ(list->name_rc.top, top - 30);
+        EXPECT_EQ(list->name_rc.right, 10 + c.captionWidth);
+        // Both buttons in the band, centred, after the caption.
+        for (const int id : {kAlways, kWithRow}) {
+            const CControlItem* tool = page->FindItemById(id);
+            ASSERT_NE(tool, nullptr);
+            EXPECT_GE(tool->name_rc.Height(), c.toolHeight);
+            EXPECT_EQ(tool->name_rc.top, top - 30 + (30 - tool->name_rc.Height()) / 2);
+        }
+        EXPECT_EQ(page->FindItemById(kAlways)->name_rc.left, 10 + c.captionWidth + 10);
+        const CControlItem* person = page->FindItem(page->m_queryContainerName)->FindItemSz("person");
+        ASSERT_NE(person, nullptr);
+        EXPECT_EQ(person->value_rc.top, 8);
+        if (c.rightCaptions)
+            EXPECT_EQ(person->namealign, kAlignRight);
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(ListPageDefTest, AnEntryComboOverAFlagColumnSendsItsCodesAndTheFixedValuesGoWithEveryQuery)
+{
+    RegisterBandLayout();
+    auto page = std::make_unique<CBarDefPage>(kReceiptBandPage);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1600, 400);
+    page->RecalcLayout();
+    CControlItem* flag = page->FindItem(page->m_queryContainerName)->FindItemSz("flag");
+    ASSERT_NE(flag, nullptr);
+    const struct {
+        const char* code;
+        const char* sent; // null: no condition on the flag
+    } cases[] = {{"", nullptr}, {"1", R"("flag":"1")"}, {"0", R"("flag":"0")"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        flag->SetValue(c.code);
+        page->OnQuery(0, 0);
+        const std::string& sent = rightsEnvironment.lastParams;
+        if (c.sent != nullptr)
+            EXPECT_NE(sent.find(c.sent), std::string::npos) << sent;
+        else
+            EXPECT_EQ(sent.find(R"("flag")"), std::string::npos) << sent;
+        EXPECT_NE(sent.find(R"("shipping_order_state":"waiting")"), std::string::npos) << sent;
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageDefTest, AToolsCommandIsRefusedWithoutItsRight)
+{
+    const struct {
+        const char* granted;
+        int id;
+        bool refused;
+    } cases[] = {{nullptr, kWithRow, true},
+                 {"sample_row", kWithRow, false},
+                 {nullptr, kAlways, false},
+                 {nullptr, 2999, false}};
+    for (const auto& c : cases) {
+        rightsEnvironment.rights.children.clear();
+        if (c.granted != nullptr)
+            rightsEnvironment.Grant(c.granted);
+        EXPECT_EQ(ToolRefused(kBandTools, c.id), c.refused) << c.id;
     }
 }
 
