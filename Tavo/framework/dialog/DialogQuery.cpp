@@ -308,12 +308,6 @@ void CDialogQuery::AddExportColumns(CAPPParamItem* request)
     }
 }
 
-void CDialogQuery::QueryPage(int offset, int rows)
-{
-    m_dialog.SendQuery(m_dialog.m_apiPaths[kPathMainQuery], m_dialog.m_mainListName, &m_dialog.m_listParams,
-                       offset, rows, kFlagQuiet);
-}
-
 void CDialogQuery::SetTotalRows(int total)
 {
     if (CMyListCtrl* grid = m_dialog.GetMainListControl())
