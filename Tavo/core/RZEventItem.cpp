@@ -2,8 +2,8 @@
 
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Lock.h"
 
 namespace
 {

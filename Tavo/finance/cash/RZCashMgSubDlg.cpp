@@ -23,7 +23,7 @@ constexpr int kCashY = 8;
 constexpr int kCashRow = 30;
 constexpr int kCashCaptionBand = 30;
 // The grid's filter row and tick boxes in the sequence cells.
-constexpr UINT kCashListFlags = 0x20000000 | 0x20;
+constexpr UINT kCashListFlags = kFmtListFilterRow | kFmtListCheckBoxes;
 constexpr const char* kCashLayout = "ui_cash_s_order";
 
 struct CashButton {

@@ -28,7 +28,7 @@ constexpr int kBarY = 8;
 constexpr int kBarRow = 30;
 constexpr int kCaptionBand = 30;
 // The grid's filter row and tick boxes in the sequence cells.
-constexpr UINT kListFlags = 0x20000000 | 0x20;
+constexpr UINT kListFlags = kFmtListFilterRow | kFmtListCheckBoxes;
 constexpr const char* kLayout = "ui_handover";
 
 struct HandoverButton {

@@ -85,8 +85,8 @@ void CRZChargeMgSubDlg::OnLayout()
 
     const int listY = kChargeY + h + kChargeCaptionBand;
     // Check boxes in the sequence cells and the filter row.
-    CControlItem* list =
-        PlaceListItem(kList, kLayout, m_tableName, "费用表:", 0x20 | 0x1000, kChargeX, listY);
+    CControlItem* list = PlaceListItem(kList, kLayout, m_tableName,
+                                       "费用表:", kFmtFramed | kFmtListCheckBoxes, kChargeX, listY);
     list->name_rc.SetRect(kChargeX, listY - kChargeCaptionBand, kChargeX + 80, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolButtons();

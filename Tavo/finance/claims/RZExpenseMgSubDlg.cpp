@@ -80,8 +80,8 @@ void CRZExpenseMgSubDlg::OnLayout()
 
     const int listY = kClaimPageY + h + kClaimCaptionBand;
     // Check boxes in the sequence cells and the filter row.
-    CControlItem* list =
-        PlaceListItem(kList, kLayout, m_tableName, "报销申请表:", 0x20 | 0x1000, kClaimPageX, listY);
+    CControlItem* list = PlaceListItem(kList, kLayout, m_tableName,
+                                       "报销申请表:", kFmtFramed | kFmtListCheckBoxes, kClaimPageX, listY);
     list->name_rc.SetRect(kClaimPageX, listY - kClaimCaptionBand, kClaimPageX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolButtons();

@@ -25,7 +25,7 @@ constexpr int kInvoiceY = 8;
 constexpr int kInvoiceRow = 30;
 constexpr int kInvoiceCaptionBand = 30;
 // Tick boxes in the sequence cells, for 删除 over several invoices.
-constexpr UINT kInvoiceListFlags = 0x20;
+constexpr UINT kInvoiceListFlags = kFmtListCheckBoxes;
 constexpr const char* kInvoiceLayout = "ui_invoice";
 // The state filter: value and text of each entry.
 constexpr const char* const kInvoiceStates[] = {"", "全部", "0", "有效", "1", "作废", nullptr};

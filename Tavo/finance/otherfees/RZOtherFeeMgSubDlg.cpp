@@ -25,7 +25,7 @@ constexpr int kOtherFeeY = 8;
 constexpr int kOtherFeeRow = 30;
 constexpr int kOtherFeeCaptionBand = 30;
 // The grid's filter row; the flags every list of this kind carries.
-constexpr UINT kOtherFeeListFlags = 0x20000000 | 0x20 | 0x100;
+constexpr UINT kOtherFeeListFlags = kFmtListFilterRow | kFmtOwnColumns | kFmtListCheckBoxes;
 
 // 删除 would never be enabled and 核销 has no action: neither is made.
 const CaptionRowButton kOtherFeeButtons[] = {

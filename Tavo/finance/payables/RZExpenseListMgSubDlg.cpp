@@ -75,8 +75,8 @@ void CRZExpenseListMgSubDlg::OnLayout()
 
     const int listY = kPayableY + h + kPayableCaptionBand;
     // Check boxes in the sequence cells and the filter row.
-    CControlItem* list =
-        PlaceListItem(kList, kLayout, m_tableName, "费用表:", 0x20 | 0x1000, kPayableX, listY);
+    CControlItem* list = PlaceListItem(kList, kLayout, m_tableName,
+                                       "费用表:", kFmtFramed | kFmtListCheckBoxes, kPayableX, listY);
     list->name_rc.SetRect(kPayableX, listY - kPayableCaptionBand, kPayableX + 80, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolButtons();

@@ -25,8 +25,6 @@
 namespace
 {
 
-constexpr UINT kPagedItemFlag = 0x20000;
-
 bool HasSession()
 {
     return DialogEnvironment().HasSession();
@@ -429,7 +427,7 @@ void CDialogQuery::OnQueryData(CAPPParamItem* reply)
 
     CMyListCtrl* grid = ListGridOf(target);
     CAPPParamItem* sum = reply->FindChild("sum");
-    if (!grid || offset != 0 || !(target->fmt & kPagedItemFlag) || !sum)
+    if (!grid || offset != 0 || !(target->fmt & kFmtServerTotals) || !sum)
         return;
     if (CAPPParamItem* totalRows = sum->FindChild("total_rows")) {
         if (!m_dialog.m_keyColumn.IsEmpty())

@@ -31,7 +31,7 @@ void FillFilterCombo(CControlItem* combo, const FilterOption (&options)[3])
 }
 
 // Read-only info fields; the closed flag is a check mark.
-constexpr UINT kInfoFieldFormat = 0x200;
+constexpr UINT kInfoFieldFormat = kFmtReadOnly;
 constexpr UINT kInfoFlagFormat = kFmtCoded | kFmtReadOnly;
 constexpr UINT kInfoFieldStyle = 0x10000000;
 constexpr int kClosedNameLength = 32;

@@ -17,7 +17,7 @@ namespace
 // The caption of a query-bar item ends in ":" and stands left of its value.
 constexpr UINT kQueryComboCaption = 0x20000000 | 32;
 // A destination-station combo: codes, a list to choose from, "全部" first.
-constexpr UINT kDestStationComboFlags = 0x1203;
+constexpr UINT kDestStationComboFlags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst;
 
 } // namespace
 

@@ -25,7 +25,7 @@ namespace
 // A combo whose entries carry codes.
 // A query-bar department combo: codes, a list to choose from; a required choice offers "全部"
 // (every department) first.
-constexpr UINT kDepartmentComboFlags = 0x1202;
+constexpr UINT kDepartmentComboFlags = kFmtFramed | kFmtReadOnly | kFmtCoded;
 constexpr UINT kAllDepartmentsEntryFlag = 0x1;
 constexpr UINT kAllDepartmentsRight = 0x80000000U;
 

@@ -3,8 +3,8 @@
 #include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/framework/orders/RateItemFee.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/params/ParamItem.h"
 #include "src/numbers/Units.h"
+#include "src/params/ParamItem.h"
 #include "velmore/FeeArith.h"
 
 namespace

@@ -19,6 +19,9 @@ namespace
 
 using CustomerOrderLayoutTest = CustomerOrderPageTest;
 
+// A page wider than those of the full-screen windows below: every button has room on it.
+constexpr int kWidePage = 1900;
+
 struct OrderShownButton {
     std::string caption;
     CRect box;
@@ -66,9 +69,9 @@ TEST_F(CustomerOrderLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
     // page at 1600x900 beside the workspace's message bar, as the sample account sees it.
     const Case cases[] = {
         {"CRZTMSOrderMgSubDlg", 1000, 0, false},        {"CRZTMSOrderMgSubDlg", 1340, 0, true},
-        {"CRZTMSOrderMgSubDlg", 1574, 0, true},         {"CRZTMSOrderMgSubDlg", kCmdNew, 0, true},
+        {"CRZTMSOrderMgSubDlg", 1574, 0, true},         {"CRZTMSOrderMgSubDlg", kWidePage, 0, true},
         {"CRZTMSOrderMgSubDlg", 1340, 1, false},        {"CRZTMSOrderMgSubDlg", 1516, 1, true},
-        {"CRZTMSOrderMgSubDlg", kCmdNew, 1, true},      {"CRZTMSOrderExpensesMgSubDlg", 1000, 0, true},
+        {"CRZTMSOrderMgSubDlg", kWidePage, 1, true},    {"CRZTMSOrderExpensesMgSubDlg", 1000, 0, true},
         {"CRZTMSOrderExpensesMgSubDlg", 1340, 1, true}, {"CRZTMSOrderExpensesMgSubDlg", 1516, 1, true},
         {"CRZTMSOrderIncomeMgSubDlg", 1000, 0, true},   {"CRZTMSOrderIncomeMgSubDlg", 1340, 1, true},
         {"CRZTMSOrderIncomeMgSubDlg", 1516, 1, true},
