@@ -4,7 +4,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/core/startup/LocalRegionSource.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 

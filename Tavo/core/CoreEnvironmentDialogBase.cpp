@@ -2,7 +2,7 @@
 
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "src/params/ParamItem.h"
 
 const CAPPParamItem* CCoreEnvironment::GetPermissionList() const

@@ -10,7 +10,7 @@
 #include "Tavo/core/startup/ConfigCaches.h"
 #include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/framework/forms/RZTab.h"
 #include "platform/gdi/GdiRgn.h"
 #include "src/system/Lock.h"

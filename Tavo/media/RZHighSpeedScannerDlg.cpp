@@ -6,7 +6,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/forms/FolderPicker.h"
+#include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/media/VideoDevices.h"
 #include "Tavo/schema/registry/ControlItem.h"

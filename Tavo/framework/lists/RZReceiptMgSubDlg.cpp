@@ -9,7 +9,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/UserSettings.h"
-#include "Tavo/framework/forms/FolderPicker.h"
+#include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/services/AttachmentFiles.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

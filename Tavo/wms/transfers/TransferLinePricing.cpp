@@ -1,6 +1,6 @@
 #include "Tavo/wms/transfers/TransferLinePricing.h"
 
-#include "Tavo/framework/orders/OrderFormNumbers.h"
+#include "Tavo/framework/dialog/orderparts/OrderFormNumbers.h"
 #include "Tavo/framework/orders/RateItemFee.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/numbers/Units.h"

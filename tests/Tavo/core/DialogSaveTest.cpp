@@ -4,7 +4,7 @@
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/Tavo/core/DialogClientHarness.h"

@@ -2,7 +2,7 @@
 // reply row gets before it becomes a record.
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/framework/lists/RowStateColors.h"
+#include "Tavo/framework/dialog/listparts/RowStateColors.h"
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include "platform/testing/TestSeams.h"

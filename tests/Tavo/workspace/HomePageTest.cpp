@@ -4,7 +4,7 @@
 
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/framework/dialog/DialogMap.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/workspace/HomePageMath.h"
 #include "Tavo/workspace/RZHomePage.h"

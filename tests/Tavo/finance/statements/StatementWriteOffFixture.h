@@ -10,7 +10,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
