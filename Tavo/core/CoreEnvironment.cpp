@@ -1,10 +1,10 @@
 #include "Tavo/core/CoreEnvironment.h"
 
 #include "Tavo/core/RZAPIClient.h"
-#include "Tavo/core/RZEventManager.h"
-#include "Tavo/core/startup/LocalRegionSource.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/core/startup/LocalRegionSource.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 

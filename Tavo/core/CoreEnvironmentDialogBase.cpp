@@ -1,8 +1,8 @@
 // What the dialog base's services read of the session, and its subscriptions to the event bus.
 
 #include "Tavo/core/CoreEnvironment.h"
-#include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "src/params/ParamItem.h"
 
 const CAPPParamItem* CCoreEnvironment::GetPermissionList() const

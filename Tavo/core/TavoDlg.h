@@ -3,14 +3,14 @@
 // window for the whole run. It starts as the 320 x 480 login view and takes the login over
 // from the login window: online through the API client, or offline against the local account.
 
-#include "Tavo/core/startup/AddressBookSync.h"
-#include "Tavo/core/startup/ConfigCaches.h"
 #include "Tavo/core/LoginDlg.h"
 #include "Tavo/core/RZAPIClient.h"
-#include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/core/startup/AddressBookSync.h"
+#include "Tavo/core/startup/ConfigCaches.h"
 #include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/framework/forms/RZTab.h"
 #include "platform/gdi/GdiRgn.h"
 #include "src/system/Lock.h"

@@ -10,7 +10,7 @@
 namespace
 {
 
-constexpr UINT kCleanupListFormat = 0x20;
+constexpr UINT kCleanupListFormat = kFmtListCheckBoxes;
 
 } // namespace
 

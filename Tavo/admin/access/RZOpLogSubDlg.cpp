@@ -24,7 +24,7 @@ constexpr int kOpLogBarHeight = 32;
 constexpr int kOpLogCaptionRow = 28;
 constexpr int kOpLogListTop = kOpLogTop + kOpLogBarHeight + 12 + kOpLogCaptionRow;
 constexpr UINT kOpLogChoice = 0x1203;
-constexpr UINT kOpLogListFlags = 0x20001030;
+constexpr UINT kOpLogListFlags = kFmtListFilterRow | kFmtFramed | kFmtListCheckBoxes | kFmtNumeric;
 
 struct OpLogTable {
     const char* code;

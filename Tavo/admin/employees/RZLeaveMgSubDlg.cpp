@@ -18,7 +18,7 @@ constexpr int kLeaveListTop = kLeaveTop + 45 + 20;
 constexpr int kLeaveCaptionRow = 28;
 constexpr UINT kLeaveChooseCode = kFmtCoded | kFmtReadOnly | kFmtFramed;
 // Ticks, and the columns built by the page.
-constexpr UINT kLeaveListFlags = 0x20001120;
+constexpr UINT kLeaveListFlags = kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes;
 constexpr int kLeaveDefaultColumnWidth = 100;
 
 // Approving, rejecting, a new request and deleting have no service path or handler behind them:

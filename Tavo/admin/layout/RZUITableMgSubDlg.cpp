@@ -21,7 +21,7 @@ namespace
 
 constexpr UINT kUserAdjustableTable = 0x80000000;
 constexpr DWORD kLayoutTreeStyle = 0x508310A7;
-constexpr UINT kLayoutListFlags = 0x20041000;
+constexpr UINT kLayoutListFlags = kFmtListFilterRow | kFmtColumnList | kFmtFramed;
 constexpr int kLayoutTreeWidth = 200;
 
 std::string LayoutUtf8(const CString& gbk)

@@ -25,7 +25,7 @@ const ManagedPartnerKind kPartnerKinds[] = {
      "承运商信息选择错误，请选择正确的承运商！"},
 };
 constexpr UINT kPartnerReadOnlyEdit = kFmtReadOnly | kFmtFramed;
-constexpr UINT kPartnerListFlags = 0x1000;
+constexpr UINT kPartnerListFlags = kFmtFramed;
 constexpr int kPartnerMargin = 20;
 
 void MakePartnerWindow(CMyDialog& dialog, CControlItem* item)

@@ -20,12 +20,12 @@ namespace
 {
 
 // Lists without a sequence column; the role list also keeps its registry layout.
-constexpr UINT kRoleListFlags = 0x10005000;
-constexpr UINT kRightListFlags = 0x10001000;
+constexpr UINT kRoleListFlags = kFmtNoSequence | kFmtListNoSorting | kFmtFramed;
+constexpr UINT kRightListFlags = kFmtNoSequence | kFmtFramed;
 // The list builds its own columns.
 constexpr UINT kOwnColumns = 0x100;
 // A tick box per row that the user toggles in place.
-constexpr UINT kTickColumnFlags = 0x4022;
+constexpr UINT kTickColumnFlags = kFmtColumnNoSorting | kFmtListCheckBoxes | kFmtCoded;
 constexpr int kRoleRows = 1000;
 constexpr int kRoleRowHeight = 28;
 constexpr int kButtonGap = 6;

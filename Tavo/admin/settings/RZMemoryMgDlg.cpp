@@ -27,7 +27,7 @@ constexpr int kMemoryBarHeight = 32;
 constexpr int kMemoryButtonStrip = 32;
 constexpr int kMemoryListGap = 8;
 constexpr UINT kMemoryKindFlags = kFmtCoded | kFmtReadOnly | kFmtFramed;
-constexpr UINT kMemoryListFlags = 0x20001020;
+constexpr UINT kMemoryListFlags = kFmtListFilterRow | kFmtFramed | kFmtListCheckBoxes;
 
 CMyListCtrl* MemoryGrid(const CControlItem* list)
 {

@@ -26,7 +26,7 @@ constexpr int kMemoryPageListTop = kMemoryPageTop + kMemoryPageBarHeight + 12 + 
 // The 删除 button's strip under the list.
 constexpr int kMemoryPageButtonStrip = 32;
 constexpr UINT kMemoryPageChoice = kFmtCoded | kFmtReadOnly | kFmtFramed;
-constexpr UINT kMemoryPageListFlags = 0x20001020;
+constexpr UINT kMemoryPageListFlags = kFmtListFilterRow | kFmtFramed | kFmtListCheckBoxes;
 
 struct MemoryPageDocument {
     const char* table;

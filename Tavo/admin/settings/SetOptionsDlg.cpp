@@ -24,7 +24,7 @@ constexpr int kOptionsPictureWidth = 60;
 constexpr int kOptionsPictureHeight = 30;
 constexpr int kOptionsButtonBar = 50;
 constexpr UINT kOptionsChoiceFlags = kFmtCoded | kFmtReadOnly | kFmtFramed;
-constexpr UINT kOptionsListFlags = 0x10001000;
+constexpr UINT kOptionsListFlags = kFmtNoSequence | kFmtFramed;
 constexpr const char* kMyVehicleTypes = "/api/queryMyVehicleType";
 constexpr const char* kAllVehicleTypes = "/api/queryVehicleType";
 

@@ -15,7 +15,7 @@ constexpr int kSmsCaptionRow = 28;
 // The grid starts 20 px under the query bar, below its caption row.
 constexpr int kSmsListTop = kSmsTop + kSmsBarHeight + 20 + kSmsCaptionRow;
 // No tick column: the page acts on no rows.
-constexpr UINT kSmsListFlags = 0x20001000;
+constexpr UINT kSmsListFlags = kFmtListFilterRow | kFmtFramed;
 // The SMS dialog's template-management mode.
 constexpr int kSmsTemplateEditing = 2;
 constexpr int kSmsEditorWidth = 520;

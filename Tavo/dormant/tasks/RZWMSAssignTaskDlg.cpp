@@ -53,7 +53,8 @@ void CRZWMSAssignTaskDlg::OnLayout()
     const int y = m_buttonMargin[1] + 20;
     CControlItem* list = FindItem(kList);
     if (!list) {
-        list = MakeTaskList(kList, 0x1020, kDeviceColumns, static_cast<int>(std::size(kDeviceColumns)));
+        list = MakeTaskList(kList, kFmtFramed | kFmtListCheckBoxes, kDeviceColumns,
+                            static_cast<int>(std::size(kDeviceColumns)));
         AddItem(list);
         (void)GetOrAddTableContainer(*list);
     }

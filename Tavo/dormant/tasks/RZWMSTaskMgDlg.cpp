@@ -68,7 +68,8 @@ void CRZWMSTaskMgDlg::OnLayout()
     }
     CControlItem* list = FindItem(kList);
     if (!list) {
-        list = MakeTaskList(kList, 0x1010, kTaskColumns, static_cast<int>(std::size(kTaskColumns)));
+        list = MakeTaskList(kList, kFmtFramed | kFmtNumeric, kTaskColumns,
+                            static_cast<int>(std::size(kTaskColumns)));
         AddItem(list);
         (void)GetOrAddTableContainer(*list);
     }

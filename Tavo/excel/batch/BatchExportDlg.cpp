@@ -26,7 +26,8 @@ constexpr const char* kFileList = "export_file_list";
 constexpr const char* kRequestTag = "batch_export";
 constexpr const char* kPollPath = "/api/queryLongTime";
 constexpr UINT WM_BATCH_DOWNLOAD_END = WM_USER + 2;
-constexpr UINT kFileListPickerFlags = 0x20041110;
+constexpr UINT kFileListPickerFlags =
+    kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
 constexpr int kBeNoBusyFlag = 1;
 
 std::string BeUtf8(const CString& gbk) { return platform::GbkToUtf8String(gbk.str()); }

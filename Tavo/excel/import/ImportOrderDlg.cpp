@@ -51,7 +51,8 @@ namespace
 
 constexpr UINT_PTR kProgressTimer = 10;
 constexpr int kBandHeight = 50;
-constexpr UINT kOwnColumnsPickerFlags = 0x20041110;
+constexpr UINT kOwnColumnsPickerFlags =
+    kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
 
 // The batch digits of two dialogs opened in the same second differ through this count as well.
 std::atomic<unsigned> theBatchCounter{0};

@@ -37,8 +37,10 @@ void CImportSelectTempDlg::OnLayout()
     }
     CControlItem* list = FindItem(kTemplateList);
     if (list == nullptr) {
-        list = MakePickerList(kTemplateList, "模版列表:", "ui_table_import_temp", "IMPORT_TEMP", 0x20041030,
-                              m_itemFrameColor);
+        list =
+            MakePickerList(kTemplateList, "模版列表:", "ui_table_import_temp", "IMPORT_TEMP",
+                           kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtListCheckBoxes | kFmtNumeric,
+                           m_itemFrameColor);
         AddPickerList(*this, list);
     }
     const int labelBottom = m_chooserFlag ? 40 : 42;

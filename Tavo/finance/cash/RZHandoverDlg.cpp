@@ -38,7 +38,7 @@ constexpr int kFieldValue = 120;
 constexpr int kFieldHeight = 32;
 constexpr int kBarHeight = 50;
 // The filter row, ticks in the sequence cells.
-constexpr UINT kGridFlags = 0x1000 | 0x20;
+constexpr UINT kGridFlags = kFmtFramed | kFmtListCheckBoxes;
 constexpr const char* kLayout = "ui_handover";
 constexpr const char* kGridLayout = "ui_cash_s_order";
 

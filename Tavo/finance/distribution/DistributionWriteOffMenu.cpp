@@ -77,12 +77,12 @@ bool BuildDistributionWriteOffMenu(CMenu& menu, DistributionMenuSide side)
         break;
     case DistributionMenuSide::Own:
         // The owner pays the station's distribution fee; the station's side is not its own.
-        (void)popup->RemoveMenu(32958, MF_BYCOMMAND);
+        (void)popup->RemoveMenu(kCmdMenuTotalDistributionReceivable, MF_BYCOMMAND);
         for (const UINT id : kDistributionFeeEntries)
             (void)popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
         break;
     case DistributionMenuSide::Other:
-        (void)popup->RemoveMenu(32956, MF_BYCOMMAND);
+        (void)popup->RemoveMenu(kCmdMenuTotalDistributionPayable, MF_BYCOMMAND);
         break;
     case DistributionMenuSide::NoRow:
         for (UINT id = 32956; id <= 32971; ++id)

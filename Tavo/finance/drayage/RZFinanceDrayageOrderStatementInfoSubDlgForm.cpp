@@ -106,6 +106,6 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
     (void)AddSettlementRow(bankRow);
     // The write-off records of this statement answer to the id this page has always used.
     if (CControlItem* records = FindItemById(kCmdView))
-        records->id = 1533;
+        records->id = kCmdWriteOffDetails;
     FinishForm(c, bankRow);
 }

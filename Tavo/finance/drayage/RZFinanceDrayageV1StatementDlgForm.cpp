@@ -98,6 +98,6 @@ void CRZFinanceDrayageV1StatementDlg::BuildForm()
     (void)AddSettlementRow(bankRow);
     // The write-off records of this statement keep the id this editor has always used.
     if (CControlItem* records = FindItemById(kCmdView))
-        records->id = 1533;
+        records->id = kCmdWriteOffDetails;
     FinishForm(c, bankRow);
 }

@@ -129,7 +129,8 @@ void CRZFinanceJournalMgSubDlg::OnLayout()
     const int listY = kJournalY + 2 * kJournalRow + kJournalCaptionBand;
     // Check boxes in the sequence cells, the dialog's own columns and a totals row.
     CControlItem* list =
-        PlaceListItem(kList, kLayout, m_tableName, "记账凭证列表:", 0x20 | 0x100 | 0x10, kJournalX, listY);
+        PlaceListItem(kList, kLayout, m_tableName,
+                      "记账凭证列表:", kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric, kJournalX, listY);
     list->name_rc.SetRect(kJournalX, listY - kJournalCaptionBand, kJournalX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     BuildToolbar();

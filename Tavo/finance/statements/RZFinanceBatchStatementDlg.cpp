@@ -167,19 +167,20 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
         list->value_rc.SetRect(listLeft, listTop, listLeft + width, listBottom);
     };
     if (mode != nullptr) {
-        CControlItem* source =
-            MakePickerList(mode->candidates, "待选列表：", mode->listUi, m_tableName, 0x1010 | kBatchOwnColumns, m_itemFrameColor);
+        CControlItem* source = MakePickerList(mode->candidates, "待选列表：", mode->listUi, m_tableName,
+                                              kFmtFramed | kFmtNumeric | kBatchOwnColumns, m_itemFrameColor);
         placeList(source, left, listWidth);
         AddPickerList(*this, source);
-        CControlItem* chosen =
-            MakePickerList(mode->chosen, "已选列表:", mode->listUi, m_tableName, 0x1010 | kBatchOwnColumns, m_itemFrameColor);
+        CControlItem* chosen = MakePickerList(mode->chosen, "已选列表:", mode->listUi, m_tableName,
+                                              kFmtFramed | kFmtNumeric | kBatchOwnColumns, m_itemFrameColor);
         placeList(chosen, left + listWidth + 80, listWidth);
         AddItem(chosen);
         CreateItem(chosen);
         AlignListColumns(chosen);
         if (IsCustomerBill()) {
-            CControlItem* fees = MakePickerList(kFeeList, "费用列表：", "ui_fee_name", "FEE_NAME",
-                                                 0x1030 | kBatchOwnColumns, m_itemFrameColor);
+            CControlItem* fees = MakePickerList(
+                kFeeList, "费用列表：", "ui_fee_name", "FEE_NAME",
+                kFmtFramed | kFmtListCheckBoxes | kFmtNumeric | kBatchOwnColumns, m_itemFrameColor);
             placeList(fees, left + 2 * listWidth + 80 + 20, 270);
             AddPickerList(*this, fees);
         }

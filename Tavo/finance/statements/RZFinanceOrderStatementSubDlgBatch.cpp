@@ -8,7 +8,7 @@
 #include "Tavo/finance/statements/StatementExportNames.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/FolderPicker.h"
+#include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/lists/SelectExpTempDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

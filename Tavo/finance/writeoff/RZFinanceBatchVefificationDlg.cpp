@@ -80,7 +80,8 @@ const char* DocumentWord(const CString& table)
     return "";
 }
 
-constexpr UINT kSourceListFlags = 0x60041100;
+constexpr UINT kSourceListFlags =
+    kFmtSequenceName | kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtOwnColumns;
 constexpr int kBottomBand = 20;
 
 } // namespace

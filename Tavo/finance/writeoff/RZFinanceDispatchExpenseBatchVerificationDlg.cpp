@@ -9,7 +9,7 @@ namespace
 
 constexpr int kClaimantLookupSlot = 32;
 constexpr UINT kExpenseComboStyle = 0x1000;
-constexpr UINT kExpenseCaptionAlign = 0x20000000;
+constexpr UINT kExpenseCaptionAlign = kAlignRight;
 
 } // namespace
 

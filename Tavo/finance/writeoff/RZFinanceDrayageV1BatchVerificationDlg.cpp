@@ -11,7 +11,7 @@ namespace
 {
 
 constexpr int kDriverLookupSlot = 30;
-constexpr UINT kGoodsCaptionAlign = 0x20000000;
+constexpr UINT kGoodsCaptionAlign = kAlignRight;
 
 // The fees of a goods line, in the order their columns are shown.
 constexpr const char* kLineFees[] = {"d_freight",      "d_loading_fee",      "d_unloading_fee",

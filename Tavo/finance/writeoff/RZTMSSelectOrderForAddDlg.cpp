@@ -242,7 +242,8 @@ CString PickMonthDay(bool last)
 }
 
 constexpr int kPickMargin = 10;
-constexpr UINT kPickListFlags = 0x60041100;
+constexpr UINT kPickListFlags =
+    kFmtSequenceName | kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtOwnColumns;
 
 // The supplier statement (1827) and the warehouse purchase and sales statements (1831, 1832)
 // pick order expenses of the statement's supplier.

@@ -146,8 +146,10 @@ void CWriteOffRecordPage::OnLayout()
     BuildQueryBar(labelWidth, valueWidth, m_queryItemHeight);
 
     const int listY = kRecordBarY + m_queryItemHeight + 28;
-    CControlItem* list = PlaceListItem(m_config.uiTable, m_config.uiTable, m_tableName,
-                                       "核销记录列表:", 0x20001130, kRecordBarX, listY);
+    CControlItem* list = PlaceListItem(
+        m_config.uiTable, m_config.uiTable, m_tableName,
+        "核销记录列表:", kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric,
+        kRecordBarX, listY);
     AddLayoutButtons(list, true);
     AddButtonBar(list);
     AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);

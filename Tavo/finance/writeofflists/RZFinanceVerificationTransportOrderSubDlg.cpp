@@ -2,6 +2,7 @@
 
 #include "Tavo/finance/writeofflists/TransportWriteOffMenus.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -66,14 +67,19 @@ bool CRZFinanceVerificationTransportOrderSubDlg::MakeTransportVerifyMenu(CMenu& 
     for (const TransportFeeRun& run : TransportFeeRuns())
         SetupCloseMenu(m_tableName, popup, run.verifyId, run.closeId, run.reopenId, record, run.fee, closed);
     if (m_dcMode != 0)
-        RemoveMenuItems(popup, 32828, 32829, 0);
-    SetupCloseMenu(m_tableName, popup, 32845, 32896, 32872, record, "warehouse_in_fee", closed);
+        RemoveMenuItems(popup, kCmdMenuWriteOffClosed, kCmdMenuWriteOffUnclosed, 0);
+    SetupCloseMenu(m_tableName, popup, kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee,
+                   kCmdMenuUnsettleWarehouseInFee, record, "warehouse_in_fee", closed);
     const bool mayClose = HasPermission("rz_transport_order_close");
-    popup->EnableMenuItem(32828, MF_BYCOMMAND | (mayClose && !closed ? MF_ENABLED : MF_GRAYED));
-    popup->EnableMenuItem(32829, MF_BYCOMMAND | (mayClose && closed ? MF_ENABLED : MF_GRAYED));
-    SetupCloseMenu(m_tableName, popup, 32822, 32894, 32869, record, "loading_fee", closed);
-    SetupCloseMenu(m_tableName, popup, 32823, 32895, 32871, record, "forklift_fee", closed);
-    RemoveMenuItems(popup, 32936, 0, 0);
+    popup->EnableMenuItem(kCmdMenuWriteOffClosed,
+                          MF_BYCOMMAND | (mayClose && !closed ? MF_ENABLED : MF_GRAYED));
+    popup->EnableMenuItem(kCmdMenuWriteOffUnclosed,
+                          MF_BYCOMMAND | (mayClose && closed ? MF_ENABLED : MF_GRAYED));
+    SetupCloseMenu(m_tableName, popup, kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee,
+                   kCmdMenuUnsettleLoadingFee, record, "loading_fee", closed);
+    SetupCloseMenu(m_tableName, popup, kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee,
+                   kCmdMenuUnsettleForkliftFee, record, "forklift_fee", closed);
+    RemoveMenuItems(popup, kCmdMenuRowWriteOffRetired, 0, 0);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -21,7 +22,8 @@ constexpr UINT kWoComboCondition = 0x1203;
 constexpr UINT kWoEditCondition = 0x1000;
 // Captions of the bar sit right-aligned before their fields.
 // The list settings every write-off page uses.
-constexpr UINT kWoListFlags = 0x20001130;
+constexpr UINT kWoListFlags =
+    kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric;
 // The list page's step between tool buttons.
 constexpr int kWoToolSpacing = 6;
 
@@ -82,8 +84,10 @@ void CRZWriteOffListPage::GreyWholeDocumentItems(CMenu* popup, const CRZTable& r
         return false;
     };
     const bool closed = record.GetValue("is_closed") == "1";
-    popup->EnableMenuItem(32828, MF_BYCOMMAND | (held(1502) && !closed ? MF_ENABLED : MF_GRAYED));
-    popup->EnableMenuItem(32829, MF_BYCOMMAND | (held(1503) && closed ? MF_ENABLED : MF_GRAYED));
+    popup->EnableMenuItem(kCmdMenuWriteOffClosed,
+                          MF_BYCOMMAND | (held(kCmdSettle) && !closed ? MF_ENABLED : MF_GRAYED));
+    popup->EnableMenuItem(kCmdMenuWriteOffUnclosed,
+                          MF_BYCOMMAND | (held(kCmdUnsettle) && closed ? MF_ENABLED : MF_GRAYED));
 }
 
 void CRZWriteOffListPage::BuildListColumns(CControlItem* list)

@@ -12,38 +12,86 @@ namespace
 {
 
 constexpr TransportFeeRun kRuns[] = {
-    {"detention_fee", 33142, 33143, 33144},     {"prepay", 32814, 32796, 32990},
-    {"owed", 32824, 32807, 32862},              {"collection_fee", 32842, 32813, 32981},
-    {"collect_freight", 32792, 32821, 32794},   {"d_loading_fee", 32822, 32894, 32869},
-    {"d_unloading_fee", 32827, 32991, 32992},   {"d_forklift_fee", 32823, 32895, 32871},
-    {"d_warehouse_in_fee", 32845, 32896, 32872}, {"damaged_fee", 33116, 33117, 33118},
-    {"collect", 32816, 32800, 32988},           {"collect_card", 32852, 32806, 32861},
-    {"monthly", 32817, 32802, 32987},           {"receipt_pay", 32815, 32798, 32989},
-    {"park_fee", 33152, 33153, 33154},          {"pickup_fee", 32874, 33126, 32875},
-    {"delivery_fee", 32876, 33125, 32877},      {"landing_fee", 33122, 33123, 33124},
-    {"increase_fee", 32853, 32826, 32984},      {"decrease_fee", 32854, 32831, 32868},
-    {"enter_door_fee", 32846, 32897, 32873},    {"rebate", 32819, 32811, 32985},
-    {"card", 32818, 32809, 32863},              {"warehouse_in_charge", 32845, 32896, 32872},
-    {"other_fee", 32938, 32939, 33090},         {"forklift_fee", 32823, 32895, 32871},
-    {"loading_fee", 32822, 32894, 32869},       {"unloading_fee", 32827, 32991, 32992},
-    {"advanced_fee", 33243, 33244, 33245},      {"repair_fee", 33246, 33247, 33248},
-    {"customs_fee", 33155, 33156, 33157},       {"fine", 33249, 33250, 33251},
-    {"road_fee", 32889, 32898, 32890},          {"meals", 33252, 33253, 33254},
-    {"hotel_fee", 33255, 33256, 33257},         {"subsidy", 33258, 33259, 33260},
-    {"handling_fee", 32993, 32994, 32995},      {"info_fee", 32972, 32973, 32974},
-    {"road_fee", 32889, 32898, 32890},          {"oil_card", 32820, 32804, 32986},
-    {"premium_amount", 33031, 33032, 33033},    {"tax_amount", 33062, 33063, 33064},
-    {"deposit", 0, 33076, 33077},               {"consumable_deposit", 0, 33078, 33079},
+    {"detention_fee", kCmdMenuRowWriteOffDetentionFee, kCmdMenuSettleDetentionFee,
+     kCmdMenuUnsettleDetentionFee},
+    {"prepay", kCmdMenuRowWriteOffPrepay, kCmdMenuSettlePrepay, kCmdMenuUnsettlePrepay},
+    {"owed", kCmdMenuRowWriteOffOwed, kCmdMenuSettleOwed, kCmdMenuUnsettleOwed},
+    {"collection_fee", kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee,
+     kCmdMenuUnsettleCollectionFee},
+    {"collect_freight", kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight,
+     kCmdMenuUnsettleCollectFreight},
+    {"d_loading_fee", kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee},
+    {"d_unloading_fee", kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee,
+     kCmdMenuUnsettleUnloadingFee},
+    {"d_forklift_fee", kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee},
+    {"d_warehouse_in_fee", kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee,
+     kCmdMenuUnsettleWarehouseInFee},
+    {"damaged_fee", kCmdMenuRowWriteOffDamagedFee, kCmdMenuSettleDamagedFee, kCmdMenuUnsettleDamagedFee},
+    {"collect", kCmdMenuWriteOffArrivalCollect, kCmdMenuSettleCollect, kCmdMenuUnsettleCollect},
+    {"collect_card", kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard, kCmdMenuUnsettleCollectCard},
+    {"monthly", kCmdMenuRowWriteOffMonthly, kCmdMenuSettleMonthly, kCmdMenuUnsettleMonthly},
+    {"receipt_pay", kCmdMenuWriteOffArrivalReceiptPay, kCmdMenuSettleReceiptPay, kCmdMenuUnsettleReceiptPay},
+    {"park_fee", kCmdMenuStatementParkFee, kCmdMenuSettleParkFee, kCmdMenuUnsettleParkFee},
+    {"pickup_fee", kCmdMenuRowWriteOffPickUpFee, kCmdMenuSettlePickUpFee, kCmdMenuUnsettlePickUpFee},
+    {"delivery_fee", kCmdMenuRowWriteOffDeliveryFee, kCmdMenuSettleDeliveryFee, kCmdMenuUnsettleDeliveryFee},
+    {"landing_fee", kCmdMenuRowWriteOffLandingFee, kCmdMenuSettleLandingFee, kCmdMenuUnsettleLandingFee},
+    {"increase_fee", kCmdMenuRowWriteOffIncrease, kCmdMenuSettleIncrease, kCmdMenuUnsettleIncrease},
+    {"decrease_fee", kCmdMenuRowWriteOffDecrease, kCmdMenuSettleDecrease, kCmdMenuUnsettleDecrease},
+    {"enter_door_fee", kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee,
+     kCmdMenuUnsettleEnterDoorFee},
+    {"rebate", kCmdMenuStatementRebate, kCmdMenuSettleRebate, kCmdMenuUnsettleRebate},
+    {"card", kCmdMenuRowWriteOffCard, kCmdMenuSettleCard, kCmdMenuUnsettleCard},
+    {"warehouse_in_charge", kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee,
+     kCmdMenuUnsettleWarehouseInFee},
+    {"other_fee", kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee},
+    {"forklift_fee", kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee},
+    {"loading_fee", kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee},
+    {"unloading_fee", kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee,
+     kCmdMenuUnsettleUnloadingFee},
+    {"advanced_fee", kCmdMenuRowWriteOffAdvancedFee, kCmdMenuSettleAdvancedFee, kCmdMenuUnsettleAdvancedFee},
+    {"repair_fee", kCmdMenuRowWriteOffRepairFee, kCmdMenuSettleRepairFee, kCmdMenuUnsettleRepairFee},
+    {"customs_fee", kCmdMenuStatementCustomsFee, kCmdMenuSettleCustomsFee, kCmdMenuUnsettleCustomsFee},
+    {"fine", kCmdMenuRowWriteOffFine, kCmdMenuSettleFine, kCmdMenuUnsettleFine},
+    {"road_fee", kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee},
+    {"meals", kCmdMenuRowWriteOffMeals, kCmdMenuSettleMeals, kCmdMenuUnsettleMeals},
+    {"hotel_fee", kCmdMenuRowWriteOffHotelFee, kCmdMenuSettleHotelFee, kCmdMenuUnsettleHotelFee},
+    {"subsidy", kCmdMenuRowWriteOffSubsidy, kCmdMenuSettleSubsidy, kCmdMenuUnsettleSubsidy},
+    {"handling_fee", kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee, kCmdMenuUnsettleHandlingFee},
+    {"info_fee", kCmdMenuRowWriteOffInfoFee, kCmdMenuSettleInfoFee, kCmdMenuUnsettleInfoFee},
+    {"road_fee", kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee},
+    {"oil_card", kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard},
+    {"premium_amount", kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium},
+    {"tax_amount", kCmdMenuRowWriteOffTax, kCmdMenuSettleTax, kCmdMenuUnsettleTax},
+    {"deposit", 0, kCmdMenuCloseDeposit, kCmdMenuUncloseDeposit},
+    {"consumable_deposit", 0, kCmdMenuCloseConsumableDeposit, kCmdMenuUncloseConsumableDeposit},
 };
 
 constexpr TransportBatchItem kBatch[] = {
-    {kCmdMenuWriteOffPrepay, "prepay"},         {kCmdMenuWriteOffReceiptPay, "receipt_pay"},   {kCmdMenuWriteOffCollect, "collect"},     {kCmdMenuWriteOffMonthly, "monthly"},
-    {kCmdMenuWriteOffOilCard, "oil_card"},       {kCmdMenuWriteOffCollectCard, "collect_card"},  {kCmdMenuWriteOffDeliveryFee, "delivery_fee"}, {kCmdMenuWriteOffLoadingFee, "loading_fee"},
-    {kCmdMenuWriteOffUnloadingFee, "unloading_fee"},  {kCmdMenuWriteOffForkliftFee, "forklift_fee"},  {kCmdMenuWriteOffDetentionFee, "detention_fee"}, {kCmdMenuWriteOffWarehouseInFee, "warehouse_in_fee"},
-    {kCmdMenuWriteOffRoadFee, "road_fee"},       {kCmdMenuWriteOffParkFee, "park_fee"},      {kCmdMenuWriteOffCustomsFee, "customs_fee"}, {kCmdMenuWriteOffLandingFee, "landing_fee"},
-    {kCmdMenuWriteOffAdvancedFee, "advanced_fee"},   {kCmdMenuWriteOffRepairFee, "repair_fee"},    {kCmdMenuWriteOffFine, "fine"},        {kCmdMenuWriteOffMeals, "meals"},
-    {kCmdMenuWriteOffHotelFee, "hotel_fee"},      {kCmdMenuWriteOffSubsidy, "subsidy"},       {33030, nullptr},       {kCmdMenuWriteOffDamagedFee, "damaged_fee"},
-    {32941, nullptr},
+    {kCmdMenuWriteOffPrepay, "prepay"},
+    {kCmdMenuWriteOffReceiptPay, "receipt_pay"},
+    {kCmdMenuWriteOffCollect, "collect"},
+    {kCmdMenuWriteOffMonthly, "monthly"},
+    {kCmdMenuWriteOffOilCard, "oil_card"},
+    {kCmdMenuWriteOffCollectCard, "collect_card"},
+    {kCmdMenuWriteOffDeliveryFee, "delivery_fee"},
+    {kCmdMenuWriteOffLoadingFee, "loading_fee"},
+    {kCmdMenuWriteOffUnloadingFee, "unloading_fee"},
+    {kCmdMenuWriteOffForkliftFee, "forklift_fee"},
+    {kCmdMenuWriteOffDetentionFee, "detention_fee"},
+    {kCmdMenuWriteOffWarehouseInFee, "warehouse_in_fee"},
+    {kCmdMenuWriteOffRoadFee, "road_fee"},
+    {kCmdMenuWriteOffParkFee, "park_fee"},
+    {kCmdMenuWriteOffCustomsFee, "customs_fee"},
+    {kCmdMenuWriteOffLandingFee, "landing_fee"},
+    {kCmdMenuWriteOffAdvancedFee, "advanced_fee"},
+    {kCmdMenuWriteOffRepairFee, "repair_fee"},
+    {kCmdMenuWriteOffFine, "fine"},
+    {kCmdMenuWriteOffMeals, "meals"},
+    {kCmdMenuWriteOffHotelFee, "hotel_fee"},
+    {kCmdMenuWriteOffSubsidy, "subsidy"},
+    {kCmdMenuWriteOffPremium, nullptr},
+    {kCmdMenuWriteOffDamagedFee, "damaged_fee"},
+    {kCmdMenuWriteOffOtherFee, nullptr},
 };
 
 // The menu texts live as long as the program.
@@ -89,75 +137,79 @@ class TransportMenuBuilder
 void RegisterTransportRowMenu()
 {
     TransportMenuBuilder menu;
-    menu.Item(32775, "查看").Item(33160, "查看核销记录").Separator();
-    menu.Fee("现付", 32814, 32796, 32990)
-        .Fee("回付", 32815, 32798, 32989)
-        .Fee("到付", 32816, 32800, 32988)
-        .Fee("月结", 32817, 32802, 32987)
-        .Fee("油卡", 32820, 32804, 32986)
-        .Fee("货到打卡", 32852, 32806, 32861)
+    menu.Item(kCmdMenuView, "查看").Item(kCmdMenuWriteOffRecords, "查看核销记录").Separator();
+    menu.Fee("现付", kCmdMenuRowWriteOffPrepay, kCmdMenuSettlePrepay, kCmdMenuUnsettlePrepay)
+        .Fee("回付", kCmdMenuWriteOffArrivalReceiptPay, kCmdMenuSettleReceiptPay, kCmdMenuUnsettleReceiptPay)
+        .Fee("到付", kCmdMenuWriteOffArrivalCollect, kCmdMenuSettleCollect, kCmdMenuUnsettleCollect)
+        .Fee("月结", kCmdMenuRowWriteOffMonthly, kCmdMenuSettleMonthly, kCmdMenuUnsettleMonthly)
+        .Fee("油卡", kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard)
+        .Fee("货到打卡", kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard,
+             kCmdMenuUnsettleCollectCard)
         .Separator()
-        .Fee("送货费", 32876, 33125, 32877)
-        .Fee("装车费", 32822, 32894, 32869)
-        .Fee("卸货费", 32827, 32991, 32992)
-        .Fee("叉车费", 32823, 32895, 32871)
-        .Fee("压车费", 33142, 33143, 33144)
-        .Fee("进仓费", 32845, 32896, 32872)
-        .Fee("过路费", 32889, 32898, 32890)
-        .Fee("停车费", 33152, 33153, 33154)
-        .Fee("报关费", 33155, 33156, 33157)
-        .Fee("落地费", 33122, 33123, 33124)
-        .Fee("代垫费", 33243, 33244, 33245)
-        .Fee("维修费", 33246, 33247, 33248)
-        .Fee("罚款", 33249, 33250, 33251)
-        .Fee("餐费", 33252, 33253, 33254)
-        .Fee("住宿费", 33255, 33256, 33257)
-        .Fee("补贴", 33258, 33259, 33260)
-        .Fee("保险费", 33031, 33032, 33033)
-        .Fee("货损", 33116, 33117, 33118)
+        .Fee("送货费", kCmdMenuRowWriteOffDeliveryFee, kCmdMenuSettleDeliveryFee, kCmdMenuUnsettleDeliveryFee)
+        .Fee("装车费", kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee)
+        .Fee("卸货费", kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee,
+             kCmdMenuUnsettleUnloadingFee)
+        .Fee("叉车费", kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee)
+        .Fee("压车费", kCmdMenuRowWriteOffDetentionFee, kCmdMenuSettleDetentionFee,
+             kCmdMenuUnsettleDetentionFee)
+        .Fee("进仓费", kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee,
+             kCmdMenuUnsettleWarehouseInFee)
+        .Fee("过路费", kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee)
+        .Fee("停车费", kCmdMenuStatementParkFee, kCmdMenuSettleParkFee, kCmdMenuUnsettleParkFee)
+        .Fee("报关费", kCmdMenuStatementCustomsFee, kCmdMenuSettleCustomsFee, kCmdMenuUnsettleCustomsFee)
+        .Fee("落地费", kCmdMenuRowWriteOffLandingFee, kCmdMenuSettleLandingFee, kCmdMenuUnsettleLandingFee)
+        .Fee("代垫费", kCmdMenuRowWriteOffAdvancedFee, kCmdMenuSettleAdvancedFee, kCmdMenuUnsettleAdvancedFee)
+        .Fee("维修费", kCmdMenuRowWriteOffRepairFee, kCmdMenuSettleRepairFee, kCmdMenuUnsettleRepairFee)
+        .Fee("罚款", kCmdMenuRowWriteOffFine, kCmdMenuSettleFine, kCmdMenuUnsettleFine)
+        .Fee("餐费", kCmdMenuRowWriteOffMeals, kCmdMenuSettleMeals, kCmdMenuUnsettleMeals)
+        .Fee("住宿费", kCmdMenuRowWriteOffHotelFee, kCmdMenuSettleHotelFee, kCmdMenuUnsettleHotelFee)
+        .Fee("补贴", kCmdMenuRowWriteOffSubsidy, kCmdMenuSettleSubsidy, kCmdMenuUnsettleSubsidy)
+        .Fee("保险费", kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium)
+        .Fee("货损", kCmdMenuRowWriteOffDamagedFee, kCmdMenuSettleDamagedFee, kCmdMenuUnsettleDamagedFee)
         // 其他费 has no closing item.
-        .Item(32938, "其他费核销")
-        .Item(33090, "取消其他费结清")
+        .Item(kCmdMenuStatementOtherFee, "其他费核销")
+        .Item(kCmdMenuUnsettleOtherFee, "取消其他费结清")
         .Separator()
-        .Item(33076, "押金返还")
-        .Item(33077, "取消押金返还")
-        .Item(33078, "耗材押金返还")
-        .Item(33079, "取消耗材押金返还")
+        .Item(kCmdMenuCloseDeposit, "押金返还")
+        .Item(kCmdMenuUncloseDeposit, "取消押金返还")
+        .Item(kCmdMenuCloseConsumableDeposit, "耗材押金返还")
+        .Item(kCmdMenuUncloseConsumableDeposit, "取消耗材押金返还")
         .Separator()
-        .Item(32828, "整单结清")
-        .Item(32829, "取消整单结清")
+        .Item(kCmdMenuWriteOffClosed, "整单结清")
+        .Item(kCmdMenuWriteOffUnclosed, "取消整单结清")
         .Register(kTransportRowMenu, "VERIFY");
 }
 
 void RegisterTransportBatchMenu()
 {
     TransportMenuBuilder menu;
-    menu.Item(32773, "现付核销")
-        .Item(32891, "回付核销")
-        .Item(32774, "到付核销")
-        .Item(32777, "月结核销")
-        .Item(32781, "油卡核销")
-        .Item(32790, "货到打卡")
+    menu.Item(kCmdMenuWriteOffPrepay, "现付核销")
+        .Item(kCmdMenuWriteOffReceiptPay, "回付核销")
+        .Item(kCmdMenuWriteOffCollect, "到付核销")
+        .Item(kCmdMenuWriteOffMonthly, "月结核销")
+        .Item(kCmdMenuWriteOffOilCard, "油卡核销")
+        .Item(kCmdMenuWriteOffCollectCard, "货到打卡")
         .Separator()
-        .Item(33119, "送货费核销")
-        .Item(32942, "装车费核销")
-        .Item(32996, "卸货费核销")
-        .Item(32943, "叉车费核销")
-        .Item(33145, "压车费核销")
-        .Item(32944, "进仓费核销")
-        .Item(33261, "过路费核销")
-        .Item(33158, "停车费核销")
-        .Item(33159, "报关费核销")
-        .Item(33121, "落地费核销")
-        .Item(33262, "代垫费核销")
-        .Item(33263, "维修费核销")
-        .Item(33264, "罚款核销")
-        .Item(33265, "餐费核销")
-        .Item(33266, "住宿费核销")
-        .Item(33267, "补贴核销")
-        .Item(33030, "保险费核销")
-        .Item(32947, "货损核销")
-        .Item(32941, "其他费核销")
+        .Item(kCmdMenuWriteOffDeliveryFee, "送货费核销")
+        .Item(kCmdMenuWriteOffLoadingFee, "装车费核销")
+        .Item(kCmdMenuWriteOffUnloadingFee, "卸货费核销")
+        .Item(kCmdMenuWriteOffForkliftFee, "叉车费核销")
+        .Item(kCmdMenuWriteOffDetentionFee, "压车费核销")
+        .Item(kCmdMenuWriteOffWarehouseInFee, "进仓费核销")
+        .Item(kCmdMenuWriteOffRoadFee, "过路费核销")
+        .Item(kCmdMenuWriteOffParkFee, "停车费核销")
+        .Item(kCmdMenuWriteOffCustomsFee, "报关费核销")
+        .Item(kCmdMenuWriteOffLandingFee, "落地费核销")
+        .Item(kCmdMenuWriteOffAdvancedFee, "代垫费核销")
+        .Item(kCmdMenuWriteOffRepairFee, "维修费核销")
+        .Item(kCmdMenuWriteOffFine, "罚款核销")
+        .Item(kCmdMenuWriteOffMeals, "餐费核销")
+        .Item(kCmdMenuWriteOffHotelFee, "住宿费核销")
+        .Item(kCmdMenuWriteOffSubsidy, "补贴核销")
+        .Item(kCmdMenuWriteOffPremium, "保险费核销")
+        .Item(kCmdMenuWriteOffDamagedFee, "货损核销")
+        .Item(kCmdMenuWriteOffOtherFee, "其他费核销")
         .Register(kTransportBatchMenu, "批量核销");
 }
 

@@ -15,7 +15,8 @@ namespace
 
 constexpr int kFeeItemRows = 50;
 // Checkable rows, columns made by the chooser, the picker's sequence cell.
-constexpr UINT kFeeItemListFlags = 0x20041130;
+constexpr UINT kFeeItemListFlags =
+    kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric;
 
 } // namespace
 

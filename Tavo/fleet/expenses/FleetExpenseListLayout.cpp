@@ -19,7 +19,7 @@ constexpr int kExpenseBarHeight = 32;
 // The list starts 20 px below the bar, under its caption row.
 constexpr int kExpenseListTop = kExpenseBarTop + kExpenseBarHeight + 20 + kFleetListCaptionHeight;
 // Row ticks, the ticks in the sequence cells, and the totals band.
-constexpr unsigned kExpenseListFlags = 0x100 | 0x20 | 0x10;
+constexpr unsigned kExpenseListFlags = kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric;
 
 // The fee item combo of the expense pages: its own caption, kind, length and lookup.
 void MakeFeeTypeCombo(CControlItem* item)

@@ -18,8 +18,7 @@
 namespace
 {
 
-constexpr UINT kFormItemFlag = 0x2000000;
-constexpr UINT kNameAlignLeft = 0x40000000;
+constexpr UINT kFormItemFlag = kFmtUnscaled;
 
 // A field at a grid column: caption one column wide, value valueColumns wide.
 struct GridField {
@@ -141,8 +140,8 @@ CControlItem* CRZFleetDispatchDlg::MakeRoot(const FleetDispatchGrid& grid, BOOL 
     root->text_color = m_textColor;
     root->name_font_name = "微软雅黑";
     root->value_font_name = "微软雅黑";
-    root->namealign = kNameAlignLeft;
-    root->valuealign = kNameAlignLeft;
+    root->namealign = kAlignCenter;
+    root->valuealign = kAlignCenter;
     root->owner = const_cast<CRZFleetDispatchDlg*>(this);
     if (!printMode)
         root->fmt |= kFormItemFlag;
@@ -178,7 +177,7 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
     title->name_font_name = title->value_font_name = "微软雅黑";
     title->name_font_size = title->value_font_size = 18;
     title->name_font_weight = title->value_font_weight = 600;
-    title->namealign = kNameAlignLeft;
+    title->namealign = kAlignCenter;
     title->value = m_record.GetValue("title");
     (void)Adopt(root, title);
 
@@ -284,7 +283,7 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
     for (CControlItem* item : root->GetChildren()) {
         item->fmt |= kFormItemFlag;
         if (item != track)
-            item->namealign = IsHeaderField(item->name.str()) ? kAlignRight : kNameAlignLeft;
+            item->namealign = IsHeaderField(item->name.str()) ? kAlignRight : kAlignCenter;
     }
     root->displayname.Empty();
     if (title->displayname.IsEmpty())

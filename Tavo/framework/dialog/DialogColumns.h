@@ -48,10 +48,7 @@ class CDialogColumns
     void EnableLockLayoutButton(const CString& listName, BOOL enable);
     void RequestUITableVersion(const CString& uiTableName);
     void RequestAllUITables(const CString& uiTableName);
-    void RequestUserUITableVersion(const CString& uiTableName, const CString& listName);
-    void RequestAllUserUITables(const CString& uiTableName, const CString& listName);
     void QueryUserLayout(const CString& uiTableName, const CString& listName, bool all);
-    CControlItem* FindRefreshList();
     bool ReportLayoutReplyError(CAPPParamItem* reply, const char* what);
     void OnUITableVersionReply(CAPPParamItem* reply);
     void OnUITablesReply(CAPPParamItem* reply);

@@ -25,8 +25,6 @@
 namespace
 {
 
-constexpr UINT kPagedItemFlag = 0x20000;
-
 bool HasSession()
 {
     return DialogEnvironment().HasSession();
@@ -308,12 +306,6 @@ void CDialogQuery::AddExportColumns(CAPPParamItem* request)
     }
 }
 
-void CDialogQuery::QueryPage(int offset, int rows)
-{
-    m_dialog.SendQuery(m_dialog.m_apiPaths[kPathMainQuery], m_dialog.m_mainListName, &m_dialog.m_listParams,
-                       offset, rows, kFlagQuiet);
-}
-
 void CDialogQuery::SetTotalRows(int total)
 {
     if (CMyListCtrl* grid = m_dialog.GetMainListControl())
@@ -435,7 +427,7 @@ void CDialogQuery::OnQueryData(CAPPParamItem* reply)
 
     CMyListCtrl* grid = ListGridOf(target);
     CAPPParamItem* sum = reply->FindChild("sum");
-    if (!grid || offset != 0 || !(target->fmt & kPagedItemFlag) || !sum)
+    if (!grid || offset != 0 || !(target->fmt & kFmtServerTotals) || !sum)
         return;
     if (CAPPParamItem* totalRows = sum->FindChild("total_rows")) {
         if (!m_dialog.m_keyColumn.IsEmpty())

@@ -26,7 +26,6 @@ class CDialogQuery
     void QueryList(int exportMode, int resetList, int flags, const char* queryKind,
                    const char* exportTemplateId);
     void AddExportColumns(CAPPParamItem* request);
-    void QueryPage(int offset, int rows);
     void SetTotalRows(int total);
     static int GetReplyOffset(const CAPPParamItem* reply);
     static int GetReplyRows(const CAPPParamItem* reply);

@@ -295,7 +295,7 @@ CControlItem* CDialogSaving::FindReplyTarget(const std::string& tag) const
 bool CDialogSaving::HasModifyButton() const
 {
     for (const CControlItem* item : m_dialog.m_items) {
-        if (item->id == kCmdModify || item->FindById(1938) != nullptr)
+        if (item->id == kCmdModify || item->FindById(kCmdModify) != nullptr)
             return true;
     }
     return false;

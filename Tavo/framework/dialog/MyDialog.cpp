@@ -25,7 +25,6 @@ namespace
 {
 
 constexpr UINT kLookupPeriod = 300;
-constexpr LPARAM kCancelCommand = 1905;
 
 } // namespace
 
@@ -254,7 +253,7 @@ BOOL CMyDialog::PreTranslateMessage(MSG* pMsg)
             PostMessage(WM_MY_NOTIFY, NOTIFY_FUNCTION_KEY, static_cast<LPARAM>(key));
             return TRUE;
         } else if (key == VK_ESCAPE) {
-            PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kCancelCommand);
+            PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kCmdCancel);
             return TRUE;
         }
     }

@@ -133,7 +133,7 @@ void CMyDialog::AddExportColumns(CAPPParamItem* request)
 
 void CMyDialog::QueryPage(int offset, int rows)
 {
-    m_query->QueryPage(offset, rows);
+    SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &m_listParams, offset, rows, kFlagQuiet);
 }
 
 void CMyDialog::SetTotalRows(int total)
@@ -374,12 +374,12 @@ void CMyDialog::RequestAllUITables(const CString& uiTableName)
 
 void CMyDialog::RequestUserUITableVersion(const CString& uiTableName, const CString& listName)
 {
-    m_columns->RequestUserUITableVersion(uiTableName, listName);
+    QueryUserLayout(uiTableName, listName, false);
 }
 
 void CMyDialog::RequestAllUserUITables(const CString& uiTableName, const CString& listName)
 {
-    m_columns->RequestAllUserUITables(uiTableName, listName);
+    QueryUserLayout(uiTableName, listName, true);
 }
 
 void CMyDialog::QueryUserLayout(const CString& uiTableName, const CString& listName, bool all)
@@ -389,7 +389,7 @@ void CMyDialog::QueryUserLayout(const CString& uiTableName, const CString& listN
 
 CControlItem* CMyDialog::FindRefreshList()
 {
-    return m_columns->FindRefreshList();
+    return m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
 }
 
 bool CMyDialog::ReportLayoutReplyError(CAPPParamItem* reply, const char* what)

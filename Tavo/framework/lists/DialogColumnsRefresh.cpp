@@ -77,16 +77,6 @@ void CDialogColumns::RequestAllUITables(const CString& uiTableName)
                    &params, 0, 500);
 }
 
-void CDialogColumns::RequestUserUITableVersion(const CString& uiTableName, const CString& listName)
-{
-    m_dialog.QueryUserLayout(uiTableName, listName, false);
-}
-
-void CDialogColumns::RequestAllUserUITables(const CString& uiTableName, const CString& listName)
-{
-    m_dialog.QueryUserLayout(uiTableName, listName, true);
-}
-
 void CDialogColumns::QueryUserLayout(const CString& uiTableName, const CString& listName, bool all)
 {
     if (listName.IsEmpty())
@@ -101,11 +91,6 @@ void CDialogColumns::QueryUserLayout(const CString& uiTableName, const CString& 
     const UINT cmd = all ? kRequestUserUITables : kRequestUserUITableVersion;
     (void)ApiQuery(m_dialog.RequestIdentity(cmd, 0, kUserUITablePath, listName, kFlagQuiet), &params, 0,
                    all ? 500 : 1);
-}
-
-CControlItem* CDialogColumns::FindRefreshList()
-{
-    return m_dialog.m_mainListName.IsEmpty() ? nullptr : m_dialog.FindItem(m_dialog.m_mainListName);
 }
 
 bool CDialogColumns::ReportLayoutReplyError(CAPPParamItem* reply, const char* what)

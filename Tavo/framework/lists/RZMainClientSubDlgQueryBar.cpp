@@ -15,7 +15,7 @@ namespace
 {
 
 // A warehouse combo: codes and a list to choose from; a required choice offers "全部" first.
-constexpr UINT kWarehouseComboFlags = 0x1202;
+constexpr UINT kWarehouseComboFlags = kFmtFramed | kFmtReadOnly | kFmtCoded;
 constexpr UINT kWarehouseRequiredFlag = 0x1;
 constexpr int kShowSelectedMinWidth = 94;
 constexpr int kCheckBoxFlag = 0x80;

@@ -4,19 +4,19 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/UserSettings.h"
-#include "Tavo/framework/forms/FolderPicker.h"
-#include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/services/AttachmentFiles.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/system/Registry.h"
 #include "platform/windows/Menu.h"
 #include "platform/windows/MessageMap.h"
-#include "platform/system/Registry.h"
 #include "platform/windows/WinApp.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -715,10 +715,11 @@ bool CRZReceiptMgSubDlg::BuildRowMenu(CMenu& menu)
     set(33128, HasPermission("receipt_handed") && state == "signed");
     set(33129, HasPermission("receipt_unhanded") && state == "handin");
     if (m_dcMode != 0) {
-        SetupCloseMenu(m_tableName, popup, 32792, 0, 0, record, "collect", false);
-        SetupCloseMenu(m_tableName, popup, 33127, 0, 0, record, "collection", false);
+        SetupCloseMenu(m_tableName, popup, kCmdMenuStatementCollectFreight, 0, 0, record, "collect", false);
+        SetupCloseMenu(m_tableName, popup, kCmdMenuListWriteOffCollectionFee, 0, 0, record, "collection",
+                       false);
     } else {
-        RemoveMenuItems(popup, 32792, 33127, 0);
+        RemoveMenuItems(popup, kCmdMenuStatementCollectFreight, kCmdMenuListWriteOffCollectionFee, 0);
     }
     return true;
 }

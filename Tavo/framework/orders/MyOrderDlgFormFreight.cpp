@@ -4,8 +4,8 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/orderparts/OrderFormNumbers.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
-#include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/numbers/FixedPoint.h"
 

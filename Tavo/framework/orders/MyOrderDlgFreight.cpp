@@ -2,18 +2,18 @@
 // quotation or price-type freight, lift fee, then totals and row taxes), and the record form's
 // own freight. Money is exact fixed point; the unit values keep the float format forms show.
 
-#include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/orders/GoodsGridColumns.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/orderparts/OrderFormNumbers.h"
+#include "Tavo/framework/orders/GoodsGridColumns.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
-#include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
+#include "src/text/Encoding.h"
 
 #include <charconv>
 #include <cstring>

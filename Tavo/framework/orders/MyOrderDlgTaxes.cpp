@@ -2,13 +2,13 @@
 // and including tax, and the same two for each goods row. All in exact fixed point; an amount
 // past 64 bits writes nothing and says so.
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/orders/GoodsGridColumns.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/orderparts/OrderFormNumbers.h"
+#include "Tavo/framework/orders/GoodsGridColumns.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
-#include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/numbers/FixedPoint.h"
 

@@ -1,13 +1,13 @@
 // Goods totals of entry forms: the rows' quantities in base units into the order's header, and
 // the goods list's column sums into the same-named form fields.
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/orders/GoodsGridColumns.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/orderparts/OrderFormNumbers.h"
+#include "Tavo/framework/orders/GoodsGridColumns.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
-#include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/numbers/FixedPoint.h"

@@ -1,17 +1,17 @@
 // Package fields and unit captions of entry forms: a chosen package's descriptions and per-case
 // quantities go into the form, and the chosen weight and volume units into the captions.
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/orderparts/OrderFormNumbers.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
-#include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
+#include "src/text/Encoding.h"
 
 #include <iterator>
 

@@ -41,8 +41,9 @@ BOOL CSelectAccountingItemDlg::OnInitDialog()
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    CControlItem* list = MakePickerList(kAccountingPickerList, "会计科目列表:", "ui_table_rz_account_item", "",
-                                        0x20141000, m_itemFrameColor);
+    CControlItem* list =
+        MakePickerList(kAccountingPickerList, "会计科目列表:", "ui_table_rz_account_item", "",
+                       kFmtListFilterRow | kFmtTreeRows | kFmtColumnList | kFmtFramed, m_itemFrameColor);
     list->name_rc.SetRect(left, top + 10, left + 100, top + 30);
     list->value_rc.SetRect(left, top + 30, m_requestedWidth - 2 * left,
                            m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);

@@ -25,7 +25,8 @@ void CSelectAccountingSetDlg::OnLayout()
     const int left = m_buttonMargin[0];
     CControlItem* list = FindItem(kAccountSetList);
     if (list == nullptr) {
-        list = MakePickerList(kAccountSetList, "帐套列表:", "ACCOUNT_SET", "ACCOUNT_SET", 0x1010, m_itemFrameColor);
+        list = MakePickerList(kAccountSetList, "帐套列表:", "ACCOUNT_SET", "ACCOUNT_SET",
+                              kFmtFramed | kFmtNumeric, m_itemFrameColor);
         AddPickerList(*this, list);
     }
     list->name_rc.SetRect(left, 20, left + 500, 40);

@@ -30,8 +30,10 @@ void CSelectEmployeeDlg::OnLayout()
     const int left = m_buttonMargin[0];
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
-        list = MakePickerList(m_mainListName, "员工信息列表:", "ui_table_employee", m_tableName, 0x20041030,
-                              m_itemFrameColor);
+        list =
+            MakePickerList(m_mainListName, "员工信息列表:", "ui_table_employee", m_tableName,
+                           kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtListCheckBoxes | kFmtNumeric,
+                           m_itemFrameColor);
         AddPickerList(*this, list);
     }
     list->name_rc.SetRect(left, 22, left + 500, 42);

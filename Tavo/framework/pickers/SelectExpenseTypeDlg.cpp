@@ -26,8 +26,9 @@ void CSelectExpenseTypeDlg::BuildList()
 {
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
-    CControlItem* list = MakePickerList(kExpenseTypeList, "报销类型列表:", "ui_table_rz_expense_type", m_tableName,
-                                        0x20041110, m_itemFrameColor);
+    CControlItem* list = MakePickerList(
+        kExpenseTypeList, "报销类型列表:", "ui_table_rz_expense_type", m_tableName,
+        kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtOwnColumns | kFmtNumeric, m_itemFrameColor);
     list->name_rc.SetRect(left, 20, left + 500, 40);
     list->value_rc.SetRect(left, 40, m_requestedWidth - left - 4,
                            m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);

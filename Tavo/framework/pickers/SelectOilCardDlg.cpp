@@ -58,7 +58,9 @@ void CSelectOilCardDlg::BuildList()
     const int left = 10;
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
-        list = MakePickerList(kList, "油卡信息列表:", "ui_table_rz_oil_card", "RZ_OIL_CARD", 0x20041130,
+        list = MakePickerList(kList, "油卡信息列表:", "ui_table_rz_oil_card", "RZ_OIL_CARD",
+                              kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtOwnColumns |
+                                  kFmtListCheckBoxes | kFmtNumeric,
                               m_itemFrameColor);
         list->fmt2 |= 0x60;
         AddPickerList(*this, list);

@@ -82,7 +82,9 @@ void CSelectTMSDispatchDlg::BuildUI()
     vehicle->value_rc.SetRect(x + 40, 10, x + 160, 40);
     AddQueryButtons(x + 168, 10, 30);
 
-    CControlItem* source = MakeDispatchList(kDispatchSourceList, "待选派车单:", m_listUiTable, m_tableName, 0x20041010, m_itemFrameColor);
+    CControlItem* source =
+        MakeDispatchList(kDispatchSourceList, "待选派车单:", m_listUiTable, m_tableName,
+                         kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtNumeric, m_itemFrameColor);
     source->name_rc.SetRect(m, 35, m, 55);
     source->value_rc.SetRect(m, 55, W - m, 55 + L);
     m_mainListName = kDispatchSourceList;
@@ -114,7 +116,8 @@ void CSelectTMSDispatchDlg::BuildUI()
             button->image_ids[slot] = static_cast<int>(pictures[slot]);
     }
 
-    CControlItem* chosen = MakeDispatchList(kDispatchSourceList, "已选派车:", m_listUiTable, m_tableName, 0x1010, m_itemFrameColor);
+    CControlItem* chosen = MakeDispatchList(kDispatchSourceList, "已选派车:", m_listUiTable, m_tableName,
+                                            kFmtFramed | kFmtNumeric, m_itemFrameColor);
     chosen->name_rc.SetRect(m, y + 10, m, y + 30);
     chosen->value_rc.SetRect(m, y + 30, W - m, y + 30 + L);
     AddItem(chosen);

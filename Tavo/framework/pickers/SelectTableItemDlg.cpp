@@ -39,7 +39,9 @@ void CSelectTableItemDlg::BuildUI()
     const int m = m_buttonMargin[0];
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
-        list = MakePickerList(kList, "表字段列表:", "ui_table_item", "", 0x20041020, m_itemFrameColor);
+        list = MakePickerList(kList, "表字段列表:", "ui_table_item", "",
+                              kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtListCheckBoxes,
+                              m_itemFrameColor);
         list->text_color = 0;
         (void)list->AddColumn("code", "代码", "string", 120, 0);
         (void)list->AddColumn("name", "名称", "string", W - 2 * m - 304, 0);

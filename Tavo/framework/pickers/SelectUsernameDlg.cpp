@@ -38,8 +38,9 @@ void CSelectUsernameDlg::BuildUI()
     const int width = m_requestedWidth;
     // The layout is named only once the grid stands (below), so that its columns are not
     // added to the user name, which replaces them.
-    CControlItem* list = MakePickerList(kUsernamePickerList, "账号信息列表:", "", "ACCOUNT", 0x20001020,
-                                        m_itemFrameColor);
+    CControlItem* list =
+        MakePickerList(kUsernamePickerList, "账号信息列表:", "", "ACCOUNT",
+                       kFmtListFilterRow | kFmtFramed | kFmtListCheckBoxes, m_itemFrameColor);
     list->name_rc.SetRect(m, 22, m + 500, 42);
     list->value_rc.SetRect(m, 42, width - m - 4,
                            m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);

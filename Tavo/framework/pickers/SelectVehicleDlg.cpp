@@ -61,7 +61,10 @@ void CSelectVehicleDlg::BuildUI()
     const int q = 40;
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
-        list = MakePickerList(kList, "车辆信息列表:", "ui_table_vehicle", m_tableName, 0x20041030, m_itemFrameColor);
+        list =
+            MakePickerList(kList, "车辆信息列表:", "ui_table_vehicle", m_tableName,
+                           kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtListCheckBoxes | kFmtNumeric,
+                           m_itemFrameColor);
         AddPickerList(*this, list);
     }
     list->name_rc.SetRect(m, q + 40, m + 100, q + 60);

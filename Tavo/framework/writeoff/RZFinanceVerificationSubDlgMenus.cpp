@@ -3,11 +3,12 @@
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 
-#include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/framework/items/MenuText.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/MenuText.h"
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/windows/Menu.h"
 
@@ -63,127 +64,161 @@ class MenuMaker
 
 MenuMaker& FirstFees(MenuMaker& m)
 {
-    return m.Group("现付", 32814, 32796, 32990)
-        .Group("回付", 32815, 32798, 32989)
-        .Group("到付", 32816, 32800, 32988)
-        .Group("月结", 32817, 32802, 32987)
-        .Group("油卡", 32820, 32804, 32986);
+    return m.Group("现付", kCmdMenuRowWriteOffPrepay, kCmdMenuSettlePrepay, kCmdMenuUnsettlePrepay)
+        .Group("回付", kCmdMenuWriteOffArrivalReceiptPay, kCmdMenuSettleReceiptPay,
+               kCmdMenuUnsettleReceiptPay)
+        .Group("到付", kCmdMenuWriteOffArrivalCollect, kCmdMenuSettleCollect, kCmdMenuUnsettleCollect)
+        .Group("月结", kCmdMenuRowWriteOffMonthly, kCmdMenuSettleMonthly, kCmdMenuUnsettleMonthly)
+        .Group("油卡", kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard);
 }
 
 void RegisterRowMenus()
 {
     using V = CRZFinanceVerificationSubDlg;
     MenuMaker general;
-    general.Item(32775, "查看").Item(33160, "查看核销记录").Separator();
+    general.Item(kCmdMenuView, "查看").Item(kCmdMenuWriteOffRecords, "查看核销记录").Separator();
     FirstFees(general)
-        .Item(32852, "货到打卡")
-        .Item(32806, "货到打卡结清")
-        .Item(32861, "取消货到打卡结清")
-        .Group("欠付", 32824, 32807, 32862)
-        .Group("打卡", 32818, 32809, 32863)
+        .Item(kCmdMenuRowWriteOffCollectCard, "货到打卡")
+        .Item(kCmdMenuSettleCollectCard, "货到打卡结清")
+        .Item(kCmdMenuUnsettleCollectCard, "取消货到打卡结清")
+        .Group("欠付", kCmdMenuRowWriteOffOwed, kCmdMenuSettleOwed, kCmdMenuUnsettleOwed)
+        .Group("打卡", kCmdMenuRowWriteOffCard, kCmdMenuSettleCard, kCmdMenuUnsettleCard)
         .Separator()
-        .Group("运费", 33148, 33149, 33150)
-        .Group("提货费", 32874, 33126, 32875)
-        .Group("送货费", 32876, 33125, 32877)
-        .Group("装车费", 32822, 32894, 32869)
-        .Group("卸货费", 32827, 32991, 32992)
-        .Group("装卸费", 32993, 32994, 32995)
-        .Group("叉车费", 32823, 32895, 32871)
-        .Group("压车费", 33142, 33143, 33144)
-        .Group("进仓费", 32845, 32896, 32872)
-        .Group("进门费", 32846, 32897, 32873)
-        .Group("过路费", 32889, 32898, 32890)
-        .Group("停车费", 33152, 33153, 33154)
-        .Group("报关费", 33155, 33156, 33157)
-        .Group("落地费", 33122, 33123, 33124)
-        .Group("保费", 33031, 33032, 33033)
-        .Group("其他费", 32938, 32939, 33090)
+        .Group("运费", kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight)
+        .Group("提货费", kCmdMenuRowWriteOffPickUpFee, kCmdMenuSettlePickUpFee, kCmdMenuUnsettlePickUpFee)
+        .Group("送货费", kCmdMenuRowWriteOffDeliveryFee, kCmdMenuSettleDeliveryFee,
+               kCmdMenuUnsettleDeliveryFee)
+        .Group("装车费", kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee)
+        .Group("卸货费", kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee,
+               kCmdMenuUnsettleUnloadingFee)
+        .Group("装卸费", kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee,
+               kCmdMenuUnsettleHandlingFee)
+        .Group("叉车费", kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee)
+        .Group("压车费", kCmdMenuRowWriteOffDetentionFee, kCmdMenuSettleDetentionFee,
+               kCmdMenuUnsettleDetentionFee)
+        .Group("进仓费", kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee,
+               kCmdMenuUnsettleWarehouseInFee)
+        .Group("进门费", kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee,
+               kCmdMenuUnsettleEnterDoorFee)
+        .Group("过路费", kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee)
+        .Group("停车费", kCmdMenuStatementParkFee, kCmdMenuSettleParkFee, kCmdMenuUnsettleParkFee)
+        .Group("报关费", kCmdMenuStatementCustomsFee, kCmdMenuSettleCustomsFee, kCmdMenuUnsettleCustomsFee)
+        .Group("落地费", kCmdMenuRowWriteOffLandingFee, kCmdMenuSettleLandingFee, kCmdMenuUnsettleLandingFee)
+        .Group("保费", kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium)
+        .Group("其他费", kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee)
         .Separator()
-        .Group("回扣", 32819, 32811, 32985)
-        .Group("信息费", 32972, 32973, 32974)
-        .Group("其他支出", 33130, 33131, 33132)
-        .Group("平台预付定金", 33102, 33103, 33104)
-        .Group("代收货款", 32842, 32813, 32981)
-        .Group("代收运费", 32792, 32821, 32794)
-        .Group("货损", 33116, 33117, 33118)
-        .Group("增款", 32853, 32826, 32984)
-        .Group("减款", 32854, 32831, 32868)
-        .Group("税额", 33062, 33063, 33064)
-        .Item(33076, "押金返还")
-        .Item(33077, "取消押金返还")
-        .Item(33078, "耗材押金返还")
-        .Item(33079, "取消耗材押金返还")
+        .Group("回扣", kCmdMenuStatementRebate, kCmdMenuSettleRebate, kCmdMenuUnsettleRebate)
+        .Group("信息费", kCmdMenuRowWriteOffInfoFee, kCmdMenuSettleInfoFee, kCmdMenuUnsettleInfoFee)
+        .Group("其他支出", kCmdMenuRowWriteOffOtherCost, kCmdMenuSettleOtherCost, kCmdMenuUnsettleOtherCost)
+        .Group("平台预付定金", kCmdMenuRowWriteOffPlatformDeposit, kCmdMenuSettlePlatformDeposit,
+               kCmdMenuUnsettlePlatformDeposit)
+        .Group("代收货款", kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee,
+               kCmdMenuUnsettleCollectionFee)
+        .Group("代收运费", kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight,
+               kCmdMenuUnsettleCollectFreight)
+        .Group("货损", kCmdMenuRowWriteOffDamagedFee, kCmdMenuSettleDamagedFee, kCmdMenuUnsettleDamagedFee)
+        .Group("增款", kCmdMenuRowWriteOffIncrease, kCmdMenuSettleIncrease, kCmdMenuUnsettleIncrease)
+        .Group("减款", kCmdMenuRowWriteOffDecrease, kCmdMenuSettleDecrease, kCmdMenuUnsettleDecrease)
+        .Group("税额", kCmdMenuRowWriteOffTax, kCmdMenuSettleTax, kCmdMenuUnsettleTax)
+        .Item(kCmdMenuCloseDeposit, "押金返还")
+        .Item(kCmdMenuUncloseDeposit, "取消押金返还")
+        .Item(kCmdMenuCloseConsumableDeposit, "耗材押金返还")
+        .Item(kCmdMenuUncloseConsumableDeposit, "取消耗材押金返还")
         .Separator()
-        .Item(32828, "整单结清")
-        .Item(32829, "取消整单结清")
+        .Item(kCmdMenuWriteOffClosed, "整单结清")
+        .Item(kCmdMenuWriteOffUnclosed, "取消整单结清")
         .Register(V::kRowMenu);
 
     MenuMaker transfer;
-    transfer.Item(32775, "查看").Item(33160, "查看核销记录").Separator();
+    transfer.Item(kCmdMenuView, "查看").Item(kCmdMenuWriteOffRecords, "查看核销记录").Separator();
     FirstFees(transfer)
-        .Group("欠付", 32824, 32807, 32862)
-        .Group("打卡", 32818, 32809, 32863)
+        .Group("欠付", kCmdMenuRowWriteOffOwed, kCmdMenuSettleOwed, kCmdMenuUnsettleOwed)
+        .Group("打卡", kCmdMenuRowWriteOffCard, kCmdMenuSettleCard, kCmdMenuUnsettleCard)
         .Separator()
-        .Group("费用1", 33218, 33219, 33220)
-        .Group("费用2", 33221, 33222, 33223)
-        .Group("费用3", 33224, 33225, 33226)
-        .Group("费用4", 33227, 33228, 33229)
+        .Group("费用1", kCmdMenuRowWriteOffCustomFee1, kCmdMenuSettleCustomFee1, kCmdMenuUnsettleCustomFee1)
+        .Group("费用2", kCmdMenuRowWriteOffCustomFee2, kCmdMenuSettleCustomFee2, kCmdMenuUnsettleCustomFee2)
+        .Group("费用3", kCmdMenuRowWriteOffCustomFee3, kCmdMenuSettleCustomFee3, kCmdMenuUnsettleCustomFee3)
+        .Group("费用4", kCmdMenuRowWriteOffCustomFee4, kCmdMenuSettleCustomFee4, kCmdMenuUnsettleCustomFee4)
         .Separator()
-        .Group("代收货款", 32842, 32813, 32981)
-        .Group("代收运费", 32792, 32821, 32794)
-        .Group("货损", 33116, 33117, 33118)
+        .Group("代收货款", kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee,
+               kCmdMenuUnsettleCollectionFee)
+        .Group("代收运费", kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight,
+               kCmdMenuUnsettleCollectFreight)
+        .Group("货损", kCmdMenuRowWriteOffDamagedFee, kCmdMenuSettleDamagedFee, kCmdMenuUnsettleDamagedFee)
         .Separator()
-        .Item(32828, "整单结清")
-        .Item(32829, "取消整单结清")
+        .Item(kCmdMenuWriteOffClosed, "整单结清")
+        .Item(kCmdMenuWriteOffUnclosed, "取消整单结清")
         .Register(V::kTransferRowMenu);
 
     MenuMaker dispatch;
     FirstFees(dispatch)
         .Separator()
-        .Group("司机运费", 33034, 33035, 33036)
-        .Group("司机吊费", 33042, 33043, 33044)
-        .Group("司机代垫费", 33045, 33046, 33047)
-        .Group("回扣", 32819, 32811, 32865)
-        .Group("信息费", 32972, 32973, 32974)
-        .Group("代收货款", 32842, 32813, 32981)
-        .Group("货物定金", 32978, 32979, 32980)
+        .Group("司机运费", kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight,
+               kCmdMenuUnsettleDriverFreight)
+        .Group("司机吊费", kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee,
+               kCmdMenuUnsettleDriverCraneFee)
+        .Group("司机代垫费", kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance,
+               kCmdMenuUnsettleDriverAdvance)
+        .Group("回扣", kCmdMenuStatementRebate, kCmdMenuSettleRebate, kCmdMenuUnsettleDispatchRebate)
+        .Group("信息费", kCmdMenuRowWriteOffInfoFee, kCmdMenuSettleInfoFee, kCmdMenuUnsettleInfoFee)
+        .Group("代收货款", kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee,
+               kCmdMenuUnsettleCollectionFee)
+        .Group("货物定金", kCmdMenuRowWriteOffGoodsDeposit, kCmdMenuSettleGoodsDeposit,
+               kCmdMenuUnsettleGoodsDeposit)
         .Register(V::kDispatchRowMenu);
 
     MenuMaker wms;
-    wms.Group("现付", 32814, 32796, 32990)
-        .Group("月结", 32817, 32802, 32987)
-        .Group("送货费", 33059, 33060, 33061)
+    wms.Group("现付", kCmdMenuRowWriteOffPrepay, kCmdMenuSettlePrepay, kCmdMenuUnsettlePrepay)
+        .Group("月结", kCmdMenuRowWriteOffMonthly, kCmdMenuSettleMonthly, kCmdMenuUnsettleMonthly)
+        .Group("送货费", kCmdMenuRowWriteOffWmsDeliveryFee, kCmdMenuSettleWmsDeliveryFee,
+               kCmdMenuUnsettleWmsDeliveryFee)
         .Separator()
-        .Item(32828, "整单结清")
-        .Item(32829, "取消整单结清")
+        .Item(kCmdMenuWriteOffClosed, "整单结清")
+        .Item(kCmdMenuWriteOffUnclosed, "取消整单结清")
         .Register(V::kWmsRowMenu);
 
     MenuMaker orders;
-    orders.Item(33092, "费用核销").Separator().Item(32828, "整单结清").Item(32829, "取消整单结清");
+    orders.Item(kCmdMenuRowWriteOffDocumentFees, "费用核销")
+        .Separator()
+        .Item(kCmdMenuWriteOffClosed, "整单结清")
+        .Item(kCmdMenuWriteOffUnclosed, "取消整单结清");
     orders.Register(V::kOrderRowMenu);
 
     MenuMaker distribution;
-    distribution.Group("分流费", 32899, 32900, 32997)
+    distribution
+        .Group("分流费", kCmdMenuRowWriteOffDistributionFee, kCmdMenuSettleDistributionFee,
+               kCmdMenuUnsettleDistributionFee)
         .Separator()
-        .Group("到付收", 32901, 32902, 32998)
-        .Group("货款收", 32903, 32904, 32999)
+        .Group("到付收", kCmdMenuRowWriteOffDistributionCollectIn, kCmdMenuSettleDistributionCollectIn,
+               kCmdMenuUnsettleDistributionCollectIn)
+        .Group("货款收", kCmdMenuRowWriteOffDistributionCollectionIn, kCmdMenuSettleDistributionCollectionIn,
+               kCmdMenuUnsettleDistributionCollectionIn)
         .Separator()
-        .Group("到付支", 33134, 33135, 33136)
-        .Group("货款支", 33137, 33138, 33139)
+        .Group("到付支", kCmdMenuRowWriteOffDistributionCollectOut, kCmdMenuSettleDistributionCollectOut,
+               kCmdMenuUnsettleDistributionCollectOut)
+        .Group("货款支", kCmdMenuRowWriteOffDistributionCollectionOut,
+               kCmdMenuSettleDistributionCollectionOut, kCmdMenuUnsettleDistributionCollectionOut)
         .Separator()
-        .Group("增款", 32905, 32906, 33000)
-        .Group("减款", 32907, 32908, 33001)
+        .Group("增款", kCmdMenuRowWriteOffDistributionIncrease, kCmdMenuSettleDistributionIncrease,
+               kCmdMenuUnsettleDistributionIncrease)
+        .Group("减款", kCmdMenuRowWriteOffDistributionDecrease, kCmdMenuSettleDistributionDecrease,
+               kCmdMenuUnsettleDistributionDecrease)
         .Separator()
-        .Item(32909, "代垫费核销")
-        .Item(32910, "代垫费结清")
-        .Group("货损", 32911, 32912, 33165)
+        .Item(kCmdMenuRowWriteOffDistributionAdvance, "代垫费核销")
+        .Item(kCmdMenuSettleDistributionAdvance, "代垫费结清")
+        .Group("货损", kCmdMenuRowWriteOffDistributionDamage, kCmdMenuSettleDistributionDamage,
+               kCmdMenuUnsettleDistributionDamage)
         .Separator()
-        .Item(32828, "整单结清")
-        .Item(32829, "取消整单结清")
+        .Item(kCmdMenuWriteOffClosed, "整单结清")
+        .Item(kCmdMenuWriteOffUnclosed, "取消整单结清")
         .Register(V::kDistributionRowMenu);
 
     MenuMaker centre;
-    centre.Group("到付运费", 32901, 32902, 32998).Group("代收货款", 32903, 32904, 32999);
+    centre
+        .Group("到付运费", kCmdMenuRowWriteOffDistributionCollectIn, kCmdMenuSettleDistributionCollectIn,
+               kCmdMenuUnsettleDistributionCollectIn)
+        .Group("代收货款", kCmdMenuRowWriteOffDistributionCollectionIn,
+               kCmdMenuSettleDistributionCollectionIn, kCmdMenuUnsettleDistributionCollectionIn);
     centre.Register(V::kCentreRowMenu);
 }
 
@@ -191,83 +226,88 @@ void RegisterBatchMenus()
 {
     using V = CRZFinanceVerificationSubDlg;
     MenuMaker general;
-    general.Item(32773, "现付核销")
-        .Item(32774, "到付核销")
-        .Item(32891, "回付核销")
-        .Item(32777, "月结核销")
-        .Item(32779, "打卡核销")
-        .Item(32781, "油卡核销")
-        .Item(32783, "欠付核销")
-        .Item(32790, "货到打卡")
+    general.Item(kCmdMenuWriteOffPrepay, "现付核销")
+        .Item(kCmdMenuWriteOffCollect, "到付核销")
+        .Item(kCmdMenuWriteOffReceiptPay, "回付核销")
+        .Item(kCmdMenuWriteOffMonthly, "月结核销")
+        .Item(kCmdMenuWriteOffCard, "打卡核销")
+        .Item(kCmdMenuWriteOffOilCard, "油卡核销")
+        .Item(kCmdMenuWriteOffOwed, "欠付核销")
+        .Item(kCmdMenuWriteOffCollectCard, "货到打卡")
         .Separator()
-        .Item(33151, "运费核销")
-        .Item(33119, "送货费核销")
-        .Item(32942, "装货费核销")
-        .Item(32996, "卸货费核销")
-        .Item(32943, "叉车费核销")
-        .Item(32944, "进仓费核销")
-        .Item(33158, "停车费核销")
-        .Item(33159, "报关费核销")
-        .Item(33145, "压车费核销")
-        .Item(33121, "落地费核销")
-        .Item(33030, "保费核销")
-        .Item(32941, "其他费核销")
+        .Item(kCmdMenuWriteOffFreight, "运费核销")
+        .Item(kCmdMenuWriteOffDeliveryFee, "送货费核销")
+        .Item(kCmdMenuWriteOffLoadingFee, "装货费核销")
+        .Item(kCmdMenuWriteOffUnloadingFee, "卸货费核销")
+        .Item(kCmdMenuWriteOffForkliftFee, "叉车费核销")
+        .Item(kCmdMenuWriteOffWarehouseInFee, "进仓费核销")
+        .Item(kCmdMenuWriteOffParkFee, "停车费核销")
+        .Item(kCmdMenuWriteOffCustomsFee, "报关费核销")
+        .Item(kCmdMenuWriteOffDetentionFee, "压车费核销")
+        .Item(kCmdMenuWriteOffLandingFee, "落地费核销")
+        .Item(kCmdMenuWriteOffPremium, "保费核销")
+        .Item(kCmdMenuWriteOffOtherFee, "其他费核销")
         .Separator()
-        .Item(32945, "增款核销")
-        .Item(32946, "减款核销")
-        .Item(32947, "货损核销")
+        .Item(kCmdMenuWriteOffIncrease, "增款核销")
+        .Item(kCmdMenuWriteOffDecrease, "减款核销")
+        .Item(kCmdMenuWriteOffDamagedFee, "货损核销")
         .Separator()
-        .Item(33048, "司机运费核销")
-        .Item(33049, "司机吊费核销")
-        .Item(33050, "司机代垫费核销")
-        .Item(32788, "回扣核销")
-        .Item(32975, "信息费核销")
-        .Item(33105, "平台预付定金核销")
-        .Item(33133, "其他支出核销")
-        .Item(32786, "代收货款核销")
-        .Item(32948, "代收运费核销")
-        .Item(32982, "代收款核销")
-        .Item(32983, "货物定金核销")
-        .Item(33065, "税额核销")
+        .Item(kCmdMenuWriteOffDriverFreight, "司机运费核销")
+        .Item(kCmdMenuWriteOffDriverCraneFee, "司机吊费核销")
+        .Item(kCmdMenuWriteOffDriverAdvance, "司机代垫费核销")
+        .Item(kCmdMenuWriteOffRebate, "回扣核销")
+        .Item(kCmdMenuWriteOffInfoFee, "信息费核销")
+        .Item(kCmdMenuWriteOffPlatformDeposit, "平台预付定金核销")
+        .Item(kCmdMenuWriteOffOtherCost, "其他支出核销")
+        .Item(kCmdMenuBatchWriteOffCollectionFee, "代收货款核销")
+        .Item(kCmdMenuWriteOffCollectFreight, "代收运费核销")
+        .Item(kCmdMenuWriteOffCollection, "代收款核销")
+        .Item(kCmdMenuWriteOffGoodsDeposit, "货物定金核销")
+        .Item(kCmdMenuWriteOffTax, "税额核销")
         .Register(V::kBatchMenu);
 
     MenuMaker transfer;
-    transfer.Item(32773, "现付核销")
-        .Item(32774, "到付核销")
-        .Item(32891, "回付核销")
-        .Item(32777, "月结核销")
-        .Item(32779, "打卡核销")
-        .Item(32781, "油卡核销")
-        .Item(32783, "欠付核销")
+    transfer.Item(kCmdMenuWriteOffPrepay, "现付核销")
+        .Item(kCmdMenuWriteOffCollect, "到付核销")
+        .Item(kCmdMenuWriteOffReceiptPay, "回付核销")
+        .Item(kCmdMenuWriteOffMonthly, "月结核销")
+        .Item(kCmdMenuWriteOffCard, "打卡核销")
+        .Item(kCmdMenuWriteOffOilCard, "油卡核销")
+        .Item(kCmdMenuWriteOffOwed, "欠付核销")
         .Separator()
-        .Item(33230, "费用1核销")
-        .Item(33231, "费用2核销")
-        .Item(33232, "费用3核销")
-        .Item(33233, "费用4核销")
+        .Item(kCmdMenuWriteOffCustomFee1, "费用1核销")
+        .Item(kCmdMenuWriteOffCustomFee2, "费用2核销")
+        .Item(kCmdMenuWriteOffCustomFee3, "费用3核销")
+        .Item(kCmdMenuWriteOffCustomFee4, "费用4核销")
         .Separator()
-        .Item(32786, "代收货款核销")
-        .Item(32948, "代收运费核销")
+        .Item(kCmdMenuBatchWriteOffCollectionFee, "代收货款核销")
+        .Item(kCmdMenuWriteOffCollectFreight, "代收运费核销")
         .Register(V::kTransferBatchMenu);
 
     MenuMaker wms;
-    wms.Item(32773, "现付核销").Item(32777, "月结核销").Item(33058, "送货费").Register(V::kWmsBatchMenu);
+    wms.Item(kCmdMenuWriteOffPrepay, "现付核销")
+        .Item(kCmdMenuWriteOffMonthly, "月结核销")
+        .Item(kCmdMenuWriteOffWmsDeliveryFee, "送货费")
+        .Register(V::kWmsBatchMenu);
 
     MenuMaker distribution;
-    distribution.Item(33002, "分流费核销")
+    distribution.Item(kCmdMenuWriteOffDistributionFee, "分流费核销")
         .Separator()
-        .Item(33005, "到付收核销")
-        .Item(33008, "货款收核销")
+        .Item(kCmdMenuWriteOffDistributionCollectIn, "到付收核销")
+        .Item(kCmdMenuWriteOffDistributionCollectionIn, "货款收核销")
         .Separator()
-        .Item(33140, "到付支核销")
-        .Item(33141, "货款支核销")
+        .Item(kCmdMenuWriteOffDistributionCollectOut, "到付支核销")
+        .Item(kCmdMenuWriteOffDistributionCollectionOut, "货款支核销")
         .Separator()
-        .Item(33011, "增款核销")
-        .Item(33014, "减款核销")
-        .Item(33166, "货损核销")
+        .Item(kCmdMenuWriteOffDistributionIncrease, "增款核销")
+        .Item(kCmdMenuWriteOffDistributionDecrease, "减款核销")
+        .Item(kCmdMenuWriteOffDistributionDamage, "货损核销")
         .Register(kCmdDistributionBatchMenu);
 
     MenuMaker centre;
-    centre.Item(33005, "到付运费核销").Item(33008, "代收货款核销").Register(V::kCentreBatchMenu);
+    centre.Item(kCmdMenuWriteOffDistributionCollectIn, "到付运费核销")
+        .Item(kCmdMenuWriteOffDistributionCollectionIn, "代收货款核销")
+        .Register(V::kCentreBatchMenu);
 }
 
 void RegisterWriteOffMenus()
@@ -304,198 +344,685 @@ constexpr unsigned kDispatchOrOthers = Not(kWoShippingTable | kWoTransportTable 
 // write-off, close and reopen items; a Remove step takes its items out; a Whole step greys the
 // whole-document items by the document's state and the right.
 const Step kRowSteps[] = {
-    {kAll, Op::Remove, nullptr, {32874, 33126, 32875}},
-    {kWoTransportTable, Op::Fee, "detention_fee", {33142, 33143, 33144}},
-    {Not(kWoTransportTable), Op::Remove, nullptr, {32876, 33125, 32877}},
-    {Not(kWoTransportTable), Op::Remove, nullptr, {33122, 33123, 33124}},
-    {Not(kWoTransportTable), Op::Remove, nullptr, {33142, 33143, 33144}},
-    {kAll, Op::Fee, "prepay", {32814, 32796, 32990}},
-    {kAll, Op::Fee, "owed", {32824, 32807, 32862}},
+    {kAll,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffPickUpFee, kCmdMenuSettlePickUpFee, kCmdMenuUnsettlePickUpFee}},
+    {kWoTransportTable,
+     Op::Fee,
+     "detention_fee",
+     {kCmdMenuRowWriteOffDetentionFee, kCmdMenuSettleDetentionFee, kCmdMenuUnsettleDetentionFee}},
+    {Not(kWoTransportTable),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDeliveryFee, kCmdMenuSettleDeliveryFee, kCmdMenuUnsettleDeliveryFee}},
+    {Not(kWoTransportTable),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffLandingFee, kCmdMenuSettleLandingFee, kCmdMenuUnsettleLandingFee}},
+    {Not(kWoTransportTable),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDetentionFee, kCmdMenuSettleDetentionFee, kCmdMenuUnsettleDetentionFee}},
+    {kAll, Op::Fee, "prepay", {kCmdMenuRowWriteOffPrepay, kCmdMenuSettlePrepay, kCmdMenuUnsettlePrepay}},
+    {kAll, Op::Fee, "owed", {kCmdMenuRowWriteOffOwed, kCmdMenuSettleOwed, kCmdMenuUnsettleOwed}},
     // distribution fees: the two sides
-    {kWoDistributionTable, Op::Remove, nullptr, {32909, 32910, 0}},
-    {kWoDistributionTable, Op::Fee, "c_total_fee", {32899, 32900, 32997}, kCentreSide},
-    {kWoDistributionTable, Op::Fee, "o_total_fee", {32899, 32900, 32997}, kOtherSide},
-    {kWoDistributionTable, Op::Fee, "c_collect", {32901, 32902, 32998}},
-    {kWoDistributionTable, Op::Fee, "c_collection_fee", {32903, 32904, 32999}},
-    {kWoDistributionTable, Op::Fee, "o_collect", {33134, 33135, 33136}, kCentreSide},
-    {kWoDistributionTable, Op::Fee, "o_collection_fee", {33137, 33138, 33139}, kCentreSide},
-    {kWoDistributionTable, Op::Remove, nullptr, {33134, 33135, 33136}, kOtherSide},
-    {kWoDistributionTable, Op::Remove, nullptr, {33137, 33138, 33139}, kOtherSide},
-    {kWoDistributionTable, Op::Fee, "r_increase_fee", {32905, 32906, 33000}},
-    {kWoDistributionTable, Op::Fee, "r_decrease_fee", {32907, 32908, 33001}},
+    {kWoDistributionTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDistributionAdvance, kCmdMenuSettleDistributionAdvance, 0}},
+    {kWoDistributionTable,
+     Op::Fee,
+     "c_total_fee",
+     {kCmdMenuRowWriteOffDistributionFee, kCmdMenuSettleDistributionFee, kCmdMenuUnsettleDistributionFee},
+     kCentreSide},
+    {kWoDistributionTable,
+     Op::Fee,
+     "o_total_fee",
+     {kCmdMenuRowWriteOffDistributionFee, kCmdMenuSettleDistributionFee, kCmdMenuUnsettleDistributionFee},
+     kOtherSide},
+    {kWoDistributionTable,
+     Op::Fee,
+     "c_collect",
+     {kCmdMenuRowWriteOffDistributionCollectIn, kCmdMenuSettleDistributionCollectIn,
+      kCmdMenuUnsettleDistributionCollectIn}},
+    {kWoDistributionTable,
+     Op::Fee,
+     "c_collection_fee",
+     {kCmdMenuRowWriteOffDistributionCollectionIn, kCmdMenuSettleDistributionCollectionIn,
+      kCmdMenuUnsettleDistributionCollectionIn}},
+    {kWoDistributionTable,
+     Op::Fee,
+     "o_collect",
+     {kCmdMenuRowWriteOffDistributionCollectOut, kCmdMenuSettleDistributionCollectOut,
+      kCmdMenuUnsettleDistributionCollectOut},
+     kCentreSide},
+    {kWoDistributionTable,
+     Op::Fee,
+     "o_collection_fee",
+     {kCmdMenuRowWriteOffDistributionCollectionOut, kCmdMenuSettleDistributionCollectionOut,
+      kCmdMenuUnsettleDistributionCollectionOut},
+     kCentreSide},
+    {kWoDistributionTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDistributionCollectOut, kCmdMenuSettleDistributionCollectOut,
+      kCmdMenuUnsettleDistributionCollectOut},
+     kOtherSide},
+    {kWoDistributionTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDistributionCollectionOut, kCmdMenuSettleDistributionCollectionOut,
+      kCmdMenuUnsettleDistributionCollectionOut},
+     kOtherSide},
+    {kWoDistributionTable,
+     Op::Fee,
+     "r_increase_fee",
+     {kCmdMenuRowWriteOffDistributionIncrease, kCmdMenuSettleDistributionIncrease,
+      kCmdMenuUnsettleDistributionIncrease}},
+    {kWoDistributionTable,
+     Op::Fee,
+     "r_decrease_fee",
+     {kCmdMenuRowWriteOffDistributionDecrease, kCmdMenuSettleDistributionDecrease,
+      kCmdMenuUnsettleDistributionDecrease}},
     // the damage the commands write off and close, on the page's side
-    {kWoDistributionTable, Op::Fee, "o_damaged_fee", {32911, 32912, 33165}, kCentreSide},
-    {kWoDistributionTable, Op::Fee, "c_damaged_fee", {32911, 32912, 33165}, kOtherSide},
-    {kWoDrayageTables | kWoTransferTable, Op::Fee, "c_collect", {32792, 32821, 32794}},
-    {kWoDrayageTables | kWoTransferTable, Op::Fee, "c_collection_fee", {32842, 32813, 32981}},
-    {Not(kWoDistributionTable | kWoDrayageTables | kWoTransferTable), Op::Fee, "collection_fee", {32842, 32813, 32981}},
-    {Not(kWoDistributionTable | kWoDrayageTables | kWoTransferTable), Op::Fee, "collect_freight", {32792, 32821, 32794}},
+    {kWoDistributionTable,
+     Op::Fee,
+     "o_damaged_fee",
+     {kCmdMenuRowWriteOffDistributionDamage, kCmdMenuSettleDistributionDamage,
+      kCmdMenuUnsettleDistributionDamage},
+     kCentreSide},
+    {kWoDistributionTable,
+     Op::Fee,
+     "c_damaged_fee",
+     {kCmdMenuRowWriteOffDistributionDamage, kCmdMenuSettleDistributionDamage,
+      kCmdMenuUnsettleDistributionDamage},
+     kOtherSide},
+    {kWoDrayageTables | kWoTransferTable,
+     Op::Fee,
+     "c_collect",
+     {kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight, kCmdMenuUnsettleCollectFreight}},
+    {kWoDrayageTables | kWoTransferTable,
+     Op::Fee,
+     "c_collection_fee",
+     {kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee, kCmdMenuUnsettleCollectionFee}},
+    {Not(kWoDistributionTable | kWoDrayageTables | kWoTransferTable),
+     Op::Fee,
+     "collection_fee",
+     {kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee, kCmdMenuUnsettleCollectionFee}},
+    {Not(kWoDistributionTable | kWoDrayageTables | kWoTransferTable),
+     Op::Fee,
+     "collect_freight",
+     {kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight, kCmdMenuUnsettleCollectFreight}},
     // drayage goods
-    {kWoDrayageGoodsTable, Op::Fee, "d_freight", {33148, 33149, 33150}},
-    {kWoDrayageGoodsTable, Op::Fee, "d_loading_fee", {32822, 32894, 32869}},
-    {kWoDrayageGoodsTable, Op::Fee, "d_unloading_fee", {32827, 32991, 32992}},
-    {kWoDrayageGoodsTable, Op::Fee, "d_forklift_fee", {32823, 32895, 32871}},
-    {kWoDrayageGoodsTable, Op::Fee, "d_warehouse_in_fee", {32845, 32896, 32872}},
-    {kWoDrayageGoodsTable, Op::Fee, "d_park_fee", {33152, 33153, 33154}},
-    {kWoDrayageGoodsTable, Op::Fee, "d_customs_fee", {33155, 33156, 33157}},
-    {Not(kWoDrayageGoodsTable), Op::Remove, nullptr, {33148, 33149, 33150}},
-    {Not(kWoDrayageGoodsTable), Op::Remove, nullptr, {33152, 33153, 33154}},
-    {Not(kWoDrayageGoodsTable), Op::Remove, nullptr, {33155, 33156, 33157}},
+    {kWoDrayageGoodsTable,
+     Op::Fee,
+     "d_freight",
+     {kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight}},
+    {kWoDrayageGoodsTable,
+     Op::Fee,
+     "d_loading_fee",
+     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
+    {kWoDrayageGoodsTable,
+     Op::Fee,
+     "d_unloading_fee",
+     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
+    {kWoDrayageGoodsTable,
+     Op::Fee,
+     "d_forklift_fee",
+     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
+    {kWoDrayageGoodsTable,
+     Op::Fee,
+     "d_warehouse_in_fee",
+     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
+    {kWoDrayageGoodsTable,
+     Op::Fee,
+     "d_park_fee",
+     {kCmdMenuStatementParkFee, kCmdMenuSettleParkFee, kCmdMenuUnsettleParkFee}},
+    {kWoDrayageGoodsTable,
+     Op::Fee,
+     "d_customs_fee",
+     {kCmdMenuStatementCustomsFee, kCmdMenuSettleCustomsFee, kCmdMenuUnsettleCustomsFee}},
+    {Not(kWoDrayageGoodsTable),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight}},
+    {Not(kWoDrayageGoodsTable),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementParkFee, kCmdMenuSettleParkFee, kCmdMenuUnsettleParkFee}},
+    {Not(kWoDrayageGoodsTable),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementCustomsFee, kCmdMenuSettleCustomsFee, kCmdMenuUnsettleCustomsFee}},
     // orders and expenses
-    {kWoWmsTable, Op::Fee, "r_total_fee", {33059, 33060, 33061}},
-    {kWoTOrderTable, Op::Fee, "total_fee", {33092, 0, 0}},
+    {kWoWmsTable,
+     Op::Fee,
+     "r_total_fee",
+     {kCmdMenuRowWriteOffWmsDeliveryFee, kCmdMenuSettleWmsDeliveryFee, kCmdMenuUnsettleWmsDeliveryFee}},
+    {kWoTOrderTable, Op::Fee, "total_fee", {kCmdMenuRowWriteOffDocumentFees, 0, 0}},
     {kWoTOrderTable, Op::Whole, "t_order_close", {}},
-    {kWoTOrderExpenseTable, Op::Fee, "r_total_fee", {33092, 0, 0}},
+    {kWoTOrderExpenseTable, Op::Fee, "r_total_fee", {kCmdMenuRowWriteOffDocumentFees, 0, 0}},
     {kWoTOrderExpenseTable, Op::Whole, "rz_t_order_expense_close", {}},
-    {kWoTransportExpenseTable, Op::Fee, "amount", {33092, 0, 0}},
+    {kWoTransportExpenseTable, Op::Fee, "amount", {kCmdMenuRowWriteOffDocumentFees, 0, 0}},
     {kWoTransportExpenseTable, Op::Whole, "transport_expense_close", {}},
     // every table
-    {kWoDrayageTables, Op::Fee, "d_damaged_fee", {33116, 33117, 33118}},
-    {Not(kWoDrayageTables), Op::Fee, "damaged_fee", {33116, 33117, 33118}},
-    {kAll, Op::Fee, "collect", {32816, 32800, 32988}},
-    {kAll, Op::Fee, "collect_card", {32852, 32806, 32861}},
-    {kAll, Op::Fee, "monthly", {32817, 32802, 32987}},
-    {kAll, Op::Fee, "receipt_pay", {32815, 32798, 32989}},
-    {kAll, Op::Fee, "pickup_fee", {32874, 33126, 32875}},
-    {kAll, Op::Fee, "delivery_fee", {32876, 33125, 32877}},
-    {kAll, Op::Fee, "landing_fee", {33122, 33123, 33124}},
-    {kAll, Op::Fee, "increase_fee", {32853, 32826, 32984}},
-    {kAll, Op::Fee, "decrease_fee", {32854, 32831, 32868}},
-    {kAll, Op::Fee, "enter_door_fee", {32846, 32897, 32873}},
-    {kAll, Op::Fee, "rebate", {32819, 32811, 32985}},
-    {kAll, Op::Fee, "card", {32818, 32809, 32863}},
+    {kWoDrayageTables,
+     Op::Fee,
+     "d_damaged_fee",
+     {kCmdMenuRowWriteOffDamagedFee, kCmdMenuSettleDamagedFee, kCmdMenuUnsettleDamagedFee}},
+    {Not(kWoDrayageTables),
+     Op::Fee,
+     "damaged_fee",
+     {kCmdMenuRowWriteOffDamagedFee, kCmdMenuSettleDamagedFee, kCmdMenuUnsettleDamagedFee}},
+    {kAll,
+     Op::Fee,
+     "collect",
+     {kCmdMenuWriteOffArrivalCollect, kCmdMenuSettleCollect, kCmdMenuUnsettleCollect}},
+    {kAll,
+     Op::Fee,
+     "collect_card",
+     {kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard, kCmdMenuUnsettleCollectCard}},
+    {kAll, Op::Fee, "monthly", {kCmdMenuRowWriteOffMonthly, kCmdMenuSettleMonthly, kCmdMenuUnsettleMonthly}},
+    {kAll,
+     Op::Fee,
+     "receipt_pay",
+     {kCmdMenuWriteOffArrivalReceiptPay, kCmdMenuSettleReceiptPay, kCmdMenuUnsettleReceiptPay}},
+    {kAll,
+     Op::Fee,
+     "pickup_fee",
+     {kCmdMenuRowWriteOffPickUpFee, kCmdMenuSettlePickUpFee, kCmdMenuUnsettlePickUpFee}},
+    {kAll,
+     Op::Fee,
+     "delivery_fee",
+     {kCmdMenuRowWriteOffDeliveryFee, kCmdMenuSettleDeliveryFee, kCmdMenuUnsettleDeliveryFee}},
+    {kAll,
+     Op::Fee,
+     "landing_fee",
+     {kCmdMenuRowWriteOffLandingFee, kCmdMenuSettleLandingFee, kCmdMenuUnsettleLandingFee}},
+    {kAll,
+     Op::Fee,
+     "increase_fee",
+     {kCmdMenuRowWriteOffIncrease, kCmdMenuSettleIncrease, kCmdMenuUnsettleIncrease}},
+    {kAll,
+     Op::Fee,
+     "decrease_fee",
+     {kCmdMenuRowWriteOffDecrease, kCmdMenuSettleDecrease, kCmdMenuUnsettleDecrease}},
+    {kAll,
+     Op::Fee,
+     "enter_door_fee",
+     {kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee, kCmdMenuUnsettleEnterDoorFee}},
+    {kAll, Op::Fee, "rebate", {kCmdMenuStatementRebate, kCmdMenuSettleRebate, kCmdMenuUnsettleRebate}},
+    {kAll, Op::Fee, "card", {kCmdMenuRowWriteOffCard, kCmdMenuSettleCard, kCmdMenuUnsettleCard}},
     // the loading fees of the other tables (the drayage tables have their own)
-    {Not(kWoDrayageTables), Op::Fee, "warehouse_in_fee", {32845, 32896, 32872}},
-    {Not(kWoDrayageTables), Op::Fee, "other_fee", {32938, 32939, 33090}},
-    {Not(kWoDrayageTables), Op::Fee, "forklift_fee", {32823, 32895, 32871}},
-    {Not(kWoDrayageTables), Op::Fee, "loading_fee", {32822, 32894, 32869}},
-    {Not(kWoDrayageTables), Op::Fee, "unloading_fee", {32827, 32991, 32992}},
-    {Not(kWoDrayageTables), Op::Remove, nullptr, {33148, 33149, 33150}},
-    {kAll, Op::Fee, "handling_fee", {32993, 32994, 32995}},
-    {kAll, Op::Fee, "info_fee", {32972, 32973, 32974}},
-    {kAll, Op::Fee, "road_fee", {32889, 32898, 32890}},
-    {kAll, Op::Fee, "oil_card", {32820, 32804, 32986}},
-    {Not(kWoShippingTable), Op::Fee, "premium_amount", {33031, 33032, 33033}},
-    {kAll, Op::Fee, "tax_amount", {33062, 33063, 33064}},
-    {kAll, Op::Fee, "deposit", {0, 33076, 33077}},
-    {kAll, Op::Fee, "consumable_deposit", {0, 33078, 33079}},
-    {kWoDrayageOrderTable, Op::Remove, nullptr, {32822, 32894, 32869}},
-    {kWoDrayageOrderTable, Op::Remove, nullptr, {32827, 32991, 32992}},
-    {kWoDrayageOrderTable, Op::Remove, nullptr, {32823, 32895, 32871}},
-    {kWoDrayageOrderTable, Op::Remove, nullptr, {32938, 32939, 33090}},
+    {Not(kWoDrayageTables),
+     Op::Fee,
+     "warehouse_in_fee",
+     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
+    {Not(kWoDrayageTables),
+     Op::Fee,
+     "other_fee",
+     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
+    {Not(kWoDrayageTables),
+     Op::Fee,
+     "forklift_fee",
+     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
+    {Not(kWoDrayageTables),
+     Op::Fee,
+     "loading_fee",
+     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
+    {Not(kWoDrayageTables),
+     Op::Fee,
+     "unloading_fee",
+     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
+    {Not(kWoDrayageTables),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight}},
+    {kAll,
+     Op::Fee,
+     "handling_fee",
+     {kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee, kCmdMenuUnsettleHandlingFee}},
+    {kAll, Op::Fee, "info_fee", {kCmdMenuRowWriteOffInfoFee, kCmdMenuSettleInfoFee, kCmdMenuUnsettleInfoFee}},
+    {kAll, Op::Fee, "road_fee", {kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee}},
+    {kAll, Op::Fee, "oil_card", {kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard}},
+    {Not(kWoShippingTable),
+     Op::Fee,
+     "premium_amount",
+     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
+    {kAll, Op::Fee, "tax_amount", {kCmdMenuRowWriteOffTax, kCmdMenuSettleTax, kCmdMenuUnsettleTax}},
+    {kAll, Op::Fee, "deposit", {0, kCmdMenuCloseDeposit, kCmdMenuUncloseDeposit}},
+    {kAll,
+     Op::Fee,
+     "consumable_deposit",
+     {0, kCmdMenuCloseConsumableDeposit, kCmdMenuUncloseConsumableDeposit}},
+    {kWoDrayageOrderTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
+    {kWoDrayageOrderTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
+    {kWoDrayageOrderTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
+    {kWoDrayageOrderTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
     // waybills
-    {kWoShippingTable, Op::Fee, "deposit", {33102, 33103, 33104}},
-    {kWoShippingTable, Op::Fee, "other_cost", {33130, 33131, 33132}},
-    {kWoShippingTable, Op::Fee, "insurance", {33031, 33032, 33033}},
-    {kWoShippingTable, Op::Remove, nullptr, {33034, 33035, 33036}},
-    {kWoShippingTable, Op::Remove, nullptr, {33045, 33046, 33047}},
-    {kWoShippingTable, Op::Remove, nullptr, {33042, 33043, 33044}},
-    {kWoShippingTable, Op::Remove, nullptr, {32820, 32804, 32986}},
-    {kWoShippingTable, Op::Remove, nullptr, {32822, 32894, 32869}},
-    {kWoShippingTable, Op::Remove, nullptr, {32827, 32991, 32992}},
-    {kWoShippingTable, Op::Remove, nullptr, {32993, 32994, 32995}},
-    {kWoShippingTable, Op::Remove, nullptr, {32823, 32895, 32871}},
-    {kWoShippingTable, Op::Remove, nullptr, {32852, 32806, 32861}},
-    {kWoShippingTable, Op::Remove, nullptr, {32938, 32939, 0}},
-    {kWoShippingTable, Op::Remove, nullptr, {32845, 32896, 32872}},
-    {kWoShippingTable, Op::Remove, nullptr, {32846, 32897, 32873}},
-    {kWoShippingTable, Op::Remove, nullptr, {32889, 32898, 32890}},
-    {kWoShippingTable, Op::Remove, nullptr, {32792, 32821, 32794}},
-    {kWoShippingTable, Op::Fee, "collection_fee", {32842, 32813, 32981}},
+    {kWoShippingTable,
+     Op::Fee,
+     "deposit",
+     {kCmdMenuRowWriteOffPlatformDeposit, kCmdMenuSettlePlatformDeposit, kCmdMenuUnsettlePlatformDeposit}},
+    {kWoShippingTable,
+     Op::Fee,
+     "other_cost",
+     {kCmdMenuRowWriteOffOtherCost, kCmdMenuSettleOtherCost, kCmdMenuUnsettleOtherCost}},
+    {kWoShippingTable,
+     Op::Fee,
+     "insurance",
+     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee, kCmdMenuUnsettleHandlingFee}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard, kCmdMenuUnsettleCollectCard}},
+    {kWoShippingTable, Op::Remove, nullptr, {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, 0}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee, kCmdMenuUnsettleEnterDoorFee}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee}},
+    {kWoShippingTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight, kCmdMenuUnsettleCollectFreight}},
+    {kWoShippingTable,
+     Op::Fee,
+     "collection_fee",
+     {kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee, kCmdMenuUnsettleCollectionFee}},
     {kWoShippingTable, Op::Whole, "rz_shipping_order_close", {}},
     // every other table
-    {Not(kWoShippingTable), Op::Remove, nullptr, {33130, 33131, 33132}},
-    {kWoTransferTable, Op::Fee, "deposit", {33102, 33103, 33104}},
-    {kWoTransferTable, Op::Fee, "fee_1", {33218, 33219, 33220}},
-    {kWoTransferTable, Op::Fee, "fee_2", {33221, 33222, 33223}},
-    {kWoTransferTable, Op::Fee, "fee_3", {33224, 33225, 33226}},
-    {kWoTransferTable, Op::Fee, "fee_4", {33227, 33228, 33229}},
-    {Not(kWoShippingTable | kWoTransferTable), Op::Remove, nullptr, {33102, 33103, 33104}},
-    {Not(kWoShippingTable), Op::Remove, nullptr, {33062, 33063, 33064}},
-    {Not(kWoShippingTable), Op::Remove, nullptr, {32972, 32973, 32974}},
-    {Not(kWoShippingTable), Op::Remove, nullptr, {32819, 32811, 32985}},
+    {Not(kWoShippingTable),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffOtherCost, kCmdMenuSettleOtherCost, kCmdMenuUnsettleOtherCost}},
+    {kWoTransferTable,
+     Op::Fee,
+     "deposit",
+     {kCmdMenuRowWriteOffPlatformDeposit, kCmdMenuSettlePlatformDeposit, kCmdMenuUnsettlePlatformDeposit}},
+    {kWoTransferTable,
+     Op::Fee,
+     "fee_1",
+     {kCmdMenuRowWriteOffCustomFee1, kCmdMenuSettleCustomFee1, kCmdMenuUnsettleCustomFee1}},
+    {kWoTransferTable,
+     Op::Fee,
+     "fee_2",
+     {kCmdMenuRowWriteOffCustomFee2, kCmdMenuSettleCustomFee2, kCmdMenuUnsettleCustomFee2}},
+    {kWoTransferTable,
+     Op::Fee,
+     "fee_3",
+     {kCmdMenuRowWriteOffCustomFee3, kCmdMenuSettleCustomFee3, kCmdMenuUnsettleCustomFee3}},
+    {kWoTransferTable,
+     Op::Fee,
+     "fee_4",
+     {kCmdMenuRowWriteOffCustomFee4, kCmdMenuSettleCustomFee4, kCmdMenuUnsettleCustomFee4}},
+    {Not(kWoShippingTable | kWoTransferTable),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffPlatformDeposit, kCmdMenuSettlePlatformDeposit, kCmdMenuUnsettlePlatformDeposit}},
+    {Not(kWoShippingTable),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffTax, kCmdMenuSettleTax, kCmdMenuUnsettleTax}},
+    {Not(kWoShippingTable),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffInfoFee, kCmdMenuSettleInfoFee, kCmdMenuUnsettleInfoFee}},
+    {Not(kWoShippingTable),
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementRebate, kCmdMenuSettleRebate, kCmdMenuUnsettleRebate}},
     // fleet dispatch orders
-    {kWoDispatchTable, Op::Remove, nullptr, {33031, 33032, 33033}},
-    {kWoDispatchTable, Op::Remove, nullptr, {32938, 32939, 33090}},
-    {kWoDispatchTable, Op::Remove, nullptr, {32818, 32824, 32852}},
-    {kWoDispatchTable, Op::Remove, nullptr, {32822, 32894, 32869}},
-    {kWoDispatchTable, Op::Remove, nullptr, {32827, 32992, 32823}},
-    {kWoDispatchTable, Op::Remove, nullptr, {32895, 32871, 32845}},
-    {kWoDispatchTable, Op::Remove, nullptr, {32872, 32846, 32897}},
-    {kWoDispatchTable, Op::Remove, nullptr, {32873, 32889, 32898}},
-    {kWoDispatchTable, Op::Remove, nullptr, {32890, 32792, 32821}},
-    {kWoDispatchTable, Op::Remove, nullptr, {32794, 0, 0}},
-    {kWoDispatchTable, Op::Fee, "oil_card", {32820, 32804, 32986}},
-    {kWoDispatchTable, Op::Fee, "collection_fee", {32842, 32813, 32981}},
-    {kWoDispatchTable, Op::Fee, "cargo_deposit", {32978, 32979, 32980}},
-    {kWoDispatchTable, Op::Fee, "r_freight", {33034, 33035, 33036}},
-    {kWoDispatchTable, Op::Fee, "r_advanced_fee", {33045, 33046, 33047}},
-    {kWoDispatchTable, Op::Fee, "r_lift_fee", {33042, 33043, 33044}},
+    {kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
+    {kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
+    {kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffCard, kCmdMenuRowWriteOffOwed, kCmdMenuRowWriteOffCollectCard}},
+    {kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
+    {kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementUnloadingFee, kCmdMenuUnsettleUnloadingFee, kCmdMenuStatementForkliftFee}},
+    {kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee, kCmdMenuStatementWarehouseInFee}},
+    {kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuUnsettleWarehouseInFee, kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee}},
+    {kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuUnsettleEnterDoorFee, kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee}},
+    {kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuUnsettleRoadFee, kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight}},
+    {kWoDispatchTable, Op::Remove, nullptr, {kCmdMenuUnsettleCollectFreight, 0, 0}},
+    {kWoDispatchTable,
+     Op::Fee,
+     "oil_card",
+     {kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard}},
+    {kWoDispatchTable,
+     Op::Fee,
+     "collection_fee",
+     {kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee, kCmdMenuUnsettleCollectionFee}},
+    {kWoDispatchTable,
+     Op::Fee,
+     "cargo_deposit",
+     {kCmdMenuRowWriteOffGoodsDeposit, kCmdMenuSettleGoodsDeposit, kCmdMenuUnsettleGoodsDeposit}},
+    {kWoDispatchTable,
+     Op::Fee,
+     "r_freight",
+     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
+    {kWoDispatchTable,
+     Op::Fee,
+     "r_advanced_fee",
+     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
+    {kWoDispatchTable,
+     Op::Fee,
+     "r_lift_fee",
+     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
     {kWoDispatchTable, Op::Whole, "dispatch_close", {}},
     // transport orders (the arrived list; the write-off list has menus of its own)
-    {kWoTransportTable, Op::Remove, nullptr, {32828, 32829, 0}, kCentreSide},
-    {kWoTransportTable, Op::Fee, "warehouse_in_fee", {32845, 32896, 32872}},
-    {kWoTransportTable, Op::Remove, nullptr, {32792, 32821, 32794}},
-    {kWoTransportTable, Op::Remove, nullptr, {32842, 32813, 32981}},
-    {kWoTransportTable, Op::Remove, nullptr, {33034, 33035, 33036}},
-    {kWoTransportTable, Op::Remove, nullptr, {33045, 33046, 33047}},
-    {kWoTransportTable, Op::Remove, nullptr, {33042, 33043, 33044}},
-    {kWoTransportTable, Op::Remove, nullptr, {32824, 32807, 32862}},
-    {kWoTransportTable, Op::Remove, nullptr, {32818, 32809, 32863}},
-    {kWoTransportTable, Op::Remove, nullptr, {32846, 32897, 32873}},
-    {kWoTransportTable, Op::Remove, nullptr, {32889, 32898, 32890}},
-    {kWoTransportTable, Op::Remove, nullptr, {32993, 32994, 32995}},
+    {kWoTransportTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuWriteOffClosed, kCmdMenuWriteOffUnclosed, 0},
+     kCentreSide},
+    {kWoTransportTable,
+     Op::Fee,
+     "warehouse_in_fee",
+     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
+    {kWoTransportTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight, kCmdMenuUnsettleCollectFreight}},
+    {kWoTransportTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee, kCmdMenuUnsettleCollectionFee}},
+    {kWoTransportTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
+    {kWoTransportTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
+    {kWoTransportTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
+    {kWoTransportTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffOwed, kCmdMenuSettleOwed, kCmdMenuUnsettleOwed}},
+    {kWoTransportTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffCard, kCmdMenuSettleCard, kCmdMenuUnsettleCard}},
+    {kWoTransportTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee, kCmdMenuUnsettleEnterDoorFee}},
+    {kWoTransportTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee}},
+    {kWoTransportTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee, kCmdMenuUnsettleHandlingFee}},
     {kWoTransportTable, Op::Whole, "rz_transport_order_close", {}},
     // transfer orders
-    {kWoTransferTable, Op::Remove, nullptr, {32938, 32939, 33090}},
-    {kWoTransferTable, Op::Remove, nullptr, {33034, 33035, 33036}},
-    {kWoTransferTable, Op::Remove, nullptr, {33045, 33046, 33047}},
-    {kWoTransferTable, Op::Remove, nullptr, {33042, 33043, 33044}},
-    {kWoTransferTable, Op::Remove, nullptr, {33031, 33032, 33033}},
-    {kWoTransferTable, Op::Remove, nullptr, {32822, 32894, 32869}},
-    {kWoTransferTable, Op::Remove, nullptr, {32827, 32991, 32992}},
-    {kWoTransferTable, Op::Remove, nullptr, {32993, 32994, 32995}},
-    {kWoTransferTable, Op::Remove, nullptr, {32823, 32895, 32871}},
-    {kWoTransferTable, Op::Remove, nullptr, {32852, 32806, 32861}},
-    {kWoTransferTable, Op::Remove, nullptr, {32845, 32896, 32872}},
-    {kWoTransferTable, Op::Remove, nullptr, {32846, 32897, 32873}},
-    {kWoTransferTable, Op::Remove, nullptr, {32889, 32898, 32890}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee, kCmdMenuUnsettleHandlingFee}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard, kCmdMenuUnsettleCollectCard}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee, kCmdMenuUnsettleEnterDoorFee}},
+    {kWoTransferTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee}},
     {kWoTransferTable, Op::Whole, "rz_transfer_order_close", {}},
     // drayage orders and their goods
-    {kWoDrayageTables, Op::Remove, nullptr, {32853, 32826, 32984}},
-    {kWoDrayageTables, Op::Remove, nullptr, {32854, 32831, 32868}},
-    {kWoDrayageGoodsTable, Op::Remove, nullptr, {32814, 32796, 32990}},
-    {kWoDrayageGoodsTable, Op::Remove, nullptr, {32816, 32800, 32988}},
-    {kWoDrayageGoodsTable, Op::Remove, nullptr, {32852, 32806, 32861}},
-    {kWoDrayageGoodsTable, Op::Remove, nullptr, {32817, 32802, 32987}},
-    {kWoDrayageGoodsTable, Op::Remove, nullptr, {32815, 32798, 32989}},
-    {kWoDrayageGoodsTable, Op::Remove, nullptr, {32820, 32804, 32986}},
-    {kWoDrayageGoodsTable, Op::Fee, "d_freight", {33148, 33149, 33150}},
-    {kWoDrayageOrderTable, Op::Remove, nullptr, {33148, 33149, 33150}},
-    {kWoDrayageTables, Op::Remove, nullptr, {33034, 33035, 33036}},
-    {kWoDrayageTables, Op::Remove, nullptr, {33045, 33046, 33047}},
-    {kWoDrayageTables, Op::Remove, nullptr, {33042, 33043, 33044}},
-    {kWoDrayageTables, Op::Remove, nullptr, {33031, 33032, 33033}},
-    {kWoDrayageTables, Op::Remove, nullptr, {32818, 32809, 32863}},
-    {kWoDrayageTables, Op::Remove, nullptr, {32824, 32807, 32862}},
-    {kWoDrayageTables, Op::Remove, nullptr, {32993, 32994, 32995}},
-    {kWoDrayageTables, Op::Remove, nullptr, {32852, 32806, 32861}},
-    {kWoDrayageTables, Op::Remove, nullptr, {32846, 32897, 32873}},
-    {kWoDrayageTables, Op::Remove, nullptr, {32889, 32898, 32890}},
-    {kWoDrayageTables, Op::Fee, "d_warehouse_in_fee", {32845, 32896, 32872}},
-    {kWoDrayageTables, Op::Fee, "d_other_fee", {32938, 32939, 33090}},
-    {kWoDrayageTables, Op::Fee, "d_forklift_fee", {32823, 32895, 32871}},
-    {kWoDrayageTables, Op::Fee, "d_loading_fee", {32822, 32894, 32869}},
-    {kWoDrayageTables, Op::Fee, "d_unloading_fee", {32827, 32991, 32992}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffIncrease, kCmdMenuSettleIncrease, kCmdMenuUnsettleIncrease}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDecrease, kCmdMenuSettleDecrease, kCmdMenuUnsettleDecrease}},
+    {kWoDrayageGoodsTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffPrepay, kCmdMenuSettlePrepay, kCmdMenuUnsettlePrepay}},
+    {kWoDrayageGoodsTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuWriteOffArrivalCollect, kCmdMenuSettleCollect, kCmdMenuUnsettleCollect}},
+    {kWoDrayageGoodsTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard, kCmdMenuUnsettleCollectCard}},
+    {kWoDrayageGoodsTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffMonthly, kCmdMenuSettleMonthly, kCmdMenuUnsettleMonthly}},
+    {kWoDrayageGoodsTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuWriteOffArrivalReceiptPay, kCmdMenuSettleReceiptPay, kCmdMenuUnsettleReceiptPay}},
+    {kWoDrayageGoodsTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard}},
+    {kWoDrayageGoodsTable,
+     Op::Fee,
+     "d_freight",
+     {kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight}},
+    {kWoDrayageOrderTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffCard, kCmdMenuSettleCard, kCmdMenuUnsettleCard}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffOwed, kCmdMenuSettleOwed, kCmdMenuUnsettleOwed}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee, kCmdMenuUnsettleHandlingFee}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard, kCmdMenuUnsettleCollectCard}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee, kCmdMenuUnsettleEnterDoorFee}},
+    {kWoDrayageTables,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee}},
+    {kWoDrayageTables,
+     Op::Fee,
+     "d_warehouse_in_fee",
+     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
+    {kWoDrayageTables,
+     Op::Fee,
+     "d_other_fee",
+     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
+    {kWoDrayageTables,
+     Op::Fee,
+     "d_forklift_fee",
+     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
+    {kWoDrayageTables,
+     Op::Fee,
+     "d_loading_fee",
+     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
+    {kWoDrayageTables,
+     Op::Fee,
+     "d_unloading_fee",
+     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
     {kWoDrayageTables, Op::Whole, "rz_drayage_order_close", {}},
     // the remaining tables
-    {kDispatchOrOthers & ~kWoDispatchTable, Op::Remove, nullptr, {32938, 32939, 33090}},
-    {kDispatchOrOthers & ~kWoDispatchTable, Op::Remove, nullptr, {33034, 33035, 33036}},
-    {kDispatchOrOthers & ~kWoDispatchTable, Op::Remove, nullptr, {33045, 33046, 33047}},
-    {kDispatchOrOthers & ~kWoDispatchTable, Op::Remove, nullptr, {33042, 33043, 33044}},
-    {kDispatchOrOthers & ~kWoDispatchTable, Op::Remove, nullptr, {33031, 33032, 33033}},
-    {kDispatchOrOthers & ~kWoDispatchTable, Op::Fee, "loading_fee", {32822, 32894, 32869}},
-    {kDispatchOrOthers & ~kWoDispatchTable, Op::Fee, "forklift_fee", {32823, 32895, 32871}},
+    {kDispatchOrOthers & ~kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
+    {kDispatchOrOthers & ~kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
+    {kDispatchOrOthers & ~kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
+    {kDispatchOrOthers & ~kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
+    {kDispatchOrOthers & ~kWoDispatchTable,
+     Op::Remove,
+     nullptr,
+     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
+    {kDispatchOrOthers & ~kWoDispatchTable,
+     Op::Fee,
+     "loading_fee",
+     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
+    {kDispatchOrOthers & ~kWoDispatchTable,
+     Op::Fee,
+     "forklift_fee",
+     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
     {kWoDistributionTable, Op::Whole, "rz_distribution_close", {}},
 };
 
@@ -510,24 +1037,69 @@ constexpr unsigned kOtherBatchTables =
     Not(kWoDrayageTables | kWoDispatchTable | kWoTransportTable | kWoTransferTable | kWoDistributionTable);
 
 const BatchRemoval kBatchRemovals[] = {
-    {kWoTransportTable, {32788}},
-    {Not(kWoTransportTable), {32790, 33121, 33145}},
-    {Not(kWoShippingTable), {33030}},
-    {Not(kWoShippingTable | kWoTransferTable), {33105}},
-    {kWoDrayageOrderTable, {33048, 33050, 33049, 33151, 32942, 32996, 32943, 33158, 33159, 33133,
-                          32941, 32788, 32975, 32779, 32783, 32950, 33119, 32982, 32983, 33065}},
-    {kWoDrayageGoodsTable, {32945, 32946, 33048, 33050, 33049, 32773, 32774, 32777, 32783, 32788, 32975,
-                          32891, 32781, 32779, 33119, 33065, 32786, 32948, 33133, 32982, 32983}},
-    {kWoDispatchTable, {32942, 32996, 32943, 32944, 32941, 32779, 32950, 32783, 33119, 33151, 32948, 33065,
-                      33158, 33159, 32945, 32946, 32947}},
+    {kWoTransportTable, {kCmdMenuWriteOffRebate}},
+    {Not(kWoTransportTable),
+     {kCmdMenuWriteOffCollectCard, kCmdMenuWriteOffLandingFee, kCmdMenuWriteOffDetentionFee}},
+    {Not(kWoShippingTable), {kCmdMenuWriteOffPremium}},
+    {Not(kWoShippingTable | kWoTransferTable), {kCmdMenuWriteOffPlatformDeposit}},
+    {kWoDrayageOrderTable, {kCmdMenuWriteOffDriverFreight,  kCmdMenuWriteOffDriverAdvance,
+                            kCmdMenuWriteOffDriverCraneFee, kCmdMenuWriteOffFreight,
+                            kCmdMenuWriteOffLoadingFee,     kCmdMenuWriteOffUnloadingFee,
+                            kCmdMenuWriteOffForkliftFee,    kCmdMenuWriteOffParkFee,
+                            kCmdMenuWriteOffCustomsFee,     kCmdMenuWriteOffOtherCost,
+                            kCmdMenuWriteOffOtherFee,       kCmdMenuWriteOffRebate,
+                            kCmdMenuWriteOffInfoFee,        kCmdMenuWriteOffCard,
+                            kCmdMenuWriteOffOwed,           kCmdMenuWriteOffRetired,
+                            kCmdMenuWriteOffDeliveryFee,    kCmdMenuWriteOffCollection,
+                            kCmdMenuWriteOffGoodsDeposit,   kCmdMenuWriteOffTax}},
+    {kWoDrayageGoodsTable,
+     {kCmdMenuWriteOffIncrease,
+      kCmdMenuWriteOffDecrease,
+      kCmdMenuWriteOffDriverFreight,
+      kCmdMenuWriteOffDriverAdvance,
+      kCmdMenuWriteOffDriverCraneFee,
+      kCmdMenuWriteOffPrepay,
+      kCmdMenuWriteOffCollect,
+      kCmdMenuWriteOffMonthly,
+      kCmdMenuWriteOffOwed,
+      kCmdMenuWriteOffRebate,
+      kCmdMenuWriteOffInfoFee,
+      kCmdMenuWriteOffReceiptPay,
+      kCmdMenuWriteOffOilCard,
+      kCmdMenuWriteOffCard,
+      kCmdMenuWriteOffDeliveryFee,
+      kCmdMenuWriteOffTax,
+      kCmdMenuBatchWriteOffCollectionFee,
+      kCmdMenuWriteOffCollectFreight,
+      kCmdMenuWriteOffOtherCost,
+      kCmdMenuWriteOffCollection,
+      kCmdMenuWriteOffGoodsDeposit}},
+    {kWoDispatchTable,
+     {kCmdMenuWriteOffLoadingFee, kCmdMenuWriteOffUnloadingFee, kCmdMenuWriteOffForkliftFee,
+      kCmdMenuWriteOffWarehouseInFee, kCmdMenuWriteOffOtherFee, kCmdMenuWriteOffCard, kCmdMenuWriteOffRetired,
+      kCmdMenuWriteOffOwed, kCmdMenuWriteOffDeliveryFee, kCmdMenuWriteOffFreight,
+      kCmdMenuWriteOffCollectFreight, kCmdMenuWriteOffTax, kCmdMenuWriteOffParkFee,
+      kCmdMenuWriteOffCustomsFee, kCmdMenuWriteOffIncrease, kCmdMenuWriteOffDecrease,
+      kCmdMenuWriteOffDamagedFee}},
     {kWoTransportTable,
-     {33151, 33048, 33050, 33049, 32944, 32783, 32779, 32975, 32982, 32983, 32950, 33065}},
+     {kCmdMenuWriteOffFreight, kCmdMenuWriteOffDriverFreight, kCmdMenuWriteOffDriverAdvance,
+      kCmdMenuWriteOffDriverCraneFee, kCmdMenuWriteOffWarehouseInFee, kCmdMenuWriteOffOwed,
+      kCmdMenuWriteOffCard, kCmdMenuWriteOffInfoFee, kCmdMenuWriteOffCollection, kCmdMenuWriteOffGoodsDeposit,
+      kCmdMenuWriteOffRetired, kCmdMenuWriteOffTax}},
     {kWoTransferTable,
-     {33119, 33048, 33050, 33049, 32942, 32996, 32943, 32944, 32941, 32975, 32788, 32982, 32983, 32950, 33065}},
-    {kOtherBatchTables & ~kWoShippingTable, {32947}},
+     {kCmdMenuWriteOffDeliveryFee, kCmdMenuWriteOffDriverFreight, kCmdMenuWriteOffDriverAdvance,
+      kCmdMenuWriteOffDriverCraneFee, kCmdMenuWriteOffLoadingFee, kCmdMenuWriteOffUnloadingFee,
+      kCmdMenuWriteOffForkliftFee, kCmdMenuWriteOffWarehouseInFee, kCmdMenuWriteOffOtherFee,
+      kCmdMenuWriteOffInfoFee, kCmdMenuWriteOffRebate, kCmdMenuWriteOffCollection,
+      kCmdMenuWriteOffGoodsDeposit, kCmdMenuWriteOffRetired, kCmdMenuWriteOffTax}},
+    {kOtherBatchTables & ~kWoShippingTable, {kCmdMenuWriteOffDamagedFee}},
     {kOtherBatchTables,
-     {33151, 33158, 33159, 33119, 33048, 33050, 33049, 32942, 32996, 32943, 32944, 32941, 32948, 32982, 32983,
-      32950}},
+     {kCmdMenuWriteOffFreight, kCmdMenuWriteOffParkFee, kCmdMenuWriteOffCustomsFee,
+      kCmdMenuWriteOffDeliveryFee, kCmdMenuWriteOffDriverFreight, kCmdMenuWriteOffDriverAdvance,
+      kCmdMenuWriteOffDriverCraneFee, kCmdMenuWriteOffLoadingFee, kCmdMenuWriteOffUnloadingFee,
+      kCmdMenuWriteOffForkliftFee, kCmdMenuWriteOffWarehouseInFee, kCmdMenuWriteOffOtherFee,
+      kCmdMenuWriteOffCollectFreight, kCmdMenuWriteOffCollection, kCmdMenuWriteOffGoodsDeposit,
+      kCmdMenuWriteOffRetired}},
 };
 
 void RemoveIds(CMenu* popup, const std::vector<UINT>& ids)
@@ -602,8 +1174,10 @@ void CRZFinanceVerificationSubDlg::RemoveDoubleSeparators(CMenu* popup)
 void CRZFinanceVerificationSubDlg::ApplyWholeDocumentRule(CMenu* popup, bool closed, const char* right)
 {
     const bool allowed = right && HasPermission(right);
-    EnableMenuItem(popup, 32828, MF_BYCOMMAND | (allowed && !closed ? MF_ENABLED : MF_GRAYED));
-    EnableMenuItem(popup, 32829, MF_BYCOMMAND | (allowed && closed ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(popup, kCmdMenuWriteOffClosed,
+                   MF_BYCOMMAND | (allowed && !closed ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(popup, kCmdMenuWriteOffUnclosed,
+                   MF_BYCOMMAND | (allowed && closed ? MF_ENABLED : MF_GRAYED));
 }
 
 void CRZFinanceVerificationSubDlg::RemoveItemsWithoutAction(CMenu* popup) const
@@ -637,7 +1211,7 @@ void CRZFinanceVerificationSubDlg::TrimVerifyMenu(CMenu* popup, const CRZTable& 
             continue;
         if ((step.side == kCentreSide && !centre) || (step.side == kOtherSide && centre))
             continue;
-        if (settled && (step.ids[0] == 33092 || step.op == Op::Whole))
+        if (settled && (step.ids[0] == kCmdMenuRowWriteOffDocumentFees || step.op == Op::Whole))
             continue;
         switch (step.op) {
         case Op::Remove:
@@ -668,10 +1242,11 @@ bool CRZFinanceVerificationSubDlg::MakeVerifyMenu(CMenu& menu)
         static constexpr struct {
             const char* fee;
             UINT ids[3];
-        } kCustomFees[] = {{"fee_1", {33218, 33219, 33220}},
-                           {"fee_2", {33221, 33222, 33223}},
-                           {"fee_3", {33224, 33225, 33226}},
-                           {"fee_4", {33227, 33228, 33229}}};
+        } kCustomFees[] = {
+            {"fee_1", {kCmdMenuRowWriteOffCustomFee1, kCmdMenuSettleCustomFee1, kCmdMenuUnsettleCustomFee1}},
+            {"fee_2", {kCmdMenuRowWriteOffCustomFee2, kCmdMenuSettleCustomFee2, kCmdMenuUnsettleCustomFee2}},
+            {"fee_3", {kCmdMenuRowWriteOffCustomFee3, kCmdMenuSettleCustomFee3, kCmdMenuUnsettleCustomFee3}},
+            {"fee_4", {kCmdMenuRowWriteOffCustomFee4, kCmdMenuSettleCustomFee4, kCmdMenuUnsettleCustomFee4}}};
         for (const auto& fee : kCustomFees) {
             const CControlItem* column = layout->FindColumn(fee.fee);
             RenameFeeMenuItem(popup, fee.ids[0], column, "核销", false);
@@ -697,7 +1272,10 @@ bool CRZFinanceVerificationSubDlg::MakeBatchVerifyMenu(CMenu& menu)
         static constexpr struct {
             const char* fee;
             UINT id;
-        } kCustomFees[] = {{"fee_1", 33230}, {"fee_2", 33231}, {"fee_3", 33232}, {"fee_4", 33233}};
+        } kCustomFees[] = {{"fee_1", kCmdMenuWriteOffCustomFee1},
+                           {"fee_2", kCmdMenuWriteOffCustomFee2},
+                           {"fee_3", kCmdMenuWriteOffCustomFee3},
+                           {"fee_4", kCmdMenuWriteOffCustomFee4}};
         for (const auto& fee : kCustomFees)
             RenameFeeMenuItem(popup, fee.id, layout->FindColumn(fee.fee), "核销", false);
     }
@@ -707,9 +1285,13 @@ bool CRZFinanceVerificationSubDlg::MakeBatchVerifyMenu(CMenu& menu)
             RemoveIds(popup, removal.ids);
     }
     if (table == kWoDistributionTable && !dc_embedded) {
-        RemoveIds(popup, {33119, 33048, 33050, 33049, 33065, 32947, 33011, 33014});
+        RemoveIds(popup,
+                  {kCmdMenuWriteOffDeliveryFee, kCmdMenuWriteOffDriverFreight, kCmdMenuWriteOffDriverAdvance,
+                   kCmdMenuWriteOffDriverCraneFee, kCmdMenuWriteOffTax, kCmdMenuWriteOffDamagedFee,
+                   kCmdMenuWriteOffDistributionIncrease, kCmdMenuWriteOffDistributionDecrease});
         if (!m_dcMode)
-            RemoveIds(popup, {33140, 33141});
+            RemoveIds(popup,
+                      {kCmdMenuWriteOffDistributionCollectOut, kCmdMenuWriteOffDistributionCollectionOut});
     }
     RemoveItemsWithoutAction(popup);
     RemoveDoubleSeparators(popup);

@@ -110,8 +110,9 @@ void CRZPSSOrderListPage::OnLayout()
     MakePssBarWindows(*this, *bar);
     AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
 
-    CControlItem* list = PlacePssList(*this, m_variant.list, "订单列表:", m_variant.layout, kListLeft,
-                                      kListTop, 0x20 | 0x100 | 0x10 | 0x20000000);
+    CControlItem* list =
+        PlacePssList(*this, m_variant.list, "订单列表:", m_variant.layout, kListLeft, kListTop,
+                     kFmtListFilterRow | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, kListTop, 0, kCmdExportWorkbook, m_variant.exportTemplateId, 0,
                     GetSafeHwnd() != nullptr);

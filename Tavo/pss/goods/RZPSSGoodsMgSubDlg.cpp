@@ -139,7 +139,7 @@ void CRZPSSGoodsMgSubDlg::OnLayout()
     AddQueryButtons(x + 16, kPssBarTop, kPssBarHeight);
 
     CControlItem* list = PlacePssList(*this, kList, "商品列表：", kPssGoodsLayout, kPssGoodsLeft,
-                                      kPssGoodsListTop, 0x20 | 0x20000000);
+                                      kPssGoodsListTop, kFmtListFilterRow | kFmtListCheckBoxes);
     if (CMyListCtrl* grid = GetMainListControl())
         grid->SetGridColor(kPaletteGridLine);
     AddActionButtons(list);

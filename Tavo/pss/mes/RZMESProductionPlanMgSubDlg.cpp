@@ -96,7 +96,7 @@ void CRZMESProductionPlanMgSubDlg::OnLayout()
     MakePssBarWindows(*this, *bar);
     AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
     CControlItem* list = PlacePssList(*this, kList, "生产计划列表:", kPlanListLayout, 0, kPlanListTop,
-                                      0x100 | 0x20000000);
+                                      kFmtListFilterRow | kFmtOwnColumns);
     AddLayoutButtons(list, true);
     AddButtonRow(list);
     CRZMainClientSubDlg::OnLayout();

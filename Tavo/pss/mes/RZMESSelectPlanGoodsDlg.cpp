@@ -15,7 +15,7 @@ namespace
 {
 
 // Filter row, paged.
-constexpr UINT kPlanGoodsListFormat = 0x20020100;
+constexpr UINT kPlanGoodsListFormat = kFmtListFilterRow | kFmtServerTotals | kFmtOwnColumns;
 constexpr int kQuantityRowHeight = 36;
 // The plan's quantities carry six decimals.
 constexpr int kPlanQuantityDecimals = 6;

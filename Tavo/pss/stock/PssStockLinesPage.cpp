@@ -119,8 +119,9 @@ void CPssStockLinesPage::OnLayout()
     AddQueryButtons(x + 8, second, kPssLinesRow);
 
     const int listTop = second + 45;
-    CControlItem* list = PlacePssList(*this, m_kind.list, m_kind.gridCaption, m_kind.uiTable, kPssLinesMargin,
-                                      listTop, 0x10 | 0x20000000 | (m_kind.allColumns ? 0u : 0x100u));
+    CControlItem* list =
+        PlacePssList(*this, m_kind.list, m_kind.gridCaption, m_kind.uiTable, kPssLinesMargin, listTop,
+                     kFmtListFilterRow | kFmtNumeric | (m_kind.allColumns ? 0u : kFmtOwnColumns));
     if (list != nullptr) {
         list->grid_color = kPaletteGridLine;
         AddLayoutButtons(list, true);

@@ -93,8 +93,8 @@ void CRZPSSInventoryModifyListSubDlg::OnLayout()
 
     const int listTop = top + kModifyListBelow;
     // 0x10 the totals row, 0x20000000 the filter row, 0x100 the page's own columns.
-    CControlItem* list =
-        PlacePssList(*this, kList, "修改记录:", kUiTable, kModifyMarginX, listTop, 0x10 | 0x20000000 | 0x100);
+    CControlItem* list = PlacePssList(*this, kList, "修改记录:", kUiTable, kModifyMarginX, listTop,
+                                      kFmtListFilterRow | kFmtOwnColumns | kFmtNumeric);
     if (list != nullptr) {
         AddLayoutButtons(list, true);
         AddExcelButtons(list, 1, listTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,

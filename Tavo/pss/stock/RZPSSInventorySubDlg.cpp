@@ -106,7 +106,7 @@ void CRZPSSInventorySubDlg::OnLayout()
 
     const bool first = FindItem(kList) == nullptr;
     CControlItem* list = PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop,
-                                      0x10 | 0x100 | 0x20000000);
+                                      kFmtListFilterRow | kFmtOwnColumns | kFmtNumeric);
     if (first)
         DropPlaceColumns();
     if (CMyListCtrl* grid = GetMainListControl())

@@ -87,7 +87,7 @@ void CRZPSSInventoryTakeSubDlg::OnLayout()
     AddQueryButtons(x + 8, kPssStockBarTop, kPssBarHeight);
 
     CControlItem* list = PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop,
-                                      0x10 | 0x20000000);
+                                      kFmtListFilterRow | kFmtNumeric);
     if (CMyListCtrl* grid = GetMainListControl())
         grid->SetGridColor(kPaletteGridLine);
     AddLayoutButtons(list, true);

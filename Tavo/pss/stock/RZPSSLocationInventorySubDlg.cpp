@@ -140,7 +140,7 @@ void CRZPSSLocationInventorySubDlg::OnLayout()
     AddQueryButtons(x + 8, kPssStockBarTop, kPssBarHeight);
 
     CControlItem* list = PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop,
-                                      0x20 | 0x10 | 0x100 | 0x20000000);
+                                      kFmtListFilterRow | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric);
     if (CMyListCtrl* grid = GetMainListControl())
         grid->SetGridColor(kPaletteGridLine);
     AddLayoutButtons(list, true);

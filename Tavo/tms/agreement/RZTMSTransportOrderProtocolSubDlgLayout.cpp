@@ -29,7 +29,7 @@
 namespace
 {
 
-constexpr UINT kLandscapeFlag = 0x800000;
+constexpr UINT kLandscapeFlag = kLayoutLandscape;
 constexpr const char* kAgreementUiTable = "uk_table_rz_transport_order_relate_goods";
 constexpr const char* kAgreementFormTable = "ui_table_rz_transport_order";
 

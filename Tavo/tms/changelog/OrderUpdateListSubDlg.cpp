@@ -14,7 +14,7 @@ namespace
 
 constexpr int kLogMargin = 10;
 constexpr int kLogRowHeight = 28;
-constexpr UINT kLogListFlags = 0x5280;
+constexpr UINT kLogListFlags = kFmtListNoSorting | kFmtFramed | kFmtReadOnly | kFmtTransparent;
 constexpr UINT kLogLeft = kAlignMultiLine | kAlignCenter;
 
 struct LogColumn {

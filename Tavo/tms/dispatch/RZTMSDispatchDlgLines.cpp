@@ -80,7 +80,7 @@ void CRZTMSDispatchDlg::OnAdd(int /*code*/, int /*id*/)
     CMyListCtrl* grid = LineGrid();
     if (grid == nullptr)
         return;
-    OnModify(0, 1938);
+    OnModify(0, kCmdModify);
     grid->BeginUpdate();
     const int before = grid->GetItemCount();
     CRZTableContainer& picked = picker->resultSet;
@@ -322,7 +322,7 @@ void CRZTMSDispatchDlg::DeleteRecord(int /*code*/, int /*id*/)
     } else {
         removeUnsaved();
     }
-    OnModify(0, 1938);
+    OnModify(0, kCmdModify);
     ShareAllFees();
     if (CControlItem* list = Lines())
         list->SetModified(TRUE);

@@ -241,7 +241,7 @@ void CRZTMSRowsFeeEditorDlg::DeleteRecord(int /*code*/, int /*id*/)
         delete row;
     }
     if (!Editable())
-        OnModify(0, 1938);
+        OnModify(0, kCmdModify);
     ShareAllFees();
     if (CControlItem* list = RowsList())
         list->SetModified(TRUE);

@@ -98,8 +98,9 @@ void CRZTMSDrayageListPage::OnLayout()
     AddQueryButtons(x + 8, y, h);
 
     // The page names the columns itself; check boxes in the sequence cells.
-    CControlItem* list = PlaceListItem(m_variant.list, m_variant.uiTable, m_tableName,
-                                       "短驳记录:", 0x100 | 0x20, kDrayagePageX, kDrayageListY);
+    CControlItem* list =
+        PlaceListItem(m_variant.list, m_variant.uiTable, m_tableName,
+                      "短驳记录:", kFmtOwnColumns | kFmtListCheckBoxes, kDrayagePageX, kDrayageListY);
     list->name_rc.SetRect(kDrayagePageX, kDrayageListY - kListCaptionHeight, kDrayagePageX + 120,
                           kDrayageListY);
     AddLayoutButtons(list, true);

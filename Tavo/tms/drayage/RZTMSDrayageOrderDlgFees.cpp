@@ -290,7 +290,7 @@ void CRZTMSDrayageOrderDlg::DeleteRecord(int /*code*/, int /*id*/)
         delete line;
     }
     if (!Editable())
-        OnModify(0, 1938);
+        OnModify(0, kCmdModify);
     ShareFreight();
     if (CControlItem* goods = Goods())
         goods->SetModified(TRUE);

@@ -140,7 +140,7 @@ void CRZTMSDrayageOrderDlg::OnAdd(int /*code*/, int /*id*/)
     if (grid == nullptr)
         return;
     if (!Editable())
-        OnModify(0, 1938);
+        OnModify(0, kCmdModify);
     int added = 0;
     grid->BeginUpdate();
     // Replies reach the line container on this thread too, so the take-over runs whole.

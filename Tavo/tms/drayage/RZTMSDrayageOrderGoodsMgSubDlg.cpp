@@ -138,8 +138,9 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::OnLayout()
     AddQueryButtons(x + 8, y, h);
 
     // The page names the columns itself; check boxes in the sequence cells.
-    CControlItem* list = PlaceListItem(kList, "ui_table_drayage_order_relate_goods", CString(), "短驳清单:", 0x100 | 0x20, kDrayagePageX,
-                                       kDrayageListY);
+    CControlItem* list =
+        PlaceListItem(kList, "ui_table_drayage_order_relate_goods", CString(),
+                      "短驳清单:", kFmtOwnColumns | kFmtListCheckBoxes, kDrayagePageX, kDrayageListY);
     list->name_rc.SetRect(kDrayagePageX, kDrayageListY - kListCaptionHeight, kDrayagePageX + 120, kDrayageListY);
     AddLayoutButtons(list, true);
     // The Excel button stands in the caption row; the page's buttons end short of it.

@@ -93,8 +93,8 @@ void CRZTMSExceptionMgSubDlg::OnLayout()
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = PlaceListItem(kMainList, "ui_rz_exception", m_tableName, "异常记录:", 0x20,
-                                       kExceptionPageX, kExceptionPageListY);
+    CControlItem* list = PlaceListItem(kMainList, "ui_rz_exception", m_tableName,
+                                       "异常记录:", kFmtListCheckBoxes, kExceptionPageX, kExceptionPageListY);
     list->name_rc.SetRect(kExceptionPageX, kExceptionPageListY - kListCaptionHeight, kExceptionPageX + 100,
                           kExceptionPageListY);
     AddLayoutButtons(list, true);

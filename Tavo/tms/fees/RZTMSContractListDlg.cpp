@@ -20,7 +20,7 @@ namespace
 
 constexpr int kContractQueryX = 10;
 constexpr int kContractQueryY = 8;
-constexpr UINT kContractQueryAlign = 0x20000000;
+constexpr UINT kContractQueryAlign = kAlignRight;
 
 struct ContractQueryField {
     const char* name;
@@ -197,7 +197,8 @@ void CRZTMSContractListDlg::OnLayout()
     CControlItem* list = PlaceTmsPageGrid(*this,
                                           {m_mainListName.GetString(), m_tableName.GetString(),
                                            m_items ? m_kind.itemUITable : m_kind.uiTable,
-                                           m_items ? m_kind.itemPageCaption : m_kind.pageCaption, 0x20001020},
+                                           m_items ? m_kind.itemPageCaption : m_kind.pageCaption,
+                                           kFmtListFilterRow | kFmtFramed | kFmtListCheckBoxes},
                                           kContractQueryX, top);
     if (m_items) {
         (void)AddItemTools(list, list->value_rc.left);

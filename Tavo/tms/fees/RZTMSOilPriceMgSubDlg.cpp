@@ -66,9 +66,9 @@ void CRZTMSOilPriceMgSubDlg::OnLayout()
     }
     AddQueryButtons(x + 8, kOilPageY, h);
 
-    CControlItem* list =
-        PlaceTmsPageGrid(*this, {kList, m_tableName.GetString(), "ui_table_oil_price", "油价列表：", 0x20}, kOilPageX,
-                         listY);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this, {kList, m_tableName.GetString(), "ui_table_oil_price", "油价列表：", kFmtListCheckBoxes},
+        kOilPageX, listY);
     AddPageButtons(list);
     AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();

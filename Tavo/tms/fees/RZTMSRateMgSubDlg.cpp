@@ -82,9 +82,9 @@ void CRZTMSRateMgSubDlg::OnLayout()
     AddQueryButtons(x + 8, kTariffQueryY, h);
 
     // 0x20: a check box in each row's sequence cell.
-    CControlItem* list =
-        PlaceTmsPageGrid(*this, {kList, m_tableName.GetString(), kTariffPageUITable, "费率列表:", 0x20}, kTariffQueryX,
-                         listY);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this, {kList, m_tableName.GetString(), kTariffPageUITable, "费率列表:", kFmtListCheckBoxes},
+        kTariffQueryX, listY);
     AddPageButtons(list);
     AddExcelButtons(list, 3, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
                     GetSafeHwnd() != nullptr);

@@ -49,7 +49,8 @@ void CSelectTMSRateDlg::BuildUI()
         return;
     const int m = m_buttonMargin[0];
     CControlItem* list =
-        MakePickerList(kList, "费率信息列表:", "ui_table_tms_rate", m_tableName, 0x20041030, 0);
+        MakePickerList(kList, "费率信息列表:", "ui_table_tms_rate", m_tableName,
+                       kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtListCheckBoxes | kFmtNumeric, 0);
     list->name_rc.SetRect(m, 22, m + 500, 42);
     list->value_rc.SetRect(m, 42, m_requestedWidth - m - 4,
                            m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);

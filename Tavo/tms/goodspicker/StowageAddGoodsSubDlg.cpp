@@ -24,8 +24,9 @@
 namespace
 {
 
-constexpr UINT kStowageStockFmt = 0x20041110;
-constexpr UINT kStowageLoadedFmt = 0x1110;
+constexpr UINT kStowageStockFmt =
+    kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
+constexpr UINT kStowageLoadedFmt = kFmtFramed | kFmtOwnColumns | kFmtNumeric;
 constexpr UINT kStowageAddBitmap = 352;
 
 struct StowageCellColour {

@@ -179,7 +179,8 @@ void CRZTMSSmartDispatchSubDlg::OnLayout()
     const int listX = column + kButtonColumn;
     // The page names the columns itself; check boxes in the first column, a filter row.
     CControlItem* list = PlaceListItem(kList, "ui_table_rz_shipping_order", "RZ_SHIPPING_ORDER",
-                                       "待运运单列表:", 0x100 | 0x20, listX, kPaneTop + kListCaptionHeight);
+                                       "待运运单列表:", kFmtOwnColumns | kFmtListCheckBoxes, listX,
+                                       kPaneTop + kListCaptionHeight);
     list->name_rc.SetRect(listX + 90, kPaneTop, listX + 220, kPaneTop + kListCaptionHeight);
     AddLayoutButtons(list, m_listShown);
     place(1978, listX, 16, 80, 24);

@@ -26,7 +26,7 @@
 namespace
 {
 
-constexpr UINT kLandscapeFlag = 0x800000;
+constexpr UINT kLandscapeFlag = kLayoutLandscape;
 constexpr const char* kGoodsUiTable = "uk_table_rz_transport_order_relate_goods";
 // The names a template's goods list may carry, in the order they are tried.
 constexpr const char* kTemplateListNames[] = {"TRANSPORT_ORDER_LOADING_GOODS_LIST", "TRANSPORT_ORDER_RELATE_GOODS",

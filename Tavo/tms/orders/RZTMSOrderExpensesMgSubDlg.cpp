@@ -129,8 +129,11 @@ void CRZTMSOrderExpensesMgSubDlg::OnLayout()
         StyleFormItems(bar);
     MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
-    CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_ORDER_EXPENSE", kUITable, "订单支出列表:", 0x20001130},
-                                          kExpenseQueryX, kExpenseListY);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this,
+        {kMainList, "RZ_ORDER_EXPENSE", kUITable,
+         "订单支出列表:", kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric},
+        kExpenseQueryX, kExpenseListY);
     list->name_rc.SetRect(kExpenseQueryX, kListCaptionTop, kExpenseQueryX + 100, kExpenseListY);
     AddToolButtons(list);
     AddExcelButtons(list, 3, kExpenseListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,

@@ -71,8 +71,11 @@ void CRZTMSOrderIncomeMgSubDlg::OnLayout()
         StyleFormItems(bar);
     MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
-    CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_ORDER", kUITable, "订单列表:", 0x20001130},
-                                          kIncomeQueryX, kIncomeListY);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this,
+        {kMainList, "RZ_ORDER", kUITable,
+         "订单列表:", kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric},
+        kIncomeQueryX, kIncomeListY);
     list->name_rc.SetRect(kIncomeQueryX, kListCaptionTop, kIncomeQueryX + 100, kIncomeListY);
     const int toolsEnd = PlaceOrderLayoutButtons(*this, *list);
     AddExcelButtons(list, 3, kIncomeListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,

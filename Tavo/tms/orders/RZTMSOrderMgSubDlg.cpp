@@ -159,8 +159,9 @@ void CRZTMSOrderMgSubDlg::OnLayout()
     MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_ORDER", kUITable, "订单管理:", 0x100 | 0x20},
-                                          kOrderQueryX, kOrderListY);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this, {kMainList, "RZ_ORDER", kUITable, "订单管理:", kFmtOwnColumns | kFmtListCheckBoxes},
+        kOrderQueryX, kOrderListY);
     list->name_rc.SetRect(kOrderQueryX, kListCaptionTop, kOrderQueryX + 100, kOrderListY);
     AddOrderButtons(list);
     AddExcelButtons(list, 3, kOrderListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,

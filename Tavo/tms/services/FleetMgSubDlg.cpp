@@ -69,9 +69,9 @@ void CFleetMgSubDlg::OnLayout()
     AddQueryButtons(x + 8, kFleetQueryY, kFleetRowHeight);
 
     // 0x20: a check box in each row's sequence cell.
-    CControlItem* list =
-        PlaceTmsPageGrid(*this, {kFleetList, m_tableName.GetString(), "ui_fleet", "车队信息表:", 0x20}, kFleetQueryX,
-                         kFleetListY);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this, {kFleetList, m_tableName.GetString(), "ui_fleet", "车队信息表:", kFmtListCheckBoxes},
+        kFleetQueryX, kFleetListY);
     AddButtons(list);
     AddExcelButtons(list, 1, kFleetListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);

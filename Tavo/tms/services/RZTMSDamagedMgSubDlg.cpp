@@ -181,8 +181,9 @@ void CRZTMSDamagedMgSubDlg::OnLayout()
     AddQueryButtons(x + 8, y, h);
 
     // The page names the columns itself; check boxes in the sequence cells.
-    CControlItem* list = PlaceListItem(kList, "ui_table_rz_damaged", m_tableName, "货损记录:", 0x100 | 0x20,
-                                       kDamagedX, kDamagedListY);
+    CControlItem* list =
+        PlaceListItem(kList, "ui_table_rz_damaged", m_tableName,
+                      "货损记录:", kFmtOwnColumns | kFmtListCheckBoxes, kDamagedX, kDamagedListY);
     list->name_rc.SetRect(kDamagedX, kDamagedListY - kListCaptionHeight, kDamagedX + 100, kDamagedListY);
     AddLayoutButtons(list, true);
     // The Excel button stands in the caption row; the page's buttons end short of it.

@@ -128,8 +128,9 @@ void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
     AddQueryButtons(x + 8, y, h);
 
     // The page names the columns itself; check boxes in the sequence cells.
-    CControlItem* list = PlaceListItem(kList, "ui_table_rz_shipping_order", m_tableName,
-                                       "待运运单列表:", 0x100 | 0x20, kDepartureX, kDepartureListY);
+    CControlItem* list =
+        PlaceListItem(kList, "ui_table_rz_shipping_order", m_tableName,
+                      "待运运单列表:", kFmtOwnColumns | kFmtListCheckBoxes, kDepartureX, kDepartureListY);
     list->name_rc.SetRect(kDepartureX, kDepartureListY - kListCaptionHeight, kDepartureX + 120, kDepartureListY);
     AddLayoutButtons(list, true);
     // The Excel button stands in the caption row; the page's buttons end short of it.

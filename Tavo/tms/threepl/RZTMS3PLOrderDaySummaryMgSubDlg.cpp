@@ -26,7 +26,7 @@ constexpr int kSummaryY = 8;
 constexpr int kSummaryBar = 32;
 constexpr int kSummaryListY = kSummaryY + 45 + kListCaptionHeight;
 // Totals only: no tick boxes, no sequence column, no filter row.
-constexpr UINT kSummaryListFormat = 0x10;
+constexpr UINT kSummaryListFormat = kFmtNumeric;
 
 void RegisterSummaryExportMenu()
 {

@@ -29,7 +29,7 @@ constexpr int kOrderBarHeight = 32;
 constexpr int kOrderListY = kOrderPageY + 45 + kListCaptionHeight;
 // Check boxes in the sequence column, totals, the filter row.
 // The page chooses its own columns.
-constexpr UINT kOrderListFormat = 0x100 | 0x20 | 0x10 | 0x20000000;
+constexpr UINT kOrderListFormat = kFmtListFilterRow | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric;
 
 constexpr const char* kOrderColumns[] = {
     "bill_date",    "delivery_date", "project_name",   "is_verified", "update_count",   "is_submit",    "supplier",

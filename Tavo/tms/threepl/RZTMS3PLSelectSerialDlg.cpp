@@ -18,7 +18,7 @@ namespace
 {
 
 // Its own columns and the grid's filter row, no check boxes.
-constexpr UINT kSerialListFormat = 0x100 | 0x20000000;
+constexpr UINT kSerialListFormat = kFmtListFilterRow | kFmtOwnColumns;
 constexpr int kSerialFirstRows = 100;
 
 } // namespace

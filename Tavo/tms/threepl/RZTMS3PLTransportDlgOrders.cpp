@@ -63,7 +63,7 @@ int CRZTMS3PLTransportDlg::AddPickedOrders(std::vector<std::unique_ptr<CRZTable>
     if (grid == nullptr)
         return 0;
     if (!Editable())
-        OnModify(0, 1938);
+        OnModify(0, kCmdModify);
     int added = 0;
     grid->BeginUpdate();
     for (auto& order : picked)

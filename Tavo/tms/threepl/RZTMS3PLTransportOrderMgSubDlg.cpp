@@ -16,7 +16,7 @@ constexpr int kTransportY = 8;
 constexpr int kTransportBar = 32;
 constexpr int kTransportListY = kTransportY + 45 + kListCaptionHeight;
 // Its own columns, totals and the filter row; no check boxes.
-constexpr UINT kTransportListFormat = 0x100 | 0x10 | 0x20000000;
+constexpr UINT kTransportListFormat = kFmtListFilterRow | kFmtOwnColumns | kFmtNumeric;
 
 constexpr const char* kTransportColumns[] = {
     "disp_time",      "number",         "t_s",         "is_verified", "update_count", "damaged_count",

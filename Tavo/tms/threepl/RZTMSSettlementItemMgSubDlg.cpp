@@ -26,7 +26,7 @@ constexpr int kSettlementY = 8;
 constexpr int kSettlementBar = 32;
 constexpr int kSettlementListY = kSettlementY + 45 + kListCaptionHeight;
 // Check boxes, totals and the filter row; the columns are the layout's own.
-constexpr UINT kSettlementListFormat = 0x20 | 0x10 | 0x20000000;
+constexpr UINT kSettlementListFormat = kFmtListFilterRow | kFmtListCheckBoxes | kFmtNumeric;
 
 constexpr ListToolbarButton kSettlementButtons[] = {
     {kCmdVerify, "审核", "settlement_verify"},      {kCmdUnverify, "取消审核", "settlement_unverify"},

@@ -99,8 +99,9 @@ void CRZTMSTOrderCargoMgSubDlg::OnLayout()
     MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list =
-        PlaceTmsPageGrid(*this, {kMainList, "RZ_T_ORDER_CARGO", kLayout, "订单货品列表:", 0x100 | 0x20}, kCargoQueryX, kCargoListY);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this, {kMainList, "RZ_T_ORDER_CARGO", kLayout, "订单货品列表:", kFmtOwnColumns | kFmtListCheckBoxes},
+        kCargoQueryX, kCargoListY);
     list->name_rc.SetRect(kCargoQueryX, kCargoListY - kTOrderMoneyCaptionRow, kCargoQueryX + 100, kCargoListY);
     AddExcelButtons(list, 1, kCargoListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);

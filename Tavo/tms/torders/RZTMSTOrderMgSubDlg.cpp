@@ -159,8 +159,9 @@ void CRZTMSTOrderMgSubDlg::OnLayout()
     MakeItemWindow(bar);
     AddQueryButtons(x + 8, kTOrderQueryY, h);
 
-    CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_T_ORDER", kTOrderListLayout, "订单列表:", 0x100 | 0x20},
-                                          kTOrderQueryX, kTOrderListY);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this, {kMainList, "RZ_T_ORDER", kTOrderListLayout, "订单列表:", kFmtOwnColumns | kFmtListCheckBoxes},
+        kTOrderQueryX, kTOrderListY);
     list->name_rc.SetRect(kTOrderQueryX, kTOrderListCaptionY, kTOrderQueryX + 100, kTOrderListY);
     AddToolButtons(list);
     AddExcelButtons(list, 3, kTOrderListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,

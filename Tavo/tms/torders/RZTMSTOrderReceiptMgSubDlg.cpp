@@ -138,9 +138,10 @@ void CRZTMSTOrderReceiptMgSubDlg::OnLayout()
     MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list =
-        PlaceTmsPageGrid(*this, {kMainList, m_tableName.str().c_str(), kLayout, "回单信息表:", 0x100 | 0x20},
-                         kTReceiptX, kTReceiptListY);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this,
+        {kMainList, m_tableName.str().c_str(), kLayout, "回单信息表:", kFmtOwnColumns | kFmtListCheckBoxes},
+        kTReceiptX, kTReceiptListY);
     MeasureText("回单信息表:", measured);
     list->name_rc.SetRect(kTReceiptX, kTReceiptListY - kTReceiptToolRow, kTReceiptX + measured.cx + 30,
                           kTReceiptListY);

@@ -167,8 +167,9 @@ void CRZTMSTOrderSummarySubDlg::OnLayout()
     MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_T_ORDER", kLayout, "运单管理:", 0x100 | 0x20},
-                                          kSummaryX, kSummaryListY);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this, {kMainList, "RZ_T_ORDER", kLayout, "运单管理:", kFmtOwnColumns | kFmtListCheckBoxes},
+        kSummaryX, kSummaryListY);
     MeasureText("运单管理:", measured);
     list->name_rc.SetRect(kSummaryX, kSummaryListY - kSummaryToolRow, kSummaryX + measured.cx + 30, kSummaryListY);
     AddExcelButtons(list, 1, kSummaryListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,

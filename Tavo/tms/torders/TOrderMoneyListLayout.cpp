@@ -66,8 +66,10 @@ CControlItem* PlaceTOrderMoneyList(CRZMainClientSubDlg& page, const TOrderMoneyL
     page.AddQueryButtons(x + 8, y, h);
 
     const int listY = y + h + kMoneyListRowGap + kTOrderMoneyCaptionRow;
-    CControlItem* list = PlaceTmsPageGrid(
-        page, {layout.listName, layout.table, layout.uiTable, layout.listCaption, 0x100 | 0x20}, kMoneyListX, listY);
+    CControlItem* list = PlaceTmsPageGrid(page,
+                                          {layout.listName, layout.table, layout.uiTable, layout.listCaption,
+                                           kFmtOwnColumns | kFmtListCheckBoxes},
+                                          kMoneyListX, listY);
     page.MeasureText(layout.listCaption, measured);
     list->name_rc.SetRect(kMoneyListX, listY - kTOrderMoneyCaptionRow, kMoneyListX + measured.cx + 30, listY);
     return list;

@@ -31,7 +31,9 @@ CRZTrackingListMgSubDlg::CRZTrackingListMgSubDlg(CWnd* pParentWnd) : CRZMainClie
 void CRZTrackingListMgSubDlg::OnLayout()
 {
     CControlItem* list = PlaceTrackingList(
-        *this, {kMainList, "RZ_TRACKING_LIST", kLayout, "跟踪记录:", "跟踪时间从:", 0x20001130, kTrackingListFields});
+        *this, {kMainList, "RZ_TRACKING_LIST", kLayout, "跟踪记录:", "跟踪时间从:",
+                kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric,
+                kTrackingListFields});
     // The list holds the waybills' events only, whatever the bar says.
     if (CControlItem* bar = FindItem(m_queryContainerName); bar != nullptr && bar->FindItemSz("order_type") == nullptr)
         (void)bar->AddItem("order_type", "", "s_order", "string", "", 16);

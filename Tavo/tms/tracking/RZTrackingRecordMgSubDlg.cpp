@@ -40,7 +40,8 @@ BOOL CRZTrackingRecordMgSubDlg::OnInitDialog()
 
 void CRZTrackingRecordMgSubDlg::OnLayout()
 {
-    (void)PlaceTrackingList(*this, {kMainList, "RZ_TRACKING_RD", kLayout, "轨迹获取记录:", "开始时间:", 0x20001030,
+    (void)PlaceTrackingList(*this, {kMainList, "RZ_TRACKING_RD", kLayout, "轨迹获取记录:", "开始时间:",
+                                    kFmtListFilterRow | kFmtFramed | kFmtListCheckBoxes | kFmtNumeric,
                                     kTrackingRecordFields});
     CRZMainClientSubDlg::OnLayout();
 }

@@ -17,8 +17,8 @@ constexpr int kTrackingX = 10;
 constexpr int kTrackingY = 8;
 constexpr int kTrackingRowHeight = 32;
 constexpr int kTrackingCaptionRow = 28;
-constexpr UINT kTrackingFieldFlags = 0x1000;
-constexpr UINT kTrackingCaptionAlign = 0x20000000;
+constexpr UINT kTrackingFieldFlags = kFmtFramed;
+constexpr UINT kTrackingCaptionAlign = kAlignRight;
 
 } // namespace
 

@@ -261,9 +261,10 @@ void CRZTMSTransferOrderMgSubDlg::OnLayout()
     // tools take a second line from 费用计算 on and the grid starts one line lower.
     m_toolsOnTwoLines = pageWidth > 0 && ToolbarWidth() > pageWidth - kTransferPageX - 100 - kRightHandTools;
     const int listY = y + m_queryItemHeight + kTransferCaptionRow * (m_toolsOnTwoLines ? 2 : 1);
-    CControlItem* list = PlaceTmsPageGrid(
-        *this, {m_mainListName.str().c_str(), kTransferTable, kTransferLayout, captions[pageCaption], 0x100 | 0x20},
-        kTransferPageX, listY);
+    CControlItem* list = PlaceTmsPageGrid(*this,
+                                          {m_mainListName.str().c_str(), kTransferTable, kTransferLayout,
+                                           captions[pageCaption], kFmtOwnColumns | kFmtListCheckBoxes},
+                                          kTransferPageX, listY);
     AddToolButtons(list);
     const bool importing = HasPermission("rz_transfer_order_import");
     AddExcelButtons(list, importing ? 3 : 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook,

@@ -120,13 +120,18 @@ bool CRZTMSTransferOrderMgSubDlg::BuildRowMenu(CMenu& menu)
     SetMenuEntry(popup, 32917, receipt == "recved");
     if (HasPermission("rz_transfer_order_verification_new")) {
         const bool closed = record->GetValue("is_closed") == "1";
-        SetupCloseMenu(m_tableName, popup, 32816, 32800, 32988, record, "collect", closed);
-        SetupCloseMenu(m_tableName, popup, 32792, 32821, 32794, record, "c_collect", closed);
-        SetupCloseMenu(m_tableName, popup, 33127, 33146, 33147, record, "c_collection_fee", closed);
-        SetupCloseMenu(m_tableName, popup, 32815, 32798, 32989, record, "receipt_pay", closed);
+        SetupCloseMenu(m_tableName, popup, kCmdMenuWriteOffArrivalCollect, kCmdMenuSettleCollect,
+                       kCmdMenuUnsettleCollect, record, "collect", closed);
+        SetupCloseMenu(m_tableName, popup, kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight,
+                       kCmdMenuUnsettleCollectFreight, record, "c_collect", closed);
+        SetupCloseMenu(m_tableName, popup, kCmdMenuListWriteOffCollectionFee, kCmdMenuListSettleCollectionFee,
+                       kCmdMenuListUnsettleCollectionFee, record, "c_collection_fee", closed);
+        SetupCloseMenu(m_tableName, popup, kCmdMenuWriteOffArrivalReceiptPay, kCmdMenuSettleReceiptPay,
+                       kCmdMenuUnsettleReceiptPay, record, "receipt_pay", closed);
     } else {
-        RemoveMenuItems(popup, 32816, 32792, 33127);
-        RemoveMenuItems(popup, 32815, 0, 0);
+        RemoveMenuItems(popup, kCmdMenuWriteOffArrivalCollect, kCmdMenuStatementCollectFreight,
+                        kCmdMenuListWriteOffCollectionFee);
+        RemoveMenuItems(popup, kCmdMenuWriteOffArrivalReceiptPay, 0, 0);
     }
     return true;
 }

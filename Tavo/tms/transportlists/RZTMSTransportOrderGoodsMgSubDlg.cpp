@@ -190,7 +190,9 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
 
     const int listY = y + m_queryItemHeight + kListCaptionHeight;
     CControlItem* list = PlaceTmsPageGrid(
-        *this, {kList, kLoadedGoodsTable, kLoadedGoodsLayout, "运输明细:", 0x100 | 0x20}, kLoadedGoodsX, listY);
+        *this,
+        {kList, kLoadedGoodsTable, kLoadedGoodsLayout, "运输明细:", kFmtOwnColumns | kFmtListCheckBoxes},
+        kLoadedGoodsX, listY);
     list->name_rc.SetRect(kLoadedGoodsX, listY - kListCaptionHeight, kLoadedGoodsX + 90, listY);
     // The row starts 10 px after the grid's caption, which it would otherwise cover.
     const ListToolbarButton remove[] = {{kCmdDelete, "删除", "transport_order_relate_goods_delete"}};
@@ -232,8 +234,10 @@ bool CRZTMSTransportOrderGoodsMgSubDlg::BuildRowMenu(CMenu& menu)
     if (popup == nullptr)
         return false;
     const bool closed = record->GetValue("is_closed") == "1";
-    SetupCloseMenu(m_tableName, popup, 32842, 32813, 32981, record, "collection_fee", closed);
-    SetupCloseMenu(m_tableName, popup, 32816, 32800, 32988, record, "collect", closed);
+    SetupCloseMenu(m_tableName, popup, kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee,
+                   kCmdMenuUnsettleCollectionFee, record, "collection_fee", closed);
+    SetupCloseMenu(m_tableName, popup, kCmdMenuWriteOffArrivalCollect, kCmdMenuSettleCollect,
+                   kCmdMenuUnsettleCollect, record, "collect", closed);
     return true;
 }
 

@@ -149,8 +149,10 @@ void CRZTMSTransportOrderMgSubDlg::OnLayout()
     AddQueryButtons(x + 8, y, h);
 
     const int listY = y + m_queryItemHeight + kListCaptionHeight;
-    CControlItem* list = PlaceTmsPageGrid(
-        *this, {kList, kTransportOrderTable, kTransportOrderLayout, "派车记录:", 0x100 | 0x20}, kTransportPageX, listY);
+    CControlItem* list = PlaceTmsPageGrid(*this,
+                                          {kList, kTransportOrderTable, kTransportOrderLayout,
+                                           "派车记录:", kFmtOwnColumns | kFmtListCheckBoxes},
+                                          kTransportPageX, listY);
     list->name_rc.SetRect(kTransportPageX, listY - kListCaptionHeight, kTransportPageX + 90, listY);
     AddButtonBar(list);
     // The row above the grid is the tools'; the Excel buttons stand at the query bar's right end.

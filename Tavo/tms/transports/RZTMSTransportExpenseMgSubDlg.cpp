@@ -24,7 +24,7 @@ constexpr int kClaimPageX = 10;
 constexpr int kClaimPageY = 8;
 constexpr int kClaimButtonGap = 6;
 // Row ticks in the sequence cells and the totals band; the columns are the UI table's.
-constexpr UINT kClaimListFormat = 0x20 | 0x10;
+constexpr UINT kClaimListFormat = kFmtListCheckBoxes | kFmtNumeric;
 // A combo whose entries are chosen by their codes only.
 constexpr UINT kClaimChooseOnly = 0x200 | 0x2;
 

@@ -27,7 +27,7 @@ namespace
 constexpr int kLinePageX = 10;
 constexpr int kLinePageY = 8;
 // The page's own columns (the defaults below).
-constexpr UINT kLineListFormat = 0x100;
+constexpr UINT kLineListFormat = kFmtOwnColumns;
 
 constexpr const char* kLineHead[] = {"order_time",
                                      "order_number",

@@ -25,7 +25,7 @@ namespace
 constexpr int kTransportPageX = 10;
 constexpr int kTransportPageY = 8;
 // The page's own columns (the defaults below), tick boxes and a totals row.
-constexpr UINT kTransportListFormat = 0x100 | 0x20 | 0x10;
+constexpr UINT kTransportListFormat = kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric;
 
 constexpr const char* kTransportDefaultColumns[] = {
     "making_time",    "t_number",     "t_s",          "disp_time",    "arrived_time", "t_t",

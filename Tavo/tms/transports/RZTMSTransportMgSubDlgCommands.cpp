@@ -99,14 +99,14 @@ bool CRZTMSTransportMgSubDlg::BuildRowMenu(CMenu& menu)
     const bool valid = row != nullptr && row->GetValue("is_invalid") != "1";
     const CString state = row != nullptr ? row->GetValue("t_s") : CString();
     if (!valid || (state != "loaded" && state != "working"))
-        EnableMenuItem(popup, 32778, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(popup, kCmdMenuInvalidate, MF_BYCOMMAND | MF_GRAYED);
     // 审核 and 取消审核 act on the acting rows, as their buttons do, and follow the same counts.
     int invalid = 0, loaded = 0, working = 0, arrived = 0, verified = 0;
     const int considered = CountSelectedByState(invalid, loaded, working, arrived, verified);
     if (verified >= considered)
-        EnableMenuItem(popup, 32929, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(popup, kCmdMenuVerify, MF_BYCOMMAND | MF_GRAYED);
     if (verified == 0)
-        EnableMenuItem(popup, 32930, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(popup, kCmdMenuUnverify, MF_BYCOMMAND | MF_GRAYED);
     return true;
 }
 

@@ -121,7 +121,7 @@ void CRZTMSDispatchBillDlg::OnAdd(int /*code*/, int /*id*/)
     if (grid == nullptr)
         return;
     if (!Editable())
-        OnModify(0, 1938);
+        OnModify(0, kCmdModify);
     int added = 0;
     grid->BeginUpdate();
     CRZTableContainer& picked = picker->resultSet;

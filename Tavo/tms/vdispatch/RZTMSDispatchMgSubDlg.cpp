@@ -200,8 +200,9 @@ void CRZTMSDispatchMgSubDlg::OnLayout()
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = PlaceListItem(kList, "ui_table_rz_tms_dispatch", m_tableName,
-                                       "派车记录:", 0x100 | 0x20, kDispatchPageX, kDispatchListY);
+    CControlItem* list =
+        PlaceListItem(kList, "ui_table_rz_tms_dispatch", m_tableName,
+                      "派车记录:", kFmtOwnColumns | kFmtListCheckBoxes, kDispatchPageX, kDispatchListY);
     list->name_rc.SetRect(kDispatchPageX, kDispatchListY - kListCaptionHeight, kDispatchPageX + 120,
                           kDispatchListY);
     AddLayoutButtons(list, true);
@@ -294,7 +295,7 @@ bool CRZTMSDispatchMgSubDlg::BuildRowMenu(CMenu& menu)
                    {kCmdMenuUnreject, "rejected"},
                    {kCmdMenuReturnToFactory, "working"},
                    {kCmdMenuCancelReturn, "back"}};
-    EnableMenuItem(popup, 32775, MF_BYCOMMAND | (row != nullptr ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(popup, kCmdMenuView, MF_BYCOMMAND | (row != nullptr ? MF_ENABLED : MF_GRAYED));
     for (const auto& entry : entries) {
         const bool on = row != nullptr && state == entry.state && DispatchMayRun(static_cast<int>(entry.id));
         EnableMenuItem(popup, entry.id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));

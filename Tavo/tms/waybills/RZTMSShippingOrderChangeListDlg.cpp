@@ -37,8 +37,8 @@ void CRZTMSShippingOrderChangeListDlg::BuildList()
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
     // 0x100: the dialog names the columns itself.
-    CControlItem* list = MakePickerList(kChangeList, "运单增减款:", "ui_rz_s_order_change", m_tableName, 0x1110,
-                                        m_itemFrameColor);
+    CControlItem* list = MakePickerList(kChangeList, "运单增减款:", "ui_rz_s_order_change", m_tableName,
+                                        kFmtFramed | kFmtOwnColumns | kFmtNumeric, m_itemFrameColor);
     list->name_rc.SetRect(10, 10, 110, 42);
     list->value_rc.SetRect(10, 42, W - 10, H - 40);
     AddPickerList(*this, list);

@@ -66,8 +66,8 @@ void CRZTMSShippingOrderListDlg::CreateOrderList()
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
     // 0x100: the dialog names the columns itself.
-    CControlItem* list = MakePickerList(kOrderList, "运单列表:", "ui_table_rz_shipping_order", m_tableName, 0x1100,
-                                        m_itemFrameColor);
+    CControlItem* list = MakePickerList(kOrderList, "运单列表:", "ui_table_rz_shipping_order", m_tableName,
+                                        kFmtFramed | kFmtOwnColumns, m_itemFrameColor);
     list->name_rc.SetRect(10, 10, 110, 30);
     list->value_rc.SetRect(10, 30, W - 14, H - 40);
     AddPickerList(*this, list);

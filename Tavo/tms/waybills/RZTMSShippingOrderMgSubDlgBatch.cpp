@@ -9,7 +9,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/FolderPicker.h"
+#include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"

@@ -311,7 +311,7 @@ bool CRZTMSShippingOrderMgSubDlg::BuildBatchMenu(CMenu& menu)
     SetEnabled(popup, 33203, Right("rz_s_order_lock") && CountSelectedWithValue("is_locked", "0") > 0);
     SetEnabled(popup, 33204, Right("rz_s_order_unlock") && CountSelectedWithValue("is_locked", "1") > 0);
     if (!Right("rz_s_order_consignor_name_update"))
-        popup->RemoveMenu(33212, MF_BYCOMMAND);
+        popup->RemoveMenu(kCmdMenuChangeConsignor, MF_BYCOMMAND);
     return true;
 }
 

@@ -25,8 +25,8 @@ void CRZTMSShippingOrderOtherCostListDlg::BuildList()
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    CControlItem* list = MakePickerList(kExpenseList, "运单其他支出:", "ui_table_shipping_order_expense", m_tableName,
-                                        0x1010, m_itemFrameColor);
+    CControlItem* list = MakePickerList(kExpenseList, "运单其他支出:", "ui_table_shipping_order_expense",
+                                        m_tableName, kFmtFramed | kFmtNumeric, m_itemFrameColor);
     list->name_rc.SetRect(10, 10, 110, 42);
     list->value_rc.SetRect(10, 42, W - 10, H - 40);
     AddPickerList(*this, list);

@@ -141,8 +141,9 @@ void CRZTMSShippingOrderSummarySubDlg::OnLayout()
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_SHIPPING_ORDER", kLayout, "运单管理:", 0x100 | 0x20},
-                                          kWaybillSummaryX, kWaybillSummaryListY);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this, {kMainList, "RZ_SHIPPING_ORDER", kLayout, "运单管理:", kFmtOwnColumns | kFmtListCheckBoxes},
+        kWaybillSummaryX, kWaybillSummaryListY);
     MeasureText("运单管理:", measured);
     list->name_rc.SetRect(kWaybillSummaryX, kWaybillSummaryListY - kWaybillSummaryToolRow,
                           kWaybillSummaryX + measured.cx + 30, kWaybillSummaryListY);

@@ -64,8 +64,9 @@ void CWarehouseSelectSalesOrderDlg::OnLayout()
     AddItem(bar);
 
     const int listHeight = (m_requestedHeight - kSalesBottomBand - kSalesCaptionBand - top - 104) / 2;
-    CControlItem* source = MakePickerList(kSourceList, "销售订单列表：", "ui_table_wms_sales_order", "WMS_SALES_ORDER",
-                                          0x20041010, m_itemFrameColor);
+    CControlItem* source =
+        MakePickerList(kSourceList, "销售订单列表：", "ui_table_wms_sales_order", "WMS_SALES_ORDER",
+                       kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtNumeric, m_itemFrameColor);
     source->name_rc.SetRect(left, top + 56, width - left, top + 76);
     source->value_rc.SetRect(left, top + 76, width - left, top + 76 + listHeight);
     AddPickerList(*this, source);
@@ -102,8 +103,9 @@ void CWarehouseSelectSalesOrderDlg::OnLayout()
             button->image_ids[slot] = static_cast<int>(pictures[slot]);
     }
 
-    CControlItem* chosen = MakePickerList(kSourceList, "已选销售订单列表：", "ui_table_wms_sales_order",
-                                          "WMS_SALES_ORDER", 0x41010, m_itemFrameColor);
+    CControlItem* chosen =
+        MakePickerList(kSourceList, "已选销售订单列表：", "ui_table_wms_sales_order", "WMS_SALES_ORDER",
+                       kFmtColumnList | kFmtFramed | kFmtNumeric, m_itemFrameColor);
     chosen->name_rc.SetRect(left, y + 8, width - left, y + 28);
     chosen->value_rc.SetRect(left, y + 28, width - left, y + 28 + listHeight);
     AddItem(chosen);

@@ -9,7 +9,7 @@ namespace
 {
 
 // Filter row under the headings, the page's own columns.
-constexpr UINT kWarehouseListFlags = 0x20000000u | 0x100u;
+constexpr UINT kWarehouseListFlags = kFmtListFilterRow | kFmtOwnColumns;
 constexpr UINT kConstantValueAlign = 0x2;
 
 } // namespace

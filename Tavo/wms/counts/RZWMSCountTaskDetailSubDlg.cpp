@@ -2,7 +2,7 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/lists/RowStateColors.h"
+#include "Tavo/framework/dialog/listparts/RowStateColors.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/tasks/TaskRowPainter.h"

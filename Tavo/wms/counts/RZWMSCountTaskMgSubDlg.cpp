@@ -4,7 +4,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
-#include "Tavo/framework/lists/RowStateColors.h"
+#include "Tavo/framework/dialog/listparts/RowStateColors.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/counts/RZWMSCountTaskDlg.h"
 #include "Tavo/wms/tasks/TaskRowPainter.h"

@@ -6,14 +6,14 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/orderparts/OrderFormNumbers.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 #include "src/text/Utf8Literal.h"
 

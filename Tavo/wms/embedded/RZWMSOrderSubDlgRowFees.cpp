@@ -6,8 +6,8 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/orderparts/OrderFormNumbers.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
-#include "Tavo/framework/orders/OrderFormNumbers.h"
 #include "Tavo/framework/orders/RateItemFee.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

@@ -150,8 +150,8 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
     }
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight - 10);
 
-    CControlItem* list =
-        PlaceStockList(*this, kList, "订单列表:", "ui_table_wms_e_order", 0x20, kEOrderPageLeft, kEOrderListTop);
+    CControlItem* list = PlaceStockList(*this, kList, "订单列表:", "ui_table_wms_e_order", kFmtListCheckBoxes,
+                                        kEOrderPageLeft, kEOrderListTop);
     AddLayoutButtons(list, true);
     BuildToolbar(list);
     AddExcelButtons(list, 3, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,

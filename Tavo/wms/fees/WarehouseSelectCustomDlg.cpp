@@ -13,7 +13,7 @@ namespace
 
 constexpr const char* kCustomerColumns[] = {"name", "contact", "phone", "mobile", "address"};
 // The grid shows its filter row and takes the columns this picker names.
-constexpr UINT kListFormat = 0x20000000 | 0x100;
+constexpr UINT kListFormat = kFmtListFilterRow | kFmtOwnColumns;
 
 } // namespace
 
@@ -50,7 +50,7 @@ void CWarehouseSelectCustomDlg::BuildForm()
     const int m = m_buttonMargin[0];
     // 0x20: a check box in each row's sequence cell.
     CControlItem* list = MakePickerList(kCustomerList, "客户信息列表:", "ui_table_rz_customer", "RZ_CUSTOMER",
-                                        kListFormat | (multiSelect ? 0x20u : 0u), 0);
+                                        kListFormat | (multiSelect ? kFmtListCheckBoxes : 0u), 0);
     list->name_rc.SetRect(m, 20, m + 500, 40);
     list->value_rc.SetRect(m, 40, m_requestedWidth - m - 4,
                            m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);

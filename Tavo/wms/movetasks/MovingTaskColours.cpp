@@ -1,6 +1,6 @@
 #include "Tavo/wms/movetasks/MovingTaskColours.h"
 
-#include "Tavo/framework/lists/RowStateColors.h"
+#include "Tavo/framework/dialog/listparts/RowStateColors.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/tasks/TaskRowPainter.h"
 

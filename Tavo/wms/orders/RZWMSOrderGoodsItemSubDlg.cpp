@@ -33,7 +33,8 @@ namespace
 {
 
 // The list builds its own columns (0x100) among the goods-item list's flags.
-constexpr UINT kGoodsItemListFlags = 0x60045110;
+constexpr UINT kGoodsItemListFlags = kFmtSequenceName | kFmtListFilterRow | kFmtColumnList |
+                                     kFmtListNoSorting | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
 
 struct GoodsItemSetup {
     const char* listName;

@@ -25,8 +25,8 @@ namespace
 
 constexpr int kGoodsQuantityScale = 6;
 // The list builds its own columns (0x100) among the list flags of the goods lists.
-constexpr UINT kMainListFlags = 0x50001110;
-constexpr UINT kDeliveryListFlags = 0x50001010;
+constexpr UINT kMainListFlags = kFmtSequenceName | kFmtNoSequence | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
+constexpr UINT kDeliveryListFlags = kFmtSequenceName | kFmtNoSequence | kFmtFramed | kFmtNumeric;
 // A tool button whose rectangle stays where the layout put it.
 constexpr UINT kFixedButtonFlag = 0x2000000;
 

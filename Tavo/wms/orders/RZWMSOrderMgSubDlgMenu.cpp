@@ -64,8 +64,8 @@ bool CRZWMSOrderMgSubDlg::BuildContextMenu(CMenu& menu) const
     CMenu* popup = menu.GetSubMenu(0);
     if (!popup)
         return false;
-    RemoveMenuItems(popup, HasPermission("wms_order_if_error_clear") ? 0 : 33181,
-                    HasPermission("wms_order_if_express_clear") ? 0 : 33213, 0);
+    RemoveMenuItems(popup, HasPermission("wms_order_if_error_clear") ? 0 : kCmdMenuClearApiError,
+                    HasPermission("wms_order_if_express_clear") ? 0 : kCmdMenuClearExpressNumbers, 0);
     if (!HasPermission("wms_io_pic")) {
         Grey(popup, 33171);
         Grey(popup, 33172);

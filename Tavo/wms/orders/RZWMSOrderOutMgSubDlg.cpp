@@ -151,9 +151,9 @@ bool CRZWMSOrderOutMgSubDlg::BuildBatchMenu(CMenu& menu) const
     if (!popup)
         return false;
     if (!HasPermission("wms_order_off"))
-        EnableMenuItem(popup, 33216, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(popup, kCmdMenuTakeOff, MF_BYCOMMAND | MF_GRAYED);
     if (!HasPermission("wms_order_unoff"))
-        EnableMenuItem(popup, 33217, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(popup, kCmdMenuUndoTakeOff, MF_BYCOMMAND | MF_GRAYED);
     return true;
 }
 

@@ -29,7 +29,8 @@ namespace
 {
 
 constexpr const char* kRelateList = "WMS_ORDER_RELATE_ORDER";
-constexpr UINT kRelateListFlags = 0x40005110;
+constexpr UINT kRelateListFlags =
+    kFmtSequenceName | kFmtListNoSorting | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
 
 bool HasPositiveRowId(const CRZTable& record)
 {

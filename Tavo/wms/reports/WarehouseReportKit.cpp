@@ -23,10 +23,10 @@ namespace
 {
 
 constexpr UINT kReportSheetFlag = 0x1000000;
-constexpr UINT kReportLandscapeFlag = 0x800000;
+constexpr UINT kReportLandscapeFlag = kLayoutLandscape;
 constexpr UINT kReportTitleAlign = kAlignMiddle | kAlignCenter;
 constexpr UINT kReportDisplayOnly = kFmtTransparent | kFmtReadOnly;
-constexpr UINT kReportBarComboFlags = 0x2001200;
+constexpr UINT kReportBarComboFlags = kFmtUnscaled | kFmtFramed | kFmtReadOnly;
 constexpr UINT kReportCustomerFlags = 0x1001;
 constexpr int kReportBarHeight = 40;
 constexpr int kReportPrintButtonWidth = 80;

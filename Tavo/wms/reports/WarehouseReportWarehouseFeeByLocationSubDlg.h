@@ -22,7 +22,7 @@ class CWarehouseReportWarehouseFeeByLocationSubDlg : public CMyDialog
 };
 
 // The fee grids' flags: the totals bar, and no sequence column after the page's own columns.
-inline constexpr UINT kLocationFeeGridFlags = 0x1000 | 0x10 | 0x10000000;
+inline constexpr UINT kLocationFeeGridFlags = kFmtNoSequence | kFmtFramed | kFmtNumeric;
 
 // The grid of the fee by location and by packing: the location counts and fees of a row, for
 // a user without a saved layout of it.

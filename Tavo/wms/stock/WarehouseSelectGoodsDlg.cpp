@@ -104,8 +104,9 @@ void CWarehouseSelectGoodsDlg::OnLayout()
     const int listTop = top + 56;
     const int listHeight = (m_requestedHeight - kBottomBand - kCaptionBand - top - 56 - 32) / 2;
     AddPickerQueryItems(listTop);
-    CControlItem* source = MakePickerList(row->sourceList, "待选货物列表：", row->uiTable, row->sourceTable,
-                                          0x20041010 | row->listFlags, m_itemFrameColor);
+    CControlItem* source = MakePickerList(
+        row->sourceList, "待选货物列表：", row->uiTable, row->sourceTable,
+        kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtNumeric | row->listFlags, m_itemFrameColor);
     source->name_rc.SetRect(left, top + 36, width - left, listTop);
     source->value_rc.SetRect(left, listTop, width - left, listTop + listHeight);
     AddPickerList(*this, source);
@@ -144,8 +145,9 @@ void CWarehouseSelectGoodsDlg::OnLayout()
             button->image_ids[slot] = static_cast<int>(pictures[slot]);
     }
 
-    CControlItem* chosen = MakePickerList(row->sourceList, "已选货物列表:", row->uiTable, row->chosenTable,
-                                          0x41010 | row->listFlags, m_itemFrameColor);
+    CControlItem* chosen =
+        MakePickerList(row->sourceList, "已选货物列表:", row->uiTable, row->chosenTable,
+                       kFmtColumnList | kFmtFramed | kFmtNumeric | row->listFlags, m_itemFrameColor);
     chosen->name_rc.SetRect(left, y + 32, width - left, y + 52);
     chosen->value_rc.SetRect(left, y + 52, width - left, y + 52 + listHeight);
     AddItem(chosen);

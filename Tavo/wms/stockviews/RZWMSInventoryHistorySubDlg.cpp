@@ -198,8 +198,8 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
     }
 
     const int listTop = optionsTop + 28 + kStockCaptionRow;
-    CControlItem* list = PlaceStockList(*this, kList, "历史库存:", "ui_wms_inventor_history", 0x100, kHistoryMargin,
-                                        listTop);
+    CControlItem* list = PlaceStockList(*this, kList, "历史库存:", "ui_wms_inventor_history", kFmtOwnColumns,
+                                        kHistoryMargin, listTop);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, listTop - kStockCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);

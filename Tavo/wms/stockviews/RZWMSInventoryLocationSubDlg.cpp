@@ -180,7 +180,7 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
 
     // Page default columns and a tick box in every row.
     CControlItem* list = PlaceStockList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods",
-                                        0x100 | 0x20, kLocationLeft, kLocationListTop);
+                                        kFmtOwnColumns | kFmtListCheckBoxes, kLocationLeft, kLocationListTop);
     AddLayoutButtons(list, true);
     const int captionTop = kLocationListTop - kStockCaptionRow;
     // The action buttons fill the caption row: the Excel buttons stand in the row above it, at

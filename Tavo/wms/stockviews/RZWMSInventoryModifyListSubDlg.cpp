@@ -72,7 +72,7 @@ void CRZWMSInventoryModifyListSubDlg::OnLayout()
 
     // Page default columns and a tick box in every row.
     CControlItem* list = PlaceStockList(*this, kList, "修改记录:", "ui_table_wms_goods_stock_modify_list",
-                                        0x100 | 0x20, kModifyLeft, kModifyListTop);
+                                        kFmtOwnColumns | kFmtListCheckBoxes, kModifyLeft, kModifyListTop);
     // The layout buttons first: the action row stops short of them.
     AddLayoutButtons(list, true);
     AddActionButtons(list);

@@ -91,8 +91,8 @@ void CRZWMSInventoryTotalSubDlg::OnLayout()
     PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, true);
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
 
-    CControlItem* list = PlaceStockList(*this, kList, "库存列表:", "ui_table_wms_goods_stock", 0x100, kTotalLeft,
-                                        kTotalListTop);
+    CControlItem* list = PlaceStockList(*this, kList, "库存列表:", "ui_table_wms_goods_stock", kFmtOwnColumns,
+                                        kTotalLeft, kTotalListTop);
     if (CMyListCtrl* grid = GetMainListControl()) {
         // The totals show no pallet, whatever a saved layout holds.
         if (const ColumnInfo* pallet = grid->FindColumnByName("pallet_number")) {

@@ -72,8 +72,8 @@ void CRZWMSInventoryUnpackListSubDlg::OnLayout()
     AddQueryButtons(x + 8, row.y, row.h);
 
     // Page default columns and a tick box in every row.
-    CControlItem* list = PlaceStockList(*this, kList, "拆包记录:", "ui_table_wms_unpack_list", 0x100 | 0x20,
-                                        kUnpackLeft, kUnpackListTop);
+    CControlItem* list = PlaceStockList(*this, kList, "拆包记录:", "ui_table_wms_unpack_list",
+                                        kFmtOwnColumns | kFmtListCheckBoxes, kUnpackLeft, kUnpackListTop);
     const StockActionButton invalidate[] = {
         {kCmdInvalidateEntry, "作废", "wms_unpack_list_invalid", false, 0, 0}};
     // The layout buttons first: the action row stops short of them.

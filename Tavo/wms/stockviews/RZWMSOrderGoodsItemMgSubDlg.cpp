@@ -86,7 +86,8 @@ void CRZWMSOrderGoodsItemMgSubDlg::OnLayout()
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
 
     const int listTop = kStockBarTop + kStockBarHeight + kStockCaptionRow + 12;
-    CControlItem* list = PlaceStockList(*this, kList, "货品列表:", kGoodsItemUITable, 0x100u, kStockBarTop, listTop);
+    CControlItem* list =
+        PlaceStockList(*this, kList, "货品列表:", kGoodsItemUITable, kFmtOwnColumns, kStockBarTop, listTop);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, listTop - kStockCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);

@@ -131,9 +131,8 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
     }
     AddQueryButtons(x + 8, row.y, row.h);
 
-    CControlItem* list =
-        PlaceStockList(*this, m_mainListName.str().c_str(), shape.listCaption, shape.uiTable, shape.listFlags | 0x20,
-                       kTaskLeft, kTaskListTop);
+    CControlItem* list = PlaceStockList(*this, m_mainListName.str().c_str(), shape.listCaption, shape.uiTable,
+                                        shape.listFlags | kFmtListCheckBoxes, kTaskLeft, kTaskListTop);
     const int captionTop = kTaskListTop - kStockCaptionRow;
     CSize caption;
     MeasureText(shape.listCaption, caption);

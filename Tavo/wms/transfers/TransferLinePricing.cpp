@@ -1,10 +1,10 @@
 #include "Tavo/wms/transfers/TransferLinePricing.h"
 
-#include "Tavo/framework/orders/OrderFormNumbers.h"
+#include "Tavo/framework/dialog/orderparts/OrderFormNumbers.h"
 #include "Tavo/framework/orders/RateItemFee.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/params/ParamItem.h"
 #include "src/numbers/Units.h"
+#include "src/params/ParamItem.h"
 #include "velmore/FeeArith.h"
 
 namespace

@@ -46,7 +46,8 @@ CControlItem* AddAssignList(CMyDialog& dialog, const char* name, const char* cap
                             const char* table, int left, int right, int captionTop, int captionWidth,
                             int rows)
 {
-    CControlItem* list = MakePickerList(name, caption, uiTable, table, 0x1010, dialog.m_itemFrameColor);
+    CControlItem* list =
+        MakePickerList(name, caption, uiTable, table, kFmtFramed | kFmtNumeric, dialog.m_itemFrameColor);
     list->name_rc.SetRect(left, captionTop, left + captionWidth, captionTop + kAssignCaptionRow);
     list->value_rc.SetRect(left, captionTop + kAssignCaptionRow, right,
                            captionTop + kAssignCaptionRow + rows);

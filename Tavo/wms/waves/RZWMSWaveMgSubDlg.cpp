@@ -190,8 +190,8 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     AddQueryButtons(x + 8, kStockBarTop, h);
 
     // Tick boxes: the state commands and 删除 take the ticked waves.
-    CControlItem* list =
-        PlaceStockList(*this, kList, "波次列表:", "ui_table_wms_wave", 0x20, kWaveMgLeft, kWaveMgListTop);
+    CControlItem* list = PlaceStockList(*this, kList, "波次列表:", "ui_table_wms_wave", kFmtListCheckBoxes,
+                                        kWaveMgLeft, kWaveMgListTop);
     list->value_rc.right = list->value_rc.left + kGridWidth;
     // The caption stays undrawn: the toolbar stands in its place.
     list->name_rc.right = list->name_rc.left;

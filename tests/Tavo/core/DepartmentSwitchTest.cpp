@@ -6,7 +6,7 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/DialogTemplate.h"
 #include "src/json/Json.h"

@@ -1,15 +1,15 @@
 // Saving and deleting against the fake service: required fields, the save request, failures
 // that keep the form, the change event that reaches another open dialog, and deletes.
 
-#include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The data-change event bus delivering to real dialogs registered in theDialogMap.
 
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The main dialog owns the event bus for its whole life and fills it when it initialises.
 
 #include "LoginFixture.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "MainWindowFixture.h"
 
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "platform/windows/DialogTemplate.h"
 
 namespace

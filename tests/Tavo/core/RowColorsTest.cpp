@@ -1,9 +1,9 @@
 // Rows coloured by record state, fixed cell colours, counter marks and the display fields a
 // reply row gets before it becomes a record.
 
-#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/framework/lists/RowStateColors.h"
+#include "Tavo/framework/dialog/listparts/RowStateColors.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include "platform/testing/TestSeams.h"
 

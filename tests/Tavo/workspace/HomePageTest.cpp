@@ -2,16 +2,16 @@
 // and its reply on the chart, the reload on a department change, the handles that slide the
 // chart and the tiles away and back, and the series boxes.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/RZAPIClient.h"
-#include "Tavo/core/RZEventManager.h"
 #include "Tavo/framework/dialog/DialogMap.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/workspace/HomePageMath.h"
 #include "Tavo/workspace/RZHomePage.h"
 #include "Tavo/workspace/RZHomePageSubDlg.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/workspace/WorkspaceFixture.h"
 #include "tests/support/TempDir.h"
 

@@ -12,7 +12,7 @@ namespace
 {
 
 // A check box in each row's sequence cell.
-constexpr UINT kIfListFormat = 0x20;
+constexpr UINT kIfListFormat = kFmtListCheckBoxes;
 
 } // namespace
 

@@ -26,8 +26,8 @@ constexpr int kQtyDecimals = 4;
 constexpr int kZeroTestDecimals = 4;
 // total_fee shows at least two decimals.
 constexpr int kTotalMinDecimals = 2;
-constexpr UINT kFormItemFlags = 0x1000;
-constexpr UINT kFeeListFlags = 0x40001110;
+constexpr UINT kFormItemFlags = kFmtFramed;
+constexpr UINT kFeeListFlags = kFmtSequenceName | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
 constexpr const char* kOverflow = "计费金额超出范围";
 
 constexpr const char* kFeeColumns[] = {"fee_name", "fee_code", "rate",     "qty",   "base_charge",

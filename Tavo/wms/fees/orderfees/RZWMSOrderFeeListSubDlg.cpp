@@ -19,7 +19,8 @@
 namespace
 {
 
-constexpr UINT kFeeGridFlags = 0x40005110;
+constexpr UINT kFeeGridFlags =
+    kFmtSequenceName | kFmtListNoSorting | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
 constexpr const char* kChargeColumns[] = {
     "charge_no", "billing_date", "fee_code", "fee_name", "is_verified", "is_manual",    "qty",      "rate",   "base_charge",
     "surcharge", "cash",         "total_fee", "v_total_fee", "payment_type", "receipt_no", "currency", "charge_uom", "remark"};

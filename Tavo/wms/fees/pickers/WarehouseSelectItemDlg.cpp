@@ -10,7 +10,7 @@ namespace
 {
 
 // Filter row, paged.
-constexpr UINT kGoodsListFormat = 0x20020100;
+constexpr UINT kGoodsListFormat = kFmtListFilterRow | kFmtServerTotals | kFmtOwnColumns;
 
 } // namespace
 

@@ -27,7 +27,7 @@ namespace
 
 constexpr const char* kRateDlgUITable = "ui_table_wms_rate";
 // A check box in each row's sequence cell and the filter row.
-constexpr UINT kRateDlgListFormat = 0x20 | 0x20000000;
+constexpr UINT kRateDlgListFormat = kFmtListFilterRow | kFmtListCheckBoxes;
 
 struct RateDlgButton {
     int id;

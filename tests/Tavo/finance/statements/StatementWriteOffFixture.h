@@ -6,11 +6,11 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"

@@ -20,6 +20,9 @@ namespace
 
 using CustomerOrderLayoutTest = CustomerOrderPageTest;
 
+// A page wider than those of the full-screen windows below: every button has room on it.
+constexpr int kWidePage = 1900;
+
 struct OrderShownButton {
     std::string caption;
     CRect box;
@@ -66,9 +69,9 @@ TEST_F(CustomerOrderLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
     // page at 1600x900 beside the workspace's message bar, as the sample account sees it.
     const Case cases[] = {
         {"CRZTMSOrderMgSubDlg", 1000, 0},         {"CRZTMSOrderMgSubDlg", 1340, 0},
-        {"CRZTMSOrderMgSubDlg", 1574, 0},         {"CRZTMSOrderMgSubDlg", kCmdNew, 0},
+        {"CRZTMSOrderMgSubDlg", 1574, 0},         {"CRZTMSOrderMgSubDlg", kWidePage, 0},
         {"CRZTMSOrderMgSubDlg", 1340, 1},         {"CRZTMSOrderMgSubDlg", 1516, 1},
-        {"CRZTMSOrderMgSubDlg", kCmdNew, 1},      {"CRZTMSOrderMgSubDlg", 1340, 2},
+        {"CRZTMSOrderMgSubDlg", kWidePage, 1},      {"CRZTMSOrderMgSubDlg", 1340, 2},
         {"CRZTMSOrderMgSubDlg", 1574, 2},         {"CRZTMSOrderExpensesMgSubDlg", 1000, 0},
         {"CRZTMSOrderExpensesMgSubDlg", 1340, 1}, {"CRZTMSOrderExpensesMgSubDlg", 1516, 1},
         {"CRZTMSOrderExpensesMgSubDlg", 1340, 2}, {"CRZTMSOrderIncomeMgSubDlg", 1000, 0},

@@ -7,7 +7,7 @@
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/counts/RZWMSCountTaskDetailSubDlg.h"

@@ -6,7 +6,7 @@
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/wms/fees/orderfees/RZWMSOrderFeeInputDlg.h"
 #include "tests/support/FakeWmsFeeBook.h"
 

@@ -7,7 +7,7 @@
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/core/RZEventManager.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryInOutListSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
