@@ -1,8 +1,8 @@
 // The warehouse stock as the goods picker and 发地仓库 ask for it: the store's waybills standing
 // in the warehouse (those carrying a warehouse side, "wms": the samples' stock and every waybill
-// once accepted), in the states the request names, one page at a time; a query by id answers
-// that waybill alone. Each query carries a warehouse side ("wms"); the stand-in keeps one
-// warehouse, so every side is answered from the same stock.
+// once accepted), one page at a time; a query by id answers that waybill alone. Each query
+// carries a warehouse side ("wms"); the stand-in keeps one warehouse, so every side is answered
+// from the same stock.
 
 #include "tests/support/FakeServiceGoodsPicker.h"
 
@@ -55,7 +55,13 @@ std::string GoodsPickerAnswer(FakeService& service, const std::string& path, con
     std::vector<FakeRecordStore::Condition> where;
     if (const std::string id = params.GetChildValue("id"); !id.empty())
         where.push_back({"id", {id}});
-    if (std::vector<std::string> states = Alternatives(params.GetChildValue("shipping_order_state")); !states.empty())
+    // The departure warehouse's stock is asked in the states the request names; the other sides
+    // (pickup, delivery, the destination, a transfer kind) are the same one warehouse here, whose
+    // stock offered to them is what waits in it, not yet on a vehicle.
+    std::vector<std::string> states = Alternatives(params.GetChildValue("shipping_order_state"));
+    if (params.GetChildValue("wms") != "depart")
+        states = {"waiting"};
+    if (!states.empty())
         where.push_back({"shipping_order_state", std::move(states)});
     std::vector<Record> stock;
     for (Record& waybill : store.Query(kWaybillRecords, where))
