@@ -6,6 +6,8 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceSorting.h"
+#include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeStockShelf.h"
 #include "tests/support/StoreReplies.h"
 
@@ -294,6 +296,15 @@ std::string FakeService::WmsFeeBook::Insert(const Side& side, const CAPPParamIte
         for (const char* field : side.table->required)
             if (item->GetChildValue(field).empty())
                 return FakeRecordStore::MissingField(*side.table, field);
+    // A fee is entered for an order the service holds: a stock-in or stock-out order of the store,
+    // a sorting order or a transfer line.
+    for (const auto& item : sent->children) {
+        const std::string orderId = item->GetChildValue("transaction_id");
+        const bool held = store.Find(kStockInOrderRecords, orderId) || store.Find(kStockOutOrderRecords, orderId) ||
+                          !SortingOrderRow(orderId).empty() || !StockTransferRow(orderId).empty();
+        if (!held)
+            return FakeRecordStore::Refusal("404", reinterpret_cast<const char*>(u8"仓储订单不存在(") + orderId + ")");
+    }
     std::vector<Fields> stored;
     for (const auto& item : sent->children) {
         CAPPParamItem fee;

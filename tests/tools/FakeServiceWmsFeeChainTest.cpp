@@ -333,6 +333,18 @@ TEST(FakeServiceWmsFeeChain, AnExpenseIsOwedToTheSupplierNamedAndListedUnderItsS
     EXPECT_EQ(Stepped(fake, "/api/verifyCharge", "97101"), "404");
 }
 
+TEST(FakeServiceWmsFeeChain, AFeeOfASortingOrderOrATransferIsEnteredUnderIt)
+{
+    for (const char* order : {"9101", "9501"}) {
+        FakeService fake;
+        const auto entered = Ask(fake, "/api/insertCharge",
+                                 std::string(R"({"items":[{"transaction_id":")") + order +
+                                     R"(","transaction_type":"wms_order","fee_code":"in_fee","total_fee":"8"}]})");
+        ASSERT_EQ(entered->GetChildValue("code"), "0") << order << ": " << entered->ToJson();
+        EXPECT_EQ(fake.WmsFees().FeesOf(order, false), (std::vector<std::string>{"96101"})) << order;
+    }
+}
+
 TEST(FakeServiceWmsFeeChain, FeeRefusalsOfEveryKindChangeNothing)
 {
     const struct {
@@ -349,6 +361,11 @@ TEST(FakeServiceWmsFeeChain, FeeRefusalsOfEveryKindChangeNothing)
          "400"},
         {"an expense without its supplier", "/api/v2/insertExpense",
          R"({"items":[{"transaction_id":"71001","fee_code":"unloading_fee","amount":"5"}]})", "400"},
+        {"a charge for an order not held", "/api/insertCharge",
+         R"({"items":[{"transaction_id":"71001","fee_code":"in_fee"},{"transaction_id":"79999","fee_code":"in_fee"}]})",
+         "404"},
+        {"an expense for an order not held", "/api/v2/insertExpense",
+         R"({"items":[{"transaction_id":"9199","fee_code":"unloading_fee","supplier_name":"4201"}]})", "404"},
         {"verifying a verified charge", "/api/verifyCharge", R"({"items":[{"id":"96002"},{"id":"96001"}]})", "409"},
         {"unverifying a charge not verified", "/api/unverifyCharge", R"({"items":[{"id":"96001"},{"id":"96002"}]})",
          "409"},
