@@ -37,7 +37,7 @@ const StoreTable kStockRecords = {"wms_goods_stock", "库存", "wms_goods_stock.
 const StoreTable kPssStockRecords = {"pss_goods_stock", "库存", "pss_goods_stock.json", nullptr, "", nullptr, nullptr,
                                      {"number"}, 95201};
 
-const StoreTable kPssModifyRecords = {"pss_modify_list", "库存修改记录", nullptr, nullptr, "", nullptr, nullptr,
+const StoreTable kPssModifyRecords = {"pss_modify_list", "库存修改记录", "pss_modify_list.json", nullptr, "", nullptr, nullptr,
                                       {"pss_goods_stock_id", "new_stock"}, 96501};
 
 const StoreTable kPssPurchaseOrderRecords = {"pss_p_order", "采购订单", "pss_p_orders.json", "order_number", "CG",

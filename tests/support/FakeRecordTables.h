@@ -27,7 +27,8 @@ extern const StoreTable kStockOrderLineRecords;
 extern const StoreTable kStockRecords;
 // The purchase-sales-stock stock rows: one supplier's goods of one batch at one location.
 extern const StoreTable kPssStockRecords;
-// The counts of the purchase-sales-stock rows, each under its row's "pss_goods_stock_id".
+// The counts of the purchase-sales-stock rows, each under its row's "pss_goods_stock_id" with
+// the row's goods, place and batch as they were when counted.
 extern const StoreTable kPssModifyRecords;
 // The purchase-sales-stock purchase and sales orders ("CG" or "XS" + yymmdd + serial), each with
 // its goods lines nested; a saved order waits to be submitted.

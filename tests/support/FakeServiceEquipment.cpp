@@ -1,6 +1,5 @@
 // The service's side of the special equipment: a catalogue of tail lifts, reefer units and
-// forklifts in the head office and one branch, and the pieces two sample waybills carry. Also
-// the records that stock counts left in the purchase-sales-stock warehouses.
+// forklifts in the head office and one branch, and the pieces two sample waybills carry.
 
 #include "tests/support/FakeServiceEquipment.h"
 
@@ -26,8 +25,6 @@ struct FleetPssBooks {
     std::vector<FleetPssRow> equipment;
     // The pieces a waybill carries: waybill id, catalogue id and count, with the dispatch.
     std::vector<FleetPssRow> carried;
-    // What stock counts and edits changed, newest first.
-    std::vector<FleetPssRow> stockChanges;
     int nextId = 4700;
 };
 
@@ -81,46 +78,6 @@ FleetPssBooks SampleFleetPssBooks()
                                  {"vehicle_number", FleetPssU8(row.vehicle)},
                                  {"equipment_id", row.piece},
                                  {"qty", row.qty}});
-    const struct {
-        const char* id;
-        const char* time;
-        const char8_t* supplier;
-        const char* warehouseId;
-        const char8_t* warehouse;
-        const char* number;
-        const char8_t* name;
-        const char* location;
-        const char* stock;
-        const char* newStock;
-        const char* batch;
-        const char* newBatch;
-    } changes[] = {
-        {"5301", "2026-12-21 16:40:00", u8"杭州恒达纺织有限公司", "301", u8"萧山一号仓", "FZ-2208", u8"涤纶色织布",
-         "A-01-03", "120", "118", "B2612", "B2612"},
-        {"5302", "2026-12-20 10:05:00", u8"宁波海润电器有限公司", "301", u8"萧山一号仓", "DQ-1150", u8"电热水壶 1.5L",
-         "B-02-01", "48", "50", "B2611", "B2611A"},
-        {"5303", "2026-12-18 14:20:00", u8"杭州恒达纺织有限公司", "301", u8"萧山一号仓", "FZ-1003", u8"纯棉坯布",
-         "C-05-02", "300", "296.5", "B2610", "B2610"},
-    };
-    for (const auto& change : changes) {
-        FleetPssRow row = {{"id", change.id},
-                            {"op_time", change.time},
-                            {"supplier_name", FleetPssU8(change.supplier)},
-                            {"warehouse_id", change.warehouseId},
-                            {"warehouse_name", FleetPssU8(change.warehouse)},
-                            {"number", change.number},
-                            {"name", FleetPssU8(change.name)},
-                            {"warehouse_location_code", change.location},
-                            {"unit", FleetPssU8(u8"米")},
-                            {"stock", change.stock},
-                            {"new_stock", change.newStock},
-                            {"batch", change.batch},
-                            {"new_batch", change.newBatch},
-                            {"op_name", FleetPssU8(u8"王晓明")},
-                            {"op", "demo"},
-                            {"created_time", change.time}};
-        books.stockChanges.push_back(std::move(row));
-    }
     return books;
 }
 
@@ -256,26 +213,6 @@ std::string CarriedEquipment(const FleetPssBooks& books, const CAPPParamItem& pa
     return FleetPssRowsReply(rows, params);
 }
 
-// The stock changes by goods code, supplier name and warehouse.
-std::string StockChanges(const FleetPssBooks& books, const CAPPParamItem& params)
-{
-    std::vector<const FleetPssRow*> rows;
-    for (const FleetPssRow& row : books.stockChanges) {
-        bool matches = true;
-        for (const char* field : {"number", "supplier_name"}) {
-            const std::string wanted = params.GetChildValue(field);
-            if (!wanted.empty() && row.at(field).find(wanted) == std::string::npos)
-                matches = false;
-        }
-        const std::string warehouse = params.GetChildValue("warehouse_id");
-        if (!warehouse.empty() && row.at("warehouse_id") != warehouse)
-            matches = false;
-        if (matches)
-            rows.push_back(&row);
-    }
-    return FleetPssRowsReply(rows, params);
-}
-
 } // namespace
 
 void ResetEquipmentBooks()
@@ -296,8 +233,6 @@ std::string EquipmentAnswer(const std::string& path, const CAPPParamItem& params
         return EquipmentDelete(books, params);
     if (path == "/api/queryRZSorderREquipment")
         return CarriedEquipment(books, params);
-    if (path == "/api/v1/pss/modify/query")
-        return StockChanges(books, params);
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in's side of the fleet's special equipment (FakeServiceEquipment.cpp): the
 // equipment catalogue as it is inserted, updated and deleted, and the equipment each waybill
-// carries; and the records stock counts left in the purchase-sales-stock warehouse.
+// carries.
 
 #include <string>
 

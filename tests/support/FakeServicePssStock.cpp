@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -121,6 +122,35 @@ constexpr const char* kPssStockPlaceFields[] = {"lc",
                                                 "valid_stock",
                                                 "r_stock"};
 
+// What a count record keeps of the row it counted.
+constexpr const char* kPssStockCountedFields[] = {"supplier_name", "warehouse_id", "warehouse_name",
+                                                  "number", "name", "warehouse_location_code",
+                                                  "unit", "batch", "pallet_number", "stock"};
+
+std::string PssStockNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+// The count records by goods code, supplier and warehouse, the latest first.
+std::string PssStockCounts(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<PssStockRow> held = store.Query(kPssModifyRecords, {});
+    const std::string warehouse = params.GetChildValue("warehouse_id");
+    std::vector<PssStockRow> kept;
+    for (auto row = held.rbegin(); row != held.rend(); ++row) {
+        if (PssStockContains(*row, params, "number") && PssStockContains(*row, params, "supplier_name") &&
+            (warehouse.empty() || PssStockField(*row, "warehouse_id") == warehouse))
+            kept.push_back(*row);
+    }
+    return PssStockReply(kept, params);
+}
+
 } // namespace
 
 FakeService::PssStockBook::PssStockBook(FakeService& service) : m_service(service) {}
@@ -144,6 +174,8 @@ std::string FakeService::PssStockBook::Answer(const std::string& path, const CAP
     }
     if (path == "/api/v1/pss/remak/update" || path == "/api/v1/pss/quality/set")
         return Change(path, params);
+    if (path == "/api/v1/pss/modify/query")
+        return PssStockCounts(m_service.RecordStore(), params);
     if (path == "/api/v1/pss/modify") {
         if (!OwnsEvery(params, "pss_goods_stock_id"))
             return {};
@@ -328,8 +360,12 @@ std::string FakeService::PssStockBook::Modify(const CAPPParamItem& params)
     for (const auto& field : item->children)
         if (field->children.empty() && field->name != "id")
             sent.SetChildValue(field->name, field->value);
-    // The count is kept as a modification record with the row's stock before and after it.
+    // The count is kept as a modification record with the row's stock before and after it, and
+    // the goods, place and batch it found, which the count's list shows after the row changes.
     sent.SetChildValue("old_stock", PssStockField(*held, "stock"));
+    for (const char* field : kPssStockCountedFields)
+        sent.SetChildValue(field, PssStockField(*held, field));
+    sent.SetChildValue("op_time", PssStockNow());
     std::string refusal;
     const std::optional<Row> record = store.Insert(kPssModifyRecords, sent, &refusal);
     if (!record)

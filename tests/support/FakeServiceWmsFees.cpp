@@ -6,6 +6,8 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceSorting.h"
+#include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeStockShelf.h"
 #include "tests/support/StoreReplies.h"
 
@@ -67,31 +69,61 @@ int FeeNumber(const CAPPParamItem& params, const char* name)
     return std::atoi(params.GetChildValue(name).c_str());
 }
 
-// The sample stock of the customer (all of it without one), paged by the request.
-std::string StockForOut(const CAPPParamItem& params)
+// A quantity as the service writes it: no trailing zeros ("120", "12.5").
+std::string FeeQuantity(double value)
 {
-    const std::string text = FakeService::FixtureText("wms_stock_for_out.json");
-    CAPPParamItem all;
-    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
-        return {};
-    const std::string customer = params.GetChildValue("customer_id");
-    const int offset = FeeNumber(params, "offset");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    std::string written = text;
+    written.erase(written.find_last_not_of('0') + 1);
+    if (!written.empty() && written.back() == '.')
+        written.pop_back();
+    return written;
+}
+
+// The stock a stock-out order may take of the customer (all of it without one) in the warehouse,
+// one row per goods and batch from the stored stock rows: no held row, none emptied. The stock
+// is split into whole packages and the pieces left over.
+std::string StockForOut(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* field : {"customer_id", "warehouse_id"})
+        if (!params.GetChildValue(field).empty())
+            where.push_back({field, {params.GetChildValue(field)}});
+    std::vector<FeeFields> offered;
+    std::map<std::string, size_t> at;
+    for (const FeeFields& row : store.Query(kStockRecords, where)) {
+        const double free = std::atof(Value(row, "valid_stock").c_str());
+        if (Value(row, "is_hold") == "1" || free <= 0)
+            continue;
+        const std::string key = Value(row, "warehouse_id") + "|" + Value(row, "number") + "|" + Value(row, "batch");
+        auto found = at.find(key);
+        if (found == at.end()) {
+            FeeFields first = row;
+            first["stock"] = "0";
+            found = at.emplace(key, offered.size()).first;
+            offered.push_back(std::move(first));
+        }
+        FeeFields& total = offered[found->second];
+        total["stock"] = FeeQuantity(std::atof(total["stock"].c_str()) + free);
+    }
+    for (FeeFields& row : offered) {
+        const long long stock = std::llround(std::atof(row["stock"].c_str()));
+        const long long piece = std::max(1LL, std::llround(std::atof(Value(row, "package_piece").c_str())));
+        row["package_stock"] = std::to_string(stock / piece);
+        row["bulk_stock"] = std::to_string(stock % piece);
+    }
+    const int offset = std::max(0, FeeNumber(params, "offset"));
     const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 100;
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    int index = 0;
     int sent = 0;
-    for (const FeeFields& row : ReadFeeRows(all, "items")) {
-        if (!customer.empty() && row.at("customer_id") != customer)
-            continue;
-        if (index++ < offset || sent >= rows)
-            continue;
-        AddFeeRow(items, row);
-        ++sent;
-    }
+    for (size_t n = static_cast<size_t>(offset); n < offered.size() && sent < rows; ++n, ++sent)
+        AddFeeRow(items, offered[n]);
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("rows", std::to_string(sent));
+    reply.AddChild("total", std::to_string(offered.size()));
     return reply.ToJson();
 }
 
@@ -201,7 +233,7 @@ std::string FakeService::WmsFeeBook::Answer(const std::string& path, const CAPPP
     std::lock_guard<std::mutex> lock(m_mutex);
     // The stock picker's rows of a customer; the stock pages ask for stock in other manners.
     if (path == "/api/queryWMSStock" && params.GetChildValue("rz_query_type").rfind("select|", 0) == 0)
-        return StockForOut(params);
+        return StockForOut(m_service.RecordStore(), params);
     if (path.find("WMSRate") != std::string::npos)
         return Rates(path, params);
     if (path == "/api/updateOrderFeeItem" ||
@@ -264,6 +296,15 @@ std::string FakeService::WmsFeeBook::Insert(const Side& side, const CAPPParamIte
         for (const char* field : side.table->required)
             if (item->GetChildValue(field).empty())
                 return FakeRecordStore::MissingField(*side.table, field);
+    // A fee is entered for an order the service holds: a stock-in or stock-out order of the store,
+    // a sorting order or a transfer line.
+    for (const auto& item : sent->children) {
+        const std::string orderId = item->GetChildValue("transaction_id");
+        const bool held = store.Find(kStockInOrderRecords, orderId) || store.Find(kStockOutOrderRecords, orderId) ||
+                          !SortingOrderRow(orderId).empty() || !StockTransferRow(orderId).empty();
+        if (!held)
+            return FakeRecordStore::Refusal("404", reinterpret_cast<const char*>(u8"仓储订单不存在(") + orderId + ")");
+    }
     std::vector<Fields> stored;
     for (const auto& item : sent->children) {
         CAPPParamItem fee;

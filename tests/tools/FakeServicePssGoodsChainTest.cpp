@@ -167,6 +167,22 @@ TEST(FakeServicePssGoodsChain, GoodsEnteredAreBoughtIntoTheStockPagesRowCountedA
     EXPECT_EQ(kept->at("new_stock"), "30");
     EXPECT_EQ(ListedStock(fake, "SL-3010", "stock"), "30");
     EXPECT_EQ(ListedStock(fake, "SL-3010", "valid_stock"), "30");
+    // The count's list shows it first, with the goods and place it counted, by goods code and
+    // page by page.
+    const auto counts = Ask(fake, "/api/v1/pss/modify/query", R"({"number":"SL-3010","offset":"0","rows":"20"})");
+    ASSERT_EQ(counts->GetChildValue("total"), "1") << counts->ToJson();
+    const CAPPParamItem* listed = counts->FindChild("items")->children.front().get();
+    EXPECT_EQ(listed->GetChildValue("id"), record);
+    EXPECT_EQ(listed->GetChildValue("stock"), "40");
+    EXPECT_EQ(listed->GetChildValue("new_stock"), "30");
+    EXPECT_EQ(listed->GetChildValue("name"), U8(u8"挂面 龙须 1kg"));
+    EXPECT_EQ(listed->GetChildValue("warehouse_location_code"), "C-03-02");
+    EXPECT_EQ(listed->GetChildValue("batch"), "B20261219");
+    EXPECT_FALSE(listed->GetChildValue("op_time").empty());
+    const auto second = Ask(fake, "/api/v1/pss/modify/query", R"({"offset":"1","rows":"1"})");
+    EXPECT_EQ(second->GetChildValue("total"), "4") << second->ToJson();
+    ASSERT_EQ(second->FindChild("items")->children.size(), 1u);
+    EXPECT_EQ(second->FindChild("items")->children.front()->GetChildValue("number"), "FZ-2208");
 
     // 31 would leave the row below zero; 30 empties it.
     const std::string tooMany = ApprovedSale(fake, row, "31");
@@ -194,11 +210,12 @@ TEST(FakeServicePssGoodsChain, ACountWithoutItsQuantityOrBelowZeroChangesNothing
     for (const auto& c : cases) {
         FakeService fake;
         const auto before = fake.RecordStore().Find(kPssStockRecords, "95101");
+        const auto countsBefore = fake.RecordStore().Query(kPssModifyRecords, {});
         const auto answer = Ask(fake, "/api/v1/pss/modify", c.json);
         EXPECT_EQ(answer->GetChildValue("code"), "400") << c.name << ": " << answer->ToJson();
         EXPECT_FALSE(answer->GetChildValue("msg").empty()) << c.name;
         EXPECT_EQ(fake.RecordStore().Find(kPssStockRecords, "95101"), before) << c.name;
-        EXPECT_TRUE(fake.RecordStore().Query(kPssModifyRecords, {}).empty()) << c.name;
+        EXPECT_EQ(fake.RecordStore().Query(kPssModifyRecords, {}), countsBefore) << c.name;
     }
 }
 

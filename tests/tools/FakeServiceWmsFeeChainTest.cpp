@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace wms_fee_chain_test
 {
@@ -208,6 +209,57 @@ std::string Stepped(FakeService& fake, const std::string& path, const std::strin
     return Ask(fake, path, R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code");
 }
 
+// What the stock-out order's picker offers the customer in the demo's warehouse: "number/batch"
+// and its stock, in the order offered.
+std::vector<std::string> OfferedForOut(FakeService& fake)
+{
+    const auto reply = Ask(fake, "/api/queryWMSStock",
+                           R"({"customer_id":"3001","warehouse_id":"301","rz_query_type":"select|number",)"
+                           R"("strict":"1","offset":"0","rows":"100"})");
+    std::vector<std::string> offered;
+    if (const CAPPParamItem* items = reply->FindChild("items"))
+        for (const auto& item : items->children)
+            offered.push_back(item->GetChildValue("number") + "/" + item->GetChildValue("batch") + ":" +
+                              item->GetChildValue("stock"));
+    return offered;
+}
+
+std::string Moved(FakeService& fake, const std::string& kind, const std::string& line)
+{
+    const auto saved = Ask(fake, "/api/v1/wms/" + kind + "/insert",
+                           R"({"items":[{"id":"","customer_id":"3001","warehouse_id":"301","WMS_ORDER_GOODS_LIST":[)" +
+                               line + "]}]}");
+    EXPECT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    return Ask(fake, "/api/v1/wms/" + kind + "/" + kind, R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code");
+}
+
+TEST(FakeServiceWmsFeeChain, TheStockOutPickerOffersWhatWasStockedInAndNotWhatWasStockedOutToZero)
+{
+    FakeService fake;
+    // The rows of one goods and batch are offered as one; the held row is not.
+    const std::vector<std::string> before = {"SP-1003/B2612-01:11", "SP-1003/B2612-02:12", "HD-DT150/20261201:9",
+                                             "SP-1004/B2612-05:20"};
+    ASSERT_EQ(OfferedForOut(fake), before);
+    ASSERT_EQ(Moved(fake, "in", R"({"number":"SP-1003","quantity":"50","batch":"B2612-03","warehouse_location_code":"B-02-08"})"),
+              "0");
+    std::vector<std::string> stockedIn = before;
+    stockedIn.push_back("SP-1003/B2612-03:50");
+    EXPECT_EQ(OfferedForOut(fake), stockedIn);
+    ASSERT_EQ(Moved(fake, "out", R"({"number":"SP-1004","quantity":"20","wms_goods_stock_id":"8111"})"), "0");
+    EXPECT_EQ(OfferedForOut(fake), (std::vector<std::string>{"SP-1003/B2612-01:11", "SP-1003/B2612-02:12",
+                                                             "HD-DT150/20261201:9", "SP-1003/B2612-03:50"}));
+    // Page by page, and another customer's stock is not offered.
+    const auto second = Ask(fake, "/api/queryWMSStock",
+                            R"({"customer_id":"3001","warehouse_id":"301","rz_query_type":"select|batch","offset":"1","rows":"1"})");
+    ASSERT_EQ(second->FindChild("items")->children.size(), 1u);
+    EXPECT_EQ(second->FindChild("items")->children.front()->GetChildValue("batch"), "B2612-02");
+    const auto other = Ask(fake, "/api/queryWMSStock",
+                           R"({"customer_id":"3002","warehouse_id":"301","rz_query_type":"select|number"})");
+    for (const auto& item : other->FindChild("items")->children)
+        EXPECT_EQ(item->GetChildValue("customer_id"), "3002");
+}
+
 TEST(FakeServiceWmsFeeChain, AFeeEnteredForAnOrderSavedAtItsPageIsListedUnderItAndGoesThroughItsStepsInOrder)
 {
     FakeService fake;
@@ -281,6 +333,18 @@ TEST(FakeServiceWmsFeeChain, AnExpenseIsOwedToTheSupplierNamedAndListedUnderItsS
     EXPECT_EQ(Stepped(fake, "/api/verifyCharge", "97101"), "404");
 }
 
+TEST(FakeServiceWmsFeeChain, AFeeOfASortingOrderOrATransferIsEnteredUnderIt)
+{
+    for (const char* order : {"9101", "9501"}) {
+        FakeService fake;
+        const auto entered = Ask(fake, "/api/insertCharge",
+                                 std::string(R"({"items":[{"transaction_id":")") + order +
+                                     R"(","transaction_type":"wms_order","fee_code":"in_fee","total_fee":"8"}]})");
+        ASSERT_EQ(entered->GetChildValue("code"), "0") << order << ": " << entered->ToJson();
+        EXPECT_EQ(fake.WmsFees().FeesOf(order, false), (std::vector<std::string>{"96101"})) << order;
+    }
+}
+
 TEST(FakeServiceWmsFeeChain, FeeRefusalsOfEveryKindChangeNothing)
 {
     const struct {
@@ -297,6 +361,11 @@ TEST(FakeServiceWmsFeeChain, FeeRefusalsOfEveryKindChangeNothing)
          "400"},
         {"an expense without its supplier", "/api/v2/insertExpense",
          R"({"items":[{"transaction_id":"71001","fee_code":"unloading_fee","amount":"5"}]})", "400"},
+        {"a charge for an order not held", "/api/insertCharge",
+         R"({"items":[{"transaction_id":"71001","fee_code":"in_fee"},{"transaction_id":"79999","fee_code":"in_fee"}]})",
+         "404"},
+        {"an expense for an order not held", "/api/v2/insertExpense",
+         R"({"items":[{"transaction_id":"9199","fee_code":"unloading_fee","supplier_name":"4201"}]})", "404"},
         {"verifying a verified charge", "/api/verifyCharge", R"({"items":[{"id":"96002"},{"id":"96001"}]})", "409"},
         {"unverifying a charge not verified", "/api/unverifyCharge", R"({"items":[{"id":"96001"},{"id":"96002"}]})",
          "409"},

@@ -7,7 +7,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/pss/stock/RZPSSInventoryModifyListSubDlg.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeServiceEquipment.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +23,6 @@ constexpr const char* kModifyPath = "/api/v1/pss/modify/query";
 class PssModifyListTest : public PssPageTest
 {
   protected:
-    void SetUp() override
-    {
-        PssPageTest::SetUp();
-        ResetEquipmentBooks();
-    }
     std::unique_ptr<CRZPSSInventoryModifyListSubDlg> Open(size_t rows)
     {
         auto page = std::make_unique<CRZPSSInventoryModifyListSubDlg>(&host);

@@ -1,4 +1,4 @@
-// The stock picker of outbound goods lines on the fake service's sample stock, and the goods it
+// The stock picker of outbound goods lines on the fake service's stored stock, and the goods it
 // hands to an order: its columns by the session's options, the query manner kept in the local
 // settings, goods mode, typed quantities split into packages, copies of one stock row, and a
 // recording T-order stand-in whose lines of the same goods and batch are summed.
@@ -9,6 +9,9 @@
 #include "Tavo/store/EntryPoints.h"
 #include "platform/base/CodePage.h"
 #include "Tavo/wms/fees/pickers/WarehouseSelectGoodsForOutDlg.h"
+#include "src/params/ParamItem.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,27 @@ class CRecordingTOrder : public CRZBaseDlg
     int freightRuns = 0;
 };
 
+// The filament and nylon rows the merge tests pick, stocked for customer 3001 beside the sample
+// stock: in packages of twelve, so a typed quantity splits.
+struct PickerStock {
+    const char* id;
+    const char* number;
+    const char8_t* name;
+    const char* spec;
+    const char* batch;
+    const char* stock;
+    const char* weight;
+    const char* volume;
+};
+constexpr PickerStock kPickerStock[] = {
+    {"7401", "HD-DT150", u8"涤纶长丝150D", "150D/48F", "B2612-01", "120", "5.2", "0.012"},
+    {"7402", "HD-DT150", u8"涤纶长丝150D", "150D/48F", "B2612-02", "60", "5.2", "0.012"},
+    {"7403", "HD-DT300", u8"涤纶长丝300D", "300D/96F", "B2612-01", "48", "9.6", "0.02"},
+    {"7404", "HD-NL70", u8"锦纶弹力丝70D", "70D/24F", "", "30", "4.8", "0.011"},
+};
+// The customer's four sample rows of the warehouse and these four, one per goods and batch.
+constexpr int kOffered = 8;
+
 class WmsStockPickerTest : public WmsFeeTest
 {
   protected:
@@ -65,6 +89,23 @@ class WmsStockPickerTest : public WmsFeeTest
     {
         WmsFeeTest::SetUp();
         (void)SetConfigValue("query_goods_type", "");
+        for (const PickerStock& row : kPickerStock) {
+            CAPPParamItem record;
+            for (const auto& [field, value] : std::initializer_list<std::pair<const char*, std::string>>{
+                     {"id", row.id}, {"number", row.number}, {"name", reinterpret_cast<const char*>(row.name)},
+                     {"spec", row.spec}, {"batch", row.batch}, {"customer_id", "3001"},
+                     {"customer_name", reinterpret_cast<const char*>(u8"杭州恒达纺织有限公司")},
+                     {"warehouse_id", "21"}, {"warehouse_name", reinterpret_cast<const char*>(u8"杭州下沙一号仓")},
+                     {"warehouse_location_code", "F-01-01"}, {"stock", row.stock}, {"valid_stock", row.stock},
+                     {"hold_stock", "0"}, {"is_hold", "0"}, {"package_piece", "12"},
+                     {"package_unit", reinterpret_cast<const char*>(u8"箱")},
+                     {"unit", reinterpret_cast<const char*>(u8"卷")}, {"item_weight", row.weight},
+                     {"item_volume", row.volume}, {"p_weight", row.weight}, {"p_volume", row.volume},
+                     {"weight_unit", "kg"}, {"volume_unit", "m3"}, {"stock_meter", "piece"},
+                     {"op_time", "2026-12-01 10:00:00"}})
+                record.SetChildValue(field, value);
+            ASSERT_TRUE(fake.RecordStore().Adopt(kStockRecords, record)) << row.id;
+        }
     }
     // The picker in the host for customer 3001, once its stock shows.
     std::unique_ptr<CWarehouseSelectGoodsForOutDlg> OpenPicker(bool goodsMode, int rows)
@@ -131,7 +172,7 @@ TEST_F(WmsStockPickerTest, ColumnsFollowThePackageAndWarehouseOptions)
     for (const Case& c : cases) {
         fees.options.packageBulk = c.packageBulk;
         fees.multiWarehouse = c.multiWarehouse;
-        auto picker = OpenPicker(c.goodsMode, c.goodsMode ? -1 : 4);
+        auto picker = OpenPicker(c.goodsMode, c.goodsMode ? -1 : kOffered);
         ASSERT_TRUE(picker);
         EXPECT_EQ(Columns(*picker->GetMainListControl()), c.columns) << c.packageBulk << c.multiWarehouse;
         picker->DestroyWindow();
@@ -140,7 +181,7 @@ TEST_F(WmsStockPickerTest, ColumnsFollowThePackageAndWarehouseOptions)
 
 TEST_F(WmsStockPickerTest, TheQueryMannerIsSentAndRememberedForTheNextOpening)
 {
-    auto picker = OpenPicker(false, 4);
+    auto picker = OpenPicker(false, kOffered);
     ASSERT_TRUE(picker);
     EXPECT_EQ(SentField("/api/queryWMSStock", "rz_query_type"), "select|number");
     EXPECT_EQ(SentField("/api/queryWMSStock", "customer_id"), "3001");
@@ -155,7 +196,7 @@ TEST_F(WmsStockPickerTest, TheQueryMannerIsSentAndRememberedForTheNextOpening)
         [&] { return SentField("/api/queryWMSStock", "rz_query_type") == "select|batch"; }, 5000));
     EXPECT_EQ(GetConfigValue("query_goods_type"), "batch");
     picker->DestroyWindow();
-    auto again = OpenPicker(false, 4);
+    auto again = OpenPicker(false, kOffered);
     EXPECT_EQ(again->FindItem("query_goods_type")->GetValue(), "batch");
 }
 
@@ -213,7 +254,7 @@ TEST_F(WmsStockPickerTest, PickedStockIsMergedIntoTheOrdersLinesByGoodsAndBatch)
         ASSERT_NE(picker, nullptr);
         copyMode = picker->m_copySelected != 0;
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return picker->GetMainListControl() && picker->GetMainListControl()->GetItemCount() == 4; }, 10000));
+            [&] { return picker->GetMainListControl() && picker->GetMainListControl()->GetItemCount() == kOffered; }, 10000));
         CMyListCtrl& grid = *picker->GetMainListControl();
         const int row = StockRow(grid, "HD-DT150", "B2612-01");
         TypeQuantity(grid, row, "quantity", "24");
@@ -226,7 +267,7 @@ TEST_F(WmsStockPickerTest, PickedStockIsMergedIntoTheOrdersLinesByGoodsAndBatch)
         TypeQuantity(grid, other, "quantity", "12");
         (void)grid.SetCurSel(grid.GetRowIndex(other));
         picker->OnCommandId(0, 1912);
-        EXPECT_EQ(grid.GetItemCount(), 4);
+        EXPECT_EQ(grid.GetItemCount(), kOffered);
         EXPECT_EQ(ChosenGrid(*picker)->GetItemCount(), 3);
         picker->OnCommandId(0, 1911);
     });
