@@ -6,7 +6,6 @@
 // the stand-in received carries what was typed, field by field.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -153,10 +152,8 @@ void ExpectOrderLine(Walkthrough& w, const std::string& tab, const std::string& 
     w.Click("查询");
     (void)w.ExpectCall(in ? "/api/v1/wms/in/list/query" : "/api/v1/wms/out/list/query");
     ExpectIdle(w, lines);
-    const size_t row = RowOf(w, lines, number);
-    const GridRow drawn = w.Rows(lines)[row];
     for (const auto& [caption, value] : cells)
-        EXPECT_EQ(CellUnder(w, lines, drawn, caption).text, value) << platform::GbkToUtf8String(tab + " " + caption);
+        EXPECT_EQ(w.TextUnder(lines, number, caption), value) << platform::GbkToUtf8String(tab + " " + caption);
     w.SavePng(w.Root(lines), picture);
 }
 

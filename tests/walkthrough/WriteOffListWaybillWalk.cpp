@@ -61,9 +61,11 @@ int ColouredAlong(Walkthrough& w, HWND grid, const std::string& text, COLORREF c
 COLORREF Behind(Walkthrough& w, HWND grid, const std::string& text)
 {
     const HWND page = w.Root(grid);
+    // The cell first (on a narrow screen the grid scrolls sideways to it and stays), then the
+    // picture of the page as it then shows.
+    const Spot shown = w.ExpectCell(grid, text);
     const platform::test::Snapshot shot = w.Render(page);
     const RECT frame = WindowRectOf(w, page);
-    const Spot shown = w.Expect(text, page);
     return shot.Pixel(shown.box.left + 2 - frame.left, shown.box.top + 2 - frame.top);
 }
 
