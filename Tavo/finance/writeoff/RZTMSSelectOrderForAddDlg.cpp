@@ -450,6 +450,11 @@ void CRZTMSSelectOrderForAddDlg::AddLists(const AddPickerMode& mode, int rowHeig
     AlignListColumns(selected);
     GetOrAddTableContainer(*selected);
     m_selectedListName = mode.selectedList;
+    // The statement columns are narrow by design; a caption a user reads cut is no caption.
+    for (CControlItem* list : {source, selected})
+        if (CMyListCtrl* grid = GridOfList(list))
+            for (int column = 0; column < grid->GetColumnCount(); ++column)
+                grid->FitColumnToCaption(column);
 }
 
 void CRZTMSSelectOrderForAddDlg::PlaceListCaption(CControlItem& list, int top, int height)

@@ -355,8 +355,6 @@ int item_windows::AddListColumn(CControlItem& list, CMyListCtrl* grid, CControlI
     if ((grid->m_style & 0x20000000) != 0 && (item.fmt2 & 0x8000000) == 0 && column->m_filterItem == nullptr)
         MakeFilterItem(*grid, *column, item, list.owner);
     grid->SetColumnWidth(index, static_cast<int>(item.name_rc.Width() * scale));
-    // A caption a user reads cut is no caption: the column is at least as wide as it.
-    grid->FitColumnToCaption(index);
     return index;
 }
 
