@@ -178,6 +178,9 @@ TEST_F(UpdaterHandOverTest, RunningCopyThatQuitsIsAskedOnceThenReplaced)
 {
     platform::CInstanceChannel running;
     ASSERT_TRUE(running.Listen(store.File("run"), CTavoDlg::InstanceChannelName(), nullptr, WM_QUIT_PROGRAM));
+    // The program's own second between passes: the running copy has quit long before the next one
+    // asks, however slowly this test's thread is scheduled.
+    CTavoDlg::s_updaterPassWaitMs = 1000;
     // The running copy quits once asked.
     std::thread quitter([&running] {
         for (int waited = 0; running.RequestCount() == 0 && waited < 10000; ++waited)
