@@ -1,7 +1,7 @@
 // Pages a new user meets, read at both screen sizes with the largest 字体大小 and at the narrow one
 // with the smallest: the statement's waybill picker shows the captions of its two lists and its
 // headers whole; 门卫放行's query bar shows 司机电话 whole; 进出库单核销 captions every box of its
-// query bar. And 字体大小 大 saved in 个人信息 widens the columns of a list already open as a list
+// query bar and shows its dates whole. And 字体大小 大 saved in 个人信息 widens the columns of a list already open as a list
 // built after it. 入库明细 shows a line's 单据类型 by its word.
 
 #include "tests/walkthrough/FarTile.h"
@@ -16,10 +16,12 @@
 
 #include "Tavo/core/Session.h"
 #include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 #include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,31 @@ std::vector<std::string> FaultsOfPage(Walkthrough& w, HWND grid)
 {
     const RECT page = WindowRectOf(w, GetParent(grid));
     return page_faults::PageFaults(w, w.Root(grid), page.top);
+}
+
+// Every date box of the page shows its whole date, clear of its drop arrow: each box is found by
+// the year it shows first.
+void ExpectDateBoxesWhole(Walkthrough& w, HWND root, const std::string& page)
+{
+    std::vector<HWND> boxes;
+    for (const Spot& s : w.Texts())
+        if (w.Root(s.window) == root && s.text.size() == 4 && s.text.rfind("20", 0) == 0 &&
+            std::find(boxes.begin(), boxes.end(), s.window) == boxes.end())
+            boxes.push_back(s.window);
+    EXPECT_FALSE(boxes.empty()) << "no date box on " << page;
+    for (HWND box : boxes) {
+        RECT client{};
+        GetClientRect(box, &client);
+        // The drop arrow's width at the box's right end.
+        const int arrowLeft = client.right - 17;
+        std::string shown;
+        for (const platform::test::DrawnText& piece : platform::test::DrawnTexts(box)) {
+            shown += piece.text;
+            EXPECT_FALSE(piece.cut) << page << ": cut " << piece.text << " of " << shown;
+            EXPECT_LE(piece.box.right, arrowLeft) << page << ": under the arrow " << piece.text;
+        }
+        EXPECT_GE(shown.size(), std::string("2026-12-31").size()) << page << ": " << shown;
+    }
 }
 
 // The screen size is the process's: one case per test.
@@ -117,6 +144,7 @@ TEST_P(NewUserPagesAtEachSize, TheGateAndTheWarehouseOrderWriteOffCaptionTheirQu
         const Spot caption = w.Expect("单号:", w.Root(orders));
         const Spot box = EditBoxBeside(w, w.Root(orders), "单号:");
         EXPECT_GE(box.box.left, caption.box.right - 2);
+        ExpectDateBoxesWhole(w, w.Root(orders), "进出库单核销 at " + SizeName(screen));
         EXPECT_EQ(Joined(FaultsOfPage(w, orders)), "") << "进出库单核销 at " << SizeName(screen);
         w.SavePng(w.Root(orders), "new-user-wms-order-write-off-" + SizeName(screen));
     });

@@ -133,7 +133,8 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
         const int valueWidth = entry.valueWidth.Of(labelWidth, fieldWidth);
         switch (entry.kind) {
         case WriteOffBarKind::Dates:
-            x += AddDateRange(bar, entry.caption, captionWidth, valueWidth, x, y, h, false);
+            // A larger font needs a wider box for the whole date.
+            x += AddDateRange(bar, entry.caption, captionWidth, FitDateWidth(valueWidth), x, y, h, false);
             continue;
         case WriteOffBarKind::Department:
             // Made only for a session of several departments (and the rights the framework asks).

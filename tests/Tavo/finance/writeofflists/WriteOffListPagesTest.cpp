@@ -271,7 +271,10 @@ TEST_F(WriteOffListPagesTest, QueryBarItemsTakeTheirCaptionsAndMeasuredWidths)
             EXPECT_EQ(item->displayname, bar.caption);
             EXPECT_EQ(item->name_rc.left, x);
             EXPECT_EQ(item->name_rc.Width(), w * bar.captionW / bar.captionWDen + bar.captionOffset);
-            EXPECT_EQ(item->value_rc.Width(), f * bar.valueF + w * bar.valueWNum / bar.valueWDen + bar.valueOffset);
+            const int width = f * bar.valueF + w * bar.valueWNum / bar.valueWDen + bar.valueOffset;
+            // A date box is at least as wide as its whole date needs at the session's font.
+            const bool dates = std::strcmp(bar.name, "rz_start_date") == 0;
+            EXPECT_EQ(item->value_rc.Width(), dates ? p.page->FitDateWidth(width) : width);
             x = item->value_rc.right;
             if (std::strcmp(bar.name, "rz_start_date") == 0)
                 x = p.page->FindItemIn(p.page->m_queryContainerName, "rz_stop_date")->value_rc.right;
