@@ -867,16 +867,27 @@ void Walkthrough::Wheel(POINT screen, int delta)
     Settle();
 }
 
+bool Walkthrough::InSight(const Spot& spot) const
+{
+    // A text counts once the whole of it is on the screen, where a click can reach it: under a
+    // window manager the window may reach past the screen's foot, and a text drawn there is in
+    // the window but out of sight.
+    if (!spot)
+        return false;
+    const POINT centre = spot.Centre();
+    return OnUi([&spot, centre] {
+        return spot.box.bottom <= GetSystemMetrics(SM_CYSCREEN) && platform::test::TopLevelAt(centre) != nullptr;
+    });
+}
+
 Spot Walkthrough::ScrollTo(const std::string& text, POINT over, int notches)
 {
     Trace("scroll to", text);
     // Down first, then back up: the text may lie above what shows.
     for (int delta : {-120, 120}) {
         for (int turn = 0; turn <= notches && !g_programEnded; ++turn) {
-            // A text counts once its centre is on the screen, where a click can reach it.
             Spot spot = Find(text);
-            const POINT centre = spot.Centre();
-            if (spot && OnUi([centre] { return platform::test::TopLevelAt(centre) != nullptr; }))
+            if (InSight(spot))
                 return spot;
             // The wheel's scroll is drawn before the settle after it ends.
             Wheel(over, delta);
@@ -1209,7 +1220,7 @@ void Walkthrough::OpenTile(const std::string& caption)
     // On a screen shorter than the menu the tile may lie below the window's foot: as a person
     // does, the wheel over the menu brings it up and a few notches more bring it clear.
     const Spot heading = OpenMenuAtItsFirstHeading(*this);
-    if (heading && !Find(caption)) {
+    if (heading && !InSight(Find(caption))) {
         if (!ScrollTo(caption, heading.Centre(), 200))
             return;
         for (int notch = 0; notch < 3; ++notch)

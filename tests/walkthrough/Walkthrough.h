@@ -130,6 +130,8 @@ class Walkthrough
     // Turns the wheel over a point, a notch at a time, until the text shows (at most `notches`
     // turns down, then as many up); fails when it never does.
     Spot ScrollTo(const std::string& text, POINT over, int notches = 12);
+    // Whether the whole of the text is on the screen, where a person sees it and a click reaches it.
+    bool InSight(const Spot& spot) const;
     void Key(UINT vk, UINT modifiers = 0);
     void Type(const std::string& text);
     // Clicks into the edit box beside (right of, or under) a caption and types the text.
