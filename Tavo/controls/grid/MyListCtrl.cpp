@@ -116,6 +116,7 @@ void CMyListCtrl::FollowFontSizeSetting(int previous)
         m_requestedRowHeight = RowHeightForSetting(g_fontSizeSetting);
     m_rowHeight = m_requestedRowHeight;
     MeasureTextHeight();
+    m_cellByteWidth = 0;
     if (m_columnsFollowFontSize) {
         // As wide as the grid would have built them under the new setting; a width the user
         // dragged scales with the rest.
@@ -236,6 +237,7 @@ void CMyListCtrl::DestroyContents()
         *font = nullptr;
         *owned = FALSE;
     }
+    m_cellByteWidth = 0;
 }
 
 // ---- model ----

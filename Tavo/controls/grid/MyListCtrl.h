@@ -501,6 +501,9 @@ class CMyListCtrl : public CWnd
     BOOL m_headerFontOwned = FALSE;
     CFont* m_cellFont = nullptr;
     BOOL m_cellFontOwned = FALSE;
+    // The widest a byte of cell text draws in the cell font (0 until measured): a text narrower
+    // than its bytes at this width fits its cell without being measured.
+    int m_cellByteWidth = 0;
     CMyScrollBar m_hScroll;
     CMyScrollBar m_vScroll;
     CScrollBarCorner m_corner;

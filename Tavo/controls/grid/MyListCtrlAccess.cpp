@@ -386,6 +386,7 @@ void CMyListCtrl::SetCellFont(CFont* font)
         delete m_cellFont;
     m_cellFont = font;
     m_cellFontOwned = FALSE;
+    m_cellByteWidth = 0;
 }
 
 void CMyListCtrl::SetRowHeight(int height)

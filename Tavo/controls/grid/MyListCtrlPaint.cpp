@@ -582,8 +582,10 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
     const bool superscripts = item != nullptr && (item->valuealign & 0x100000) != 0;
     // A single line wider than its cell is asked to widen the column; meanwhile it starts at
     // the left edge and ends in an ellipsis, so its first characters always show. Short texts
-    // (at most 9 pixels a byte) fit without being measured.
-    if ((flags & 0x8000000) == 0 && !superscripts && text.GetLength() * 9 > box.Width()) {
+    // (no wider than their bytes at the font's widest letter) fit without being measured.
+    if (m_cellByteWidth == 0)
+        m_cellByteWidth = std::max(1, static_cast<int>(dc->GetTextExtent(CString("W")).cx));
+    if ((flags & 0x8000000) == 0 && !superscripts && text.GetLength() * m_cellByteWidth > box.Width()) {
         CRect measure(0, 0, 0, 0);
         dc->DrawText(text, &measure, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
         if (measure.Width() > box.Width()) {

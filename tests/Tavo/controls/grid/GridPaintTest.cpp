@@ -231,18 +231,29 @@ TEST_F(GridPaintTest, AColumnGrowsToItsWidestTextWhicheverPaintShowsIt)
     struct Case {
         const char* name;
         size_t rows;
+        int width;
+        int fontPixels; // 0: the grid's own font
     };
-    const Case cases[] = {{"a few rows", 2}, {"rows that need the bar", 20}};
+    const Case cases[] = {{"a few rows", 2, 60, 0},
+                          {"rows that need the bar", 20, 60, 0},
+                          // Wider than 9 pixels a byte: a larger font's digits.
+                          {"a large font", 2, 118, 22}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Create(0, 600, 150);
+        CFont large;
+        if (c.fontPixels > 0) {
+            large.CreateFont(-c.fontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+            grid.SetCellFont(&large);
+        }
         AddSequence();
-        const int number = AddColumn("number", "string", "text", 0, 60);
+        const int number = AddColumn("number", "string", "text", 0, c.width);
         std::vector<std::vector<const char*>> rows(c.rows, std::vector<const char*>{"DZ2026120001"});
         test::NoteDrawnTexts(true);
         Fill(rows, number);
         test::ProcessEvents();
-        EXPECT_GT(CRect(grid.GetColumn(number)->m_rect).Width(), 60);
+        EXPECT_GT(CRect(grid.GetColumn(number)->m_rect).Width(), c.width);
         // The last paint shows every number whole.
         grid.Redraw();
         size_t whole = 0;
