@@ -284,7 +284,9 @@ std::optional<StockRecord> StockRowOfLine(FakeRecordStore& store, const StockRec
 StockRecord NewStockRowOf(const StockRecord& order, const StockRecord& line, const std::string& time)
 {
     StockRecord row;
-    for (const char* field : {"customer_id", "customer_name", "warehouse_id", "warehouse_name", "contract_number"})
+    // The row keeps the number of the stock-in order that made it: the stock pages show it as 入库单号.
+    for (const char* field : {"customer_id", "customer_name", "warehouse_id", "warehouse_name", "contract_number",
+                              "note_number"})
         row[field] = StockField(order, field);
     for (const char* field : {"number", "name", "spec", "unit", "batch", "warehouse_location_code", "package_piece",
                               "stock_meter", "production_date", "expiry_date", "item_weight", "item_volume",

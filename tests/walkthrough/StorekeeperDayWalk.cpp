@@ -111,7 +111,9 @@ void ExpectTotal(Walkthrough& w, const std::string& stock)
 // The row the stock-in made on the location tab, filtered by the yarn's code (typed on the first
 // visit, kept by the tab after); the row is told by its stock-in time, which stands left of the
 // stock, and shows the stock left there.
-void ExpectStockInRow(Walkthrough& w, const std::string& inTime, const std::string& stock, bool first)
+// The row the stock-in made: its time, its stock and the stock-in order's number.
+void ExpectStockInRow(Walkthrough& w, const std::string& inTime, const std::string& inNumber, const std::string& stock,
+                      bool first)
 {
     w.Click("库位库存");
     HWND located = w.Grid(first ? "DQ-2201" : kGoods);
@@ -123,7 +125,9 @@ void ExpectStockInRow(Walkthrough& w, const std::string& inTime, const std::stri
     w.Click("查询");
     (void)w.ExpectCall("/api/queryWMSLocationStock");
     w.ExpectGone("DQ-2201", w.Root(located));
-    w.ExpectInRow(located, RowOf(w, located, inTime), stock);
+    const size_t row = RowOf(w, located, inTime);
+    w.ExpectInRow(located, row, stock);
+    w.ExpectInRow(located, row, inNumber);
 }
 
 // The orders the day made, beside the sample orders of the warehouse (numbered by the day's
@@ -240,7 +244,7 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
         // 库存管理: the yarn's 30 read 80, 50 of them at the new location and batch.
         OpenNextTile(w, "库存管理");
         ExpectTotal(w, "80");
-        ExpectStockInRow(w, inTime, "50", true);
+        ExpectStockInRow(w, inTime, inNumber, "50", true);
 
         // Afternoon: 4 of them leave; the stock-out order picks them from that row.
         OpenNextTile(w, "出库单");
@@ -294,7 +298,7 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
         // Evening: the stock reads 76, 46 of them left at the new location.
         w.Click("库存管理");
         ExpectTotal(w, "76");
-        ExpectStockInRow(w, inTime, "46", false);
+        ExpectStockInRow(w, inTime, inNumber, "46", false);
         w.SavePng(w.Root(w.Grid(kGoods)), "storekeeper-day-stock");
         // The stock page's lines: the morning's 50 in, the afternoon's 4 out.
         ExpectOrderLine(w, "入库明细", inNumber, {{"客户名称", kCustomer}, {"仓库名称", "萧山一号仓"}, {"总数量", "50"}},
