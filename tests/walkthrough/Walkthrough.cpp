@@ -1294,7 +1294,26 @@ HWND Walkthrough::GridNow(const std::string& near, HWND within) const
     });
 }
 
-std::vector<GridRow> Walkthrough::Rows(HWND grid) const
+const GridRow& DrawnRows::operator[](size_t row) const
+{
+    if (row < size())
+        return std::vector<GridRow>::operator[](row);
+    ADD_FAILURE() << "row " << row + 1 << " is not drawn: the grid shows " << size() << " rows";
+    static const GridRow blank{0, {Spot{}}};
+    return blank;
+}
+
+GridRow& DrawnRows::operator[](size_t row)
+{
+    if (row < size())
+        return std::vector<GridRow>::operator[](row);
+    ADD_FAILURE() << "row " << row + 1 << " is not drawn: the grid shows " << size() << " rows";
+    thread_local GridRow blank;
+    blank = GridRow{0, {Spot{}}};
+    return blank;
+}
+
+DrawnRows Walkthrough::Rows(HWND grid) const
 {
     std::vector<GridRow> rows = OnUi([grid] {
         std::vector<GridRow> lines;
@@ -1345,7 +1364,7 @@ std::vector<std::string> Walkthrough::Header(HWND grid) const
     return header;
 }
 
-std::vector<GridRow> Walkthrough::ExpectRows(HWND grid, size_t count)
+DrawnRows Walkthrough::ExpectRows(HWND grid, size_t count)
 {
     // How many of the first `count` rows the grid's height shows, once it holds that many (a
     // short screen shows fewer than a tall one); none while it holds fewer.

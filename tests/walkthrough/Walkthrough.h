@@ -53,6 +53,21 @@ struct GridRow {
     bool Has(const std::string& text) const;
 };
 
+// The rows of a grid as drawn. A row asked for past the last fails the step and reads as one
+// blank cell, so that a walk goes on to its next check instead of reading past the end.
+class DrawnRows : public std::vector<GridRow>
+{
+  public:
+    DrawnRows() = default;
+    DrawnRows(std::vector<GridRow> rows) : std::vector<GridRow>(std::move(rows)) {}
+    const GridRow& operator[](size_t row) const;
+    GridRow& operator[](size_t row);
+    const GridRow& front() const { return (*this)[0]; }
+    GridRow& front() { return (*this)[0]; }
+    const GridRow& back() const { return (*this)[empty() ? 0 : size() - 1]; }
+    GridRow& back() { return (*this)[empty() ? 0 : size() - 1]; }
+};
+
 class Walkthrough
 {
   public:
@@ -166,11 +181,11 @@ class Walkthrough
     // list under it that shows the same text first).
     HWND Grid(const std::string& near, HWND within);
     // Rows as drawn under the header row (row 0 is the first data row).
-    std::vector<GridRow> Rows(HWND grid) const;
+    DrawnRows Rows(HWND grid) const;
     std::vector<std::string> Header(HWND grid) const;
     // Waits until the grid holds at least `count` data rows and shows as many of them as its
     // height has room for (a short screen shows fewer); returns the rows shown.
-    std::vector<GridRow> ExpectRows(HWND grid, size_t count);
+    DrawnRows ExpectRows(HWND grid, size_t count);
     // Clicks the tick box at the left end of a data row.
     void TickRow(HWND grid, size_t row);
     void TickAll(HWND grid);
