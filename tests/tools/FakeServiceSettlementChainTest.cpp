@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace settlement_chain_test
 {
@@ -269,13 +270,20 @@ TEST_P(FakeServiceSettlementSaveRefusals, RefuseTheSaveAndStoreNothing)
 {
     const SaveRefusal& c = GetParam();
     FakeService fake;
-    const auto count = [&](const StoreTable& table) { return fake.RecordStore().Query(table, {}).size(); };
-    const size_t statements = count(kDistributionStatementRecords);
-    const size_t lines = count(kDistributionStatementLineRecords);
+    // How many statements and lines the store holds of every kind.
+    const auto counts = [&] {
+        std::vector<size_t> sizes;
+        for (const StoreTable* table :
+             {&kDistributionStatementRecords, &kDistributionStatementLineRecords, &kDrayageStatementRecords,
+              &kDrayageStatementLineRecords, &kPurchaseStatementRecords, &kPurchaseStatementLineRecords,
+              &kSalesStatementRecords, &kSalesStatementLineRecords})
+            sizes.push_back(fake.RecordStore().Query(*table, {}).size());
+        return sizes;
+    };
+    const std::vector<size_t> before = counts();
     const auto answer = Ask(fake, c.path, c.json);
     EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << answer->ToJson();
-    EXPECT_EQ(count(kDistributionStatementRecords), statements) << c.name;
-    EXPECT_EQ(count(kDistributionStatementLineRecords), lines) << c.name;
+    EXPECT_EQ(counts(), before) << c.name;
     EXPECT_EQ(fake.RecordStore().Query(kDistributionStatementLineRecords, {{"distribution_statement_id", {"83001"}}}).size(),
               2U)
         << c.name;
@@ -300,7 +308,13 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63101"}]}]})",
                     "409"},
         SaveRefusal{"DeletingALineNotHeld", "/api/deleteRZDistributionStatementItem",
-                    R"({"items":[{"id":"894001"},{"id":"999999"}]})", "404"}),
+                    R"({"items":[{"id":"894001"},{"id":"999999"}]})", "404"},
+        SaveRefusal{"GoodsOnAnotherDrayageStatement", "/api/v1/insertRZDrayageStatement",
+                    R"({"items":[{"RZ_DRAYAGE_STATEMENT_ITEM":[{"drayage_order_relate_goods_id":"67101"}]}]})", "409"},
+        SaveRefusal{"AnExpenseOnAnotherSalesStatement", "/api/insertSalesStatement",
+                    R"({"items":[{"WMS_SALES_STATEMENT_ITEM":[{"order_expense_id":"68105"}]}]})", "409"},
+        SaveRefusal{"AnExpenseNotHeld", "/api/insertPurchaseStatement",
+                    R"({"items":[{"WMS_PURCHASE_STATEMENT_ITEM":[{"order_expense_id":"99999"}]}]})", "404"}),
     [](const ::testing::TestParamInfo<SaveRefusal>& info) { return std::string(info.param.name); });
 
 } // namespace settlement_chain_test
