@@ -396,10 +396,6 @@ class FakeService
     class TransportStatementBook;
     // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
     [[nodiscard]] TransportStatementBook& TransportStatements();
-    class SettlementBook;
-    // The distribution, drayage and warehouse statements with their lines
-    // (FakeServiceStatements2.cpp).
-    [[nodiscard]] SettlementBook& Settlements();
     class WriteOffListBook;
     // The documents of the write-off list pages with their fees, closings and write-offs
     // (FakeServiceWriteOffLists.cpp).
@@ -487,7 +483,6 @@ class FakeService
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<CollectedFeesBook> m_collectedFees;
     std::shared_ptr<PartnerStatementBook> m_partnerStatements;
-    std::shared_ptr<SettlementBook> m_settlements;
     std::shared_ptr<OrderStatementBook> m_orderStatements;
     std::shared_ptr<PssBomBook> m_pssBom;
     std::vector<std::string> m_grantedRights;

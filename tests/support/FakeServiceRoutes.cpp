@@ -15,7 +15,6 @@
 #include "tests/support/FakeTransportStatementBook.h"
 #include "tests/support/FakePartnerStatementBook.h"
 #include "tests/support/FakeServiceDrayageStatements.h"
-#include "tests/support/FakeSettlementBook.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceSorting.h"
 #include "tests/support/FakeServiceFrontWarehouses.h"
@@ -63,6 +62,7 @@
 #include "tests/support/FakeServiceWaybillChain.h"
 #include "tests/support/FakeServiceFleetChain.h"
 #include "tests/support/FakeServiceStatementChain.h"
+#include "tests/support/FakeServiceSettlementChain.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -343,7 +343,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return statement;
     if (std::string partner = PartnerStatements().Answer(call.path, params); !partner.empty())
         return partner;
-    if (std::string settlement = Settlements().Answer(call.path, params); !settlement.empty())
+    if (std::string settlement = SettlementChainAnswer(*this, call.path, params); !settlement.empty())
         return settlement;
     if (std::string goods = DrayageGoodsAnswer(call.path, params); !goods.empty())
         return goods;

@@ -1,12 +1,15 @@
-// The stand-in's distribution, drayage and warehouse statements take their write-offs: a
-// write-off of an agreed statement moves its verified and open figures, which its list and the
-// write-off dialog's read by id both show; a closed statement is reopened once; a write-off of a
-// statement not yet agreed, beyond what is open, without an amount or of a fee it does not carry
-// is refused and changes nothing; so is a state step naming a statement not held or one not in the
-// state the step leaves.
+// The stand-in's distribution, drayage and warehouse statements are records of its store: a
+// statement made from chosen fees takes its lines and totals from the stored fees, which the
+// picker then no longer offers; a write-off of an agreed statement moves its verified and open
+// figures, which its list and the write-off dialog's read by id both show; a closed statement is
+// reopened once; a write-off of a statement not yet agreed, beyond what is open, without an amount
+// or of a fee it does not carry is refused and changes nothing; so is a state step naming a
+// statement not held or one not in the state the step leaves, and a save naming a fee on another
+// statement, a fee or statement not held, or no fee.
 
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeSettlementBook.h"
+#include "tests/support/FakeServiceSettlementChain.h"
+#include "tests/support/StoreReplies.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +17,22 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace settlement_chain_test
 {
 
-constexpr const char* kDistribution = "RZ_DISTRIBUTION_STATEMENT";
-constexpr const char* kDrayage = "RZ_DRAYAGE_STATEMENT";
+const char* U8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+// A field of a stored statement; empty when the store holds none.
+std::string Stored(FakeService& fake, const StoreTable& table, const std::string& id, const char* field)
+{
+    const auto statement = fake.RecordStore().Find(table, id);
+    return statement ? store_replies::Field(*statement, field) : std::string();
+}
 
 std::string WriteOffBody(const std::string& id, const std::string& fields)
 {
@@ -49,8 +62,8 @@ TEST(FakeServiceSettlementChain, AWriteOffOfAnAgreedStatementMovesItsFiguresWhic
     FakeService fake;
     const char* list = "/api/queryRZDistributionStatement";
     // 义乌's done statement: of its goods payment, 200 is paid over.
-    const std::string before = fake.Settlements().Field(kDistribution, "83002", "v_o_collection_fee");
-    const std::string open = fake.Settlements().Field(kDistribution, "83002", "n_o_collection_fee");
+    const std::string before = Stored(fake, kDistributionStatementRecords, "83002", "v_o_collection_fee");
+    const std::string open = Stored(fake, kDistributionStatementRecords, "83002", "n_o_collection_fee");
     ASSERT_EQ(before, "200.00");
     const auto booked = Ask(fake, "/api/verificationRZDistributionStatement",
                             WriteOffBody("83002", R"("fee_type":"o_collection_fee","n_o_collection_fee":"150.5")"));
@@ -64,8 +77,8 @@ TEST(FakeServiceSettlementChain, AWriteOffOfAnAgreedStatementMovesItsFiguresWhic
 
     // A drayage statement's whole payable, then its closing and reopening.
     const char* drayage = "/api/v1/queryRZDrayageStatement";
-    const std::string payable = fake.Settlements().Field(kDrayage, "85002", "payable");
-    const std::string paid = fake.Settlements().Field(kDrayage, "85002", "v_payable");
+    const std::string payable = Stored(fake, kDrayageStatementRecords, "85002", "payable");
+    const std::string paid = Stored(fake, kDrayageStatementRecords, "85002", "v_payable");
     ASSERT_EQ(Ask(fake, "/api/v1/verificationRZDrayageStatement", WriteOffBody("85002", R"("nv_payable":"10")"))
                   ->GetChildValue("code"),
               "0");
@@ -111,11 +124,12 @@ TEST_P(FakeServiceSettlementRefusals, RefuseTheWriteOffAndChangeNothing)
 {
     const Refusal& c = GetParam();
     FakeService fake;
-    const std::string table = std::string(c.path).find("Drayage") != std::string::npos ? kDrayage : kDistribution;
+    const StoreTable& table = std::string(c.path).find("Drayage") != std::string::npos ? kDrayageStatementRecords
+                                                                                       : kDistributionStatementRecords;
     const auto row = [&] {
         std::string text;
         for (const char* field : {"v_payable", "v_receivable", "v_o_collection_fee", "n_o_collection_fee", "is_closed"})
-            text += fake.Settlements().Field(table, c.id, field) + "|";
+            text += Stored(fake, table, c.id, field) + "|";
         return text;
     };
     const std::string before = row();
@@ -165,8 +179,8 @@ TEST_P(FakeServiceSettlementStepRefusals, RefuseTheStepAndMoveNoStatement)
     const StepRefusal& c = GetParam();
     FakeService fake;
     EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code) << c.name;
-    EXPECT_EQ(fake.Settlements().Field(kDistribution, c.unchangedId, "statement_state"), c.state) << c.name;
-    EXPECT_EQ(fake.Settlements().Field(kDistribution, c.unchangedId, "is_invalid"), "0") << c.name;
+    EXPECT_EQ(Stored(fake, kDistributionStatementRecords, c.unchangedId, "statement_state"), c.state) << c.name;
+    EXPECT_EQ(Stored(fake, kDistributionStatementRecords, c.unchangedId, "is_invalid"), "0") << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,5 +199,122 @@ INSTANTIATE_TEST_SUITE_P(
         StepRefusal{"VoidingADoneStatement", "/api/invalidRZDistributionStatement", R"({"items":[{"id":"83002"}]})",
                     "409", "83002", "done"}),
     [](const ::testing::TestParamInfo<StepRefusal>& info) { return std::string(info.param.name); });
+
+// A clerk's month end with the 宁波北仑 station: a statement of two of its fees, agreed and written
+// off in part, as the list shows it after each step.
+TEST(FakeServiceSettlementChain, AStatementOfChosenFeesTakesTheirLinesAndItsWriteOffShowsInTheList)
+{
+    FakeService fake;
+    const auto made = Ask(fake, "/api/insertRZDistributionStatement",
+                          R"({"items":[{"station_name":")" + std::string(U8(u8"宁波北仑网点")) + R"(","dest_station_id":"15",)"
+                          R"("RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63104","iseq":"1"},)"
+                          R"({"distribution_fee_id":"63103","iseq":"2"}]}]})");
+    ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
+    const CAPPParamItem& statement = *made->FindChild("items")->children.front();
+    EXPECT_EQ(statement.GetChildValue("number"), "FL2612190001");
+    EXPECT_EQ(statement.GetChildValue("statement_state"), "waiting");
+    const std::string id = statement.GetChildValue("id");
+
+    // Its lines are the stored fees, in the order chosen.
+    const auto lines = Ask(fake, "/api/queryRZDistributionStatementItem", R"({"distribution_statement_id":")" + id + R"("})");
+    ASSERT_EQ(lines->FindChild("items")->children.size(), 2U) << lines->ToJson();
+    const CAPPParamItem& first = *lines->FindChild("items")->children[0];
+    EXPECT_EQ(first.GetChildValue("distribution_fee_id"), "63104");
+    EXPECT_EQ(first.GetChildValue("number"), "HZ26123004");
+    EXPECT_EQ(first.GetChildValue("goods_name"), U8(u8"日用品"));
+    EXPECT_EQ(first.GetChildValue("c_total_fee"), "52.00");
+    EXPECT_EQ(lines->FindChild("items")->children[1]->GetChildValue("goods_name"), U8(u8"电器"));
+    // The picker no longer offers them.
+    const auto offered = Ask(fake, "/api/queryRZDistribution", R"({"is_reconciled":"0","dest_station_id":"15"})");
+    EXPECT_EQ(RowOf(*offered, "63104"), nullptr);
+    EXPECT_EQ(RowOf(*offered, "63103"), nullptr);
+
+    const char* list = "/api/queryRZDistributionStatement";
+    const auto listed = [&](const char* field) { return FieldOf(fake, list, id, field).listed; };
+    // 52.00 + 38.00 of delivery, and 25.00 for the damaged goods.
+    EXPECT_EQ(listed("c_total_fee"), "90.00");
+    EXPECT_EQ(listed("receivable"), "115.00");
+    EXPECT_EQ(listed("v_receivable"), "0.00");
+    const std::string ids = R"({"items":[{"id":")" + id + R"("}]})";
+    ASSERT_EQ(Ask(fake, "/api/verifyRZDistributionStatement", ids)->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/doneRZDistributionStatement", ids)->GetChildValue("code"), "0");
+    EXPECT_EQ(listed("statement_state"), "done");
+    ASSERT_EQ(Ask(fake, "/api/verificationRZDistributionStatement",
+                  WriteOffBody(id, R"("fee_type":"c_total_fee","n_c_total_fee":"40")"))
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(listed("v_c_total_fee"), "40.00");
+    EXPECT_EQ(listed("n_c_total_fee"), "50.00");
+    EXPECT_EQ(listed("v_receivable"), "40.00");
+    EXPECT_EQ(FieldOf(fake, list, id, "v_receivable").byId, "40.00");
+}
+
+// A save refused: nothing is stored, and the statement it names keeps its lines.
+struct SaveRefusal {
+    const char* name;
+    const char* path;
+    const char* json;
+    const char* code;
+};
+
+void PrintTo(const SaveRefusal& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FakeServiceSettlementSaveRefusals : public ::testing::TestWithParam<SaveRefusal>
+{
+};
+
+TEST_P(FakeServiceSettlementSaveRefusals, RefuseTheSaveAndStoreNothing)
+{
+    const SaveRefusal& c = GetParam();
+    FakeService fake;
+    // How many statements and lines the store holds of every kind.
+    const auto counts = [&] {
+        std::vector<size_t> sizes;
+        for (const StoreTable* table :
+             {&kDistributionStatementRecords, &kDistributionStatementLineRecords, &kDrayageStatementRecords,
+              &kDrayageStatementLineRecords, &kPurchaseStatementRecords, &kPurchaseStatementLineRecords,
+              &kSalesStatementRecords, &kSalesStatementLineRecords})
+            sizes.push_back(fake.RecordStore().Query(*table, {}).size());
+        return sizes;
+    };
+    const std::vector<size_t> before = counts();
+    const auto answer = Ask(fake, c.path, c.json);
+    EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << answer->ToJson();
+    EXPECT_EQ(counts(), before) << c.name;
+    EXPECT_EQ(fake.RecordStore().Query(kDistributionStatementLineRecords, {{"distribution_statement_id", {"83001"}}}).size(),
+              2U)
+        << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FakeServiceSettlementSaveRefusals,
+    ::testing::Values(
+        SaveRefusal{"AFeeOnAnotherStatement", "/api/insertRZDistributionStatement",
+                    R"({"items":[{"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63101"}]}]})", "409"},
+        SaveRefusal{"AFeeNotHeld", "/api/insertRZDistributionStatement",
+                    R"({"items":[{"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"99999"}]}]})", "404"},
+        SaveRefusal{"ALineNamingNoFee", "/api/insertRZDistributionStatement",
+                    R"({"items":[{"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"iseq":"1"}]}]})", "400"},
+        SaveRefusal{"AStatementNotHeld", "/api/updateRZDistributionStatement",
+                    R"({"items":[{"id":"99999","RZ_DISTRIBUTION_STATEMENT_ITEM":[]}]})", "404"},
+        SaveRefusal{"TheLinesOfAnAgreedStatement", "/api/updateRZDistributionStatement",
+                    R"({"items":[{"id":"83002","RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63104"}]}]})",
+                    "409"},
+        SaveRefusal{"AGoodStatementBesideARefusedOne", "/api/insertRZDistributionStatement",
+                    R"({"items":[{"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63104"}]},)"
+                    R"({"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63101"}]}]})",
+                    "409"},
+        SaveRefusal{"DeletingALineNotHeld", "/api/deleteRZDistributionStatementItem",
+                    R"({"items":[{"id":"894001"},{"id":"999999"}]})", "404"},
+        SaveRefusal{"GoodsOnAnotherDrayageStatement", "/api/v1/insertRZDrayageStatement",
+                    R"({"items":[{"RZ_DRAYAGE_STATEMENT_ITEM":[{"drayage_order_relate_goods_id":"67101"}]}]})", "409"},
+        SaveRefusal{"AnExpenseOnAnotherSalesStatement", "/api/insertSalesStatement",
+                    R"({"items":[{"WMS_SALES_STATEMENT_ITEM":[{"order_expense_id":"68105"}]}]})", "409"},
+        SaveRefusal{"AnExpenseNotHeld", "/api/insertPurchaseStatement",
+                    R"({"items":[{"WMS_PURCHASE_STATEMENT_ITEM":[{"order_expense_id":"99999"}]}]})", "404"}),
+    [](const ::testing::TestParamInfo<SaveRefusal>& info) { return std::string(info.param.name); });
 
 } // namespace settlement_chain_test

@@ -238,6 +238,8 @@ TEST(FakeServiceStatementChain, AVerifiedStatementIsApprovedOnceSubmittedAndThen
         {"/api/approveRZSOrderStatement", "409", "verified"},
         {"/api/rejectRZSOrderStatement", "409", "verified"},
         {"/api/submitRZSOrderStatement", "0", "w_approve"},
+        // Submitted once: not submitted again.
+        {"/api/submitRZSOrderStatement", "409", "w_approve"},
         {"/api/approveRZSOrderStatement", "0", "approved"},
         // Approved once: neither approved nor rejected again.
         {"/api/approveRZSOrderStatement", "409", "approved"},

@@ -113,12 +113,12 @@ TEST(DistributionStatementWalk, ANewStatementTakesAStationsFeeLinesFromThePicker
         EXPECT_NE(saved.json.find(R"("distribution_fee_id":"63110")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("dest_station_id":"21")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("iseq":"2")"), std::string::npos) << saved.json;
-        w.Expect("FL26129001", editor);
+        w.Expect("FL2612190001", editor);
         // The service's totals: 分流费 38 + 52 and the damage of 25 are owed to the station.
         w.Expect("115", editor);
         w.SavePng(editor, "distribution-saved-new");
         w.Click("退出", editor);
-        w.ExpectGone("FL26129001", editor);
+        w.ExpectGone("FL2612190001", editor);
     });
 }
 

@@ -78,7 +78,7 @@ TEST(DrayageStatementWalk, ANewStatementTakesTheGoodsADriverCarriedAndIsSavedWit
         EXPECT_NE(saved.json.find(R"("drayage_order_relate_goods_id":"67103")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("drayage_order_relate_goods_id":"67104")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("iseq":"2")"), std::string::npos) << saved.json;
-        w.ExpectWindow("短驳对账单【DB26129001】");
+        w.ExpectWindow("短驳对账单【DB2612190001】");
         w.Click("退出", editor);
     });
 }

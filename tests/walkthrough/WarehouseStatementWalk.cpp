@@ -70,7 +70,7 @@ TEST(WarehouseStatementWalk, ANewSupplierStatementTakesTheSuppliersOrderExpenses
         EXPECT_NE(saved.json.find(R"("order_expense_id":"68102")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("order_expense_id":"68103")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("iseq":"2")"), std::string::npos) << saved.json;
-        w.ExpectWindow("供应商对账单【GY26129001】");
+        w.ExpectWindow("供应商对账单【GY2612190001】");
         w.Click("退出", editor);
     });
 }

@@ -12,7 +12,8 @@
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
-#include "tests/support/FakeSettlementBook.h"
+#include "tests/support/FakeServiceSettlementChain.h"
+#include "tests/support/StoreReplies.h"
 #include "platform/windows/Menu.h"
 
 #include <cstdlib>
@@ -33,7 +34,12 @@ class DistributionStatementDlgTest : public TransportStatementTest<CRZFinanceDis
                                   "rz_transfer_order_statement_invalid"})
             busEnvironment.Grant(right);
     }
-    FakeService::SettlementBook& Settled() { return fake.Settlements(); }
+    // A field of a stored statement; empty when the store holds none.
+    std::string Stored(const StoreTable& table, const std::string& id, const char* field)
+    {
+        const auto statement = fake.RecordStore().Find(table, id);
+        return statement ? store_replies::Field(*statement, field) : std::string();
+    }
     // What a write-off dialog opened by the command was told; empty table when none opened.
     struct WriteOffSeen {
         std::string table;
@@ -265,9 +271,14 @@ TEST_F(DistributionStatementDlgTest, PickedFeeLinesAreSavedWithTheirFeeIdsInOrde
     ASSERT_EQ(lines->children.size(), 2U);
     EXPECT_EQ(lines->children[1]->GetChildValue("distribution_fee_id"), "63104");
     EXPECT_EQ(lines->children[1]->GetChildValue("iseq"), "2");
-    EXPECT_EQ(dlg.GetCaptionText(), CString("分流对账单【FL26129001】"));
-    const std::vector<std::string> ids = Settled().Ids(kDistribution);
-    EXPECT_EQ(Settled().Lines(kDistribution, ids.back()).size(), 2U);
+    EXPECT_EQ(dlg.GetCaptionText(), CString("分流对账单【FL2612190001】"));
+    const auto made = fake.RecordStore().Query(kDistributionStatementRecords, {{"number", {"FL2612190001"}}});
+    ASSERT_EQ(made.size(), 1U);
+    EXPECT_EQ(fake.RecordStore()
+                  .Query(kDistributionStatementLineRecords,
+                         {{"distribution_statement_id", {store_replies::Field(made.front(), "id")}}})
+                  .size(),
+              2U);
 }
 
 TEST_F(DistributionStatementDlgTest, WriteOffEntriesOpenTheStatementWriteOffOnlyForASavedStatement)
@@ -286,7 +297,7 @@ TEST_F(DistributionStatementDlgTest, WriteOffEntriesOpenTheStatementWriteOffOnly
         EXPECT_EQ(seen.mode, command);
         EXPECT_EQ(seen.id, "83001");
         // The statement's own department, as the service sent it.
-        EXPECT_EQ(seen.department, Settled().Field(kDistribution, "83001", "department_id"));
+        EXPECT_EQ(seen.department, Stored(kDistributionStatementRecords, "83001", "department_id"));
     }
     // The closing entries are swallowed.
     for (const int command : {32957, 32971})

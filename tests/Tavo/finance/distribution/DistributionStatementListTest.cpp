@@ -10,7 +10,6 @@
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementMgSubDlg.h"
 #include "Tavo/finance/warehouse/RZFinanceWMSStatementMgSubDlg.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
-#include "tests/support/FakeSettlementBook.h"
 
 namespace
 {

@@ -9,7 +9,8 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/finance/drayage/DrayageV1StatementFamily.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementDlg.h"
-#include "tests/support/FakeSettlementBook.h"
+#include "tests/support/FakeServiceSettlementChain.h"
+#include "tests/support/StoreReplies.h"
 #include "src/numbers/FixedPoint.h"
 
 #include <cstdlib>
@@ -18,7 +19,6 @@
 namespace
 {
 
-constexpr const char* kDrayageV1 = "RZ_DRAYAGE_STATEMENT";
 
 class DrayageV1StatementDlgTest : public TransportStatementTest<CRZFinanceDrayageV1StatementDlg>
 {
@@ -36,7 +36,12 @@ class DrayageV1StatementDlgTest : public TransportStatementTest<CRZFinanceDrayag
         TransportStatementTest::TearDown();
     }
     static long long Cents(const std::string& text) { return ParseFixedPoint(text, 2); }
-    FakeService::SettlementBook& Settled() { return fake.Settlements(); }
+    // A field of a stored statement; empty when the store holds none.
+    std::string Stored(const StoreTable& table, const std::string& id, const char* field)
+    {
+        const auto statement = fake.RecordStore().Find(table, id);
+        return statement ? store_replies::Field(*statement, field) : std::string();
+    }
 };
 
 TEST(DrayageV1StatementFamilyTest, TheEditorAndListRowsHoldTheV1DrayageValues)
@@ -135,13 +140,13 @@ TEST_F(DrayageV1StatementDlgTest, ASavedStatementLoadsItsGoodsUnderTheSessionsDe
 {
     auto& dlg = OpenEditor("85001");
     EXPECT_EQ(dlg.GetCaptionText(),
-              CString("短驳对账单【") + Settled().Field(kDrayageV1, "85001", "number").c_str() + "】");
+              CString("短驳对账单【") + Stored(kDrayageStatementRecords, "85001", "number").c_str() + "】");
     EXPECT_EQ(QueryParams("/api/v1/queryRZDrayageStatementItem"),
               (std::vector<std::string>{"rz_query_type=fee|d_order|finance|s_order", "drayage_statement_id=85001",
                                         "department_id=12"}));
     EXPECT_EQ(Lines(), 2U);
     EXPECT_TRUE(fake.CallsTo("/api/queryRZDrayageOrderDriver").empty());
-    EXPECT_EQ(Header("payable"), Settled().Field(kDrayageV1, "85001", "payable"));
+    EXPECT_EQ(Header("payable"), Stored(kDrayageStatementRecords, "85001", "payable"));
 }
 
 TEST_F(DrayageV1StatementDlgTest, GoodsPickedIntoASavedStatementAreSavedAtOnceWithTheirGoodsIds)
@@ -153,7 +158,7 @@ TEST_F(DrayageV1StatementDlgTest, GoodsPickedIntoASavedStatementAreSavedAtOnceWi
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !dlg.IsSaveInFlight(); }, 15000));
     Settle();
     ASSERT_EQ(fake.CallsTo("/api/v1/updateRZDrayageStatement").size(), 1U);
-    const auto lines = Settled().Lines(kDrayageV1, "85001");
+    const auto lines = fake.RecordStore().Query(kDrayageStatementLineRecords, {{"drayage_statement_id", {"85001"}}});
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[2].at("drayage_order_relate_goods_id"), "67103");
     EXPECT_EQ(lines[2].at("iseq"), "3");

@@ -11,7 +11,8 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/finance/warehouse/RZFinanceWMSStatementDlg.h"
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
-#include "tests/support/FakeSettlementBook.h"
+#include "tests/support/FakeServiceSettlementChain.h"
+#include "tests/support/StoreReplies.h"
 #include "src/numbers/FixedPoint.h"
 
 #include <cstdlib>
@@ -126,7 +127,7 @@ TEST_F(PurchaseStatementDlgTest, ExpensesPickedIntoASavedStatementAreSavedAtOnce
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !dlg.IsSaveInFlight(); }, 15000));
     Settle();
     ASSERT_EQ(fake.CallsTo("/api/updatePurchaseStatement").size(), 1U);
-    const auto lines = fake.Settlements().Lines("WMS_PURCHASE_STATEMENT", "86001");
+    const auto lines = fake.RecordStore().Query(kPurchaseStatementLineRecords, {{"supplier_statement_id", {"86001"}}});
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[1].at("order_expense_id"), "68102");
     EXPECT_EQ(lines[1].at("iseq"), "2");
