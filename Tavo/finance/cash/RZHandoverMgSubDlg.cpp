@@ -72,21 +72,14 @@ void CRZHandoverMgSubDlg::UpdateButtons()
     const HandoverListButtons on =
         HandoverListButtonsFor(GetCurrentRecord(FindItem(m_mainListName)), HandoverLoginUser());
     const bool busy = m_postInFlight || m_outcomeUnknown;
-    const struct {
-        int id;
-        bool enable;
-    } states[] = {
-        {kCmdNew, true},
-        {kCmdHandOver, on.submit && !busy},
-        {kCmdTakeBack, on.takeBack && !busy},
-        {kCmdDone, on.close && !busy},
-        {kCmdInvalidateEntry, on.invalidate && !busy},
-        {kCmdDelete, on.remove && !busy},
-    };
-    for (const auto& state : states) {
-        if (FindItemById(state.id) != nullptr)
-            EnableItemById(state.id, state.enable ? TRUE : FALSE);
-    }
+    SetToolStates(*this, {
+                             {kCmdNew, true},
+                             {kCmdHandOver, on.submit && !busy},
+                             {kCmdTakeBack, on.takeBack && !busy},
+                             {kCmdDone, on.close && !busy},
+                             {kCmdInvalidateEntry, on.invalidate && !busy},
+                             {kCmdDelete, on.remove && !busy},
+                         });
 }
 
 CString CRZHandoverMgSubDlg::CurrentSheetId() const

@@ -1,12 +1,11 @@
 #include "Tavo/finance/charges/FeeListPage.h"
 
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ActingRowsPost.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/params/ParamItem.h"
-#include "src/text/StrUtil.h"
 
 ListPageDef FeeListDef(ListPageDef def)
 {
@@ -54,20 +53,8 @@ void CFeeListPage::UpdateButtons()
 
 void CFeeListPage::InvalidateActing()
 {
-    CAPPParamItem request;
-    CAPPParamItem* items = request.AddArray("items");
-    (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& record, bool) {
-        const CString id = record.GetValue("id");
-        if (m_type.invalidatable(record) && IsPositiveIntString(id.str()))
-            items->AddObject("item")->AddChild("id", id.str());
-    });
-    if (items->children.empty())
-        return;
-    CString question;
-    question.Format("您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
-    if (AskYesNo(question) != 1)
-        return;
-    PostSave(m_apiPaths[kPathInvalidate], m_mainListName, &request, 0);
+    (void)AskAndPostActingRows(*this, m_apiPaths[kPathInvalidate], m_mainListName, "您确认要【作废】所选的%d条记录吗？",
+                               [this](const CRZTable& row, bool) { return m_type.invalidatable(row); });
 }
 
 void CFeeListPage::InvalidateCurrentRow()

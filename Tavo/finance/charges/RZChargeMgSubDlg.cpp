@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRowsPost.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -89,15 +90,13 @@ void EnableByCharges(CRZMainClientSubDlg& page, CControlItem* list)
 {
     ChargeCensus census;
     (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) { CountCharge(census, record); });
-    const auto enable = [&](int id, bool on) {
-        if (page.FindItemById(id) != nullptr)
-            page.EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(kCmdVerify, census.verified < census.total);
-    enable(kCmdUnverify, census.verified > 0);
-    enable(kCmdInvalidate, census.open > 0);
-    enable(kCmdCalculateFees, census.open > 0);
-    enable(kCmdDelete, census.invalid > 0);
+    SetToolStates(page, {
+                            {kCmdVerify, census.verified < census.total},
+                            {kCmdUnverify, census.verified > 0},
+                            {kCmdInvalidate, census.open > 0},
+                            {kCmdCalculateFees, census.open > 0},
+                            {kCmdDelete, census.invalid > 0},
+                        });
 }
 
 const FeeListType kCharges{
@@ -129,21 +128,9 @@ void CRZChargeMgSubDlg::SetupEditableColumns(CControlItem* list)
 
 void CRZChargeMgSubDlg::RecalcChecked()
 {
-    CAPPParamItem request;
-    CAPPParamItem* items = request.AddArray("items");
-    (void)ForEachActingRow(*this, FindItem(kList), [&](const CRZTable& record, bool current) {
-        // Only ticked rows are recalculated; a current row alone is not.
-        const CString id = record.GetValue("id");
-        if (!current && IsOpenCharge(record) && !id.IsEmpty())
-            items->AddObject("item")->AddChild("id", id.str());
-    });
-    if (items->children.empty())
-        return;
-    CString question;
-    question.Format("您确认要对选择的%d票费用做重算费用的操作吗?", static_cast<int>(items->children.size()));
-    if (AskYesNo(question) != 1)
-        return;
-    PostSave("/api/recalcCharge", "recalc", &request, 0);
+    // Only ticked rows are recalculated; a current row alone is not.
+    (void)AskAndPostActingRows(*this, "/api/recalcCharge", "recalc", "您确认要对选择的%d票费用做重算费用的操作吗?",
+                               [](const CRZTable& row, bool current) { return !current && IsOpenCharge(row); });
 }
 
 void CRZChargeMgSubDlg::AdjustCurrent()

@@ -80,14 +80,12 @@ void EnableByClaims(CRZMainClientSubDlg& page, CControlItem* list)
     ClaimCensus census;
     (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) { CountClaim(census, record); });
     const ClaimListButtons buttons = ClaimListButtonsOf(census);
-    const auto enable = [&](int id, bool on) {
-        if (page.FindItemById(id) != nullptr)
-            page.EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(kCmdSubmitForApproval, buttons.submit);
-    enable(kCmdInvalidate, buttons.invalidate);
-    enable(kCmdCancelSubmission, buttons.withdraw);
-    enable(kCmdDelete, buttons.remove);
+    SetToolStates(page, {
+                            {kCmdSubmitForApproval, buttons.submit},
+                            {kCmdInvalidate, buttons.invalidate},
+                            {kCmdCancelSubmission, buttons.withdraw},
+                            {kCmdDelete, buttons.remove},
+                        });
 }
 
 const FeeListType kClaims{

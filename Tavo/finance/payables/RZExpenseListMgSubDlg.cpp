@@ -63,14 +63,12 @@ void EnableByPayables(CRZMainClientSubDlg& page, CControlItem* list)
     PayableCensus census;
     (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) { CountPayable(census, record); });
     const PayableButtons buttons = PayableButtonsOf(census);
-    const auto enable = [&](int id, bool on) {
-        if (page.FindItemById(id) != nullptr)
-            page.EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(kCmdVerify, buttons.verify);
-    enable(kCmdUnverify, buttons.unverify);
-    enable(kCmdInvalidateEntry, buttons.invalidate);
-    enable(kCmdDelete, buttons.remove);
+    SetToolStates(page, {
+                            {kCmdVerify, buttons.verify},
+                            {kCmdUnverify, buttons.unverify},
+                            {kCmdInvalidateEntry, buttons.invalidate},
+                            {kCmdDelete, buttons.remove},
+                        });
 }
 
 // Payables are made from their orders, never on this list.
