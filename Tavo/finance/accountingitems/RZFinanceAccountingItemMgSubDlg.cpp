@@ -14,6 +14,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -335,11 +336,5 @@ void CRZFinanceAccountingItemMgSubDlg::UpdateButtons()
         child = found;
         remove = found && selected->m_children.empty();
     }
-    const auto enable = [this](int id, bool on) {
-        if (FindItemById(id) != nullptr)
-            EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(kCmdDelete, remove);
-    enable(kCmdAddChild, child);
-    enable(kCmdAddTopLevelItem, topLevel);
+    SetToolStates(*this, {{kCmdDelete, remove}, {kCmdAddChild, child}, {kCmdAddTopLevelItem, topLevel}});
 }

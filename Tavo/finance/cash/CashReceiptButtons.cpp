@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 void UpdateCashReceiptButtons(CMyDialog& dialog)
@@ -14,8 +15,5 @@ void UpdateCashReceiptButtons(CMyDialog& dialog)
         if (record.GetValue("is_invalid") == "1")
             ++invalid;
     });
-    if (dialog.FindItemById(kCmdInvalidate) != nullptr)
-        dialog.EnableItemById(kCmdInvalidate, waiting > 0 ? TRUE : FALSE);
-    if (dialog.FindItemById(kCmdDelete) != nullptr)
-        dialog.EnableItemById(kCmdDelete, invalid > 0 ? TRUE : FALSE);
+    SetToolStates(dialog, {{kCmdInvalidate, waiting > 0}, {kCmdDelete, invalid > 0}});
 }

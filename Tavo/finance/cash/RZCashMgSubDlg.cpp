@@ -4,10 +4,6 @@
 #include "Tavo/finance/cash/RZCashMgSubDlg.h"
 
 #include "Tavo/finance/cash/CashReceiptButtons.h"
-#include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
 namespace
 {
@@ -34,28 +30,25 @@ const ApiPathDef kCashPaths[] = {
     {kPathDelete, "/api/deleteRZCash"},
 };
 
-const ListPageDef kCashPage{
+const ListPageDef kCashPage = CashListDef({
     .table = "RZ_CASH",
     .mainList = Page::kList,
     .uiTable = "ui_cash_s_order",
-    .caption = "费用表:",
     .stateField = "cash_status",
     .paths = kCashPaths,
     .tools = kCashTools,
     .queryFields = kCashBar,
-    .excelKind = 1,
-    .minCaption = 80,
-    .flatGrid = false,
     .dateCaption = "收款日期从:",
-    .paletteGridLines = false,
-    .band = &kReceiptBandForm,
-    .listFlags = kFmtListFilterRow,
-    .uneditableGrid = true,
+});
+
+const CashListType kCashList{
+    .page = kCashPage,
+    .openRow = [](CRZMainClientSubDlg& page) { page.OpenCashReceipt(3); },
 };
 
 } // namespace
 
-CRZCashMgSubDlg::CRZCashMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kCashPage)
+CRZCashMgSubDlg::CRZCashMgSubDlg(CWnd* pParentWnd) : CCashListPage(pParentWnd, kCashList)
 {
 }
 
@@ -63,20 +56,4 @@ void CRZCashMgSubDlg::UpdateButtons()
 {
     UpdateCashReceiptButtons(*this);
     EnableToolButtons(*this, kCashTools);
-}
-
-void CRZCashMgSubDlg::OnListActivate(int /*code*/, int listId)
-{
-    const CControlItem* list = FindItemById(listId);
-    if (list != nullptr && list->name == kList && list->window != nullptr)
-        OpenCashReceipt(3);
-}
-
-int CRZCashMgSubDlg::OnCommandId(int code, int id)
-{
-    if (id != kCmdNew)
-        return CRZMainClientSubDlg::OnCommandId(code, id);
-    if (HasPermission("rz_handover_insert"))
-        OpenHandoverDlg(1);
-    return 1;
 }

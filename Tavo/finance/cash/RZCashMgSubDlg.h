@@ -3,9 +3,9 @@
 // state; ticked receipts are invalidated or deleted, 交账 starts a cash hand-over sheet and a row
 // opens its receipt.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/finance/cash/CashListPage.h"
 
-class CRZCashMgSubDlg : public CRZMainClientSubDlg
+class CRZCashMgSubDlg : public CCashListPage
 {
   public:
     static constexpr const char* kList = "ui_table_cash_list_mg";
@@ -13,6 +13,4 @@ class CRZCashMgSubDlg : public CRZMainClientSubDlg
     explicit CRZCashMgSubDlg(CWnd* pParentWnd = nullptr);
 
     void UpdateButtons() override;
-    void OnListActivate(int code, int listId) override;
-    int OnCommandId(int code, int id) override;
 };

@@ -6,10 +6,7 @@
 #include "Tavo/finance/cash/HandoverButtons.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -45,31 +42,28 @@ const ApiPathDef kHandoverPaths[] = {
     {kPathDelete, "/api/deleteHandOver"},
 };
 
-const ListPageDef kHandoverPage{
+const ListPageDef kHandoverPage = CashListDef({
     .table = "RZ_HANDOVER",
     .mainList = Page::kList,
     .uiTable = "ui_handover",
-    .caption = "费用表:",
     .stateField = "handover_status",
     .paths = kHandoverPaths,
     .tools = kHandoverTools,
     .queryFields = kHandoverBar,
     .fixedQuery = kHandoverFixed,
-    .excelKind = 1,
-    .minCaption = 80,
     .departmentCombo = true,
     .departmentCaptionLess = 20,
-    .flatGrid = false,
     .dateCaption = "制单日期从:",
-    .paletteGridLines = false,
-    .band = &kReceiptBandForm,
-    .listFlags = kFmtListFilterRow,
-    .uneditableGrid = true,
+});
+
+const CashListType kHandoverList{
+    .page = kHandoverPage,
+    .openRow = [](CRZMainClientSubDlg& page) { page.OpenHandoverDlg(3); },
 };
 
 } // namespace
 
-CRZHandoverMgSubDlg::CRZHandoverMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kHandoverPage)
+CRZHandoverMgSubDlg::CRZHandoverMgSubDlg(CWnd* pParentWnd) : CCashListPage(pParentWnd, kHandoverList)
 {
 }
 
@@ -78,28 +72,14 @@ void CRZHandoverMgSubDlg::UpdateButtons()
     const HandoverListButtons on =
         HandoverListButtonsFor(GetCurrentRecord(FindItem(m_mainListName)), HandoverLoginUser());
     const bool busy = m_postInFlight || m_outcomeUnknown;
-    const struct {
-        int id;
-        bool enable;
-    } states[] = {
-        {kCmdNew, true},
-        {kCmdHandOver, on.submit && !busy},
-        {kCmdTakeBack, on.takeBack && !busy},
-        {kCmdDone, on.close && !busy},
-        {kCmdInvalidateEntry, on.invalidate && !busy},
-        {kCmdDelete, on.remove && !busy},
-    };
-    for (const auto& state : states) {
-        if (FindItemById(state.id) != nullptr)
-            EnableItemById(state.id, state.enable ? TRUE : FALSE);
-    }
-}
-
-void CRZHandoverMgSubDlg::OnListActivate(int /*code*/, int listId)
-{
-    const CControlItem* list = FindItemById(listId);
-    if (list != nullptr && list->name == kList && list->window != nullptr)
-        OpenHandoverDlg(3);
+    SetToolStates(*this, {
+                             {kCmdNew, true},
+                             {kCmdHandOver, on.submit && !busy},
+                             {kCmdTakeBack, on.takeBack && !busy},
+                             {kCmdDone, on.close && !busy},
+                             {kCmdInvalidateEntry, on.invalidate && !busy},
+                             {kCmdDelete, on.remove && !busy},
+                         });
 }
 
 CString CRZHandoverMgSubDlg::CurrentSheetId() const
@@ -113,10 +93,6 @@ CString CRZHandoverMgSubDlg::CurrentSheetId() const
 int CRZHandoverMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kCmdNew:
-        if (HasPermission("rz_handover_insert"))
-            OpenHandoverDlg(1);
-        return 1;
     case kCmdHandOver:
         PostSheetAction("/api/submitHandOver", "draft");
         return 1;
@@ -130,9 +106,9 @@ int CRZHandoverMgSubDlg::OnCommandId(int code, int id)
     case kCmdDelete:
         if (m_postInFlight || m_outcomeUnknown)
             return 1;
-        return CRZMainClientSubDlg::OnCommandId(code, id);
+        return CCashListPage::OnCommandId(code, id);
     default:
-        return CRZMainClientSubDlg::OnCommandId(code, id);
+        return CCashListPage::OnCommandId(code, id);
     }
 }
 

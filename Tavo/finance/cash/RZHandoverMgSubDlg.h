@@ -6,9 +6,9 @@
 // no other is sent.
 
 #include "Tavo/framework/dialog/Commands.h"
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/finance/cash/CashListPage.h"
 
-class CRZHandoverMgSubDlg : public CRZMainClientSubDlg
+class CRZHandoverMgSubDlg : public CCashListPage
 {
   public:
     static constexpr const char* kList = "ui_table_handover_list_mg";
@@ -16,7 +16,6 @@ class CRZHandoverMgSubDlg : public CRZMainClientSubDlg
     explicit CRZHandoverMgSubDlg(CWnd* pParentWnd = nullptr);
 
     void UpdateButtons() override;
-    void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override;
     void OnSaveReply(CAPPParamItem* reply) override;

@@ -3,11 +3,12 @@
 #include "Tavo/finance/charges/RZChargeAdjustDlg.h"
 #include "Tavo/finance/charges/RZChargeDlg.h"
 #include "Tavo/finance/charges/RZChargeMgSubDlg.h"
+#include "Tavo/finance/FinanceRecordEditors.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterChargeCreators()
 {
     RegisterDialogClass<CRZChargeMgSubDlg>("CRZChargeMgSubDlg");
-    RegisterDialogCreator("CRZChargeDlg", CRZChargeDlg::MakeForOpener);
+    RegisterRecordEditorClass<CRZChargeDlg>("CRZChargeDlg");
     RegisterDialogClassWithOpenArgs<CRZChargeAdjustDlg>("CRZChargeAdjustDlg");
 }

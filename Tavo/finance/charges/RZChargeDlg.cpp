@@ -4,7 +4,6 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/charges/FeeLineAmount.h"
 #include "Tavo/finance/charges/FeeLineForm.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -46,15 +45,6 @@ CRZChargeDlg::CRZChargeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParen
     m_apiPaths[kPathInsert] = "/api/insertCharge";
     m_apiPaths[kPathUpdate] = "/api/updateCharge";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZChargeDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZChargeDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    if (args.HasField("id") && !args.newRecord)
-        editor->SetRecordId(args.GetField("id"));
-    return editor;
 }
 
 BOOL CRZChargeDlg::OnInitDialog()

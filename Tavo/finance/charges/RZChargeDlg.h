@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZChargeDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "CHARGE_LIST";
 
     explicit CRZChargeDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The two-column form, 选项设置 and the bottom buttons.

@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRowsPost.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -34,15 +35,28 @@ const QueryFieldDef kChargeBar[] = {
     {.name = "is_invalid", .caption = "状态:", .kind = "combo", .options = kChargeStates},
 };
 
-// By the charges' own rules (UpdateButtons).
+// 新建 always; the others by the acting rows, 费用调整 by the current row.
 const ToolButtonDef kChargeTools[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "charge_insert"},
-    {.id = kCmdInvalidate, .caption = "作废", .right = "charge_invalid"},
+    {.id = kCmdNew, .caption = "新建", .right = "charge_insert", .enable = ToolEnable::Always},
+    {.id = kCmdInvalidate,
+     .caption = "作废",
+     .right = "charge_invalid",
+     .handler = PageCommand(&CFeeListPage::InvalidateActing)},
     {.id = kCmdDelete, .caption = "删除", .right = "charge_delete"},
-    {.id = kCmdAdjustFees, .caption = "费用调整", .right = "charge_adjust", .gap = 8},
+    {.id = kCmdAdjustFees,
+     .caption = "费用调整",
+     .right = "charge_adjust",
+     .gap = 8,
+     .handler = PageCommand(&Page::AdjustCurrent),
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* current) { return current != nullptr && current->GetValue("is_verified") != "1"; }},
     {.id = kCmdVerify, .caption = "审核", .right = "charge_verify"},
     {.id = kCmdUnverify, .caption = "取消审核", .right = "charge_unverify"},
-    {.id = kCmdCalculateFees, .caption = "重算费用", .right = "charge_recalc", .padded = true},
+    {.id = kCmdCalculateFees,
+     .caption = "重算费用",
+     .right = "charge_recalc",
+     .handler = PageCommand(&Page::RecalcChecked),
+     .padded = true},
 };
 
 const ApiPathDef kChargePaths[] = {
@@ -53,8 +67,11 @@ const ApiPathDef kChargePaths[] = {
 
 const char* const kChargeEvents[] = {"charge_list"};
 
+// The service lists the charges of waiting documents unless told otherwise.
+const FixedQueryDef kChargeFixed[] = {{"shipping_order_state", "waiting"}};
+
 // Rows are ticked, selected and opened, never edited in place.
-const ListPageDef kChargePage{
+const ListPageDef kChargePage = FeeListDef({
     .table = "CHARGE_LIST",
     .mainList = Page::kList,
     .uiTable = Page::kLayout,
@@ -63,32 +80,37 @@ const ListPageDef kChargePage{
     .events = kChargeEvents,
     .tools = kChargeTools,
     .queryFields = kChargeBar,
-    .excelKind = 1,
-    .minCaption = 80,
-    .departmentCombo = true,
-    .departmentCaptionLess = 20,
-    .flatGrid = false,
+    .fixedQuery = kChargeFixed,
     .readOnlyList = true,
     .dateCaption = "计费日期从:",
-    .paletteGridLines = false,
-    .band = &kChargeBandForm,
     .captionBand = 80,
-    .listFlags = kFmtFramed,
+});
+
+void EnableByCharges(CRZMainClientSubDlg& page, CControlItem* list)
+{
+    ChargeCensus census;
+    (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) { CountCharge(census, record); });
+    SetToolStates(page, {
+                            {kCmdVerify, census.verified < census.total},
+                            {kCmdUnverify, census.verified > 0},
+                            {kCmdInvalidate, census.open > 0},
+                            {kCmdCalculateFees, census.open > 0},
+                            {kCmdDelete, census.invalid > 0},
+                        });
+}
+
+const FeeListType kCharges{
+    .page = kChargePage,
+    .insertRight = "charge_insert",
+    .openEditor = [](CRZMainClientSubDlg& page, int mode) { page.OpenChargeDlg(mode); },
+    .enableByRows = &EnableByCharges,
+    .invalidatable = [](const CRZTable& row) { return row.GetValue("is_invalid") != "1" && IsOpenCharge(row); },
 };
 
 } // namespace
 
-CRZChargeMgSubDlg::CRZChargeMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kChargePage)
+CRZChargeMgSubDlg::CRZChargeMgSubDlg(CWnd* pParentWnd) : CFeeListPage(pParentWnd, kCharges)
 {
-}
-
-int CRZChargeMgSubDlg::CollectQueryParams(CAPPParamItem* params)
-{
-    const int result = CRZMainClientSubDlg::CollectQueryParams(params);
-    // The service lists the charges of waiting documents unless told otherwise.
-    if (params != nullptr)
-        params->SetChildValue("shipping_order_state", "waiting");
-    return result;
 }
 
 void CRZChargeMgSubDlg::SetupEditableColumns(CControlItem* list)
@@ -104,94 +126,11 @@ void CRZChargeMgSubDlg::SetupEditableColumns(CControlItem* list)
     }
 }
 
-void CRZChargeMgSubDlg::UpdateButtons()
-{
-    CControlItem* list = FindItem(kList);
-    ChargeCensus census;
-    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) { CountCharge(census, record); });
-    const auto enable = [&](int id, bool on) {
-        if (FindItemById(id) != nullptr)
-            EnableItemById(id, on ? TRUE : FALSE);
-    };
-    const CRZTable* current =
-        list != nullptr && GridOfList(list) != nullptr ? GetCurrentRecord(list) : nullptr;
-    enable(1548, census.verified < census.total);
-    enable(1544, census.verified > 0);
-    enable(1900, true);
-    enable(1450, census.open > 0);
-    enable(1389, census.open > 0);
-    enable(1903, census.invalid > 0);
-    enable(1374, current != nullptr && current->GetValue("is_verified") != "1");
-}
-
-void CRZChargeMgSubDlg::OnNew(int /*code*/, int /*id*/)
-{
-    // F5 without the 新建 button is refused like the missing button.
-    if (!HasPermission("charge_insert"))
-        return;
-    OpenChargeDlg(1);
-}
-
-void CRZChargeMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
-{
-    OpenChargeDlg(3);
-}
-
-int CRZChargeMgSubDlg::OnCommandId(int code, int id)
-{
-    // A command reaches here from its button, a key or a post: the right is checked again.
-    if (ToolRefused(kChargeTools, id))
-        return 1;
-    switch (id) {
-    case kCmdInvalidate:
-        InvalidateOpen();
-        return 1;
-    case kCmdCalculateFees:
-        RecalcChecked();
-        return 1;
-    case kCmdAdjustFees:
-        AdjustCurrent();
-        return 1;
-    default:
-        return CRZMainClientSubDlg::OnCommandId(code, id);
-    }
-}
-
-void CRZChargeMgSubDlg::InvalidateOpen()
-{
-    CAPPParamItem request;
-    CAPPParamItem* items = request.AddArray("items");
-    (void)ForEachActingRow(*this, FindItem(kList), [&](const CRZTable& record, bool) {
-        const CString id = record.GetValue("id");
-        if (record.GetValue("is_invalid") != "1" && IsOpenCharge(record) && IsPositiveIntString(id.str()))
-            items->AddObject("item")->AddChild("id", id.str());
-    });
-    if (items->children.empty())
-        return;
-    CString question;
-    question.Format("您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
-    if (AskYesNo(question) != 1)
-        return;
-    PostSave(m_apiPaths[kPathInvalidate], kList, &request, 0);
-}
-
 void CRZChargeMgSubDlg::RecalcChecked()
 {
-    CAPPParamItem request;
-    CAPPParamItem* items = request.AddArray("items");
-    (void)ForEachActingRow(*this, FindItem(kList), [&](const CRZTable& record, bool current) {
-        // Only ticked rows are recalculated; a current row alone is not.
-        const CString id = record.GetValue("id");
-        if (!current && IsOpenCharge(record) && !id.IsEmpty())
-            items->AddObject("item")->AddChild("id", id.str());
-    });
-    if (items->children.empty())
-        return;
-    CString question;
-    question.Format("您确认要对选择的%d票费用做重算费用的操作吗?", static_cast<int>(items->children.size()));
-    if (AskYesNo(question) != 1)
-        return;
-    PostSave("/api/recalcCharge", "recalc", &request, 0);
+    // Only ticked rows are recalculated; a current row alone is not.
+    (void)AskAndPostActingRows(*this, "/api/recalcCharge", "recalc", "您确认要对选择的%d票费用做重算费用的操作吗?",
+                               [](const CRZTable& row, bool current) { return !current && IsOpenCharge(row); });
 }
 
 void CRZChargeMgSubDlg::AdjustCurrent()

@@ -5,14 +5,15 @@
 #include "Tavo/finance/claims/RZExpenseTypeDlg.h"
 #include "Tavo/finance/claims/RZExpenseTypeMgDlg.h"
 #include "Tavo/finance/claims/RZFinanceVerificationExpenseSubDlg.h"
+#include "Tavo/finance/FinanceRecordEditors.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/SelectExpenseTypeDlg.h"
 
 void RegisterClaimCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZExpenseTypeMgDlg>("CRZExpenseTypeMgDlg");
-    RegisterDialogCreator("CRZExpenseTypeDlg", CRZExpenseTypeDlg::MakeForOpener);
-    RegisterDialogCreator("CRZExpenseDlg", CRZExpenseDlg::MakeForOpener);
+    RegisterRecordEditorClass<CRZExpenseTypeDlg>("CRZExpenseTypeDlg");
+    RegisterRecordEditorClass<CRZExpenseDlg>("CRZExpenseDlg");
     RegisterDialogClass<CRZExpenseMgSubDlg>("CRZExpenseMgSubDlg");
     RegisterDialogClass<CRZFinanceVerificationExpenseSubDlg>("CRZFinanceVerificationExpenseSubDlg");
     // The type a new claim is made for.

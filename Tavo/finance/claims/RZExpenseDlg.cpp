@@ -47,15 +47,6 @@ CRZExpenseDlg::CRZExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
 
 CRZExpenseDlg::~CRZExpenseDlg() = default;
 
-std::unique_ptr<CMyDialog> CRZExpenseDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto claim = std::make_unique<CRZExpenseDlg>(args.owner);
-    ApplyDialogOpenArgs(*claim, args);
-    if (args.HasField("id") && !args.newRecord)
-        claim->SetRecordId(args.GetField("id"));
-    return claim;
-}
-
 CMyListCtrl* CRZExpenseDlg::LineGrid() const
 {
     return ListGridOf(FindItemIn(m_tableName, kLineList));

@@ -9,7 +9,6 @@
 #include <unordered_set>
 #include <vector>
 
-struct DialogOpenArgs;
 class CAPPParamItem;
 class CRZTable;
 
@@ -27,7 +26,6 @@ class CRZExpenseDlg : public CRZBaseDlg
 
     explicit CRZExpenseDlg(CWnd* pParentWnd);
     ~CRZExpenseDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The header form, the lines grid with its buttons, the dispatch grid, the bottom buttons.

@@ -4,9 +4,9 @@
 // submitted for approval and withdrawn, invalidated while still the claimant's and deleted once
 // invalid; the approvers, the expense types and their fee items are reached from here.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/finance/charges/FeeListPage.h"
 
-class CRZExpenseMgSubDlg : public CRZMainClientSubDlg
+class CRZExpenseMgSubDlg : public CFeeListPage
 {
   public:
     static constexpr const char* kList = "ui_table_rz_expense_mg";
@@ -14,15 +14,8 @@ class CRZExpenseMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZExpenseMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnNew(int code, int id) override;
-    void OnListActivate(int code, int listId) override;
-    int OnCommandId(int code, int id) override;
-    void UpdateButtons() override;
-    int CollectQueryParams(CAPPParamItem* params) override;
-
-    // The claims among the ticked rows (else the current one) still the claimant's, after the
-    // question with their number.
-    void InvalidateEditable();
+    // The expense types, modal.
+    void OpenExpenseTypes();
     // The fee items of one expense type, chosen first.
     void OpenFeeItems();
 };

@@ -2,7 +2,6 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -41,15 +40,6 @@ CRZExpenseTypeDlg::CRZExpenseTypeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_apiPaths[kPathUpdate] = "/api/updateExpenseType";
     m_buttonMargin[1] = 20;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZExpenseTypeDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZExpenseTypeDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    if (args.HasField("id") && !args.newRecord)
-        editor->SetRecordId(args.GetField("id"));
-    return editor;
 }
 
 BOOL CRZExpenseTypeDlg::OnInitDialog()

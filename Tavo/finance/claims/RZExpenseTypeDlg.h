@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZExpenseTypeDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "RZ_EXPENSE_TYPE";
 
     explicit CRZExpenseTypeDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildLayout();

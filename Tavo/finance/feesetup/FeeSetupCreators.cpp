@@ -10,5 +10,5 @@ void RegisterFeeSetupCreators()
     RegisterDialogClass<CRZFeeNameMgSubDlg>("CRZFeeNameMgSubDlg");
     RegisterDialogClass<CRZFeeConfigSubDlg>("CRZFeeConfigSubDlg");
     // Opened by the expense pages' 费用管理 with the chosen expense type.
-    RegisterDialogCreator("CRZFeeItemMgDlg", CRZFeeItemMgDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZFeeItemMgDlg>("CRZFeeItemMgDlg");
 }

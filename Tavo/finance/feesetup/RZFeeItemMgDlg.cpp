@@ -4,7 +4,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/RZFeeItemDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -28,13 +27,6 @@ CRZFeeItemMgDlg::CRZFeeItemMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
     m_deleteInvalidOnly = false;
     m_pagingMode = 0;
     m_buttonMargin[3] = 20;
-}
-
-std::unique_ptr<CMyDialog> CRZFeeItemMgDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto manager = std::make_unique<CRZFeeItemMgDlg>(args.owner);
-    ApplyDialogOpenArgs(*manager, args);
-    return manager;
 }
 
 BOOL CRZFeeItemMgDlg::OnInitDialog()

@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZFeeItemMgDlg : public CRZBaseDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZFeeItemMgDlg : public CRZBaseDlg
     static constexpr const char* kLayout = "ui_table_rz_fee_item";
 
     explicit CRZFeeItemMgDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();

@@ -14,6 +14,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRowsPost.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -479,20 +480,8 @@ void CRZFinanceJournalMgSubDlg::OpenAccountSets()
 
 void CRZFinanceJournalMgSubDlg::InvalidateOpenVouchers()
 {
-    CAPPParamItem request;
-    CAPPParamItem* items = request.AddArray("items");
-    (void)ForEachActingRow(*this, FindItem(kList), [items](const CRZTable& record, bool) {
-        const CString id = record.GetValue("id");
-        if (JournalCanInvalidate(record) && IsPositiveIntString(id.str()))
-            items->AddObject("item")->AddChild("id", id.str());
-    });
-    if (items->children.empty())
-        return;
-    CString question;
-    question.Format("您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
-    if (AskYesNo(question) != 1)
-        return;
-    (void)PostSave(m_apiPaths[kPathInvalidate], kList, &request, 0);
+    (void)AskAndPostActingRows(*this, m_apiPaths[kPathInvalidate], kList, "您确认要【作废】所选的%d条记录吗？",
+                               [](const CRZTable& row, bool) { return JournalCanInvalidate(row); });
 }
 
 void CRZFinanceJournalMgSubDlg::OpenVoucher(bool isNew)

@@ -2,10 +2,11 @@
 
 #include "Tavo/finance/payables/RZExpenseItemDlg.h"
 #include "Tavo/finance/payables/RZExpenseListMgSubDlg.h"
+#include "Tavo/finance/FinanceRecordEditors.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterPayableCreators()
 {
     RegisterDialogClass<CRZExpenseListMgSubDlg>("CRZExpenseListMgSubDlg");
-    RegisterDialogCreator("CRZExpenseItemDlg", CRZExpenseItemDlg::MakeForOpener);
+    RegisterRecordEditorClass<CRZExpenseItemDlg>("CRZExpenseItemDlg");
 }

@@ -4,7 +4,6 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/charges/FeeLineAmount.h"
 #include "Tavo/finance/charges/FeeLineForm.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -43,15 +42,6 @@ CRZExpenseItemDlg::CRZExpenseItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_apiPaths[kPathInsert] = "/api/v2/insertExpense";
     m_apiPaths[kPathUpdate] = "/api/v2/updateExpense";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZExpenseItemDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZExpenseItemDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    if (args.HasField("id") && !args.newRecord)
-        editor->SetRecordId(args.GetField("id"));
-    return editor;
 }
 
 BOOL CRZExpenseItemDlg::OnInitDialog()

@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZExpenseItemDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "EXPENSE_LIST";
 
     explicit CRZExpenseItemDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The two-column form, 选项设置 and the bottom buttons.

@@ -26,11 +26,14 @@ const QueryFieldDef kPayableBar[] = {
     {.name = "is_verified", .kind = "combo", .narrow = true, .fill = &CMyDialog::FillVerifiedFilterCombo},
 };
 
-// By the payables' own rules (UpdateButtons).
+// By the acting rows; 作废 takes the current row alone, only one that may still be invalidated.
 const ToolButtonDef kPayableTools[] = {
     {.id = kCmdVerify, .caption = "审核", .right = "v2_expense_verify"},
     {.id = kCmdUnverify, .caption = "取消审核", .right = "v2_expense_unverify"},
-    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "v2_expense_invalid"},
+    {.id = kCmdInvalidateEntry,
+     .caption = "作废",
+     .right = "v2_expense_invalid",
+     .handler = PageCommand(&CFeeListPage::InvalidateCurrentRow)},
     {.id = kCmdDelete, .caption = "删除", .right = "v2_expense_delete"},
 };
 
@@ -42,7 +45,7 @@ const ApiPathDef kPayablePaths[] = {
 
 const char* const kPayableEvents[] = {"expense_list"};
 
-const ListPageDef kPayablePage{
+const ListPageDef kPayablePage = FeeListDef({
     .table = "EXPENSE_LIST",
     .mainList = Page::kList,
     .uiTable = Page::kLayout,
@@ -51,65 +54,43 @@ const ListPageDef kPayablePage{
     .events = kPayableEvents,
     .tools = kPayableTools,
     .queryFields = kPayableBar,
-    .excelKind = 1,
-    .minCaption = 80,
-    .departmentCombo = true,
-    .departmentCaptionLess = 20,
-    .flatGrid = false,
     .dateCaption = "记账日期:",
-    .paletteGridLines = false,
-    .band = &kChargeBandForm,
     .captionBand = 80,
-    .listFlags = kFmtFramed,
+});
+
+void EnableByPayables(CRZMainClientSubDlg& page, CControlItem* list)
+{
+    PayableCensus census;
+    (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) { CountPayable(census, record); });
+    const PayableButtons buttons = PayableButtonsOf(census);
+    SetToolStates(page, {
+                            {kCmdVerify, buttons.verify},
+                            {kCmdUnverify, buttons.unverify},
+                            {kCmdInvalidateEntry, buttons.invalidate},
+                            {kCmdDelete, buttons.remove},
+                        });
+}
+
+// Payables are made from their orders, never on this list.
+const FeeListType kPayables{
+    .page = kPayablePage,
+    .insertRight = nullptr,
+    .openEditor = [](CRZMainClientSubDlg& page, int mode) { page.OpenWmsOrderExpenseItem(mode, nullptr); },
+    .enableByRows = &EnableByPayables,
+    .invalidatable = &IsInvalidatablePayable,
 };
 
 } // namespace
 
-CRZExpenseListMgSubDlg::CRZExpenseListMgSubDlg(CWnd* pParentWnd)
-    : CRZMainClientSubDlg(pParentWnd, kPayablePage)
+CRZExpenseListMgSubDlg::CRZExpenseListMgSubDlg(CWnd* pParentWnd) : CFeeListPage(pParentWnd, kPayables)
 {
-}
-
-void CRZExpenseListMgSubDlg::UpdateButtons()
-{
-    CControlItem* list = FindItem(kList);
-    PayableCensus census;
-    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) { CountPayable(census, record); });
-    const PayableButtons buttons = PayableButtonsOf(census);
-    const auto enable = [&](int id, bool on) {
-        if (FindItemById(id) != nullptr)
-            EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(1548, buttons.verify);
-    enable(1544, buttons.unverify);
-    enable(1977, buttons.invalidate);
-    enable(1903, buttons.remove);
-}
-
-void CRZExpenseListMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
-{
-    OpenWmsOrderExpenseItem(3, nullptr);
 }
 
 int CRZExpenseListMgSubDlg::OnCommandId(int code, int id)
 {
-    // A command reaches here from its button, a key or a post: the right is checked again.
-    if (ToolRefused(kPayableTools, id))
+    // No recalculation or adjustment is defined for payables; the list's freight recalculation
+    // must not run in their place.
+    if (id == kCmdCalculateFees || id == kCmdAdjustFees)
         return 1;
-    switch (id) {
-    case kCmdCalculateFees:
-    case kCmdAdjustFees:
-        // No recalculation or adjustment is defined for payables; the list's freight
-        // recalculation must not run in their place.
-        return 1;
-    case kCmdInvalidateEntry: {
-        // 作废 takes the current row alone: only one that may still be invalidated.
-        const CRZTable* current = GetCurrentRecord(FindItem(kList));
-        if (current != nullptr && IsInvalidatablePayable(*current))
-            InvalidateCurrent(code, id);
-        return 1;
-    }
-    default:
-        return CRZMainClientSubDlg::OnCommandId(code, id);
-    }
+    return CFeeListPage::OnCommandId(code, id);
 }

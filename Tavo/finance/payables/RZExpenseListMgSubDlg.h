@@ -3,9 +3,9 @@
 // verification, verified and unverified, invalidated while unverified and entered by hand,
 // deleted once invalid, and opened in the payable editor.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/finance/charges/FeeListPage.h"
 
-class CRZExpenseListMgSubDlg : public CRZMainClientSubDlg
+class CRZExpenseListMgSubDlg : public CFeeListPage
 {
   public:
     static constexpr const char* kList = "ui_table_expense_list_mg";
@@ -13,7 +13,5 @@ class CRZExpenseListMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZExpenseListMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
-    void UpdateButtons() override;
 };

@@ -129,6 +129,13 @@ void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools)
             page.EnableItemById(tool.id, ToolEnabled(page, tool) ? TRUE : FALSE);
 }
 
+void SetToolStates(CMyDialog& page, std::initializer_list<ToolState> states)
+{
+    for (const ToolState& state : states)
+        if (page.FindItemById(state.id) != nullptr)
+            page.EnableItemById(state.id, state.enabled ? TRUE : FALSE);
+}
+
 namespace
 {
 

@@ -7,6 +7,7 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <initializer_list>
 #include <span>
 
 class CControlItem;
@@ -237,6 +238,15 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
 [[nodiscard]] bool ToolRefused(std::span<const ToolButtonDef> tools, int id);
 // Enables each tool by its rule; tools left to the base are not touched.
 void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools);
+
+// A button's state as the page's own rules decide it.
+struct ToolState {
+    int id;
+    bool enabled;
+};
+// Enables or disables each button the page made; one it did not make (its right missing) is
+// left alone.
+void SetToolStates(CMyDialog& page, std::initializer_list<ToolState> states);
 // The list's layout tools (调整界面, 锁定界面), when a button row from left to right at top..bottom
 // would run under one of them, rise together into the Excel buttons' band above, where the same
 // x is free.

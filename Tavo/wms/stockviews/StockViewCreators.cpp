@@ -24,6 +24,14 @@
 namespace
 {
 
+// Mode 1 opens the order goods lines instead of the direction's own.
+template <class Page> std::unique_ptr<CMyDialog> MakeStockLineList(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<Page>(args.owner);
+    page->m_bOrderGoodsQuery = args.mode == 1;
+    return page;
+}
+
 std::unique_ptr<CMyDialog> MakeOutStockPicker(const DialogOpenArgs& args)
 {
     auto picker = std::make_unique<CWarehouseAddGoodsForOutDlg>(args.owner);
@@ -73,8 +81,8 @@ void RegisterStockViewCreators()
     RegisterDialogClass<CRZWMSInventoryLocationSubDlg>("CRZWMSInventoryLocationSubDlg");
     RegisterDialogClass<CRZWMSInventoryHistorySubDlg>("CRZWMSInventoryHistorySubDlg");
     RegisterDialogClass<CRZWMSInventoryTakeStockSubDlg>("CRZWMSInventoryTakeStockSubDlg");
-    RegisterDialogCreator("CRZWMSInventoryInListSubDlg", &CRZWMSInventoryInListSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSInventoryOutListSubDlg", &CRZWMSInventoryOutListSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryInListSubDlg", &MakeStockLineList<CRZWMSInventoryInListSubDlg>);
+    RegisterDialogCreator("CRZWMSInventoryOutListSubDlg", &MakeStockLineList<CRZWMSInventoryOutListSubDlg>);
     RegisterDialogClass<CRZWMSInventoryInOutListSubDlg>("CRZWMSInventoryInOutListSubDlg");
     // 进出库货品明细, the goods items of every finished order.
     RegisterDialogClass<CRZWMSOrderGoodsItemMgSubDlg>("CRZWMSOrderGoodsItemMgSubDlg");

@@ -3,6 +3,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/feesetup/FeeSetupCreators.h"
 #include "Tavo/finance/feesetup/RZFeeItemDlg.h"
 #include "Tavo/finance/feesetup/RZFeeItemMgDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -57,7 +58,8 @@ class FeeItemTest : public ListPageSampleTest
         args.SetField("expense_type_id", "7302");
         // The picker hands the type's name as the service wrote it.
         args.SetField("name", Utf8Text(u8"油费").c_str());
-        std::unique_ptr<CMyDialog> made = CRZFeeItemMgDlg::MakeForOpener(args);
+        RegisterFeeSetupCreators();
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZFeeItemMgDlg", args);
         auto manager = std::unique_ptr<CRZFeeItemMgDlg>(static_cast<CRZFeeItemMgDlg*>(made.release()));
         EXPECT_TRUE(manager->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
