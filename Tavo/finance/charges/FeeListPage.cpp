@@ -37,14 +37,6 @@ void CFeeListPage::OnListActivate(int /*code*/, int /*listId*/)
     m_type.openEditor(*this, 3);
 }
 
-int CFeeListPage::OnCommandId(int code, int id)
-{
-    // A command reaches here from its button, a key or a post: the right is checked again.
-    if (ToolRefused(m_type.page.tools, id))
-        return 1;
-    return CRZMainClientSubDlg::OnCommandId(code, id);
-}
-
 void CFeeListPage::UpdateButtons()
 {
     m_type.enableByRows(*this, FindItem(m_mainListName));

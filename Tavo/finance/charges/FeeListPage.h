@@ -33,7 +33,6 @@ class CFeeListPage : public CRZMainClientSubDlg
 
     void OnNew(int code, int id) override;
     void OnListActivate(int code, int listId) override;
-    int OnCommandId(int code, int id) override;
     void UpdateButtons() override;
 
     // The acting rows 作废 may take, after the question with their number.

@@ -12,6 +12,10 @@
 
 int CRZMainClientSubDlg::OnCommandId(int code, int id)
 {
+    // A command reaches a page from its button, a key or a post, not only from a button the page
+    // shows to holders of its right: the right is checked again.
+    if (m_def != nullptr && ToolRefused(m_def->tools, id))
+        return 1;
     if (m_def != nullptr)
         for (const ToolButtonDef& tool : m_def->tools)
             if (tool.id == id && tool.handler != nullptr) {

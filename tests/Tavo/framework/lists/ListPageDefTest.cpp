@@ -34,6 +34,7 @@ constexpr int kWithRow = 2002;
 constexpr int kWhenValid = 2003;
 constexpr int kByRule = 2004;
 constexpr int kLeftToBase = 2005;
+constexpr int kRunWithRight = 2006;
 
 const ApiPathDef kSamplePaths[] = {
     {kPathMainQuery, "/api/querySample"},
@@ -125,6 +126,7 @@ const ToolButtonDef kSampleTools[] = {
      .enable = ToolEnable::ByRule,
      .rule = NumberIsA1},
     {.id = kLeftToBase, .caption = "基础"},
+    {.id = kRunWithRight, .caption = "有权", .right = "sample_run", .handler = PageCommand(&CSampleDefPage::CountRuns)},
 };
 
 const ListPageDef kSamplePage{
@@ -576,6 +578,27 @@ TEST_F(ListPageDefTest, AnEntryComboOverAFlagColumnSendsItsCodesAndTheFixedValue
         else
             EXPECT_EQ(sent.find(R"("flag")"), std::string::npos) << sent;
         EXPECT_NE(sent.find(R"("shipping_order_state":"waiting")"), std::string::npos) << sent;
+    }
+    page->DestroyWindow();
+}
+
+// A command reaches the page from its button, a key or a post: the page runs a tool's handler only
+// for a holder of the tool's right.
+TEST_F(ListPageDefTest, AToolsHandlerRunsOnlyForAHolderOfItsRight)
+{
+    auto page = Open();
+    const struct {
+        const char* granted;
+        int runs;
+    } cases[] = {{nullptr, 0}, {"sample_row", 0}, {"sample_run", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.granted != nullptr ? c.granted : "no right");
+        rightsEnvironment.rights.children.clear();
+        if (c.granted != nullptr)
+            rightsEnvironment.Grant(c.granted);
+        page->runs = 0;
+        EXPECT_EQ(page->OnCommandId(0, kRunWithRight), 1);
+        EXPECT_EQ(page->runs, c.runs);
     }
     page->DestroyWindow();
 }
