@@ -286,6 +286,57 @@ TEST(FakeServiceWriteOffListChain, ADistributionFeeStoredWithItsTransportOrderIs
               "400");
 }
 
+// The order's distribution page saves its rows again after a write-off (a remark changed): the
+// fee keeps what was written off, on the write-off list and on the order's rows.
+TEST(FakeServiceWriteOffListChain, ADistributionFeeSavedAgainKeepsWhatWasWrittenOff)
+{
+    FakeService fake;
+    const auto waybill = Ask(fake, "/api/insertRZSOrder",
+                             R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港","piece":"6",)"
+                             R"("department_id":"7","weight":"300"}]})");
+    const std::string waybillId = waybill->FindChild("items")->children.front()->GetChildValue("id");
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybillId))->GetChildValue("code"), "0");
+    const auto order = Ask(fake, "/api/insertRZTransportOrder",
+                           R"({"items":[{"vehicle_number":"浙A5T302","department_id":"7",)"
+                           R"("transport_order_state":"loaded","transport_type":"ltll"}]})");
+    const std::string orderId = order->FindChild("items")->children.front()->GetChildValue("id");
+    const std::string line = R"({"transport_order_id":")" + orderId + R"(","shipping_order_id":")" + waybillId + R"(")";
+    ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods", R"({"items":[)" + line + R"(,"iseq":"1"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    ASSERT_EQ(Ask(fake, "/api/updateRZDistribution", R"({"items":[)" + line + R"(,"r_total_fee":"75"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    ASSERT_EQ(Ask(fake, "/api/insertRZDistributionVerification", WriteOff(waybillId, "r_total_fee", "30"))
+                  ->GetChildValue("code"),
+              "0");
+
+    ASSERT_EQ(Ask(fake, "/api/updateRZDistribution",
+                  R"({"items":[)" + line + R"(,"r_total_fee":"75","r_remark":"改派","iseq":"1"}]})")
+                  ->GetChildValue("code"),
+              "0");
+
+    const std::string openList = R"({"rz_query_type":"fee|finance","offset":"0","rows":"100",)"
+                                 R"("query":[{"name":"is_closed","value":"0"}]})";
+    const auto listed = Ask(fake, "/api/queryRZDistributionFinance", openList);
+    const CAPPParamItem* row = RowOf(*listed, waybillId);
+    ASSERT_NE(row, nullptr) << listed->ToJson();
+    EXPECT_EQ(row->GetChildValue("v_r_total_fee"), "30");
+    EXPECT_EQ(row->GetChildValue("v_amount"), "30");
+    EXPECT_EQ(row->GetChildValue("r_remark"), "改派");
+    const auto rows = Ask(fake, "/api/queryRZDistribution", R"({"transport_order_id":")" + orderId + R"(","offset":"0"})");
+    const CAPPParamItem* fee = RowOf(*rows, "shipping_order_id", waybillId);
+    ASSERT_NE(fee, nullptr) << rows->ToJson();
+    EXPECT_EQ(fee->GetChildValue("v_r_total_fee"), "30");
+    // What is still open is what the first write-off left: 45, not the whole fee again.
+    EXPECT_EQ(Ask(fake, "/api/insertRZDistributionVerification", WriteOff(waybillId, "r_total_fee", "45.01"))
+                  ->GetChildValue("code"),
+              "400");
+    EXPECT_EQ(Ask(fake, "/api/insertRZDistributionVerification", WriteOff(waybillId, "r_total_fee", "45"))
+                  ->GetChildValue("code"),
+              "0");
+}
+
 struct Refusal {
     const char* name;
     const char* path;
