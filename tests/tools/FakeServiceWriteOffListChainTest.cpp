@@ -1,7 +1,7 @@
 // The stand-in's write-off lists on its one set of books: the waybill page lists the store's
-// waybills, one saved at 开单 once it is accepted, and a transport order, a T order's expense, a
+// waybills, one saved at 开单 once it is accepted, and a transport order, a T order, its expense, a
 // dispatch bill, a stock-in order and a transport order's distribution fee saved on their own
-// pages are listed on theirs; a write-off changes what the
+// pages are listed on theirs, and a distribution fee saved again keeps what was written off; a write-off changes what the
 // document's fee has verified, what the document has verified in all and what is still open, and
 // the list and the document read back the stored figure; the lists' whole-document steps follow
 // the documents' life cycle; unknown documents, missing fields and steps out of order are refused
@@ -192,11 +192,6 @@ const EnteredRecord kEnteredRecords[] = {
      u8R"("origin_station":"杭州","dest_station":"宁波","freight":"1250","total_fee":"1250","settlement_type":"monthly"}]})",
      &kTOrderRecords, "order_number", "/api/queryRZTOrder", "total_fee", "1250", "/api/verificationRZTOrder",
      "/api/queryRZTOrder", R"({"id":"$id","rz_query_type":"fee|track|cargo"})"},
-    {"a transfer order saved at the transfer desk", "/api/insertRZTransferOrder",
-     u8R"({"items":[{"department_id":"7","carrier_name":"顺达物流","shipping_order_id":"60001","freight":"360",)"
-     u8R"("total_fee":"360","prepay":"360","settlement_type":"prepay"}]})",
-     &kTransferOrderRecords, "number", "/api/queryRZTransferOrder", "prepay", "360",
-     "/api/insertRZTransferOrderVerification", "/api/queryRZTransferOrder", R"({"id":"$id"})"},
 };
 
 void PrintTo(const EnteredRecord& c, std::ostream* out)
@@ -393,24 +388,16 @@ const Refusal kRefusals[] = {
      "61301", "is_verified", "0"},
     {"reopening a fee never closed", "/api/uncloseFee", R"({"items":[{"id":"61302","fee_type":"collect"}]})", "409",
      "61302", "is_collect_closed", ""},
-    // The T orders and transfer orders their own pages keep.
+    // The T orders 订单管理 keeps: 88101 owes 122.40, 88106 is audited.
     {"a T order write-off naming an order not held", "/api/verificationRZTOrder",
-     R"({"items":[{"bill_id":"96301","fee_type":"total_fee","amount":"10"},{"bill_id":"99999","fee_type":"total_fee","amount":"10"}]})",
-     "404", "96301", "v_total_fee", "0.00"},
+     R"({"items":[{"bill_id":"88101","fee_type":"total_fee","amount":"10"},{"bill_id":"99999","fee_type":"total_fee","amount":"10"}]})",
+     "404", "88101", "v_total_fee", ""},
     {"a T order write-off without its fee", "/api/verificationRZTOrder",
-     R"({"items":[{"bill_id":"96301","amount":"10"}]})", "400", "96301", "v_total_fee", "0.00"},
+     R"({"items":[{"bill_id":"88101","amount":"10"}]})", "400", "88101", "v_total_fee", ""},
     {"a T order write-off beyond what is open", "/api/verificationRZTOrder",
-     R"({"items":[{"bill_id":"96302","fee_type":"total_fee","amount":"1000.01"}]})", "400", "96302", "v_total_fee",
-     "850.00"},
-    {"auditing an audited T order", "/api/verifyRZTOrder", R"({"items":[{"id":"96301"},{"id":"96302"}]})", "409",
-     "96301", "is_verified", "0"},
-    {"a transfer write-off naming an order not held", "/api/insertRZTransferOrderVerification",
-     R"({"items":[{"bill_id":"96501","fee_type":"prepay","amount":"10"},{"bill_id":"99999","fee_type":"prepay","amount":"10"}]})",
-     "404", "96501", "v_prepay", "0.00"},
-    {"a transfer write-off beyond what is open", "/api/insertRZTransferOrderVerification",
-     R"({"items":[{"bill_id":"96501","fee_type":"prepay","amount":"410.01"}]})", "400", "96501", "v_prepay", "0.00"},
-    {"closing a closed transfer order", "/api/closeRZTransferOrder", R"({"items":[{"id":"96501"},{"id":"96503"}]})",
-     "409", "96501", "is_closed", "0"},
+     R"({"items":[{"bill_id":"88101","fee_type":"total_fee","amount":"122.41"}]})", "400", "88101", "v_total_fee", ""},
+    {"auditing an audited T order", "/api/verifyRZTOrder", R"({"items":[{"id":"88105"},{"id":"88106"}]})", "409",
+     "88105", "is_verified", "0"},
 };
 
 // The case by its name, in the test's listing.
@@ -452,13 +439,13 @@ TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSam
     FakeService fresh;
     EXPECT_EQ(fresh.WriteOffLists().Field("61302", "v_collect"), "0.00");
     EXPECT_TRUE(fresh.WriteOffLists().Holds("96951"));
-    // The pages' 43 samples beside the store's own samples of their kinds: 38 waybills (8 of them
-    // the departure warehouse's stock), 8 transport orders, 14 T orders, 6 transfer orders, 8
-    // dispatch bills, 45 stock-in and 45 stock-out orders.
+    // The pages' 38 samples beside the store's own samples of their kinds: 38 waybills (8 of them
+    // the departure warehouse's stock), 8 transport orders, 14 T orders, 8 dispatch bills, 45
+    // stock-in and 45 stock-out orders.
     size_t held = 0;
     for (const StoreTable* table : WriteOffListTables())
         held += fresh.RecordStore().Query(*table, {}).size();
-    EXPECT_EQ(held, 43u + 38u + 8u + 14u + 6u + 8u + 45u + 45u);
+    EXPECT_EQ(held, 38u + 38u + 8u + 14u + 8u + 45u + 45u);
 }
 
 } // namespace write_off_list_chain_test
