@@ -1,11 +1,12 @@
 // The stand-in's write-off lists on its one set of books: the waybill page lists the store's
 // waybills, one saved at 开单 once it is accepted, and a transport order, a T order, its expense, a
-// dispatch bill, a stock-in order and a transport order's distribution fee saved on their own
-// pages are listed on theirs, and a distribution fee saved again keeps what was written off; a write-off changes what the
-// document's fee has verified, what the document has verified in all and what is still open, and
-// the list and the document read back the stored figure; the lists' whole-document steps follow
-// the documents' life cycle; unknown documents, missing fields and steps out of order are refused
-// and change nothing; every new stand-in starts the documents from their samples.
+// transfer order, a dispatch bill, a stock-in order and a transport order's distribution fee saved
+// on their own pages are listed on theirs, and a distribution fee saved again keeps what was
+// written off; a write-off changes what the document's fee has verified, what the document has
+// verified in all and what is still open, and the list and the document read back the stored
+// figure; the lists' whole-document steps follow the documents' life cycle; unknown documents,
+// missing fields and steps out of order are refused and change nothing; every new stand-in starts
+// the documents from their samples.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -82,11 +83,11 @@ TEST(FakeServiceWriteOffListChain, AWriteOffAddsToTheDocumentsVerifiedTotalAndTa
               "0");
     EXPECT_EQ(RowOf(*OpenWaybills(fake), "61302")->GetChildValue("v_amount"), "500");
     EXPECT_EQ(fake.RecordStore().Find(kWaybillRecords, "61302")->count("r_amount"), 0u);
-    // A transfer order of 410 open: its 结余 goes down by what is written off.
-    const auto transfer = Ask(fake, "/api/insertRZTransferOrderVerification", WriteOff("96501", "prepay", "110"));
-    ASSERT_EQ(transfer->GetChildValue("code"), "0");
-    EXPECT_EQ(fake.WriteOffLists().Field("96501", "v_amount"), "110");
-    EXPECT_EQ(fake.WriteOffLists().Field("96501", "r_amount"), "300");
+    // A delivery bill of 1380 open: its 结余 goes down by what is written off.
+    const auto bill = Ask(fake, "/api/insertDispatchVerification", WriteOff("96701", "prepay", "110"));
+    ASSERT_EQ(bill->GetChildValue("code"), "0");
+    EXPECT_EQ(fake.WriteOffLists().Field("96701", "v_amount"), "110");
+    EXPECT_EQ(fake.WriteOffLists().Field("96701", "r_amount"), "1270");
 }
 
 // 开单's save of a waybill paid at shipment, as the editor sends it.
@@ -192,6 +193,11 @@ const EnteredRecord kEnteredRecords[] = {
      u8R"("origin_station":"杭州","dest_station":"宁波","freight":"1250","total_fee":"1250","settlement_type":"monthly"}]})",
      &kTOrderRecords, "order_number", "/api/queryRZTOrder", "total_fee", "1250", "/api/verificationRZTOrder",
      "/api/queryRZTOrder", R"({"id":"$id","rz_query_type":"fee|track|cargo"})"},
+    {"a transfer order saved at the transfer desk", "/api/insertRZTransferOrder",
+     u8R"({"items":[{"department_id":"7","carrier_name":"顺达物流","shipping_order_id":"60001","freight":"360",)"
+     u8R"("total_fee":"360","prepay":"360","settlement_type":"prepay"}]})",
+     &kTransferOrderRecords, "number", "/api/queryRZTransferOrder", "prepay", "360",
+     "/api/insertRZTransferOrderVerification", "/api/queryRZTransferOrder", R"({"id":"$id"})"},
 };
 
 void PrintTo(const EnteredRecord& c, std::ostream* out)
@@ -398,6 +404,14 @@ const Refusal kRefusals[] = {
      R"({"items":[{"bill_id":"88101","fee_type":"total_fee","amount":"122.41"}]})", "400", "88101", "v_total_fee", ""},
     {"auditing an audited T order", "/api/verifyRZTOrder", R"({"items":[{"id":"88105"},{"id":"88106"}]})", "409",
      "88105", "is_verified", "0"},
+    // The transfer orders 中转管理 keeps: 75001 owes 355 prepaid, 75003 is audited.
+    {"a transfer write-off naming an order not held", "/api/insertRZTransferOrderVerification",
+     R"({"items":[{"bill_id":"75001","fee_type":"prepay","amount":"10"},{"bill_id":"99999","fee_type":"prepay","amount":"10"}]})",
+     "404", "75001", "v_prepay", ""},
+    {"a transfer write-off beyond what is open", "/api/insertRZTransferOrderVerification",
+     R"({"items":[{"bill_id":"75001","fee_type":"prepay","amount":"355.01"}]})", "400", "75001", "v_prepay", ""},
+    {"auditing an audited transfer order", "/api/verifyRZTransferOrder", R"({"items":[{"id":"75001"},{"id":"75003"}]})",
+     "409", "75001", "is_verified", "0"},
 };
 
 // The case by its name, in the test's listing.
@@ -439,13 +453,13 @@ TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSam
     FakeService fresh;
     EXPECT_EQ(fresh.WriteOffLists().Field("61302", "v_collect"), "0.00");
     EXPECT_TRUE(fresh.WriteOffLists().Holds("96951"));
-    // The pages' 38 samples beside the store's own samples of their kinds: 38 waybills (8 of them
-    // the departure warehouse's stock), 8 transport orders, 14 T orders, 8 dispatch bills, 45
-    // stock-in and 45 stock-out orders.
+    // The pages' 33 samples beside the store's own samples of their kinds: 38 waybills (8 of them
+    // the departure warehouse's stock), 8 transport orders, 14 T orders, 6 transfer orders, 8
+    // dispatch bills, 45 stock-in and 45 stock-out orders.
     size_t held = 0;
     for (const StoreTable* table : WriteOffListTables())
         held += fresh.RecordStore().Query(*table, {}).size();
-    EXPECT_EQ(held, 38u + 38u + 8u + 14u + 8u + 45u + 45u);
+    EXPECT_EQ(held, 33u + 38u + 8u + 14u + 6u + 8u + 45u + 45u);
 }
 
 } // namespace write_off_list_chain_test
