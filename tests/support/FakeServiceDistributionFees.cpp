@@ -17,6 +17,16 @@ constexpr const char* kWaybillFields[] = {"shipping_order_id", "number",     "ac
                                           "consignor_name",    "goods_name", "package_name", "piece",
                                           "weight",            "volume",     "collect"};
 
+// What the write-off pages keep on a fee: what each fee and the whole has verified ("v_..."), what
+// is left open, the audit and the closing. The service keeps them; a save of the fees does not.
+bool WrittenOff(const std::string& field)
+{
+    const bool feeClosed = field.rfind("is_", 0) == 0 && field.size() > 10 &&
+                           field.compare(field.size() - 7, 7, "_closed") == 0;
+    return field.rfind("v_", 0) == 0 || feeClosed || field == "is_verified" || field == "is_closed" ||
+           field == "closed_remark" || field == "r_amount";
+}
+
 } // namespace
 
 // Answered under the book's lock, taken by Answer.
@@ -51,7 +61,8 @@ std::string FakeService::TransportOrderBook::DistributionRows(const CAPPParamIte
 }
 
 // Each row names a waybill, loaded on the transport order it names (when it names one); every
-// row is checked before any is stored, and a row stored again replaces the waybill's fees.
+// row is checked before any is stored, and a row stored again replaces the waybill's fees but not
+// what was written off of them.
 std::string FakeService::TransportOrderBook::StoreDistribution(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -78,8 +89,14 @@ std::string FakeService::TransportOrderBook::StoreDistribution(const CAPPParamIt
         stored.CopyFrom(item.get());
         const std::string waybill = item->GetChildValue("shipping_order_id");
         stored.SetChildValue("id", waybill);
-        (void)m_store.Remove(kDistributionFeeRecords, waybill);
-        (void)m_store.Insert(kDistributionFeeRecords, stored);
+        if (m_store.Find(kDistributionFeeRecords, waybill)) {
+            for (const auto& sent : item->children)
+                if (WrittenOff(sent->name))
+                    stored.RemoveChildren(sent->name);
+            (void)m_store.Update(kDistributionFeeRecords, waybill, stored);
+        } else {
+            (void)m_store.Insert(kDistributionFeeRecords, stored);
+        }
         CAPPParamItem* copy = answered->AddObject("item");
         copy->CopyFrom(item.get());
         copy->name = "item";

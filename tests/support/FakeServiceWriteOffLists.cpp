@@ -1,10 +1,10 @@
 // The service's stand-in for the write-off list pages on the record store: each page's documents
-// are the records of one table (the waybill, transport order, T-order expense, dispatch, warehouse
-// order and distribution fee pages' are the store's own records of their kinds, which their own
-// pages enter and read; the samples of every page are "writeoff_list_documents.json", each under
-// its "_path"), listed and read back one by
-// one, verified, closed and reopened whole or fee by fee as their life cycle allows, and written
-// off against what each fee still owes. Requests that name no document of these tables, and those
+// are the records of one table (the waybill, transport order, T order, T-order expense, transfer
+// order, dispatch, warehouse order and distribution fee pages' are the store's own records of
+// their kinds, which their own pages enter and read; the write-off pages' own samples are
+// "writeoff_list_documents.json", each under its "_path"), listed and read back one by one,
+// verified, closed and reopened whole or fee by fee as their life cycle allows, and written off
+// against what each fee still owes. Requests that name no document of these tables, and those
 // of paths that move none, are left to the other answers; once a request names one, a document
 // it names that the store does not hold is refused (404), an item without its id, fee or amount
 // (400), and a step from a state the document does not leave, or of a voided document (409).
@@ -21,6 +21,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceFleetDispatchChain.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/numbers/FixedPoint.h"
@@ -65,13 +66,10 @@ bool LedgerHasCondition(const CAPPParamItem& node, const std::string& name)
 }
 
 // The tables of the write-off lists' documents, one a record kind, each document with its fees,
-// what of each was verified ("v_<fee>") and what is closed. Waybills, transport orders, T-order
-// expenses, dispatch bills, warehouse orders and distribution fees are the store's own, so one
-// entered on its page is written off here and its page reads the verified figures back; the
-// other kinds have tables of their own.
-const StoreTable kTOrderFees = {"rz_t_order_finance", "订单", nullptr, "order_number", "TO", nullptr, nullptr, {}, 0};
-const StoreTable kTransferOrderFees = {"rz_transfer_order_finance", "中转单", nullptr, "number", "ZZ",
-                                       nullptr, nullptr, {}, 0};
+// what of each was verified ("v_<fee>") and what is closed. Waybills, transport orders, T orders,
+// their expenses, transfer orders, dispatch bills, warehouse orders and distribution fees are the
+// store's own, so one entered on its page is written off here and its page reads the verified
+// figures back; the other kinds have tables of their own.
 const StoreTable kTmsDispatchFees = {"tms_dispatch_finance", "派送单", nullptr, "number", "TD", nullptr, nullptr, {}, 0};
 const StoreTable kDrayageOrderFees = {"rz_drayage_order_finance", "短驳单", nullptr, "number", "DB",
                                       nullptr, nullptr, {}, 0};
@@ -107,12 +105,12 @@ const ListKind kListKinds[] = {
      "/api/closeRZTransportOrder", "/api/uncloseRZTransportOrder"},
     {"/api/queryRZSOrder", "RZ_SHIPPING_ORDER", {{&kWaybillRecords}}, true, "/api/insertRZSOrderVerification",
      "/api/verifyRZSOrder", "/api/unverifyRZSOrder", "/api/closeRZSOrder", "/api/uncloseRZSOrder"},
-    {"/api/queryRZTOrder", "RZ_T_ORDER", {{&kTOrderFees}}, false, "/api/verificationRZTOrder", "/api/verifyRZTOrder",
+    {"/api/queryRZTOrder", "RZ_T_ORDER", {{&kTOrderRecords}}, true, "/api/verificationRZTOrder", "/api/verifyRZTOrder",
      "/api/unverifyRZTOrder", "/api/closeRZTOrder", "/api/uncloseRZTOrder"},
     {"/api/queryRZTOrderExpense", "RZ_T_ORDER_EXPENSE", {{&kTOrderExpenseRecords}}, true,
      "/api/verificationRZTOrderExpense", "/api/verifyRZTOrderExpense", "/api/unverifyRZTOrderExpense",
      "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense"},
-    {"/api/queryRZTransferOrder", "RZ_TRANSFER_ORDER", {{&kTransferOrderFees}}, false,
+    {"/api/queryRZTransferOrder", "RZ_TRANSFER_ORDER", {{&kTransferOrderRecords}}, true,
      "/api/insertRZTransferOrderVerification", "/api/verifyRZTransferOrder", "/api/unverifyRZTransferOrder",
      "/api/closeRZTransferOrder", "/api/uncloseRZTransferOrder"},
     {"/api/queryDispatch", "DISPATCH", {{&kFleetDispatchRecords}}, true, "/api/insertDispatchVerification",
@@ -141,9 +139,9 @@ const ListKind* KindOfList(const std::string& path)
     return nullptr;
 }
 
-// The kinds whose documents a path moves: its write-off, its whole-document steps, the
-// distribution fees' delete and the transfer list's fees; none for a fee closed or reopened,
-// which names its table on the item, if at all.
+// The kinds whose documents a path moves: its write-off, its whole-document steps and the
+// distribution fees' delete; none for a fee closed or reopened, which names its table on the
+// item, if at all.
 std::vector<const ListKind*> KindsMovedBy(const std::string& path)
 {
     std::vector<const ListKind*> kinds;
@@ -152,8 +150,7 @@ std::vector<const ListKind*> KindsMovedBy(const std::string& path)
                          (kind.unverify != nullptr && path == kind.unverify) ||
                          (kind.close != nullptr && path == kind.close) ||
                          (kind.unclose != nullptr && path == kind.unclose) ||
-                         (path == "/api/deleteRZDistributionFee" && kind.tables.front().table == &kDistributionFeeRecords) ||
-                         (path == "/api/updateRZTransferOrder" && kind.tables.front().table == &kTransferOrderFees);
+                         (path == "/api/deleteRZDistributionFee" && kind.tables.front().table == &kDistributionFeeRecords);
         if (own)
             kinds.push_back(&kind);
     }
@@ -619,14 +616,6 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
     }
     if (path == "/api/deleteRZDistributionFee")
         return book.Remove(page, params);
-    if (path == "/api/updateRZTransferOrder") {
-        // The fees typed into the transfer list, stored as sent.
-        return book.SetOnItems(page, params, "id", [](const Record&, const CAPPParamItem& item, Record& changed) {
-            for (const auto& sent : item.children)
-                if (sent->name != "id")
-                    changed[sent->name] = sent->value;
-        });
-    }
     if (path == "/api/closeFee" || path == "/api/uncloseFee") {
         // A fee is closed once and reopened once it is closed.
         const std::string value = path == "/api/closeFee" ? "1" : "0";

@@ -1,8 +1,8 @@
 #pragma once
 // The fake service's write-off list pages on the record store: the documents of each page's
-// query path are the records of one store table (the waybill, transport order, T-order expense,
-// dispatch, warehouse order and distribution fee pages' are the store's own records of their
-// kinds, the others' tables of their own; each seeded with its page's samples), verified, closed and reopened whole or fee by fee, and written off against what each
+// query path are the records of one store table (the waybill, transport order, T order, T-order
+// expense, transfer order, dispatch, warehouse order and distribution fee pages' are the store's
+// own records of their kinds, the others' tables of their own; each seeded with its page's samples), verified, closed and reopened whole or fee by fee, and written off against what each
 // fee still owes; the lists and the write-off dialogs read back what the store holds.
 
 #include "tests/support/FakeService.h"

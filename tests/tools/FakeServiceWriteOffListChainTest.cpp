@@ -1,15 +1,17 @@
 // The stand-in's write-off lists on its one set of books: the waybill page lists the store's
-// waybills, one saved at 开单 once it is accepted, and a transport order, a T order's expense, a
-// dispatch bill, a stock-in order and a transport order's distribution fee saved on their own
-// pages are listed on theirs; a write-off changes what the
-// document's fee has verified, what the document has verified in all and what is still open, and
-// the list and the document read back the stored figure; the lists' whole-document steps follow
-// the documents' life cycle; unknown documents, missing fields and steps out of order are refused
-// and change nothing; every new stand-in starts the documents from their samples.
+// waybills, one saved at 开单 once it is accepted, and a transport order, a T order, its expense, a
+// transfer order, a dispatch bill, a stock-in order and a transport order's distribution fee saved
+// on their own pages are listed on theirs, and a distribution fee saved again keeps what was
+// written off; a write-off changes what the document's fee has verified, what the document has
+// verified in all and what is still open, and the list and the document read back the stored
+// figure; the lists' whole-document steps follow the documents' life cycle; unknown documents,
+// missing fields and steps out of order are refused and change nothing; every new stand-in starts
+// the documents from their samples.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceFleetDispatchChain.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeWriteOffListBook.h"
 #include "tests/tools/AskStandIn.h"
@@ -81,11 +83,11 @@ TEST(FakeServiceWriteOffListChain, AWriteOffAddsToTheDocumentsVerifiedTotalAndTa
               "0");
     EXPECT_EQ(RowOf(*OpenWaybills(fake), "61302")->GetChildValue("v_amount"), "500");
     EXPECT_EQ(fake.RecordStore().Find(kWaybillRecords, "61302")->count("r_amount"), 0u);
-    // A transfer order of 410 open: its 结余 goes down by what is written off.
-    const auto transfer = Ask(fake, "/api/insertRZTransferOrderVerification", WriteOff("96501", "prepay", "110"));
-    ASSERT_EQ(transfer->GetChildValue("code"), "0");
-    EXPECT_EQ(fake.WriteOffLists().Field("96501", "v_amount"), "110");
-    EXPECT_EQ(fake.WriteOffLists().Field("96501", "r_amount"), "300");
+    // A delivery bill of 1380 open: its 结余 goes down by what is written off.
+    const auto bill = Ask(fake, "/api/insertDispatchVerification", WriteOff("96701", "prepay", "110"));
+    ASSERT_EQ(bill->GetChildValue("code"), "0");
+    EXPECT_EQ(fake.WriteOffLists().Field("96701", "v_amount"), "110");
+    EXPECT_EQ(fake.WriteOffLists().Field("96701", "r_amount"), "1270");
 }
 
 // 开单's save of a waybill paid at shipment, as the editor sends it.
@@ -186,6 +188,16 @@ const EnteredRecord kEnteredRecords[] = {
      u8R"("incurred_date":"2026-12-19","r_freight":"300","r_total_fee":"300"}]})",
      &kTOrderExpenseRecords, "order_number", "/api/queryRZTOrderExpense", "r_total_fee", "300",
      "/api/verificationRZTOrderExpense", "/api/queryRZTOrderExpense", R"({"id":"$id"})"},
+    {"a T order saved in its editor", "/api/insertRZTOrder",
+     u8R"({"items":[{"department_id":"7","customer_name":"杭州恒达纺织有限公司","consignor_name":"杭州恒达纺织有限公司",)"
+     u8R"("origin_station":"杭州","dest_station":"宁波","freight":"1250","total_fee":"1250","settlement_type":"monthly"}]})",
+     &kTOrderRecords, "order_number", "/api/queryRZTOrder", "total_fee", "1250", "/api/verificationRZTOrder",
+     "/api/queryRZTOrder", R"({"id":"$id","rz_query_type":"fee|track|cargo"})"},
+    {"a transfer order saved at the transfer desk", "/api/insertRZTransferOrder",
+     u8R"({"items":[{"department_id":"7","carrier_name":"顺达物流","shipping_order_id":"60001","freight":"360",)"
+     u8R"("total_fee":"360","prepay":"360","settlement_type":"prepay"}]})",
+     &kTransferOrderRecords, "number", "/api/queryRZTransferOrder", "prepay", "360",
+     "/api/insertRZTransferOrderVerification", "/api/queryRZTransferOrder", R"({"id":"$id"})"},
 };
 
 void PrintTo(const EnteredRecord& c, std::ostream* out)
@@ -286,6 +298,57 @@ TEST(FakeServiceWriteOffListChain, ADistributionFeeStoredWithItsTransportOrderIs
               "400");
 }
 
+// The order's distribution page saves its rows again after a write-off (a remark changed): the
+// fee keeps what was written off, on the write-off list and on the order's rows.
+TEST(FakeServiceWriteOffListChain, ADistributionFeeSavedAgainKeepsWhatWasWrittenOff)
+{
+    FakeService fake;
+    const auto waybill = Ask(fake, "/api/insertRZSOrder",
+                             R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港","piece":"6",)"
+                             R"("department_id":"7","weight":"300"}]})");
+    const std::string waybillId = waybill->FindChild("items")->children.front()->GetChildValue("id");
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybillId))->GetChildValue("code"), "0");
+    const auto order = Ask(fake, "/api/insertRZTransportOrder",
+                           R"({"items":[{"vehicle_number":"浙A5T302","department_id":"7",)"
+                           R"("transport_order_state":"loaded","transport_type":"ltll"}]})");
+    const std::string orderId = order->FindChild("items")->children.front()->GetChildValue("id");
+    const std::string line = R"({"transport_order_id":")" + orderId + R"(","shipping_order_id":")" + waybillId + R"(")";
+    ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods", R"({"items":[)" + line + R"(,"iseq":"1"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    ASSERT_EQ(Ask(fake, "/api/updateRZDistribution", R"({"items":[)" + line + R"(,"r_total_fee":"75"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    ASSERT_EQ(Ask(fake, "/api/insertRZDistributionVerification", WriteOff(waybillId, "r_total_fee", "30"))
+                  ->GetChildValue("code"),
+              "0");
+
+    ASSERT_EQ(Ask(fake, "/api/updateRZDistribution",
+                  R"({"items":[)" + line + R"(,"r_total_fee":"75","r_remark":"改派","iseq":"1"}]})")
+                  ->GetChildValue("code"),
+              "0");
+
+    const std::string openList = R"({"rz_query_type":"fee|finance","offset":"0","rows":"100",)"
+                                 R"("query":[{"name":"is_closed","value":"0"}]})";
+    const auto listed = Ask(fake, "/api/queryRZDistributionFinance", openList);
+    const CAPPParamItem* row = RowOf(*listed, waybillId);
+    ASSERT_NE(row, nullptr) << listed->ToJson();
+    EXPECT_EQ(row->GetChildValue("v_r_total_fee"), "30");
+    EXPECT_EQ(row->GetChildValue("v_amount"), "30");
+    EXPECT_EQ(row->GetChildValue("r_remark"), "改派");
+    const auto rows = Ask(fake, "/api/queryRZDistribution", R"({"transport_order_id":")" + orderId + R"(","offset":"0"})");
+    const CAPPParamItem* fee = RowOf(*rows, "shipping_order_id", waybillId);
+    ASSERT_NE(fee, nullptr) << rows->ToJson();
+    EXPECT_EQ(fee->GetChildValue("v_r_total_fee"), "30");
+    // What is still open is what the first write-off left: 45, not the whole fee again.
+    EXPECT_EQ(Ask(fake, "/api/insertRZDistributionVerification", WriteOff(waybillId, "r_total_fee", "45.01"))
+                  ->GetChildValue("code"),
+              "400");
+    EXPECT_EQ(Ask(fake, "/api/insertRZDistributionVerification", WriteOff(waybillId, "r_total_fee", "45"))
+                  ->GetChildValue("code"),
+              "0");
+}
+
 struct Refusal {
     const char* name;
     const char* path;
@@ -330,7 +393,26 @@ const Refusal kRefusals[] = {
     {"verifying a voided document", "/api/verifyRZSOrder", R"({"items":[{"id":"61301"},{"id":"61306"}]})", "409",
      "61301", "is_verified", "0"},
     {"reopening a fee never closed", "/api/uncloseFee", R"({"items":[{"id":"61302","fee_type":"collect"}]})", "409",
-     "61302", "is_collect_closed", ""},};
+     "61302", "is_collect_closed", ""},
+    // The T orders 订单管理 keeps: 88101 owes 122.40, 88106 is audited.
+    {"a T order write-off naming an order not held", "/api/verificationRZTOrder",
+     R"({"items":[{"bill_id":"88101","fee_type":"total_fee","amount":"10"},{"bill_id":"99999","fee_type":"total_fee","amount":"10"}]})",
+     "404", "88101", "v_total_fee", ""},
+    {"a T order write-off without its fee", "/api/verificationRZTOrder",
+     R"({"items":[{"bill_id":"88101","amount":"10"}]})", "400", "88101", "v_total_fee", ""},
+    {"a T order write-off beyond what is open", "/api/verificationRZTOrder",
+     R"({"items":[{"bill_id":"88101","fee_type":"total_fee","amount":"122.41"}]})", "400", "88101", "v_total_fee", ""},
+    {"auditing an audited T order", "/api/verifyRZTOrder", R"({"items":[{"id":"88105"},{"id":"88106"}]})", "409",
+     "88105", "is_verified", "0"},
+    // The transfer orders 中转管理 keeps: 75001 owes 355 prepaid, 75003 is audited.
+    {"a transfer write-off naming an order not held", "/api/insertRZTransferOrderVerification",
+     R"({"items":[{"bill_id":"75001","fee_type":"prepay","amount":"10"},{"bill_id":"99999","fee_type":"prepay","amount":"10"}]})",
+     "404", "75001", "v_prepay", ""},
+    {"a transfer write-off beyond what is open", "/api/insertRZTransferOrderVerification",
+     R"({"items":[{"bill_id":"75001","fee_type":"prepay","amount":"355.01"}]})", "400", "75001", "v_prepay", ""},
+    {"auditing an audited transfer order", "/api/verifyRZTransferOrder", R"({"items":[{"id":"75001"},{"id":"75003"}]})",
+     "409", "75001", "is_verified", "0"},
+};
 
 // The case by its name, in the test's listing.
 void PrintTo(const Refusal& c, std::ostream* out)
@@ -371,13 +453,13 @@ TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSam
     FakeService fresh;
     EXPECT_EQ(fresh.WriteOffLists().Field("61302", "v_collect"), "0.00");
     EXPECT_TRUE(fresh.WriteOffLists().Holds("96951"));
-    // The pages' 43 samples beside the store's own samples of their kinds: 38 waybills (8 of them
-    // the departure warehouse's stock), 8 transport orders, 8 dispatch bills, 45 stock-in and 45
-    // stock-out orders.
+    // The pages' 33 samples beside the store's own samples of their kinds: 38 waybills (8 of them
+    // the departure warehouse's stock), 8 transport orders, 14 T orders, 6 transfer orders, 8
+    // dispatch bills, 45 stock-in and 45 stock-out orders.
     size_t held = 0;
     for (const StoreTable* table : WriteOffListTables())
         held += fresh.RecordStore().Query(*table, {}).size();
-    EXPECT_EQ(held, 43u + 38u + 8u + 8u + 45u + 45u);
+    EXPECT_EQ(held, 33u + 38u + 8u + 14u + 6u + 8u + 45u + 45u);
 }
 
 } // namespace write_off_list_chain_test

@@ -18,17 +18,17 @@ TEST(WriteOffListTransferPrintWalk, TheListedTransfersPrintUnderTheTransferLists
     walk.Run([](Walkthrough& w) {
         w.LogIn("finance");
         OpenFarTile(w, "中转核销");
-        const HWND grid = w.Grid("ZZ2612100051");
+        const HWND grid = w.Grid("ZZ2612170001");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 5);
+        w.ExpectRows(grid, 6);
         ExpectIdle(w, grid);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "ZZ2612100051")].cells.back().Centre());
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "ZZ2612170001")].cells.back().Centre());
         w.Click("打印", w.Root(grid));
         const HWND preview = w.ExpectWindow("打印预览");
         ASSERT_NE(preview, nullptr);
         w.Expect("杭州总部中转信息表", preview);
         // Every listed order by its waybill and carrier, under the list's column heads.
-        for (const char* shown : {"托运单号", "承运商", "HZ2612100001", "速通物流", "HZ2612140005", "义乌分部"})
+        for (const char* shown : {"托运单号", "承运商", "HZ2612170001", "顺达物流", "HZ2612170006", "西湖龙井茶业"})
             w.Expect(shown, preview);
         w.SavePng(preview, "write-off-transfer-print-preview");
         w.Click("打印", preview);
@@ -37,7 +37,7 @@ TEST(WriteOffListTransferPrintWalk, TheListedTransfersPrintUnderTheTransferLists
         const std::string pdf = w.Folder().File("write-off-transfers.pdf");
         w.AnswerFileDialog(pdf);
         const std::string text = PdfText(w, pdf);
-        for (const char* printed : {"中转信息表", "承运商", "速通物流", "义乌分部", "410", "880", "制表"})
+        for (const char* printed : {"中转信息表", "承运商", "顺达物流", "华宇运输", "355", "455", "制表"})
             EXPECT_NE(text.find(Utf8(printed)), std::string::npos) << Utf8(printed) << " not in " << text;
         w.Click("×", preview);
         w.ExpectGone("打印预览");

@@ -17,10 +17,10 @@ HWND OpenTransferWriteOffs(Walkthrough& w)
 {
     w.LogIn("finance");
     OpenFarTile(w, "中转核销");
-    HWND grid = w.Grid("ZZ2612100051");
+    HWND grid = w.Grid("ZZ2612170001");
     EXPECT_NE(grid, nullptr);
     if (grid != nullptr)
-        w.ExpectRows(grid, 5);
+        w.ExpectRows(grid, 6);
     return grid;
 }
 
@@ -31,28 +31,28 @@ TEST(WriteOffListTransferWalk, ACarrierNumberTypedInFeeEntryIsSavedOnceForItsOrd
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTransferWriteOffs(w);
         ASSERT_NE(grid, nullptr);
-        for (const char* shown : {"中转时间从:", "速通物流", "ST2612001", "费用录入", "打印"})
+        for (const char* shown : {"中转时间从:", "顺达物流", "CN880100", "费用录入", "打印"})
             w.Expect(shown, w.Root(grid));
         EXPECT_FALSE(w.Enabled(w.Expect("费用保存")));
         w.Click("费用录入");
         EXPECT_TRUE(w.Enabled(w.Expect("费用保存")));
         EXPECT_FALSE(w.Enabled(w.Expect("费用录入")));
 
-        const Spot old = w.Expect("ST2612001", grid);
+        const Spot old = w.Expect("CN880100", grid);
         w.ClickAt(old.Centre());
         w.LetDoubleClickTimePass();
         w.ClickAt(old.Centre());
-        w.Type("ST2612901");
+        w.Type("CN880900");
         w.Key(VK_RETURN);
         w.SavePng(w.Root(grid), "write-off-transfer-fee-entry");
         w.MarkCalls();
         w.Click("费用保存");
         const FakeCall saved = w.ExpectCall("/api/updateRZTransferOrder");
-        EXPECT_NE(saved.json.find(R"("id":"96501")"), std::string::npos) << saved.json;
-        EXPECT_NE(saved.json.find("ST2612901"), std::string::npos) << saved.json;
-        EXPECT_EQ(saved.json.find(R"("id":"96502")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("id":"75001")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find("CN880900"), std::string::npos) << saved.json;
+        EXPECT_EQ(saved.json.find(R"("id":"75002")"), std::string::npos) << saved.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96501", "carrier_number"), "ST2612901");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("75001", "carrier_number"), "CN880900");
         // The grid is read-only again and the save cannot go twice.
         EXPECT_FALSE(w.Enabled(w.Expect("费用保存")));
         EXPECT_TRUE(w.Enabled(w.Expect("费用录入")));
@@ -67,12 +67,12 @@ TEST(WriteOffListTransferWalk, APrepaidTransferFeeIsWrittenOffFromTheRowMenu)
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTransferWriteOffs(w);
         ASSERT_NE(grid, nullptr);
-        const POINT at = w.Rows(grid)[RowOf(w, grid, "ZZ2612130054")].cells.back().Centre();
+        const POINT at = w.Rows(grid)[RowOf(w, grid, "ZZ2612170002")].cells.back().Centre();
         w.ClickAt(at);
         w.ClickAt(at, platform::test::MouseButton::Right);
         w.ChooseMenuItem("√  现付核销");
         HWND dialog = w.Root(w.Expect("核销金额:").window);
-        w.Expect("ZZ2612130054", dialog);
+        w.Expect("ZZ2612170002", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
         w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
         w.Click("现金");
@@ -80,11 +80,11 @@ TEST(WriteOffListTransferWalk, APrepaidTransferFeeIsWrittenOffFromTheRowMenu)
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/insertRZTransferOrderVerification");
-        EXPECT_NE(booked.json.find(R"("bill_id":"96504")"), std::string::npos) << booked.json;
-        EXPECT_NE(booked.json.find(R"("amount":"580")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("bill_id":"75002")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("amount":"375")"), std::string::npos) << booked.json;
         w.ExpectGone("核销金额:");
-        EXPECT_EQ(w.Service().WriteOffBookings().at("96504|prepay"), 1);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96504", "v_prepay"), "880");
+        EXPECT_EQ(w.Service().WriteOffBookings().at("75002|prepay"), 1);
+        EXPECT_EQ(w.Service().WriteOffLists().Field("75002", "v_prepay"), "375");
     });
 }
 

@@ -6,6 +6,8 @@
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeWriteOffListBook.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,9 @@ struct UndoCase {
     const char* invalidClosedId;
     const char* unverifyPath;
     const char* unclosePath;
+    // Where the closed document is closed before the day starts, its page's samples holding none
+    // closed; null where they do.
+    const StoreTable* closedBefore = nullptr;
 };
 
 // The case by the audited document, in test names.
@@ -51,6 +56,9 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
     const UndoCase c = GetParam();
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([&](Walkthrough& w) {
+        if (c.closedBefore != nullptr)
+            ASSERT_TRUE(w.Service().RecordStore().Update(*c.closedBefore, c.closedId,
+                                                         FakeRecordStore::Record{{"is_closed", "1"}}));
         w.LogIn("finance");
         OpenFarTile(w, c.tile);
         HWND grid = w.Grid(c.verified);
@@ -97,8 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "/api/unverifyRZTransportOrder", "/api/uncloseRZTransportOrder"},
                       UndoCase{"运单核销", 6, "HZ2612120023", "61303", "HZ2612140025", "61305", nullptr, nullptr,
                                "/api/unverifyRZSOrder", "/api/uncloseRZSOrder"},
-                      UndoCase{"中转核销", 5, "ZZ2612110052", "96502", "ZZ2612120053", "96503", nullptr, nullptr,
-                               "/api/unverifyRZTransferOrder", "/api/uncloseRZTransferOrder"}),
+                      UndoCase{"中转核销", 6, "ZZ2612170003", "75003", "ZZ2612170004", "75004", nullptr, nullptr,
+                               "/api/unverifyRZTransferOrder", "/api/uncloseRZTransferOrder",
+                               &kTransferOrderRecords}),
     [](const ::testing::TestParamInfo<UndoCase>& info) { return PageName(info.index); });
 
 } // namespace write_off_list_undo_walk

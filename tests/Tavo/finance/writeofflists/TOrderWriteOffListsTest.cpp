@@ -40,7 +40,7 @@ class TOrderWriteOffListsTest : public WriteOffListTest
 TEST_F(TOrderWriteOffListsTest, WithoutTheWriteOffRightClosingFollowsTheAuditAfterTheFixedGap)
 {
     GrantAll({"rz_t_order_verify", "rz_t_order_unverify", "t_order_close"});
-    auto page = Open<CRZFinanceVerificationTOrderMgSubDlg>(5);
+    auto page = Open<CRZFinanceVerificationTOrderMgSubDlg>(14);
     const auto row = ToolRow(*page);
     std::vector<int> ids;
     for (const auto& entry : row)
@@ -60,11 +60,11 @@ TEST_F(TOrderWriteOffListsTest, WithoutTheWriteOffRightClosingFollowsTheAuditAft
 TEST_F(TOrderWriteOffListsTest, AuditIsOfferedOnlyForOrdersTheServiceMarksOpen)
 {
     GrantAll({"rz_t_order_verify", "rz_t_order_unverify"});
-    auto page = Open<CRZFinanceVerificationTOrderMgSubDlg>(5);
+    auto page = Open<CRZFinanceVerificationTOrderMgSubDlg>(14);
     const struct {
         const char* number;
         bool audit;
-    } cases[] = {{"TO2612100031", true}, {"TO2612120033", false}};
+    } cases[] = {{"TO2612100105", true}, {"TO2612100104", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         MakeOrderCurrent(*page, c.number);
@@ -101,7 +101,7 @@ TEST_F(TOrderWriteOffListsTest, BatchWriteOffOpensAtOnceWithEachTablesKind)
     RecordDialogs({"CRZTMSFinanceTOrderBatchVerificationDlg", "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
     GrantAll({"t_order_verification", "t_order_expense_verification"});
     {
-        auto page = Open<CRZFinanceVerificationTOrderMgSubDlg>(5);
+        auto page = Open<CRZFinanceVerificationTOrderMgSubDlg>(14);
         platform::test::PushModalAnswer(2);
         page->SendMessage(WM_COMMAND, 1528, 0);
         platform::test::ClearModalScript();

@@ -102,7 +102,7 @@ TEST_F(TransferWriteOffListTest, EachTabCaptionsItsListAndQueriesOnlyItsKind)
         const char* outType;
         size_t rows;
     } cases[] = {
-        {262, nullptr, "中转单列表:", "", 5},
+        {262, nullptr, "中转单列表:", "", 6},
         {195, "rz_transfer_order_out_v_table", "外包记录:", "outsource", 0},
         {194, "rz_transfer_order_self_v_table", "自营记录:", "self", 0},
     };
@@ -132,16 +132,16 @@ TEST_F(TransferWriteOffListTest, EachTabCaptionsItsListAndQueriesOnlyItsKind)
 TEST_F(TransferWriteOffListTest, ATypedFeeReaddsTheTotalOverAllNineTransferFees)
 {
     GrantAll({"rz_transfer_order_fee_update"});
-    auto page = OpenInTab(262, nullptr, 5, true);
+    auto page = OpenInTab(262, nullptr, 6, true);
     CMyListCtrl* grid = page->GetMainListControl();
     ASSERT_GE(ColumnIndex(grid, "total_fee"), 0);
     page->SendMessage(WM_COMMAND, 1360, 0);
-    // The order carries a pickup fee of 50 that the list does not show; it stays in the total.
-    const int rowId = RowOfNumber(*page, "ZZ2612100051");
+    // The order carries a pickup fee of 15 that the list does not show; it stays in the total.
+    const int rowId = RowOfNumber(*page, "ZZ2612170001");
     const struct {
         const char* freight;
         const char* total;
-    } cases[] = {{"320", "430.00"}, {"", "110.00"}, {"320.5", "430.50"}, {"-20", "90.00"}};
+    } cases[] = {{"320", "375.00"}, {"", "55.00"}, {"320.5", "375.50"}, {"-20", "35.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.freight);
         TypeCell(*page, rowId, "freight", c.freight);
@@ -149,16 +149,16 @@ TEST_F(TransferWriteOffListTest, ATypedFeeReaddsTheTotalOverAllNineTransferFees)
         EXPECT_EQ(grid->GetItemData(rowId)->GetValue("is_dirty"), "1");
     }
     // Another row stays as it was.
-    EXPECT_NE(grid->GetItemData(RowOfNumber(*page, "ZZ2612110052"))->GetValue("is_dirty"), "1");
+    EXPECT_NE(grid->GetItemData(RowOfNumber(*page, "ZZ2612170002"))->GetValue("is_dirty"), "1");
 }
 
 TEST_F(TransferWriteOffListTest, TheFeeSaveSendsTheEditedRowsOnceAndClearsTheirMarksOnSuccessOnly)
 {
     GrantAll({"rz_transfer_order_fee_update"});
-    auto page = OpenInTab(262, nullptr, 5, true);
+    auto page = OpenInTab(262, nullptr, 6, true);
     CMyListCtrl* grid = page->GetMainListControl();
-    const int first = RowOfNumber(*page, "ZZ2612100051");
-    const int second = RowOfNumber(*page, "ZZ2612130054");
+    const int first = RowOfNumber(*page, "ZZ2612170001");
+    const int second = RowOfNumber(*page, "ZZ2612170004");
 
     // Refused: the marks and the typed cells stay for the next save.
     fake.FailPath("/api/updateRZTransferOrder", FakeFault::ServiceError, 1);
@@ -180,21 +180,21 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveSendsTheEditedRowsOnceAndClearsTheirM
     TypeCell(*page, second, "advanced_fee", "40");
     page->SendMessage(WM_COMMAND, 1361, 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 2; }, 5000));
-    EXPECT_EQ(SentIds("/api/updateRZTransferOrder"), (std::vector<std::string>{"96501", "96504"}));
+    EXPECT_EQ(SentIds("/api/updateRZTransferOrder"), (std::vector<std::string>{"75001", "75004"}));
     const auto body = LastBody("/api/updateRZTransferOrder");
     const CAPPParamItem* sent = body->FindChild("items")->children.front().get();
-    EXPECT_EQ(ParseFixedPoint(sent->GetChildValue("total_fee"), 2), 43000);
-    EXPECT_EQ(sent->GetChildValue("pickup_fee"), "50.00");
+    EXPECT_EQ(ParseFixedPoint(sent->GetChildValue("total_fee"), 2), 37500);
+    EXPECT_EQ(sent->GetChildValue("pickup_fee"), "15.00");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemData(first)->GetValue("is_dirty") != "1"; }, 5000));
     EXPECT_NE(grid->GetItemData(second)->GetValue("is_dirty"), "1");
-    EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("96501", "total_fee"), 2), 43000);
-    EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("96504", "total_fee"), 2), 88500);
+    EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("75001", "total_fee"), 2), 37500);
+    EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("75004", "total_fee"), 2), 45500);
 }
 
 TEST_F(TransferWriteOffListTest, ThePrintButtonAndTheFeeButtonsFollowTheRowOfTheFamily)
 {
     GrantAll({"rz_transfer_order_verification_new", "rz_transfer_order_fee_update"});
-    auto page = OpenInTab(262, nullptr, 5);
+    auto page = OpenInTab(262, nullptr, 6);
     const auto row = ToolRow(*page);
     ASSERT_EQ(row.size(), 3u);
     const CControlItem* entry = page->FindItemById(kCmdEnterFees);
@@ -221,20 +221,20 @@ TEST_F(TransferWriteOffListTest, TheRowTotalAddsEachFeeRoundedHalfUpAtTheFeePrec
     session.client = &client;
     session.Grant("rz_transfer_order_fee_update");
     InstallDialogEnvironment(&session);
-    auto page = OpenInTab(262, nullptr, 5, true);
+    auto page = OpenInTab(262, nullptr, 6, true);
     CMyListCtrl* grid = page->GetMainListControl();
     page->SendMessage(WM_COMMAND, 1360, 0);
-    const int rowId = RowOfNumber(*page, "ZZ2612100051");
-    // Beside the two fees typed: 派送 40, 提货 50 and 装货 20 of the order, 110 at any precision.
+    const int rowId = RowOfNumber(*page, "ZZ2612170001");
+    // Beside the two fees typed: 派送 20, 提货 15, 装货 10 and 卸货 10 of the order, 55 at any precision.
     const struct {
         int decimals;
         const char* freight;
         const char* advanced;
         const char* total;
     } cases[] = {
-        {0, "320.5", "", "431"},          {0, "-20.4", "0.5", "91"},      {1, "320.55", "0.04", "430.6"},
-        {2, "320.555", "0.004", "430.56"}, {2, "-500", "", "-390"},    {3, "10.005", "0.004", "120.009"},
-        {3, "", "", "110"},
+        {0, "320.5", "", "376"},          {0, "-20.4", "0.5", "36"},      {1, "320.55", "0.04", "375.6"},
+        {2, "320.555", "0.004", "375.56"}, {2, "-500", "", "-445"},    {3, "10.005", "0.004", "65.009"},
+        {3, "", "", "55"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.decimals) + " " + c.freight + " " + c.advanced);
@@ -250,13 +250,13 @@ TEST_F(TransferWriteOffListTest, TheRowTotalAddsEachFeeRoundedHalfUpAtTheFeePrec
 TEST_F(TransferWriteOffListTest, AFeeTooLargeForTheTotalIsTakenBackWithAMessageAndNeverSent)
 {
     GrantAll({"rz_transfer_order_fee_update"});
-    auto page = OpenInTab(262, nullptr, 5, true);
+    auto page = OpenInTab(262, nullptr, 6, true);
     CMyListCtrl* grid = page->GetMainListControl();
     page->SendMessage(WM_COMMAND, 1360, 0);
-    const int rowId = RowOfNumber(*page, "ZZ2612100051");
+    const int rowId = RowOfNumber(*page, "ZZ2612170001");
     // Each fee fits on its own; together they pass 64 bits.
     TypeCell(*page, rowId, "freight", "50000000000000000");
-    EXPECT_EQ(grid->GetItemTextByName(rowId, "total_fee"), "50000000000000110");
+    EXPECT_EQ(grid->GetItemTextByName(rowId, "total_fee"), "50000000000000055");
     std::string warning;
     platform::test::PushModalAction([&](HWND box) {
         warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
@@ -266,14 +266,14 @@ TEST_F(TransferWriteOffListTest, AFeeTooLargeForTheTotalIsTakenBackWithAMessageA
     platform::test::ClearModalScript();
     EXPECT_EQ(warning, kAmountOverflowMessage);
     EXPECT_EQ(grid->GetItemTextByName(rowId, "advanced_fee"), "0.00");
-    EXPECT_EQ(grid->GetItemTextByName(rowId, "total_fee"), "50000000000000110");
+    EXPECT_EQ(grid->GetItemTextByName(rowId, "total_fee"), "50000000000000055");
 
     page->SendMessage(WM_COMMAND, 1361, 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 1; }, 5000));
     const auto body = LastBody("/api/updateRZTransferOrder");
     const CAPPParamItem* sent = body->FindChild("items")->children.front().get();
     EXPECT_EQ(sent->GetChildValue("advanced_fee"), "0.00");
-    EXPECT_EQ(sent->GetChildValue("total_fee"), "50000000000000110");
+    EXPECT_EQ(sent->GetChildValue("total_fee"), "50000000000000055");
 }
 
 // Whatever becomes of the reply to 费用保存, the fees go to the service once: a second click
@@ -284,9 +284,9 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveIsSentOnceWhateverBecomesOfItsReply)
     GrantAll({"rz_transfer_order_fee_update"});
     for (const FakeFault fault : {FakeFault::Silent, FakeFault::CutConnection, FakeFault::Malformed}) {
         SCOPED_TRACE(static_cast<int>(fault));
-        auto page = OpenInTab(262, nullptr, 5, true);
+        auto page = OpenInTab(262, nullptr, 6, true);
         const size_t before = fake.CallsTo("/api/updateRZTransferOrder").size();
-        const int rowId = RowOfNumber(*page, "ZZ2612100051");
+        const int rowId = RowOfNumber(*page, "ZZ2612170001");
         page->SendMessage(WM_COMMAND, 1360, 0);
         TypeCell(*page, rowId, "freight", "320");
         fake.FailPath("/api/updateRZTransferOrder", fault, 1);
@@ -305,7 +305,7 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveIsSentOnceWhateverBecomesOfItsReply)
         EXPECT_EQ(fake.CallsTo("/api/updateRZTransferOrder").size(), before + 1);
         // The service booked the fees the one time it was asked.
         if (fault != FakeFault::Silent)
-            EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("96501", "total_fee"), 2), 43000);
+            EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("75001", "total_fee"), 2), 37500);
         page->DestroyWindow();
         tabHost->DestroyWindow();
         tabHost.reset();
