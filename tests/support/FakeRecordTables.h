@@ -75,6 +75,13 @@ extern const StoreTable kImportTemplateRecords;
 extern const StoreTable kStockInLineRecords;
 extern const StoreTable kStockOutLineRecords;
 extern const StoreTable kStockMoveRecords;
+// The warehouse's tasks: stock counts ("PD" + yymmdd + serial) with their count details, each
+// under its task's "task_id", and moving tasks with their putaway lines, each under its task's
+// "task_id".
+extern const StoreTable kWmsCountTaskRecords;
+extern const StoreTable kWmsCountDetailRecords;
+extern const StoreTable kWmsMovingTaskRecords;
+extern const StoreTable kWmsMovingDetailRecords;
 extern const StoreTable kStockModificationRecords;
 extern const StoreTable kStockUnpackRecords;
 extern const StoreTable kStockQualityRecords;

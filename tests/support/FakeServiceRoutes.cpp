@@ -358,7 +358,7 @@ std::string FakeService::Answer(const FakeCall& call)
     // The insurance accounts before the location-service accounts of the same path.
     if (std::string support = SupportDialogAnswer(call.path, params); !support.empty())
         return support;
-    if (std::string tasks = WmsTaskAnswer(call.path, params); !tasks.empty())
+    if (std::string tasks = WmsTaskAnswer(*m_records, call.path, params); !tasks.empty())
         return tasks;
     // The fleet manager's books on the record store, before the register's other paths.
     if (std::string fleet = FleetChainAnswer(*this, call.path, params); !fleet.empty())
