@@ -31,6 +31,9 @@ const StoreTable kStockOutOrderRecords = {"wms_out_order", "出库单", "api_v1_
 const StoreTable kStockOrderLineRecords = {"wms_order_goods_list", "商品明细", "wms_order_goods_lines.json", nullptr, "",
                                            nullptr, nullptr, {"number", "quantity"}, 810101};
 
+const StoreTable kWmsGoodsItemRecords = {"wms_order_goods_item", "商品项", "wms_order_goods_items.json", nullptr, "",
+                                         "is_off", nullptr, {"wms_order_id", "number"}, 830101};
+
 const StoreTable kStockRecords = {"wms_goods_stock", "库存", "wms_goods_stock.json", nullptr, "", nullptr, nullptr,
                                   {"number"}, 8201};
 
