@@ -374,19 +374,6 @@ class FakeService
     // The transport orders of the transport-order editor with their loaded waybills
     // (FakeServiceTransportOrders.cpp).
     [[nodiscard]] TransportOrderBook& TransportOrders();
-    class PssLedger;
-    // The purchase-sales-stock goods and purchase orders (FakeServicePss.cpp).
-    [[nodiscard]] PssLedger& Pss();
-    class PssStockBook;
-    // The purchase-sales-stock stock rows by location, their totals and counts
-    // (FakeServicePssStock.cpp).
-    [[nodiscard]] PssStockBook& PssStock();
-    class PssSalesBook;
-    // The purchase-sales-stock sales orders (FakeServicePssSales.cpp).
-    [[nodiscard]] PssSalesBook& PssSales();
-    class MesBook;
-    // The manufacturing bills of materials (FakeServiceMes.cpp).
-    [[nodiscard]] MesBook& Mes();
     class TransportStatementBook;
     // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
     [[nodiscard]] TransportStatementBook& TransportStatements();
@@ -471,10 +458,6 @@ class FakeService
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<GoodsShelf> m_goodsShelf;
     std::shared_ptr<TransportOrderBook> m_transportOrders;
-    std::shared_ptr<PssLedger> m_pss;
-    std::shared_ptr<PssStockBook> m_pssStock;
-    std::shared_ptr<PssSalesBook> m_pssSales;
-    std::shared_ptr<MesBook> m_mes;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<CollectedFeesBook> m_collectedFees;
