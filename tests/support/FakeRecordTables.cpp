@@ -31,6 +31,9 @@ const StoreTable kStockOutOrderRecords = {"wms_out_order", "出库单", "api_v1_
 const StoreTable kStockOrderLineRecords = {"wms_order_goods_list", "商品明细", "wms_order_goods_lines.json", nullptr, "",
                                            nullptr, nullptr, {"number", "quantity"}, 810101};
 
+const StoreTable kWmsGoodsItemRecords = {"wms_order_goods_item", "商品项", "wms_order_goods_items.json", nullptr, "",
+                                         "is_off", nullptr, {"wms_order_id", "number"}, 830101};
+
 const StoreTable kStockRecords = {"wms_goods_stock", "库存", "wms_goods_stock.json", nullptr, "", nullptr, nullptr,
                                   {"number"}, 8201};
 
@@ -108,6 +111,20 @@ const StoreTable kStockOutLineRecords = {"wms_order_out_goods_list", "出库明�
 const StoreTable kStockMoveRecords = {"wms_moving_list", "移库记录", "wms_moving_list.json", "task_number", "YK",
                                       nullptr, nullptr, {"wms_goods_stock_id", "number", "quantity",
                                                          "to_warehouse_location_code"}, 93001};
+
+// A new count waits to be started; the details and moving tasks are the handhelds' and come as
+// samples only.
+const StoreTable kWmsCountTaskRecords = {"wms_count_task", "盘点任务", "wms_count_tasks.json", "task_number", "PD",
+                                         "task_status", "WT", {"task_name"}, 8800};
+
+const StoreTable kWmsCountDetailRecords = {"wms_count_task_detail", "盘点明细", "wms_count_task_details.json",
+                                           nullptr, "", "count_status", nullptr, {"task_id"}, 8900};
+
+const StoreTable kWmsMovingTaskRecords = {"wms_moving_task", "移库任务", "wms_moving_tasks.json", "moving_number",
+                                          "YK", "moving_status", nullptr, {}, 8800};
+
+const StoreTable kWmsMovingDetailRecords = {"wms_moving_task_detail", "移库上架明细",
+                                            "wms_moving_task_details.json", nullptr, "", nullptr, nullptr, {"task_id"}, 8900};
 
 // A modification is waiting ("0") until converted into the stock ("1").
 const StoreTable kStockModificationRecords = {"wms_goods_stock_modify_list", "库存调整记录",

@@ -23,6 +23,9 @@ extern const StoreTable kStockInOrderRecords;
 extern const StoreTable kStockOutOrderRecords;
 // The goods lines of both, each under its order's "wms_order_id".
 extern const StoreTable kStockOrderLineRecords;
+// The goods items of both, each under its order's "wms_order_id" with its shelf flag "is_off"
+// and, once put on, the lines it was put on with nested.
+extern const StoreTable kWmsGoodsItemRecords;
 // The stock rows: one customer's goods of one batch at one location of one warehouse.
 extern const StoreTable kStockRecords;
 // The purchase-sales-stock stock rows: one supplier's goods of one batch at one location.
@@ -75,6 +78,13 @@ extern const StoreTable kImportTemplateRecords;
 extern const StoreTable kStockInLineRecords;
 extern const StoreTable kStockOutLineRecords;
 extern const StoreTable kStockMoveRecords;
+// The warehouse's tasks: stock counts ("PD" + yymmdd + serial) with their count details, each
+// under its task's "task_id", and moving tasks with their putaway lines, each under its task's
+// "task_id".
+extern const StoreTable kWmsCountTaskRecords;
+extern const StoreTable kWmsCountDetailRecords;
+extern const StoreTable kWmsMovingTaskRecords;
+extern const StoreTable kWmsMovingDetailRecords;
 extern const StoreTable kStockModificationRecords;
 extern const StoreTable kStockUnpackRecords;
 extern const StoreTable kStockQualityRecords;

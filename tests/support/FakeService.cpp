@@ -18,7 +18,6 @@
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceThreePL.h"
-#include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceSorting.h"
 #include "tests/support/FakeServiceFrontWarehouses.h"
 #include "tests/support/FakeServiceStockTransfers.h"
@@ -95,7 +94,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetAdminStaffBooks();
     ResetAdminRoleBooks();
     ResetBusinessRuleBooks();
-    ResetWmsTaskBooks();
     ResetSortingBook();
     ResetFrontWarehousesBook();
     ResetStockTransferBook();

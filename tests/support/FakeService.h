@@ -114,8 +114,6 @@ class FakeService
     [[nodiscard]] std::string TakenWaybill(const std::string& number) const;
     // Requests to the path are answered by the function (a test's own service data).
     void ServePath(const std::string& path, std::function<std::string(const CAPPParamItem& params)> answer);
-    // A goods item's shelf flag ("is_off") as the sample or the last shelf operation left it.
-    [[nodiscard]] std::string GoodsItemShelf(const std::string& id) const;
     // The documents each write-off booked, as "bill_id|fee_type" -> how many times.
     [[nodiscard]] std::map<std::string, int> WriteOffBookings() const;
     // The prints the service counted, as "path|id" (WMS orders "path|id|print_type") -> how many
@@ -253,10 +251,6 @@ class FakeService
     [[nodiscard]] std::string WaveAnswer(const std::string& path, const CAPPParamItem& params);
     // The putaway dialog's goods and location-stock look-ups (FakeServicePutaway.cpp).
     [[nodiscard]] static std::string PutawayAnswer(const std::string& path, const CAPPParamItem& params);
-    // The shelf operations on goods items; an item already on (or off) the shelf is refused.
-    [[nodiscard]] std::string ShelfAnswer(const std::string& path, const CAPPParamItem& params);
-    [[nodiscard]] std::string ShelfStateOf(const std::string& id) const;
-    [[nodiscard]] std::string GoodsItemsOf(const std::string& orderId) const;
     // The waybill management page's list and batch operations (FakeServiceWaybillPages.cpp);
     // empty when the request is not one of them.
     [[nodiscard]] static std::string WaybillPageAnswer(const std::string& path, const CAPPParamItem& params);
@@ -380,19 +374,6 @@ class FakeService
     // The transport orders of the transport-order editor with their loaded waybills
     // (FakeServiceTransportOrders.cpp).
     [[nodiscard]] TransportOrderBook& TransportOrders();
-    class PssLedger;
-    // The purchase-sales-stock goods and purchase orders (FakeServicePss.cpp).
-    [[nodiscard]] PssLedger& Pss();
-    class PssStockBook;
-    // The purchase-sales-stock stock rows by location, their totals and counts
-    // (FakeServicePssStock.cpp).
-    [[nodiscard]] PssStockBook& PssStock();
-    class PssSalesBook;
-    // The purchase-sales-stock sales orders (FakeServicePssSales.cpp).
-    [[nodiscard]] PssSalesBook& PssSales();
-    class MesBook;
-    // The manufacturing bills of materials (FakeServiceMes.cpp).
-    [[nodiscard]] MesBook& Mes();
     class TransportStatementBook;
     // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
     [[nodiscard]] TransportStatementBook& TransportStatements();
@@ -440,8 +421,6 @@ class FakeService
     std::map<std::string, int> m_writeOffBookings;
     std::set<std::string> m_invalidRecords;
     std::map<std::string, int> m_printCounts;
-    // Goods items' shelf flags as the shelf operations left them, by id.
-    std::map<std::string, std::string> m_goodsItemShelf;
     // The e-commerce orders as the requests left them: the fields changed per id, the ids
     // inserted (in order) and those deleted (FakeServiceEOrders.cpp).
     std::map<std::string, std::map<std::string, std::string>> m_eOrderEdits;
@@ -475,10 +454,6 @@ class FakeService
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<GoodsShelf> m_goodsShelf;
     std::shared_ptr<TransportOrderBook> m_transportOrders;
-    std::shared_ptr<PssLedger> m_pss;
-    std::shared_ptr<PssStockBook> m_pssStock;
-    std::shared_ptr<PssSalesBook> m_pssSales;
-    std::shared_ptr<MesBook> m_mes;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<CollectedFeesBook> m_collectedFees;

@@ -1,8 +1,9 @@
-// The service's manufacturing records (FakeMesBook.h): the design bill of materials of a parent
+// The service's manufacturing records (FakeServicePss.h): the design bill of materials of a parent
 // goods code listed, one line read back by its id, saved and deleted; the production plans
 // listed, read back with their material lines, saved, completed and invalidated.
 
-#include "tests/support/FakeMesBook.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/StoreReplies.h"
@@ -22,7 +23,7 @@ const char* MesU8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-using MesRow = FakeService::MesBook::Row;
+using MesRow = FakeRecordStore::Record;
 
 const char* const kMesRefusal = MesU8(u8R"({"code":"403","msg":"您没有该操作的权限"})");
 constexpr const char* kMaterialsNode = "MES_M_BOM";
@@ -86,23 +87,9 @@ constexpr PlanRight kPlanRights[] = {
     {"/api/invalidMESProductionPlan", "mes_production_plan_invalid"},
 };
 
-} // namespace
-
-FakeService::MesBook::MesBook(FakeService& service) : m_service(service)
+std::string MesDesignAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
-}
-
-std::string FakeService::MesBook::Answer(FakeService& service, const std::string& path, const CAPPParamItem& params)
-{
-    (void)service;
-    if (path.find("MESProductionPlan") != std::string::npos)
-        return PlanAnswer(path, params);
-    return DesignAnswer(path, params);
-}
-
-std::string FakeService::MesBook::DesignAnswer(const std::string& path, const CAPPParamItem& params)
-{
-    FakeRecordStore& store = m_service.RecordStore();
+    FakeRecordStore& store = service.RecordStore();
     if (path == "/api/queryMESEBom") {
         const std::string id = params.GetChildValue("id");
         const std::vector<FakeRecordStore::Condition> where = {
@@ -117,7 +104,7 @@ std::string FakeService::MesBook::DesignAnswer(const std::string& path, const CA
     }
     if (path == "/api/insertMESEBom" || path == "/api/updateMESEBom") {
         const bool insert = path == "/api/insertMESEBom";
-        if (m_service.RightWithheld(insert ? "mes_ebom_new" : "mes_mbom_update"))
+        if (service.RightWithheld(insert ? "mes_ebom_new" : "mes_mbom_update"))
             return kMesRefusal;
         const CAPPParamItem* items = params.FindChild("items");
         if (items == nullptr || items->children.empty())
@@ -141,7 +128,7 @@ std::string FakeService::MesBook::DesignAnswer(const std::string& path, const CA
         return MesReply({MesPlain(store, *store.Find(kMesDesignBomRecords, id))}, 0, 1);
     }
     if (path == "/api/deleteMESEBom") {
-        if (m_service.RightWithheld("mes_ebom_delete"))
+        if (service.RightWithheld("mes_ebom_delete"))
             return kMesRefusal;
         const std::vector<std::string> ids = MesIds(params);
         if (ids.empty())
@@ -160,9 +147,9 @@ std::string FakeService::MesBook::DesignAnswer(const std::string& path, const CA
     return {};
 }
 
-std::string FakeService::MesBook::PlanReply(const std::vector<std::string>& ids) const
+std::string MesPlanReply(FakeService& service, const std::vector<std::string>& ids)
 {
-    FakeRecordStore& store = m_service.RecordStore();
+    FakeRecordStore& store = service.RecordStore();
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
@@ -180,13 +167,13 @@ std::string FakeService::MesBook::PlanReply(const std::vector<std::string>& ids)
     return reply.ToJson();
 }
 
-std::string FakeService::MesBook::PlanAnswer(const std::string& path, const CAPPParamItem& params)
+std::string MesPlanAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
-    FakeRecordStore& store = m_service.RecordStore();
+    FakeRecordStore& store = service.RecordStore();
     if (path == "/api/queryMESProductionPlan") {
         const std::string id = params.GetChildValue("id");
         if (!id.empty())
-            return PlanReply({id});
+            return MesPlanReply(service, {id});
         const std::string state = params.GetChildValue("process_state");
         std::vector<FakeRecordStore::Condition> where;
         if (!state.empty())
@@ -211,17 +198,17 @@ std::string FakeService::MesBook::PlanAnswer(const std::string& path, const CAPP
     }
     if (const StoreStep* step = FakeRecordStore::StepOf(kPlanSteps, path)) {
         for (const PlanRight& right : kPlanRights)
-            if (path == right.path && m_service.RightWithheld(right.right))
+            if (path == right.path && service.RightWithheld(right.right))
                 return kMesRefusal;
         const std::string applied = store.Apply(*step, params);
         CAPPParamItem answer;
         (void)ParseJsonText(&answer, applied.c_str(), static_cast<int>(applied.size()));
         if (answer.GetChildValue("code") != "0")
             return applied;
-        return PlanReply(MesIds(params));
+        return MesPlanReply(service, MesIds(params));
     }
     if (path == "/api/insertMESProductionPlan") {
-        if (m_service.RightWithheld("mes_production_plan_new"))
+        if (service.RightWithheld("mes_production_plan_new"))
             return kMesRefusal;
         const CAPPParamItem* items = params.FindChild("items");
         if (items == nullptr || items->children.empty())
@@ -248,30 +235,31 @@ std::string FakeService::MesBook::PlanAnswer(const std::string& path, const CAPP
         const std::optional<FakeRecordStore::Record> stored = store.Insert(kMesPlanRecords, plan, &refusal);
         if (!stored)
             return refusal;
-        return PlanReply({stored->at("id")});
+        return MesPlanReply(service, {stored->at("id")});
     }
     return {};
 }
 
-FakeService::MesBook::Row FakeService::MesBook::Plan(const std::string& id) const
+} // namespace
+
+std::string MesAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
-    const std::optional<FakeRecordStore::Record> held = m_service.RecordStore().Find(kMesPlanRecords, id);
-    return held ? MesPlain(m_service.RecordStore(), *held) : Row{};
+    if (path.find("MESProductionPlan") != std::string::npos)
+        return MesPlanAnswer(service, path, params);
+    return MesDesignAnswer(service, path, params);
 }
 
-std::vector<FakeService::MesBook::Row> FakeService::MesBook::DesignLines(const std::string& partNo) const
+FakeRecordStore::Record MesPlan(FakeService& service, const std::string& id)
 {
-    std::vector<Row> found;
+    const std::optional<FakeRecordStore::Record> held = service.RecordStore().Find(kMesPlanRecords, id);
+    return held ? MesPlain(service.RecordStore(), *held) : FakeRecordStore::Record{};
+}
+
+std::vector<FakeRecordStore::Record> MesDesignLines(FakeService& service, const std::string& partNo)
+{
+    std::vector<FakeRecordStore::Record> found;
     for (const FakeRecordStore::Record& held :
-         m_service.RecordStore().Query(kMesDesignBomRecords, {{"part_no", {partNo}}}))
-        found.push_back(MesPlain(m_service.RecordStore(), held));
+         service.RecordStore().Query(kMesDesignBomRecords, {{"part_no", {partNo}}}))
+        found.push_back(MesPlain(service.RecordStore(), held));
     return found;
-}
-
-FakeService::MesBook& FakeService::Mes()
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_mes)
-        m_mes = std::make_shared<MesBook>(*this);
-    return *m_mes;
 }

@@ -1,8 +1,10 @@
-// The service's purchase-sales-stock ledger (FakePssLedger.h): goods of the record store listed,
-// saved, flagged and deleted; the purchase orders answered by their chain, and the lines in and
-// out of stock listed.
+// The service's purchase-sales-stock goods and purchase orders (FakeServicePss.h): goods of the
+// record store listed, saved, flagged and deleted; the purchase orders answered by their chain,
+// and the lines in and out of stock listed.
 
-#include "tests/support/FakePssLedger.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServicePssOrderChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/StoreReplies.h"
@@ -25,7 +27,7 @@ const char* PssU8(const char8_t* text)
 
 const char* const kPssRefusal = PssU8(u8R"({"code":"403","msg":"您没有该操作的权限"})");
 
-using PssRow = FakeService::PssLedger::Row;
+using PssRow = FakeRecordStore::Record;
 
 std::string PssField(const PssRow& row, const std::string& field)
 {
@@ -110,49 +112,9 @@ std::string PssNow()
     return text;
 }
 
-} // namespace
-
-FakeService::PssLedger::PssLedger(FakeService& service) : m_service(service), m_orders(service, kPssPurchaseSide)
+std::string PssQueryGoods(FakeService& service, const CAPPParamItem& params)
 {
-}
-
-std::string FakeService::PssLedger::Answer(const std::string& path, const CAPPParamItem& params)
-{
-    struct Flag {
-        const char* path;
-        const char* field;
-        const char* value;
-    };
-    static constexpr Flag kFlags[] = {
-        {"/api/upperPSSGoods", "is_off", "0"},
-        {"/api/offPSSGoods", "is_off", "1"},
-        {"/api/holdPSSGoods", "is_hold", "1"},
-        {"/api/releasePSSGoods", "is_hold", "0"},
-    };
-    if (path == "/api/queryPSSGoods")
-        return QueryGoods(params);
-    if (path == "/api/insertPSSGoods" || path == "/api/updatePSSGoods") {
-        const bool insert = path == "/api/insertPSSGoods";
-        if (m_service.RightWithheld(insert ? "pss_goods_new" : "pss_goods_update"))
-            return kPssRefusal;
-        return SaveGoods(params, insert);
-    }
-    for (const Flag& flag : kFlags) {
-        if (path == flag.path)
-            return FlagGoods(params, flag.field, flag.value);
-    }
-    if (path == "/api/deletePSSGoods")
-        return DeleteGoods(params);
-    if (path == "/api/v1/pss/in/list/query")
-        return StockedLines(params);
-    if (path == "/api/v1/pss/out/list/query")
-        return ShippedLines(params);
-    return m_orders.Answer(path, params);
-}
-
-std::string FakeService::PssLedger::QueryGoods(const CAPPParamItem& params) const
-{
-    FakeRecordStore& store = m_service.RecordStore();
+    FakeRecordStore& store = service.RecordStore();
     std::vector<PssRow> kept;
     for (const PssRow& row : store.Query(kPssGoodsRecords, {})) {
         if (PssExact(row, params, "id") && PssExact(row, params, "supplier_id") &&
@@ -164,12 +126,12 @@ std::string FakeService::PssLedger::QueryGoods(const CAPPParamItem& params) cons
     return store_replies::ListOf(store, kept, params);
 }
 
-std::string FakeService::PssLedger::SaveGoods(const CAPPParamItem& params, bool insert)
+std::string PssSaveGoods(FakeService& service, const CAPPParamItem& params, bool insert)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return PssU8(u8R"({"code":"400","msg":"没有要保存的商品"})");
-    FakeRecordStore& store = m_service.RecordStore();
+    FakeRecordStore& store = service.RecordStore();
     PssRow posted = PssPlainFields(*items->children.front());
     const CAPPParamItem none;
     if (insert) {
@@ -195,13 +157,12 @@ std::string FakeService::PssLedger::SaveGoods(const CAPPParamItem& params, bool 
     return store_replies::ListOf(store, {*store.Find(kPssGoodsRecords, id)}, none);
 }
 
-std::string FakeService::PssLedger::FlagGoods(const CAPPParamItem& params, const char* field,
-                                              const char* value)
+std::string PssFlagGoods(FakeService& service, const CAPPParamItem& params, const char* field, const char* value)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return PssU8(u8R"({"code":"400","msg":"没有选择商品"})");
-    FakeRecordStore& store = m_service.RecordStore();
+    FakeRecordStore& store = service.RecordStore();
     // Every goods item is found before any is flagged.
     for (const std::string& id : store_replies::SentIds(params))
         if (!store.Find(kPssGoodsRecords, id))
@@ -214,12 +175,12 @@ std::string FakeService::PssLedger::FlagGoods(const CAPPParamItem& params, const
     return store_replies::ListOf(store, changed, CAPPParamItem());
 }
 
-std::string FakeService::PssLedger::DeleteGoods(const CAPPParamItem& params)
+std::string PssDeleteGoods(FakeService& service, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return PssU8(u8R"({"code":"400","msg":"没有选择商品"})");
-    FakeRecordStore& store = m_service.RecordStore();
+    FakeRecordStore& store = service.RecordStore();
     // Only goods off the shelf may go, all of them or none.
     for (const std::string& id : store_replies::SentIds(params)) {
         const std::optional<PssRow> held = store.Find(kPssGoodsRecords, id);
@@ -236,9 +197,6 @@ std::string FakeService::PssLedger::DeleteGoods(const CAPPParamItem& params)
     }
     return PssReply(removed, 0, removed.size());
 }
-
-namespace
-{
 
 // The lines of the orders in stock (a purchase) or out of it (a sale), each with its order's
 // number, partner, times and warehouse, as the stock page's detail tabs list them.
@@ -259,68 +217,63 @@ std::vector<PssRow> MovedLines(const PssOrderChain& orders, const std::vector<st
     return kept;
 }
 
-} // namespace
-
-std::string FakeService::PssLedger::StockedLines(const CAPPParamItem& params) const
+std::string PssStockedLines(FakeService& service, const CAPPParamItem& params)
 {
     const std::vector<PssRow> kept =
-        MovedLines(m_orders, {"4", "7"}, params, {"order_number", "supplier_name", "in_time", "making_time", "warehouse_name"},
+        MovedLines(PssOrderChain(service, kPssPurchaseSide), {"4", "7"}, params, {"order_number", "supplier_name", "in_time", "making_time", "warehouse_name"},
                    {"number", "name", "supplier_name", "batch", "lc"});
     return PssReply(PssPage(kept, params), PssNumber(params, "offset"), kept.size());
 }
 
-std::string FakeService::PssLedger::ShippedLines(const CAPPParamItem& params) const
+std::string PssShippedLines(FakeService& service, const CAPPParamItem& params)
 {
-    const PssOrderChain sales(m_service, kPssSalesSide);
+    const PssOrderChain sales(service, kPssSalesSide);
     const std::vector<PssRow> kept =
         MovedLines(sales, {"5", "7"}, params, {"order_number", "customer_name", "out_time", "making_time", "warehouse_name"},
                    {"number", "name"});
     return PssReply(PssPage(kept, params), PssNumber(params, "offset"), kept.size());
 }
 
-FakeService::PssLedger::Row FakeService::PssLedger::Goods(const std::string& id) const
+} // namespace
+
+std::string PssGoodsAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
-    return m_service.RecordStore().Find(kPssGoodsRecords, id).value_or(Row{});
+    struct Flag {
+        const char* path;
+        const char* field;
+        const char* value;
+    };
+    static constexpr Flag kFlags[] = {
+        {"/api/upperPSSGoods", "is_off", "0"},
+        {"/api/offPSSGoods", "is_off", "1"},
+        {"/api/holdPSSGoods", "is_hold", "1"},
+        {"/api/releasePSSGoods", "is_hold", "0"},
+    };
+    if (path == "/api/queryPSSGoods")
+        return PssQueryGoods(service, params);
+    if (path == "/api/insertPSSGoods" || path == "/api/updatePSSGoods") {
+        const bool insert = path == "/api/insertPSSGoods";
+        if (service.RightWithheld(insert ? "pss_goods_new" : "pss_goods_update"))
+            return kPssRefusal;
+        return PssSaveGoods(service, params, insert);
+    }
+    for (const Flag& flag : kFlags) {
+        if (path == flag.path)
+            return PssFlagGoods(service, params, flag.field, flag.value);
+    }
+    if (path == "/api/deletePSSGoods")
+        return PssDeleteGoods(service, params);
+    if (path == "/api/v1/pss/in/list/query")
+        return PssStockedLines(service, params);
+    if (path == "/api/v1/pss/out/list/query")
+        return PssShippedLines(service, params);
+    return PssOrderChain(service, kPssPurchaseSide).Answer(path, params);
 }
 
-FakeService::PssLedger::Row FakeService::PssLedger::Order(const std::string& id) const
-{
-    return m_orders.Order(id);
-}
-
-std::vector<FakeService::PssLedger::Row> FakeService::PssLedger::Lines(const std::string& orderId) const
-{
-    return m_orders.Lines(orderId);
-}
-
-std::vector<FakeService::PssLedger::Row> FakeService::PssLedger::GoodsWhere(const std::string& field,
-                                                                            const std::string& value) const
-{
-    return m_service.RecordStore().Query(kPssGoodsRecords, {{field, {value}}});
-}
-
-std::vector<FakeService::PssLedger::Row> FakeService::PssLedger::OrdersWhere(const std::string& field,
-                                                                             const std::string& value) const
-{
-    return m_orders.OrdersWhere(field, value);
-}
-
-size_t FakeService::PssLedger::GoodsCount() const
-{
-    return m_service.RecordStore().Query(kPssGoodsRecords, {}).size();
-}
 
 void FakeService::GrantRight(const std::string& right)
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_grantedRights.push_back(right);
     m_withheldRights.erase(right);
-}
-
-FakeService::PssLedger& FakeService::Pss()
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_pss)
-        m_pss = std::make_shared<PssLedger>(*this);
-    return *m_pss;
 }

@@ -1,36 +1,9 @@
-// The service's sales orders (FakePssSalesBook.h): the sales side of the orders' chain.
+// The service's sales orders (FakeServicePss.h): the sales side of the orders' chain.
 
-#include "tests/support/FakePssSalesBook.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeServicePssOrderChain.h"
 
-FakeService::PssSalesBook::PssSalesBook(FakeService& service) : m_orders(service, kPssSalesSide)
+std::string PssSalesAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
-}
-
-std::string FakeService::PssSalesBook::Answer(const std::string& path, const CAPPParamItem& params)
-{
-    return m_orders.Answer(path, params);
-}
-
-FakeService::PssSalesBook::Row FakeService::PssSalesBook::Order(const std::string& id) const
-{
-    return m_orders.Order(id);
-}
-
-std::vector<FakeService::PssSalesBook::Row> FakeService::PssSalesBook::Lines(const std::string& orderId) const
-{
-    return m_orders.Lines(orderId);
-}
-
-std::vector<FakeService::PssSalesBook::Row> FakeService::PssSalesBook::OrdersWhere(const std::string& field,
-                                                                                   const std::string& value) const
-{
-    return m_orders.OrdersWhere(field, value);
-}
-
-FakeService::PssSalesBook& FakeService::PssSales()
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_pssSales)
-        m_pssSales = std::make_shared<PssSalesBook>(*this);
-    return *m_pssSales;
+    return PssOrderChain(service, kPssSalesSide).Answer(path, params);
 }

@@ -1,8 +1,9 @@
-// The service's purchase-sales-stock stock (FakePssStockBook.h) on the record store: rows by
+// The service's purchase-sales-stock stock (FakeServicePss.h) on the record store: rows by
 // location listed, totalled by goods or batch, held and released, remarked, given a quality and
 // counted.
 
-#include "tests/support/FakePssStockBook.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 
@@ -25,7 +26,7 @@ const char* PssStockU8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-using PssStockRow = FakeService::PssStockBook::Row;
+using PssStockRow = FakeRecordStore::Record;
 
 std::string PssStockField(const PssStockRow& row, const std::string& field)
 {
@@ -151,77 +152,29 @@ std::string PssStockCounts(FakeRecordStore& store, const CAPPParamItem& params)
     return PssStockReply(kept, params);
 }
 
-} // namespace
-
-FakeService::PssStockBook::PssStockBook(FakeService& service) : m_service(service) {}
-
-std::vector<FakeService::PssStockBook::Row> FakeService::PssStockBook::Rows() const
+std::vector<FakeRecordStore::Record> PssStockRows(FakeService& service)
 {
-    return m_service.RecordStore().Query(kPssStockRecords, {});
+    return service.RecordStore().Query(kPssStockRecords, {});
 }
 
-std::string FakeService::PssStockBook::Answer(const std::string& path, const CAPPParamItem& params)
+bool PssStockOwns(FakeService& service, const std::string& id)
 {
-    if (path == "/api/v1/pss/lc/stock/query")
-        return QueryLocations(params);
-    if (path == "/api/v1/pss/stock/query")
-        return QueryTotals(params);
-    if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
-        // The warehouse stock shares these paths; its rows have other ids.
-        if (!OwnsEvery(params, "id"))
-            return {};
-        return Change(path, params);
-    }
-    if (path == "/api/v1/pss/remak/update" || path == "/api/v1/pss/quality/set")
-        return Change(path, params);
-    if (path == "/api/v1/pss/modify/query")
-        return PssStockCounts(m_service.RecordStore(), params);
-    if (path == "/api/v1/pss/modify") {
-        if (!OwnsEvery(params, "pss_goods_stock_id"))
-            return {};
-        return Modify(params);
-    }
-    // The warehouse's move, expiry and quality records would act on a warehouse row of the
-    // same number.
-    struct WarehousePath {
-        const char* path;
-        const char* field;
-    };
-    static constexpr WarehousePath kWarehousePaths[] = {
-        {"/api/moveWarehouse", "wms_goods_stock_id"},
-        {"/api/batchMoveWarehouse", "wms_goods_stock_id"},
-        {"/api/setGoodsExpired", "id"},
-        {"/api/queryWMSQuality", "wms_gs_id"},
-    };
-    for (const WarehousePath& warehouse : kWarehousePaths) {
-        if (path != warehouse.path)
-            continue;
-        for (const std::string& id : PssStockItemIds(params, warehouse.field)) {
-            if (Owns(id))
-                return PssStockRefusal(PssStockU8(u8"该库存不是仓储库存，不能在此操作"));
-        }
-    }
-    return {};
+    return !id.empty() && service.RecordStore().Find(kPssStockRecords, id).has_value();
 }
 
-bool FakeService::PssStockBook::Owns(const std::string& id) const
-{
-    return !id.empty() && m_service.RecordStore().Find(kPssStockRecords, id).has_value();
-}
-
-bool FakeService::PssStockBook::OwnsEvery(const CAPPParamItem& params, const char* field) const
+bool PssStockOwnsEvery(FakeService& service, const CAPPParamItem& params, const char* field)
 {
     const std::vector<std::string> ids = PssStockItemIds(params, field);
     return !ids.empty() &&
-           std::all_of(ids.begin(), ids.end(), [this](const std::string& id) { return Owns(id); });
+           std::all_of(ids.begin(), ids.end(), [&service](const std::string& id) { return PssStockOwns(service, id); });
 }
 
-std::string FakeService::PssStockBook::QueryLocations(const CAPPParamItem& params) const
+std::string PssStockQueryLocations(FakeService& service, const CAPPParamItem& params)
 {
-    const std::vector<Row> rows = Rows();
+    const std::vector<PssStockRow> rows = PssStockRows(service);
     // The goods' totals decide the alarm filter, as they do on the total page.
     std::map<std::string, INT64> totals;
-    for (const Row& row : rows)
+    for (const PssStockRow& row : rows)
         totals[PssStockField(row, "number")] += PssStockAmount(row, "stock");
     const std::string alarm = params.GetChildValue("alarm_stock");
     const std::string expires = params.GetChildValue("expires");
@@ -230,8 +183,8 @@ std::string FakeService::PssStockBook::QueryLocations(const CAPPParamItem& param
     const bool emptied = type == "check|all";
     // The sales picker is offered only what may leave: no held row, none without stock free.
     const bool free = type == "valid_stock";
-    std::vector<Row> kept;
-    for (const Row& row : rows) {
+    std::vector<PssStockRow> kept;
+    for (const PssStockRow& row : rows) {
         if (!PssStockPasses(row, params))
             continue;
         if (!emptied && PssStockAmount(row, "stock") == 0)
@@ -251,19 +204,19 @@ std::string FakeService::PssStockBook::QueryLocations(const CAPPParamItem& param
     return PssStockReply(kept, params);
 }
 
-std::string FakeService::PssStockBook::QueryTotals(const CAPPParamItem& params) const
+std::string PssStockQueryTotals(FakeService& service, const CAPPParamItem& params)
 {
     const bool byBatch = params.GetChildValue("rz_query_type").find("batch") != std::string::npos;
-    std::vector<Row> totals;
+    std::vector<PssStockRow> totals;
     std::map<std::string, size_t> at;
-    for (const Row& row : Rows()) {
+    for (const PssStockRow& row : PssStockRows(service)) {
         if (!PssStockPasses(row, params))
             continue;
         const std::string key =
             PssStockField(row, "number") + (byBatch ? "|" + PssStockField(row, "batch") : "");
         auto found = at.find(key);
         if (found == at.end()) {
-            Row total = row;
+            PssStockRow total = row;
             for (const char* field : kPssStockPlaceFields)
                 total.erase(field);
             if (!byBatch)
@@ -274,7 +227,7 @@ std::string FakeService::PssStockBook::QueryTotals(const CAPPParamItem& params) 
             found = at.emplace(key, totals.size()).first;
             totals.push_back(std::move(total));
         }
-        Row& total = totals[found->second];
+        PssStockRow& total = totals[found->second];
         total["stock"] = PssStockText(PssStockAmount(total, "stock") + PssStockAmount(row, "stock"));
         total["hold_stock"] =
             PssStockText(PssStockAmount(total, "hold_stock") + PssStockAmount(row, "hold_stock"));
@@ -284,7 +237,7 @@ std::string FakeService::PssStockBook::QueryTotals(const CAPPParamItem& params) 
     return PssStockReply(totals, params);
 }
 
-std::string FakeService::PssStockBook::Change(const std::string& path, const CAPPParamItem& params)
+std::string PssStockChange(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
     struct Kind {
         const char* path;
@@ -297,18 +250,18 @@ std::string FakeService::PssStockBook::Change(const std::string& path, const CAP
         {"/api/v1/pss/quality/set", "pss_quality_set"},
     };
     for (const Kind& kind : kKinds) {
-        if (path == kind.path && m_service.RightWithheld(kind.right))
+        if (path == kind.path && service.RightWithheld(kind.right))
             return PssStockRefusal(PssStockU8(u8"您没有该操作的权限"));
     }
-    if (!OwnsEvery(params, "id"))
+    if (!PssStockOwnsEvery(service, params, "id"))
         return PssStockRefusal(PssStockU8(u8"库存记录不存在"));
-    FakeRecordStore& store = m_service.RecordStore();
-    std::vector<Row> changed;
+    FakeRecordStore& store = service.RecordStore();
+    std::vector<PssStockRow> changed;
     const CAPPParamItem* items = params.FindChild("items");
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        Row row = *store.Find(kPssStockRecords, id);
-        Row fields;
+        PssStockRow row = *store.Find(kPssStockRecords, id);
+        PssStockRow fields;
         if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
             const bool hold = path == "/api/holdInventory";
             fields["is_hold"] = hold ? "1" : "0";
@@ -326,9 +279,9 @@ std::string FakeService::PssStockBook::Change(const std::string& path, const CAP
     return PssStockReply(changed, paging);
 }
 
-std::string FakeService::PssStockBook::Modify(const CAPPParamItem& params)
+std::string PssStockModify(FakeService& service, const CAPPParamItem& params)
 {
-    if (m_service.RightWithheld("pss_moving"))
+    if (service.RightWithheld("pss_moving"))
         return PssStockRefusal(PssStockU8(u8"您没有该操作的权限"));
     const CAPPParamItem* items = params.FindChild("items");
     const CAPPParamItem* item =
@@ -340,12 +293,12 @@ std::string FakeService::PssStockBook::Modify(const CAPPParamItem& params)
         return FakeRecordStore::MissingField(kPssModifyRecords, "new_stock");
     if (!ParseFixedPointChecked(item->GetChildValue("new_stock").c_str(), 6, counted) || counted < 0)
         return FakeRecordStore::Refusal("400", PssStockU8(u8"盘点数量不正确"));
-    FakeRecordStore& store = m_service.RecordStore();
+    FakeRecordStore& store = service.RecordStore();
     const std::string id = item->GetChildValue("pss_goods_stock_id");
-    const std::optional<Row> held = store.Find(kPssStockRecords, id);
+    const std::optional<PssStockRow> held = store.Find(kPssStockRecords, id);
     if (!held)
         return PssStockRefusal(PssStockU8(u8"库存记录不存在"));
-    Row fields;
+    PssStockRow fields;
     fields["stock"] = PssStockText(counted);
     const INT64 hold = PssStockField(*held, "is_hold") == "1" ? counted : PssStockAmount(*held, "hold_stock");
     if (PssStockField(*held, "is_hold") == "1")
@@ -367,7 +320,7 @@ std::string FakeService::PssStockBook::Modify(const CAPPParamItem& params)
         sent.SetChildValue(field, PssStockField(*held, field));
     sent.SetChildValue("op_time", PssStockNow());
     std::string refusal;
-    const std::optional<Row> record = store.Insert(kPssModifyRecords, sent, &refusal);
+    const std::optional<PssStockRow> record = store.Insert(kPssModifyRecords, sent, &refusal);
     if (!record)
         return refusal;
     (void)store.Update(kPssStockRecords, id, fields);
@@ -375,15 +328,48 @@ std::string FakeService::PssStockBook::Modify(const CAPPParamItem& params)
     return PssStockReply({*record}, paging);
 }
 
-FakeService::PssStockBook::Row FakeService::PssStockBook::StockRow(const std::string& id) const
-{
-    return m_service.RecordStore().Find(kPssStockRecords, id).value_or(Row{});
-}
+} // namespace
 
-FakeService::PssStockBook& FakeService::PssStock()
+std::string PssStockAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_pssStock)
-        m_pssStock = std::make_shared<PssStockBook>(*this);
-    return *m_pssStock;
+    if (path == "/api/v1/pss/lc/stock/query")
+        return PssStockQueryLocations(service, params);
+    if (path == "/api/v1/pss/stock/query")
+        return PssStockQueryTotals(service, params);
+    if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
+        // The warehouse stock shares these paths; its rows have other ids.
+        if (!PssStockOwnsEvery(service, params, "id"))
+            return {};
+        return PssStockChange(service, path, params);
+    }
+    if (path == "/api/v1/pss/remak/update" || path == "/api/v1/pss/quality/set")
+        return PssStockChange(service, path, params);
+    if (path == "/api/v1/pss/modify/query")
+        return PssStockCounts(service.RecordStore(), params);
+    if (path == "/api/v1/pss/modify") {
+        if (!PssStockOwnsEvery(service, params, "pss_goods_stock_id"))
+            return {};
+        return PssStockModify(service, params);
+    }
+    // The warehouse's move, expiry and quality records would act on a warehouse row of the
+    // same number.
+    struct WarehousePath {
+        const char* path;
+        const char* field;
+    };
+    static constexpr WarehousePath kWarehousePaths[] = {
+        {"/api/moveWarehouse", "wms_goods_stock_id"},
+        {"/api/batchMoveWarehouse", "wms_goods_stock_id"},
+        {"/api/setGoodsExpired", "id"},
+        {"/api/queryWMSQuality", "wms_gs_id"},
+    };
+    for (const WarehousePath& warehouse : kWarehousePaths) {
+        if (path != warehouse.path)
+            continue;
+        for (const std::string& id : PssStockItemIds(params, warehouse.field)) {
+            if (PssStockOwns(service, id))
+                return PssStockRefusal(PssStockU8(u8"该库存不是仓储库存，不能在此操作"));
+        }
+    }
+    return {};
 }

@@ -3,10 +3,7 @@
 // manager sees them.
 
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeMesBook.h"
-#include "tests/support/FakePssLedger.h"
-#include "tests/support/FakePssSalesBook.h"
-#include "tests/support/FakePssStockBook.h"
+#include "tests/support/FakeServicePss.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServicePssBom.h"
 

@@ -7,11 +7,8 @@
 #include "tests/support/FakeServiceStaffOptions.h"
 #include "tests/support/FakeServiceCarrierStations.h"
 #include "tests/support/FakeServiceAdminStaff.h"
-#include "tests/support/FakePssLedger.h"
-#include "tests/support/FakePssStockBook.h"
-#include "tests/support/FakeMesBook.h"
 #include "tests/support/FakeServicePssBom.h"
-#include "tests/support/FakePssSalesBook.h"
+#include "tests/support/FakeServicePss.h"
 #include "tests/support/FakeTransportStatementBook.h"
 #include "tests/support/FakePartnerStatementBook.h"
 #include "tests/support/FakeServiceDrayageStatements.h"
@@ -337,7 +334,7 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string byOrder = OrderStatements().Answer(call.path, params); !byOrder.empty())
         return byOrder;
     // The sales stock's own rows ahead of the warehouse paths it shares and those it refuses.
-    if (std::string pssStock = PssStock().Answer(call.path, params); !pssStock.empty())
+    if (std::string pssStock = PssStockAnswer(*this, call.path, params); !pssStock.empty())
         return pssStock;
     if (std::string statement = TransportStatements().Answer(call.path, params); !statement.empty())
         return statement;
@@ -358,7 +355,7 @@ std::string FakeService::Answer(const FakeCall& call)
     // The insurance accounts before the location-service accounts of the same path.
     if (std::string support = SupportDialogAnswer(call.path, params); !support.empty())
         return support;
-    if (std::string tasks = WmsTaskAnswer(call.path, params); !tasks.empty())
+    if (std::string tasks = WmsTaskAnswer(*m_records, call.path, params); !tasks.empty())
         return tasks;
     // The fleet manager's books on the record store, before the register's other paths.
     if (std::string fleet = FleetChainAnswer(*this, call.path, params); !fleet.empty())
@@ -429,11 +426,11 @@ std::string FakeService::Answer(const FakeCall& call)
     // The fee pickers' stock selections first: the stock views answer every other stock query.
     if (std::string wmsFee = WmsFeeAnswer(call.path, params); !wmsFee.empty())
         return wmsFee;
-    if (std::string pss = Pss().Answer(call.path, params); !pss.empty())
+    if (std::string pss = PssGoodsAnswer(*this, call.path, params); !pss.empty())
         return pss;
-    if (std::string sales = PssSales().Answer(call.path, params); !sales.empty())
+    if (std::string sales = PssSalesAnswer(*this, call.path, params); !sales.empty())
         return sales;
-    if (std::string mes = Mes().Answer(*this, call.path, params); !mes.empty())
+    if (std::string mes = MesAnswer(*this, call.path, params); !mes.empty())
         return mes;
     if (std::string bom = PssBom().Answer(*this, call.path, params); !bom.empty())
         return bom;

@@ -1,14 +1,21 @@
 // The service's answers to the grids inside the warehouse order editors: the picks and unpicks
 // of goods lines, the goods items and their shelf operations, the related T orders, and the
-// location and stock-in searches of typed lines. The goods lines themselves are the record
-// store's (FakeServiceStockOrders.cpp).
+// location and stock-in searches of typed lines. The goods lines (FakeServiceStockOrders.cpp)
+// and the goods items are the record store's; putting an item on raises the stock rows of the
+// locations it is put on, taking it back lowers them again.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,25 +27,6 @@ namespace
 #define U8(text) reinterpret_cast<const char*>(u8##text)
 
 using Fields = std::vector<std::pair<const char*, const char*>>;
-
-// The goods items of the sample orders: planned and actual quantities and the shelf flag.
-const Fields kGoodsItems[] = {
-    {{"id", "830011"}, {"wms_order_id", "71001"}, {"number", "HD-DT150"}, {"name", U8("涤纶长丝150D")},
-     {"spec", "150D/48F"}, {"unit", U8("箱")}, {"p_quantity", "12"}, {"quantity", "12"}, {"is_off", "0"},
-     {"batch", "20261201"}, {"stock_meter", "piece"}, {"item_weight", "6.5"}, {"weight_unit", "kg"},
-     {"volume_unit", "m3"}},
-    {{"id", "830012"}, {"wms_order_id", "71001"}, {"number", "HD-DT300"}, {"name", U8("涤纶长丝300D")},
-     {"spec", "300D/96F"}, {"unit", U8("箱")}, {"p_quantity", "8"}, {"quantity", "5"}, {"is_off", "1"},
-     {"batch", "20261201"}, {"stock_meter", "piece"}, {"item_weight", "9"}, {"weight_unit", "kg"},
-     {"volume_unit", "m3"}},
-    {{"id", "830013"}, {"wms_order_id", "71001"}, {"number", "HD-DT450"}, {"name", U8("涤纶长丝450D")},
-     {"spec", "450D/144F"}, {"unit", U8("箱")}, {"p_quantity", "6"}, {"quantity", "0"}, {"is_off", ""},
-     {"batch", "20261202"}, {"stock_meter", "piece"}, {"item_weight", "12"}, {"weight_unit", "kg"},
-     {"volume_unit", "m3"}},
-    {{"id", "840011"}, {"wms_order_id", "72001"}, {"number", "HD-DT150"}, {"name", U8("涤纶长丝150D")},
-     {"spec", "150D/48F"}, {"unit", U8("箱")}, {"p_quantity", "10"}, {"quantity", "3"}, {"is_off", "0"},
-     {"batch", "20261201"}, {"number_1", "HT-2026-118"}, {"stock_meter", "piece"}},
-};
 
 // The T orders related to the sample stock-out order 72001.
 const Fields kRelatedTOrders[] = {
@@ -151,84 +139,220 @@ std::string InOrders(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-} // namespace
 
-// A goods item's shelf state as the sample says, or as the last shelf operation left it.
-std::string FakeService::ShelfStateOf(const std::string& id) const
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
+
+// A shelf operation: the orders its items belong to, the flag it moves them from and to, the
+// service's word for an item it cannot move, and what becomes of the stock.
+struct ShelfStep {
+    const char* path;
+    const StoreTable* orders;
+    const char* from; // an item with no flag yet is off the shelf ("0")
+    const char* to;
+    const char* refusal;
+    int stockSign; // +1: the lines put on go into stock; -1: they come out again; 0: none
+};
+
+// Taking stock-out items off moves their flag only: the take-down names the stock rows itself.
+const ShelfStep kShelfSteps[] = {
+    {"/api/v1/wms/goods/on", &kStockInOrderRecords, "0", "1", U8("商品已上架"), 1},
+    {"/api/v1/wms/goods/unon", &kStockInOrderRecords, "1", "0", U8("商品未上架"), -1},
+    {"/api/v1/wms/goods/off", &kStockOutOrderRecords, "0", "1", U8("商品已下架"), 0},
+    {"/api/v1/wms/goods/unoff", &kStockOutOrderRecords, "1", "0", U8("商品未下架"), 0},
+};
+
+const ShelfStep* ShelfStepOf(const std::string& path)
 {
-    const auto changed = m_goodsItemShelf.find(id);
-    if (changed != m_goodsItemShelf.end())
-        return changed->second;
-    for (const Fields& item : kGoodsItems) {
-        if (item.front().second == id) {
-            for (const auto& [name, value] : item) {
-                if (std::string(name) == "is_off")
-                    return value;
-            }
-        }
-    }
-    return "0";
+    for (const ShelfStep& step : kShelfSteps)
+        if (path == step.path)
+            return &step;
+    return nullptr;
 }
 
-// A shelf operation: every item must be saved, and a put-on or take-off of an item already
-// on (or off) the shelf is refused as a whole; the items come back with their new flag.
-std::string FakeService::ShelfAnswer(const std::string& path, const CAPPParamItem& params)
+std::string ShelfFlag(const Record& item)
 {
-    const bool forward = path == "/api/v1/wms/goods/on" || path == "/api/v1/wms/goods/off";
+    const std::string flag = Field(item, "is_off");
+    return flag.empty() ? "0" : flag;
+}
+
+std::string ShelfQuantityText(INT64 value)
+{
+    std::string text = FixedToString(value, 6);
+    if (text.find('.') == std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+// One location's share of an item put on: the stock row it raises, found by the goods, batch,
+// customer and warehouse.
+struct ShelfMove {
+    Record goods;
+    std::string location;
+    INT64 quantity = 0;
+};
+
+std::vector<Record> StockRowsAt(FakeRecordStore& store, const ShelfMove& move)
+{
+    return store.Query(kStockRecords, {{"warehouse_id", {Field(move.goods, "warehouse_id")}},
+                                       {"customer_id", {Field(move.goods, "customer_id")}},
+                                       {"number", {Field(move.goods, "number")}},
+                                       {"batch", {Field(move.goods, "batch")}},
+                                       {"warehouse_location_code", {move.location}}},
+                       0, 1);
+}
+
+// The lines an item is put on with, each at the line's warehouse (else its order's) and batch
+// (else the item's); lines without a location or quantity put nothing on.
+std::vector<ShelfMove> MovesOf(const Record& item, const Record& order, const CAPPParamItem* lines)
+{
+    std::vector<ShelfMove> moves;
+    if (lines == nullptr)
+        return moves;
+    for (const auto& line : lines->children) {
+        ShelfMove move;
+        for (const char* field : {"number", "name", "spec", "unit", "stock_meter", "item_weight", "item_volume",
+                                  "number_1", "batch"})
+            move.goods[field] = Field(item, field);
+        for (const char* field : {"warehouse_id", "warehouse_name", "customer_id", "customer_name"})
+            move.goods[field] = Field(order, field);
+        for (const char* field : {"warehouse_id", "batch", "quality"})
+            if (!line->GetChildValue(field).empty())
+                move.goods[field] = line->GetChildValue(field);
+        move.location = line->GetChildValue("warehouse_location_code");
+        move.quantity = ParseFixedPoint(line->GetChildValue("quantity"), 6);
+        if (!move.location.empty() && move.quantity > 0)
+            moves.push_back(std::move(move));
+    }
+    return moves;
+}
+
+// The lines an item was put on with, as its put-on left them nested in it.
+std::unique_ptr<CAPPParamItem> PutOnLines(FakeRecordStore& store, const Record& item)
+{
+    auto node = std::make_unique<CAPPParamItem>();
+    store.WriteRecord(item, *node);
+    return node;
+}
+
+std::string Shortfall(const ShelfMove& move)
+{
+    return FakeRecordStore::Refusal("409", std::string(U8("库存不足(")) + Field(move.goods, "number") + " " +
+                                               move.location + ")");
+}
+
+// The goods items of an order; a new order, not saved yet, has none.
+std::string GoodsItemsOf(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string order = params.GetChildValue("wms_order_id");
+    if (order.empty())
+        return store_replies::ListOf(store, {}, params);
+    return store.ListReply(kWmsGoodsItemRecords, {{"wms_order_id", {order}}}, 0, 0);
+}
+
+// Every item must be stored under the order it is sent with and stand where the step starts;
+// a refused item refuses the request whole. The items come back with their new flag.
+std::string ShelfAnswer(FakeRecordStore& store, const ShelfStep& step, const CAPPParamItem& params)
+{
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"no item"})";
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        const std::string order = item->GetChildValue("wms_order_id");
-        for (const std::string& key : {id, order}) {
-            if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos || key == "0")
-                return R"({"code":"400","msg":"bad id"})";
+        return FakeRecordStore::MissingField(kWmsGoodsItemRecords, "items");
+    struct Planned {
+        std::string id;
+        std::vector<ShelfMove> moves;
+        const CAPPParamItem* lines;
+    };
+    std::vector<Planned> planned;
+    std::map<std::string, INT64> taken; // by stock row id, what the request takes out of it
+    for (const auto& sent : items->children) {
+        const std::string id = sent->GetChildValue("id");
+        const std::string orderId = sent->GetChildValue("wms_order_id");
+        if (id.empty())
+            return FakeRecordStore::MissingField(kWmsGoodsItemRecords, "id");
+        if (orderId.empty())
+            return FakeRecordStore::MissingField(kWmsGoodsItemRecords, "wms_order_id");
+        const auto order = store.Find(*step.orders, orderId);
+        if (!order)
+            return FakeRecordStore::UnknownRecord(*step.orders, orderId);
+        const auto item = store.Find(kWmsGoodsItemRecords, id);
+        if (!item || Field(*item, "wms_order_id") != orderId)
+            return FakeRecordStore::UnknownRecord(kWmsGoodsItemRecords, id);
+        if (ShelfFlag(*item) != step.from)
+            return FakeRecordStore::Refusal("409", step.refusal);
+        Planned plan{id, {}, sent->FindChild("WMS_ORDER_GOODS_LIST")};
+        if (step.stockSign > 0)
+            plan.moves = MovesOf(*item, *order, plan.lines);
+        if (step.stockSign < 0) {
+            // An item put on before the day brings no lines: its stock stays as it is.
+            const auto kept = PutOnLines(store, *item);
+            plan.moves = MovesOf(*item, *order, kept->FindChild("WMS_ORDER_GOODS_LIST"));
+            for (const ShelfMove& move : plan.moves) {
+                const std::vector<Record> rows = StockRowsAt(store, move);
+                if (rows.empty())
+                    return Shortfall(move);
+                INT64& out = taken[Field(rows.front(), "id")];
+                out += move.quantity;
+                if (ParseFixedPoint(Field(rows.front(), "stock"), 6) < out)
+                    return Shortfall(move);
+            }
         }
-        if (forward && ShelfStateOf(id) == "1")
-            return std::string(R"({"code":"409","msg":")") + U8("商品已上架") + R"("})";
+        planned.push_back(std::move(plan));
     }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* changed = reply.AddArray("items");
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        m_goodsItemShelf[id] = forward ? "1" : "0";
+    for (const Planned& plan : planned) {
+        for (const ShelfMove& move : plan.moves) {
+            const std::vector<Record> rows = StockRowsAt(store, move);
+            if (rows.empty()) {
+                CAPPParamItem made;
+                for (const auto& [field, value] : move.goods)
+                    made.AddChild(field, value);
+                made.AddChild("warehouse_location_code", move.location);
+                for (const char* field : {"stock", "valid_stock"})
+                    made.AddChild(field, ShelfQuantityText(move.quantity));
+                for (const char* field : {"hold_stock", "is_hold", "is_init"})
+                    made.AddChild(field, "0");
+                (void)store.Insert(kStockRecords, made);
+                continue;
+            }
+            const Record& row = rows.front();
+            const INT64 stock = ParseFixedPoint(Field(row, "stock"), 6) + step.stockSign * move.quantity;
+            Record set = {{"stock", ShelfQuantityText(stock)},
+                          {"valid_stock", ShelfQuantityText(stock - ParseFixedPoint(Field(row, "hold_stock"), 6))}};
+            if (row.count("total_stock"))
+                set["total_stock"] = set["stock"];
+            (void)store.Update(kStockRecords, Field(row, "id"), set);
+        }
+        CAPPParamItem fields;
+        fields.AddChild("is_off", step.to);
+        CAPPParamItem* lines = fields.AddArray("WMS_ORDER_GOODS_LIST");
+        if (step.stockSign > 0 && plan.lines != nullptr)
+            for (const auto& line : plan.lines->children)
+                lines->AppendCopy(line.get());
+        if (step.stockSign != 0)
+            (void)store.Update(kWmsGoodsItemRecords, plan.id, fields);
+        else
+            (void)store.Update(kWmsGoodsItemRecords, plan.id, Record{{"is_off", step.to}});
         CAPPParamItem* row = changed->AddObject("item");
-        row->AddChild("id", id);
-        row->AddChild("is_off", m_goodsItemShelf[id]);
+        row->AddChild("id", plan.id);
+        row->AddChild("is_off", step.to);
     }
     return reply.ToJson();
 }
 
-std::string FakeService::GoodsItemShelf(const std::string& id) const
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    return ShelfStateOf(id);
-}
-
-// The goods items of an order, each with the shelf flag its last shelf operation left.
-std::string FakeService::GoodsItemsOf(const std::string& orderId) const
-{
-    const std::string listed = RowsOfOrder(kGoodsItems, "wms_order_id", orderId);
-    CAPPParamItem reply;
-    (void)ParseJsonText(&reply, listed.c_str(), static_cast<int>(listed.size()));
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (CAPPParamItem* items = reply.FindChild("items")) {
-        for (const auto& item : items->children)
-            item->SetChildValue("is_off", ShelfStateOf(item->GetChildValue("id")));
-    }
-    return reply.ToJson();
-}
+} // namespace
 
 std::string FakeService::WmsGridAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/v1/wms/in/item/query" || path == "/api/v1/wms/out/item/query")
-        return GoodsItemsOf(params.GetChildValue("wms_order_id"));
-    if (path.rfind("/api/v1/wms/goods/", 0) == 0 &&
-        (path.ends_with("/on") || path.ends_with("/unon") || path.ends_with("/off") || path.ends_with("/unoff")))
-        return ShelfAnswer(path, params);
+        return GoodsItemsOf(RecordStore(), params);
+    if (const ShelfStep* step = ShelfStepOf(path))
+        return ShelfAnswer(RecordStore(), *step, params);
     if (path == "/api/v1/wms/order/relate/query")
         return RowsOfOrder(kRelatedTOrders, "wms_order_id", params.GetChildValue("id"));
     if (path == "/api/v1/wms/order/relate/insert")

@@ -1,398 +1,458 @@
 #include "tests/support/FakeServiceWmsTasks.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
+
+#include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
-#include <cstdlib>
 #include <initializer_list>
-#include <mutex>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
 {
 
-using TaskRow = std::map<std::string, std::string>;
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
+using store_replies::Wire;
 
-std::string TaskText(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
+const StoreTable* const kTaskTables[] = {&kWmsCountTaskRecords, &kWmsCountDetailRecords, &kWmsMovingTaskRecords,
+                                         &kWmsMovingDetailRecords};
 
-TaskRow TaskRowOf(std::initializer_list<std::pair<const char*, std::string>> fields)
-{
-    TaskRow row{{"department_id", "7"}, {"warehouse_id", "301"}, {"warehouse_name", TaskText(u8"萧山一号仓")}};
-    for (const auto& [name, value] : fields)
-        row[name] = value;
-    return row;
-}
+// What a command does to the stock beside moving its records.
+enum class StockEffect { None, PutAway, TakeBack, Adjust, Unadjust };
 
-std::vector<TaskRow> CountTaskSeed()
-{
-    const std::string tianhe = TaskText(u8"杭州天禾电器有限公司");
-    const std::string hengfeng = TaskText(u8"义乌市恒丰小商品贸易公司");
-    return {
-        TaskRowOf({{"id", "8101"}, {"task_number", "PD2612150001"}, {"task_name", TaskText(u8"A区月度盘点")},
-                   {"making_time", "2026-12-15 09:00:00"}, {"customer_id", "3101"}, {"customer_name", tianhe},
-                   {"op_time", ""}, {"task_status", "WT"}, {"warehouse_location_code", "A-01-01"},
-                   {"number", "TH-KT-35"}, {"number_1", ""}, {"batch", "2612"}, {"zone", "A"},
-                   {"created_time", "2026-12-15 09:00:12"}}),
-        TaskRowOf({{"id", "8102"}, {"task_number", "PD2612150002"}, {"task_name", TaskText(u8"B区抽盘")},
-                   {"making_time", "2026-12-15 10:30:00"}, {"customer_id", "3102"}, {"customer_name", hengfeng},
-                   {"op_time", ""}, {"task_status", "WT"}, {"warehouse_location_code", "B-02-03"},
-                   {"number", "HF-BX-08"}, {"number_1", ""}, {"batch", ""}, {"zone", "B"},
-                   {"created_time", "2026-12-15 10:30:40"}}),
-        TaskRowOf({{"id", "8103"}, {"task_number", "PD2612140001"}, {"task_name", TaskText(u8"空调整库盘点")},
-                   {"making_time", "2026-12-14 08:00:00"}, {"customer_id", "3101"}, {"customer_name", tianhe},
-                   {"op_time", "2026-12-14 08:30:00"}, {"task_status", "CI"}, {"warehouse_location_code", ""},
-                   {"number", "TH-KT-26"}, {"number_1", ""}, {"batch", ""}, {"zone", "A"},
-                   {"created_time", "2026-12-14 08:00:05"}}),
-        TaskRowOf({{"id", "8104"}, {"task_number", "PD2612120001"}, {"task_name", TaskText(u8"年末全盘-小商品")},
-                   {"making_time", "2026-12-12 14:00:00"}, {"customer_id", "3102"}, {"customer_name", hengfeng},
-                   {"op_time", "2026-12-12 14:10:00"}, {"task_status", "DN"}, {"warehouse_location_code", ""},
-                   {"number", ""}, {"number_1", ""}, {"batch", ""}, {"zone", "B"},
-                   {"created_time", "2026-12-12 14:00:09"}}),
-        TaskRowOf({{"id", "8105"}, {"task_number", "PD2612010001"}, {"task_name", TaskText(u8"11月盘点")},
-                   {"making_time", "2026-12-01 09:00:00"}, {"customer_id", "3101"}, {"customer_name", tianhe},
-                   {"op_time", "2026-12-01 09:20:00"}, {"task_status", "CS"}, {"warehouse_location_code", ""},
-                   {"number", ""}, {"number_1", ""}, {"batch", ""}, {"zone", "A"},
-                   {"created_time", "2026-12-01 09:00:30"}}),
-        TaskRowOf({{"id", "8106"}, {"task_number", "PD2612160001"}, {"task_name", TaskText(u8"饰品库位复盘")},
-                   {"making_time", "2026-12-16 13:00:00"}, {"customer_id", "3102"}, {"customer_name", hengfeng},
-                   {"op_time", "2026-12-16 13:05:00"}, {"task_status", "CI"}, {"warehouse_location_code", "B-03-01"},
-                   {"number", "HF-SP-21"}, {"number_1", ""}, {"batch", ""}, {"zone", "B"},
-                   {"created_time", "2026-12-16 13:00:02"}}),
-    };
-}
-
-TaskRow CountDetailOf(const char* id, const TaskRow& task, const char* state, const char* location, const char* number,
-                      const char* counted, const char* adjust)
-{
-    TaskRow row = task;
-    row["id"] = id;
-    row["count_status"] = state;
-    row["warehouse_location_code"] = location;
-    row["number"] = number;
-    row["counted_qty"] = counted;
-    row["adjust_qty"] = adjust;
-    row["counted_time"] = std::string(counted).empty() ? "" : "2026-12-16 15:20:00";
-    row["executor"] = "E031";
-    row["executor_name"] = TaskText(u8"陈立伟");
-    row["remark"] = "";
-    row["err_msg"] = "";
-    return row;
-}
-
-std::vector<TaskRow> CountDetailSeed()
-{
-    const std::vector<TaskRow> tasks = CountTaskSeed();
-    const TaskRow& running = tasks[2];
-    const TaskRow& done = tasks[3];
-    const TaskRow& closed = tasks[4];
-    return {
-        CountDetailOf("8201", done, "WA", "B-01-01", "HF-BX-08", "118", "-2"),
-        CountDetailOf("8202", done, "WA", "B-01-02", "HF-SJ-12", "60", "3"),
-        CountDetailOf("8203", done, "AD", "B-02-01", "HF-YS-02", "240", "0"),
-        CountDetailOf("8204", running, "WA", "A-03-02", "TH-KT-26", "15", "-1"),
-        CountDetailOf("8205", running, "WT", "A-03-03", "TH-KT-26", "", ""),
-        CountDetailOf("8206", closed, "DN", "A-01-01", "TH-KT-35", "32", "0"),
-    };
-}
-
-TaskRow MovingTaskOf(const char* id, const char* number, const char* state, const char* from, const char* goods,
-                     const char* planned, const char* picked, const char* put, const std::string& customer)
-{
-    return TaskRowOf({{"id", id}, {"moving_number", number}, {"making_time", "2026-12-18 08:40:00"},
-                      {"customer_name", customer}, {"op_time", "2026-12-18 09:10:00"}, {"moving_status", state},
-                      {"warehouse_location_code", from}, {"number", goods}, {"number_1", ""}, {"batch", ""},
-                      {"zone", "A"}, {"p_qty", planned}, {"picked_qty", picked}, {"pp_qty", picked},
-                      {"put_qty", put}, {"executor", "E031"}, {"executor_name", TaskText(u8"陈立伟")},
-                      {"created_time", "2026-12-18 08:40:05"}});
-}
-
-std::vector<TaskRow> MovingTaskSeed()
-{
-    const std::string tianhe = TaskText(u8"杭州天禾电器有限公司");
-    const std::string hengfeng = TaskText(u8"义乌市恒丰小商品贸易公司");
-    return {
-        MovingTaskOf("8301", "YK2612180001", "WT", "A-01-01", "TH-KT-35", "20", "0", "0", tianhe),
-        MovingTaskOf("8302", "YK2612180002", "PK", "A-02-04", "TH-KT-26", "12", "12", "0", tianhe),
-        MovingTaskOf("8303", "YK2612180003", "PK", "B-01-02", "HF-SJ-12", "30", "30", "10", hengfeng),
-        MovingTaskOf("8304", "YK2612170001", "DN", "B-02-01", "HF-YS-02", "40", "40", "40", hengfeng),
-        MovingTaskOf("8305", "YK2612100001", "CS", "A-03-02", "TH-KT-26", "6", "6", "6", tianhe),
-    };
-}
-
-TaskRow PutawayLineOf(const char* id, const TaskRow& task, const char* to, const char* quantity)
-{
-    TaskRow row = task;
-    row["id"] = id;
-    row["task_id"] = task.at("id");
-    row["to_location"] = to;
-    row["putaway_qty"] = quantity;
-    row["op_time"] = std::string(quantity).empty() || std::string(quantity) == "0" ? "" : "2026-12-18 10:05:00";
-    return row;
-}
-
-std::vector<TaskRow> MovingDetailSeed()
-{
-    const std::vector<TaskRow> tasks = MovingTaskSeed();
-    return {
-        PutawayLineOf("8401", tasks[2], "C-01-01", "10"),
-        PutawayLineOf("8402", tasks[2], "C-01-02", "0"),
-        PutawayLineOf("8403", tasks[1], "C-02-01", "0.5"),
-        PutawayLineOf("8404", tasks[1], "C-02-02", ""),
-        PutawayLineOf("8405", tasks[3], "C-03-01", "40"),
-    };
-}
-
-struct TaskBooks {
-    std::vector<TaskRow> countTasks;
-    std::vector<TaskRow> countDetails;
-    std::vector<TaskRow> movingTasks;
-    std::vector<TaskRow> movingDetails;
-    int nextId = 8800;
-    int nextNumber = 1;
+struct TaskCommand {
+    StoreStep step;
+    StockEffect effect = StockEffect::None;
 };
 
-std::mutex g_taskLock;
-TaskBooks g_tasks;
-
-std::string Field(const CAPPParamItem& node, const char* name)
+const std::vector<TaskCommand>& TaskCommands()
 {
-    return node.GetChildValue(name);
+    static const std::vector<TaskCommand> commands = {
+        {{"/api/startWMSCountTask", &kWmsCountTaskRecords, {"WT"}, "CI", {{"op_time", "$now"}}}},
+        {{"/api/doneWMSCountTask", &kWmsCountTaskRecords, {"CI"}, "DN"}},
+        {{"/api/undoneWMSCountTask", &kWmsCountTaskRecords, {"DN"}, "CI"}},
+        {{"/api/closeWMSCountTask", &kWmsCountTaskRecords, {"DN"}, "CS"}},
+        {{"/api/uncloseWMSCountTask", &kWmsCountTaskRecords, {"CS"}, "DN"}},
+        {{"/api/adjustWMSStock", &kWmsCountDetailRecords, {"WA"}, "AD"}, StockEffect::Adjust},
+        {{"/api/unadjustWMSStock", &kWmsCountDetailRecords, {"AD"}, "WA"}, StockEffect::Unadjust},
+        {{"/api/doneWMSMovingTask", &kWmsMovingTaskRecords, {"PK"}, "DN", {{"op_time", "$now"}}}, StockEffect::PutAway},
+        {{"/api/undoneWMSMovingTask", &kWmsMovingTaskRecords, {"DN"}, "PK"}, StockEffect::TakeBack},
+        {{"/api/closeWMSMovingTask", &kWmsMovingTaskRecords, {"DN"}, "CS"}},
+        {{"/api/uncloseWMSMovingTask", &kWmsMovingTaskRecords, {"CS"}, "DN"}},
+        {{"/api/unpickWMSMovingTask", &kWmsMovingTaskRecords, {"PK"}, "WT", {{"picked_qty", "0"}, {"pp_qty", "0"}}}},
+    };
+    return commands;
 }
 
-void AddRow(CAPPParamItem& items, const TaskRow& row)
+// A list of the kind: the table, the task it shows the state of, and the filters it takes.
+struct TaskList {
+    const char* path;
+    const StoreTable* table;
+    const StoreTable* task; // a detail list shows its task's state; null for a task list
+    const char* taskState;
+    std::initializer_list<const char*> filters;
+};
+
+const TaskList kTaskLists[] = {
+    {"/api/queryWMSCountTask", &kWmsCountTaskRecords, nullptr, nullptr,
+     {"id", "task_number", "customer_name", "task_status"}},
+    {"/api/queryWMSCountTaskDetail", &kWmsCountDetailRecords, &kWmsCountTaskRecords, "task_status",
+     {"id", "task_number", "customer_name", "count_status"}},
+    {"/api/queryWMSMovingTask", &kWmsMovingTaskRecords, nullptr, nullptr,
+     {"id", "moving_number", "customer_name", "moving_status"}},
+    {"/api/queryWMSMovingTaskDetail", &kWmsMovingDetailRecords, &kWmsMovingTaskRecords, "moving_status",
+     {"id", "moving_number", "customer_name", "moving_status"}},
+};
+
+INT64 Quantity(const std::string& text)
 {
-    CAPPParamItem* item = items.AddObject("item");
-    for (const auto& [name, value] : row)
-        item->AddChild(name, value);
+    return ParseFixedPoint(text, 6);
 }
 
-bool Passes(const TaskRow& row, const CAPPParamItem& params, std::initializer_list<const char*> filters)
+// The service writes whole quantities without decimals.
+std::string QuantityText(INT64 value)
 {
-    for (const char* name : filters) {
-        const std::string wanted = Field(params, name);
-        if (wanted.empty())
-            continue;
-        auto found = row.find(name);
-        const std::string value = found == row.end() ? std::string() : found->second;
-        // Numbers and names are matched by part, codes and ids whole.
-        const bool partial = std::string(name).find("number") != std::string::npos || std::string(name) == "customer_name";
-        if (partial ? value.find(wanted) == std::string::npos : value != wanted)
+    std::string text = FixedToString(value, 6);
+    if (text.find('.') == std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+// A detail or line as the service lists it: with its task's state as it is now.
+Record WithTaskState(FakeRecordStore& store, Record row, const TaskList& list)
+{
+    if (list.task == nullptr)
+        return row;
+    if (const auto task = store.Find(*list.task, Field(row, "task_id")))
+        row[list.taskState] = Field(*task, list.taskState);
+    return row;
+}
+
+// Numbers and names are matched by part, codes and ids whole.
+bool Passes(const Record& row, const CAPPParamItem& params, const TaskList& list)
+{
+    for (const char* name : list.filters) {
+        const std::string field = name;
+        const bool partial = field.find("number") != std::string::npos || field == "customer_name";
+        if (!store_replies::Matches(row, params, name, !partial))
             return false;
     }
     return true;
 }
 
-std::string List(const std::vector<TaskRow>& rows, const CAPPParamItem& params,
-                 std::initializer_list<const char*> filters)
+std::string ListAnswer(FakeRecordStore& store, const TaskList& list, const CAPPParamItem& params)
 {
-    std::vector<const TaskRow*> passing;
-    for (const TaskRow& row : rows) {
-        if (Passes(row, params, filters))
-            passing.push_back(&row);
+    std::vector<Record> passing;
+    for (const Record& stored : store.Query(*list.table, {})) {
+        Record row = WithTaskState(store, stored, list);
+        if (Passes(row, params, list))
+            passing.push_back(std::move(row));
     }
-    const int offset = std::max(0, std::atoi(Field(params, "offset").c_str()));
-    int wanted = std::atoi(Field(params, "rows").c_str());
-    if (wanted <= 0)
-        wanted = static_cast<int>(passing.size());
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("total", std::to_string(passing.size()));
-    CAPPParamItem* items = reply.AddArray("items");
-    for (int n = offset; n < static_cast<int>(passing.size()) && n < offset + wanted; ++n)
-        AddRow(*items, *passing[static_cast<size_t>(n)]);
-    reply.AddChild("offset", std::to_string(offset));
-    return reply.ToJson();
+    return store_replies::ListOf(store, passing, params);
 }
 
-// The posted rows in state from move on to state to (with the extra fields); the others stay.
-std::string Move(std::vector<TaskRow>& rows, const CAPPParamItem& params, const char* stateField, const char* from,
-                 const char* to, std::initializer_list<std::pair<const char*, const char*>> also = {},
-                 const char* taskState = nullptr)
+const TaskList& ListOf(const StoreTable& table)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* answered = reply.AddArray("items");
-    if (const CAPPParamItem* items = params.FindChild("items")) {
-        for (const auto& item : items->children) {
-            const std::string id = Field(*item, "id");
-            for (TaskRow& row : rows) {
-                if (row["id"] != id || row[stateField] != from)
-                    continue;
-                if (taskState != nullptr && row["task_status"] != taskState)
-                    continue;
-                row[stateField] = to;
-                for (const auto& [name, value] : also)
-                    row[name] = value;
-                AddRow(*answered, row);
-            }
-        }
-    }
-    return reply.ToJson();
+    for (const TaskList& list : kTaskLists)
+        if (list.table == &table)
+            return list;
+    return kTaskLists[0];
 }
 
-// Waiting tasks go; the service answers a delete without the rows it removed.
-std::string Delete(std::vector<TaskRow>& rows, const CAPPParamItem& params, const char* stateField, const char* from)
+// The records of the ids as kept now, as their list shows them.
+std::string RowsAnswer(FakeRecordStore& store, const StoreTable& table, const std::vector<std::string>& ids)
 {
-    if (const CAPPParamItem* items = params.FindChild("items")) {
-        for (const auto& item : items->children) {
-            const std::string id = Field(*item, "id");
-            std::erase_if(rows, [&](TaskRow& row) { return row["id"] == id && row[stateField] == from; });
-        }
-    }
-    return R"({"code":"0","msg":"ok","items":[]})";
+    std::vector<Record> rows;
+    for (const std::string& id : ids)
+        if (const auto row = store.Find(table, id))
+            rows.push_back(WithTaskState(store, *row, ListOf(table)));
+    return store_replies::RecordsReply(store, rows);
 }
 
-bool NothingPut(const TaskRow& row)
+// A refusal of the records named when any is unknown or outside the states; empty when all pass.
+std::string Eligible(FakeRecordStore& store, const StoreTable& table, const std::vector<std::string>& ids,
+                     const std::vector<const char*>& states)
 {
-    const auto found = row.find("putaway_qty");
-    return found == row.end() || found->second.empty() || std::atof(found->second.c_str()) == 0.0;
-}
-
-// Lines put away go back to nothing put away.
-std::string Unputaway(std::vector<TaskRow>& rows, const CAPPParamItem& params)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* answered = reply.AddArray("items");
-    if (const CAPPParamItem* items = params.FindChild("items")) {
-        for (const auto& item : items->children) {
-            for (TaskRow& row : rows) {
-                if (row["id"] != Field(*item, "id") || std::atof(row["putaway_qty"].c_str()) <= 0.0)
-                    continue;
-                row["putaway_qty"] = "0";
-                row["op_time"] = "";
-                AddRow(*answered, row);
-            }
-        }
-    }
-    return reply.ToJson();
-}
-
-// Lines with nothing put away go; the reply names them as deleted.
-std::string DeleteUnput(std::vector<TaskRow>& rows, const CAPPParamItem& params)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* answered = reply.AddArray("items");
-    if (const CAPPParamItem* items = params.FindChild("items")) {
-        for (const auto& item : items->children) {
-            const std::string id = Field(*item, "id");
-            const auto gone = std::erase_if(rows, [&](const TaskRow& row) { return row.at("id") == id && NothingPut(row); });
-            if (gone > 0) {
-                CAPPParamItem* deleted = answered->AddObject("item");
-                deleted->AddChild("id", id);
-                deleted->AddChild("is_deleted", "1");
-            }
-        }
-    }
-    return reply.ToJson();
-}
-
-std::string SaveCountTask(const CAPPParamItem& params, bool insert)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"1","msg":"no task"})";
-    const CAPPParamItem& sent = *items->children.front();
-    if (Field(sent, "task_name").empty())
-        return TaskText(u8R"({"code":"1","msg":"任务名称不能为空"})");
-    TaskRow* row = nullptr;
-    if (insert) {
-        TaskRow fresh = TaskRowOf({});
-        fresh["id"] = std::to_string(g_tasks.nextId++);
-        char number[32];
-        std::snprintf(number, sizeof number, "PD261220%04d", g_tasks.nextNumber++);
-        fresh["task_number"] = number;
-        fresh["task_status"] = "WT";
-        fresh["created_time"] = "2026-12-20 09:00:00";
-        row = &g_tasks.countTasks.emplace_back(std::move(fresh));
-    } else {
-        for (TaskRow& kept : g_tasks.countTasks) {
-            if (kept["id"] == Field(sent, "id"))
-                row = &kept;
-        }
-        if (row == nullptr)
-            return TaskText(u8R"({"code":"1","msg":"盘点任务不存在"})");
-    }
-    for (const char* name : {"task_name", "making_time", "warehouse_id", "warehouse_name", "warehouse_location_code",
-                             "customer_id", "customer_name", "number", "number_1", "op_time"})
-        (*row)[name] = Field(sent, name);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddRow(*reply.AddArray("items"), *row);
-    return reply.ToJson();
-}
-
-} // namespace
-
-void ResetWmsTaskBooks()
-{
-    std::lock_guard<std::mutex> lock(g_taskLock);
-    g_tasks = TaskBooks{CountTaskSeed(), CountDetailSeed(), MovingTaskSeed(), MovingDetailSeed()};
-}
-
-std::map<std::string, std::string> WmsTaskRow(const std::string& id)
-{
-    std::lock_guard<std::mutex> lock(g_taskLock);
-    for (const std::vector<TaskRow>* book :
-         {&g_tasks.countTasks, &g_tasks.countDetails, &g_tasks.movingTasks, &g_tasks.movingDetails}) {
-        for (const TaskRow& row : *book) {
-            if (row.at("id") == id)
-                return row;
-        }
+    if (ids.empty())
+        return FakeRecordStore::MissingField(table, "id");
+    for (const std::string& id : ids) {
+        if (id.empty())
+            return FakeRecordStore::MissingField(table, "id");
+        const auto held = store.Find(table, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(table, id);
+        if (states.empty() || table.stateField == nullptr)
+            continue;
+        const std::string state = Field(*held, table.stateField);
+        bool in = false;
+        for (const char* allowed : states)
+            in = in || state == allowed;
+        if (!in)
+            return FakeRecordStore::OutOfOrder(table, table.numberField ? Field(*held, table.numberField) : id);
     }
     return {};
 }
 
-std::string WmsTaskAnswer(const std::string& path, const CAPPParamItem& params)
+// One change of the stock of one goods at one location. A location holding none of the goods
+// gets a row of its own, made after `like`.
+struct StockChange {
+    Record goods;
+    std::string location;
+    INT64 delta = 0;
+    Record like;
+};
+
+std::optional<Record> StockAt(FakeRecordStore& store, const Record& goods, const std::string& location)
 {
-    std::lock_guard<std::mutex> lock(g_taskLock);
-    if (path == "/api/queryWMSCountTask")
-        return List(g_tasks.countTasks, params, {"id", "task_number", "customer_name", "task_status"});
-    if (path == "/api/insertWMSCountTask" || path == "/api/updateWMSCountTask")
-        return SaveCountTask(params, path == "/api/insertWMSCountTask");
-    if (path == "/api/startWMSCountTask")
-        return Move(g_tasks.countTasks, params, "task_status", "WT", "CI", {{"op_time", "2026-12-20 09:30:00"}});
-    if (path == "/api/doneWMSCountTask")
-        return Move(g_tasks.countTasks, params, "task_status", "CI", "DN");
-    if (path == "/api/undoneWMSCountTask")
-        return Move(g_tasks.countTasks, params, "task_status", "DN", "CI");
-    if (path == "/api/closeWMSCountTask")
-        return Move(g_tasks.countTasks, params, "task_status", "DN", "CS");
-    if (path == "/api/uncloseWMSCountTask")
-        return Move(g_tasks.countTasks, params, "task_status", "CS", "DN");
-    if (path == "/api/deleteWMSCountTask")
-        return Delete(g_tasks.countTasks, params, "task_status", "WT");
-    if (path == "/api/queryWMSCountTaskDetail")
-        return List(g_tasks.countDetails, params, {"id", "task_number", "customer_name", "count_status"});
+    std::vector<Record> rows = store.Query(kStockRecords, {{"warehouse_id", {Field(goods, "warehouse_id")}},
+                                                           {"customer_id", {Field(goods, "customer_id")}},
+                                                           {"number", {Field(goods, "number")}},
+                                                           {"batch", {Field(goods, "batch")}},
+                                                           {"warehouse_location_code", {location}}},
+                                           0, 1);
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
+}
+
+// The goods fields of a task or detail, as a stock row carries them.
+Record GoodsOf(const Record& task)
+{
+    Record goods;
+    for (const char* field : {"warehouse_id", "warehouse_name", "customer_id", "customer_name", "number", "number_1",
+                              "batch"})
+        goods[field] = Field(task, field);
+    return goods;
+}
+
+// The refusal when a change would take a location below nothing; empty when all fit.
+std::string Shortage(FakeRecordStore& store, const std::vector<StockChange>& changes)
+{
+    std::map<std::string, INT64> after;
+    for (const StockChange& change : changes) {
+        const std::string key = Field(change.goods, "number") + "|" + Field(change.goods, "batch") + "|" +
+                                Field(change.goods, "customer_id") + "|" + change.location;
+        auto [at, fresh] = after.emplace(key, 0);
+        if (fresh)
+            if (const auto row = StockAt(store, change.goods, change.location))
+                at->second = Quantity(Field(*row, "stock"));
+        at->second += change.delta;
+        if (at->second < 0)
+            return FakeRecordStore::Refusal("409", Wire("库存不足(") + Field(change.goods, "number") + " " +
+                                                       change.location + ")");
+    }
+    return {};
+}
+
+void ChangeStock(FakeRecordStore& store, const StockChange& change)
+{
+    if (change.delta == 0)
+        return;
+    if (const auto row = StockAt(store, change.goods, change.location)) {
+        const INT64 stock = Quantity(Field(*row, "stock")) + change.delta;
+        Record set = {{"stock", QuantityText(stock)},
+                      {"valid_stock", QuantityText(stock - Quantity(Field(*row, "hold_stock")))}};
+        if (row->count("total_stock"))
+            set["total_stock"] = set["stock"];
+        (void)store.Update(kStockRecords, Field(*row, "id"), set);
+        return;
+    }
+    CAPPParamItem made;
+    for (const auto& [field, value] : change.like)
+        if (field != "id" && field != "total_stock" && field.rfind("rz_", 0) != 0)
+            made.AddChild(field, value);
+    for (const auto& [field, value] : change.goods)
+        made.SetChildValue(field, value);
+    made.SetChildValue("warehouse_location_code", change.location);
+    made.SetChildValue("stock", QuantityText(change.delta));
+    made.SetChildValue("valid_stock", QuantityText(change.delta));
+    made.SetChildValue("hold_stock", "0");
+    made.SetChildValue("is_hold", "0");
+    made.SetChildValue("is_init", "0");
+    (void)store.Insert(kStockRecords, made);
+}
+
+// A moving task's put-away lines, each with the quantity put away.
+std::vector<std::pair<std::string, INT64>> PutLines(FakeRecordStore& store, const std::string& taskId)
+{
+    std::vector<std::pair<std::string, INT64>> lines;
+    for (const Record& line : store.Query(kWmsMovingDetailRecords, {{"task_id", {taskId}}})) {
+        const INT64 put = Quantity(Field(line, "putaway_qty"));
+        if (put > 0)
+            lines.emplace_back(Field(line, "to_location"), put);
+    }
+    return lines;
+}
+
+// The stock a finished moving task has moved from its location to its lines' (sign 1), or
+// moves back (sign -1). The stock moves when the task is finished, not while it is worked.
+void AddMoves(FakeRecordStore& store, const Record& task, const std::vector<std::pair<std::string, INT64>>& lines,
+              int sign, std::vector<StockChange>& changes)
+{
+    const Record goods = GoodsOf(task);
+    const std::string from = Field(task, "warehouse_location_code");
+    for (const auto& [to, quantity] : lines) {
+        const std::string& source = sign > 0 ? from : to;
+        const std::string& target = sign > 0 ? to : from;
+        const Record like = StockAt(store, goods, source).value_or(goods);
+        changes.push_back({goods, source, -quantity, like});
+        changes.push_back({goods, target, quantity, like});
+    }
+}
+
+// An adjustment makes the location hold what was counted; taking it back returns what was
+// there before the count (the counted quantity less the adjustment).
+std::string AddAdjustment(FakeRecordStore& store, const Record& detail, bool adjusting,
+                          std::vector<StockChange>& changes)
+{
+    const auto task = store.Find(kWmsCountTaskRecords, Field(detail, "task_id"));
+    if (!task)
+        return FakeRecordStore::UnknownRecord(kWmsCountTaskRecords, Field(detail, "task_id"));
     // The stock follows only counts that are finished.
-    if (path == "/api/adjustWMSStock")
-        return Move(g_tasks.countDetails, params, "count_status", "WA", "AD", {}, "DN");
-    if (path == "/api/unadjustWMSStock")
-        return Move(g_tasks.countDetails, params, "count_status", "AD", "WA");
-    if (path == "/api/queryWMSMovingTask")
-        return List(g_tasks.movingTasks, params, {"id", "moving_number", "customer_name", "moving_status"});
-    if (path == "/api/doneWMSMovingTask")
-        return Move(g_tasks.movingTasks, params, "moving_status", "PK", "DN");
-    if (path == "/api/undoneWMSMovingTask")
-        return Move(g_tasks.movingTasks, params, "moving_status", "DN", "PK");
-    if (path == "/api/closeWMSMovingTask")
-        return Move(g_tasks.movingTasks, params, "moving_status", "DN", "CS");
-    if (path == "/api/uncloseWMSMovingTask")
-        return Move(g_tasks.movingTasks, params, "moving_status", "CS", "DN");
-    if (path == "/api/unpickWMSMovingTask")
-        return Move(g_tasks.movingTasks, params, "moving_status", "PK", "WT", {{"picked_qty", "0"}, {"pp_qty", "0"}});
+    if (adjusting && Field(*task, "task_status") != "DN")
+        return FakeRecordStore::OutOfOrder(kWmsCountTaskRecords, Field(*task, "task_number"));
+    Record goods = GoodsOf(*task);
+    goods["number"] = Field(detail, "number");
+    const std::string location = Field(detail, "warehouse_location_code");
+    const auto row = StockAt(store, goods, location);
+    const INT64 held = row ? Quantity(Field(*row, "stock")) : 0;
+    const INT64 delta =
+        adjusting ? Quantity(Field(detail, "counted_qty")) - held : -Quantity(Field(detail, "adjust_qty"));
+    changes.push_back({goods, location, delta, row.value_or(goods)});
+    return {};
+}
+
+std::string RunCommand(FakeRecordStore& store, const TaskCommand& command, const CAPPParamItem& params)
+{
+    const StoreTable& table = *command.step.table;
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (std::string refused = Eligible(store, table, ids, command.step.from); !refused.empty())
+        return refused;
+    std::vector<StockChange> changes;
+    std::vector<std::pair<std::string, std::string>> putTotals;
+    for (const std::string& id : ids) {
+        const Record held = *store.Find(table, id);
+        if (command.effect == StockEffect::PutAway || command.effect == StockEffect::TakeBack) {
+            const auto lines = PutLines(store, id);
+            AddMoves(store, held, lines, command.effect == StockEffect::PutAway ? 1 : -1, changes);
+            INT64 total = 0;
+            for (const auto& line : lines)
+                total += line.second;
+            putTotals.emplace_back(id, QuantityText(total));
+        } else if (command.effect == StockEffect::Adjust || command.effect == StockEffect::Unadjust) {
+            if (std::string refused = AddAdjustment(store, held, command.effect == StockEffect::Adjust, changes);
+                !refused.empty())
+                return refused;
+        }
+    }
+    if (std::string refused = Shortage(store, changes); !refused.empty())
+        return refused;
+    const std::string applied = store.Apply(command.step, params);
+    if (applied.find(R"("code":"0")") == std::string::npos)
+        return applied;
+    for (const StockChange& change : changes)
+        ChangeStock(store, change);
+    if (command.effect == StockEffect::PutAway)
+        for (const auto& [id, total] : putTotals)
+            (void)store.Update(table, id, Record{{"put_qty", total}});
+    return RowsAnswer(store, table, ids);
+}
+
+// Waiting tasks go; the service answers a delete without the rows it removed.
+std::string DeleteTasks(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (std::string refused = Eligible(store, table, ids, {"WT"}); !refused.empty())
+        return refused;
+    for (const std::string& id : ids)
+        (void)store.Remove(table, id);
+    return R"({"code":"0","msg":"ok","items":[]})";
+}
+
+// A putaway line taken back puts nothing away any more; on a finished task its stock goes back
+// to the task's location.
+std::string Unputaway(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (std::string refused = Eligible(store, kWmsMovingDetailRecords, ids, {}); !refused.empty())
+        return refused;
+    std::vector<StockChange> changes;
+    for (const std::string& id : ids) {
+        const Record line = *store.Find(kWmsMovingDetailRecords, id);
+        const INT64 put = Quantity(Field(line, "putaway_qty"));
+        if (put <= 0)
+            return FakeRecordStore::OutOfOrder(kWmsMovingDetailRecords, id);
+        const auto task = store.Find(kWmsMovingTaskRecords, Field(line, "task_id"));
+        if (task && Field(*task, "moving_status") == "DN")
+            AddMoves(store, *task, {{Field(line, "to_location"), put}}, -1, changes);
+    }
+    if (std::string refused = Shortage(store, changes); !refused.empty())
+        return refused;
+    for (const StockChange& change : changes)
+        ChangeStock(store, change);
+    for (const std::string& id : ids)
+        (void)store.Update(kWmsMovingDetailRecords, id, Record{{"putaway_qty", "0"}, {"op_time", ""}});
+    return RowsAnswer(store, kWmsMovingDetailRecords, ids);
+}
+
+// Lines with nothing put away go; the reply names them as deleted.
+std::string DeleteUnput(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (std::string refused = Eligible(store, kWmsMovingDetailRecords, ids, {}); !refused.empty())
+        return refused;
+    for (const std::string& id : ids)
+        if (Quantity(Field(*store.Find(kWmsMovingDetailRecords, id), "putaway_qty")) > 0)
+            return FakeRecordStore::OutOfOrder(kWmsMovingDetailRecords, id);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* answered = reply.AddArray("items");
+    for (const std::string& id : ids) {
+        (void)store.Remove(kWmsMovingDetailRecords, id);
+        CAPPParamItem* deleted = answered->AddObject("item");
+        deleted->AddChild("id", id);
+        deleted->AddChild("is_deleted", "1");
+    }
+    return reply.ToJson();
+}
+
+// The form's fields are written; the number and the state stay the service's.
+std::string SaveCountTask(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
+{
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    if (sent == nullptr)
+        return FakeRecordStore::MissingField(kWmsCountTaskRecords, "items");
+    if (sent->GetChildValue("task_name").empty())
+        return FakeRecordStore::MissingField(kWmsCountTaskRecords, "task_name");
+    if (insert) {
+        std::string refusal;
+        const auto stored = store.Insert(kWmsCountTaskRecords, *sent, &refusal);
+        return stored ? store_replies::RecordsReply(store, {*stored}) : refusal;
+    }
+    const std::string id = sent->GetChildValue("id");
+    Record fields;
+    for (const auto& field : sent->children)
+        if (field->children.empty())
+            fields[field->name] = field->value;
+    for (const char* kept : {"id", "task_number", "task_status"})
+        fields.erase(kept);
+    if (!store.Update(kWmsCountTaskRecords, id, fields))
+        return FakeRecordStore::UnknownRecord(kWmsCountTaskRecords, id);
+    return RowsAnswer(store, kWmsCountTaskRecords, {id});
+}
+
+} // namespace
+
+void ResetWmsTaskBooks(FakeRecordStore& store)
+{
+    for (const StoreTable* table : kTaskTables) {
+        for (const Record& row : store.Query(*table, {}, 0, 0, nullptr, {"id"}))
+            (void)store.Remove(*table, Field(row, "id"));
+        const std::string text = FakeService::FixtureText(table->seedFixture);
+        CAPPParamItem sample;
+        (void)ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size()));
+        if (const CAPPParamItem* items = sample.FindChild("items"))
+            for (const auto& item : items->children)
+                (void)store.Adopt(*table, *item);
+    }
+}
+
+std::map<std::string, std::string> WmsTaskRow(FakeRecordStore& store, const std::string& id)
+{
+    for (const StoreTable* table : kTaskTables)
+        if (const auto row = store.Find(*table, id))
+            return *row;
+    return {};
+}
+
+std::string WmsTaskAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    for (const TaskList& list : kTaskLists)
+        if (path == list.path)
+            return ListAnswer(store, list, params);
+    for (const TaskCommand& command : TaskCommands())
+        if (path == command.step.path)
+            return RunCommand(store, command, params);
+    if (path == "/api/insertWMSCountTask" || path == "/api/updateWMSCountTask")
+        return SaveCountTask(store, params, path == "/api/insertWMSCountTask");
+    if (path == "/api/deleteWMSCountTask")
+        return DeleteTasks(store, kWmsCountTaskRecords, params);
     if (path == "/api/deleteWMSMovingTask")
-        return Delete(g_tasks.movingTasks, params, "moving_status", "WT");
-    if (path == "/api/queryWMSMovingTaskDetail")
-        return List(g_tasks.movingDetails, params, {"id", "moving_number", "customer_name", "moving_status"});
+        return DeleteTasks(store, kWmsMovingTaskRecords, params);
     if (path == "/api/unputawayWMSMovingTaskDetail")
-        return Unputaway(g_tasks.movingDetails, params);
+        return Unputaway(store, params);
     if (path == "/api/deleteWMSMovingTaskDetail")
-        return DeleteUnput(g_tasks.movingDetails, params);
+        return DeleteUnput(store, params);
     return {};
 }

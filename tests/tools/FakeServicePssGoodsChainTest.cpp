@@ -4,7 +4,7 @@
 // bought in are the stock page's row, a count of it is kept with the stock before and after, and
 // a sale takes no more than the count left.
 
-#include "tests/support/FakePssLedger.h"
+#include "tests/support/FakeServicePss.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
@@ -225,12 +225,12 @@ TEST(FakeServicePssGoodsChain, EveryNewStandInStartsFromTheSampleGoods)
         FakeService first;
         ASSERT_EQ(Ask(first, "/api/deletePSSGoods", R"({"items":[{"id":"8103"}]})")->GetChildValue("code"), "0");
         ASSERT_EQ(Ask(first, "/api/insertPSSGoods", R"({"items":[{"number":"X-1"}]})")->GetChildValue("code"), "0");
-        EXPECT_EQ(first.Pss().GoodsCount(), 8u);
+        EXPECT_EQ(first.RecordStore().Query(kPssGoodsRecords, {}).size(), 8u);
     }
     FakeService second;
-    EXPECT_EQ(second.Pss().GoodsCount(), 8u);
-    EXPECT_EQ(second.Pss().Goods("8103")["number"], "ZT-1003");
-    EXPECT_TRUE(second.Pss().GoodsWhere("number", "X-1").empty());
+    EXPECT_EQ(second.RecordStore().Query(kPssGoodsRecords, {}).size(), 8u);
+    EXPECT_EQ(StoredRecord(second, kPssGoodsRecords, "8103")["number"], "ZT-1003");
+    EXPECT_TRUE(second.RecordStore().Query(kPssGoodsRecords, {{"number", {"X-1"}}}).empty());
 }
 
 } // namespace pss_goods_chain_test

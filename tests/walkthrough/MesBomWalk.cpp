@@ -5,7 +5,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
 
-#include "tests/support/FakeMesBook.h"
+#include "tests/support/FakeServicePss.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST(MesBomWalk, ANewComponentIsSearchedByItsCodeChosenAndSavedIntoTheList)
         for (const char* field : {R"("part_no":"TH-3001")", R"("sub_part_no":"HD-DT150")",
                                   R"("sub_part_name":"涤纶长丝150D")", R"("quantity":2.5)"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Mes().DesignLines("TH-3001").size() == 3; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return MesDesignLines(w.Service(), "TH-3001").size() == 3; }));
         w.Click("退出", editor);
         w.ExpectGone("子物料码:");
         // The manager heard of the new line.
@@ -123,7 +123,7 @@ TEST(MesBomWalk, ALineIsDeletedAfterTheQuestion)
         const FakeCall removed = w.ExpectCall("/api/deleteMESEBom");
         EXPECT_TRUE(MasterSends(removed, R"("id":"9501")")) << removed.json;
         w.ExpectRows(lines, 1);
-        EXPECT_EQ(w.Service().Mes().DesignLines("TH-3001").size(), 1U);
+        EXPECT_EQ(MesDesignLines(w.Service(), "TH-3001").size(), 1U);
     });
 }
 

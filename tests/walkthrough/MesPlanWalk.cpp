@@ -11,7 +11,7 @@
 
 #include "platform/base/CodePage.h"
 
-#include "tests/support/FakeMesBook.h"
+#include "tests/support/FakeServicePss.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ TEST(MesPlanWalk, AWaitingPlanIsCompletedFromItsEditorAndItsRowFollows)
         const FakeCall done =
             MasterAnswerYes(w, editor, "完成", "您是否确认要进行【完成】操作？", "/api/doneMESProductionPlan");
         EXPECT_TRUE(MasterSends(done, R"("id":"9701")")) << done.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Mes().Plan("9701")["process_state"] == "done"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return MesPlan(w.Service(), "9701")["process_state"] == "done"; }));
         w.Expect("已完成", editor);
         w.ExpectDisabled("完成", editor);
         w.Click("退出", editor);
@@ -107,7 +107,7 @@ TEST(MesPlanWalk, ADraftPlanCannotBeCompletedAndIsInvalidated)
         w.Click("是", box);
         const FakeCall invalid = w.ExpectCall("/api/invalidMESProductionPlan");
         EXPECT_TRUE(MasterSends(invalid, R"("id":"9702")")) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Mes().Plan("9702")["is_invalid"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return MesPlan(w.Service(), "9702")["is_invalid"] == "1"; }));
         w.ExpectDisabled("作废", editor);
         w.ExpectDisabled("修改", editor);
         w.Click("退出", editor);
@@ -237,8 +237,8 @@ TEST(MesPlanWalk, ANewPlanFromAGoodsItemAndAQuantityIsSavedWithItsScaledLinesAnd
         // A new plan and new lines: no id of a stored record, least of all of a design line.
         EXPECT_FALSE(MasterSends(saved, R"("id":"9)")) << saved.json;
         // The service keeps it under a number of its own.
-        ASSERT_TRUE(w.WaitUntil([&w] { return !w.Service().Mes().Plan("9801").empty(); }));
-        auto plan = w.Service().Mes().Plan("9801");
+        ASSERT_TRUE(w.WaitUntil([&w] { return !MesPlan(w.Service(), "9801").empty(); }));
+        auto plan = MesPlan(w.Service(), "9801");
         EXPECT_EQ(plan["number"], "TH-3001");
         EXPECT_EQ(plan["name"], platform::GbkToUtf8String("电热水壶 1.7L"));
         EXPECT_EQ(plan["quantity"], "4");

@@ -6,7 +6,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
 
-#include "tests/support/FakeMesBook.h"
+#include "tests/support/FakeServicePss.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,9 @@
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/PictureProperties.h"
 
-#include "tests/support/FakePssLedger.h"
-#include "tests/support/FakePssSalesBook.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeServicePssOrderChain.h"
+#include "tests/support/FakeServicePss.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 
@@ -121,7 +122,7 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
             const auto held = store.Query(kPssPurchaseOrderRecords, {{"order_number", {"CG2612190001"}}});
             if (!held.empty())
                 purchaseId = held.front().at("id");
-            return !purchaseId.empty() && w.Service().Pss().Lines(purchaseId).size() == 1;
+            return !purchaseId.empty() && PssOrderChain(w.Service(), kPssPurchaseSide).Lines(purchaseId).size() == 1;
         }));
         w.ExpectEnabled("修改", editor);
         w.Click("退出", editor);
@@ -133,10 +134,10 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
         purchases = w.Grid("CG2612190001");
         ASSERT_NE(purchases, nullptr);
         (void)ApproveAndMove(w, purchases, "CG2612190001", "入库", "/api/submitPSSPOrder", "/api/approvePSSPOrder",
-                             "/api/inPSSPOrder", [&] { return w.Service().Pss().Order(purchaseId)["pss_state"]; }, "4");
+                             "/api/inPSSPOrder", [&] { return PssOrderChain(w.Service(), kPssPurchaseSide).Order(purchaseId)["pss_state"]; }, "4");
         w.ExpectInRow(purchases, RowOf(w, purchases, "CG2612190001"), "已入库");
         // The line went into a stock row of its own (no location or batch was given): 50 cups.
-        const std::string row = w.Service().Pss().Lines(purchaseId).front()["pss_goods_stock_id"];
+        const std::string row = PssOrderChain(w.Service(), kPssPurchaseSide).Lines(purchaseId).front()["pss_goods_stock_id"];
         const auto raised = store.Find(kPssStockRecords, row);
         ASSERT_TRUE(raised.has_value()) << row;
         EXPECT_EQ(raised->at("number"), "ZT-1001");
@@ -201,9 +202,9 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
             const auto held = store.Query(kPssSalesOrderRecords, {{"order_number", {"XS2612190001"}}});
             if (!held.empty())
                 saleId = held.front().at("id");
-            return !saleId.empty() && w.Service().PssSales().Lines(saleId).size() == 1;
+            return !saleId.empty() && PssOrderChain(w.Service(), kPssSalesSide).Lines(saleId).size() == 1;
         }));
-        const auto line = w.Service().PssSales().Lines(saleId).front();
+        const auto line = PssOrderChain(w.Service(), kPssSalesSide).Lines(saleId).front();
         const std::string taken = line.at("pss_goods_stock_id");
         const std::string quantity = line.at("quantity");
         w.ExpectEnabled("修改", sale);
@@ -216,7 +217,7 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
         ASSERT_NE(sales, nullptr);
         const FakeCall out = ApproveAndMove(w, sales, "XS2612190001", "出库", "/api/submitPSSSOrder",
                                             "/api/approvePSSSOrder", "/api/outPSSSOrder",
-                                            [&] { return w.Service().PssSales().Order(saleId)["pss_state"]; }, "5");
+                                            [&] { return PssOrderChain(w.Service(), kPssSalesSide).Order(saleId)["pss_state"]; }, "5");
         w.ExpectInRow(sales, RowOf(w, sales, "XS2612190001"), "已出库");
         // The stock-out names the order and nothing more: the service takes the lines it holds.
         CAPPParamItem body;

@@ -12,7 +12,8 @@
 #include "tests/walkthrough/WalkPictureChecks.h"
 
 #include "tests/support/FakeImportShelf.h"
-#include "tests/support/FakePssLedger.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServicePss.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
@@ -27,7 +28,7 @@ namespace pss_goods_walk
 
 std::string PssGoodsField(Walkthrough& w, const char* id, const char* field)
 {
-    return w.Service().Pss().Goods(id)[field];
+    return StoredRecord(w.Service(), kPssGoodsRecords, id)[field];
 }
 
 HWND OpenPssGoodsPage(Walkthrough& w)
@@ -120,7 +121,7 @@ TEST(PssGoodsWalk, ANewGoodsItemIsEnteredWithItsPackageWeightAndSaved)
              {R"("supplier_id":"4203")", R"("number":"SL-3010")", R"("name":"挂面 龙须 1kg")",
               R"("package_weight":15)", R"("stock_meter":"piece")", R"("unit":"包")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().Pss().GoodsWhere("number", "SL-3010").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().RecordStore().Query(kPssGoodsRecords, {{"number", {"SL-3010"}}}).empty(); }));
         w.Click("退出", editor);
         w.ExpectGone("新增商品");
         // The page hears of the new goods and shows it.

@@ -13,7 +13,8 @@
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/PssNoteWalkSteps.h"
 
-#include "tests/support/FakePssLedger.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeServicePssOrderChain.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ void ClickOrder(Walkthrough& w, HWND grid, const std::string& number)
 
 std::string OrderField(Walkthrough& w, const char* id, const char* field)
 {
-    return w.Service().Pss().Order(id)[field];
+    return PssOrderChain(w.Service(), kPssPurchaseSide).Order(id)[field];
 }
 
 // The cell of the row (in display order) under the column's header, clicked twice, typed into
@@ -133,11 +134,11 @@ TEST(PssPurchaseOrderWalk, ANewOrderTakesTheSuppliersGoodsAndIsSavedWithItsLines
               R"("number":"SL-3001")", R"("number":"SL-3002")", R"("iseq":"1")", R"("iseq":"2")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
         EXPECT_TRUE(MasterSends(saved, R"("p_subtotal":"580.00000000")")) << saved.json;
-        std::vector<FakeService::PssLedger::Row> taken;
+        std::vector<FakeRecordStore::Record> taken;
         EXPECT_TRUE(w.WaitUntil([&] {
-            for (const auto& order : w.Service().Pss().OrdersWhere("supplier_id", "4203")) {
+            for (const auto& order : PssOrderChain(w.Service(), kPssPurchaseSide).OrdersWhere("supplier_id", "4203")) {
                 if (order.at("id") >= "6301")
-                    taken = w.Service().Pss().Lines(order.at("id"));
+                    taken = PssOrderChain(w.Service(), kPssPurchaseSide).Lines(order.at("id"));
             }
             return taken.size() == 2;
         }));
@@ -267,7 +268,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
             AnswerYes(w, page);
         const FakeCall removed = w.ExpectCall("/api/deletePSSPOrder");
         EXPECT_TRUE(MasterSends(removed, R"("id":"6201")")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Pss().Order("6201").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return PssOrderChain(w.Service(), kPssPurchaseSide).Order("6201").empty(); }));
         w.ExpectGone("CG20261201001", page);
     });
 }

@@ -8,7 +8,8 @@
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/PssNoteWalkSteps.h"
 
-#include "tests/support/FakePssSalesBook.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeServicePssOrderChain.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ void ClickOrder(Walkthrough& w, HWND grid, const std::string& number)
 
 std::string SalesField(Walkthrough& w, const char* id, const char* field)
 {
-    return w.Service().PssSales().Order(id)[field];
+    return PssOrderChain(w.Service(), kPssSalesSide).Order(id)[field];
 }
 
 // The cell of the row (in display order) under the column's header, clicked twice, typed into
@@ -147,11 +148,11 @@ TEST(PssSalesOrderWalk, ANewOrderTakesGoodsFromStockAndIsSavedWithItsLines)
         // Each line remembers the stock row it draws from.
         EXPECT_TRUE(MasterSends(saved, R"("pss_goods_stock_id":"95116")")) << saved.json;
         EXPECT_NE(saved.json.find(R"("total_fee":"4020)"), std::string::npos) << saved.json;
-        std::vector<FakeService::PssSalesBook::Row> taken;
+        std::vector<FakeRecordStore::Record> taken;
         EXPECT_TRUE(w.WaitUntil([&] {
-            for (const auto& order : w.Service().PssSales().OrdersWhere("customer_id", "3001")) {
+            for (const auto& order : PssOrderChain(w.Service(), kPssSalesSide).OrdersWhere("customer_id", "3001")) {
                 if (order.at("id") >= "8301")
-                    taken = w.Service().PssSales().Lines(order.at("id"));
+                    taken = PssOrderChain(w.Service(), kPssSalesSide).Lines(order.at("id"));
             }
             return taken.size() == 2;
         }));
@@ -294,7 +295,7 @@ TEST(PssSalesOrderWalk, ASavedLineIsDeletedAfterTheQuestionAndTheTotalFollows)
         w.Click("是", box);
         const FakeCall removed = w.ExpectCall("/api/deletePSSSOrderGoodsList");
         EXPECT_TRUE(MasterSends(removed, R"("id":"82011")")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().PssSales().Lines("8201").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return PssOrderChain(w.Service(), kPssSalesSide).Lines("8201").empty(); }));
         w.ExpectGone("A-01-01", editor);
         w.Click("退出", editor);
     });

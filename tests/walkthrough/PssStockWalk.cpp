@@ -5,8 +5,8 @@
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
 
-#include "tests/support/FakePssLedger.h"
-#include "tests/support/FakePssStockBook.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeServicePss.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 
@@ -112,13 +112,13 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
             "/api/holdInventory");
         EXPECT_TRUE(MasterSends(hold, R"("id":"95101")")) << hold.json;
         EXPECT_FALSE(MasterSends(hold, R"("id":"95103")")) << hold.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().PssStock().StockRow("95101")["is_hold"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StoredRecord(w.Service(), kPssStockRecords, "95101")["is_hold"] == "1"; }));
         // Both are held now: release asks about both.
         const FakeCall release = MasterAnswerYes(
             w, located, "解冻", "您确认要把所选的2条记录的库存【解冻】吗？解冻后，被解冻的库存将可以出库。",
             "/api/releaseInventory");
         EXPECT_TRUE(MasterSends(release, R"("id":"95103")")) << release.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().PssStock().StockRow("95103")["is_hold"] == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StoredRecord(w.Service(), kPssStockRecords, "95103")["is_hold"] == "0"; }));
         w.TickRow(located, RowOf(w, located, "A-01-01"));
         w.TickRow(located, RowOf(w, located, "A-02-01"));
 
@@ -144,7 +144,7 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         EXPECT_TRUE(MasterSends(qualified, R"("id":"95110")")) << qualified.json;
         EXPECT_TRUE(MasterSends(qualified, "抽检合格")) << qualified.json;
         EXPECT_TRUE(w.WaitUntil([&w] {
-            return w.Service().PssStock().StockRow("95110")["quality"] ==
+            return StoredRecord(w.Service(), kPssStockRecords, "95110")["quality"] ==
                    platform::GbkToUtf8String("抽检合格");
         }));
         w.SavePng(w.Root(located), "pss-stock-location");
@@ -211,7 +211,7 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         EXPECT_TRUE(MasterSends(saved, R"("new_batch":"B20261205")")) << saved.json;
         EXPECT_TRUE(MasterSends(saved, "月底盘点")) << saved.json;
         w.ExpectGone("盘点信息");
-        EXPECT_EQ(w.Service().PssStock().StockRow("95102")["stock"], "236");
+        EXPECT_EQ(StoredRecord(w.Service(), kPssStockRecords, "95102")["stock"], "236");
         // The count is kept with the stock it found, and 盘点 asked again reads the counted row.
         const auto counts =
             w.Service().RecordStore().Query(kPssModifyRecords, {{"pss_goods_stock_id", {"95102"}}});

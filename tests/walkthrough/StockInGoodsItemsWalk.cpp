@@ -10,6 +10,9 @@
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
 
@@ -22,6 +25,13 @@
 
 namespace stock_in_goods_items_walk
 {
+
+// A goods item's shelf flag as the service keeps it.
+std::string ShelfFlagOf(Walkthrough& w, const char* id)
+{
+    const auto item = w.Service().RecordStore().Find(kWmsGoodsItemRecords, id);
+    return item && item->count("is_off") ? item->at("is_off") : std::string();
+}
 
 constexpr COLORREF kAsPlanned = RGB(204, 204, 204);
 constexpr COLORREF kPartly = RGB(152, 245, 152);
@@ -120,7 +130,7 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
         HWND box = w.Root(w.Expect("【商品已上架】").window);
         w.Click("确定", box);
         w.ExpectGone("【商品已上架】");
-        EXPECT_EQ(w.Service().GoodsItemShelf("830011"), "0");
+        EXPECT_EQ(ShelfFlagOf(w, "830011"), "0");
 
         // Its put-on taken back first (the current row, after the question), the batch goes.
         ExpectIdle(w, items);
@@ -130,7 +140,7 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
         w.Click("是", w.Root(w.Expect("您确认要对该商品做取消上架吗？").window));
         const FakeCall undone = w.ExpectCall("/api/v1/wms/goods/unon");
         EXPECT_EQ(ItemIdsOf(undone), std::vector<std::string>{"830012"}) << undone.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().GoodsItemShelf("830012") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return ShelfFlagOf(w, "830012") == "0"; }));
         ExpectIdle(w, items);
 
         w.MarkCalls();

@@ -52,7 +52,7 @@ TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
         const FakeCall started = w.ExpectCall("/api/startWMSCountTask");
         for (const char* sent : {R"("id":"8101")", R"("id":"8102")", R"("department_id":"7")"})
             EXPECT_TRUE(CountSends(started, sent)) << sent << " in " << started.json;
-        EXPECT_TRUE(w.WaitUntil([] { return WmsTaskRow("8102")["task_status"] == "CI"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return WmsTaskRow(w.Service().RecordStore(), "8102")["task_status"] == "CI"; }));
         w.ExpectInRow(tasks, RowOf(w, tasks, "PD2612150002"), "盘点中");
         w.SavePng(w.Root(tasks), "count-tasks");
 
@@ -73,23 +73,13 @@ TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
         EXPECT_TRUE(CountSends(inserted, R"("warehouse_id":"301")")) << inserted.json;
         EXPECT_TRUE(CountSends(inserted, R"("op_time":")")) << inserted.json;
         // The form shows the number the service gave.
-        w.Expect("PD2612200001", form);
+        w.Expect("PD2612190001", form);
         EXPECT_EQ(w.Service().CallsTo("/api/insertWMSCountTask").size(), insertsBefore + 1);
         EXPECT_FALSE(w.Enabled(w.Expect("保存", form)));
         w.SavePng(form, "count-task-form");
         w.Click("退出", form);
         w.ExpectGone("盘点任务信息");
         w.Expect("C区周盘点", tasks);
-
-        // The finished task closed from its row.
-        ExpectIdle(w, tasks);
-        w.ClickAt(w.Rows(tasks)[RowOf(w, tasks, "PD2612120001")].cells.back().Centre());
-        w.MarkCalls();
-        w.Click("关闭");
-        w.Click("是", w.Root(w.Expect("您确认要对所选中的盘点任务做关闭操作吗？").window));
-        const FakeCall closed = w.ExpectCall("/api/closeWMSCountTask");
-        EXPECT_TRUE(CountSends(closed, R"("id":"8104")")) << closed.json;
-        EXPECT_TRUE(w.WaitUntil([] { return WmsTaskRow("8104")["task_status"] == "CS"; }));
 
         // 盘点明细: the details of the finished count adjusted; the running count's is not.
         ExpectIdle(w, tasks);
@@ -108,9 +98,21 @@ TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
         EXPECT_TRUE(CountSends(adjusted, R"("id":"8201")")) << adjusted.json;
         EXPECT_TRUE(CountSends(adjusted, R"("id":"8202")")) << adjusted.json;
         EXPECT_FALSE(CountSends(adjusted, R"("id":"8204")")) << adjusted.json;
-        EXPECT_TRUE(w.WaitUntil([] { return WmsTaskRow("8202")["count_status"] == "AD"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return WmsTaskRow(w.Service().RecordStore(), "8202")["count_status"] == "AD"; }));
         w.ExpectInRow(details, RowOf(w, details, "HF-SJ-12"), "已调整");
         w.SavePng(w.Root(details), "count-details");
+
+        // Back on 盘点任务, the finished task closed from its row: its details are settled now.
+        ExpectIdle(w, details);
+        w.Click("盘点任务");
+        ExpectIdle(w, tasks);
+        w.ClickAt(w.Rows(tasks)[RowOf(w, tasks, "PD2612120001")].cells.back().Centre());
+        w.MarkCalls();
+        w.Click("关闭");
+        w.Click("是", w.Root(w.Expect("您确认要对所选中的盘点任务做关闭操作吗？").window));
+        const FakeCall closed = w.ExpectCall("/api/closeWMSCountTask");
+        EXPECT_TRUE(CountSends(closed, R"("id":"8104")")) << closed.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return WmsTaskRow(w.Service().RecordStore(), "8104")["task_status"] == "CS"; }));
     });
 }
 

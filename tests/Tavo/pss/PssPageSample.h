@@ -9,7 +9,9 @@
 #include "Tavo/pss/PssCreators.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
-#include "tests/support/FakePssLedger.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeServicePssOrderChain.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // stock through its own path, never the other list's.
 
 #include "tests/Tavo/pss/PssPageSample.h"
-#include "tests/support/FakePssSalesBook.h"
+#include "tests/support/FakeServicePss.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"

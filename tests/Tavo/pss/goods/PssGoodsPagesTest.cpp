@@ -42,7 +42,7 @@ class PssGoodsPagesTest : public PssPageTest
         if (!page)
             return nullptr;
         page->MoveWindow(0, 0, 1180, 620);
-        const int all = static_cast<int>(fake.Pss().GoodsCount());
+        const int all = static_cast<int>(fake.RecordStore().Query(kPssGoodsRecords, {}).size());
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == all; },
             10000));
@@ -174,8 +174,8 @@ TEST_F(PssGoodsPagesTest, EachGoodsActionPostsOnlyTheRowsItAccepts)
         ASSERT_EQ(questions.size(), 1U);
         EXPECT_EQ(questions[0], test.question);
     }
-    EXPECT_EQ(fake.Pss().Goods("8103")["is_off"], "0");
-    EXPECT_EQ(fake.Pss().Goods("8106")["is_off"], "1");
+    EXPECT_EQ(StoredRecord(fake, kPssGoodsRecords, "8103")["is_off"], "0");
+    EXPECT_EQ(StoredRecord(fake, kPssGoodsRecords, "8106")["is_off"], "1");
     // The service's answer is merged into the row.
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] {
@@ -197,7 +197,7 @@ TEST_F(PssGoodsPagesTest, ADeletedGoodsItemLeavesTheList)
     page->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deletePSSGoods"));
     EXPECT_EQ(ItemsSentTo("/api/deletePSSGoods"), (SentItems{{"id=8105"}}));
-    EXPECT_TRUE(fake.Pss().Goods("8105").empty());
+    EXPECT_TRUE(StoredRecord(fake, kPssGoodsRecords, "8105").empty());
     CMyListCtrl* grid = page->GetMainListControl();
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] {
@@ -302,7 +302,7 @@ class PssGoodsEditorTest : public PssGoodsPagesTest
         auto editor = Make<CRZPSSGoodsDlg>("CRZPSSGoodsDlg", args, CRZBaseDlg::kEmptyTemplate);
         if (editor && id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return Value(*editor, "number") == fake.Pss().Goods(id)["number"]; }, 10000));
+                [&] { return Value(*editor, "number") == StoredRecord(fake, kPssGoodsRecords, id)["number"]; }, 10000));
         }
         return editor;
     }
@@ -465,7 +465,7 @@ TEST_F(PssGoodsEditorTest, ASaveGoesToInsertOrUpdateByTheRecordId)
         const size_t before = fake.CallsTo("/api/updatePSSGoods").size();
         editor->OnCommandId(0, 1901);
         ASSERT_TRUE(AwaitPost("/api/updatePSSGoods", before + 1));
-        EXPECT_EQ(platform::Utf8ToGbkString(fake.Pss().Goods("8104")["remark"]), "春节备货");
+        EXPECT_EQ(platform::Utf8ToGbkString(StoredRecord(fake, kPssGoodsRecords, "8104")["remark"]), "春节备货");
         editor->DestroyWindow();
     }
     auto editor = OpenEditor(1, nullptr);

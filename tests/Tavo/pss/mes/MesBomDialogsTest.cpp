@@ -6,7 +6,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
-#include "tests/support/FakeMesBook.h"
+#include "tests/support/FakeServicePss.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -63,7 +63,7 @@ class MesBomDialogsTest : public PssPageTest
             editor->bomRecord.SetValue("part_no", "TH-3001");
             editor->bomRecord.SetValue("part_name", "kettle");
         } else {
-            for (const auto& row : fake.Mes().DesignLines("TH-3001")) {
+            for (const auto& row : MesDesignLines(fake, "TH-3001")) {
                 if (row.at("id") != id)
                     continue;
                 for (const auto& [name, value] : row)
@@ -241,7 +241,7 @@ TEST_F(MesBomDialogsTest, SavingInsertsANewLineUpdatesAStoredOneAndNeedsTheCompo
         const std::string sent = fake.CallsTo("/api/insertMESEBom").back().json;
         for (const char* field : {R"("part_no":"TH-3001")", R"("sub_part_no":"SP-1003")", R"("quantity":3)"})
             EXPECT_NE(sent.find(field), std::string::npos) << field << "\n" << sent;
-        EXPECT_EQ(fake.Mes().DesignLines("TH-3001").size(), 3U);
+        EXPECT_EQ(MesDesignLines(fake, "TH-3001").size(), 3U);
         editor->DestroyWindow();
     }
     auto stored = OpenEditor(false, "9502");
@@ -253,7 +253,7 @@ TEST_F(MesBomDialogsTest, SavingInsertsANewLineUpdatesAStoredOneAndNeedsTheCompo
     stored->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateMESEBom", 1));
     EXPECT_NE(fake.CallsTo("/api/updateMESEBom").back().json.find(R"("id":"9502")"), std::string::npos);
-    EXPECT_EQ(fake.Mes().DesignLines("TH-3001")[1].at("quantity"), "4");
+    EXPECT_EQ(MesDesignLines(fake, "TH-3001")[1].at("quantity"), "4");
 }
 
 TEST_F(MesBomDialogsTest, WithoutTheUpdateRightTheEditorOffersOnlyConfirmation)
@@ -280,5 +280,5 @@ TEST_F(MesBomDialogsTest, TheServiceRefusesANewLineWithoutTheRightToCreateOne)
     });
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings[0].find("您没有该操作的权限"), std::string::npos) << warnings[0];
-    EXPECT_EQ(fake.Mes().DesignLines("TH-3001").size(), 2U);
+    EXPECT_EQ(MesDesignLines(fake, "TH-3001").size(), 2U);
 }

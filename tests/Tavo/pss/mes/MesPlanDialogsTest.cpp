@@ -6,7 +6,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
-#include "tests/support/FakeMesBook.h"
+#include "tests/support/FakeServicePss.h"
 
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/pss/mes/ProductionPlanNoteLayout.h"
@@ -37,7 +37,7 @@ class MesPlanDialogsTest : public PssPageTest
     {
         auto editor = std::make_unique<CRZMESProductionPlanDlg>(&host);
         editor->SetDialogSize(1000, 600);
-        for (const auto& [name, value] : fake.Mes().Plan(id))
+        for (const auto& [name, value] : MesPlan(fake, id))
             editor->m_record.SetValue(name.c_str(), value.c_str());
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
         // The plan's own reply, with its material lines, replaces the row's values.
@@ -106,7 +106,7 @@ TEST_F(MesPlanDialogsTest, CompletingAsksFirstAndAStoredPlanIsNeverSaved)
     editor->OnCommandId(0, kCmdDone);
     ASSERT_TRUE(AwaitPost("/api/doneMESProductionPlan", 1));
     EXPECT_EQ(ItemsSentTo("/api/doneMESProductionPlan"), (SentItems{{"id=9701"}}));
-    EXPECT_EQ(fake.Mes().Plan("9701")["process_state"], "done");
+    EXPECT_EQ(MesPlan(fake, "9701")["process_state"], "done");
     // Modified, the stored plan still has no path to go to: nothing is posted.
     editor->OnCommandId(0, kCmdModify);
     editor->OnCommandId(0, kCmdSave);

@@ -6,7 +6,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
-#include "tests/support/FakeMesBook.h"
+#include "tests/support/FakeServicePss.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -39,7 +39,7 @@ class MesPlanMaterialsTest : public PssPageTest
     {
         auto editor = std::make_unique<CRZMESProductionPlanDlg>(&host);
         editor->SetDialogSize(1000, 600);
-        for (const auto& [name, value] : fake.Mes().Plan(id))
+        for (const auto& [name, value] : MesPlan(fake, id))
             editor->m_record.SetValue(name.c_str(), value.c_str());
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*editor)->GetItemCount() > 0; }, 5000));

@@ -82,7 +82,7 @@ class PssPurchaseOrderEditorTest : public PssPageTest
             Make<CRZPSSPurchaseOrderDlg>("CRZPSSPurchaseOrderDlg", args, CRZBaseDlg::kEmptyTemplate);
         if (!editor)
             return nullptr;
-        const size_t lines = fake.Pss().Lines(id).size();
+        const size_t lines = PssOrderChain(fake, kPssPurchaseSide).Lines(id).size();
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] {
                 return editor->GoodsGrid() != nullptr &&
@@ -398,7 +398,7 @@ TEST_F(PssPurchaseOrderEditorTest, StockInAsksForTheTimeAndPostsItForASavedOrder
     ASSERT_TRUE(AwaitPost("/api/inPSSPOrder", before + 1));
     EXPECT_EQ(ItemsSentTo("/api/inPSSPOrder"),
               (SentItems{{"id=6203", "in_time=2026-12-20 16:30:00", "department_id=7"}}));
-    EXPECT_EQ(fake.Pss().Order("6203")["pss_state"], "4");
+    EXPECT_EQ(PssOrderChain(fake, kPssPurchaseSide).Order("6203")["pss_state"], "4");
 }
 
 TEST_F(PssPurchaseOrderEditorTest, ALocationEditSearchesOnceOnTheNextTickForTheSelectedLine)

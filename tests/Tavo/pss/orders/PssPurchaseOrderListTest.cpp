@@ -32,7 +32,7 @@ class PssPurchaseOrderListTest : public PssPageTest
         if (!page)
             return nullptr;
         page->MoveWindow(0, 0, 1180, 620);
-        const int all = static_cast<int>(fake.Pss().OrdersWhere("order_type", "purchase").size());
+        const int all = static_cast<int>(PssOrderChain(fake, kPssPurchaseSide).OrdersWhere("order_type", "purchase").size());
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == all; },
             10000));
@@ -124,7 +124,7 @@ TEST_F(PssPurchaseOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachS
         EXPECT_EQ(Run(*page, c.command, c.path), c.posted);
         ASSERT_EQ(questions.size(), 1U);
         EXPECT_EQ(questions[0], c.question);
-        EXPECT_EQ(fake.Pss().Order("6201")["pss_state"], c.newState);
+        EXPECT_EQ(PssOrderChain(fake, kPssPurchaseSide).Order("6201")["pss_state"], c.newState);
     }
     // Nothing in the state asked for: neither a question nor a request.
     Select(*page, {"CG20261207004"}, nullptr);
@@ -150,7 +150,7 @@ TEST_F(PssPurchaseOrderListTest, StockInAndItsReversalActOnTheCurrentRowAlone)
     EXPECT_EQ(Run(*page, kCmdStockIn, "/api/inPSSPOrder"), (SentItems{{"id=6202"}}));
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要对单号为CG20261203002的入库单做【入库】操作吗？");
-    EXPECT_EQ(fake.Pss().Order("6202")["pss_state"], "4");
+    EXPECT_EQ(PssOrderChain(fake, kPssPurchaseSide).Order("6202")["pss_state"], "4");
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] {
             return page->GetMainListControl()
@@ -162,7 +162,7 @@ TEST_F(PssPurchaseOrderListTest, StockInAndItsReversalActOnTheCurrentRowAlone)
     EXPECT_TRUE(IsEnabled(*page, kCmdCancelStockIn));
     EXPECT_EQ(Run(*page, kCmdCancelStockIn, "/api/uninPSSPOrder"), (SentItems{{"id=6202"}}));
     EXPECT_EQ(questions[0], "您确认要对单号为CG20261203002的入库单做【取消入库】操作吗？");
-    EXPECT_EQ(fake.Pss().Order("6202")["pss_state"], "3");
+    EXPECT_EQ(PssOrderChain(fake, kPssPurchaseSide).Order("6202")["pss_state"], "3");
     // A verified order in state 3 hides its code: no stock-in from the list.
     Select(*page, {}, "CG20261211006");
     EXPECT_FALSE(IsEnabled(*page, kCmdStockIn));
@@ -189,7 +189,7 @@ TEST_F(PssPurchaseOrderListTest, AnInvalidatedOrderIsTheOnlyOneDeletedAndOnlyDel
     ASSERT_TRUE(AwaitPost("/api/deletePSSPOrder", deletes + 1));
     platform::test::ClearModalScript();
     EXPECT_EQ(ItemsSentTo("/api/deletePSSPOrder"), (SentItems{{"id=6207"}}));
-    EXPECT_TRUE(fake.Pss().Order("6207").empty());
+    EXPECT_TRUE(PssOrderChain(fake, kPssPurchaseSide).Order("6207").empty());
 }
 
 TEST_F(PssPurchaseOrderListTest, TheServiceRefusesAStockInWithoutTheRightAndTheOrderStays)
@@ -208,7 +208,7 @@ TEST_F(PssPurchaseOrderListTest, TheServiceRefusesAStockInWithoutTheRightAndTheO
     });
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings[0].find("您没有该操作的权限"), std::string::npos) << warnings[0];
-    EXPECT_EQ(fake.Pss().Order("6202")["pss_state"], "3");
+    EXPECT_EQ(PssOrderChain(fake, kPssPurchaseSide).Order("6202")["pss_state"], "3");
     EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfOrder(*page, "CG20261203002"))->GetValue("pss_state"),
               "3");
 }

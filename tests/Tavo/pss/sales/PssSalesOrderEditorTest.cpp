@@ -6,7 +6,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
-#include "tests/support/FakePssSalesBook.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeServicePssOrderChain.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/core/Session.h"
@@ -84,7 +85,7 @@ class PssSalesOrderEditorTest : public PssPageTest
         auto editor = Make<CRZPSSSalesOrderDlg>("CRZPSSSalesOrderDlg", args, CRZBaseDlg::kEmptyTemplate);
         if (!editor)
             return nullptr;
-        const size_t lines = fake.PssSales().Lines(id).size();
+        const size_t lines = PssOrderChain(fake, kPssSalesSide).Lines(id).size();
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] {
                 return editor->GoodsGrid() != nullptr &&
@@ -413,7 +414,7 @@ TEST_F(PssSalesOrderEditorTest, ASavedLineIsDeletedAfterTheQuestionAndTheTotalFo
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return Numbers(*editor) == std::vector<std::string>{"HD-DT150"}; }, 5000));
     EXPECT_EQ(Field(*editor, "total_fee"), "20");
-    EXPECT_TRUE(fake.PssSales().Lines("8201").empty());
+    EXPECT_TRUE(PssOrderChain(fake, kPssSalesSide).Lines("8201").empty());
 }
 
 TEST_F(PssSalesOrderEditorTest, ARefusedLineDeleteKeepsTheLine)
@@ -430,7 +431,7 @@ TEST_F(PssSalesOrderEditorTest, ARefusedLineDeleteKeepsTheLine)
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings[0].find("您没有该操作的权限"), std::string::npos) << warnings[0];
     EXPECT_EQ(Numbers(*editor), (std::vector<std::string>{"SP-1003"}));
-    EXPECT_EQ(fake.PssSales().Lines("8201").size(), 1U);
+    EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Lines("8201").size(), 1U);
 }
 
 TEST_F(PssSalesOrderEditorTest, SavingANewOrderInsertsItAndThenAllowsTheStockOut)
@@ -446,7 +447,7 @@ TEST_F(PssSalesOrderEditorTest, SavingANewOrderInsertsItAndThenAllowsTheStockOut
         EXPECT_NE(sent.find(field), std::string::npos) << field << "\n" << sent;
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return IsPositiveIntString(editor->m_record.GetValue("id").str()); }, 5000));
-    EXPECT_EQ(fake.PssSales().Order(editor->m_record.GetValue("id").str())["customer_id"], "3001");
+    EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order(editor->m_record.GetValue("id").str())["customer_id"], "3001");
     using E = CRZPSSSalesOrderDlg;
     // Saved while open: 出库 works without reopening; 保存 is off until something changes.
     EXPECT_TRUE(IsEnabled(*editor, kCmdModify));
@@ -493,7 +494,7 @@ TEST_F(PssSalesOrderEditorTest, TheStockOutAsksForTheTimeAndPostsItForASavedOrde
     editor->OnCommandId(0, kCmdStockOut);
     ASSERT_TRUE(AwaitPost("/api/outPSSSOrder", 1));
     EXPECT_EQ(ItemsSentTo("/api/outPSSSOrder"), (SentItems{{"id=8204", "out_time=2026-12-22 16:30:00"}}));
-    EXPECT_EQ(fake.PssSales().Order("8204")["pss_state"], "5");
+    EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order("8204")["pss_state"], "5");
     // The form shows the order as the service returned it, and offers no second stock-out.
     EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->m_record.GetValue("pss_state") == "5"; }, 5000));
     EXPECT_EQ(Field(*editor, "out_time"), "2026-12-22 16:30:00");
@@ -517,7 +518,7 @@ TEST_F(PssSalesOrderEditorTest, TheServiceRefusesTheStockOutOfAnUnapprovedOrder)
     });
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings[0].find("该订单未审批，不能出库"), std::string::npos) << warnings[0];
-    EXPECT_EQ(fake.PssSales().Order("8201")["pss_state"], "1");
+    EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order("8201")["pss_state"], "1");
     EXPECT_EQ(editor->m_record.GetValue("pss_state"), "1");
 }
 
@@ -554,6 +555,6 @@ TEST_F(PssSalesOrderEditorTest, AnAccountWithoutTheUpdateRightIsRefusedAndTheOrd
     });
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings[0].find("您没有该操作的权限"), std::string::npos) << warnings[0];
-    EXPECT_EQ(fake.PssSales().Lines("8204").front().at("s_price"), "360.00");
-    EXPECT_EQ(fake.PssSales().Order("8204")["total_fee"], "2520.00");
+    EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Lines("8204").front().at("s_price"), "360.00");
+    EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order("8204")["total_fee"], "2520.00");
 }

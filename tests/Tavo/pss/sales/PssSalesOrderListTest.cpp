@@ -6,7 +6,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
-#include "tests/support/FakePssSalesBook.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeServicePssOrderChain.h"
 
 #include "Tavo/pss/sales/RZPSSSalesOrderMgSubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -37,7 +38,7 @@ class PssSalesOrderListTest : public PssPageTest
         if (!page)
             return nullptr;
         page->MoveWindow(0, 0, 1180, 620);
-        const int all = static_cast<int>(fake.PssSales().OrdersWhere("order_type", "sales").size());
+        const int all = static_cast<int>(PssOrderChain(fake, kPssSalesSide).OrdersWhere("order_type", "sales").size());
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == all; },
             10000));
@@ -177,7 +178,7 @@ TEST_F(PssSalesOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachStep
         EXPECT_EQ(Run(*page, c.command, c.path), c.posted);
         ASSERT_EQ(questions.size(), 1U);
         EXPECT_EQ(questions[0], c.question);
-        EXPECT_EQ(fake.PssSales().Order("8201")["pss_state"], c.newState);
+        EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order("8201")["pss_state"], c.newState);
     }
     // Nothing in the state asked for: neither a question nor a request.
     Select(*page, {"XS20261220003"}, nullptr);
@@ -203,7 +204,7 @@ TEST_F(PssSalesOrderListTest, StockOutAndItsReversalActOnTheCurrentRowAlone)
     EXPECT_EQ(Run(*page, kCmdStockOut, "/api/outPSSSOrder"), (SentItems{{"id=8202"}}));
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要对单号为XS20261218002的出库单做【出库】操作吗？");
-    EXPECT_EQ(fake.PssSales().Order("8202")["pss_state"], "5");
+    EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order("8202")["pss_state"], "5");
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] {
             return page->GetMainListControl()
@@ -216,7 +217,7 @@ TEST_F(PssSalesOrderListTest, StockOutAndItsReversalActOnTheCurrentRowAlone)
     EXPECT_FALSE(IsEnabled(*page, kCmdStockOut));
     EXPECT_EQ(Run(*page, kCmdCancelStockOut, "/api/unoutPSSSOrder"), (SentItems{{"id=8202"}}));
     EXPECT_EQ(questions[0], "您确认要对单号为XS20261218002的出库单做【取消出库】操作吗？");
-    EXPECT_EQ(fake.PssSales().Order("8202")["pss_state"], "3");
+    EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order("8202")["pss_state"], "3");
     // Declined: nothing is sent.
     Select(*page, {}, "XS20261222004");
     questions.clear();
@@ -302,7 +303,7 @@ TEST_F(PssSalesOrderListTest, WithoutARightItsButtonIsMissingAndTheServiceRefuse
     });
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings[0].find("您没有该操作的权限"), std::string::npos) << warnings[0];
-    EXPECT_EQ(fake.PssSales().Order("8205")["pss_state"], "2");
+    EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order("8205")["pss_state"], "2");
 }
 
 TEST_F(PssSalesOrderListTest, AnInvalidatedOrderIsTheOnlyOneDeleted)
@@ -317,5 +318,5 @@ TEST_F(PssSalesOrderListTest, AnInvalidatedOrderIsTheOnlyOneDeleted)
     ASSERT_TRUE(AwaitPost("/api/deletePSSSOrder", 1));
     platform::test::ClearModalScript();
     EXPECT_EQ(ItemsSentTo("/api/deletePSSSOrder"), (SentItems{{"id=8208"}}));
-    EXPECT_TRUE(fake.PssSales().Order("8208").empty());
+    EXPECT_TRUE(PssOrderChain(fake, kPssSalesSide).Order("8208").empty());
 }

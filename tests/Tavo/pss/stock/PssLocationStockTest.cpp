@@ -10,7 +10,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakePssStockBook.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServicePss.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,7 @@ TEST_F(PssLocationStockTest, HoldAsksAboutTheRowsItChangesAndPostsOnlyThose)
     EXPECT_EQ(IdsSentTo("/api/holdInventory"), (std::vector<std::string>{"95101", "95104"}));
     EXPECT_EQ(LastSent("/api/holdInventory")->GetChildValue("department_id"), "12");
     // The service's answer reaches the rows.
-    EXPECT_EQ(fake.PssStock().StockRow("95104").at("is_hold"), "1");
+    EXPECT_EQ(StoredRecord(fake, kPssStockRecords, "95104").at("is_hold"), "1");
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return RecordOf(*page, "95104")->GetValue("is_hold") == "1"; }, 5000));
 
@@ -259,7 +260,7 @@ TEST_F(PssLocationStockTest, AWithheldRightIsRefusedByTheServiceAndTheRowStaysAs
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("您没有该操作的权限"), std::string::npos) << warnings[0];
     EXPECT_EQ(RecordOf(*page, "95106")->GetValue("is_hold"), "1");
-    EXPECT_EQ(fake.PssStock().StockRow("95106").at("is_hold"), "1");
+    EXPECT_EQ(StoredRecord(fake, kPssStockRecords, "95106").at("is_hold"), "1");
     page->DestroyWindow();
 }
 
@@ -278,7 +279,7 @@ TEST_F(PssLocationStockTest, RemarkAndQualitySendTheirOwnBodiesForTheCurrentRow)
     EXPECT_EQ(prompts[0], "商品库存备注");
     EXPECT_EQ(ItemsSentTo("/api/v1/pss/remak/update"), (SentItems{{"id=95102", "remark="}}));
     EXPECT_EQ(LastSent("/api/v1/pss/remak/update")->FindChild("department_id"), nullptr);
-    EXPECT_EQ(fake.PssStock().StockRow("95102").at("remark"), "");
+    EXPECT_EQ(StoredRecord(fake, kPssStockRecords, "95102").at("remark"), "");
 
     AnswerPrompt("复检合格");
     (void)page->OnCommandId(0, kCmdSetQuality);
@@ -406,7 +407,7 @@ TEST_F(PssLocationStockTest, TheServiceRefusesAWarehousePathThatNamesOneOfItsSto
             params.AddArray("items")->AddObject("item")->AddChild(c.field, c.id);
         else
             params.AddChild(c.field, c.id);
-        const std::string answer = fake.PssStock().Answer(c.path, params);
+        const std::string answer = PssStockAnswer(fake, c.path, params);
         EXPECT_EQ(answer.find(R"("code":"403")") != std::string::npos, c.refused) << answer;
         EXPECT_EQ(answer.empty(), !c.refused);
     }

@@ -187,7 +187,7 @@ TEST_F(CountPagesTest, TaskCommandsAskFirstThenPostOnlyTheRowsInTheirState)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.path);
-        ResetWmsTaskBooks();
+        ResetWmsTaskBooks(fake.RecordStore());
         auto page = OpenCountPage<CRZWMSCountTaskMgSubDlg>(6);
         ASSERT_TRUE(page);
         Tick(*page, {"8101", "8104"}, "8103");
@@ -317,7 +317,7 @@ TEST_F(CountPagesTest, DetailCommandsCollectFirstAndAdjustOnlyDetailsOfFinishedC
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return page->GetMainListControl()->GetItemData(RowOfId(*page, "8202"))->GetValue("count_status") == "AD"; },
         5000));
-    EXPECT_EQ(WmsTaskRow("8204")["count_status"], "WA");
+    EXPECT_EQ(WmsTaskRow(fake.RecordStore(), "8204")["count_status"], "WA");
     // 取消调整 takes the three adjusted ones now.
     Tick(*page, {"8201", "8202", "8203", "8204"});
     questions.clear();
@@ -432,7 +432,7 @@ TEST_F(CountPagesTest, ANewTaskNeedsItsNameThenSavesNumberedAndBecomesReadOnly)
                                      std::string(R"("id":"")")})
         EXPECT_NE(sent.find(field), std::string::npos) << field << " in " << sent;
     EXPECT_EQ(sent.find("notice"), std::string::npos) << sent;
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("task_number")->GetValue() == "PD2612200001"; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("task_number")->GetValue() == "PD2612190001"; }, 5000));
     EXPECT_EQ(record->FindItemSz("id")->GetValue(), "8800");
     EXPECT_FALSE(::IsWindowEnabled(form.FindItemById(kCmdSave)->window->GetSafeHwnd()));
     // The saved task's fields are read-only now.

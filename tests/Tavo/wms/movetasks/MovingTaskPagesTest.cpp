@@ -170,7 +170,7 @@ TEST_F(MovingTaskPagesTest, TaskCommandsAskFirstThenPostOnlyTheRowsInTheirState)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.path);
-        ResetWmsTaskBooks();
+        ResetWmsTaskBooks(fake.RecordStore());
         auto page = OpenMovingPage<CRZWMSMovingTaskSubDlg>(5);
         ASSERT_TRUE(page);
         Tick(*page, {"8301", "8302", "8303", "8304"}, "8305");
