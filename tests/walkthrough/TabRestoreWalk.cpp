@@ -155,7 +155,7 @@ void OpenTile(Walkthrough& w, const TileChoice& tile)
     ADD_FAILURE() << "no tile " << platform::GbkToUtf8String(tile.caption) << " #" << tile.nth;
 }
 
-// Shows: tabs open at exit come back in order at the next start; same titles are told apart
+// Shows: tabs open at exit come back in order at the next start; same titles are told apart; where the strip is wider than the screen its arrows reach the last tab
 TEST(TabRestoreWalk, ThirteenTabsOpenAtExitComeBackAndSameTitlesAreToldApart)
 {
     Walkthrough walk(kScreenWidth, kScreenHeight);
