@@ -96,3 +96,9 @@ inline constexpr UINT IDC_FORM_CANCEL = 1905;
 inline constexpr UINT IDC_FORM_OK = 1911;
 // The close command of a form's caption.
 inline constexpr UINT IDC_FORM_EXIT = 1936;
+
+// The arrows a tab strip shows at its right end when its tabs are wider than the strip: they
+// scroll the faces one tab back or on (past every page's command and every tab id a strip
+// numbers from 0x8000 up).
+inline constexpr UINT IDC_TABS_BACK = 0xFFF0;
+inline constexpr UINT IDC_TABS_ON = 0xFFF1;

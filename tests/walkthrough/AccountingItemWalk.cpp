@@ -76,8 +76,9 @@ TEST(AccountingItemWalk, TheChartIsListedExtendedPrunedAndReset)
         w.TypeInto("科目代码:", "6602");
         w.TypeInto("科目名称:", "管理费用");
         const Spot dir = w.Expect("记账方向:", editor);
-        w.ClickAt(POINT{dir.box.right + 60, (dir.box.top + dir.box.bottom) / 2});
-        w.Click("支出");
+        // In the list itself: the chart beneath shows 支出 too.
+        w.ChooseFromDropDownAt(editor, "记账方向:", POINT{dir.box.right + 60, (dir.box.top + dir.box.bottom) / 2},
+                               "支出");
         w.SavePng(editor, "accounting-item-top");
         w.MarkCalls();
         w.Click("保存", editor);

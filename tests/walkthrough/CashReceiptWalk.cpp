@@ -39,9 +39,10 @@ void ChooseRowMenu(Walkthrough& w, HWND grid, const std::string& number, const s
 // Clicks the drop-down right of the caption in the window and picks the entry.
 void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::string& entry)
 {
+    // In the list itself: the grid beneath shows the same words (现金) before the list opens.
     const Spot label = w.Expect(caption, window);
-    w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
-    w.Click(entry);
+    w.ChooseFromDropDownAt(window, caption, POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2},
+                           entry);
 }
 
 // Shows: 运单管理's 收款登记 books a cash receipt against the waybill once; 查看收款记录 lists it

@@ -152,9 +152,19 @@ TEST(DrayageRunListWalk, WithTheLoadedStepTheLayoutToolsStayClickableAndTheQuery
         const Spot caption = w.Expect("状态:", page);
         const Spot next = w.Expect("网点:", page);
         w.ClickAt(POINT{next.box.left - 14, caption.Centre().y});
-        const Spot offered = w.Expect("全部");
-        HWND states = w.Root(offered.window);
-        EXPECT_NE(states, page);
+        // The list is a window of its own over the page, which shows 全部 in its other boxes:
+        // under a window manager the list shows a moment after the click.
+        Spot offered;
+        EXPECT_TRUE(w.WaitFor([&] {
+            for (const Spot& s : w.Texts())
+                if (s.text == "全部" && s.window != nullptr && w.Root(s.window) != page) {
+                    offered = s;
+                    return true;
+                }
+            return false;
+        }));
+        HWND states = offered ? w.Root(offered.window) : nullptr;
+        ASSERT_NE(states, nullptr);
         for (const char* word : {"待送货", "送货中", "已送达", "已作废"})
             EXPECT_TRUE(w.Find(word, states)) << platform::GbkToUtf8String(word);
         w.SavePng(states, "drayage_run_list_states");

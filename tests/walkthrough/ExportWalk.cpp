@@ -162,9 +162,9 @@ TEST(ExportWalk, TheExportSaveDialogNamesEachFileTypeOnce)
         w.ChooseMenuItem("EXCEL导出");
         const Spot label = w.Expect("模板名称:");
         HWND chooser = w.Root(label.window);
-        w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
-        w.Key(VK_DOWN);
-        w.Click("运单导出（财务）");
+        // Through the harness's step, which opens the list again where a window manager closed
+        // it under the click that activated the chooser.
+        w.ChooseFromDropDown(chooser, "模板名称:", "运单导出（财务）");
         w.Click("确定", chooser);
         const platform::test::ShownFileDialog saving = w.ExpectFileDialog();
         EXPECT_EQ(saving.fileTypes, (std::vector<std::string>{"EXCEL(*.xls)", "All Files (*.*)"}));

@@ -122,8 +122,10 @@ TEST(FinanceCustomerReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsigno
 
         // One consignor: the query carries it and the sheet lists its bill alone.
         const Spot consignor = w.Expect("发货单位:", top);
-        w.ClickAt(POINT{consignor.box.right + 170, (consignor.box.top + consignor.box.bottom) / 2});
-        w.Click("宁波港城五金制品厂");
+        // In the list itself: the sheet beneath names the consignor too.
+        w.ChooseFromDropDownAt(top, "发货单位:",
+                               POINT{consignor.box.right + 170, (consignor.box.top + consignor.box.bottom) / 2},
+                               "宁波港城五金制品厂");
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall one = w.ExpectCall("/api/queryCustomerBill");

@@ -174,7 +174,8 @@ void DispatchTheVehicle(Walkthrough& w)
 // 加油记录: the vehicle's refuelling, its driver taken from the vehicle.
 void EnterTheRefuelling(Walkthrough& w)
 {
-    w.OpenTile("加油记录");
+    // The menu stands where 派车 left it; on a screen less tall the tile lies out of sight.
+    OpenTileWhereverTheMenuStands(w, "加油记录");
     w.Expect("中石化萧山服务区");
     HWND grid = w.Grid("中石化萧山服务区");
     ASSERT_NE(grid, nullptr);

@@ -215,8 +215,9 @@ inline void ChooseEntryRightOf(Walkthrough& w, HWND dialog, const std::string& c
 {
     const Spot label = w.Expect(caption, dialog);
     const RECT box = FieldBoxRightOf(w, dialog, label);
-    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
-    w.Click(text);
+    // Through the harness's step, which chooses in the list itself and opens it again where a
+    // window manager closed it under the click that activated the dialog.
+    w.ChooseFromDropDownAt(dialog, caption, POINT{box.right - 8, (box.top + box.bottom) / 2}, text);
     w.Expect(text, dialog);
 }
 

@@ -82,8 +82,10 @@ TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarr
 
         // One carrier: the query carries its name and the sheet lists it alone.
         const Spot carrier = w.Expect("承运商:", top);
-        w.ClickAt(POINT{carrier.box.right + 170, (carrier.box.top + carrier.box.bottom) / 2});
-        w.Click("德邦物流萧山站");
+        // In the list itself: the sheet beneath names the carrier too.
+        w.ChooseFromDropDownAt(top, "承运商:",
+                               POINT{carrier.box.right + 170, (carrier.box.top + carrier.box.bottom) / 2},
+                               "德邦物流萧山站");
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall one = w.ExpectCall("/api/statementRZTransferOrder");

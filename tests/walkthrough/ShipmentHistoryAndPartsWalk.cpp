@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -134,9 +133,10 @@ TEST(ShipmentHistoryAndPartsWalk, MaterialsTabListsEveryOrdersLinesAndShowsTheTi
         w.ExpectRows(lines, 2);
         w.ExpectInRow(lines, RowOf(w, lines, "机油滤清器"), "WX2612180001");
         w.ExpectInRow(lines, RowOf(w, lines, "双钱 12R22.5"), "萧山安达汽车修理厂");
-        const std::vector<std::string> header = w.Header(lines);
-        EXPECT_NE(std::find(header.begin(), header.end(), "维修单号"), header.end());
-        EXPECT_NE(std::find(header.begin(), header.end(), "配件费"), header.end());
+        // Both columns, read where they show (right of a 1366-wide screen, the list scrolled).
+        EXPECT_EQ(w.TextUnder(lines, "机油滤清器", "维修单号"), "WX2612180001");
+        EXPECT_TRUE(w.CellOf(lines, "机油滤清器", "配件费"));
+        (void)w.PanGrid(lines, true);
         w.Expect("维修材料:");
         w.SavePng(w.Root(lines), "fleet-maintenance-materials");
 

@@ -17,45 +17,109 @@
 namespace
 {
 
-// The screen of the README's trial, wide enough for fifteen tabs.
+// The screen of the README's trial (under a display, the display's size: at 1366 wide the
+// strip scrolls).
 constexpr int kScreenWidth = 1600;
 constexpr int kScreenHeight = 900;
 
 // The tiles opened, by caption and by which of the tiles of that caption (the finance group
 // shows 客户对账 for customer orders, T orders and waybills, in that order, to the company's
-// administrator, who holds every module's pages).
+// administrator, who holds every module's pages). Other captions name one tile each: the
+// tiles flow in another order on a narrower screen, where the first 订单管理 is the
+// warehouse's e-commerce orders, a page whose tab is not kept.
 struct TileChoice {
     const char* caption;
     size_t nth;
 };
 constexpr TileChoice kTiles[] = {
     {"运单管理", 0}, {"回单管理", 0}, {"发地仓库", 0}, {"到车记录", 0}, {"货损记录", 0},
-    {"差异记录", 0}, {"订单管理", 0}, {"入库单", 0},   {"出库单", 0},   {"客户对账", 0},
+    {"差异记录", 0}, {"发车记录", 0}, {"入库单", 0},   {"出库单", 0},   {"客户对账", 0},
     {"客户对账", 2}, {"核销记录", 0}, {"客户合同", 0},
 };
 // The tabs they make, left to right after the menu and home tabs.
 const std::vector<std::string> kTabTitles = {
-    "运单管理", "回单管理", "发地仓库", "到车记录", "货损记录",    "差异记录", "订单管理",
+    "运单管理", "回单管理", "发地仓库", "到车记录", "货损记录",    "差异记录", "发车记录",
     "入库单",   "出库单",   "客户对账", "客户对账(2)", "核销记录", "客户合同",
 };
 
-// The titles on the tab strip, left to right (the strip is the band of the menu tab "三").
-std::vector<std::string> TabTitles(Walkthrough& w)
+// The texts on the tab strip as shown, left to right (the strip is the band of the menu tab
+// "三", which stays in place when the strip scrolls): those whole inside the main window, where
+// a person sees and clicks them.
+std::vector<Spot> StripSpots(Walkthrough& w)
 {
     const Spot menuTab = w.Expect("三");
+    const RECT main = WindowRectOf(w, w.Root(menuTab.window));
     std::vector<Spot> strip;
     for (const Spot& s : w.Texts()) {
         const int middle = (s.box.top + s.box.bottom) / 2;
-        if (middle >= menuTab.box.top && middle < menuTab.box.bottom && s.text != "三")
+        const bool inside = s.box.left >= main.left && s.box.right <= main.right;
+        if (middle >= menuTab.box.top && middle < menuTab.box.bottom && s.text != "三" && inside)
             strip.push_back(s);
     }
     std::sort(strip.begin(), strip.end(), [](const Spot& a, const Spot& b) { return a.box.left < b.box.left; });
+    return strip;
+}
+
+// The strip's arrow ("<" or ">") while it shows enabled; no spot otherwise.
+Spot EnabledArrow(Walkthrough& w, const std::string& arrow)
+{
+    for (const Spot& s : StripSpots(w))
+        if (s.text == arrow && w.Enabled(s))
+            return s;
+    return Spot{};
+}
+
+// The tab titles the strip shows now, left to right.
+std::vector<std::string> ShownTitles(Walkthrough& w)
+{
     std::vector<std::string> titles;
-    for (const Spot& s : strip) {
-        if (titles.empty() || titles.back() != s.text)
+    for (const Spot& s : StripSpots(w)) {
+        if (s.text != "<" && s.text != ">" && (titles.empty() || titles.back() != s.text))
             titles.push_back(s.text);
     }
     return titles;
+}
+
+// Clicks the strip's arrow and waits until the shown tabs move.
+bool ScrollStrip(Walkthrough& w, const std::string& arrow)
+{
+    const Spot spot = EnabledArrow(w, arrow);
+    if (!spot)
+        return false;
+    const std::vector<std::string> before = ShownTitles(w);
+    w.ClickAt(spot.Centre());
+    EXPECT_TRUE(w.WaitFor([&] { return ShownTitles(w) != before; })) << "the strip did not scroll " << arrow;
+    return true;
+}
+
+bool Contains(const std::vector<std::string>& titles, const std::string& title)
+{
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
+}
+
+// Every tab title, left to right, read as a person reads a strip wider than the screen: back
+// to its first tab with "<", then on with ">" to its last.
+std::vector<std::string> TabTitles(Walkthrough& w)
+{
+    for (int click = 0; click < 30 && ScrollStrip(w, "<"); ++click) {
+    }
+    std::vector<std::string> titles = ShownTitles(w);
+    for (int click = 0; click < 30 && ScrollStrip(w, ">"); ++click) {
+        for (const std::string& title : ShownTitles(w))
+            if (!Contains(titles, title))
+                titles.push_back(title);
+    }
+    return titles;
+}
+
+// Scrolls the strip until the tab with this title shows, then clicks it.
+void ClickTab(Walkthrough& w, const std::string& title)
+{
+    for (int click = 0; click < 30 && !Contains(ShownTitles(w), title) && ScrollStrip(w, "<"); ++click) {
+    }
+    for (int click = 0; click < 30 && !Contains(ShownTitles(w), title) && ScrollStrip(w, ">"); ++click) {
+    }
+    w.Click(title);
 }
 
 // The menu tab, then the nth tile of the caption, brought clear of the window's foot with the
@@ -91,7 +155,7 @@ void OpenTile(Walkthrough& w, const TileChoice& tile)
     ADD_FAILURE() << "no tile " << platform::GbkToUtf8String(tile.caption) << " #" << tile.nth;
 }
 
-// Shows: tabs open at exit come back in order at the next start; same titles are told apart
+// Shows: tabs open at exit come back in order at the next start; same titles are told apart; where the strip is wider than the screen its arrows reach the last tab
 TEST(TabRestoreWalk, ThirteenTabsOpenAtExitComeBackAndSameTitlesAreToldApart)
 {
     Walkthrough walk(kScreenWidth, kScreenHeight);
@@ -116,8 +180,11 @@ TEST(TabRestoreWalk, ThirteenTabsOpenAtExitComeBackAndSameTitlesAreToldApart)
         }
         EXPECT_EQ(titles, expected) << Joined(titles);
         // The two statement lists are two pages, each with its own rows.
-        w.Click("客户对账(2)");
+        ClickTab(w, "客户对账(2)");
         w.Expect("对账单号");
+        // The last tab, past the right edge of a narrow screen, is reached and shows its page.
+        ClickTab(w, "客户合同");
+        w.Expect("项目代码");
         w.SavePng(w.Root(w.Expect("三").window), "tabs-restored");
     });
 }
@@ -175,6 +242,8 @@ TEST(TabRestoreWalk, PagesWhoseTabsAreNotKeptStayClosedAtTheNextStart)
         w.LogIn("admin", "Adm1n/+=");
         const std::vector<std::string> titles = TitlesOnceRestored(w, expected);
         EXPECT_EQ(titles, expected) << Joined(titles);
+        ClickTab(w, "运单管理");
+        w.Expect("托运单号");
         w.SavePng(w.Root(w.Expect("三").window), "tabs-restored-kept-only");
     });
 }

@@ -310,7 +310,8 @@ TEST(UserSettingsWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
         EXPECT_FALSE(w.Find("accepted", grid));
         w.SavePng(w.Root(grid), "op-log");
         // Where no column caption stands, the grid's header band is drawn in the body colour, not
-        // the usual blue: the strip well right of the last caption.
+        // the usual blue: the strip from where the blue of the last column ends (right of the last
+        // caption) to the grid's right edge, however narrow the screen leaves it.
         RECT frame{};
         w.WaitUntil([&] { return GetWindowRect(grid, &frame) != FALSE; });
         int lastCaption = frame.left;
@@ -318,16 +319,21 @@ TEST(UserSettingsWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
             if (text.window == grid && text.box.top < frame.top + 24)
                 lastCaption = std::max(lastCaption, static_cast<int>(text.box.right));
         const platform::test::Snapshot shot = w.Render(grid);
+        int lastBlue = 0;
+        for (int x = 0; x < shot.width; ++x)
+            if (shot.Pixel(x, 12) == RGB(185, 226, 240))
+                lastBlue = x;
+        EXPECT_GT(lastBlue, lastCaption - frame.left);
         int band = 0;
         int body = 0;
         int blue = 0;
         for (int y = 3; y < 21 && y < shot.height; ++y)
-            for (int x = lastCaption - frame.left + 160; x < shot.width - 30; ++x) {
+            for (int x = std::max(lastBlue, static_cast<int>(lastCaption - frame.left)) + 4; x < shot.width - 12; ++x) {
                 ++band;
                 body += shot.Pixel(x, y) == RGB(241, 250, 250);
                 blue += shot.Pixel(x, y) == RGB(185, 226, 240);
             }
-        ASSERT_GT(band, 500) << "no header strip right of the captions";
+        ASSERT_GT(band, 300) << "no header strip right of the captions";
         EXPECT_EQ(blue, 0);
         EXPECT_GT(body, band / 2);
 

@@ -48,9 +48,10 @@ void ChooseRowMenu(Walkthrough& w, HWND grid, const std::string& number, const s
 // Clicks the drop-down right of the caption in the window and picks the entry.
 void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::string& entry)
 {
+    // In the list itself: the page beneath may show the same name before the list opens.
     const Spot label = w.Expect(caption, window);
-    w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
-    w.Click(entry);
+    w.ChooseFromDropDownAt(window, caption, POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2},
+                           entry);
 }
 
 // Clicks a cell of the row that shows the text (not its tick box).

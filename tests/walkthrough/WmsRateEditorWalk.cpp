@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace wms_rate_editor_walk
@@ -48,7 +49,7 @@ bool EditorSends(const FakeCall& call, const std::string& field)
 // Opens the drop list of the field captioned so (its arrow at the right end of its value box,
 // one value width right of the 90 px caption) and chooses the entry.
 void ChooseInRateField(Walkthrough& w, HWND form, const std::string& caption, const std::string& entry,
-                       bool wide = false)
+                       bool wide = false, const std::string& kept = std::string())
 {
     const Spot label = w.Expect(caption, form);
     RECT frame{};
@@ -56,9 +57,33 @@ void ChooseInRateField(Walkthrough& w, HWND form, const std::string& caption, co
     const int valueWidth = (1000 - 2 * 10 - 50) / 4 - 90;
     const int column = (label.box.left - frame.left - 10) / (90 + valueWidth);
     const LONG right = frame.left + 10 + column * (90 + valueWidth) + 90 + valueWidth + (wide ? 90 + valueWidth : 0);
-    w.ClickAt(POINT{right - 8, (label.box.top + label.box.bottom) / 2});
-    const Spot offered = w.Expect(entry);
+    // The entry is chosen in the list itself: under a window manager the list shows a moment
+    // after the click, and the same text may stand on the page beneath it first.
+    const POINT arrow{right - 8, (label.box.top + label.box.bottom) / 2};
+    if (kept.empty()) {
+        w.ChooseFromDropDownAt(form, caption, arrow, entry);
+        return;
+    }
+    // An entry whose box keeps less than the list shows: the list's line is waited for in a
+    // window over the form, then the box is read.
+    w.ClickAt(arrow);
+    Spot offered;
+    EXPECT_TRUE(w.WaitFor([&] {
+        for (const Spot& spot : w.Texts())
+            if (spot.text == entry && w.Root(spot.window) != form) {
+                offered = spot;
+                return true;
+            }
+        return false;
+    })) << platform::GbkToUtf8String(entry);
     w.ClickAt(offered.Centre());
+    EXPECT_TRUE(w.WaitFor([&] {
+        for (const Spot& spot : w.Texts())
+            if (spot.text == kept && w.Root(spot.window) == form &&
+                std::abs(spot.Centre().y - label.Centre().y) <= 6)
+                return true;
+        return false;
+    })) << platform::GbkToUtf8String(kept);
 }
 
 // Shows: with layout "w3", rates open in 仓储费率: one is changed, a new stock-out rate takes a fee item
@@ -119,8 +144,9 @@ TEST(WmsRateEditorWalk, AStoredRateIsChangedAndANewStockOutRateTakesItsFeeItem)
         EXPECT_TRUE(EditorSends(fees, "\"order_name\":\"WMS_ORDER_OUT\"")) << fees.json;
         w.Expect("出库类型", fresh);
         w.SavePng(fresh, "wms-rate-editor-type");
-        // The fee items' list shows code and name side by side.
-        ChooseInRateField(w, fresh, "费用代码:", "loading_fee | 装车费");
+        // The fee items' list shows code and name side by side ("loading_fee | 装车费"); the box
+        // keeps the code.
+        ChooseInRateField(w, fresh, "费用代码:", "loading_fee | 装车费", false, "loading_fee");
         ChooseInRateField(w, fresh, "计费方式:", "按件数", true);
         ChooseInRateField(w, fresh, "计费类型:", "单价");
         w.TypeInto("单价:", "0.6");

@@ -53,7 +53,7 @@ void CRZSheet::OnPaintDialog(CDC* dc)
     if (!m_drawFrame || m_current == nullptr || m_current->m_page == nullptr ||
         m_current->m_page->m_hWnd == nullptr)
         return;
-    const int left = m_current->m_x - m_scrollOffset + m_stripRect.left;
+    const int left = FaceLeft(m_current) + m_stripRect.left;
     const int right = left + m_current->m_width;
     CRect page;
     m_current->m_page->GetWindowRect(&page);

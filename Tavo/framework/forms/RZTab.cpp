@@ -155,6 +155,13 @@ int CRZTab::SelectTab(int, int tabId)
     if (target == nullptr)
         return 0;
     m_current = target;
+    // A tab chosen out of sight (from a tile, a restore, a page's own link) comes into view.
+    const int offset = m_scrollOffset;
+    FollowCurrentTab();
+    if (offset != m_scrollOffset) {
+        PlaceFaces();
+        Invalidate();
+    }
     if (target->m_selected)
         return 0;
     target->m_selected = 1;
@@ -188,6 +195,10 @@ void CRZTab::HideAllPages()
 
 int CRZTab::OnCommandId(int code, int id)
 {
+    if (id == static_cast<int>(IDC_TABS_BACK) || id == static_cast<int>(IDC_TABS_ON)) {
+        ScrollTabs(id == static_cast<int>(IDC_TABS_BACK) ? -1 : 1);
+        return 1;
+    }
     if (SelectTab(code, id))
         return 1;
     return CMyDialog::OnCommandId(code, id);
@@ -299,20 +310,150 @@ void CRZTab::LayoutTabs()
     FollowCurrentTab();
 }
 
+int CRZTab::FacesEnd() const
+{
+    int end = m_firstTabX;
+    for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next)
+        end = std::max(end, tab->m_x + tab->m_width);
+    return end;
+}
+
+bool CRZTab::FacesOverflow() const
+{
+    return FacesEnd() > m_stripRect.Width();
+}
+
+int CRZTab::FacesRoom() const
+{
+    return m_stripRect.Width() - (FacesOverflow() ? 2 * GetArrowWidth() : 0);
+}
+
+CRZTabItem* CRZTab::FirstScrolling() const
+{
+    for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next)
+        if (tab->m_closable)
+            return tab;
+    return m_tabs;
+}
+
+bool CRZTab::Pinned(const CRZTabItem* tab) const
+{
+    const CRZTabItem* scrolling = FirstScrolling();
+    for (CRZTabItem* t = m_tabs; t != nullptr; t = t->m_next) {
+        if (t == scrolling)
+            return false;
+        if (t == tab)
+            return true;
+    }
+    return false;
+}
+
+int CRZTab::ScrollStart() const
+{
+    const CRZTabItem* first = FirstScrolling();
+    return first != nullptr ? first->m_x : m_firstTabX;
+}
+
+int CRZTab::FaceLeft(const CRZTabItem* tab) const
+{
+    return Pinned(tab) ? tab->m_x : tab->m_x - m_scrollOffset;
+}
+
+int CRZTab::PreviousScrollStop() const
+{
+    int stop = 0;
+    for (CRZTabItem* tab = FirstScrolling(); tab != nullptr; tab = tab->m_next) {
+        const int offset = tab->m_x - ScrollStart();
+        if (offset < m_scrollOffset)
+            stop = std::max(stop, offset);
+    }
+    return stop;
+}
+
 void CRZTab::FollowCurrentTab()
 {
-    if (m_current == nullptr)
+    if (!FacesOverflow()) {
+        m_scrollOffset = 0;
         return;
-    const int stripWidth = m_stripRect.Width();
-    const int margin = stripWidth / 3;
-    const int right = m_current->m_x + m_current->m_width;
-    if (m_current->m_x - m_scrollOffset < margin)
-        m_scrollOffset = std::max(0, m_current->m_x - margin);
-    else if (right - m_scrollOffset > stripWidth - margin)
-        m_scrollOffset = right - (stripWidth - margin);
-    const int total = GetTabsWidth();
-    if (total - m_scrollOffset > stripWidth)
-        m_scrollOffset = total - stripWidth;
+    }
+    const int start = ScrollStart();
+    const int room = FacesRoom();
+    if (m_current != nullptr && !Pinned(m_current)) {
+        if (m_current->m_x - m_scrollOffset < start)
+            m_scrollOffset = m_current->m_x - start;
+        // On by whole tabs until the current one ends left of the arrows.
+        const int right = m_current->m_x + m_current->m_width;
+        for (CRZTabItem* tab = FirstScrolling(); tab != nullptr && tab != m_current && right - m_scrollOffset > room;
+             tab = tab->m_next)
+            m_scrollOffset = std::max(m_scrollOffset, tab->m_next->m_x - start);
+    }
+    // Back by whole tabs while the row still ends left of the arrows.
+    const int end = FacesEnd();
+    while (m_scrollOffset > 0 && end - PreviousScrollStop() <= room)
+        m_scrollOffset = PreviousScrollStop();
+}
+
+void CRZTab::ScrollTabs(int step)
+{
+    if (!FacesOverflow())
+        return;
+    int offset = m_scrollOffset;
+    if (step < 0) {
+        offset = PreviousScrollStop();
+    } else if (FacesEnd() - m_scrollOffset > FacesRoom()) {
+        for (CRZTabItem* tab = FirstScrolling(); tab != nullptr; tab = tab->m_next) {
+            if (tab->m_x - ScrollStart() > m_scrollOffset) {
+                offset = tab->m_x - ScrollStart();
+                break;
+            }
+        }
+    }
+    if (offset == m_scrollOffset)
+        return;
+    m_scrollOffset = offset;
+    PlaceFaces();
+    Invalidate();
+}
+
+void CRZTab::PlaceArrow(CMyButton& arrow, UINT id, const char* caption, int x, bool enabled)
+{
+    if (arrow.m_hWnd == nullptr) {
+        arrow.m_squareFace = TRUE;
+        arrow.m_fontSize = m_stripFontSize;
+        arrow.m_backColor = m_stripColor;
+        std::copy(std::begin(m_faceColors), std::end(m_faceColors), std::begin(arrow.m_faceColors));
+        std::copy(std::begin(m_textColors), std::end(m_textColors), std::begin(arrow.m_textColors));
+        if (!arrow.Create(caption, kFaceStyle, CRect(0, 0, GetArrowWidth(), m_tabHeight), this, id))
+            return;
+    }
+    arrow.MoveWindow(m_stripRect.left + x, m_stripRect.top, GetArrowWidth(), m_stripRect.Height());
+    arrow.EnableWindow(enabled ? TRUE : FALSE);
+    arrow.ShowWindow(SW_SHOW);
+}
+
+void CRZTab::PlaceFaces()
+{
+    if (m_hWnd == nullptr)
+        return;
+    const bool overflow = FacesOverflow();
+    const int room = FacesRoom();
+    for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next) {
+        if (tab->m_face.m_hWnd == nullptr)
+            continue;
+        const int left = FaceLeft(tab);
+        tab->m_face.MoveWindow(m_stripRect.left + left, m_stripRect.top, tab->m_width, m_stripRect.Height());
+        const bool whole = !overflow || Pinned(tab) || (left >= ScrollStart() && left + tab->m_width <= room);
+        tab->m_face.ShowWindow(whole ? SW_SHOW : SW_HIDE);
+    }
+    if (overflow) {
+        const int width = m_stripRect.Width();
+        PlaceArrow(m_backArrow, IDC_TABS_BACK, "<", width - 2 * GetArrowWidth(), m_scrollOffset > 0);
+        PlaceArrow(m_onArrow, IDC_TABS_ON, ">", width - GetArrowWidth(), FacesEnd() - m_scrollOffset > room);
+    } else {
+        for (CMyButton* arrow : {&m_backArrow, &m_onArrow})
+            if (arrow->m_hWnd != nullptr)
+                arrow->ShowWindow(SW_HIDE);
+    }
 }
 
 void CRZTab::RecalcLayout()
@@ -323,11 +464,7 @@ void CRZTab::RecalcLayout()
     LayoutTabs();
     CRect client;
     GetClientRect(&client);
-    for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next) {
-        if (tab->m_face.m_hWnd != nullptr)
-            tab->m_face.MoveWindow(m_stripRect.left + tab->m_x, m_stripRect.top, tab->m_width,
-                                   m_stripRect.Height());
-    }
+    PlaceFaces();
     const CRect area = PageArea(client);
     for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next) {
         if (tab->m_page != nullptr && tab->m_page->m_hWnd != nullptr)

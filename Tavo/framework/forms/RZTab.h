@@ -42,6 +42,8 @@ class CRZTab : public CMyDialog
     [[nodiscard]] const CRect& GetStripRect() const { return m_stripRect; }
     [[nodiscard]] int GetScrollOffset() const { return m_scrollOffset; }
     [[nodiscard]] int GetTabHeight() const { return m_tabHeight; }
+    // The width of each of the two arrows.
+    [[nodiscard]] int GetArrowWidth() const { return m_tabHeight * 3 / 4; }
 
     int m_noStripFill = 0;
     int m_firstTabX = 1;
@@ -76,17 +78,42 @@ class CRZTab : public CMyDialog
     // Where the pages go inside the client area, below the strip.
     virtual CRect PageArea(const CRect& client) const;
     void CreateStripFont(int weight);
-    // Moves the scroll offset so that the current tab stays a third of the strip from its
-    // edges, and the row of faces never ends short of the strip's right edge.
+    // Where the faces are wider than the strip: moves the scroll offset by whole tabs so that
+    // the current tab shows whole left of the arrows, and no room stays empty at the end
+    // while tabs before the first shown are out of sight. The tabs before the first that
+    // closes (the main window's menu and home) stay in place: the menu is always one click away.
     void FollowCurrentTab();
+    // The strip x of the tab's face, scrolled unless it stays in place.
+    [[nodiscard]] int FaceLeft(const CRZTabItem* tab) const;
+    // Moves the faces by the scroll offset; a face not whole in view is hidden, and the
+    // arrows show (each enabled while there are tabs out of sight its way) only when the
+    // faces are wider than the strip.
+    void PlaceFaces();
+    // The arrows: the faces one tab back (-1) or on (+1), the selection unchanged.
+    void ScrollTabs(int step);
 
     CRZTabItem* m_tabs = nullptr;
     CRZTabItem* m_current = nullptr;
     int m_scrollOffset = 0;
+    CMyButton m_backArrow;
+    CMyButton m_onArrow;
 
     DECLARE_MESSAGE_MAP()
 
   private:
+    // The right end of the last face, in strip coordinates before scrolling.
+    [[nodiscard]] int FacesEnd() const;
+    [[nodiscard]] bool FacesOverflow() const;
+    // The strip's width the faces may take: less the arrows where they show.
+    [[nodiscard]] int FacesRoom() const;
+    // The first tab that scrolls: the first that closes, else the first of all.
+    [[nodiscard]] CRZTabItem* FirstScrolling() const;
+    [[nodiscard]] bool Pinned(const CRZTabItem* tab) const;
+    // Where the scrolling faces begin, unscrolled.
+    [[nodiscard]] int ScrollStart() const;
+    // The scroll offset that shows one more tab on the left (0 at the first).
+    [[nodiscard]] int PreviousScrollStop() const;
+    void PlaceArrow(CMyButton& arrow, UINT id, const char* caption, int x, bool enabled);
     void CloseTab(CRZTabItem* tab);
     void DeleteAllTabs();
 };

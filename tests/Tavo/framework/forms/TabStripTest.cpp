@@ -172,6 +172,119 @@ TEST_F(TabStripTest, RenderedStripShowsFacesInTheirColours)
     EXPECT_EQ(shot.Pixel(470, y), RGB(255, 255, 255));
 }
 
+// The tabs whose faces show, by id, left to right; each must lie whole in the strip, left of
+// the arrows when they show.
+std::vector<int> ShownTabs(CRZTab& strip)
+{
+    CRect client;
+    strip.GetClientRect(&client);
+    const bool arrows = strip.GetFirstTab() != nullptr && (strip.GetTabsWidth() > client.Width());
+    const int room = client.Width() - (arrows ? 2 * strip.GetArrowWidth() : 0);
+    std::vector<int> shown;
+    for (CRZTabItem* t = strip.GetFirstTab(); t != nullptr; t = t->m_next) {
+        if (!t->m_face.IsWindowVisible())
+            continue;
+        CRect face;
+        t->m_face.GetWindowRect(&face);
+        strip.ScreenToClient(&face);
+        EXPECT_GE(face.left, 0) << t->m_tabId;
+        EXPECT_LE(face.right, room) << t->m_tabId;
+        shown.push_back(t->m_tabId);
+    }
+    return shown;
+}
+
+// The screen point of the strip's arrow: the back arrow left of the on arrow at its right end.
+POINT ArrowPoint(CRZTab& strip, bool back)
+{
+    CRect client;
+    strip.GetClientRect(&client);
+    CPoint p(client.right - strip.GetArrowWidth() / 2 - (back ? strip.GetArrowWidth() : 0),
+             strip.GetTabHeight() / 2);
+    strip.ClientToScreen(&p);
+    return p;
+}
+
+TEST_F(TabStripTest, TabsWiderThanTheStripScrollByTheArrowsAndTheChosenTabComesIntoView)
+{
+    // Nine tabs of 80 in a strip of 480: no more than five show whole at once.
+    for (int id = 1; id <= 9; ++id)
+        strip->AddTab(80, "页", NewPage(), 1, 0, 0, -1, id);
+    strip->SendMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 9);
+    ProcessEvents();
+    std::vector<int> shown = ShownTabs(*strip);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 9);
+    EXPECT_LT(shown.size(), 9U);
+    // Back, one tab a click, until the first shows; the selection stays on the ninth.
+    for (int click = 0; click < 9 && ShownTabs(*strip).front() != 1; ++click) {
+        const int first = ShownTabs(*strip).front();
+        ScreenClick(ArrowPoint(*strip, true));
+        ProcessEvents();
+        EXPECT_EQ(ShownTabs(*strip).front(), first - 1);
+    }
+    shown = ShownTabs(*strip);
+    EXPECT_EQ(shown.front(), 1);
+    EXPECT_EQ(strip->GetCurrentTab()->m_tabId, 9);
+    // A face brought into view is clicked as any other: its page shows.
+    CRZTabItem* second = strip->GetFirstTab()->m_next;
+    CRect face;
+    second->m_face.GetWindowRect(&face);
+    ScreenClick(face.CenterPoint());
+    ProcessEvents();
+    EXPECT_EQ(strip->GetCurrentTab(), second);
+    EXPECT_TRUE(second->m_page->IsWindowVisible());
+    // On, one tab a click, until the last shows again.
+    for (int click = 0; click < 9 && ShownTabs(*strip).back() != 9; ++click) {
+        const int last = ShownTabs(*strip).back();
+        ScreenClick(ArrowPoint(*strip, false));
+        ProcessEvents();
+        EXPECT_EQ(ShownTabs(*strip).back(), last + 1);
+    }
+    EXPECT_EQ(ShownTabs(*strip).back(), 9);
+    // Choosing a tab out of sight (a command, as a tile sends) brings it into view.
+    strip->SendMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1);
+    ProcessEvents();
+    EXPECT_EQ(ShownTabs(*strip).front(), 1);
+    // Once the tabs fit again every face shows and the arrows go.
+    for (int id = 9; id >= 6; --id)
+        strip->RemoveTabByPageId(strip->FindTab(id)->m_page->GetDialogId());
+    ProcessEvents();
+    EXPECT_EQ(ShownTabs(*strip), (std::vector<int>{1, 2, 3, 4, 5}));
+    const HWND atArrow = WindowAt(ArrowPoint(*strip, false));
+    EXPECT_EQ(atArrow, strip->m_hWnd);
+}
+
+TEST_F(TabStripTest, TabsThatDoNotCloseStayInPlaceWhileTheOthersScroll)
+{
+    // The main window's menu and home tabs close not; the pages after them do.
+    strip->AddTab(60, "三", NewPage(), 0, 0, 0, -1, 1);
+    strip->AddTab(60, "首页", NewPage(), 0, 0, 0, -1, 2);
+    for (int id = 3; id <= 10; ++id)
+        strip->AddTab(80, "页", NewPage(), 1, 0, 0, -1, id);
+    strip->SendMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 10);
+    ProcessEvents();
+    std::vector<int> shown = ShownTabs(*strip);
+    ASSERT_GE(shown.size(), 3U);
+    EXPECT_EQ(shown[0], 1);
+    EXPECT_EQ(shown[1], 2);
+    EXPECT_GT(shown[2], 3);
+    EXPECT_EQ(shown.back(), 10);
+    // The menu is clicked where it always is; the pages stay scrolled.
+    CRect menu;
+    strip->GetFirstTab()->m_face.GetWindowRect(&menu);
+    ScreenClick(menu.CenterPoint());
+    ProcessEvents();
+    EXPECT_EQ(strip->GetCurrentTab()->m_tabId, 1);
+    EXPECT_EQ(ShownTabs(*strip), shown);
+    ScreenClick(ArrowPoint(*strip, true));
+    ProcessEvents();
+    shown = ShownTabs(*strip);
+    ASSERT_GE(shown.size(), 3U);
+    EXPECT_EQ(shown[0], 1);
+    EXPECT_EQ(shown[1], 2);
+}
+
 } // namespace
 
 #include "Tavo/framework/forms/RZSubSheet.h"
