@@ -22,7 +22,7 @@ TEST(NewCustomerSameDayWalk, ACustomerEnteredIsOfferedAsTheWaybillsConsignor)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn("admin", "Adm1n/+=");
+        w.LogIn();
         OpenFarTile(w, "客户管理");
         HWND customers = w.Grid("杭州天禾电器有限公司");
         ASSERT_NE(customers, nullptr);
