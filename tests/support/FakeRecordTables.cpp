@@ -136,3 +136,60 @@ const StoreTable kStockUnpackRecords = {"wms_unpack_list", "拆包记录", "wms_
 
 const StoreTable kStockQualityRecords = {"wms_quality_list", "质量变更记录", nullptr, nullptr, "", nullptr, nullptr,
                                          {"wms_gs_id", "quality"}, 1};
+
+// New master records are numbered on above every sample of their kind.
+const StoreTable kCustomerRecords = {"rz_customer", "客户", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 3901};
+
+const StoreTable kCustomerInterfaceRecords = {"rz_customer_if", "客户接口", nullptr, nullptr, "", nullptr, nullptr,
+                                              {"customer_id"}, 3901};
+
+// A clean-up request is carried out ("E") until restored ("R").
+const StoreTable kCleanupRecords = {"rz_cleanup", "清理申请", nullptr, "number", "CL", "clean_status", "E",
+                                    {"customer_id"}, 3901};
+
+const StoreTable kCarrierRecords = {"rz_carrier", "承运商", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 3901};
+
+const StoreTable kSupplierRecords = {"rz_supplier", "供应商", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 3901};
+
+const StoreTable kCompanyRecords = {"company", "公司", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 0};
+
+const StoreTable kCarrierInterfaceRecords = {"rz_carrier_if", "承运商接口", nullptr, nullptr, "", nullptr, nullptr,
+                                             {"carrier_id"}, 3901};
+
+const StoreTable kRouteRecords = {"rz_line", "线路", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 8301};
+
+const StoreTable kDestRegionRecords = {"rz_dest_region", "配送区域", nullptr, nullptr, "", nullptr, nullptr,
+                                       {"line_id"}, 8301};
+
+const StoreTable kProjectRecords = {"rz_project", "项目", nullptr, nullptr, "", nullptr, nullptr, {"project_name"},
+                                    7301};
+
+const StoreTable kProjectSupplierRecords = {"rz_project_relate_supplier", "项目服务商", nullptr, nullptr, "", nullptr,
+                                            nullptr, {"project_id", "supplier_name"}, 7301};
+
+const StoreTable kProjectUserRecords = {"rz_project_relate_user", "项目用户", nullptr, nullptr, "", nullptr, nullptr,
+                                        {"project_id", "username"}, 7301};
+
+const StoreTable kCarrierContractRecords = {"rz_carrier_contract", "承运合同", nullptr, nullptr, "", "contract_state",
+                                            "draft", {}, 6801};
+
+const StoreTable kCarrierContractItemRecords = {"rz_carrier_contract_item", "合同明细", nullptr, nullptr, "", nullptr,
+                                                nullptr, {"contract_id"}, 6801};
+
+const StoreTable kCarrierQuotationRecords = {"rz_carrier_quotation", "承运商报价", nullptr, nullptr, "",
+                                             "quotation_state", nullptr, {}, 9701};
+
+const StoreTable kCustomerQuotationRecords = {"rz_quotation", "客户报价", nullptr, nullptr, "", "quotation_state",
+                                              nullptr, {}, 9701};
+
+const StoreTable kSuperDataRecords = {"super_data", "基础资料", nullptr, nullptr, "", nullptr, nullptr,
+                                      {"sdt_name", "sd_name"}, 9901};
+
+const StoreTable kScannerRecords = {"rz_scanner", "扫描枪", nullptr, nullptr, "", nullptr, nullptr, {"scanner_name"},
+                                    9901};
+
+const StoreTable kBilledInvoiceRecords = {"rz_billed_invoice", "发票", nullptr, nullptr, "", nullptr, nullptr,
+                                          {"inv_no"}, 9901};
+
+const StoreTable kInvoicedWaybillRecords = {"rz_invoice_r_bill", "开票运单", nullptr, nullptr, "", nullptr, nullptr,
+                                            {"invoice_id", "bill_id"}, 9901};

@@ -88,3 +88,29 @@ extern const StoreTable kWmsMovingDetailRecords;
 extern const StoreTable kStockModificationRecords;
 extern const StoreTable kStockUnpackRecords;
 extern const StoreTable kStockQualityRecords;
+// The master data: the customers (the invoice titles' customers among them), their interface
+// records and clean-up requests ("CL" + yymmdd + serial), the carriers and suppliers, the
+// platform's companies a carrier binds to, the carriers' interface records; the delivery routes
+// and their regions; the projects with their service providers and accounts; the carrier
+// contracts (a new one a draft) with their items; the carrier and customer quotations; the
+// basic-data entries, scanner guns and the invoices waybills are billed on.
+extern const StoreTable kCustomerRecords;
+extern const StoreTable kCustomerInterfaceRecords;
+extern const StoreTable kCleanupRecords;
+extern const StoreTable kCarrierRecords;
+extern const StoreTable kSupplierRecords;
+extern const StoreTable kCompanyRecords;
+extern const StoreTable kCarrierInterfaceRecords;
+extern const StoreTable kRouteRecords;
+extern const StoreTable kDestRegionRecords;
+extern const StoreTable kProjectRecords;
+extern const StoreTable kProjectSupplierRecords;
+extern const StoreTable kProjectUserRecords;
+extern const StoreTable kCarrierContractRecords;
+extern const StoreTable kCarrierContractItemRecords;
+extern const StoreTable kCarrierQuotationRecords;
+extern const StoreTable kCustomerQuotationRecords;
+extern const StoreTable kSuperDataRecords;
+extern const StoreTable kScannerRecords;
+extern const StoreTable kBilledInvoiceRecords;
+extern const StoreTable kInvoicedWaybillRecords;

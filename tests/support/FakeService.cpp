@@ -12,7 +12,6 @@
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
-#include "tests/support/FakeServiceMasterDataBooks.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
@@ -83,12 +82,12 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ChargeBookReset();
     ResetCustomerOrders();
     ResetVehicleBooks();
-    ResetMasterDataBooks();
-    ResetMasterDataContractBooks();
-    ResetMasterDataProjectBooks();
-    ResetMasterDataRouteBooks();
-    ResetMasterDataQuotationBooks();
-    ResetMasterDataBasicBooks();
+    SeedMasterData(*m_records);
+    SeedMasterContracts(*m_records);
+    SeedMasterProjects(*m_records);
+    SeedMasterRoutes(*m_records);
+    SeedMasterQuotations(*m_records);
+    SeedMasterBasicData(*m_records);
     ResetRentalBooks();
     ResetAdminAccountBooks();
     ResetAdminStaffBooks();

@@ -188,7 +188,9 @@ std::string Refusal(const char* code, const char* message)
 }
 
 // The imports whose rows the service keeps as the records its list pages read: an imported
-// stock order is one of 入库单's or 出库单's, numbered and waiting as a saved one.
+// stock order is one of 入库单's or 出库单's, numbered and waiting as a saved one; an imported
+// customer, carrier, supplier or quotation one of its master-data page's, offered by every
+// picker of its kind.
 struct ImportedKind {
     const char* path;
     const StoreTable* table;
@@ -197,6 +199,11 @@ struct ImportedKind {
 const ImportedKind kImportedKinds[] = {
     {"/api/v1/wms/in/import", &kStockInOrderRecords},
     {"/api/v1/wms/out/import", &kStockOutOrderRecords},
+    {"/api/importRZCustomer", &kCustomerRecords},
+    {"/api/insertRZCarrier", &kCarrierRecords},
+    {"/api/insertRZSupplier", &kSupplierRecords},
+    {"/api/insertCarrierQuotation", &kCarrierQuotationRecords},
+    {"/api/insertQuotation", &kCustomerQuotationRecords},
 };
 
 const StoreTable* ImportedTable(const std::string& path)

@@ -1,31 +1,39 @@
-// The stand-in's carrier contracts: a Zhejiang trading company's contracts with its carriers in
-// every state (draft, waiting, valid, disabled, one invalidated), their part and vehicle items,
-// state actions the service takes only from the state they start at, and deletions of
-// invalidated contracts only. A command the account lacks the right for is refused.
+// The stand-in's carrier contracts on the record store: a Zhejiang trading company's contracts
+// with its carriers in every state (draft, waiting, valid, disabled, one invalidated), their part
+// and vehicle items, state actions the service takes only from the state they start at, and
+// deletions of invalidated contracts only. A command the account lacks the right for is refused.
 
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceMasterDataBook.h"
-#include "tests/support/FakeServiceMasterDataBooks.h"
+#include "tests/support/FakeServiceMasterData.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreReplies.h"
+
+#include "src/params/ParamItem.h"
 
 #include <mutex>
+#include <string>
 #include <utility>
+#include <vector>
 
-namespace
+// A named namespace: the support files are compiled in unity batches.
+namespace master_contracts
 {
 
-using masterbook::Row;
-using masterbook::Rows;
-using masterbook::Text;
+using store_replies::Field;
+using store_replies::Matches;
+using Record = FakeRecordStore::Record;
+using master_store::Utf8;
 
-struct ContractBooks {
-    Rows contracts;
-    Rows items;
-    int nextId = 6800;
+struct ContractSamples {
+    std::vector<Record> contracts;
+    std::vector<Record> items;
 };
 
+// A request's checks and writes go together.
 std::mutex g_contractLock;
 
-Row SampleContract(const char* id, const char* state, const char8_t* carrier, const char* carrierCode,
+Record SampleContract(const char* id, const char* state, const char8_t* carrier, const char* carrierCode,
                    const char8_t* project, const char* start, const char* end)
 {
     return {{"id", id},
@@ -33,17 +41,17 @@ Row SampleContract(const char* id, const char* state, const char8_t* carrier, co
             {"contract_state", state},
             {"is_invalid", "0"},
             {"is_verified", "0"},
-            {"carrier_name", Text(carrier)},
+            {"carrier_name", Utf8(carrier)},
             {"carrier_code", carrierCode},
-            {"project_name", Text(project)},
+            {"project_name", Utf8(project)},
             {"project_type", "trunk"},
-            {"supplier", Text(u8"浙江通途运输有限公司")},
+            {"supplier", Utf8(u8"浙江通途运输有限公司")},
             {"start_date", start},
             {"end_date", end},
             {"created_time", "2026-01-05 10:00:00"}};
 }
 
-Row SampleContractItem(const char* id, const char* contract, const char* odType, const char* serial,
+Record SampleContractItem(const char* id, const char* contract, const char* odType, const char* serial,
                        const char8_t* goods, const char* vehicleType, const char* price)
 {
     return {{"id", id},
@@ -51,11 +59,11 @@ Row SampleContractItem(const char* id, const char* contract, const char* odType,
             {"department_id", "12"},
             {"od_type", odType},
             {"price_type", odType == std::string("vehicle") ? "vehicle_type" : "weight"},
-            {"factory", odType == std::string("ltll") ? Text(u8"余杭一厂") : ""},
+            {"factory", odType == std::string("ltll") ? Utf8(u8"余杭一厂") : ""},
             {"vehicle_type", vehicleType},
             {"serial", serial},
-            {"goods_name", Text(goods)},
-            {"package_name", Text(u8"纸箱")},
+            {"goods_name", Utf8(goods)},
+            {"package_name", Utf8(u8"纸箱")},
             {"length", "600"},
             {"width", "400"},
             {"height", "300"},
@@ -66,9 +74,9 @@ Row SampleContractItem(const char* id, const char* contract, const char* odType,
             {"delivery_fee", "80"}};
 }
 
-ContractBooks SampleContractBooks()
+ContractSamples SampleContracts()
 {
-    ContractBooks books;
+    ContractSamples books;
     books.contracts = {
         SampleContract("6701", "valid", u8"浙江安吉物流有限公司", "CYS001", u8"天禾电器干线", "2026-01-01", "2026-12-31"),
         SampleContract("6702", "draft", u8"上海佳吉快运", "CYS002", u8"恒丰小商品配送", "2026-03-01", "2027-02-28"),
@@ -88,12 +96,6 @@ ContractBooks SampleContractBooks()
         SampleContractItem("6903", "6706", "ltll", "HF-XS-0028", u8"小商品混装箱", "", "1.85"),
         SampleContractItem("6904", "6703", "ltll", "GC-WJ-1120", u8"五金配件", "", "2.40"),
     };
-    return books;
-}
-
-ContractBooks& ContractBooksNow()
-{
-    static ContractBooks books = SampleContractBooks();
     return books;
 }
 
@@ -123,107 +125,114 @@ const std::pair<const char*, const char*> kContractGuards[] = {
 };
 
 // An item row with the fields of its contract that the item list shows.
-Row ItemWithContract(const ContractBooks& books, const Row& item)
+
+// An item with the fields of its contract that the item list shows.
+Record ItemWithContract(FakeRecordStore& store, const Record& item)
 {
-    Row shown = item;
-    for (const Row& contract : books.contracts) {
-        if (masterbook::Field(contract, "id") != masterbook::Field(item, "contract_id"))
-            continue;
+    Record shown = item;
+    const std::optional<Record> contract = store.Find(kCarrierContractRecords, Field(item, "contract_id"));
+    if (contract)
         for (const char* field : {"contract_state", "carrier_name", "carrier_code", "project_name", "project_type",
                                   "supplier", "start_date", "end_date"})
-            shown[field] = masterbook::Field(contract, field);
-    }
+            shown[field] = Field(*contract, field);
     return shown;
 }
 
-std::string ContractItemQuery(const ContractBooks& books, const CAPPParamItem& params)
+std::string ContractItemQuery(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    Rows shown;
-    for (const Row& item : books.items) {
-        Row row = ItemWithContract(books, item);
-        if (masterbook::Matches(row, params, "id") && masterbook::Matches(row, params, "contract_id") &&
-            masterbook::Matches(row, params, "contract_state") &&
-            masterbook::Matches(row, params, "carrier_name", false))
+    std::vector<Record> shown;
+    for (const Record& item : store.Query(kCarrierContractItemRecords, {})) {
+        Record row = ItemWithContract(store, item);
+        if (Matches(row, params, "id") && Matches(row, params, "contract_id") && Matches(row, params, "contract_state") &&
+            Matches(row, params, "carrier_name", false))
             shown.push_back(std::move(row));
     }
-    return masterbook::Query(shown, params, [](const Row&) { return true; });
+    return master_store::ListOf(store, shown, params);
 }
 
-} // namespace
-
-void ResetMasterDataContractBooks()
+std::string Refused(const char8_t* message)
 {
-    std::lock_guard<std::mutex> lock(g_contractLock);
-    ContractBooksNow() = SampleContractBooks();
+    return FakeRecordStore::Refusal("400", Utf8(message));
+}
+
+// A new item belongs to a contract the store holds.
+std::string SaveItems(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    if (const CAPPParamItem* items = params.FindChild("items"))
+        for (const auto& item : items->children) {
+            const std::string contract = item->GetChildValue("contract_id");
+            if (item->GetChildValue("id").empty() && !contract.empty() && !store.Find(kCarrierContractRecords, contract))
+                return FakeRecordStore::UnknownRecord(kCarrierContractRecords, contract);
+        }
+    return master_store::Save(store, kCarrierContractItemRecords, params);
+}
+
+} // namespace master_contracts
+
+void SeedMasterContracts(FakeRecordStore& store)
+{
+    using namespace master_contracts;
+    const ContractSamples samples = SampleContracts();
+    master_store::Adopt(store, kCarrierContractRecords, samples.contracts);
+    master_store::Adopt(store, kCarrierContractItemRecords, samples.items);
 }
 
 std::string FakeService::MasterContractAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    using namespace master_contracts;
     for (const auto& [guarded, right] : kContractGuards)
         if (path == guarded && RightWithheld(right))
-            return masterbook::Refusal("403", u8"没有该操作的权限");
+            return FakeRecordStore::Refusal("403", Utf8(u8"没有该操作的权限"));
     for (const ContractStep& step : kContractSteps)
         if (path == step.path && RightWithheld(step.right))
-            return masterbook::Refusal("403", u8"没有该操作的权限");
+            return FakeRecordStore::Refusal("403", Utf8(u8"没有该操作的权限"));
     std::lock_guard<std::mutex> lock(g_contractLock);
-    ContractBooks& books = ContractBooksNow();
+    FakeRecordStore& store = RecordStore();
+    const StoreTable& contracts = kCarrierContractRecords;
     if (path == "/api/queryCarrierContract")
-        return masterbook::Query(books.contracts, params, [&params](const Row& row) {
-            return masterbook::Matches(row, params, "id") && masterbook::Matches(row, params, "contract_state") &&
-                   masterbook::Matches(row, params, "carrier_name", false) &&
-                   masterbook::Matches(row, params, "carrier_code", false) &&
-                   masterbook::Matches(row, params, "project_name", false);
+        return master_store::List(store, contracts, params, [&params](const Record& row) {
+            return Matches(row, params, "id") && Matches(row, params, "contract_state") &&
+                   Matches(row, params, "carrier_name", false) && Matches(row, params, "carrier_code", false) &&
+                   Matches(row, params, "project_name", false);
         });
     if (path == "/api/queryCarrierContractItem")
-        return ContractItemQuery(books, params);
+        return ContractItemQuery(store, params);
     if (path == "/api/insertCarrierContract" || path == "/api/updateCarrierContract")
-        return masterbook::Save(books.contracts, params, books.nextId, [](Row& row) {
-            row["contract_state"] = "draft";
-            row["is_invalid"] = "0";
-        });
-    if (path == "/api/insertCarrierContractItem" || path == "/api/updateCarrierContractItem") {
-        const CAPPParamItem* items = masterbook::SentItems(params);
-        if (items != nullptr)
-            for (const auto& item : items->children)
-                if (masterbook::Find(books.items, item->GetChildValue("id")) == nullptr &&
-                    masterbook::Find(books.contracts, item->GetChildValue("contract_id")) == nullptr)
-                    return masterbook::Refusal("400", u8"合同不存在");
-        return masterbook::Save(books.items, params, books.nextId);
-    }
+        return master_store::Save(store, contracts, params, {{"is_invalid", "0"}});
+    if (path == "/api/insertCarrierContractItem" || path == "/api/updateCarrierContractItem")
+        return SaveItems(store, params);
     if (path == "/api/deleteCarrierContractItem")
-        return masterbook::Remove(books.items, params);
+        return master_store::RemoveAll(store, kCarrierContractItemRecords, params);
     if (path == "/api/invalidCarrierContract")
-        return masterbook::Change(books.contracts, params, [](Row& row) {
-            row["is_invalid"] = "1";
-            return true;
-        });
+        return master_store::ChangeAll(store, contracts, params,
+                                       [](const Record&, const CAPPParamItem&) { return Record{{"is_invalid", "1"}}; });
     if (path == "/api/uninvalidCarrierContract")
-        return masterbook::Change(books.contracts, params, [](Row& row) {
-            if (masterbook::Field(row, "is_invalid") != "1")
-                return false;
-            row["is_invalid"] = "0";
-            if (masterbook::Field(row, "contract_state") == "invalid")
-                row["contract_state"] = "draft";
-            return true;
+        return master_store::ChangeAll(
+            store, contracts, params,
+            [](const Record& held, const CAPPParamItem&) {
+                Record changed{{"is_invalid", "0"}};
+                if (Field(held, "contract_state") == "invalid")
+                    changed["contract_state"] = "draft";
+                return changed;
+            },
+            [&contracts](const Record& held) {
+                return Field(held, "is_invalid") == "1" ? std::string() : master_store::OutOfOrder(contracts, held);
+            });
+    if (path == "/api/deleteCarrierContract")
+        return master_store::RemoveAll(store, contracts, params, [](const Record& held) {
+            return Field(held, "is_invalid") == "1" ? std::string() : Refused(u8"合同未作废，不能删除");
         });
-    if (path == "/api/deleteCarrierContract") {
-        const CAPPParamItem* items = masterbook::SentItems(params);
-        if (items != nullptr)
-            for (const auto& item : items->children)
-                if (const Row* row = masterbook::Find(books.contracts, item->GetChildValue("id"));
-                    row != nullptr && masterbook::Field(*row, "is_invalid") != "1")
-                    return masterbook::Refusal("400", u8"合同未作废，不能删除");
-        return masterbook::Remove(books.contracts, params);
-    }
     for (const ContractStep& step : kContractSteps) {
         if (path != step.path)
             continue;
-        return masterbook::Change(books.contracts, params, [&step](Row& row) {
-            if (masterbook::Field(row, "contract_state") != step.from || masterbook::Field(row, "is_invalid") == "1")
-                return false;
-            row["contract_state"] = step.to;
-            return true;
-        });
+        return master_store::ChangeAll(
+            store, contracts, params,
+            [&step](const Record&, const CAPPParamItem&) { return Record{{"contract_state", step.to}}; },
+            [&step, &contracts](const Record& held) {
+                return Field(held, "contract_state") == step.from && Field(held, "is_invalid") != "1"
+                           ? std::string()
+                           : master_store::OutOfOrder(contracts, held);
+            });
     }
     return {};
 }

@@ -1,52 +1,60 @@
-// The stand-in's projects: a Zhejiang trading company's recurring business per customer (in
-// use, stopped, voided), the service providers and accounts of each, and the commands on them:
-// deletions of voided projects only, stopping and starting, relations added by name. A command
-// the account lacks the right for is refused. The sign-in user's own projects (the lookup of
-// other pages) stay the sample file's.
+// The stand-in's projects on the record store: a Zhejiang trading company's recurring business
+// per customer (in use, stopped, voided), the service providers and accounts of each, and the
+// commands on them: deletions of voided projects only, stopping and starting, relations added by
+// name. A command the account lacks the right for is refused. The sign-in user's own projects
+// (the lookup of other pages) stay the sample file's.
 
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceMasterDataBook.h"
-#include "tests/support/FakeServiceMasterDataBooks.h"
+#include "tests/support/FakeServiceMasterData.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreReplies.h"
+
+#include "src/params/ParamItem.h"
 
 #include <mutex>
+#include <string>
 #include <utility>
+#include <vector>
 
-namespace
+// A named namespace: the support files are compiled in unity batches.
+namespace master_projects
 {
 
-using masterbook::Row;
-using masterbook::Rows;
-using masterbook::Text;
+using store_replies::Field;
+using store_replies::Matches;
+using Record = FakeRecordStore::Record;
+using master_store::Utf8;
 
-struct ProjectBooks {
-    Rows projects;
-    Rows suppliers;
-    Rows users;
-    int nextId = 7300;
+struct ProjectSamples {
+    std::vector<Record> projects;
+    std::vector<Record> suppliers;
+    std::vector<Record> users;
 };
 
+// A request's checks and writes go together.
 std::mutex g_projectLock;
 
-Row SampleProject(const char* id, const char8_t* name, const char* type, const char8_t* customer, const char* taxRate,
+Record SampleProject(const char* id, const char8_t* name, const char* type, const char8_t* customer, const char* taxRate,
                   const char8_t* origin, const char8_t* dest)
 {
     return {{"id", id},
             {"department_id", "7"},
-            {"project_name", Text(name)},
+            {"project_name", Utf8(name)},
             {"project_type", type},
-            {"customer_name", Text(customer)},
+            {"customer_name", Utf8(customer)},
             {"is_disabled", "0"},
             {"is_invalid", "0"},
             {"tax_rate", taxRate},
-            {"origin_address", Text(origin)},
-            {"dest_address", Text(dest)},
+            {"origin_address", Utf8(origin)},
+            {"dest_address", Utf8(dest)},
             {"remark", ""},
             {"created_time", "2026-02-10 09:30:00"}};
 }
 
-ProjectBooks SampleProjectBooks()
+ProjectSamples SampleProjects()
 {
-    ProjectBooks books;
+    ProjectSamples books;
     books.projects = {
         SampleProject("7101", u8"华东仓配项目", "distribution", u8"杭州天禾电器有限公司", "9",
                       u8"杭州市余杭区良渚街道好运路18号", u8"上海市青浦区华新镇华志路1688号"),
@@ -62,20 +70,14 @@ ProjectBooks SampleProjectBooks()
     books.projects[3]["is_invalid"] = "1";
     books.suppliers = {
         {{"id", "7401"}, {"project_id", "7101"}, {"project_name", books.projects[0]["project_name"]},
-         {"supplier_name", Text(u8"浙江通途运输有限公司")}},
+         {"supplier_name", Utf8(u8"浙江通途运输有限公司")}},
         {{"id", "7402"}, {"project_id", "7102"}, {"project_name", books.projects[1]["project_name"]},
-         {"supplier_name", Text(u8"金华速达货运代理部")}},
+         {"supplier_name", Utf8(u8"金华速达货运代理部")}},
     };
     books.users = {
         {{"id", "7501"}, {"project_id", "7101"}, {"project_name", books.projects[0]["project_name"]},
-         {"username", "zhengxm"}, {"employee_name", Text(u8"郑晓明")}},
+         {"username", "zhengxm"}, {"employee_name", Utf8(u8"郑晓明")}},
     };
-    return books;
-}
-
-ProjectBooks& ProjectBooksNow()
-{
-    static ProjectBooks books = SampleProjectBooks();
     return books;
 }
 
@@ -88,112 +90,107 @@ const std::pair<const char*, const char*> kProjectGuards[] = {
 };
 
 // "project_state": 0 in use, 1 stopped, 2 voided; empty for all.
-bool ProjectInState(const Row& row, const std::string& state)
+bool ProjectInState(const Record& row, const std::string& state)
 {
-    const bool invalid = masterbook::Field(row, "is_invalid") == "1";
+    const bool invalid = Field(row, "is_invalid") == "1";
     if (state.empty())
         return true;
     if (state == "2")
         return invalid;
-    return !invalid && masterbook::Field(row, "is_disabled") == state;
+    return !invalid && Field(row, "is_disabled") == state;
 }
 
-// Relations added by name: each sent item a new row of its project, unless already related.
-std::string AddRelations(ProjectBooks& books, Rows& rows, const CAPPParamItem& params, const char* nameField)
+// Relations added by name: each sent item a new record of its project, unless already related;
+// a project the store does not hold refuses the request.
+std::string AddRelations(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                         const char* nameField)
 {
-    const CAPPParamItem* items = masterbook::SentItems(params);
-    if (items == nullptr)
-        return R"({"code":"400","msg":"no record"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* added = reply.AddArray("items");
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(table, "items");
+    for (const auto& item : items->children) {
+        const std::string project = item->GetChildValue("project_id");
+        if (project.empty())
+            return FakeRecordStore::MissingField(table, "project_id");
+        if (item->GetChildValue(nameField).empty())
+            return FakeRecordStore::MissingField(table, nameField);
+        if (!store.Find(kProjectRecords, project))
+            return FakeRecordStore::UnknownRecord(kProjectRecords, project);
+    }
+    std::vector<Record> added;
     for (const auto& item : items->children) {
         const std::string project = item->GetChildValue("project_id");
         const std::string name = item->GetChildValue(nameField);
-        const Row* owner = masterbook::Find(books.projects, project);
-        if (owner == nullptr || name.empty())
-            return masterbook::Refusal("400", u8"项目不存在");
-        const bool known = std::any_of(rows.begin(), rows.end(), [&](const Row& row) {
-            return masterbook::Field(row, "project_id") == project && masterbook::Field(row, nameField) == name;
-        });
-        if (known)
+        if (!store.Query(table, {{"project_id", {project}}, {nameField, {name}}}, 0, 1).empty())
             continue;
-        rows.push_back({{"id", std::to_string(books.nextId++)},
-                        {"project_id", project},
-                        {"project_name", masterbook::Field(*owner, "project_name")},
-                        {nameField, name}});
-        masterbook::AddRow(*added, rows.back());
+        CAPPParamItem node;
+        node.AddChild("project_id", project);
+        node.AddChild("project_name", Field(*store.Find(kProjectRecords, project), "project_name"));
+        node.AddChild(nameField, name);
+        // The account's holder, as the list shows it.
+        if (&table == &kProjectUserRecords)
+            node.AddChild("employee_name", name);
+        if (std::optional<Record> stored = store.Insert(table, node))
+            added.push_back(std::move(*stored));
     }
-    return reply.ToJson();
+    return master_store::ListOf(store, added, CAPPParamItem());
 }
 
-} // namespace
+} // namespace master_projects
 
-void ResetMasterDataProjectBooks()
+void SeedMasterProjects(FakeRecordStore& store)
 {
-    std::lock_guard<std::mutex> lock(g_projectLock);
-    ProjectBooksNow() = SampleProjectBooks();
+    using namespace master_projects;
+    const ProjectSamples samples = SampleProjects();
+    master_store::Adopt(store, kProjectRecords, samples.projects);
+    master_store::Adopt(store, kProjectSupplierRecords, samples.suppliers);
+    master_store::Adopt(store, kProjectUserRecords, samples.users);
 }
 
 std::string FakeService::MasterProjectAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    using namespace master_projects;
     for (const auto& [guarded, right] : kProjectGuards)
         if (path == guarded && RightWithheld(right))
-            return masterbook::Refusal("403", u8"没有该操作的权限");
+            return FakeRecordStore::Refusal("403", Utf8(u8"没有该操作的权限"));
     std::lock_guard<std::mutex> lock(g_projectLock);
-    ProjectBooks& books = ProjectBooksNow();
+    FakeRecordStore& store = RecordStore();
+    const auto sets = [](Record fields) {
+        return [fields](const Record&, const CAPPParamItem&) { return fields; };
+    };
     if (path == "/api/queryProject")
-        return masterbook::Query(books.projects, params, [&params](const Row& row) {
-            return masterbook::Matches(row, params, "id") && masterbook::Matches(row, params, "project_name", false) &&
+        return master_store::List(store, kProjectRecords, params, [&params](const Record& row) {
+            return Matches(row, params, "id") && Matches(row, params, "project_name", false) &&
                    ProjectInState(row, params.GetChildValue("project_state"));
         });
     if (path == "/api/insertProject" || path == "/api/updateProject")
-        return masterbook::Save(books.projects, params, books.nextId, [](Row& row) {
-            row["is_disabled"] = "0";
-            row["is_invalid"] = "0";
-            row["created_time"] = "2026-12-28 09:00:00";
-        });
+        return master_store::Save(store, kProjectRecords, params,
+                                  {{"is_disabled", "0"}, {"is_invalid", "0"}, {"created_time", "2026-12-28 09:00:00"}});
     if (path == "/api/invalidProject")
-        return masterbook::Change(books.projects, params, [](Row& row) {
-            row["is_invalid"] = "1";
-            return true;
+        return master_store::ChangeAll(store, kProjectRecords, params, sets({{"is_invalid", "1"}}));
+    if (path == "/api/enableProject" || path == "/api/disableProject")
+        return master_store::ChangeAll(store, kProjectRecords, params,
+                                       sets({{"is_disabled", path == "/api/disableProject" ? "1" : "0"}}));
+    if (path == "/api/deleteProject")
+        return master_store::RemoveAll(store, kProjectRecords, params, [](const Record& held) {
+            return Field(held, "is_invalid") == "1"
+                       ? std::string()
+                       : FakeRecordStore::Refusal("400", Utf8(u8"项目未作废，不能删除"));
         });
-    if (path == "/api/enableProject" || path == "/api/disableProject") {
-        const std::string disabled = path == "/api/disableProject" ? "1" : "0";
-        return masterbook::Change(books.projects, params, [&disabled](Row& row) {
-            row["is_disabled"] = disabled;
-            return true;
-        });
-    }
-    if (path == "/api/deleteProject") {
-        const CAPPParamItem* items = masterbook::SentItems(params);
-        if (items != nullptr)
-            for (const auto& item : items->children)
-                if (const Row* row = masterbook::Find(books.projects, item->GetChildValue("id"));
-                    row != nullptr && masterbook::Field(*row, "is_invalid") != "1")
-                    return masterbook::Refusal("400", u8"项目未作废，不能删除");
-        return masterbook::Remove(books.projects, params);
-    }
     if (path == "/api/queryProjectSupplier")
-        return masterbook::Query(books.suppliers, params,
-                                 [&params](const Row& row) { return masterbook::Matches(row, params, "project_id"); });
+        return master_store::List(store, kProjectSupplierRecords, params,
+                                  [&params](const Record& row) { return Matches(row, params, "project_id"); });
     if (path == "/api/addProjectSupplier")
-        return AddRelations(books, books.suppliers, params, "supplier_name");
+        return AddRelations(store, kProjectSupplierRecords, params, "supplier_name");
     if (path == "/api/deleteProjectSupplier")
-        return masterbook::Remove(books.suppliers, params);
+        return master_store::RemoveAll(store, kProjectSupplierRecords, params);
     // The accounts of one project; the sign-in user's project lookup is the sample file's.
     if (path == "/api/queryProjectUser" && !params.GetChildValue("project_id").empty())
-        return masterbook::Query(books.users, params,
-                                 [&params](const Row& row) { return masterbook::Matches(row, params, "project_id"); });
-    if (path == "/api/addProjectUser") {
-        std::string reply = AddRelations(books, books.users, params, "username");
-        // The account's holder, as the list shows it.
-        for (Row& row : books.users)
-            if (masterbook::Field(row, "employee_name").empty())
-                row["employee_name"] = masterbook::Field(row, "username");
-        return reply;
-    }
+        return master_store::List(store, kProjectUserRecords, params,
+                                  [&params](const Record& row) { return Matches(row, params, "project_id"); });
+    if (path == "/api/addProjectUser")
+        return AddRelations(store, kProjectUserRecords, params, "username");
     if (path == "/api/deleteProjectUser")
-        return masterbook::Remove(books.users, params);
+        return master_store::RemoveAll(store, kProjectUserRecords, params);
     return {};
 }

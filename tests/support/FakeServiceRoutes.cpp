@@ -1,7 +1,7 @@
 // The fake service as a stand-in: every path of the start-up synchronisation answered from the
 // fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceMasterDataBooks.h"
+#include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServicePrintDefaults.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceStaffOptions.h"
@@ -532,7 +532,7 @@ std::string FakeService::Answer(const FakeCall& call)
         PagedFixture(name, Number(params, "offset"), Number(params, "rows"), FilterOf(call.path, params));
     // A waybill statement's lines show which of their waybills went onto an invoice.
     if (call.path == "/api/queryRZSOrderStatementItem")
-        return MarkInvoicedWaybills(rows);
+        return MarkInvoicedWaybills(*m_records, rows);
     return rows;
 }
 

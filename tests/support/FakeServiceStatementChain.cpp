@@ -25,7 +25,7 @@
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceMasterDataBooks.h"
+#include "tests/support/FakeServiceMasterData.h"
 
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
@@ -479,7 +479,7 @@ std::string ListLines(FakeRecordStore& store, const CAPPParamItem& params)
         return FakeRecordStore::MissingField(kCustomerStatementLineRecords, "shipping_order_statement_id");
     if (!store.Find(kCustomerStatementRecords, statement))
         return {};
-    return MarkInvoicedWaybills(store.ListReply(kCustomerStatementLineRecords,
+    return MarkInvoicedWaybills(store, store.ListReply(kCustomerStatementLineRecords,
                                                 {{"shipping_order_statement_id", {statement}}},
                                                 Number(params, "offset"), Number(params, "rows")));
 }

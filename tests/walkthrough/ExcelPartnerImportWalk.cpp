@@ -45,7 +45,7 @@ HWND OpenCustomerImport(Walkthrough& w, HWND grid, const std::string& workbook)
     return w.ExpectWindow("客户信息导入");
 }
 
-// Shows: 客户管理 → EXCEL导入 sends each customer once; a row without its name sends nothing
+// Shows: 客户管理 → EXCEL导入 sends each customer once and lists them after 查询; a row without its name sends nothing
 TEST(ExcelPartnerImportWalk, CustomersAreReadOnceEachAndSentAndARowWithoutItsNameSendsNothing)
 {
     Walkthrough walk(1600, 900);
@@ -75,6 +75,10 @@ TEST(ExcelPartnerImportWalk, CustomersAreReadOnceEachAndSentAndARowWithoutItsNam
         EXPECT_EQ(received[1].at("name"), platform::GbkToUtf8String("嘉兴华通五金制品有限公司"));
         w.Click("×", dialog);
         w.ExpectGone("待导入数据列表:");
+        // Asked again, 客户管理 lists the imported customers among its own.
+        w.Click("查询");
+        w.ExpectCell(grid, "绍兴永盛化纤厂");
+        w.ExpectCell(grid, "嘉兴华通五金制品有限公司");
 
         dialog = OpenCustomerImport(w, grid, bad);
         w.Expect("【客户名称】不能为空，请把为空的填写后再导入！");

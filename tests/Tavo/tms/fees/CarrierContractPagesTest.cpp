@@ -17,7 +17,8 @@
 #include "Tavo/tms/fees/RZCarrierContractMgSubDlg.h"
 #include "platform/base/CodePage.h"
 #include "src/text/Utf8Literal.h"
-#include "tests/support/FakeServiceMasterDataBooks.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -192,8 +193,11 @@ TEST_F(CarrierContractPagesTest, StateActionsPostOnlyRowsInTheirStateToTheCarrie
         {1671, {"6701", "6704"}, nullptr, "/api/enableCarrierContract", {"id=6704"}, "6704", "valid"},
         {1671, {}, "6706", "/api/enableCarrierContract", {}, nullptr, nullptr},
     };
+    // Each case starts from the contracts as the service holds them now.
+    const std::vector<FakeRecordStore::Record> held = fake.RecordStore().Query(kCarrierContractRecords, {});
     for (const auto& c : cases) {
-        ResetMasterDataContractBooks();
+        for (const FakeRecordStore::Record& contract : held)
+            (void)fake.RecordStore().Update(kCarrierContractRecords, contract.at("id"), contract);
         ListEveryContract();
         Target(*list, c.ticked, c.current);
         const size_t before = fake.CallsTo(c.path).size();

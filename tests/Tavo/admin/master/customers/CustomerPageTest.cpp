@@ -55,7 +55,8 @@ class CustomerPageTest : public TmsListPageTest
         auto page = std::make_unique<CRZCustomerMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+        // The sample customers, the two whose invoice titles the invoices name among them.
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 6; }, 10000));
         return page;
     }
     static int RowOfCode(CMyDialog& page, const char* code)
@@ -339,7 +340,7 @@ TEST_F(CustomerPageTest, TheOrderInterfaceIsAskedForTheCurrentCustomerOnly)
     EXPECT_NE(warning.find(CustomerUtf8(u8"没有该操作的权限")), std::string::npos) << warning;
     EXPECT_EQ(Posted("/api/insertOrderIF").back(), (SentItems{{"customer_id=3102"}}));
     EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfCode(*page, "KH002"))->GetValue("name"), before);
-    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 4);
+    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 6);
 }
 
 TEST_F(CustomerPageTest, NoButtonCoversAnotherWhenTheRowReachesTheLayoutTools)

@@ -11,7 +11,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "tests/support/FakeServiceMasterDataBooks.h"
+#include "tests/support/FakeServiceMasterData.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,8 @@ TEST_F(QuotationPagesTest, CustomerDeleteTakesEveryTickedRowAndEnableOnlyTheStop
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 5000));
 
     page->GetMainListControl()->DeleteAllItems();
-    ResetMasterDataQuotationBooks();
+    // The deleted offers back, as the service held them before the day began.
+    SeedMasterQuotations(fake.RecordStore());
     page->OnQuery(0, 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 5000));
     Target(*page, {"9601", "9602", "9603"}, nullptr);
