@@ -256,8 +256,10 @@ std::string DepartOrders(FakeRecordStore& store, const CAPPParamItem& params, co
         std::any_of(ids.begin(), ids.end(), [&store](const std::string& id) { return !FindOrder(store, id); }))
         return {};
     for (const std::string& id : ids)
-        if (FindOrder(store, id)->at("transfer_order_state") != step.from)
-            return reinterpret_cast<const char*>(u8R"({"code":"1","msg":"中转单状态已改变，请刷新后重试"})");
+        if (const Record order = *FindOrder(store, id); order.at("transfer_order_state") != step.from) {
+            const auto number = order.find("number");
+            return FakeRecordStore::OutOfOrder(kTransferOrderRecords, number != order.end() ? number->second : id);
+        }
     std::vector<std::unique_ptr<CAPPParamItem>> changed;
     const CAPPParamItem* items = params.FindChild("items");
     for (const std::string& id : ids) {
