@@ -8,7 +8,6 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -140,7 +139,7 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
         reply.AddChild("code", "0");
         CAPPParamItem* items = reply.AddArray("items");
         std::set<std::string> seen;
-        for (const auto& order : StoredTransportOrders(m_store)) {
+        for (const auto& order : BranchTransportOrders(m_store)) {
             const std::string value = order->GetChildValue(field);
             if (value.empty() || !seen.insert(value).second)
                 continue;
@@ -168,7 +167,7 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
 
 std::string FakeService::TransportOrderBook::ListOrders(const CAPPParamItem& params) const
 {
-    const std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
+    const std::vector<std::unique_ptr<CAPPParamItem>> orders = BranchTransportOrders(m_store);
     std::vector<const CAPPParamItem*> rows;
     const std::string state = params.GetChildValue("transport_order_state");
     for (const auto& order : orders) {
@@ -199,34 +198,21 @@ std::string FakeService::TransportOrderBook::ListOrders(const CAPPParamItem& par
     return reply.ToJson();
 }
 
-// 到车记录: the trucks coming in, the other branches' sample trucks and the branch's own transport
-// orders once departed (on their way or arrived). The stand-in's accounts work at one branch whose
-// trucks unload at its own sites, so a truck the branch departs is one it sees arrive; its orders
-// are the ones of the asking department.
+// 到车记录: the trucks coming toward the asking department, once departed (on their way or
+// arrived): the other branches' trucks, and the department's own, as the stand-in's accounts work
+// at one branch whose trucks unload at its own sites.
 std::string FakeService::TransportOrderBook::ListInboundOrders(const CAPPParamItem& params) const
 {
-    CAPPParamItem samples;
-    const std::string text = FakeService::FixtureText("api_queryInboundRZTransportOrder.json");
-    (void)ParseJsonText(&samples, text.c_str(), static_cast<int>(text.size()));
-    std::vector<const CAPPParamItem*> rows;
-    if (const CAPPParamItem* items = samples.FindChild("items"))
-        for (const auto& truck : items->children)
-            rows.push_back(truck.get());
-    const std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
     const std::string department = params.GetChildValue("department_id");
-    for (const auto& order : orders) {
-        const std::string state = order->GetChildValue("transport_order_state");
-        if (order->GetChildValue("is_invalid") != "1" && (state == "working" || state == "arrived") &&
-            !department.empty() && order->GetChildValue("department_id") == department)
-            rows.push_back(order.get());
-    }
     const std::string state = params.GetChildValue("transport_order_state");
-    if (!state.empty())
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [&state](const CAPPParamItem* row) {
-                                      return row->GetChildValue("transport_order_state") != state;
-                                  }),
-                   rows.end());
+    std::vector<std::unique_ptr<CAPPParamItem>> rows = StoredTransportOrders(m_store);
+    std::erase_if(rows, [&](const std::unique_ptr<CAPPParamItem>& order) {
+        const std::string held = order->GetChildValue("transport_order_state");
+        const bool departed = held == "working" || held == "arrived";
+        const bool towardUs = DispatchedByAnotherBranch(*order) ||
+                              (!department.empty() && order->GetChildValue("department_id") == department);
+        return order->GetChildValue("is_invalid") == "1" || !departed || !towardUs || (!state.empty() && held != state);
+    });
     const size_t total = rows.size();
     const size_t offset = std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
     const size_t asked = std::strtoul(params.GetChildValue("rows").c_str(), nullptr, 10);
