@@ -64,12 +64,10 @@ std::unique_ptr<CAPPParamItem> NamedOrder(FakeRecordStore& store, const std::str
     return nullptr;
 }
 
-std::string OrderListRefusal(const char8_t* message)
+// A refusal in the service's manner: 403 a right the login lacks, 409 a step out of order.
+std::string OrderListRefusal(const char* code, const char8_t* message)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "1");
-    reply.AddChild("msg", reinterpret_cast<const char*>(message));
-    return reply.ToJson();
+    return FakeRecordStore::Refusal(code, reinterpret_cast<const char*>(message));
 }
 
 std::vector<std::string> OrderIdsNamed(const CAPPParamItem& params)
@@ -131,7 +129,7 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
         return ListLoadedGoods(params);
     if (path == "/api/deleteRZTransportOrderRelateGoods")
         return service.RightWithheld("transport_order_relate_goods_delete")
-                   ? OrderListRefusal(u8"没有操作权限")
+                   ? OrderListRefusal("403", u8"没有操作权限")
                    : ReturnLoadedGoods(params);
     if (drivers || vehicles) {
         const char* field = drivers ? "driver_name" : "vehicle_number";
@@ -161,7 +159,7 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
     if (ids.empty())
         return {};
     if (change->right != nullptr && service.RightWithheld(change->right))
-        return OrderListRefusal(u8"没有操作权限");
+        return OrderListRefusal("403", u8"没有操作权限");
     return ChangeOrders(path, params);
 }
 
@@ -241,7 +239,7 @@ std::string FakeService::TransportOrderBook::ChangeOrders(const std::string& pat
     // out of the state the step leaves refuses the step.
     for (const auto& order : orders) {
         if (change->field == nullptr && order->GetChildValue("is_invalid") != "1")
-            return OrderListRefusal(u8"只能删除已作废的运输单");
+            return OrderListRefusal("409", u8"只能删除已作废的运输单");
         if (change->from != nullptr && order->GetChildValue("transport_order_state") != change->from)
             return FakeRecordStore::OutOfOrder(kTransportOrderRecords, order->GetChildValue("number"));
     }

@@ -439,4 +439,34 @@ TEST(FakeServiceTransportChain, TheOtherBranchsTrucksComeInFromTheRecordsAndThei
     EXPECT_EQ(StateOn(*ArrivalRecords(second), "52001"), "working");
 }
 
+// The transport-order list's refusals, each in the service's manner.
+TEST(FakeServiceTransportChain, TheOrderListRefusesInTheServicesManner)
+{
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* json;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"a loaded waybill not held", "/api/v1/transport/cancel", R"({"items":[{"id":"999999"}]})", "404"},
+        {"no loaded waybill named", "/api/v1/transport/cancel", R"({})", "400"},
+        {"a loaded waybill arriving before its truck left", "/api/arrivedRZTransportOrderRelateGoods",
+         R"({"items":[{"id":"920011","arrived_time":"2026-12-19 10:00:00"}]})", "409"},
+        {"an order deleted before it is invalidated", "/api/deleteRZTransportOrder", R"({"items":[{"id":"71001"}]})",
+         "409"},
+        {"an agreement of an order not held", "/api/updateRZTransportOrderProtocol",
+         R"({"items":[{"id":"999999","consignee_name":"x"}]})", "404"},
+    };
+    FakeService fake;
+    for (const Case& c : cases) {
+        const auto answer = Ask(fake, c.path, c.json);
+        EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << ": " << answer->ToJson();
+        EXPECT_FALSE(answer->GetChildValue("msg").empty()) << c.name;
+    }
+    // Nothing of them changed the order or its waybills.
+    EXPECT_EQ(StateOn(*DepartureRecords(fake), "71001"), "loaded");
+    EXPECT_EQ(fake.TransportOrders().WaybillsOf("71001").size(), 3U);
+}
+
 } // namespace transport_chain_test
