@@ -15,9 +15,11 @@ const StoreTable kReceiptRecords = {"rz_shipping_order_receipt", "回单", "api_
 const StoreTable kTrackingRecords = {"rz_shipping_order_tracking", "跟踪信息", nullptr, nullptr, "", nullptr, nullptr,
                                      {"shipping_order_id", "descr"}, 500001};
 
-// A through order is saved before its vehicle is known, so no field is required of it.
+// A through order is saved before its vehicle is known, so no field is required of it. The other
+// branches' trucks coming to the branch are samples of their own.
 const StoreTable kTransportOrderRecords = {"rz_transport_order", "运输单", "api_queryRZTransportOrder.json", "number",
-                                           "YS", "transport_order_state", "loaded", {}, 71901};
+                                           "YS", "transport_order_state", "loaded", {}, 71901,
+                                           "api_queryInboundRZTransportOrder.json"};
 
 const StoreTable kTransferOrderRecords = {"rz_transfer_order", "中转单", "api_queryRZTransferOrder.json", "number", "ZZ",
                                           "transfer_order_state", nullptr, {}, 76001};

@@ -201,7 +201,7 @@ std::optional<FakeService::LoadingYard::Fields> FakeService::LoadingYard::FindWa
 std::vector<std::pair<std::string, FakeService::LoadingYard::Document>> FakeService::LoadingYard::AllDocuments() const
 {
     std::vector<std::pair<std::string, Document>> documents;
-    for (const std::unique_ptr<CAPPParamItem>& order : StoredTransportOrders(m_store)) {
+    for (const std::unique_ptr<CAPPParamItem>& order : BranchTransportOrders(m_store)) {
         const std::string id = order->GetChildValue("id");
         if (std::optional<Document> document = FindDocument(id))
             documents.emplace_back(id, std::move(*document));

@@ -1,8 +1,12 @@
 // The fake service's tracking records (kept per order, added, changed and deleted as posted) and
-// the documents the tracking views and the cargo tracking window read: a transport order with
-// the waybills it carries, transports and order tasks of one batch, and waybills with their
+// the documents the tracking views and the cargo tracking window read: a stored transport order
+// with the waybills loaded on it, transports and order tasks of one batch, and waybills with their
 // receipts, transport legs and tracking events.
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceTransportChain.h"
+#include "tests/support/FakeTransportOrderBook.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -57,39 +61,6 @@ std::vector<TrackRow> SeedTracks(const std::string& orderType, const std::string
         rows.push_back(row);
     }
     return rows;
-}
-
-// The waybills a transport order carries, with the columns its waybill list must not show.
-void AddCarriedWaybills(CAPPParamItem* header)
-{
-    CAPPParamItem* goods = header->AddArray("RZ_TRANSPORT_ORDER_RELATE_GOODS");
-    const struct {
-        const char* id;
-        const char* number;
-        const char8_t* consignee;
-        const char8_t* goods;
-        const char* piece;
-    } waybills[] = {{"60001", "HZ2612170001", u8"李红", u8"棉布", "5"},
-                    {"60003", "HZ2612170003", u8"王伟", u8"纱线", "12"},
-                    {"60004", "HZ2612170004", u8"陈芳", u8"服装", "30"}};
-    for (const auto& waybill : waybills) {
-        CAPPParamItem* item = goods->AddObject("item");
-        item->AddChild("id", waybill.id);
-        item->AddChild("shipping_order_id", waybill.id);
-        item->AddChild("number", waybill.number);
-        item->AddChild("consignor_name", TrackText(u8"杭州恒达纺织有限公司"));
-        item->AddChild("consignee_name", TrackText(waybill.consignee));
-        item->AddChild("goods_name", TrackText(waybill.goods));
-        item->AddChild("piece", waybill.piece);
-        item->AddChild("dest_station", TrackText(u8"上海"));
-        item->AddChild("update_count", "0");
-        item->AddChild("urgent", "0");
-        item->AddChild("shipping_order_state", "loaded");
-        item->AddChild("loading_time", "2026-12-17 18:20:00");
-        item->AddChild("dispatch_time", "2026-12-17 20:00:00");
-        item->AddChild("vehicle_number", TrackText(u8"浙A3K721"));
-        item->AddChild("driver_name", TrackText(u8"王建国"));
-    }
 }
 
 // A transport or an order task of the sample batch.
@@ -220,19 +191,21 @@ std::string FakeService::TrackingAnswer(const std::string& path, const CAPPParam
     // A list query in export mode starts the export job, whoever else answers its path.
     if (params.GetChildValue("rz_op_type") == "to_excel")
         return {};
+    // The trip as stored, with the waybills loaded on it.
     if (path == "/api/queryRZTransportOrder" && params.GetChildValue("rz_query_type") == "goods|s_order") {
-        const std::string answer =
-            PagedFixture("api_queryRZTransportOrder.json", 0, 1, {{"id", params.GetChildValue("id")}});
+        (void)TransportOrders();
+        std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(RecordStore(), params.GetChildValue("id"));
+        if (order == nullptr)
+            return FakeRecordStore::UnknownRecord(kTransportOrderRecords, params.GetChildValue("id"));
+        // Each waybill with what its truck's order says of it, as the loaded goods are listed.
+        if (CAPPParamItem* goods = order->FindChild(kTransportOrderGoods))
+            for (const auto& loaded : goods->children)
+                for (const char* field : {"loading_time", "dispatch_time", "arrived_time", "vehicle_number",
+                                          "driver_name", "driver_phone", "transport_order_state", "transport_type"})
+                    loaded->SetChildValue(field, order->GetChildValue(field));
         CAPPParamItem reply;
-        (void)ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size()));
-        CAPPParamItem* items = reply.FindChild("items");
-        if (items != nullptr && !items->children.empty()) {
-            CAPPParamItem* header = items->children.front().get();
-            header->SetChildValue("batch_number", "PC20261217-01");
-            header->SetChildValue("driver_phone", "13800571234");
-            header->SetChildValue("dispatch_time", "2026-12-17 20:00:00");
-            AddCarriedWaybills(header);
-        }
+        reply.AddChild("code", "0");
+        reply.AddArray("items")->AppendChild(order.release());
         return reply.ToJson();
     }
     if (path == "/api/v1/transport/query" || path == "/api/v1/OrderTask/query")

@@ -51,56 +51,43 @@ std::vector<Record> AllOrders(FakeRecordStore& store)
     return orders;
 }
 
-// The branch's waybill of that id as its stock record, or null.
-std::unique_ptr<CAPPParamItem> StockWaybill(const std::string& id)
+// The branch's waybill of that id as its stock record, or null: the store's, so that a waybill
+// entered today is transferred as it was saved.
+std::unique_ptr<CAPPParamItem> StockWaybill(FakeRecordStore& store, const std::string& id)
 {
-    if (id.empty())
+    const std::optional<Record> held = id.empty() ? std::nullopt : store.Find(kWaybillRecords, id);
+    if (!held)
         return nullptr;
-    const std::string text = FakeService::FixtureText("api_queryRZSOrder_origin.json");
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-    const CAPPParamItem* items = parsed.FindChild("items");
-    if (items == nullptr)
-        return nullptr;
-    for (const auto& item : items->children) {
-        if (item->GetChildValue("id") != id)
-            continue;
-        auto waybill = std::make_unique<CAPPParamItem>();
-        waybill->CopyFrom(item.get());
-        waybill->name = "item";
-        // What a stock record carries beyond the list's columns.
-        waybill->SetChildValue("split_type", "not");
-        waybill->SetChildValue("delivery_type", "delivery");
-        waybill->SetChildValue("receipt_type", "sign");
-        waybill->SetChildValue("number_of_receipt", "1");
-        waybill->SetChildValue("collection_fee", "0");
-        waybill->SetChildValue("remark", reinterpret_cast<const char*>(u8"小心轻放"));
-        return waybill;
-    }
-    return nullptr;
+    auto waybill = std::make_unique<CAPPParamItem>();
+    waybill->name = "item";
+    store.WriteRecord(*held, *waybill);
+    // What a stock record carries beyond the list's columns, where the waybill names none.
+    const std::pair<const char*, const char*> kept[] = {
+        {"split_type", "not"},  {"delivery_type", "delivery"}, {"receipt_type", "sign"},
+        {"number_of_receipt", "1"}, {"collection_fee", "0"}, {"remark", reinterpret_cast<const char*>(u8"小心轻放")}};
+    for (const auto& [field, value] : kept)
+        if (waybill->GetChildValue(field).empty())
+            waybill->SetChildValue(field, value);
+    return waybill;
 }
 
 // The branch's waybills in stock that name the carrier as their contract carrier.
-std::vector<std::unique_ptr<CAPPParamItem>> ContractCarrierStock(const std::string& carrier)
+std::vector<std::unique_ptr<CAPPParamItem>> ContractCarrierStock(FakeRecordStore& store, const std::string& carrier)
 {
     std::vector<std::unique_ptr<CAPPParamItem>> stock;
-    const std::string text = FakeService::FixtureText("api_queryRZSOrder_origin.json");
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-    if (const CAPPParamItem* items = parsed.FindChild("items")) {
-        for (const auto& item : items->children) {
-            if (item->GetChildValue("c_carrier_name") == carrier &&
-                item->GetChildValue("shipping_order_state") == "waiting" && item->GetChildValue("is_invalid") != "1")
-                if (std::unique_ptr<CAPPParamItem> waybill = StockWaybill(item->GetChildValue("id"))) {
-                    // The rows come for new orders: the waybill's quantities and money under the
-                    // order's names.
-                    const std::pair<const char*, const char*> named[] = {
-                        {"r_piece", "piece"},         {"r_weight", "weight"},   {"r_volume", "volume"},
-                        {"s_total_fee", "total_fee"}, {"c_collect", "collect"}, {"s_remark", "remark"}};
-                    for (const auto& [order, own] : named)
-                        waybill->SetChildValue(order, waybill->GetChildValue(own));
-                    stock.push_back(std::move(waybill));
-                }
+    for (const Record& held : store.Query(kWaybillRecords, {{"c_carrier_name", {carrier}}, {"shipping_order_state", {"waiting"}}})) {
+        const auto invalid = held.find("is_invalid");
+        if (invalid != held.end() && invalid->second == "1")
+            continue;
+        if (std::unique_ptr<CAPPParamItem> waybill = StockWaybill(store, held.at("id"))) {
+            // The rows come for new orders: the waybill's quantities and money under the order's
+            // names.
+            const std::pair<const char*, const char*> named[] = {
+                {"r_piece", "piece"},         {"r_weight", "weight"},   {"r_volume", "volume"},
+                {"s_total_fee", "total_fee"}, {"c_collect", "collect"}, {"s_remark", "remark"}};
+            for (const auto& [order, own] : named)
+                waybill->SetChildValue(order, waybill->GetChildValue(own));
+            stock.push_back(std::move(waybill));
         }
     }
     return stock;
@@ -256,8 +243,10 @@ std::string DepartOrders(FakeRecordStore& store, const CAPPParamItem& params, co
         std::any_of(ids.begin(), ids.end(), [&store](const std::string& id) { return !FindOrder(store, id); }))
         return {};
     for (const std::string& id : ids)
-        if (FindOrder(store, id)->at("transfer_order_state") != step.from)
-            return reinterpret_cast<const char*>(u8R"({"code":"1","msg":"中转单状态已改变，请刷新后重试"})");
+        if (const Record order = *FindOrder(store, id); order.at("transfer_order_state") != step.from) {
+            const auto number = order.find("number");
+            return FakeRecordStore::OutOfOrder(kTransferOrderRecords, number != order.end() ? number->second : id);
+        }
     std::vector<std::unique_ptr<CAPPParamItem>> changed;
     const CAPPParamItem* items = params.FindChild("items");
     for (const std::string& id : ids) {
@@ -329,7 +318,7 @@ std::string SaveOrders(FakeRecordStore& store, const CAPPParamItem& params, bool
         CAPPParamItem order;
         order.CopyFrom(item.get());
         order.name = "item";
-        if (std::unique_ptr<CAPPParamItem> waybill = StockWaybill(order.GetChildValue("shipping_order_id"))) {
+        if (std::unique_ptr<CAPPParamItem> waybill = StockWaybill(store, order.GetChildValue("shipping_order_id"))) {
             order.RemoveChildren("RZ_SHIPPING_ORDER");
             waybill->name = "RZ_SHIPPING_ORDER";
             waybill->type = "object";
@@ -366,15 +355,18 @@ bool HoldsTransferOrderNumbered(FakeRecordStore& store, const std::string& numbe
 std::string TransferAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryRZSOrderInventory" && !params.GetChildValue("c_carrier_name").empty()) {
-        const auto stock = ContractCarrierStock(params.GetChildValue("c_carrier_name"));
+        const auto stock = ContractCarrierStock(store, params.GetChildValue("c_carrier_name"));
         std::vector<const CAPPParamItem*> rows;
         for (const auto& waybill : stock)
             rows.push_back(waybill.get());
         return Rows(rows);
     }
     if (path == "/api/queryRZSOrderInventory" || path == "/api/queryDCSOrderInventory") {
-        const std::unique_ptr<CAPPParamItem> waybill = StockWaybill(params.GetChildValue("id"));
-        return waybill != nullptr ? Rows({waybill.get()}) : std::string();
+        const std::unique_ptr<CAPPParamItem> waybill = StockWaybill(store, params.GetChildValue("id"));
+        // The distribution centre answers for the waybills standing in its warehouse.
+        if (waybill == nullptr || (path == "/api/queryDCSOrderInventory" && !waybill->GetChildValue("wms").empty()))
+            return {};
+        return Rows({waybill.get()});
     }
     if (path == "/api/queryDepartmentInfo")
         return Departments(params);

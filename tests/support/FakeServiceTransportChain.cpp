@@ -72,6 +72,28 @@ std::vector<std::unique_ptr<CAPPParamItem>> StoredTransportOrders(FakeRecordStor
     return orders;
 }
 
+// The samples' other branch, 宁波分公司: the service tells a branch of another branch's trucks
+// only when they come to it, so each of them the store holds is on its way here.
+constexpr const char* kOtherBranchDepartment = "15";
+
+bool DispatchedByAnotherBranch(const CAPPParamItem& order)
+{
+    return order.GetChildValue("department_id") == kOtherBranchDepartment;
+}
+
+bool DispatchedByAnotherBranch(const std::map<std::string, std::string>& order)
+{
+    const auto department = order.find("department_id");
+    return department != order.end() && department->second == kOtherBranchDepartment;
+}
+
+std::vector<std::unique_ptr<CAPPParamItem>> BranchTransportOrders(FakeRecordStore& store)
+{
+    std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(store);
+    std::erase_if(orders, [](const std::unique_ptr<CAPPParamItem>& order) { return DispatchedByAnotherBranch(*order); });
+    return orders;
+}
+
 void KeepTransportOrder(FakeRecordStore& store, const CAPPParamItem& order)
 {
     (void)store.Update(kTransportOrderRecords, order.GetChildValue("id"), order);

@@ -3,6 +3,7 @@
 // tree with its loaded goods, every order in the order stored, an order written back, and the
 // waybills on an order moved with it (loaded, departed, arrived).
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ inline constexpr const char* kTransportOrderGoods = "RZ_TRANSPORT_ORDER_RELATE_G
 [[nodiscard]] std::unique_ptr<CAPPParamItem> StoredTransportOrder(FakeRecordStore& store, const std::string& id);
 // Every order the store holds, in the order they were stored.
 [[nodiscard]] std::vector<std::unique_ptr<CAPPParamItem>> StoredTransportOrders(FakeRecordStore& store);
+// Whether another branch dispatched the order: a truck coming to the branch, on none of its
+// own lists of orders.
+[[nodiscard]] bool DispatchedByAnotherBranch(const CAPPParamItem& order);
+[[nodiscard]] bool DispatchedByAnotherBranch(const std::map<std::string, std::string>& order);
+// The orders the branch dispatched, in the order they were stored.
+[[nodiscard]] std::vector<std::unique_ptr<CAPPParamItem>> BranchTransportOrders(FakeRecordStore& store);
 // Writes the order's fields and goods over the stored one of its id.
 void KeepTransportOrder(FakeRecordStore& store, const CAPPParamItem& order);
 // The store's waybills on the order's goods take the state (and the order's id, or none when

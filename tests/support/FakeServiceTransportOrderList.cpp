@@ -8,7 +8,6 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -65,12 +64,10 @@ std::unique_ptr<CAPPParamItem> NamedOrder(FakeRecordStore& store, const std::str
     return nullptr;
 }
 
-std::string OrderListRefusal(const char8_t* message)
+// A refusal in the service's manner: 403 a right the login lacks, 409 a step out of order.
+std::string OrderListRefusal(const char* code, const char8_t* message)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "1");
-    reply.AddChild("msg", reinterpret_cast<const char*>(message));
-    return reply.ToJson();
+    return FakeRecordStore::Refusal(code, reinterpret_cast<const char*>(message));
 }
 
 std::vector<std::string> OrderIdsNamed(const CAPPParamItem& params)
@@ -132,7 +129,7 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
         return ListLoadedGoods(params);
     if (path == "/api/deleteRZTransportOrderRelateGoods")
         return service.RightWithheld("transport_order_relate_goods_delete")
-                   ? OrderListRefusal(u8"没有操作权限")
+                   ? OrderListRefusal("403", u8"没有操作权限")
                    : ReturnLoadedGoods(params);
     if (drivers || vehicles) {
         const char* field = drivers ? "driver_name" : "vehicle_number";
@@ -140,7 +137,7 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
         reply.AddChild("code", "0");
         CAPPParamItem* items = reply.AddArray("items");
         std::set<std::string> seen;
-        for (const auto& order : StoredTransportOrders(m_store)) {
+        for (const auto& order : BranchTransportOrders(m_store)) {
             const std::string value = order->GetChildValue(field);
             if (value.empty() || !seen.insert(value).second)
                 continue;
@@ -162,13 +159,13 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
     if (ids.empty())
         return {};
     if (change->right != nullptr && service.RightWithheld(change->right))
-        return OrderListRefusal(u8"没有操作权限");
+        return OrderListRefusal("403", u8"没有操作权限");
     return ChangeOrders(path, params);
 }
 
 std::string FakeService::TransportOrderBook::ListOrders(const CAPPParamItem& params) const
 {
-    const std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
+    const std::vector<std::unique_ptr<CAPPParamItem>> orders = BranchTransportOrders(m_store);
     std::vector<const CAPPParamItem*> rows;
     const std::string state = params.GetChildValue("transport_order_state");
     for (const auto& order : orders) {
@@ -199,34 +196,21 @@ std::string FakeService::TransportOrderBook::ListOrders(const CAPPParamItem& par
     return reply.ToJson();
 }
 
-// 到车记录: the trucks coming in, the other branches' sample trucks and the branch's own transport
-// orders once departed (on their way or arrived). The stand-in's accounts work at one branch whose
-// trucks unload at its own sites, so a truck the branch departs is one it sees arrive; its orders
-// are the ones of the asking department.
+// 到车记录: the trucks coming toward the asking department, once departed (on their way or
+// arrived): the other branches' trucks, and the department's own, as the stand-in's accounts work
+// at one branch whose trucks unload at its own sites.
 std::string FakeService::TransportOrderBook::ListInboundOrders(const CAPPParamItem& params) const
 {
-    CAPPParamItem samples;
-    const std::string text = FakeService::FixtureText("api_queryInboundRZTransportOrder.json");
-    (void)ParseJsonText(&samples, text.c_str(), static_cast<int>(text.size()));
-    std::vector<const CAPPParamItem*> rows;
-    if (const CAPPParamItem* items = samples.FindChild("items"))
-        for (const auto& truck : items->children)
-            rows.push_back(truck.get());
-    const std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
     const std::string department = params.GetChildValue("department_id");
-    for (const auto& order : orders) {
-        const std::string state = order->GetChildValue("transport_order_state");
-        if (order->GetChildValue("is_invalid") != "1" && (state == "working" || state == "arrived") &&
-            !department.empty() && order->GetChildValue("department_id") == department)
-            rows.push_back(order.get());
-    }
     const std::string state = params.GetChildValue("transport_order_state");
-    if (!state.empty())
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [&state](const CAPPParamItem* row) {
-                                      return row->GetChildValue("transport_order_state") != state;
-                                  }),
-                   rows.end());
+    std::vector<std::unique_ptr<CAPPParamItem>> rows = StoredTransportOrders(m_store);
+    std::erase_if(rows, [&](const std::unique_ptr<CAPPParamItem>& order) {
+        const std::string held = order->GetChildValue("transport_order_state");
+        const bool departed = held == "working" || held == "arrived";
+        const bool towardUs = DispatchedByAnotherBranch(*order) ||
+                              (!department.empty() && order->GetChildValue("department_id") == department);
+        return order->GetChildValue("is_invalid") == "1" || !departed || !towardUs || (!state.empty() && held != state);
+    });
     const size_t total = rows.size();
     const size_t offset = std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
     const size_t asked = std::strtoul(params.GetChildValue("rows").c_str(), nullptr, 10);
@@ -255,7 +239,7 @@ std::string FakeService::TransportOrderBook::ChangeOrders(const std::string& pat
     // out of the state the step leaves refuses the step.
     for (const auto& order : orders) {
         if (change->field == nullptr && order->GetChildValue("is_invalid") != "1")
-            return OrderListRefusal(u8"只能删除已作废的运输单");
+            return OrderListRefusal("409", u8"只能删除已作废的运输单");
         if (change->from != nullptr && order->GetChildValue("transport_order_state") != change->from)
             return FakeRecordStore::OutOfOrder(kTransportOrderRecords, order->GetChildValue("number"));
     }

@@ -2,6 +2,8 @@
 // takes them, for a login that may change orders.
 
 #include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
 
 #include "src/params/ParamItem.h"
@@ -15,12 +17,9 @@ constexpr const char* kProtocolFields[] = {"consignor_name", "consignor_contact"
                                            "consignee_phone", "consignee_address", "carrier_name",
                                            "carrier_contact", "carrier_phone", "carrier_address", "signed_date"};
 
-std::string ProtocolRefusal(const char8_t* message)
+std::string ProtocolRefusal(const char* code, const char8_t* message)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "1");
-    reply.AddChild("msg", reinterpret_cast<const char*>(message));
-    return reply.ToJson();
+    return FakeRecordStore::Refusal(code, reinterpret_cast<const char*>(message));
 }
 
 } // namespace
@@ -31,14 +30,14 @@ std::string FakeService::TransportOrderBook::ProtocolAnswer(const std::string& p
     if (path != "/api/updateRZTransportOrderProtocol")
         return {};
     if (service.RightWithheld("updateRZTransportOrder") && service.RightWithheld("insertRZTransportOrder"))
-        return ProtocolRefusal(u8"没有操作权限");
+        return ProtocolRefusal("403", u8"没有操作权限");
     const CAPPParamItem* items = params.FindChild("items");
     const CAPPParamItem* sent = items != nullptr ? items->FindChild("item") : nullptr;
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::unique_ptr<CAPPParamItem> order =
         sent != nullptr ? StoredTransportOrder(m_store, sent->GetChildValue("id")) : nullptr;
     if (order == nullptr)
-        return ProtocolRefusal(u8"运输单不存在");
+        return FakeRecordStore::UnknownRecord(kTransportOrderRecords, sent != nullptr ? sent->GetChildValue("id") : "");
     for (const char* field : kProtocolFields)
         if (const CAPPParamItem* value = sent->FindChild(field))
             order->SetChildValue(field, value->value);

@@ -21,12 +21,11 @@ std::unique_ptr<CAPPParamItem> ParseFixture(const std::string& name)
     return tree;
 }
 
-std::string Refusal(const char8_t* message)
+// A refusal in the service's manner: 400 a request without what it needs, 404 a record not held,
+// 409 a step its record's state does not allow.
+std::string Refusal(const char* code, const char8_t* message)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "1");
-    reply.AddChild("msg", reinterpret_cast<const char*>(message));
-    return reply.ToJson();
+    return FakeRecordStore::Refusal(code, reinterpret_cast<const char*>(message));
 }
 
 } // namespace
@@ -215,7 +214,7 @@ std::string FakeService::TransportOrderBook::MarkTruckDelivery(const CAPPParamIt
                         continue;
                     // Arrived goods stay where they are, as the service keeps them.
                     if (row->GetChildValue("transport_order_state") == "arrived")
-                        return Refusal(u8"该票货物已经到货");
+                        return Refusal("409", u8"该票货物已经到货");
                     // Without a mark the row takes the one sent with it.
                     const std::string value = mark != nullptr ? mark : asked->GetChildValue("is_truck_delivery");
                     row->SetChildValue("is_truck_delivery", value);
@@ -247,7 +246,7 @@ std::string FakeService::TransportOrderBook::MarkArrival(const CAPPParamItem& pa
                     for (const auto& row : goods->children)
                         if (row->GetChildValue("id") == asked->GetChildValue("id")) {
                             if (row->GetChildValue("transport_order_state") != from)
-                                return Refusal(arrived ? u8"该票货物不在运输中" : u8"该票货物尚未到货");
+                                return Refusal("409", arrived ? u8"该票货物不在运输中" : u8"该票货物尚未到货");
                             rows.emplace_back(row.get(), asked->GetChildValue("arrived_time"));
                         }
     CAPPParamItem reply;
@@ -271,7 +270,7 @@ std::string FakeService::TransportOrderBook::MoveLoadedGoods(const CAPPParamItem
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return Refusal(u8"缺少items");
+        return Refusal("400", u8"缺少items");
     std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
     std::vector<CAPPParamItem*> rows;
     for (const auto& asked : items->children) {
@@ -283,7 +282,7 @@ std::string FakeService::TransportOrderBook::MoveLoadedGoods(const CAPPParamItem
                         found = row.get();
         // One unknown row refuses the whole request, as the service does.
         if (found == nullptr)
-            return Refusal(u8"运输货物不存在");
+            return Refusal("404", u8"运输货物不存在");
         rows.push_back(found);
     }
     CAPPParamItem reply;

@@ -22,6 +22,7 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"
+#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/numbers/FixedPoint.h"
@@ -213,6 +214,9 @@ std::string LedgerReply(CAPPParamItem& reply)
 // The waybill page lists the waybills the branch has accepted; every other page each document.
 bool Listed(const StoreTable& table, const Record& document)
 {
+    // Another branch's trucks coming in are that branch's to write off.
+    if (&table == &kTransportOrderRecords)
+        return !DispatchedByAnotherBranch(document);
     if (&table != &kWaybillRecords)
         return true;
     const std::string state = store_replies::Field(document, "shipping_order_state");

@@ -66,4 +66,36 @@ TEST(FakeServiceTransferChain, AStepNamingAnOrderNotHeldIsRefusedAndMovesNoneOfT
     EXPECT_EQ(StateOf(fake, "75002"), "arrived");
 }
 
+TEST(FakeServiceTransferChain, AWaybillEnteredTodayIsTheStockOfANewTransferAndTravelsWithIt)
+{
+    FakeService fake;
+    const auto entered = Ask(fake, "/api/insertRZSOrder",
+                             R"({"items":[{"consignor_name":"HZ-Hengyuan","consignee_name":"NB-Port","piece":"6",)"
+                             R"("department_id":"7","weight":"300","remark":"fragile"}]})");
+    ASSERT_EQ(entered->GetChildValue("code"), "0") << entered->ToJson();
+    const std::string waybill = entered->FindChild("items")->children.front()->GetChildValue("id");
+
+    // The transfer desk reads it as a stock record, as it was saved.
+    const auto stock = Ask(fake, "/api/queryRZSOrderInventory", R"({"id":")" + waybill + R"("})");
+    const CAPPParamItem* row = RowOf(*stock, waybill);
+    ASSERT_NE(row, nullptr) << stock->ToJson();
+    EXPECT_EQ(row->GetChildValue("consignee_name"), "NB-Port");
+    EXPECT_EQ(row->GetChildValue("piece"), "6");
+    EXPECT_EQ(row->GetChildValue("remark"), "fragile");
+
+    // Saved on a transfer order, the order is read back with it.
+    const auto saved = Ask(fake, "/api/insertRZTransferOrder",
+                           R"({"items":[{"shipping_order_id":")" + waybill + R"(","carrier_name":"NB-Shunda",)"
+                           R"("out_type":"out","freight":"90"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string order = saved->FindChild("items")->children.front()->GetChildValue("id");
+    const auto read = Ask(fake, "/api/queryRZTransferOrder", R"({"id":")" + order + R"("})");
+    const CAPPParamItem* held = RowOf(*read, order);
+    ASSERT_NE(held, nullptr) << read->ToJson();
+    const CAPPParamItem* carried = held->FindChild("RZ_SHIPPING_ORDER");
+    ASSERT_NE(carried, nullptr) << read->ToJson();
+    EXPECT_EQ(carried->GetChildValue("id"), waybill);
+    EXPECT_EQ(carried->GetChildValue("consignor_name"), "HZ-Hengyuan");
+}
+
 } // namespace transfer_chain_test

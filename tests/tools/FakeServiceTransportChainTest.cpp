@@ -406,4 +406,67 @@ TEST(FakeServiceTransportChain, ATruckSavedAtTheWorkbenchDepartsAndArrivesOnTheR
     EXPECT_NE(RowOf(*ArrivalRecords(fake), "id", "52001"), nullptr);
 }
 
+TEST(FakeServiceTransportChain, TheOtherBranchsTrucksComeInFromTheRecordsAndTheirArrivalIsKept)
+{
+    FakeService fake;
+    // Its trucks on their way or arrived, in the order stored; the one still loading has not set
+    // out, and none of them is on the branch's own 发车记录.
+    EXPECT_EQ(Ids(*ArrivalRecords(fake)), (std::vector<std::string>{"52001", "52002", "52003", "52004", "52006"}));
+    for (const char* truck : {"52001", "52005"})
+        EXPECT_EQ(StateOn(*DepartureRecords(fake), truck), "(not listed)") << truck;
+    const auto onTheWay = Ask(fake, "/api/queryInboundRZTransportOrder",
+                              R"({"department_id":"7","transport_order_state":"working","offset":"0","rows":"2"})");
+    EXPECT_EQ(Ids(*onTheWay), (std::vector<std::string>{"52001", "52002"}));
+    EXPECT_EQ(onTheWay->GetChildValue("total"), "3");
+
+    // 到货确认 of one of them is kept: listed arrived with the time confirmed, and confirming it
+    // again is out of order.
+    const auto arrived = Ask(fake, "/api/arrivedInboundRZTransportOrder",
+                             R"({"items":[{"id":"52001","arrived_time":"2026-12-19 10:30:00"}]})");
+    ASSERT_EQ(arrived->GetChildValue("code"), "0") << arrived->ToJson();
+    const auto listed = ArrivalRecords(fake);
+    const CAPPParamItem* row = RowOf(*listed, "id", "52001");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetChildValue("transport_order_state"), "arrived");
+    EXPECT_EQ(row->GetChildValue("arrived_time"), "2026-12-19 10:30:00");
+    EXPECT_EQ(row->GetChildValue("vehicle_number"), platform::GbkToUtf8String("浙B52Q80"));
+    const auto again = Ask(fake, "/api/arrivedInboundRZTransportOrder", Named("52001"));
+    EXPECT_EQ(again->GetChildValue("code"), "409");
+    EXPECT_EQ(again->GetChildValue("msg"), platform::GbkToUtf8String("运输单T261216011当前状态不能进行该操作"));
+
+    // A new stand-in starts from the samples.
+    FakeService second;
+    EXPECT_EQ(StateOn(*ArrivalRecords(second), "52001"), "working");
+}
+
+// The transport-order list's refusals, each in the service's manner.
+TEST(FakeServiceTransportChain, TheOrderListRefusesInTheServicesManner)
+{
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* json;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"a loaded waybill not held", "/api/v1/transport/cancel", R"({"items":[{"id":"999999"}]})", "404"},
+        {"no loaded waybill named", "/api/v1/transport/cancel", R"({})", "400"},
+        {"a loaded waybill arriving before its truck left", "/api/arrivedRZTransportOrderRelateGoods",
+         R"({"items":[{"id":"920011","arrived_time":"2026-12-19 10:00:00"}]})", "409"},
+        {"an order deleted before it is invalidated", "/api/deleteRZTransportOrder", R"({"items":[{"id":"71001"}]})",
+         "409"},
+        {"an agreement of an order not held", "/api/updateRZTransportOrderProtocol",
+         R"({"items":[{"id":"999999","consignee_name":"x"}]})", "404"},
+    };
+    FakeService fake;
+    for (const Case& c : cases) {
+        const auto answer = Ask(fake, c.path, c.json);
+        EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << ": " << answer->ToJson();
+        EXPECT_FALSE(answer->GetChildValue("msg").empty()) << c.name;
+    }
+    // Nothing of them changed the order or its waybills.
+    EXPECT_EQ(StateOn(*DepartureRecords(fake), "71001"), "loaded");
+    EXPECT_EQ(fake.TransportOrders().WaybillsOf("71001").size(), 3U);
+}
+
 } // namespace transport_chain_test

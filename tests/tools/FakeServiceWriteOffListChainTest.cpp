@@ -454,12 +454,13 @@ TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSam
     EXPECT_EQ(fresh.WriteOffLists().Field("61302", "v_collect"), "0.00");
     EXPECT_TRUE(fresh.WriteOffLists().Holds("96951"));
     // The pages' 33 samples beside the store's own samples of their kinds: 38 waybills (8 of them
-    // the departure warehouse's stock), 8 transport orders, 14 T orders, 6 transfer orders, 8
-    // dispatch bills, 45 stock-in and 45 stock-out orders.
+    // the departure warehouse's stock), 8 transport orders and the 6 trucks of another branch
+    // coming in, 14 T orders, 6 transfer orders, 8 dispatch bills, 45 stock-in and 45 stock-out
+    // orders.
     size_t held = 0;
     for (const StoreTable* table : WriteOffListTables())
         held += fresh.RecordStore().Query(*table, {}).size();
-    EXPECT_EQ(held, 33u + 38u + 8u + 14u + 6u + 8u + 45u + 45u);
+    EXPECT_EQ(held, 33u + 38u + 8u + 6u + 14u + 6u + 8u + 45u + 45u);
 }
 
 } // namespace write_off_list_chain_test

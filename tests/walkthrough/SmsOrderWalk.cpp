@@ -213,7 +213,8 @@ TEST(SmsOrderWalk, ATransportOrderSendsTheChosenMessageForItsTickedWaybills)
 }
 
 // 发车记录 → YS202612170001's row menu → 运输跟踪: the abnormality typed beside 发送短信 goes with
-// the chosen message for the order and the two waybills ticked in the tracking window's list.
+// the chosen message for the order and two of the three waybills loaded on it, ticked in the
+// tracking window's list.
 // Shows: 运输跟踪's 发送短信 sends the typed abnormality for the ticked waybills
 TEST(SmsOrderWalk, TheTrackingWindowSendsTheAbnormalityForItsTickedWaybills)
 {
@@ -229,7 +230,7 @@ TEST(SmsOrderWalk, TheTrackingWindowSendsTheAbnormalityForItsTickedWaybills)
         w.ChooseMenuItem("运输跟踪");
         HWND tracking = w.ExpectWindow("运输跟踪");
         ASSERT_NE(tracking, nullptr);
-        HWND waybills = w.Grid("2026-12-17 18:20:00");
+        HWND waybills = w.Grid("2026-12-17 08:10:00");
         ASSERT_NE(waybills, nullptr);
         w.ExpectRows(waybills, 3);
         ExpectIdle(w, waybills);
@@ -259,7 +260,7 @@ TEST(SmsOrderWalk, TheTrackingWindowSendsTheAbnormalityForItsTickedWaybills)
         EXPECT_TRUE(SmsWalkSent(send, R"("sms_type":"abnormal","sms_receiver":"both")")) << send.json;
         EXPECT_TRUE(SmsWalkSent(send, R"("order_id":"71001","order_type":"transport_order")")) << send.json;
         EXPECT_TRUE(SmsWalkSent(send, R"("abnormal_descr":"外箱受潮")")) << send.json;
-        EXPECT_TRUE(SmsWalkSent(send, R"("receiver":[{"shipping_order_id":"60001"},{"shipping_order_id":"60004"}])"))
+        EXPECT_TRUE(SmsWalkSent(send, R"("receiver":[{"shipping_order_id":"66011"},{"shipping_order_id":"66013"}])"))
             << send.json;
         w.ExpectGone("短信类型:");
         EXPECT_EQ(w.Service().CallsTo("/api/sendRZSMS").size(), 1U);

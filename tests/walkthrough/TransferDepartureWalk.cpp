@@ -6,6 +6,8 @@
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,38 @@ TEST(TransferDepartureWalk, TheDispatcherDepartsALoadedTransferOrderAndCallsItBa
         EXPECT_EQ(SentItems(undeparted), (std::vector<std::map<std::string, std::string>>{{{"id", "75001"}}}))
             << undeparted.json;
         w.ExpectInRow(grid, RowOf(w, grid, "ZZ2612170001"), "已装车");
+    });
+}
+
+// Shows: 发车 of an order another desk has already departed is refused, and the service's reason shows
+TEST(TransferDepartureWalk, DepartingAnOrderAlreadyOnItsWayShowsTheServicesRefusal)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("dispatcher", "demo123");
+        w.OpenTile("外包记录");
+        HWND grid = w.Grid("ZZ2612170001");
+        ASSERT_NE(grid, nullptr);
+        HWND page = w.Root(grid);
+        w.ExpectInRow(grid, RowOf(w, grid, "ZZ2612170001"), "已装车");
+        // Meanwhile another desk departs it: the list still shows it loaded.
+        FakeRecordStore& store = w.Service().RecordStore();
+        ASSERT_TRUE(store.Update(kTransferOrderRecords, "75001",
+                                 FakeRecordStore::Record{{"transfer_order_state", "working"},
+                                                         {"dispatch_time", "2026-12-19 08:00:00"}}));
+        ClickOrder(w, grid, "ZZ2612170001");
+        w.MarkCalls();
+        w.Click("发车", page);
+        HWND departure = w.Root(w.Expect("发车时间:").window);
+        w.Click("确定", departure);
+        (void)w.ExpectCall("/api/departRZTransportOrder");
+        const Spot refused = w.Expect("【中转单ZZ2612170001当前状态不能进行该操作】");
+        ASSERT_TRUE(refused);
+        HWND box = w.Root(refused.window);
+        w.SavePng(box, "transfer-departure-refused");
+        w.Click("确定", box);
+        // The refusal changed nothing: the departure the other desk made stands.
+        EXPECT_EQ(store.Find(kTransferOrderRecords, "75001")->at("dispatch_time"), "2026-12-19 08:00:00");
     });
 }
 

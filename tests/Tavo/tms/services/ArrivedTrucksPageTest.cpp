@@ -8,8 +8,9 @@
 namespace
 {
 
-// The other branches' six trucks coming in and the five of the branch's own on their way or arrived.
-constexpr int kTruckRows = 11;
+// The other branch's five trucks on their way here or arrived (its sixth is still loading) and the
+// five of the branch's own on their way or arrived.
+constexpr int kTruckRows = 10;
 constexpr const char* kArrivedRights[] = {"track_new",
                                           "rz_inbound_transport_ordr_arrived",
                                           "rz_inbound_transport_order_cancel_arrived",
@@ -78,7 +79,7 @@ TEST_F(ArrivedTrucksPage, ButtonsFollowTheStatesAndTheCollectFreight)
         {{}, "52001", {1921, 1810, 1811}},
         // Closed collect freight: only its reopening of the three.
         {{}, "52006", {1922, 1812}},
-        {{"52001", "52003"}, "52005", {1921, 1922, 1810, 1811}},
+        {{"52001", "52003"}, "52004", {1921, 1922, 1810, 1811}},
         {{}, nullptr, {}},
     };
     for (const ButtonCase& c : cases) {

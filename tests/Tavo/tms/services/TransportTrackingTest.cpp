@@ -60,7 +60,8 @@ TEST_F(TransportTrackingTest, ShowsTheTripItsRecordsAndTheWaybillsItCarries)
     ASSERT_TRUE(AwaitRows(*dialog, kTransportTrackTracks, 2));
     ASSERT_TRUE(AwaitRows(*dialog, kTransportTrackWaybills, 3));
     EXPECT_EQ(dialog->FindItemIn("RZ_TRANSPORT_ORDER", "number")->GetValue(), CString("YS202612170001"));
-    EXPECT_EQ(dialog->FindItemIn("RZ_TRANSPORT_ORDER", "batch_number")->GetValue(), CString("PC20261217-01"));
+    EXPECT_EQ(dialog->FindItemIn("RZ_TRANSPORT_ORDER", "driver_phone")->GetValue(), CString("13805710001"));
+    EXPECT_EQ(dialog->FindItemIn("RZ_TRANSPORT_ORDER", "dispatch_time")->GetValue(), CString("2026-12-17 08:10:00"));
 
     const auto header = SentParams("/api/queryRZTransportOrder");
     EXPECT_EQ(ChildNames(*header).front(), "id");
@@ -224,5 +225,5 @@ TEST_F(TransportTrackingTest, TheAbnormalitySmsGoesToTheTickedWaybills)
     for (const auto& receiver : receivers->children)
         ids.push_back(receiver->GetChildValue("shipping_order_id"));
     std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(ids, (std::vector<std::string>{"60001", "60004"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"66011", "66013"}));
 }
