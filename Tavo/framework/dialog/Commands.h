@@ -353,6 +353,8 @@ inline constexpr int kCmdMenuUncloseConsumableDeposit = 33079;     // 取消物�
 inline constexpr int kCmdMenuApprovals = 33101;                    // the approvals of a statement
 inline constexpr int kCmdMenuWriteOffRecords = 33160;              // 核销记录
 inline constexpr int kCmdMenuNewFilter = 33174;                    // a new filter
+inline constexpr int kCmdMenuChooseFilter = 33175;                 // 选择筛选器
+inline constexpr int kCmdMenuManageFilters = 33176;                // 筛选器管理
 // the row and batch write-off menus by fee: X核销 (a row, or the chosen rows), X结清, 取消X结清
 inline constexpr int kCmdMenuRowWriteOffPrepay = 32814;          // 现付核销
 inline constexpr int kCmdMenuSettlePrepay = 32796;               // 现付结清
@@ -728,6 +730,22 @@ inline constexpr int kCmdMenuAssignFleet = 33238;           // 分配车队
 inline constexpr int kCmdMenuUnassignFleet = 33239;         // 取消分配车队
 inline constexpr int kCmdMenuViewWaybill = 33274;           // 查看运单
 inline constexpr int kCmdMenuDistributionInfo = 33278;      // the distribution information
+inline constexpr int kCmdMenuRestoreRecord = 32791;         // 恢复 an invalidated record
+inline constexpr int kCmdMenuSignReceipt = 32914;           // 回单签收
+inline constexpr int kCmdMenuRecoverReceipt = 32915;        // 回单收回
+inline constexpr int kCmdMenuUnsignReceipt = 32916;         // 取消签收
+inline constexpr int kCmdMenuCancelRecoverReceipt = 32917;  // 取消收回
+inline constexpr int kCmdMenuHandInReceipt = 33114;         // 回单交回
+inline constexpr int kCmdMenuCancelHandInReceipt = 33115;   // 取消交回
+inline constexpr int kCmdMenuRowHandInReceipt = 33128;      // 回单交回 of the receipt list's row menu
+inline constexpr int kCmdMenuRowCancelHandInReceipt = 33129; // 取消交回 of the receipt list's row menu
+inline constexpr int kCmdMenuAddIncrease = 33019;            // 添加增款
+inline constexpr int kCmdMenuFeeChanges = 33020;             // 查看增减款记录
+inline constexpr int kCmdMenuAddDecrease = 33021;            // 添加减款
+inline constexpr int kCmdMenuRepair = 33234;                 // 修复 of a damage record
+inline constexpr int kCmdMenuCancelRepair = 33235;           // 取消修复
+inline constexpr int kCmdMenuClaim = 33236;                  // 理赔
+inline constexpr int kCmdMenuCancelClaim = 33237;            // 取消理赔
 
 // ---- wms and pss ----
 inline constexpr int kCmdUnfreeze = 1339;                 // 解冻

@@ -17,12 +17,12 @@
 #include <cstdlib>
 
 BEGIN_MESSAGE_MAP(CRZTMSMainClientSubDlg, CRZMainClientSubDlg)
-ON_COMMAND(32821, OnCloseCollectFreight)
-ON_COMMAND(32794, OnUncloseCollectFreight)
-ON_COMMAND(33146, OnCloseCollectionFee)
-ON_COMMAND(33147, OnUncloseCollectionFee)
-ON_COMMAND(32792, OnVerifyCollectFreight)
-ON_COMMAND(33127, OnVerifyCollectionFee)
+ON_COMMAND(kCmdMenuSettleCollectFreight, OnCloseCollectFreight)
+ON_COMMAND(kCmdMenuUnsettleCollectFreight, OnUncloseCollectFreight)
+ON_COMMAND(kCmdMenuListSettleCollectionFee, OnCloseCollectionFee)
+ON_COMMAND(kCmdMenuListUnsettleCollectionFee, OnUncloseCollectionFee)
+ON_COMMAND(kCmdMenuStatementCollectFreight, OnVerifyCollectFreight)
+ON_COMMAND(kCmdMenuListWriteOffCollectionFee, OnVerifyCollectionFee)
 END_MESSAGE_MAP()
 
 namespace

@@ -31,7 +31,7 @@ namespace
 void RegisterGoodsMenu()
 {
     static const bool registered = [] {
-        MenuResourceItem popup{MF_POPUP, 0, "goods", {{MF_STRING, 32883, "删除", {}}}};
+        MenuResourceItem popup{MF_POPUP, 0, "goods", {{MF_STRING, kCmdMenuDeleteRow, "删除", {}}}};
         RegisterMenuResource(CRZTMSShippingOrderDlg::kGoodsMenu, {popup});
         return true;
     }();
@@ -421,7 +421,7 @@ void CRZTMSShippingOrderDlg::UpdateButtons()
     // Offline, a waybill's id is a local row id that names some other waybill on the service:
     // nothing that would send it there is offered.
     if (DialogEnvironment().IsOffline()) {
-        for (const int id : {1909, 1504, 1417, 33201})
+        for (const int id : {1909, 1504, 1417, kCmdMenuCashReceipt})
             EnableItemById(id, FALSE);
     }
 }

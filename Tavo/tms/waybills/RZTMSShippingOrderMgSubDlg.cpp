@@ -26,9 +26,9 @@
 
 BEGIN_MESSAGE_MAP(CRZTMSShippingOrderMgSubDlg, CRZTMSMainClientSubDlg)
 ON_WM_TIMER()
-ON_COMMAND(33019, OnAddIncrease)
-ON_COMMAND(33020, OnShowFeeChanges)
-ON_COMMAND(33021, OnAddDecrease)
+ON_COMMAND(kCmdMenuAddIncrease, OnAddIncrease)
+ON_COMMAND(kCmdMenuFeeChanges, OnShowFeeChanges)
+ON_COMMAND(kCmdMenuAddDecrease, OnAddDecrease)
 END_MESSAGE_MAP()
 
 namespace
