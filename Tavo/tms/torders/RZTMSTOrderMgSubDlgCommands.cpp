@@ -207,7 +207,7 @@ void CRZTMSTOrderMgSubDlg::UpdateButtons()
         enable(1518, type == "purchase" && warehouse == "si");
         enable(1541, type == "sales" && warehouse == "so");
     } else {
-        for (const int id : {1450, 1903, 1518, 1541})
+        for (const int id : {kCmdInvalidate, kCmdDelete, kCmdTakeIntoStock, kCmdTakeOutOfStock})
             enable(id, false);
     }
     enable(1384, rejects > 0);

@@ -203,7 +203,7 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
     const CSize size = TmsToolButtonSize(*this, true);
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
     buttonX = AddDamageButtons(buttonX + 8, top, size.cx, size.cy);
-    for (int id : {1434, 1438})
+    for (int id : {kCmdRegisterDamage, kCmdDamageList})
         MakeItemWindow(FindItemById(id));
     AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, kCmdExportWorkbook,
                     kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);

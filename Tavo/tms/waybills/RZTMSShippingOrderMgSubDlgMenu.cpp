@@ -338,7 +338,7 @@ void CRZTMSShippingOrderMgSubDlg::UpdateButtons()
         const bool verified = row->GetValue("is_verified") == "1";
         enable(1450, state == (needPickup ? "waiting_pickup" : "waiting"));
         enable(1903, state == "invalid");
-        for (const int id : {1909, 1813, 1815})
+        for (const int id : {kCmdTransfer, kCmdOutsource, kCmdSelfOperate})
             enable(id, state == "waiting");
         enable(1548, state != "invalid" && !verified);
         enable(1544, state != "invalid" && verified);
@@ -348,7 +348,8 @@ void CRZTMSShippingOrderMgSubDlg::UpdateButtons()
             enable(1618, (state == "waiting" || state == "waiting_pickup") && IsFromTransfer(*row));
         }
     } else {
-        for (const int id : {1450, 1903, 1909, 1813, 1815, 1548, 1544, 1617, 1618, 1384})
+        for (const int id : {kCmdInvalidate, kCmdDelete, kCmdTransfer, kCmdOutsource, kCmdSelfOperate,
+                             kCmdVerify, kCmdUnverify, kCmdAccept, kCmdUnaccept, kCmdReject})
             enable(id, false);
     }
     enable(1989, true);

@@ -77,7 +77,7 @@ constexpr WmsChosenOrderPost kOutPosts[] = {
      "单出库单做【取消一键下架】操作吗？", "/api/v1/wms/unoff"},
 };
 
-constexpr int kOutSwallowed[] = {1624};
+constexpr int kOutSwallowed[] = {kCmdStockOutIgnored};
 
 // The customer combo has no lookup table here: the service query of the start fills it.
 constexpr WmsStockOrderListVariant kStockOut = {
