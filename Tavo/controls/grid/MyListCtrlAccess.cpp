@@ -493,7 +493,8 @@ void CMyListCtrl::SetColumnFilterText(const CString& name, const CString& text)
 bool CMyListCtrl::FiltersByText(const ColumnInfo* column) const
 {
     const CControlItem* filter = column->m_filterItem;
-    return HasFilterRow() && filter != nullptr && column->m_index > 0 && (filter->fmt2 & kFmt2NoTextFilter) == 0;
+    return HasFilterRow() && filter != nullptr && column->m_index > 0 &&
+           (filter->fmt2 & kFmt2NoTextFilter) == 0;
 }
 
 bool CMyListCtrl::CollectsValues(const ColumnInfo* column) const
