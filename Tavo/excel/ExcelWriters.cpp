@@ -2,7 +2,7 @@
 
 #include "Tavo/excel/ListExport.h"
 #include "Tavo/excel/OdbcExport.h"
-#include "Tavo/framework/lists/ExportWriters.h"
+#include "Tavo/framework/dialog/ExportWriters.h"
 
 namespace
 {

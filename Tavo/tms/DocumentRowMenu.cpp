@@ -19,15 +19,15 @@ void GreyDocumentMenuByState(CMenu* popup, const CString& state, const char* del
     if (popup == nullptr)
         return;
     if (state == "invalid") {
-        SetDocumentMenuEntry(popup, 32803, HasPermission(deleteRight));
+        SetDocumentMenuEntry(popup, kCmdMenuDelete, HasPermission(deleteRight));
         for (UINT id : {32801u, 32793u, 32795u, 32797u})
             SetDocumentMenuEntry(popup, id, false);
     } else if (state == "arrived") {
         for (UINT id : {32801u, 32793u, 32795u, 32803u})
             SetDocumentMenuEntry(popup, id, false);
     } else if (state == "working") {
-        SetDocumentMenuEntry(popup, 32797, false);
-        SetDocumentMenuEntry(popup, 32803, false);
-        SetDocumentMenuEntry(popup, 32801, HasPermission(invalidRight));
+        SetDocumentMenuEntry(popup, kCmdMenuUndoArrival, false);
+        SetDocumentMenuEntry(popup, kCmdMenuDelete, false);
+        SetDocumentMenuEntry(popup, kCmdMenuInvalidateRecord, HasPermission(invalidRight));
     }
 }

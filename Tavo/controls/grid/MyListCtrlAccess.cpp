@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/ControlItemText.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/FlagLabel.h"
 #include "platform/base/CodePage.h"
 #include "src/text/Encoding.h"
@@ -493,7 +494,8 @@ void CMyListCtrl::SetColumnFilterText(const CString& name, const CString& text)
 bool CMyListCtrl::FiltersByText(const ColumnInfo* column) const
 {
     const CControlItem* filter = column->m_filterItem;
-    return HasFilterRow() && filter != nullptr && column->m_index > 0 && (filter->fmt2 & 0x80000) == 0;
+    return HasFilterRow() && filter != nullptr && column->m_index > 0 &&
+           (filter->fmt2 & kFmt2NoTextFilter) == 0;
 }
 
 bool CMyListCtrl::CollectsValues(const ColumnInfo* column) const

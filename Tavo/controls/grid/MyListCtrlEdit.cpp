@@ -11,6 +11,7 @@
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/controls/Edit.h"
 #include "src/text/Encoding.h"
 #include "src/crypto/MD5Builder.h"
@@ -608,7 +609,7 @@ void CMyListCtrl::FocusFilter(int code, int columnIndex)
     if (from == nullptr)
         return;
     if (code == 20 && m_scanCheck && from->m_filterItem != nullptr &&
-        (from->m_filterItem->fmt2 & 0x20) != 0) {
+        (from->m_filterItem->fmt2 & kFmt2ScanColumn) != 0) {
         ScanCheck(columnIndex);
         return;
     }

@@ -182,7 +182,7 @@ void CAccountSetMgDlg::UpdateButtons()
     EnableItemById(kCmdActivate, open && stopped ? TRUE : FALSE);
     EnableItemById(kCmdDelete, open && stopped ? TRUE : FALSE);
     EnableItemById(kCmdDeactivate, open && !stopped ? TRUE : FALSE);
-    for (int id : {1430, 1446})
+    for (int id : {kCmdRefreshBalance, kCmdAssignAccountSetUsers})
         EnableItemById(id, open ? TRUE : FALSE);
     EnableItemById(kCmdUserAccountSets, row != nullptr ? TRUE : FALSE);
 }

@@ -24,8 +24,8 @@ void RegisterFilterMenu()
         filters.flags = MF_POPUP;
         filters.text = "FILTER_MG";
         filters.items = {{MF_STRING, kCmdMenuNewFilter, "新建", {}},
-                         {MF_STRING, 33175, "选择筛选器", {}},
-                         {MF_STRING, 33176, "筛选器管理", {}}};
+                         {MF_STRING, kCmdMenuChooseFilter, "选择筛选器", {}},
+                         {MF_STRING, kCmdMenuManageFilters, "筛选器管理", {}}};
         RegisterMenuResource(kFilterMenu, {std::move(filters)});
     });
 }

@@ -342,7 +342,7 @@ void CRZExpenseDlg::UpdateButtons()
     const bool closed = IsFormClosed();
     EnableItemById(kCmdDelete, grid != nullptr && !closed && grid->GetSelectedItem() != 0 ? TRUE : FALSE);
     if (IsLocked()) {
-        for (const int id : {1938, 1903, 1912})
+        for (const int id : {kCmdModify, kCmdDelete, kCmdAdd})
             EnableItemById(id, FALSE);
     } else {
         const bool editing = m_editNew || m_editModify;

@@ -1,4 +1,5 @@
 #include "Tavo/finance/distribution/DistributionWriteOffMenu.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
@@ -41,7 +42,9 @@ void RegisterDistributionWriteOffMenu()
 }
 
 // The collect-freight, goods-payment and damage entries, both sides.
-constexpr UINT kDistributionFeeEntries[] = {32960, 32962, 32966, 32970, 32964, 32968};
+constexpr UINT kDistributionFeeEntries[] = {
+    kCmdMenuTotalCollectPayable,    kCmdMenuTotalCollectionFeePayable,    kCmdMenuTotalDamagePayable,
+    kCmdMenuTotalCollectReceivable, kCmdMenuTotalCollectionFeeReceivable, kCmdMenuTotalDamageReceivable};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "Tavo/finance/partners/RZFinanceTOrderStatementDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -198,7 +199,7 @@ void CRZFinanceTOrderStatementDlg::UpdateButtons()
         return;
     // An invalid or verified statement takes no more lines, removals, saves or invalidation.
     if (m_record.GetValue("is_invalid") == "1" || m_record.GetValue(m_stateField) == "verified") {
-        for (const int id : {1912, 1903, 1901, 1937})
+        for (const int id : {kCmdAdd, kCmdDelete, kCmdSave, kCmdInvalidateForm})
             EnableItemById(id, FALSE);
     }
     if (m_adjustInFlight) {

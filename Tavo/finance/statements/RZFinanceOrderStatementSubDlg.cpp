@@ -73,8 +73,21 @@ const CellColor kCellColors[] = {
 };
 
 // The write-off modes a list hands to the statement write-off as they are.
-constexpr int kWriteOffModes[] = {1501,  33038, 33039, 33148, 32845, 32822, 32827, 32823,
-                                  33152, 33155, 32938, 32819, 32842, 32792, 1676};
+constexpr int kWriteOffModes[] = {kCmdWriteOff,
+                                  kCmdMenuStatementFees,
+                                  kCmdMenuStatementTaxes,
+                                  kCmdMenuStatementFreight,
+                                  kCmdMenuStatementWarehouseInFee,
+                                  kCmdMenuStatementLoadingFee,
+                                  kCmdMenuStatementUnloadingFee,
+                                  kCmdMenuStatementForkliftFee,
+                                  kCmdMenuStatementParkFee,
+                                  kCmdMenuStatementCustomsFee,
+                                  kCmdMenuStatementOtherFee,
+                                  kCmdMenuStatementRebate,
+                                  kCmdMenuWriteOffCollectionFee,
+                                  kCmdMenuStatementCollectFreight,
+                                  kCmdStatementTaxes};
 
 bool IsWriteOffMode(int id)
 {

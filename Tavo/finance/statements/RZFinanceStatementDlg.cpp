@@ -1,4 +1,5 @@
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -246,7 +247,8 @@ void CRZFinanceStatementDlg::UpdateButtons()
     const bool hasRow = GetCurrentRecord(FindItem(m_itemTable)) != nullptr;
     EnableItemById(kCmdPrint, IsPositiveIntString(m_record.GetValue("id").str()) ? TRUE : FALSE);
     if (m_record.GetValue("is_invalid") == "1" || state == "verified") {
-        for (const int id : {1501, 1596, 1597, 1374, 1375, 1938})
+        for (const int id : {kCmdWriteOff, kCmdWriteOffCompanion, kCmdWriteOffSecondCompanion, kCmdAdjustFees,
+                             kCmdSaveAdjustment, kCmdModify})
             EnableItemById(id, FALSE);
         grid->SetEditable(false);
         return;
@@ -254,13 +256,13 @@ void CRZFinanceStatementDlg::UpdateButtons()
     const bool editing = m_editNew || m_editModify;
     if (state == "done" || state == "approved") {
         const BOOL open = m_record.GetValue("is_closed") == "1" ? FALSE : TRUE;
-        for (const int id : {1501, 1596, 1597})
+        for (const int id : {kCmdWriteOff, kCmdWriteOffCompanion, kCmdWriteOffSecondCompanion})
             EnableItemById(id, open);
-        for (const int id : {1374, 1375, 1938})
+        for (const int id : {kCmdAdjustFees, kCmdSaveAdjustment, kCmdModify})
             EnableItemById(id, FALSE);
         grid->SetEditable(false);
     } else {
-        for (const int id : {1501, 1596, 1597})
+        for (const int id : {kCmdWriteOff, kCmdWriteOffCompanion, kCmdWriteOffSecondCompanion})
             EnableItemById(id, FALSE);
         EnableItemById(kCmdAdjustFees, m_adjusting ? FALSE : TRUE);
         EnableItemById(kCmdSaveAdjustment, m_adjusting ? TRUE : FALSE);

@@ -1,4 +1,5 @@
 #include "Tavo/finance/statements/RZFinanceStatementInfoSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -204,20 +205,20 @@ void CRZFinanceStatementInfoSubDlg::UpdateButtons()
             grid->SetEditable(editable);
     };
     if (m_record.GetValue("is_invalid") == "1" || state == "verified") {
-        for (const int id : {1501, 1596, 1597, 1938})
+        for (const int id : {kCmdWriteOff, kCmdWriteOffCompanion, kCmdWriteOffSecondCompanion, kCmdModify})
             EnableItemById(id, FALSE);
         lockLines(false);
         return;
     }
     if (state == "done") {
         const bool closed = m_record.GetValue("is_closed") == "1";
-        for (const int id : {1501, 1596, 1597})
+        for (const int id : {kCmdWriteOff, kCmdWriteOffCompanion, kCmdWriteOffSecondCompanion})
             EnableItemById(id, closed ? FALSE : TRUE);
         EnableItemById(kCmdModify, FALSE);
         lockLines(!closed);
     } else {
         lockLines(false);
-        for (const int id : {1501, 1596, 1597})
+        for (const int id : {kCmdWriteOff, kCmdWriteOffCompanion, kCmdWriteOffSecondCompanion})
             EnableItemById(id, FALSE);
         EnableItemById(kCmdModify, m_editNew || m_editModify ? FALSE : TRUE);
     }

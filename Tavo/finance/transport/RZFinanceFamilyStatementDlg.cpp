@@ -2,6 +2,7 @@
 // added documents and the document behind a line.
 
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -89,7 +90,7 @@ void CRZFinanceFamilyStatementDlg::UpdateButtons()
         return;
     // One save at a time, and never a second insert after one whose outcome is unknown.
     if (m_saveInFlight || m_insertUnknown) {
-        for (const int id : {1901, 1912, 1937, 1375})
+        for (const int id : {kCmdSave, kCmdAdd, kCmdInvalidateForm, kCmdSaveAdjustment})
             EnableItemById(id, FALSE);
     }
 }

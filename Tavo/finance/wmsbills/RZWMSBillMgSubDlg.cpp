@@ -2,6 +2,7 @@
 // dialog of a row.
 
 #include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -31,7 +32,7 @@ constexpr int kBillToolbarY = kBillQueryY + 45;
 constexpr int kBillListY = kBillToolbarY + 28;
 constexpr int kBillButtonGap = 6;
 // 导出EXCEL, EXCEL导入 and 模版管理, placed from the list's right end.
-constexpr int kBillExcelButtons[] = {1402, 1933, 1591};
+constexpr int kBillExcelButtons[] = {kCmdExportWorkbook, kCmdImportWorkbook, kCmdImportTemplates};
 
 struct BillButton {
     int id;

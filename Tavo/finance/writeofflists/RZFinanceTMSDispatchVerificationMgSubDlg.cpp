@@ -1,4 +1,5 @@
 #include "Tavo/finance/writeofflists/RZFinanceTMSDispatchVerificationMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -9,7 +10,8 @@ namespace
 {
 
 // 装卸费: write-off, close and reopen, which no command serves on these bills.
-constexpr UINT kTmsHandlingFeeItems[] = {32993, 32994, 32995};
+constexpr UINT kTmsHandlingFeeItems[] = {kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee,
+                                         kCmdMenuUnsettleHandlingFee};
 
 } // namespace
 

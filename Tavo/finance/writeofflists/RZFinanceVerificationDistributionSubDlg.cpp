@@ -1,4 +1,5 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDistributionSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
@@ -55,7 +56,10 @@ const DistributionColumnStep kDistributionColumnSteps[] = {
 };
 
 // 增款 and 减款: shown by the menu resource, served by no command.
-constexpr UINT kDistributionDeadItems[] = {32905, 32906, 33000, 32907, 32908, 33001};
+constexpr UINT kDistributionDeadItems[] = {
+    kCmdMenuRowWriteOffDistributionIncrease, kCmdMenuSettleDistributionIncrease,
+    kCmdMenuUnsettleDistributionIncrease,    kCmdMenuRowWriteOffDistributionDecrease,
+    kCmdMenuSettleDistributionDecrease,      kCmdMenuUnsettleDistributionDecrease};
 
 constexpr const char* kDistributionNoUndo = " 删除后将不能恢复!";
 

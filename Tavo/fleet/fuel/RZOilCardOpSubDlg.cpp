@@ -1,4 +1,5 @@
 #include "Tavo/fleet/fuel/RZOilCardOpSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/fuel/OilCardRules.h"
@@ -28,7 +29,7 @@ const FleetListButton kOperationButtons[] = {
     {kCmdUnclose, "取消结清", "oil_card_unclose", nullptr, 0, "回单管理", false},
 };
 
-constexpr int kOperationCommands[] = {1977, 1622, 1455, 1506};
+constexpr int kOperationCommands[] = {kCmdInvalidateEntry, kCmdRebate, kCmdClose, kCmdUnclose};
 
 FleetMasterListShape OperationListShape()
 {

@@ -38,7 +38,18 @@ const FleetListButton kCardButtons[] = {
     {kCmdOilCardCancelLost, "取消挂失", "oil_card_unlost", nullptr, 0, "回单管理", false},
 };
 
-constexpr int kRowCommands[] = {1903, 1557, 1670, 1671, 1420, 1495, 1979, 1980, 1981, 1674, 1982, 1984};
+constexpr int kRowCommands[] = {kCmdDelete,
+                                kCmdCopyNew,
+                                kCmdDisable,
+                                kCmdEnable,
+                                kCmdOilCardRecharge,
+                                kCmdOilCardRefuel,
+                                kCmdOilCardIssue,
+                                kCmdOilCardTakeBack,
+                                kCmdOilCardReturn,
+                                kCmdOilCardCancelReturn,
+                                kCmdOilCardReportLost,
+                                kCmdOilCardCancelLost};
 
 FleetMasterListShape CardListShape()
 {

@@ -241,7 +241,7 @@ void CRZFleetVehicleMaintenanceOrderDlg::UpdateButtons()
                        editing && parts != nullptr && parts->GetSelectedItem() != 0 ? TRUE : FALSE);
         return;
     }
-    for (const int id : {1901, 1938, 1937, 1589, 1903})
+    for (const int id : {kCmdSave, kCmdModify, kCmdInvalidateForm, kCmdDeleteItem, kCmdDelete})
         EnableItemById(id, FALSE);
 }
 

@@ -54,9 +54,10 @@ void CRZFleetDispatchDlg::UpdateButtons()
     if (!isNew)
         EnableItemById(kCmdPrint, TRUE);
     if (m_record.GetValue("is_closed") == "1") {
-        for (const int id : {1900, 1557, 1902})
+        for (const int id : {kCmdNew, kCmdCopyNew, kCmdPrint})
             EnableItemById(id, TRUE);
-        for (const int id : {1903, 1901, 1938, 1905, 1937, 1909, 1504, 1470})
+        for (const int id : {kCmdDelete, kCmdSave, kCmdModify, kCmdCancel, kCmdInvalidateForm, kCmdTransfer,
+                             kCmdDirectTransport, kCmdSaveAndPrint})
             EnableItemById(id, FALSE);
         return;
     }
@@ -64,7 +65,7 @@ void CRZFleetDispatchDlg::UpdateButtons()
     if (!isNew && !ownOrder) {
         // Another department's order may be taken into edit mode; saving stays with its owner.
         EnableItemById(kCmdModify, editing ? FALSE : TRUE);
-        for (const int id : {1903, 1901, 1937})
+        for (const int id : {kCmdDelete, kCmdSave, kCmdInvalidateForm})
             EnableItemById(id, FALSE);
         EnableItemById(kCmdCancel, editing && unsaved ? TRUE : FALSE);
     } else if (isNew) {

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/fleet/operations/FleetDispatchListLayout.h"
 
@@ -42,7 +43,8 @@ void CRZFleetDispatchGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/) {}
 
 int CRZFleetDispatchGoodsMgSubDlg::OnCommandId(int code, int id)
 {
-    for (const int inert : {1900, 1977, 1903, 1576, 1446, 1447}) {
+    for (const int inert :
+         {kCmdNew, kCmdInvalidateEntry, kCmdDelete, kCmdEditRemarks, kCmdAddNote, kCmdViewNotes}) {
         if (id == inert)
             return 1;
     }

@@ -26,11 +26,16 @@ void RegisterDispatchMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "dispatch";
-        popup.items = {{MF_STRING, 32775, "查看", {}},     {MF_STRING, 32929, "审核", {}},
-                       {MF_STRING, 32930, "取消审核", {}}, {MF_STRING, 32778, "作废", {}},
-                       {MF_SEPARATOR, 0, "", {}},          {MF_STRING, 33211, "费用录入", {}},
-                       {MF_SEPARATOR, 0, "", {}},          {MF_STRING, 33022, "添加看板", {}},
-                       {MF_STRING, 33023, "查看看板", {}}, {MF_STRING, 33024, "看板管理", {}}};
+        popup.items = {{MF_STRING, kCmdMenuView, "查看", {}},
+                       {MF_STRING, kCmdMenuVerify, "审核", {}},
+                       {MF_STRING, kCmdMenuUnverify, "取消审核", {}},
+                       {MF_STRING, kCmdMenuInvalidate, "作废", {}},
+                       {MF_SEPARATOR, 0, "", {}},
+                       {MF_STRING, kCmdMenuFleetExpenses, "费用录入", {}},
+                       {MF_SEPARATOR, 0, "", {}},
+                       {MF_STRING, kCmdMenuAddNote, "添加看板", {}},
+                       {MF_STRING, kCmdMenuViewNotes, "查看看板", {}},
+                       {MF_STRING, kCmdMenuManageNotes, "看板管理", {}}};
         RegisterMenuResource(CRZFleetDispatchMgSubDlg::kContextMenu, {std::move(popup)});
     });
 }
@@ -164,10 +169,11 @@ bool CRZFleetDispatchMgSubDlg::BuildContextMenu(CMenu& menu)
     const auto enable = [&](UINT command, bool on) {
         (void)popup->EnableMenuItem(command, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
     };
-    enable(32775, current);
-    enable(32778, HasPermission("dispatch_invalid") && (state == "waiting" || state == "working"));
-    enable(32929, HasPermission("dispatch_verify") && current && state != "invalid" && !verified);
-    enable(32930, HasPermission("dispatch_unverify") && current && state != "invalid" && verified);
+    enable(kCmdMenuView, current);
+    enable(kCmdMenuInvalidate,
+           HasPermission("dispatch_invalid") && (state == "waiting" || state == "working"));
+    enable(kCmdMenuVerify, HasPermission("dispatch_verify") && current && state != "invalid" && !verified);
+    enable(kCmdMenuUnverify, HasPermission("dispatch_unverify") && current && state != "invalid" && verified);
     return true;
 }
 

@@ -29,7 +29,8 @@ const FleetListButton kStockButtons[] = {
 const FleetMasterListShape kStockShape = {CRZFleetTyreInventoryMgSubDlg::kList, "ui_table_tyre_info", "轮胎库存:",
                                         kStockBar, std::size(kStockBar), kStockButtons, std::size(kStockButtons)};
 
-constexpr int kStockCommands[] = {1432, 1433, 1518, 1478, 1484, 1977, 1903};
+constexpr int kStockCommands[] = {kCmdShelve,  kCmdTakeOffShelf,    kCmdTakeIntoStock, kCmdLoad,
+                                  kCmdSellOff, kCmdInvalidateEntry, kCmdDelete};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/tyres/RZFleetTyreUsedListSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
@@ -31,7 +32,8 @@ const FleetMasterListShape kUseShape = {CRZFleetTyreUsedListSubDlg::kList, "ui_t
                                       std::size(kUseBar), kUseButtons, std::size(kUseButtons)};
 
 // 取消外销 (1479) is not offered: the service has no path that cancels a sale.
-constexpr int kUseCommands[] = {1478, 1480, 1481, 1947, 1485, 1486};
+constexpr int kUseCommands[] = {kCmdLoad,   kCmdReplace,       kCmdScrap,
+                                kCmdRemove, kCmdCancelReplace, kCmdCancelScrap};
 
 } // namespace
 

@@ -1,15 +1,16 @@
 // Deleting records of the main list: the checked rows, else the selected row, after one
 // question; the delete reply; the offline deletion of waybills.
 
-#include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
 #include "platform/base/CodePage.h"
@@ -158,7 +159,7 @@ void CDialogSaving::OnDeleteItemsReply(CAPPParamItem* reply)
         m_dialog.m_editNew = 0;
         if (HasModifyButton()) {
             item_windows::Enable(*target, FALSE);
-            for (const int id : {1938, 1901, 1470})
+            for (const int id : {kCmdModify, kCmdSave, kCmdSaveAndPrint})
                 m_dialog.EnableItemById(id, FALSE);
         }
         target->ClearModified();

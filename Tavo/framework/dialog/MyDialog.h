@@ -367,7 +367,6 @@ class CMyDialog : public CDialog, public CItemOwner
     // and "shipping_order_id".
     virtual void RegisterDamage(int code, int id);
     void OpenRateEditor(int mode);
-    void PickStockGoodsForOut(int flag);
     // The commands of the dialog services (editors, layouts, lookups); -1 when the id is not one.
     int OnServiceCommand(int code, int id);
     void UploadRowPhotos();

@@ -11,7 +11,8 @@ namespace
 {
 
 // The standard buttons a locked record disables.
-constexpr int kLockedButtons[] = {1912, 1901, 1466, 1905, 1937, 1938, 1903, 1374, 1929, 1930};
+constexpr int kLockedButtons[] = {kCmdAdd,    kCmdSave,   kCmdSaveAndExit, kCmdCancel,  kCmdInvalidateForm,
+                                  kCmdModify, kCmdDelete, kCmdAdjustFees,  kCmdSendSms, kCmdAddPoint};
 
 } // namespace
 

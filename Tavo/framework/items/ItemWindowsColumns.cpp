@@ -352,7 +352,8 @@ int item_windows::AddListColumn(CControlItem& list, CMyListCtrl* grid, CControlI
     }
     column->m_item = columnItem;
     MakeCellEditor(*grid, item);
-    if ((grid->m_style & 0x20000000) != 0 && (item.fmt2 & 0x8000000) == 0 && column->m_filterItem == nullptr)
+    if ((grid->m_style & 0x20000000) != 0 && (item.fmt2 & kFmt2NoFilterCell) == 0 &&
+        column->m_filterItem == nullptr)
         MakeFilterItem(*grid, *column, item, list.owner);
     grid->SetColumnWidth(index, static_cast<int>(item.name_rc.Width() * scale));
     return index;

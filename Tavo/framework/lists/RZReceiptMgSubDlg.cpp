@@ -38,12 +38,24 @@ struct ActionCommands {
 };
 
 constexpr ActionCommands kReceiptCommands[] = {
-    {CRZReceiptMgSubDlg::kSign, {1923, 32914}, {1924, 32916}, 1, "您确认要进行批量【取消】回单【签收】吗？"},
-    {CRZReceiptMgSubDlg::kReceive, {1925, 32915}, {1926, 32917}, 2, "您确认要进行批量【取消】回单【收回】吗？"},
+    {CRZReceiptMgSubDlg::kSign,
+     {1923, kCmdMenuSignReceipt},
+     {1924, kCmdMenuUnsignReceipt},
+     1,
+     "您确认要进行批量【取消】回单【签收】吗？"},
+    {CRZReceiptMgSubDlg::kReceive,
+     {1925, kCmdMenuRecoverReceipt},
+     {1926, kCmdMenuCancelRecoverReceipt},
+     2,
+     "您确认要进行批量【取消】回单【收回】吗？"},
     {CRZReceiptMgSubDlg::kReturn, {1927, 0}, {1928, 0}, 3, "您确认要进行批量【取消】回单【返厂】吗？"},
     {CRZReceiptMgSubDlg::kSend, {1458, 0}, {1459, 0}, 4, "您确认要进行批量【取消】回单【发出】吗？"},
     {CRZReceiptMgSubDlg::kSignSend, {1386, 0}, {1387, 0}, 5, "您确认要进行批量【取消】回单【发出】吗？"},
-    {CRZReceiptMgSubDlg::kHandIn, {1364, 33114}, {1365, 33115}, 7, "您确认要进行批量【取消】回单【交回】吗？"},
+    {CRZReceiptMgSubDlg::kHandIn,
+     {1364, kCmdMenuHandInReceipt},
+     {1365, kCmdMenuCancelHandInReceipt},
+     7,
+     "您确认要进行批量【取消】回单【交回】吗？"},
 };
 
 // The paths of one action: do and cancel per receipt kind; the distribution-centre sign paths.
@@ -133,19 +145,28 @@ void RegisterReceiptMenus()
         MenuResourceItem rows;
         rows.flags = MF_POPUP;
         rows.text = "回单管理";
-        rows.items = {{MF_STRING, 32775, "查看", {}},        {MF_STRING, 33066, "查看跟踪信息", {}},
-                      {MF_STRING, 32913, "回单上传", {}},    separator,
-                      {MF_STRING, 33022, "添加看板", {}},    {MF_STRING, 33023, "查看看板", {}},
-                      separator,                           {MF_STRING, 32923, "客户自提", {}},
-                      {MF_STRING, 32924, "取消自提", {}},    {MF_STRING, 32925, "自提信息", {}},
-                      separator,                           {MF_STRING, 33128, "回单交回", {}},
-                      {MF_STRING, 33129, "取消交回", {}},    separator,
-                      {MF_STRING, 32792, "代收运费核销", {}}, {MF_STRING, 33127, "代收货款核销", {}}};
+        rows.items = {{MF_STRING, kCmdMenuView, "查看", {}},
+                      {MF_STRING, kCmdMenuTrackingPage, "查看跟踪信息", {}},
+                      {MF_STRING, kCmdMenuUploadPicture, "回单上传", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuAddNote, "添加看板", {}},
+                      {MF_STRING, kCmdMenuViewNotes, "查看看板", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuCustomerPickUp, "客户自提", {}},
+                      {MF_STRING, kCmdMenuCancelCustomerPickUp, "取消自提", {}},
+                      {MF_STRING, kCmdMenuPickUpInfo, "自提信息", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuRowHandInReceipt, "回单交回", {}},
+                      {MF_STRING, kCmdMenuRowCancelHandInReceipt, "取消交回", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuStatementCollectFreight, "代收运费核销", {}},
+                      {MF_STRING, kCmdMenuListWriteOffCollectionFee, "代收货款核销", {}}};
         RegisterMenuResource(CRZReceiptMgSubDlg::kRowMenu, {std::move(rows)});
         MenuResourceItem upload;
         upload.flags = MF_POPUP;
         upload.text = "回单上传";
-        upload.items = {{MF_STRING, 33163, "上传回单", {}}, {MF_STRING, 33164, "批量上传", {}}};
+        upload.items = {{MF_STRING, kCmdMenuUploadReceipt, "上传回单", {}},
+                        {MF_STRING, kCmdMenuBatchUpload, "批量上传", {}}};
         RegisterMenuResource(CRZReceiptMgSubDlg::kUploadMenu, {std::move(upload)});
     });
 }
@@ -709,11 +730,11 @@ bool CRZReceiptMgSubDlg::BuildRowMenu(CMenu& menu)
     const auto set = [popup](UINT id, bool enabled) {
         popup->EnableMenuItem(id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
     };
-    set(32923, HasPermission("rz_customer_take") && state == "waiting");
-    set(32924, HasPermission("rz_customer_untake") && selfPick == "1");
-    set(32925, selfPick == "1");
-    set(33128, HasPermission("receipt_handed") && state == "signed");
-    set(33129, HasPermission("receipt_unhanded") && state == "handin");
+    set(kCmdMenuCustomerPickUp, HasPermission("rz_customer_take") && state == "waiting");
+    set(kCmdMenuCancelCustomerPickUp, HasPermission("rz_customer_untake") && selfPick == "1");
+    set(kCmdMenuPickUpInfo, selfPick == "1");
+    set(kCmdMenuRowHandInReceipt, HasPermission("receipt_handed") && state == "signed");
+    set(kCmdMenuRowCancelHandInReceipt, HasPermission("receipt_unhanded") && state == "handin");
     if (m_dcMode != 0) {
         SetupCloseMenu(m_tableName, popup, kCmdMenuStatementCollectFreight, 0, 0, record, "collect", false);
         SetupCloseMenu(m_tableName, popup, kCmdMenuListWriteOffCollectionFee, 0, 0, record, "collection",

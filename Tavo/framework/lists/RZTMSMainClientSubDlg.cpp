@@ -17,12 +17,12 @@
 #include <cstdlib>
 
 BEGIN_MESSAGE_MAP(CRZTMSMainClientSubDlg, CRZMainClientSubDlg)
-ON_COMMAND(32821, OnCloseCollectFreight)
-ON_COMMAND(32794, OnUncloseCollectFreight)
-ON_COMMAND(33146, OnCloseCollectionFee)
-ON_COMMAND(33147, OnUncloseCollectionFee)
-ON_COMMAND(32792, OnVerifyCollectFreight)
-ON_COMMAND(33127, OnVerifyCollectionFee)
+ON_COMMAND(kCmdMenuSettleCollectFreight, OnCloseCollectFreight)
+ON_COMMAND(kCmdMenuUnsettleCollectFreight, OnUncloseCollectFreight)
+ON_COMMAND(kCmdMenuListSettleCollectionFee, OnCloseCollectionFee)
+ON_COMMAND(kCmdMenuListUnsettleCollectionFee, OnUncloseCollectionFee)
+ON_COMMAND(kCmdMenuStatementCollectFreight, OnVerifyCollectFreight)
+ON_COMMAND(kCmdMenuListWriteOffCollectionFee, OnVerifyCollectionFee)
 END_MESSAGE_MAP()
 
 namespace
@@ -116,8 +116,9 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
     int rows = 0, invalid = 0, working = 0, arrived = 0, tos = 0, closed = 0, verified = 0;
     const CRZTable* current = GetCurrentRecord(list);
     if (grid->GetCheckedCount() < 1 && !current) {
-        for (const int id :
-             {1977, 1903, 1909, 1605, 1813, 1815, 1838, 1839, 1910, 1548, 1544, 1617, 1618, 1384})
+        for (const int id : {kCmdInvalidateEntry, kCmdDelete, kCmdTransfer, kCmdSecondTransfer, kCmdOutsource,
+                             kCmdSelfOperate, kCmdSecondOutsource, kCmdSecondSelfOperate, kCmdTrack,
+                             kCmdVerify, kCmdUnverify, kCmdAccept, kCmdUnaccept, kCmdReject})
             EnableItemById(id, FALSE);
     } else if (grid->GetCheckedCount() < 1) {
         // The single-row buttons follow the current row only.
@@ -130,9 +131,9 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
         EnableItemById(kCmdInvalidateEntry,
                        IsFlagOn(*current, "need_pickup") ? state == "waiting_pickup" : waiting);
         EnableItemById(kCmdDelete, state == "invalid");
-        for (const int id : {1909, 1813, 1815})
+        for (const int id : {kCmdTransfer, kCmdOutsource, kCmdSelfOperate})
             EnableItemById(id, waiting);
-        for (const int id : {1605, 1838, 1839, 1910})
+        for (const int id : {kCmdSecondTransfer, kCmdSecondOutsource, kCmdSecondSelfOperate, kCmdTrack})
             EnableItemById(id, TRUE);
         working = state == "working";
         arrived = state == "arrived";
@@ -161,7 +162,7 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
     current = GetCurrentRecord(list);
     EnableItemById(kCmdAddNote, current != nullptr);
     EnableItemById(kCmdViewNotes, current != nullptr);
-    for (const int id : {1989, 1602, 1603, 1601})
+    for (const int id : {kCmdPickUp, kCmdSecondPickUp, kCmdDeliver, kCmdSecondDelivery})
         EnableItemById(id, TRUE);
     EnableItemById(kCmdConfirmArrival, working > 0);
     EnableItemById(kCmdCancelArrival, arrived > 0);

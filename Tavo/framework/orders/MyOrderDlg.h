@@ -119,6 +119,9 @@ class CMyOrderDlg : public CMyDialog
     virtual void SumGoodsQuantities(BOOL totalsMode, BOOL receivableMode);
     // The goods list's column sums into the same-named form fields, then the tax hook.
     virtual void UpdateTotalsFromList();
+    // Goods picked in the warehouse picker (flag 1: stock rows for a sale, 0: the customer's goods
+    // to come in) added to the goods list; a goods and batch already listed takes the amounts.
+    void PickStockGoodsForOut(int flag);
     // A chosen package's descriptive fields, and its per-case quantities times "cases".
     void FillPackageFromRecord(const CRZTable* record);
     void FillPackageQuantities(const CRZTable* record);

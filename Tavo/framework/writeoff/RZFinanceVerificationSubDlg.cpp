@@ -20,7 +20,10 @@
 namespace
 {
 
-constexpr UINT kDocumentCommands[] = {32828, 32829, 33076, 33077, 33078, 33079, 33160};
+constexpr UINT kDocumentCommands[] = {kCmdMenuWriteOffClosed,         kCmdMenuWriteOffUnclosed,
+                                      kCmdMenuCloseDeposit,           kCmdMenuUncloseDeposit,
+                                      kCmdMenuCloseConsumableDeposit, kCmdMenuUncloseConsumableDeposit,
+                                      kCmdMenuWriteOffRecords};
 
 } // namespace
 

@@ -15,6 +15,7 @@ inline constexpr unsigned kAlignBottom = 0x1000000;
 inline constexpr unsigned kAlignRequired = 0x400000; // value: a field that may not stay empty
 inline constexpr unsigned kAlignItalic = 0x200000;
 inline constexpr unsigned kAlignComboOptions = 0x100000; // caption: two options of a combo box
+inline constexpr unsigned kAlignSuperscripts = 0x100000; // list value: a unit's digits drawn raised (m3)
 inline constexpr unsigned kAlignUnderline = 0x40000;     // value
 inline constexpr unsigned kAlignRawValue = 0x20000;      // caption: the printed text depends on the value
 inline constexpr unsigned kAlignByContent = 0x10000;     // caption: the caption depends on the content
@@ -60,3 +61,8 @@ inline constexpr unsigned kFmtTitleNoFill = 0x80000000;  // title bar: no backgr
 inline constexpr unsigned kLayoutOverlay = 0x400000;   // 套打: the data printed onto a preprinted form
 inline constexpr unsigned kLayoutLandscape = 0x800000; // "orientation" "landscape"
 inline constexpr unsigned kLayoutPaging = 0x1000000;   // the lines run over several pages
+
+// ---- fmt2 of a list column (its filter cell takes them over) ----
+inline constexpr unsigned kFmt2ScanColumn = 0x20;        // Enter in its filter cell checks the scanned row
+inline constexpr unsigned kFmt2NoTextFilter = 0x80000;   // its filter cell does not narrow the rows by text
+inline constexpr unsigned kFmt2NoFilterCell = 0x8000000; // the filter row leaves the column without a cell

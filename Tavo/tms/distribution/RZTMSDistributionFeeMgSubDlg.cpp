@@ -59,11 +59,11 @@ void RegisterDistributionFeeMenu()
         MenuResourceItem rows;
         rows.flags = MF_POPUP;
         rows.text = "分流费管理";
-        rows.items = {{MF_STRING, 32884, "大车送货", {}},
-                      {MF_STRING, 33091, "取消大车送货", {}},
+        rows.items = {{MF_STRING, kCmdMenuSetDirectDelivery, "大车送货", {}},
+                      {MF_STRING, kCmdMenuCancelDirectDelivery, "取消大车送货", {}},
                       {MF_SEPARATOR, 0, "", {}},
-                      {MF_STRING, 32929, "审核", {}},
-                      {MF_STRING, 32930, "取消审核", {}}};
+                      {MF_STRING, kCmdMenuVerify, "审核", {}},
+                      {MF_STRING, kCmdMenuUnverify, "取消审核", {}}};
         RegisterMenuResource(CRZTMSDistributionFeeMgSubDlg::kRowMenu, {std::move(rows)});
     });
 }
@@ -204,10 +204,10 @@ bool CRZTMSDistributionFeeMgSubDlg::BuildRowMenu(CMenu& menu)
     const bool direct = row != nullptr && row->GetValue("is_direct") == "1";
     const bool directRight = HasPermission("rz_distribution_direct_set");
     const auto set = [popup](UINT id, bool on) { EnableMenuItem(popup, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED)); };
-    set(32929, row != nullptr && !verified);
-    set(32930, row != nullptr && verified);
-    set(32884, directRight && row != nullptr && !direct);
-    set(33091, directRight && row != nullptr && direct);
+    set(kCmdMenuVerify, row != nullptr && !verified);
+    set(kCmdMenuUnverify, row != nullptr && verified);
+    set(kCmdMenuSetDirectDelivery, directRight && row != nullptr && !direct);
+    set(kCmdMenuCancelDirectDelivery, directRight && row != nullptr && direct);
     return true;
 }
 

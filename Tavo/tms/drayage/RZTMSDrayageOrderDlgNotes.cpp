@@ -216,8 +216,8 @@ class NoteBuilder
         if (m_paper)
             return;
         const int ls = LS();
-        Place({"statement_number", nullptr, "edit", nullptr, 0x200}, x, m_g.T + m_g.R, ls, (m_g.W - 44) / 5 - ls,
-              true);
+        Place({"statement_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, m_g.T + m_g.R, ls,
+              (m_g.W - 44) / 5 - ls, true);
     }
 
     CControlItem* SharedTypeField(int x, int y, const char* caption, COLORREF captionColor)
@@ -307,7 +307,7 @@ class NoteBuilder
                                    m_g.LW1 + m_g.VW1 + DrayageFontWidening(30, 60, 80), false, &x);
         time->default_value = now;
         time->valuealign = kAlignLeft;
-        Place({"batch_number", nullptr, "edit", nullptr, 0x200}, x, y, m_g.LW1, m_g.VW1, true, &x)
+        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_g.LW1, m_g.VW1, true, &x)
             ->valuealign = kAlignLeft;
         if (!m_paper) {
             SharedTypeField(x, y, "提运费分摊:", 0xFFFFFFFF);
@@ -317,7 +317,7 @@ class NoteBuilder
             station->default_value = DepartmentName();
             station->text_color = kPaletteRedText;
             station->valuealign = kAlignLeft;
-            Place({"vehicle_source", nullptr, "combo", nullptr, 0x200}, x, y, 70, 70, true, &x);
+            Place({"vehicle_source", nullptr, "combo", nullptr, kFmtReadOnly}, x, y, 70, 70, true, &x);
         }
         Place({"number", nullptr, "edit", nullptr, 0}, m_g.W - m_g.X0 - m_g.LW1 - m_g.VW1, y, m_g.LW1,
               m_g.VW1, true)
@@ -414,13 +414,13 @@ class NoteBuilder
                                    m_g.LW1 + m_g.VW1 + DrayageFontWidening(20, 30, 50), true, &x);
         time->default_value = now;
         time->valuealign = kAlignLeft;
-        Place({"batch_number", nullptr, "edit", nullptr, 0x200}, x, y, m_g.LW1, m_g.VW1, true, &x)
+        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_g.LW1, m_g.VW1, true, &x)
             ->valuealign = kAlignLeft;
         if (!m_paper) {
             SharedTypeField(x, y, "送货费分摊:", kPaletteMutedCaption);
             x += m_g.LW1 + 20 + m_g.VW1;
             StationFields(x, y, 40, 100, false);
-            Place({"vehicle_source", nullptr, "combo", nullptr, 0x200}, x, y, 70, 70, true, &x);
+            Place({"vehicle_source", nullptr, "combo", nullptr, kFmtReadOnly}, x, y, 70, 70, true, &x);
         }
         Place({"number", nullptr, "edit", nullptr, 0}, x, y, m_paper ? 110 : 40, m_paper ? 248 : 100, true)
             ->valuealign = kAlignRight;
@@ -477,12 +477,12 @@ class NoteBuilder
         HiddenState();
         const int y = m_g.T + 3 * m_g.R;
         x = m_g.X0;
-        Place({"batch_number", nullptr, "edit", nullptr, 0x200}, x, y, m_g.LW1, m_g.VW1, true, &x)
+        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_g.LW1, m_g.VW1, true, &x)
             ->valuealign = kAlignLeft;
         SharedTypeField(x, y, "送货费分摊:", kPaletteMutedCaption);
         x += m_g.LW1 + 20 + m_g.VW1;
         StationFields(x, y, 50, 100, true);
-        Place({"vehicle_source", nullptr, "combo", nullptr, 0x200}, x, y, 70, 70, true, &x);
+        Place({"vehicle_source", nullptr, "combo", nullptr, kFmtReadOnly}, x, y, 70, 70, true, &x);
         Place({"number", nullptr, "edit", nullptr, 0}, m_g.W - m_g.X0 - 150, y, 50, 100, true)->valuealign =
             kAlignRight;
 

@@ -178,7 +178,7 @@ class RoundNoteBuilder
     void StatementNumber(int x)
     {
         const int ls = m_dlg.FitLabelWidth((m_W - 44) / 15);
-        Place({"statement_number", nullptr, "edit", 0x200}, x, kT + kR, ls, (m_W - 44) / 5 - ls, true);
+        Place({"statement_number", nullptr, "edit", kFmtReadOnly}, x, kT + kR, ls, (m_W - 44) / 5 - ls, true);
     }
 
     void HeadItems()
@@ -224,10 +224,11 @@ class RoundNoteBuilder
                                    kLW1 + kVW1 + RoundTimeWidening(), !m_pickup, &x);
         time->default_value = FormatDateTimeOffset(0).c_str();
         time->valuealign = kAlignLeft;
-        Place({"b_number", nullptr, "edit", 0x200}, x, y, kLW1, kVW1, true, &x)->valuealign = kAlignLeft;
+        Place({"b_number", nullptr, "edit", kFmtReadOnly}, x, y, kLW1, kVW1, true, &x)->valuealign =
+            kAlignLeft;
         SharedType(x, y);
         x += kLW1 + 20 + kVW1;
-        Place({"v_source", nullptr, "combo", 0x200}, x, y, kLW1, kVW1 - 30, true, &x);
+        Place({"v_source", nullptr, "combo", kFmtReadOnly}, x, y, kLW1, kVW1 - 30, true, &x);
         Place({"t_number", nullptr, "edit", 0}, m_W - kX0 - kLW1 - kVW1, y, kLW1, kVW1, true)->valuealign =
             kAlignRight;
     }

@@ -201,7 +201,7 @@ void CRZTMSSmartDispatchSubDlg::UpdateButtons()
     CRZTMSSmartDispatchLoadingGoodsSubDlg* goods = m_infoPane.GoodsPane();
     EnableItemById(kCmdRemove, goods != nullptr && goods->HasSelectedGoods() != 0 ? TRUE : FALSE);
     EnableItemById(kCmdRemoveAll, goods != nullptr && goods->GetGoodsCount() > 0 ? TRUE : FALSE);
-    for (int id : {1913, 1475, 1908})
+    for (int id : {kCmdRefresh, kCmdPickVehicles, kCmdLessThanTruckload})
         EnableItemById(id, TRUE);
 }
 

@@ -3,6 +3,7 @@
 // states of its buttons.
 
 #include "Tavo/tms/ltldirect/RZTMSTransportOrderLTLDirectDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -252,8 +253,8 @@ void CRZTMSTransportOrderLTLDirectDlg::UpdateButtons()
     const bool locked = m_record.GetValue("is_verified") == "1" || m_record.GetValue("is_closed") == "1" ||
                         m_record.GetValue("is_invalid") == "1" || state == "invalid";
     if (locked) {
-        for (const int button :
-             {static_cast<int>(kCmdAdd), static_cast<int>(kCmdReturnCargo), 1901, 1937, 1938, 1903})
+        for (const int button : {static_cast<int>(kCmdAdd), static_cast<int>(kCmdReturnCargo), kCmdSave,
+                                 kCmdInvalidateForm, kCmdModify, kCmdDelete})
             EnableItemById(button, FALSE);
         return;
     }

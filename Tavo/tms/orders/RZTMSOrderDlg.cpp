@@ -155,9 +155,10 @@ void CRZTMSOrderDlg::UpdateButtons()
     const bool locked = m_record.GetValue("is_closed") == "1" || m_record.GetValue("is_verified") == "1";
     const CString account = theSession != nullptr ? theSession->accountType : CString();
     if (account != "company" && locked) {
-        for (const int id : {1557, 1900, 1902})
+        for (const int id : {kCmdCopyNew, kCmdNew, kCmdPrint})
             enable(id, true);
-        for (const int id : {1903, 1901, 1938, 1905, 1937, 1909, 1504, 1470})
+        for (const int id : {kCmdDelete, kCmdSave, kCmdModify, kCmdCancel, kCmdInvalidateForm, kCmdTransfer,
+                             kCmdDirectTransport, kCmdSaveAndPrint})
             enable(id, false);
         return;
     }

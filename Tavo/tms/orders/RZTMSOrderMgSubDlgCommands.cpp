@@ -36,16 +36,26 @@ void RegisterOrderMenu()
         MenuResourceItem rows;
         rows.flags = MF_POPUP;
         rows.text = "ORDER";
-        rows.items = {OrderMenuEntry(32775, "查看"),     separator,
-                      OrderMenuEntry(32920, "受理"),     OrderMenuEntry(32921, "取消受理"),
-                      OrderMenuEntry(32922, "拒绝"),     OrderMenuEntry(32927, "完成"),
-                      OrderMenuEntry(32928, "取消完成"), OrderMenuEntry(32929, "审核"),
-                      OrderMenuEntry(32930, "取消审核"), separator,
-                      OrderMenuEntry(32931, "转运单"),   separator,
-                      OrderMenuEntry(32932, "入库"),     OrderMenuEntry(32933, "出库"),
-                      separator,                         OrderMenuEntry(33075, "添加收入"),
-                      OrderMenuEntry(32935, "添加支出"), separator,
-                      OrderMenuEntry(32778, "作废"),     OrderMenuEntry(32934, "删除")};
+        rows.items = {OrderMenuEntry(kCmdMenuView, "查看"),
+                      separator,
+                      OrderMenuEntry(kCmdMenuAccept, "受理"),
+                      OrderMenuEntry(kCmdMenuUnaccept, "取消受理"),
+                      OrderMenuEntry(kCmdMenuReject, "拒绝"),
+                      OrderMenuEntry(kCmdMenuDone, "完成"),
+                      OrderMenuEntry(kCmdMenuUndone, "取消完成"),
+                      OrderMenuEntry(kCmdMenuVerify, "审核"),
+                      OrderMenuEntry(kCmdMenuUnverify, "取消审核"),
+                      separator,
+                      OrderMenuEntry(kCmdMenuConvertOrders, "转运单"),
+                      separator,
+                      OrderMenuEntry(kCmdMenuStockIn, "入库"),
+                      OrderMenuEntry(kCmdMenuStockOut, "出库"),
+                      separator,
+                      OrderMenuEntry(kCmdMenuAddIncome, "添加收入"),
+                      OrderMenuEntry(kCmdMenuAddExpense, "添加支出"),
+                      separator,
+                      OrderMenuEntry(kCmdMenuInvalidate, "作废"),
+                      OrderMenuEntry(kCmdMenuDeleteOrder, "删除")};
         RegisterMenuResource(CRZTMSOrderMgSubDlg::kOrderMenu, {std::move(rows)});
     });
 }
@@ -193,7 +203,7 @@ bool CRZTMSOrderMgSubDlg::BuildContextMenu(CMenu& menu)
         const char* right;
         bool enabled;
     } entries[] = {
-        {32775, nullptr, true},
+        {kCmdMenuView, nullptr, true},
         {kCmdMenuAccept, "rz_order_accept", c.waitingAccept > 0},
         {kCmdMenuUnaccept, "rz_order_unaccept", c.accepted > 0},
         {kCmdMenuReject, "rz_order_reject", c.waitingAccept > 0},
@@ -205,7 +215,7 @@ bool CRZTMSOrderMgSubDlg::BuildContextMenu(CMenu& menu)
         {kCmdMenuStockIn, "rz_order_inwarehouse", CheckStockIn()},
         {kCmdMenuStockOut, "rz_order_outwarehouse",
          current != nullptr && current->GetValue("order_type") == "sales" && AcceptedOrDoing(*current)},
-        {33075, nullptr, feeRow},
+        {kCmdMenuAddIncome, nullptr, feeRow},
         {kCmdMenuAddExpense, "rz_order_expense_new", feeRow},
         {kCmdMenuInvalidate, "rz_order_invalid", c.rejected > c.invalid},
         {kCmdMenuDeleteOrder, "rz_order_delete", c.invalid > 0},

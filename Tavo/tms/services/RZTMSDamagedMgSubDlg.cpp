@@ -66,13 +66,14 @@ struct DamagedUndo {
 };
 
 constexpr DamagedUndo kDamagedUndos[] = {
-    {1440, 33235, "repair", "/api/unrepairRZDamaged", "取消修复"},
-    {1442, 33074, "back", "/api/unbackRZDamaged", "取消返厂"},
-    {1444, 33237, "claim", "/api/unclaimRZDamaged", "取消理赔"},
+    {1440, kCmdMenuCancelRepair, "repair", "/api/unrepairRZDamaged", "取消修复"},
+    {1442, kCmdMenuCancelReturn, "back", "/api/unbackRZDamaged", "取消返厂"},
+    {1444, kCmdMenuCancelClaim, "claim", "/api/unclaimRZDamaged", "取消理赔"},
 };
 
 // The processing commands (toolbar and menu ids) with the dialog's mode.
-constexpr int kDamagedProcesses[][3] = {{1439, 33234, 1}, {1441, 33073, 2}, {1443, 33236, 3}};
+constexpr int kDamagedProcesses[][3] = {
+    {1439, kCmdMenuRepair, 1}, {1441, kCmdMenuReturnToFactory, 2}, {1443, kCmdMenuClaim, 3}};
 
 constexpr const char* kDamagedTailColumns[] = {
     "order_number",     "order_type",       "origin_station",  "dest_station",     "goods_name",
@@ -88,11 +89,16 @@ void RegisterDamagedMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "damaged";
-        popup.items = {{MF_STRING, 32929, "审核", {}},     {MF_STRING, 32930, "取消审核", {}},
-                       {MF_STRING, 33234, "修复", {}},     {MF_STRING, 33235, "取消修复", {}},
-                       {MF_STRING, 33073, "返厂", {}},     {MF_STRING, 33074, "取消返厂", {}},
-                       {MF_STRING, 33236, "理赔", {}},     {MF_STRING, 33237, "取消理赔", {}},
-                       {MF_SEPARATOR, 0, "", {}},          {MF_STRING, 33171, "上传照片", {}}};
+        popup.items = {{MF_STRING, kCmdMenuVerify, "审核", {}},
+                       {MF_STRING, kCmdMenuUnverify, "取消审核", {}},
+                       {MF_STRING, kCmdMenuRepair, "修复", {}},
+                       {MF_STRING, kCmdMenuCancelRepair, "取消修复", {}},
+                       {MF_STRING, kCmdMenuReturnToFactory, "返厂", {}},
+                       {MF_STRING, kCmdMenuCancelReturn, "取消返厂", {}},
+                       {MF_STRING, kCmdMenuClaim, "理赔", {}},
+                       {MF_STRING, kCmdMenuCancelClaim, "取消理赔", {}},
+                       {MF_SEPARATOR, 0, "", {}},
+                       {MF_STRING, kCmdMenuUploadPhotos, "上传照片", {}}};
         RegisterMenuResource(CRZTMSDamagedMgSubDlg::kContextMenu, {std::move(popup)});
     });
 }

@@ -35,10 +35,10 @@ void RegisterSummaryExportMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "export";
-        popup.items = {{MF_STRING, 32892, "从后台导出", {}},
+        popup.items = {{MF_STRING, kCmdMenuServerExport, "从后台导出", {}},
                        {MF_STRING, static_cast<UINT>(kCmdMenuSummaryLineExport), "MR后台导出", {}},
                        {MF_SEPARATOR, 0, "", {}},
-                       {MF_STRING, 32893, "导出当前页", {}}};
+                       {MF_STRING, kCmdMenuExportPage, "导出当前页", {}}};
         RegisterMenuResource(kCmdSummaryExportMenu, {popup});
     });
 }

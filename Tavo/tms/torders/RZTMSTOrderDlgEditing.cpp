@@ -2,6 +2,7 @@
 // or copied order, the goods lines (appended, checked, priced, deleted and carried into the
 // save), and what a successful save leaves behind in the local histories.
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -89,9 +90,10 @@ void CRZTMSTOrderDlg::UpdateButtons()
     const bool closed = m_record.GetValue("is_closed") == "1";
     const bool company = DialogEnvironment().GetUserType() == "company";
     if ((verified || closed) && !company) {
-        for (const int id : {1557, 1900, 1902})
+        for (const int id : {kCmdCopyNew, kCmdNew, kCmdPrint})
             enable(id, true);
-        for (const int id : {1903, 1901, 1938, 1905, 1937, 1909, 1504, 1470})
+        for (const int id : {kCmdDelete, kCmdSave, kCmdModify, kCmdCancel, kCmdInvalidateForm, kCmdTransfer,
+                             kCmdDirectTransport, kCmdSaveAndPrint})
             enable(id, false);
         return;
     }

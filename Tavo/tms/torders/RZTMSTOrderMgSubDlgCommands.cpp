@@ -37,15 +37,30 @@ void RegisterTOrderRowMenu()
         rows.flags = MF_POPUP;
         rows.text = "T_ORDER";
         // 查看支出 has no action on this page yet, so it is not offered.
-        rows.items = {TOrderMenuEntry(32775, "查看"),     TOrderMenuEntry(33066, "查看跟踪信息"), TOrderMenuEntry(32778, "作废"),
-                      TOrderMenuEntry(32791, "恢复"),     TOrderMenuEntry(32920, "接收"),       TOrderMenuEntry(32927, "完成"),
-                      TOrderMenuEntry(32928, "取消完成"), TOrderMenuEntry(32929, "审核"),       TOrderMenuEntry(32930, "取消审核"),
-                      separator,               TOrderMenuEntry(33022, "添加看板"),   TOrderMenuEntry(33023, "查看看板"),
-                      TOrderMenuEntry(32780, "设置标记"), TOrderMenuEntry(32782, "取消标记"),   TOrderMenuEntry(33029, "添加差异"),
-                      separator,               TOrderMenuEntry(33025, "提货"),       TOrderMenuEntry(32951, "送货"),
-                      TOrderMenuEntry(33094, "派单"),     TOrderMenuEntry(1605, "发包"),
-                      separator,                 TOrderMenuEntry(32935, "添加支出"),
-                      separator,               TOrderMenuEntry(33084, "备注维护")};
+        rows.items = {TOrderMenuEntry(kCmdMenuView, "查看"),
+                      TOrderMenuEntry(kCmdMenuTrackingPage, "查看跟踪信息"),
+                      TOrderMenuEntry(kCmdMenuInvalidate, "作废"),
+                      TOrderMenuEntry(kCmdMenuRestoreRecord, "恢复"),
+                      TOrderMenuEntry(kCmdMenuReceive, "接收"),
+                      TOrderMenuEntry(kCmdMenuDone, "完成"),
+                      TOrderMenuEntry(kCmdMenuUndone, "取消完成"),
+                      TOrderMenuEntry(kCmdMenuVerify, "审核"),
+                      TOrderMenuEntry(kCmdMenuUnverify, "取消审核"),
+                      separator,
+                      TOrderMenuEntry(kCmdMenuAddNote, "添加看板"),
+                      TOrderMenuEntry(kCmdMenuViewNotes, "查看看板"),
+                      TOrderMenuEntry(kCmdMenuSetMark, "设置标记"),
+                      TOrderMenuEntry(kCmdMenuClearMark, "取消标记"),
+                      TOrderMenuEntry(kCmdMenuDifference, "添加差异"),
+                      separator,
+                      TOrderMenuEntry(kCmdMenuPickUp, "提货"),
+                      TOrderMenuEntry(kCmdMenuDeliver, "送货"),
+                      TOrderMenuEntry(kCmdMenuDispatch, "派单"),
+                      TOrderMenuEntry(1605, "发包"),
+                      separator,
+                      TOrderMenuEntry(kCmdMenuAddExpense, "添加支出"),
+                      separator,
+                      TOrderMenuEntry(kCmdMenuEditRemarks, "备注维护")};
         RegisterMenuResource(kCmdRowMenu, {std::move(rows)});
     });
 }
@@ -192,7 +207,7 @@ void CRZTMSTOrderMgSubDlg::UpdateButtons()
         enable(1518, type == "purchase" && warehouse == "si");
         enable(1541, type == "sales" && warehouse == "so");
     } else {
-        for (const int id : {1450, 1903, 1518, 1541})
+        for (const int id : {kCmdInvalidate, kCmdDelete, kCmdTakeIntoStock, kCmdTakeOutOfStock})
             enable(id, false);
     }
     enable(1384, rejects > 0);
@@ -251,12 +266,12 @@ bool CRZTMSTOrderMgSubDlg::BuildContextMenu(CMenu& menu)
         else
             SetTOrderMenuItem(popup, entry.id, entry.enabled);
     }
-    SetTOrderMenuItem(popup, 32920, HasPermission("rz_t_order_accept") && r >= 1);
-    SetTOrderMenuItem(popup, 32935, HasPermission("rz_t_order_expense_new"));
+    SetTOrderMenuItem(popup, kCmdMenuReceive, HasPermission("rz_t_order_accept") && r >= 1);
+    SetTOrderMenuItem(popup, kCmdMenuAddExpense, HasPermission("rz_t_order_expense_new"));
     // The legs follow the current row only.
-    SetTOrderMenuItem(popup, 33025, current != nullptr && TOrderLegIs(*current, "p_state", "pd"));
-    SetTOrderMenuItem(popup, 33094, current != nullptr && TOrderLegIs(*current, "m_state", "av"));
-    SetTOrderMenuItem(popup, 32951, current != nullptr && TOrderLegIs(*current, "d_state", "dd"));
+    SetTOrderMenuItem(popup, kCmdMenuPickUp, current != nullptr && TOrderLegIs(*current, "p_state", "pd"));
+    SetTOrderMenuItem(popup, kCmdMenuDispatch, current != nullptr && TOrderLegIs(*current, "m_state", "av"));
+    SetTOrderMenuItem(popup, kCmdMenuDeliver, current != nullptr && TOrderLegIs(*current, "d_state", "dd"));
     return true;
 }
 

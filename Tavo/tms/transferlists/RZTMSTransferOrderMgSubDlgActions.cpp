@@ -38,28 +38,47 @@ void RegisterTransferMenus()
         MenuResourceItem rows;
         rows.flags = MF_POPUP;
         rows.text = "中转记录";
-        rows.items = {{MF_STRING, 32801, "作废", {}},          {MF_STRING, 32803, "删除", {}},
-                      separator,                              {MF_STRING, 32793, "运输跟踪", {}},
-                      {MF_STRING, 32795, "到货确认", {}},      {MF_STRING, 32797, "取消到货", {}},
-                      separator,                              {MF_STRING, 32914, "回单签收", {}},
-                      {MF_STRING, 32916, "取消签收", {}},      {MF_STRING, 33114, "回单交回", {}},
-                      {MF_STRING, 33115, "取消交回", {}},      {MF_STRING, 32915, "回单收回", {}},
-                      {MF_STRING, 32917, "取消收回", {}},      separator,
-                      {MF_STRING, 32816, "到付核销", {}},      {MF_STRING, 32800, "到付结清", {}},
-                      {MF_STRING, 32988, "取消到付结清", {}},  {MF_STRING, 32792, "代收运费核销", {}},
-                      {MF_STRING, 32821, "代收运费结清", {}},  {MF_STRING, 32794, "取消代收运费结清", {}},
-                      {MF_STRING, 33127, "代收货款核销", {}},  {MF_STRING, 33146, "代收货款结清", {}},
-                      {MF_STRING, 33147, "取消代收货款结清", {}}, {MF_STRING, 32815, "回付核销", {}},
-                      {MF_STRING, 32798, "回付结清", {}},      {MF_STRING, 32989, "取消回付结清", {}},
-                      separator,                              {MF_STRING, 33181, "清除接口错误", {}},
-                      {MF_STRING, 33274, "查看运单", {}}};
+        rows.items = {{MF_STRING, kCmdMenuInvalidateRecord, "作废", {}},
+                      {MF_STRING, kCmdMenuDelete, "删除", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuTrack, "运输跟踪", {}},
+                      {MF_STRING, kCmdMenuConfirmArrival, "到货确认", {}},
+                      {MF_STRING, kCmdMenuUndoArrival, "取消到货", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuSignReceipt, "回单签收", {}},
+                      {MF_STRING, kCmdMenuUnsignReceipt, "取消签收", {}},
+                      {MF_STRING, kCmdMenuHandInReceipt, "回单交回", {}},
+                      {MF_STRING, kCmdMenuCancelHandInReceipt, "取消交回", {}},
+                      {MF_STRING, kCmdMenuRecoverReceipt, "回单收回", {}},
+                      {MF_STRING, kCmdMenuCancelRecoverReceipt, "取消收回", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuWriteOffArrivalCollect, "到付核销", {}},
+                      {MF_STRING, kCmdMenuSettleCollect, "到付结清", {}},
+                      {MF_STRING, kCmdMenuUnsettleCollect, "取消到付结清", {}},
+                      {MF_STRING, kCmdMenuStatementCollectFreight, "代收运费核销", {}},
+                      {MF_STRING, kCmdMenuSettleCollectFreight, "代收运费结清", {}},
+                      {MF_STRING, kCmdMenuUnsettleCollectFreight, "取消代收运费结清", {}},
+                      {MF_STRING, kCmdMenuListWriteOffCollectionFee, "代收货款核销", {}},
+                      {MF_STRING, kCmdMenuListSettleCollectionFee, "代收货款结清", {}},
+                      {MF_STRING, kCmdMenuListUnsettleCollectionFee, "取消代收货款结清", {}},
+                      {MF_STRING, kCmdMenuWriteOffArrivalReceiptPay, "回付核销", {}},
+                      {MF_STRING, kCmdMenuSettleReceiptPay, "回付结清", {}},
+                      {MF_STRING, kCmdMenuUnsettleReceiptPay, "取消回付结清", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuClearApiError, "清除接口错误", {}},
+                      {MF_STRING, kCmdMenuViewWaybill, "查看运单", {}}};
         RegisterMenuResource(CRZTMSTransferOrderMgSubDlg::kRowMenu, {std::move(rows)});
         MenuResourceItem receipts;
         receipts.flags = MF_POPUP;
         receipts.text = "中转回单";
-        receipts.items = {{MF_STRING, 32914, "回单签收", {}}, {MF_STRING, 32916, "取消签收", {}}, separator,
-                          {MF_STRING, 33114, "回单交回", {}}, {MF_STRING, 33115, "取消交回", {}}, separator,
-                          {MF_STRING, 32915, "回单收回", {}}, {MF_STRING, 32917, "取消收回", {}}};
+        receipts.items = {{MF_STRING, kCmdMenuSignReceipt, "回单签收", {}},
+                          {MF_STRING, kCmdMenuUnsignReceipt, "取消签收", {}},
+                          separator,
+                          {MF_STRING, kCmdMenuHandInReceipt, "回单交回", {}},
+                          {MF_STRING, kCmdMenuCancelHandInReceipt, "取消交回", {}},
+                          separator,
+                          {MF_STRING, kCmdMenuRecoverReceipt, "回单收回", {}},
+                          {MF_STRING, kCmdMenuCancelRecoverReceipt, "取消收回", {}}};
         RegisterMenuResource(CRZTMSTransferOrderMgSubDlg::kReceiptMenu, {std::move(receipts)});
     });
 }
@@ -76,24 +95,26 @@ CString ReceiptStateOf(const CRZTable& record)
 }
 
 const CommandRightRule kCommandRights[] = {
-    {{1450, 32801}, {"rz_transfer_order_invalid"}},
-    {{1903, 32803}, {"rz_transfer_order_delete"}},
+    {{1450, kCmdMenuInvalidateRecord}, {"rz_transfer_order_invalid"}},
+    {{1903, kCmdMenuDelete}, {"rz_transfer_order_delete"}},
     {{1548}, {"rz_transfer_order_verify"}},
     {{1544}, {"rz_transfer_order_unverify"}},
     {{1451}, {"rz_transfer_order_depart"}},
     {{1452}, {"rz_transfer_order_undepart"}},
-    {{1910, 32793, 1616}, {"track_new"}},
-    {{1921, 32795}, {"rz_transfer_order_arrived"}},
-    {{1922, 32797}, {"rz_transfer_order_unarrived"}},
+    {{1910, kCmdMenuTrack, 1616}, {"track_new"}},
+    {{1921, kCmdMenuConfirmArrival}, {"rz_transfer_order_arrived"}},
+    {{1922, kCmdMenuUndoArrival}, {"rz_transfer_order_unarrived"}},
     {{1389}, {"transfer_order_freight_calc"}},
     {{1360, 1361}, {"rz_transfer_order_fee_update"}},
-    {{32914}, {"rz_transfer_order_receipt_signed"}},
-    {{32916}, {"rz_transfer_order_receipt_unsigned"}},
-    {{32915}, {"rz_transfer_order_receipt_recved"}},
-    {{32917}, {"rz_transfer_order_receipt_unrecved"}},
-    {{33114}, {"receipt_handed"}},
-    {{33115}, {"receipt_unhanded"}},
-    {{32816, 32815, 32792, 33127}, {"rz_transfer_order_verification_new"}},
+    {{kCmdMenuSignReceipt}, {"rz_transfer_order_receipt_signed"}},
+    {{kCmdMenuUnsignReceipt}, {"rz_transfer_order_receipt_unsigned"}},
+    {{kCmdMenuRecoverReceipt}, {"rz_transfer_order_receipt_recved"}},
+    {{kCmdMenuCancelRecoverReceipt}, {"rz_transfer_order_receipt_unrecved"}},
+    {{kCmdMenuHandInReceipt}, {"receipt_handed"}},
+    {{kCmdMenuCancelHandInReceipt}, {"receipt_unhanded"}},
+    {{kCmdMenuWriteOffArrivalCollect, kCmdMenuWriteOffArrivalReceiptPay, kCmdMenuStatementCollectFreight,
+      kCmdMenuListWriteOffCollectionFee},
+     {"rz_transfer_order_verification_new"}},
     {{1933}, {"rz_transfer_order_import"}},
 };
 
@@ -112,12 +133,12 @@ bool CRZTMSTransferOrderMgSubDlg::BuildRowMenu(CMenu& menu)
                             "rz_transfer_order_invalid");
     const CString receipt = record->GetValue("receipt_state");
     const bool origin = record->GetValue("site_type") == "origin";
-    SetMenuEntry(popup, 32914, receipt.IsEmpty() || receipt == "waiting");
-    SetMenuEntry(popup, 32916, receipt == "signed");
-    SetMenuEntry(popup, 33114, !origin && receipt == "signed");
-    SetMenuEntry(popup, 32915, origin && receipt == "signed");
-    SetMenuEntry(popup, 33115, receipt == "handin");
-    SetMenuEntry(popup, 32917, receipt == "recved");
+    SetMenuEntry(popup, kCmdMenuSignReceipt, receipt.IsEmpty() || receipt == "waiting");
+    SetMenuEntry(popup, kCmdMenuUnsignReceipt, receipt == "signed");
+    SetMenuEntry(popup, kCmdMenuHandInReceipt, !origin && receipt == "signed");
+    SetMenuEntry(popup, kCmdMenuRecoverReceipt, origin && receipt == "signed");
+    SetMenuEntry(popup, kCmdMenuCancelHandInReceipt, receipt == "handin");
+    SetMenuEntry(popup, kCmdMenuCancelRecoverReceipt, receipt == "recved");
     if (HasPermission("rz_transfer_order_verification_new")) {
         const bool closed = record->GetValue("is_closed") == "1";
         SetupCloseMenu(m_tableName, popup, kCmdMenuWriteOffArrivalCollect, kCmdMenuSettleCollect,
@@ -169,12 +190,12 @@ bool CRZTMSTransferOrderMgSubDlg::BuildReceiptMenu(CMenu& menu)
         handin += state == "handin";
         recved += state == "recved";
     });
-    SetMenuEntry(popup, 32914, waiting > 0);
-    SetMenuEntry(popup, 32916, signedRows > 0);
-    SetMenuEntry(popup, 33114, HasPermission("receipt_handed") && signedAtDest > 0);
-    SetMenuEntry(popup, 33115, HasPermission("receipt_unhanded") && handin > 0);
-    SetMenuEntry(popup, 32915, signedRows - signedAtDest > 0 || handin > 0);
-    SetMenuEntry(popup, 32917, recved > 0);
+    SetMenuEntry(popup, kCmdMenuSignReceipt, waiting > 0);
+    SetMenuEntry(popup, kCmdMenuUnsignReceipt, signedRows > 0);
+    SetMenuEntry(popup, kCmdMenuHandInReceipt, HasPermission("receipt_handed") && signedAtDest > 0);
+    SetMenuEntry(popup, kCmdMenuCancelHandInReceipt, HasPermission("receipt_unhanded") && handin > 0);
+    SetMenuEntry(popup, kCmdMenuRecoverReceipt, signedRows - signedAtDest > 0 || handin > 0);
+    SetMenuEntry(popup, kCmdMenuCancelRecoverReceipt, recved > 0);
     return true;
 }
 

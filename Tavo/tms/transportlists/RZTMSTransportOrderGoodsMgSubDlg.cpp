@@ -60,9 +60,9 @@ struct LoadedGoodsAction {
 };
 
 constexpr LoadedGoodsAction kLoadedGoodsActions[] = {
-    {1600, 33071, "working", "/api/v1/transport/cancel"},
-    {1599, 33072, "cancelled", "/api/v1/transport/uncancel"},
-    {1385, 33070, "rejected", "/api/v1/transport/unreject"},
+    {1600, kCmdMenuRunEmpty, "working", "/api/v1/transport/cancel"},
+    {1599, kCmdMenuCancelRunEmpty, "cancelled", "/api/v1/transport/uncancel"},
+    {1385, kCmdMenuUnreject, "rejected", "/api/v1/transport/unreject"},
 };
 
 void RegisterLoadedGoodsMenu()
@@ -72,10 +72,13 @@ void RegisterLoadedGoodsMenu()
         MenuResourceItem rows;
         rows.flags = MF_POPUP;
         rows.text = "运输明细";
-        rows.items = {{MF_STRING, 32816, "到付核销", {}},     {MF_STRING, 32800, "到付结清", {}},
-                      {MF_STRING, 32988, "取消到付结清", {}}, {MF_SEPARATOR, 0, "", {}},
-                      {MF_STRING, 32842, "代收货款核销", {}}, {MF_STRING, 32813, "代收货款结清", {}},
-                      {MF_STRING, 32981, "取消代收货款结清", {}}};
+        rows.items = {{MF_STRING, kCmdMenuWriteOffArrivalCollect, "到付核销", {}},
+                      {MF_STRING, kCmdMenuSettleCollect, "到付结清", {}},
+                      {MF_STRING, kCmdMenuUnsettleCollect, "取消到付结清", {}},
+                      {MF_SEPARATOR, 0, "", {}},
+                      {MF_STRING, kCmdMenuWriteOffCollectionFee, "代收货款核销", {}},
+                      {MF_STRING, kCmdMenuSettleCollectionFee, "代收货款结清", {}},
+                      {MF_STRING, kCmdMenuUnsettleCollectionFee, "取消代收货款结清", {}}};
         RegisterMenuResource(CRZTMSTransportOrderGoodsMgSubDlg::kRowMenu, {std::move(rows)});
     });
 }
@@ -200,7 +203,7 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
     const CSize size = TmsToolButtonSize(*this, true);
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
     buttonX = AddDamageButtons(buttonX + 8, top, size.cx, size.cy);
-    for (int id : {1434, 1438})
+    for (int id : {kCmdRegisterDamage, kCmdDamageList})
         MakeItemWindow(FindItemById(id));
     AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, kCmdExportWorkbook,
                     kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);

@@ -318,7 +318,7 @@ void CRZTMSTransportOrderInfoSubPage::UpdateButtons()
                         m_record.GetValue("is_invalid") == "1" ||
                         m_record.GetValue("transport_order_state") == "invalid";
     if (locked) {
-        for (int id : {1912, 1901, 1937, 1938, 1903, 1930})
+        for (int id : {kCmdAdd, kCmdSave, kCmdInvalidateForm, kCmdModify, kCmdDelete, kCmdAddPoint})
             EnableItemById(id, FALSE);
         return;
     }

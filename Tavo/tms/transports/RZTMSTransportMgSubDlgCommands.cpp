@@ -24,13 +24,17 @@
 namespace
 {
 
-const CommandRightRule kTransportCommandRights[] = {
-    {{1900, 33096}, {"transport_new"}},       {{1450, 32778}, {"transport_invalid"}},
-    {{1903}, {"transport_delete"}},           {{1451, 33068}, {"transport_depart"}},
-    {{1452, 33069}, {"transport_undepart"}},  {{1910, 33097}, {"track_new"}},
-    {{1921, 32795}, {"transport_arrived"}},   {{1922, 33067}, {"transport_unarrived"}},
-    {{1548, 32929}, {"transport_verify"}},    {{1544, 32930}, {"transport_unverify"}},
-    {{33099}, {"transport_expense_mg"}}};
+const CommandRightRule kTransportCommandRights[] = {{{1900, kCmdMenuNewTransport}, {"transport_new"}},
+                                                    {{1450, kCmdMenuInvalidate}, {"transport_invalid"}},
+                                                    {{1903}, {"transport_delete"}},
+                                                    {{1451, kCmdMenuDepart}, {"transport_depart"}},
+                                                    {{1452, kCmdMenuUndepart}, {"transport_undepart"}},
+                                                    {{1910, kCmdMenuTransportTrackRecords}, {"track_new"}},
+                                                    {{1921, kCmdMenuConfirmArrival}, {"transport_arrived"}},
+                                                    {{1922, kCmdMenuCancelArrival}, {"transport_unarrived"}},
+                                                    {{1548, kCmdMenuVerify}, {"transport_verify"}},
+                                                    {{1544, kCmdMenuUnverify}, {"transport_unverify"}},
+                                                    {{kCmdMenuExpenseRecords}, {"transport_expense_mg"}}};
 
 // The menu entries that repeat a tool button, with the button's right.
 constexpr struct {
@@ -66,15 +70,24 @@ void RegisterTransportMenu()
         MenuResourceItem rows;
         rows.flags = MF_POPUP;
         rows.text = "运输管理";
-        rows.items = {{MF_STRING, 32775, "查看", {}},     separator,
-                      {MF_STRING, 33096, "新建", {}},     {MF_STRING, 32778, "作废", {}},
-                      separator,                         {MF_STRING, 33068, "发车", {}},
-                      {MF_STRING, 33069, "取消发车", {}}, {MF_STRING, 32795, "到货确认", {}},
-                      {MF_STRING, 33067, "取消到货", {}}, separator,
-                      {MF_STRING, 33097, "运输跟踪", {}}, separator,
-                      {MF_STRING, 33098, "添加报销", {}}, {MF_STRING, 33099, "查看报销", {}},
-                      separator,                         {MF_STRING, 32929, "审核", {}},
-                      {MF_STRING, 32930, "取消审核", {}}, separator};
+        rows.items = {{MF_STRING, kCmdMenuView, "查看", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuNewTransport, "新建", {}},
+                      {MF_STRING, kCmdMenuInvalidate, "作废", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuDepart, "发车", {}},
+                      {MF_STRING, kCmdMenuUndepart, "取消发车", {}},
+                      {MF_STRING, kCmdMenuConfirmArrival, "到货确认", {}},
+                      {MF_STRING, kCmdMenuCancelArrival, "取消到货", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuTransportTrackRecords, "运输跟踪", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuEnterExpenses, "添加报销", {}},
+                      {MF_STRING, kCmdMenuExpenseRecords, "查看报销", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuVerify, "审核", {}},
+                      {MF_STRING, kCmdMenuUnverify, "取消审核", {}},
+                      separator};
         RegisterMenuResource(CRZTMSTransportMgSubDlg::kRowMenu, {std::move(rows)});
     });
 }

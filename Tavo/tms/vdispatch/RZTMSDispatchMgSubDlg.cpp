@@ -47,19 +47,20 @@ struct DispatchBillAction {
     const char* state;
     const char* path;
 };
-const DispatchBillAction kDispatchBillActions[] = {{{1600, 33071}, "working", "/api/v1/tms/dispatch/cancel"},
-                                                   {{1599, 33072}, "cancelled", "/api/v1/tms/dispatch/uncancel"},
-                                                   {{1385, 33070}, "rejected", "/api/v1/tms/dispatch/unreject"},
-                                                   {{33074}, "back", "/api/v1/tms/dispatch/unback"}};
+const DispatchBillAction kDispatchBillActions[] = {
+    {{1600, kCmdMenuRunEmpty}, "working", "/api/v1/tms/dispatch/cancel"},
+    {{1599, kCmdMenuCancelRunEmpty}, "cancelled", "/api/v1/tms/dispatch/uncancel"},
+    {{1385, kCmdMenuUnreject}, "rejected", "/api/v1/tms/dispatch/unreject"},
+    {{kCmdMenuCancelReturn}, "back", "/api/v1/tms/dispatch/unback"}};
 
 // The actions of the base that this page guards by a right, whichever way they are started.
 const struct {
     std::initializer_list<int> ids;
     const char* right;
-} kDispatchGuarded[] = {{{1451, 33068}, "tms_dispatch_depart"},
-                        {{1452, 33069}, "tms_dispatch_undepart"},
-                        {{1921, 32795}, "tms_dispatch_arrived"},
-                        {{1922, 33067}, "tms_dispatch_unarrived"}};
+} kDispatchGuarded[] = {{{1451, kCmdMenuDepart}, "tms_dispatch_depart"},
+                        {{1452, kCmdMenuUndepart}, "tms_dispatch_undepart"},
+                        {{1921, kCmdMenuConfirmArrival}, "tms_dispatch_arrived"},
+                        {{1922, kCmdMenuCancelArrival}, "tms_dispatch_unarrived"}};
 
 // False when the command needs a right the user does not hold.
 bool DispatchMayRun(int id)
@@ -79,12 +80,18 @@ void RegisterDispatchMenu()
         MenuResourceItem rows;
         rows.flags = MF_POPUP;
         rows.text = "dispatch_option";
-        rows.items = {{MF_STRING, 32775, "查看", {}},     {MF_STRING, 33068, "发车", {}},
-                      {MF_STRING, 33069, "取消发车", {}}, {MF_STRING, 32795, "到货确认", {}},
-                      {MF_STRING, 33067, "取消到货确认", {}}, separator,
-                      {MF_STRING, 33071, "放空", {}},     {MF_STRING, 33072, "取消放空", {}},
-                      {MF_STRING, 32922, "拒收", {}},     {MF_STRING, 33070, "取消拒收", {}},
-                      {MF_STRING, 33073, "返仓", {}},     {MF_STRING, 33074, "取消返仓", {}}};
+        rows.items = {{MF_STRING, kCmdMenuView, "查看", {}},
+                      {MF_STRING, kCmdMenuDepart, "发车", {}},
+                      {MF_STRING, kCmdMenuUndepart, "取消发车", {}},
+                      {MF_STRING, kCmdMenuConfirmArrival, "到货确认", {}},
+                      {MF_STRING, kCmdMenuCancelArrival, "取消到货确认", {}},
+                      separator,
+                      {MF_STRING, kCmdMenuRunEmpty, "放空", {}},
+                      {MF_STRING, kCmdMenuCancelRunEmpty, "取消放空", {}},
+                      {MF_STRING, kCmdMenuReject, "拒收", {}},
+                      {MF_STRING, kCmdMenuUnreject, "取消拒收", {}},
+                      {MF_STRING, kCmdMenuReturnToFactory, "返仓", {}},
+                      {MF_STRING, kCmdMenuCancelReturn, "取消返仓", {}}};
         RegisterMenuResource(CRZTMSDispatchMgSubDlg::kRowMenu, {std::move(rows)});
     });
 }

@@ -35,9 +35,10 @@ constexpr int kOfflineListY = kOfflineListCaptionY + 28;
 
 // Entries of the row menu that an offline page may keep enabled: they act on the local store or
 // send no waybill id. Every other entry would hand a local id to the service.
-constexpr UINT kLocalMenuEntries[] = {32775, 32778, 33084};
+constexpr UINT kLocalMenuEntries[] = {kCmdMenuView, kCmdMenuInvalidate, kCmdMenuEditRemarks};
 // Entries a customer's account never uses here.
-constexpr UINT kCustomerGreyed[] = {32886, 32887, 32888, 33187, 33186};
+constexpr UINT kCustomerGreyed[] = {kCmdMenuSecondPickUp, kCmdMenuSecondDelivery, kCmdMenuSecondTransfer,
+                                    kCmdMenuSecondSelfOperate, kCmdMenuSecondOutsource};
 
 bool IsMarkedRecord(const CRZTable* record)
 {
@@ -203,14 +204,14 @@ bool CRZTMSOfflineShippingOrderMgSubDlg::BuildRowMenu(CMenu& menu)
         return false;
     const CString state = record->GetValue(m_stateField);
     if (state.IsEmpty() || !HasPermission("rz_s_order_invalid") || !CanInvalidateWaybill(state, record))
-        GreyEntry(popup, 32778);
-    GreyEntry(popup, 32791);
+        GreyEntry(popup, kCmdMenuInvalidate);
+    GreyEntry(popup, kCmdMenuRestoreRecord);
     GreyEntry(popup, IsMarkedRecord(record) ? kCmdMenuSetMark : kCmdMenuClearMark);
     if (DialogEnvironment().GetUserType() == "custom") {
         for (const UINT id : kCustomerGreyed)
             GreyEntry(popup, id);
     }
-    GreyEntry(popup, 32888);
+    GreyEntry(popup, kCmdMenuSecondTransfer);
     if (DialogEnvironment().IsOffline()) {
         for (UINT pos = 0; pos < popup->GetMenuItemCount(); ++pos) {
             const UINT id = popup->GetMenuItemID(static_cast<int>(pos));

@@ -31,7 +31,7 @@ namespace
 void RegisterGoodsMenu()
 {
     static const bool registered = [] {
-        MenuResourceItem popup{MF_POPUP, 0, "goods", {{MF_STRING, 32883, "删除", {}}}};
+        MenuResourceItem popup{MF_POPUP, 0, "goods", {{MF_STRING, kCmdMenuDeleteRow, "删除", {}}}};
         RegisterMenuResource(CRZTMSShippingOrderDlg::kGoodsMenu, {popup});
         return true;
     }();
@@ -388,7 +388,8 @@ void CRZTMSShippingOrderDlg::UpdateButtons()
         EnableItemById(kCmdNew, TRUE);
         EnableItemById(kCmdCopyNew, TRUE);
         EnableItemById(kCmdPrint, TRUE);
-        for (const int id : {1903, 1901, 1938, 1905, 1937, 1909, 1504, 1470})
+        for (const int id : {kCmdDelete, kCmdSave, kCmdModify, kCmdCancel, kCmdInvalidateForm, kCmdTransfer,
+                             kCmdDirectTransport, kCmdSaveAndPrint})
             EnableItemById(id, FALSE);
         UpdateHistoryButtons();
         return;
@@ -421,7 +422,7 @@ void CRZTMSShippingOrderDlg::UpdateButtons()
     // Offline, a waybill's id is a local row id that names some other waybill on the service:
     // nothing that would send it there is offered.
     if (DialogEnvironment().IsOffline()) {
-        for (const int id : {1909, 1504, 1417, 33201})
+        for (const int id : {kCmdTransfer, kCmdDirectTransport, kCmdBuyInsurance, kCmdMenuCashReceipt})
             EnableItemById(id, FALSE);
     }
 }

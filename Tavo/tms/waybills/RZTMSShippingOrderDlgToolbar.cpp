@@ -121,7 +121,7 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
 
     AddButtonItem("small_button", "点击扫码关注", 1582, 330, 0, 100, 24);
     if (HasPermission("rz_cash_insert"))
-        AddButtonItem("small_button", "收款登记", 33201, 440, 0, 70, 24);
+        AddButtonItem("small_button", "收款登记", kCmdMenuCashReceipt, 440, 0, 70, 24);
 
     if (CControlItem* form = FindItem(kTable)) {
         const std::pair<const char*, int> units[] = {{"unit_of_weight", 310}, {"unit_of_volume", 210}};

@@ -2,6 +2,7 @@
 // events, the new-waybill notice, row colours and editable columns.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -26,9 +27,9 @@
 
 BEGIN_MESSAGE_MAP(CRZTMSShippingOrderMgSubDlg, CRZTMSMainClientSubDlg)
 ON_WM_TIMER()
-ON_COMMAND(33019, OnAddIncrease)
-ON_COMMAND(33020, OnShowFeeChanges)
-ON_COMMAND(33021, OnAddDecrease)
+ON_COMMAND(kCmdMenuAddIncrease, OnAddIncrease)
+ON_COMMAND(kCmdMenuFeeChanges, OnShowFeeChanges)
+ON_COMMAND(kCmdMenuAddDecrease, OnAddDecrease)
 END_MESSAGE_MAP()
 
 namespace
@@ -288,7 +289,7 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
     AddExcelButtons(list, waybill_session::NoWaybillExport() ? 2 : 3, kListY + drop, 0, kCmdExportWorkbook,
                     kCmdExportWorkbook, kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     // An Excel button that would start inside the toolbar stays hidden.
-    for (const int id : {1402, 1933, 1591}) {
+    for (const int id : {kCmdExportWorkbook, kCmdImportWorkbook, kCmdImportTemplates}) {
         if (const CControlItem* button = FindItemById(id))
             ShowItemById(id, button->name_rc.left >= m_toolbarEnd ? TRUE : FALSE);
     }

@@ -122,7 +122,7 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
                       {{"shipping_order_id", "id"}, {"department_id", "department_id"}});
         return 1;
     case kCmdMenuUpdateFromWorkbook:
-        return CRZTMSMainClientSubDlg::OnCommandId(code, 33207);
+        return CRZTMSMainClientSubDlg::OnCommandId(code, kCmdMenuImportUpdate);
     case kCmdMenuEWaybillFolder:
         ChooseEWaybillFolder();
         return 1;

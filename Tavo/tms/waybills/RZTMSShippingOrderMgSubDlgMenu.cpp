@@ -71,103 +71,109 @@ bool HasRow(const MenuFacts& f)
 }
 
 const MenuRule kMenuRules[] = {
-    {32775, Never, [](const MenuFacts& f) { return f.rec && !f.customer && Right("rz_s_order_view"); },
+    {kCmdMenuView, Never, [](const MenuFacts& f) { return f.rec && !f.customer && Right("rz_s_order_view"); },
      DcRule::Rec},
-    {33278, Never, Always, DcRule::Grey},
-    {32793, Never, Always, DcRule::Grey},
-    {33066, Never, Always, DcRule::Grey},
-    {32778, Never,
+    {kCmdMenuDistributionInfo, Never, Always, DcRule::Grey},
+    {kCmdMenuTrack, Never, Always, DcRule::Grey},
+    {kCmdMenuTrackingPage, Never, Always, DcRule::Grey},
+    {kCmdMenuInvalidate, Never,
      [](const MenuFacts& f) {
          return Right("rz_s_order_invalid") && f.state == (f.needPickup ? "waiting_pickup" : "waiting");
      },
      DcRule::Grey},
-    {32791, Never,
+    {kCmdMenuRestoreRecord, Never,
      [](const MenuFacts& f) { return f.rec && f.state == "invalid" && Right("rz_s_order_uninvalid"); },
      DcRule::Grey},
-    {32929, [](const MenuFacts&) { return !Right("rz_s_order_verify"); },
+    {kCmdMenuVerify, [](const MenuFacts&) { return !Right("rz_s_order_verify"); },
      [](const MenuFacts& f) { return f.rec && !f.verified; }, DcRule::Rec},
-    {32930, [](const MenuFacts&) { return !Right("rz_s_order_unverify"); },
+    {kCmdMenuUnverify, [](const MenuFacts&) { return !Right("rz_s_order_unverify"); },
      [](const MenuFacts& f) { return f.rec && f.verified; }, DcRule::Grey},
-    {33171, Never, Always, DcRule::Grey},
-    {33182, Never, Always, DcRule::Grey},
-    {33201, [](const MenuFacts&) { return !Right("rz_cash_insert"); }, HasRow, DcRule::Rec},
-    {33202, [](const MenuFacts&) { return !Right("rz_cash_query"); }, HasRow, DcRule::Rec},
-    {33082, [](const MenuFacts&) { return !Right("rz_hand_over_mg") || !Right("rz_hand_over_insert"); },
-     Always, DcRule::Grey},
-    {33083, [](const MenuFacts&) { return !Right("rz_hand_over_mg"); }, Always, DcRule::Grey},
-    {33081, Always, Always, DcRule::Grey},
-    {33022, Never, HasRow, DcRule::Rec},
-    {33023, Never, HasRow, DcRule::Rec},
-    {32780, Never, [](const MenuFacts& f) { return f.rec && !f.marked; }, DcRule::Grey},
-    {32782, Never, [](const MenuFacts& f) { return f.rec && f.marked; }, DcRule::Grey},
-    {33029, [](const MenuFacts&) { return !Right("rz_difference_new"); }, HasRow, DcRule::Grey},
-    {32920, [](const MenuFacts&) { return !Right("rz_s_order_accept"); },
+    {kCmdMenuUploadPhotos, Never, Always, DcRule::Grey},
+    {kCmdMenuUploadRowPhotos, Never, Always, DcRule::Grey},
+    {kCmdMenuCashReceipt, [](const MenuFacts&) { return !Right("rz_cash_insert"); }, HasRow, DcRule::Rec},
+    {kCmdMenuCashReceipts, [](const MenuFacts&) { return !Right("rz_cash_query"); }, HasRow, DcRule::Rec},
+    {kCmdMenuHandOver,
+     [](const MenuFacts&) { return !Right("rz_hand_over_mg") || !Right("rz_hand_over_insert"); }, Always,
+     DcRule::Grey},
+    {kCmdMenuHandOverRecords, [](const MenuFacts&) { return !Right("rz_hand_over_mg"); }, Always,
+     DcRule::Grey},
+    {kCmdMenuFastTransfer, Always, Always, DcRule::Grey},
+    {kCmdMenuAddNote, Never, HasRow, DcRule::Rec},
+    {kCmdMenuViewNotes, Never, HasRow, DcRule::Rec},
+    {kCmdMenuSetMark, Never, [](const MenuFacts& f) { return f.rec && !f.marked; }, DcRule::Grey},
+    {kCmdMenuClearMark, Never, [](const MenuFacts& f) { return f.rec && f.marked; }, DcRule::Grey},
+    {kCmdMenuDifference, [](const MenuFacts&) { return !Right("rz_difference_new"); }, HasRow, DcRule::Grey},
+    {kCmdMenuAccept, [](const MenuFacts&) { return !Right("rz_s_order_accept"); },
      [](const MenuFacts& f) { return f.state == "waiting_accept"; }, DcRule::Grey},
-    {32921, [](const MenuFacts&) { return !Right("rz_s_order_unaccept"); },
+    {kCmdMenuUnaccept, [](const MenuFacts&) { return !Right("rz_s_order_unaccept"); },
      [](const MenuFacts& f) {
          return (f.state == "waiting" || f.state == "waiting_pickup") && f.fromTransfer;
      },
      DcRule::Grey},
-    {32922, [](const MenuFacts&) { return !Right("rz_s_order_reject"); },
+    {kCmdMenuReject, [](const MenuFacts&) { return !Right("rz_s_order_reject"); },
      [](const MenuFacts& f) { return f.state == "waiting_accept"; }, DcRule::Grey},
-    {33185, [](const MenuFacts& f) { return f.customer; }, Always, DcRule::Grey},
-    {32923, Never, [](const MenuFacts& f) { return f.rec && f.state == "waiting"; }, DcRule::Grey},
-    {32924, nullptr,
+    {kCmdMenuCollectBooking, [](const MenuFacts& f) { return f.customer; }, Always, DcRule::Grey},
+    {kCmdMenuCustomerPickUp, Never, [](const MenuFacts& f) { return f.rec && f.state == "waiting"; },
+     DcRule::Grey},
+    {kCmdMenuCancelCustomerPickUp, nullptr,
      [](const MenuFacts& f) { return f.rec && f.state == "served" && f.receiptState == "signed"; },
      DcRule::Grey},
-    {32925, Never, [](const MenuFacts& f) { return f.rec && f.state == "served"; }, DcRule::Grey},
-    {33025,
+    {kCmdMenuPickUpInfo, Never, [](const MenuFacts& f) { return f.rec && f.state == "served"; },
+     DcRule::Grey},
+    {kCmdMenuPickUp,
      [](const MenuFacts&) {
          return !AnyRight({"rz_drayage_mg", "v1_drayage_mg"});
      },
      [](const MenuFacts& f) { return f.rec && f.state == "waiting_pickup"; }, DcRule::Grey},
-    {32886,
+    {kCmdMenuSecondPickUp,
      [](const MenuFacts& f) {
          return f.iwd || !AnyRight({"rz_drayage_mg", "v1_drayage_mg"});
      },
      [](const MenuFacts& f) { return !f.customer; }, DcRule::Grey},
-    {32887,
+    {kCmdMenuSecondDelivery,
      [](const MenuFacts& f) {
          return f.iwd || !AnyRight({"rz_drayage_mg", "v1_drayage_mg"}) ||
                 !AnyRight({"rz_delivery_2", "v1_drayage_order_delivery_2"});
      },
      Always, DcRule::On},
-    {33186,
+    {kCmdMenuSecondOutsource,
      [](const MenuFacts&) {
          return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"});
      },
      Always, DcRule::Grey},
-    {33188,
+    {kCmdMenuBatchOutsource,
      [](const MenuFacts&) {
          return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"});
      },
      Always, DcRule::Grey},
-    {33187,
+    {kCmdMenuSecondSelfOperate,
      [](const MenuFacts&) {
          return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"});
      },
      Always, DcRule::Grey},
-    {33189,
+    {kCmdMenuBatchSelfOperate,
      [](const MenuFacts&) {
          return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"});
      },
      Always, DcRule::Grey},
-    {32888,
+    {kCmdMenuSecondTransfer,
      [](const MenuFacts& f) {
          return f.iwd || AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"}) ||
                 !Right("rz_transfer_order_mg") || !Right("rz_transfer_2");
      },
      Always, DcRule::On},
-    {33080, [](const MenuFacts& f) { return !f.iwd; }, Always, DcRule::Grey},
-    {33208, [](const MenuFacts& f) { return f.customer; }, Always, DcRule::Grey},
-    {33120, [](const MenuFacts&) { return !Right("rz_damaged_insert"); }, HasRow, DcRule::Rec},
-    {33027, [](const MenuFacts&) { return !Right("s_order_expense"); }, Always, DcRule::Grey},
-    {33028, [](const MenuFacts&) { return !Right("s_order_expense"); }, Always, DcRule::Grey},
-    {33019, [](const MenuFacts&) { return !Right("s_order_change"); }, Always, DcRule::Grey},
-    {33021, [](const MenuFacts&) { return !Right("s_order_change"); }, Always, DcRule::Grey},
-    {33020, [](const MenuFacts&) { return !Right("s_order_change"); }, Always, DcRule::Grey},
-    {33084, Never, Always, DcRule::Grey},
-    {33181, nullptr, Always, DcRule::Grey},
+    {kCmdMenuDispatchBill, [](const MenuFacts& f) { return !f.iwd; }, Always, DcRule::Grey},
+    {kCmdMenuSetCarrier, [](const MenuFacts& f) { return f.customer; }, Always, DcRule::Grey},
+    {kCmdMenuRegisterDamage, [](const MenuFacts&) { return !Right("rz_damaged_insert"); }, HasRow,
+     DcRule::Rec},
+    {kCmdMenuWaybillExpense, [](const MenuFacts&) { return !Right("s_order_expense"); }, Always,
+     DcRule::Grey},
+    {kCmdMenuOtherCosts, [](const MenuFacts&) { return !Right("s_order_expense"); }, Always, DcRule::Grey},
+    {kCmdMenuAddIncrease, [](const MenuFacts&) { return !Right("s_order_change"); }, Always, DcRule::Grey},
+    {kCmdMenuAddDecrease, [](const MenuFacts&) { return !Right("s_order_change"); }, Always, DcRule::Grey},
+    {kCmdMenuFeeChanges, [](const MenuFacts&) { return !Right("s_order_change"); }, Always, DcRule::Grey},
+    {kCmdMenuEditRemarks, Never, Always, DcRule::Grey},
+    {kCmdMenuClearApiError, nullptr, Always, DcRule::Grey},
 };
 
 // The removal rules that hold on normal pages only.
@@ -196,33 +202,33 @@ void RegisterMenus()
         MenuResourceItem batch;
         batch.flags = MF_POPUP;
         batch.text = "batch_print";
-        batch.items = {Entry(33238, "订单分配"),
-                       Entry(33239, "取消分配"),
+        batch.items = {Entry(kCmdMenuAssignFleet, "订单分配"),
+                       Entry(kCmdMenuUnassignFleet, "取消分配"),
                        separator,
-                       Entry(33190, "打印运单"),
-                       Entry(33192, "打印标签"),
-                       Entry(33191, "打印信封"),
-                       Entry(33193, "打印回单"),
+                       Entry(kCmdMenuPrintWaybills, "打印运单"),
+                       Entry(kCmdMenuPrintLabels, "打印标签"),
+                       Entry(kCmdMenuPrintEnvelopes, "打印信封"),
+                       Entry(kCmdMenuPrintReceipts, "打印回单"),
                        separator,
-                       Entry(33197, "输出电子运单(jpg)"),
-                       Entry(33276, "输出电子运单(pdf)[运单打印机要设置为 to PDF]"),
-                       Entry(33198, "设置电子运单存储目录"),
+                       Entry(kCmdMenuWaybillPictures, "输出电子运单(jpg)"),
+                       Entry(kCmdMenuWaybillPdfs, "输出电子运单(pdf)[运单打印机要设置为 to PDF]"),
+                       Entry(kCmdMenuEWaybillFolder, "设置电子运单存储目录"),
                        separator,
-                       Entry(33212, "批量修改发货单位"),
-                       Entry(33194, "批量修改"),
+                       Entry(kCmdMenuChangeConsignor, "批量修改发货单位"),
+                       Entry(kCmdMenuUpdateFromWorkbook, "批量修改"),
                        separator,
-                       Entry(33203, "锁单"),
-                       Entry(33204, "取消锁单"),
+                       Entry(kCmdMenuLock, "锁单"),
+                       Entry(kCmdMenuUnlock, "取消锁单"),
                        separator,
-                       Entry(33199, "导入模板管理"),
-                       Entry(33200, "EXCEL导入"),
-                       Entry(33207, "EXCEL导入（覆盖相同单号）"),
+                       Entry(kCmdMenuImportTemplates, "导入模板管理"),
+                       Entry(kCmdMenuImportWorkbook, "EXCEL导入"),
+                       Entry(kCmdMenuImportUpdate, "EXCEL导入（覆盖相同单号）"),
                        separator,
-                       Entry(32892, "EXCEL导出"),
-                       Entry(33093, "EXCEL导出明细"),
-                       Entry(33170, "导出模板管理"),
+                       Entry(kCmdMenuServerExport, "EXCEL导出"),
+                       Entry(kCmdMenuServerExportDetail, "EXCEL导出明细"),
+                       Entry(kCmdMenuExportTemplates, "导出模板管理"),
                        separator,
-                       Entry(33210, "打印空白单据")};
+                       Entry(kCmdMenuPrintBlank, "打印空白单据")};
         RegisterMenuResource(CRZTMSShippingOrderMgSubDlg::kBatchMenu, {std::move(batch)});
     });
 }
@@ -307,9 +313,10 @@ bool CRZTMSShippingOrderMgSubDlg::BuildBatchMenu(CMenu& menu)
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
         return false;
-    SetEnabled(popup, 33194, Right("rz_s_order_update"));
-    SetEnabled(popup, 33203, Right("rz_s_order_lock") && CountSelectedWithValue("is_locked", "0") > 0);
-    SetEnabled(popup, 33204, Right("rz_s_order_unlock") && CountSelectedWithValue("is_locked", "1") > 0);
+    SetEnabled(popup, kCmdMenuUpdateFromWorkbook, Right("rz_s_order_update"));
+    SetEnabled(popup, kCmdMenuLock, Right("rz_s_order_lock") && CountSelectedWithValue("is_locked", "0") > 0);
+    SetEnabled(popup, kCmdMenuUnlock,
+               Right("rz_s_order_unlock") && CountSelectedWithValue("is_locked", "1") > 0);
     if (!Right("rz_s_order_consignor_name_update"))
         popup->RemoveMenu(kCmdMenuChangeConsignor, MF_BYCOMMAND);
     return true;
@@ -331,7 +338,7 @@ void CRZTMSShippingOrderMgSubDlg::UpdateButtons()
         const bool verified = row->GetValue("is_verified") == "1";
         enable(1450, state == (needPickup ? "waiting_pickup" : "waiting"));
         enable(1903, state == "invalid");
-        for (const int id : {1909, 1813, 1815})
+        for (const int id : {kCmdTransfer, kCmdOutsource, kCmdSelfOperate})
             enable(id, state == "waiting");
         enable(1548, state != "invalid" && !verified);
         enable(1544, state != "invalid" && verified);
@@ -341,7 +348,8 @@ void CRZTMSShippingOrderMgSubDlg::UpdateButtons()
             enable(1618, (state == "waiting" || state == "waiting_pickup") && IsFromTransfer(*row));
         }
     } else {
-        for (const int id : {1450, 1903, 1909, 1813, 1815, 1548, 1544, 1617, 1618, 1384})
+        for (const int id : {kCmdInvalidate, kCmdDelete, kCmdTransfer, kCmdOutsource, kCmdSelfOperate,
+                             kCmdVerify, kCmdUnverify, kCmdAccept, kCmdUnaccept, kCmdReject})
             enable(id, false);
     }
     enable(1989, true);

@@ -1,4 +1,5 @@
 #include "Tavo/wms/choosers/WarehouseSelectTransportModeDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -18,19 +19,21 @@ struct TransportModeButton {
 };
 
 constexpr TransportModeButton kModeSetButtons[] = {
-    {0, 0, 1524, "快递", "express"},
-    {0, 1, 1989, "仓库提货", "pickup"},
-    {0, 2, 1603, "客户自送", "self_delivery"},
-    {1, 0, 1980, "退货", "back"},
+    {0, 0, kCmdExpress, "快递", "express"},
+    {0, 1, kCmdPickUp, "仓库提货", "pickup"},
+    {0, 2, kCmdDeliver, "客户自送", "self_delivery"},
+    {1, 0, kCmdReturnCargo, "退货", "back"},
 };
 
 constexpr TransportModeButton kDeliveryButtons[] = {
-    {0, 0, 1989, "客户自提", "self_pickup"},     {0, 1, 1524, "快递", "express"},
-    {0, 2, 1603, "市内配送", "delivery"},        {1, 0, 1504, "自运直送", "throuth"},
-    {1, 1, 1526, "专线送货", "line_delivery"},   {1, 2, 1525, "专线自提", "line_pickup"},
+    {0, 0, kCmdPickUp, "客户自提", "self_pickup"},         {0, 1, kCmdExpress, "快递", "express"},
+    {0, 2, kCmdDeliver, "市内配送", "delivery"},           {1, 0, kCmdDirectTransport, "自运直送", "throuth"},
+    {1, 1, kCmdLineDelivery, "专线送货", "line_delivery"}, {1, 2, kCmdLinePickUp, "专线自提", "line_pickup"},
 };
 
-constexpr int kModeCommands[] = {1499, 1504, 1524, 1525, 1526, 1603, 1980, 1989};
+constexpr int kModeCommands[] = {
+    kCmdUnplacedTransportMode, kCmdDirectTransport, kCmdExpress,     kCmdLinePickUp,
+    kCmdLineDelivery,          kCmdDeliver,         kCmdReturnCargo, kCmdPickUp};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // and by the current order's effective state, and the commands the page handles itself.
 
 #include "Tavo/wms/embedded/RZWMSOrderAllocMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -196,7 +197,7 @@ void CRZWMSOrderAllocMgSubDlg::UpdateButtons()
     const int rowId = grid ? grid->GetSelectedItem() : 0;
     const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
     if (!record) {
-        for (const int id : {1548, 1903, 1977, 1544, 1587})
+        for (const int id : {kCmdVerify, kCmdDelete, kCmdInvalidateEntry, kCmdUnverify, kCmdCancelStockIn})
             EnableItemById(id, FALSE);
         return;
     }

@@ -239,7 +239,8 @@ void CRZWMSOrderGoodsItemSubDlg::UpdateButtons()
     // One shelf request at a time: its buttons wait for the answer.
     const bool busy = IsShelfRequestPending();
     if (finished || busy) {
-        for (const int id : {1425, 1426, 1432, 1433, 1543, 1563, 1657, 1658})
+        for (const int id : {kCmdTakeOffAll, kCmdCancelTakeOffAll, kCmdShelve, kCmdCancelPutOn, kCmdTakeOff,
+                             kCmdCancelTakeOff, kCmdBatchPutOn, kCmdCancelBatchPutOn})
             EnableItemById(id, FALSE);
         EnableItemById(kCmdAdd, !finished && editing ? TRUE : FALSE);
     } else {

@@ -46,7 +46,7 @@ constexpr WmsWarehousePost kInWarehousePosts[] = {
     {kCmdCompleteStockIn, "/api/completeWMSOrderIn"},
 };
 
-constexpr int kInSwallowed[] = {1609, 1912};
+constexpr int kInSwallowed[] = {kCmdChangeStockInTime, kCmdAdd};
 
 constexpr WmsStockOrderListVariant kStockIn = {
     .kind = "in",

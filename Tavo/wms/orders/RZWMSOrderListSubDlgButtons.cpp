@@ -72,7 +72,8 @@ void CRZWMSOrderListSubDlg::UpdateButtons()
 
     CMyListCtrl* grid = MainGrid();
     if (!grid) {
-        for (const int id : {1346, 1557, 1449, 1547, 1543, 1350, 1352, 1368})
+        for (const int id : {kCmdUploadPictures, kCmdCopyNew, kCmdDeleteRow, kCmdCopyLine, kCmdTakeOff,
+                             kCmdPrintGoodsLabels, kCmdPrintPalletLabels, kCmdPrintTrackingCode})
             EnableItemById(id, FALSE);
     } else {
         const bool selected = grid->GetSelectedItem() != 0;
@@ -105,7 +106,8 @@ void CRZWMSOrderListSubDlg::UpdateButtons()
         EnableItemById(kCmdInvalidateEntry,
                        open && field("is_manual", "1") && field("is_verified", "0") ? TRUE : FALSE);
     } else {
-        for (const int id : {1900, 1340, 1339, 1903, 1548, 1544, 1977, 1545})
+        for (const int id : {kCmdNew, kCmdFreeze, kCmdUnfreeze, kCmdDelete, kCmdVerify, kCmdUnverify,
+                             kCmdInvalidateEntry, kCmdBatchCreate})
             EnableItemById(id, FALSE);
     }
     if (parentDialog)

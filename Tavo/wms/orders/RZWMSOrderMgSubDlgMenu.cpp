@@ -20,21 +20,21 @@ void RegisterContextMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "wms";
-        popup.items = {{MF_STRING, 32775, "查看", {}},
-                       {MF_STRING, 33241, "恢复", {}},
+        popup.items = {{MF_STRING, kCmdMenuView, "查看", {}},
+                       {MF_STRING, kCmdMenuRestoreOrder, "恢复", {}},
                        separator,
-                       {MF_STRING, 33171, "上传照片", {}},
-                       {MF_STRING, 33182, "批量上传照片", {}},
-                       {MF_STRING, 33172, "上传证书", {}},
+                       {MF_STRING, kCmdMenuUploadPhotos, "上传照片", {}},
+                       {MF_STRING, kCmdMenuUploadRowPhotos, "批量上传照片", {}},
+                       {MF_STRING, kCmdMenuCertificate, "上传证书", {}},
                        separator,
-                       {MF_STRING, 33177, "批量打印收货单", {}},
-                       {MF_STRING, 33178, "批量打印入库单", {}},
+                       {MF_STRING, kCmdMenuPrintReceivingNote, "批量打印收货单", {}},
+                       {MF_STRING, kCmdMenuPrintStockInNote, "批量打印入库单", {}},
                        separator,
-                       {MF_STRING, 33179, "批量打印送货单", {}},
-                       {MF_STRING, 33180, "批量打印出库单", {}},
+                       {MF_STRING, kCmdMenuPrintDeliveryNote, "批量打印送货单", {}},
+                       {MF_STRING, kCmdMenuPrintStockOutNote, "批量打印出库单", {}},
                        separator,
-                       {MF_STRING, 33181, "清除接口错误", {}},
-                       {MF_STRING, 33213, "清除快递单已回传", {}}};
+                       {MF_STRING, kCmdMenuClearApiError, "清除接口错误", {}},
+                       {MF_STRING, kCmdMenuClearExpressNumbers, "清除快递单已回传", {}}};
         RegisterMenuResource(CRZWMSOrderMgSubDlg::kContextMenu, {std::move(popup)});
     });
 }
@@ -67,8 +67,8 @@ bool CRZWMSOrderMgSubDlg::BuildContextMenu(CMenu& menu) const
     RemoveMenuItems(popup, HasPermission("wms_order_if_error_clear") ? 0 : kCmdMenuClearApiError,
                     HasPermission("wms_order_if_express_clear") ? 0 : kCmdMenuClearExpressNumbers, 0);
     if (!HasPermission("wms_io_pic")) {
-        Grey(popup, 33171);
-        Grey(popup, 33172);
+        Grey(popup, kCmdMenuUploadPhotos);
+        Grey(popup, kCmdMenuCertificate);
     }
     const char* restoreRight = "wms_order_in_uninvalid";
     if (orderKind == "out") {
@@ -76,11 +76,11 @@ bool CRZWMSOrderMgSubDlg::BuildContextMenu(CMenu& menu) const
             Grey(popup, id);
         restoreRight = "wms_order_out_uninvalid";
     } else {
-        Grey(popup, 33179);
-        Grey(popup, 33180);
+        Grey(popup, kCmdMenuPrintDeliveryNote);
+        Grey(popup, kCmdMenuPrintStockOutNote);
     }
     if (!HasPermission(restoreRight))
-        Grey(popup, 33241);
+        Grey(popup, kCmdMenuRestoreOrder);
     return true;
 }
 

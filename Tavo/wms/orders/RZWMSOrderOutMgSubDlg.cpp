@@ -52,32 +52,32 @@ void RegisterBatchMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "BATCH";
-        popup.items = {{MF_STRING, 33216, "一键下架", {}},
-                       {MF_STRING, 33217, "取消一键下架", {}},
+        popup.items = {{MF_STRING, kCmdMenuTakeOff, "一键下架", {}},
+                       {MF_STRING, kCmdMenuUndoTakeOff, "取消一键下架", {}},
                        {MF_SEPARATOR, 0, "", {}},
-                       {MF_STRING, 33179, "批量打印送货单", {}},
-                       {MF_STRING, 33180, "批量打印出库单", {}}};
+                       {MF_STRING, kCmdMenuPrintDeliveryNote, "批量打印送货单", {}},
+                       {MF_STRING, kCmdMenuPrintStockOutNote, "批量打印出库单", {}}};
         RegisterMenuResource(kBatchMenu, {std::move(popup)});
     });
 }
 
 // 33216 and 33217 come from the batch menu.
 constexpr WmsChosenOrderPost kOutPosts[] = {
-    {1487, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【转运单】操作吗？", "单出库单做【转运单】操作吗？",
-     "/api/v1/wms/out/sorder"},
-    {1553, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【出库】操作吗？", "单出库单做【出库】操作吗？",
-     "/api/v1/wms/out/out"},
-    {1586, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【取消出库】操作吗？", "单出库单做【取消出库】操作吗？",
-     "/api/v1/wms/out/unout"},
-    {1689, AnyStockOrder, AnyStockOrder, "的出库单做【重新重量体积】操作吗？", "的出库单做【重新重量体积】操作吗？",
-     "/api/calcWMSOrderOutPWV"},
-    {33216, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【一键下架】操作吗？", "单出库单做【一键下架】操作吗？",
-     "/api/v1/wms/off"},
-    {33217, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【取消一键下架】操作吗？", "单出库单做【取消一键下架】操作吗？",
-     "/api/v1/wms/unoff"},
+    {1487, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【转运单】操作吗？",
+     "单出库单做【转运单】操作吗？", "/api/v1/wms/out/sorder"},
+    {1553, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【出库】操作吗？",
+     "单出库单做【出库】操作吗？", "/api/v1/wms/out/out"},
+    {1586, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【取消出库】操作吗？",
+     "单出库单做【取消出库】操作吗？", "/api/v1/wms/out/unout"},
+    {1689, AnyStockOrder, AnyStockOrder, "的出库单做【重新重量体积】操作吗？",
+     "的出库单做【重新重量体积】操作吗？", "/api/calcWMSOrderOutPWV"},
+    {kCmdMenuTakeOff, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【一键下架】操作吗？",
+     "单出库单做【一键下架】操作吗？", "/api/v1/wms/off"},
+    {kCmdMenuUndoTakeOff, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【取消一键下架】操作吗？",
+     "单出库单做【取消一键下架】操作吗？", "/api/v1/wms/unoff"},
 };
 
-constexpr int kOutSwallowed[] = {1624};
+constexpr int kOutSwallowed[] = {kCmdStockOutIgnored};
 
 // The customer combo has no lookup table here: the service query of the start fills it.
 constexpr WmsStockOrderListVariant kStockOut = {

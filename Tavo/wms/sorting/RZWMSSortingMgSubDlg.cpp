@@ -234,7 +234,7 @@ void CRZWMSSortingMgSubDlg::UpdateButtons()
         EnableItemById(kCmdDone, state == "waiting");
         EnableItemById(kCmdUndone, state == "done");
     }
-    for (const int id : {1900, 1977, 1389, 1399})
+    for (const int id : {kCmdNew, kCmdInvalidateEntry, kCmdCalculateFees, kCmdConvert})
         EnableItemById(id, TRUE);
 }
 

@@ -215,7 +215,7 @@ int CRZWMSInventoryLocationSubDlg::QueryBarEnd() const
 int CRZWMSInventoryLocationSubDlg::ExcelButtonsLeft() const
 {
     int left = 0;
-    for (const int id : {1402, 1933, 1591})
+    for (const int id : {kCmdExportWorkbook, kCmdImportWorkbook, kCmdImportTemplates})
         if (const CControlItem* button = FindItemById(id); button != nullptr && button->name_rc.Width() > 0)
             left = left == 0 ? button->name_rc.left : std::min(left, button->name_rc.left);
     return left;

@@ -4,11 +4,10 @@
 // workbook that an independent reader opens; the export button never left dead; the "只导出表格"
 // box kept per table in the local store.
 
-#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/excel/ExcelWriters.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/lists/ExportWriters.h"
+#include "Tavo/framework/dialog/ExportWriters.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/base/CodePage.h"
@@ -16,6 +15,7 @@
 #include "platform/system/Shell.h"
 #include "src/http/HTTPUA.h"
 #include "src/http/ResultCodes.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "tests/support/SpreadsheetPeer.h"
 
 #include <gtest/gtest.h>

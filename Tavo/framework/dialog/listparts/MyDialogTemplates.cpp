@@ -32,25 +32,27 @@ void RegisterExportMenus()
             menu.items = std::move(items);
             return std::vector<MenuResourceItem>{menu};
         };
-        RegisterMenuResource(kExportMenu, popup({{MF_STRING, 32892, "从后台导出", {}},
+        RegisterMenuResource(kExportMenu, popup({{MF_STRING, kCmdMenuServerExport, "从后台导出", {}},
                                                  separator,
-                                                 {MF_STRING, 33275, "导出当前页(CSV)", {}},
-                                                 {MF_STRING, 32893, "导出当前页(EXCEL)", {}},
+                                                 {MF_STRING, kCmdMenuExportList, "导出当前页(CSV)", {}},
+                                                 {MF_STRING, kCmdMenuExportPage, "导出当前页(EXCEL)", {}},
                                                  separator,
-                                                 {MF_STRING, 33170, "模板管理", {}}}));
-        RegisterMenuResource(kCmdExportDetailMenu, popup({{MF_STRING, 32892, "从后台导出", {}},
-                                                       {MF_STRING, 33093, "后台导出明细", {}},
-                                                       separator,
-                                                       {MF_STRING, 33275, "导出当前页(CSV)", {}},
-                                                       {MF_STRING, 32893, "导出当前页(EXCEL)", {}},
-                                                       separator,
-                                                       {MF_STRING, 33170, "模板管理", {}}}));
-        RegisterMenuResource(kStockExportMenu, popup({{MF_STRING, 32892, "从后台导出", {}},
-                                                      {MF_STRING, 33242, "后台导出月每日总库存", {}},
-                                                      separator,
-                                                      {MF_STRING, 32893, "导出当前页", {}},
-                                                      separator,
-                                                      {MF_STRING, 33170, "模板管理", {}}}));
+                                                 {MF_STRING, kCmdMenuExportTemplates, "模板管理", {}}}));
+        RegisterMenuResource(kCmdExportDetailMenu,
+                             popup({{MF_STRING, kCmdMenuServerExport, "从后台导出", {}},
+                                    {MF_STRING, kCmdMenuServerExportDetail, "后台导出明细", {}},
+                                    separator,
+                                    {MF_STRING, kCmdMenuExportList, "导出当前页(CSV)", {}},
+                                    {MF_STRING, kCmdMenuExportPage, "导出当前页(EXCEL)", {}},
+                                    separator,
+                                    {MF_STRING, kCmdMenuExportTemplates, "模板管理", {}}}));
+        RegisterMenuResource(kStockExportMenu,
+                             popup({{MF_STRING, kCmdMenuServerExport, "从后台导出", {}},
+                                    {MF_STRING, kCmdMenuMonthlyDailyStock, "后台导出月每日总库存", {}},
+                                    separator,
+                                    {MF_STRING, kCmdMenuExportPage, "导出当前页", {}},
+                                    separator,
+                                    {MF_STRING, kCmdMenuExportTemplates, "模板管理", {}}}));
     });
 }
 

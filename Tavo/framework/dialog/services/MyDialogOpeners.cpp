@@ -54,7 +54,8 @@ void RegisterDamageMenu()
         MenuResourceItem popup{MF_POPUP,
                                0,
                                "damage",
-                               {{MF_STRING, 33195, "货损登记", {}}, {MF_STRING, 33196, "查看货损", {}}}};
+                               {{MF_STRING, kCmdMenuRegisterGoodsDamage, "货损登记", {}},
+                                {MF_STRING, kCmdMenuDamageList, "查看货损", {}}}};
         RegisterMenuResource(kDamageMenu, {popup});
         return true;
     }();

@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/BaseSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // The finance journal and the staff expense claims with their cost lines and expense types.
@@ -97,7 +98,7 @@ const UIStep kExpenseSteps[] = {
 const UIStep kExpenseItemSteps[] = {
     AllOf("RZ_EXPENSE_ITEM"),
     Own("accounting_item_name", "会计科目", "string", 80),
-    Own({"dir", "记账方向", "string", 0, 80, 0x2, "accounting_dir"}),
+    Own({"dir", "记账方向", "string", 0, 80, kFmtCoded, "accounting_dir"}),
 };
 // clang-format on
 

@@ -1,7 +1,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
-#include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/waybill/WaybillSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableData.h"
 
 // The cargo lines of a T order and the supplier statement of T-order expenses, with their
 // column sets.
@@ -124,8 +125,10 @@ const UITableRecipe kTSupplierStatementUITable = {"ui_table_rz_t_supplier_statem
 const UIStep kTOrderCargoListSteps[] = {
     AllOf("RZ_T_ORDER_CARGO_LIST"),
     Own("piece_unit", "件数单位", "string", 80),
-    Own({"weight_unit", "重量单位", "string", 0, 80, 0x2, "weight", 0, 0x10100000}),
-    Own({"volume_unit", "体积单位", "string", 0, 80, 0x2, "volume", 0, 0x10100000}),
+    Own({"weight_unit", "重量单位", "string", 0, 80, kFmtCoded, "weight", 0,
+         kAlignLeft | kAlignSuperscripts}),
+    Own({"volume_unit", "体积单位", "string", 0, 80, kFmtCoded, "volume", 0,
+         kAlignLeft | kAlignSuperscripts}),
 };
 
 const UIStep kTSupplierStatementItemSteps[] = {

@@ -1,6 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 #include <cstdio>
@@ -29,8 +30,8 @@ const UIStep kTOrderSteps[] = {
     ColumnOf("RZ_TRANSPORT", "supplier_number"),
     ColumnOf("RZ_TRANSPORT", "supplier"),
     ColumnOf("RZ_TRANSPORT", "supplier_phone"),
-    Own({"weight_unit", "重量单位", "string", 0, 80, 0x2, "weight", 0, 0x10100000}),
-    Own({"volume_unit", "体积单位", "string", 0, 80, 0x2, "volume", 0, 0x10100000}),
+    Own({"weight_unit", "重量单位", "string", 0, 80, kFmtCoded, "weight", 0, kAlignLeft | kAlignSuperscripts}),
+    Own({"volume_unit", "体积单位", "string", 0, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts}),
     // The order's region columns, which its lists name; the consignor history and the cargo page
     // show them in place of the stations when the company enters provinces, cities and counties.
     Own({"consignor_province", "发货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
@@ -72,7 +73,7 @@ const UIStep kTOrderSummarySteps[] = {
 const UIStep kTOrderExpenseSteps[] = {
     AllOf("RZ_T_ORDER"),
     AllOf("RZ_T_ORDER_EXPENSE"),
-    Own({"statement_state", "对账状态", "string", 0, 80, 0x2, "statement_state"}),
+    Own({"statement_state", "对账状态", "string", 0, 80, kFmtCoded, "statement_state"}),
     Own("statement_number", "对账单号", "string", 80),
     Own("t_number", "运输单号", "string", 80),
     ColumnOf("RZ_T_ORDER_FEE", "collect"),

@@ -1,6 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // The transfer order: one waybill handed over to a carrier, with the carrier's freight split over
@@ -233,10 +234,10 @@ const UIStep kTransferOrderSteps[] = {
     ColumnOf("RZ_SHIPPING_ORDER", "width"),
     ColumnOf("RZ_SHIPPING_ORDER", "height"),
     // Tracking columns are filled by the service and never edited in a grid.
-    Own({"track_descr", "跟踪描述", "string", 0, 250, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0x8000000}),
-    Own({"track_time", "跟踪时间", "datetime", 0, 140, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0x8000000}),
+    Own({.name = "track_descr", .caption = "跟踪描述", .dbType = "string", .width = 250, .fmt2 = kFmt2NoFilterCell}),
+    Own({.name = "track_time", .caption = "跟踪时间", .dbType = "datetime", .width = 140, .fmt2 = kFmt2NoFilterCell}),
     Own("real_payable", "实际应付", "money", 80),
-    Own({"s_transport_mode", "运单运输方式", "string", 0, 80, 0x202, "transport_mode"}),
+    Own({"s_transport_mode", "运单运输方式", "string", 0, 80, kFmtCoded | kFmtReadOnly, "transport_mode"}),
 };
 
 // The carrier reports: the carrier's payment methods from the transfer orders, then the

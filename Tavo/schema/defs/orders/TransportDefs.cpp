@@ -1,6 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Transports of T orders, transport rounds of the loading workbench with their fee lines, and
@@ -245,7 +246,7 @@ const UIStep kTransportRelateOrderSteps[] = {
     ColumnOf("RZ_T_ORDER_FEE", "v_collect"),
     ColumnOf("RZ_T_ORDER_FEE", "collection_fee"),
     ColumnOf("RZ_T_ORDER_FEE", "v_collection_fee"),
-    Own({"statement_state", "对账状态", "string", 0, 80, 0x2, "statement_state"}),
+    Own({"statement_state", "对账状态", "string", 0, 80, kFmtCoded, "statement_state"}),
     Own("statement_number", "对账单号", "string", 80),
 };
 

@@ -1,5 +1,6 @@
-#include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/waybill/WaybillSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableData.h"
 
 // The column sets of the waybill list pages and of the waybill summary. A name already present
 // keeps the column that brought it; the steps that name it stay to show the whole set.
@@ -23,8 +24,8 @@ const UIStep kShippingOrderSteps[] = {
     Own("d_unloading_fee", "分流卸货费", "money", 80),
     Own("d_warehouse_in_fee", "分流进仓费", "money", 80),
     Own("collect_sum", "代收合计", "money", 80),
-    Own({.name = "track_descr", .caption = "跟踪描述", .dbType = "string", .width = 250, .fmt2 = 0x8000000}),
-    Own({.name = "track_time", .caption = "跟踪时间", .dbType = "datetime", .width = 140, .fmt2 = 0x8000000}),
+    Own({.name = "track_descr", .caption = "跟踪描述", .dbType = "string", .width = 250, .fmt2 = kFmt2NoFilterCell}),
+    Own({.name = "track_time", .caption = "跟踪时间", .dbType = "datetime", .width = 140, .fmt2 = kFmt2NoFilterCell}),
     Own("statement_number", "对账单号", "string", 80),
     Own("v_remark", "核销备注", "string", 120),
     Own("r_c_collect", "到付已收", "money", 100), // present: the receipt's stays
@@ -53,7 +54,7 @@ const UIStep kShippingOrderSummarySteps[] = {
     Own("ts_dispatch_time", "中转日期", "string", 100), // present: the waybill's stays
     Own("ts_number", "中转单号", "string", 80), // present: the waybill's stays
     Own("ts_carrier_name", "承运商", "string", 80), // present: the waybill's stays
-    Own({"ts_transport_mode", "中转运输方式", "string", 0, 80, 0x202, "transport_mode"}),
+    Own({"ts_transport_mode", "中转运输方式", "string", 0, 80, kFmtCoded | kFmtReadOnly, "transport_mode"}),
     Own("ts_total_fee", "中转费", "money", 60), // present: the waybill's stays
     Own("ts_tax", "中转税额", "money", 60),
     Own("ts_adjust", "中转费用调整", "money", 60),

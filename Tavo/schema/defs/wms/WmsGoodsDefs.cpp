@@ -1,6 +1,7 @@
-#include "Tavo/schema/registry/ColumnMarks.h"
-#include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/wms/WmsStockSchema.h"
+#include "Tavo/schema/registry/ColumnMarks.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableData.h"
 
 // The goods master with its prices and classes, and the front warehouses with their stock.
 
@@ -11,12 +12,12 @@ namespace
 // One SKU of one customer. Its code, name, maker's code and customer code are scan columns;
 // the picture links are plain texts of 255.
 const ColumnSpec kWmsGoodsColumns[] = {
-    WithFmt2({"number", "商品编码", "string", 32, 80}, 0x20),
+    WithFmt2({"number", "商品编码", "string", 32, 80}, kFmt2ScanColumn),
     {"update_count", "修改", "int", 12, 40},
     {"customer_name", "所属客户", "string", 64, 200},
     {"customer_short", "客户简称", "string", 32, 140},
     KeyedBy({"classify_name", "分类", "string", 16, 80}, "code", "name"),
-    WithFmt2({"name", "商品名称", "string", 128, 180}, 0x20),
+    WithFmt2({"name", "商品名称", "string", 128, 180}, kFmt2ScanColumn),
     {"en_name", "英文名称", "string", 128, 250},
     {"abc", "ABC", "string", 4, 60},
     {"pic_count", "照片", "int", 12, 50},
@@ -46,7 +47,7 @@ const ColumnSpec kWmsGoodsColumns[] = {
     {"color", "颜色", "string", 16, 80},
     {"pattern", "花纹", "string", 16, 80},
     {"bar_code", "条码", "string", 32, 80},
-    WithFmt2({"factory_code", "厂商代码", "string", 32, 80}, 0x20),
+    WithFmt2({"factory_code", "厂商代码", "string", 32, 80}, kFmt2ScanColumn),
     {"material_type", "物料类型", "string", 32, 80},
     {"quality_period", "保质期(天)", "int", 12, 80},
     {"location_meter", "库位计量", "string", 32, 80, 0x2, "stock_meter"},
@@ -94,7 +95,7 @@ const ColumnSpec kWmsGoodsColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
     {"pic_url", "原始图片", "string", 255, 60},
     {"thum_url", "缩略图", "string", 255, 60},
-    WithFmt2({"customer_code", "客户编码", "string", 32, 80}, 0x20),
+    WithFmt2({"customer_code", "客户编码", "string", 32, 80}, kFmt2ScanColumn),
     {"classify_code", "分类编码", "string", 32, 80},
     {"key", "商品键值", "string", 32, 80},
     {"l", "长(cm)", "float", 12, 80},

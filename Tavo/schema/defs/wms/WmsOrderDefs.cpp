@@ -1,8 +1,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
-#include "Tavo/schema/registry/ColumnMarks.h"
-#include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/wms/WmsOrderSchema.h"
+#include "Tavo/schema/registry/ColumnMarks.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableData.h"
 
 // The warehouse order and its stock-in, stock-out and sorting tables, which copy the order's
 // and the order extension's columns and then differ in captions, lookups and columns of their
@@ -15,14 +16,14 @@ namespace
 // pass_op and p_pass_op are times like the release times beside them; gross, p_gross, total_t
 // and p_total_t are volumes. bill_type, a one-letter code, shows by its constant's word.
 const ColumnSpec kWmsOrderColumns[] = {
-    WithFmt2({"contract_number", "合同编号", "string", 32, 140}, 0x20),
-    WithFmt2({"note_number", "单号", "string", 32, 100}, 0x20),
+    WithFmt2({"contract_number", "合同编号", "string", 32, 140}, kFmt2ScanColumn),
+    WithFmt2({"note_number", "单号", "string", 32, 100}, kFmt2ScanColumn),
     {"bill_type", "单据类型", "string", 16, 80, 0x2, "wms_order_bill_type"},
     {"making_time", "制单日期", "date", 0, 120},
     {"p_op_time", "计划进出库时间", "datetime", 0, 120},
     {"op_time", "进出库时间", "datetime", 0, 120},
     KeyedBy({"warehouse_name", "仓库名称", "string", 32, 80}, "id", "name"),
-    WithAlias(WithFmt2({"customer_name", "客户名称", "string", 64, 240}, 0x20), "rz_customer_query"),
+    WithAlias(WithFmt2({"customer_name", "客户名称", "string", 64, 240}, kFmt2ScanColumn), "rz_customer_query"),
     {"wms_type", "进出库类型", "string", 1, 80, 0x2, "wms_type"},
     {"total_p_quantity", "总计划数量", "float", 12, 80},
     {"total_quantity", "总数量", "float", 12, 80},
@@ -33,7 +34,7 @@ const ColumnSpec kWmsOrderColumns[] = {
     {"is_verified", "已审", "bool", 0, 50},
     {"op_name", "制单人", "string", 16, 80},
     {"remark", "备注", "string", 128, 120},
-    WithFmt2({"customer_code", "客户代码", "string", 16, 160}, 0x20),
+    WithFmt2({"customer_code", "客户代码", "string", 16, 160}, kFmt2ScanColumn),
     {"veh_status", "放行状态", "string", 4, 60, 0x2, "veh_status"},
     {"delivery_type", "送货方式", "string", 16, 80, 0x2, "wms_delivery_type"},
     {"settlement_type", "结算方式", "string", 16, 80, 0x202, "settlement_type"},
@@ -92,7 +93,7 @@ const ColumnSpec kWmsOrderColumns[] = {
     {"other_fee_remark", "其他费备注", "string", 128, 120},
     {"op", "制单人", "string", 16, 80},
     {"loader", "装卸人", "string", 16, 80},
-    WithFmt2({"order_number", "订单单号", "string", 32, 80}, 0x20),
+    WithFmt2({"order_number", "订单单号", "string", 32, 80}, kFmt2ScanColumn),
     {"origin_station", "发站", "string", 32, 80},
     {"consignor_province", "发货省", "string", 32, 80},
     {"consignor_city", "发货市", "string", 32, 80},
@@ -289,7 +290,7 @@ const UIStep kWmsOrderSteps[] = {
     AllOf("WMS_ORDER"),
     AllOf("WMS_ORDER_EXT"),
     Remove("wms_order_state"),
-    Own({"wms_order_state", "状态", "string", 0, 60, 0x2, "wms_order_state"}),
+    Own({"wms_order_state", "状态", "string", 0, 60, kFmtCoded, "wms_order_state"}),
 };
 
 } // namespace

@@ -1,6 +1,7 @@
-#include "Tavo/schema/registry/ColumnMarks.h"
-#include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/wms/WmsStockSchema.h"
+#include "Tavo/schema/registry/ColumnMarks.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableData.h"
 
 // The extension columns of stock-in, stock-out and sorting orders, the goods lines of
 // warehouse orders, and the quantities of an order as a whole on which warehouse fees are
@@ -58,7 +59,7 @@ const ColumnSpec kWmsOrderExtColumns[] = {
 // One goods line of a warehouse order. number and number_1 are scan columns; the unit texts
 // draw "^" as a raised part; label_color stores the text it shows.
 const ColumnSpec kWmsOrderGoodsListColumns[] = {
-    WithFmt2({"number", "商品编码", "string", 32, 80}, 0x20),
+    WithFmt2({"number", "商品编码", "string", 32, 80}, kFmt2ScanColumn),
     {"pic_count", "照片", "int", 12, 50},
     {"package_quantity", "箱数", "int", 12, 50},
     {"bulk_quantity", "散数", "float", 12, 60},
@@ -192,7 +193,7 @@ const ColumnSpec kWmsOrderGoodsListColumns[] = {
     {"trace_code", "追踪码", "string", 128, 80},
     {"sn", "SN码", "string", 64, 80},
     KeyedBy({"warehouse_name", "仓库名称", "string", 32, 80}, "id", "name"),
-    WithFmt2({"number_1", "货品子码1", "string", 32, 80}, 0x20),
+    WithFmt2({"number_1", "货品子码1", "string", 32, 80}, kFmt2ScanColumn),
     {"number_2", "货品子码2", "string", 32, 80},
     {"number_3", "货品子码3", "string", 32, 80},
     {"gattr_1", "货品属性1", "string", 32, 80},

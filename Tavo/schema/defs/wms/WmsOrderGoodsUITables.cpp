@@ -1,7 +1,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
-#include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/wms/WmsStockSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableData.h"
 
 // The goods layouts of warehouse orders, the delivery note's goods rows, the fee lines of
 // stock-in and stock-out orders, and the stock-in and stock-out order layouts with a money and
@@ -78,8 +79,8 @@ const UIStep kWmsOrderFeeListSteps[] = {
     Remove("wms_order_state"),
     Own("total_fee", "费用合计", "money", 80),
     Own("monthly", "月结", "money", 80),
-    Own({"wms_order_state", "状态", "string", 0, 80, 0x2, "wms_order_state"}),
-    Own({"o_type", "类型", "string", 0, 80, 0x2, "wms_o_type"}),
+    Own({"wms_order_state", "状态", "string", 0, 80, kFmtCoded, "wms_order_state"}),
+    Own({"o_type", "类型", "string", 0, 80, kFmtCoded, "wms_o_type"}),
 };
 // The delivery note's goods rows, handed to the print engine under a table name that no
 // definition registers.

@@ -1,6 +1,7 @@
-#include "Tavo/schema/registry/ColumnMarks.h"
-#include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/wms/WmsStockSchema.h"
+#include "Tavo/schema/registry/ColumnMarks.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableData.h"
 
 // Stock lines and their locations, the daily stock history, the record of stock
 // modifications, and moves between locations with their picking and putaway tasks.
@@ -12,9 +13,9 @@ namespace
 // One goods item of one customer at one location, pallet and batch. A change of expired_days
 // does not re-check its row against the filters.
 const ColumnSpec kWmsGoodsStockColumns[] = {
-    WithFmt2({"customer_name", "客户名称", "string", 64, 180}, 0x20),
+    WithFmt2({"customer_name", "客户名称", "string", 64, 180}, kFmt2ScanColumn),
     KeyedBy({"warehouse_name", "仓库名称", "string", 32, 80}, "id", "name"),
-    WithFmt2({"number", "商品编码", "string", 32, 80}, 0x20),
+    WithFmt2({"number", "商品编码", "string", 32, 80}, kFmt2ScanColumn),
     {"package_stock", "箱数", "int", 12, 80},
     {"bulk_stock", "散数", "float", 12, 80},
     {"stock", "库存", "float", 12, 80},
@@ -31,7 +32,7 @@ const ColumnSpec kWmsGoodsStockColumns[] = {
     {"production_date", "生产日期", "date", 0, 120},
     {"expiry_date", "过期日期", "date", 0, 120, 0x400000},
     {"is_expired", "过期", "bool", 0, 60},
-    WithFmt2({"expired_days", "过期天数", "int", 12, 80}, 0x80000),
+    WithFmt2({"expired_days", "过期天数", "int", 12, 80}, kFmt2NoTextFilter),
     {"in_time", "入库时间", "datetime", 0, 120},
     {"piece", "件数", "float", 12, 60},
     {"weight", "重量", "weight", 12, 80},

@@ -2,6 +2,7 @@
 // order's fees, their record editors and the batch fee entry.
 
 #include "Tavo/wms/fees/orderfees/RZWMSOrderFeeListSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -28,7 +29,7 @@ constexpr const char* kExpenseColumns[] = {
     "bill_no", "billing_date", "supplier_name", "fee_code", "fee_name",   "is_verified", "qty",      "rate",
     "amount",  "v_amount",     "cash",          "payment_type", "receipt_no", "currency", "uom",      "remark"};
 // The buttons the insert right shows, the batch entry among them.
-constexpr int kFeeButtons[] = {1900, 1545, 1548, 1544, 1977};
+constexpr int kFeeButtons[] = {kCmdNew, kCmdBatchCreate, kCmdVerify, kCmdUnverify, kCmdInvalidateEntry};
 
 } // namespace
 

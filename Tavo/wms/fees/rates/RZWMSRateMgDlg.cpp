@@ -238,7 +238,7 @@ void CRZWMSRateMgDlg::UpdateButtons()
     EnableItemById(kCmdDelete, disabled ? TRUE : FALSE);
     EnableItemById(kCmdEnable, disabled ? TRUE : FALSE);
     EnableItemById(kCmdDisable, inForce ? TRUE : FALSE);
-    for (int id : {1900, 1913, 1569})
+    for (int id : {kCmdNew, kCmdRefresh, kCmdApply})
         EnableItemById(id, TRUE);
 }
 

@@ -1,4 +1,4 @@
-#include "Tavo/framework/lists/ExportWriters.h"
+#include "Tavo/framework/dialog/ExportWriters.h"
 
 namespace
 {

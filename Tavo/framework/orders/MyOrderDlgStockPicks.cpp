@@ -4,11 +4,11 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/pickers/SelectOrderDlg.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/GoodsComputations.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
+#include "Tavo/framework/orders/MyOrderDlg.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -46,7 +46,7 @@ bool AddPickedAmount(CRZTable& line, const CRZTable& picked, const char* field, 
 
 } // namespace
 
-void CMyDialog::PickStockGoodsForOut(int flag)
+void CMyOrderDlg::PickStockGoodsForOut(int flag)
 {
     CControlItem* list = FindItem(m_mainListName);
     auto* grid = list ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;

@@ -2,20 +2,19 @@
 // that run as a long job and arrive as a downloaded file, and the file and folder pickers. A
 // written file is opened only when its writer reports it whole.
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/lists/ExportWriters.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/ExportWriters.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
-#include "platform/windows/FileDialog.h"
 #include "platform/system/Files.h"
 #include "platform/system/Shell.h"
+#include "platform/windows/FileDialog.h"
 #include "src/system/Log.h"
 
 #include <algorithm>
@@ -287,19 +286,6 @@ void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
     if (const CString id = m_record.GetValue("id"); !id.IsEmpty())
         params.SetChildValue("id", id.str());
     RunServerExportJob(&params);
-}
-
-void CMyDialog::RunServerExportJob(const CAPPParamItem* params)
-{
-    CRZProgressDlg progress(this);
-    progress.m_owner = this;
-    progress.m_notifyId = kCmdExportWorkbook;
-    progress.m_captionText = "正在处理，请稍后...";
-    progress.m_exportFilePath = m_exportFilePath;
-    progress.SetQueryRequest(
-        m_apiPaths[kPathExport].IsEmpty() ? m_apiPaths[kPathMainQuery] : m_apiPaths[kPathExport], params);
-    EnableItemById(kCmdExportWorkbook, TRUE);
-    progress.DoModal();
 }
 
 CString CMyDialog::SelectExcelFile()

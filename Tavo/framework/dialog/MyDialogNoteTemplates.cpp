@@ -3,17 +3,15 @@
 // JPEG picture with the dialog's own item painting.
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/orders/MyOrderDlg.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/system/Files.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/Jpeg.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/system/Files.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 #include "src/xml/XMLDocument.h"
@@ -139,21 +137,6 @@ CControlItem* CMyDialog::LoadNoteTemplate(const CString& templateId)
 CControlItem* CMyDialog::BuildNoteTemplate(const CString& content)
 {
     return ReadNoteTemplate(this, content, nullptr).release();
-}
-
-CControlItem* CMyOrderDlg::LoadPrintTemplate(const CString& printType)
-{
-    CAPPParamItem templates;
-    const CDialogEnvironment& session = DialogEnvironment();
-    if (!theLogisticsDB.QueryPrintTemplates(session.GetCompanyId(), m_record.GetValue("department_id"), printType,
-                                            CString(), &templates, FALSE, TRUE))
-        return nullptr;
-    // The store's first row wins when several templates of the type are in use.
-    const CAPPParamItem* first = templates.children.empty() ? nullptr : templates.children.front().get();
-    if (first == nullptr)
-        return nullptr;
-    const CString id(first->GetChildValue("id"));
-    return IsPositiveIntString(id.str()) ? LoadNoteTemplate(id) : nullptr;
 }
 
 CString CMyDialog::GetFileNamePart(const CString& text)
