@@ -45,6 +45,8 @@ class CAlertDlg : public CDialog
 int ShowBusyPopup(const char* text);
 // The lParam of a dialog's status notification when its text is a notice, not a wait for a reply.
 inline constexpr LPARAM kStatusIsNotice = 1;
+// The lParam when the text is a wait for a reply: shown only while that reply has not come.
+inline constexpr LPARAM kStatusAwaitsReply = 2;
 // The popup as a notice (a tip such as a save's success): a reply that arrives meanwhile does not
 // close it (CloseWaitingPopup), only its own timer or CloseBusyPopup does.
 int ShowNoticePopup(const char* text);

@@ -212,7 +212,9 @@ void CDialogRequests::DrainReplies()
 
 int CDialogRequests::OnReply(CAPPParamItem* reply)
 {
-    // The wait is over; a notice (the tip of an earlier save) keeps its second on screen.
+    // The wait is over, even one whose popup has not had its turn yet; a notice (the tip of an
+    // earlier save) keeps its second on screen.
+    m_dialog.m_replyAwaited = false;
     CloseWaitingPopup();
     switch (APPRequestIdentity::FromReply(*reply).cmd) {
     case kRequestQuery:

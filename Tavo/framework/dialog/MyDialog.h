@@ -1339,6 +1339,9 @@ class CMyDialog : public CDialog, public CItemOwner
     int m_lookupPending = 0;
     CString m_lookupItemName;
     CString m_statusText;
+    // A wait for a reply was asked for and no reply has come since: a reply that outruns the
+    // wait's own turn leaves nothing to wait for, and its notice keeps the popup.
+    bool m_replyAwaited = false;
     CString m_pictureUrl;
     CString m_linkUrl;
     CSize m_captionButtonSize{24, 24};

@@ -209,7 +209,7 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
         if (id == kStatusIsNotice) {
             if (ShowNoticePopup(m_statusText) == 0)
                 SetBusyTimer(0);
-        } else
+        } else if (id != kStatusAwaitsReply || m_replyAwaited)
             ShowStatusPopup();
         break;
     case NOTIFY_EDIT_NEXT_ROW:

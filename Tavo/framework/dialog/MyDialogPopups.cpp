@@ -46,8 +46,10 @@ void CMyDialog::SetBusyTimer(int awaitingReply)
 void CMyDialog::ShowBusyText(const char* text, int awaitingReply)
 {
     m_statusText = text != nullptr ? text : "";
+    if (awaitingReply)
+        m_replyAwaited = true;
     SetBusyTimer(awaitingReply);
-    PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, awaitingReply ? 0 : kStatusIsNotice);
+    PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, awaitingReply ? kStatusAwaitsReply : kStatusIsNotice);
 }
 
 void CMyDialog::ShowQueryingPopup()

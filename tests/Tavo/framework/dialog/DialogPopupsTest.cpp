@@ -85,6 +85,30 @@ TEST_F(PopupsTest, TwoQueriesRaiseOnePopupAndTheFirstReplyClosesIt)
     EXPECT_EQ(GetShownBusyPopup(), nullptr);
 }
 
+// A busy machine: the service answers the save before the wait's own turn has come.
+TEST_F(PopupsTest, ASaveAnsweredBeforeItsWaitShowedLeavesItsNoticeUpForItsSecond)
+{
+    dialog.ShowSavingPopup();
+    CAPPParamItem saved;
+    saved.AddChild("cmd", std::to_string(kRequestSave));
+    saved.AddChild("code", "0");
+    dialog.OnReply(&saved);
+    ProcessEvents();
+    EXPECT_EQ(ShownText(), CString("保存信息成功!"));
+    // The answer of another request closes a wait, not the notice.
+    CAPPParamItem other;
+    other.AddChild("cmd", "99");
+    dialog.OnReply(&other);
+    ProcessEvents();
+    EXPECT_EQ(ShownText(), CString("保存信息成功!"));
+    AdvanceClock(999);
+    ProcessEvents();
+    EXPECT_EQ(ShownText(), CString("保存信息成功!"));
+    AdvanceClock(1);
+    ProcessEvents();
+    EXPECT_EQ(GetShownBusyPopup(), nullptr);
+}
+
 TEST_F(PopupsTest, TimerEndsANoticeAfterASecondAndAWaitAfterThirty)
 {
     dialog.ShowBusyText("保存信息成功!", 0);
