@@ -377,9 +377,12 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
             combo->table_type_item_value = "business_type";
             combo->fmt |= kFmtCoded;
         }
+        // Wide enough for the statement's own party, in the bar's font, beside the box's arrow.
+        const int comboWidth =
+            std::max(2 * fieldWidth, static_cast<int>(MeasureQueryBarText(combo->value.GetString(), false).cx) + 28);
         combo->name_rc.SetRect(x, y, x + labelWidth, y + rowHeight);
-        combo->value_rc.SetRect(x + labelWidth, y, x + labelWidth + 2 * fieldWidth, y + rowHeight);
-        x += labelWidth + 2 * fieldWidth;
+        combo->value_rc.SetRect(x + labelWidth, y, x + labelWidth + comboWidth, y + rowHeight);
+        x += labelWidth + comboWidth;
         m_partyFieldName = name;
     }
     for (const AddPickerExtra& extra : mode.extras) {
