@@ -1571,18 +1571,20 @@ Spot Walkthrough::CellOf(HWND grid, const std::string& rowText, const std::strin
         cell = Spot{grid, RECT{head.box.left, rowTop, head.box.right, 2 * y - rowTop}, caption};
         return true;
     };
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     // On a real display a page at a time to the right end, then from the left end again
     // (PanGrid goes back there); the grid stays where the column shows.
-    while (!g_programEnded && !columnShows()) {
-        if (std::chrono::steady_clock::now() > until) {
-            Fail("the column \"" + caption + "\" does not show beside \"" + rowText + "\"");
-            return Spot{};
-        }
-        if (!OnRealDisplay() || !PanGrid(grid))
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return cell;
+    const bool shown = WaitFor(
+        [&] {
+            if (columnShows())
+                return true;
+            if (OnRealDisplay())
+                (void)PanGrid(grid);
+            return false;
+        },
+        kStepMs);
+    if (!shown && !g_programEnded)
+        Fail("the column \"" + caption + "\" does not show beside \"" + rowText + "\"");
+    return shown ? cell : Spot{};
 }
 
 std::string Walkthrough::TextUnder(HWND grid, const std::string& rowText, const std::string& caption)
