@@ -155,9 +155,9 @@ void CRZHighSpeedScannerDlg::BuildForm()
     place(folder, 298);
     AddItem(folder);
 
-    AddButtonItem("small_button", "选择目录", 1504, width - m - 730, t + 330, 70, 22);
-    AddButtonItem("print_button", "拍照", 1808, (width - m - 746) / 2, t + 358, 90, 32);
-    AddButtonItem("small_button", "回单上传", 1346, width - m - 726, t + 470, 70, 22);
+    AddButtonItem("small_button", "选择目录", kCmdChooseFolder, width - m - 730, t + 330, 70, 22);
+    AddButtonItem("print_button", "拍照", kCmdScreenshot, (width - m - 746) / 2, t + 358, 90, 32);
+    AddButtonItem("small_button", "回单上传", kCmdUploadPictures, width - m - 726, t + 470, 70, 22);
 
     auto* list = new CControlItem;
     list->type = "list";

@@ -145,7 +145,7 @@ BOOL CRZSetupPrinterSubDlg::OnInitDialog()
                     box->AddItem(name.c_str(), name.c_str(), nullptr, FALSE);
             }
         }
-        OnQuery(0, 1978);
+        OnQuery(0, kCmdQuery);
     } else if (CControlItem* form = FindItem(m_tableName)) {
         for (CControlItem* group : form->GetChildren()) {
             LoadInitialBinding(group);
@@ -188,8 +188,8 @@ void CRZSetupPrinterSubDlg::LayoutPrintTypeGroups()
     }
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 900;
     const int buttonX = (width - 180) / 2;
-    AddButtonItem("alter_button", "修改", 1938, buttonX, y + 20, 80, 32);
-    AddButtonItem("save_button", "保存", 1901, buttonX + 100, y + 20, 80, 32);
+    AddButtonItem("alter_button", "修改", kCmdModify, buttonX, y + 20, 80, 32);
+    AddButtonItem("save_button", "保存", kCmdSave, buttonX + 100, y + 20, 80, 32);
     // A long form scrolls in the page's view.
     m_requestedHeight = y + 20 + 32 + 20;
     m_initialHeight = m_requestedHeight;
@@ -235,11 +235,11 @@ void CRZSetupPrinterSubDlg::LayoutTemplateList()
 {
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 900;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 800;
-    AddButtonItem("small_button", "刷新", 1978, 20, kFirstRow, 70, 24);
-    AddButtonItem("small_button", "启用", 1671, 125, kFirstRow, 70, 24);
-    AddButtonItem("small_button", "停用", 1670, 212, kFirstRow, 70, 24);
-    AddButtonItem("small_button", "保存", 1901, 317, kFirstRow, 70, 24);
-    AddButtonItem("small_button", "修改名称", 1938, width - kMargin - 70, kFirstRow, 70, 24);
+    AddButtonItem("small_button", "刷新", kCmdQuery, 20, kFirstRow, 70, 24);
+    AddButtonItem("small_button", "启用", kCmdEnable, 125, kFirstRow, 70, 24);
+    AddButtonItem("small_button", "停用", kCmdDisable, 212, kFirstRow, 70, 24);
+    AddButtonItem("small_button", "保存", kCmdSave, 317, kFirstRow, 70, 24);
+    AddButtonItem("small_button", "修改名称", kCmdModify, width - kMargin - 70, kFirstRow, 70, 24);
     CControlItem* list = FindItem(kTemplateList);
     // The grid is made once the form's window exists, so that its columns come first.
     if (list == nullptr && GetSafeHwnd() == nullptr)

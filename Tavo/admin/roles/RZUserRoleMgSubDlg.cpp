@@ -182,21 +182,21 @@ void CRZUserRoleMgSubDlg::BuildToolbar(CControlItem* roleList)
         MakeItemWindow(button);
     };
     if (HasPermission("user_role_new")) {
-        place(1900, "新建", x, w);
+        place(kCmdNew, "新建", x, w);
         x += kButtonGap + w;
     }
     if (HasPermission("user_role_delete")) {
-        place(1903, "删除", x, wide);
+        place(kCmdDelete, "删除", x, wide);
         x += kButtonGap + wide;
     }
-    place(1978, "刷新", x + 8, w);
+    place(kCmdQuery, "刷新", x + 8, w);
     x += kButtonGap + w + 20;
     if (HasPermission("rz_table_privilege")) {
         place(kCmdTablePrivileges, "设置表权限", x, w + 20);
         x += kButtonGap + w;
     }
     if (HasPermission("user_role_update"))
-        place(1901, "保存", x + 200, w);
+        place(kCmdSave, "保存", x + 200, w);
 }
 
 CMyListCtrl* CRZUserRoleMgSubDlg::GridOf(const char* listName) const

@@ -118,10 +118,10 @@ void CRZSetupBusinessRulesSubDlg::LayoutLocalRow(int top)
     const int buttonTop = top + (kRowHeight - 30) / 2;
     CControlItem* save = FindItemById(kCmdSave);
     if (save == nullptr)
-        save = AddButtonItem("save_button", "保存", 1901, (kFormWidth - 73) / 2, buttonTop, 73, 30);
+        save = AddButtonItem("save_button", "保存", kCmdSave, (kFormWidth - 73) / 2, buttonTop, 73, 30);
     CControlItem* regions = FindItemById(kCmdUpdateRegions);
     if (regions == nullptr)
-        regions = AddButtonItem("small_button", "更新省市", 1388, kMargin + 501 + 260, buttonTop, 73, 30);
+        regions = AddButtonItem("small_button", "更新省市", kCmdUpdateRegions, kMargin + 501 + 260, buttonTop, 73, 30);
     for (CControlItem* button : {save, regions}) {
         if (button != nullptr)
             button->fmt |= kFmtUnscaled;

@@ -61,7 +61,7 @@ void CRZWMSTaskMgDlg::OnLayout()
     const int t = m_buttonMargin[1];
     CControlItem* cancel = FindItemById(kCmdInvalidateForm);
     if (!cancel)
-        cancel = AddButtonItem("small_button", "取消任务", 1937, m, t, 70, 22);
+        cancel = AddButtonItem("small_button", "取消任务", kCmdInvalidateForm, m, t, 70, 22);
     if (cancel) {
         cancel->name_rc = CRect(m, t, m + 70, t + 22);
         cancel->value_rc = CRect(0, 0, 70, 22);

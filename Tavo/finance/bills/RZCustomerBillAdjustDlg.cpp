@@ -67,12 +67,12 @@ void CRZCustomerBillAdjustDlg::BuildLayout()
         x += w + 4;
     };
     if (HasPermission("customer_bill_new") || HasPermission("customer_bill_update")) {
-        place(1912, "添加");
-        place(1903, "删除");
+        place(kCmdAdd, "添加");
+        place(kCmdDelete, "删除");
         x += 8;
     }
     if (HasPermission("charge_adjust"))
-        place(1374, "费用调整");
+        place(kCmdAdjustFees, "费用调整");
 
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {

@@ -36,7 +36,7 @@ void CRZCustomerBillDetailSubDlg::DeleteLines()
 {
     if (m_changeInFlight || GetSafeHwnd() == nullptr)
         return;
-    CMyDialog::DeleteRecord(0, 1903);
+    CMyDialog::DeleteRecord(0, kCmdDelete);
 }
 
 void CRZCustomerBillDetailSubDlg::OnSaveReply(CAPPParamItem* reply)

@@ -310,7 +310,7 @@ void CRZCustomerBillDlg::OnSaveFinished(int code, const char* tag, const char* a
         m_saveFailed = false;
         CRZFinanceStatementDlg::OnSaveFinished(0, tag, api);
         if (m_ownerPage != nullptr && m_ownerPage->GetSafeHwnd() != nullptr)
-            m_ownerPage->PostMessage(WM_COMMAND, 1978, 0);
+            m_ownerPage->PostMessage(WM_COMMAND, kCmdQuery, 0);
     } else if (m_lastSaveUnknown && insert) {
         m_insertUnknown = true;
         ShowWarning(kCustomerBillInsertUnknownText);

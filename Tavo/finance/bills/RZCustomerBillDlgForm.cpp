@@ -102,7 +102,7 @@ void CRZCustomerBillDlg::BuildPrintBar()
         AddItem(copies);
     }
     if (FindItemById(kCmdPrint) == nullptr)
-        AddButtonItem("button", "打印", 1902, R + 61, y, 72, 30)->name = "print_button";
+        AddButtonItem("button", "打印", kCmdPrint, R + 61, y, 72, 30)->name = "print_button";
 }
 
 void CRZCustomerBillDlg::BuildBillForm()
@@ -169,8 +169,8 @@ void CRZCustomerBillDlg::BuildBillForm()
     const int amountsRow = c.y;
     for (const char* amount : {"total_fee", "adjust_fee", "settle_fee", "v_settle_fee"})
         BillField(c, amount, nullptr, "edit", L, F, kFmtReadOnly);
-    AddButtonItem("small_button", "核销", 1501, c.x + 20, amountsRow + 5, 70, 22);
-    AddButtonItem("small_button", "核销明细", 1533, c.x + 20 + 74, amountsRow + 5, 70, 22);
+    AddButtonItem("small_button", "核销", kCmdWriteOff, c.x + 20, amountsRow + 5, 70, 22);
+    AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, c.x + 20 + 74, amountsRow + 5, 70, 22);
 
     const int exportRow = amountsRow + 40;
     const int textLeft = margin + 300;
@@ -191,7 +191,7 @@ void CRZCustomerBillDlg::BuildBillForm()
         int excelWidth = 80;
         int excelHeight = 22;
         MeasureButtonText("small_button", "导出EXCEL", excelWidth, excelHeight, nullptr);
-        AddButtonItem("small_button", "导出EXCEL", 1402, detailLeft + 190, exportRow + 5, std::max(80, excelWidth + 8),
+        AddButtonItem("small_button", "导出EXCEL", kCmdExportWorkbook, detailLeft + 190, exportRow + 5, std::max(80, excelWidth + 8),
                       22);
     }
 
@@ -229,16 +229,16 @@ void CRZCustomerBillDlg::BuildBottomButtons()
         x += 90;
     };
     if (editor) {
-        place(1912, "添加", "add_button");
-        place(1903, "删除", "delete_button");
+        place(kCmdAdd, "添加", "add_button");
+        place(kCmdDelete, "删除", "delete_button");
     }
     if (HasPermission("customer_bill_update"))
-        place(1938, "修改", "alter_button");
+        place(kCmdModify, "修改", "alter_button");
     if (editor)
-        place(1901, "保存", "save_button");
+        place(kCmdSave, "保存", "save_button");
     if (HasPermission("customer_bill_invalid"))
-        place(1937, "作废", "invalid_button");
+        place(kCmdInvalidateForm, "作废", "invalid_button");
     if (FindItemById(kCmdExit) == nullptr)
-        AddButtonItem("button", "退出", 1936, m_requestedWidth - m_buttonMargin[2] - 90, y, 72, 30)->name =
+        AddButtonItem("button", "退出", kCmdExit, m_requestedWidth - m_buttonMargin[2] - 90, y, 72, 30)->name =
             "exit_button";
 }

@@ -179,13 +179,13 @@ void CRZExpenseDlg::BuildLayout()
 
     const bool adds = HasPermission("fee_item_update") || HasPermission("fee_item_insert");
     if (adds)
-        (void)AddButtonItem("small_button", "添加", 1912, 140, 104, 60, 22);
+        (void)AddButtonItem("small_button", "添加", kCmdAdd, 140, 104, 60, 22);
     if (HasPermission("fee_item_delete"))
-        (void)AddButtonItem("small_button", "删除", 1903, adds ? 210 : 140, 104, 60, 22);
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, adds ? 210 : 140, 104, 60, 22);
     if (tmsDispatch) {
         // In the caption strip above the dispatch orders, placed as the lines' buttons are.
-        (void)AddButtonItem("small_button", "添加", 1475, 140, dispatchTop - 26, 60, 22);
-        (void)AddButtonItem("small_button", "删除", 1476, 210, dispatchTop - 26, 60, 22);
+        (void)AddButtonItem("small_button", "添加", kCmdAddDispatchOrders, 140, dispatchTop - 26, 60, 22);
+        (void)AddButtonItem("small_button", "删除", kCmdRemoveDispatchOrder, 210, dispatchTop - 26, 60, 22);
     }
     AddEditButtons(true, false);
 }

@@ -103,7 +103,7 @@ void CRZExpenseTypeDlg::BuildLayout()
             item->value = handed;
         if (withButton) {
             const int right = item->value_rc.right;
-            (void)AddButtonItem("small_button", "选择", 1507, right + 4, y + 9 - 4, 60, 22);
+            (void)AddButtonItem("small_button", "选择", kCmdSelect, right + 4, y + 9 - 4, 60, 22);
         }
         if (!form->AddChild(item))
             delete item;

@@ -71,11 +71,11 @@ void CRZExpenseTypeMgDlg::BuildLayout()
     AlignListColumns(list);
     int x = 140;
     if (HasPermission("expense_type_update") || HasPermission("expense_type_insert")) {
-        (void)AddButtonItem("small_button", "添加", 1912, x, 24, 60, 22);
+        (void)AddButtonItem("small_button", "添加", kCmdAdd, x, 24, 60, 22);
         x += 70;
     }
     if (HasPermission("expense_type_delete"))
-        (void)AddButtonItem("small_button", "删除", 1903, x, 24, 60, 22);
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, x, 24, 60, 22);
     AddEditButtons(true, false);
 }
 

@@ -26,17 +26,17 @@ void RegisterDistributionWriteOffMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "分流对账核销";
-        popup.items = {DistributionMenuEntry(32958, "分流收核销"),       DistributionMenuEntry(32959, "分流收结清"),
-                       DistributionMenuEntry(32956, "分流支核销"),       DistributionMenuEntry(32957, "分流支结清"),
+        popup.items = {DistributionMenuEntry(kCmdMenuTotalDistributionReceivable, "分流收核销"),       DistributionMenuEntry(kCmdMenuSettleTotalDistributionReceivable, "分流收结清"),
+                       DistributionMenuEntry(kCmdMenuTotalDistributionPayable, "分流支核销"),       DistributionMenuEntry(kCmdMenuSettleTotalDistributionPayable, "分流支结清"),
                        separator,
-                       DistributionMenuEntry(32970, "到付运费应收核销"), DistributionMenuEntry(32971, "到付运费应收结清"),
-                       DistributionMenuEntry(32960, "到付运费应付核销"), DistributionMenuEntry(32961, "到付运费应付结清"),
+                       DistributionMenuEntry(kCmdMenuTotalCollectReceivable, "到付运费应收核销"), DistributionMenuEntry(kCmdMenuSettleTotalCollectReceivable, "到付运费应收结清"),
+                       DistributionMenuEntry(kCmdMenuTotalCollectPayable, "到付运费应付核销"), DistributionMenuEntry(kCmdMenuSettleTotalCollectPayable, "到付运费应付结清"),
                        separator,
-                       DistributionMenuEntry(32964, "代收货款应收核销"), DistributionMenuEntry(32965, "代收货款应收结清"),
-                       DistributionMenuEntry(32962, "代收货款应付核销"), DistributionMenuEntry(32963, "代收货款应付结清"),
+                       DistributionMenuEntry(kCmdMenuTotalCollectionFeeReceivable, "代收货款应收核销"), DistributionMenuEntry(kCmdMenuSettleTotalCollectionFeeReceivable, "代收货款应收结清"),
+                       DistributionMenuEntry(kCmdMenuTotalCollectionFeePayable, "代收货款应付核销"), DistributionMenuEntry(kCmdMenuSettleTotalCollectionFeePayable, "代收货款应付结清"),
                        separator,
-                       DistributionMenuEntry(32968, "货损赔款应收核销"), DistributionMenuEntry(32969, "货损赔款应收结清"),
-                       DistributionMenuEntry(32966, "货损赔款应付核销"), DistributionMenuEntry(32967, "货损赔款应付结清")};
+                       DistributionMenuEntry(kCmdMenuTotalDamageReceivable, "货损赔款应收核销"), DistributionMenuEntry(kCmdMenuSettleTotalDamageReceivable, "货损赔款应收结清"),
+                       DistributionMenuEntry(kCmdMenuTotalDamagePayable, "货损赔款应付核销"), DistributionMenuEntry(kCmdMenuSettleTotalDamagePayable, "货损赔款应付结清")};
         RegisterMenuResource(kDistributionWriteOffMenu, {std::move(popup)});
     });
 }
@@ -50,12 +50,12 @@ constexpr UINT kDistributionFeeEntries[] = {
 
 bool IsDistributionWriteOffEntry(int id)
 {
-    return id >= 32956 && id <= 32970 && id % 2 == 0;
+    return id >= kCmdMenuTotalDistributionPayable && id <= kCmdMenuTotalCollectReceivable && id % 2 == 0;
 }
 
 bool IsDistributionCloseEntry(int id)
 {
-    return id >= 32957 && id <= 32971 && id % 2 == 1;
+    return id >= kCmdMenuSettleTotalDistributionPayable && id <= kCmdMenuSettleTotalCollectReceivable && id % 2 == 1;
 }
 
 DistributionMenuSide DistributionMenuSideOf(const CRZTable* row, const std::string& sessionDepartment)
@@ -88,11 +88,11 @@ bool BuildDistributionWriteOffMenu(CMenu& menu, DistributionMenuSide side)
         (void)popup->RemoveMenu(kCmdMenuTotalDistributionPayable, MF_BYCOMMAND);
         break;
     case DistributionMenuSide::NoRow:
-        for (UINT id = 32956; id <= 32971; ++id)
+        for (UINT id = kCmdMenuTotalDistributionPayable; id <= kCmdMenuSettleTotalCollectReceivable; ++id)
             (void)popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
         break;
     }
-    for (UINT id = 32957; id <= 32971; id += 2)
+    for (UINT id = kCmdMenuSettleTotalDistributionPayable; id <= kCmdMenuSettleTotalCollectReceivable; id += 2)
         (void)popup->RemoveMenu(id, MF_BYCOMMAND);
     return true;
 }

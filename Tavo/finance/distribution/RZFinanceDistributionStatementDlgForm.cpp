@@ -84,13 +84,13 @@ void CRZFinanceDistributionStatementDlg::BuildForm()
     amounts(kDistributionPayables);
     const int payableRow = c.y;
     if (FindItemById(kCmdWriteOff) == nullptr)
-        AddButtonItem("small_button", "核销", 1501, c.x + 8, c.y + 5, 70, 22);
+        AddButtonItem("small_button", "核销", kCmdWriteOff, c.x + 8, c.y + 5, 70, 22);
 
     const int radiosEnd = AddSettlementRow(payableRow) - 78;
     // 运费计算 takes the place of 核销记录, which moves on beside it.
     if (HasPermission("distribution_statement_freight_calc")) {
-        AddButtonItem("small_button", "运费计算", 1389, radiosEnd, payableRow + 37, 70, 22);
-        AddButtonItem("small_button", "核销记录", 1944, radiosEnd + 78, payableRow + 37, 70, 22);
+        AddButtonItem("small_button", "运费计算", kCmdCalculateFees, radiosEnd, payableRow + 37, 70, 22);
+        AddButtonItem("small_button", "核销记录", kCmdView, radiosEnd + 78, payableRow + 37, 70, 22);
     }
     FinishForm(c, payableRow);
     // Two header rows: the 收 and 支 groups above their fees.

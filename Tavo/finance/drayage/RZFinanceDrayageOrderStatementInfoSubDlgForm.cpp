@@ -88,7 +88,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
     }
     c.x += c.L + c.W;
     if (FindItemById(kCmdWriteOff) == nullptr)
-        AddButtonItem("small_button", "核销", 1501, c.x + 10, c.y + 5, 70, 22);
+        AddButtonItem("small_button", "核销", kCmdWriteOff, c.x + 10, c.y + 5, 70, 22);
     c.x += 90;
     FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kFmtReadOnly);
     FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kFmtReadOnly);

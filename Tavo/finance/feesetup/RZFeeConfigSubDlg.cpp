@@ -149,15 +149,15 @@ void CRZFeeConfigSubDlg::AddToolButtons(CControlItem* list)
             item->window->MoveWindow(x, top, w, h);
         x += w + kFeeCfgButtonGap;
     };
-    place(1978, "刷新");
+    place(kCmdQuery, "刷新");
     x += kFeeCfgSkip;
     if (HasPermission("fee_insert"))
-        place(1900, "添加");
+        place(kCmdNew, "添加");
     if (HasPermission("fee_delete"))
-        place(1903, "删除");
+        place(kCmdDelete, "删除");
     x += kFeeCfgSkip;
     if (HasPermission("fee_update"))
-        place(1901, "保存");
+        place(kCmdSave, "保存");
 }
 
 int CRZFeeConfigSubDlg::OnCommandId(int code, int id)

@@ -234,10 +234,10 @@ void CRZFeeNameMgSubDlg::UpdateButtons()
         if (FindItemById(id) != nullptr)
             EnableItemById(id, on ? TRUE : FALSE);
     };
-    enable(1428, states.enable);
-    enable(1429, states.disable);
-    enable(1903, states.remove);
-    enable(1900, true);
+    enable(kCmdActivate, states.enable);
+    enable(kCmdDeactivate, states.disable);
+    enable(kCmdDelete, states.remove);
+    enable(kCmdNew, true);
 }
 
 void CRZFeeNameMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)

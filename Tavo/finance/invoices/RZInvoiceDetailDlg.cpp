@@ -62,7 +62,7 @@ void CRZInvoiceDetailDlg::BuildLayout()
     AddItem(bar);
 
     if (HasPermission("rz_invoice_update") || HasPermission("rz_invoice_invalid"))
-        (void)AddButtonItem("small_button", "删除", 1903, side + 10, top + 6, 70, 22);
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, side + 10, top + 6, 70, 22);
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";

@@ -171,7 +171,7 @@ void CRZInvoiceDlg::BuildForm()
         GetOrAddTableContainer(*title);
     const int buttons = top + (row + 1) * kRowHeight;
     (void)AddButtonItem("small_button", "发票明细", kCmdInvoiceLines, side, buttons, 70, 24);
-    (void)AddButtonItem("small_button", "上传照片", 1346, side + full + 20, buttons, 70, 24);
+    (void)AddButtonItem("small_button", "上传照片", kCmdUploadPictures, side + full + 20, buttons, 70, 24);
     if (m_editNew)
         AddSaveExitButtons(true);
     else

@@ -48,8 +48,8 @@ void CRZInvoiceMgDlg::BuildLayout()
     }
     AddItem(bar);
 
-    (void)AddButtonItem("small_button", "作废", 1977, side + 20, top - 24, 70, 22);
-    (void)AddButtonItem("small_button", "刷新", 1978, side + 98, top - 24, 70, 22);
+    (void)AddButtonItem("small_button", "作废", kCmdInvalidateEntry, side + 20, top - 24, 70, 22);
+    (void)AddButtonItem("small_button", "刷新", kCmdQuery, side + 98, top - 24, 70, 22);
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
         list = new CControlItem;

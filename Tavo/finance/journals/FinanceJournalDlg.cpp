@@ -267,7 +267,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
             // scales: its place is in design units, its 60 x 24 in pixels.
             const int W = m_requestedWidth > 0 ? m_requestedWidth : 720;
             const int pixelsToDesign = 62 * 2100 / std::max(1, W);
-            CControlItem* select = AddButtonItem("small_button", "选择", 1507, itemName->value_rc.right - pixelsToDesign,
+            CControlItem* select = AddButtonItem("small_button", "选择", kCmdChooseAccountingItem, itemName->value_rc.right - pixelsToDesign,
                                                  itemName->value_rc.top + 10, 60, 24);
             select->name = "select";
             select->value_rc.SetRect(0, 0, 60, 24);
@@ -303,7 +303,7 @@ void CFinanceJournalDlg::AddButtonRow()
         item->fmt |= kFmtUnscaled;
         x += 81;
     }
-    CControlItem* exit = AddButtonItem("big_button", "退出", 1936, W - 90, y, 72, 30);
+    CControlItem* exit = AddButtonItem("big_button", "退出", kCmdExit, W - 90, y, 72, 30);
     exit->name = "exit_button";
     exit->fmt |= kFmtUnscaled;
 }

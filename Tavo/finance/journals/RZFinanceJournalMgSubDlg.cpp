@@ -378,13 +378,13 @@ void CRZFinanceJournalMgSubDlg::UpdateButtons()
             EnableItemById(id, on ? TRUE : FALSE);
     };
     const bool open = census.total - census.invalid > census.verified;
-    enable(1548, open);
-    enable(1450, open);
-    enable(1544, census.verified > 0);
-    enable(1903, census.invalid > 0);
-    enable(1944, current);
-    enable(1346, current);
-    enable(1900, true);
+    enable(kCmdVerify, open);
+    enable(kCmdInvalidate, open);
+    enable(kCmdUnverify, census.verified > 0);
+    enable(kCmdDelete, census.invalid > 0);
+    enable(kCmdView, current);
+    enable(kCmdUploadPictures, current);
+    enable(kCmdNew, true);
 }
 
 void CRZFinanceJournalMgSubDlg::OnItemChanged(int code, int id)

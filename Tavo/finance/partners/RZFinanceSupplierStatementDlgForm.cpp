@@ -71,9 +71,9 @@ void CRZFinanceSupplierStatementDlg::AddOutstandingAndWriteOff(FormCursor& c, co
     }
     const int openRight = openLeft + c.L + c.W;
     if (FindItemById(kCmdWriteOff) == nullptr)
-        AddButtonItem("small_button", writeOffCaption, 1501, openRight + 20, c.y + 5, 70, 22);
+        AddButtonItem("small_button", writeOffCaption, kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
     if (FindItemById(kCmdWriteOffDetails) == nullptr)
-        AddButtonItem("small_button", "核销明细", 1533, openRight + 98, c.y + 5, 80, 22);
+        AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, openRight + 98, c.y + 5, 80, 22);
 }
 
 void CRZFinanceSupplierStatementDlg::BuildForm()

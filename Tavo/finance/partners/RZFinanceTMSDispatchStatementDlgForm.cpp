@@ -32,6 +32,6 @@ void CRZFinanceTMSDispatchStatementDlg::BuildForm()
 
     const int x = AddPartnerSettlementRow(amountsRow + kFormRow);
     if (HasPermission(kDispatchFreightCalcRight) && FindItemById(kCmdCalculateFees) == nullptr)
-        AddButtonItem("small_button", "运费计算", 1389, x + 150, amountsRow + 70, 70, 16);
+        AddButtonItem("small_button", "运费计算", kCmdCalculateFees, x + 150, amountsRow + 70, 70, 16);
     FinishForm(c, amountsRow + kFormRow);
 }

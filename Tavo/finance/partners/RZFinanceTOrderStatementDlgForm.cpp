@@ -77,15 +77,15 @@ void CRZFinanceTOrderStatementDlg::BuildForm()
     int x = AddPartnerSettlementRow(taxRow) + 8;
     const int y = taxRow + 37;
     if (FindItemById(kCmdWriteOff) == nullptr)
-        AddButtonItem("small_button", "核销", 1501, x, y, 70, 22);
+        AddButtonItem("small_button", "核销", kCmdWriteOff, x, y, 70, 22);
     if (FindItemById(kCmdWriteOffDetails) == nullptr)
-        AddButtonItem("small_button", "核销明细", 1533, x + 78, y, 80, 22);
+        AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, x + 78, y, 80, 22);
     x += 166;
     if (HasPermission(kTOrderFeeAdjustRight)) {
         if (FindItemById(kCmdAdjustFees) == nullptr)
-            AddButtonItem("small_button", "费用调整", 1374, x, y, 70, 22);
+            AddButtonItem("small_button", "费用调整", kCmdAdjustFees, x, y, 70, 22);
         if (FindItemById(kCmdSaveAdjustment) == nullptr)
-            AddButtonItem("small_button", "保存调整", 1375, x + 78, y, 70, 22);
+            AddButtonItem("small_button", "保存调整", kCmdSaveAdjustment, x + 78, y, 70, 22);
     }
     FinishForm(c, taxRow);
 }

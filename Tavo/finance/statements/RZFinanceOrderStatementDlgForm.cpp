@@ -142,9 +142,9 @@ void CRZFinanceOrderStatementDlg::BuildForm()
         AddItem(radio);
     }
     if (FindItemById(kCmdWriteOff) == nullptr)
-        AddButtonItem("small_button", "核销", 1501, left + 290, row4 + 37, 70, 22);
+        AddButtonItem("small_button", "核销", kCmdWriteOff, left + 290, row4 + 37, 70, 22);
     if (FindItemById(kCmdWriteOffDetails) == nullptr)
-        AddButtonItem("small_button", "核销明细", 1533, left + 368, row4 + 37, 80, 22);
+        AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, left + 368, row4 + 37, 80, 22);
 
     CControlItem* list = FindItem(m_itemTable);
     if (list == nullptr) {

@@ -320,28 +320,28 @@ void CRZFinanceOrderStatementSubDlg::UpdateButtons()
     }
     const auto enable = [this](int id, bool on) { EnableItemById(id, on ? TRUE : FALSE); };
     const bool reference = counts.reference != nullptr;
-    enable(1548, counts.waiting > 0);
-    enable(1544, counts.verified > 0 || counts.rejected > 0);
-    enable(1357, counts.verified > 0);
-    enable(1358, counts.done > 0);
-    enable(1630, counts.verified > 0 || counts.rejected > 0);
-    enable(1631, counts.submitted > 0);
-    enable(1382, counts.submitted > 0);
-    enable(1383, counts.approved > 0);
-    enable(1450, counts.waiting > 0);
-    enable(1903, counts.invalid > 0);
-    enable(1455, reference && counts.closed < counts.done + counts.approved);
-    enable(1506, reference && counts.closed > 0);
-    enable(1944, reference);
+    enable(kCmdVerify, counts.waiting > 0);
+    enable(kCmdUnverify, counts.verified > 0 || counts.rejected > 0);
+    enable(kCmdDone, counts.verified > 0);
+    enable(kCmdUndone, counts.done > 0);
+    enable(kCmdSubmitForApproval, counts.verified > 0 || counts.rejected > 0);
+    enable(kCmdCancelSubmission, counts.submitted > 0);
+    enable(kCmdApprove, counts.submitted > 0);
+    enable(kCmdUnapprove, counts.approved > 0);
+    enable(kCmdInvalidate, counts.waiting > 0);
+    enable(kCmdDelete, counts.invalid > 0);
+    enable(kCmdClose, reference && counts.closed < counts.done + counts.approved);
+    enable(kCmdUnclose, reference && counts.closed > 0);
+    enable(kCmdView, reference);
     bool writeOff = false;
     if (reference) {
         const CString state = counts.reference->GetValue(m_stateField);
         writeOff = (state == "approved" || state == "done") && counts.reference->GetValue("is_closed") != "1";
     }
-    enable(1501, writeOff);
-    enable(1900, true);
-    enable(1592, reference);
-    enable(1809, reference);
+    enable(kCmdWriteOff, writeOff);
+    enable(kCmdNew, true);
+    enable(kCmdAddInvoice, reference);
+    enable(kCmdInvoiceRecords, reference);
 }
 
 void CRZFinanceOrderStatementSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

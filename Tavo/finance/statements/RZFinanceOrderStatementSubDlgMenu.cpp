@@ -26,19 +26,19 @@ void RegisterStatementMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "对账单";
-        popup.items = {StatementMenuEntry(32775, "查看"),       StatementMenuEntry(33101, "查看审批"),
+        popup.items = {StatementMenuEntry(kCmdMenuView, "查看"),       StatementMenuEntry(kCmdMenuApprovals, "查看审批"),
                        separator,
-                       StatementMenuEntry(32929, "审核"),       StatementMenuEntry(32930, "取消审核"),
-                       StatementMenuEntry(32927, "已对"),       StatementMenuEntry(32928, "取消已对"),
+                       StatementMenuEntry(kCmdMenuVerify, "审核"),       StatementMenuEntry(kCmdMenuUnverify, "取消审核"),
+                       StatementMenuEntry(kCmdMenuDone, "已对"),       StatementMenuEntry(kCmdMenuUndone, "取消已对"),
                        separator,
-                       StatementMenuEntry(33038, "费用核销"),   StatementMenuEntry(33039, "税费核销"),
-                       StatementMenuEntry(33148, "运费核销"),   StatementMenuEntry(32845, "进仓费核销"),
-                       StatementMenuEntry(32822, "装车费核销"), StatementMenuEntry(32827, "卸货费核销"),
-                       StatementMenuEntry(32823, "叉车费核销"), StatementMenuEntry(33152, "停车费核销"),
-                       StatementMenuEntry(33155, "报关费核销"), StatementMenuEntry(32938, "其他费用核销"),
-                       StatementMenuEntry(32819, "回扣核销"),
+                       StatementMenuEntry(kCmdMenuStatementFees, "费用核销"),   StatementMenuEntry(kCmdMenuStatementTaxes, "税费核销"),
+                       StatementMenuEntry(kCmdMenuStatementFreight, "运费核销"),   StatementMenuEntry(kCmdMenuStatementWarehouseInFee, "进仓费核销"),
+                       StatementMenuEntry(kCmdMenuStatementLoadingFee, "装车费核销"), StatementMenuEntry(kCmdMenuStatementUnloadingFee, "卸货费核销"),
+                       StatementMenuEntry(kCmdMenuStatementForkliftFee, "叉车费核销"), StatementMenuEntry(kCmdMenuStatementParkFee, "停车费核销"),
+                       StatementMenuEntry(kCmdMenuStatementCustomsFee, "报关费核销"), StatementMenuEntry(kCmdMenuStatementOtherFee, "其他费用核销"),
+                       StatementMenuEntry(kCmdMenuStatementRebate, "回扣核销"),
                        separator,
-                       StatementMenuEntry(32842, "代收货款核销"), StatementMenuEntry(32792, "代收运费核销")};
+                       StatementMenuEntry(kCmdMenuWriteOffCollectionFee, "代收货款核销"), StatementMenuEntry(kCmdMenuStatementCollectFreight, "代收运费核销")};
         RegisterMenuResource(CRZFinanceOrderStatementSubDlg::kStatementMenu, {std::move(popup)});
     });
 }
@@ -120,9 +120,9 @@ bool CRZFinanceOrderStatementSubDlg::BuildStatementMenu(CMenu& menu)
     if (m_tableName == "RZ_T_SUPPLIER_STATEMENT" || m_tableName == "RZ_T_ORDER_STATEMENT") {
         const bool supplier = m_tableName == "RZ_T_SUPPLIER_STATEMENT";
         if (!HasPermission(supplier ? "t_supplier_statement_done" : "t_order_statement_done"))
-            Grey(popup, 32927);
+            Grey(popup, kCmdMenuDone);
         if (!HasPermission(supplier ? "t_supplier_statement_undone" : "t_order_statement_undone"))
-            Grey(popup, 32928);
+            Grey(popup, kCmdMenuUndone);
     } else if (m_tableName == "RZ_DISTRIBUTION_STATEMENT") {
         Remove(popup, {33038, 33039, 32842, 32792});
         RemoveSeparatorAfterUndone(popup);
@@ -130,11 +130,11 @@ bool CRZFinanceOrderStatementSubDlg::BuildStatementMenu(CMenu& menu)
 
     if (m_tableName == "RZ_SHIPPING_ORDER_STATEMENT") {
         if (state != "done")
-            Grey(popup, 32819);
+            Grey(popup, kCmdMenuStatementRebate);
         Remove(popup, {32792});
         if (!HasPermission("rz_s_order_statement_verification") &&
             !HasPermission("rz_s_order_statement_verification_v1")) {
-            Grey(popup, 32819);
+            Grey(popup, kCmdMenuStatementRebate);
             Remove(popup, {33038, 33039, 32842});
             RemoveSeparatorAfterUndone(popup);
         }

@@ -75,9 +75,9 @@ void CRZFinanceStatementDlg::AddStatementButtonBar(const char* rightPrefix)
     }
     const int right = m_requestedWidth - m_buttonMargin[2];
     if (FindItemById(kCmdPrintList) == nullptr)
-        AddButtonItem("button", "打印", 1998, right - 180, y, 72, 30)->name = "print_button";
+        AddButtonItem("button", "打印", kCmdPrintList, right - 180, y, 72, 30)->name = "print_button";
     if (FindItemById(kCmdExit) == nullptr)
-        AddButtonItem("button", "退出", 1936, right - 90, y, 72, 30)->name = "exit_button";
+        AddButtonItem("button", "退出", kCmdExit, right - 90, y, 72, 30)->name = "exit_button";
 }
 
 void CRZFinanceStatementDlg::AddPickedDocuments(int pickerMode, const char* documentField)

@@ -130,9 +130,9 @@ void CRZFinanceFamilyStatementDlg::AddAmountsRow(FormCursor& c)
     }
     const int openRight = openLeft + c.L + c.W;
     if (FindItemById(kCmdWriteOff) == nullptr)
-        AddButtonItem("small_button", "核销", 1501, openRight + 20, c.y + 5, 70, 22);
+        AddButtonItem("small_button", "核销", kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
     if (FindItemById(kCmdWriteOffDetails) == nullptr)
-        AddButtonItem("small_button", "核销明细", 1533, openRight + 98, c.y + 5, 80, 22);
+        AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, openRight + 98, c.y + 5, 80, 22);
     c.x = openRight + 188;
     FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kFmtReadOnly);
     FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kFmtReadOnly);
@@ -161,7 +161,7 @@ int CRZFinanceFamilyStatementDlg::AddSettlementRow(int rowTop)
     }
     const int x = left + 70 + 3 * 60 + 8;
     if (FindItemById(kCmdView) == nullptr)
-        AddButtonItem("small_button", "核销记录", 1944, x, rowTop + 37, 70, 22);
+        AddButtonItem("small_button", "核销记录", kCmdView, x, rowTop + 37, 70, 22);
     return x + 78;
 }
 

@@ -110,7 +110,7 @@ void CRZFinanceFamilyStatementDlg::OnSaveFinished(int code, const char* tag, con
 void CRZFinanceFamilyStatementDlg::AskListToQueryAgain()
 {
     if (m_ownerPage != nullptr && m_ownerPage->GetSafeHwnd() != nullptr)
-        m_ownerPage->PostMessage(WM_COMMAND, 1978, 0);
+        m_ownerPage->PostMessage(WM_COMMAND, kCmdQuery, 0);
 }
 
 void CRZFinanceFamilyStatementDlg::OnQueryFinished(int code, const char* tag)

@@ -73,9 +73,9 @@ void CRZFinanceTransferOrderStatementDlg::BuildForm()
     const int x = AddSettlementRow(bankRow);
     if (HasPermission("rz_s_order_fee_adjust")) {
         if (FindItemById(kCmdAdjustFees) == nullptr)
-            AddButtonItem("small_button", "费用调整", 1374, x, bankRow + 37, 70, 22);
+            AddButtonItem("small_button", "费用调整", kCmdAdjustFees, x, bankRow + 37, 70, 22);
         if (FindItemById(kCmdSaveAdjustment) == nullptr)
-            AddButtonItem("small_button", "保存调整", 1375, x + 78, bankRow + 37, 70, 22);
+            AddButtonItem("small_button", "保存调整", kCmdSaveAdjustment, x + 78, bankRow + 37, 70, 22);
     }
     FinishForm(c, bankRow);
 }

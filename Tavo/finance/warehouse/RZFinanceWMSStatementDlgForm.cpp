@@ -88,8 +88,8 @@ void CRZFinanceWMSStatementDlg::BuildForm()
         AddItem(open);
     }
     const int openRight = openLeft + c.L + c.W;
-    AddButtonItem("small_button", "核销", 1501, openRight + 20, c.y + 5, 70, 22);
-    AddButtonItem("small_button", "核销明细", 1533, openRight + 98, c.y + 5, 80, 22);
+    AddButtonItem("small_button", "核销", kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
+    AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, openRight + 98, c.y + 5, 80, 22);
 
     const int left = m_buttonMargin[0];
     if (FindItem("static_0") == nullptr)

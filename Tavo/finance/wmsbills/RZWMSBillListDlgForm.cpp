@@ -97,9 +97,9 @@ void CRZWMSBillListDlg::BuildForm()
     field("receivable", "edit", 100, true);
     field("v_total_fee", "edit", 100, true);
     if (FindItemById(kCmdWriteOff) == nullptr)
-        AddButtonItem("small_button", "核销", 1501, x + 20, y + 5, 70, 22);
+        AddButtonItem("small_button", "核销", kCmdWriteOff, x + 20, y + 5, 70, 22);
     if (FindItemById(kCmdWriteOffDetails) == nullptr)
-        AddButtonItem("small_button", "核销明细", 1533, x + 20 + 78, y + 5, 80, 22);
+        AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, x + 20 + 78, y + 5, 80, 22);
 
     x = left;
     y += kBillRow;

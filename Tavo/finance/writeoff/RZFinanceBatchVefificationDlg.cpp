@@ -173,7 +173,7 @@ void CRZFinanceBatchVefificationDlg::BuildLayout()
 
     const int listWidth = (width - 2 * margin - 10) / 2;
     if (!FindItemById(kCmdView))
-        (void)AddButtonItem("small_button", "查看", 1944, margin + 40, 82, 70, 24);
+        (void)AddButtonItem("small_button", "查看", kCmdView, margin + 40, 82, 70, 24);
     const struct {
         int id;
         const char* name;
@@ -189,7 +189,7 @@ void CRZFinanceBatchVefificationDlg::BuildLayout()
         button->name = move.name;
     }
     if (!FindItemById(kCmdBatchWriteOff))
-        (void)AddButtonItem("small_button", "核销", 1528, margin + listWidth + 197, 82, 70, 24);
+        (void)AddButtonItem("small_button", "核销", kCmdBatchWriteOff, margin + listWidth + 197, 82, 70, 24);
 
     const CString source = SourceListName();
     const CString target = TargetListName();

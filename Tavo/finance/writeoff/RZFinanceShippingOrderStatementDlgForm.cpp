@@ -140,7 +140,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     const int dueRight = x;
     CControlItem* days = FindItemById(kCmdPaymentTerm);
     if (days == nullptr)
-        days = AddButtonItem("small_button", "天数", 1353, dueRight + 2, y + 6, 50, 22);
+        days = AddButtonItem("small_button", "天数", kCmdPaymentTerm, dueRight + 2, y + 6, 50, 22);
     x = dueRight + 60;
     field("remark", "备注:", "edit", Wc, Wc + 2 * Wv);
     const int titleLeft = x + 8;
@@ -229,9 +229,9 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     }
     const int buttonTop = row5 + 37;
     if (FindItemById(kCmdWriteOff) == nullptr)
-        AddButtonItem("small_button", "核销", 1501, left + 280, buttonTop, 70, 22);
+        AddButtonItem("small_button", "核销", kCmdWriteOff, left + 280, buttonTop, 70, 22);
     if (FindItemById(kCmdWriteOffDetails) == nullptr)
-        AddButtonItem("small_button", "核销明细", 1533, left + 358, buttonTop, 80, 22);
+        AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, left + 358, buttonTop, 80, 22);
     int bx = left + 468;
     for (const RowButton& button : kRowButtons) {
         if (button.id == kCmdAdjustFees && FindItemById(kCmdCalculateFees) == nullptr)

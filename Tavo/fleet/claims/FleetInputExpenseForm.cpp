@@ -166,13 +166,13 @@ void CFleetInputExpenseDlg::BuildForm()
     StyleFormItems(form);
 
     const int buttonTop = m_dispatchMode ? 64 : 104;
-    (void)AddButtonItem("small_button", "添加", 1912, 140, buttonTop, 60, 22);
-    (void)AddButtonItem("small_button", "删除", 1903, 210, buttonTop, 60, 22);
+    (void)AddButtonItem("small_button", "添加", kCmdAdd, 140, buttonTop, 60, 22);
+    (void)AddButtonItem("small_button", "删除", kCmdDelete, 210, buttonTop, 60, 22);
     if (!m_dispatchMode) {
         // As over the expense grid: 20 px right of the grid's 100 px caption, which a button at
         // 80 px would cover.
-        (void)AddButtonItem("small_button", "添加", 1475, kDispatchGridLeft + 120, buttonTop, 60, 22);
-        (void)AddButtonItem("small_button", "删除", 1476, kDispatchGridLeft + 190, buttonTop, 60, 22);
+        (void)AddButtonItem("small_button", "添加", kCmdAddDispatchOrders, kDispatchGridLeft + 120, buttonTop, 60, 22);
+        (void)AddButtonItem("small_button", "删除", kCmdRemoveDispatchOrder, kDispatchGridLeft + 190, buttonTop, 60, 22);
     }
     AddEditExitButtons(true, false);
 }

@@ -156,9 +156,9 @@ void CRZDispatchDlg::BuildForm()
         }
     }
     if (HasPermission("rz_dispatch_invalid")) {
-        button(1937, "作废", x, buttonTop, 72, 30);
+        button(kCmdInvalidateForm, "作废", x, buttonTop, 72, 30);
         x += 84;
     }
-    button(1417, "购买保险", x + 20, buttonTop + 3, 76, 24);
-    button(1936, "退出", W - M - 84, buttonTop, 76, 30);
+    button(kCmdBuyInsurance, "购买保险", x + 20, buttonTop + 3, 76, 24);
+    button(kCmdExit, "退出", W - M - 84, buttonTop, 76, 30);
 }

@@ -153,15 +153,15 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
     const CRect items(m, y0 + 240, W - m, y0 + 420);
     if (AddOrderList(*this, *form, kItemList, "vehicle_maintenance_order_item", u8"维修项目:", items,
                      {"number", "name", "classify_name", "man_hour", "man_hour_rate", "man_fee"}) != nullptr) {
-        (void)AddButtonItem("small_button", "添加项目", 1590, m + 90, items.top - 24, 80, 22);
-        (void)AddButtonItem("small_button", "删除项目", 1589, m + 190, items.top - 24, 80, 22);
+        (void)AddButtonItem("small_button", "添加项目", kCmdAddItem, m + 90, items.top - 24, 80, 22);
+        (void)AddButtonItem("small_button", "删除项目", kCmdDeleteItem, m + 190, items.top - 24, 80, 22);
     }
     const CRect parts(m, y0 + 450, W - m, H - m_captionHeight - 50 - 38);
     if (AddOrderList(*this, *form, kPartsList, "ui_table_maintenance_order_parts", u8"维修材料：", parts,
                      {"number", "name", "origin", "classify_name", "quantity", "unit", "sale_price", "parts_fee",
                       "parts_supplier", "parts_contact", "parts_phone"}) != nullptr) {
-        (void)AddButtonItem("small_button", "添加材料", 1912, m + 90, parts.top - 24, 80, 22);
-        (void)AddButtonItem("small_button", "删除材料", 1903, m + 190, parts.top - 24, 80, 22);
+        (void)AddButtonItem("small_button", "添加材料", kCmdAdd, m + 90, parts.top - 24, 80, 22);
+        (void)AddButtonItem("small_button", "删除材料", kCmdDelete, m + 190, parts.top - 24, 80, 22);
     }
     // The page 打印 prints when no template is designed: the heading, the fields and both lists.
     form->value_rc.SetRect(0, 0, W, parts.bottom + m);

@@ -135,7 +135,7 @@ void CRZFleetDispatchReceiptInfoSubDlg::BuildForm()
     if (!form->AddChild(count))
         delete count;
     AddItem(form);
-    AddButtonItem("small_button", "查看回单", 1418, M + 10 * U + 46, countTop + 5, 70, 20);
+    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, M + 10 * U + 46, countTop + 5, 70, 20);
 }
 
 void CRZFleetDispatchReceiptInfoSubDlg::ApplyRecord(const CRZTable& record)

@@ -34,6 +34,10 @@ inline constexpr int kCmdQuery = 1978;               // the query bar's 查询
 inline constexpr int kCmdClearQuery = 1565;          // the query bar's 清除
 inline constexpr int kCmdPrintList = 1998;           // 打印 on a list page
 
+// ---- the vehicle-advance strip of a query bar ----
+inline constexpr int kCmdAddVehicleAdvance = 1652;     // 添加预付
+inline constexpr int kCmdVehicleAdvanceRecords = 1653; // 预付记录
+
 // ---- state actions of a list page ----
 inline constexpr int kCmdUploadPictures = 1346; // 上传回单, 上传照片
 inline constexpr int kCmdDone = 1357;           // 已对, 完成
@@ -343,6 +347,15 @@ inline constexpr int kCmdMenuTotalCollectionFeeReceivable = 32964; // 代收货�
 inline constexpr int kCmdMenuTotalDamagePayable = 32966;           // 货损赔款应付
 inline constexpr int kCmdMenuTotalDamageReceivable = 32968;        // 货损赔款应收
 inline constexpr int kCmdMenuTotalCollectReceivable = 32970;       // 到付运费应收
+// 结清 of the same totals: each settle entry is the write-off entry's number plus one.
+inline constexpr int kCmdMenuSettleTotalDistributionPayable = 32957;     // 分流支结清
+inline constexpr int kCmdMenuSettleTotalDistributionReceivable = 32959;  // 分流收结清
+inline constexpr int kCmdMenuSettleTotalCollectPayable = 32961;          // 到付运费应付结清
+inline constexpr int kCmdMenuSettleTotalCollectionFeePayable = 32963;    // 代收货款应付结清
+inline constexpr int kCmdMenuSettleTotalCollectionFeeReceivable = 32965; // 代收货款应收结清
+inline constexpr int kCmdMenuSettleTotalDamagePayable = 32967;           // 货损赔款应付结清
+inline constexpr int kCmdMenuSettleTotalDamageReceivable = 32969;        // 货损赔款应收结清
+inline constexpr int kCmdMenuSettleTotalCollectReceivable = 32971;       // 到付运费应收结清
 inline constexpr int kCmdMenuWriteOffArrivalCollect = 32816;       // 到付核销 of an arrived order
 inline constexpr int kCmdMenuWriteOffArrivalReceiptPay = 32815;    // 回付核销 of an arrived order
 inline constexpr int kCmdMenuWriteOffClosed = 32828;               // the closed write-offs

@@ -234,20 +234,20 @@ int CMyDialog::OnRecordActionCommand(int code, int id)
         int command;
         Hook hook;
     } kCommands[] = {
-        {1340, &CMyDialog::FreezeChecked},
-        {1339, &CMyDialog::UnfreezeChecked},
-        {1428, &CMyDialog::EnableChecked},
-        {1429, &CMyDialog::DeactivateChecked},
-        {1548, &CMyDialog::VerifyChecked},
-        {1544, &CMyDialog::UnverifyChecked},
-        {1671, &CMyDialog::EnableUsedChecked},
-        {1670, &CMyDialog::DisableChecked},
-        {1445, &CMyDialog::RestoreChecked},
+        {kCmdFreeze, &CMyDialog::FreezeChecked},
+        {kCmdUnfreeze, &CMyDialog::UnfreezeChecked},
+        {kCmdActivate, &CMyDialog::EnableChecked},
+        {kCmdDeactivate, &CMyDialog::DeactivateChecked},
+        {kCmdVerify, &CMyDialog::VerifyChecked},
+        {kCmdUnverify, &CMyDialog::UnverifyChecked},
+        {kCmdEnable, &CMyDialog::EnableUsedChecked},
+        {kCmdDisable, &CMyDialog::DisableChecked},
+        {kCmdReinstate, &CMyDialog::RestoreChecked},
         {kCmdMenuRestoreRecord, &CMyDialog::RestoreChecked},
-        {1450, &CMyDialog::InvalidateChecked},
-        {1977, &CMyDialog::InvalidateCurrent},
+        {kCmdInvalidate, &CMyDialog::InvalidateChecked},
+        {kCmdInvalidateEntry, &CMyDialog::InvalidateCurrent},
         {kCmdMenuInvalidate, &CMyDialog::InvalidateCurrent},
-        {1937, &CMyDialog::InvalidateFormRecord},
+        {kCmdInvalidateForm, &CMyDialog::InvalidateFormRecord},
     };
     for (const auto& entry : kCommands) {
         if (entry.command == id) {

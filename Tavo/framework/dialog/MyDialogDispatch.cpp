@@ -262,14 +262,14 @@ void CMyDialog::OnFunctionKey(int code, int virtualKey)
         break;
     case VK_F1 + 1:
         if (IsWindowEnabledItem(FindItemById(kCmdSave)))
-            SaveForm(code, 1901);
+            SaveForm(code, kCmdSave);
         break;
     case VK_F1 + 3:
         OnModify(code, virtualKey);
         break;
     case VK_F1 + 4:
         if (IsWindowEnabledItem(FindItemById(kCmdNew)))
-            OnNew(code, 1900);
+            OnNew(code, kCmdNew);
         break;
     case VK_F1 + 7:
         ToggleSelectedRowCheck();

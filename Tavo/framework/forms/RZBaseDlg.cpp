@@ -121,11 +121,11 @@ int CRZBaseDlg::OnCommandId(int code, int id)
 {
     switch (id) {
     case kCmdOk:
-        ConfirmForm(code, 1911);
+        ConfirmForm(code, kCmdOk);
         return 1;
     case kCmdSaveAndExit:
         m_closeAfterSave = 1;
-        SaveForm(code, 1466);
+        SaveForm(code, kCmdSaveAndExit);
         return 1;
     case kCmdCloseForm:
     case kCmdExit:

@@ -59,7 +59,7 @@ void OpenCardView(CMyDialog& dialog, CTableView& cards, unsigned id, int margin)
                        CRect(0, 0, 0, 0), &dialog, id);
     cards.ShowWindow(SW_SHOW);
     dialog.RecalcLayout();
-    dialog.OnQuery(0, 1978);
+    dialog.OnQuery(0, kCmdQuery);
 }
 
 void PlaceCardView(CMyDialog& dialog, CTableView& cards, int margin, int top)

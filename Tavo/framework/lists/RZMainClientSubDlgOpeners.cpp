@@ -198,12 +198,12 @@ void CRZMainClientSubDlg::OpenStatementDlg(const char* className, int mode, cons
 
 void CRZMainClientSubDlg::OpenDistributionStatementDlg(int mode, const CString& statementId)
 {
-    OpenStatementDlg("CRZFinanceDistributionStatementDlg", mode, statementId, 1400, 780);
+    OpenStatementDlg("CRZFinanceDistributionStatementDlg", mode, statementId, kCmdPreviousPage, 780);
 }
 
 void CRZMainClientSubDlg::OpenDrayageStatementDlg(int mode, const CString& statementId)
 {
-    OpenStatementDlg("CRZFinanceDrayageOrderStatementDlg", mode, statementId, 1400, 780);
+    OpenStatementDlg("CRZFinanceDrayageOrderStatementDlg", mode, statementId, kCmdPreviousPage, 780);
 }
 
 void CRZMainClientSubDlg::OpenDrayageV1StatementDlg(int mode, const CString& statementId)
@@ -213,17 +213,17 @@ void CRZMainClientSubDlg::OpenDrayageV1StatementDlg(int mode, const CString& sta
 
 void CRZMainClientSubDlg::OpenShippingOrderStatementDlg(int mode, const CString& statementId)
 {
-    OpenStatementDlg("CRZFinanceShippingOrderStatementDlg", mode, statementId, 1400, 780);
+    OpenStatementDlg("CRZFinanceShippingOrderStatementDlg", mode, statementId, kCmdPreviousPage, 780);
 }
 
 void CRZMainClientSubDlg::OpenTransferStatementDlg(int mode, const CString& statementId)
 {
-    OpenStatementDlg("CRZFinanceTransferOrderStatementDlg", mode, statementId, 1400, 780);
+    OpenStatementDlg("CRZFinanceTransferOrderStatementDlg", mode, statementId, kCmdPreviousPage, 780);
 }
 
 void CRZMainClientSubDlg::OpenTransportStatementDlg(int mode, const CString& statementId)
 {
-    OpenStatementDlg("CRZFinanceTransportOrderStatementDlg", mode, statementId, 1400, 780);
+    OpenStatementDlg("CRZFinanceTransportOrderStatementDlg", mode, statementId, kCmdPreviousPage, 780);
 }
 
 void CRZMainClientSubDlg::OpenOtherCostList()

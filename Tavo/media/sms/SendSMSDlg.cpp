@@ -102,7 +102,7 @@ void CSendSMSDlg::BuildLayout()
 
     y = 68;
     if (m_templateMode)
-        (void)AddButtonItem("small_button", "添加词条", 1912, 170, y, 70, 22);
+        (void)AddButtonItem("small_button", "添加词条", kCmdAdd, 170, y, 70, 22);
     CControlItem* content = MakeSmsField(kSmsContentItem, "短信内容:", "edit");
     content->fmt = kSmsContentFormat | (m_templateMode || m_customerMode ? 0 : kFmtReadOnly);
     content->valuealign |= kMultiLineFlag;

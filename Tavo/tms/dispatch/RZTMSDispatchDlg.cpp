@@ -212,13 +212,13 @@ void CRZTMSDispatchDlg::UpdateButtons()
         if (FindItemById(id) != nullptr)
             EnableItemById(id, on ? TRUE : FALSE);
     };
-    enable(1384, line != nullptr && state == "working");
-    enable(1385, line != nullptr && state == "rejected");
-    enable(1921, line != nullptr && state == "working");
-    enable(1922, line != nullptr && state == "arrived");
+    enable(kCmdReject, line != nullptr && state == "working");
+    enable(kCmdUnreject, line != nullptr && state == "rejected");
+    enable(kCmdConfirmArrival, line != nullptr && state == "working");
+    enable(kCmdCancelArrival, line != nullptr && state == "arrived");
     // 放空 and 取消放空 follow the states their commands take.
-    enable(1600, line != nullptr && (state == "working" || state == "arrived"));
-    enable(1599, line != nullptr && state == "cancelled");
+    enable(kCmdRunEmpty, line != nullptr && (state == "working" || state == "arrived"));
+    enable(kCmdCancelRunEmpty, line != nullptr && state == "cancelled");
     EnableItemById(kCmdAdd, CanAddLines() ? TRUE : FALSE);
 }
 
@@ -349,7 +349,7 @@ void CRZTMSDispatchDlg::AddLineButtons(const CControlItem& list, bool damageButt
     }
     x = damageButtons ? AddDamageButtons(right - 3 * w - 16, y, w, h) : right - 3 * w - 16;
     if (FindItemById(kCmdSendSms) == nullptr)
-        AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
+        AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
 }
 
 void CRZTMSDispatchDlg::AddBottomButtons(int W, int H, int printCommand)
@@ -374,7 +374,7 @@ void CRZTMSDispatchDlg::AddBottomButtons(int W, int H, int printCommand)
         ItemFaceColor(*item) = kPaletteButtonFace;
     }
     if (FindItemById(kCmdExit) == nullptr) {
-        CControlItem* exit = AddButtonItem("exit_button", "退出", 1936, W - left - 90, B, 76, 30);
+        CControlItem* exit = AddButtonItem("exit_button", "退出", kCmdExit, W - left - 90, B, 76, 30);
         ItemFaceColor(*exit) = kPaletteButtonFace;
     }
 }

@@ -328,7 +328,7 @@ void CRZTMSDispatchDlg::DeleteRecord(int /*code*/, int /*id*/)
         list->SetModified(TRUE);
     CopyLineTotalsToForm();
     if (!lineId.IsEmpty())
-        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1901);
+        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kCmdSave);
 }
 
 void CRZTMSDispatchDlg::OnSaveItems(CAPPParamItem* request)

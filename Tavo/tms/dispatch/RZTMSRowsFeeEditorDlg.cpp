@@ -248,7 +248,7 @@ void CRZTMSRowsFeeEditorDlg::DeleteRecord(int /*code*/, int /*id*/)
     SumRowFeesToHeader();
     if (stored) {
         m_rowDeleteSave = true;
-        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1901);
+        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kCmdSave);
     }
 }
 

@@ -206,17 +206,17 @@ void CRZTMSDistributionHistorySubDlg::UpdateButtons()
         if (FindItemById(id) != nullptr)
             EnableItemById(id, on ? TRUE : FALSE);
     };
-    enable(1966, row != nullptr && state == "waiting");
-    enable(1909, row != nullptr && state == "waiting");
-    enable(1967, row != nullptr && state == "served");
-    enable(1968, row != nullptr && state == "served");
+    enable(kCmdCustomerPickUp, row != nullptr && state == "waiting");
+    enable(kCmdTransfer, row != nullptr && state == "waiting");
+    enable(kCmdCancelCustomerPickUp, row != nullptr && state == "served");
+    enable(kCmdPickUpInfo, row != nullptr && state == "served");
     const bool ownDepartment =
         row != nullptr && CompareDigitStrings(row->GetValue("department_id").str(),
                                               DialogEnvironment().GetCurrentDepartmentId().str()) == 0;
     const bool needPickup = row != nullptr && row->GetValue("need_pickup") == "1";
-    enable(1450, ownDepartment && ((needPickup && state == "waiting_pickup") || (!needPickup && state == "waiting")));
-    enable(1903, ownDepartment && state == "invalid");
-    enable(1603, true);
+    enable(kCmdInvalidate, ownDepartment && ((needPickup && state == "waiting_pickup") || (!needPickup && state == "waiting")));
+    enable(kCmdDelete, ownDepartment && state == "invalid");
+    enable(kCmdDeliver, true);
 }
 
 CString CRZTMSDistributionHistorySubDlg::ClassifyWeightVolume(const CString& weight, const CString& volume)

@@ -30,8 +30,8 @@ void EnableDrayageRowButtons(CMyDialog& page, const DrayageCensus& c)
         if (page.FindItemById(id) != nullptr)
             page.EnableItemById(id, on ? TRUE : FALSE);
     };
-    enable(1600, c.reference && c.kind == "pickup" && c.state == "working");
-    enable(1599, c.reference && c.kind == "pickup" && c.state == "cancelled");
-    enable(1384, c.reference && c.kind == "delivery" && c.state == "working");
-    enable(1385, c.reference && c.kind == "delivery" && c.state == "rejected");
+    enable(kCmdRunEmpty, c.reference && c.kind == "pickup" && c.state == "working");
+    enable(kCmdCancelRunEmpty, c.reference && c.kind == "pickup" && c.state == "cancelled");
+    enable(kCmdReject, c.reference && c.kind == "delivery" && c.state == "working");
+    enable(kCmdUnreject, c.reference && c.kind == "delivery" && c.state == "rejected");
 }

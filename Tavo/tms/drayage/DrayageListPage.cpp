@@ -156,7 +156,7 @@ void CRZTMSDrayageListPage::AddDrayageButtons(CControlItem* list)
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - h) / 2;
     CControlItem* button = FindItemById(kCmdPrintList);
     if (button == nullptr)
-        button = AddButtonItem("print_button", "打印", 1998, x, top, w, h);
+        button = AddButtonItem("print_button", "打印", kCmdPrintList, x, top, w, h);
     button->name_rc.SetRect(x, top, x + w, top + h);
     if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
         button->window->MoveWindow(x, top, w, h, TRUE);
@@ -173,17 +173,17 @@ void CRZTMSDrayageListPage::UpdateButtons()
         if (FindItemById(id) != nullptr)
             EnableItemById(id, on ? TRUE : FALSE);
     };
-    enable(1450, c.working + c.loaded > 0);
+    enable(kCmdInvalidate, c.working + c.loaded > 0);
     if (m_variant.departureByCensus) {
-        enable(1451, c.loaded > 0);
-        enable(1452, c.working > 0);
+        enable(kCmdDepart, c.loaded > 0);
+        enable(kCmdUndepart, c.working > 0);
     }
-    enable(1903, c.invalid > 0);
-    enable(1921, c.working > 0);
-    enable(1922, c.arrived > 0);
+    enable(kCmdDelete, c.invalid > 0);
+    enable(kCmdConfirmArrival, c.working > 0);
+    enable(kCmdCancelArrival, c.arrived > 0);
     EnableDrayageRowButtons(*this, c);
-    enable(1548, c.verified < c.rows);
-    enable(1544, c.verified > 0);
+    enable(kCmdVerify, c.verified < c.rows);
+    enable(kCmdUnverify, c.verified > 0);
 }
 
 int CRZTMSDrayageListPage::OnCommandId(int code, int id)

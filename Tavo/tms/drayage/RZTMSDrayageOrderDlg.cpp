@@ -307,7 +307,7 @@ void CRZTMSDrayageOrderDlg::AddLineButtons()
     }
     const int x = AddDamageButtons(goods->value_rc.right - 3 * w - 16, y, w, h);
     if (FindItemById(kCmdSendSms) == nullptr)
-        AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
+        AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
 }
 
 void CRZTMSDrayageOrderDlg::AddBottomButtons()

@@ -297,7 +297,7 @@ void CRZTMSDrayageOrderDlg::DeleteRecord(int /*code*/, int /*id*/)
     RecalcFeeTotals();
     if (saved) {
         m_lineDeleteSave = 1;
-        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1901);
+        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kCmdSave);
     }
 }
 

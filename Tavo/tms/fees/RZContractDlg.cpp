@@ -267,7 +267,7 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
                     GetSafeHwnd() != nullptr);
     CControlItem* selectedOnly = AddCheckBox("show_select_only", shape.selectedOnlyCaption, m, gridTop - 24, 90, 22);
     const int x = m + (selectedOnly != nullptr ? 90 : 0);
-    CControlItem* oilLink = AddButtonItem("small_button", "油价联动", 1620, x + 100, gridTop - 24, 70, 22);
+    CControlItem* oilLink = AddButtonItem("small_button", "油价联动", kCmdOilPriceLink, x + 100, gridTop - 24, 70, 22);
     if (oilLink != nullptr && oilLink->window == nullptr && GetSafeHwnd())
         CreateItem(oilLink);
     StyleFormItems(form);
@@ -298,8 +298,8 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
             item->name = button.name;
         buttonX += 90;
     }
-    if (CControlItem* print = AddButtonItem("big_button", "打印", 1998, W - m - 180, top, 72, 30))
+    if (CControlItem* print = AddButtonItem("big_button", "打印", kCmdPrintList, W - m - 180, top, 72, 30))
         print->name = "print_button";
-    if (CControlItem* exit = AddButtonItem("big_button", "退出", 1936, W - m - 90, top, 72, 30))
+    if (CControlItem* exit = AddButtonItem("big_button", "退出", kCmdExit, W - m - 90, top, 72, 30))
         exit->name = "exit_button";
 }

@@ -191,8 +191,8 @@ void CRZTMSContractDlg::AddButtonRow()
             item->name = button.name;
         x += 90;
     }
-    if (CControlItem* print = AddButtonItem("big_button", "打印", 1998, W - m - 180, top, 72, 30))
+    if (CControlItem* print = AddButtonItem("big_button", "打印", kCmdPrintList, W - m - 180, top, 72, 30))
         print->name = "print_button";
-    if (CControlItem* exit = AddButtonItem("big_button", "退出", 1936, W - m - 90, top, 72, 30))
+    if (CControlItem* exit = AddButtonItem("big_button", "退出", kCmdExit, W - m - 90, top, 72, 30))
         exit->name = "exit_button";
 }

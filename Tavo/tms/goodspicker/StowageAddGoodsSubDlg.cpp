@@ -304,7 +304,7 @@ void CStowageAddGoodsSubDlg::AddSplitRow(int top, int left)
         total->bk_color = kPaletteStowageBack;
         x += 80;
     }
-    (void)AddButtonItem("small_button", "拆单", 1996, x + 20, top + 4, 60, 22);
+    (void)AddButtonItem("small_button", "拆单", kCmdSplitOrder, x + 20, top + 4, 60, 22);
     AdoptChildren(form);
 }
 

@@ -101,9 +101,9 @@ void CRZTMSSmartDispatchSubDlg::CreateButtons()
         for (int slot = 0; slot < 6; ++slot)
             button->image_ids[slot] = static_cast<int>(pictures[slot]);
     }
-    (void)AddButtonItem("small_button", "智能配载", 1908, 0, 0, 70, 24);
-    (void)AddButtonItem("small_button", "拆单", 1996, 0, 0, 46, 24);
-    (void)AddButtonItem("small_button", "刷新货物", 1978, 0, 0, 80, 24);
+    (void)AddButtonItem("small_button", "智能配载", kCmdLessThanTruckload, 0, 0, 70, 24);
+    (void)AddButtonItem("small_button", "拆单", kCmdSplitOrder, 0, 0, 46, 24);
+    (void)AddButtonItem("small_button", "刷新货物", kCmdQuery, 0, 0, 80, 24);
 }
 
 BOOL CRZTMSSmartDispatchSubDlg::OnInitDialog()
@@ -149,26 +149,26 @@ void CRZTMSSmartDispatchSubDlg::OnLayout()
             item->value_rc.SetRect(0, 0, w, h);
         }
     };
-    place(1913, margin, 16, 24, 24);
-    place(1475, margin + 30, 16, 24, 24);
-    place(1903, margin + 60, 16, 24, 24);
-    place(1908, margin + 104, 16, 70, 24);
+    place(kCmdRefresh, margin, 16, 24, 24);
+    place(kCmdPickVehicles, margin + 30, 16, 24, 24);
+    place(kCmdDelete, margin + 60, 16, 24, 24);
+    place(kCmdLessThanTruckload, margin + 104, 16, 70, 24);
 
     m_infoWidth = m_infoShown ? 540 : 0;
     if (!m_listShown)
         m_infoWidth = std::max(0, width - m_vehicleWidth - margin - kButtonColumn);
     const int column = margin + m_vehicleWidth + m_infoWidth;
-    place(1992, column + 15, kPaneTop, 24, 24);
-    place(1993, column + 15, kPaneTop, 24, 24);
+    place(kCmdShowLoadingInfo, column + 15, kPaneTop, 24, 24);
+    place(kCmdHideLoadingInfo, column + 15, kPaneTop, 24, 24);
     int y = kPaneTop + 100;
     for (const ArrowButton& arrow : kArrowButtons) {
         y += arrow.step;
         const CSize size = BitmapSize(arrow.normal);
         place(arrow.id, column + (kButtonColumn - size.cx) / 2, y, size.cx, size.cy);
     }
-    place(1996, column + (kButtonColumn - 46) / 2, y + 72, 46, 24);
-    place(1915, column + 15, height - 100, 24, 24);
-    place(1916, column + 15, height - 100, 24, 24);
+    place(kCmdSplitOrder, column + (kButtonColumn - 46) / 2, y + 72, 46, 24);
+    place(kCmdShowWaitingList, column + 15, height - 100, 24, 24);
+    place(kCmdHideWaitingList, column + 15, height - 100, 24, 24);
 
     const int paneBottom = std::max(kPaneTop, height - kPaneBottomGap);
     if (m_vehiclePane.GetSafeHwnd() != nullptr)
@@ -183,7 +183,7 @@ void CRZTMSSmartDispatchSubDlg::OnLayout()
                                        kPaneTop + kListCaptionHeight);
     list->name_rc.SetRect(listX + 90, kPaneTop, listX + 220, kPaneTop + kListCaptionHeight);
     AddLayoutButtons(list, m_listShown);
-    place(1978, listX, 16, 80, 24);
+    place(kCmdQuery, listX, 16, 80, 24);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

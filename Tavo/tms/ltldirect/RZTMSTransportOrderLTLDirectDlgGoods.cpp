@@ -116,7 +116,7 @@ void CRZTMSTransportOrderLTLDirectDlg::AddWaybills(bool returnCargo)
     grid->EndUpdate();
     // A saved note keeps what is loaded on it at once; a new one waits for 保存.
     if (added > 0 && m_editNew == 0)
-        SaveForm(0, 1901);
+        SaveForm(0, kCmdSave);
 }
 
 bool CRZTMSTransportOrderLTLDirectDlg::AddGoodsRecord(CRZTable* record, int /*mode*/)

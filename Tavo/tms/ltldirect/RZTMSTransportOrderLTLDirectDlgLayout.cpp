@@ -267,7 +267,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     (void)MeasureButtonText("small_button", "发送短信", bw, bh, nullptr);
     bh = std::max(bh, 24);
     CControlItem* sms =
-        AddButtonItem("small_button", "发送短信", 1929, m + 8, stripTop + (25 - bh) / 2, bw, bh);
+        AddButtonItem("small_button", "发送短信", kCmdSendSms, m + 8, stripTop + (25 - bh) / 2, bw, bh);
     ItemFaceColor(*sms) = kPaletteButtonFace;
     x = m + 8 + bw + 24;
     const int taxValue = (v + v / 5) / 2;

@@ -149,9 +149,9 @@ void CRZTMSOrderDlg::UpdateButtons()
 {
     CMyOrderDlg::UpdateButtons();
     const auto enable = [this](int id, bool on) { EnableItemById(id, on ? TRUE : FALSE); };
-    enable(1936, true);
-    enable(1902, !m_editNew);
-    enable(1808, true);
+    enable(kCmdExit, true);
+    enable(kCmdPrint, !m_editNew);
+    enable(kCmdScreenshot, true);
     const bool locked = m_record.GetValue("is_closed") == "1" || m_record.GetValue("is_verified") == "1";
     const CString account = theSession != nullptr ? theSession->accountType : CString();
     if (account != "company" && locked) {
@@ -166,22 +166,22 @@ void CRZTMSOrderDlg::UpdateButtons()
     const CString state =
         m_record.GetValue("is_verified") == "1" ? CString("verified") : m_record.GetValue("order_state");
     const bool saving = (m_editNew || (changed && m_editModify)) && !m_saveInFlight;
-    enable(1901, saving);
-    enable(1470, saving);
+    enable(kCmdSave, saving);
+    enable(kCmdSaveAndPrint, saving);
     // A rejected order is the one the order list invalidates; the editor offers the same.
     const bool rejected = state == "rejected" && m_record.GetValue("is_invalid") != "1";
-    enable(1937, state == "waiting" || state == "waiting_pickup" || rejected);
-    enable(1938, !m_editNew && !m_editModify && m_record.GetValue("is_verified") != "1" && state != "invalid");
-    enable(1905, changed && m_editModify);
-    enable(1903, false);
-    enable(1900, !m_editNew);
-    enable(1557, !m_editNew);
+    enable(kCmdInvalidateForm, state == "waiting" || state == "waiting_pickup" || rejected);
+    enable(kCmdModify, !m_editNew && !m_editModify && m_record.GetValue("is_verified") != "1" && state != "invalid");
+    enable(kCmdCancel, changed && m_editModify);
+    enable(kCmdDelete, false);
+    enable(kCmdNew, !m_editNew);
+    enable(kCmdCopyNew, !m_editNew);
     // 转运单 translates through the order page's routine, so it follows that routine's states.
     const bool translatable = !m_editNew && !changed && CanTranslateOrder(m_record);
-    enable(1909, translatable);
-    enable(1504, translatable);
-    enable(1418, true);
-    enable(1417, !(state == "arrived" && FormValue("need_insurance") != "1"));
+    enable(kCmdTransfer, translatable);
+    enable(kCmdDirectTransport, translatable);
+    enable(kCmdInsuranceHelp, true);
+    enable(kCmdBuyInsurance, !(state == "arrived" && FormValue("need_insurance") != "1"));
 }
 
 void CRZTMSOrderDlg::OnNew(int /*code*/, int /*id*/)

@@ -174,16 +174,16 @@ void CRZTMSOrderMgSubDlg::UpdateButtons()
     const OrderCensus census = TakeCensus();
     const CRZTable* current = CurrentOrder();
     const auto enable = [this](int id, bool on) { EnableItemById(id, on ? TRUE : FALSE); };
-    enable(1900, true);
-    enable(1344, true);
-    enable(1450, census.rejected > census.invalid);
-    enable(1903, census.invalid > 0);
-    enable(1548, census.unverified > 0);
-    enable(1544, census.verified > 0);
-    enable(1552, current != nullptr && current->GetValue("order_type") == "purchase" && AcceptedOrDoing(*current));
-    enable(1553, current != nullptr && current->GetValue("order_type") == "sales" && AcceptedOrDoing(*current));
-    enable(1577, current != nullptr);
-    enable(1912, current != nullptr);
+    enable(kCmdNew, true);
+    enable(kCmdOrderActions, true);
+    enable(kCmdInvalidate, census.rejected > census.invalid);
+    enable(kCmdDelete, census.invalid > 0);
+    enable(kCmdVerify, census.unverified > 0);
+    enable(kCmdUnverify, census.verified > 0);
+    enable(kCmdStockIn, current != nullptr && current->GetValue("order_type") == "purchase" && AcceptedOrDoing(*current));
+    enable(kCmdStockOut, current != nullptr && current->GetValue("order_type") == "sales" && AcceptedOrDoing(*current));
+    enable(kCmdAddIncome, current != nullptr);
+    enable(kCmdAdd, current != nullptr);
 }
 
 bool CRZTMSOrderMgSubDlg::BuildContextMenu(CMenu& menu)
@@ -370,7 +370,7 @@ int CRZTMSOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdOrderActions: {
         CMenu menu;
         if (BuildContextMenu(menu))
-            TrackUnderButton(menu, 1344);
+            TrackUnderButton(menu, kCmdOrderActions);
         return 1;
     }
     case kCmdNew:

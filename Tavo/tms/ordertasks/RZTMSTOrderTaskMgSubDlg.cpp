@@ -238,21 +238,21 @@ void CRZTMSTOrderTaskMgSubDlg::UpdateButtons()
         if (FindItemById(id) != nullptr)
             EnableItemById(id, on ? TRUE : FALSE);
     };
-    enable(1977, working + loaded > 0);
-    enable(1903, invalid > 0);
-    enable(1451, loaded > 0);
-    enable(1452, working > 0);
-    enable(1921, working > 0);
-    enable(1922, arrived > 0);
-    enable(1910, reference != nullptr);
-    enable(1548, verified < considered);
-    enable(1544, verified > 0);
+    enable(kCmdInvalidateEntry, working + loaded > 0);
+    enable(kCmdDelete, invalid > 0);
+    enable(kCmdDepart, loaded > 0);
+    enable(kCmdUndepart, working > 0);
+    enable(kCmdConfirmArrival, working > 0);
+    enable(kCmdCancelArrival, arrived > 0);
+    enable(kCmdTrack, reference != nullptr);
+    enable(kCmdVerify, verified < considered);
+    enable(kCmdUnverify, verified > 0);
     const CString kind = reference != nullptr ? reference->GetValue("t_t") : CString();
     const CString state = reference != nullptr ? reference->GetValue("t_s") : CString();
-    enable(1600, kind == "pickup" && state == "working");
-    enable(1599, kind == "pickup" && state == "cancelled");
-    enable(1384, kind == "delivery" && state == "working");
-    enable(1385, kind == "delivery" && state == "rejected");
+    enable(kCmdRunEmpty, kind == "pickup" && state == "working");
+    enable(kCmdCancelRunEmpty, kind == "pickup" && state == "cancelled");
+    enable(kCmdReject, kind == "delivery" && state == "working");
+    enable(kCmdUnreject, kind == "delivery" && state == "rejected");
 }
 
 void CRZTMSTOrderTaskMgSubDlg::OnListActivate(int /*code*/, int /*id*/)

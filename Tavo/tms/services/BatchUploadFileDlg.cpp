@@ -213,7 +213,7 @@ void CBatchUploadFileDlg::BuildForm()
         split->value_rc.SetRect(350, top + 16, 430, top + 38);
         AddItem(split);
     }
-    AddButtonItem("small_button", "开始上传", 1346, 640, top + 16, 70, 22);
+    AddButtonItem("small_button", "开始上传", kCmdUploadPictures, 640, top + 16, 70, 22);
 }
 
 void CBatchUploadFileDlg::ListFolderFiles()

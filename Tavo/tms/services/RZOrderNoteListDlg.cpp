@@ -56,7 +56,7 @@ void CRZOrderNoteListDlg::BuildLayout()
     const int T = m_buttonMargin[1];
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 900;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    AddButtonItem("small_button", "删除", 1903, L, T, 70, 24);
+    AddButtonItem("small_button", "删除", kCmdDelete, L, T, 70, 24);
 
     auto* list = new CControlItem;
     list->type = "list";

@@ -343,7 +343,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
     count->default_value = countText;
     count->value = countText;
     AddItem(count);
-    AddButtonItem("small_button", "查看回单", 1418, M + 10 * u + 46, Y + 42, 70, 20);
+    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, M + 10 * u + 46, Y + 42, 70, 20);
 
     m_stampPositions[2] = 150;
     m_stampPositions[3] = Y - 20;

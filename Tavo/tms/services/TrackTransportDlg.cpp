@@ -136,9 +136,9 @@ void CTrackTransportDlg::BuildLayout()
     }
 
     const int x0 = w / 6;
-    AddButtonItem("small_button", "新建", 1900, x0, y + 75, bw, bh);
-    AddButtonItem("small_button", "修改", 1938, x0 + step, y + 75, bw, bh);
-    AddButtonItem("small_button", "删除", 1903, x0 + 3 * step, y + 75, bw, bh);
+    AddButtonItem("small_button", "新建", kCmdNew, x0, y + 75, bw, bh);
+    AddButtonItem("small_button", "修改", kCmdModify, x0 + step, y + 75, bw, bh);
+    AddButtonItem("small_button", "删除", kCmdDelete, x0 + 3 * step, y + 75, bw, bh);
 
     CControlItem* tracks = MakeTrackList(kTrackList, "跟踪信息列表:", "ui_table_rz_tracking_list");
     tracks->name_rc.SetRect(m, y + 93, m + 200, y + 113);
@@ -156,7 +156,7 @@ void CTrackTransportDlg::BuildLayout()
     abnormal->fmt |= kFmtFramed;
     const int abnormalRight = PlaceNameValue(abnormal, m + 120, y + 281, l, 2 * v - 8 + l - bw, kTransportTrackRow);
     AddItem(abnormal);
-    AddButtonItem("small_button", "发送短信", 1929, abnormalRight + 8, y + 281 + (kTransportTrackRow - bh) / 2, bw, bh);
+    AddButtonItem("small_button", "发送短信", kCmdSendSms, abnormalRight + 8, y + 281 + (kTransportTrackRow - bh) / 2, bw, bh);
 
     CControlItem* goods = MakeTrackList(kGoodsList, "托运单信息列表:", "uk_table_rz_transport_order_relate_goods");
     goods->fmt |= kTransportTrackOwnColumns | kFmtListCheckBoxes;

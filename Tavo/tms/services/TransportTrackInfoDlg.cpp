@@ -192,9 +192,9 @@ void CTransportTrackInfoDlg::BuildLayout()
         y += m_orderType == "transfer" ? 2 * kOrderTrackRow : kOrderTrackRow;
     }
 
-    AddButtonItem("small_button", "新建", 1900, 11, y + 30, 70, 24);
-    AddButtonItem("small_button", "修改", 1938, 98, y + 30, 70, 24);
-    AddButtonItem("small_button", "删除", 1903, 272, y + 30, 70, 24);
+    AddButtonItem("small_button", "新建", kCmdNew, 11, y + 30, 70, 24);
+    AddButtonItem("small_button", "修改", kCmdModify, 98, y + 30, 70, 24);
+    AddButtonItem("small_button", "删除", kCmdDelete, 272, y + 30, 70, 24);
 
     const int H = h - (m_buttonMargin[3] + m_buttonMargin[2] + m_captionHeight + y + 82);
     const int trackHeight = HasRelatedList() ? (H - 30) / 3 : H;
@@ -318,7 +318,7 @@ int CTransportTrackInfoDlg::OnCommandId(int code, int id)
 
 void CTransportTrackInfoDlg::OnListActivate(int code, int /*listId*/)
 {
-    (void)OnCommandId(code, 1938);
+    (void)OnCommandId(code, kCmdModify);
 }
 
 void CTransportTrackInfoDlg::RemoveSelectedRelatedRow()

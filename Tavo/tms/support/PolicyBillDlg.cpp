@@ -199,7 +199,7 @@ void CPolicyBillDlg::BuildForm()
     }
     if (CControlItem* number = field("policy_number", "edit", right, y, N / 2, V, 2 * H))
         number->fmt |= kFmtReadOnly;
-    (void)AddButtonItem("buy_insurance_button", "下载保单", 1421, right + N / 2 + V + 4, y + (2 * H - 24) / 2, 70, 24);
+    (void)AddButtonItem("buy_insurance_button", "下载保单", kCmdDownloadPolicy, right + N / 2 + V + 4, y + (2 * H - 24) / 2, 70, 24);
     y = 2 * H + 10;
     bar("holder_bar", "投保人信息", y, true);
     y += H;
@@ -329,8 +329,8 @@ void CPolicyBillDlg::BuildForm()
     CControlItem* coverage = bar("min_coverage", "", y2, true);
     coverage->bk_color = kPaletteDarkCyanBack;
     coverage->value_color = kPaletteWhiteValueText;
-    (void)AddButtonItem("small_button", "充值", 1420, W - 130, y2 + (H - 20) / 2, 60, 20);
-    (void)AddButtonItem("insurance_help_button", "投保须知", 1418, 10, y2 + H + (2 * H - 22) / 2, 80, 22);
+    (void)AddButtonItem("small_button", "充值", kCmdOilCardRecharge, W - 130, y2 + (H - 20) / 2, 60, 20);
+    (void)AddButtonItem("insurance_help_button", "投保须知", kCmdInsuranceHelp, 10, y2 + H + (2 * H - 22) / 2, 80, 22);
     CControlItem* help = AddTextItem(140, y2 + H, 300, 2 * H, "help_1", "先进行【保费试算】，然后【投保】！");
     if (help != nullptr) {
         help->name_font_size = 12;
@@ -342,8 +342,8 @@ void CPolicyBillDlg::BuildForm()
     const int band = dialogHeight - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3];
     const int buttonTop = band + (m_buttonMargin[3] - 30) / 2;
     (void)AddButtonItem("save_button", "保费试算", kCmdPremiumTrial, (W - 72) / 2 - 100, buttonTop, 88, 30);
-    (void)AddButtonItem("save_button", "投保", 1901, (W - 72) / 2, buttonTop, 72, 30);
-    (void)AddButtonItem("exit_button", "退出", 1936, W - 10 - 90, buttonTop, 72, 30);
+    (void)AddButtonItem("save_button", "投保", kCmdSave, (W - 72) / 2, buttonTop, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, W - 10 - 90, buttonTop, 72, 30);
 
     // Joined whole after its fields, so that every field gets its control id.
     AddItem(form);

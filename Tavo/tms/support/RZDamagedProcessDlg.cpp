@@ -68,7 +68,7 @@ void CRZDamagedProcessDlg::BuildForm()
                       kProcessButtonHeight);
         m_actionPath = handling->path;
     }
-    AddButtonItem("big_button", "取消", 1936, x + 120, y, kProcessButtonWidth, kProcessButtonHeight);
+    AddButtonItem("big_button", "取消", kCmdExit, x + 120, y, kProcessButtonWidth, kProcessButtonHeight);
 }
 
 BOOL CRZDamagedProcessDlg::OnInitDialog()

@@ -60,9 +60,9 @@ void CRemarkMgDlg::BuildForm()
     const int g = w + std::min(w / 6, 8);
     const int x = m_buttonMargin[0];
     const int y = m_buttonMargin[1];
-    AddButtonItem("small_button", "新建", 1900, x, y, w, h);
-    AddButtonItem("small_button", "删除", 1903, x + g, y, w, h);
-    AddButtonItem("small_button", "刷新", 1978, x + 2 * g + 8, y, w, h);
+    AddButtonItem("small_button", "新建", kCmdNew, x, y, w, h);
+    AddButtonItem("small_button", "删除", kCmdDelete, x + g, y, w, h);
+    AddButtonItem("small_button", "刷新", kCmdQuery, x + 2 * g + 8, y, w, h);
 
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
@@ -195,7 +195,7 @@ int CRemarkMgDlg::OnCommandId(int code, int id)
     case kCmdDelete: {
         CMyListCtrl* grid = ListGridOf(FindItem(kRemarkList));
         if (grid != nullptr && grid->GetSelectedItem() != 0)
-            DeleteRecord(code, 1903);
+            DeleteRecord(code, kCmdDelete);
         return 1;
     }
     case kCmdQuery:

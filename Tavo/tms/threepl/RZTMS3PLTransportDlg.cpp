@@ -209,14 +209,14 @@ void CRZTMS3PLTransportDlg::UpdateButtons()
         if (FindItemById(command) != nullptr)
             EnableItemById(command, on ? TRUE : FALSE);
     };
-    enable(1384, order != nullptr && state == "working");
-    enable(1385, order != nullptr && state == "rejected");
-    enable(1921, order != nullptr && state == "working");
-    enable(1922, order != nullptr && state == "arrived");
+    enable(kCmdReject, order != nullptr && state == "working");
+    enable(kCmdUnreject, order != nullptr && state == "rejected");
+    enable(kCmdConfirmArrival, order != nullptr && state == "working");
+    enable(kCmdCancelArrival, order != nullptr && state == "arrived");
     // Running empty follows no state here; without a current row it is off with the rest.
     if (order == nullptr) {
-        enable(1600, false);
-        enable(1599, false);
+        enable(kCmdRunEmpty, false);
+        enable(kCmdCancelRunEmpty, false);
     }
     ShowStatementNumber();
 }

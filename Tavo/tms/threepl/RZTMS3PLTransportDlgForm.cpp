@@ -115,7 +115,7 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
     if (origin->default_value.IsEmpty() && theSession != nullptr)
         origin->default_value = theSession->departmentName;
     place("dest", "combo", y, L1 - 30, F1 - 40);
-    CControlItem* shares = AddButtonItem("small_button", "费用分摊", 1568, x + 4, y + 4, 70, 22);
+    CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, x + 4, y + 4, 70, 22);
     ItemFaceColor(*shares) = kPaletteButtonFace;
     x = W - 60 - L1 - (F1 - 40);
     place("number", "edit", y, L1, F1 - 40);
@@ -254,7 +254,7 @@ void CRZTMS3PLTransportDlg::AddOrderButtons(const CControlItem& list)
     }
     x = AddDamageButtons(right - 3 * w - 16, y, w, h);
     if (FindItemById(kCmdSendSms) == nullptr)
-        AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
+        AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
 }
 
 void CRZTMS3PLTransportDlg::AddBottomButtons(int W, int H)
@@ -280,7 +280,7 @@ void CRZTMS3PLTransportDlg::AddBottomButtons(int W, int H)
         x += 72 + 18;
     }
     if (FindItemById(kCmdExit) == nullptr) {
-        CControlItem* exit = AddButtonItem("exit_button", "退出", 1936, W - 20 - 76, B, 76, 30);
+        CControlItem* exit = AddButtonItem("exit_button", "退出", kCmdExit, W - 20 - 76, B, 76, 30);
         ItemFaceColor(*exit) = kPaletteButtonFace;
     }
 }

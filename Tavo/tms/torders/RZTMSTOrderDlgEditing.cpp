@@ -83,9 +83,9 @@ void CRZTMSTOrderDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     const auto enable = [this](int id, bool on) { EnableItemById(id, on ? TRUE : FALSE); };
-    enable(1936, true);
-    enable(1902, !m_editNew);
-    enable(1808, true);
+    enable(kCmdExit, true);
+    enable(kCmdPrint, !m_editNew);
+    enable(kCmdScreenshot, true);
     const bool verified = m_record.GetValue("is_verified") == "1";
     const bool closed = m_record.GetValue("is_closed") == "1";
     const bool company = DialogEnvironment().GetUserType() == "company";
@@ -101,19 +101,19 @@ void CRZTMSTOrderDlg::UpdateButtons()
     const bool modified = form != nullptr && form->modified_count > 0;
     const CString state = verified ? CString("verified") : m_record.GetValue("tos");
     const bool saving = m_saveInFlight;
-    enable(1901, !saving && (m_editNew || (modified && m_editModify)));
-    enable(1470, !saving && (m_editNew || (modified && m_editModify)));
-    enable(1937, state == "waiting" || state == "waiting_pickup");
-    enable(1938, !m_editNew && !m_editModify && state != "verified" && state != "invalid");
-    enable(1905, modified && m_editModify);
+    enable(kCmdSave, !saving && (m_editNew || (modified && m_editModify)));
+    enable(kCmdSaveAndPrint, !saving && (m_editNew || (modified && m_editModify)));
+    enable(kCmdInvalidateForm, state == "waiting" || state == "waiting_pickup");
+    enable(kCmdModify, !m_editNew && !m_editModify && state != "verified" && state != "invalid");
+    enable(kCmdCancel, modified && m_editModify);
     const bool editing = m_editNew || m_editModify;
-    enable(1448, editing);
+    enable(kCmdAddGoods, editing);
     CMyListCtrl* grid = GoodsGrid();
-    enable(1449, editing && grid != nullptr && grid->GetSelectedItem() != 0);
-    enable(1900, !m_editNew);
-    enable(1557, !m_editNew);
-    enable(1909, state == "waiting" && !modified);
-    enable(1504, state == "waiting" && !modified);
+    enable(kCmdDeleteRow, editing && grid != nullptr && grid->GetSelectedItem() != 0);
+    enable(kCmdNew, !m_editNew);
+    enable(kCmdCopyNew, !m_editNew);
+    enable(kCmdTransfer, state == "waiting" && !modified);
+    enable(kCmdDirectTransport, state == "waiting" && !modified);
 }
 
 void CRZTMSTOrderDlg::SaveForm(int code, int id)

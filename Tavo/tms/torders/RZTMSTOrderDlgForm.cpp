@@ -162,23 +162,23 @@ void CRZTMSTOrderDlg::BuildCommandBar()
     };
     int x = 20;
     if (canNew) {
-        button("new_button", "新建", 1900, x, b);
-        button("new_copy_button", "复制新建", 1557, x + s, 2 * t + 16);
+        button("new_button", "新建", kCmdNew, x, b);
+        button("new_copy_button", "复制新建", kCmdCopyNew, x + s, 2 * t + 16);
         x = s + 2 * t + 44;
     }
     if (canUpdate) {
-        button("alter_button", "修改", 1938, x, b);
+        button("alter_button", "修改", kCmdModify, x, b);
         x += s;
     }
     if (canSave) {
-        button("save_button", "保存", 1901, x, b);
-        button("cancel_button", "取消", 1905, x + s, b);
+        button("save_button", "保存", kCmdSave, x, b);
+        button("cancel_button", "取消", kCmdCancel, x + s, b);
         const int width = t / 2 + 2 * t + 16;
-        button("cancel_button", "保存&&打印", 1470, x + 2 * s, width);
+        button("cancel_button", "保存&&打印", kCmdSaveAndPrint, x + 2 * s, width);
         x += 2 * s + width + 8;
     }
-    button("print_button", "打印", 1902, x, b);
-    button("exit_button", "退出", 1936, W - b - 20, b);
+    button("print_button", "打印", kCmdPrint, x, b);
+    button("exit_button", "退出", kCmdExit, W - b - 20, b);
 
     const int row = y - 28;
     if (!view) {
@@ -219,8 +219,8 @@ void CRZTMSTOrderDlg::BuildCommandBar()
         if (CControlItem* item = AddButtonItem(style, caption, id, left, row, width, 22))
             item->fmt |= kFmtUnscaled;
     };
-    tool("options_button", history ? "发货历史" : "查看支出", history ? 1987 : 1376, R - 284, 70);
-    tool("options_button", "记忆维护", 1366, R - 210, 70);
-    tool("options_button", "选项设置", 1675, R - 136, 70);
-    tool("snap_button", "截屏", 1808, R - 56, 48);
+    tool("options_button", history ? "发货历史" : "查看支出", history ? kCmdConsignorHistory : kCmdExpenseList, R - 284, 70);
+    tool("options_button", "记忆维护", kCmdInputMemory, R - 210, 70);
+    tool("options_button", "选项设置", kCmdOptions, R - 136, 70);
+    tool("snap_button", "截屏", kCmdScreenshot, R - 56, 48);
 }

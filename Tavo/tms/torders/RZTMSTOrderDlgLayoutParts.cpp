@@ -92,8 +92,8 @@ void CRZTMSTOrderDlg::AddGoodsButtons(int titleTop)
     if (m_designMode)
         return;
     const int M = m_sideMargin;
-    (void)AddButtonItem("small_button", "添加商品", 1448, M + 200, titleTop + 4, 70, 22);
-    (void)AddButtonItem("small_button", "删除商品", 1449, M + 287, titleTop + 4, 70, 22);
+    (void)AddButtonItem("small_button", "添加商品", kCmdAddGoods, M + 200, titleTop + 4, 70, 22);
+    (void)AddButtonItem("small_button", "删除商品", kCmdDeleteRow, M + 287, titleTop + 4, 70, 22);
 }
 
 CControlItem* CRZTMSTOrderDlg::BuildOrderHead(CFormWriter& form, bool stations)

@@ -352,7 +352,7 @@ void CRZTMSTOrderDlg::NormaliseOrderNumbers(CControlItem* root)
     if (m_designMode)
         return;
     const CRect& value = numbers->value_rc;
-    (void)AddButtonItem("small_button", "更新单号", 1590, value.right - 72, value.top + (value.Height() - 22) / 2, 70,
+    (void)AddButtonItem("small_button", "更新单号", kCmdOrderNumbers, value.right - 72, value.top + (value.Height() - 22) / 2, 70,
                         22);
 }
 

@@ -69,7 +69,7 @@ void CRZTMSTOrderDlg::PrintCurrent()
     if (form != nullptr && form->modified_count > 0) {
         // The print dialog prints what the service holds: it opens once the save succeeded.
         m_printDialogAfterSave = true;
-        SaveForm(0, 1902);
+        SaveForm(0, kCmdPrint);
         if (!m_saveInFlight)
             m_printDialogAfterSave = false;
         return;

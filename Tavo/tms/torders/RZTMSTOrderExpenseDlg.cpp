@@ -224,7 +224,7 @@ BOOL CRZTMSTOrderExpenseDlg::OnInitDialog()
     CRZBaseDlg::OnInitDialog();
     --m_changeLock;
     if (m_editNew) {
-        OnNew(0, 1900);
+        OnNew(0, kCmdNew);
     } else if (IsPositiveIntString(m_record.GetValue("id").str())) {
         if (CControlItem* form = FindItem(kTable))
             item_windows::Enable(*form, FALSE);

@@ -193,26 +193,26 @@ void CRZTMSTOrderMgSubDlg::UpdateButtons()
             if (row->GetValue("tos") == "o" && row->GetValue("is_submit") == "1")
                 ++rejects;
         }
-        enable(1450, invalidatable);
-        enable(1903, invalid);
-        enable(1518, false);
-        enable(1541, false);
+        enable(kCmdInvalidate, invalidatable);
+        enable(kCmdDelete, invalid);
+        enable(kCmdTakeIntoStock, false);
+        enable(kCmdTakeOutOfStock, false);
     } else if (const CRZTable* row = CurrentOrder()) {
         const CString state = TOrderShownState(*row);
         const CString type = row->GetValue("order_type");
         const CString warehouse = row->GetValue("w_state");
-        enable(1450, state == "w");
-        enable(1903, state == "invalid");
+        enable(kCmdInvalidate, state == "w");
+        enable(kCmdDelete, state == "invalid");
         rejects = state == "o" && row->GetValue("is_submit") == "1" ? 1 : 0;
-        enable(1518, type == "purchase" && warehouse == "si");
-        enable(1541, type == "sales" && warehouse == "so");
+        enable(kCmdTakeIntoStock, type == "purchase" && warehouse == "si");
+        enable(kCmdTakeOutOfStock, type == "sales" && warehouse == "so");
     } else {
         for (const int id : {kCmdInvalidate, kCmdDelete, kCmdTakeIntoStock, kCmdTakeOutOfStock})
             enable(id, false);
     }
-    enable(1384, rejects > 0);
-    enable(1989, true);
-    enable(1603, true);
+    enable(kCmdReject, rejects > 0);
+    enable(kCmdPickUp, true);
+    enable(kCmdDeliver, true);
 }
 
 bool CRZTMSTOrderMgSubDlg::BuildContextMenu(CMenu& menu)
@@ -327,7 +327,7 @@ int CRZTMSTOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdOrderActions: {
         CMenu menu;
         if (BuildContextMenu(menu))
-            TrackUnderButton(menu, 1344);
+            TrackUnderButton(menu, kCmdOrderActions);
         return 1;
     }
     case kCmdMenuView:

@@ -553,10 +553,10 @@ void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* w
     int bottom = std::max(CControlItem::MaxBottom(form, 0), CControlItem::MaxBottom(waybill, 0));
     const int y = std::min(H - 56 - 42, bottom) + 2;
     int x = AddDamageButtons(20, y, w, h);
-    AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
+    AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
     x += w + 8;
     if (m_editNew)
-        AddButtonItem("small_button", "拆单", 1560, x, y, w, h)->name = "separate_bill";
+        AddButtonItem("small_button", "拆单", kCmdSplitLine, x, y, w, h)->name = "separate_bill";
     CControlItem* bar = form->FindItemSz("bottom_bar");
     if (bar == nullptr) {
         bar = new CControlItem;
@@ -579,22 +579,22 @@ void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
     int x = m + 9;
     bool saving = HasPermission("rz_transfer_order_new");
     if (HasPermission("rz_transfer_order_update")) {
-        AddButtonItem("alter_button", "修改", 1938, x, y, 72, 30);
+        AddButtonItem("alter_button", "修改", kCmdModify, x, y, 72, 30);
         x += 81;
         saving = true;
     }
     if (saving) {
-        AddButtonItem("save_button", "保存", 1901, x, y, 72, 30);
-        AddButtonItem("save_button", "保存并退出", 1466, x + 81, y, 108, 30);
+        AddButtonItem("save_button", "保存", kCmdSave, x, y, 72, 30);
+        AddButtonItem("save_button", "保存并退出", kCmdSaveAndExit, x + 81, y, 108, 30);
         x += 202;
     }
     if (HasPermission("rz_transfer_order_invalid")) {
-        AddButtonItem("invalid_button", "作废", 1937, x, y, 72, 30);
+        AddButtonItem("invalid_button", "作废", kCmdInvalidateForm, x, y, 72, 30);
         x += 81;
     }
-    if (CControlItem* print = AddButtonItem("print_button", "打印", 1998, x, y, 72, 30))
+    if (CControlItem* print = AddButtonItem("print_button", "打印", kCmdPrintList, x, y, 72, 30))
         print->fmt |= kFmtUnscaled;
-    AddButtonItem("exit_button", "退出", 1936, W - m - 76, y, 72, 30);
+    AddButtonItem("exit_button", "退出", kCmdExit, W - m - 76, y, 72, 30);
 
     CControlItem* form = FindItem(kTable);
     if (form == nullptr)

@@ -242,12 +242,12 @@ int CRZTMSTransferOrderMgSubDlg::OnCommandId(int code, int id)
         return 1;
     case kCmdMenuInvalidateRecord:
         // The menu's 作废 is the button's, over the ticked rows or the current one.
-        return CRZReceiptMgSubDlg::OnCommandId(code, 1450);
+        return CRZReceiptMgSubDlg::OnCommandId(code, kCmdInvalidate);
     case kCmdMenuDelete:
-        DeleteRecord(code, 1903);
+        DeleteRecord(code, kCmdDelete);
         return 1;
     case kCmdMenuTrack:
-        return CRZReceiptMgSubDlg::OnCommandId(code, 1910);
+        return CRZReceiptMgSubDlg::OnCommandId(code, kCmdTrack);
     default:
         return CRZReceiptMgSubDlg::OnCommandId(code, id);
     }

@@ -222,9 +222,9 @@ void CRZTMSTransportOrderGoodsMgSubDlg::UpdateButtons()
         if (FindItemById(id) != nullptr)
             EnableItemById(id, on ? TRUE : FALSE);
     };
-    enable(1434, current);
-    enable(1438, current);
-    enable(1903, grid->GetCheckedCount() > 0 || current);
+    enable(kCmdRegisterDamage, current);
+    enable(kCmdDamageList, current);
+    enable(kCmdDelete, grid->GetCheckedCount() > 0 || current);
 }
 
 bool CRZTMSTransportOrderGoodsMgSubDlg::BuildRowMenu(CMenu& menu)

@@ -219,14 +219,14 @@ void CRZTMSTransportOrderMgSubDlg::UpdateButtons()
         if (FindItemById(id) != nullptr)
             EnableItemById(id, on ? TRUE : FALSE);
     };
-    enable(1910, false);
-    enable(1921, working > 0);
-    enable(1922, arrived > 0 || working > 0);
-    enable(1903, invalid > 0);
-    enable(1451, loaded > 0);
-    enable(1452, working > 0);
-    enable(1548, verified < total);
-    enable(1544, verified > 0);
-    enable(1592, current != nullptr && invoice.IsEmpty());
-    enable(1346, current != nullptr && invoice == "3");
+    enable(kCmdTrack, false);
+    enable(kCmdConfirmArrival, working > 0);
+    enable(kCmdCancelArrival, arrived > 0 || working > 0);
+    enable(kCmdDelete, invalid > 0);
+    enable(kCmdDepart, loaded > 0);
+    enable(kCmdUndepart, working > 0);
+    enable(kCmdVerify, verified < total);
+    enable(kCmdUnverify, verified > 0);
+    enable(kCmdAddInvoice, current != nullptr && invoice.IsEmpty());
+    enable(kCmdUploadPictures, current != nullptr && invoice == "3");
 }

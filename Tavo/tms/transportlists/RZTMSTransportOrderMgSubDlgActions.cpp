@@ -144,7 +144,7 @@ int CRZTMSTransportOrderMgSubDlg::OnCommandId(int code, int id)
         SettleInvoices();
         return 1;
     case kCmdMenuDelete:
-        DeleteRecord(code, 1903);
+        DeleteRecord(code, kCmdDelete);
         return 1;
     default:
         return CRZTMSMainClientSubDlg::OnCommandId(code, id);

@@ -150,10 +150,10 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     const int y = H - 40;
     int x = edits ? (w - 162) / 2 : (w - 72) / 2;
     if (edits) {
-        ItemFaceColor(*AddButtonItem("save_button", "保存", 1901, x, y, 72, 30)) = kPaletteButtonFace;
+        ItemFaceColor(*AddButtonItem("save_button", "保存", kCmdSave, x, y, 72, 30)) = kPaletteButtonFace;
         x += 90;
     }
-    ItemFaceColor(*AddButtonItem("print_button", "打印", 1998, x, y, 72, 30)) = kPaletteButtonFace;
+    ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrintList, x, y, 72, 30)) = kPaletteButtonFace;
     for (const auto& [name, caption, left] : {std::tuple{"not_print_driver_fee", "不打印机司机费用", 60},
                                               std::tuple{"print_distribution_fee", "打印分流费结算", 220}}) {
         CControlItem* box = AddCheckBox(name, caption, left, H - 40, 160, 28);

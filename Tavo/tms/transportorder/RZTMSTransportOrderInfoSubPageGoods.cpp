@@ -209,7 +209,7 @@ void CRZTMSTransportOrderInfoSubPage::OnAdd(int /*code*/, int /*id*/)
     if (added > 0) {
         SyncSharedRecord();
         if (m_editNew == 0)
-            SaveForm(0, 1901);
+            SaveForm(0, kCmdSave);
     }
     UpdateButtons();
 }

@@ -293,7 +293,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
                 item->fmt |= kFmtColumnList;
                 item->default_value = "number|company|balance";
                 (void)GetOrAddTableContainer(*item);
-                CControlItem* add = AddButtonItem("small_button", "添加油卡", 1590, x, top + (R - 22) / 2, 70, 22);
+                CControlItem* add = AddButtonItem("small_button", "添加油卡", kCmdOilCard, x, top + (R - 22) / 2, 70, 22);
                 ItemFaceColor(*add) = kPaletteButtonFace;
                 x += 70;
                 continue;
@@ -328,9 +328,9 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     if (!flat)
         (void)stripButton("添加卸货点", kCmdAddPoint, L + (m_treeWidth - bw) / 2, bw, by - 1);
     x = gridLeft;
-    (void)stripButton("发送短信", 1929, x, bw, by);
+    (void)stripButton("发送短信", kCmdSendSms, x, bw, by);
     x += bw + 8;
-    (void)stripButton("货损", 1694, x, bw / 2 + 8, by);
+    (void)stripButton("货损", kCmdDamageMenu, x, bw / 2 + 8, by);
     x += bw / 2 + 8 + 4;
     if (flat) {
         const int value = (V + V / 5) / 2 + 20;

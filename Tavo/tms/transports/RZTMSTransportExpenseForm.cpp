@@ -196,10 +196,10 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
         if (CControlItem* item = form->FindItemSz(name))
             item->value_color = kPaletteExpenseKeyText;
     }
-    (void)AddButtonItem("small_button", "添加", 1912, 140, 104, 60, 22);
-    (void)AddButtonItem("small_button", "删除", 1903, 210, 104, 60, 22);
-    (void)AddButtonItem("small_button", "添加", 1475, 748, 104, 60, 22);
-    (void)AddButtonItem("small_button", "删除", 1476, 818, 104, 60, 22);
+    (void)AddButtonItem("small_button", "添加", kCmdAdd, 140, 104, 60, 22);
+    (void)AddButtonItem("small_button", "删除", kCmdDelete, 210, 104, 60, 22);
+    (void)AddButtonItem("small_button", "添加", kCmdAddDispatchOrders, 748, 104, 60, 22);
+    (void)AddButtonItem("small_button", "删除", kCmdRemoveDispatchOrder, 818, 104, 60, 22);
     AddEditExitButtons(true, false);
 }
 

@@ -161,13 +161,13 @@ void CRZTMSTransportMgSubDlg::UpdateButtons()
         if (FindItemById(id) != nullptr)
             EnableItemById(id, on ? TRUE : FALSE);
     };
-    enable(1450, working + loaded > 0);
-    enable(1903, invalid > 0);
-    enable(1451, loaded > 0);
-    enable(1452, working > 0);
-    enable(1910, considered > 0);
-    enable(1921, working > 0);
-    enable(1922, arrived > 0);
-    enable(1548, verified < considered);
-    enable(1544, verified > 0);
+    enable(kCmdInvalidate, working + loaded > 0);
+    enable(kCmdDelete, invalid > 0);
+    enable(kCmdDepart, loaded > 0);
+    enable(kCmdUndepart, working > 0);
+    enable(kCmdTrack, considered > 0);
+    enable(kCmdConfirmArrival, working > 0);
+    enable(kCmdCancelArrival, arrived > 0);
+    enable(kCmdVerify, verified < considered);
+    enable(kCmdUnverify, verified > 0);
 }

@@ -141,7 +141,7 @@ void CRZTMSTransportMgSubDlg::ShowContextMenu(POINT screen)
 
 void CRZTMSTransportMgSubDlg::OnNew(int code, int /*id*/)
 {
-    (void)OnCommandId(code, 1900);
+    (void)OnCommandId(code, kCmdNew);
 }
 
 void CRZTMSTransportMgSubDlg::OpenExpenseEntry()

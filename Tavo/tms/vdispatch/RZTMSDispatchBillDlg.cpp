@@ -225,10 +225,10 @@ void CRZTMSDispatchBillDlg::UpdateButtons()
         if (FindItemById(command) != nullptr)
             EnableItemById(command, on ? TRUE : FALSE);
     };
-    enable(1384, line != nullptr && state == "working");
-    enable(1921, line != nullptr && state == "working");
-    enable(1385, line != nullptr && state == "rejected");
-    enable(1922, line != nullptr && state == "arrived");
+    enable(kCmdReject, line != nullptr && state == "working");
+    enable(kCmdConfirmArrival, line != nullptr && state == "working");
+    enable(kCmdUnreject, line != nullptr && state == "rejected");
+    enable(kCmdCancelArrival, line != nullptr && state == "arrived");
 }
 
 void CRZTMSDispatchBillDlg::UpdateCaption()

@@ -160,7 +160,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
                 item->fmt |= kFmtReadOnly;
             if (stationWithButton) {
                 CControlItem* shares =
-                    AddButtonItem("small_button", "费用分摊", 1568, x + g.L + V - 72, y + (g.R - 22) / 2, 70, 22);
+                    AddButtonItem("small_button", "费用分摊", kCmdShareFees, x + g.L + V - 72, y + (g.R - 22) / 2, 70, 22);
                 ItemFaceColor(*shares) = kPaletteButtonFace;
             }
             column = (column + 1) % g.columns;
@@ -314,7 +314,7 @@ void CRZTMSDispatchBillDlg::AddLineButtons(const CControlItem& list)
     }
     x = AddDamageButtons(right - 3 * w - 16, y, w, h);
     if (FindItemById(kCmdSendSms) == nullptr)
-        AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
+        AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
 }
 
 void CRZTMSDispatchBillDlg::AddBottomButtons(int W, int H)
@@ -343,7 +343,7 @@ void CRZTMSDispatchBillDlg::AddBottomButtons(int W, int H)
         x += w + 18;
     }
     if (FindItemById(kCmdExit) == nullptr) {
-        CControlItem* exit = AddButtonItem("exit_button", "退出", 1936, W - 20 - 76, B, 76, 30);
+        CControlItem* exit = AddButtonItem("exit_button", "退出", kCmdExit, W - 20 - 76, B, 76, 30);
         ItemFaceColor(*exit) = kPaletteButtonFace;
     }
 }

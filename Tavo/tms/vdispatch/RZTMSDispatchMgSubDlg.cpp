@@ -269,14 +269,14 @@ void CRZTMSDispatchMgSubDlg::UpdateButtons()
         if (FindItemById(id) != nullptr)
             EnableItemById(id, on ? TRUE : FALSE);
     };
-    enable(1977, c.working + c.loaded > 0);
-    enable(1903, c.invalid > 0);
-    enable(1451, c.loaded > 0);
-    enable(1452, c.working > 0);
-    enable(1921, c.working > 0);
-    enable(1922, c.arrived > 0);
-    enable(1548, c.verified < c.rows);
-    enable(1544, c.verified > 0);
+    enable(kCmdInvalidateEntry, c.working + c.loaded > 0);
+    enable(kCmdDelete, c.invalid > 0);
+    enable(kCmdDepart, c.loaded > 0);
+    enable(kCmdUndepart, c.working > 0);
+    enable(kCmdConfirmArrival, c.working > 0);
+    enable(kCmdCancelArrival, c.arrived > 0);
+    enable(kCmdVerify, c.verified < c.rows);
+    enable(kCmdUnverify, c.verified > 0);
 }
 
 bool CRZTMSDispatchMgSubDlg::BuildRowMenu(CMenu& menu)

@@ -173,7 +173,7 @@ void CRZOrderListByNumberDlg::OpenRow(WPARAM cell, LPARAM listId)
     if (row == nullptr)
         return;
     TakeRow(*row);
-    ConfirmForm(0, 1911);
+    ConfirmForm(0, kCmdOk);
 }
 
 BOOL CRZOrderListByNumberDlg::ValidateForm()

@@ -57,7 +57,7 @@ void CRZTMSShippingOrderChangeListDlg::AddToolButtons(CControlItem* list)
     (void)MeasureButtonText("small_button", "作废", w, h, nullptr);
     h = std::max(h, 24);
     const int top = list->value_rc.top - h - 4;
-    (void)AddButtonItem("small_button", "作废", 1450, list->value_rc.left + 100, top, 70, h);
+    (void)AddButtonItem("small_button", "作废", kCmdInvalidate, list->value_rc.left + 100, top, 70, h);
 }
 
 void CRZTMSShippingOrderChangeListDlg::BuildListColumns(CControlItem* list)

@@ -533,7 +533,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         if (FindItemById(kCmdOrderNumbers) == nullptr) {
             numbers->alt_value_rc = numbers->value_rc;
             numbers->alt_value_rc.right -= 74;
-            AddButtonItem("small_button", "更新单号", 1590, numbers->alt_value_rc.right + 2,
+            AddButtonItem("small_button", "更新单号", kCmdOrderNumbers, numbers->alt_value_rc.right + 2,
                           numbers->value_rc.top + (numbers->value_rc.Height() - 22) / 2, 70, 22);
         }
     }
@@ -545,7 +545,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
             request->alt_value_rc = request->value_rc;
             request->alt_value_rc.right -= 44;
             CControlItem* more =
-                AddButtonItem("small_button", "...", 1608, request->alt_value_rc.right + 2,
+                AddButtonItem("small_button", "...", kCmdSpecialRequirements, request->alt_value_rc.right + 2,
                               request->value_rc.top + (request->value_rc.Height() - 22) / 2, 40, 22);
             more->namealign = kAlignTop;
         }

@@ -174,7 +174,7 @@ int CRZTMSShippingOrderDlg::AddPartyBlock(CControlItem* root, int y, int rowHeig
             if (!view && field.find("_name") != std::string::npos) {
                 item->fmt |= kFmtAltValueRect;
                 item->alt_value_rc.SetRect(x + U, row, x + 5 * U, row + rowHeight);
-                AddButtonItem("small_button", "发货历史", side == 0 ? 1987 : 1423, x + 5 * U,
+                AddButtonItem("small_button", "发货历史", side == 0 ? kCmdConsignorHistory : kCmdConsigneeHistory, x + 5 * U,
                               row + (rowHeight - 22) / 2, 72, 22);
             }
             at.Append(item);
@@ -536,7 +536,7 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     hint->name_font_weight = 600;
     RemoveItem(hint);
     form.Append(hint);
-    AddButtonItem("options_button", "短驳录入", 1603, dialogWidth - L - 80, y + (R - 22) / 2, 80, 22);
+    AddButtonItem("options_button", "短驳录入", kCmdDeliver, dialogWidth - L - 80, y + (R - 22) / 2, 80, 22);
     root->value_rc.bottom = y;
 
     if (canvas) {

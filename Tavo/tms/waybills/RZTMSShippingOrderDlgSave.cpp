@@ -267,7 +267,7 @@ void CRZTMSShippingOrderDlg::PrintCurrent()
     const CControlItem* form = FindItem(kTable);
     if (form != nullptr && form->modified_count > 0) {
         m_printDialogAfterSave = 1;
-        SaveForm(0, 1902);
+        SaveForm(0, kCmdPrint);
         return;
     }
     OpenPrintDialog();

@@ -107,19 +107,19 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
         AddButtonItem(style, caption, id, x, y, width, h);
         x += advance;
     };
-    place(showNew, "new_button", "新建", 1900, w, step);
-    place(showNew, "new_copy_button", "复制新建", 1557, 2 * t + 16, 2 * t + 24);
-    place(showAlter, "alter_button", "修改", 1938, w, step);
-    place(showSave, "save_button", "保存", 1901, w, step);
-    place(showNew || showAlter, "cancel_button", "取消", 1905, w, step);
-    place(showDelete, "delete_button", "删除", 1903, w, step);
-    place(showNew || showAlter || showDelete, "cancel_button", "保存&&打印", 1470, t / 2 + 2 * t + 16,
+    place(showNew, "new_button", "新建", kCmdNew, w, step);
+    place(showNew, "new_copy_button", "复制新建", kCmdCopyNew, 2 * t + 16, 2 * t + 24);
+    place(showAlter, "alter_button", "修改", kCmdModify, w, step);
+    place(showSave, "save_button", "保存", kCmdSave, w, step);
+    place(showNew || showAlter, "cancel_button", "取消", kCmdCancel, w, step);
+    place(showDelete, "delete_button", "删除", kCmdDelete, w, step);
+    place(showNew || showAlter || showDelete, "cancel_button", "保存&&打印", kCmdSaveAndPrint, t / 2 + 2 * t + 16,
           t / 2 + 2 * t + 24);
-    place(true, "print_button", "打印", 1902, w, step + 8);
-    place(showTransit, "transit_button", "中转", 1909, w, step);
-    place(HasPermission("rz_transport_order_new"), "direct_button", "直送", 1504, w, step);
+    place(true, "print_button", "打印", kCmdPrint, w, step + 8);
+    place(showTransit, "transit_button", "中转", kCmdTransfer, w, step);
+    place(HasPermission("rz_transport_order_new"), "direct_button", "直送", kCmdDirectTransport, w, step);
 
-    AddButtonItem("small_button", "点击扫码关注", 1582, 330, 0, 100, 24);
+    AddButtonItem("small_button", "点击扫码关注", kCmdFollowByScan, 330, 0, 100, 24);
     if (HasPermission("rz_cash_insert"))
         AddButtonItem("small_button", "收款登记", kCmdMenuCashReceipt, 440, 0, 70, 24);
 
@@ -182,7 +182,7 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
             AddItem(edit);
         }
         if (session.multiTemp)
-            AddButtonItem("small_button", "模板设置", 1568, 534, T - 28 + (24 - h) / 2, w, h);
+            AddButtonItem("small_button", "模板设置", kCmdShareFees, 534, T - 28 + (24 - h) / 2, w, h);
         const int R = W - (w / 4 + 30 + w);
         CControlItem* rebate = AddCheckBox("add_rebate", "合计加回扣", R - 300, T - 26, 140, 20);
         rebate->db_type = "bool";
@@ -191,10 +191,10 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
         AddCheckBox("fixed_origin", "发站默认为本站", W - 280, T - 58, 120, 24)->value =
             GetConfigValue("fixed_origin") == "true" ? "1" : "0";
     }
-    AddButtonItem("exit_button", "退出", 1936, W - w - 20, y, w, h);
-    AddButtonItem("options_button", "记忆维护", 1366, W - 226, T - 28, 70, 22);
-    AddButtonItem("options_button", "选项设置", 1675, W - 152, T - 28, 70, 22);
-    AddButtonItem("snap_button", "截屏", 1808, W - 78, T - 28, 48, 22);
+    AddButtonItem("exit_button", "退出", kCmdExit, W - w - 20, y, w, h);
+    AddButtonItem("options_button", "记忆维护", kCmdInputMemory, W - 226, T - 28, 70, 22);
+    AddButtonItem("options_button", "选项设置", kCmdOptions, W - 152, T - 28, 70, 22);
+    AddButtonItem("snap_button", "截屏", kCmdScreenshot, W - 78, T - 28, 48, 22);
 }
 
 void CRZTMSShippingOrderDlg::OpenPrintDialog()

@@ -322,62 +322,62 @@ void CRZTMSShippingOrderMgSubDlg::BuildToolbar(CControlItem* list)
     const bool customer = session.GetUserType() == "custom";
     const bool operations = !customer && !session.IsOffline();
     if (HasPermission("rz_s_order_new"))
-        button(1900, "开单");
+        button(kCmdNew, "开单");
     if (session.GetPrivilegeMask() & 0x200)
-        button(2003, "补单");
+        button(kCmdSupplementWaybill, "补单");
     if (HasPermission("rz_s_order_invalid"))
-        button(1450, "作废", true);
+        button(kCmdInvalidate, "作废", true);
     if (HasPermission("rz_s_order_delete"))
-        button(1903, "删除");
+        button(kCmdDelete, "删除");
     if (operations) {
-        button(1344, "运单操作");
+        button(kCmdOrderActions, "运单操作");
         spaceBefore = 8;
         if (HasPermission("rz_transport_order_new")) {
             const CString type = session.GetDepartmentBusinessType();
             if (type == "L_DIRECT" || type == "V_DIRECT") {
-                button(1504, "派车");
+                button(kCmdDirectTransport, "派车");
             } else {
-                button(1908, "零担");
-                button(1504, "直送");
+                button(kCmdLessThanTruckload, "零担");
+                button(kCmdDirectTransport, "直送");
             }
         }
         const bool out = HasPermission("rz_transfer_order_out");
         const bool self = HasPermission("rz_transfer_order_self");
         if (out) {
-            button(1813, "外包");
-            button(1814, "批量外包");
+            button(kCmdOutsource, "外包");
+            button(kCmdBatchOutsource, "批量外包");
         }
         if (self) {
-            button(1815, "自营");
-            button(1816, "批量自营");
+            button(kCmdSelfOperate, "自营");
+            button(kCmdBatchSelfOperate, "批量自营");
         }
         if (!out && !self && HasPermission("rz_transfer_order_new")) {
-            button(1909, "中转");
-            button(1529, "批中转");
+            button(kCmdTransfer, "中转");
+            button(kCmdBatchTransfer, "批中转");
         }
         if (HasPermission("rz_s_order_roll_over"))
-            button(1578, "转库");
+            button(kCmdRollOver, "转库");
     }
     if (HasPermission("rz_drayage_order_new") || HasPermission("v1_drayage_order_new")) {
         const CString drayage = waybill_session::DrayageType();
         if (drayage == "dispatch") {
-            button(1603, "派车");
+            button(kCmdDeliver, "派车");
         } else if (drayage == "delivery") {
-            button(1603, "送货");
+            button(kCmdDeliver, "送货");
         } else if (drayage == "pickup") {
-            button(1989, "提货");
+            button(kCmdPickUp, "提货");
         } else {
-            button(1989, "提货");
-            button(1603, "送货");
+            button(kCmdPickUp, "提货");
+            button(kCmdDeliver, "送货");
         }
     }
     if (HasPermission("s_order_transfer"))
-        button(1770, "数据迁移");
+        button(kCmdDataMigration, "数据迁移");
     if (HasPermission("rz_s_order_state_set"))
-        button(1367, "设置状态");
+        button(kCmdSetWaybillState, "设置状态");
     if (HasPermission("rz_s_order_warehouse_set"))
-        button(1369, "设置仓库");
-    button(1693, "批量操作");
+        button(kCmdSetWarehouse, "设置仓库");
+    button(kCmdBatchActions, "批量操作");
     PlaceToolbar(list, x, top, h, std::max(4, w / 8), buttons);
 }
 

@@ -93,13 +93,13 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdOrderActions: {
         CMenu menu;
         if (BuildContextMenu(menu))
-            TrackUnderButton(menu, 1344);
+            TrackUnderButton(menu, kCmdOrderActions);
         return 1;
     }
     case kCmdBatchActions: {
         CMenu menu;
         if (BuildBatchMenu(menu))
-            TrackUnderButton(menu, 1693);
+            TrackUnderButton(menu, kCmdBatchActions);
         return 1;
     }
     case kCmdHandOver:

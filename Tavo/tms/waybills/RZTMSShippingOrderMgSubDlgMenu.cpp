@@ -330,28 +330,28 @@ void CRZTMSShippingOrderMgSubDlg::UpdateButtons()
     const auto enable = [this](int id, bool on) { EnableItemById(id, on ? TRUE : FALSE); };
     if (grid->GetCheckedCount() > 0) {
         // Any row the grid shows counts, ticked or not, as the page has always counted.
-        enable(1450, AnyShown(m_invalidatableRows, &IsInvalidatableRecord));
-        enable(1903, AnyShown(m_invalidRows, &IsInvalidRecord));
+        enable(kCmdInvalidate, AnyShown(m_invalidatableRows, &IsInvalidatableRecord));
+        enable(kCmdDelete, AnyShown(m_invalidRows, &IsInvalidRecord));
     } else if (const CRZTable* row = CurrentWaybill()) {
         const CString state = ShownState(*row, m_stateField);
         const bool needPickup = row->GetValue("need_pickup") == "1";
         const bool verified = row->GetValue("is_verified") == "1";
-        enable(1450, state == (needPickup ? "waiting_pickup" : "waiting"));
-        enable(1903, state == "invalid");
+        enable(kCmdInvalidate, state == (needPickup ? "waiting_pickup" : "waiting"));
+        enable(kCmdDelete, state == "invalid");
         for (const int id : {kCmdTransfer, kCmdOutsource, kCmdSelfOperate})
             enable(id, state == "waiting");
-        enable(1548, state != "invalid" && !verified);
-        enable(1544, state != "invalid" && verified);
+        enable(kCmdVerify, state != "invalid" && !verified);
+        enable(kCmdUnverify, state != "invalid" && verified);
         if (m_tableName == "RZ_SHIPPING_ORDER") {
-            enable(1617, state == "waiting_accept");
-            enable(1384, state == "waiting_accept");
-            enable(1618, (state == "waiting" || state == "waiting_pickup") && IsFromTransfer(*row));
+            enable(kCmdAccept, state == "waiting_accept");
+            enable(kCmdReject, state == "waiting_accept");
+            enable(kCmdUnaccept, (state == "waiting" || state == "waiting_pickup") && IsFromTransfer(*row));
         }
     } else {
         for (const int id : {kCmdInvalidate, kCmdDelete, kCmdTransfer, kCmdOutsource, kCmdSelfOperate,
                              kCmdVerify, kCmdUnverify, kCmdAccept, kCmdUnaccept, kCmdReject})
             enable(id, false);
     }
-    enable(1989, true);
-    enable(1603, true);
+    enable(kCmdPickUp, true);
+    enable(kCmdDeliver, true);
 }

@@ -198,26 +198,26 @@ void CRZWMSEOrderDlg::BuildButtons()
     const bool canUpdate = HasPermission("rz_order_update");
     int x = m + 9;
     if (canNew) {
-        button("new_button", "新建", 1900, m + 9, 72);
-        button("new_copy_button", "复制新建", 1557, m + 90, 80);
+        button("new_button", "新建", kCmdNew, m + 9, 72);
+        button("new_copy_button", "复制新建", kCmdCopyNew, m + 90, 80);
         x = m + 179;
     }
     if (canUpdate) {
-        button("alter_button", "修改", 1938, x, 72);
+        button("alter_button", "修改", kCmdModify, x, 72);
         x += 81;
     }
     if (canNew || canUpdate) {
-        button("save_button", "保存", 1901, x, 72);
-        button("cancel_button", "取消", 1905, x + 81, 72);
+        button("save_button", "保存", kCmdSave, x, 72);
+        button("cancel_button", "取消", kCmdCancel, x + 81, 72);
         x += 162;
     }
     if (HasPermission("rz_order_invalid")) {
-        button("invalid_button", "作废", 1937, x, 72);
+        button("invalid_button", "作废", kCmdInvalidateForm, x, 72);
         x += 81;
     }
     if (HasPermission("rz_order_translate"))
-        button("direct_button", "转运单", 1909, x, 72);
-    button("exit_button", "退出", 1936, W - m - 90, 72);
+        button("direct_button", "转运单", kCmdTransfer, x, 72);
+    button("exit_button", "退出", kCmdExit, W - m - 90, 72);
 }
 
 void CRZWMSEOrderDlg::OnQueryData(CAPPParamItem* reply)

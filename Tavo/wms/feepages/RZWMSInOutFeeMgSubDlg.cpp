@@ -252,25 +252,25 @@ void CRZWMSInOutFeeMgSubDlg::AddToolbarButtons(CControlItem* list)
     // 68 px a button; buttons drawn wider than 60 px keep their gaps instead of overlapping.
     const int step = std::max(68, w + 8);
     if (HasPermission("wms_order_in_verify")) {
-        button(1548, "审核", "wms_order_in_verify", x);
+        button(kCmdVerify, "审核", "wms_order_in_verify", x);
         x += step;
     }
     if (HasPermission("wms_order_in_unverify")) {
-        button(1544, "取消审核", "wms_order_in_unverify", x);
+        button(kCmdUnverify, "取消审核", "wms_order_in_unverify", x);
         x += step;
     }
     if (HasPermission("wms_order_verification")) {
-        button(1528, "批量核销", "wms_order_verification", x + 8);
-        button(1501, "核销", "wms_order_verification", x + 8 + step);
+        button(kCmdBatchWriteOff, "批量核销", "wms_order_verification", x + 8);
+        button(kCmdWriteOff, "核销", "wms_order_verification", x + 8 + step);
         x += 160 + 2 * (step - 68);
     } else {
         x += 8;
     }
     if (HasPermission("wms_order_close")) {
-        button(1502, "结清", "wms_order_close", x);
+        button(kCmdSettle, "结清", "wms_order_close", x);
         x += step;
     }
-    button(1503, "取消结清", "wms_order_unclose", x);
+    button(kCmdUnsettle, "取消结清", "wms_order_unclose", x);
 }
 
 void CRZWMSInOutFeeMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)

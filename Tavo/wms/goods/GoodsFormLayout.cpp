@@ -212,7 +212,7 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
         if (HasPermission("item_classify_mg")) {
             const int x = classify->value_rc.right + 8;
             const int top = classify->value_rc.top + (kHeight - 22) / 2;
-            (void)dialog.AddButtonItem("small_button", "分类管理", 1513, x, top, 70, 22);
+            (void)dialog.AddButtonItem("small_button", "分类管理", kCmdClassify, x, top, 70, 22);
         }
     }
     dialog.StyleFormItems(form);

@@ -94,7 +94,7 @@ void CRZWMSOrderGoodsItemSubDlg::BuildUI()
     const bool byOption = DialogEnvironment().GetWmsInOutType() == "1";
     if (byOption || (parentRecord && parentRecord->GetValue("bill_type") == "A")) {
         if (!FindItemById(kCmdAdd))
-            (void)AddButtonItem("small_button", "添加", 1912, x, top, w, 22);
+            (void)AddButtonItem("small_button", "添加", kCmdAdd, x, top, w, 22);
         x += w + 16;
     }
     if (parentRecord) {

@@ -127,31 +127,31 @@ void CRZWMSOrderGoodsListSubDlg::BuildGoodsListUI()
         };
         int x = left;
         if (orderType == "sort" && !isSortingInList) {
-            (void)button(1912, "添加", "small_button", x, 70, false, false);
-            (void)button(1449, "删除行", "delete_button", x + 84, 70, true, false);
+            (void)button(kCmdAdd, "添加", "small_button", x, 70, false, false);
+            (void)button(kCmdDeleteRow, "删除行", "delete_button", x + 84, 70, true, false);
         } else if (orderType == "sort") {
-            (void)button(1350, "打商品标签", "prev_button", x, 80, false, true);
-            (void)button(1352, "打托盘标签", "next_button", x + 90, 80, false, true);
-            (void)button(1368, "打印追踪码", "small_button", x + 180, 80, false, true);
-            (void)button(1460, "设置库位", "small_button", x + 378, 80, true, true);
+            (void)button(kCmdPrintGoodsLabels, "打商品标签", "prev_button", x, 80, false, true);
+            (void)button(kCmdPrintPalletLabels, "打托盘标签", "next_button", x + 90, 80, false, true);
+            (void)button(kCmdPrintTrackingCode, "打印追踪码", "small_button", x + 180, 80, false, true);
+            (void)button(kCmdSetLocation, "设置库位", "small_button", x + 378, 80, true, true);
         } else if (orderType == "in") {
             if (!batch && billType != "O") {
-                if (button(1557, "复制添加", "delete_button", x, 70, true, true))
+                if (button(kCmdCopyNew, "复制添加", "delete_button", x, 70, true, true))
                     x += 76;
-                if (button(1449, "删除行", "delete_button", x, 70, true, true))
+                if (button(kCmdDeleteRow, "删除行", "delete_button", x, 70, true, true))
                     x += 76;
             }
-            (void)button(1350, "打商品标签", "prev_button", x, 80, false, true);
-            (void)button(1352, "打托盘标签", "next_button", x + 90, 80, false, true);
-            (void)button(1368, "打印追踪码", "small_button", x + 180, 80, false, true);
-            (void)button(1590, "添加附件", "small_button", x + 278, 80, false, true);
-            (void)button(1460, "设置库位", "small_button", x + 468, 80, true, true);
+            (void)button(kCmdPrintGoodsLabels, "打商品标签", "prev_button", x, 80, false, true);
+            (void)button(kCmdPrintPalletLabels, "打托盘标签", "next_button", x + 90, 80, false, true);
+            (void)button(kCmdPrintTrackingCode, "打印追踪码", "small_button", x + 180, 80, false, true);
+            (void)button(kCmdAddAttachment, "添加附件", "small_button", x + 278, 80, false, true);
+            (void)button(kCmdSetLocation, "设置库位", "small_button", x + 468, 80, true, true);
         } else {
             if (!batch && billType != "A" && billType != "O") {
-                if (button(1557, "复制添加", "delete_button", x, 70, true, false))
+                if (button(kCmdCopyNew, "复制添加", "delete_button", x, 70, true, false))
                     x += 76;
             }
-            (void)button(1449, "删除行", "delete_button", x, 70, true, false);
+            (void)button(kCmdDeleteRow, "删除行", "delete_button", x, 70, true, false);
         }
     }
 

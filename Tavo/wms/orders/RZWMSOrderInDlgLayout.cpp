@@ -163,7 +163,7 @@ void CRZWMSOrderInDlg::PlaceTimeButton(int y, int captionWidth)
         button->value_rc = button->name_rc;
         return;
     }
-    (void)AddButtonItem("small_button", "改入库时间", 1609, x, y, 80, 24);
+    (void)AddButtonItem("small_button", "改入库时间", kCmdChangeStockInTime, x, y, 80, 24);
 }
 
 CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
@@ -361,23 +361,23 @@ void CRZWMSOrderInDlg::BuildButtonRow()
     const CString inOutType = DialogEnvironment().GetWmsInOutType();
     if (mayEdit && m_record.GetValue("is_batch") != "1" &&
         (inOutType == "0" || inOutType.IsEmpty() || m_record.GetValue("bill_type") == "D")) {
-        (void)AddButtonItem("add_button", "添加", 1912, x, y, 72, 30);
+        (void)AddButtonItem("add_button", "添加", kCmdAdd, x, y, 72, 30);
         x = m + 89;
     }
     if (mayEdit) {
-        (void)AddButtonItem("alter_button", "修改", 1938, x, y, 72, 30);
-        (void)AddButtonItem("save_button", "保存", 1901, x + 81, y, 72, 30);
+        (void)AddButtonItem("alter_button", "修改", kCmdModify, x, y, 72, 30);
+        (void)AddButtonItem("save_button", "保存", kCmdSave, x + 81, y, 72, 30);
         x += 202;
     }
-    (void)AddButtonItem("print_button", "打印收货单", 1373, x, y, 108, 30);
-    (void)AddButtonItem("print_button", "打印入库单", 1902, x + 116, y, 108, 30);
+    (void)AddButtonItem("print_button", "打印收货单", kCmdPrintReceivingNote, x, y, 108, 30);
+    (void)AddButtonItem("print_button", "打印入库单", kCmdPrint, x + 116, y, 108, 30);
     int next = x + 232;
     if (HasPermission("wms_order_in")) {
-        (void)AddButtonItem("warehouse_in_button", "入库", 1552, x + 232, y, 72, 30);
+        (void)AddButtonItem("warehouse_in_button", "入库", kCmdStockIn, x + 232, y, 72, 30);
         next = x + 313;
     }
     if (!FindItemById(kCmdPrintWaybill)) {
-        (void)AddButtonItem("print_button", "打印托运单", 1970, next, y, 108, 30);
+        (void)AddButtonItem("print_button", "打印托运单", kCmdPrintWaybill, next, y, 108, 30);
         next += 116;
     }
     CControlItem* code = nullptr;
@@ -400,5 +400,5 @@ void CRZWMSOrderInDlg::BuildButtonRow()
         sync->value = GetConfigValue("wms_in_list_unit_save_as_order");
     }
     sync->name_rc = CRect(next + 200, y, next + 340, y + 30);
-    (void)AddButtonItem("exit_button", "退出", 1936, m_requestedWidth - m - 81, y, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, m_requestedWidth - m - 81, y, 72, 30);
 }

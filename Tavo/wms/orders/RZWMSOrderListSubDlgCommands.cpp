@@ -80,7 +80,7 @@ int CRZWMSOrderListSubDlg::OnCommandId(int code, int id)
     case kCmdCancel:
         // Cancel (and Esc inside the grid) belongs to the editor.
         if (parentDialog && parentDialog->GetSafeHwnd())
-            parentDialog->PostMessage(WM_MY_NOTIFY, 30, 1905);
+            parentDialog->PostMessage(WM_MY_NOTIFY, 30, kCmdCancel);
         return TRUE;
     case kCmdAdd:
         PickStockForOut(false);

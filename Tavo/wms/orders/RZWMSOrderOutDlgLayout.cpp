@@ -364,21 +364,21 @@ void CRZWMSOrderOutDlg::BuildButtonRow()
     const bool fromTOrders = m_record.GetValue("is_batch") == "1" || m_record.GetValue("bill_type") == "O";
     if (mayEdit && !fromTOrders &&
         (inOutType == "0" || inOutType.IsEmpty() || m_record.GetValue("bill_type") == "D")) {
-        (void)AddButtonItem("add_button", "添加", 1912, x, y, 72, 30);
+        (void)AddButtonItem("add_button", "添加", kCmdAdd, x, y, 72, 30);
         x += 81;
     }
     if (mayEdit) {
-        (void)AddButtonItem("alter_button", "修改", 1938, x, y, 72, 30);
-        (void)AddButtonItem("save_button", "保存", 1901, x + 81, y, 72, 30);
+        (void)AddButtonItem("alter_button", "修改", kCmdModify, x, y, 72, 30);
+        (void)AddButtonItem("save_button", "保存", kCmdSave, x + 81, y, 72, 30);
         x += 202;
     }
     if (HasPermission("wms_order_out")) {
-        (void)AddButtonItem("warehouse_out_button", "出库", 1553, x, y, 72, 30);
+        (void)AddButtonItem("warehouse_out_button", "出库", kCmdStockOut, x, y, 72, 30);
         x += 81;
     }
-    (void)AddButtonItem("print_button", "打印出库单", 1902, x + 40, y, 108, 30);
-    (void)AddButtonItem("print_button", "打印送货单", 1372, x + 156, y, 108, 30);
-    (void)AddButtonItem("print_button", "打印托运单", 1970, x + 272, y, 108, 30);
+    (void)AddButtonItem("print_button", "打印出库单", kCmdPrint, x + 40, y, 108, 30);
+    (void)AddButtonItem("print_button", "打印送货单", kCmdPrintDeliveryNote, x + 156, y, 108, 30);
+    (void)AddButtonItem("print_button", "打印托运单", kCmdPrintWaybill, x + 272, y, 108, 30);
     const struct {
         const char* name;
         const char* caption;
@@ -394,5 +394,5 @@ void CRZWMSOrderOutDlg::BuildButtonRow()
         }
         item->name_rc = CRect(box.left, y, box.left + box.width, y + 30);
     }
-    (void)AddButtonItem("exit_button", "退出", 1936, m_requestedWidth - m - 81, y, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, m_requestedWidth - m - 81, y, 72, 30);
 }

@@ -70,9 +70,9 @@ void CRZWMSOrderTOrderListSubDlg::BuildUI()
     const int x = m_buttonMargin[0];
     const int y = m_buttonMargin[1];
     if (!FindItemById(kCmdAddOrder))
-        (void)AddButtonItem("add_button", "添加订单", 1628, x + 300, y + 4, 70, 22);
+        (void)AddButtonItem("add_button", "添加订单", kCmdAddOrder, x + 300, y + 4, 70, 22);
     if (!FindItemById(kCmdDeleteOrder))
-        (void)AddButtonItem("delete_button", "删除订单", 1629, x + 378, y + 4, 70, 22);
+        (void)AddButtonItem("delete_button", "删除订单", kCmdDeleteOrder, x + 378, y + 4, 70, 22);
     CControlItem* list = FindItem(kRelateList);
     if (!list) {
         list = new CControlItem;

@@ -107,9 +107,9 @@ void CRZWMSSortingDlg::BuildButtonRow()
     int x = 28;
     if (HasPermission("wms_sorting_new") || HasPermission("wms_sorting_update")) {
         if (!FindItemById(kCmdModify))
-            (void)AddButtonItem("alter_button", "修改", 1938, 28, y, 72, 30);
+            (void)AddButtonItem("alter_button", "修改", kCmdModify, 28, y, 72, 30);
         if (!FindItemById(kCmdSave))
-            (void)AddButtonItem("save_button", "保存", 1901, 109, y, 72, 30);
+            (void)AddButtonItem("save_button", "保存", kCmdSave, 109, y, 72, 30);
         x = 230;
     }
     const struct {
@@ -122,5 +122,5 @@ void CRZWMSSortingDlg::BuildButtonRow()
         x += 116;
     }
     if (!FindItemById(kCmdExit))
-        (void)AddButtonItem("exit_button", "退出", 1936, m_requestedWidth - m - 9 - 72, y, 72, 30);
+        (void)AddButtonItem("exit_button", "退出", kCmdExit, m_requestedWidth - m - 9 - 72, y, 72, 30);
 }

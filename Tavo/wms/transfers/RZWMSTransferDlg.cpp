@@ -154,7 +154,7 @@ void CRZWMSTransferDlg::BuildForm()
     }
     const int remarkTop = m + 54 + 2 * kTransferFieldHeight;
     if (entryMode && !FindItemById(kCmdDeleteRow))
-        (void)AddButtonItem("delete_button", "删除行", 1449, m, remarkTop + 48, 70, 22);
+        (void)AddButtonItem("delete_button", "删除行", kCmdDeleteRow, m, remarkTop + 48, 70, 22);
     CControlItem* list = FindItem(m_mainListName);
     if (!list) {
         list = new CControlItem;
@@ -188,16 +188,16 @@ void CRZWMSTransferDlg::LayoutButtonRow()
     int x = kTransferMargin + 8;
     if (entryMode) {
         if (!FindItemById(kCmdAdd))
-            (void)AddButtonItem("add_button", "添加", 1912, x, y, 72, 30);
+            (void)AddButtonItem("add_button", "添加", kCmdAdd, x, y, 72, 30);
         x += 81;
         if (!FindItemById(kCmdSave))
-            (void)AddButtonItem("save_button", "保存", 1901, x, y, 72, 30);
+            (void)AddButtonItem("save_button", "保存", kCmdSave, x, y, 72, 30);
         x += 81;
     }
     if (!FindItemById(kCmdPrintList))
-        (void)AddButtonItem("print_button", "打印", 1998, x, y, 72, 30);
+        (void)AddButtonItem("print_button", "打印", kCmdPrintList, x, y, 72, 30);
     if (!FindItemById(kCmdExit))
-        (void)AddButtonItem("exit_button", "退出", 1936, W - kTransferMargin - 9 - 72, y, 72, 30);
+        (void)AddButtonItem("exit_button", "退出", kCmdExit, W - kTransferMargin - 9 - 72, y, 72, 30);
 }
 
 BOOL CRZWMSTransferDlg::OnInitDialog()

@@ -86,8 +86,8 @@ void CRZLineRegionDlg::BuildForm()
     GetOrAddTableContainer(*list);
     AddLayoutButtons(list, true);
     AlignListColumns(list);
-    (void)AddButtonItem("small_button", "添加", 1912, m + 150, listTop - 24, 70, 22);
-    (void)AddButtonItem("small_button", "删除", 1903, m + 228, listTop - 24, 70, 22);
+    (void)AddButtonItem("small_button", "添加", kCmdAdd, m + 150, listTop - 24, 70, 22);
+    (void)AddButtonItem("small_button", "删除", kCmdDelete, m + 228, listTop - 24, 70, 22);
 }
 
 void CRZLineRegionDlg::BuildListColumns(CControlItem* list)

@@ -207,9 +207,9 @@ void CMyDialog::AddEditButtons(bool big, bool withCopyNew)
 {
     std::vector<std::pair<int, CString>> buttons;
     if (withCopyNew)
-        buttons.emplace_back(1557, "复制新建");
-    buttons.emplace_back(1938, "修改");
-    buttons.emplace_back(1901, "保存");
+        buttons.emplace_back(kCmdCopyNew, "复制新建");
+    buttons.emplace_back(kCmdModify, "修改");
+    buttons.emplace_back(kCmdSave, "保存");
     LayoutBottomRow("复制新建", buttons, big);
 }
 
@@ -217,10 +217,10 @@ void CMyDialog::AddEditExitButtons(bool big, bool withCopyNew)
 {
     std::vector<std::pair<int, CString>> buttons;
     if (withCopyNew)
-        buttons.emplace_back(1557, "复制新建");
-    buttons.emplace_back(1938, "修改");
-    buttons.emplace_back(1901, "保存");
-    buttons.emplace_back(1936, "退出");
+        buttons.emplace_back(kCmdCopyNew, "复制新建");
+    buttons.emplace_back(kCmdModify, "修改");
+    buttons.emplace_back(kCmdSave, "保存");
+    buttons.emplace_back(kCmdExit, "退出");
     LayoutBottomRow("复制新建", buttons, big);
 }
 
@@ -232,7 +232,7 @@ void CMyDialog::AddButtonRow(bool big)
 void CMyDialog::AddOkButton(bool big, bool done)
 {
     const char* caption = done ? "完成" : "确定";
-    LayoutBottomRow(caption, {{1911, caption}}, big);
+    LayoutBottomRow(caption, {{kCmdOk, caption}}, big);
 }
 
 void CMyDialog::AddOkCancelButtons(bool big)

@@ -196,7 +196,7 @@ void CMyDialog::ImportFromExcel(int /*code*/, int id)
 
 void CMyDialog::ImportContractItems(int /*code*/, int /*id*/)
 {
-    RunImport(1607, true);
+    RunImport(kCmdImportContractItems, true);
 }
 
 void CMyDialog::OpenTableDialog(int /*code*/, int /*id*/)

@@ -33,8 +33,8 @@ int CMyDialog::AddVehicleAdvanceBar(CControlItem* parent, int x, int y, int heig
     int h = 22;
     MeasureButtonText("small_button", "预付记录", w, h, nullptr);
     const int top = y + (height - h) / 2;
-    AddButtonItem("small_button", "预付记录", 1653, x, top, w, h);
-    AddButtonItem("small_button", "添加预付", 1652, x + w + 4, top, w, h);
+    AddButtonItem("small_button", "预付记录", kCmdVehicleAdvanceRecords, x, top, w, h);
+    AddButtonItem("small_button", "添加预付", kCmdAddVehicleAdvance, x + w + 4, top, w, h);
     x += 2 * w + 8;
     auto* advances = new CControlItem;
     advances->name = "RZ_VEHICLE_ADVANCED";

@@ -115,10 +115,10 @@ void COrderFeeItemMgSubDlg::OnLayout()
         MakeItemWindow(button);
         bx += w + 8;
     };
-    tool(1978, "刷新");
+    tool(kCmdQuery, "刷新");
     if (HasPermission("order_fee_item_update")) {
-        tool(1901, "保存");
-        tool(1938, "修改");
+        tool(kCmdSave, "保存");
+        tool(kCmdModify, "修改");
     }
     CRZMainClientSubDlg::OnLayout();
 }

@@ -100,8 +100,8 @@ void CRZWMSOrderFeeListSubDlg::BuildLayout()
             else
                 button->value_rc.SetRect(x, T + 4, x + w, T + 26);
         };
-        place(1900, "新建", L + 150);
-        place(1545, "批量录入", L + 150 + s);
+        place(kCmdNew, "新建", L + 150);
+        place(kCmdBatchCreate, "批量录入", L + 150 + s);
         int x = L + 150 + 2 * s;
         const struct {
             int id;

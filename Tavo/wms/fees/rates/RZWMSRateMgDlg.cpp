@@ -115,7 +115,7 @@ void CRZWMSRateMgDlg::BuildLayout()
     for (const RateDlgButton& button : kRateDlgButtons)
         (void)AddButtonItem("small_button", button.caption, button.id, m + button.offset, y, button.width, 22);
     if (HasPermission("wms_rate_apply"))
-        (void)AddButtonItem("small_button", "应用到其他客户", 1569, m + 609, y, 140, 22);
+        (void)AddButtonItem("small_button", "应用到其他客户", kCmdApply, m + 609, y, 140, 22);
 }
 
 bool CRZWMSRateMgDlg::ChooseCustomer()

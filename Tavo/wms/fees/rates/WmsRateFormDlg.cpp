@@ -180,7 +180,7 @@ void CWmsRateFormDlg::AddGoodsButton(CControlItem* form)
     CControlItem* number = form->FindItemSz("number");
     if (number == nullptr || FindItemById(kCmdAdd) != nullptr)
         return;
-    (void)AddButtonItem("small_button", "...", 1912, number->value_rc.right + 2, number->value_rc.top + 7, 40,
+    (void)AddButtonItem("small_button", "...", kCmdAdd, number->value_rc.right + 2, number->value_rc.top + 7, 40,
                         22);
 }
 

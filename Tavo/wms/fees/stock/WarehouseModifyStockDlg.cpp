@@ -210,5 +210,5 @@ void CWarehouseModifyStockDlg::OnSaveFinished(int code, const char* tag, const c
     if (CControlItem* form = FindItem(m_tableName))
         form->ClearModified();
     UpdateButtons();
-    ConfirmForm(0, 1911);
+    ConfirmForm(0, kCmdOk);
 }
