@@ -294,8 +294,8 @@ void CFinanceJournalDlg::AddButtonRow()
         const char* name;
         const char* caption;
         int id;
-    } buttons[] = {{"new_button", "新建", 1900},  {"alter_button", "修改", 1938}, {"save_button", "保存", 1901},
-                   {"cancel_button", "取消", 1905}, {"print_button", "打印", 1998}};
+    } buttons[] = {{"new_button", "新建", kCmdNew},  {"alter_button", "修改", kCmdModify}, {"save_button", "保存", kCmdSave},
+                   {"cancel_button", "取消", kCmdCancel}, {"print_button", "打印", kCmdPrintList}};
     int x = (m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10) + 9;
     for (const auto& button : buttons) {
         CControlItem* item = AddButtonItem("big_button", button.caption, button.id, x, y, 72, 30);

@@ -32,11 +32,11 @@ struct StatementBarButton {
 };
 
 const StatementBarButton kStatementBarButtons[] = {
-    {"add_button", "添加", 1912, "new", "update"},
-    {"delete_button", "删除", 1903, "new", "update"},
-    {"alter_button", "修改", 1938, "update", nullptr},
-    {"save_button", "保存", 1901, "new", "update"},
-    {"invalid_button", "作废", 1937, "invalid", nullptr},
+    {"add_button", "添加", kCmdAdd, "new", "update"},
+    {"delete_button", "删除", kCmdDelete, "new", "update"},
+    {"alter_button", "修改", kCmdModify, "update", nullptr},
+    {"save_button", "保存", kCmdSave, "new", "update"},
+    {"invalid_button", "作废", kCmdInvalidateForm, "invalid", nullptr},
 };
 
 bool HasStatementRight(const char* prefix, const char* suffix)

@@ -148,7 +148,7 @@ void CRZFinanceStatementInfoSubDlg::OpenStatementWriteOff(int mode)
     writeOff.m_editNew = 1;
     writeOff.SetRecordId(m_record.GetValue("id"));
     writeOff.SetFieldValue("department_id", m_record.GetValue("department_id"));
-    if (mode == 1533) {
+    if (mode == kCmdWriteOffDetails) {
         // Line by line: the lines and the total of their current amounts go with it.
         writeOff.m_byDocument = 1;
         CMyListCtrl* grid = ItemGrid();

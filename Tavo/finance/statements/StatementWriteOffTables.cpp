@@ -90,11 +90,11 @@ const DistributionFee kStatementDistributionFees[] = {
 StatementAmountRow ReceivableRow(int mode)
 {
     const char* fee = nullptr;
-    if (mode == 1676 || mode == 33039)
+    if (mode == kCmdStatementTaxes || mode == kCmdMenuStatementTaxes)
         fee = "taxes";
-    else if (mode == 32819)
+    else if (mode == kCmdMenuStatementRebate)
         fee = "rebate";
-    else if (mode == 32842)
+    else if (mode == kCmdMenuWriteOffCollectionFee)
         fee = "collection_fee";
     if (fee == nullptr)
         return {"", "receivable", "应收金额:", "v_receivable", "应收已核:", "nv_receivable", "核销金额:"};
@@ -105,11 +105,11 @@ StatementAmountRow ReceivableRow(int mode)
 StatementAmountRow PayableRow(const StatementWriteOffTable& row, int mode, const StatementFee& fee)
 {
     const CString field = fee.field;
-    if (mode == 1632)
+    if (mode == kCmdStatementBack)
         return {"back", "back", "应返金额:", "v_back", "已核金额:", "nv_back", "核销金额:"};
-    if (mode == 1676 || mode == 33039)
+    if (mode == kCmdStatementTaxes || mode == kCmdMenuStatementTaxes)
         return {"taxes", "taxes", "应收金额:", "v_taxes", "已核金额:", "nv_taxes", "核销金额:"};
-    if (mode == 32792 || mode == 32842)
+    if (mode == kCmdMenuStatementCollectFreight || mode == kCmdMenuWriteOffCollectionFee)
         return {field, field, "应收金额:", "v_" + field, "已核金额:", "nv_" + field, "核销金额:"};
     // Drayage statements keep each fee as "d_" + field; the open part is always "nv_payable".
     if (std::string(row.table) == "RZ_DRAYAGE_STATEMENT")

@@ -318,9 +318,9 @@ void CBatchVerificationMember::BuildFilterBar(int labelWidth, int fieldWidth, in
     }
     for (size_t i = 1; i < combos.size(); ++i)
         addCombo(combos[i].name, combos[i].caption, combos[i].length);
-    if (m_member.creatorFor1774 && m_feeCode == 1774)
+    if (m_member.creatorFor1774 && m_feeCode == kCmdBatchWriteOffPrepay)
         addCombo("creator", "受理人:", 32);
-    if (m_tableName == "RZ_DISTRIBUTION_FEE" && m_feeCode == 1776)
+    if (m_tableName == "RZ_DISTRIBUTION_FEE" && m_feeCode == kCmdBatchWriteOffCollect)
         addCombo("shipping_order_type", "运单类型:", 16);
     if (m_member.department != Department::None) {
         if (CControlItem* department = AddDepartmentCombo(x, y, labelWidth, fieldWidth, height, FALSE, FALSE)) {

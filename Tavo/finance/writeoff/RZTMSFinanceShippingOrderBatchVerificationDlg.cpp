@@ -67,7 +67,7 @@ void CRZTMSFinanceShippingOrderBatchVerificationDlg::BuildFilterBar(int labelWid
     consignor->value_rc.SetRect(x + labelWidth, y, x + labelWidth + fieldWidth, y + height);
     x += labelWidth + fieldWidth;
     AddHiddenFeeConditions(bar);
-    if (m_feeCode == 1774) {
+    if (m_feeCode == kCmdBatchWriteOffPrepay) {
         CControlItem* clerk = bar->AddItem("op_name", "受理人:", "", "string", "combo", 32);
         clerk->name_rc.SetRect(x, y, x + labelWidth, y + height);
         clerk->value_rc.SetRect(x + labelWidth, y, x + labelWidth + fieldWidth, y + height);

@@ -249,7 +249,7 @@ constexpr UINT kPickListFlags =
 // pick order expenses of the statement's supplier.
 bool PickerTakesOrderExpenses(int mode)
 {
-    return mode == 1827 || mode == 1831 || mode == 1832;
+    return mode == kCmdPickOrderExpenses || mode == kCmdPickPurchaseExpenses || mode == kCmdPickSalesExpenses;
 }
 
 } // namespace
@@ -316,7 +316,7 @@ void CRZTMSSelectOrderForAddDlg::BuildForm()
                                                       FALSE, FALSE)) {
         department->value = m_record.GetValue("department_id").str();
     }
-    if (m_mode == 1823) {
+    if (m_mode == kCmdPickWaybills) {
         CControlItem* byCustomer = AddCheckBox("use_customer", "按客户名称对账",
                                                afterParty + labelWidth / 2 + fieldWidth + 8, kPickMargin, 200,
                                                rowHeight);
@@ -350,17 +350,17 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
         x += AddDateRange(bar, mode.dateCaption, labelWidth, dateWidth, x, y, rowHeight, false);
     }
     x += 8;
-    if (m_mode == 1822 && !m_record.GetValue("out_type").IsEmpty())
+    if (m_mode == kCmdPickTransferOrders && !m_record.GetValue("out_type").IsEmpty())
         (void)bar->AddItem("out_type", "", m_record.GetValue("out_type"), "string", "", 0);
     if (PickerTakesOrderExpenses(m_mode))
         (void)bar->AddItem("supplier", "", m_partyName, "string", "", 0);
-    if (m_mode == 1825)
+    if (m_mode == kCmdPickDistributions)
         (void)bar->AddItem("dest_station_id", "", m_destStationId, "id", "", 0);
     if (mode.partyCombo != nullptr) {
         CString caption = mode.partyComboCaption;
         const char* name = mode.partyCombo;
         // Carriers stand for the drivers where the company hires vehicles.
-        const bool companies = m_mode == 1821 && GetConfigValue("use_vehicle_company") == "true";
+        const bool companies = m_mode == kCmdPickTransportOrders && GetConfigValue("use_vehicle_company") == "true";
         if (companies) {
             name = "carrier_name";
             caption = "承运商:";
@@ -477,9 +477,9 @@ void CRZTMSSelectOrderForAddDlg::BuildListColumns(CControlItem* list)
     const bool advances = theSession != nullptr && theSession->ltllAdvance;
     for (const char* column : mode->columns) {
         const std::string name = column;
-        if (m_mode == 1821 && name == "carrier_name" && !companies)
+        if (m_mode == kCmdPickTransportOrders && name == "carrier_name" && !companies)
             continue;
-        if (m_mode == 1821 && advances && (name == "prepay" || name == "collect" || name == "receipt_pay")) {
+        if (m_mode == kCmdPickTransportOrders && advances && (name == "prepay" || name == "collect" || name == "receipt_pay")) {
             if (name == "prepay") {
                 (void)AddTableItem(list, layout, "freight_paid");
                 (void)AddTableItem(list, layout, "freight_payable");
@@ -493,7 +493,7 @@ void CRZTMSSelectOrderForAddDlg::BuildListColumns(CControlItem* list)
 void CRZTMSSelectOrderForAddDlg::AddQueryType(CAPPParamItem* params)
 {
     CSelectOrderDlg::AddQueryType(params);
-    if (params == nullptr || m_mode != 1823 || GetItemText("use_customer") != "1")
+    if (params == nullptr || m_mode != kCmdPickWaybills || GetItemText("use_customer") != "1")
         return;
     // By the customer of the statement rather than by the consignor.
     params->RemoveChildren("consignor_name");
@@ -548,7 +548,7 @@ void CRZTMSSelectOrderForAddDlg::SendLookups(const AddPickerMode& mode)
     case kCmdPickOrders:
     case kCmdPickTOrders:
         path = "/api/queryStatementConsignor";
-        params.AddChild("table_name", m_mode == 1819 ? "order" : "t_order");
+        params.AddChild("table_name", m_mode == kCmdPickOrders ? "order" : "t_order");
         params.AddChild("department_id", department);
         break;
     case 286:

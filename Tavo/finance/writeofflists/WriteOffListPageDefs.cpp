@@ -423,7 +423,7 @@ const WriteOffPageDef kPages[] = {
      "delivery_statement_state", "dispatch", "fee|finance", "/api/queryDispatch", "/api/verifyDispatch",
      "/api/unverifyDispatch", "/api/closeDispatch", "/api/uncloseDispatch", nullptr, nullptr, nullptr, nullptr,
      "number", nullptr, 0, "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kDispatchBar,
-     kDispatchTools, kDispatchColumns, 1933},
+     kDispatchTools, kDispatchColumns, kCmdImportWorkbook},
     {"CRZFinanceVerificationTOrderMgSubDlg", "RZ_T_ORDER", "ui_table_rz_t_order_verification_mg", "statement_state",
      nullptr, "fee|finance", "/api/queryRZTOrder", "/api/verifyRZTOrder", "/api/unverifyRZTOrder",
      "/api/closeRZTOrder", "/api/uncloseRZTOrder", nullptr, nullptr, nullptr, nullptr, "order_number", nullptr, 0,

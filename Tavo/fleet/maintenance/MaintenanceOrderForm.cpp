@@ -185,14 +185,14 @@ void CRZFleetVehicleMaintenanceOrderDlg::AddButtonRow()
         int height;
     };
     const RowButton buttons[] = {
-        {"add_button", "添加", 1912, m + 18, 0, 72, 30},
-        {"alter_button", "修改", 1938, m + 108, 0, 72, 30},
-        {"save_button", "保存", 1901, m + 198, 0, 72, 30},
-        {"invalid_button", "作废", 1937, m + 288, 0, 72, 30},
-        {"print_button", "打印", 1902, m + 398, 0, 72, 30},
-        {"insurance_help_button", "了解保险", 1418, m + 508, 3, 72, 24},
-        {"buy_insurance_button", "购买保险", 1417, m + 596, 3, 76, 24},
-        {"exit_button", "退出", 1936, W - m - 90, 0, 76, 30},
+        {"add_button", "添加", kCmdAdd, m + 18, 0, 72, 30},
+        {"alter_button", "修改", kCmdModify, m + 108, 0, 72, 30},
+        {"save_button", "保存", kCmdSave, m + 198, 0, 72, 30},
+        {"invalid_button", "作废", kCmdInvalidateForm, m + 288, 0, 72, 30},
+        {"print_button", "打印", kCmdPrint, m + 398, 0, 72, 30},
+        {"insurance_help_button", "了解保险", kCmdInsuranceHelp, m + 508, 3, 72, 24},
+        {"buy_insurance_button", "购买保险", kCmdBuyInsurance, m + 596, 3, 76, 24},
+        {"exit_button", "退出", kCmdExit, W - m - 90, 0, 76, 30},
     };
     // An id already present (添加材料) is only moved here: one 1912 button, keeping its caption.
     for (const RowButton& b : buttons)

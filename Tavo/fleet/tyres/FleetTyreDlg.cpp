@@ -83,7 +83,7 @@ BOOL CFleetTyreDlg::OnInitDialog()
     CRZBaseDlg::OnInitDialog();
     UpdateCaption();
     CControlItem* form = FindItem(kTable);
-    if (m_mode == 1478 || m_mode == 1484) {
+    if (m_mode == kCmdLoad || m_mode == kCmdSellOff) {
         if (!m_record.GetValue("tyre_info_id").IsEmpty()) {
             // A first use of a stock tyre is a new usage record: it goes out without an id.
             if (CControlItem* id = form != nullptr ? form->FindItemSz("id") : nullptr) {
@@ -93,7 +93,7 @@ BOOL CFleetTyreDlg::OnInitDialog()
         } else {
             ReloadRecord(CString());
         }
-        if (m_mode == 1478)
+        if (m_mode == kCmdLoad)
             QueryVehicles("vehicle_number", "line", CString(), CString());
     } else {
         ReloadRecord(CString());
@@ -110,9 +110,9 @@ void CFleetTyreDlg::ApplyModeInputs()
     CControlItem* form = FindItem(kTable);
     if (form == nullptr)
         return;
-    if (m_mode != 1478 && m_mode != 1484) {
+    if (m_mode != kCmdLoad && m_mode != kCmdSellOff) {
         item_windows::Enable(*form, FALSE);
-        if (m_mode == 1947)
+        if (m_mode == kCmdRemove)
             EnableRecordItem("mileage", TRUE);
     }
     EnableRecordItem("remark", TRUE);
@@ -157,18 +157,18 @@ void CFleetTyreDlg::BuildForm()
     std::vector<Row> rows = {
         {"supplier", "edit", false, false},
         {"number", "edit", false, false},
-        {"tyre_number", "edit", m_mode == 1484 || (m_mode == 1478 && fromStock), true},
+        {"tyre_number", "edit", m_mode == kCmdSellOff || (m_mode == kCmdLoad && fromStock), true},
         {"product_date", "date", true, false},
         {"on_vehicle_date", "date", true, false},
         {"tread", "edit", true, false},
     };
-    if (m_mode == 1484 || m_mode == 1479) {
-        rows.push_back({"buyer", "edit", m_mode == 1484, false});
+    if (m_mode == kCmdSellOff || m_mode == kCmdCancelSellOff) {
+        rows.push_back({"buyer", "edit", m_mode == kCmdSellOff, false});
     } else {
         rows.push_back({"mileage", "edit", true, false});
-        rows.push_back({"vehicle_number", "combo", true, m_mode == 1478});
+        rows.push_back({"vehicle_number", "combo", true, m_mode == kCmdLoad});
     }
-    if (m_mode == 1484 || m_mode == 1478)
+    if (m_mode == kCmdSellOff || m_mode == kCmdLoad)
         rows.push_back({"amount", "edit", true, false});
     rows.push_back({"tyre_state", "edit", false, false});
     rows.push_back({"remark", "edit", true, false});
@@ -226,8 +226,8 @@ void CFleetTyreDlg::UpdateButtons()
         EnableItemById(kCmdSave, FALSE);
         return;
     }
-    const bool byMode = m_mode == 1479 || m_mode == 1485 || m_mode == 1486 ||
-                        ((m_mode == 1480 || m_mode == 1481) && m_fromUsageList != 0);
+    const bool byMode = m_mode == kCmdCancelSellOff || m_mode == kCmdCancelReplace || m_mode == kCmdCancelScrap ||
+                        ((m_mode == kCmdReplace || m_mode == kCmdScrap) && m_fromUsageList != 0);
     const bool on = byMode ? m_editModify != 0 : (form->modified_count > 0 || form->modified != 0);
     EnableItemById(kCmdSave, on ? TRUE : FALSE);
 }

@@ -360,10 +360,10 @@ void CRZTMSMainClientSubDlg::OpenDrayageCommand(int command)
         int kind;
     };
     static constexpr DrayageCommand kCommands[] = {
-        {{1989, kCmdMenuPickUp}, "transport_round_pickup", 11, 1},
-        {{1602, kCmdMenuSecondPickUp}, "transport_round_pickup_2", 12, 2},
-        {{1603, kCmdMenuDeliver}, "transport_round_delivery", 13, 3},
-        {{1601, kCmdMenuSecondDelivery}, "transport_round_delivery_2", 14, 4},
+        {{kCmdPickUp, kCmdMenuPickUp}, "transport_round_pickup", 11, 1},
+        {{kCmdSecondPickUp, kCmdMenuSecondPickUp}, "transport_round_pickup_2", 12, 2},
+        {{kCmdDeliver, kCmdMenuDeliver}, "transport_round_delivery", 13, 3},
+        {{kCmdSecondDelivery, kCmdMenuSecondDelivery}, "transport_round_delivery_2", 14, 4},
     };
     const CControlItem* pressed = FindItemById(command);
     for (const DrayageCommand& entry : kCommands) {

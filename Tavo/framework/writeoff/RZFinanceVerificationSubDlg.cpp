@@ -228,11 +228,11 @@ int CRZFinanceVerificationSubDlg::OnCommandId(int code, int id)
         return 1;
     case kCmdBatchWriteOff:
         if (m_tableName == "RZ_T_ORDER")
-            OpenBatchVerification(1680, CString(), CString());
+            OpenBatchVerification(kCmdBatchWriteOffOrderIncome, CString(), CString());
         else if (m_tableName == "RZ_T_ORDER_EXPENSE")
-            OpenBatchVerification(1677, CString(), CString());
+            OpenBatchVerification(kCmdBatchWriteOffDistributionFee, CString(), CString());
         else if (m_tableName == "RZ_TRANSPORT_EXPENSE" || m_tableName == "DISPATCH_EXPENSE")
-            OpenBatchVerification(1681, CString(), CString());
+            OpenBatchVerification(kCmdBatchWriteOffReimbursement, CString(), CString());
         else
             BuildBatchVerifyMenu();
         return 1;

@@ -265,11 +265,11 @@ void CRZTMSTransferOrderBatchDlg::AddButtonRow()
         int id;
         int x;
         int w;
-    } buttons[] = {{"add_button", "添加", 1912, m + 18, 72},
-                   {"delete_button", "删除", 1903, m + 108, 72},
-                   {"save_button", "保存", 1901, m + 198, 72},
-                   {"save_button", "保存并退出", 1466, m + 288, 108},
-                   {"exit_button", "退出", 1936, W - m - 90, 72}};
+    } buttons[] = {{"add_button", "添加", kCmdAdd, m + 18, 72},
+                   {"delete_button", "删除", kCmdDelete, m + 108, 72},
+                   {"save_button", "保存", kCmdSave, m + 198, 72},
+                   {"save_button", "保存并退出", kCmdSaveAndExit, m + 288, 108},
+                   {"exit_button", "退出", kCmdExit, W - m - 90, 72}};
     for (const auto& button : buttons) {
         if (FindItemById(button.id) != nullptr)
             continue;

@@ -330,9 +330,9 @@ void CRZTMSDrayageOrderDlg::AddBottomButtons()
         {"保存并退出", kCmdSaveAndExit, "save_button", m + 378, 0, 108, 30, false},
         {"作废", kCmdInvalidateForm, "invalid_button", m + 513, 0, 72, 30, true},
         {"打印", kCmdPrint, "print_button", m + 623, 0, 72, 30, true},
-        {"了解保险", 1418, "insurance_help_button", m + 733, 3, 72, 24, true},
+        {"了解保险", kCmdInsuranceHelp, "insurance_help_button", m + 733, 3, 72, 24, true},
         {"购买保险", kCmdBuyInsurance, "buy_insurance_button", m + 821, 3, 76, 24, true},
-        {"选项设置", 1675, "options_button", m + 905, 3, 76, 24, false},
+        {"选项设置", kCmdOptions, "options_button", m + 905, 3, 76, 24, false},
         {"退出", kCmdExit, "exit_button", W - m - 90, 0, 76, 30, true},
     };
     for (const auto& button : buttons) {

@@ -284,11 +284,11 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
         int id;
         bool shown;
     } left[] = {
-        {"add_button", "添加", 1912, canNew || canUpdate},
-        {"delete_button", "删除", 1903, canNew || canUpdate},
-        {"alter_button", "修改", 1938, canUpdate},
-        {"save_button", "保存", 1901, canNew || canUpdate},
-        {"invalid_button", "作废", 1937, shape.invalidButton && HasPermission((prefix + "_invalid").c_str())},
+        {"add_button", "添加", kCmdAdd, canNew || canUpdate},
+        {"delete_button", "删除", kCmdDelete, canNew || canUpdate},
+        {"alter_button", "修改", kCmdModify, canUpdate},
+        {"save_button", "保存", kCmdSave, canNew || canUpdate},
+        {"invalid_button", "作废", kCmdInvalidateForm, shape.invalidButton && HasPermission((prefix + "_invalid").c_str())},
     };
     int buttonX = m + 18;
     for (const auto& button : left) {

@@ -178,9 +178,9 @@ void CRZTMSContractDlg::AddButtonRow()
         int id;
         bool shown;
     } left[] = {
-        {"add_button", "添加", 1912, canNew || canUpdate},
-        {"alter_button", "修改", 1938, canUpdate},
-        {"save_button", "保存", 1901, canNew || canUpdate},
+        {"add_button", "添加", kCmdAdd, canNew || canUpdate},
+        {"alter_button", "修改", kCmdModify, canUpdate},
+        {"save_button", "保存", kCmdSave, canNew || canUpdate},
     };
     // 删除 and 作废 would have no path to act through in the header dialog: they are not shown.
     int x = m + 18;

@@ -379,12 +379,12 @@ void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()
             }
         }
         if (HasPermission("rz_transport_order_invalid")) {
-            make(1937, "invalid_button", "作废", x, y, 72, 30);
+            make(kCmdInvalidateForm, "invalid_button", "作废", x, y, 72, 30);
             x += 72 + 12;
         }
-        make(1417, "buy_insurance_button", "购买保险", x - 12 + 20, y + 3, 76, 24);
+        make(kCmdBuyInsurance, "buy_insurance_button", "购买保险", x - 12 + 20, y + 3, 76, 24);
     }
-    make(1936, "exit_button", "退出", W - m - 84, y, m_dcMode != 0 ? 72 : 76, 30);
+    make(kCmdExit, "exit_button", "退出", W - m - 84, y, m_dcMode != 0 ? 72 : 76, 30);
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::BuildListColumns(CControlItem* list)

@@ -85,10 +85,10 @@ struct OrderTaskLineMove {
     const char* state;
 };
 constexpr OrderTaskLineMove kOrderTaskMoves[] = {
-    {1384, kCmdMenuReject, "/api/v1/OrderTask/reject", "working"},
-    {1385, kCmdMenuUnreject, "/api/v1/OrderTask/unreject", "rejected"},
-    {1600, kCmdMenuRunEmpty, "/api/v1/OrderTask/cancel", "working"},
-    {1599, kCmdMenuCancelRunEmpty, "/api/v1/OrderTask/uncancel", "cancelled"}};
+    {kCmdReject, kCmdMenuReject, "/api/v1/OrderTask/reject", "working"},
+    {kCmdUnreject, kCmdMenuUnreject, "/api/v1/OrderTask/unreject", "rejected"},
+    {kCmdRunEmpty, kCmdMenuRunEmpty, "/api/v1/OrderTask/cancel", "working"},
+    {kCmdCancelRunEmpty, kCmdMenuCancelRunEmpty, "/api/v1/OrderTask/uncancel", "cancelled"}};
 
 int OrderTaskColumnIndex(const CMyListCtrl& grid, const char* name)
 {

@@ -66,14 +66,14 @@ struct DamagedUndo {
 };
 
 constexpr DamagedUndo kDamagedUndos[] = {
-    {1440, kCmdMenuCancelRepair, "repair", "/api/unrepairRZDamaged", "取消修复"},
-    {1442, kCmdMenuCancelReturn, "back", "/api/unbackRZDamaged", "取消返厂"},
-    {1444, kCmdMenuCancelClaim, "claim", "/api/unclaimRZDamaged", "取消理赔"},
+    {kCmdCancelRepair, kCmdMenuCancelRepair, "repair", "/api/unrepairRZDamaged", "取消修复"},
+    {kCmdCancelReturn, kCmdMenuCancelReturn, "back", "/api/unbackRZDamaged", "取消返厂"},
+    {kCmdCancelClaim, kCmdMenuCancelClaim, "claim", "/api/unclaimRZDamaged", "取消理赔"},
 };
 
 // The processing commands (toolbar and menu ids) with the dialog's mode.
 constexpr int kDamagedProcesses[][3] = {
-    {1439, kCmdMenuRepair, 1}, {1441, kCmdMenuReturnToFactory, 2}, {1443, kCmdMenuClaim, 3}};
+    {kCmdRepair, kCmdMenuRepair, 1}, {kCmdReturnToFactory, kCmdMenuReturnToFactory, 2}, {kCmdClaim, kCmdMenuClaim, 3}};
 
 constexpr const char* kDamagedTailColumns[] = {
     "order_number",     "order_type",       "origin_station",  "dest_station",     "goods_name",

@@ -56,7 +56,7 @@ void RegisterTOrderRowMenu()
                       TOrderMenuEntry(kCmdMenuPickUp, "提货"),
                       TOrderMenuEntry(kCmdMenuDeliver, "送货"),
                       TOrderMenuEntry(kCmdMenuDispatch, "派单"),
-                      TOrderMenuEntry(1605, "发包"),
+                      TOrderMenuEntry(kCmdSecondTransfer, "发包"),
                       separator,
                       TOrderMenuEntry(kCmdMenuAddExpense, "添加支出"),
                       separator,

@@ -95,17 +95,17 @@ CString ReceiptStateOf(const CRZTable& record)
 }
 
 const CommandRightRule kCommandRights[] = {
-    {{1450, kCmdMenuInvalidateRecord}, {"rz_transfer_order_invalid"}},
-    {{1903, kCmdMenuDelete}, {"rz_transfer_order_delete"}},
-    {{1548}, {"rz_transfer_order_verify"}},
-    {{1544}, {"rz_transfer_order_unverify"}},
-    {{1451}, {"rz_transfer_order_depart"}},
-    {{1452}, {"rz_transfer_order_undepart"}},
-    {{1910, kCmdMenuTrack, 1616}, {"track_new"}},
-    {{1921, kCmdMenuConfirmArrival}, {"rz_transfer_order_arrived"}},
-    {{1922, kCmdMenuUndoArrival}, {"rz_transfer_order_unarrived"}},
-    {{1389}, {"transfer_order_freight_calc"}},
-    {{1360, 1361}, {"rz_transfer_order_fee_update"}},
+    {{kCmdInvalidate, kCmdMenuInvalidateRecord}, {"rz_transfer_order_invalid"}},
+    {{kCmdDelete, kCmdMenuDelete}, {"rz_transfer_order_delete"}},
+    {{kCmdVerify}, {"rz_transfer_order_verify"}},
+    {{kCmdUnverify}, {"rz_transfer_order_unverify"}},
+    {{kCmdDepart}, {"rz_transfer_order_depart"}},
+    {{kCmdUndepart}, {"rz_transfer_order_undepart"}},
+    {{kCmdTrack, kCmdMenuTrack, kCmdBatchTrack}, {"track_new"}},
+    {{kCmdConfirmArrival, kCmdMenuConfirmArrival}, {"rz_transfer_order_arrived"}},
+    {{kCmdCancelArrival, kCmdMenuUndoArrival}, {"rz_transfer_order_unarrived"}},
+    {{kCmdCalculateFees}, {"transfer_order_freight_calc"}},
+    {{kCmdEnterFees, kCmdSaveFees}, {"rz_transfer_order_fee_update"}},
     {{kCmdMenuSignReceipt}, {"rz_transfer_order_receipt_signed"}},
     {{kCmdMenuUnsignReceipt}, {"rz_transfer_order_receipt_unsigned"}},
     {{kCmdMenuRecoverReceipt}, {"rz_transfer_order_receipt_recved"}},
@@ -115,7 +115,7 @@ const CommandRightRule kCommandRights[] = {
     {{kCmdMenuWriteOffArrivalCollect, kCmdMenuWriteOffArrivalReceiptPay, kCmdMenuStatementCollectFreight,
       kCmdMenuListWriteOffCollectionFee},
      {"rz_transfer_order_verification_new"}},
-    {{1933}, {"rz_transfer_order_import"}},
+    {{kCmdImportWorkbook}, {"rz_transfer_order_import"}},
 };
 
 } // namespace

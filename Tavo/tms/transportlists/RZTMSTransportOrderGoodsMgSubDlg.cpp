@@ -60,9 +60,9 @@ struct LoadedGoodsAction {
 };
 
 constexpr LoadedGoodsAction kLoadedGoodsActions[] = {
-    {1600, kCmdMenuRunEmpty, "working", "/api/v1/transport/cancel"},
-    {1599, kCmdMenuCancelRunEmpty, "cancelled", "/api/v1/transport/uncancel"},
-    {1385, kCmdMenuUnreject, "rejected", "/api/v1/transport/unreject"},
+    {kCmdRunEmpty, kCmdMenuRunEmpty, "working", "/api/v1/transport/cancel"},
+    {kCmdCancelRunEmpty, kCmdMenuCancelRunEmpty, "cancelled", "/api/v1/transport/uncancel"},
+    {kCmdUnreject, kCmdMenuUnreject, "rejected", "/api/v1/transport/unreject"},
 };
 
 void RegisterLoadedGoodsMenu()

@@ -60,20 +60,20 @@ void RegisterTransportOrderMenu()
 }
 
 const CommandRightRule kTransportCommandRights[] = {
-    {{1900}, {"rz_transport_order_new"}},
-    {{1450, kCmdMenuInvalidateRecord}, {"rz_transport_order_invalid"}},
-    {{1903, kCmdMenuDelete}, {"rz_transport_order_delete"}},
-    {{1451}, {"rz_transport_order_depart"}},
-    {{1452}, {"rz_transport_order_undepart"}},
-    {{1910, kCmdMenuTrack}, {"track_new"}},
-    {{1921, kCmdMenuConfirmArrival}, {"rz_transport_order_arrived"}},
-    {{1922, kCmdMenuUndoArrival}, {"rz_transport_order_unarrived"}},
-    {{1548}, {"rz_transport_order_verify"}},
-    {{1544}, {"rz_transport_order_unverify"}},
-    {{1933}, {"rz_transport_order_import"}},
-    {{1592}, {"invoice_order_new"}},
-    {{1346}, {"invoice_order_receipt_upload"}},
-    {{1934}, {"invoice_order_settlement"}},
+    {{kCmdNew}, {"rz_transport_order_new"}},
+    {{kCmdInvalidate, kCmdMenuInvalidateRecord}, {"rz_transport_order_invalid"}},
+    {{kCmdDelete, kCmdMenuDelete}, {"rz_transport_order_delete"}},
+    {{kCmdDepart}, {"rz_transport_order_depart"}},
+    {{kCmdUndepart}, {"rz_transport_order_undepart"}},
+    {{kCmdTrack, kCmdMenuTrack}, {"track_new"}},
+    {{kCmdConfirmArrival, kCmdMenuConfirmArrival}, {"rz_transport_order_arrived"}},
+    {{kCmdCancelArrival, kCmdMenuUndoArrival}, {"rz_transport_order_unarrived"}},
+    {{kCmdVerify}, {"rz_transport_order_verify"}},
+    {{kCmdUnverify}, {"rz_transport_order_unverify"}},
+    {{kCmdImportWorkbook}, {"rz_transport_order_import"}},
+    {{kCmdAddInvoice}, {"invoice_order_new"}},
+    {{kCmdUploadPictures}, {"invoice_order_receipt_upload"}},
+    {{kCmdSettleInvoices}, {"invoice_order_settlement"}},
 };
 
 } // namespace

@@ -257,8 +257,8 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
         (void)placer.Place("suppercargo_phone", "edit", x, y, S, V);
     } else {
         x = placer.Place("remark", "edit", x, y, S / 2 + 10, 2 * V + S / 2, "备 注:");
-        x = addRegion("consignor_region", 1691, x, y, S, V);
-        (void)addRegion("consignee_region", 1692, x, y, S, V);
+        x = addRegion("consignor_region", kCmdConsignorRegion, x, y, S, V);
+        (void)addRegion("consignee_region", kCmdConsigneeRegion, x, y, S, V);
     }
 
     // The cost group.
@@ -334,8 +334,8 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     x += bw / 2 + 8 + 4;
     if (flat) {
         const int value = (V + V / 5) / 2 + 20;
-        x = addRegion("consignor_region", 1691, x, stripTop, S - 10, value);
-        x = addRegion("consignee_region", 1692, x, stripTop, S - 10, value);
+        x = addRegion("consignor_region", kCmdConsignorRegion, x, stripTop, S - 10, value);
+        x = addRegion("consignee_region", kCmdConsigneeRegion, x, stripTop, S - 10, value);
     }
     CControlItem* byAddress = AddCheckBox("order_by_address", "按收货地址列", x, stripTop, 110, 25);
     byAddress->value = GetConfigValue("order_by_address") == "1" ? "1" : "0";
@@ -425,7 +425,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildButtonBar()
         return AddButtonItem(style, caption, id, x, y, w, h);
     };
     if (m_dcMode != 0) {
-        CControlItem* exit = make(1936, "exit_button", "退出", W - L - 84, 72, 30);
+        CControlItem* exit = make(kCmdExit, "exit_button", "退出", W - L - 84, 72, 30);
         ItemFaceColor(*exit) = kPaletteButtonFace;
         return;
     }
@@ -445,15 +445,15 @@ void CRZTMSTransportOrderInfoSubPage::BuildButtonBar()
         }
     }
     if (HasPermission("rz_transport_order_invalid")) {
-        ItemFaceColor(*make(1937, "invalid_button", "作废", x, 72, 30)) = kPaletteButtonFace;
+        ItemFaceColor(*make(kCmdInvalidateForm, "invalid_button", "作废", x, 72, 30)) = kPaletteButtonFace;
         x += 84;
     }
-    ItemFaceColor(*make(1417, "buy_insurance_button", "购买保险", x, 76, 24)) = kPaletteButtonFace;
+    ItemFaceColor(*make(kCmdBuyInsurance, "buy_insurance_button", "购买保险", x, 76, 24)) = kPaletteButtonFace;
     x += 80;
-    make(1675, "options_button", "选项设置", x, 76, 24)->fmt |= kFmtUnscaled;
+    make(kCmdOptions, "options_button", "选项设置", x, 76, 24)->fmt |= kFmtUnscaled;
     x += 80;
-    make(1366, "options_button", "记忆维护", x, 76, 24)->fmt |= kFmtUnscaled;
-    ItemFaceColor(*make(1936, "exit_button", "退出", W - L - 84, 76, 30)) = kPaletteButtonFace;
+    make(kCmdInputMemory, "options_button", "记忆维护", x, 76, 24)->fmt |= kFmtUnscaled;
+    ItemFaceColor(*make(kCmdExit, "exit_button", "退出", W - L - 84, 76, 30)) = kPaletteButtonFace;
 }
 
 void CRZTMSTransportOrderInfoSubPage::BuildListColumns(CControlItem* list)

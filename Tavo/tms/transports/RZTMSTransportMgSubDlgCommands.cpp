@@ -24,16 +24,16 @@
 namespace
 {
 
-const CommandRightRule kTransportCommandRights[] = {{{1900, kCmdMenuNewTransport}, {"transport_new"}},
-                                                    {{1450, kCmdMenuInvalidate}, {"transport_invalid"}},
-                                                    {{1903}, {"transport_delete"}},
-                                                    {{1451, kCmdMenuDepart}, {"transport_depart"}},
-                                                    {{1452, kCmdMenuUndepart}, {"transport_undepart"}},
-                                                    {{1910, kCmdMenuTransportTrackRecords}, {"track_new"}},
-                                                    {{1921, kCmdMenuConfirmArrival}, {"transport_arrived"}},
-                                                    {{1922, kCmdMenuCancelArrival}, {"transport_unarrived"}},
-                                                    {{1548, kCmdMenuVerify}, {"transport_verify"}},
-                                                    {{1544, kCmdMenuUnverify}, {"transport_unverify"}},
+const CommandRightRule kTransportCommandRights[] = {{{kCmdNew, kCmdMenuNewTransport}, {"transport_new"}},
+                                                    {{kCmdInvalidate, kCmdMenuInvalidate}, {"transport_invalid"}},
+                                                    {{kCmdDelete}, {"transport_delete"}},
+                                                    {{kCmdDepart, kCmdMenuDepart}, {"transport_depart"}},
+                                                    {{kCmdUndepart, kCmdMenuUndepart}, {"transport_undepart"}},
+                                                    {{kCmdTrack, kCmdMenuTransportTrackRecords}, {"track_new"}},
+                                                    {{kCmdConfirmArrival, kCmdMenuConfirmArrival}, {"transport_arrived"}},
+                                                    {{kCmdCancelArrival, kCmdMenuCancelArrival}, {"transport_unarrived"}},
+                                                    {{kCmdVerify, kCmdMenuVerify}, {"transport_verify"}},
+                                                    {{kCmdUnverify, kCmdMenuUnverify}, {"transport_unverify"}},
                                                     {{kCmdMenuExpenseRecords}, {"transport_expense_mg"}}};
 
 // The menu entries that repeat a tool button, with the button's right.

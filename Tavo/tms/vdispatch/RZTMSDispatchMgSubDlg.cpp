@@ -48,19 +48,19 @@ struct DispatchBillAction {
     const char* path;
 };
 const DispatchBillAction kDispatchBillActions[] = {
-    {{1600, kCmdMenuRunEmpty}, "working", "/api/v1/tms/dispatch/cancel"},
-    {{1599, kCmdMenuCancelRunEmpty}, "cancelled", "/api/v1/tms/dispatch/uncancel"},
-    {{1385, kCmdMenuUnreject}, "rejected", "/api/v1/tms/dispatch/unreject"},
+    {{kCmdRunEmpty, kCmdMenuRunEmpty}, "working", "/api/v1/tms/dispatch/cancel"},
+    {{kCmdCancelRunEmpty, kCmdMenuCancelRunEmpty}, "cancelled", "/api/v1/tms/dispatch/uncancel"},
+    {{kCmdUnreject, kCmdMenuUnreject}, "rejected", "/api/v1/tms/dispatch/unreject"},
     {{kCmdMenuCancelReturn}, "back", "/api/v1/tms/dispatch/unback"}};
 
 // The actions of the base that this page guards by a right, whichever way they are started.
 const struct {
     std::initializer_list<int> ids;
     const char* right;
-} kDispatchGuarded[] = {{{1451, kCmdMenuDepart}, "tms_dispatch_depart"},
-                        {{1452, kCmdMenuUndepart}, "tms_dispatch_undepart"},
-                        {{1921, kCmdMenuConfirmArrival}, "tms_dispatch_arrived"},
-                        {{1922, kCmdMenuCancelArrival}, "tms_dispatch_unarrived"}};
+} kDispatchGuarded[] = {{{kCmdDepart, kCmdMenuDepart}, "tms_dispatch_depart"},
+                        {{kCmdUndepart, kCmdMenuUndepart}, "tms_dispatch_undepart"},
+                        {{kCmdConfirmArrival, kCmdMenuConfirmArrival}, "tms_dispatch_arrived"},
+                        {{kCmdCancelArrival, kCmdMenuCancelArrival}, "tms_dispatch_unarrived"}};
 
 // False when the command needs a right the user does not hold.
 bool DispatchMayRun(int id)

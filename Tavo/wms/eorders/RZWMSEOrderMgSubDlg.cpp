@@ -33,14 +33,14 @@ struct EOrderButton {
 };
 
 constexpr EOrderButton kEOrderButtons[] = {
-    {"wms_e_order_new", "新建", 1900},        {"wms_e_order_invalid", "作废", 1450},
-    {"wms_e_order_delete", "删除", 1903},     {"wms_e_order_review", "审核", 1536},
-    {"wms_e_order_unreview", "取消审核", 1537}, {"wms_e_order_picking", "拣货", 1546},
-    {"wms_e_order_unpicking", "取消拣货", 1538}, {"wms_e_order_query", "打印", 1902},
-    {"wms_e_order_verify", "复核", 1548},     {"wms_e_order_unverify", "取消复核", 1544},
-    {"wms_e_order_packing", "打包", 1539},    {"wms_e_order_unpacking", "取消打包", 1540},
-    {"wms_e_order_out", "出库", 1541},        {"wms_e_order_unout", "取消出库", 1542},
-    {"wms_e_order_done", "完成", 1357},       {"wms_e_order_undone", "取消完成", 1358},
+    {"wms_e_order_new", "新建", kCmdNew},        {"wms_e_order_invalid", "作废", kCmdInvalidate},
+    {"wms_e_order_delete", "删除", kCmdDelete},     {"wms_e_order_review", "审核", kCmdReviewOrder},
+    {"wms_e_order_unreview", "取消审核", kCmdUnreviewOrder}, {"wms_e_order_picking", "拣货", kCmdPick},
+    {"wms_e_order_unpicking", "取消拣货", kCmdCancelPicking}, {"wms_e_order_query", "打印", kCmdPrint},
+    {"wms_e_order_verify", "复核", kCmdVerify},     {"wms_e_order_unverify", "取消复核", kCmdUnverify},
+    {"wms_e_order_packing", "打包", kCmdPack},    {"wms_e_order_unpacking", "取消打包", kCmdUnpack},
+    {"wms_e_order_out", "出库", kCmdTakeOutOfStock},        {"wms_e_order_unout", "取消出库", kCmdCancelTakeOutOfStock},
+    {"wms_e_order_done", "完成", kCmdDone},       {"wms_e_order_undone", "取消完成", 1358},
 };
 
 struct EOrderStep {
