@@ -50,13 +50,13 @@ struct StateGreys {
 };
 
 const StateGreys kStateGreys[] = {
-    {"verified", {32929, 32928, 33038, 33039, 32842, 32792}},
-    {"w_approve", {32929, 32930}},
-    {"approved", {32929, 32930}},
-    {"reject", {32929}},
-    {"done", {32929, 32930, 32927}},
+    {"verified", {kCmdMenuVerify, kCmdMenuUndone, kCmdMenuStatementFees, kCmdMenuStatementTaxes, kCmdMenuWriteOffCollectionFee, kCmdMenuStatementCollectFreight}},
+    {"w_approve", {kCmdMenuVerify, kCmdMenuUnverify}},
+    {"approved", {kCmdMenuVerify, kCmdMenuUnverify}},
+    {"reject", {kCmdMenuVerify}},
+    {"done", {kCmdMenuVerify, kCmdMenuUnverify, kCmdMenuDone}},
 };
-const std::vector<UINT> kOtherStateGreys = {32930, 32927, 32928, 33038, 33039, 32842, 32792};
+const std::vector<UINT> kOtherStateGreys = {kCmdMenuUnverify, kCmdMenuDone, kCmdMenuUndone, kCmdMenuStatementFees, kCmdMenuStatementTaxes, kCmdMenuWriteOffCollectionFee, kCmdMenuStatementCollectFreight};
 
 // The fee items of a drayage statement and the fee column each closes.
 struct DrayageFeeItem {
@@ -86,7 +86,7 @@ void RemoveSeparatorAfterUndone(CMenu* popup)
 {
     const UINT count = popup->GetMenuItemCount();
     for (UINT pos = 0; pos + 1 < count; ++pos) {
-        if (popup->GetMenuItemID(static_cast<int>(pos)) != 32928)
+        if (popup->GetMenuItemID(static_cast<int>(pos)) != kCmdMenuUndone)
             continue;
         if (popup->GetMenuItemID(static_cast<int>(pos) + 1) == 0)
             popup->RemoveMenu(pos + 1, MF_BYPOSITION);
@@ -124,30 +124,30 @@ bool CRZFinanceOrderStatementSubDlg::BuildStatementMenu(CMenu& menu)
         if (!HasPermission(supplier ? "t_supplier_statement_undone" : "t_order_statement_undone"))
             Grey(popup, kCmdMenuUndone);
     } else if (m_tableName == "RZ_DISTRIBUTION_STATEMENT") {
-        Remove(popup, {33038, 33039, 32842, 32792});
+        Remove(popup, {kCmdMenuStatementFees, kCmdMenuStatementTaxes, kCmdMenuWriteOffCollectionFee, kCmdMenuStatementCollectFreight});
         RemoveSeparatorAfterUndone(popup);
     }
 
     if (m_tableName == "RZ_SHIPPING_ORDER_STATEMENT") {
         if (state != "done")
             Grey(popup, kCmdMenuStatementRebate);
-        Remove(popup, {32792});
+        Remove(popup, {kCmdMenuStatementCollectFreight});
         if (!HasPermission("rz_s_order_statement_verification") &&
             !HasPermission("rz_s_order_statement_verification_v1")) {
             Grey(popup, kCmdMenuStatementRebate);
-            Remove(popup, {33038, 33039, 32842});
+            Remove(popup, {kCmdMenuStatementFees, kCmdMenuStatementTaxes, kCmdMenuWriteOffCollectionFee});
             RemoveSeparatorAfterUndone(popup);
         }
     } else {
-        Remove(popup, {32819});
+        Remove(popup, {kCmdMenuStatementRebate});
     }
 
     if (m_tableName == "RZ_DRAYAGE_STATEMENT") {
-        Remove(popup, {33038, 33039, 32842, 32792});
+        Remove(popup, {kCmdMenuStatementFees, kCmdMenuStatementTaxes, kCmdMenuWriteOffCollectionFee, kCmdMenuStatementCollectFreight});
         for (const DrayageFeeItem& item : kDrayageFees)
             SetupCloseMenu(m_tableName, popup, item.id, 0, 0, row, item.fee, closed);
     } else {
-        Remove(popup, {33148, 32822, 32827, 32823, 32845, 33152, 33155, 32938});
+        Remove(popup, {kCmdMenuStatementFreight, kCmdMenuStatementLoadingFee, kCmdMenuStatementUnloadingFee, kCmdMenuStatementForkliftFee, kCmdMenuStatementWarehouseInFee, kCmdMenuStatementParkFee, kCmdMenuStatementCustomsFee, kCmdMenuStatementOtherFee});
     }
     return true;
 }

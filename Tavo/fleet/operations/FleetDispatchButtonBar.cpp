@@ -54,27 +54,27 @@ void CRZFleetDispatchDlg::BuildButtonBar()
     const bool mayInsert = HasPermission("dispatch_insert");
     const bool mayUpdate = HasPermission("dispatch_update");
     if (mayInsert) {
-        add("new_button", "新建", 1900, x, y, kButtonWidth, kButtonHeight);
-        add("new_copy_button", "复制新建", 1557, x + kButtonStep, y, kButtonWidth, kButtonHeight);
+        add("new_button", "新建", kCmdNew, x, y, kButtonWidth, kButtonHeight);
+        add("new_copy_button", "复制新建", kCmdCopyNew, x + kButtonStep, y, kButtonWidth, kButtonHeight);
         x += 2 * kButtonStep;
     }
     if (mayUpdate) {
-        add("alter_button", "修改", 1938, x, y, kButtonWidth, kButtonHeight);
+        add("alter_button", "修改", kCmdModify, x, y, kButtonWidth, kButtonHeight);
         x += kButtonStep;
     }
     if (mayInsert || mayUpdate) {
-        add("save_button", "保存", 1901, x, y, kButtonWidth, kButtonHeight);
-        add("cancel_button", "取消", 1905, x + kButtonStep, y, kButtonWidth, kButtonHeight);
+        add("save_button", "保存", kCmdSave, x, y, kButtonWidth, kButtonHeight);
+        add("cancel_button", "取消", kCmdCancel, x + kButtonStep, y, kButtonWidth, kButtonHeight);
         x += 2 * kButtonStep;
     }
     if (HasPermission("dispatch_invalid")) {
-        add("invalid_button", "作废", 1937, x, y, kButtonWidth, kButtonHeight);
+        add("invalid_button", "作废", kCmdInvalidateForm, x, y, kButtonWidth, kButtonHeight);
         x += kButtonStep;
     }
-    add("print_button", "打印", 1902, x, y, kButtonWidth, kButtonHeight);
-    add("exit_button", "退出", 1936, W - M - 90, y, kButtonWidth, kButtonHeight);
-    add("options_button", "选项设置", 1675, W - M - 138, y0 - 20, 70, 22);
-    add("snap_button", "截屏", 1808, W - M - 58, y0 - 20, 48, 22);
+    add("print_button", "打印", kCmdPrint, x, y, kButtonWidth, kButtonHeight);
+    add("exit_button", "退出", kCmdExit, W - M - 90, y, kButtonWidth, kButtonHeight);
+    add("options_button", "选项设置", kCmdOptions, W - M - 138, y0 - 20, 70, 22);
+    add("snap_button", "截屏", kCmdScreenshot, W - M - 58, y0 - 20, 48, 22);
     for (CControlItem* button : buttons)
         button->fmt |= kFmtUnscaled;
 

@@ -35,30 +35,30 @@ void CRZWMSOrderSubDlg::UpdateButtons()
 
     // By state; an id a state leaves out keeps what it had.
     if (state == "verified") {
-        off({1912, 1903, 1938, 1901, 1937, 1553, 1552, 1358, 1357, 1460});
+        off({kCmdAdd, kCmdDelete, kCmdModify, kCmdSave, kCmdInvalidateForm, kCmdStockOut, kCmdStockIn, kCmdUndone, kCmdDone, kCmdSetLocation});
     } else if (state == "done") {
-        off({1912, 1903, 1937, 1553, 1552, 1357, 1547, 1460});
-        set(1358, true);
+        off({kCmdAdd, kCmdDelete, kCmdInvalidateForm, kCmdStockOut, kCmdStockIn, kCmdDone, kCmdCopyLine, kCmdSetLocation});
+        set(kCmdUndone, true);
         const bool wmsTable = m_tableName == "WMS_IN_ORDER" || m_tableName == "WMS_OUT_ORDER" ||
                               m_tableName == "WMS_ORDER";
-        set(1938, wmsTable && !edit);
-        set(1901, (changes >= 1 && edit) || isNew);
+        set(kCmdModify, wmsTable && !edit);
+        set(kCmdSave, (changes >= 1 && edit) || isNew);
     } else if (state == "in") {
-        off({1912, 1903, 1938, 1901, 1937, 1553, 1552, 1547, 1358, 1357, 1460});
+        off({kCmdAdd, kCmdDelete, kCmdModify, kCmdSave, kCmdInvalidateForm, kCmdStockOut, kCmdStockIn, kCmdCopyLine, kCmdUndone, kCmdDone, kCmdSetLocation});
     } else if (state == "working") {
-        off({1912, 1903, 1938, 1901, 1937, 1358});
-        set(1460, edit);
-        set(1357, changes < 1);
+        off({kCmdAdd, kCmdDelete, kCmdModify, kCmdSave, kCmdInvalidateForm, kCmdUndone});
+        set(kCmdSetLocation, edit);
+        set(kCmdDone, changes < 1);
     } else {
-        set(1358, false);
-        set(1460, edit);
-        set(1937, saved && waiting);
-        set(1912, open && (edit || isNew));
-        set(1938, !edit && !isNew);
-        set(1901, (changes >= 1 && edit) || isNew);
-        set(1552, changes < 1 && waiting && saved);
-        set(1553, changes < 1 && waiting && saved);
-        set(1357, saved && waiting && changes < 1);
+        set(kCmdUndone, false);
+        set(kCmdSetLocation, edit);
+        set(kCmdInvalidateForm, saved && waiting);
+        set(kCmdAdd, open && (edit || isNew));
+        set(kCmdModify, !edit && !isNew);
+        set(kCmdSave, (changes >= 1 && edit) || isNew);
+        set(kCmdStockIn, changes < 1 && waiting && saved);
+        set(kCmdStockOut, changes < 1 && waiting && saved);
+        set(kCmdDone, saved && waiting && changes < 1);
     }
 
     // By the goods grid, after the state: its values win for 1547.
@@ -66,15 +66,15 @@ void CRZWMSOrderSubDlg::UpdateButtons()
         const bool selected = grid->GetSelectedItem() != 0;
         const bool rows = grid->GetItemCount() > 0;
         const bool lineCommands = (edit || isNew) && open && selected;
-        set(1346, GetCurrentRecord(GoodsList()) != nullptr);
-        set(1350, rows);
-        set(1352, rows);
-        set(1547, lineCommands);
-        set(1543, lineCommands);
-        set(1557, lineCommands);
-        set(1449, lineCommands);
+        set(kCmdUploadPictures, GetCurrentRecord(GoodsList()) != nullptr);
+        set(kCmdPrintGoodsLabels, rows);
+        set(kCmdPrintPalletLabels, rows);
+        set(kCmdCopyLine, lineCommands);
+        set(kCmdTakeOff, lineCommands);
+        set(kCmdCopyNew, lineCommands);
+        set(kCmdDeleteRow, lineCommands);
     } else {
-        off({1346, 1557, 1449, 1547, 1543, 1350, 1352});
+        off({kCmdUploadPictures, kCmdCopyNew, kCmdDeleteRow, kCmdCopyLine, kCmdTakeOff, kCmdPrintGoodsLabels, kCmdPrintPalletLabels});
     }
 
     for (const auto& [id, enabled] : out)
