@@ -121,7 +121,8 @@ void CRZSetupBusinessRulesSubDlg::LayoutLocalRow(int top)
         save = AddButtonItem("save_button", "保存", kCmdSave, (kFormWidth - 73) / 2, buttonTop, 73, 30);
     CControlItem* regions = FindItemById(kCmdUpdateRegions);
     if (regions == nullptr)
-        regions = AddButtonItem("small_button", "更新省市", kCmdUpdateRegions, kMargin + 501 + 260, buttonTop, 73, 30);
+        regions = AddButtonItem("small_button", "更新省市", kCmdUpdateRegions, kMargin + 501 + 260, buttonTop,
+                                73, 30);
     for (CControlItem* button : {save, regions}) {
         if (button != nullptr)
             button->fmt |= kFmtUnscaled;

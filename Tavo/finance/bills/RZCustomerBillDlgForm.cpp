@@ -191,8 +191,8 @@ void CRZCustomerBillDlg::BuildBillForm()
         int excelWidth = 80;
         int excelHeight = 22;
         MeasureButtonText("small_button", "导出EXCEL", excelWidth, excelHeight, nullptr);
-        AddButtonItem("small_button", "导出EXCEL", kCmdExportWorkbook, detailLeft + 190, exportRow + 5, std::max(80, excelWidth + 8),
-                      22);
+        AddButtonItem("small_button", "导出EXCEL", kCmdExportWorkbook, detailLeft + 190, exportRow + 5,
+                      std::max(80, excelWidth + 8), 22);
     }
 
     const bool mayAdjust =
@@ -239,6 +239,6 @@ void CRZCustomerBillDlg::BuildBottomButtons()
     if (HasPermission("customer_bill_invalid"))
         place(kCmdInvalidateForm, "作废", "invalid_button");
     if (FindItemById(kCmdExit) == nullptr)
-        AddButtonItem("button", "退出", kCmdExit, m_requestedWidth - m_buttonMargin[2] - 90, y, 72, 30)->name =
-            "exit_button";
+        AddButtonItem("button", "退出", kCmdExit, m_requestedWidth - m_buttonMargin[2] - 90, y, 72, 30)
+            ->name = "exit_button";
 }

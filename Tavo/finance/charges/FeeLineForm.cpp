@@ -102,6 +102,7 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
         if (CControlItem* lookup = form->FindItemSz(name); lookup != nullptr && lookup->type == "combo")
             dialog.GetOrAddTableContainer(*lookup);
     dialog.StyleFormItems(form);
-    (void)dialog.AddButtonItem("small_button", "选项设置", kCmdOptions, margin, top + 13 * kFeeLineRow, 70, 24);
+    (void)dialog.AddButtonItem("small_button", "选项设置", kCmdOptions, margin, top + 13 * kFeeLineRow, 70,
+                               24);
     dialog.AddEditExitButtons(true, false);
 }

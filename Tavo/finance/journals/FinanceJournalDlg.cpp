@@ -267,8 +267,9 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
             // scales: its place is in design units, its 60 x 24 in pixels.
             const int W = m_requestedWidth > 0 ? m_requestedWidth : 720;
             const int pixelsToDesign = 62 * 2100 / std::max(1, W);
-            CControlItem* select = AddButtonItem("small_button", "选择", kCmdChooseAccountingItem, itemName->value_rc.right - pixelsToDesign,
-                                                 itemName->value_rc.top + 10, 60, 24);
+            CControlItem* select =
+                AddButtonItem("small_button", "选择", kCmdChooseAccountingItem,
+                              itemName->value_rc.right - pixelsToDesign, itemName->value_rc.top + 10, 60, 24);
             select->name = "select";
             select->value_rc.SetRect(0, 0, 60, 24);
             itemName->value_rc.right -= pixelsToDesign + 6;
@@ -294,8 +295,11 @@ void CFinanceJournalDlg::AddButtonRow()
         const char* name;
         const char* caption;
         int id;
-    } buttons[] = {{"new_button", "新建", kCmdNew},  {"alter_button", "修改", kCmdModify}, {"save_button", "保存", kCmdSave},
-                   {"cancel_button", "取消", kCmdCancel}, {"print_button", "打印", kCmdPrintList}};
+    } buttons[] = {{"new_button", "新建", kCmdNew},
+                   {"alter_button", "修改", kCmdModify},
+                   {"save_button", "保存", kCmdSave},
+                   {"cancel_button", "取消", kCmdCancel},
+                   {"print_button", "打印", kCmdPrintList}};
     int x = (m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10) + 9;
     for (const auto& button : buttons) {
         CControlItem* item = AddButtonItem("big_button", button.caption, button.id, x, y, 72, 30);

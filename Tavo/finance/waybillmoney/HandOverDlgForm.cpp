@@ -156,7 +156,8 @@ void CHandOverDlg::BuildForm()
         int w = 60;
         int h = 24;
         (void)MeasureButtonText("query_button", "查询", w, h, nullptr);
-        (void)AddButtonItem("query_button", "查询", kCmdQuery, queryLeft + 16, top + (kFieldHeight - 4 - h) / 2, w, h);
+        (void)AddButtonItem("query_button", "查询", kCmdQuery, queryLeft + 16,
+                            top + (kFieldHeight - 4 - h) / 2, w, h);
     }
 
     const int gridTop = top + 136;

@@ -360,7 +360,8 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
         CString caption = mode.partyComboCaption;
         const char* name = mode.partyCombo;
         // Carriers stand for the drivers where the company hires vehicles.
-        const bool companies = m_mode == kCmdPickTransportOrders && GetConfigValue("use_vehicle_company") == "true";
+        const bool companies =
+            m_mode == kCmdPickTransportOrders && GetConfigValue("use_vehicle_company") == "true";
         if (companies) {
             name = "carrier_name";
             caption = "承运商:";
@@ -479,7 +480,8 @@ void CRZTMSSelectOrderForAddDlg::BuildListColumns(CControlItem* list)
         const std::string name = column;
         if (m_mode == kCmdPickTransportOrders && name == "carrier_name" && !companies)
             continue;
-        if (m_mode == kCmdPickTransportOrders && advances && (name == "prepay" || name == "collect" || name == "receipt_pay")) {
+        if (m_mode == kCmdPickTransportOrders && advances &&
+            (name == "prepay" || name == "collect" || name == "receipt_pay")) {
             if (name == "prepay") {
                 (void)AddTableItem(list, layout, "freight_paid");
                 (void)AddTableItem(list, layout, "freight_payable");

@@ -171,8 +171,10 @@ void CFleetInputExpenseDlg::BuildForm()
     if (!m_dispatchMode) {
         // As over the expense grid: 20 px right of the grid's 100 px caption, which a button at
         // 80 px would cover.
-        (void)AddButtonItem("small_button", "添加", kCmdAddDispatchOrders, kDispatchGridLeft + 120, buttonTop, 60, 22);
-        (void)AddButtonItem("small_button", "删除", kCmdRemoveDispatchOrder, kDispatchGridLeft + 190, buttonTop, 60, 22);
+        (void)AddButtonItem("small_button", "添加", kCmdAddDispatchOrders, kDispatchGridLeft + 120, buttonTop,
+                            60, 22);
+        (void)AddButtonItem("small_button", "删除", kCmdRemoveDispatchOrder, kDispatchGridLeft + 190,
+                            buttonTop, 60, 22);
     }
     AddEditExitButtons(true, false);
 }

@@ -226,7 +226,8 @@ void CFleetTyreDlg::UpdateButtons()
         EnableItemById(kCmdSave, FALSE);
         return;
     }
-    const bool byMode = m_mode == kCmdCancelSellOff || m_mode == kCmdCancelReplace || m_mode == kCmdCancelScrap ||
+    const bool byMode = m_mode == kCmdCancelSellOff || m_mode == kCmdCancelReplace ||
+                        m_mode == kCmdCancelScrap ||
                         ((m_mode == kCmdReplace || m_mode == kCmdScrap) && m_fromUsageList != 0);
     const bool on = byMode ? m_editModify != 0 : (form->modified_count > 0 || form->modified != 0);
     EnableItemById(kCmdSave, on ? TRUE : FALSE);

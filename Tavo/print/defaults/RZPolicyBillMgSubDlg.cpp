@@ -130,9 +130,11 @@ void CRZPolicyBillMgSubDlg::AddBalanceRow(const CRect& gridRect)
     int bh = 24;
     MeasureButtonText("small_button", "回单管理", w, bh, nullptr);
     bh = std::max(bh, 24);
-    CControlItem* query = AddButtonItem("small_button", "余额查询", kCmdServiceAccountBalance, 508, top - 26, w, bh);
+    CControlItem* query =
+        AddButtonItem("small_button", "余额查询", kCmdServiceAccountBalance, 508, top - 26, w, bh);
     MakeItemWindow(query);
-    CControlItem* topUp = AddButtonItem("small_button", "充值", kCmdOilCardRecharge, 508 + w + kPolicyButtonGap, top - 26, w, bh);
+    CControlItem* topUp = AddButtonItem("small_button", "充值", kCmdOilCardRecharge,
+                                        508 + w + kPolicyButtonGap, top - 26, w, bh);
     MakeItemWindow(topUp);
 }
 

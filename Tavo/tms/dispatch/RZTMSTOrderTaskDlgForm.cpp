@@ -80,7 +80,8 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
     auto [batch, afterBatch] = place("batch_number", "edit", x, y, L, Vb, true);
     batch->fmt |= kFmtReadOnly;
     if (!printMode) {
-        CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, afterBatch + 20, y + (R - 22) / 2, 70, 22);
+        CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, afterBatch + 20,
+                                             y + (R - 22) / 2, 70, 22);
         ItemFaceColor(*shares) = kPaletteLightSteelBlueFace;
     }
     if (CControlItem* number = place("t_number", "edit", W - M - g.number - L, y, L, g.number, true).first;

@@ -77,7 +77,8 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
     x = place("dispatch_station_name", "combo", x, y, L - 20, Vb + 20, true).second;
     x = place("dest_station_name", "combo", x, y, L - 20, Vb + 20, true).second;
     if (!printMode) {
-        CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, x + 20, y + (R - 22) / 2, 70, 22);
+        CControlItem* shares =
+            AddButtonItem("small_button", "费用分摊", kCmdShareFees, x + 20, y + (R - 22) / 2, 70, 22);
         ItemFaceColor(*shares) = kPaletteButtonFace;
     }
     (void)place("t_number", "edit", g.W - M - Vb - L, y, L, Vb, true);

@@ -214,7 +214,8 @@ void CRZTMSDistributionHistorySubDlg::UpdateButtons()
         row != nullptr && CompareDigitStrings(row->GetValue("department_id").str(),
                                               DialogEnvironment().GetCurrentDepartmentId().str()) == 0;
     const bool needPickup = row != nullptr && row->GetValue("need_pickup") == "1";
-    enable(kCmdInvalidate, ownDepartment && ((needPickup && state == "waiting_pickup") || (!needPickup && state == "waiting")));
+    enable(kCmdInvalidate, ownDepartment && ((needPickup && state == "waiting_pickup") ||
+                                             (!needPickup && state == "waiting")));
     enable(kCmdDelete, ownDepartment && state == "invalid");
     enable(kCmdDeliver, true);
 }

@@ -473,7 +473,8 @@ class NoteBuilder
         time->default_value = now;
         time->valuealign = kAlignLeft;
         if (m_dlg.FindItemById(kCmdReturnTrip) == nullptr)
-            (void)m_dlg.AddButtonItem("add_button", "返程", kCmdReturnTrip, x + 80, y0 + (m_g.R - 24) / 2, 72, 24);
+            (void)m_dlg.AddButtonItem("add_button", "返程", kCmdReturnTrip, x + 80, y0 + (m_g.R - 24) / 2, 72,
+                                      24);
         HiddenState();
         const int y = m_g.T + 3 * m_g.R;
         x = m_g.X0;

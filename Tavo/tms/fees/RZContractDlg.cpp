@@ -267,7 +267,8 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
                     GetSafeHwnd() != nullptr);
     CControlItem* selectedOnly = AddCheckBox("show_select_only", shape.selectedOnlyCaption, m, gridTop - 24, 90, 22);
     const int x = m + (selectedOnly != nullptr ? 90 : 0);
-    CControlItem* oilLink = AddButtonItem("small_button", "油价联动", kCmdOilPriceLink, x + 100, gridTop - 24, 70, 22);
+    CControlItem* oilLink =
+        AddButtonItem("small_button", "油价联动", kCmdOilPriceLink, x + 100, gridTop - 24, 70, 22);
     if (oilLink != nullptr && oilLink->window == nullptr && GetSafeHwnd())
         CreateItem(oilLink);
     StyleFormItems(form);
@@ -288,7 +289,8 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
         {"delete_button", "删除", kCmdDelete, canNew || canUpdate},
         {"alter_button", "修改", kCmdModify, canUpdate},
         {"save_button", "保存", kCmdSave, canNew || canUpdate},
-        {"invalid_button", "作废", kCmdInvalidateForm, shape.invalidButton && HasPermission((prefix + "_invalid").c_str())},
+        {"invalid_button", "作废", kCmdInvalidateForm,
+         shape.invalidButton && HasPermission((prefix + "_invalid").c_str())},
     };
     int buttonX = m + 18;
     for (const auto& button : left) {

@@ -75,8 +75,8 @@ void CRZTMSOilLinkMgDlg::BuildLayout()
         CreateItem(list);
         GetOrAddTableContainer(*list);
     }
-    CControlItem* remove =
-        AddButtonItem("small_button", "删除区间", kCmdDelete, list->value_rc.right - 70, list->value_rc.top - 24, 70, 24);
+    CControlItem* remove = AddButtonItem("small_button", "删除区间", kCmdDelete, list->value_rc.right - 70,
+                                         list->value_rc.top - 24, 70, 24);
     if (remove != nullptr) {
         remove->name = "delete_range";
         if (remove->window == nullptr && GetSafeHwnd())

@@ -171,7 +171,8 @@ void CRZTMSOrderDlg::UpdateButtons()
     // A rejected order is the one the order list invalidates; the editor offers the same.
     const bool rejected = state == "rejected" && m_record.GetValue("is_invalid") != "1";
     enable(kCmdInvalidateForm, state == "waiting" || state == "waiting_pickup" || rejected);
-    enable(kCmdModify, !m_editNew && !m_editModify && m_record.GetValue("is_verified") != "1" && state != "invalid");
+    enable(kCmdModify,
+           !m_editNew && !m_editModify && m_record.GetValue("is_verified") != "1" && state != "invalid");
     enable(kCmdCancel, changed && m_editModify);
     enable(kCmdDelete, false);
     enable(kCmdNew, !m_editNew);

@@ -180,8 +180,10 @@ void CRZTMSOrderMgSubDlg::UpdateButtons()
     enable(kCmdDelete, census.invalid > 0);
     enable(kCmdVerify, census.unverified > 0);
     enable(kCmdUnverify, census.verified > 0);
-    enable(kCmdStockIn, current != nullptr && current->GetValue("order_type") == "purchase" && AcceptedOrDoing(*current));
-    enable(kCmdStockOut, current != nullptr && current->GetValue("order_type") == "sales" && AcceptedOrDoing(*current));
+    enable(kCmdStockIn,
+           current != nullptr && current->GetValue("order_type") == "purchase" && AcceptedOrDoing(*current));
+    enable(kCmdStockOut,
+           current != nullptr && current->GetValue("order_type") == "sales" && AcceptedOrDoing(*current));
     enable(kCmdAddIncome, current != nullptr);
     enable(kCmdAdd, current != nullptr);
 }

@@ -72,8 +72,9 @@ constexpr DamagedUndo kDamagedUndos[] = {
 };
 
 // The processing commands (toolbar and menu ids) with the dialog's mode.
-constexpr int kDamagedProcesses[][3] = {
-    {kCmdRepair, kCmdMenuRepair, 1}, {kCmdReturnToFactory, kCmdMenuReturnToFactory, 2}, {kCmdClaim, kCmdMenuClaim, 3}};
+constexpr int kDamagedProcesses[][3] = {{kCmdRepair, kCmdMenuRepair, 1},
+                                        {kCmdReturnToFactory, kCmdMenuReturnToFactory, 2},
+                                        {kCmdClaim, kCmdMenuClaim, 3}};
 
 constexpr const char* kDamagedTailColumns[] = {
     "order_number",     "order_type",       "origin_station",  "dest_station",     "goods_name",

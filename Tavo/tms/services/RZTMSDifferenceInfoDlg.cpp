@@ -116,7 +116,8 @@ void CRZTMSDifferenceInfoDlg::BuildForm()
         } else if (std::string(row.left) == "po_number") {
             field(row.left, row.leftKind, margin, y, wide - 74);
             const int right = margin + kDifferenceCaption + wide;
-            CControlItem* button = AddButtonItem("small_button", "更新单号", kCmdOrderNumbers, right - 70, y + 5, 70, 22);
+            CControlItem* button =
+                AddButtonItem("small_button", "更新单号", kCmdOrderNumbers, right - 70, y + 5, 70, 22);
             button->name = "add_po_number";
         } else {
             field(row.left, row.leftKind, margin, y, wide);

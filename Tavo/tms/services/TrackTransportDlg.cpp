@@ -156,7 +156,8 @@ void CTrackTransportDlg::BuildLayout()
     abnormal->fmt |= kFmtFramed;
     const int abnormalRight = PlaceNameValue(abnormal, m + 120, y + 281, l, 2 * v - 8 + l - bw, kTransportTrackRow);
     AddItem(abnormal);
-    AddButtonItem("small_button", "发送短信", kCmdSendSms, abnormalRight + 8, y + 281 + (kTransportTrackRow - bh) / 2, bw, bh);
+    AddButtonItem("small_button", "发送短信", kCmdSendSms, abnormalRight + 8,
+                  y + 281 + (kTransportTrackRow - bh) / 2, bw, bh);
 
     CControlItem* goods = MakeTrackList(kGoodsList, "托运单信息列表:", "uk_table_rz_transport_order_relate_goods");
     goods->fmt |= kTransportTrackOwnColumns | kFmtListCheckBoxes;

@@ -199,7 +199,8 @@ void CPolicyBillDlg::BuildForm()
     }
     if (CControlItem* number = field("policy_number", "edit", right, y, N / 2, V, 2 * H))
         number->fmt |= kFmtReadOnly;
-    (void)AddButtonItem("buy_insurance_button", "下载保单", kCmdDownloadPolicy, right + N / 2 + V + 4, y + (2 * H - 24) / 2, 70, 24);
+    (void)AddButtonItem("buy_insurance_button", "下载保单", kCmdDownloadPolicy, right + N / 2 + V + 4,
+                        y + (2 * H - 24) / 2, 70, 24);
     y = 2 * H + 10;
     bar("holder_bar", "投保人信息", y, true);
     y += H;
@@ -330,7 +331,8 @@ void CPolicyBillDlg::BuildForm()
     coverage->bk_color = kPaletteDarkCyanBack;
     coverage->value_color = kPaletteWhiteValueText;
     (void)AddButtonItem("small_button", "充值", kCmdOilCardRecharge, W - 130, y2 + (H - 20) / 2, 60, 20);
-    (void)AddButtonItem("insurance_help_button", "投保须知", kCmdInsuranceHelp, 10, y2 + H + (2 * H - 22) / 2, 80, 22);
+    (void)AddButtonItem("insurance_help_button", "投保须知", kCmdInsuranceHelp, 10, y2 + H + (2 * H - 22) / 2,
+                        80, 22);
     CControlItem* help = AddTextItem(140, y2 + H, 300, 2 * H, "help_1", "先进行【保费试算】，然后【投保】！");
     if (help != nullptr) {
         help->name_font_size = 12;

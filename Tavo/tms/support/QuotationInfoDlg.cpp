@@ -329,7 +329,8 @@ void CQuotationInfoDlg::BuildForm()
     CreateItem(list);
     GetOrAddTableContainer(*list);
 
-    if (CControlItem* remove = AddButtonItem("small_button", "删除区间", kCmdDelete, W - 60 - 70, L - 24, 70, 22)) {
+    if (CControlItem* remove =
+            AddButtonItem("small_button", "删除区间", kCmdDelete, W - 60 - 70, L - 24, 70, 22)) {
         remove->name = "delete_range";
         remove->fmt |= kFmtUnscaled;
     }

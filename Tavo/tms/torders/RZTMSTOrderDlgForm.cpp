@@ -219,7 +219,8 @@ void CRZTMSTOrderDlg::BuildCommandBar()
         if (CControlItem* item = AddButtonItem(style, caption, id, left, row, width, 22))
             item->fmt |= kFmtUnscaled;
     };
-    tool("options_button", history ? "发货历史" : "查看支出", history ? kCmdConsignorHistory : kCmdExpenseList, R - 284, 70);
+    tool("options_button", history ? "发货历史" : "查看支出",
+         history ? kCmdConsignorHistory : kCmdExpenseList, R - 284, 70);
     tool("options_button", "记忆维护", kCmdInputMemory, R - 210, 70);
     tool("options_button", "选项设置", kCmdOptions, R - 136, 70);
     tool("snap_button", "截屏", kCmdScreenshot, R - 56, 48);

@@ -352,8 +352,8 @@ void CRZTMSTOrderDlg::NormaliseOrderNumbers(CControlItem* root)
     if (m_designMode)
         return;
     const CRect& value = numbers->value_rc;
-    (void)AddButtonItem("small_button", "更新单号", kCmdOrderNumbers, value.right - 72, value.top + (value.Height() - 22) / 2, 70,
-                        22);
+    (void)AddButtonItem("small_button", "更新单号", kCmdOrderNumbers, value.right - 72,
+                        value.top + (value.Height() - 22) / 2, 70, 22);
 }
 
 void CRZTMSTOrderDlg::NormaliseTitle(CControlItem* root)

@@ -293,7 +293,8 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
                 item->fmt |= kFmtColumnList;
                 item->default_value = "number|company|balance";
                 (void)GetOrAddTableContainer(*item);
-                CControlItem* add = AddButtonItem("small_button", "添加油卡", kCmdOilCard, x, top + (R - 22) / 2, 70, 22);
+                CControlItem* add =
+                    AddButtonItem("small_button", "添加油卡", kCmdOilCard, x, top + (R - 22) / 2, 70, 22);
                 ItemFaceColor(*add) = kPaletteButtonFace;
                 x += 70;
                 continue;
@@ -448,7 +449,8 @@ void CRZTMSTransportOrderInfoSubPage::BuildButtonBar()
         ItemFaceColor(*make(kCmdInvalidateForm, "invalid_button", "作废", x, 72, 30)) = kPaletteButtonFace;
         x += 84;
     }
-    ItemFaceColor(*make(kCmdBuyInsurance, "buy_insurance_button", "购买保险", x, 76, 24)) = kPaletteButtonFace;
+    ItemFaceColor(*make(kCmdBuyInsurance, "buy_insurance_button", "购买保险", x, 76, 24)) =
+        kPaletteButtonFace;
     x += 80;
     make(kCmdOptions, "options_button", "选项设置", x, 76, 24)->fmt |= kFmtUnscaled;
     x += 80;

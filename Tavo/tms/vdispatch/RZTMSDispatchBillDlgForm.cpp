@@ -159,8 +159,8 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
             if (std::string(field.name) == "back_time")
                 item->fmt |= kFmtReadOnly;
             if (stationWithButton) {
-                CControlItem* shares =
-                    AddButtonItem("small_button", "费用分摊", kCmdShareFees, x + g.L + V - 72, y + (g.R - 22) / 2, 70, 22);
+                CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees,
+                                                     x + g.L + V - 72, y + (g.R - 22) / 2, 70, 22);
                 ItemFaceColor(*shares) = kPaletteButtonFace;
             }
             column = (column + 1) % g.columns;

@@ -174,7 +174,8 @@ int CRZTMSShippingOrderDlg::AddPartyBlock(CControlItem* root, int y, int rowHeig
             if (!view && field.find("_name") != std::string::npos) {
                 item->fmt |= kFmtAltValueRect;
                 item->alt_value_rc.SetRect(x + U, row, x + 5 * U, row + rowHeight);
-                AddButtonItem("small_button", "发货历史", side == 0 ? kCmdConsignorHistory : kCmdConsigneeHistory, x + 5 * U,
+                AddButtonItem("small_button", "发货历史",
+                              side == 0 ? kCmdConsignorHistory : kCmdConsigneeHistory, x + 5 * U,
                               row + (rowHeight - 22) / 2, 72, 22);
             }
             at.Append(item);

@@ -113,8 +113,8 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
     place(showSave, "save_button", "保存", kCmdSave, w, step);
     place(showNew || showAlter, "cancel_button", "取消", kCmdCancel, w, step);
     place(showDelete, "delete_button", "删除", kCmdDelete, w, step);
-    place(showNew || showAlter || showDelete, "cancel_button", "保存&&打印", kCmdSaveAndPrint, t / 2 + 2 * t + 16,
-          t / 2 + 2 * t + 24);
+    place(showNew || showAlter || showDelete, "cancel_button", "保存&&打印", kCmdSaveAndPrint,
+          t / 2 + 2 * t + 16, t / 2 + 2 * t + 24);
     place(true, "print_button", "打印", kCmdPrint, w, step + 8);
     place(showTransit, "transit_button", "中转", kCmdTransfer, w, step);
     place(HasPermission("rz_transport_order_new"), "direct_button", "直送", kCmdDirectTransport, w, step);

@@ -44,7 +44,8 @@ void CRZTMSShippingOrderOtherCostListDlg::AddToolButtons(CControlItem* list)
     int h = 24;
     (void)MeasureButtonText("small_button", "作废", w, h, nullptr);
     h = std::max(h, 24);
-    (void)AddButtonItem("small_button", "作废", kCmdInvalidate, list->value_rc.left + 100, list->value_rc.top - h - 4, 70, h);
+    (void)AddButtonItem("small_button", "作废", kCmdInvalidate, list->value_rc.left + 100,
+                        list->value_rc.top - h - 4, 70, h);
 }
 
 BOOL CRZTMSShippingOrderOtherCostListDlg::OnInitDialog()

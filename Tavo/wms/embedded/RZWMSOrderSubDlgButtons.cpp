@@ -35,16 +35,19 @@ void CRZWMSOrderSubDlg::UpdateButtons()
 
     // By state; an id a state leaves out keeps what it had.
     if (state == "verified") {
-        off({kCmdAdd, kCmdDelete, kCmdModify, kCmdSave, kCmdInvalidateForm, kCmdStockOut, kCmdStockIn, kCmdUndone, kCmdDone, kCmdSetLocation});
+        off({kCmdAdd, kCmdDelete, kCmdModify, kCmdSave, kCmdInvalidateForm, kCmdStockOut, kCmdStockIn,
+             kCmdUndone, kCmdDone, kCmdSetLocation});
     } else if (state == "done") {
-        off({kCmdAdd, kCmdDelete, kCmdInvalidateForm, kCmdStockOut, kCmdStockIn, kCmdDone, kCmdCopyLine, kCmdSetLocation});
+        off({kCmdAdd, kCmdDelete, kCmdInvalidateForm, kCmdStockOut, kCmdStockIn, kCmdDone, kCmdCopyLine,
+             kCmdSetLocation});
         set(kCmdUndone, true);
         const bool wmsTable = m_tableName == "WMS_IN_ORDER" || m_tableName == "WMS_OUT_ORDER" ||
                               m_tableName == "WMS_ORDER";
         set(kCmdModify, wmsTable && !edit);
         set(kCmdSave, (changes >= 1 && edit) || isNew);
     } else if (state == "in") {
-        off({kCmdAdd, kCmdDelete, kCmdModify, kCmdSave, kCmdInvalidateForm, kCmdStockOut, kCmdStockIn, kCmdCopyLine, kCmdUndone, kCmdDone, kCmdSetLocation});
+        off({kCmdAdd, kCmdDelete, kCmdModify, kCmdSave, kCmdInvalidateForm, kCmdStockOut, kCmdStockIn,
+             kCmdCopyLine, kCmdUndone, kCmdDone, kCmdSetLocation});
     } else if (state == "working") {
         off({kCmdAdd, kCmdDelete, kCmdModify, kCmdSave, kCmdInvalidateForm, kCmdUndone});
         set(kCmdSetLocation, edit);
@@ -74,7 +77,8 @@ void CRZWMSOrderSubDlg::UpdateButtons()
         set(kCmdCopyNew, lineCommands);
         set(kCmdDeleteRow, lineCommands);
     } else {
-        off({kCmdUploadPictures, kCmdCopyNew, kCmdDeleteRow, kCmdCopyLine, kCmdTakeOff, kCmdPrintGoodsLabels, kCmdPrintPalletLabels});
+        off({kCmdUploadPictures, kCmdCopyNew, kCmdDeleteRow, kCmdCopyLine, kCmdTakeOff, kCmdPrintGoodsLabels,
+             kCmdPrintPalletLabels});
     }
 
     for (const auto& [id, enabled] : out)

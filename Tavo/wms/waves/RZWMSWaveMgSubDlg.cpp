@@ -45,10 +45,14 @@ struct WaveButton {
 };
 
 constexpr WaveButton kWaveButtons[] = {
-    {"wms_wave_invalid", "作废", kCmdInvalidateEntry, false, 0},    {"wms_wave_delete", "删除", kCmdDelete, false, 8},
-    {"wms_wave_assign", "分配任务", kCmdAssignWave, false, 0}, {"wms_wave_unassign", "取消任务", kCmdUnassignWave, false, 0},
-    {"wms_wave_print", "打印拣货单", kCmdPrint, true, 0}, {"wms_wave_do", "执行", kCmdRunWave, false, 0},
-    {"wms_wave_undo", "取消执行", kCmdUndoWave, false, 0},   {"wms_wave_done", "完成", kCmdDone, false, 0},
+    {"wms_wave_invalid", "作废", kCmdInvalidateEntry, false, 0},
+    {"wms_wave_delete", "删除", kCmdDelete, false, 8},
+    {"wms_wave_assign", "分配任务", kCmdAssignWave, false, 0},
+    {"wms_wave_unassign", "取消任务", kCmdUnassignWave, false, 0},
+    {"wms_wave_print", "打印拣货单", kCmdPrint, true, 0},
+    {"wms_wave_do", "执行", kCmdRunWave, false, 0},
+    {"wms_wave_undo", "取消执行", kCmdUndoWave, false, 0},
+    {"wms_wave_done", "完成", kCmdDone, false, 0},
     {"wms_wave_undone", "取消完成", 1358, false, 0},
 };
 

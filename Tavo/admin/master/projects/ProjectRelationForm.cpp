@@ -27,10 +27,11 @@ void BuildProjectRelationForm(CRZBaseDlg& dialog, const ProjectRelationShape& sh
     const int m = dialog.m_buttonMargin[0];
     const int top = dialog.m_buttonMargin[1];
     if (HasPermission(shape.addRight))
-        (void)dialog.AddButtonItem("small_button", "添加", kCmdAdd, m, top, kRelationButtonWidth, kRelationButtonHeight);
-    if (HasPermission(shape.deleteRight))
-        (void)dialog.AddButtonItem("small_button", "删除", kCmdDelete, m + kRelationButtonStep, top, kRelationButtonWidth,
+        (void)dialog.AddButtonItem("small_button", "添加", kCmdAdd, m, top, kRelationButtonWidth,
                                    kRelationButtonHeight);
+    if (HasPermission(shape.deleteRight))
+        (void)dialog.AddButtonItem("small_button", "删除", kCmdDelete, m + kRelationButtonStep, top,
+                                   kRelationButtonWidth, kRelationButtonHeight);
     const int captionTop = top + kRelationCaptionTop;
     const int listTop = captionTop + kRelationCaptionHeight;
     CControlItem* list = dialog.FindItem(shape.listName);

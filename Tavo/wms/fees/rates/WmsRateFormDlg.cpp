@@ -180,8 +180,8 @@ void CWmsRateFormDlg::AddGoodsButton(CControlItem* form)
     CControlItem* number = form->FindItemSz("number");
     if (number == nullptr || FindItemById(kCmdAdd) != nullptr)
         return;
-    (void)AddButtonItem("small_button", "...", kCmdAdd, number->value_rc.right + 2, number->value_rc.top + 7, 40,
-                        22);
+    (void)AddButtonItem("small_button", "...", kCmdAdd, number->value_rc.right + 2, number->value_rc.top + 7,
+                        40, 22);
 }
 
 void CWmsRateFormDlg::OnAdd(int /*code*/, int /*id*/)
