@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/master/MasterSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Cash records and accounts, cities, clean-up operations and the constants that every code
@@ -16,10 +17,10 @@ const ColumnSpec kCashAccountColumns[] = {
 const ColumnSpec kCashColumns[] = {
     {"receipt_date", "收款日期", "date", 0, 100},
     {"cash_number", "收款单号", "string", 16, 80},
-    {"fee_code", "费用类型", "string", 16, 80, 0x2, "fee_code"},
+    {"fee_code", "费用类型", "string", 16, 80, kFmtCoded, "fee_code"},
     {"amount", "金额", "money", 12, 80},
-    {"payment_type", "支付方式", "string", 16, 80, 0x2, "payment_type"},
-    {"cash_status", "状态", "string", 16, 80, 0x2, "cash_status"},
+    {"payment_type", "支付方式", "string", 16, 80, kFmtCoded, "payment_type"},
+    {"cash_status", "状态", "string", 16, 80, kFmtCoded, "cash_status"},
     {"account", "收款账户", "string", 32, 120},
     {"making_date", "制单日期", "date", 0, 100},
     {"op_name", "收款人", "string", 16, 80},
@@ -38,8 +39,8 @@ const ColumnSpec kRzCityColumns[] = {
 const ColumnSpec kCleanupColumns[] = {
     {"op_time", "操作时间", "datetime", 0, 140},
     {"number", "操作批次", "string", 16, 80},
-    {"clean_type", "类型", "string", 16, 80, 0x2, "clean_type"},
-    {"clean_status", "状态", "string", 16, 80, 0x2, "clean_status"},
+    {"clean_type", "类型", "string", 16, 80, kFmtCoded, "clean_type"},
+    {"clean_status", "状态", "string", 16, 80, kFmtCoded, "clean_status"},
     {"op_name", "操作人", "string", 16, 80},
     {"op", "操作人", "string", 16, 80},
     {"remark", "备注", "string", 128, 120},

@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Messages, fuel cards and their operations, the operation log, order alarms and order errors.
@@ -22,10 +23,10 @@ const ColumnSpec kSmBoxCopyColumns[] = {
 
 // The read mark is spelled as the service spells it.
 const ColumnSpec kMsgBoxColumns[] = {
-    {"id", "", "id", 0, 0, 0x10000},
+    {"id", "", "id", 0, 0, kFmtFilled},
     {"is_readed", "", "bool"},
     {"username", "用户", "string", 32, 40},
-    {"msg_type", "类型", "string", 0, 0, 0x2, "msg_type", 0x40000000},
+    {"msg_type", "类型", "string", 0, 0, kFmtCoded, "msg_type", kAlignCenter},
     {"speaker", "发送者", "string", 16},
     {"speaker_nickname", "标题", "string", 32},
     {"content", "内容", "string"},
@@ -35,10 +36,10 @@ const ColumnSpec kMsgBoxColumns[] = {
 const ColumnSpec kOilCardOpColumns[] = {
     {"number", "卡号", "string", 64, 160},
     {"origin", "油卡来源", "string", 64, 80},
-    {"company", "石油公司", "string", 64, 120, 0x2, "oil_company"},
+    {"company", "石油公司", "string", 64, 120, kFmtCoded, "oil_company"},
     {"user", "领用人", "string", 64, 120},
     {"vehicle_number", "车牌", "string", 16, 120},
-    {"oil_card_op_type", "操作", "string", 16, 80, 0x2, "oil_card_op_type"},
+    {"oil_card_op_type", "操作", "string", 16, 80, kFmtCoded, "oil_card_op_type"},
     {"amount", "油卡金额", "money", 12, 80},
     {"recharge_amount", "充值金额", "money", 12, 80},
     {"refund", "返款", "money", 12, 80},
@@ -54,9 +55,9 @@ const ColumnSpec kOilCardOpColumns[] = {
 const ColumnSpec kOilCardColumns[] = {
     {"number", "卡号", "string", 32, 120},
     {"bookin_date", "登记日期", "date", 0, 100},
-    {"oil_card_type", "类型", "string", 16, 80, 0x2, "oil_card_type"},
+    {"oil_card_type", "类型", "string", 16, 80, kFmtCoded, "oil_card_type"},
     {"master_number", "主卡卡号", "string", 64, 120},
-    {"state", "状态", "string", 16, 80, 0x2, "oil_card_state"},
+    {"state", "状态", "string", 16, 80, kFmtCoded, "oil_card_state"},
     {"is_lost", "挂失", "bool", 0, 80},
     {"origin", "油卡来源", "string", 64, 80},
     {.name = "password", .caption = "密码", .dbType = "string", .length = 16, .width = 80, .secret = true},
@@ -66,11 +67,11 @@ const ColumnSpec kOilCardColumns[] = {
     {"balance", "卡内余额", "money", 12, 80},
     {"recharge", "充值总额", "money", 12, 80},
     {"refund", "返款金额", "money", 12, 80},
-    {"company", "石油公司", "string", 64, 120, 0x2, "oil_company"},
+    {"company", "石油公司", "string", 64, 120, kFmtCoded, "oil_company"},
     {"user", "领用人", "string", 64, 80},
     {"user_phone", "领用人电话", "string", 32, 120},
     {"op_date", "发生日期", "date", 0, 100},
-    {"vehicle_number", "车牌", "string", 16, 80, 0x1000000},
+    {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase},
     {"bookin_op_name", "登记人", "string", 16, 80},
     {"bookin_op", "登记人", "string", 16, 80},
     {"department_name", "所属部门", "string", 0, 120},
@@ -84,8 +85,8 @@ const ColumnSpec kOpLogColumns[] = {
     {"id", "", "id"},
     {"table_id", "", "id"},
     {"item_number", "单号", "string", 16, 120},
-    {"op_type", "操作类型", "string", 16, 60, 0x202, "op_type"},
-    {"table_name", "表名", "string", 64, 120, 0x202, nullptr, 0, 0, nullptr, "name", "descr", "TABLE_NAME"},
+    {"op_type", "操作类型", "string", 16, 60, kFmtCoded | kFmtReadOnly, "op_type"},
+    {"table_name", "表名", "string", 64, 120, kFmtCoded | kFmtReadOnly, nullptr, 0, 0, nullptr, "name", "descr", "TABLE_NAME"},
     {"item", "字段", "string", 64},
     {"old_value", "旧值", "string"},
     {"new_value", "新值", "string"},
@@ -108,7 +109,7 @@ const ColumnSpec kOrderAlarmColumns[] = {
     {"department_id", "", "id"},
     {"order_id", "", "id"},
     {"type", "", "string", 16},
-    {"order_type", "表单类型", "string", 16, 80, 0x2, "order_type"},
+    {"order_type", "表单类型", "string", 16, 80, kFmtCoded, "order_type"},
     {"order_number", "单号", "string", 16},
     {"mode", "告警方式", "string", 16},
     {"alarm_time", "告警时间", "int", 12},
@@ -119,12 +120,12 @@ const ColumnSpec kOrderAlarmColumns[] = {
 const ColumnSpec kOrderErrColumns[] = {
     {"occ_time", "发生时间", "date", 0, 120},
     {"order_number", "单号", "string", 0, 100},
-    {"order_type", "单据类型", "string", 4, 80, 0x2, "OT"},
+    {"order_type", "单据类型", "string", 4, 80, kFmtCoded, "OT"},
     {"err_level", "错误等级", "int", 12, 80},
-    {"err_status", "错误状态", "string", 4, 80, 0x2, "err_status"},
+    {"err_status", "错误状态", "string", 4, 80, kFmtCoded, "err_status"},
     {"err_code", "告警代码", "string", 4, 120},
     {"err_msg", "告警信息", "string", 128, 140},
-    {"err_remark", "告警描述", "string", 512, 300, 0, nullptr, 0, 0x18000000},
+    {"err_remark", "告警描述", "string", 512, 300, 0, nullptr, 0, kAlignMultiLine | kAlignLeft},
     {"solve_time", "处理时间", "datetime", 0, 140},
     {"op_msg", "处理情况", "string", 255, 300},
     {"solver", "处理人", "string", 16, 80},

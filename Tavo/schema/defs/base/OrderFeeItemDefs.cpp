@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // The fee items of forms, the links between documents and fee codes, and two monthly reports.
@@ -41,38 +42,38 @@ const ColumnSpec kOrderRFeeColumns[] = {
 // The report name is spelled as the service spells it.
 const ColumnSpec kOriginFianceExpenseYearReportColumns[] = {
     {"months", "月份", "date"},
-    {"freight", "长途运费", "money", 12, 0, 0x200000},
-    {"short_fee", "短驳运费", "money", 12, 0, 0x200000},
-    {"salary", "员工工资", "money", 12, 0, 0x200000},
-    {"rent", "房租费", "money", 12, 0, 0x200000},
-    {"work_fee", "办公用品", "money", 12, 0, 0x200000},
-    {"vehicle_fee", "自备车费", "money", 12, 0, 0x200000},
-    {"loading_fee", "装卸费", "money", 12, 0, 0x200000},
-    {"water_fee", "水电煤", "money", 12, 0, 0x200000},
-    {"phone_fee", "电话费", "money", 12, 0, 0x200000},
-    {"eat_fee", "伙食费", "money", 12, 0, 0x200000},
-    {"zhaodai_fee", "招待费", "money", 12, 0, 0x200000},
-    {"ad_fee", "广告费", "money", 12, 0, 0x200000},
-    {"other_fee", "其它费用", "money", 12, 0, 0x200000},
-    {"goods_fee", "添固定资产", "money", 12, 0, 0x200000},
+    {"freight", "长途运费", "money", 12, 0, kFmtUniqueMember},
+    {"short_fee", "短驳运费", "money", 12, 0, kFmtUniqueMember},
+    {"salary", "员工工资", "money", 12, 0, kFmtUniqueMember},
+    {"rent", "房租费", "money", 12, 0, kFmtUniqueMember},
+    {"work_fee", "办公用品", "money", 12, 0, kFmtUniqueMember},
+    {"vehicle_fee", "自备车费", "money", 12, 0, kFmtUniqueMember},
+    {"loading_fee", "装卸费", "money", 12, 0, kFmtUniqueMember},
+    {"water_fee", "水电煤", "money", 12, 0, kFmtUniqueMember},
+    {"phone_fee", "电话费", "money", 12, 0, kFmtUniqueMember},
+    {"eat_fee", "伙食费", "money", 12, 0, kFmtUniqueMember},
+    {"zhaodai_fee", "招待费", "money", 12, 0, kFmtUniqueMember},
+    {"ad_fee", "广告费", "money", 12, 0, kFmtUniqueMember},
+    {"other_fee", "其它费用", "money", 12, 0, kFmtUniqueMember},
+    {"goods_fee", "添固定资产", "money", 12, 0, kFmtUniqueMember},
     {"damaged_fee", "货损赔款", "money", 12, 80},
-    {"rebate_fee", "回扣", "money", 12, 0, 0x200000},
-    {"sum_fee", "合计", "money", 12, 0, 0x200000},
+    {"rebate_fee", "回扣", "money", 12, 0, kFmtUniqueMember},
+    {"sum_fee", "合计", "money", 12, 0, kFmtUniqueMember},
 };
 
 const ColumnSpec kOriginInOutSummaryReportColumns[] = {
     {"months", "月份", "date"},
-    {"prepay", "现付运费", "money", 12, 0, 0x200000},
+    {"prepay", "现付运费", "money", 12, 0, kFmtUniqueMember},
     {"collect", "到付", "money", 12, 80},
-    {"receipt_pay", "回付运费", "money", 12, 0, 0x200000},
-    {"card", "打卡运费", "money", 12, 0, 0x200000},
-    {"other_in_fee", "其他收入", "money", 12, 0, 0x200000},
-    {"freight", "大车运费", "money", 12, 0, 0x200000},
-    {"other_out_fee", "其它费用", "money", 12, 0, 0x200000},
-    {"rebate_fee", "回扣", "money", 12, 0, 0x200000},
-    {"in_sum_fee", "小计", "money", 12, 0, 0x200000},
-    {"out_sum_fee", "小计", "money", 12, 0, 0x200000},
-    {"sum_fee", "余额", "money", 12, 0, 0x200000},
+    {"receipt_pay", "回付运费", "money", 12, 0, kFmtUniqueMember},
+    {"card", "打卡运费", "money", 12, 0, kFmtUniqueMember},
+    {"other_in_fee", "其他收入", "money", 12, 0, kFmtUniqueMember},
+    {"freight", "大车运费", "money", 12, 0, kFmtUniqueMember},
+    {"other_out_fee", "其它费用", "money", 12, 0, kFmtUniqueMember},
+    {"rebate_fee", "回扣", "money", 12, 0, kFmtUniqueMember},
+    {"in_sum_fee", "小计", "money", 12, 0, kFmtUniqueMember},
+    {"out_sum_fee", "小计", "money", 12, 0, kFmtUniqueMember},
+    {"sum_fee", "余额", "money", 12, 0, kFmtUniqueMember},
 };
 
 const UIStep kOrderNameSteps[] = {

@@ -1,6 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // The statements that settle T orders with a customer, transfer orders with a carrier and
@@ -16,7 +17,7 @@ const ColumnSpec kTOrderStatementColumns[] = {
     {"statement_start_date", "起始日期", "date", 0, 120},
     {"statement_date", "终止日期", "date", 0, 120},
     {"number", "对账单号", "string", 16, 80},
-    {"statement_state", "状态", "string", 16, 80, 0x2, "statement_state"},
+    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {"customer_name", "客户名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"customer_phone", "客户电话", "string", 32, 140},
     {"total_orders", "总票数", "int", 0, 60},
@@ -32,7 +33,7 @@ const ColumnSpec kTOrderStatementColumns[] = {
     {"closed_name", "结清人", "string", 16, 60},
     {"closed_date", "结清日期", "date", 0, 100},
     {"closed_remark", "结清备注", "string", 128, 100},
-    {"tax_rate", "税率", "string", 16, 80, 0x2, "tax_rate"},
+    {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 0, 80},
     {"is_taxes_closed", "税款结清", "bool", 0, 80},
     {"taxes_closed_name", "税款结清人", "string", 16, 80},
@@ -50,7 +51,7 @@ const ColumnSpec kTransferOrderStatementColumns[] = {
     {"number", "对账单号", "string", 16, 80},
     {"rec_name", "对账名称", "string", 32, 80},
     {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, 0x2, "statement_state"},
+    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {"carrier_name", "承运商", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"carrier_phone", "承运商电话", "string", 32, 120},
     {"total_orders", "总票数", "int", 12, 70},
@@ -101,7 +102,7 @@ const ColumnSpec kTransferOrderStatementColumns[] = {
     {"bk_account", "银行账户", "string", 32, 120},
     {"op_name", "制单人", "string", 16, 80},
     {"op", "制单人", "string", 16, 80},
-    {"out_type", "发包性质", "string", 16, 80, 0x202, "out_type"},
+    {"out_type", "发包性质", "string", 16, 80, kFmtCoded | kFmtReadOnly, "out_type"},
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
@@ -112,7 +113,7 @@ const ColumnSpec kTransportOrderStatementColumns[] = {
     {"number", "对账单号", "string", 16, 80},
     {"rec_name", "对账名称", "string", 32, 80},
     {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, 0x2, "statement_state"},
+    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {"carrier_name", "承运商", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"carrier_phone", "承运商电话", "string", 32, 120},
     {"vehicle_number", "车牌", "string", 16, 80},

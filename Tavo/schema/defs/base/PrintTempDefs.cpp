@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // The service's print templates and printer bindings, remembered remarks, system messages and
@@ -25,7 +26,7 @@ const ColumnSpec kRemarkHistoryColumns[] = {
     {"id", "", "id"},
     {"company_id", "", "id"},
     {"department_id", "", "id"},
-    {"remark_type", "", "string", 16, 0, 0x2, "remark_type"},
+    {"remark_type", "", "string", 16, 0, kFmtCoded, "remark_type"},
     {"remark", "备注", "string", 128, 120},
     {"version", "", "int", 12},
 };
@@ -46,7 +47,7 @@ const ColumnSpec kSmsColumns[] = {
     {"department_id", "", "id"},
     {"sent_time", "发送时间", "datetime", 0, 120},
     {"mobile", "手机号", "string", 32, 120},
-    {"sms_type", "类型", "string", 16, 60, 0x2, "sms_type"},
+    {"sms_type", "类型", "string", 16, 60, kFmtCoded, "sms_type"},
     {"state", "状态", "string", 16, 60},
     {"content", "内容", "string", 512, 500},
     {"number", "条数", "int", 12, 80},

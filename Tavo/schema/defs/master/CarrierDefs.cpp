@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/master/MasterSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/TableData.h"
 
@@ -13,21 +14,21 @@ const ColumnSpec kCarrierColumns[] = {
     {"number", "编码", "string", 16, 80},
     {"name", "名称", "string", 64, 160},
     {"bind_company_name", "绑定公司", "string", 64, 160},
-    {"carrier_type", "类型", "string", 16, 80, 0x2, "carrier_type"},
-    {"level", "等级", "string", 8, 60, 0x202, "level"},
+    {"carrier_type", "类型", "string", 16, 80, kFmtCoded, "carrier_type"},
+    {"level", "等级", "string", 8, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"carrier_contact", "联系人", "string", 32, 80},
     {"carrier_phone", "联系电话", "string", 32, 100},
     {"fax", "传真", "string", 32, 100},
     {"address", "联系地址", "string", 64, 250},
     {"bidnumber", "统一社会信用代码", "string", 32, 140},
     {"contact_job", "职称", "string", 16, 80},
-    {"sex_type", "性别", "string", 16, 60, 0x202, "sex"},
+    {"sex_type", "性别", "string", 16, 60, kFmtCoded | kFmtReadOnly, "sex"},
     {"query_phone", "查货电话", "string", 32, 140},
     {"idnumber", "身份证号", "string", 32, 120},
     {"bank_number", "银行卡号", "string", 32, 120},
     {"bank_name", "开户银行", "string", 64, 120},
     {"bank_account", "银行帐号", "string", 64, 120},
-    {"settlement_type", "结算方式", "string", 16, 80, 0x202, "settlement_type"},
+    {"settlement_type", "结算方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "settlement_type"},
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
 };
@@ -36,12 +37,12 @@ const ColumnSpec kCarrierColumns[] = {
 const ColumnSpec kCarrierContractColumns[] = {
     {"project_name", "项目名称", "string", 64, 100},
     {"project_code", "项目代码", "string", 32, 100},
-    {"project_type", "项目类型", "string", 32, 100, 0x2, "project_type"},
+    {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
     {"carrier_name", "承运商名称", "string", 64, 120},
     {"carrier_code", "承运商代码", "string", 32, 100},
     {.name = "supplier", .caption = "供应商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},
     {"supplier_code", "供应商代码", "string", 64, 80},
-    {"contract_state", "状态", "string", 16, 80, 0x20a, "contract_state"},
+    {"contract_state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "contract_state"},
     {"start_date", "合同起始日", "date", 64, 100},
     {"end_date", "合同到期日", "date", 64, 100, 0x400000},
     {"base_oil_price", "基础油价", "float", 12, 80},
@@ -53,7 +54,7 @@ const ColumnSpec kCarrierContractColumns[] = {
 };
 
 const ColumnSpec kCarrierContractItemColumns[] = {
-    {"od_type", "业务形态", "string", 16, 80, 0x20a, "od_type"},
+    {"od_type", "业务形态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "od_type"},
     {"serial", "零件号", "string", 64, 100},
     {"factory", "厂区", "string", 32, 80},
     {"line", "线路号", "string", 32, 80},
@@ -73,7 +74,7 @@ const ColumnSpec kCarrierContractItemColumns[] = {
     {"item_volume", "单品体积", "float", 12, 80},
     {"folding_ratio", "折叠率", "float", 12, 80},
     {.name = "vehicle_type", .caption = "车型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name"},
-    {"price_type", "计费方式", "string", 16, 80, 0x20a, "price_type"},
+    {"price_type", "计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "单价", "float", 12, 80},
     {"pickup_value", "提货费条件", "float", 12, 80},
     {"pickup_fee", "提货费", "float", 12, 80},
@@ -94,22 +95,22 @@ const ColumnSpec kCarrierContractItemColumns[] = {
 // parent that their form supplies, and the unit for the constant type of the charge method.
 const ColumnSpec kCarrierQuotationColumns[] = {
     {.name = "carrier_name", .caption = "承运商", .dbType = "string", .length = 64, .width = 120, .codeItem = "id", .descrItem = "name"},
-    {"business_type", "业务类型", "string", 16, 80, 0x202, "q_business_type"},
-    {"quotation_charge_type", "计价方式", "string", 16, 80, 0x202, "quotation_charge_type"},
+    {"business_type", "业务类型", "string", 16, 80, kFmtCoded | kFmtReadOnly, "q_business_type"},
+    {"quotation_charge_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "quotation_charge_type"},
     {.name = "origin_province", .caption = "起运省", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name", .lookupTable = "RZ_REGION", .typeItem = "pid", .typeValue = "100000"},
     {.name = "origin_city", .caption = "起运市", .dbType = "string", .length = 32, .width = 0, .codeItem = "id", .descrItem = "name", .lookupTable = "RZ_REGION", .typeItem = "pid"},
     {.name = "origin_county", .caption = "起运区县", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name", .lookupTable = "RZ_REGION", .typeItem = "pid"},
     {.name = "dest_province", .caption = "目的省", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name", .lookupTable = "RZ_REGION", .typeItem = "pid", .typeValue = "100000"},
     {.name = "dest_city", .caption = "目的市", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name", .lookupTable = "RZ_REGION", .typeItem = "pid"},
     {.name = "dest_county", .caption = "目的区县", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name", .lookupTable = "RZ_REGION", .typeItem = "pid"},
-    {"quotation_state", "状态", "string", 32, 0, 0x202, "account_state"},
+    {"quotation_state", "状态", "string", 32, 0, kFmtCoded | kFmtReadOnly, "account_state"},
     {"price", "单价", "price", 12, 80},
     {"starting_price", "起步费", "money", 12, 80},
     {"starting_value", "起步数量", "float", 12, 80},
-    {"value_unit", "单位", "string", 16, 80, 0x202, ""},
+    {"value_unit", "单位", "string", 16, 80, kFmtCoded | kFmtReadOnly, ""},
     {.name = "vehicle_type", .caption = "车型", .dbType = "string", .length = 16, .width = 80, .fmt = 0x2, .codeItem = "vehicle_type", .descrItem = "name", .lookupTable = "VEHICLE_TYPE"},
     {"is_step_fee", "阶梯费", "bool", 0, 80},
-    {"currency", "币种", "string", 8, 80, 0x2, "currency"},
+    {"currency", "币种", "string", 8, 80, kFmtCoded, "currency"},
     {"pickup_fee", "提货费", "money", 12, 80},
     {"pickup_value", "提货费条件", "float", 12, 80},
     {"delivery_fee", "送货费", "money", 12, 80},
@@ -128,7 +129,7 @@ const ColumnSpec kCarrierQuotationColumns[] = {
 
 const ColumnSpec kCarrierQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80},
-    {"range_op_type", "到", "string", 0, 40, 0x202, "range_op_type"},
+    {"range_op_type", "到", "string", 0, 40, kFmtCoded | kFmtReadOnly, "range_op_type"},
     {"end_range", "终止值", "float", 12, 80},
     {"price", "单价(元)", "float", 12, 80},
 };
@@ -136,7 +137,7 @@ const ColumnSpec kCarrierQuotationRangeColumns[] = {
 // The password is a credential of the carrier's system.
 const ColumnSpec kCarrierIfColumns[] = {
     {"carrier_name", "承运商", "string", 64, 80},
-    {"if_open", "开启", "bool", 0, 80, 0x2},
+    {"if_open", "开启", "bool", 0, 80, kFmtCoded},
     {"if_type", "接口类型", "string", 8, 80},
     {"if_host", "主机", "string", 64, 80},
     {"if_port", "端口", "int", 12, 80},

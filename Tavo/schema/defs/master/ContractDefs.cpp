@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Customer and carrier contracts with their rate lines, and the carrier tariffs.
@@ -9,9 +10,9 @@ namespace
 // clang-format off
 const ColumnSpec kTmsCarrierContractColumns[] = {
     {"project_name", "项目名称", "string", 64, 100},
-    {"project_type", "项目类型", "string", 32, 100, 0x2, "project_type"},
+    {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
     {"supplier", "供应商", "string", 64, 120},
-    {"contract_state", "状态", "string", 16, 80, 0x20a, "contract_state"},
+    {"contract_state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "contract_state"},
     {"start_date", "合同起始日", "date", 64, 100},
     {"end_date", "合同到期日", "date", 64, 100, 0x400000},
     {"base_oil_price", "基础油价", "float", 12, 80},
@@ -23,8 +24,8 @@ const ColumnSpec kTmsCarrierContractColumns[] = {
 };
 
 const ColumnSpec kTmsCarrierContractItemColumns[] = {
-    {"b_t", "业务类型", "string", 4, 80, 0x20a, "b_t"},
-    {"price_type", "计费方式", "string", 4, 80, 0x20a, "price_type"},
+    {"b_t", "业务类型", "string", 4, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "b_t"},
+    {"price_type", "计费方式", "string", 4, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"goods_code", "货物编码", "string", 64, 100},
     {"factory", "生产厂商", "string", 64, 80},
     {"factory_area", "厂区", "string", 32, 80},
@@ -46,7 +47,7 @@ const ColumnSpec kTmsCarrierContractItemColumns[] = {
     {"price", "单价", "float", 12, 80},
     {"starting_price", "起步费", "float", 12, 80},
     {"starting_value", "起步数量", "float", 12, 80},
-    {"back_price_type", "返程计费方式", "string", 16, 80, 0x20a, "price_type"},
+    {"back_price_type", "返程计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"back_price", "返程单价", "float", 12, 80},
     {"back_freight", "返程运费", "float", 12, 80},
     {"depart_fee", "发车费", "float", 12, 80},
@@ -63,7 +64,7 @@ const ColumnSpec kTmsCarrierContractItemColumns[] = {
     {"long_start", "远途起始里程", "float", 12, 80},
     {"origin_address", "起始地", "string", 64, 100},
     {"dest_address", "到货地", "string", 64, 100},
-    {"q_type", "报价方式", "int", 12, 80, 0x2, "q_type"},
+    {"q_type", "报价方式", "int", 12, 80, kFmtCoded, "q_type"},
     {"range1", "区间1", "float", 12, 100},
     {"range2", "区间2", "float", 12, 100},
     {"range3", "区间3", "float", 12, 100},
@@ -86,9 +87,9 @@ const ColumnSpec kTmsCarrierContractItemColumns[] = {
 
 const ColumnSpec kTmsCustomerContractColumns[] = {
     {"project_name", "项目名称", "string", 64, 100},
-    {"project_type", "项目类型", "string", 32, 100, 0x2, "project_type"},
+    {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
     {"customer_name", "客户名称", "string", 64, 120},
-    {"contract_state", "状态", "string", 16, 80, 0x20a, "contract_state"},
+    {"contract_state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "contract_state"},
     {"start_date", "合同起始日", "date", 64, 100},
     {"end_date", "合同到期日", "date", 64, 100, 0x400000},
     {"base_oil_price", "基础油价", "float", 12, 80},
@@ -101,8 +102,8 @@ const ColumnSpec kTmsCustomerContractColumns[] = {
 
 // The vehicle type names its key and display columns; the page supplies the rows.
 const ColumnSpec kTmsCustomerContractItemColumns[] = {
-    {"b_t", "业务类型", "string", 4, 80, 0x2, "b_t"},
-    {"price_type", "计费方式", "string", 4, 80, 0x2, "price_type"},
+    {"b_t", "业务类型", "string", 4, 80, kFmtCoded, "b_t"},
+    {"price_type", "计费方式", "string", 4, 80, kFmtCoded, "price_type"},
     {"goods_code", "货物编码", "string", 64, 100},
     {"factory", "生产厂商", "string", 64, 80},
     {"factory_area", "厂区", "string", 32, 80},
@@ -122,7 +123,7 @@ const ColumnSpec kTmsCustomerContractItemColumns[] = {
     {"folding_ratio", "折叠率", "float", 12, 80},
     {"vehicle_type", "车型", "string", 16, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name"},
     {"price", "单价", "float", 12, 80},
-    {"back_price_type", "返程计费方式", "string", 4, 80, 0x202, "price_type"},
+    {"back_price_type", "返程计费方式", "string", 4, 80, kFmtCoded | kFmtReadOnly, "price_type"},
     {"back_price", "返程单价", "float", 12, 80},
     {"back_freight", "返程运费", "float", 12, 80},
     {"depart_fee", "发车费", "float", 12, 80},
@@ -135,7 +136,7 @@ const ColumnSpec kTmsCustomerContractItemColumns[] = {
     {"long_start", "远途起始里程", "float", 12, 80},
     {"origin_address", "起始地", "string", 64, 100},
     {"dest_address", "到货地", "string", 64, 100},
-    {"q_type", "报价方式", "int", 12, 80, 0x2, "q_type"},
+    {"q_type", "报价方式", "int", 12, 80, kFmtCoded, "q_type"},
     {"starting_price", "起步费", "float", 12, 80},
     {"starting_value", "起步数量", "float", 12, 80},
     {"range1", "区间1>=", "float", 12, 100},
@@ -164,15 +165,15 @@ const ColumnSpec kTmsRateColumns[] = {
     {"dest_station", "目的城市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "sname", "RZ_REGION", "level", "2"},
     {"origin_address", "始发地", "string", 64, 80},
     {"dest_address", "目的地", "string", 64, 80},
-    {"currency", "币种", "string", 8, 80, 0x2, "currency"},
-    {"fee_type", "费用类型", "string", 4, 80, 0x2, "fee_type"},
+    {"currency", "币种", "string", 8, 80, kFmtCoded, "currency"},
+    {"fee_type", "费用类型", "string", 4, 80, kFmtCoded, "fee_type"},
     {"is_disabled", "状态", "bool", 0, 60},
-    {"price_type", "计费方式", "string", 16, 80, 0x2, "quotation_charge_type"},
-    {"q_type", "报价方式", "string", 4, 80, 0x2, "q_type"},
+    {"price_type", "计费方式", "string", 16, 80, kFmtCoded, "quotation_charge_type"},
+    {"q_type", "报价方式", "string", 4, 80, kFmtCoded, "q_type"},
     {"price", "单价", "float", 12, 80},
-    {"weight_unit", "重量单位", "string", 16, 80, 0x2, "weight", 0, 0x10100000},
-    {"volume_unit", "体积单位", "string", 16, 80, 0x2, "volume", 0, 0x10100000},
-    {"vehicle_type", "车型", "string", 16, 80, 0x2, nullptr, 0, 0, nullptr, "vehicle_type", "name", "VEHICLE_TYPE"},
+    {"weight_unit", "重量单位", "string", 16, 80, kFmtCoded, "weight", 0, kAlignLeft | kAlignSuperscripts},
+    {"volume_unit", "体积单位", "string", 16, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts},
+    {"vehicle_type", "车型", "string", 16, 80, kFmtCoded, nullptr, 0, 0, nullptr, "vehicle_type", "name", "VEHICLE_TYPE"},
     {"vehicle_length", "车长", "string", 16, 80},
     {"v", "数量", "float", 12, 80},
     {"vk", "重泡比", "float", 12, 80},

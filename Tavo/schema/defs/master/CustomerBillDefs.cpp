@@ -1,6 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/master/MasterSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Customer bills and the detail grids of a bill.
@@ -16,10 +17,10 @@ const ColumnSpec kCustomerBillColumns[] = {
     {"end_date", "终止日期", "date", 0, 120},
     {"order_number", "对账单号", "string", 16, 80},
     {"pic_count", "照片", "int", 12, 50},
-    {"bt", "业务类型", "string", 1, 80, 0x2, "bt"},
+    {"bt", "业务类型", "string", 1, 80, kFmtCoded, "bt"},
     {"order_name", "账单名称", "string", 64, 160},
     {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "对账", "string", 16, 40, 0x2, "statement_state"},
+    {"statement_state", "对账", "string", 16, 40, kFmtCoded, "statement_state"},
     {.name = "customer_name", .caption = "客户名称", .dbType = "string", .length = 64, .width = 160, .descrItem = "name"},
     {"customer_code", "客户代码", "string", 16, 80},
     {"customer_short", "客户简称", "string", 32, 120},
@@ -29,7 +30,7 @@ const ColumnSpec kCustomerBillColumns[] = {
     {"settle_fee", "结算金额", "money", 12, 80},
     {"v_settle_fee", "已核金额", "money", 12, 80},
     {"prepay", "预付款", "money", 12, 80},
-    {"tax_rate", "税率", "string", 16, 80, 0x2, "tax_rate"},
+    {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"taxes", "税金", "money", 12, 80},
     {"v_taxes", "税金已核", "money", 12, 80},
     {"is_leave", "剩余未对", "bool", 0, 80},

@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/master/MasterSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Customers with their address books, contracts, remembered goods names and the settings of
@@ -21,17 +22,17 @@ const ColumnSpec kCustomerColumns[] = {
     {"mobile", "手机", "string", 32, 120},
     {"fax", "传真", "string", 32, 120},
     {"address", "客户地址", "string", 128, 180},
-    {"warehouse_charge_type", "仓储计费方式", "string", 16, 80, 0x20a, "warehouse_charge_type"},
-    {"classify", "客户分类", "string", 16, 80, 0x202, "custom_classify"},
-    {"credit", "信用等级", "string", 16, 80, 0x202, "custom_credit"},
+    {"warehouse_charge_type", "仓储计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "warehouse_charge_type"},
+    {"classify", "客户分类", "string", 16, 80, kFmtCoded | kFmtReadOnly, "custom_classify"},
+    {"credit", "信用等级", "string", 16, 80, kFmtCoded | kFmtReadOnly, "custom_credit"},
     {"invoice_title", "开票抬头", "string", 64, 160},
     {"invoice_title2", "开票抬头2", "string", 64, 160},
     {"email", "邮箱", "string", 64, 120},
     {"tax_number", "税号1", "string", 32, 120},
     {"tax_number2", "税号2", "string", 32, 120},
     {"settlement_cycles", "账期", "date", 0, 100},
-    {"settlement_type", "结算方式", "string", 16, 80, 0x202, "settlement_type"},
-    {"delivery_type", "送货方式", "string", 16, 80, 0x202, "delivery_type"},
+    {"settlement_type", "结算方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "settlement_type"},
+    {"delivery_type", "送货方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "delivery_type"},
     {"sn_rule", "SN码规则", "string", 64, 120},
     {"sn_prefix", "SN码前缀", "string", 8, 80},
     {"sn_suffix", "SN码后缀", "string", 8, 80},
@@ -51,7 +52,7 @@ const ColumnSpec kCustomerColumns[] = {
     {"pallet_limit", "在库托盘上限", "int", 12, 80},
     {"discount", "折扣", "float", 12, 80},
     {"manage_fee", "管理费", "money", 12, 80},
-    {"tax_rate", "税率", "string", 16, 80, 0x2, "tax_rate"},
+    {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"storage_price", "仓储费单价", "price", 12, 80},
     {"is_tax_price", "含税价", "bool", 0, 60},
     {"mon_days", "月计费天数", "float", 12, 80},
@@ -130,12 +131,12 @@ const ColumnSpec kCustomerConsignorPhoneColumns[] = {
 const ColumnSpec kCustomerContractColumns[] = {
     {"project_name", "项目名称", "string", 64, 100},
     {"project_code", "项目代码", "string", 32, 100},
-    {"project_type", "项目类型", "string", 32, 100, 0x2, "project_type"},
+    {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
     {"customer_name", "客户名称", "string", 64, 120},
     {"customer_code", "客户代码", "string", 32, 100},
     {.name = "supplier", .caption = "供应商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},
     {"supplier_code", "供应商代码", "string", 64, 80},
-    {"contract_state", "状态", "string", 16, 80, 0x20a, "contract_state"},
+    {"contract_state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "contract_state"},
     {"start_date", "合同起始日", "date", 64, 100},
     {"end_date", "合同到期日", "date", 64, 100, 0x400000},
     {"base_oil_price", "基础油价", "float", 12, 80},
@@ -147,7 +148,7 @@ const ColumnSpec kCustomerContractColumns[] = {
 };
 
 const ColumnSpec kCustomerContractItemColumns[] = {
-    {"od_type", "业务形态", "string", 16, 80, 0x20a, "od_type"},
+    {"od_type", "业务形态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "od_type"},
     {"serial", "零件号", "string", 64, 100},
     {"factory", "厂区", "string", 32, 80},
     {"line", "线路号", "string", 32, 80},
@@ -166,7 +167,7 @@ const ColumnSpec kCustomerContractItemColumns[] = {
     {"item_volume", "单品体积", "float", 12, 80},
     {"folding_ratio", "折叠率", "float", 12, 80},
     {.name = "vehicle_type", .caption = "车型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name"},
-    {"price_type", "计价方式", "string", 16, 80, 0x20a, "price_type"},
+    {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "单价", "float", 12, 80},
     {"back_price", "返程单价", "float", 12, 80},
     {"pickup_value", "提货费条件", "float", 12, 80},
@@ -188,7 +189,7 @@ const ColumnSpec kCustomerGoodsNameColumns[] = {
 // The password and the application key are credentials of the customer's own system.
 const ColumnSpec kCustomerIfColumns[] = {
     {"customer_name", "客户名称", "string", 64, 80},
-    {"if_open", "开启", "bool", 0, 80, 0x2},
+    {"if_open", "开启", "bool", 0, 80, kFmtCoded},
     {"if_type", "接口类型", "string", 8, 80},
     {"if_host", "主机", "string", 64, 80},
     {"if_port", "端口", "int", 12, 80},

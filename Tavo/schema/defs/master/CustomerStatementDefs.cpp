@@ -1,3 +1,4 @@
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
@@ -15,7 +16,7 @@ const ColumnSpec kShippingOrderStatementColumns[] = {
     {"number", "对账单号", "string", 16, 80},
     {"rec_name", "对账名称", "string", 32, 80},
     {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "对账", "string", 16, 40, 0x2, "statement_state"},
+    {"statement_state", "对账", "string", 16, 40, kFmtCoded, "statement_state"},
     {"customer_name", "客户名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"customer_phone", "客户电话", "string", 32, 140},
     {"total_orders", "总票数", "int", 12, 70},
@@ -52,7 +53,7 @@ const ColumnSpec kShippingOrderStatementColumns[] = {
     {"closed_name", "结清人", "string", 16, 60},
     {"closed_date", "结清日期", "date", 0, 100},
     {"closed_remark", "结清备注", "string", 128, 100},
-    {"tax_rate", "税率", "string", 16, 80, 0x2, "tax_rate"},
+    {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 12, 80},
     {"is_taxes_closed", "税款结清", "bool", 0, 80},
     {"taxes_closed_name", "税款结清人", "string", 16, 60},
@@ -72,7 +73,7 @@ const ColumnSpec kShippingOrderStatementColumns[] = {
 };
 
 const ColumnSpec kShippingOrderStatementItemColumns[] = {
-    {"ssi_type", "类型", "string", 16, 50, 0x2, "ssi_type"},
+    {"ssi_type", "类型", "string", 16, 50, kFmtCoded, "ssi_type"},
 };
 
 const ColumnSpec kShippingOrderSummaryStatementColumns[] = {

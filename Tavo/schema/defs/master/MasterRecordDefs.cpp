@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/master/MasterSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Damages, department privileges, delivery regions, remembered station addresses and
@@ -30,21 +31,21 @@ const ColumnSpec kDamagedColumns[] = {
     {"volume", "体积", "float", 12, 60},
     {"damaged_in_fee", "承运商赔款", "money", 12, 60},
     {"damaged_out_fee", "客户赔款", "money", 12, 60},
-    {"damaged_state", "状态", "string", 16, 60, 0x202, "damaged_state"},
-    {"order_type", "运输类型", "string", 16, 60, 0x202, "bill_type"},
+    {"damaged_state", "状态", "string", 16, 60, kFmtCoded | kFmtReadOnly, "damaged_state"},
+    {"order_type", "运输类型", "string", 16, 60, kFmtCoded | kFmtReadOnly, "bill_type"},
     {"t_number", "运输单号", "string", 32, 80},
     {"carrier_number", "承运商单号", "string", 32, 80},
     {"dispatch_time", "发车时间", "datetime", 0, 100},
     {.name = "carrier_name", .caption = "承运商", .dbType = "string", .length = 64, .width = 120, .codeItem = "id", .descrItem = "name"},
     {"carrier_phone", "承运人电话", "string", 16, 120},
-    {"damaged_type", "货损程度", "string", 16, 60, 0x202, "damaged_type"},
-    {"damaged_process", "货损处理", "string", 16, 60, 0x202, "damaged_process"},
-    {"resp_party", "责任方", "string", 16, 80, 0x202, "resp_party"},
+    {"damaged_type", "货损程度", "string", 16, 60, kFmtCoded | kFmtReadOnly, "damaged_type"},
+    {"damaged_process", "货损处理", "string", 16, 60, kFmtCoded | kFmtReadOnly, "damaged_process"},
+    {"resp_party", "责任方", "string", 16, 80, kFmtCoded | kFmtReadOnly, "resp_party"},
     {"consignor_phone", "发货人电话", "string", 32, 120},
     {"consignor_contact", "发货联系人", "string", 32, 80},
     {"consignee_phone", "收货人电话", "string", 32, 120},
     {"consignee_contact", "收货联系人", "string", 32, 80},
-    {"delivery_type", "送货方式", "string", 16, 80, 0x2, "delivery_type"},
+    {"delivery_type", "送货方式", "string", 16, 80, kFmtCoded, "delivery_type"},
     {"remark", "备注", "string", 128, 120},
     {"op_name", "制单人", "string", 16, 80},
     {"op", "制单人", "string", 16, 80},
@@ -53,12 +54,12 @@ const ColumnSpec kDamagedColumns[] = {
 
 const ColumnSpec kDepartmentPrivilegeColumns[] = {
     {"dest_name", "站点名称", "string", 64, 250},
-    {"name", "操作类型", "string", 16, 200, 0x2, "dp_privilege"},
+    {"name", "操作类型", "string", 16, 200, kFmtCoded, "dp_privilege"},
     {"value", "权限", "bool", 0, 80},
 };
 
 const ColumnSpec kDestRegionColumns[] = {
-    {"type", "类型", "string", 16, 80, 0x2, "rg_type"},
+    {"type", "类型", "string", 16, 80, kFmtCoded, "rg_type"},
     {"province", "省", "string", 32, 80},
     {"city", "市", "string", 32, 80},
     {"county", "区", "string", 32, 80},
@@ -76,7 +77,7 @@ const ColumnSpec kDestStationAddressColumns[] = {
 const ColumnSpec kRzDispatchColumns[] = {
     {"number", "派单单号", "string", 16, 80},
     {"dispatch_time", "派车时间", "datetime", 0, 120},
-    {"dispatch_state", "状态", "string", 16, 60, 0x2, "dispatch_state"},
+    {"dispatch_state", "状态", "string", 16, 60, kFmtCoded, "dispatch_state"},
     {"customer_name", "客户名称", "string", 64, 120},
     {"vehicle_number", "车牌", "string", 16, 80},
     {"driver_name", "司机", "string", 16, 80},
@@ -95,7 +96,7 @@ const ColumnSpec kAccountSetColumns[] = {
     {"department_name", "所属网点", "string", 0, 80},
     {"number", "账簿编号", "string", 16, 80},
     {"name", "名称", "string", 64, 80},
-    {"is_stoped", "状态", "bool", 0, 40, 0x2},
+    {"is_stoped", "状态", "bool", 0, 40, kFmtCoded},
     {"init_balance", "期初余额", "float", 12, 0},
     {"balance", "当前余额", "float", 12, 0},
     {"start_date", "启用日期", "date", 0, 0},
@@ -110,12 +111,12 @@ const ColumnSpec kAccountingItemColumns[] = {
     {"parent_code", "", "string", 0, 0},
     {"name", "科目名称", "string", 128, 120},
     {"code", "科目代码", "string", 16, 100},
-    {"dir", "记账方向", "string", 8, 80, 0x2, "accounting_dir"},
+    {"dir", "记账方向", "string", 8, 80, kFmtCoded, "accounting_dir"},
 };
 
 const ColumnSpec kApprovalColumns[] = {
-    {"approval_type", "审批类型", "string", 16, 80, 0x20a, "approval_type"},
-    {"approval_state", "审批状态", "string", 16, 80, 0x20a, "approval_state"},
+    {"approval_type", "审批类型", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "approval_type"},
+    {"approval_state", "审批状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "approval_state"},
     {"submit_time", "提交时间", "datetime", 0, 140},
     {"approved_time", "通过时间", "datetime", 0, 140},
     {"op_name", "申请人", "string", 16, 80},
@@ -124,15 +125,15 @@ const ColumnSpec kApprovalColumns[] = {
 };
 
 const ColumnSpec kApproveAuthColumns[] = {
-    {"approve_type", "审批类型", "string", 64, 80, 0x20a, "approve_type"},
+    {"approve_type", "审批类型", "string", 64, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "approve_type"},
     {"name", "审批人", "string", 16, 140},
     {"username", "审批人账号", "string", 16, 80},
 };
 
 const ColumnSpec kApproveListColumns[] = {
-    {"approve_type", "审批类型", "string", 64, 80, 0x20a, "approve_type"},
-    {"approve_state", "审批状态", "string", 64, 80, 0x20a, "approve_state"},
-    {"my_state", "我的状态", "string", 64, 80, 0x20a, "approve_state"},
+    {"approve_type", "审批类型", "string", 64, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "approve_type"},
+    {"approve_state", "审批状态", "string", 64, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "approve_state"},
+    {"my_state", "我的状态", "string", 64, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "approve_state"},
     {"submit_remark", "申请说明", "string", 128, 250},
     {"op_name", "申请人", "string", 16, 80},
     {"approve_remark", "审批意见", "string", 128, 250},

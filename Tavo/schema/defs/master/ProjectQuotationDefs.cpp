@@ -1,6 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/base/BaseSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 #include <string>
@@ -16,13 +17,13 @@ namespace
 const ColumnSpec kProjectColumns[] = {
     {"customer_name", "客户名称", "string", 64, 100, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"project_name", "项目名称", "string", 64, 100},
-    {"project_type", "项目类型", "string", 32, 100, 0x2, "project_type"},
+    {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
     {"is_disabled", "状态", "bool", 0, 60},
     {"origin_station", "始发城市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "sname", "RZ_REGION", "level", "2"},
     {"dest_station", "目的城市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "sname", "RZ_REGION", "level", "2"},
     {"origin_address", "始发地", "string", 64, 80},
     {"dest_address", "目的地", "string", 64, 80},
-    {"tax_rate", "税率", "string", 16, 80, 0x2, "tax_rate"},
+    {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 160},
 };
@@ -41,17 +42,17 @@ const ColumnSpec kProjectRelateSupplierColumns[] = {
 // price is 89 wide.
 const ColumnSpec kOilPriceColumns[] = {
     {"adjust_date", "调整日期", "date", 0, 100},
-    {"price", "油价", "price", 12, 89, 0x10},
+    {"price", "油价", "price", 12, 89, kFmtNumeric},
 };
 
 // Every column is centred; oil_price is the text between the two operators.
 const ColumnSpec kOilLinkColumns[] = {
-    {"begin_value", "起始值", "float", 12, 80, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"begin_op", "左操作", "string", 16, 80, 0x2, "g_op_type", 0x40000000, 0x40000000},
-    {"oil_price", "油价", "string", 16, 80, 0, nullptr, 0x40000000, 0x40000000},
-    {"end_op", "右操作", "string", 16, 80, 0x2, "g_op_type", 0x40000000, 0x40000000},
-    {"end_value", "终止值", "float", 12, 80, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"k", "系数", "float", 12, 80, 0x10, nullptr, 0x40000000, 0x40000000},
+    {"begin_value", "起始值", "float", 12, 80, kFmtNumeric, nullptr, kAlignCenter, kAlignCenter},
+    {"begin_op", "左操作", "string", 16, 80, kFmtCoded, "g_op_type", kAlignCenter, kAlignCenter},
+    {"oil_price", "油价", "string", 16, 80, 0, nullptr, kAlignCenter, kAlignCenter},
+    {"end_op", "右操作", "string", 16, 80, kFmtCoded, "g_op_type", kAlignCenter, kAlignCenter},
+    {"end_value", "终止值", "float", 12, 80, kFmtNumeric, nullptr, kAlignCenter, kAlignCenter},
+    {"k", "系数", "float", 12, 80, kFmtNumeric, nullptr, kAlignCenter, kAlignCenter},
 };
 
 // Provinces filter the region tree by the country's id; cities and counties name the filter
@@ -59,8 +60,8 @@ const ColumnSpec kOilLinkColumns[] = {
 const ColumnSpec kQuotationColumns[] = {
     {"customer_name", "客户名称", "string", 64, 120, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"project_name", "项目名称", "string", 64, 120},
-    {"business_type", "业务类型", "string", 16, 80, 0x2, "q_business_type"},
-    {"quotation_charge_type", "计价方式", "string", 16, 80, 0x2, "quotation_charge_type"},
+    {"business_type", "业务类型", "string", 16, 80, kFmtCoded, "q_business_type"},
+    {"quotation_charge_type", "计价方式", "string", 16, 80, kFmtCoded, "quotation_charge_type"},
     {"is_step_fee", "阶梯费", "bool", 0, 80},
     {"origin_province", "起运省", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION", "pid", "100000"},
     {"origin_city", "起运市", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION", "pid"},
@@ -70,20 +71,20 @@ const ColumnSpec kQuotationColumns[] = {
     {"dest_county", "目的区县", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION", "pid"},
     {"consignee_name", "收货单位", "string", 64, 140},
     {"goods_nature", "货物性质", "string", 128, 80},
-    {"quotation_state", "状态", "string", 16, 60, 0x2, "account_state"},
-    {"starting_price", "起步费", "money", 12, 80, 0x10},
-    {"starting_value", "起步数量", "float", 12, 80, 0x10},
+    {"quotation_state", "状态", "string", 16, 60, kFmtCoded, "account_state"},
+    {"starting_price", "起步费", "money", 12, 80, kFmtNumeric},
+    {"starting_value", "起步数量", "float", 12, 80, kFmtNumeric},
     {"unit", "单位", "string", 8, 60},
-    {"value_unit", "单位", "string", 8, 60, 0x2, "type"},
-    {"vk", "重泡比", "float", 12, 80, 0x10},
-    {"currency", "币种", "string", 8, 80, 0x2, "currency"},
-    {"pickup_fee", "提货费", "money", 12, 80, 0x10},
-    {"pickup_value", "提货费条件", "float", 12, 80, 0x10},
-    {"delivery_fee", "送货费", "money", 12, 80, 0x10},
-    {"delivery_value", "送货费条件", "float", 12, 80, 0x10},
-    {"city_delivery_fee", "市内送货费", "money", 12, 80, 0x10},
-    {"town_delivery_fee", "县镇送货费", "money", 12, 80, 0x10},
-    {"village_delivery_fee", "乡村送货费", "money", 12, 80, 0x10},
+    {"value_unit", "单位", "string", 8, 60, kFmtCoded, "type"},
+    {"vk", "重泡比", "float", 12, 80, kFmtNumeric},
+    {"currency", "币种", "string", 8, 80, kFmtCoded, "currency"},
+    {"pickup_fee", "提货费", "money", 12, 80, kFmtNumeric},
+    {"pickup_value", "提货费条件", "float", 12, 80, kFmtNumeric},
+    {"delivery_fee", "送货费", "money", 12, 80, kFmtNumeric},
+    {"delivery_value", "送货费条件", "float", 12, 80, kFmtNumeric},
+    {"city_delivery_fee", "市内送货费", "money", 12, 80, kFmtNumeric},
+    {"town_delivery_fee", "县镇送货费", "money", 12, 80, kFmtNumeric},
+    {"village_delivery_fee", "乡村送货费", "money", 12, 80, kFmtNumeric},
     {"time_limit_begin", "时效起始", "datetime", 0, 140},
     {"time_limit_end", "时效终止", "datetime", 0, 140},
     {"op_name", "制单人", "string", 16, 80},
@@ -92,10 +93,10 @@ const ColumnSpec kQuotationColumns[] = {
 };
 
 const ColumnSpec kQuotationRangeColumns[] = {
-    {"begin_range", "起始值", "float", 12, 80, 0x10},
-    {"range_op_type", "到", "string", 0, 60, 0x202, "range_op_type"},
-    {"end_range", "终止值", "float", 12, 80, 0x10},
-    {"price", "单价(元)", "float", 12, 80, 0x10},
+    {"begin_range", "起始值", "float", 12, 80, kFmtNumeric},
+    {"range_op_type", "到", "string", 0, 60, kFmtCoded | kFmtReadOnly, "range_op_type"},
+    {"end_range", "终止值", "float", 12, 80, kFmtNumeric},
+    {"price", "单价(元)", "float", 12, 80, kFmtNumeric},
 };
 // clang-format on
 

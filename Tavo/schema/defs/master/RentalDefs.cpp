@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Roles, rented warehouses and their payments, basic data, and a carrier table that only the
@@ -29,7 +30,7 @@ const ColumnSpec kRRenewColumns[] = {
     {"end_date", "截止日期", "date", 0, 100},
     {"area", "面积", "float", 12, 80},
     {"days", "天数", "int", 12, 80},
-    {"price_type", "计费方式", "string", 1, 80, 0x2, "rp_type"},
+    {"price_type", "计费方式", "string", 1, 80, kFmtCoded, "rp_type"},
     {"price", "单价", "money", 12, 80},
     {"rent", "租金", "money", 12, 80},
     {"v_rent", "租金已核", "money", 12, 80},
@@ -42,7 +43,7 @@ const ColumnSpec kRRenewColumns[] = {
 const ColumnSpec kRWarehouseColumns[] = {
     {"code", "编码", "string", 16, 60},
     {"name", "名称", "string", 32, 60},
-    {"state", "状态", "string", 16, 80, 0x20a, "rw_s"},
+    {"state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "rw_s"},
     {"address", "地址", "string", 32, 120},
     {"contact", "联系人", "string", 16, 80},
     {"phone", "联系电话", "float", 12, 80},
@@ -55,7 +56,7 @@ const ColumnSpec kRWarehouseColumns[] = {
     {"end_date", "合同终止日期", "date", 0, 100},
     {"renew_date", "续费日期", "date", 0, 100, 0x400000},
     {"deposit", "押金", "money", 12, 80},
-    {"price_type", "计费方式", "string", 1, 80, 0x2, "rp_type"},
+    {"price_type", "计费方式", "string", 1, 80, kFmtCoded, "rp_type"},
     {"price", "单价", "money", 12, 80},
     {"rent", "租金", "money", 12, 80},
     {"remark", "备注", "string", 128, 80},
@@ -76,8 +77,8 @@ const ColumnSpec kSuperDataColumns[] = {
 const ColumnSpec kCarrierSupplierColumns[] = {
     {"id", "", "id"},
     {"company_id", "", "id"},
-    {"department_id", "", "id", 0, 0, 0x200000},
-    {"city_name", "", "string", 32, 0, 0x200000},
+    {"department_id", "", "id", 0, 0, kFmtUniqueMember},
+    {"city_name", "", "string", 32, 0, kFmtUniqueMember},
 };
 
 const UIStep kRRenewSteps[] = {

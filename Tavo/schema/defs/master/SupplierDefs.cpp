@@ -1,3 +1,4 @@
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
@@ -11,15 +12,15 @@ namespace
 const ColumnSpec kSupplierColumns[] = {
     {"number", "编码", "string", 16, 80},
     {"name", "名称", "string", 64, 160},
-    {"supplier_type", "类型", "string", 16, 60, 0x202, "carrier_type"},
-    {"level", "等级", "string", 8, 60, 0x202, "level"},
+    {"supplier_type", "类型", "string", 16, 60, kFmtCoded | kFmtReadOnly, "carrier_type"},
+    {"level", "等级", "string", 8, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"supplier_contact", "联系人", "string", 32, 80},
     {"supplier_phone", "联系电话", "string", 32, 100},
     {"fax", "传真", "string", 32, 100},
     {"address", "联系地址", "string", 64, 250},
     {"bidnumber", "统一社会信用代码", "string", 32, 140},
     {"contact_job", "职称", "string", 16, 80},
-    {"sex", "性别", "string", 16, 60, 0x202, "sex"},
+    {"sex", "性别", "string", 16, 60, kFmtCoded | kFmtReadOnly, "sex"},
     {"idnumber", "身份证号", "string", 32, 120},
     {"bank_number", "银行卡号", "string", 32, 120},
     {"bank_name", "开户银行", "string", 64, 120},
@@ -32,7 +33,7 @@ const ColumnSpec kSupplierStatementColumns[] = {
     {"statement_start_date", "起始日期", "date", 0, 120},
     {"statement_date", "终止日期", "date", 0, 120},
     {"number", "对账单号", "string", 16, 80},
-    {"statement_state", "状态", "string", 16, 80, 0x2, "statement_state"},
+    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {"supplier_name", "供应商名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"supplier_phone", "供应商电话", "string", 32, 140},
     {"total_orders", "总票数", "int", 12, 70},
@@ -44,7 +45,7 @@ const ColumnSpec kSupplierStatementColumns[] = {
     {"closed_name", "结清人", "string", 16, 60},
     {"closed_date", "结清日期", "date", 0, 100},
     {"closed_remark", "结清备注", "string", 128, 100},
-    {"tax_rate", "税率", "string", 16, 80, 0x2, "tax_rate"},
+    {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 12, 80},
     {"taxes", "税费", "money", 12, 80},
     {"remark", "备注", "string", 128, 120},

@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // The fleet's tyres: each tyre, tyre articles with their stock, stock-in and use records.
@@ -11,12 +12,12 @@ const ColumnSpec kTyreColumns[] = {
     {"number", "商品编码", "string", 16, 80},
     {"tyre_number", "轮胎编码", "string", 32, 120},
     {"department_name", "所属网点", "string", 32, 80},
-    {"tyre_state", "状态", "string", 16, 60, 0x2, "tyre_state"},
+    {"tyre_state", "状态", "string", 16, 60, kFmtCoded, "tyre_state"},
     {"supplier", "供应商", "string", 64, 120, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"tread", "胎纹", "string", 32, 80},
     {"amount", "金额", "money", 12, 80},
     {"mileage", "里程", "float", 12, 80},
-    {"vehicle_number", "所在车辆", "string", 16, 80, 0x1000000, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
+    {"vehicle_number", "所在车辆", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
     {"buyer", "购买人", "string", 32, 120},
     {"purchase_date", "采购日期", "date", 0, 100},
     {"product_date", "生产日期", "date", 0, 100},
@@ -31,8 +32,8 @@ const ColumnSpec kTyreColumns[] = {
 const ColumnSpec kTyreMaintListColumns[] = {
     {"amount", "金额", "money", 12, 80},
     {"mileage", "里程", "float", 12, 80},
-    {"tyre_main_type", "类型", "string", 16, 80, 0x2, "tyre_main_type"},
-    {"vehicle_number", "车牌", "string", 16, 80, 0x1000000},
+    {"tyre_main_type", "类型", "string", 16, 80, kFmtCoded, "tyre_main_type"},
+    {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase},
     {"remark", "备注", "string", 128, 120},
     {"op_name", "制单人", "string", 16, 80},
     {"op", "制单人", "string", 16, 80},
@@ -51,7 +52,7 @@ const ColumnSpec kTyreInfoColumns[] = {
     {"quantity", "库存", "int", 12, 80},
     {"quantity_in", "入库数量", "int", 12, 80},
     {"quantity_out", "出库数量", "int", 12, 80},
-    {"is_off_shelf", "下架", "bool", 32, 60, 0x2},
+    {"is_off_shelf", "下架", "bool", 32, 60, kFmtCoded},
     {"op_name", "制单人", "string", 16, 80},
     {"op", "制单人", "string", 16, 80},
     {"created_time", "创建时间", "datetime", 0, 140},

@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // The signed-in user's own record and the roles. Neither holds a credential.
@@ -33,7 +34,7 @@ const ColumnSpec kUserInfoColumns[] = {
     {"driving_license_pic", "驾驶证照片", "string", 255},
     {"vechile_insurance_expiry_date", "交强险有效期", "date", 0, 80},
     {"vechile_insurance_bill_pic", "交强险保单照片", "string", 255},
-    {"vehicle_number", "车牌号", "string", 16, 80, 0x1000000},
+    {"vehicle_number", "车牌号", "string", 16, 80, kFmtUpperCase},
     {"vehicle_register_date", "车辆注册日期", "date", 0, 80},
     {"vehicle_type", "车型", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name", "VEHICLE_TYPE"},
     {"vehicle_front_pic", "车辆前部照片", "string", 255},
@@ -41,7 +42,7 @@ const ColumnSpec kUserInfoColumns[] = {
     {"vehicle_inside_pic", "车辆内部照片", "string", 255},
     {"is_identity_authenticated", "", "bool"},
     {"is_vehicle_authenticated", "", "bool"},
-    {"user_type", "用户类型", "string", 0, 0, 0x2, "user_type", 0x40000000},
+    {"user_type", "用户类型", "string", 0, 0, kFmtCoded, "user_type", kAlignCenter},
     {"city", "城市", "string", 32, 180},
     {"evaluate", "信用分数", "float", 12, 40},
     {"likes", "点赞数", "int", 12, 30},

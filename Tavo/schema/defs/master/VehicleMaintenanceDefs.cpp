@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // The fleet's vehicle catalogue and parts store, and its maintenance: fault codes, classes,
@@ -52,7 +53,7 @@ const ColumnSpec kVehiclePartsColumns[] = {
     {"max_inventory", "最大库存", "float", 12, 80},
     {"min_inventory", "最小库存", "float", 12, 80},
     {"weight", "单品重量", "float", 12, 80},
-    {"is_disabled", "停用", "bool", 12, 60, 0x2},
+    {"is_disabled", "停用", "bool", 12, 60, kFmtCoded},
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
@@ -125,7 +126,7 @@ const ColumnSpec kVehicleMaintenanceOrderColumns[] = {
     {"vehicle_number", "车牌", "string", 32, 100, 0, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
     {"vehicle_brand", "品牌", "string", 32, 100, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"vehicle_model", "车型", "string", 16, 100, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
-    {"maintenance_state", "状态", "string", 16, 60, 0x2, "maintenance_state"},
+    {"maintenance_state", "状态", "string", 16, 60, kFmtCoded, "maintenance_state"},
     {"major_name", "主修人", "string", 32, 60},
     {"end_time", "结束时间", "datetime", 0, 120},
     {"cashier", "收款员", "string", 32, 60},

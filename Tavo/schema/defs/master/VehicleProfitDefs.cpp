@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Traffic violations of the fleet, and the gross-profit analysis per vehicle trip.
@@ -11,13 +12,13 @@ const ColumnSpec kViolationColumns[] = {
     {"notice_number", "处罚决定书号", "string", 16, 120},
     {"violation_time", "违章时间", "datetime", 0, 140},
     {"driver_name", "司机", "string", 16, 60},
-    {"vehicle_number", "车牌", "string", 16, 80, 0x1000000},
-    {"grade", "等级", "string", 16, 40, 0x202, "violation_grade"},
+    {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase},
+    {"grade", "等级", "string", 16, 40, kFmtCoded | kFmtReadOnly, "violation_grade"},
     {"violation_code", "违法代码", "string", 16, 80},
     {"violation_behavior", "违法行为", "string", 255, 140},
     {"points", "罚分", "float", 12, 60},
     {"fine", "罚款", "float", 12, 60},
-    {"violation_payment", "违章性质", "string", 16, 80, 0x2, "violation_payment"},
+    {"violation_payment", "违章性质", "string", 16, 80, kFmtCoded, "violation_payment"},
     {"is_processed", "已处理", "bool", 0, 60},
     {"processed_fee", "代处理费", "float", 12, 80},
     {"total_fee", "合计金额", "float", 12, 80},

@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/BaseSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Board notes of dispatch orders and driver certifications, with their column sets.
@@ -10,7 +11,7 @@ namespace
 // level is numeric with a constant lookup: the numeric rule turns 0x202 and length 1 into 0x212
 // and 12. Its column set serves the note lists of every kind of order.
 const ColumnSpec kDispatchNoteColumns[] = {
-    {"level", "等级", "int", 1, 60, 0x202, "level"},
+    {"level", "等级", "int", 1, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"remark", "内容", "string", 255, 500},
     {"op_name", "制单人", "string", 16, 80},
     {"op", "制单人", "string", 16, 80},
@@ -21,14 +22,14 @@ const ColumnSpec kDispatchNoteColumns[] = {
 const ColumnSpec kDriverCertifyColumns[] = {
     {"drv_name", "司机姓名", "string", 32, 80},
     {"drv_mobile", "司机手机", "string", 32, 120},
-    {"drv_type", "会员身份", "string", 4, 8, 0x2, "drv_type"},
+    {"drv_type", "会员身份", "string", 4, 8, kFmtCoded, "drv_type"},
     {"is_auth", "验证", "bool", 0, 50},
-    {"pic_count", "照片", "int", 12, 50, 0x10},
+    {"pic_count", "照片", "int", 12, 50, kFmtNumeric},
     {"drv_qca_no", "从业资格证号", "string", 32, 120},
     {"veh_number", "车牌", "string", 16, 80},
-    {"veh_color", "车牌颜色", "string", 8, 80, 0x2, "veh_color"},
-    {"veh_type", "车型", "string", 8, 80, 0x2, "veh_type"},
-    {"veh_size", "车长", "string", 8, 80, 0x2, "veh_size"},
+    {"veh_color", "车牌颜色", "string", 8, 80, kFmtCoded, "veh_color"},
+    {"veh_type", "车型", "string", 8, 80, kFmtCoded, "veh_type"},
+    {"veh_size", "车长", "string", 8, 80, kFmtCoded, "veh_size"},
     {"veh_bn", "经营许可证号", "string", 32, 120},
     {"created_time", "创建时间", "datetime", 0, 120},
 };

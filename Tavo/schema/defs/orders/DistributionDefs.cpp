@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/master/MasterSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/TableData.h"
 
@@ -14,7 +15,7 @@ const ColumnSpec kDistributionFeeColumns[] = {
     {"dispatch_station_name", "发货网点", "string", 64, 80},
     {"dest_station_name", "目的网点", "string", 64, 80},
     {"is_direct", "大车直送", "bool", 0, 80},
-    {"dest_delivery_type", "配送方式", "string", 16, 80, 0x2, "delivery_type"},
+    {"dest_delivery_type", "配送方式", "string", 16, 80, kFmtCoded, "delivery_type"},
     {"r_total_fee", "分流费", "money", 12, 80},
     {"r_remark", "分流费备注", "string", 128, 80},
     {"r_delivery_fee", "分流送货费", "money", 12, 80},
@@ -65,7 +66,7 @@ const ColumnSpec kDistributionFeeSimpleColumns[] = {
     {"dispatch_station_name", "发货网点", "string", 64, 80},
     {"dest_station_name", "目的网点", "string", 64, 80},
     {"is_direct", "大车直送", "bool", 0, 80},
-    {"dest_delivery_type", "配送方式", "string", 16, 80, 0x2, "delivery_type"},
+    {"dest_delivery_type", "配送方式", "string", 16, 80, kFmtCoded, "delivery_type"},
     {"r_total_fee", "分流费", "money", 12, 80},
     {"r_remark", "分流费备注", "string", 128, 80},
     {"r_delivery_fee", "分流送货费", "money", 12, 80},
@@ -82,17 +83,17 @@ const ColumnSpec kDistributionFeeSimpleColumns[] = {
 
 const ColumnSpec kDistributionQuotationColumns[] = {
     {.name = "customer_name", .caption = "网点名称", .dbType = "string", .length = 0, .width = 120, .codeItem = "id", .descrItem = "name"},
-    {"business_type", "业务类型", "string", 16, 80, 0x202, "q_business_type"},
-    {"quotation_charge_type", "计价方式", "string", 16, 80, 0x202, "quotation_charge_type"},
+    {"business_type", "业务类型", "string", 16, 80, kFmtCoded | kFmtReadOnly, "q_business_type"},
+    {"quotation_charge_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "quotation_charge_type"},
     {.name = "origin_province", .caption = "起运省", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name", .lookupTable = "RZ_REGION", .typeItem = "pid", .typeValue = "100000"},
     {.name = "origin_city", .caption = "起运市", .dbType = "string", .length = 32, .width = 0, .codeItem = "id", .descrItem = "name", .lookupTable = "RZ_REGION", .typeItem = "pid"},
     {.name = "dest_province", .caption = "目的省", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name", .lookupTable = "RZ_REGION", .typeItem = "pid", .typeValue = "100000"},
     {.name = "dest_city", .caption = "目的市", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name", .lookupTable = "RZ_REGION", .typeItem = "pid"},
-    {"quotation_state", "状态", "string", 32, 0, 0x202, "account_state"},
+    {"quotation_state", "状态", "string", 32, 0, kFmtCoded | kFmtReadOnly, "account_state"},
     {"starting_price", "起步费", "float", 12, 80},
     {"starting_value", "起步数量", "float", 12, 80},
-    {"value_unit", "单位", "string", 16, 80, 0x202, ""},
-    {"currency", "币种", "string", 8, 80, 0x2, "currency"},
+    {"value_unit", "单位", "string", 16, 80, kFmtCoded | kFmtReadOnly, ""},
+    {"currency", "币种", "string", 8, 80, kFmtCoded, "currency"},
     {"delivery_fee", "送货费", "float", 12, 80},
     {"city_delivery_fee", "市内送货费", "float", 12, 80},
     {"town_delivery_fee", "县镇送货费", "float", 12, 80},
@@ -106,7 +107,7 @@ const ColumnSpec kDistributionQuotationColumns[] = {
 
 const ColumnSpec kDistributionQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80},
-    {"range_op_type", "到", "string", 0, 40, 0x202, "range_op_type"},
+    {"range_op_type", "到", "string", 0, 40, kFmtCoded | kFmtReadOnly, "range_op_type"},
     {"end_range", "终止值", "float", 12, 80},
     {"price", "单价(元)", "float", 12, 80},
 };
@@ -117,7 +118,7 @@ const ColumnSpec kDistributionStatementColumns[] = {
     {"statement_date", "终止日期", "date", 0, 110},
     {"number", "对账单号", "string", 0, 110},
     {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, 0x2, "statement_state"},
+    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {.name = "station_name", .caption = "分流网点", .dbType = "string", .length = 64, .width = 80, .codeItem = "id", .descrItem = "name"},
     {"station_phone", "网点电话", "string", 32, 120},
     {"total_orders", "总票数", "int", 12, 80},

@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/master/MasterSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/TableData.h"
 
@@ -21,16 +22,16 @@ const ColumnSpec kDrayageOrderColumns[] = {
     {"depart_time", "发车时间", "datetime", 0, 100},
     {"pic_count", "照片", "int", 12, 50},
     {.name = "line_name", .caption = "线路", .dbType = "string", .length = 32, .width = 80, .descrItem = "name"},
-    {"transport_type", "运输类型", "string", 16, 80, 0x2, "transport_type"},
+    {"transport_type", "运输类型", "string", 16, 80, kFmtCoded, "transport_type"},
     {.name = "dispatch_station_name", .caption = "发站", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name"},
     {.name = "dest_station_name", .caption = "到站", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name"},
-    {"drayage_order_state", "状态", "string", 16, 60, 0x2, "drayage_order_state"},
+    {"drayage_order_state", "状态", "string", 16, 60, kFmtCoded, "drayage_order_state"},
     {"is_reconciled", "对账", "bool", 0, 60},
-    {"dr_type", "业务类型", "string", 16, 60, 0x2, "dr_type"},
+    {"dr_type", "业务类型", "string", 16, 60, kFmtCoded, "dr_type"},
     {"arrived_time", "到货日期", "datetime", 0, 140},
     {"carrier_name", "承运商", "string", 64, 120},
     {"carrier_phone", "承运商电话", "string", 64, 120},
-    {"vehicle_source", "车辆来源", "string", 16, 80, 0x2, "vehicle_source"},
+    {"vehicle_source", "车辆来源", "string", 16, 80, kFmtCoded, "vehicle_source"},
     {.name = "vehicle_number", .caption = "车牌号码", .dbType = "string", .length = 16, .width = 80, .fmt = 0x1000000, .descrItem = "vehicle_number"},
     {.name = "vehicle_type", .caption = "车辆类型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name", .lookupTable = "VEHICLE_TYPE"},
     {.name = "driver_name", .caption = "司机", .dbType = "string", .length = 16, .width = 80, .descrItem = "name"},
@@ -41,7 +42,7 @@ const ColumnSpec kDrayageOrderColumns[] = {
     {.name = "suppercargo_name", .caption = "押运员", .dbType = "string", .length = 16, .width = 80, .descrItem = "name"},
     {"suppercargo_phone", "押运员电话", "string", 32, 120},
     {"suppercargo_idnumber", "押运员身份证", "string", 64, 120},
-    {"settlement_type", "结算方式", "string", 16, 80, 0x202, "settlement_type"},
+    {"settlement_type", "结算方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "settlement_type"},
     {"total_fee", "费用合计", "money", 12, 80},
     {"total_orders", "总票数", "int", 12, 60},
     {"total_piece", "总件数", "float", 12, 60},
@@ -105,7 +106,7 @@ const ColumnSpec kDrayageOrderTailColumns[] = {
     {"v_back", "返款已核", "money", 12, 80},
     {"v_amount", "已核金额", "money", 12, 80},
     {"r_amount", "结余", "money", 12, 80},
-    {"split_type", "拆单", "string", 16, 80, 0x202, "split_type"},
+    {"split_type", "拆单", "string", 16, 80, kFmtCoded | kFmtReadOnly, "split_type"},
     {"r_piece", "件数", "float", 12, 80},
     {"r_weight", "重量", "float", 12, 80},
     {"r_volume", "体积", "float", 12, 80},

@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/master/MasterSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Drayage settlement: the statements of drayage orders and of drayage goods, the goods and
@@ -16,7 +17,7 @@ const ColumnSpec kDrayageOrderStatementColumns[] = {
     {"number", "对账单号", "string", 16, 80},
     {"rec_name", "对账名称", "string", 32, 80},
     {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, 0x2, "statement_state"},
+    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {.name = "carrier_name", .caption = "司机", .dbType = "string", .length = 64, .width = 80, .codeItem = "id", .descrItem = "name"},
     {"carrier_phone", "司机电话", "string", 32, 80},
     {"vehicle_number", "车牌", "string", 16, 80},
@@ -53,7 +54,7 @@ const ColumnSpec kDrayageStatementColumns[] = {
     {"number", "对账单号", "string", 16, 80},
     {"rec_name", "对账名称", "string", 32, 80},
     {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, 0x2, "statement_state"},
+    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {.name = "carrier_name", .caption = "承运商", .dbType = "string", .length = 64, .width = 80, .codeItem = "id", .descrItem = "name"},
     {"carrier_phone", "电话", "string", 32, 80},
     {"vehicle_number", "车牌", "string", 16, 80},
@@ -91,12 +92,12 @@ const ColumnSpec kDrayageStatementColumns[] = {
 };
 
 const ColumnSpec kDriverFeeColumns[] = {
-    {"vehicle_number", "车牌", "string", 16, 80, 0x1000000},
+    {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase},
     {"driver_name", "司机", "string", 16, 80},
     {"begin_time", "开始时间", "date", 0, 120},
     {"end_time", "结束时间", "date", 0, 120},
     {"amount", "金额", "float", 12, 80},
-    {"is_closed", "结清", "bool", 0, 40, 0x2},
+    {"is_closed", "结清", "bool", 0, 40, kFmtCoded},
     {"remark", "备注", "string", 128, 120},
 };
 // clang-format on

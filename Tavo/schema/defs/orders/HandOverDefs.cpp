@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/BaseSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Invoices, cash hand-overs (结账表, RZ_HAND_OVER) with the waybills they cover, and cash
@@ -13,9 +14,9 @@ const ColumnSpec kInvoiceColumns[] = {
     {"customer_name", "客户名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"bill_no", "账单单号", "string", 0, 100},
     {"inv_no", "发票编号", "string", 32, 100},
-    {"pic_count", "照片", "int", 12, 50, 0x10},
-    {"inv_type", "发票类型", "string", 4, 80, 0x2, "inv_type"},
-    {"inv_amt", "开票金额", "money", 12, 80, 0x10},
+    {"pic_count", "照片", "int", 12, 50, kFmtNumeric},
+    {"inv_type", "发票类型", "string", 4, 80, kFmtCoded, "inv_type"},
+    {"inv_amt", "开票金额", "money", 12, 80, kFmtNumeric},
     {"inv_title", "发票抬头", "string", 80, 120},
     {"tax_code", "纳税人识别号", "string", 64, 140},
     {"dep_bank", "开户行", "string", 80, 160},
@@ -33,13 +34,13 @@ const ColumnSpec kInvoiceColumns[] = {
 // op_name is who handed the money over.
 const ColumnSpec kHandOverColumns[] = {
     {"number", "单号", "string", 16, 0},
-    {"hand_over_state", "状态", "string", 16, 0, 0x2, "hand_over_state"},
+    {"hand_over_state", "状态", "string", 16, 0, kFmtCoded, "hand_over_state"},
     {"start_date", "起始日期", "date", 0, 0},
     {"stop_date", "终止日期", "date", 0, 0},
     {"submit_date", "提交日期", "date", 0, 0},
     {"approval_date", "结账日期", "date", 0, 0},
-    {"amount", "合计金额", "money", 12, 0, 0x10},
-    {"total_rebate", "回扣", "money", 12, 0, 0x10},
+    {"amount", "合计金额", "money", 12, 0, kFmtNumeric},
+    {"total_rebate", "回扣", "money", 12, 0, kFmtNumeric},
     {"remark", "备注", "string", 128, 120},
     {"approval_remark", "接收备注", "string", 128, 0},
     {"op_name", "交账人", "string", 16, 80},
@@ -52,8 +53,8 @@ const ColumnSpec kHandOverColumns[] = {
 const ColumnSpec kHandoverSheetColumns[] = {
     {"making_date", "制单日期", "date", 0, 100},
     {"ho_number", "交接单号", "string", 16, 80},
-    {"amount", "金额", "money", 12, 80, 0x10},
-    {"handover_status", "状态", "string", 16, 80, 0x2, "hand_over_state"},
+    {"amount", "金额", "money", 12, 80, kFmtNumeric},
+    {"handover_status", "状态", "string", 16, 80, kFmtCoded, "hand_over_state"},
     {"submit_date", "提交日期", "date", 0, 100},
     {"closed_date", "结账日期", "date", 0, 100},
     {"op_name", "提交人", "string", 16, 80},

@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/master/MasterSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/TableData.h"
 
@@ -28,8 +29,8 @@ const ColumnSpec kThirdPartyOrderColumns[] = {
     {"is_verified", "审核", "bool", 0, 40},
     {"is_closed", "已结", "bool", 0, 40},
     {"serial", "零件号", "string", 64, 80},
-    {"od_state", "状态", "string", 16, 80, 0x20a, "od_state"},
-    {"od_type", "业务形态", "string", 16, 80, 0x20a, "od_type"},
+    {"od_state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "od_state"},
+    {"od_type", "业务形态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "od_type"},
     {"goods_name", "名称", "string", 32, 80},
     {"origin_address", "发货地", "string", 64, 80},
     {"dest_address", "到达地", "string", 64, 80},
@@ -47,8 +48,8 @@ const ColumnSpec kThirdPartyOrderColumns[] = {
     {.name = "carrier_name", .caption = "承运商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},
     {.name = "vehicle_type", .caption = "车型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name"},
     {"vehicle_batch", "发车批次", "string", 32, 120},
-    {"price_type", "计费方式", "string", 16, 80, 0x20a, "price_type"},
-    {"r_price_type", "承运商计费方式", "string", 16, 80, 0x20a, "price_type"},
+    {"price_type", "计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
+    {"r_price_type", "承运商计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "客户单价", "money", 12, 80},
     {"freight", "收客户运费", "money", 12, 80},
     {"oil_freight", "客户油价联动", "money", 12, 80},

@@ -1,5 +1,6 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/waybill/WaybillSchema.h"
@@ -24,16 +25,16 @@ const ColumnSpec kTmsDispatchColumns[] = {
     {"back_time", "派车时间", "datetime", 0, 120},
     {"dispatch_station_name", "发站", "string", 64, 80},
     {"dest_station_name", "到站", "string", 64, 80},
-    {"transport_state", "状态", "string", 16, 60, 0x2, "transport_state"},
+    {"transport_state", "状态", "string", 16, 60, kFmtCoded, "transport_state"},
     {"is_reconciled", "对账", "bool", 0, 60},
     {"arrived_time", "到货日期", "datetime", 0, 120},
-    {"vehicle_number", "车牌号码", "string", 16, 80, 0x1000000, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
+    {"vehicle_number", "车牌号码", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
     {"vehicle_type", "车型", "string", 16, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name", "VEHICLE_TYPE"},
     {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"driver_phone", "司机手机", "string", 32, 120},
-    {"settlement_type", "结算方式", "string", 16, 80, 0x202, "settlement_type"},
+    {"settlement_type", "结算方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "settlement_type"},
     {"total_fee", "费用合计", "money", 12, 80},
-    {"tax_rate", "税率", "string", 16, 50, 0x2, "tax_rate"},
+    {"tax_rate", "税率", "string", 16, 50, kFmtCoded, "tax_rate"},
     {"tax_amount", "税额", "money", 12, 80},
     {"v_tax_amount", "税额已核", "money", 12, 80},
     {"total_orders", "总票数", "int", 12, 60},
@@ -98,8 +99,8 @@ const ColumnSpec kTmsDispatchColumns[] = {
     {"oil_card_closed_remark", "油卡结清备注", "string", 255, 80},
     {"v_amount", "已核金额", "money", 12, 80},
     {"r_amount", "结余", "money", 12, 80},
-    {"transport_type", "运输类型", "string", 16, 60, 0x2, "transport_type"},
-    {"split_type", "拆单", "string", 16, 60, 0x2, "split_type"},
+    {"transport_type", "运输类型", "string", 16, 60, kFmtCoded, "transport_type"},
+    {"split_type", "拆单", "string", 16, 60, kFmtCoded, "split_type"},
     {"fuel_fee", "油费", "money", 12, 80},
     {"subsidy", "补贴", "money", 12, 80},
     {"hotel_fee", "住宿费", "money", 12, 80},
@@ -119,7 +120,7 @@ const ColumnSpec kTmsDispatchColumns[] = {
 };
 
 const ColumnSpec kTmsDispatchRelateGoodsColumns[] = {
-    {"r_price_type", "运费计费方式", "string", 16, 80, 0x20a, "price_type"},
+    {"r_price_type", "运费计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"r_price", "运费单价", "price", 12, 80},
     {"r_piece", "件数", "int", 12, 80},
     {"r_weight", "重量", "float", 12, 80},
@@ -148,7 +149,7 @@ const ColumnSpec kTmsDispatchStatementColumns[] = {
     {"statement_start_date", "起始日期", "date", 0, 120},
     {"statement_date", "终止日期", "date", 0, 120},
     {"number", "对账单号", "string", 16, 80},
-    {"statement_state", "状态", "string", 16, 80, 0x2, "statement_state"},
+    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {"carrier_name", "承运商", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"carrier_phone", "承运商电话", "string", 32, 120},
     {"vehicle_number", "车牌", "string", 16, 80},

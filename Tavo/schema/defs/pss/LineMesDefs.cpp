@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Dedicated lines, and the manufacturing bills of materials and production plans.
@@ -28,7 +29,7 @@ const ColumnSpec kMesEBomColumns[] = {
     {"sub_part_no", "子物料码", "string", 24, 80, 0, nullptr, 0, 0, nullptr, nullptr, "number"},
     {"sub_part_name", "子物料名称", "string", 64, 140},
     {"quantity", "用量", "float", 12, 60},
-    {"process_type", "工序", "string", 16, 60, 0x2, "process_type"},
+    {"process_type", "工序", "string", 16, 60, kFmtCoded, "process_type"},
     {"is_replace", "有替代品", "bool", 0, 40},
     {"replace_part_no", "替代物料码", "string", 24, 80, 0, nullptr, 0, 0, nullptr, nullptr, "number"},
     {"replace_part_name", "替代物料名称", "string", 64, 140},
@@ -44,8 +45,8 @@ const ColumnSpec kMesMBomColumns[] = {
     {"p_quantity", "生产量", "float", 12, 60},
     {"quantity", "用量", "float", 12, 60},
     {"item_quantity", "单品用量", "float", 12, 60},
-    {"process_type", "工序", "string", 16, 60, 0x2, "process_type"},
-    {"is_replace", "替代品", "bool", 0, 40, 0x2},
+    {"process_type", "工序", "string", 16, 60, kFmtCoded, "process_type"},
+    {"is_replace", "替代品", "bool", 0, 40, kFmtCoded},
     {"replace_part_no", "替代物料码", "string", 24, 80, 0, nullptr, 0, 0, nullptr, nullptr, "number"},
     {"replace_part_name", "替代物料名称", "string", 64, 140},
 };
@@ -58,7 +59,7 @@ const ColumnSpec kMesProductionPlanColumns[] = {
     {"name", "商品名称", "string", 64, 140},
     {"production_date", "生产日期", "date", 0, 120},
     {"quantity", "生产数量", "float", 12, 60},
-    {"process_state", "状态", "string", 16, 60, 0x2, "process_state"},
+    {"process_state", "状态", "string", 16, 60, kFmtCoded, "process_state"},
     {"old_batch_number", "原批号", "string", 32, 120},
     {"batch_number", "生产批号", "string", 32, 120},
     {"created_time", "创建时间", "datetime", 0, 140},

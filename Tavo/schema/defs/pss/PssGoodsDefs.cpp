@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // The goods and stock of the purchase-sales-stock ledger, and the stock corrections of counts.
@@ -13,15 +14,15 @@ const ColumnSpec kPssGoodsColumns[] = {
     {"classify_name", "分类", "string", 16, 80},
     {"name", "商品名称", "string", 128, 180},
     {"en_name", "英文名称", "string", 128, 250},
-    {"is_off", "下架", "bool", 0, 60, 0x2},
-    {"is_hold", "冻结", "bool", 0, 60, 0x2},
+    {"is_off", "下架", "bool", 0, 60, kFmtCoded},
+    {"is_hold", "冻结", "bool", 0, 60, kFmtCoded},
     {"brand", "品牌", "string", 32, 80},
     {"grade", "等级", "string", 16, 80},
     {"spec", "规格", "string", 64, 120},
     {"model", "型号", "string", 64, 80},
     {"size", "尺寸", "string", 16, 80},
     {"unit", "单位", "string", 16, 80},
-    {"stock_meter", "库存计量", "string", 16, 80, 0x2, "stock_meter"},
+    {"stock_meter", "库存计量", "string", 16, 80, kFmtCoded, "stock_meter"},
     {"item_weight", "单品重量", "float", 12, 80},
     {"item_volume", "单品体积", "float", 12, 80},
     {"factory", "生产厂商", "string", 128, 160},
@@ -31,7 +32,7 @@ const ColumnSpec kPssGoodsColumns[] = {
     {"pattern", "花纹", "string", 16, 80},
     {"bar_code", "条码", "string", 32, 80},
     {"factory_code", "厂商代码", "string", 32, 80},
-    {"location_meter", "库位计量", "string", 32, 80, 0x2, "stock_meter"},
+    {"location_meter", "库位计量", "string", 32, 80, kFmtCoded, "stock_meter"},
     {"location_capacity", "库位容量", "float", 12, 80},
     {"is_safety_stock", "启用安全库存", "bool", 0, 80},
     {"arrival_days", "到货天数", "int", 12, 80},
@@ -47,8 +48,8 @@ const ColumnSpec kPssGoodsColumns[] = {
     {"deleted_time", "删除时间", "datetime", 0, 120},
     {"package_unit", "包装单位", "string", 16, 80},
     {"piece_unit", "件数单位", "string", 16, 80},
-    {"weight_unit", "重量单位", "string", 16, 80, 0x2, "weight", 0, 0x10100000},
-    {"volume_unit", "体积单位", "string", 16, 80, 0x2, "volume", 0, 0x10100000},
+    {"weight_unit", "重量单位", "string", 16, 80, kFmtCoded, "weight", 0, kAlignLeft | kAlignSuperscripts},
+    {"volume_unit", "体积单位", "string", 16, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts},
     {"package_dimension", "包装尺寸", "string", 64, 80},
     {"package_piece", "包装件数", "float", 12, 80},
     {"package_weight", "包装重量", "float", 12, 80},
@@ -81,7 +82,7 @@ const ColumnSpec kPssGoodsStockColumns[] = {
     {"weight", "重量", "weight", 12, 80},
     {"volume", "体积", "volume", 12, 80},
     {"area", "面积(平米)", "volume", 12, 80},
-    {"price_type", "计价方式", "string", 16, 80, 0x20a, "price_type"},
+    {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"p_price", "采购价", "money", 12, 80},
     {"s_price", "销售价", "money", 12, 80},
     {"remark", "备注", "string", 128, 80},

@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Purchase orders (also the stock-in documents) and sales orders (also the stock-out
@@ -11,17 +12,17 @@ namespace
 // clang-format off
 const ColumnSpec kPssPOrderColumns[] = {
     {"order_number", "单号", "string", 16, 80},
-    {"i_type", "入库类型", "string", 16, 80, 0x2, "pss_i_type"},
+    {"i_type", "入库类型", "string", 16, 80, kFmtCoded, "pss_i_type"},
     {"making_time", "制单日期", "datetime", 0, 120},
     {"p_in_time", "计划入库时间", "datetime", 0, 120},
     {"in_time", "入库时间", "datetime", 0, 120},
-    {"pss_state", "状态", "string", 16, 80, 0x2, "pss_p_state"},
+    {"pss_state", "状态", "string", 16, 80, kFmtCoded, "pss_p_state"},
     {"warehouse_name", "仓库", "string", 32, 80},
     {"supplier_name", "供应商", "string", 64, 160},
     {"supplier_contact", "供应商联系人", "string", 32, 80},
     {"supplier_phone", "供应商电话", "string", 32, 100},
     {"carrier_name", "承运商", "string", 64, 120},
-    {"vehicle_number", "车牌号码", "string", 16, 80, 0x1000000, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
+    {"vehicle_number", "车牌号码", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
     {"vehicle_type", "车辆类型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name", "VEHICLE_TYPE"},
     {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"driver_phone", "司机手机", "string", 32, 120},
@@ -64,7 +65,7 @@ const ColumnSpec kPssPOrderGoodsListColumns[] = {
     {"weight", "重量", "weight", 12, 80},
     {"volume", "体积", "volume", 12, 80},
     {"area", "入库面积", "volume", 12, 80},
-    {"price_type", "计价方式", "string", 16, 80, 0x20a, "price_type"},
+    {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"p_price", "采购价", "money", 12, 80},
     {"s_price", "销售价", "money", 12, 80},
     {"subtotal", "小计(入库)", "money", 12, 80},
@@ -78,11 +79,11 @@ const ColumnSpec kPssPOrderGoodsListColumns[] = {
 
 const ColumnSpec kPssSOrderColumns[] = {
     {"order_number", "单号", "string", 16, 80},
-    {"o_type", "出库类型", "string", 16, 80, 0x2, "pss_o_type"},
+    {"o_type", "出库类型", "string", 16, 80, kFmtCoded, "pss_o_type"},
     {"making_time", "制单日期", "datetime", 0, 120},
     {"p_out_time", "计划出库时间", "datetime", 0, 120},
     {"out_time", "出库时间", "datetime", 0, 120},
-    {"pss_state", "状态", "string", 16, 80, 0x2, "pss_s_state"},
+    {"pss_state", "状态", "string", 16, 80, kFmtCoded, "pss_s_state"},
     {"warehouse_name", "仓库", "string", 32, 80},
     {"customer_name", "客户名称", "string", 64, 160},
     {"receiver", "领用人", "string", 32, 80},
@@ -91,7 +92,7 @@ const ColumnSpec kPssSOrderColumns[] = {
     {"consignee_phone", "收货电话", "string", 32, 100},
     {"consignee_address", "收货地址", "string", 64, 250},
     {"carrier_name", "承运商", "string", 64, 120},
-    {"vehicle_number", "车牌号码", "string", 16, 80, 0x1000000, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
+    {"vehicle_number", "车牌号码", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
     {"vehicle_type", "车辆类型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name", "VEHICLE_TYPE"},
     {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"driver_phone", "司机手机", "string", 32, 120},
@@ -123,7 +124,7 @@ const ColumnSpec kPssSOrderGoodsListColumns[] = {
     {"weight", "重量", "weight", 12, 80},
     {"volume", "体积", "volume", 12, 80},
     {"area", "出库面积", "volume", 12, 80},
-    {"price_type", "计价方式", "string", 16, 80, 0x20a, "price_type"},
+    {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"s_price", "销售价", "money", 12, 80},
     {"subtotal", "小计", "money", 12, 80},
     {"item_freight", "单品运费", "money", 12, 80},

@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/BaseSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Order interfaces, transport exceptions, fee sharing, delivery lines and location devices,
@@ -31,19 +32,19 @@ const ColumnSpec kExceptionColumns[] = {
     {"number", "单号", "string", 32, 80},
     {"acc_time", "受理日期", "date", 0, 120},
     {"curr_time", "发生时间", "date", 0, 120},
-    {"update_count", "修改", "int", 12, 40, 0x10},
-    {"pic_count", "照片", "int", 12, 50, 0x10},
+    {"update_count", "修改", "int", 12, 40, kFmtNumeric},
+    {"pic_count", "照片", "int", 12, 50, kFmtNumeric},
     {"feedback", "反馈人", "string", 16, 80},
     {"s_number", "托运单号", "string", 32, 80},
     {"order_number", "运输单号", "string", 32, 80},
     {"carrier_name", "承运商", "string", 64, 80},
     {"carrier_phone", "承运商电话", "string", 64, 120},
-    {"exp_type", "异常类型", "string", 16, 120, 0x2, "exp_type"},
-    {"exp_quantity", "异常数量", "float", 12, 80, 0x10},
+    {"exp_type", "异常类型", "string", 16, 120, kFmtCoded, "exp_type"},
+    {"exp_quantity", "异常数量", "float", 12, 80, kFmtNumeric},
     {"exp_descr", "异常描述", "string", 255, 200},
     {"exp_result", "处理结果", "string", 255, 80},
     {"exp_move", "流转调查", "string", 255, 80},
-    {"exp_amount", "损失金额", "money", 12, 80, 0x10},
+    {"exp_amount", "损失金额", "money", 12, 80, kFmtNumeric},
     {"resp_party", "责任人", "string", 64, 80},
     {"op_name", "制单人", "string", 16, 80},
     {"op", "制单人", "string", 16, 80},
@@ -70,7 +71,7 @@ const ColumnSpec kRzLineColumns[] = {
 const ColumnSpec kLocationDeviceColumns[] = {
     {"device_id", "设备号", "string", 32, 100},
     {"vehicle_number", "车牌", "string", 32, 80},
-    {"device_state", "状态", "string", 16, 40, 0x202, "device_state"},
+    {"device_state", "状态", "string", 16, 40, kFmtCoded | kFmtReadOnly, "device_state"},
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 120},
 };
@@ -93,8 +94,8 @@ const ColumnSpec kLeaveColumns[] = {
     {"username", "账号", "string", 16, 80},
     {"begin_time", "开始时间", "datetime", 0, 160},
     {"end_time", "结束时间", "date", 0, 120},
-    {"leave_type", "请假类型", "string", 16, 80, 0x2, "leave_type"},
-    {"leave_state", "状态", "string", 16, 60, 0x2, "leave_state"},
+    {"leave_type", "请假类型", "string", 16, 80, kFmtCoded, "leave_type"},
+    {"leave_state", "状态", "string", 16, 60, kFmtCoded, "leave_state"},
     {"remark", "备注", "string", 128, 120},
 };
 

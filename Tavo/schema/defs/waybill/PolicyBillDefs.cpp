@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Cargo insurance policies bought through the service, and prepayments to drivers.
@@ -16,13 +17,13 @@ const ColumnSpec kPolicyBillColumns[] = {
     {"origin_city", "启运市", "string", 32, 80},
     {"dest_city", "目的市", "string", 32, 80},
     {"mileage", "里程(公里)", "float", 12, 80},
-    {"vehicle_number", "车头车牌", "string", 16, 80, 0x1000000},
-    {"trailer_number", "挂车车牌", "string", 16, 80, 0x1000000},
+    {"vehicle_number", "车头车牌", "string", 16, 80, kFmtUpperCase},
+    {"trailer_number", "挂车车牌", "string", 16, 80, kFmtUpperCase},
     {"mark_number", "运单号", "string", 32, 80},
     {"name", "保险产品", "string", 64, 120, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"order_number", "订单号", "string", 32, 120},
     {"policy_number", "保单单号", "string", 32, 120},
-    {"policy_bill_state", "状态", "string", 16, 80, 0x2, "policy_bill_state"},
+    {"policy_bill_state", "状态", "string", 16, 80, kFmtCoded, "policy_bill_state"},
     {"insured_amount", "保险金额(万)", "money", 12, 80},
     {"premium_amount", "保险费(元)", "money", 12, 80},
     {"rate", "费率", "float", 12, 80},
@@ -31,14 +32,14 @@ const ColumnSpec kPolicyBillColumns[] = {
     {"holder_name", "投保人", "string", 32, 80},
     {"holder_type", "投保人类型", "string", 16, 80},
     {"holder_id", "投保人证件号", "string", 32, 80},
-    {"holder_id_type", "投保人证件类型", "string", 16, 80, 0x2, "holder_id_type"},
+    {"holder_id_type", "投保人证件类型", "string", 16, 80, kFmtCoded, "holder_id_type"},
     {"holder_phone", "投保人电话", "string", 32, 80},
     {"holder_address", "投保人地址", "string", 128, 80},
     {"holder_zip", "投保人邮编", "string", 6, 80},
     {"insured_name", "被保人", "string", 32, 80},
     {"insured_type", "被保人类型", "string", 16, 80},
     {"insured_id", "被保人证件号", "string", 32, 80},
-    {"insured_id_type", "被保人证件类型", "string", 16, 80, 0x2, "insured_id_type"},
+    {"insured_id_type", "被保人证件类型", "string", 16, 80, kFmtCoded, "insured_id_type"},
     {"insured_phone", "被保人电话", "string", 32, 80},
     {"insured_address", "被保人地址", "string", 128, 80},
     {"insured_zip", "被保人邮编", "string", 6, 80},
@@ -68,12 +69,12 @@ const ColumnSpec kPolicyBillColumns[] = {
 };
 
 const ColumnSpec kPrepaymentRecordColumns[] = {
-    {"id", "", "id", 0, 0, 0x10000},
+    {"id", "", "id", 0, 0, kFmtFilled},
     {"company_id", "", "id"},
     {"department_id", "", "id"},
     {"driver_name", "司机", "string", 32, 40},
-    {"vehicle_number", "车牌", "string", 16, 60, 0x1000000},
-    {"prepayment_type", "预付方式", "string", 0, 0, 0x2, "prepayment_type", 0x40000000},
+    {"vehicle_number", "车牌", "string", 16, 60, kFmtUpperCase},
+    {"prepayment_type", "预付方式", "string", 0, 0, kFmtCoded, "prepayment_type", kAlignCenter},
     {"amount", "预付金额", "float", 12, 40},
     {"credential_number", "油卡/票据编号", "string", 32, 80},
     {"op_name", "制单人", "string", 16, 80},

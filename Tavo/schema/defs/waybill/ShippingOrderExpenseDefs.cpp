@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 
 // Other expenses of a waybill, the tracking grid, and the equipment used for a waybill.
@@ -13,9 +14,9 @@ const ColumnSpec kShippingOrderExpenseColumns[] = {
     {"fee_name", "费用类型", "string", 32, 80},
     {"supplier", "供应商", "string", 64, 140},
     {"fee_value", "金额", "money", 12, 80},
-    {"settlement_type", "结算方式", "string", 16, 80, 0x202, "settlement_type"},
-    {"invoice_type", "发票类别", "string", 16, 80, 0x202, "invoice_type"},
-    {"tax_rate", "税率", "string", 16, 80, 0x2, "tax_rate"},
+    {"settlement_type", "结算方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "settlement_type"},
+    {"invoice_type", "发票类别", "string", 16, 80, kFmtCoded | kFmtReadOnly, "invoice_type"},
+    {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"v_fee_value", "已核金额", "money", 12, 80},
     {"remark", "备注", "string", 128, 120},
     {"op_name", "制单人", "string", 16, 80},

@@ -1,3 +1,4 @@
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
@@ -19,10 +20,10 @@ const ColumnSpec kShippingOrderGoodsListColumns[] = {
     {"model", "型号", "string", 32, 80},
     {"weight", "重量", "float", 12, 80},
     {"actual_weight", "实际重量", "float", 12, 80},
-    {"unit_of_weight", "重量单位", "string", 16, 80, 0x2, "weight", 0, 0x10100000},
+    {"unit_of_weight", "重量单位", "string", 16, 80, kFmtCoded, "weight", 0, kAlignLeft | kAlignSuperscripts},
     {"volume", "体积", "float", 12, 80},
     {"actual_volume", "实际体积", "float", 12, 80},
-    {"unit_of_volume", "体积单位", "string", 16, 80, 0x2, "volume", 0, 0x10100000},
+    {"unit_of_volume", "体积单位", "string", 16, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts},
     {"piece", "件数", "float", 12, 60},
     {"actual_piece", "实际件数", "float", 12, 80},
     {"length", "长", "float", 12, 60},
@@ -38,7 +39,7 @@ const ColumnSpec kShippingOrderGoodsListColumns[] = {
     {"goods_nature", "货物性质", "string", 32, 80, 0, "goods_nature"},
     {"material", "材料", "string", 32, 80},
     {"created_time", "创建时间", "datetime", 0, 140},
-    {"price_type", "计价方式", "string", 16, 80, 0x20a, "price_type"},
+    {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "单价", "float", 12, 80},
     {"weight_price", "重量单价", "price", 12, 80},
     {"volume_price", "体积单价", "price", 12, 80},
@@ -70,8 +71,8 @@ const ColumnSpec kShippingOrderGoodsColumns[] = {
     {"box_type", "箱型", "string", 16, 80},
     {"specification", "规格", "string", 32, 80},
     {"model", "型号", "string", 32, 80},
-    {"price_type", "上家计费方式", "string", 16, 80, 0x20a, "price_type"},
-    {"r_price_type", "下家计费方式", "string", 16, 80, 0x20a, "price_type"},
+    {"price_type", "上家计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
+    {"r_price_type", "下家计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "上家单价", "float", 12, 80},
     {"r_price", "下家单价", "price", 12, 80},
     {"length", "上家长(mm)", "float", 12, 60},

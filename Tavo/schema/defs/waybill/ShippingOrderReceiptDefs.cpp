@@ -1,3 +1,4 @@
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
@@ -10,7 +11,7 @@ namespace
 // clang-format off
 const ColumnSpec kShippingOrderReceiptColumns[] = {
     {"receipt_number", "回单单号", "string", 64, 80},
-    {"receipt_state", "回单状态", "string", 16, 80, 0x2, "receipt_state"},
+    {"receipt_state", "回单状态", "string", 16, 80, kFmtCoded, "receipt_state"},
     {"is_receipt_verified", "回单审核", "bool", 0, 80},
     {"receipt_signer", "签收人", "string", 16, 80},
     {"number_of_signed", "签收数", "int", 12, 80},

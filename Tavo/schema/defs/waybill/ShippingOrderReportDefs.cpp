@@ -1,3 +1,4 @@
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
@@ -26,7 +27,7 @@ const ColumnSpec kShippingOrderChangeColumns[] = {
 
 // The level is numeric with a constant lookup: it ends with fmt 0x212 and length 12.
 const ColumnSpec kShippingOrderNoteColumns[] = {
-    {"level", "等级", "int", 12, 60, 0x202, "level"},
+    {"level", "等级", "int", 12, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"remark", "备注", "string", 128, 120},
     {"op_name", "制单人", "string", 16, 80},
     {"op", "制单人", "string", 16, 80},

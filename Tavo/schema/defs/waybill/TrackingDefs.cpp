@@ -1,4 +1,5 @@
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -33,8 +34,8 @@ const ColumnSpec kTaskColumns[] = {
     {"company_id", "", "id"},
     {"department_id", "", "id"},
     {"number", "编号", "string", 16},
-    {"task_type", "类型", "string", 16, 0, 0x2, "task_type"},
-    {"task_state", "状态", "string", 16, 0, 0x2, "task_state"},
+    {"task_type", "类型", "string", 16, 0, kFmtCoded, "task_type"},
+    {"task_state", "状态", "string", 16, 0, kFmtCoded, "task_state"},
     {"order_id", "", "id"},
     {"owner", "执行人", "string", 32, 60},
     {"op_name", "制单人", "string", 16, 80},
@@ -59,7 +60,7 @@ const ColumnSpec kTrackRecordColumns[] = {
 
 const ColumnSpec kRzTrackingListColumns[] = {
     {"site_name", "站点名称", "string", 64, 80},
-    {"op_type", "操作类型", "string", 16, 80, 0x2, "track_type"},
+    {"op_type", "操作类型", "string", 16, 80, kFmtCoded, "track_type"},
     {"descr", "描述", "string", 128, 280},
     {"op_time", "跟踪时间", "datetime", 0, 160},
     {"op_name", "制单人", "string", 16, 80},
@@ -69,11 +70,11 @@ const ColumnSpec kRzTrackingListColumns[] = {
 const ColumnSpec kRzTrackingRdColumns[] = {
     {"t_number", "运输单号", "string", 0, 100},
     {"vehicle_number", "车牌", "string", 0, 100},
-    {"veh_color", "车牌颜色", "string", 4, 80, 0x2, "veh_color"},
+    {"veh_color", "车牌颜色", "string", 4, 80, kFmtCoded, "veh_color"},
     {"begin_time", "开始时间", "datetime", 0, 140},
     {"end_time", "终止时间", "datetime", 0, 140},
     {"tracking_time", "跟踪时间", "datetime", 0, 140},
-    {"status", "状态", "string", 4, 80, 0x2, "bill_status"},
+    {"status", "状态", "string", 4, 80, kFmtCoded, "bill_status"},
     {"err_code", "错误代码", "string", 4, 120},
     {"err_msg", "错误信息", "string", 128, 140},
     {"created_time", "创建时间", "datetime", 0, 140},
@@ -97,7 +98,7 @@ const ColumnSpec kTransferOrderCarrierDestColumns[] = {
 };
 
 const ColumnSpec kTransportOrderPolicyBillColumns[] = {
-    {"policy_state", "保单状态", "string", 16, 0, 0x2, "policy_bill_state", 0x40000000},
+    {"policy_state", "保单状态", "string", 16, 0, kFmtCoded, "policy_bill_state", kAlignCenter},
     {"premium_amount", "保险费", "float", 12},
     {"insured_amount", "保险金额", "float", 12},
     {"policy_number", "保单号", "string", 32},

@@ -1,4 +1,5 @@
 #include "Tavo/schema/registry/ColumnMarks.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 
@@ -12,7 +13,7 @@ namespace
 const ColumnSpec kWarehouseColumns[] = {
     KeyedBy({"department_name", "所属部门", "string", 0, 140}, "id", "name"),
     {"is_deactive", "状态", "bool", 0, 60},
-    {"warehouse_type", "类型", "string", 16, 80, 0x2, "warehouse_type"},
+    {"warehouse_type", "类型", "string", 16, 80, kFmtCoded, "warehouse_type"},
     {"code", "代码", "string", 16, 80},
     {"name", "名称", "string", 32, 140},
     {"address", "地址", "string", 128, 160},
@@ -32,8 +33,8 @@ const ColumnSpec kWarehouseColumns[] = {
 // The caption-less id never enters a layout; the warehouse is named as text only.
 const ColumnSpec kWarehouseLocationTypeColumns[] = {
     {"id", "", "id", 0, 0},
-    {"wms_id", "所属仓库", "id", 0, 0, 0x2, nullptr, 0, 0, nullptr, "id", "name", "WAREHOUSE"},
-    {"wms_location_type", "类型", "string", 16, 0, 0x2, "wms_location_type"},
+    {"wms_id", "所属仓库", "id", 0, 0, kFmtCoded, nullptr, 0, 0, nullptr, "id", "name", "WAREHOUSE"},
+    {"wms_location_type", "类型", "string", 16, 0, kFmtCoded, "wms_location_type"},
     {"name", "名称", "string", 64, 0},
     {"length", "长", "float", 12, 0},
     {"width", "宽", "float", 12, 0},

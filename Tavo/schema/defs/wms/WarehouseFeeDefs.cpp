@@ -1,6 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/registry/ColumnMarks.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 
@@ -34,7 +35,7 @@ const ColumnSpec kWarehouseStorageFeeColumns[] = {
     {"bar_code", "条码", "string", 0, 80},
     Banded({"spec", "商品规格", "string", 0, 120}),
     Banded({"model", "商品型号", "string", 0, 80}),
-    Banded({"warehouse_charge_type", "计费方式", "float", 12, 120, 0x2, "warehouse_charge_type"}),
+    Banded({"warehouse_charge_type", "计费方式", "float", 12, 120, kFmtCoded, "warehouse_charge_type"}),
     {"warehouse_price", "单价", "float", 12, 80},
     {"stock", "上期结余", "float", 12, 80},
     {"quantity_in", "入库数量", "float", 12, 80},
@@ -61,7 +62,7 @@ const ColumnSpec kWarehouseStorageFeeColumns[] = {
 const ColumnSpec kWmsLocationSnapshotColumns[] = {
     {"date_mark", "日期", "date", 0, 100},
     {"customer_name", "客户名称", "string", 64, 160},
-    {"warehouse_charge_type", "计费方式", "string", 16, 80, 0x2, "warehouse_charge_type"},
+    {"warehouse_charge_type", "计费方式", "string", 16, 80, kFmtCoded, "warehouse_charge_type"},
     {"warehouse_price", "仓储费单价", "float", 12, 80},
     {"warehouse_location_count", "库位数", "int", 12, 80},
     {"storage_fee", "仓储费", "money", 12, 80},
@@ -75,7 +76,7 @@ const ColumnSpec kWarehouseFeeHeadColumns[] = {
     {"en_name", "英文名称", "string", 128, 0},
     Banded({"spec", "商品规格", "string", 0, 120}),
     Banded({"model", "商品型号", "string", 0, 80}),
-    Banded({"warehouse_charge_type", "计费方式", "float", 12, 80, 0x2, "warehouse_charge_type"}),
+    Banded({"warehouse_charge_type", "计费方式", "float", 12, 80, kFmtCoded, "warehouse_charge_type"}),
     Banded({"warehouse_price", "单价", "float", 12, 40}),
     Banded({"total_stock", "库存小计", "float", 12, 80}),
     Banded({"unit", "单位", "string", 0, 40}),
@@ -89,7 +90,7 @@ const ColumnSpec kWarehouseFeeTailColumns[] = {
 
 const ColumnSpec kWarehouseInOutFeeColumns[] = {
     {"number", "单号", "string", 16, 80},
-    {"wms_order_type", "类型", "string", 16, 60, 0x2, "wms_order_type"},
+    {"wms_order_type", "类型", "string", 16, 60, kFmtCoded, "wms_order_type"},
     {"customer_name", "客户名称", "string", 0, 160},
     {"making_time", "制单日期", "date", 0, 140},
     {"total_fee", "费用合计", "money", 12, 80},

@@ -1,6 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/registry/ColumnMarks.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 
@@ -52,8 +53,8 @@ const ColumnSpec kWmsInOpListColumns[] = {
     {"weight", "重量", "float", 12, 60},
     {"weight_unit", "重量单位", "string", 16, 40},
     {"volume", "体积", "float", 12, 60},
-    {"volume_unit", "体积单位", "string", 16, 40, 0, nullptr, 0, 0x10100000},
-    {"stock_meter", "主库存", "string", 16, 40, 0x2, "stock_meter"},
+    {"volume_unit", "体积单位", "string", 16, 40, 0, nullptr, 0, kAlignLeft | kAlignSuperscripts},
+    {"stock_meter", "主库存", "string", 16, 40, kFmtCoded, "stock_meter"},
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 // The stock-out list has no model; these rows stand in for the stock-in rows of their names.
@@ -93,8 +94,8 @@ const ColumnSpec kPalletColumns[] = {
     {"id", "", "id", 0, 0},
     {"department_id", "", "id", 0, 0},
     {"code", "编号", "string", 16, 0},
-    {"pallet_type", "类型", "string", 16, 0, 0x2, "pallet_type"},
-    {"pallet_state", "状态", "string", 16, 0, 0x2, "pallet_state"},
+    {"pallet_type", "类型", "string", 16, 0, kFmtCoded, "pallet_type"},
+    {"pallet_state", "状态", "string", 16, 0, kFmtCoded, "pallet_state"},
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
@@ -116,7 +117,7 @@ const ColumnSpec kWarehouseDamagedInfoColumns[] = {
 
 const ColumnSpec kWmsWaveColumns[] = {
     {"number", "波次号", "string", 32, 120},
-    {"wvs", "状态", "string", 4, 60, 0x2, "wvs"},
+    {"wvs", "状态", "string", 4, 60, kFmtCoded, "wvs"},
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 160},
 };

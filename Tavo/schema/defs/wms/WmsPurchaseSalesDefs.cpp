@@ -1,6 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/registry/ColumnMarks.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/wms/WmsOrderSchema.h"
@@ -16,7 +17,7 @@ const ColumnSpec kWmsPalletOpColumns[] = {
     {"op_date", "操作日期", "date", 0, 100},
     KeyedBy({"warehouse_name", "仓库名称", "string", 32, 80}, "id", "name"),
     {"order_number", "进出库单号", "string", 32, 100},
-    {"op_type", "操作类型", "string", 16, 80, 0x202, "pallet_op_type"},
+    {"op_type", "操作类型", "string", 16, 80, kFmtCoded | kFmtReadOnly, "pallet_op_type"},
     {"quantity", "数量", "int", 12, 60},
     {"op_name", "制单人", "string", 16, 80},
     {"op", "制单人", "string", 16, 80},
@@ -29,8 +30,8 @@ const ColumnSpec kWmsPurchaseOrderHeadColumns[] = {
     {"po_number", "采购单号", "string", 16, 80},
     {"po_time", "订单日期", "datetime", 0, 140},
     {"delivery_time", "交货日期", "datetime", 0, 140},
-    {"delivery_type", "送货方式", "string", 16, 80, 0x2, "wms_delivery_type"},
-    {"wms_purchase_order_state", "状态", "string", 64, 60, 0x2, "wms_purchase_order_state"},
+    {"delivery_type", "送货方式", "string", 16, 80, kFmtCoded, "wms_delivery_type"},
+    {"wms_purchase_order_state", "状态", "string", 64, 60, kFmtCoded, "wms_purchase_order_state"},
 };
 const ColumnSpec kWmsPurchaseOrderCustomerColumns[] = {
     {"customer_name", "客户名称", "string", 64, 160},
@@ -77,7 +78,7 @@ const ColumnSpec kWmsStatementColumns[] = {
     {"statement_start_date", "起始日期", "date", 0, 120},
     {"statement_date", "终止日期", "date", 0, 120},
     {"number", "对账单号", "string", 16, 80},
-    {"statement_state", "对账", "string", 16, 40, 0x2, "statement_state"},
+    {"statement_state", "对账", "string", 16, 40, kFmtCoded, "statement_state"},
     KeyedBy({"customer_name", "客户名称", "string", 64, 160}, nullptr, "name"),
     {"customer_phone", "客户电话", "string", 32, 140},
     {"total_orders", "总票数", "int", 12, 70},
@@ -92,7 +93,7 @@ const ColumnSpec kWmsStatementColumns[] = {
     {"closed_name", "结清人", "string", 32, 60},
     {"closed_date", "结清日期", "date", 32, 120},
     {"closed_remark", "结清备注", "string", 0, 120},
-    {"tax_rate", "税率", "string", 16, 40, 0x2, "tax_rate"},
+    {"tax_rate", "税率", "string", 16, 40, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 12, 80},
     {"is_taxes_closed", "税款结清", "bool", 0, 40},
     {"taxes_closed_name", "税款结清人", "string", 32, 60},
@@ -104,7 +105,7 @@ const ColumnSpec kWmsStatementColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 const ColumnSpec kWmsStatementItemColumns[] = {
-    {"ssi_type", "类型", "string", 16, 40, 0x2, "ssi_type"},
+    {"ssi_type", "类型", "string", 16, 40, kFmtCoded, "ssi_type"},
 };
 
 const ColumnSpec kWmsSalesOrderColumns[] = {
@@ -114,8 +115,8 @@ const ColumnSpec kWmsSalesOrderColumns[] = {
     {"customer_name", "客户名称", "string", 32, 120},
     {"origin_number", "客户单号", "string", 16, 60},
     {"oo_number", "出库单号", "string", 16, 60},
-    {"wms_sales_order_state", "状态", "string", 0, 60, 0x2, "wms_sales_order_state"},
-    {"delivery_type", "送货方式", "string", 16, 80, 0x2, "wms_delivery_type"},
+    {"wms_sales_order_state", "状态", "string", 0, 60, kFmtCoded, "wms_sales_order_state"},
+    {"delivery_type", "送货方式", "string", 16, 80, kFmtCoded, "wms_delivery_type"},
     {"consignee_name", "收货单位", "string", 64, 120},
     {"consignee_phone", "收货人电话", "string", 32, 120},
     {"consignee_contact", "收货联系人", "string", 32, 80},
