@@ -7,7 +7,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/dialog/SharedLookups.h"
-#include "Tavo/framework/dialog/DialogQuery.h"
 #include "Tavo/framework/dialog/DialogRequests.h"
 #include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/controls/MyButton.h"
@@ -64,7 +63,7 @@ END_MESSAGE_MAP()
 
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd), m_dialogId(theNextDialogId++),
-      m_requests(std::make_unique<CDialogRequests>(*this)), m_query(std::make_unique<CDialogQuery>(*this)),
+      m_requests(std::make_unique<CDialogRequests>(*this)),
       m_saving(std::make_unique<CDialogSaving>(*this)), m_columns(std::make_unique<CDialogColumns>(*this))
 {
     m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";

@@ -24,7 +24,6 @@
 
 class CControlItem;
 class CDialogColumns;
-class CDialogQuery;
 class CDialogRequests;
 class CDialogSaving;
 class CBitmap;
@@ -1426,14 +1425,15 @@ class CMyDialog : public CDialog, public CItemOwner
     bool m_deletePending = false;
     bool m_freePending = false;
 
+    // The parameters of the last main-list query, its condition copied from them (MyDialogQuery.cpp).
+    CAPPParamItem m_lastQueryParams;
+
     // The large parts of the dialog, each with its own state; they call the hooks above
     // through the dialog, so that derived dialogs' overrides still run.
     friend class CDialogRequests;
-    friend class CDialogQuery;
     friend class CDialogSaving;
     friend class CDialogColumns;
     std::unique_ptr<CDialogRequests> m_requests;
-    std::unique_ptr<CDialogQuery> m_query;
     std::unique_ptr<CDialogSaving> m_saving;
     std::unique_ptr<CDialogColumns> m_columns;
 

@@ -3,7 +3,6 @@
 
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/DialogColumns.h"
-#include "Tavo/framework/dialog/DialogQuery.h"
 #include "Tavo/framework/dialog/DialogRequests.h"
 #include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -85,96 +84,27 @@ CString CMyDialog::GetErrorText(int code)
 
 // ---- list queries and paging ----
 
-void CMyDialog::OnQuery(int code, int id)
-{
-    m_query->OnQuery(code, id);
-}
 
-int CMyDialog::ValidateQuery()
-{
-    return m_query->ValidateQuery();
-}
 
-int CMyDialog::CollectQueryParams(CAPPParamItem* params)
-{
-    return m_query->CollectQueryParams(params);
-}
 
-int CMyDialog::AddDateConditions(CAPPParamItem* params, const char* containerName)
-{
-    return m_query->AddDateConditions(params, containerName);
-}
 
-void CMyDialog::ResetQueryDates(int force)
-{
-    m_query->ResetQueryDates(force);
-}
 
-void CMyDialog::AddQueryType(CAPPParamItem* params)
-{
-    m_query->AddQueryType(params);
-}
 
-void CMyDialog::SetListQueryParams(CAPPParamItem* params)
-{
-    m_query->SetListQueryParams(params);
-}
 
-void CMyDialog::QueryList(int exportMode, int resetList, int flags, const char* queryKind,
-                          const char* exportTemplateId)
-{
-    m_query->QueryList(exportMode, resetList, flags, queryKind, exportTemplateId);
-}
 
-void CMyDialog::AddExportColumns(CAPPParamItem* request)
-{
-    m_query->AddExportColumns(request);
-}
 
 void CMyDialog::QueryPage(int offset, int rows)
 {
     SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &m_listParams, offset, rows, kFlagQuiet);
 }
 
-void CMyDialog::SetTotalRows(int total)
-{
-    m_query->SetTotalRows(total);
-}
 
-int CMyDialog::GetReplyOffset(const CAPPParamItem* reply)
-{
-    return CDialogQuery::GetReplyOffset(reply);
-}
 
-int CMyDialog::GetReplyRows(const CAPPParamItem* reply)
-{
-    return CDialogQuery::GetReplyRows(reply);
-}
 
-CAPPParamItem* CMyDialog::GetReplyItems(CAPPParamItem* reply)
-{
-    return CDialogQuery::GetReplyItems(reply);
-}
 
-void CMyDialog::OnQueryReply(CAPPParamItem* reply)
-{
-    m_query->OnQueryReply(reply);
-}
 
-void CMyDialog::OnQueryData(CAPPParamItem* reply)
-{
-    m_query->OnQueryData(reply);
-}
 
-void CMyDialog::UpdatePageInfo()
-{
-    m_query->UpdatePageInfo();
-}
 
-void CMyDialog::UpdatePageButtons()
-{
-    m_query->UpdatePageButtons();
-}
 
 // ---- saving and deleting ----
 

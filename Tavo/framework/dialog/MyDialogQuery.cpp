@@ -1,8 +1,7 @@
-// List queries: the query bar read into parameters, the main list query and its server export,
-// the replies of list queries (automatic continuation, superseded queries, first-page totals)
-// and the filling of the item a reply's tag names.
+// The dialog's list queries: the query bar read into parameters, the main list query and its
+// server export, the replies of list queries (automatic continuation, superseded queries, first-page
+// totals) and the filling of the item a reply's tag names.
 
-#include "Tavo/framework/dialog/DialogQuery.h"
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -82,24 +81,20 @@ CMyListCtrl* ListGridOf(const CControlItem* item)
     return dynamic_cast<CMyListCtrl*>(item->window);
 }
 
-CDialogQuery::CDialogQuery(CMyDialog& dialog) : m_dialog(dialog)
-{
-}
-
 // ---- the query bar ----
 
-void CDialogQuery::OnQuery(int /*code*/, int /*id*/)
+void CMyDialog::OnQuery(int /*code*/, int /*id*/)
 {
-    if (CControlItem* box = m_dialog.FindItem("show_select_only")) {
+    if (CControlItem* box = FindItem("show_select_only")) {
         if (auto* check = dynamic_cast<CMyCheckBox*>(box->window); check && check->GetSafeHwnd())
             check->SetCheck(FALSE, TRUE);
     }
-    m_dialog.QueryList(0, 1, 0, "", "");
+    QueryList(0, 1, 0, "", "");
 }
 
-int CDialogQuery::ValidateQuery()
+int CMyDialog::ValidateQuery()
 {
-    const CControlItem* container = m_dialog.FindItem(m_dialog.m_queryContainerName);
+    const CControlItem* container = FindItem(m_queryContainerName);
     if (!container)
         return 1;
     const CControlItem* start = container->FindItem("rz_start_date");
@@ -116,13 +111,13 @@ int CDialogQuery::ValidateQuery()
     CString message = CString("【") + caption + CString("】的\r\n【起始时间】") + start->GetValue() +
                       CString("，不能大于\r\n【终止时间】") + stop->GetValue() +
                       CString("\r\n请重新选择时间范围后再查询！");
-    ShowWarningDlg(message, &m_dialog);
+    ShowWarningDlg(message, this);
     return 0;
 }
 
-int CDialogQuery::CollectQueryParams(CAPPParamItem* params)
+int CMyDialog::CollectQueryParams(CAPPParamItem* params)
 {
-    const CControlItem* container = m_dialog.FindItem(m_dialog.m_queryContainerName);
+    const CControlItem* container = FindItem(m_queryContainerName);
     if (!container || !params)
         return 1;
     bool hasDateRange = false;
@@ -133,7 +128,7 @@ int CDialogQuery::CollectQueryParams(CAPPParamItem* params)
         }
         const CString value = item->GetValue();
         if (!value.IsEmpty()) {
-            if (!m_dialog.m_stateField.IsEmpty() && item->name == m_dialog.m_stateField && value == "invalid")
+            if (!m_stateField.IsEmpty() && item->name == m_stateField && value == "invalid")
                 params->AddChild("is_invalid", "1");
             else if (!(item->db_type == "bool" && value == "2"))
                 params->AddChild(item->name.str(), value.str());
@@ -142,7 +137,7 @@ int CDialogQuery::CollectQueryParams(CAPPParamItem* params)
         }
     }
     if (hasDateRange)
-        m_dialog.AddDateConditions(params, m_dialog.m_queryContainerName);
+        AddDateConditions(params, m_queryContainerName);
     if (HasSession()) {
         const CString warehouseId = DialogEnvironment().GetCurrentWarehouseId();
         if (!warehouseId.IsEmpty() && !params->FindChild("warehouse_id"))
@@ -151,10 +146,10 @@ int CDialogQuery::CollectQueryParams(CAPPParamItem* params)
     return 1;
 }
 
-int CDialogQuery::AddDateConditions(CAPPParamItem* params, const char* containerName)
+int CMyDialog::AddDateConditions(CAPPParamItem* params, const char* containerName)
 {
-    const CControlItem* start = m_dialog.FindItemIn(containerName, "rz_start_date");
-    const CControlItem* stop = m_dialog.FindItemIn(containerName, "rz_stop_date");
+    const CControlItem* start = FindItemIn(containerName, "rz_start_date");
+    const CControlItem* stop = FindItemIn(containerName, "rz_stop_date");
     const CMyDateTimeCtrl* startDate = DateControlOf(start);
     const CMyDateTimeCtrl* stopDate = DateControlOf(stop);
     if (!params || !startDate || !stopDate || startDate->GetYear() <= 0 || stopDate->GetYear() <= 0)
@@ -165,9 +160,9 @@ int CDialogQuery::AddDateConditions(CAPPParamItem* params, const char* container
     return 1;
 }
 
-void CDialogQuery::ResetQueryDates(int force)
+void CMyDialog::ResetQueryDates(int force)
 {
-    const CControlItem* container = m_dialog.FindItem(m_dialog.m_queryContainerName);
+    const CControlItem* container = FindItem(m_queryContainerName);
     if (!container)
         return;
     int days = HasSession() ? DialogEnvironment().GetQueryTimeRange() : 0;
@@ -184,28 +179,28 @@ void CDialogQuery::ResetQueryDates(int force)
         stop->SetValue(CString(FormatDateOffset(0) + " 23:59:59"));
 }
 
-void CDialogQuery::AddQueryType(CAPPParamItem* params)
+void CMyDialog::AddQueryType(CAPPParamItem* params)
 {
-    if (params && !m_dialog.m_queryType.IsEmpty())
-        params->SetChildValue("rz_query_type", m_dialog.m_queryType.str());
+    if (params && !m_queryType.IsEmpty())
+        params->SetChildValue("rz_query_type", m_queryType.str());
 }
 
-void CDialogQuery::SetListQueryParams(CAPPParamItem* params)
+void CMyDialog::SetListQueryParams(CAPPParamItem* params)
 {
     // The grid adds the conditions of its filter row to the query.
-    if (CMyListCtrl* grid = ListGridOf(m_dialog.FindItem(m_dialog.m_mainListName)); grid && params)
+    if (CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName)); grid && params)
         grid->BuildFilterParams(params);
 }
 
 // ---- the main list query ----
 
-void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const char* queryKind,
+void CMyDialog::QueryList(int exportMode, int resetList, int flags, const char* queryKind,
                              const char* exportTemplateId)
 {
-    if (m_dialog.m_apiPaths[kPathMainQuery].IsEmpty() || !m_dialog.ValidateQuery())
+    if (m_apiPaths[kPathMainQuery].IsEmpty() || !ValidateQuery())
         return;
     auto params = std::make_unique<CAPPParamItem>();
-    if (!m_dialog.CollectQueryParams(params.get()))
+    if (!CollectQueryParams(params.get()))
         return;
     // A customer's account sees its own orders only: its name goes in before the condition
     // copies the bar, so a name typed there cannot widen the list.
@@ -221,22 +216,22 @@ void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const cha
     condition->CopyFrom(&m_lastQueryParams);
     condition->name = "condition";
 
-    CMyListCtrl* grid = ListGridOf(m_dialog.FindItem(m_dialog.m_mainListName));
+    CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
     if (exportMode) {
-        m_dialog.SetListQueryParams(params.get());
+        SetListQueryParams(params.get());
     } else {
-        m_dialog.UpdateButtons();
+        UpdateButtons();
         if (resetList && grid) {
             grid->ClearFilters();
             grid->LoadConstantValues();
             grid->SetTotalRows(0);
             params->SetChildValue("strict", "1");
         } else {
-            m_dialog.SetListQueryParams(params.get());
+            SetListQueryParams(params.get());
         }
     }
     pinCustomer(); // the grid's filter row cannot widen it either
-    m_dialog.AddQueryType(params.get());
+    AddQueryType(params.get());
     const std::string kind = queryKind ? queryKind : "";
     if (!kind.empty()) {
         const std::string current = params->GetChildValue("rz_query_type");
@@ -249,46 +244,46 @@ void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const cha
     }
 
     if (!exportMode) {
-        m_dialog.m_listParams.CopyFrom(params.get());
-        m_dialog.EnableItemById(kCmdQuery, FALSE);
+        m_listParams.CopyFrom(params.get());
+        EnableItemById(kCmdQuery, FALSE);
         if (IsOffline()) {
             params->SetChildValue("company_id", DialogEnvironment().GetCompanyId().str());
             params->SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
         }
-        if (m_dialog.SendQuery(m_dialog.m_apiPaths[kPathMainQuery], m_dialog.m_mainListName, params.get(), 0,
-                               m_dialog.GetPageSize(), flags) != 0)
-            m_dialog.EnableItemById(kCmdQuery, TRUE);
+        if (SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, params.get(), 0,
+                               GetPageSize(), flags) != 0)
+            EnableItemById(kCmdQuery, TRUE);
         return;
     }
 
-    if (!m_dialog.FindItem(m_dialog.m_mainListName))
+    if (!FindItem(m_mainListName))
         return;
     const std::string templateId = exportTemplateId ? exportTemplateId : "";
     if (IsPositiveIntString(templateId))
         params->SetChildValue("exp_temp_id", templateId);
     else
-        m_dialog.AddExportColumns(params.get());
-    m_dialog.EnableItemById(kCmdExportWorkbook, FALSE);
+        AddExportColumns(params.get());
+    EnableItemById(kCmdExportWorkbook, FALSE);
     if (IsOffline()) {
         // Nothing can run offline; the button must not stay dead.
-        m_dialog.EnableItemById(kCmdExportWorkbook, TRUE);
+        EnableItemById(kCmdExportWorkbook, TRUE);
         return;
     }
     params->SetChildValue("rz_op_type", "to_excel");
-    m_dialog.AddExportParams(params.get());
-    const CString recordId = m_dialog.m_record.GetValue("id");
+    AddExportParams(params.get());
+    const CString recordId = m_record.GetValue("id");
     if (IsPositiveIntString(recordId.str()))
         params->SetChildValue("id", recordId.str());
-    m_dialog.RunServerExportJob(params.get());
+    RunServerExportJob(params.get());
 }
 
-void CDialogQuery::AddExportColumns(CAPPParamItem* request)
+void CMyDialog::AddExportColumns(CAPPParamItem* request)
 {
-    const CControlItem* list = m_dialog.FindItem(m_dialog.m_mainListName);
+    const CControlItem* list = FindItem(m_mainListName);
     if (!list || !request)
         return;
     CAPPParamItem* columns = request->AddArray("table_item");
-    const bool feeList = m_dialog.m_mainListName == "ui_table_warehouse_in_out_fee";
+    const bool feeList = m_mainListName == "ui_table_warehouse_in_out_fee";
     const auto describe = [&](const CControlItem* column) {
         CAPPParamItem* node = columns->AddObject("item");
         node->AddChild("name", column->name.str());
@@ -306,26 +301,26 @@ void CDialogQuery::AddExportColumns(CAPPParamItem* request)
     }
 }
 
-void CDialogQuery::SetTotalRows(int total)
+void CMyDialog::SetTotalRows(int total)
 {
-    if (CMyListCtrl* grid = m_dialog.GetMainListControl())
+    if (CMyListCtrl* grid = GetMainListControl())
         grid->SetTotalRows(total);
-    m_dialog.m_totalRows = total;
+    m_totalRows = total;
 }
 
 // ---- replies ----
 
-int CDialogQuery::GetReplyOffset(const CAPPParamItem* reply)
+int CMyDialog::GetReplyOffset(const CAPPParamItem* reply)
 {
     return ReadInt(reply, "offset");
 }
 
-int CDialogQuery::GetReplyRows(const CAPPParamItem* reply)
+int CMyDialog::GetReplyRows(const CAPPParamItem* reply)
 {
     return ReadInt(reply, "rows");
 }
 
-CAPPParamItem* CDialogQuery::GetReplyItems(CAPPParamItem* reply)
+CAPPParamItem* CMyDialog::GetReplyItems(CAPPParamItem* reply)
 {
     if (!reply)
         return nullptr;
@@ -333,21 +328,21 @@ CAPPParamItem* CDialogQuery::GetReplyItems(CAPPParamItem* reply)
     return items ? items : reply;
 }
 
-void CDialogQuery::OnQueryReply(CAPPParamItem* reply)
+void CMyDialog::OnQueryReply(CAPPParamItem* reply)
 {
     const int seq = ReadInt(reply, "q_seq");
     const std::string tag = GetParamValue(reply, "tag");
     const std::string code = GetParamValue(reply, "code");
-    m_dialog.EnableItemById(kCmdQuery, TRUE);
-    const bool mainList = !m_dialog.m_mainListName.IsEmpty() && tag == m_dialog.m_mainListName.str();
-    const bool tableTag = !m_dialog.m_tableName.IsEmpty() && tag == m_dialog.m_tableName.str();
+    EnableItemById(kCmdQuery, TRUE);
+    const bool mainList = !m_mainListName.IsEmpty() && tag == m_mainListName.str();
+    const bool tableTag = !m_tableName.IsEmpty() && tag == m_tableName.str();
 
     if (code != "0") {
         const int errorCode = std::atoi(code.c_str());
-        m_dialog.OnQueryReplyDone(reply);
-        m_dialog.OnQueryFinished(errorCode, tag.c_str());
+        OnQueryReplyDone(reply);
+        OnQueryFinished(errorCode, tag.c_str());
         if (tableTag)
-            m_dialog.m_tableRows = 0;
+            m_tableRows = 0;
         const int mflag = ReadInt(reply, "mflag");
         if ((mflag & kFlagQuiet) && !(mflag & kFlagWarningBox))
             return;
@@ -355,59 +350,59 @@ void CDialogQuery::OnQueryReply(CAPPParamItem* reply)
         if (!message.IsEmpty())
             Utf8ToGbk(message);
         else
-            message = CString("查询失败！") + m_dialog.GetErrorText(errorCode);
+            message = CString("查询失败！") + GetErrorText(errorCode);
         if (mflag & kFlagWarningBox) {
-            ShowWarningDlg(message, &m_dialog);
+            ShowWarningDlg(message, this);
             return;
         }
-        m_dialog.ShowBusyText(message, 0); // a notice of about a second
+        ShowBusyText(message, 0); // a notice of about a second
         return;
     }
 
-    const int offset = m_dialog.GetReplyOffset(reply);
-    const int rows = m_dialog.GetReplyRows(reply);
+    const int offset = GetReplyOffset(reply);
+    const int rows = GetReplyRows(reply);
     bool superseded = false;
     if (mainList) {
-        if (offset == 0 && m_dialog.m_pagingMode) {
+        if (offset == 0 && m_pagingMode) {
             if (const CAPPParamItem* sum = reply->FindChild("sum")) {
-                m_dialog.m_totalRows = ReadInt(sum, "total_rows");
-                m_dialog.SetTotalRows(m_dialog.m_totalRows);
+                m_totalRows = ReadInt(sum, "total_rows");
+                SetTotalRows(m_totalRows);
             }
         }
-        superseded = seq != m_dialog.m_querySeq;
+        superseded = seq != m_querySeq;
     } else if (tag == kSmsContentItem) {
         // Replies may overtake each other; the template of the last choice is the one to show.
-        superseded = seq != m_dialog.m_smsQuerySeq;
+        superseded = seq != m_smsQuerySeq;
     }
     if (!superseded)
-        m_dialog.OnQueryData(reply);
+        OnQueryData(reply);
     if (offset == 0)
-        m_dialog.UpdateButtons();
+        UpdateButtons();
     const int end = offset + rows;
     if (tableTag)
-        m_dialog.m_tableRows = rows;
-    if (!m_dialog.m_pagingMode && mainList && seq == m_dialog.m_querySeq && rows >= m_dialog.m_pageSize &&
-        end < m_dialog.m_autoLoadLimit)
-        m_dialog.RequeryPage(seq, tag.c_str(), end, m_dialog.m_pageSize);
-    if (rows < m_dialog.m_pageSize) {
-        m_dialog.OnQueryReplyDone(reply);
-        m_dialog.OnQueryFinished(0, tag.c_str());
+        m_tableRows = rows;
+    if (!m_pagingMode && mainList && seq == m_querySeq && rows >= m_pageSize &&
+        end < m_autoLoadLimit)
+        RequeryPage(seq, tag.c_str(), end, m_pageSize);
+    if (rows < m_pageSize) {
+        OnQueryReplyDone(reply);
+        OnQueryFinished(0, tag.c_str());
     }
-    if (m_dialog.m_pagingMode)
-        m_dialog.SetPageRowCount(rows);
+    if (m_pagingMode)
+        SetPageRowCount(rows);
 }
 
-void CDialogQuery::OnQueryData(CAPPParamItem* reply)
+void CMyDialog::OnQueryData(CAPPParamItem* reply)
 {
     CAPPParamItem* items = reply ? reply->FindChild("items") : nullptr;
     if (!items)
         return;
     const int mflag = ReadInt(reply, "mflag");
-    const int offset = m_dialog.GetReplyOffset(reply);
+    const int offset = GetReplyOffset(reply);
     const CString tag(GetParamValue(reply, "tag"));
 
     CControlItem* target = nullptr;
-    for (CControlItem* item : m_dialog.m_items) {
+    for (CControlItem* item : m_items) {
         const bool isList = item->type == "list";
         if (item->name == tag || (isList && !item->alias.IsEmpty() && item->alias == tag) ||
             (!isList && item->type != "combo" && item->FindItem(tag))) {
@@ -415,29 +410,29 @@ void CDialogQuery::OnQueryData(CAPPParamItem* reply)
             break;
         }
     }
-    if (!target && !m_dialog.m_tableName.IsEmpty()) {
-        target = m_dialog.FindItemIn(m_dialog.m_tableName, tag);
-        const CControlItem* container = target ? nullptr : m_dialog.FindItem(m_dialog.m_tableName);
+    if (!target && !m_tableName.IsEmpty()) {
+        target = FindItemIn(m_tableName, tag);
+        const CControlItem* container = target ? nullptr : FindItem(m_tableName);
         if (container)
             target = container->LookupItem(tag, FALSE);
     }
     if (!target)
         return;
-    m_dialog.FillItemFromReply(items, target, mflag, offset);
+    FillItemFromReply(items, target, mflag, offset);
 
     CMyListCtrl* grid = ListGridOf(target);
     CAPPParamItem* sum = reply->FindChild("sum");
     if (!grid || offset != 0 || !(target->fmt & kFmtServerTotals) || !sum)
         return;
     if (CAPPParamItem* totalRows = sum->FindChild("total_rows")) {
-        if (!m_dialog.m_keyColumn.IsEmpty())
-            sum->AddChild(m_dialog.m_keyColumn.str(), totalRows->value);
+        if (!m_keyColumn.IsEmpty())
+            sum->AddChild(m_keyColumn.str(), totalRows->value);
         // A grid that already knows its total (a re-query that kept it) keeps it.
         if (grid->GetTotalRows() == 0)
             grid->SetTotalRows(std::atoi(totalRows->value.c_str()));
     }
     grid->SetServerTotals(sum);
-    if (CRZTableContainer* container = m_dialog.FindTableContainer(target->name)) {
+    if (CRZTableContainer* container = FindTableContainer(target->name)) {
         reply->DetachChild(sum);
         container->SetReplyItem(sum);
     }
@@ -445,24 +440,24 @@ void CDialogQuery::OnQueryData(CAPPParamItem* reply)
 
 // ---- page texts and buttons ----
 
-void CDialogQuery::UpdatePageInfo()
+void CMyDialog::UpdatePageInfo()
 {
-    CControlItem* info = m_dialog.FindItemIn(m_dialog.m_tableName, "page_info");
+    CControlItem* info = FindItemIn(m_tableName, "page_info");
     if (!info)
         return;
     CString text;
-    text.Format("第 %d 页　共 %d 页", m_dialog.m_pageIndex + 1, m_dialog.m_pageCount);
+    text.Format("第 %d 页　共 %d 页", m_pageIndex + 1, m_pageCount);
     info->SetValue(CString(GbkToUtf8String(text.str())));
-    if (const CControlItem* container = m_dialog.FindItem(m_dialog.m_tableName);
+    if (const CControlItem* container = FindItem(m_tableName);
         container && container->window && container->window->GetSafeHwnd())
         container->window->Invalidate();
-    else if (m_dialog.m_hWnd)
-        m_dialog.Invalidate();
+    else if (m_hWnd)
+        Invalidate();
 }
 
-void CDialogQuery::UpdatePageButtons()
+void CMyDialog::UpdatePageButtons()
 {
-    const bool paged = m_dialog.m_pageSize != 0 && m_dialog.m_pageCount > 1;
-    m_dialog.EnableItemById(kCmdPreviousPage, paged && m_dialog.m_pageIndex > 0);
-    m_dialog.EnableItemById(kCmdNextPage, paged && m_dialog.m_pageIndex < m_dialog.m_pageCount - 1);
+    const bool paged = m_pageSize != 0 && m_pageCount > 1;
+    EnableItemById(kCmdPreviousPage, paged && m_pageIndex > 0);
+    EnableItemById(kCmdNextPage, paged && m_pageIndex < m_pageCount - 1);
 }
