@@ -4,7 +4,6 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -223,7 +222,7 @@ int CDialogRequests::OnReply(CAPPParamItem* reply)
         break;
     case kRequestSave:
         // Before the handler, which editors override and which may save again.
-        m_dialog.m_saving->OnSaveAnswered(GetParamValue(reply, "tag"));
+        m_dialog.OnSaveAnswered(GetParamValue(reply, "tag"));
         m_dialog.OnSaveReply(reply);
         break;
     case kRequestUserUITables:

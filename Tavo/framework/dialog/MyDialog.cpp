@@ -8,7 +8,6 @@
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/dialog/SharedLookups.h"
 #include "Tavo/framework/dialog/DialogRequests.h"
-#include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/ProcessRandom.h"
@@ -64,7 +63,7 @@ END_MESSAGE_MAP()
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd), m_dialogId(theNextDialogId++),
       m_requests(std::make_unique<CDialogRequests>(*this)),
-      m_saving(std::make_unique<CDialogSaving>(*this)), m_columns(std::make_unique<CDialogColumns>(*this))
+      m_columns(std::make_unique<CDialogColumns>(*this))
 {
     m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
     m_apiPaths[kPathSupplierLookup] = "/api/queryRZSupplier";

@@ -25,7 +25,6 @@
 class CControlItem;
 class CDialogColumns;
 class CDialogRequests;
-class CDialogSaving;
 class CBitmap;
 class CMenu;
 class CMyButton;
@@ -1428,13 +1427,23 @@ class CMyDialog : public CDialog, public CItemOwner
     // The parameters of the last main-list query, its condition copied from them (MyDialogQuery.cpp).
     CAPPParamItem m_lastQueryParams;
 
+    // Saving and deleting (MyDialogSaving.cpp, MyDialogSavingDelete.cpp): a form's record node
+    // taken from what was collected, the offline waybill paths, the item a reply's tag names.
+    CAPPParamItem* TakeRecordNode(const CControlItem& form, CAPPParamItem* collected);
+    void SaveWaybillOffline(CAPPParamItem* request, bool insert, const char* api);
+    CControlItem* FindReplyTarget(const std::string& tag) const;
+    [[nodiscard]] bool HasModifyButton() const;
+    void DeleteWaybillsOffline(CAPPParamItem* request);
+    // A form's save went out and its answer has not come yet; the answer's tag ends it.
+    void OnSaveAnswered(const std::string& tag);
+    [[nodiscard]] bool FormSaveInFlight() const { return m_formSaveInFlight; }
+    bool m_formSaveInFlight = false;
+
     // The large parts of the dialog, each with its own state; they call the hooks above
     // through the dialog, so that derived dialogs' overrides still run.
     friend class CDialogRequests;
-    friend class CDialogSaving;
     friend class CDialogColumns;
     std::unique_ptr<CDialogRequests> m_requests;
-    std::unique_ptr<CDialogSaving> m_saving;
     std::unique_ptr<CDialogColumns> m_columns;
 
     // The cells that PaintRowState and MarkRowCounters touch in each grid column, worked out

@@ -4,7 +4,6 @@
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/DialogColumns.h"
 #include "Tavo/framework/dialog/DialogRequests.h"
-#include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 
 // ---- requests and replies ----
@@ -108,70 +107,18 @@ void CMyDialog::QueryPage(int offset, int rows)
 
 // ---- saving and deleting ----
 
-int CMyDialog::CheckRequiredFields()
-{
-    return m_saving->CheckRequiredFields();
-}
 
-bool CMyDialog::CheckAcceptDate(CControlItem* dateItem)
-{
-    return m_saving->CheckAcceptDate(dateItem);
-}
 
-void CMyDialog::SaveForm(int code, int id)
-{
-    m_saving->SaveForm(code, id);
-}
 
-void CMyDialog::OnSaveReply(CAPPParamItem* reply)
-{
-    m_saving->OnSaveReply(reply);
-}
 
-void CMyDialog::OnSaveItemsReply(CAPPParamItem* reply)
-{
-    m_saving->OnSaveItemsReply(reply);
-}
 
-void CMyDialog::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
-{
-    m_saving->ShowRowInForm(form, row);
-}
 
-void CMyDialog::CancelForm(int code, int id)
-{
-    m_saving->CancelForm(code, id);
-}
 
-void CMyDialog::CloseForm(int code, int id)
-{
-    m_saving->CloseForm(code, id);
-}
 
-void CMyDialog::OnModify(int code, int id)
-{
-    m_saving->OnModify(code, id);
-}
 
-void CMyDialog::DeleteRecord(int code, int id)
-{
-    m_saving->DeleteRecord(code, id);
-}
 
-void CMyDialog::DeleteOneRecord(CRZTable* record)
-{
-    m_saving->DeleteOneRecord(record);
-}
 
-void CMyDialog::OnDeleteReply(CAPPParamItem* reply)
-{
-    m_saving->OnDeleteReply(reply);
-}
 
-void CMyDialog::OnDeleteItemsReply(CAPPParamItem* reply)
-{
-    m_saving->OnDeleteItemsReply(reply);
-}
 
 // ---- column layouts of lists ----
 

@@ -4,7 +4,6 @@
 #include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -261,7 +260,7 @@ void CMyDialog::UpdateButtons()
         }
     }
     EnableItemById(kCmdNew, m_editNew ? FALSE : TRUE);
-    if (m_saving->FormSaveInFlight()) {
+    if (FormSaveInFlight()) {
         EnableItemById(kCmdSave, FALSE);
         EnableItemById(kCmdSaveAndPrint, FALSE);
     }

@@ -1,7 +1,6 @@
 // Saving a record form: required fields, the save request in the normal and the per-line
 // mode, the save reply, and the cancel, close and modify commands of a form.
 
-#include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -90,24 +89,23 @@ CAPPParamItem* MakeLineRecord(const CAPPParamItem& header, CAPPParamItem* line, 
 
 } // namespace
 
-CDialogSaving::CDialogSaving(CMyDialog& dialog) : m_dialog(dialog) {}
 
-int CDialogSaving::CheckRequiredFields()
+int CMyDialog::CheckRequiredFields()
 {
-    CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName);
+    CControlItem* form = FindItem(m_tableName);
     if (!form)
         return TRUE;
     for (const CControlItem* child : form->GetChildren()) {
         if (IsRequired(*child) && child->GetValue().IsEmpty()) {
             const CString text = "【" + child->displayname + "】的内容不能为空，请输入正确内容后再保存!";
-            m_dialog.ShowWarning(text);
+            ShowWarning(text);
             return FALSE;
         }
     }
     return TRUE;
 }
 
-bool CDialogSaving::CheckAcceptDate(CControlItem* dateItem)
+bool CMyDialog::CheckAcceptDate(CControlItem* dateItem)
 {
     if (!dateItem)
         return true;
@@ -124,42 +122,42 @@ bool CDialogSaving::CheckAcceptDate(CControlItem* dateItem)
     const int yearGap = std::abs(fields[0] - (local.tm_year + 1900));
     if (yearGap <= 5 && fields[1] != 0 && fields[2] != 0)
         return true;
-    m_dialog.ShowWarning(WrongInputText(*dateItem));
+    ShowWarning(WrongInputText(*dateItem));
     return false;
 }
 
-CAPPParamItem* CDialogSaving::TakeRecordNode(const CControlItem& form, CAPPParamItem* collected)
+CAPPParamItem* CMyDialog::TakeRecordNode(const CControlItem& form, CAPPParamItem* collected)
 {
-    CAPPParamItem* record = collected->FindChild(m_dialog.m_tableName.str());
+    CAPPParamItem* record = collected->FindChild(m_tableName.str());
     if (!record) {
-        m_dialog.ShowWarning("单据设计错误,没有找到表信息");
+        ShowWarning("单据设计错误,没有找到表信息");
         return nullptr;
     }
-    m_dialog.AddAddressPinyin(record);
-    KeepStoredTimesOfDay(form, m_dialog.m_record, *record);
+    AddAddressPinyin(record);
+    KeepStoredTimesOfDay(form, m_record, *record);
     record->name = "item";
     return record;
 }
 
-void CDialogSaving::SaveForm(int /*code*/, int /*id*/)
+void CMyDialog::SaveForm(int /*code*/, int /*id*/)
 {
-    if (m_dialog.m_tableName.IsEmpty() || m_formSaveInFlight)
+    if (m_tableName.IsEmpty() || m_formSaveInFlight)
         return;
-    CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName);
-    if (!form || !m_dialog.CheckRequiredFields())
+    CControlItem* form = FindItem(m_tableName);
+    if (!form || !CheckRequiredFields())
         return;
     // The keystroke filter lets "1-2" or "--1" through; such a value is never sent.
     if (const CControlItem* wrong = form->FindInvalidNumber()) {
-        m_dialog.ShowWarning(WrongInputText(*wrong));
+        ShowWarning(WrongInputText(*wrong));
         return;
     }
-    m_dialog.EnableItemById(kCmdSave, FALSE);
-    m_dialog.EnableItemById(kCmdSaveAndPrint, FALSE);
+    EnableItemById(kCmdSave, FALSE);
+    EnableItemById(kCmdSaveAndPrint, FALSE);
 
     CAPPParamItem request;
     CAPPParamItem* items = request.AddChild("items", "");
     const bool perLine =
-        m_dialog.m_editNew && m_dialog.FindItemIn(m_dialog.m_tableName, "one_order_one_goods") != nullptr;
+        m_editNew && FindItemIn(m_tableName, "one_order_one_goods") != nullptr;
     std::string recordId;
     if (!perLine) {
         form->CollectParams(items, TRUE);
@@ -167,8 +165,8 @@ void CDialogSaving::SaveForm(int /*code*/, int /*id*/)
         if (!record)
             return;
         recordId = record->GetChildValue("id");
-        if (!m_dialog.m_mainListName.IsEmpty()) {
-            if (CAPPParamItem* lines = record->FindChild(m_dialog.m_mainListName.str()))
+        if (!m_mainListName.IsEmpty()) {
+            if (CAPPParamItem* lines = record->FindChild(m_mainListName.str()))
                 NumberLines(lines, false);
         }
     } else {
@@ -179,35 +177,35 @@ void CDialogSaving::SaveForm(int /*code*/, int /*id*/)
             return;
         recordId = record->GetChildValue("id");
         CAPPParamItem* lines =
-            m_dialog.m_mainListName.IsEmpty() ? nullptr : record->FindChild(m_dialog.m_mainListName.str());
+            m_mainListName.IsEmpty() ? nullptr : record->FindChild(m_mainListName.str());
         if (lines) {
             record->DetachChild(lines);
             const std::unique_ptr<CAPPParamItem> detail(lines);
             while (CAPPParamItem* line = detail->PopFirstChild())
                 items->AppendChild(
-                    MakeLineRecord(*record, line, m_dialog.m_mainListName.str(), detail->type));
+                    MakeLineRecord(*record, line, m_mainListName.str(), detail->type));
         }
         // A per-line form without lines has nothing to send; the buttons come back.
         if (items->children.empty()) {
-            m_dialog.UpdateButtons();
+            UpdateButtons();
             return;
         }
     }
-    m_dialog.OnSaveItems(&request);
+    OnSaveItems(&request);
 
     const bool insert = !IsSavedRecordId(recordId);
-    const CString path = insert ? m_dialog.m_apiPaths[kPathInsert] : m_dialog.m_apiPaths[kPathUpdate];
+    const CString path = insert ? m_apiPaths[kPathInsert] : m_apiPaths[kPathUpdate];
     if (!SessionIsOffline()) {
         // Set before posting, so that an answer given at once is not followed by a stale mark;
         // an editor's own guard that keeps the request back (a positive result) sends nothing.
         m_formSaveInFlight = true;
-        if (m_dialog.PostSave(path, m_dialog.m_tableName, &request, 0) != 0)
+        if (PostSave(path, m_tableName, &request, 0) != 0)
             m_formSaveInFlight = false;
-    } else if (m_dialog.m_tableName == kWaybillTable)
+    } else if (m_tableName == kWaybillTable)
         SaveWaybillOffline(&request, insert, path);
 }
 
-void CDialogSaving::SaveWaybillOffline(CAPPParamItem* request, bool insert, const char* api)
+void CMyDialog::SaveWaybillOffline(CAPPParamItem* request, bool insert, const char* api)
 {
     CAPPParamItem* items = request->FindChild("items");
     CAPPParamItem* record = items ? items->FindChild("item") : nullptr;
@@ -222,8 +220,8 @@ void CDialogSaving::SaveWaybillOffline(CAPPParamItem* request, bool insert, cons
         }
         // The header shows what the goods lines hold; a sum past 64 bits stores nothing.
         if (!SummarizeWaybillGoods(record)) {
-            m_dialog.ShowWarning(kAmountOverflowMessage);
-            m_dialog.UpdateButtons();
+            ShowWarning(kAmountOverflowMessage);
+            UpdateButtons();
             return;
         }
         result = insert ? theLogisticsDB.SaveLocalShippingOrder(record)
@@ -247,37 +245,37 @@ void CDialogSaving::SaveWaybillOffline(CAPPParamItem* request, bool insert, cons
         }
     }
     request->SetChildValue("api", api ? api : "");
-    request->SetChildValue("tag", m_dialog.m_tableName.str());
-    m_dialog.OnSaveReply(request);
+    request->SetChildValue("tag", m_tableName.str());
+    OnSaveReply(request);
 }
 
-void CDialogSaving::OnSaveAnswered(const std::string& tag)
+void CMyDialog::OnSaveAnswered(const std::string& tag)
 {
-    if (tag == m_dialog.m_tableName.str())
+    if (tag == m_tableName.str())
         m_formSaveInFlight = false;
 }
 
-void CDialogSaving::OnSaveReply(CAPPParamItem* reply)
+void CMyDialog::OnSaveReply(CAPPParamItem* reply)
 {
     const int flags = std::atoi(GetParamValue(reply, "mflag").c_str());
     const int code = std::atoi(GetParamValue(reply, "code").c_str());
     if (!ReplySucceeded(reply)) {
         const CString message = GbkFromUtf8(GetParamValue(reply, "msg"));
         // Even a gateway time-out keeps the dialog and what was typed: the save may be tried again.
-        m_dialog.ShowWarning(message.IsEmpty() ? "保存失败!" + m_dialog.GetErrorText(code)
+        ShowWarning(message.IsEmpty() ? "保存失败!" + GetErrorText(code)
                                                : "【" + message + "】");
     } else {
-        m_dialog.OnSaveItemsReply(reply);
-        if ((flags & kFlagQuiet) == 0 && m_dialog.m_hWnd)
-            m_dialog.ShowBusyText("保存信息成功!", 0);
+        OnSaveItemsReply(reply);
+        if ((flags & kFlagQuiet) == 0 && m_hWnd)
+            ShowBusyText("保存信息成功!", 0);
     }
-    m_dialog.OnSaveFinished(code, GetParamValue(reply, "tag").c_str(), GetParamValue(reply, "api").c_str());
-    m_dialog.UpdateButtons();
+    OnSaveFinished(code, GetParamValue(reply, "tag").c_str(), GetParamValue(reply, "api").c_str());
+    UpdateButtons();
 }
 
-CControlItem* CDialogSaving::FindReplyTarget(const std::string& tag) const
+CControlItem* CMyDialog::FindReplyTarget(const std::string& tag) const
 {
-    for (CControlItem* item : m_dialog.m_items) {
+    for (CControlItem* item : m_items) {
         if (item->name.str() == tag)
             return item;
         if (item->type == "list" && !item->alias.IsEmpty() && item->alias.str() == tag)
@@ -287,21 +285,21 @@ CControlItem* CDialogSaving::FindReplyTarget(const std::string& tag) const
                 return inner;
         }
     }
-    if (!m_dialog.m_tableName.IsEmpty())
-        return m_dialog.FindItemIn(m_dialog.m_tableName, tag.c_str());
+    if (!m_tableName.IsEmpty())
+        return FindItemIn(m_tableName, tag.c_str());
     return nullptr;
 }
 
-bool CDialogSaving::HasModifyButton() const
+bool CMyDialog::HasModifyButton() const
 {
-    for (const CControlItem* item : m_dialog.m_items) {
+    for (const CControlItem* item : m_items) {
         if (item->id == kCmdModify || item->FindById(kCmdModify) != nullptr)
             return true;
     }
     return false;
 }
 
-void CDialogSaving::OnSaveItemsReply(CAPPParamItem* reply)
+void CMyDialog::OnSaveItemsReply(CAPPParamItem* reply)
 {
     const std::string api = GetParamValue(reply, "api");
     const std::string tag = GetParamValue(reply, "tag");
@@ -309,47 +307,47 @@ void CDialogSaving::OnSaveItemsReply(CAPPParamItem* reply)
     if (tag.empty() || !items)
         return;
     for (const auto& row : items->children)
-        m_dialog.FormatRecord(row.get());
+        FormatRecord(row.get());
     CControlItem* target = FindReplyTarget(tag);
     if (!target)
         return;
-    if (target->name == m_dialog.m_tableName) {
-        m_dialog.m_editNew = 0;
-        m_dialog.m_editModify = 0;
-        m_dialog.AfterRequest(m_dialog.m_tableName, api.c_str(), items);
+    if (target->name == m_tableName) {
+        m_editNew = 0;
+        m_editModify = 0;
+        AfterRequest(m_tableName, api.c_str(), items);
         while (CAPPParamItem* child = items->PopFirstChild()) {
             const std::unique_ptr<CAPPParamItem> row(child);
             if (row->name == "item")
-                m_dialog.ShowRowInForm(target, row.get());
+                ShowRowInForm(target, row.get());
         }
         if (HasModifyButton())
-            m_dialog.EnableItemById(kCmdModify, TRUE);
+            EnableItemById(kCmdModify, TRUE);
         target->ClearModified();
-        m_dialog.ResetItemStates();
+        ResetItemStates();
         item_windows::Enable(*target, FALSE);
-        m_dialog.EnableItemById(kCmdSave, FALSE);
-        m_dialog.EnableItemById(kCmdSaveAndPrint, FALSE);
-    } else if (target->name == m_dialog.m_mainListName || target->type == "list") {
+        EnableItemById(kCmdSave, FALSE);
+        EnableItemById(kCmdSaveAndPrint, FALSE);
+    } else if (target->name == m_mainListName || target->type == "list") {
         if (!target->table_name.IsEmpty())
-            m_dialog.AfterRequest(target->table_name, api.c_str(), items);
-        m_dialog.ApplyRowsToList(target, items);
+            AfterRequest(target->table_name, api.c_str(), items);
+        ApplyRowsToList(target, items);
     }
 }
 
-void CDialogSaving::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+void CMyDialog::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
 {
     if (!form || !row)
         return;
-    if (form->name == m_dialog.m_tableName) {
-        m_dialog.FormatRecord(row);
-        if (!m_dialog.m_editNew) {
-            m_dialog.m_record.ClearValues();
+    if (form->name == m_tableName) {
+        FormatRecord(row);
+        if (!m_editNew) {
+            m_record.ClearValues();
             item_windows::ClearAll(*form);
         } else {
             row->RemoveChildren("id");
         }
-        m_dialog.m_record.LoadFromItem(row);
-        const std::unique_ptr<CAPPParamItem> shown(m_dialog.m_record.ToItem(true));
+        m_record.LoadFromItem(row);
+        const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
         form->SetValuesFromParams(shown.get());
     } else {
         item_windows::ClearAll(*form);
@@ -357,55 +355,55 @@ void CDialogSaving::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
     }
 }
 
-void CDialogSaving::CancelForm(int /*code*/, int /*id*/)
+void CMyDialog::CancelForm(int /*code*/, int /*id*/)
 {
-    if (m_dialog.m_tableName.IsEmpty())
+    if (m_tableName.IsEmpty())
         return;
-    CWnd* focus = m_dialog.GetFocus();
+    CWnd* focus = GetFocus();
     const HWND focusWindow = focus ? focus->GetSafeHwnd() : nullptr;
-    ++m_dialog.m_changeLock;
-    if (CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName)) {
+    ++m_changeLock;
+    if (CControlItem* form = FindItem(m_tableName)) {
         form->ResetValues();
-        const std::unique_ptr<CAPPParamItem> shown(m_dialog.m_record.ToItem(true));
+        const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
         form->SetValuesFromParams(shown.get());
         CControlItem* list =
-            m_dialog.m_mainListName.IsEmpty() ? nullptr : m_dialog.FindItem(m_dialog.m_mainListName);
+            m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
         if (list && list->type == "list") {
             if (auto* grid = dynamic_cast<CMyListCtrl*>(list->window))
                 grid->DeleteAllItems();
-            if (CRZTableContainer* container = m_dialog.FindTableContainer(list->name)) {
+            if (CRZTableContainer* container = FindTableContainer(list->name)) {
                 for (CRZTable* record : container->Records())
                     record->RemoveValue("is_deleted");
                 if (list->window && list->window->GetSafeHwnd())
-                    m_dialog.FillListFromTable(list, container, true);
+                    FillListFromTable(list, container, true);
             }
         }
     }
     if (focusWindow && ::IsWindow(focusWindow))
         ::SetFocus(focusWindow);
-    --m_dialog.m_changeLock;
-    m_dialog.ResetItemStates();
-    m_dialog.UpdateButtons();
+    --m_changeLock;
+    ResetItemStates();
+    UpdateButtons();
 }
 
-void CDialogSaving::CloseForm(int /*code*/, int /*id*/)
+void CMyDialog::CloseForm(int /*code*/, int /*id*/)
 {
     EndWarningBox();
     // The close handler tells the owner page (WM_EDITOR_CLOSED) once; telling it here too would
     // report one close twice.
-    m_dialog.PostMessage(WM_CLOSE);
+    PostMessage(WM_CLOSE);
 }
 
-void CDialogSaving::OnModify(int /*code*/, int /*id*/)
+void CMyDialog::OnModify(int /*code*/, int /*id*/)
 {
-    if (m_dialog.m_tableName.IsEmpty())
+    if (m_tableName.IsEmpty())
         return;
-    CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName);
+    CControlItem* form = FindItem(m_tableName);
     if (!form)
         return;
     item_windows::Enable(*form, TRUE);
-    m_dialog.m_editModify = 1;
+    m_editModify = 1;
     // Modifying re-applies the settlement type, which locks or opens the payment fields again.
-    if (CControlItem* settlement = m_dialog.FindItemIn(m_dialog.m_tableName, "settlement_type"))
-        m_dialog.CalcShippingOrderPayment(settlement);
+    if (CControlItem* settlement = FindItemIn(m_tableName, "settlement_type"))
+        CalcShippingOrderPayment(settlement);
 }

@@ -4,7 +4,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
@@ -32,18 +31,18 @@ void AddIdItem(CAPPParamItem* items, const CString& id)
 
 } // namespace
 
-void CDialogSaving::DeleteRecord(int /*code*/, int /*id*/)
+void CMyDialog::DeleteRecord(int /*code*/, int /*id*/)
 {
-    const CString& path = m_dialog.m_apiPaths[kPathDelete];
-    if (path.IsEmpty() || m_dialog.m_mainListName.IsEmpty())
+    const CString& path = m_apiPaths[kPathDelete];
+    if (path.IsEmpty() || m_mainListName.IsEmpty())
         return;
-    CControlItem* list = m_dialog.FindItem(m_dialog.m_mainListName);
+    CControlItem* list = FindItem(m_mainListName);
     auto* grid = list ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
     if (!grid || !grid->GetSafeHwnd())
         return;
     CAPPParamItem request;
     CAPPParamItem* items = request.AddChild("items", "");
-    CRZTableContainer* container = m_dialog.FindTableContainer(m_dialog.m_mainListName);
+    CRZTableContainer* container = FindTableContainer(m_mainListName);
     CString question;
 
     if (grid->GetCheckedCount() > 0) {
@@ -55,7 +54,7 @@ void CDialogSaving::DeleteRecord(int /*code*/, int /*id*/)
             const CRZTable* record = grid->GetItemData(rowId);
             if (!record)
                 continue;
-            if (m_dialog.m_deleteInvalidOnly && record->GetValue("is_invalid") != "1")
+            if (m_deleteInvalidOnly && record->GetValue("is_invalid") != "1")
                 continue;
             const CString id = record->GetValue("id");
             if (!IsSavedRecordId(id.str()))
@@ -69,7 +68,7 @@ void CDialogSaving::DeleteRecord(int /*code*/, int /*id*/)
         CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
         if (!record)
             return;
-        if (m_dialog.m_deleteInvalidOnly && record->GetValue("is_invalid") != "1")
+        if (m_deleteInvalidOnly && record->GetValue("is_invalid") != "1")
             return;
         const CString id = record->GetValue("id");
         if (!IsSavedRecordId(id.str())) {
@@ -87,15 +86,15 @@ void CDialogSaving::DeleteRecord(int /*code*/, int /*id*/)
     if (items->children.empty())
         return;
     question += kNoUndo;
-    if (m_dialog.AskYesNo(question) != 1)
+    if (AskYesNo(question) != 1)
         return;
     if (!SessionIsOffline())
-        m_dialog.PostDelete(path, m_dialog.m_mainListName, &request);
-    else if (m_dialog.m_tableName == kWaybillTable)
+        PostDelete(path, m_mainListName, &request);
+    else if (m_tableName == kWaybillTable)
         DeleteWaybillsOffline(&request);
 }
 
-void CDialogSaving::DeleteWaybillsOffline(CAPPParamItem* request)
+void CMyDialog::DeleteWaybillsOffline(CAPPParamItem* request)
 {
     request->SetChildValue("code", "0");
     if (CAPPParamItem* items = request->FindChild("items")) {
@@ -111,37 +110,37 @@ void CDialogSaving::DeleteWaybillsOffline(CAPPParamItem* request)
             item->SetChildValue("is_deleted", "1");
         }
     }
-    request->SetChildValue("api", m_dialog.m_apiPaths[kPathDelete].str());
-    request->SetChildValue("tag", m_dialog.m_mainListName.str());
-    m_dialog.OnDeleteReply(request);
+    request->SetChildValue("api", m_apiPaths[kPathDelete].str());
+    request->SetChildValue("tag", m_mainListName.str());
+    OnDeleteReply(request);
 }
 
-void CDialogSaving::DeleteOneRecord(CRZTable* record)
+void CMyDialog::DeleteOneRecord(CRZTable* record)
 {
     if (!record)
         return;
     CAPPParamItem request;
     AddIdItem(request.AddChild("items", ""), record->GetValue("id"));
-    m_dialog.PostDelete(m_dialog.m_apiPaths[kPathDelete], m_dialog.m_mainListName, &request);
+    PostDelete(m_apiPaths[kPathDelete], m_mainListName, &request);
 }
 
-void CDialogSaving::OnDeleteReply(CAPPParamItem* reply)
+void CMyDialog::OnDeleteReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
     if (code == "0") {
-        m_dialog.OnDeleteItemsReply(reply);
-        if (m_dialog.m_hWnd)
-            m_dialog.ShowBusyText("删除记录成功!", 0);
+        OnDeleteItemsReply(reply);
+        if (m_hWnd)
+            ShowBusyText("删除记录成功!", 0);
     } else {
         const CString message(platform::Utf8ToGbkString(GetParamValue(reply, "msg")).c_str());
-        m_dialog.ShowWarning(message.IsEmpty() ? "删除失败！" + m_dialog.GetErrorText(std::atoi(code.c_str()))
+        ShowWarning(message.IsEmpty() ? "删除失败！" + GetErrorText(std::atoi(code.c_str()))
                                                : "【" + message + "】");
     }
-    m_dialog.OnDeleteFinished(std::atoi(code.c_str()), GetParamValue(reply, "tag").c_str());
-    m_dialog.UpdateButtons();
+    OnDeleteFinished(std::atoi(code.c_str()), GetParamValue(reply, "tag").c_str());
+    UpdateButtons();
 }
 
-void CDialogSaving::OnDeleteItemsReply(CAPPParamItem* reply)
+void CMyDialog::OnDeleteItemsReply(CAPPParamItem* reply)
 {
     CAPPParamItem* items = reply->FindChild("items");
     if (!items)
@@ -149,18 +148,18 @@ void CDialogSaving::OnDeleteItemsReply(CAPPParamItem* reply)
     CControlItem* target = FindReplyTarget(GetParamValue(reply, "tag"));
     if (!target)
         return;
-    if (target->name == m_dialog.m_tableName) {
+    if (target->name == m_tableName) {
         while (CAPPParamItem* child = items->PopFirstChild()) {
             const std::unique_ptr<CAPPParamItem> row(child);
             if (row->name == "item")
-                m_dialog.ShowRowInForm(target, row.get());
+                ShowRowInForm(target, row.get());
         }
-        m_dialog.m_editModify = 0;
-        m_dialog.m_editNew = 0;
+        m_editModify = 0;
+        m_editNew = 0;
         if (HasModifyButton()) {
             item_windows::Enable(*target, FALSE);
             for (const int id : {kCmdModify, kCmdSave, kCmdSaveAndPrint})
-                m_dialog.EnableItemById(id, FALSE);
+                EnableItemById(id, FALSE);
         }
         target->ClearModified();
     } else if (target->type == "list") {
@@ -170,10 +169,10 @@ void CDialogSaving::OnDeleteItemsReply(CAPPParamItem* reply)
         while (CAPPParamItem* child = items->PopFirstChild()) {
             const std::unique_ptr<CAPPParamItem> row(child);
             if (row->name == "item")
-                m_dialog.RemoveDeletedRows(target, row.get());
+                RemoveDeletedRows(target, row.get());
         }
         if (grid) {
-            if (m_dialog.m_pagingMode == 0)
+            if (m_pagingMode == 0)
                 grid->RenumberSequence();
             grid->EndUpdate();
         }
