@@ -1,4 +1,5 @@
 #include "src/params/ParamArena.h"
+#include "src/params/ParamArenaBlocks.h"
 
 #include "platform/system/PageRuns.h"
 
@@ -40,6 +41,8 @@ std::mutex blocksMutex;
 KeptBlock* keptBlocks = nullptr;
 std::size_t keptCount = 0;
 KeptBlock* emptiedBlocks = nullptr;
+std::size_t emptiedCount = 0;
+std::size_t blocksCut = 0;
 // What is left of the run blocks are cut from.
 char* runNext = nullptr;
 char* runEnd = nullptr;
@@ -54,6 +57,7 @@ void* TakeBlock()
     }
     if (KeptBlock* emptied = emptiedBlocks) {
         emptiedBlocks = emptied->next;
+        --emptiedCount;
         return emptied;
     }
     if (runNext == runEnd) {
@@ -65,6 +69,7 @@ void* TakeBlock()
     }
     void* const block = runNext;
     runNext += kBlockBytes;
+    ++blocksCut;
     return block;
 }
 
@@ -78,6 +83,7 @@ void GiveBackBlock(void* raw) noexcept
     }
     platform::DropPages(raw, kBlockBytes);
     emptiedBlocks = new (raw) KeptBlock{emptiedBlocks};
+    ++emptiedCount;
 }
 
 thread_local CParamArena* innermost = nullptr;
@@ -89,6 +95,12 @@ std::size_t RoundUp(std::size_t size, std::size_t alignment)
 }
 
 } // namespace
+
+std::size_t ParamArenaResidentBytes() noexcept
+{
+    std::lock_guard<std::mutex> lock(blocksMutex);
+    return (blocksCut - emptiedCount) * kBlockBytes;
+}
 
 CParamArena::CParamArena() : outer(innermost)
 {
