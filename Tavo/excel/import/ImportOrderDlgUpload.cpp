@@ -407,8 +407,9 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
     // All of the batch at once: one row at a time walked the whole list for each.
     if (pendingGrid != nullptr)
         DropGridRows(*pendingGrid, answeredRows, FindTableContainer(m_mainListName));
+    // The imported list only grew at its end: once its screen is full, nothing on it changes.
     if (importedGrid != nullptr)
-        importedGrid->EndUpdate();
+        importedGrid->EndUpdateOfRowsAdded();
     if (pendingGrid != nullptr)
         pendingGrid->EndUpdate();
     // Rows the answer left out, or an answer without rows: their outcome is unknown.
