@@ -7,6 +7,7 @@
 #include "src/crypto/Base64.h"
 #include "src/json/Json.h"
 #include "src/crypto/MD5.h"
+#include "src/params/ParamArenaBlocks.h"
 #include "src/params/ParamItem.h"
 
 #include <benchmark/benchmark.h>
@@ -37,11 +38,12 @@ void SetBytes(benchmark::State& state, size_t bytes)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 
-// Bytes the allocator has handed out and not taken back.
+// Bytes the allocator has handed out and not taken back, with the reply trees' blocks, which
+// come from runs of their own.
 size_t HeapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    return info.uordblks + info.hblkhd + ParamArenaResidentBytes();
 }
 
 // The most memory the process has had resident so far, in megabytes.

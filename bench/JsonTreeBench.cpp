@@ -6,6 +6,7 @@
 
 #include "bench/ReplyText.h"
 #include "src/json/Json.h"
+#include "src/params/ParamArenaBlocks.h"
 #include "src/params/ParamItem.h"
 
 #include <benchmark/benchmark.h>
@@ -23,11 +24,12 @@ namespace
 
 using reply_text::ReplyTextOf;
 
-// Bytes the allocator has handed out and not taken back.
+// Bytes the allocator has handed out and not taken back, with the reply trees' blocks, which
+// come from runs of their own.
 size_t HeapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    return info.uordblks + info.hblkhd + ParamArenaResidentBytes();
 }
 
 void SetBytes(benchmark::State& state, size_t bytes)

@@ -445,7 +445,7 @@ int CHTTPClient::ReplyBeforeSendFault(PumpPolicy& policy)
         if (m_recvLen >= kMaxHeld)
             break;
         const int got =
-            SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
+            SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(ReceiveRoom()));
         if (got > 0) {
             const int r = ParseReceived(policy, static_cast<size_t>(got));
             if (r != PumpPolicy::kGoOn)
@@ -463,7 +463,7 @@ int CHTTPClient::ReceiveAndParse(PumpPolicy& policy)
 {
     // A parse that stopped at a whole message or chunk left its bytes where they were.
     Compact();
-    const int got = SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
+    const int got = SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(ReceiveRoom()));
     if (got > 0)
         return ParseReceived(policy, static_cast<size_t>(got));
     if (got == 0) {

@@ -6,6 +6,7 @@
 #include "src/http/ResultCodes.h"
 #include "src/http/URI.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,10 @@ class CHTTPClient
     static constexpr size_t kBufferSize = 0x800000;
     static constexpr size_t kMaxHeld = 0x7fffff;         // bytes held, and the largest request
     static constexpr size_t kLargeBodyLimit = 0x1e00000; // 30 MiB with the large-body flag
+    // Bytes taken from the socket at a time: a body goes on to its own storage as it comes, so
+    // the buffer's first pages serve a reply of any size (a large read would touch, page by
+    // page, up to the whole buffer for bytes that are copied on at once).
+    static constexpr size_t kReceiveWindow = 0x40000;
     static constexpr int kConnectTimeoutMs = 5000;
     // A reply's head (start line, header lines, and a chunked body's trailer) is refused
     // beyond these, so that a peer cannot fill the memory with header lines.
@@ -146,6 +151,8 @@ class CHTTPClient
     [[nodiscard]] bool AwaitsStartLine() const;
     // The largest body a reply may carry.
     [[nodiscard]] virtual size_t BodyLimit() const;
+    // How many bytes the next read from the socket may take.
+    [[nodiscard]] size_t ReceiveRoom() const { return std::min(kMaxHeld - m_recvLen, kReceiveWindow); }
     // True while the parser reads the start line, header lines or a trailer.
     [[nodiscard]] bool InHeaderBlock() const;
     void CloseSocket();

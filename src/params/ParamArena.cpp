@@ -1,8 +1,10 @@
 #include "src/params/ParamArena.h"
+#include "src/params/ParamArenaBlocks.h"
+
+#include "platform/system/PageRuns.h"
 
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <mutex>
 #include <new>
 
@@ -18,50 +20,70 @@ struct CParamArena::Block
 namespace
 {
 
-// Small enough that the allocator carves an aligned block from its heap (twice the size is asked
-// for, and below its threshold for a mapping of its own, which it would keep whole).
+// Blocks are cut from runs of the system's memory that it may back with large pages: the first
+// large reply of a process then faults in a run at a time, not each of its thousands of pages.
 constexpr std::size_t kBlockBytes = 32 * 1024;
+static_assert(platform::kPageRunBytes % kBlockBytes == 0);
 constexpr long long kCarving = 1LL << 40;
 // Longer texts and lists go to the heap, so that a block is never mostly one part.
 constexpr std::size_t kLargestPart = kBlockBytes / 16;
 
-// Blocks given back are kept for the next reply, up to this many (32 MB, a 10 MB reply's tree):
-// a block handed back to the system costs the faults of all its pages again when the next
-// reply is read.
+// Blocks given back are kept with their pages for the next reply, up to this many (32 MB, a
+// 10 MB reply's tree): a block whose pages went back to the system costs their faults again
+// when the next reply is read. Beyond it a block's pages go back, the block itself waits empty.
 constexpr std::size_t kKeptBlocks = 1024;
 
 struct KeptBlock
 {
     KeptBlock* next;
 };
-std::mutex keptMutex;
+std::mutex blocksMutex;
 KeptBlock* keptBlocks = nullptr;
 std::size_t keptCount = 0;
+KeptBlock* emptiedBlocks = nullptr;
+std::size_t emptiedCount = 0;
+std::size_t blocksCut = 0;
+// What is left of the run blocks are cut from.
+char* runNext = nullptr;
+char* runEnd = nullptr;
 
 void* TakeBlock()
 {
-    {
-        std::lock_guard<std::mutex> lock(keptMutex);
-        if (KeptBlock* kept = keptBlocks) {
-            keptBlocks = kept->next;
-            --keptCount;
-            return kept;
-        }
+    std::lock_guard<std::mutex> lock(blocksMutex);
+    if (KeptBlock* kept = keptBlocks) {
+        keptBlocks = kept->next;
+        --keptCount;
+        return kept;
     }
-    return std::aligned_alloc(kBlockBytes, kBlockBytes);
+    if (KeptBlock* emptied = emptiedBlocks) {
+        emptiedBlocks = emptied->next;
+        --emptiedCount;
+        return emptied;
+    }
+    if (runNext == runEnd) {
+        char* const run = static_cast<char*>(platform::MapPageRun());
+        if (run == nullptr)
+            return nullptr;
+        runNext = run;
+        runEnd = run + platform::kPageRunBytes;
+    }
+    void* const block = runNext;
+    runNext += kBlockBytes;
+    ++blocksCut;
+    return block;
 }
 
 void GiveBackBlock(void* raw) noexcept
 {
-    {
-        std::lock_guard<std::mutex> lock(keptMutex);
-        if (keptCount < kKeptBlocks) {
-            keptBlocks = new (raw) KeptBlock{keptBlocks};
-            ++keptCount;
-            return;
-        }
+    std::lock_guard<std::mutex> lock(blocksMutex);
+    if (keptCount < kKeptBlocks) {
+        keptBlocks = new (raw) KeptBlock{keptBlocks};
+        ++keptCount;
+        return;
     }
-    std::free(raw);
+    platform::DropPages(raw, kBlockBytes);
+    emptiedBlocks = new (raw) KeptBlock{emptiedBlocks};
+    ++emptiedCount;
 }
 
 thread_local CParamArena* innermost = nullptr;
@@ -73,6 +95,12 @@ std::size_t RoundUp(std::size_t size, std::size_t alignment)
 }
 
 } // namespace
+
+std::size_t ParamArenaResidentBytes() noexcept
+{
+    std::lock_guard<std::mutex> lock(blocksMutex);
+    return (blocksCut - emptiedCount) * kBlockBytes;
+}
 
 CParamArena::CParamArena() : outer(innermost)
 {

@@ -35,8 +35,10 @@
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/ConnectionFile.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/base/CodePage.h"
 #include "platform/gdi/PaintDC.h"
@@ -478,6 +480,8 @@ void CImportOrderDlg::StartWorker()
     m_session = SnapshotSession(m_columns);
     m_rowsPerRequest = FindImportKind(m_importKind).rowsPerRequest;
     m_chosenUnits = {m_weightUnit.str(), m_volumeUnit.str()};
+    m_ledgerFile = ConnectionFilePath(theLogisticsDB);
+    m_importScope = ImportScope();
     // Cleared here, before the start, so that a stop asked for at once is never lost.
     m_stop = false;
     m_workerStarted = true;
@@ -490,7 +494,10 @@ void CImportOrderDlg::ImportThreadProc()
     // as a refusal, never the program.
     try {
         ReadWorkbook();
+        LookUpRowsRead();
+        MakeRecordsOfRowsRead();
     } catch (const std::bad_alloc&) {
+        m_recordsRead.clear();
         m_importTree.Clear();
         m_errorText = CString("读取Excel文件失败：") + CString(platform::Utf8ToGbkString(
                                                      platform::WorkbookErrorText(platform::WorkbookError::OverLimit)));
@@ -646,8 +653,10 @@ void CImportOrderDlg::OnReadingFinished()
     if (m_worker.joinable())
         m_worker.join();
     m_readingDone = true;
-    if (m_stop)
+    if (m_stop) {
+        m_recordsRead.clear();
         m_importTree.Clear();
+    }
     if (FindImportKind(m_importKind).routine == ImportRoutine::WmsOrders && !m_stop) {
         m_record.SetValue("warehouse_name", m_wmsResult.warehouseName.c_str());
         m_record.SetValue("customer_name", m_wmsResult.customerName.c_str());

@@ -9,18 +9,22 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "Tavo/excel/import/ImportColumn.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/excel/import/ImportMarkWriter.h"
+#include "Tavo/excel/import/ImportRowLedger.h"
 #include "Tavo/excel/import/ImportSessionData.h"
 #include "Tavo/excel/import/WmsOrderImport.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "src/params/ParamItem.h"
 
 // The start button, enabled once rows have been read.
+
+class CRZTable;
 
 class CImportOrderDlg : public CRZBaseDlg
 {
@@ -132,8 +136,15 @@ class CImportOrderDlg : public CRZBaseDlg
     [[nodiscard]] ImportSessionData SnapshotSession(const std::vector<ImportColumn>& columns) const;
     // What the pending list's foot says of the rows read and the rows left out.
     [[nodiscard]] CString ReadCountText(int rows) const;
-    // Sorts the rows read by what earlier imports of the same workbook did with them: taken rows
-    // join the imported list, rows in doubt wait in `m_unknownRows`; the rest stay to be sent.
+    // On the worker, after reading: each row's key, and what earlier imports of the same
+    // workbook did with it, read over a connection of its own (a look-up of every row read
+    // takes tens of milliseconds, and the file may be held by another desktop).
+    void LookUpRowsRead();
+    // On the worker, last: the pending list's record of each row that stays to be sent, so
+    // that the window's slices only show them.
+    void MakeRecordsOfRowsRead();
+    // Sorts the rows read by what the worker found: taken rows join the imported list, rows in
+    // doubt wait in `m_unknownRows`; the rest stay to be sent.
     void SettleFromLedger();
     // The rows in doubt go with the upload (true) or stay out of it, listed as failed.
     void DecideUnknownRows(bool sendAgain);
@@ -147,6 +158,13 @@ class CImportOrderDlg : public CRZBaseDlg
     // Each row read, by its key in the import ledger; none when the ledger is not kept.
     std::map<const CAPPParamItem*, std::string> m_rowKeys;
     bool m_ledgerOpen = false;
+    // The ledger's file and this import's scope, taken on this thread for the worker.
+    std::string m_ledgerFile;
+    std::string m_importScope;
+    // The rows read that earlier imports sent, with what became of them (by the worker).
+    std::vector<std::pair<CAPPParamItem*, CImportRowLedger::Outcome>> m_rowsSentBefore;
+    // The records the worker made of the rows read, taken by the slices that show them.
+    std::unordered_map<const CAPPParamItem*, std::unique_ptr<CRZTable>> m_recordsRead;
     // The ledger's writes during the upload, off this thread (made with the ledger's opening).
     std::unique_ptr<CImportMarkWriter> m_markWriter;
     // The batch whose marks are being written; it leaves when they are on disk.

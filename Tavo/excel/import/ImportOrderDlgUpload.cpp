@@ -4,6 +4,7 @@
 #include "Tavo/excel/import/ImportOrderDlg.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/GridRowAppender.h"
@@ -19,7 +20,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/store/ConnectionFile.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
@@ -407,8 +407,9 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
     // All of the batch at once: one row at a time walked the whole list for each.
     if (pendingGrid != nullptr)
         DropGridRows(*pendingGrid, answeredRows, FindTableContainer(m_mainListName));
+    // The imported list only grew at its end: once its screen is full, nothing on it changes.
     if (importedGrid != nullptr)
-        importedGrid->EndUpdate();
+        importedGrid->EndUpdateOfRowsAdded();
     if (pendingGrid != nullptr)
         pendingGrid->EndUpdate();
     // Rows the answer left out, or an answer without rows: their outcome is unknown.
@@ -458,6 +459,8 @@ void CImportOrderDlg::OnUploadFinished()
     StopWorker();
     // Only rows never sent may go again.
     m_uploadDone = m_importTree.children.empty();
+    // The rows have changed since the worker made their records.
+    m_recordsRead.clear();
     ShowRowsInList(shown, !m_uploadDone);
     // Last: the box runs a loop of its own, in which the dialog may be closed.
     ShowWarning(failed ? "导入失败，请查看上方表格内各条记录的最后一栏的错误信息！" : "导入成功！");
@@ -511,8 +514,14 @@ void CImportOrderDlg::ShowNextSlice(ULONGLONG until)
             if (container == nullptr)
                 continue;
             CAPPParamItem* row = m_rowsToShow[m_rowsShown];
-            auto record = std::make_unique<CRZTable>();
-            record->LoadFromItem(row, order);
+            std::unique_ptr<CRZTable> record;
+            if (const auto made = m_recordsRead.find(row); made != m_recordsRead.end()) {
+                record = std::move(made->second);
+                m_recordsRead.erase(made);
+            } else {
+                record = std::make_unique<CRZTable>();
+                record->LoadFromItem(row, order);
+            }
             const int rowId = appender.AddRow("");
             if (rowId == 0)
                 continue;
@@ -570,31 +579,69 @@ std::vector<std::string> CImportOrderDlg::KeysOf(const std::vector<CAPPParamItem
     return keys;
 }
 
-void CImportOrderDlg::SettleFromLedger()
+void CImportOrderDlg::LookUpRowsRead()
 {
     m_rowKeys.clear();
-    if (m_workbookDigest.empty() || m_importTree.children.empty())
+    m_rowsSentBefore.clear();
+    m_ledgerOpen = false;
+    if (m_stop || m_workbookDigest.empty() || m_importTree.children.empty() || m_ledgerFile.empty())
         return;
-    CImportRowLedger ledger(theLogisticsDB);
-    // The writes during the upload go through a connection of their own to the same file.
-    const std::string file = ConnectionFilePath(theLogisticsDB);
-    m_ledgerOpen = !file.empty() && ledger.Open();
+    CLogisticsDB db;
+    CImportRowLedger ledger(db);
+    if (!db.Open(m_ledgerFile.c_str()) || !ledger.Open()) {
+        theLog.Write(kLogError, "%s,%d\n import ledger: %s cannot be opened", "Tavo", __LINE__, m_ledgerFile.c_str());
+        return;
+    }
+    m_ledgerOpen = true;
+    std::vector<std::string> keys;
+    keys.reserve(m_importTree.children.size());
+    for (const auto& row : m_importTree.children) {
+        keys.push_back(ImportRowKey(m_workbookDigest, m_importScope, keys.size() + 1));
+        m_rowKeys[row.get()] = keys.back();
+    }
+    const auto outcomes = ledger.Outcomes(keys);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const CImportRowLedger::Outcome outcome = outcomes.at(keys[i]);
+        if (outcome != CImportRowLedger::Outcome::NeverSent)
+            m_rowsSentBefore.emplace_back(m_importTree.children[i].get(), outcome);
+    }
+}
+
+void CImportOrderDlg::MakeRecordsOfRowsRead()
+{
+    m_recordsRead.clear();
+    if (m_stop)
+        return;
+    // Rows sent before change (a message, another list) before they show.
+    std::unordered_set<const CAPPParamItem*> sentBefore;
+    for (const auto& [row, outcome] : m_rowsSentBefore)
+        sentBefore.insert(row);
+    const CParamArena recordBlocks;
+    CRZTable::LoadOrder order;
+    m_recordsRead.reserve(m_importTree.children.size() - sentBefore.size());
+    for (const auto& row : m_importTree.children) {
+        if (sentBefore.count(row.get()) != 0)
+            continue;
+        auto record = std::make_unique<CRZTable>();
+        record->LoadFromItem(row.get(), order);
+        m_recordsRead.emplace(row.get(), std::move(record));
+    }
+}
+
+void CImportOrderDlg::SettleFromLedger()
+{
+    if (m_importTree.children.empty()) {
+        // A stopped reading cleared the rows the worker looked up.
+        m_rowKeys.clear();
+        m_rowsSentBefore.clear();
+        return;
+    }
     if (!m_ledgerOpen)
         return;
     if (!m_markWriter)
-        m_markWriter = std::make_unique<CImportMarkWriter>(file);
-    const std::string scope = ImportScope();
-    std::vector<CAPPParamItem*> rows;
-    for (const auto& row : m_importTree.children) {
-        m_rowKeys[row.get()] = ImportRowKey(m_workbookDigest, scope, rows.size() + 1);
-        rows.push_back(row.get());
-    }
-    const auto outcomes = ledger.Outcomes(KeysOf(rows));
+        m_markWriter = std::make_unique<CImportMarkWriter>(m_ledgerFile);
     const std::string inDoubt = platform::GbkToUtf8String(kUnknownOutcome);
-    for (CAPPParamItem* row : rows) {
-        const CImportRowLedger::Outcome outcome = outcomes.at(m_rowKeys.at(row));
-        if (outcome == CImportRowLedger::Outcome::NeverSent)
-            continue;
+    for (const auto& [row, outcome] : m_rowsSentBefore) {
         m_importTree.DetachChild(row);
         if (outcome == CImportRowLedger::Outcome::Accepted) {
             m_importedRows.AppendChild(row);
@@ -604,6 +651,7 @@ void CImportOrderDlg::SettleFromLedger()
             m_unknownRows.AppendChild(row);
         }
     }
+    m_rowsSentBefore.clear();
 }
 
 void CImportOrderDlg::DecideUnknownRows(bool sendAgain)

@@ -268,6 +268,27 @@ TEST_F(HTTPClientTest, RepliesOverTheWire)
     }
 }
 
+TEST_F(HTTPClientTest, RepliesLongerThanOneReadArriveWhole)
+{
+    // Bytes that differ from place to place, so that a part put back in the wrong place shows.
+    std::string body;
+    for (size_t i = 0; body.size() < 3 * CHTTPClient::kReceiveWindow + 7; ++i)
+        body += std::to_string(i) + ",";
+    const size_t cut = CHTTPClient::kReceiveWindow + 11;
+    const std::pair<const char*, HttpReply> cases[] = {
+        {"sized", HttpReply::Sized(200, body)},
+        {"chunked", HttpReply::Chunked(200, {body.substr(0, cut), body.substr(cut)})},
+        {"close-delimited", HttpReply::CloseDelimited(200, body)},
+    };
+    for (const auto& [name, reply] : cases) {
+        server.Push(reply);
+        CHTTPClient client;
+        ASSERT_EQ(Get(client), kHttpOk) << name;
+        EXPECT_EQ(Body(client.GetIncoming()), body) << name;
+        client.Close(true);
+    }
+}
+
 namespace
 {
 

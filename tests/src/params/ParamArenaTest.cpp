@@ -134,3 +134,37 @@ TEST(ParamArena, BlocksGivenBackGoToTheNextReplyButNeverWhileAPartIsKept)
         }
     }
 }
+
+// Past the blocks kept with their pages (32 MB), a block given back returns its pages to the
+// system and waits empty: the replies read after a large one are built in such blocks, each
+// block serving one reply at a time, and every value reads back as it came.
+TEST(ParamArena, BlocksWhosePagesWentBackServeTheRepliesAfterALargeOne)
+{
+    // Records of about a kilobyte: few nodes, many blocks.
+    const auto noteOf = [](int i) { return std::string(900, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+    const auto reply = [&](int count) {
+        std::string text = R"({"items":[)";
+        for (int i = 0; i < count; ++i)
+            text += (i > 0 ? R"(,{"id":")" : R"({"id":")") + std::to_string(i) + R"(","note":")" + noteOf(i) + R"("})";
+        return text + "]}";
+    };
+    {
+        CAPPParamItem large; // about 45 MB of blocks
+        ASSERT_NE(ParseJsonText(&large, reply(48000).c_str(), 0), nullptr);
+    }
+    constexpr int kRecords = 30000;
+    CAPPParamItem first;
+    CAPPParamItem second;
+    ASSERT_NE(ParseJsonText(&first, reply(kRecords).c_str(), 0), nullptr);
+    ASSERT_NE(ParseJsonText(&second, reply(kRecords).c_str(), 0), nullptr);
+    for (const CAPPParamItem* tree : {&first, &second}) {
+        const CAPPParamItem* items = tree->FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), static_cast<size_t>(kRecords));
+        for (int i = 0; i < kRecords; ++i) {
+            const CAPPParamItem& item = *items->children[static_cast<size_t>(i)];
+            ASSERT_EQ(item.GetChildValue("id"), std::to_string(i));
+            ASSERT_EQ(item.GetChildValue("note"), noteOf(i));
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#include "platform/system/PageRuns.h"
+
+#include <cstdint>
+#include <sys/mman.h>
+
+namespace platform
+{
+
+void* MapPageRun() noexcept
+{
+    // Twice the size is mapped so that an aligned run lies inside; the rest is unmapped.
+    void* mapped = mmap(nullptr, 2 * kPageRunBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    char* const base = static_cast<char*>(mapped);
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(base);
+    char* const run = base + ((kPageRunBytes - at % kPageRunBytes) % kPageRunBytes);
+    if (run > base)
+        (void)munmap(base, static_cast<std::size_t>(run - base));
+    char* const after = run + kPageRunBytes;
+    (void)munmap(after, static_cast<std::size_t>(base + 2 * kPageRunBytes - after));
+    // Only a hint: where large pages are off or none is free, the run has ordinary pages.
+    (void)madvise(run, kPageRunBytes, MADV_HUGEPAGE);
+    return run;
+}
+
+void DropPages(void* at, std::size_t bytes) noexcept
+{
+    (void)madvise(at, bytes, MADV_DONTNEED);
+}
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+// Memory taken from the system in runs aligned to their size, which the system may back with
+// large pages: a structure of tens of megabytes built at once (a large reply's tree) then costs
+// a fault per run the first time it is touched instead of one per page.
+
+#include <cstddef>
+
+namespace platform
+{
+
+constexpr std::size_t kPageRunBytes = 2 * 1024 * 1024;
+
+// A fresh run of kPageRunBytes aligned to kPageRunBytes, reading as zeros; null when the system
+// has no room. Runs are never unmapped: their pages go back with DropPages.
+[[nodiscard]] void* MapPageRun() noexcept;
+
+// Gives the pages of [at, at + bytes) back to the system; the range stays usable and reads as
+// zeros, its pages faulted in again when next written.
+void DropPages(void* at, std::size_t bytes) noexcept;
+
+} // namespace platform
