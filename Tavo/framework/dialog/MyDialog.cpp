@@ -3,7 +3,6 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/AcceptsKey.h"
-#include "Tavo/framework/dialog/DialogColumns.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/dialog/SharedLookups.h"
@@ -62,8 +61,7 @@ END_MESSAGE_MAP()
 
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd), m_dialogId(theNextDialogId++),
-      m_requests(std::make_unique<CDialogRequests>(*this)),
-      m_columns(std::make_unique<CDialogColumns>(*this))
+      m_requests(std::make_unique<CDialogRequests>(*this))
 {
     m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
     m_apiPaths[kPathSupplierLookup] = "/api/queryRZSupplier";

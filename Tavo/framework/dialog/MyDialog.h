@@ -23,7 +23,6 @@
 #include <vector>
 
 class CControlItem;
-class CDialogColumns;
 class CDialogRequests;
 class CBitmap;
 class CMenu;
@@ -1439,12 +1438,13 @@ class CMyDialog : public CDialog, public CItemOwner
     [[nodiscard]] bool FormSaveInFlight() const { return m_formSaveInFlight; }
     bool m_formSaveInFlight = false;
 
+    // The list whose layout menu is open (MyDialogColumnsEdit.cpp).
+    CControlItem* m_layoutList = nullptr;
+
     // The large parts of the dialog, each with its own state; they call the hooks above
     // through the dialog, so that derived dialogs' overrides still run.
     friend class CDialogRequests;
-    friend class CDialogColumns;
     std::unique_ptr<CDialogRequests> m_requests;
-    std::unique_ptr<CDialogColumns> m_columns;
 
     // The cells that PaintRowState and MarkRowCounters touch in each grid column, worked out
     // once per set of columns and state field (RowColors.cpp).

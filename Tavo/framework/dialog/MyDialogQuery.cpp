@@ -461,3 +461,8 @@ void CMyDialog::UpdatePageButtons()
     EnableItemById(kCmdPreviousPage, paged && m_pageIndex > 0);
     EnableItemById(kCmdNextPage, paged && m_pageIndex < m_pageCount - 1);
 }
+
+void CMyDialog::QueryPage(int offset, int rows)
+{
+    SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &m_listParams, offset, rows, kFlagQuiet);
+}

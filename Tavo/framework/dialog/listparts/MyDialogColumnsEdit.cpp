@@ -5,7 +5,6 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
-#include "Tavo/framework/dialog/DialogColumns.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -57,16 +56,16 @@ const CControlItem* GroupOf(const CControlItem* column, const CControlItem* list
 
 } // namespace
 
-CControlItem* CDialogColumns::FindToolItem(const CString& name, const CString& listName) const
+CControlItem* CMyDialog::FindToolItem(const CString& name, const CString& listName) const
 {
-    for (CControlItem* item : m_dialog.m_items) {
+    for (CControlItem* item : m_items) {
         if (item->name == name && item->table_name == listName)
             return item;
     }
     return nullptr;
 }
 
-CControlItem* CDialogColumns::FindItemByIdOutsideLists(CControlItem* root, int id)
+CControlItem* CMyDialog::FindItemByIdOutsideLists(CControlItem* root, int id)
 {
     if (!root)
         return nullptr;
@@ -81,13 +80,13 @@ CControlItem* CDialogColumns::FindItemByIdOutsideLists(CControlItem* root, int i
     return nullptr;
 }
 
-void CDialogColumns::AddLayoutButtons(CControlItem* list, bool show)
+void CMyDialog::AddLayoutButtons(CControlItem* list, bool show)
 {
     if (!list || !HasPermission("ui_table_user_mg"))
         return;
     int w = 70;
     int h = 20;
-    const int y = m_dialog.MeasureButtonText("tool_button", "回单管理", w, h, list);
+    const int y = MeasureButtonText("tool_button", "回单管理", w, h, list);
     const int gap = std::min(w / 8, 8);
     int x = list->value_rc.right - 2 * w - 2 - w / 8;
     struct Tool {
@@ -98,14 +97,14 @@ void CDialogColumns::AddLayoutButtons(CControlItem* list, bool show)
     static const Tool kTools[] = {{"adjust_ui", "调整界面", "ui_table_user_query"},
                                   {"lock_adjust_ui", "锁定界面", "ui_table_user_update"}};
     for (const Tool& tool : kTools) {
-        CControlItem* button = m_dialog.FindToolItem(tool.name, list->name);
+        CControlItem* button = FindToolItem(tool.name, list->name);
         if (!button) {
-            button = m_dialog.AddButtonItem("tool_button", tool.caption, 0, x, y, w, h);
+            button = AddButtonItem("tool_button", tool.caption, 0, x, y, w, h);
             button->name = tool.name;
             button->table_name = list->name;
             button->value = tool.value;
-            if (m_dialog.GetSafeHwnd())
-                m_dialog.CreateItem(button);
+            if (GetSafeHwnd())
+                CreateItem(button);
         }
         button->name_rc = CRect(x, y, x + w, y + h);
         button->value_rc = CRect(0, 0, w, h);
@@ -118,7 +117,7 @@ void CDialogColumns::AddLayoutButtons(CControlItem* list, bool show)
     }
 }
 
-void CDialogColumns::ShowLayoutMenu(CControlItem* button)
+void CMyDialog::ShowLayoutMenu(CControlItem* button)
 {
     m_layoutList = button;
     if (!button)
@@ -132,22 +131,22 @@ void CDialogColumns::ShowLayoutMenu(CControlItem* button)
     if (button->window && button->window->GetSafeHwnd())
         button->window->GetWindowRect(&rect);
     else
-        m_dialog.ClientToScreen(&rect);
+        ClientToScreen(&rect);
     if (popup)
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom, &m_dialog);
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom, this);
 }
 
-void CDialogColumns::OnAdjustLayoutMenu()
+void CMyDialog::OnAdjustLayoutMenu()
 {
     if (!m_layoutList)
         return;
-    CControlItem* list = m_dialog.FindItem(m_layoutList->table_name);
+    CControlItem* list = FindItem(m_layoutList->table_name);
     if (!list || list->type != "list")
         return;
     CAPPParamItem chosen;
     DialogOpenArgs args;
-    args.owner = &m_dialog;
-    const CSize size = m_dialog.FitSizeToScreen(600, 700);
+    args.owner = this;
+    const CSize size = FitSizeToScreen(600, 700);
     args.width = size.cx;
     args.height = size.cy;
     args.SetField("code", list->name);
@@ -172,22 +171,22 @@ void CDialogColumns::OnAdjustLayoutMenu()
                 node->SetChildValue("width", "-1");
         }
     }
-    m_dialog.EnableLockLayoutButton(list->name, TRUE);
-    m_dialog.BuildColumnsFromLayout(list, &chosen);
+    EnableLockLayoutButton(list->name, TRUE);
+    BuildColumnsFromLayout(list, &chosen);
     if (list->linked_item)
-        m_dialog.BuildColumnsFromLayout(list->linked_item, &chosen);
+        BuildColumnsFromLayout(list->linked_item, &chosen);
 }
 
-void CDialogColumns::LockLayout(CControlItem* button)
+void CMyDialog::LockLayout(CControlItem* button)
 {
     if (!button)
         return;
-    CControlItem* list = m_dialog.FindItemByTag(button->table_name);
+    CControlItem* list = FindItemByTag(button->table_name);
     if (list && list->type == "list")
-        m_dialog.SaveUITableUser(list, true);
+        SaveUITableUser(list, true);
 }
 
-void CDialogColumns::SaveUITableUser(CControlItem* list, bool withWidths)
+void CMyDialog::SaveUITableUser(CControlItem* list, bool withWidths)
 {
     CMyListCtrl* grid = list && list->type == "list" ? ListGridOf(list) : nullptr;
     if (!grid)
@@ -231,35 +230,35 @@ void CDialogColumns::SaveUITableUser(CControlItem* list, bool withWidths)
         }
         ++position;
     }
-    (void)ApiPost(m_dialog.RequestIdentity(kRequestLayoutSave, 0, "/api/updateUITableUser", list->name, 0),
+    (void)ApiPost(RequestIdentity(kRequestLayoutSave, 0, "/api/updateUITableUser", list->name, 0),
                   &request);
 }
 
-void CDialogColumns::OnLayoutSavedReply(CAPPParamItem* reply)
+void CMyDialog::OnLayoutSavedReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply))
         return;
     if (const CAPPParamItem* items = reply->FindChild("items")) {
         // A layout that could not be stored whole leaves the old local copy and the lock
         // button as they were, as a failed save does.
-        if (!m_dialog.StoreLayoutsLocally(items, &CMyDialog::StoreUITableUserLocally))
+        if (!StoreLayoutsLocally(items, &CMyDialog::StoreUITableUserLocally))
             return;
     }
     const std::string tag = GetParamValue(reply, "tag");
     if (!tag.empty())
-        m_dialog.EnableLockLayoutButton(CString(tag), FALSE);
+        EnableLockLayoutButton(CString(tag), FALSE);
 }
 
-void CDialogColumns::OnApplyLayoutToUsers()
+void CMyDialog::OnApplyLayoutToUsers()
 {
     if (!m_layoutList)
         return;
-    CControlItem* list = m_dialog.FindItemByTag(m_layoutList->table_name);
+    CControlItem* list = FindItemByTag(m_layoutList->table_name);
     if (!list || list->type != "list")
         return;
     CAPPParamItem picked;
     DialogOpenArgs args;
-    args.owner = &m_dialog;
+    args.owner = this;
     args.width = 500;
     args.height = 480;
     args.resultTree = &picked;
@@ -273,7 +272,7 @@ void CDialogColumns::OnApplyLayoutToUsers()
         item->AddChild("ui_table_code", list->ui_table.str());
         item->AddChild("to_user", account->GetChildValue("username"));
     }
-    m_dialog.PostSave("/api/setUITableUser", "set_ui_table", &request, 0);
+    PostSave("/api/setUITableUser", "set_ui_table", &request, 0);
 }
 
 void CMyDialog::FitColumnDefsToListWidth(CControlItem* list)
@@ -307,8 +306,8 @@ void CMyDialog::FitColumnDefsToListWidth(CControlItem* list)
     }
 }
 
-void CDialogColumns::EnableLockLayoutButton(const CString& listName, BOOL enable)
+void CMyDialog::EnableLockLayoutButton(const CString& listName, BOOL enable)
 {
-    if (CControlItem* button = m_dialog.FindToolItem("lock_adjust_ui", listName))
+    if (CControlItem* button = FindToolItem("lock_adjust_ui", listName))
         item_windows::Enable(*button, enable);
 }

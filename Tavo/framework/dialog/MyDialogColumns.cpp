@@ -5,7 +5,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/GridRows.h"
-#include "Tavo/framework/dialog/DialogColumns.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -101,17 +100,16 @@ CString SessionValue(CString (CDialogEnvironment::*read)() const)
     return (DialogEnvironment().*read)();
 }
 
-CDialogColumns::CDialogColumns(CMyDialog& dialog) : m_dialog(dialog) {}
 
-int CDialogColumns::InitItemWindow(CControlItem* item)
+int CMyDialog::InitItemWindow(CControlItem* item)
 {
     if (!item || item->type != "list")
         return 0;
-    if (!m_dialog.LoadUserColumnsFromCache(item) && !item->ui_table.IsEmpty()) {
+    if (!LoadUserColumnsFromCache(item) && !item->ui_table.IsEmpty()) {
         if (!(item->fmt & (kNoSequenceFlag | kSequenceNameFlag)))
-            m_dialog.AddSequenceColumn(item);
+            AddSequenceColumn(item);
         if (item->fmt & kOwnColumnsFlag) {
-            m_dialog.BuildListColumns(item);
+            BuildListColumns(item);
         } else if (const UITableDef* table = FindLayoutTable(item)) {
             for (const CControlItem* registry : table->columns) {
                 if (registry->displayname.IsEmpty())
@@ -133,13 +131,13 @@ int CDialogColumns::InitItemWindow(CControlItem* item)
             }
         }
     }
-    m_dialog.AlignListColumns(item);
-    m_dialog.SetupEditableColumns(item);
-    m_dialog.SetChildNameAlign(item);
+    AlignListColumns(item);
+    SetupEditableColumns(item);
+    SetChildNameAlign(item);
     return 0;
 }
 
-bool CDialogColumns::LoadUserColumnsFromCache(CControlItem* list)
+bool CMyDialog::LoadUserColumnsFromCache(CControlItem* list)
 {
     CAPPParamItem layouts;
     const CString company = SessionValue(&CDialogEnvironment::GetCompanyId);
@@ -153,11 +151,11 @@ bool CDialogColumns::LoadUserColumnsFromCache(CControlItem* list)
     const CString layoutId(GetParamValue(layouts.children.front().get(), "id"));
     if (!theLogisticsDB.GetUITableUserItems(layoutId, &nodes) || nodes.children.empty())
         return false;
-    m_dialog.BuildColumnsFromLayout(list, &nodes);
+    BuildColumnsFromLayout(list, &nodes);
     return true;
 }
 
-void CDialogColumns::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout)
+void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout)
 {
     if (!list || !layout)
         return;
@@ -169,7 +167,7 @@ void CDialogColumns::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* l
             grid->DeleteColumn(0);
     }
     list->RemoveAllChildren();
-    m_dialog.AddSequenceColumn(list);
+    AddSequenceColumn(list);
     const UITableDef* table = FindLayoutTable(list);
 
     std::vector<const CAPPParamItem*> nested;
@@ -178,17 +176,17 @@ void CDialogColumns::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* l
         if (!GetParamValue(node.get(), "parent_code").empty())
             nested.push_back(node.get());
         else if (code != "seq" && code != "sequence")
-            m_dialog.AddLayoutColumn(node.get(), table, list);
+            AddLayoutColumn(node.get(), table, list);
     }
     for (const CAPPParamItem* node : nested) {
         if (CControlItem* parent = list->FindItem(CString(GetParamValue(node, "parent_code"))))
-            m_dialog.AddLayoutColumn(node, table, parent);
+            AddLayoutColumn(node, table, parent);
     }
-    m_dialog.SetupEditableColumns(list);
-    m_dialog.AlignListColumns(list);
+    SetupEditableColumns(list);
+    AlignListColumns(list);
 
     double scale = 1.0;
-    if (m_dialog.m_fitColumns && grid) {
+    if (m_fitColumns && grid) {
         CRect client;
         grid->GetClientRect(&client);
         const int parentWidth = list->parent ? list->parent->value_rc.Width() : 0;
@@ -210,13 +208,13 @@ void CDialogColumns::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* l
     if (grid) {
         ControlItemContext().SetupListColumns(*list, scale);
         grid->EndUpdate();
-        if (CRZTableContainer* container = m_dialog.FindTableContainer(list->name))
-            m_dialog.FillListFromTable(list, container, false);
+        if (CRZTableContainer* container = FindTableContainer(list->name))
+            FillListFromTable(list, container, false);
     }
-    m_dialog.OnColumnsBuilt();
+    OnColumnsBuilt();
 }
 
-CControlItem* CDialogColumns::AddLayoutColumn(const CAPPParamItem* node, const UITableDef* uiTable,
+CControlItem* CMyDialog::AddLayoutColumn(const CAPPParamItem* node, const UITableDef* uiTable,
                                               CControlItem* parent)
 {
     auto* column = new CControlItem;
@@ -243,7 +241,7 @@ CControlItem* CDialogColumns::AddLayoutColumn(const CAPPParamItem* node, const U
     return column;
 }
 
-void CDialogColumns::AddSequenceColumn(CControlItem* list)
+void CMyDialog::AddSequenceColumn(CControlItem* list)
 {
     if (!list)
         return;
@@ -271,7 +269,7 @@ void CDialogColumns::AddSequenceColumn(CControlItem* list)
         delete column;
 }
 
-void CDialogColumns::AlignListColumns(CControlItem* list)
+void CMyDialog::AlignListColumns(CControlItem* list)
 {
     if (!list)
         return;
@@ -285,7 +283,7 @@ void CDialogColumns::AlignListColumns(CControlItem* list)
     }
 }
 
-void CDialogColumns::SetChildNameAlign(CControlItem* item)
+void CMyDialog::SetChildNameAlign(CControlItem* item)
 {
     if (!item)
         return;
@@ -293,7 +291,7 @@ void CDialogColumns::SetChildNameAlign(CControlItem* item)
         child->namealign = kChildNameAlign;
 }
 
-bool CDialogColumns::StoreUITableLocally(const CAPPParamItem* uiTable)
+bool CMyDialog::StoreUITableLocally(const CAPPParamItem* uiTable)
 {
     const std::string id = GetParamValue(uiTable, "id");
     if (id.empty() || GetParamValue(uiTable, "code").empty())
@@ -307,7 +305,7 @@ bool CDialogColumns::StoreUITableLocally(const CAPPParamItem* uiTable)
     return !columns || theLogisticsDB.ReplaceUITableItems(CString(id), columns);
 }
 
-bool CDialogColumns::StoreUITableUserLocally(const CAPPParamItem* userLayout)
+bool CMyDialog::StoreUITableUserLocally(const CAPPParamItem* userLayout)
 {
     const std::string id = GetParamValue(userLayout, "id");
     if (id.empty() || GetParamValue(userLayout, "code").empty())
@@ -320,7 +318,7 @@ bool CDialogColumns::StoreUITableUserLocally(const CAPPParamItem* userLayout)
     return !columns || theLogisticsDB.ReplaceUITableUserItems(CString(id), columns);
 }
 
-void CDialogColumns::SetRowFieldValue(const char* name, const CString& value, CRZTable* record,
+void CMyDialog::SetRowFieldValue(const char* name, const CString& value, CRZTable* record,
                                       CMyListCtrl* grid, int rowId, int notify)
 {
     const ColumnInfo* column = grid ? grid->FindColumnByName(name) : nullptr;
@@ -338,7 +336,7 @@ void CDialogColumns::SetRowFieldValue(const char* name, const CString& value, CR
     grid->SetItemTextByName(rowId, name, text, notify);
 }
 
-INT64 CDialogColumns::GetRowFieldMoney(const char* name, const CRZTable* record, int rowId, CMyListCtrl* grid)
+INT64 CMyDialog::GetRowFieldMoney(const char* name, const CRZTable* record, int rowId, CMyListCtrl* grid)
 {
     if (grid && grid->FindColumnByName(name))
         return ParseFixedPoint(grid->GetItemTextByName(rowId, name).str(), 2);
@@ -347,7 +345,7 @@ INT64 CDialogColumns::GetRowFieldMoney(const char* name, const CRZTable* record,
     return 0;
 }
 
-void CDialogColumns::AppendRecordRow(CControlItem* list, CRZTable* record)
+void CMyDialog::AppendRecordRow(CControlItem* list, CRZTable* record)
 {
     CMyListCtrl* grid = GridOf(list);
     if (!grid || !record)
@@ -359,13 +357,13 @@ void CDialogColumns::AppendRecordRow(CControlItem* list, CRZTable* record)
     if (!id.IsEmpty())
         grid->SetItemKey(rowId, id.str());
     ShowRecordInRow(*grid, rowId, *record);
-    m_dialog.FormatRow(grid, rowId, record);
+    FormatRow(grid, rowId, record);
     grid->SetItemData(rowId, record);
 }
 
-int CDialogColumns::GetFeeDecimals() const
+int CMyDialog::GetFeeDecimals() const
 {
     if (!DialogEnvironment().HasSession())
         return 2;
-    return DialogEnvironment().GetFeeDecimals(m_dialog.m_tableName == "RZ_SHIPPING_ORDER");
+    return DialogEnvironment().GetFeeDecimals(m_tableName == "RZ_SHIPPING_ORDER");
 }

@@ -4,7 +4,6 @@
 
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogColumns.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -56,28 +55,28 @@ long long SingleLocalVersion(const CAPPParamItem& rows)
 
 } // namespace
 
-void CDialogColumns::RequestUITableVersion(const CString& uiTableName)
+void CMyDialog::RequestUITableVersion(const CString& uiTableName)
 {
     if (uiTableName.IsEmpty())
         return;
     CAPPParamItem params;
     params.AddChild("ui_table_code", uiTableName.str());
-    (void)ApiQuery(m_dialog.RequestIdentity(kRequestUITableVersion, 0, kUITablePath, uiTableName, kFlagQuiet),
+    (void)ApiQuery(RequestIdentity(kRequestUITableVersion, 0, kUITablePath, uiTableName, kFlagQuiet),
                    &params, 0, 1);
 }
 
-void CDialogColumns::RequestAllUITables(const CString& uiTableName)
+void CMyDialog::RequestAllUITables(const CString& uiTableName)
 {
     if (uiTableName.IsEmpty())
         return;
     CAPPParamItem params;
     params.AddChild("code", uiTableName.str());
     params.AddChild("rz_query_type", "all");
-    (void)ApiQuery(m_dialog.RequestIdentity(kRequestUITables, 0, kUITablePath, uiTableName, kFlagQuiet),
+    (void)ApiQuery(RequestIdentity(kRequestUITables, 0, kUITablePath, uiTableName, kFlagQuiet),
                    &params, 0, 500);
 }
 
-void CDialogColumns::QueryUserLayout(const CString& uiTableName, const CString& listName, bool all)
+void CMyDialog::QueryUserLayout(const CString& uiTableName, const CString& listName, bool all)
 {
     if (listName.IsEmpty())
         return;
@@ -89,25 +88,25 @@ void CDialogColumns::QueryUserLayout(const CString& uiTableName, const CString& 
     if (all)
         params.AddChild("rz_query_type", "all");
     const UINT cmd = all ? kRequestUserUITables : kRequestUserUITableVersion;
-    (void)ApiQuery(m_dialog.RequestIdentity(cmd, 0, kUserUITablePath, listName, kFlagQuiet), &params, 0,
+    (void)ApiQuery(RequestIdentity(cmd, 0, kUserUITablePath, listName, kFlagQuiet), &params, 0,
                    all ? 500 : 1);
 }
 
-bool CDialogColumns::ReportLayoutReplyError(CAPPParamItem* reply, const char* what)
+bool CMyDialog::ReportLayoutReplyError(CAPPParamItem* reply, const char* what)
 {
     const std::string code = GetParamValue(reply, "code");
     if (code == "0")
         return false;
-    m_dialog.ShowWarning(CString(what) + CString(code) + CString("!"));
+    ShowWarning(CString(what) + CString(code) + CString("!"));
     return true;
 }
 
-void CDialogColumns::OnUITableVersionReply(CAPPParamItem* reply)
+void CMyDialog::OnUITableVersionReply(CAPPParamItem* reply)
 {
-    CControlItem* list = m_dialog.FindRefreshList();
-    if (m_dialog.ReportLayoutReplyError(reply, "请求界面配置版本返回错误，错误号为")) {
+    CControlItem* list = FindRefreshList();
+    if (ReportLayoutReplyError(reply, "请求界面配置版本返回错误，错误号为")) {
         if (list)
-            m_dialog.RequestUserUITableVersion(list->ui_table, list->name);
+            RequestUserUITableVersion(list->ui_table, list->name);
         return;
     }
     if (!list)
@@ -119,30 +118,30 @@ void CDialogColumns::OnUITableVersionReply(CAPPParamItem* reply)
         if (theLogisticsDB.GetUITable(company, list->ui_table, CString(), &local)) {
             const long long version = SingleLocalVersion(local);
             if (version >= 0 && version < VersionOf(server)) {
-                m_dialog.RequestAllUITables(list->ui_table);
+                RequestAllUITables(list->ui_table);
                 newerRequested = true;
             }
         }
     }
     if (!newerRequested)
-        m_dialog.RequestUserUITableVersion(list->ui_table, list->name);
+        RequestUserUITableVersion(list->ui_table, list->name);
 }
 
-void CDialogColumns::OnUITablesReply(CAPPParamItem* reply)
+void CMyDialog::OnUITablesReply(CAPPParamItem* reply)
 {
-    if (!m_dialog.ReportLayoutReplyError(reply, "请求界面配置返回错误，错误号为")) {
+    if (!ReportLayoutReplyError(reply, "请求界面配置返回错误，错误号为")) {
         if (const CAPPParamItem* items = reply->FindChild("items"))
-            m_dialog.StoreLayoutsLocally(items, &CMyDialog::StoreUITableLocally);
+            StoreLayoutsLocally(items, &CMyDialog::StoreUITableLocally);
     }
-    if (CControlItem* list = m_dialog.FindRefreshList())
-        m_dialog.RequestUserUITableVersion(list->ui_table, list->name);
+    if (CControlItem* list = FindRefreshList())
+        RequestUserUITableVersion(list->ui_table, list->name);
 }
 
-void CDialogColumns::OnUserUITableVersionReply(CAPPParamItem* reply)
+void CMyDialog::OnUserUITableVersionReply(CAPPParamItem* reply)
 {
-    if (m_dialog.ReportLayoutReplyError(reply, "请求界面配置版本返回错误，错误号为"))
+    if (ReportLayoutReplyError(reply, "请求界面配置版本返回错误，错误号为"))
         return;
-    CControlItem* list = m_dialog.FindRefreshList();
+    CControlItem* list = FindRefreshList();
     if (!list)
         return;
     const CAPPParamItem* server = FindByCode(reply->FindChild("items"), list->name);
@@ -155,24 +154,24 @@ void CDialogColumns::OnUserUITableVersionReply(CAPPParamItem* reply)
         return;
     const long long version = SingleLocalVersion(local);
     if (version >= 0 && version < VersionOf(server))
-        m_dialog.RequestAllUserUITables(list->ui_table, list->name);
+        RequestAllUserUITables(list->ui_table, list->name);
 }
 
-void CDialogColumns::OnUserUITablesReply(CAPPParamItem* reply)
+void CMyDialog::OnUserUITablesReply(CAPPParamItem* reply)
 {
-    if (m_dialog.ReportLayoutReplyError(reply, "请求界面配置返回错误，错误号为"))
+    if (ReportLayoutReplyError(reply, "请求界面配置返回错误，错误号为"))
         return;
     const CAPPParamItem* items = reply->FindChild("items");
     if (!items)
         return;
     // A layout that could not be stored whole is not shown: the old copy stays in use.
-    if (!m_dialog.StoreLayoutsLocally(items, &CMyDialog::StoreUITableUserLocally))
+    if (!StoreLayoutsLocally(items, &CMyDialog::StoreUITableUserLocally))
         return;
-    if (CControlItem* list = m_dialog.FindRefreshList())
-        (void)m_dialog.LoadUserColumnsFromCache(list);
+    if (CControlItem* list = FindRefreshList())
+        (void)LoadUserColumnsFromCache(list);
 }
 
-bool CDialogColumns::StoreLayoutsLocally(const CAPPParamItem* items,
+bool CMyDialog::StoreLayoutsLocally(const CAPPParamItem* items,
                                          bool (CMyDialog::*store)(const CAPPParamItem*))
 {
     CStoreTransaction unit(theLogisticsDB);
@@ -181,7 +180,7 @@ bool CDialogColumns::StoreLayoutsLocally(const CAPPParamItem* items,
         return false;
     }
     for (const auto& element : items->children) {
-        if (!(m_dialog.*store)(element.get())) {
+        if (!(this->*store)(element.get())) {
             // One failed statement undoes the whole reply's writes; the old copy stays.
             unit.Rollback();
             theLog.Write(kLogError, "%s,%d\n layout not stored, local copy kept.", "Tavo", __LINE__);
@@ -189,4 +188,19 @@ bool CDialogColumns::StoreLayoutsLocally(const CAPPParamItem* items,
         }
     }
     return unit.Commit();
+}
+
+void CMyDialog::RequestUserUITableVersion(const CString& uiTableName, const CString& listName)
+{
+    QueryUserLayout(uiTableName, listName, false);
+}
+
+void CMyDialog::RequestAllUserUITables(const CString& uiTableName, const CString& listName)
+{
+    QueryUserLayout(uiTableName, listName, true);
+}
+
+CControlItem* CMyDialog::FindRefreshList()
+{
+    return m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
 }
