@@ -128,6 +128,62 @@ const StoreTable kWmsMovingTaskRecords = {"wms_moving_task", "移库任务", "wm
 const StoreTable kWmsMovingDetailRecords = {"wms_moving_task_detail", "移库上架明细",
                                             "wms_moving_task_details.json", nullptr, "", nullptr, nullptr, {"task_id"}, 8900};
 
+const StoreTable kWmsFrontRecords = {"wms_front", "前置仓", "wms_fronts.json", nullptr, "", "wms_front_state", "",
+                                     {"front_number", "front_name"}, 60001};
+
+const StoreTable kWmsFrontStockRecords = {"wms_front_stock", "前置仓库存", "wms_front_stock.json", nullptr, "",
+                                          nullptr, nullptr, {"front_number", "number"}, 60001};
+
+const StoreTable kWmsPalletOpRecords = {"wms_pallet_op", "托盘操作", "wms_pallet_ops.json", nullptr, "", "is_invalid",
+                                        "0", {"warehouse_id", "op_type", "quantity"}, 60001};
+
+const StoreTable kWmsSalesOrderRecords = {"wms_sales_order", "销售订单", "wms_sales_orders.json", nullptr, "",
+                                          "wms_sales_order_state", nullptr, {}, 60001};
+
+const StoreTable kWmsDayStockRefreshRecords = {"wms_day_stock_refresh", "日结库存重算", nullptr, nullptr, "", nullptr,
+                                               nullptr, {"rz_start_date"}, 1};
+
+const StoreTable kWmsFeeOrderVerifications = {"wms_order_fee", "订单", "wms_fee_orders.json", "note_number", "",
+                                              "is_verified", nullptr, {}, 0};
+
+const StoreTable kWmsFeeOrderClosings = {"wms_order_fee", "订单", "wms_fee_orders.json", "note_number", "",
+                                         "is_closed", nullptr, {}, 0};
+
+const StoreTable kWmsStorageFeeRecords = {"wms_storage_fee", "仓储费", nullptr, nullptr, "", nullptr, nullptr,
+                                          {"fee_section", "customer_name"}, 1};
+
+// A new sorting order waits to be sorted, neither verified nor invalidated.
+const StoreTable kWmsSortingStates = {"wms_sorting", "分拣单", "wms_sorting_orders.json", "note_number", "FJ",
+                                      "wms_order_state", "waiting", {}, 9200};
+
+const StoreTable kWmsSortingVerifications = {"wms_sorting", "分拣单", "wms_sorting_orders.json", "note_number", "FJ",
+                                             "is_verified", "0", {}, 9200};
+
+const StoreTable kWmsSortingInvalidations = {"wms_sorting", "分拣单", "wms_sorting_orders.json", "note_number", "FJ",
+                                             "is_invalid", "0", {}, 9200};
+
+const StoreTable kWmsSortingOutLineRecords = {"wms_sorting_out_goods_list", "分拣出库明细", "wms_sorting_out_lines.json",
+                                              nullptr, "", nullptr, nullptr, {"wms_order_id", "number"}, 9200};
+
+const StoreTable kWmsSortingItemRecords = {"wms_sorting_goods_item", "分拣商品", "wms_sorting_items.json", nullptr, "",
+                                           nullptr, nullptr, {"wms_order_id", "number"}, 9200};
+
+const StoreTable kWmsSortingInLineRecords = {"wms_sorting_in_goods_list", "分拣入库明细", "wms_sorting_in_lines.json",
+                                             nullptr, "", nullptr, nullptr, {"wms_order_id", "number"}, 9200};
+
+// A wave built waits to be executed.
+const StoreTable kWmsWaveStates = {"wms_wave", "波次", "wms_waves.json", "number", "WV", "wvs", "w", {"warehouse_id"},
+                                   96001};
+
+const StoreTable kWmsWaveInvalidations = {"wms_wave", "波次", "wms_waves.json", "number", "WV", "is_invalid", "0",
+                                          {"warehouse_id"}, 96001};
+
+const StoreTable kWmsWaveLineRecords = {"wms_wave_goods", "波次商品", "wms_wave_lines.json", nullptr, "", nullptr,
+                                        nullptr, {"wave_id", "number"}, 0};
+
+const StoreTable kWmsWaveOrderRecords = {"wms_wave_order", "波次订单", nullptr, nullptr, "", nullptr, nullptr,
+                                         {"wave_id", "e_order_id"}, 1};
+
 // A modification is waiting ("0") until converted into the stock ("1").
 const StoreTable kStockModificationRecords = {"wms_goods_stock_modify_list", "库存调整记录",
                                               "wms_goods_stock_modify_list.json", nullptr, "", "is_converted", "0",

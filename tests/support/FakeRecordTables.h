@@ -85,6 +85,36 @@ extern const StoreTable kWmsCountTaskRecords;
 extern const StoreTable kWmsCountDetailRecords;
 extern const StoreTable kWmsMovingTaskRecords;
 extern const StoreTable kWmsMovingDetailRecords;
+// The warehouse side pages' records: the front warehouses and their stock, the pallet operations
+// ("is_invalid" once invalidated), the warehouses' sales orders, the settlement stock refreshes
+// asked for, and the fee page's stock-in and stock-out orders, whose verification and closing
+// are two flags, each a life cycle of its own over the one table.
+extern const StoreTable kWmsFrontRecords;
+extern const StoreTable kWmsFrontStockRecords;
+extern const StoreTable kWmsPalletOpRecords;
+extern const StoreTable kWmsSalesOrderRecords;
+extern const StoreTable kWmsDayStockRefreshRecords;
+extern const StoreTable kWmsFeeOrderVerifications;
+extern const StoreTable kWmsFeeOrderClosings;
+// The storage fees the service worked out, each under its "fee_section": by area, by location and
+// day, by month, by day, and the stock snapshot's detail.
+extern const StoreTable kWmsStorageFeeRecords;
+// The sorting orders ("FJ" + yymmdd + serial) with their goods taken out, sorted and put back,
+// each under its order's "wms_order_id"; an order's state, verification and invalidation are
+// three life cycles over the one table.
+extern const StoreTable kWmsSortingStates;
+extern const StoreTable kWmsSortingVerifications;
+extern const StoreTable kWmsSortingInvalidations;
+extern const StoreTable kWmsSortingOutLineRecords;
+extern const StoreTable kWmsSortingItemRecords;
+extern const StoreTable kWmsSortingInLineRecords;
+// The picking waves ("WV" + yymmdd + serial): their state ("wvs": waiting, executing, done) and
+// invalidation are two life cycles over the one table; their picking lines and the e-commerce
+// orders built into them, each under its wave's "wave_id".
+extern const StoreTable kWmsWaveStates;
+extern const StoreTable kWmsWaveInvalidations;
+extern const StoreTable kWmsWaveLineRecords;
+extern const StoreTable kWmsWaveOrderRecords;
 extern const StoreTable kStockModificationRecords;
 extern const StoreTable kStockUnpackRecords;
 extern const StoreTable kStockQualityRecords;

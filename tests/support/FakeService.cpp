@@ -17,11 +17,11 @@
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceThreePL.h"
-#include "tests/support/FakeServiceSorting.h"
-#include "tests/support/FakeServiceFrontWarehouses.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/FakeServiceFeeShares.h"
+#include "tests/support/FakeServiceGoods.h"
+#include "tests/support/FakeServiceWmsFees.h"
 #include "tests/support/FakeServiceTransfers.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
@@ -93,8 +93,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetAdminStaffBooks();
     ResetAdminRoleBooks();
     ResetBusinessRuleBooks();
-    ResetSortingBook();
-    ResetFrontWarehousesBook();
     ResetStockTransferBook();
     ResetThreePLOrders();
     ResetTransportLists();
@@ -105,6 +103,8 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedCashChain(*m_records);
     SeedWaybillMoneyChain(*m_records);
     SeedInvoiceChain(*m_records);
+    SeedWmsMasterGoods(*m_records);
+    SeedWmsFees(*m_records);
     PayableBookReset();
     // The write-off pages' samples are records of the store from the start, so every page
     // listing their kinds counts them alike, whichever page is asked first.

@@ -249,22 +249,23 @@ class FakeService
     // The picking waves: built from e-commerce orders, listed, moved through their states,
     // invalidated and deleted, with their picking lines and zones (FakeServiceWaves.cpp).
     [[nodiscard]] std::string WaveAnswer(const std::string& path, const CAPPParamItem& params);
-    // The putaway dialog's goods and location-stock look-ups (FakeServicePutaway.cpp).
-    [[nodiscard]] static std::string PutawayAnswer(const std::string& path, const CAPPParamItem& params);
+    // The putaway dialog's goods and location-stock look-ups on the stored goods and stock
+    // (FakeServicePutaway.cpp).
+    [[nodiscard]] std::string PutawayAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill management page's list and batch operations (FakeServiceWaybillPages.cpp);
     // empty when the request is not one of them.
     [[nodiscard]] static std::string WaybillPageAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill editor's saves and record queries (FakeServiceWaybillEditor.cpp); empty when
     // the request is not the editor's.
     [[nodiscard]] static std::string WaybillEditorAnswer(const std::string& path, const CAPPParamItem& params);
-    // The warehouse order editors' rates, customer record and goods (FakeServiceWmsEditors.cpp);
-    // empty when the request is not theirs.
-    [[nodiscard]] static std::string WmsEditorAnswer(const std::string& path, const CAPPParamItem& params);
+    // The warehouse order editors' rates and customer record (FakeServiceWmsEditors.cpp); empty
+    // when the request is not theirs.
+    [[nodiscard]] std::string WmsEditorAnswer(const std::string& path, const CAPPParamItem& params);
     // The warehouse orders' charges, expenses and fee links (FakeServiceWmsFees.cpp); empty when
     // the request is not theirs.
     [[nodiscard]] std::string WmsFeeAnswer(const std::string& path, const CAPPParamItem& params);
     // The dormant dialogs' requests (FakeServiceDormant.cpp); empty when the request is not theirs.
-    [[nodiscard]] static std::string DormantAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string DormantAnswer(const std::string& path, const CAPPParamItem& params);
     // Print counts, and the waybills of the batch-print sample by id (FakeServicePrints.cpp);
     // empty when the request is neither.
     [[nodiscard]] std::string PrintAnswer(const std::string& path, const CAPPParamItem& params);
@@ -361,15 +362,9 @@ class FakeService
     class StockShelf;
     // The warehouse's stock rows with their holds, qualities and remarks (FakeServiceStock.cpp).
     [[nodiscard]] StockShelf& Stock();
-    class WmsFeeBook;
-    // The charges and expenses of warehouse orders and the fee links; made with the service.
-    [[nodiscard]] WmsFeeBook& WmsFees();
     class LoadingYard;
     // The loading workbench's waybills, vehicles and documents (FakeServiceLoading.cpp).
     [[nodiscard]] LoadingYard& Loading();
-    class GoodsShelf;
-    // Goods, categories, storage locations, warehouses and staff (FakeServiceGoods.cpp).
-    [[nodiscard]] GoodsShelf& Goods();
     class TransportOrderBook;
     // The transport orders of the transport-order editor with their loaded waybills
     // (FakeServiceTransportOrders.cpp).
@@ -426,11 +421,6 @@ class FakeService
     std::map<std::string, std::map<std::string, std::string>> m_eOrderEdits;
     std::vector<std::string> m_eOrderInserted;
     std::set<std::string> m_eOrderDeleted;
-    // The waves built, each its orders' ids (FakeServiceWaves.cpp).
-    std::vector<std::vector<std::string>> m_waves;
-    // The waves' fields as the state commands left them, by id, and the waves deleted.
-    std::map<std::string, std::map<std::string, std::string>> m_waveEdits;
-    std::set<std::string> m_waveDeleted;
     std::set<std::string> m_withheldRights;
     std::string m_loginFontSize;
     std::string m_companyBusinessType;
@@ -450,9 +440,7 @@ class FakeService
     std::shared_ptr<TemplateShelf> m_templates;
     std::shared_ptr<ImportShelf> m_imports;
     std::shared_ptr<StockShelf> m_stock;
-    std::shared_ptr<WmsFeeBook> m_wmsFees;
     std::shared_ptr<LoadingYard> m_loadingYard;
-    std::shared_ptr<GoodsShelf> m_goodsShelf;
     std::shared_ptr<TransportOrderBook> m_transportOrders;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;

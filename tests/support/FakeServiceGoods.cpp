@@ -1,10 +1,11 @@
-// The service's warehouse master data (FakeGoodsShelf.h) in the record store: goods and their
-// categories, locations, warehouses and their staff, listed, saved, flagged and deleted as the
-// goods pages ask; a request naming a record the store does not hold, or a new record without
-// the field it needs, is refused whole.
+// The service's warehouse master data in the record store: goods and their categories,
+// locations, warehouses and their staff, listed, saved, flagged and deleted as the goods pages
+// ask; a request naming a record the store does not hold, or a new record without the field it
+// needs, is refused whole.
 
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/StoreReplies.h"
 
@@ -19,7 +20,7 @@ namespace
 {
 
 using store_replies::Field;
-using Row = FakeService::GoodsShelf::Row;
+using Row = FakeRecordStore::Record;
 
 struct TablePaths {
     const char* table; // as the program's requests and the tests name it
@@ -93,7 +94,7 @@ bool LocationInUse(const Row& row)
 }
 
 // The service's refusal; the message is written in GBK here and goes out in UTF-8.
-std::string Refusal(const std::string& gbkMessage)
+std::string MasterRefusal(const std::string& gbkMessage)
 {
     return FakeRecordStore::Refusal("400", platform::GbkToUtf8String(gbkMessage));
 }
@@ -126,47 +127,11 @@ std::string EmployeeOf(const std::string& username)
     return account != nullptr ? account->GetChildValue("name") : std::string();
 }
 
-} // namespace
-
-FakeService::GoodsShelf::GoodsShelf(FakeRecordStore& store) : m_store(store)
-{
-    // The goods master's samples sit beside the goods list's in the one table.
-    const std::string text = FakeService::FixtureText("wms_goods_master.json");
-    CAPPParamItem all;
-    if (ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())) == nullptr)
-        return;
-    if (const CAPPParamItem* items = all.FindChild("items"))
-        for (const auto& item : items->children)
-            (void)m_store.Adopt(kWmsGoodsRecords, *item);
-}
-
-std::string FakeService::GoodsShelf::Answer(const std::string& path, const CAPPParamItem& params)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (path == "/api/setWMSLocationZone")
-        return SetZone(params);
-    for (const FlagPath& flag : kFlags) {
-        if (path == flag.path)
-            return SetFlag(*flag.records, params, flag.field, flag.value);
-    }
-    for (const TablePaths& table : kTables) {
-        if (path == table.query)
-            return Query(table.table, params);
-        if (path == table.insert)
-            return Insert(table.table, params);
-        if (*table.update != '\0' && path == table.update)
-            return Update(table.table, params);
-        if (path == table.remove)
-            return Remove(table.table, params);
-    }
-    return {};
-}
-
-std::string FakeService::GoodsShelf::Query(const std::string& table, const CAPPParamItem& params) const
+std::string MasterQuery(FakeRecordStore& store, const std::string& table, const CAPPParamItem& params)
 {
     const TablePaths* paths = PathsOf(table);
     std::vector<Row> kept;
-    for (const Row& row : m_store.Query(*paths->records, {})) {
+    for (const Row& row : store.Query(*paths->records, {})) {
         bool keep = true;
         for (const std::string& field : paths->exact) {
             const std::string wanted = params.GetChildValue(field.c_str());
@@ -182,10 +147,10 @@ std::string FakeService::GoodsShelf::Query(const std::string& table, const CAPPP
         if (keep)
             kept.push_back(row);
     }
-    return store_replies::ListOf(m_store, kept, params);
+    return store_replies::ListOf(store, kept, params);
 }
 
-std::string FakeService::GoodsShelf::Insert(const std::string& table, const CAPPParamItem& params)
+std::string MasterInsert(FakeRecordStore& store, const std::string& table, const CAPPParamItem& params)
 {
     const TablePaths* paths = PathsOf(table);
     const StoreTable& records = *paths->records;
@@ -206,7 +171,7 @@ std::string FakeService::GoodsShelf::Insert(const std::string& table, const CAPP
                 row[given.field] = given.value;
         if (&records == &kWarehouseUserRecords) {
             // The service names the warehouse and the account's employee in the new row.
-            const std::optional<Row> warehouse = m_store.Find(kWarehouseRecords, Field(row, "warehouse_id"));
+            const std::optional<Row> warehouse = store.Find(kWarehouseRecords, Field(row, "warehouse_id"));
             if (!warehouse)
                 return FakeRecordStore::UnknownRecord(kWarehouseRecords, Field(row, "warehouse_id"));
             row["warehouse_name"] = Field(*warehouse, "name");
@@ -218,42 +183,42 @@ std::string FakeService::GoodsShelf::Insert(const std::string& table, const CAPP
     for (const Row& row : made) {
         CAPPParamItem node;
         WriteFields(row, node);
-        if (std::optional<Row> stored = m_store.Insert(records, node))
+        if (std::optional<Row> stored = store.Insert(records, node))
             inserted.push_back(std::move(*stored));
     }
-    return store_replies::ListOf(m_store, inserted, CAPPParamItem());
+    return store_replies::ListOf(store, inserted, CAPPParamItem());
 }
 
-std::string FakeService::GoodsShelf::SetZone(const CAPPParamItem& params)
+std::string MasterSetZone(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return FakeRecordStore::MissingField(kWmsLocationRecords, "items");
     for (const auto& item : items->children)
-        if (!m_store.Find(kWmsLocationRecords, item->GetChildValue("id")))
+        if (!store.Find(kWmsLocationRecords, item->GetChildValue("id")))
             return FakeRecordStore::UnknownRecord(kWmsLocationRecords, item->GetChildValue("id"));
     std::vector<Row> changed;
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        (void)m_store.Update(kWmsLocationRecords, id, Row{{"region", item->GetChildValue("region")}});
-        changed.push_back(*m_store.Find(kWmsLocationRecords, id));
+        (void)store.Update(kWmsLocationRecords, id, Row{{"region", item->GetChildValue("region")}});
+        changed.push_back(*store.Find(kWmsLocationRecords, id));
     }
-    return store_replies::ListOf(m_store, changed, CAPPParamItem());
+    return store_replies::ListOf(store, changed, CAPPParamItem());
 }
 
-std::string FakeService::GoodsShelf::Update(const std::string& table, const CAPPParamItem& params)
+std::string MasterUpdate(FakeRecordStore& store, const std::string& table, const CAPPParamItem& params)
 {
     const StoreTable& records = *PathsOf(table)->records;
     const CAPPParamItem* posted = store_replies::FirstItem(params);
     if (posted == nullptr)
         return FakeRecordStore::MissingField(records, "items");
     const std::string id = posted->GetChildValue("id");
-    if (!m_store.Update(records, id, PlainFields(*posted)))
+    if (!store.Update(records, id, PlainFields(*posted)))
         return FakeRecordStore::UnknownRecord(records, id);
-    return store_replies::ListOf(m_store, {*m_store.Find(records, id)}, CAPPParamItem());
+    return store_replies::ListOf(store, {*store.Find(records, id)}, CAPPParamItem());
 }
 
-std::string FakeService::GoodsShelf::Remove(const std::string& table, const CAPPParamItem& params)
+std::string MasterRemove(FakeRecordStore& store, const std::string& table, const CAPPParamItem& params)
 {
     const StoreTable& records = *PathsOf(table)->records;
     const CAPPParamItem* items = params.FindChild("items");
@@ -262,70 +227,95 @@ std::string FakeService::GoodsShelf::Remove(const std::string& table, const CAPP
     // As the service does: a location that holds or awaits goods, or a warehouse that still has
     // locations, is not deleted, and then nothing of the request is.
     for (const std::string& id : store_replies::SentIds(params)) {
-        const std::optional<Row> held = m_store.Find(records, id);
+        const std::optional<Row> held = store.Find(records, id);
         if (!held)
             return FakeRecordStore::UnknownRecord(records, id);
         if (&records == &kWmsLocationRecords && LocationInUse(*held))
-            return Refusal("库位" + platform::Utf8ToGbkString(Field(*held, "code")) + "上还有货物，不能删除");
-        if (&records == &kWarehouseRecords && !m_store.Query(kWmsLocationRecords, {{"warehouse_id", {id}}}, 0, 1).empty())
-            return Refusal("仓库" + platform::Utf8ToGbkString(Field(*held, "code")) + "下还有库位，不能删除");
+            return MasterRefusal("库位" + platform::Utf8ToGbkString(Field(*held, "code")) + "上还有货物，不能删除");
+        if (&records == &kWarehouseRecords && !store.Query(kWmsLocationRecords, {{"warehouse_id", {id}}}, 0, 1).empty())
+            return MasterRefusal("仓库" + platform::Utf8ToGbkString(Field(*held, "code")) + "下还有库位，不能删除");
     }
     std::vector<Row> removed;
     for (const std::string& id : store_replies::SentIds(params)) {
         // The service marks each deleted record, which is what takes its row off a list.
-        if (m_store.Remove(records, id))
+        if (store.Remove(records, id))
             removed.push_back({{"id", id}, {"is_deleted", "1"}});
     }
-    return store_replies::ListOf(m_store, removed, CAPPParamItem());
+    return store_replies::ListOf(store, removed, CAPPParamItem());
 }
 
-std::string FakeService::GoodsShelf::SetFlag(const StoreTable& records, const CAPPParamItem& params,
+std::string MasterSetFlag(FakeRecordStore& store, const StoreTable& records, const CAPPParamItem& params,
                                              const char* field, const char* value)
 {
     const std::vector<std::string> ids = store_replies::SentIds(params);
     if (ids.empty())
         return FakeRecordStore::MissingField(records, "items");
     for (const std::string& id : ids)
-        if (!m_store.Find(records, id))
+        if (!store.Find(records, id))
             return FakeRecordStore::UnknownRecord(records, id);
     std::vector<Row> changed;
     for (const std::string& id : ids) {
-        (void)m_store.Update(records, id, Row{{field, value}});
-        changed.push_back(*m_store.Find(records, id));
+        (void)store.Update(records, id, Row{{field, value}});
+        changed.push_back(*store.Find(records, id));
     }
-    return store_replies::ListOf(m_store, changed, CAPPParamItem());
+    return store_replies::ListOf(store, changed, CAPPParamItem());
 }
 
-FakeService::GoodsShelf::Row FakeService::GoodsShelf::Find(const std::string& table, const std::string& id) const
+} // namespace
+
+std::string WmsMasterAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/setWMSLocationZone")
+        return MasterSetZone(store, params);
+    for (const FlagPath& flag : kFlags) {
+        if (path == flag.path)
+            return MasterSetFlag(store, *flag.records, params, flag.field, flag.value);
+    }
+    for (const TablePaths& table : kTables) {
+        if (path == table.query)
+            return MasterQuery(store, table.table, params);
+        if (path == table.insert)
+            return MasterInsert(store, table.table, params);
+        if (*table.update != '\0' && path == table.update)
+            return MasterUpdate(store, table.table, params);
+        if (path == table.remove)
+            return MasterRemove(store, table.table, params);
+    }
+    return {};
+}
+
+void SeedWmsMasterGoods(FakeRecordStore& store)
+{
+    // The goods master's samples sit beside the goods list's in the one table.
+    const std::string text = FakeService::FixtureText("wms_goods_master.json");
+    CAPPParamItem all;
+    if (ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())) == nullptr)
+        return;
+    if (const CAPPParamItem* items = all.FindChild("items"))
+        for (const auto& item : items->children)
+            (void)store.Adopt(kWmsGoodsRecords, *item);
+}
+
+Row WmsMasterRecord(FakeRecordStore& store, const std::string& table, const std::string& id)
 {
     const TablePaths* paths = PathsOf(table);
-    return paths != nullptr ? m_store.Find(*paths->records, id).value_or(Row{}) : Row{};
+    return paths != nullptr ? store.Find(*paths->records, id).value_or(Row{}) : Row{};
 }
 
-std::vector<FakeService::GoodsShelf::Row> FakeService::GoodsShelf::FindAll(const std::string& table,
-                                                                           const std::string& field,
-                                                                           const std::string& value) const
+std::vector<Row> WmsMasterRecords(FakeRecordStore& store, const std::string& table, const std::string& field,
+                                  const std::string& value)
 {
     const TablePaths* paths = PathsOf(table);
-    return paths != nullptr ? m_store.Query(*paths->records, {{field, {value}}}) : std::vector<Row>{};
+    return paths != nullptr ? store.Query(*paths->records, {{field, {value}}}) : std::vector<Row>{};
 }
 
-size_t FakeService::GoodsShelf::Count(const std::string& table) const
+size_t WmsMasterRecordCount(FakeRecordStore& store, const std::string& table)
 {
     const TablePaths* paths = PathsOf(table);
-    return paths != nullptr ? m_store.Query(*paths->records, {}).size() : 0;
-}
-
-FakeService::GoodsShelf& FakeService::Goods()
-{
-    FakeRecordStore& store = RecordStore();
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_goodsShelf)
-        m_goodsShelf = std::make_shared<GoodsShelf>(store);
-    return *m_goodsShelf;
+    return paths != nullptr ? store.Query(*paths->records, {}, 0, 0, nullptr, {"id"}).size() : 0;
 }
 
 std::string FakeService::GoodsAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    return Goods().Answer(path, params);
+    return WmsMasterAnswer(RecordStore(), path, params);
 }

@@ -284,9 +284,9 @@ std::string FakeService::Answer(const FakeCall& call)
         return waybillSideAnswer;
     if (std::string waybillServices = OrderInterfacesAnswer(call.path, params); !waybillServices.empty())
         return waybillServices;
-    if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())
+    if (std::string sorting = SortingAnswer(*m_records, call.path, params); !sorting.empty())
         return sorting;
-    if (std::string bookAnswer = FrontWarehousesAnswer(*this, call.path, params); !bookAnswer.empty())
+    if (std::string bookAnswer = FrontWarehousesAnswer(*m_records, call.path, params); !bookAnswer.empty())
         return bookAnswer;
     if (std::string report = WmsReportAnswer(call.path, params); !report.empty())
         return report;

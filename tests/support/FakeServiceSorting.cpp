@@ -1,314 +1,212 @@
 #include "tests/support/FakeServiceSorting.h"
 
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreGuardedSteps.h"
+#include "tests/support/StoreReplies.h"
+
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
-#include <initializer_list>
-#include <mutex>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
 {
 
-using SortRow = std::map<std::string, std::string>;
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
 
-std::string SortText(const char8_t* text)
+const std::vector<GuardedStep>& SortingSteps()
 {
-    return reinterpret_cast<const char*>(text);
-}
-
-SortRow SortOrderOf(const char* id, const char* number, const char* state, const char* verified, const char* invalid,
-                    const char* making, const char* done, const char* fee)
-{
-    return SortRow{{"id", id},
-                   {"note_number", number},
-                   {"order_type", "sort"},
-                   {"department_id", "7"},
-                   {"warehouse_id", "301"},
-                   {"warehouse_name", SortText(u8"萧山一号仓")},
-                   {"customer_id", "3001"},
-                   {"customer_name", SortText(u8"杭州恒达纺织有限公司")},
-                   {"customer_code", "HD001"},
-                   {"contract_number", std::string("HT-FJ-") + (id + 2)},
-                   {"making_time", making},
-                   {"op_time", done},
-                   {"wms_order_state", state},
-                   {"is_verified", verified},
-                   {"is_invalid", invalid},
-                   {"bill_type", "A"},
-                   {"wms_type", ""},
-                   {"sorting_count", "120"},
-                   {"sorting_rate", "0.5"},
-                   {"sorting_fee", fee},
-                   {"total_fee", fee},
-                   {"settlement_type", "monthly"},
-                   {"remark", ""},
-                   {"created_time", making}};
-}
-
-std::vector<SortRow> SortingSeed()
-{
-    return {
-        SortOrderOf("9101", "FJ2612180001", "waiting", "0", "0", "2026-12-18 09:00:00", "", "60.00"),
-        SortOrderOf("9102", "FJ2612170001", "done", "0", "0", "2026-12-17 10:00:00", "2026-12-17 16:30:00", "45.00"),
-        SortOrderOf("9103", "FJ2612160001", "done", "1", "0", "2026-12-16 08:30:00", "2026-12-16 15:00:00", "80.00"),
-        SortOrderOf("9104", "FJ2612150001", "waiting", "0", "1", "2026-12-15 14:00:00", "", "0.00"),
+    // An invalidated order takes no step; a verified one is neither reopened nor invalidated.
+    static const std::vector<GuardedStep> steps = {
+        {{"/api/doneWMSSorting", &kWmsSortingStates, {"waiting"}, "done", {{"op_time", "$sent:op_time"}}},
+         {{"is_invalid", "1", false}}},
+        {{"/api/undoneWMSSorting", &kWmsSortingStates, {"done"}, "waiting", {{"op_time", ""}}},
+         {{"is_invalid", "1", false}, {"is_verified", "1", false}}},
+        {{"/api/verifyWMSSorting", &kWmsSortingVerifications, {"0"}, "1"}, {{"is_invalid", "1", false}}},
+        {{"/api/unverifyWMSSorting", &kWmsSortingVerifications, {"1"}, "0"}, {{"is_invalid", "1", false}}},
+        {{"/api/invalidWMSSorting", &kWmsSortingInvalidations, {"0"}, "1"}, {{"is_verified", "1", false}}},
+        {{"/api/v1/wms/sorting/charge/calc", &kWmsSortingStates, {"done"}}, {{"is_invalid", "1", false}}},
     };
+    return steps;
 }
 
-SortRow SortLineOf(const char* id, const char* order, const char* number, const char8_t* name, const char* quantity,
-                   const char* location)
-{
-    return SortRow{{"id", id},
-                   {"wms_order_id", order},
-                   {"number", number},
-                   {"name", SortText(name)},
-                   {"spec", "150D/48F"},
-                   {"quantity", quantity},
-                   {"unit", SortText(u8"箱")},
-                   {"stock_meter", "piece"},
-                   {"piece", quantity},
-                   {"weight", "65"},
-                   {"volume", "0.6"},
-                   {"weight_unit", "kg"},
-                   {"volume_unit", "m3"},
-                   {"batch", "20261201"},
-                   {"warehouse_location_code", location}};
-}
-
-struct SortingBook {
-    std::vector<SortRow> orders;
-    std::vector<SortRow> outLines;
-    std::vector<SortRow> items;
-    std::vector<SortRow> inLines;
-    int nextId = 9200;
+struct LineList {
+    const char* path;
+    const char* sentUnder; // the save's nested list
+    const StoreTable* table;
 };
 
-SortingBook SortingBookSeed()
+const LineList kLineLists[] = {
+    {"/api/queryWMSSortingOutList", "WMS_ORDER_OUT_GOODS_LIST", &kWmsSortingOutLineRecords},
+    {"/api/queryWMSSortingGoodsItem", "WMS_ORDER_GOODS_ITEM", &kWmsSortingItemRecords},
+    {"/api/queryWMSSortingInList", "WMS_ORDER_IN_GOODS_LIST", &kWmsSortingInLineRecords},
+};
+
+std::string SortingListAnswer(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, const char* key)
 {
-    SortingBook book;
-    book.orders = SortingSeed();
-    book.outLines = {SortLineOf("91011", "9101", "HD-DT150", u8"涤纶长丝150D", "10", "A-01-01"),
-                     SortLineOf("91012", "9101", "HD-DT300", u8"涤纶长丝300D", "4", "A-01-02")};
-    book.items = {SortLineOf("91021", "9101", "HD-DT150-S", u8"涤纶长丝150D小包", "40", "")};
-    book.inLines = {SortLineOf("91031", "9101", "HD-DT150-S", u8"涤纶长丝150D小包", "40", "C-02-01")};
-    return book;
+    CAPPParamItem filters;
+    filters.AddChild(key, params.GetChildValue(key));
+    filters.AddChild("wms_order_state", params.GetChildValue("sorting_status"));
+    std::vector<Record> passing;
+    for (const Record& row : store.Query(table, {}))
+        if (store_replies::Matches(row, filters, key) && store_replies::Matches(row, filters, "wms_order_state"))
+            passing.push_back(row);
+    return store_replies::ListOf(store, passing, params);
 }
 
-std::mutex g_sortingLock;
-SortingBook g_sorting;
-
-void AddSortRow(CAPPParamItem& items, const SortRow& row)
+Record SortingFlatFields(const CAPPParamItem& item)
 {
-    CAPPParamItem* item = items.AddObject("item");
-    for (const auto& [name, value] : row)
-        item->AddChild(name, value);
+    Record fields;
+    for (const auto& field : item.children)
+        if (field->children.empty())
+            fields[field->name] = field->value;
+    return fields;
 }
 
-std::string SortReply(const std::vector<const SortRow*>& rows, int offset, int wanted, size_t total)
+// The order's lines of the kind are those the save sent, when it sent the list.
+std::string SortingKeepLines(FakeRecordStore& store, const LineList& list, const CAPPParamItem& order, const std::string& id)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("total", std::to_string(total));
-    CAPPParamItem* items = reply.AddArray("items");
-    for (int n = offset; n < static_cast<int>(rows.size()) && n < offset + wanted; ++n)
-        AddSortRow(*items, *rows[static_cast<size_t>(n)]);
-    reply.AddChild("offset", std::to_string(offset));
-    return reply.ToJson();
-}
-
-std::string SortList(const std::vector<SortRow>& rows, const CAPPParamItem& params, const char* key)
-{
-    const std::string wanted = params.GetChildValue(key);
-    const std::string state = params.GetChildValue("sorting_status");
-    std::vector<const SortRow*> passing;
-    for (const SortRow& row : rows) {
-        if (!wanted.empty() && row.at(key) != wanted)
-            continue;
-        if (!state.empty() && row.at("wms_order_state") != state)
-            continue;
-        passing.push_back(&row);
-    }
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int count = std::atoi(params.GetChildValue("rows").c_str());
-    if (count <= 0)
-        count = static_cast<int>(passing.size());
-    return SortReply(passing, offset, count, passing.size());
-}
-
-SortRow* FindSortOrder(const std::string& id)
-{
-    for (SortRow& row : g_sorting.orders) {
-        if (row["id"] == id)
-            return &row;
-    }
-    return nullptr;
-}
-
-// The posted orders that pass the test take the fields; the others stay and are not answered.
-template <class Test>
-std::string SortMove(const CAPPParamItem& params, Test test, std::initializer_list<std::pair<const char*, std::string>> to)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* answered = reply.AddArray("items");
-    if (const CAPPParamItem* items = params.FindChild("items")) {
-        for (const auto& item : items->children) {
-            SortRow* row = FindSortOrder(item->GetChildValue("id"));
-            if (row == nullptr || !test(*row))
-                continue;
-            for (const auto& [name, value] : to)
-                (*row)[name] = value;
-            if (std::string when = item->GetChildValue("op_time"); !when.empty())
-                (*row)["op_time"] = when;
-            AddSortRow(*answered, *row);
-        }
-    }
-    return reply.ToJson();
-}
-
-void KeepSortLines(std::vector<SortRow>& book, const CAPPParamItem* lines, const std::string& order)
-{
+    const CAPPParamItem* lines = order.FindChild(list.sentUnder);
     if (lines == nullptr)
-        return;
-    std::erase_if(book, [&](const SortRow& row) { return row.at("wms_order_id") == order; });
+        return {};
+    for (const Record& held : store.Query(*list.table, {{"wms_order_id", {id}}}, 0, 0, nullptr, {"id"}))
+        (void)store.Remove(*list.table, Field(held, "id"));
     for (const auto& line : lines->children) {
-        SortRow row;
-        for (const auto& field : line->children)
-            row[field->name] = field->value;
-        row["wms_order_id"] = order;
-        if (row["id"].empty())
-            row["id"] = std::to_string(g_sorting.nextId++);
-        book.push_back(row);
+        CAPPParamItem kept;
+        for (const auto& [field, value] : SortingFlatFields(*line))
+            if (field != "id")
+                kept.AddChild(field, value);
+        kept.SetChildValue("wms_order_id", id);
+        std::string refusal;
+        if (!store.Insert(*list.table, kept, &refusal))
+            return refusal;
     }
+    return {};
 }
 
-std::string SaveSorting(const CAPPParamItem& params, bool insert)
+std::string SaveSorting(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted = items != nullptr ? items->FindChild("item") : nullptr;
+    const CAPPParamItem* posted = store_replies::FirstItem(params);
     if (posted == nullptr)
-        return R"({"code":"400","msg":"no order"})";
-    SortRow* row = nullptr;
+        return FakeRecordStore::MissingField(kWmsSortingStates, "items");
+    Record fields = SortingFlatFields(*posted);
+    const std::string sentId = Field(fields, "id");
+    for (const char* kept : {"id", "note_number", "wms_order_state", "is_verified", "is_invalid"})
+        fields.erase(kept);
+    fields["order_type"] = "sort";
+    std::string id = sentId;
     if (insert) {
-        SortRow fresh;
-        fresh["id"] = std::to_string(g_sorting.nextId++);
-        char number[32];
-        std::snprintf(number, sizeof number, "FJ2612%s", fresh["id"].c_str());
-        fresh["note_number"] = number;
-        fresh["is_verified"] = "0";
-        fresh["is_invalid"] = "0";
-        fresh["created_time"] = "2026-12-20 09:00:00";
-        row = &g_sorting.orders.emplace_back(std::move(fresh));
-    } else {
-        row = FindSortOrder(posted->GetChildValue("id"));
-        if (row == nullptr)
-            return SortText(u8R"({"code":"1","msg":"分拣单不存在"})");
+        fields["is_verified"] = "0";
+        fields["is_invalid"] = "0";
+        fields["created_time"] = "2026-12-20 09:00:00";
+        CAPPParamItem record;
+        for (const auto& [field, value] : fields)
+            record.AddChild(field, value);
+        std::string refusal;
+        const auto stored = store.Insert(kWmsSortingStates, record, &refusal);
+        if (!stored)
+            return refusal;
+        id = Field(*stored, "id");
+    } else if (!store.Update(kWmsSortingStates, id, fields)) {
+        return FakeRecordStore::UnknownRecord(kWmsSortingStates, id);
     }
-    for (const auto& field : posted->children) {
-        if (field->children.empty() && field->name != "id" && field->name != "note_number")
-            (*row)[field->name] = field->value;
-    }
-    if ((*row)["wms_order_state"].empty())
-        (*row)["wms_order_state"] = "waiting";
-    (*row)["order_type"] = "sort";
-    const std::string id = (*row)["id"];
-    KeepSortLines(g_sorting.outLines, posted->FindChild("WMS_ORDER_OUT_GOODS_LIST"), id);
-    KeepSortLines(g_sorting.items, posted->FindChild("WMS_ORDER_GOODS_ITEM"), id);
-    KeepSortLines(g_sorting.inLines, posted->FindChild("WMS_ORDER_IN_GOODS_LIST"), id);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddSortRow(*reply.AddArray("items"), *row);
-    return reply.ToJson();
+    for (const LineList& list : kLineLists)
+        if (std::string refused = SortingKeepLines(store, list, *posted, id); !refused.empty())
+            return refused;
+    return store_replies::RecordsReply(store, {*store.Find(kWmsSortingStates, id)});
 }
 
-// Invalidated orders go; the reply names them as deleted.
-std::string DeleteSorting(const CAPPParamItem& params)
+// Invalidated orders go, all of those named or none; the reply names them as deleted.
+std::string DeleteSorting(FakeRecordStore& store, const CAPPParamItem& params)
 {
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kWmsSortingStates, "id");
+    for (const std::string& id : ids) {
+        const auto held = store.Find(kWmsSortingStates, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(kWmsSortingStates, id);
+        if (Field(*held, "is_invalid") != "1")
+            return FakeRecordStore::OutOfOrder(kWmsSortingStates, Field(*held, "note_number"));
+    }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* answered = reply.AddArray("items");
-    if (const CAPPParamItem* items = params.FindChild("items")) {
-        for (const auto& item : items->children) {
-            const std::string id = item->GetChildValue("id");
-            const auto gone = std::erase_if(g_sorting.orders, [&](const SortRow& row) {
-                return row.at("id") == id && row.at("is_invalid") == "1";
-            });
-            if (gone > 0) {
-                CAPPParamItem* deleted = answered->AddObject("item");
-                deleted->AddChild("id", id);
-                deleted->AddChild("is_deleted", "1");
-            }
-        }
+    for (const std::string& id : ids) {
+        (void)store.Remove(kWmsSortingStates, id);
+        CAPPParamItem* deleted = answered->AddObject("item");
+        deleted->AddChild("id", id);
+        deleted->AddChild("is_deleted", "1");
     }
     return reply.ToJson();
 }
 
-bool SortValid(const SortRow& row)
+// The charge of a sorted order: what was sorted at the order's rate.
+void SortingCalculateCharges(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    return row.at("is_invalid") != "1";
+    for (const std::string& id : store_replies::SentIds(params)) {
+        const Record order = *store.Find(kWmsSortingStates, id);
+        const long long cents = std::llround(std::atof(Field(order, "sorting_count").c_str()) *
+                                             std::atof(Field(order, "sorting_rate").c_str()) * 100.0);
+        (void)store.Update(kWmsSortingStates, id, Record{{"r_total_fee", store_amounts::Money(cents)}});
+    }
 }
 
 } // namespace
 
-void ResetSortingBook()
+void ResetSortingOrders(FakeRecordStore& store)
 {
-    std::lock_guard<std::mutex> lock(g_sortingLock);
-    g_sorting = SortingBookSeed();
+    for (const StoreTable* table :
+         {&kWmsSortingStates, &kWmsSortingOutLineRecords, &kWmsSortingItemRecords, &kWmsSortingInLineRecords}) {
+        for (const Record& row : store.Query(*table, {}, 0, 0, nullptr, {"id"}))
+            (void)store.Remove(*table, Field(row, "id"));
+        const std::string text = FakeService::FixtureText(table->seedFixture);
+        CAPPParamItem sample;
+        (void)ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size()));
+        if (const CAPPParamItem* items = sample.FindChild("items"))
+            for (const auto& item : items->children)
+                (void)store.Adopt(*table, *item);
+    }
 }
 
-std::map<std::string, std::string> SortingOrderRow(const std::string& id)
+Record SortingOrderRow(FakeRecordStore& store, const std::string& id)
 {
-    std::lock_guard<std::mutex> lock(g_sortingLock);
-    const SortRow* row = FindSortOrder(id);
-    return row != nullptr ? *row : SortRow{};
+    return store.Find(kWmsSortingStates, id).value_or(Record{});
 }
 
-std::string SortingAnswer(const std::string& path, const CAPPParamItem& params)
+std::string SortingAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(g_sortingLock);
     if (path == "/api/queryWMSSorting")
-        return SortList(g_sorting.orders, params, "id");
+        return SortingListAnswer(store, kWmsSortingStates, params, "id");
     if (path == "/api/insertWMSSorting" || path == "/api/updateWMSSorting")
-        return SaveSorting(params, path == "/api/insertWMSSorting");
-    if (path == "/api/queryWMSSortingOutList")
-        return SortList(g_sorting.outLines, params, "wms_order_id");
-    if (path == "/api/queryWMSSortingGoodsItem")
-        return SortList(g_sorting.items, params, "wms_order_id");
-    if (path == "/api/queryWMSSortingInList")
-        return SortList(g_sorting.inLines, params, "wms_order_id");
-    if (path == "/api/doneWMSSorting")
-        return SortMove(
-            params, [](const SortRow& r) { return SortValid(r) && r.at("wms_order_state") == "waiting"; },
-            {{"wms_order_state", "done"}});
-    if (path == "/api/undoneWMSSorting")
-        return SortMove(
-            params,
-            [](const SortRow& r) { return SortValid(r) && r.at("is_verified") != "1" && r.at("wms_order_state") == "done"; },
-            {{"wms_order_state", "waiting"}, {"op_time", ""}});
-    if (path == "/api/verifyWMSSorting")
-        return SortMove(
-            params, [](const SortRow& r) { return SortValid(r) && r.at("is_verified") != "1"; }, {{"is_verified", "1"}});
-    if (path == "/api/unverifyWMSSorting")
-        return SortMove(
-            params, [](const SortRow& r) { return SortValid(r) && r.at("is_verified") == "1"; }, {{"is_verified", "0"}});
-    if (path == "/api/invalidWMSSorting")
-        return SortMove(
-            params, [](const SortRow& r) { return SortValid(r) && r.at("is_verified") != "1"; }, {{"is_invalid", "1"}});
+        return SaveSorting(store, params, path == "/api/insertWMSSorting");
+    for (const LineList& list : kLineLists)
+        if (path == list.path)
+            return SortingListAnswer(store, *list.table, params, "wms_order_id");
+    for (const GuardedStep& step : SortingSteps()) {
+        if (path != step.step.path)
+            continue;
+        const std::string applied = ApplyGuarded(store, step, params);
+        if (path != "/api/v1/wms/sorting/charge/calc" || applied.find(R"("code":"0")") == std::string::npos)
+            return applied;
+        SortingCalculateCharges(store, params);
+        std::vector<Record> rows;
+        for (const std::string& id : store_replies::SentIds(params))
+            rows.push_back(*store.Find(kWmsSortingStates, id));
+        return store_replies::RecordsReply(store, rows);
+    }
     if (path == "/api/deleteWMSSorting")
-        return DeleteSorting(params);
-    if (path == "/api/v1/wms/sorting/charge/calc")
-        return SortMove(
-            params, [](const SortRow& r) { return SortValid(r) && r.at("wms_order_state") == "done"; },
-            {{"r_total_fee", "60.00"}});
+        return DeleteSorting(store, params);
     if (path == "/api/convertWMSSorting") {
         const std::string warehouse = params.GetChildValue("warehouse_id");
         if (warehouse.empty() || warehouse.find_first_not_of("0123456789") != std::string::npos)
-            return R"({"code":"400","msg":"no warehouse"})";
+            return FakeRecordStore::MissingField(kWmsSortingStates, "warehouse_id");
         return R"({"code":"0","msg":"ok","items":[]})";
     }
     return {};

@@ -1,17 +1,18 @@
 #pragma once
-// The stand-in's sorting orders (FakeServiceSorting.cpp): a warehouse's sorting orders with
-// their goods taken out, sorted and put back. Saves keep what they were sent; each state command
-// moves the orders the service accepts on and answers them, an order in another state is left
-// as it was and not answered.
+// The stand-in's sorting orders on the record store (FakeServiceSorting.cpp): a warehouse's
+// sorting orders with their goods taken out, sorted and put back. Saves keep what they were
+// sent, the number and the states the service's; each state command moves the orders it names
+// on, all of them or none: an unknown order, or one in another state, refuses the command.
 
-#include <map>
+#include "tests/support/FakeRecordStore.h"
+
 #include <string>
 
 class CAPPParamItem;
 
-// The answer of a path the sorting book serves; empty for other paths.
-[[nodiscard]] std::string SortingAnswer(const std::string& path, const CAPPParamItem& params);
-// Back to the sample orders: each fake service starts from them.
-void ResetSortingBook();
+// The answer of a path the sorting orders serve; empty for other paths.
+[[nodiscard]] std::string SortingAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+// Back to the sample orders and their lines, as a new stand-in starts.
+void ResetSortingOrders(FakeRecordStore& store);
 // A sorting order as kept now; empty when there is none (or it was deleted).
-[[nodiscard]] std::map<std::string, std::string> SortingOrderRow(const std::string& id);
+[[nodiscard]] FakeRecordStore::Record SortingOrderRow(FakeRecordStore& store, const std::string& id);

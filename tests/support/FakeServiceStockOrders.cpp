@@ -17,7 +17,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeStockShelfQuantities.h"
+#include "tests/support/StockQuantities.h"
 
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"

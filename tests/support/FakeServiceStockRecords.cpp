@@ -17,7 +17,7 @@
 //   one); a converted or invalidated modification is refused another step.
 
 #include "tests/support/FakeStockShelf.h"
-#include "tests/support/FakeStockShelfQuantities.h"
+#include "tests/support/StockQuantities.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"

@@ -1,8 +1,11 @@
 // The service's answers to the warehouse order editors and their pickers: the customer's
-// warehouse rate (customer-wide lines by customer, goods lines by goods code, paged), the
-// customer record with its handling rates, and the customer's goods.
+// warehouse rates in force from the stored rates (customer-wide lines by customer, goods lines by
+// goods code, paged), and the customer record with its handling rates.
 
 #include "tests/support/FakeService.h"
+
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -10,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -61,14 +65,17 @@ std::string FakeService::WmsEditorAnswer(const std::string& path, const CAPPPara
 {
     if (path == "/api/queryWMSRate") {
         const bool goods = params.GetChildValue("t") == "2";
-        return Select("api_queryWMSRate.json", params, [&](const CAPPParamItem& line) {
-            if (params.GetChildValue("is_disabled") == "0" && line.GetChildValue("is_disabled") == "1")
-                return false;
+        std::vector<FakeRecordStore::Record> rates;
+        for (const FakeRecordStore::Record& rate : RecordStore().Query(kWmsRateRecords, {})) {
+            if (params.GetChildValue("is_disabled") == "0" && store_replies::Field(rate, "is_disabled") == "1")
+                continue;
             // A goods query names the code and not the customer, as the service is asked.
-            if (goods)
-                return line.GetChildValue("number") == params.GetChildValue("number");
-            return line.GetChildValue("number").empty() && Matches(line, params, "customer_name");
-        });
+            const std::string number = store_replies::Field(rate, "number");
+            if (goods ? number == params.GetChildValue("number")
+                      : number.empty() && store_replies::Matches(rate, params, "customer_name"))
+                rates.push_back(rate);
+        }
+        return store_replies::ListOf(RecordStore(), rates, params);
     }
     if (path == "/api/queryRZCustomer" && params.GetChildValue("strict") == "1" && params.FindChild("name")) {
         return Select("api_queryRZCustomer_strict.json", params,
@@ -77,10 +84,5 @@ std::string FakeService::WmsEditorAnswer(const std::string& path, const CAPPPara
     // The customer picker's query: the warehouse's customers, with their handling rates.
     if (path == "/api/queryRZCustomer" && params.GetChildValue("is_virtual") == "0")
         return Select("api_queryRZCustomer_strict.json", params, [](const CAPPParamItem&) { return true; });
-    if (path == "/api/queryWMSGoods") {
-        return Select("api_queryWMSGoods.json", params, [&](const CAPPParamItem& goods) {
-            return Matches(goods, params, "customer_id") && Matches(goods, params, "customer_name");
-        });
-    }
     return {};
 }

@@ -1,14 +1,19 @@
-// The stand-in's charges and expenses of warehouse orders (FakeWmsFeeBook.h) on the record
-// store: the fees of an order listed, batch inserts numbered by the service, the verify,
-// unverify and invalidate steps of both tables, the fee links of the warehouse order types.
+// The stand-in's charges and expenses of warehouse orders on the record store: the fees of an
+// order listed and read by id, paged as asked; inserted in batches (each item answered with its
+// new record, numbered by the service and named after its order as stored); verified,
+// unverified and invalidated in order. A fee the store does not hold, an insert without the
+// fields a fee needs and a step out of order (verifying a verified fee, invalidating a verified
+// one) are refused, and a request with one refused fee changes none. The warehouse's rates, the
+// order types' fee items, the fee links of the warehouse order types, the storage fees and the
+// stock rows' dates are records of the record store too.
 
-#include "tests/support/FakeWmsFeeBook.h"
+#include "tests/support/FakeServiceWmsFees.h"
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceSorting.h"
 #include "tests/support/FakeServiceStockTransfers.h"
-#include "tests/support/FakeStockShelf.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -18,7 +23,9 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -49,19 +56,6 @@ void AddFeeRow(CAPPParamItem* items, const FeeFields& row)
     CAPPParamItem* item = items->AddObject("item");
     for (const auto& [name, value] : row)
         item->AddChild(name, value);
-}
-
-// The supplier's name in the sample suppliers; empty when there is no such supplier.
-std::string FeeBookSupplierName(const std::string& id)
-{
-    const std::string text = FakeService::FixtureText("api_queryRZSupplier.json");
-    CAPPParamItem all;
-    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
-        return {};
-    for (const FeeFields& supplier : ReadFeeRows(all, "items"))
-        if (supplier.at("id") == id)
-            return supplier.at("name");
-    return {};
 }
 
 int FeeNumber(const CAPPParamItem& params, const char* name)
@@ -133,10 +127,8 @@ const std::vector<StoreStep> kRateSteps = {
     {"/api/enableWMSRate", &kWmsRateRecords, {"1"}, "0"},
 };
 
-} // namespace
-
 // A fee table and the paths that answer it.
-struct FakeService::WmsFeeBook::Side {
+struct Side {
     const StoreTable* table;
     const char* prefix;
     const char* noun;
@@ -145,45 +137,49 @@ struct FakeService::WmsFeeBook::Side {
 };
 
 // A step of a fee: the field it sets, and whether the fee as held may take it.
-struct FakeService::WmsFeeBook::Step {
+struct Step {
     const char* verb;
     const char* field;
     const char* value;
-    bool (*allowed)(const Fields& fee);
+    bool (*allowed)(const FeeFields& fee);
 };
 
-FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
+} // namespace
+
+// The sample rates with what their editor shows, the order types' fee items and the storage fees,
+// as the service held them before the day.
+void SeedWmsFees(FakeRecordStore& store)
 {
-    const std::vector<Fields> links = m_service.RecordStore().Query(kWmsOrderFeeLinkRecords, {});
-    const std::string rates = FixtureText("api_queryWMSRate.json");
+    const std::vector<FeeFields> links = store.Query(kWmsOrderFeeLinkRecords, {});
+    const std::string rates = FakeService::FixtureText("api_queryWMSRate.json");
     CAPPParamItem rateRows;
-    std::vector<Fields> sampleRates;
+    std::vector<FeeFields> sampleRates;
     if (ParseJsonText(&rateRows, rates.c_str(), static_cast<int>(rates.size())))
         sampleRates = ReadFeeRows(rateRows, "items");
     // A rate is made for its customer, or for the goods record of its goods number.
     std::map<std::string, std::string> goodsIds;
-    const std::string goodsText = FixtureText("api_queryWMSGoods.json");
+    const std::string goodsText = FakeService::FixtureText("api_queryWMSGoods.json");
     CAPPParamItem goods;
     if (ParseJsonText(&goods, goodsText.c_str(), static_cast<int>(goodsText.size())))
-        for (const Fields& row : ReadFeeRows(goods, "items"))
+        for (const FeeFields& row : ReadFeeRows(goods, "items"))
             if (row.count("number") && row.count("id"))
                 goodsIds.emplace(row.at("number"), row.at("id"));
     // The fee items of the order types, each under its order type's id; the warehouse order
     // types offer their fee links.
     std::map<std::string, std::string> typeIds;
-    const std::string typesText = FixtureText("api_queryOrderName.json");
+    const std::string typesText = FakeService::FixtureText("api_queryOrderName.json");
     CAPPParamItem types;
     if (ParseJsonText(&types, typesText.c_str(), static_cast<int>(typesText.size())))
-        for (const Fields& row : ReadFeeRows(types, "items"))
+        for (const FeeFields& row : ReadFeeRows(types, "items"))
             typeIds.emplace(row.at("order_name"), row.at("id"));
-    const std::string itemsText = FixtureText("api_queryOrderFeeItem.json");
+    const std::string itemsText = FakeService::FixtureText("api_queryOrderFeeItem.json");
     CAPPParamItem feeItems;
-    std::vector<Fields> sampleItems;
+    std::vector<FeeFields> sampleItems;
     if (ParseJsonText(&feeItems, itemsText.c_str(), static_cast<int>(itemsText.size())))
         sampleItems = ReadFeeRows(feeItems, "items");
     int nextItem = 1501;
-    for (const Fields& link : links) {
-        Fields& item = sampleItems.emplace_back();
+    for (const FeeFields& link : links) {
+        FeeFields& item = sampleItems.emplace_back();
         item["id"] = std::to_string(nextItem++);
         item["order_name"] = link.at("order_name");
         item["fee_name"] = link.at("fee_code");
@@ -192,9 +188,9 @@ FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
         item["has_price"] = "1";
         item["is_deactive"] = "0";
     }
-    for (Fields& item : sampleItems)
+    for (FeeFields& item : sampleItems)
         item["order_name_id"] = typeIds[item["order_name"]];
-    for (Fields& rate : sampleRates) {
+    for (FeeFields& rate : sampleRates) {
         if (rate["relate_id"].empty())
             rate["relate_id"] = rate["number"].empty() ? rate["customer_id"] : goodsIds[rate["number"]];
         rate["rate_no"] = "FL" + rate["id"];
@@ -220,77 +216,52 @@ FakeService::WmsFeeBook::WmsFeeBook(FakeService& service) : m_service(service)
     // The sample rates with what their editor shows, and the order types' fee items, as the
     // service held them before the day.
     for (const auto& [table, samples] : {std::pair{&kWmsRateRecords, &sampleRates}, std::pair{&kOrderFeeItemRecords, &sampleItems}})
-        for (const Fields& sample : *samples) {
+        for (const FeeFields& sample : *samples) {
             CAPPParamItem record;
             for (const auto& [name, value] : sample)
                 record.SetChildValue(name, value);
-            (void)m_service.RecordStore().Adopt(*table, record);
+            (void)store.Adopt(*table, record);
         }
+    // The storage fees the service worked out, each under the section of the pages showing it.
+    const std::string feesText = FakeService::FixtureText("wms_storage_fees.json");
+    CAPPParamItem fees;
+    if (ParseJsonText(&fees, feesText.c_str(), static_cast<int>(feesText.size())))
+        for (const auto& section : fees.children)
+            for (const FeeFields& row : ReadFeeRows(fees, section->name.c_str())) {
+                CAPPParamItem record;
+                for (const auto& [name, value] : row)
+                    record.SetChildValue(name, value);
+                record.SetChildValue("fee_section", section->name);
+                (void)store.Insert(kWmsStorageFeeRecords, record);
+            }
 }
 
-std::string FakeService::WmsFeeBook::Answer(const std::string& path, const CAPPParamItem& params)
+namespace
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    // The stock picker's rows of a customer; the stock pages ask for stock in other manners.
-    if (path == "/api/queryWMSStock" && params.GetChildValue("rz_query_type").rfind("select|", 0) == 0)
-        return StockForOut(m_service.RecordStore(), params);
-    if (path.find("WMSRate") != std::string::npos)
-        return Rates(path, params);
-    if (path == "/api/updateOrderFeeItem" ||
-        (path == "/api/queryOrderFeeItem" && (params.FindChild("order_name_id") || params.FindChild("id"))))
-        return FeeItems(path, params);
-    // The fee links of the warehouse orders; the other order kinds keep their own sample.
-    if (path == "/api/queryOrderRFee" && params.GetChildValue("order_name").rfind("WMS_", 0) == 0)
-        return FeeLinks(params);
-    static const Side kSides[] = {
-        {&kWmsOrderChargeRecords, "/api/", "Charge", "charge_status", false},
-        {&kWmsOrderExpenseRecords, "/api/v2/", "Expense", "expense_status", true},
-    };
-    static const Step kSteps[] = {
-        {"verify", "is_verified", "1",
-         [](const Fields& fee) { return Value(fee, "is_verified") != "1" && Value(fee, "is_invalid") != "1"; }},
-        {"unverify", "is_verified", "0",
-         [](const Fields& fee) { return Value(fee, "is_verified") == "1" && Value(fee, "is_invalid") != "1"; }},
-        // Only a fee not yet verified is invalidated.
-        {"invalid", "is_invalid", "1",
-         [](const Fields& fee) { return Value(fee, "is_verified") != "1" && Value(fee, "is_invalid") != "1"; }},
-    };
-    for (const Side& side : kSides) {
-        const std::string p = side.prefix;
-        if (path == p + "query" + side.noun)
-            return List(side, params);
-        if (path == p + "insert" + side.noun)
-            return Insert(side, params);
-        for (const Step& step : kSteps)
-            if (path == p + step.verb + side.noun)
-                return Move(side, step, params);
-    }
-    return {};
-}
+
 
 // A fee read by its id, or the fees of one order, in the order they were entered.
-std::string FakeService::WmsFeeBook::List(const Side& side, const CAPPParamItem& params) const
+std::string WmsList(FakeRecordStore& store, const Side& side, const CAPPParamItem& params)
 {
     const std::string id = params.GetChildValue("id");
     const FakeRecordStore::Condition where =
         !id.empty() ? FakeRecordStore::Condition{"id", {id}}
                     : FakeRecordStore::Condition{"transaction_id", {params.GetChildValue("transaction_id")}};
     const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 50;
-    return m_service.RecordStore().ListReply(*side.table, {where}, std::max(0, FeeNumber(params, "offset")), rows);
+    return store.ListReply(*side.table, {where}, std::max(0, FeeNumber(params, "offset")), rows);
 }
 
-std::string FakeService::WmsFeeBook::FeeName(const std::string& code) const
+std::string WmsFeeName(FakeRecordStore& store, const std::string& code)
 {
-    const std::vector<Fields> links = m_service.RecordStore().Query(kWmsOrderFeeLinkRecords, {{"fee_code", {code}}}, 0, 1);
+    const std::vector<FeeFields> links = store.Query(kWmsOrderFeeLinkRecords, {{"fee_code", {code}}}, 0, 1);
     return links.empty() ? std::string() : Value(links.front(), "fee_name");
 }
 
-std::string FakeService::WmsFeeBook::Insert(const Side& side, const CAPPParamItem& params)
+std::string WmsInsert(FakeRecordStore& store, const Side& side, const CAPPParamItem& params)
 {
     const CAPPParamItem* sent = params.FindChild("items");
     if (!sent || sent->children.empty())
         return FakeRecordStore::MissingField(*side.table, "items");
-    FakeRecordStore& store = m_service.RecordStore();
     // Every fee carries what it needs before any is stored.
     for (const auto& item : sent->children)
         for (const char* field : side.table->required)
@@ -301,11 +272,11 @@ std::string FakeService::WmsFeeBook::Insert(const Side& side, const CAPPParamIte
     for (const auto& item : sent->children) {
         const std::string orderId = item->GetChildValue("transaction_id");
         const bool held = store.Find(kStockInOrderRecords, orderId) || store.Find(kStockOutOrderRecords, orderId) ||
-                          !SortingOrderRow(orderId).empty() || !StockTransferRow(orderId).empty();
+                          !SortingOrderRow(store, orderId).empty() || !StockTransferRow(orderId).empty();
         if (!held)
             return FakeRecordStore::Refusal("404", reinterpret_cast<const char*>(u8"仓储订单不存在(") + orderId + ")");
     }
-    std::vector<Fields> stored;
+    std::vector<FeeFields> stored;
     for (const auto& item : sent->children) {
         CAPPParamItem fee;
         for (const auto& field : item->children)
@@ -314,7 +285,7 @@ std::string FakeService::WmsFeeBook::Insert(const Side& side, const CAPPParamIte
         // The id, the number and the fee's state are the service's own.
         for (const char* own : {"id", side.table->numberField})
             fee.RemoveChildren(own);
-        fee.SetChildValue("fee_name", FeeName(fee.GetChildValue("fee_code")));
+        fee.SetChildValue("fee_name", WmsFeeName(store, fee.GetChildValue("fee_code")));
         fee.SetChildValue("is_manual", "1");
         fee.SetChildValue("is_verified", "0");
         fee.SetChildValue("is_invalid", "0");
@@ -322,7 +293,7 @@ std::string FakeService::WmsFeeBook::Insert(const Side& side, const CAPPParamIte
         // The fee is named after its order as the store holds it.
         const std::string orderId = fee.GetChildValue("transaction_id");
         for (const StoreTable* orders : {&kStockInOrderRecords, &kStockOutOrderRecords})
-            if (const std::optional<Fields> order = store.Find(*orders, orderId)) {
+            if (const std::optional<FeeFields> order = store.Find(*orders, orderId)) {
                 fee.SetChildValue("order_number", Value(*order, "note_number"));
                 if (!side.expenses)
                     fee.SetChildValue("customer_name", Value(*order, "customer_name"));
@@ -331,10 +302,10 @@ std::string FakeService::WmsFeeBook::Insert(const Side& side, const CAPPParamIte
         if (side.expenses) {
             // The service names the supplier the expense is owed to.
             fee.SetChildValue("supplier_id", fee.GetChildValue("supplier_name"));
-            fee.SetChildValue("supplier_name", FeeBookSupplierName(fee.GetChildValue("supplier_id")));
+            fee.SetChildValue("supplier_name", StoredField(store, kSupplierRecords, fee.GetChildValue("supplier_id"), "name"));
         }
         std::string refusal;
-        const std::optional<Fields> made = store.Insert(*side.table, fee, &refusal);
+        const std::optional<FeeFields> made = store.Insert(*side.table, fee, &refusal);
         if (!made)
             return refusal;
         stored.push_back(*made);
@@ -343,39 +314,67 @@ std::string FakeService::WmsFeeBook::Insert(const Side& side, const CAPPParamIte
 }
 
 // Every fee the request names is held and may take the step before any fee moves.
-std::string FakeService::WmsFeeBook::Move(const Side& side, const Step& step, const CAPPParamItem& params)
+std::string WmsMove(FakeRecordStore& store, const Side& side, const Step& step, const CAPPParamItem& params)
 {
-    FakeRecordStore& store = m_service.RecordStore();
     const std::vector<std::string> ids = store_replies::SentIds(params);
     if (ids.empty() || std::find(ids.begin(), ids.end(), std::string()) != ids.end())
         return FakeRecordStore::MissingField(*side.table, "id");
     for (const std::string& id : ids) {
-        const std::optional<Fields> fee = store.Find(*side.table, id);
+        const std::optional<FeeFields> fee = store.Find(*side.table, id);
         if (!fee)
             return FakeRecordStore::UnknownRecord(*side.table, id);
         if (!step.allowed(*fee))
             return FakeRecordStore::OutOfOrder(*side.table, Value(*fee, side.table->numberField));
     }
-    std::vector<Fields> moved;
+    std::vector<FeeFields> moved;
     for (const std::string& id : ids) {
-        (void)store.Update(*side.table, id, Fields{{step.field, step.value}});
+        (void)store.Update(*side.table, id, FeeFields{{step.field, step.value}});
         moved.push_back(*store.Find(*side.table, id));
     }
     return store_replies::RecordsReply(store, moved);
 }
 
-std::string FakeService::WmsFeeBook::FeeLinks(const CAPPParamItem& params) const
+std::string WmsFeeLinks(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 200;
-    return m_service.RecordStore().ListReply(kWmsOrderFeeLinkRecords, {{"order_name", {params.GetChildValue("order_name")}}},
-                                             std::max(0, FeeNumber(params, "offset")), rows);
+    return store.ListReply(kWmsOrderFeeLinkRecords, {{"order_name", {params.GetChildValue("order_name")}}},
+                           std::max(0, FeeNumber(params, "offset")), rows);
 }
 
-std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPParamItem& params)
+std::string WmsSaveRate(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = params.FindChild("items");
+    if (!sent || sent->children.size() != 1)
+        return R"({"code":"400","msg":"one rate at a time"})";
+    CAPPParamItem fields;
+    for (const auto& field : sent->children.front()->children)
+        fields.SetChildValue(field->name, field->value);
+    std::string id = fields.GetChildValue("id");
+    if (!id.empty()) {
+        // The number and whether it is in force are the service's own.
+        fields.RemoveChildren("rate_no");
+        fields.RemoveChildren("is_disabled");
+        if (!store.Update(kWmsRateRecords, id, fields))
+            return FakeRecordStore::UnknownRecord(kWmsRateRecords, id);
+    } else {
+        fields.RemoveChildren("id");
+        std::string refusal;
+        const auto stored = store.Insert(kWmsRateRecords, fields, &refusal);
+        if (!stored)
+            return refusal;
+        id = stored->at("id");
+        (void)store.Update(kWmsRateRecords, id, FakeRecordStore::Record{{"rate_no", "FL" + id}});
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    store.WriteRecord(*store.Find(kWmsRateRecords, id), *reply.AddArray("items")->AddObject("item"));
+    return reply.ToJson();
+}
+
+std::string WmsRates(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/insertWMSRate" || path == "/api/updateWMSRate")
-        return SaveRate(params);
-    FakeRecordStore& store = m_service.RecordStore();
+        return WmsSaveRate(store, params);
     if (const StoreStep* step = FakeRecordStore::StepOf(kRateSteps, path)) {
         const std::string applied = store.Apply(*step, params);
         CAPPParamItem answer;
@@ -431,7 +430,7 @@ std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPPa
     CAPPParamItem* items = reply.AddArray("items");
     int index = 0;
     int sent = 0;
-    for (const Fields& rate : store.Query(kWmsRateRecords, {})) {
+    for (const FeeFields& rate : store.Query(kWmsRateRecords, {})) {
         bool wanted = true;
         if (!id.empty()) {
             wanted = rate.at("id") == id;
@@ -457,40 +456,9 @@ std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPPa
     return reply.ToJson();
 }
 
-std::string FakeService::WmsFeeBook::SaveRate(const CAPPParamItem& params)
-{
-    const CAPPParamItem* sent = params.FindChild("items");
-    if (!sent || sent->children.size() != 1)
-        return R"({"code":"400","msg":"one rate at a time"})";
-    FakeRecordStore& store = m_service.RecordStore();
-    CAPPParamItem fields;
-    for (const auto& field : sent->children.front()->children)
-        fields.SetChildValue(field->name, field->value);
-    std::string id = fields.GetChildValue("id");
-    if (!id.empty()) {
-        // The number and whether it is in force are the service's own.
-        fields.RemoveChildren("rate_no");
-        fields.RemoveChildren("is_disabled");
-        if (!store.Update(kWmsRateRecords, id, fields))
-            return FakeRecordStore::UnknownRecord(kWmsRateRecords, id);
-    } else {
-        fields.RemoveChildren("id");
-        std::string refusal;
-        const auto stored = store.Insert(kWmsRateRecords, fields, &refusal);
-        if (!stored)
-            return refusal;
-        id = stored->at("id");
-        (void)store.Update(kWmsRateRecords, id, FakeRecordStore::Record{{"rate_no", "FL" + id}});
-    }
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    store.WriteRecord(*store.Find(kWmsRateRecords, id), *reply.AddArray("items")->AddObject("item"));
-    return reply.ToJson();
-}
 
-std::string FakeService::WmsFeeBook::FeeItems(const std::string& path, const CAPPParamItem& params)
+std::string WmsFeeItems(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
-    FakeRecordStore& store = m_service.RecordStore();
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
@@ -518,12 +486,12 @@ std::string FakeService::WmsFeeBook::FeeItems(const std::string& path, const CAP
     const int offset = FeeNumber(params, "offset");
     const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 40;
     // An order type's items in their saved order.
-    const std::vector<Fields> held = store.Query(kOrderFeeItemRecords, {{id.empty() ? "order_name_id" : "id", {id.empty() ? type : id}}});
-    std::vector<const Fields*> wanted;
-    for (const Fields& item : held)
+    const std::vector<FeeFields> held = store.Query(kOrderFeeItemRecords, {{id.empty() ? "order_name_id" : "id", {id.empty() ? type : id}}});
+    std::vector<const FeeFields*> wanted;
+    for (const FeeFields& item : held)
         wanted.push_back(&item);
-    std::stable_sort(wanted.begin(), wanted.end(), [](const Fields* a, const Fields* b) {
-        const auto seq = [](const Fields* f) {
+    std::stable_sort(wanted.begin(), wanted.end(), [](const FeeFields* a, const FeeFields* b) {
+        const auto seq = [](const FeeFields* f) {
             const auto found = f->find("iseq");
             return found == f->end() ? 0 : std::atoi(found->second.c_str());
         };
@@ -537,59 +505,9 @@ std::string FakeService::WmsFeeBook::FeeItems(const std::string& path, const CAP
     return reply.ToJson();
 }
 
-std::string FakeService::WmsFeeBook::FeeItemField(const std::string& id, const std::string& field) const
-{
-    const auto item = m_service.RecordStore().Find(kOrderFeeItemRecords, id);
-    return item && item->count(field) ? item->at(field) : std::string();
-}
-
-std::string FakeService::WmsFeeBook::RateField(const std::string& id, const std::string& field) const
-{
-    const auto rate = m_service.RecordStore().Find(kWmsRateRecords, id);
-    return rate && rate->count(field) ? rate->at(field) : std::string();
-}
-
-std::string FakeService::WmsFeeBook::Field(const std::string& id, const std::string& field) const
-{
-    for (const StoreTable* fees : {&kWmsOrderChargeRecords, &kWmsOrderExpenseRecords})
-        if (const std::optional<Fields> fee = m_service.RecordStore().Find(*fees, id))
-            return Value(*fee, field.c_str());
-    return {};
-}
-
-std::vector<std::string> FakeService::WmsFeeBook::FeesOf(const std::string& orderId, bool expenses) const
-{
-    std::vector<std::string> ids;
-    for (const Fields& fee : m_service.RecordStore().Query(expenses ? kWmsOrderExpenseRecords : kWmsOrderChargeRecords,
-                                                           {{"transaction_id", {orderId}}}))
-        ids.push_back(Value(fee, "id"));
-    return ids;
-}
-
-FakeService::WmsFeeBook& FakeService::WmsFees()
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_wmsFees)
-        m_wmsFees = std::make_shared<WmsFeeBook>(*this);
-    return *m_wmsFees;
-}
-
-// The dates are the stock row's own fields in the record store: every page that lists the row
-// shows them.
-std::map<std::string, std::string> FakeService::WmsFeeBook::ExpiryOf(const std::string& id) const
-{
-    Fields dates;
-    if (const auto row = m_service.RecordStore().Find(kStockRecords, id))
-        for (const char* field : {"production_date", "expiry_date"})
-            if (row->count(field) != 0)
-                dates[field] = row->at(field);
-    return dates;
-}
-
 // Each row is named by its id and held by the store, checked before any row changes.
-std::string FakeService::WmsFeeBook::SetExpiry(const CAPPParamItem& params)
+std::string WmsSetExpiry(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    FakeRecordStore& store = m_service.RecordStore();
     const CAPPParamItem* sent = params.FindChild("items");
     if (sent == nullptr || sent->children.empty())
         return FakeRecordStore::MissingField(kStockRecords, "id");
@@ -604,23 +522,20 @@ std::string FakeService::WmsFeeBook::SetExpiry(const CAPPParamItem& params)
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     for (const auto& item : sent->children) {
-        Fields dates;
+        FeeFields dates;
         for (const char* field : {"production_date", "expiry_date"})
             dates[field] = item->GetChildValue(field);
         (void)store.Update(kStockRecords, item->GetChildValue("id"), dates);
-        Fields row = dates;
+        FeeFields row = dates;
         row["id"] = item->GetChildValue("id");
         AddFeeRow(items, row);
     }
     return reply.ToJson();
 }
 
-namespace
-{
-
 // The storage fees the service computed, by the page's path: rows of the period's customer (all
 // without one), paged, with the sum of their fees.
-std::string StorageFeeRows(const std::string& path, const CAPPParamItem& params)
+std::string StorageFeeRows(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     static const std::map<std::string, const char*> kSections = {
         {"/api/v1/wms/area/fee/query", "area"},        {"/api/v1/wms/location/fee/day/query", "location"},
@@ -629,10 +544,6 @@ std::string StorageFeeRows(const std::string& path, const CAPPParamItem& params)
         {"/api/v1/wms/stock/snapshot/query", "detail"}, {"/api/v1/wms/day/stock/query", "detail"}};
     const auto section = kSections.find(path);
     if (section == kSections.end())
-        return {};
-    const std::string text = FakeService::FixtureText("wms_storage_fees.json");
-    CAPPParamItem all;
-    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
         return {};
     const std::string customer = params.GetChildValue("customer_name");
     const int offset = FeeNumber(params, "offset");
@@ -643,9 +554,12 @@ std::string StorageFeeRows(const std::string& path, const CAPPParamItem& params)
     int index = 0;
     int sent = 0;
     long long cents = 0;
-    for (const FeeFields& row : ReadFeeRows(all, section->second)) {
-        if (!customer.empty() && row.at("customer_name") != customer)
-            continue;
+    std::vector<FakeRecordStore::Condition> where = {{"fee_section", {section->second}}};
+    if (!customer.empty())
+        where.push_back({"customer_name", {customer}});
+    for (FeeFields row : store.Query(kWmsStorageFeeRecords, where)) {
+        for (const char* own : {"id", "fee_section"})
+            row.erase(own);
         cents += std::llround(std::atof(row.at("storage_fee").c_str()) * 100);
         if (index++ < offset || sent >= rows)
             continue;
@@ -662,6 +576,45 @@ std::string StorageFeeRows(const std::string& path, const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+std::string FeeAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    // The stock picker's rows of a customer; the stock pages ask for stock in other manners.
+    if (path == "/api/queryWMSStock" && params.GetChildValue("rz_query_type").rfind("select|", 0) == 0)
+        return StockForOut(store, params);
+    if (path.find("WMSRate") != std::string::npos)
+        return WmsRates(store, path, params);
+    if (path == "/api/updateOrderFeeItem" ||
+        (path == "/api/queryOrderFeeItem" && (params.FindChild("order_name_id") || params.FindChild("id"))))
+        return WmsFeeItems(store, path, params);
+    // The fee links of the warehouse orders; the other order kinds keep their own sample.
+    if (path == "/api/queryOrderRFee" && params.GetChildValue("order_name").rfind("WMS_", 0) == 0)
+        return WmsFeeLinks(store, params);
+    static const Side kSides[] = {
+        {&kWmsOrderChargeRecords, "/api/", "Charge", "charge_status", false},
+        {&kWmsOrderExpenseRecords, "/api/v2/", "Expense", "expense_status", true},
+    };
+    static const Step kSteps[] = {
+        {"verify", "is_verified", "1",
+         [](const FeeFields& fee) { return Value(fee, "is_verified") != "1" && Value(fee, "is_invalid") != "1"; }},
+        {"unverify", "is_verified", "0",
+         [](const FeeFields& fee) { return Value(fee, "is_verified") == "1" && Value(fee, "is_invalid") != "1"; }},
+        // Only a fee not yet verified is invalidated.
+        {"invalid", "is_invalid", "1",
+         [](const FeeFields& fee) { return Value(fee, "is_verified") != "1" && Value(fee, "is_invalid") != "1"; }},
+    };
+    for (const Side& side : kSides) {
+        const std::string p = side.prefix;
+        if (path == p + "query" + side.noun)
+            return WmsList(store, side, params);
+        if (path == p + "insert" + side.noun)
+            return WmsInsert(store, side, params);
+        for (const Step& step : kSteps)
+            if (path == p + step.verb + side.noun)
+                return WmsMove(store, side, step, params);
+    }
+    return {};
+}
+
 } // namespace
 
 std::string FakeService::WmsFeeAnswer(const std::string& path, const CAPPParamItem& params)
@@ -669,19 +622,35 @@ std::string FakeService::WmsFeeAnswer(const std::string& path, const CAPPParamIt
     if (std::string bills = WmsBillAnswer(path, params); !bills.empty())
         return bills;
     // One stock row by its id for the expiry dialog, with its dates.
+    FakeRecordStore& store = RecordStore();
     if (path == "/api/queryWMSStock" && params.FindChild("id") && params.GetChildValue("rz_query_type").empty()) {
-        const StockShelf::Row row = Stock().Find(params.GetChildValue("id"));
+        const auto row = store.Find(kStockRecords, params.GetChildValue("id"));
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         CAPPParamItem* items = reply.AddArray("items");
-        if (!row.empty())
-            AddFeeRow(items, row);
+        if (row)
+            AddFeeRow(items, *row);
         reply.AddChild("rows", std::to_string(items->children.size()));
         return reply.ToJson();
     }
     if (path == "/api/setGoodsExpired")
-        return WmsFees().SetExpiry(params);
-    if (std::string fees = StorageFeeRows(path, params); !fees.empty())
+        return WmsSetExpiry(store, params);
+    if (std::string fees = StorageFeeRows(store, path, params); !fees.empty())
         return fees;
-    return WmsFees().Answer(path, params);
+    return FeeAnswer(store, path, params);
+}
+
+std::string StoredField(FakeRecordStore& store, const StoreTable& table, const std::string& id, const char* field)
+{
+    const auto record = store.Find(table, id);
+    return record ? store_replies::Field(*record, field) : std::string();
+}
+
+std::vector<std::string> WmsOrderFeeIds(FakeRecordStore& store, const std::string& orderId, bool expenses)
+{
+    std::vector<std::string> ids;
+    for (const FeeFields& fee : store.Query(expenses ? kWmsOrderExpenseRecords : kWmsOrderChargeRecords,
+                                         {{"transaction_id", {orderId}}}, 0, 0, nullptr, {"id"}))
+        ids.push_back(Value(fee, "id"));
+    return ids;
 }

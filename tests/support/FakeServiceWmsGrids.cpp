@@ -151,15 +151,18 @@ struct ShelfStep {
     const char* from; // an item with no flag yet is off the shelf ("0")
     const char* to;
     const char* refusal;
-    int stockSign; // +1: the lines put on go into stock; -1: they come out again; 0: none
+    int stockSign;   // +1: the lines raise the stock; -1: they lower it
+    bool sentLines;  // the lines come with the request; else those the item was moved with
+    bool namedRows;  // each line names its stock row, picked from the stock
 };
 
-// Taking stock-out items off moves their flag only: the take-down names the stock rows itself.
+// Put on raises the rows of the item's goods at the lines' locations, take-off lowers the rows
+// its picker chose; each is taken back by the lines it was moved with.
 const ShelfStep kShelfSteps[] = {
-    {"/api/v1/wms/goods/on", &kStockInOrderRecords, "0", "1", U8("商品已上架"), 1},
-    {"/api/v1/wms/goods/unon", &kStockInOrderRecords, "1", "0", U8("商品未上架"), -1},
-    {"/api/v1/wms/goods/off", &kStockOutOrderRecords, "0", "1", U8("商品已下架"), 0},
-    {"/api/v1/wms/goods/unoff", &kStockOutOrderRecords, "1", "0", U8("商品未下架"), 0},
+    {"/api/v1/wms/goods/on", &kStockInOrderRecords, "0", "1", U8("商品已上架"), 1, true, false},
+    {"/api/v1/wms/goods/unon", &kStockInOrderRecords, "1", "0", U8("商品未上架"), -1, false, false},
+    {"/api/v1/wms/goods/off", &kStockOutOrderRecords, "0", "1", U8("商品已下架"), -1, true, true},
+    {"/api/v1/wms/goods/unoff", &kStockOutOrderRecords, "1", "0", U8("商品未下架"), 1, false, true},
 };
 
 const ShelfStep* ShelfStepOf(const std::string& path)
@@ -194,10 +197,15 @@ struct ShelfMove {
     Record goods;
     std::string location;
     INT64 quantity = 0;
+    std::string rowId; // the stock row the line names; empty: found by the goods
 };
 
 std::vector<Record> StockRowsAt(FakeRecordStore& store, const ShelfMove& move)
 {
+    if (!move.rowId.empty()) {
+        const auto row = store.Find(kStockRecords, move.rowId);
+        return row ? std::vector<Record>{*row} : std::vector<Record>{};
+    }
     return store.Query(kStockRecords, {{"warehouse_id", {Field(move.goods, "warehouse_id")}},
                                        {"customer_id", {Field(move.goods, "customer_id")}},
                                        {"number", {Field(move.goods, "number")}},
@@ -208,7 +216,7 @@ std::vector<Record> StockRowsAt(FakeRecordStore& store, const ShelfMove& move)
 
 // The lines an item is put on with, each at the line's warehouse (else its order's) and batch
 // (else the item's); lines without a location or quantity put nothing on.
-std::vector<ShelfMove> MovesOf(const Record& item, const Record& order, const CAPPParamItem* lines)
+std::vector<ShelfMove> MovesOf(const Record& item, const Record& order, const CAPPParamItem* lines, bool namedRows)
 {
     std::vector<ShelfMove> moves;
     if (lines == nullptr)
@@ -225,6 +233,11 @@ std::vector<ShelfMove> MovesOf(const Record& item, const Record& order, const CA
                 move.goods[field] = line->GetChildValue(field);
         move.location = line->GetChildValue("warehouse_location_code");
         move.quantity = ParseFixedPoint(line->GetChildValue("quantity"), 6);
+        if (namedRows) {
+            move.rowId = line->GetChildValue("wms_goods_stock_id");
+            if (move.rowId.empty())
+                move.rowId = line->GetChildValue("id");
+        }
         if (!move.location.empty() && move.quantity > 0)
             moves.push_back(std::move(move));
     }
@@ -284,21 +297,22 @@ std::string ShelfAnswer(FakeRecordStore& store, const ShelfStep& step, const CAP
         if (ShelfFlag(*item) != step.from)
             return FakeRecordStore::Refusal("409", step.refusal);
         Planned plan{id, {}, sent->FindChild("WMS_ORDER_GOODS_LIST")};
-        if (step.stockSign > 0)
-            plan.moves = MovesOf(*item, *order, plan.lines);
-        if (step.stockSign < 0) {
-            // An item put on before the day brings no lines: its stock stays as it is.
-            const auto kept = PutOnLines(store, *item);
-            plan.moves = MovesOf(*item, *order, kept->FindChild("WMS_ORDER_GOODS_LIST"));
-            for (const ShelfMove& move : plan.moves) {
-                const std::vector<Record> rows = StockRowsAt(store, move);
-                if (rows.empty())
-                    return Shortfall(move);
-                INT64& out = taken[Field(rows.front(), "id")];
-                out += move.quantity;
-                if (ParseFixedPoint(Field(rows.front(), "stock"), 6) < out)
-                    return Shortfall(move);
-            }
+        // An item moved before the day brings no lines: its stock stays as it is.
+        const auto kept = PutOnLines(store, *item);
+        plan.moves = MovesOf(*item, *order, step.sentLines ? plan.lines : kept->FindChild("WMS_ORDER_GOODS_LIST"),
+                             step.namedRows);
+        for (const ShelfMove& move : plan.moves) {
+            const std::vector<Record> rows = StockRowsAt(store, move);
+            if (rows.empty() && !move.rowId.empty())
+                return FakeRecordStore::UnknownRecord(kStockRecords, move.rowId);
+            if (step.stockSign > 0)
+                continue;
+            if (rows.empty())
+                return Shortfall(move);
+            INT64& out = taken[Field(rows.front(), "id")];
+            out += move.quantity;
+            if (ParseFixedPoint(Field(rows.front(), "stock"), 6) < out)
+                return Shortfall(move);
         }
         planned.push_back(std::move(plan));
     }
@@ -331,13 +345,10 @@ std::string ShelfAnswer(FakeRecordStore& store, const ShelfStep& step, const CAP
         CAPPParamItem fields;
         fields.AddChild("is_off", step.to);
         CAPPParamItem* lines = fields.AddArray("WMS_ORDER_GOODS_LIST");
-        if (step.stockSign > 0 && plan.lines != nullptr)
+        if (step.sentLines && plan.lines != nullptr)
             for (const auto& line : plan.lines->children)
                 lines->AppendCopy(line.get());
-        if (step.stockSign != 0)
-            (void)store.Update(kWmsGoodsItemRecords, plan.id, fields);
-        else
-            (void)store.Update(kWmsGoodsItemRecords, plan.id, Record{{"is_off", step.to}});
+        (void)store.Update(kWmsGoodsItemRecords, plan.id, fields);
         CAPPParamItem* row = changed->AddObject("item");
         row->AddChild("id", plan.id);
         row->AddChild("is_off", step.to);

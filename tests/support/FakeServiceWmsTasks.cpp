@@ -279,8 +279,8 @@ std::string AddAdjustment(FakeRecordStore& store, const Record& detail, bool adj
     const auto task = store.Find(kWmsCountTaskRecords, Field(detail, "task_id"));
     if (!task)
         return FakeRecordStore::UnknownRecord(kWmsCountTaskRecords, Field(detail, "task_id"));
-    // The stock follows only counts that are finished.
-    if (adjusting && Field(*task, "task_status") != "DN")
+    // The stock follows only counts that are finished; a closed count is settled for good.
+    if (Field(*task, "task_status") != "DN")
         return FakeRecordStore::OutOfOrder(kWmsCountTaskRecords, Field(*task, "task_number"));
     Record goods = GoodsOf(*task);
     goods["number"] = Field(detail, "number");

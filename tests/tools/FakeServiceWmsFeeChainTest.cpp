@@ -8,7 +8,8 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeWmsFeeBook.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceWmsFees.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
@@ -80,10 +81,9 @@ TEST(FakeServiceWmsFeeChain, EveryNewStandInStartsTheDatesFromTheSamples)
     EXPECT_NE(sample, "2030-01-01");
 }
 
-// The rates come into the store with the fee book, made at the first fee request.
+// The rates come into the store as the stand-in starts.
 FakeRecordStore& Rates(FakeService& fake)
 {
-    (void)fake.WmsFees();
     return fake.RecordStore();
 }
 
@@ -183,11 +183,11 @@ TEST(FakeServiceWmsFeeChain, AnOrderTypesFeeItemsAreListedInTheOrderSavedAndAnUn
     const auto refused =
         Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"id":"1501","iseq":"1"},{"id":"1999","iseq":"2"}]})");
     EXPECT_EQ(refused->GetChildValue("code"), "404") << refused->ToJson();
-    EXPECT_EQ(fake.WmsFees().FeeItemField("1501", "iseq"), "99");
+    EXPECT_EQ(StoredField(fake.RecordStore(), kOrderFeeItemRecords, "1501", "iseq"), "99");
     EXPECT_EQ(Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"iseq":"1"}]})")->GetChildValue("code"), "400");
     FakeService second;
-    EXPECT_NE(second.WmsFees().FeeItemField("1501", "iseq"), "99");
-    EXPECT_FALSE(second.WmsFees().FeeItemField("1501", "order_name_id").empty());
+    EXPECT_NE(StoredField(second.RecordStore(), kOrderFeeItemRecords, "1501", "iseq"), "99");
+    EXPECT_FALSE(StoredField(second.RecordStore(), kOrderFeeItemRecords, "1501", "order_name_id").empty());
 }
 
 // The wire's texts are UTF-8, whatever the narrow literals of this file are compiled to.
@@ -296,7 +296,7 @@ TEST(FakeServiceWmsFeeChain, AFeeEnteredForAnOrderSavedAtItsPageIsListedUnderItA
     ASSERT_EQ(page2->FindChild("items")->children.size(), 1u);
     EXPECT_NE(RowOf(*page2, "96102"), nullptr) << page2->ToJson();
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryCharge", R"({"transaction_id":"71001","rows":"50"})"), "96101"), nullptr);
-    EXPECT_EQ(fake.WmsFees().FeesOf(orderId, false), (std::vector<std::string>{"96101", "96102"}));
+    EXPECT_EQ(WmsOrderFeeIds(fake.RecordStore(), orderId, false), (std::vector<std::string>{"96101", "96102"}));
 
     ASSERT_EQ(Stepped(fake, "/api/verifyCharge", "96101"), "0");
     EXPECT_EQ(FeeField(fake, kWmsOrderChargeRecords, "96101", "is_verified"), "1");
@@ -341,7 +341,7 @@ TEST(FakeServiceWmsFeeChain, AFeeOfASortingOrderOrATransferIsEnteredUnderIt)
                                  std::string(R"({"items":[{"transaction_id":")") + order +
                                      R"(","transaction_type":"wms_order","fee_code":"in_fee","total_fee":"8"}]})");
         ASSERT_EQ(entered->GetChildValue("code"), "0") << order << ": " << entered->ToJson();
-        EXPECT_EQ(fake.WmsFees().FeesOf(order, false), (std::vector<std::string>{"96101"})) << order;
+        EXPECT_EQ(WmsOrderFeeIds(fake.RecordStore(), order, false), (std::vector<std::string>{"96101"})) << order;
     }
 }
 
@@ -394,8 +394,8 @@ TEST(FakeServiceWmsFeeChain, EveryNewStandInStartsTheFeesFromTheSamples)
     }
     FakeService second;
     EXPECT_EQ(FeeField(second, kWmsOrderChargeRecords, "96002", "is_invalid"), "0");
-    EXPECT_EQ(second.WmsFees().FeesOf("71001", false), (std::vector<std::string>{"96001", "96002"}));
-    EXPECT_EQ(second.WmsFees().FeesOf("71001", true), (std::vector<std::string>{"97001"}));
+    EXPECT_EQ(WmsOrderFeeIds(second.RecordStore(), "71001", false), (std::vector<std::string>{"96001", "96002"}));
+    EXPECT_EQ(WmsOrderFeeIds(second.RecordStore(), "71001", true), (std::vector<std::string>{"97001"}));
 }
 
 } // namespace wms_fee_chain_test

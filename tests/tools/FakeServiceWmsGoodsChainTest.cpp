@@ -3,7 +3,7 @@
 // their warehouse, a warehouse user is named by the warehouse and account, refusals change
 // nothing, and every new stand-in starts from the samples.
 
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
@@ -59,8 +59,8 @@ TEST(FakeServiceWmsGoodsChain, GoodsEnteredAtTheGoodsPageAreWhatThePickerOffersA
     ASSERT_EQ(Ask(fake, "/api/updateWMSGoods", R"({"items":[{"id":")" + id + R"(","spec":"1.6m"}]})")
                   ->GetChildValue("code"),
               "0");
-    EXPECT_EQ(fake.Goods().Find("WMS_GOODS", id)["spec"], "1.6m");
-    EXPECT_EQ(fake.Goods().Find("WMS_GOODS", id)["is_hold"], "1");
+    EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WMS_GOODS", id)["spec"], "1.6m");
+    EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WMS_GOODS", id)["is_hold"], "1");
 
     // A block of two locations of 下沙冷链仓 is listed under it, empty.
     const auto block = Ask(fake, "/api/insertWMSLocation",
@@ -126,7 +126,6 @@ TEST(FakeServiceWmsGoodsChain, RefusalsOfEveryKindChangeNothing)
                     rows.push_back(std::move(row));
             return rows;
         };
-        (void)fake.Goods(); // the goods master's samples join the table
         const auto before = all();
         const auto answer = Ask(fake, c.path, c.json);
         EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << ": " << answer->ToJson();
@@ -144,11 +143,11 @@ TEST(FakeServiceWmsGoodsChain, EveryNewStandInStartsFromTheSamples)
                   "0");
     }
     FakeService second;
-    EXPECT_EQ(second.Goods().Count("WMS_GOODS"), 12u);
-    EXPECT_EQ(second.Goods().Find("WMS_GOODS", "9303")["number"], "TH-3003");
-    EXPECT_EQ(second.Goods().Count("WAREHOUSE"), 3u);
-    EXPECT_EQ(second.Goods().Count("WMS_LOCATION"), 36u);
-    EXPECT_EQ(second.Goods().Count("WMS_WAREHOUSE_RELATE_USER"), 3u);
+    EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WMS_GOODS"), 12u);
+    EXPECT_EQ(WmsMasterRecord(second.RecordStore(), "WMS_GOODS", "9303")["number"], "TH-3003");
+    EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WAREHOUSE"), 3u);
+    EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WMS_LOCATION"), 36u);
+    EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WMS_WAREHOUSE_RELATE_USER"), 3u);
 }
 
 } // namespace wms_goods_chain_test

@@ -1,6 +1,8 @@
-// The goods items of stock-in orders in the stand-in's one set of books: an item put on raises
-// the stock of the locations it is put on, as the stock list shows it, and only once; taking it
-// back lowers them again; every refusal leaves items and stock as they were.
+// The goods items of stock-in and stock-out orders in the stand-in's one set of books: an item
+// put on raises the stock of the locations it is put on, as the stock list shows it, and only
+// once; taking it back lowers them again; an item taken off lowers the stock rows its lines name,
+// never below nothing, and its cancel raises them again; every refusal leaves items and stock as
+// they were.
 
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
@@ -76,6 +78,54 @@ TEST(FakeServiceWmsShelfChain, AnItemPutOnWhereItsGoodsLieAlreadyAddsToThatRow)
                          R"({"number":"HD-DT150","warehouse_location_code":"A-02-05","quantity":"12"}]}]})");
     ASSERT_EQ(put->GetChildValue("code"), "0") << put->ToJson();
     EXPECT_EQ(StockOf(fake, "HD-DT150"), (Stock{{"A-02-05", "21"}}));
+}
+
+// 840011 (HD-DT150 of stock-out order 72001) taken off the row at A-02-05 (8131, 9 held).
+std::string TakeOff(const char* row, const char* quantity)
+{
+    return std::string(R"({"items":[{"wms_order_id":"72001","id":"840011","WMS_ORDER_GOODS_LIST":[)"
+                       R"({"wms_goods_stock_id":")") +
+           row + R"(","warehouse_location_code":"A-02-05","quantity":")" + quantity + R"("}]}]})";
+}
+
+TEST(FakeServiceWmsShelfChain, AnItemTakenOffLowersTheRowsItNamesAndItsCancelRaisesThem)
+{
+    FakeService fake;
+    ASSERT_EQ(StockOf(fake, "HD-DT150"), (Stock{{"A-02-05", "9"}}));
+    const auto taken = Ask(fake, "/api/v1/wms/goods/off", TakeOff("8131", "4"));
+    ASSERT_EQ(taken->GetChildValue("code"), "0") << taken->ToJson();
+    EXPECT_EQ(StockOf(fake, "HD-DT150"), (Stock{{"A-02-05", "5"}}));
+    EXPECT_EQ(Ask(fake, "/api/v1/wms/goods/off", TakeOff("8131", "4"))->GetChildValue("code"), "409");
+    EXPECT_EQ(StockOf(fake, "HD-DT150"), (Stock{{"A-02-05", "5"}}));
+
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/goods/unoff", R"({"items":[{"wms_order_id":"72001","id":"840011"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(StockOf(fake, "HD-DT150"), (Stock{{"A-02-05", "9"}}));
+}
+
+TEST(FakeServiceWmsShelfChain, ATakeOffBeyondItsRowOrOfNoRowIsRefusedWhole)
+{
+    const struct {
+        const char* what;
+        std::string json;
+        const char* code;
+    } cases[] = {
+        {"more than the row holds", TakeOff("8131", "10"), "409"},
+        {"a row the store does not hold", TakeOff("8999", "1"), "404"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        FakeService fake;
+        const auto reply = Ask(fake, "/api/v1/wms/goods/off", test.json);
+        EXPECT_EQ(reply->GetChildValue("code"), test.code) << reply->ToJson();
+        EXPECT_EQ(StockOf(fake, "HD-DT150"), (Stock{{"A-02-05", "9"}}));
+        EXPECT_EQ(Ask(fake, "/api/v1/wms/out/item/query", R"({"wms_order_id":"72001"})")
+                      ->FindChild("items")
+                      ->children.front()
+                      ->GetChildValue("is_off"),
+                  "0");
+    }
 }
 
 TEST(FakeServiceWmsShelfChain, RefusedShelfRequestsLeaveItemsAndStockAsTheyWere)

@@ -110,6 +110,16 @@ TEST(FakeServiceWmsTaskChain, AnAdjustedCountMakesTheLocationHoldWhatWasCounted)
     EXPECT_EQ(Listed(fake, "/api/queryWMSCountTaskDetail", "8201", "count_status"), "WA");
 }
 
+TEST(FakeServiceWmsTaskChain, AClosedCountsDetailsAreNeitherAdjustedNorTakenBack)
+{
+    FakeService fake;
+    ASSERT_EQ(Ask(fake, "/api/closeWMSCountTask", Ids({"8104"}))->GetChildValue("code"), "0");
+    EXPECT_EQ(Ask(fake, "/api/adjustWMSStock", Ids({"8201"}))->GetChildValue("code"), "409");
+    EXPECT_EQ(Ask(fake, "/api/unadjustWMSStock", Ids({"8203"}))->GetChildValue("code"), "409");
+    EXPECT_EQ(Listed(fake, "/api/queryWMSCountTaskDetail", "8201", "count_status"), "WA");
+    EXPECT_EQ(Listed(fake, "/api/queryWMSCountTaskDetail", "8203", "count_status"), "AD");
+}
+
 TEST(FakeServiceWmsTaskChain, ANewCountIsNumberedWaitsAndIsStartedOnce)
 {
     FakeService fake;

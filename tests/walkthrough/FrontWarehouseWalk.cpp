@@ -101,7 +101,7 @@ TEST(FrontWarehouseWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnabled
         const FakeCall deleted =
             MasterAnswerYes(w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWMSFront");
         EXPECT_TRUE(FrontSends(deleted, R"("id":"503")")) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([] { return WmsFrontRow("QZ003").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return WmsFrontRow(w.Service().RecordStore(), "QZ003").empty(); }));
         w.ExpectGone("QZ003", page);
 
         // 新建: an empty editor in the login's department; the code and the name are required.
@@ -126,7 +126,7 @@ TEST(FrontWarehouseWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnabled
         for (const char* sent : {R"("front_number":"QZ005")", R"("front_name":"临平前置仓")", R"("lng":"120.3010")",
                                  R"("lat":"30.4190")", R"("department_id":"7")"})
             EXPECT_TRUE(FrontSends(inserted, sent)) << platform::GbkToUtf8String(sent) << "\n" << inserted.json;
-        EXPECT_TRUE(w.WaitUntil([] { return !WmsFrontRow("QZ005").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return !WmsFrontRow(w.Service().RecordStore(), "QZ005").empty(); }));
         // Saved, it has an id: the next save changes it.
         ExpectIdle(w, editor);
         w.Click("修改", editor);
@@ -137,7 +137,7 @@ TEST(FrontWarehouseWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnabled
         EXPECT_TRUE(FrontSends(updated, R"("address":"杭州市临平区迎宾路66号")")) << updated.json;
         EXPECT_EQ(w.Service().CallsTo("/api/insertWMSFront").size(), 1U);
         EXPECT_TRUE(w.WaitUntil(
-            [] { return WmsFrontRow("QZ005")["address"] == FrontUtf8(u8"杭州市临平区迎宾路66号"); }));
+            [&w] { return WmsFrontRow(w.Service().RecordStore(), "QZ005")["address"] == FrontUtf8(u8"杭州市临平区迎宾路66号"); }));
         ExpectIdle(w, editor);
         w.Click("退出", editor);
         w.ExpectGone("临平前置仓", editor);
@@ -211,9 +211,9 @@ TEST(FrontWarehouseWalk, FrontWarehousesGoOutToAWorkbookAndComeInFromOne)
         EXPECT_TRUE(FrontSends(imported, R"("front_number":"QZ006")")) << imported.json;
         EXPECT_TRUE(FrontSends(imported, R"("is_import":"1")")) << imported.json;
         // The two new ones are kept; the code the service holds already is refused.
-        EXPECT_TRUE(w.WaitUntil([] { return !WmsFrontRow("QZ006").empty() && !WmsFrontRow("QZ007").empty(); }));
-        EXPECT_EQ(WmsFrontRow("QZ007")["front_name"], FrontUtf8(u8"九堡前置仓"));
-        EXPECT_EQ(WmsFrontRows().size(), 6U);
+        EXPECT_TRUE(w.WaitUntil([&w] { return !WmsFrontRow(w.Service().RecordStore(), "QZ006").empty() && !WmsFrontRow(w.Service().RecordStore(), "QZ007").empty(); }));
+        EXPECT_EQ(WmsFrontRow(w.Service().RecordStore(), "QZ007")["front_name"], FrontUtf8(u8"九堡前置仓"));
+        EXPECT_EQ(WmsFrontRows(w.Service().RecordStore()).size(), 6U);
         w.SavePng(importer, "wms-front-import");
     });
 }

@@ -6,7 +6,7 @@
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/GridCells.h"
 
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,8 @@ TEST(GoodsCatalogueWalk, AStoredGoodsItemIsSeenChangedAndCopiedToANewOne)
         for (const char* sent : {R"("number":"TH-3011")", R"("name":"电暖器 1800W")"})
             EXPECT_TRUE(MasterSends(copied, sent)) << platform::GbkToUtf8String(sent) << "\n" << copied.json;
         EXPECT_FALSE(MasterSends(copied, R"("id":"9301")")) << copied.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().Goods().FindAll("WMS_GOODS", "number", "TH-3011").empty(); }));
-        EXPECT_EQ(platform::Utf8ToGbkString(w.Service().Goods().Find("WMS_GOODS", "9301")["number"]), "TH-3001");
+        EXPECT_TRUE(w.WaitUntil([&w] { return !WmsMasterRecords(w.Service().RecordStore(), "WMS_GOODS", "number", "TH-3011").empty(); }));
+        EXPECT_EQ(platform::Utf8ToGbkString(WmsMasterRecord(w.Service().RecordStore(), "WMS_GOODS", "9301")["number"]), "TH-3001");
         w.SavePng(editor, "goods-editor-copied");
         ExpectIdle(w, editor);
         w.Click("退出", editor);
@@ -112,7 +112,7 @@ TEST(GoodsCatalogueWalk, CategoriesAreListedOneAddedAndOneDeleted)
         const FakeCall removed = w.ExpectCall("/api/deleteItemClassify");
         EXPECT_TRUE(MasterSends(removed, R"("id":"3303")")) << removed.json;
         w.ExpectRows(list, 3);
-        EXPECT_EQ(w.Service().Goods().Count("WMS_GOODS_CLASSIFY"), 3U);
+        EXPECT_EQ(WmsMasterRecordCount(w.Service().RecordStore(), "WMS_GOODS_CLASSIFY"), 3U);
     });
 }
 

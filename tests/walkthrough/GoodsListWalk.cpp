@@ -7,7 +7,7 @@
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/WorkbookReadBack.h"
 
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +46,10 @@ TEST(GoodsListWalk, OnlyTheTickedGoodsOffTheShelfIsDeletedAndLeavesTheList)
             MasterAnswerYes(w, grid, "删除", "您确认要【删除】选择的商品吗？", "/api/deleteWMSGoods");
         EXPECT_TRUE(MasterSends(deleted, R"("id":"9303")")) << deleted.json;
         EXPECT_FALSE(MasterSends(deleted, R"("id":"9301")")) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Goods().Find("WMS_GOODS", "9303").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return WmsMasterRecord(w.Service().RecordStore(), "WMS_GOODS", "9303").empty(); }));
         w.ExpectGone("TH-3003", page);
         w.Expect("TH-3001", page);
-        EXPECT_FALSE(w.Service().Goods().Find("WMS_GOODS", "9301").empty());
+        EXPECT_FALSE(WmsMasterRecord(w.Service().RecordStore(), "WMS_GOODS", "9301").empty());
     });
 }
 
@@ -73,7 +73,7 @@ TEST(GoodsListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
             },
             20000))
             << "no workbook was written";
-        EXPECT_EQ(sheet.size(), w.Service().Goods().Count("WMS_GOODS") + 1);
+        EXPECT_EQ(sheet.size(), WmsMasterRecordCount(w.Service().RecordStore(), "WMS_GOODS") + 1);
         const int number = ReadBackColumn(sheet, "商品编码");
         const int name = ReadBackColumn(sheet, "商品名称");
         ASSERT_GE(number, 0);

@@ -5,7 +5,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
 
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace goods_walk
 
 std::string GoodsField(Walkthrough& w, const char* id, const char* field)
 {
-    return w.Service().Goods().Find("WMS_GOODS", id)[field];
+    return WmsMasterRecord(w.Service().RecordStore(), "WMS_GOODS", id)[field];
 }
 
 HWND OpenGoodsPage(Walkthrough& w)
@@ -124,7 +124,7 @@ TEST(GoodsWalk, ANewGoodsItemIsEnteredWithItsDerivedValuesAndSaved)
                                   R"("item_volume":6000)", R"("volume_unit":"cm3")", R"("package_weight":18)",
                                   R"("package_dimension":"40x30x20")", R"("stock_meter":"piece")", R"("unit":"台")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().Goods().FindAll("WMS_GOODS", "number", "TH-3010").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return !WmsMasterRecords(w.Service().RecordStore(), "WMS_GOODS", "number", "TH-3010").empty(); }));
         // The editor tells the list of the new goods as the save's answer comes: leave after it.
         ASSERT_TRUE(w.WaitUntilDone());
         w.Click("退出", editor);

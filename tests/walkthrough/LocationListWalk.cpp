@@ -7,7 +7,7 @@
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/WorkbookReadBack.h"
 
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(LocationListWalk, AnEmptyLocationIsDeletedAndOneWithStockIsRefusedAndStays)
         HWND grid = OpenLocationList(w);
         ASSERT_NE(grid, nullptr);
         const HWND page = w.Root(grid);
-        const size_t before = w.Service().Goods().Count("WMS_LOCATION");
+        const size_t before = WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION");
 
         // A-02-1-01 is empty: it goes after the question.
         SelectLocation(w, grid, "A-02-1-01");
@@ -51,7 +51,7 @@ TEST(LocationListWalk, AnEmptyLocationIsDeletedAndOneWithStockIsRefusedAndStays)
         const FakeCall deleted =
             MasterAnswerYes(w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWMSLocation");
         EXPECT_TRUE(MasterSends(deleted, R"("id":"8007")")) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().Goods().Count("WMS_LOCATION") == before - 1; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") == before - 1; }));
         w.ExpectGone("A-02-1-01", page);
 
         // A-01-1-01 holds stock: the service refuses, the page shows its words and keeps the row.
@@ -62,8 +62,8 @@ TEST(LocationListWalk, AnEmptyLocationIsDeletedAndOneWithStockIsRefusedAndStays)
         const Spot message = w.Expect("【库位A-01-1-01上还有货物，不能删除】");
         w.SavePng(w.Root(message.window), "locations-delete-refused");
         w.Click("确定", w.Root(message.window));
-        EXPECT_EQ(w.Service().Goods().Count("WMS_LOCATION"), before - 1);
-        EXPECT_FALSE(w.Service().Goods().Find("WMS_LOCATION", "8001").empty());
+        EXPECT_EQ(WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION"), before - 1);
+        EXPECT_FALSE(WmsMasterRecord(w.Service().RecordStore(), "WMS_LOCATION", "8001").empty());
         w.Expect("A-01-1-01", page);
     });
 }
@@ -91,7 +91,7 @@ TEST(LocationListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
             << "no workbook was written";
         // One heading row and one row per location of the page (all 36 of the warehouse), each
         // with its own cells.
-        EXPECT_EQ(sheet.size(), w.Service().Goods().Count("WMS_LOCATION") + 1);
+        EXPECT_EQ(sheet.size(), WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") + 1);
         const int code = ReadBackColumn(sheet, "编码");
         ASSERT_GE(code, 0) << "no code heading";
         const struct {
@@ -160,14 +160,14 @@ TEST(LocationListWalk, ABlockTooLargeOrCodedPastTheLettersSendsNothingAndACutBlo
         // 100 x 10 x 10 rows in digits again: the first request stops after row 80 and says so.
         MasterChoose(w, dialog, grid, "编码方式:", "数字");
         FillBlock(w, dialog, {{"100", "3", "1"}, {"10", "2", "1"}, {"10", "2", "1"}});
-        const size_t before = w.Service().Goods().Count("WMS_LOCATION");
+        const size_t before = WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION");
         w.Click("保存", dialog);
         const Spot cut = w.Expect("一次最多创建8000个库位：本次创建了前80排共8000个库位，其余各排没有创建。");
         w.Click("确定", w.Root(cut.window));
         const FakeCall created = w.ExpectCall("/api/insertWMSLocation");
         EXPECT_TRUE(MasterSends(created, R"("code":"080-10-10")")) << "row 80 is the last one sent";
         EXPECT_FALSE(MasterSends(created, R"("code":"081-01-01")"));
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().Goods().Count("WMS_LOCATION") == before + 8000; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") == before + 8000; }));
         EXPECT_EQ(w.Service().CallsTo("/api/insertWMSLocation").size(), 1U);
         w.Click("退出", dialog);
         w.ExpectGone("批创建库位");

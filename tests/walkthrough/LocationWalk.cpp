@@ -6,7 +6,7 @@
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/GridCells.h"
 
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 
 #include "platform/base/CodePage.h"
 
@@ -21,7 +21,7 @@ namespace location_walk
 
 std::string LocationState(Walkthrough& w, const char* id)
 {
-    return w.Service().Goods().Find("WMS_LOCATION", id)["wms_location_state"];
+    return WmsMasterRecord(w.Service().RecordStore(), "WMS_LOCATION", id)["wms_location_state"];
 }
 
 HWND OpenLocations(Walkthrough& w)
@@ -105,12 +105,12 @@ TEST(LocationWalk, TickedLocationsAreHeldReleasedAndGivenAZone)
         EXPECT_TRUE(MasterSends(lane, R"("lane":"L07")")) << lane.json;
         EXPECT_TRUE(w.WaitUntil([&w] {
             return w.Service().CallsTo("/api/updateWMSLocation").size() == 3 &&
-                   w.Service().Goods().Find("WMS_LOCATION", "8001")["lane"] == "L07" &&
-                   w.Service().Goods().Find("WMS_LOCATION", "8005")["lane"] == "L07" &&
-                   w.Service().Goods().Find("WMS_LOCATION", "8009")["lane"] == "L07";
+                   WmsMasterRecord(w.Service().RecordStore(), "WMS_LOCATION", "8001")["lane"] == "L07" &&
+                   WmsMasterRecord(w.Service().RecordStore(), "WMS_LOCATION", "8005")["lane"] == "L07" &&
+                   WmsMasterRecord(w.Service().RecordStore(), "WMS_LOCATION", "8009")["lane"] == "L07";
         }));
-        EXPECT_EQ(w.Service().Goods().Find("WMS_LOCATION", "8009")["code"], "A-02-1-02");
-        EXPECT_EQ(w.Service().Goods().Find("WMS_LOCATION", "8007")["lane"], "L01");
+        EXPECT_EQ(WmsMasterRecord(w.Service().RecordStore(), "WMS_LOCATION", "8009")["code"], "A-02-1-02");
+        EXPECT_EQ(WmsMasterRecord(w.Service().RecordStore(), "WMS_LOCATION", "8007")["lane"], "L01");
     });
 }
 
@@ -149,7 +149,7 @@ TEST(LocationWalk, ABlockOfLocationsIsCreatedWithItsCodesAndCoordinates)
                                  R"({"warehouse_id":"301","y":1,"x":1,"z":2,"code":"C-01-2-01"})",
                                  R"("code":"C-02-2-03")"})
             EXPECT_TRUE(MasterSends(created, sent)) << sent << "\n" << created.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Goods().Count("WMS_LOCATION") == 48; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") == 48; }));
         w.Click("退出", dialog);
         w.ExpectGone("批创建库位");
         // The next query shows the new locations.
@@ -188,7 +188,7 @@ TEST(LocationWalk, ALocationIsEnteredAndAStoredOneChangedInTheEditor)
         for (const char* sent : {R"("warehouse_id":"301")", R"("code":"C-09-1-01")", R"("zone":"ZA")"})
             EXPECT_TRUE(MasterSends(saved, sent)) << sent << "\n" << saved.json;
         EXPECT_TRUE(w.WaitUntil(
-            [&w] { return !w.Service().Goods().FindAll("WMS_LOCATION", "code", "C-09-1-01").empty(); }));
+            [&w] { return !WmsMasterRecords(w.Service().RecordStore(), "WMS_LOCATION", "code", "C-09-1-01").empty(); }));
         w.Click("退出", editor);
         w.ExpectGone("新建库位");
 

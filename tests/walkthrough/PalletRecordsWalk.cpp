@@ -65,7 +65,7 @@ TEST(PalletRecordsWalk, ReturnsAreRecordedFromTheWarehouseListOncePerClick)
         ExpectIdle(w, form);
         w.ExpectEnabled("保存", form);
         EXPECT_EQ(w.Service().CallsTo("/api/returnWMSPallet").size(), 2U);
-        EXPECT_EQ(WmsPalletOpRows().size(), 7U);
+        EXPECT_EQ(WmsPalletOpRows(w.Service().RecordStore()).size(), 7U);
         w.Click("退出", form);
         w.ExpectGone("归还数量:");
     });
@@ -115,7 +115,7 @@ TEST(PalletRecordsWalk, RecordsAreInvalidatedAndTheTickedOnesDeleted)
                                                  "/api/deleteWMSPalletOp");
         EXPECT_TRUE(PalletSends(deleted, R"("id":"7104")")) << deleted.json;
         EXPECT_TRUE(PalletSends(deleted, R"("id":"7101")")) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([] { return WmsPalletOpRows().size() == 3; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return WmsPalletOpRows(w.Service().RecordStore()).size() == 3; }));
         w.ExpectGone("RK2612150001", page);
     });
 }

@@ -38,8 +38,8 @@ TEST(SettlementStockRefreshWalk, TheSettlementStockIsRefreshedFromTheFirstOfLast
         w.Click("保存", dialog);
         const FakeCall refreshed = w.ExpectCall("/api/updateDayStock");
         EXPECT_NE(refreshed.json.find("\"rz_start_date\":\"20"), std::string::npos) << refreshed.json;
-        EXPECT_TRUE(w.WaitUntil([] { return WmsDayStockRefreshes().size() == 1; }));
-        const std::string from = WmsDayStockRefreshes().empty() ? std::string() : WmsDayStockRefreshes()[0];
+        EXPECT_TRUE(w.WaitUntil([&w] { return WmsDayStockRefreshes(w.Service().RecordStore()).size() == 1; }));
+        const std::string from = WmsDayStockRefreshes(w.Service().RecordStore()).empty() ? std::string() : WmsDayStockRefreshes(w.Service().RecordStore())[0];
         EXPECT_EQ(from.substr(from.size() >= 3 ? from.size() - 3 : 0), "-01") << from;
         ExpectIdle(w, dialog);
         w.Click("退出", dialog);

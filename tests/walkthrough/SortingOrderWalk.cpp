@@ -76,7 +76,7 @@ TEST(SortingOrderWalk, OrdersAreCompletedTakenBackVerifiedAndConverted)
         const FakeCall done = w.ExpectCall("/api/doneWMSSorting");
         EXPECT_TRUE(SortingSends(done, R"("id":"9101")")) << done.json;
         EXPECT_TRUE(SortingSends(done, R"("op_time":"20)")) << done.json;
-        EXPECT_TRUE(w.WaitUntil([] { return SortingOrderRow("9101")["wms_order_state"] == "done"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return SortingOrderRow(w.Service().RecordStore(), "9101")["wms_order_state"] == "done"; }));
 
         // The done order taken back: the question names its number.
         ExpectIdle(w, grid);
@@ -86,7 +86,7 @@ TEST(SortingOrderWalk, OrdersAreCompletedTakenBackVerifiedAndConverted)
         w.Click("是", w.Root(w.Expect("您确认要对单号为FJ2612170001的分拣单做【取消完成】操作吗？").window));
         const FakeCall undone = w.ExpectCall("/api/undoneWMSSorting");
         EXPECT_TRUE(SortingSends(undone, R"("id":"9102")")) << undone.json;
-        EXPECT_TRUE(w.WaitUntil([] { return SortingOrderRow("9102")["wms_order_state"] == "waiting"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return SortingOrderRow(w.Service().RecordStore(), "9102")["wms_order_state"] == "waiting"; }));
 
         // A verified order enables, of the state buttons, only 取消审核.
         ExpectIdle(w, grid);
@@ -102,7 +102,7 @@ TEST(SortingOrderWalk, OrdersAreCompletedTakenBackVerifiedAndConverted)
         w.Click("是", w.Root(w.Expect("您确认要【审核】所选的1条记录吗？").window));
         const FakeCall verify = w.ExpectCall("/api/verifyWMSSorting");
         EXPECT_TRUE(SortingSends(verify, R"("id":"9102")")) << verify.json;
-        EXPECT_TRUE(w.WaitUntil([] { return SortingOrderRow("9102")["is_verified"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return SortingOrderRow(w.Service().RecordStore(), "9102")["is_verified"] == "1"; }));
 
         // The invalidated order may be deleted; it leaves the list.
         ExpectIdle(w, grid);
@@ -229,7 +229,7 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
         EXPECT_TRUE(SortingSends(update, "\"remark\":\"周五完成\"")) << update.json;
         EXPECT_TRUE(SortingSends(update, "\"WMS_ORDER_OUT_GOODS_LIST\":[")) << update.json;
         EXPECT_TRUE(SortingSends(update, "\"WMS_ORDER_IN_GOODS_LIST\":[")) << update.json;
-        EXPECT_TRUE(w.WaitUntil([] { return SortingOrderRow("9101")["remark"] == platform::GbkToUtf8String("周五完成"); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return SortingOrderRow(w.Service().RecordStore(), "9101")["remark"] == platform::GbkToUtf8String("周五完成"); }));
         w.SavePng(stored, "sorting-updated");
         // The saved order prints each of its three lists, without a template of the user's on
         // the order's own note, through the engine's printer into a PDF of one A4 page.

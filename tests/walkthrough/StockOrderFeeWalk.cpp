@@ -68,7 +68,7 @@ TEST(StockOrderFeeWalk, OrderFeesAreVerifiedReopenedAndWrittenOffFromTheirMenus)
         const FakeCall verified = w.ExpectCall("/api/v1/wms/order/verify");
         EXPECT_TRUE(FeeSends(verified, R"("id":"72001")")) << verified.json;
         EXPECT_TRUE(FeeSends(verified, R"("id":"72002")")) << verified.json;
-        EXPECT_TRUE(w.WaitUntil([] { return WmsFeeOrderRow("72002")["is_verified"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return WmsFeeOrderRow(w.Service().RecordStore(), "72002")["is_verified"] == "1"; }));
 
         // The closed order reopened after the question.
         ExpectIdle(w, grid);
@@ -78,7 +78,7 @@ TEST(StockOrderFeeWalk, OrderFeesAreVerifiedReopenedAndWrittenOffFromTheirMenus)
         const FakeCall reopened =
             MasterAnswerYes(w, grid, "取消结清", "您确认要【取消结清】选中的1单吗？", "/api/v1/wms/order/unclose");
         EXPECT_TRUE(FeeSends(reopened, R"("id":"72004")")) << reopened.json;
-        EXPECT_TRUE(w.WaitUntil([] { return WmsFeeOrderRow("72004")["is_closed"] == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return WmsFeeOrderRow(w.Service().RecordStore(), "72004")["is_closed"] == "0"; }));
 
         // The batch write-off kinds under 批量核销, the detail export under 导出EXCEL.
         ExpectIdle(w, grid);

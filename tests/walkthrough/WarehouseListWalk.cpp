@@ -6,7 +6,7 @@
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/WorkbookReadBack.h"
 
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(WarehouseListWalk, AWarehouseWithoutLocationsIsDeletedAndOneWithLocationsIs
         const Spot message = w.Expect("【仓库XS01下还有库位，不能删除】");
         w.SavePng(w.Root(message.window), "warehouse-delete-refused");
         w.Click("确定", w.Root(message.window));
-        EXPECT_FALSE(w.Service().Goods().Find("WAREHOUSE", "301").empty());
+        EXPECT_FALSE(WmsMasterRecord(w.Service().RecordStore(), "WAREHOUSE", "301").empty());
         w.ExpectRows(grid, 3);
 
         // The switched-off XS02 has none: it goes.
@@ -59,7 +59,7 @@ TEST(WarehouseListWalk, AWarehouseWithoutLocationsIsDeletedAndOneWithLocationsIs
         const FakeCall deleted =
             MasterAnswerYes(w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWarehouse");
         EXPECT_TRUE(MasterSends(deleted, R"("id":"303")")) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().Goods().Find("WAREHOUSE", "303").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&] { return WmsMasterRecord(w.Service().RecordStore(), "WAREHOUSE", "303").empty(); }));
         w.ExpectGone("XS02", page);
         w.ExpectRows(grid, 2);
         w.Expect("XS01", page);

@@ -6,7 +6,7 @@
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
 
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace warehouse_walk
 
 std::string WarehouseField(Walkthrough& w, const char* id, const char* field)
 {
-    return w.Service().Goods().Find("WAREHOUSE", id)[field];
+    return WmsMasterRecord(w.Service().RecordStore(), "WAREHOUSE", id)[field];
 }
 
 HWND OpenWarehousePage(Walkthrough& w)
@@ -127,7 +127,7 @@ TEST(WarehouseWalk, AStoredWarehouseIsSeenThenChangedAndANewOneEntered)
         for (const char* sent : {R"("code":"BJ01")", R"("name":"滨江中转仓")", R"("warehouse_type":"normal")",
                                  R"("department_id":"7")"})
             EXPECT_TRUE(MasterSends(inserted, sent)) << platform::GbkToUtf8String(sent) << "\n" << inserted.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().Goods().FindAll("WAREHOUSE", "code", "BJ01").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return !WmsMasterRecords(w.Service().RecordStore(), "WAREHOUSE", "code", "BJ01").empty(); }));
         // Saved, it has an id: the next change goes to the update.
         ExpectIdle(w, editor);
         w.Click("修改", editor);
@@ -139,7 +139,7 @@ TEST(WarehouseWalk, AStoredWarehouseIsSeenThenChangedAndANewOneEntered)
         EXPECT_TRUE(MasterSends(updated, R"("warehouse_type":"normal")")) << updated.json;
         EXPECT_EQ(w.Service().CallsTo("/api/insertWarehouse").size(), 1U);
         EXPECT_TRUE(w.WaitUntil([&w] {
-            const auto stored = w.Service().Goods().FindAll("WAREHOUSE", "code", "BJ01");
+            const auto stored = WmsMasterRecords(w.Service().RecordStore(), "WAREHOUSE", "code", "BJ01");
             return !stored.empty() && stored[0].count("contact") && stored[0].at("contact") == platform::GbkToUtf8String("沈伟");
         }));
         ExpectIdle(w, editor);
@@ -198,7 +198,7 @@ TEST(WarehouseWalk, AccountsAreAssignedToAWarehouseAndOneRemoved)
         const FakeCall removed = w.ExpectCall("/api/deleteWarehouseUser");
         EXPECT_TRUE(MasterSends(removed, R"("id":"5102")")) << removed.json;
         w.ExpectRows(people, 3);
-        EXPECT_EQ(w.Service().Goods().FindAll("WMS_WAREHOUSE_RELATE_USER", "username", "lina").size(), 0U);
+        EXPECT_EQ(WmsMasterRecords(w.Service().RecordStore(), "WMS_WAREHOUSE_RELATE_USER", "username", "lina").size(), 0U);
     });
 }
 

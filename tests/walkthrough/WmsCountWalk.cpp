@@ -1,7 +1,7 @@
 // 盘点管理 as a warehouse manager uses it: the waiting tasks ticked and started after the
 // question, a new task entered in its form and saved, a finished one closed, and on 盘点明细
-// the counted details of the finished count adjusted; each request reaches the stand-in, and
-// the lists show what it kept.
+// the counted details of the finished count adjusted, and once it is closed offered for no
+// adjustment; each request reaches the stand-in, and the lists show what it kept.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -113,6 +113,17 @@ TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
         const FakeCall closed = w.ExpectCall("/api/closeWMSCountTask");
         EXPECT_TRUE(CountSends(closed, R"("id":"8104")")) << closed.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return WmsTaskRow(w.Service().RecordStore(), "8104")["task_status"] == "CS"; }));
+
+        // 盘点明细 again: the closed count's details are read anew and offered for no adjustment.
+        ExpectIdle(w, tasks);
+        w.MarkCalls();
+        w.Click("盘点明细");
+        (void)w.ExpectCall("/api/queryWMSCountTaskDetail");
+        ExpectIdle(w, details);
+        w.TickRow(details, RowOf(w, details, "HF-YS-02"));
+        w.TickRow(details, RowOf(w, details, "HF-SJ-12"));
+        EXPECT_FALSE(w.Enabled(w.Expect("取消调整")));
+        EXPECT_FALSE(w.Enabled(w.Expect("库存调整")));
     });
 }
 

@@ -279,6 +279,9 @@ void CRZWMSPutawayDlg::SendLookups()
     stock.AddChild("number", number.str());
     stock.AddChild("strict", "1");
     stock.AddChild("department_id", department.str());
+    // Where the goods lie in the warehouse they are put away in, not in the department's others.
+    if (const CString warehouseId = m_record.GetValue("warehouse_id"); !warehouseId.IsEmpty())
+        stock.AddChild("warehouse_id", warehouseId.str());
     (void)SendQuery(kPutawayStockPath, kHintList, &stock, 0, kPutawayHintRows, kPutawayQuiet);
 }
 

@@ -282,7 +282,7 @@ void CRZWMSSortingMgSubDlg::DoneSortingOrder()
 {
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     const CRZTable* record = list ? GetCurrentRecord(list) : nullptr;
-    if (!record || record->GetValue("wms_order_state") != "waiting")
+    if (!record || SortingStateOf(*record) != "waiting")
         return;
     const CString id = record->GetValue("id");
     if (!IsPositiveIntString(id.str()))
@@ -312,7 +312,8 @@ void CRZWMSSortingMgSubDlg::UndoneSortingOrders()
     std::string question;
     if (grid->GetCheckedCount() > 0) {
         (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) {
-            if (record.GetValue("wms_order_state") == "done")
+            // A verified or invalidated order is done for good: the service reopens none of them.
+            if (SortingStateOf(record) == "done")
                 items->AddChild("item", "")->AddChild("id", record.GetValue("id").str());
         });
         if (items->children.empty())
@@ -320,7 +321,7 @@ void CRZWMSSortingMgSubDlg::UndoneSortingOrders()
         question = "您确认要对选择的" + std::to_string(items->children.size()) + "分拣单做【取消完成】操作吗？";
     } else {
         const CRZTable* record = GetCurrentRecord(list);
-        if (!record || record->GetValue("wms_order_state") != "done")
+        if (!record || SortingStateOf(*record) != "done")
             return;
         items->AddChild("item", "")->AddChild("id", record->GetValue("id").str());
         // The number is the service's text: joined to the question, never a format.

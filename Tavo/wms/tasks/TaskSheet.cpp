@@ -14,6 +14,29 @@ namespace
 constexpr int kTaskTabAllowance = 22;
 constexpr int kTaskTabWidth = 80;
 
+// A tab's list is read again each time the tab comes back into view: the other tab's commands
+// change what it shows (a closed count's details are adjustable no more). Its first showing is
+// left to the list's own first query.
+class CTaskSheetPage : public CRZMainSheetSubPage
+{
+  public:
+    using CRZMainSheetSubPage::CRZMainSheetSubPage;
+
+    void OnPageShown(int /*code*/, int /*id*/) override
+    {
+        if (!m_shownBefore) {
+            m_shownBefore = true;
+            return;
+        }
+        CMyDialog* list = GetHostedDialog();
+        if (list != nullptr && list->GetSafeHwnd() != nullptr)
+            list->Reload();
+    }
+
+  private:
+    bool m_shownBefore = false;
+};
+
 } // namespace
 
 void BuildTaskSheet(CRZManageSubDlg& host, CRZSubSheet& sheet, const TaskSheetTab* tabs, std::size_t count,
@@ -31,7 +54,7 @@ void BuildTaskSheet(CRZManageSubDlg& host, CRZSubSheet& sheet, const TaskSheetTa
         if (!page)
             continue;
         CMyDialog* shown = page.get();
-        auto* holder = new CRZMainSheetSubPage(&sheet);
+        auto* holder = new CTaskSheetPage(&sheet);
         holder->SetHostedDialog(std::move(page));
         CRect client;
         host.GetClientRect(&client);

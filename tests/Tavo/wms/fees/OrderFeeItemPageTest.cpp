@@ -103,7 +103,7 @@ TEST_F(OrderFeeItemPageTest, MovedItemsAreSavedNumberedInTheirShownOrder)
         EXPECT_NE(std::find(sent[k].begin(), sent[k].end(), std::string("id=") + order[k]), sent[k].end()) << k;
         EXPECT_NE(std::find(sent[k].begin(), sent[k].end(), "iseq=" + std::to_string(k + 1)), sent[k].end()) << k;
     }
-    EXPECT_EQ(fake.WmsFees().FeeItemField("1501", "iseq"), "3");
+    EXPECT_EQ(StoredField(fake.RecordStore(), kOrderFeeItemRecords, "1501", "iseq"), "3");
     // Read again, the type lists its items in the saved order.
     ChooseType(*page, "WMS_ORDER_OUT");
     ASSERT_TRUE(ShowsItems(*page, {"out_fee", "loading_fee"}));
@@ -155,7 +155,7 @@ TEST_F(OrderFeeItemPageTest, TheEditorLoadsOneItemAndSavesItByItsId)
     const SentItems sent = ItemsSentTo("/api/updateOrderFeeItem");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id=1504"), sent[0].end());
-    EXPECT_EQ(fake.WmsFees().FeeItemField("1504", "fee_price_descr"), platform::GbkToUtf8String("贴标单价"));
+    EXPECT_EQ(StoredField(fake.RecordStore(), kOrderFeeItemRecords, "1504", "fee_price_descr"), platform::GbkToUtf8String("贴标单价"));
     EXPECT_TRUE(fake.CallsTo("/api/insertOrderFeeItem").empty());
     editor.DestroyWindow();
 }

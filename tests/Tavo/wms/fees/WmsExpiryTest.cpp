@@ -52,7 +52,7 @@ TEST_F(WmsExpiryTest, TheRowsDatesAreLoadedByItsIdAndSavedOnlyOnceChanged)
     ASSERT_EQ(sent.size(), 1u);
     for (const char* field : {"id=8101", "expiry_date=2027-09-30"})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
-    EXPECT_EQ(fake.WmsFees().ExpiryOf("8101")["expiry_date"], "2027-09-30");
+    EXPECT_EQ(StoredField(fake.RecordStore(), kStockRecords, "8101", "expiry_date"), "2027-09-30");
     // Saved: read-only, 保存 off.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !Enabled(expiry, 1901); }, 5000));
     EXPECT_FALSE(expires->window->IsWindowEnabled());

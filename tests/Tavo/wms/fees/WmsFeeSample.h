@@ -8,7 +8,8 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/wms/fees/orderfees/RZWMSOrderFeeInputDlg.h"
-#include "tests/support/FakeWmsFeeBook.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceWmsFees.h"
 
 #include <gtest/gtest.h>
 

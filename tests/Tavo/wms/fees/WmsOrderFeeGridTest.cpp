@@ -194,7 +194,7 @@ TEST_F(WmsOrderFeeGridTest, VerifyUnverifyAndInvalidatePostTheCurrentFee)
             5000))
             << step.path;
     }
-    EXPECT_EQ(fake.WmsFees().Field("96002", "is_invalid"), "1");
+    EXPECT_EQ(StoredField(fake.RecordStore(), kWmsOrderChargeRecords, "96002", "is_invalid"), "1");
 }
 
 TEST_F(WmsOrderFeeGridTest, BatchEntryInsideTheEditorAddsItsFeesWhileTheEntryIsOpen)
@@ -231,5 +231,5 @@ TEST_F(WmsOrderFeeGridTest, BatchEntryInsideTheEditorAddsItsFeesWhileTheEntryIsO
     EXPECT_TRUE(WaitUntilDone());
     CMyListCtrl* grid = charges->GetMainListControl();
     EXPECT_EQ(grid->GetItemCount(), 4);
-    EXPECT_EQ(fake.WmsFees().FeesOf("71001", false).size(), 4u);
+    EXPECT_EQ(WmsOrderFeeIds(fake.RecordStore(), "71001", false).size(), 4u);
 }

@@ -184,7 +184,7 @@ TEST_F(WmsRateEditorTest, ASavedRateIgnoresChangesUntilModifyAndSavesByItsId)
     for (const char* field : {"id=5003", "price=1.8", "customer_id=3001", "order_name=WMS_ORDER_IN"})
         EXPECT_TRUE(Sent(sent[0], field)) << field;
     EXPECT_TRUE(fake.CallsTo("/api/insertWMSRate").empty());
-    EXPECT_EQ(fake.WmsFees().RateField("5003", "price"), "1.8");
+    EXPECT_EQ(StoredField(fake.RecordStore(), kWmsRateRecords, "5003", "price"), "1.8");
 }
 
 TEST_F(WmsRateEditorTest, TheFeeItemAndTheChosenWarehouseGoWithTheRate)

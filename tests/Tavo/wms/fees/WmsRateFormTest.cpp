@@ -81,7 +81,7 @@ TEST_F(WmsRateFormTest, ASavedRateIsLoadedByIdAndSavedByIt)
         EXPECT_NE(field.rfind("warehouse_id=", 0), 0u) << field;
         EXPECT_NE(field.rfind("begin_date=", 0), 0u) << field;
     }
-    EXPECT_EQ(fake.WmsFees().RateField("5003", "price"), "1.8");
+    EXPECT_EQ(StoredField(fake.RecordStore(), kWmsRateRecords, "5003", "price"), "1.8");
 }
 
 TEST_F(WmsRateFormTest, ANewRateNeedsItsRequiredFieldsAndGoesToTheInsertPath)
@@ -205,6 +205,6 @@ TEST_F(WmsRateFormTest, ThePageDeletesOnlyTheTickedRatesThatAreDisabled)
     page->OnCommandId(0, 1903);
     ASSERT_TRUE(AwaitPost("/api/deleteWMSRate"));
     EXPECT_EQ(ItemsSentTo("/api/deleteWMSRate"), Ids({"5001"}));
-    EXPECT_EQ(fake.WmsFees().RateField("5002", "id"), "5002");
-    EXPECT_EQ(fake.WmsFees().RateField("5001", "id"), "");
+    EXPECT_EQ(StoredField(fake.RecordStore(), kWmsRateRecords, "5002", "id"), "5002");
+    EXPECT_EQ(StoredField(fake.RecordStore(), kWmsRateRecords, "5001", "id"), "");
 }

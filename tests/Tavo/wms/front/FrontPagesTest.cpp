@@ -143,7 +143,7 @@ TEST_F(FrontPagesTest, DeleteIsOfferedForACurrentFrontWarehouseThatIsNotEnabled)
     EXPECT_EQ(questions[0], "    您真的要删除该条记录吗? 删除后将不能恢复!");
     EXPECT_EQ(ItemsSentTo("/api/deleteWMSFront"), (SentItems{{"id=503"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return RowWith(*page, "front_number", "QZ003") == nullptr; }, 5000));
-    EXPECT_TRUE(WmsFrontRow("QZ003").empty());
+    EXPECT_TRUE(WmsFrontRow(fake.RecordStore(), "QZ003").empty());
 }
 
 TEST_F(FrontPagesTest, NewNeedsItsRightAtTheCommandAndEnterOpensTheCurrentRecord)
@@ -218,7 +218,7 @@ TEST_F(FrontPagesTest, TheEditorSavesANewFrontWarehouseThenChangesIt)
         names.push_back(field.substr(0, field.find('=')));
     EXPECT_EQ(names, (std::vector<std::string>{"id", "department_id", "front_number", "front_name", "address",
                                                "remark", "lng", "lat", "head"}));
-    EXPECT_EQ(WmsFrontRow("QZ009")["lng"], "E120-18-04");
+    EXPECT_EQ(WmsFrontRow(fake.RecordStore(), "QZ009")["lng"], "E120-18-04");
     EXPECT_EQ(editor->FindItemIn("WMS_FRONT", "lng")->length, 16);
     // Saved once, the record has its id: the next save goes to the update path.
     editor->OnCommandId(0, 1938);
@@ -227,7 +227,7 @@ TEST_F(FrontPagesTest, TheEditorSavesANewFrontWarehouseThenChangesIt)
     editor->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateWMSFront"));
     EXPECT_EQ(fake.CallsTo("/api/insertWMSFront").size(), 1U);
-    EXPECT_EQ(WmsFrontRow("QZ009")["head"], Utf8Text(u8"赵云"));
+    EXPECT_EQ(WmsFrontRow(fake.RecordStore(), "QZ009")["head"], Utf8Text(u8"赵云"));
     editor->DestroyWindow();
 }
 

@@ -19,7 +19,7 @@
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ class GoodsPagesTest : public WmsStockPageTest
         std::unique_ptr<CRZWMSGoodsMgSubDlg> owned(page);
         EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
         owned->MoveWindow(0, 0, 1180, 620);
-        const int all = static_cast<int>(fake.Goods().Count("WMS_GOODS"));
+        const int all = static_cast<int>(WmsMasterRecordCount(fake.RecordStore(), "WMS_GOODS"));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == all; },
             10000));
@@ -202,9 +202,9 @@ TEST_F(GoodsPagesTest, EachStateActionPostsOnlyTheRowsItChanges)
         ASSERT_EQ(questions.size(), 1U);
     }
     // The service's answers are merged into the rows.
-    EXPECT_EQ(fake.Goods().Find("WMS_GOODS", "9304")["is_hold"], "0");
-    EXPECT_EQ(fake.Goods().Find("WMS_GOODS", "9303")["is_off"], "0");
-    EXPECT_EQ(fake.Goods().Find("WMS_GOODS", "9306")["is_off"], "1");
+    EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WMS_GOODS", "9304")["is_hold"], "0");
+    EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WMS_GOODS", "9303")["is_off"], "0");
+    EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WMS_GOODS", "9306")["is_off"], "1");
     EXPECT_NE(page->GetMainListControl()->GetItemData(RowOfGoods(*page, "TH-3003"))->GetValue("is_off"), "1");
 }
 
@@ -244,7 +244,7 @@ class GoodsEditorTest : public GoodsPagesTest
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return owned->GetItemValue("WMS_GOODS", "number") == fake.Goods().Find("WMS_GOODS", id)["number"].c_str(); },
+                [&] { return owned->GetItemValue("WMS_GOODS", "number") == WmsMasterRecord(fake.RecordStore(), "WMS_GOODS", id)["number"].c_str(); },
                 10000));
         }
         return owned;
@@ -380,8 +380,8 @@ TEST_F(GoodsEditorTest, CopyNewSavesTheShownGoodsAsANewRecordWithoutItsNumber)
     EXPECT_TRUE(has("customer_id=3101"));
     EXPECT_TRUE(fake.CallsTo("/api/updateWMSGoods").empty());
     // The stored goods stays as it was; a second one joins it.
-    EXPECT_EQ(fake.Goods().Find("WMS_GOODS", "9301")["number"], "TH-3001");
-    EXPECT_EQ(fake.Goods().FindAll("WMS_GOODS", "number", "TH-3001B").size(), 1U);
+    EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WMS_GOODS", "9301")["number"], "TH-3001");
+    EXPECT_EQ(WmsMasterRecords(fake.RecordStore(), "WMS_GOODS", "number", "TH-3001B").size(), 1U);
 }
 
 // 添加商品 of a goods picker asks the seam for the goods editor by name: the real editor opens

@@ -15,7 +15,7 @@
 #include "Tavo/wms/locationmap/WarehouseLocationViewSubDlg.h"
 #include "Tavo/wms/locationmap/WarehouseMap.h"
 #include "src/system/GlobalOrder.h"
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
@@ -290,7 +290,7 @@ class LocationMapViewTest : public WmsStockPageTest
         auto tab = std::make_unique<CRZWMSInventoryLocationViewSubDlg>(&host);
         EXPECT_TRUE(tab->Create(CRZMainClientSubDlg::kTemplate, &host));
         tab->MoveWindow(0, 0, 1180, 620);
-        const size_t locations = fake.Goods().FindAll("WMS_LOCATION", "warehouse_id", "301").size();
+        const size_t locations = WmsMasterRecords(fake.RecordStore(), "WMS_LOCATION", "warehouse_id", "301").size();
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return tab->Map() && tab->Map()->CurrentWarehouse()->locations.size() == locations; }, 10000));
         return tab;

@@ -5,7 +5,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -222,7 +222,7 @@ TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
                                          std::string("zone=ZA")})
             EXPECT_TRUE(has(update->front(), wanted)) << wanted;
     }
-    EXPECT_EQ(fake.Goods().Find("WMS_LOCATION", "8009")["lane"], "L07");
+    EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WMS_LOCATION", "8009")["lane"], "L07");
 }
 
 TEST_F(LocationPagesTest, ReservedAloneEnablesNeitherHoldNorReleaseAndTheAisleWantsATick)

@@ -243,7 +243,7 @@ TEST_F(WmsGoodsItemTest, PutOnAndTakeOffRunThroughTheirDialogs)
 TEST_F(WmsGoodsItemTest, TakeOffAsksThePickerForWhatIsLeftOfTheLine)
 {
     PickerScript takeDown;
-    takeDown.records = {{{"id", "5501"}, {"warehouse_location_code", "A-01-01"}, {"quantity", "7"}}};
+    takeDown.records = {{{"id", "7332"}, {"warehouse_location_code", "A-02-05"}, {"quantity", "7"}}};
     RegisterRecordingPicker("CRZWMSAddGoodsForTakeDownDlg", takeDown);
     auto editor = OpenEditor("CRZWMSOrderOutDlg",
                              {{"id", "72001"}, {"order_type", "out"}, {"bill_type", "A"}, {"department_id", "12"}},
@@ -263,7 +263,7 @@ TEST_F(WmsGoodsItemTest, TakeOffAsksThePickerForWhatIsLeftOfTheLine)
     EXPECT_EQ(takeDown.presets.count("number_1"), 0u);
     ASSERT_TRUE(AwaitPost("/api/v1/wms/goods/off"));
     EXPECT_NE(fake.CallsTo("/api/v1/wms/goods/off").back().json.find(
-                  R"("WMS_ORDER_GOODS_LIST":[{"id":"5501","quantity":"7","warehouse_location_code":"A-01-01"}])"),
+                  R"("WMS_ORDER_GOODS_LIST":[{"id":"7332","quantity":"7","warehouse_location_code":"A-02-05"}])"),
               std::string::npos);
     // Cancelling the take-off asks first.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !page->IsShelfRequestPending(); }, 5000));

@@ -177,6 +177,10 @@ TEST_F(WmsOrderListActionsTest, ActionsWithoutQualifyingOrdersOrTextsStaySilent)
 TEST_F(WmsOrderListActionsTest, OtherFamiliesUseTheirTextsOrNone)
 {
     auto sort = OpenWmsPage("sort");
+    // The sample page lists stock-out orders under the sorting family; the stand-in holds no
+    // sorting order of their ids, so the charge's answer is arranged.
+    fake.ServePath("/api/v1/wms/sorting/charge/calc",
+                   [](const CAPPParamItem&) { return std::string(R"({"code":"0","msg":"ok","items":[]})"); });
     EXPECT_EQ(Run(*sort, 1687, "/api/v1/wms/out/break", {"CK202612170001"}), Ids({"72001"}));
     EXPECT_EQ(questions.back(), "您是否确认要对所选出库单做【中止】操作？");
     EXPECT_EQ(Run(*sort, 1389, "/api/v1/wms/sorting/charge/calc", {"CK202612170002"}), Ids({"72002"}));

@@ -146,7 +146,7 @@ TEST_F(PalletOpTest, EachKindSendsItsWordToItsPath)
         ASSERT_TRUE(AwaitPost(c.path));
         EXPECT_EQ(ItemsSentTo(c.path), (SentItems{{"warehouse_id=301", "warehouse_name=" + Utf8Text(u8"萧山一号仓"),
                                                    "op_type=" + std::string(c.word), "quantity=6"}}));
-        EXPECT_EQ(WmsPalletOpRows().back().at("op_type"), c.code);
+        EXPECT_EQ(WmsPalletOpRows(fake.RecordStore()).back().at("op_type"), c.code);
         form->DestroyWindow();
     }
     EXPECT_EQ(CRZWMSPalletOpDlg::OperationWord(0), nullptr);

@@ -9,6 +9,8 @@
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
 #include "Tavo/wms/putaway/RZWMSPutawayDlg.h"
 #include "src/json/Json.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeRecordStore.h"
 #include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,20 @@ struct PutawayRow {
 class WmsPutawayDlgTest : public WmsMoveTest
 {
   protected:
+    void SetUp() override
+    {
+        WmsMoveTest::SetUp();
+        // The goods master's record of the lines' yarn: twelve rolls to a box.
+        CAPPParamItem yarn;
+        yarn.AddChild("number", "HD-DT150");
+        yarn.AddChild("name", Utf8Text(u8"涤纶长丝150D"));
+        yarn.AddChild("unit", Utf8Text(u8"卷"));
+        yarn.AddChild("package_unit", Utf8Text(u8"箱"));
+        yarn.AddChild("package_piece", "12");
+        yarn.AddChild("stock_meter", "piece");
+        yarn.AddChild("item_weight", "6.5");
+        ASSERT_TRUE(fake.RecordStore().Insert(kWmsGoodsRecords, yarn));
+    }
     // The dialog as the goods items open it, for a line of number HD-DT150 planned at planned.
     std::unique_ptr<CRZWMSPutawayDlg> OpenPutaway(const char* planned, const char* warehouseId = "21",
                                                   const char* number = "HD-DT150")
@@ -225,13 +241,17 @@ TEST_F(WmsPutawayDlgTest, TheBoxColumnsAndTheHintsFollowTheBoxOption)
         CMyListCtrl* located = dialog->HintGrid();
         ASSERT_TRUE(platform::test::PumpUntil([&] { return located->GetItemCount() == 2; }, 5000));
         EXPECT_EQ(located->GetItemTextByName(located->GetRowId(0), "warehouse_location_code"), "A-01-01");
-        EXPECT_EQ(located->GetItemTextByName(located->GetRowId(1), "stock"), "12");
+        EXPECT_EQ(located->GetItemTextByName(located->GetRowId(1), "stock"), "9");
         dialog->DestroyWindow();
     }
     const auto goods = fake.CallsTo("/api/queryWMSGoods");
     ASSERT_FALSE(goods.empty());
     for (const char* field : {"\"number\":\"HD-DT150\"", "\"strict\":\"1\"", "\"department_id\":\"12\""})
         EXPECT_NE(goods.back().json.find(field), std::string::npos) << field << "\n" << goods.back().json;
+    // Where the goods lie is asked of the dialog's warehouse alone.
+    const auto stock = fake.CallsTo("/api/queryWMSLocationStock");
+    ASSERT_FALSE(stock.empty());
+    EXPECT_NE(stock.back().json.find("\"warehouse_id\":\"21\""), std::string::npos) << stock.back().json;
 }
 
 TEST_F(WmsPutawayDlgTest, ATypedLocationIsLookedUpOnTheTickAndOnlyTheNewestReplyFillsItsRow)

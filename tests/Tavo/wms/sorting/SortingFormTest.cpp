@@ -8,7 +8,6 @@
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
 #include "Tavo/wms/sorting/RZWMSSortingDlg.h"
-#include "tests/support/FakeServiceSorting.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "src/json/Json.h"
@@ -34,7 +33,6 @@ class SortingFormTest : public WmsGridTest
     void SetUp() override
     {
         WmsGridTest::SetUp();
-        ResetSortingBook();
         grids.rights.children.clear();
         for (const char* right : kSortingFormRights)
             grids.Grant(right);

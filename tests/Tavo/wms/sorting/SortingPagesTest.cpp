@@ -40,7 +40,6 @@ class SortingPagesTest : public WmsStockPageTest
     void SetUp() override
     {
         WmsStockPageTest::SetUp();
-        ResetSortingBook();
         sorting.client = &client;
         sorting.userType = "company";
         sorting.warehouseId = "301";
@@ -182,7 +181,8 @@ TEST_F(SortingPagesTest, UndoneCollectsTheTickedDoneOrdersOrTheCurrentOneAndAsks
         std::vector<std::string> posted;
     };
     const Case cases[] = {
-        {{"9101", "9102", "9103"}, "9101", "您确认要对选择的2分拣单做【取消完成】操作吗？", {"id=9102", "id=9103"}},
+        // The verified one among them stays done.
+        {{"9101", "9102", "9103"}, "9101", "您确认要对选择的1分拣单做【取消完成】操作吗？", {"id=9102"}},
         // Ticked rows none of which is done: nothing, though the current one is.
         {{"9101", "9104"}, "9102", nullptr, {}},
         {{}, "9102", "您确认要对单号为FJ2612170001的分拣单做【取消完成】操作吗？", {"id=9102"}},
@@ -190,7 +190,7 @@ TEST_F(SortingPagesTest, UndoneCollectsTheTickedDoneOrdersOrTheCurrentOneAndAsks
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.current);
-        ResetSortingBook();
+        ResetSortingOrders(fake.RecordStore());
         const size_t before = fake.CallsTo("/api/undoneWMSSorting").size();
         auto page = OpenSortingPage();
         ASSERT_TRUE(page);
@@ -251,7 +251,7 @@ TEST_F(SortingPagesTest, ChargeCalculationAsksThenSendsTheDoneOrdersAmongTheTick
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.current);
-        ResetSortingBook();
+        ResetSortingOrders(fake.RecordStore());
         const size_t before = fake.CallsTo("/api/v1/wms/sorting/charge/calc").size();
         auto page = OpenSortingPage();
         ASSERT_TRUE(page);

@@ -12,7 +12,7 @@
 #include "Tavo/wms/warehouses/RZWMSWarehouseMgSubDlg.h"
 #include "Tavo/wms/warehouses/RZWMSWarehouseUserMgDlg.h"
 #include "Tavo/wms/warehouses/WarehouseInfoDlg.h"
-#include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/FakeServiceGoods.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ class WarehousePagesTest : public WmsStockPageTest
         std::unique_ptr<CRZWMSWarehouseMgSubDlg> owned(page);
         EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
         owned->MoveWindow(0, 0, 1180, 620);
-        const int all = static_cast<int>(fake.Goods().Count("WAREHOUSE"));
+        const int all = static_cast<int>(WmsMasterRecordCount(fake.RecordStore(), "WAREHOUSE"));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == all; },
             10000));
@@ -150,7 +150,7 @@ TEST_F(WarehousePagesTest, EnableAndDisableFollowTheCurrentWarehouse)
     page->OnCommandId(0, kCmdEnable);
     ASSERT_TRUE(AwaitPost("/api/enableWarehouse"));
     EXPECT_EQ(ItemsSentTo("/api/enableWarehouse"), (SentItems{{"id=303"}}));
-    EXPECT_EQ(fake.Goods().Find("WAREHOUSE", "303")["is_deactive"], "0");
+    EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WAREHOUSE", "303")["is_deactive"], "0");
 }
 
 TEST_F(WarehousePagesTest, ThePalletMenuPassesTheOperationCodesInOrder)
@@ -213,7 +213,7 @@ class WarehouseEditorTest : public WarehousePagesTest
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return owned->GetItemValue("WAREHOUSE", "code") == fake.Goods().Find("WAREHOUSE", id)["code"].c_str(); },
+                [&] { return owned->GetItemValue("WAREHOUSE", "code") == WmsMasterRecord(fake.RecordStore(), "WAREHOUSE", id)["code"].c_str(); },
                 10000));
         }
         return owned;
@@ -266,9 +266,9 @@ TEST_F(WarehouseEditorTest, AStoredWarehouseOpensReadOnlyAndModifyNeedsTheUpdate
     const size_t before = fake.CallsTo("/api/updateWarehouse").size();
     editor->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateWarehouse", before + 1));
-    EXPECT_EQ(platform::Utf8ToGbkString(fake.Goods().Find("WAREHOUSE", "302")["contact"]), "吴晓燕 主管");
+    EXPECT_EQ(platform::Utf8ToGbkString(WmsMasterRecord(fake.RecordStore(), "WAREHOUSE", "302")["contact"]), "吴晓燕 主管");
     // The department travels by id with its name beside it.
-    EXPECT_EQ(fake.Goods().Find("WAREHOUSE", "302")["department_id"], "9");
+    EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WAREHOUSE", "302")["department_id"], "9");
 }
 
 TEST_F(WarehouseEditorTest, AMissingCodeRefusesTheSaveWithItsCaption)

@@ -1,0 +1,18 @@
+#pragma once
+// The warehouse orders' fees, rates, fee items, fee links and storage fees on the record store
+// (FakeServiceWmsFees.cpp; answered through FakeService::WmsFeeAnswer).
+
+#include <string>
+#include <vector>
+
+class FakeRecordStore;
+struct StoreTable;
+
+// The sample rates and fee items and the storage fees, as a stand-in starts.
+void SeedWmsFees(FakeRecordStore& store);
+// A field of the stored record of that id; empty when the store holds none.
+[[nodiscard]] std::string StoredField(FakeRecordStore& store, const StoreTable& table, const std::string& id,
+                                      const char* field);
+// The ids of the order's charges (or expenses), in the order they were entered.
+[[nodiscard]] std::vector<std::string> WmsOrderFeeIds(FakeRecordStore& store, const std::string& orderId,
+                                                      bool expenses);
