@@ -871,12 +871,15 @@ bool Walkthrough::InSight(const Spot& spot) const
 {
     // A text counts once the whole of it is on the screen, where a click can reach it: under a
     // window manager the window may reach past the screen's foot, and a text drawn there is in
-    // the window but out of sight.
+    // the window but out of sight. A list's last row drawn in part under its scroll bar is out
+    // of reach as well: a click there moves the bar.
     if (!spot)
         return false;
     const POINT centre = spot.Centre();
     return OnUi([&spot, centre] {
-        return spot.box.bottom <= GetSystemMetrics(SM_CYSCREEN) && platform::test::TopLevelAt(centre) != nullptr;
+        const HWND at = platform::test::WindowAt(centre);
+        return spot.box.bottom <= GetSystemMetrics(SM_CYSCREEN) && platform::test::TopLevelAt(centre) != nullptr &&
+               (at == spot.window || dynamic_cast<CMyScrollBar*>(CWnd::FromHandlePermanent(at)) == nullptr);
     });
 }
 
