@@ -883,13 +883,13 @@ bool Walkthrough::InSight(const Spot& spot) const
     });
 }
 
-Spot Walkthrough::ScrollTo(const std::string& text, POINT over, int notches)
+Spot Walkthrough::ScrollTo(const std::string& text, POINT over, int notches, HWND within)
 {
     Trace("scroll to", text);
     // Down first, then back up: the text may lie above what shows.
     for (int delta : {-120, 120}) {
         for (int turn = 0; turn <= notches && !g_programEnded; ++turn) {
-            Spot spot = Find(text);
+            Spot spot = Find(text, within);
             if (InSight(spot))
                 return spot;
             // The wheel's scroll is drawn before the settle after it ends.
