@@ -51,8 +51,9 @@ std::vector<std::string> DropDownEntries(Walkthrough& w, HWND top, const std::st
     return entries;
 }
 
-// Opens the drop-down beside the caption and turns the wheel over it until the entry shows,
-// as a person looks for a province further down the list; then clicks it.
+// Opens the drop-down beside the caption and turns the wheel over it until the entry shows
+// where a click reaches it (a list reaching past the screen's foot shows less of itself), as a
+// person looks for a province further down the list; then clicks it.
 void ChooseScrolled(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
 {
     const Spot label = w.Expect(caption, top);
@@ -63,7 +64,8 @@ void ChooseScrolled(Walkthrough& w, HWND top, const std::string& caption, const 
     if (w.WaitFor([&] {
             HWND list = OpenList(w, top);
             for (const Spot& spot : w.Texts())
-                if (list != nullptr && spot.window != nullptr && w.Root(spot.window) == list && spot.text == entry) {
+                if (list != nullptr && spot.window != nullptr && w.Root(spot.window) == list && spot.text == entry &&
+                    w.InSight(spot)) {
                     found = spot;
                     return true;
                 }
