@@ -112,35 +112,38 @@ void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const Q
 {
     if (!g_noting || to.surface == nullptr || from.surface == nullptr)
         return;
-    QRect area = OnSurface(to, target);
-    auto& texts = g_texts[to.surface];
-    Cover(texts, area);
-    if (from.surface == to.surface)
-        return;
-    auto src = g_texts.find(from.surface);
-    if (src == g_texts.end())
-        return;
+    const QRect area = OnSurface(to, target);
     // Each text keeps its place relative to the copied block; a block stretched or shrunk on its
     // way (a preview's sheet drawn at full size and shown to fit) takes its texts' boxes along.
+    // A block copied within one surface (a list scrolled by a row) carries its texts too: they
+    // are taken before the copy paints over the place they came from, and a text the block's edge
+    // cuts through moves as far as it lies in the block, as a repaint there would draw it.
+    const bool scrolled = from.surface == to.surface;
+    std::vector<NotedText> carried;
     const QRect origin = source.translated(from.origin.x, from.origin.y);
     const QRect placed = target.translated(to.origin.x, to.origin.y);
-    if (origin.isEmpty() || placed.isEmpty())
-        return;
-    const double sx = static_cast<double>(placed.width()) / origin.width();
-    const double sy = static_cast<double>(placed.height()) / origin.height();
-    const auto x = [&](int at) { return placed.left() + static_cast<int>((at - origin.left()) * sx); };
-    const auto y = [&](int at) { return placed.top() + static_cast<int>((at - origin.top()) * sy); };
-    for (const NotedText& t : src->second) {
-        QRect box = ToRect(t.drawn.box);
-        if (!origin.contains(box.center()))
-            continue;
-        const RECT drawn = t.drawn.box;
-        QRect moved = ToRect(RECT{x(drawn.left), y(drawn.top), std::max(x(drawn.right), x(drawn.left) + 1),
-                                  std::max(y(drawn.bottom), y(drawn.top) + 1)}) &
-                      area;
-        if (!moved.isEmpty())
-            texts.push_back(Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}));
+    auto src = g_texts.find(from.surface);
+    if (src != g_texts.end() && !origin.isEmpty() && !placed.isEmpty()) {
+        const double sx = static_cast<double>(placed.width()) / origin.width();
+        const double sy = static_cast<double>(placed.height()) / origin.height();
+        const auto x = [&](int at) { return placed.left() + static_cast<int>((at - origin.left()) * sx); };
+        const auto y = [&](int at) { return placed.top() + static_cast<int>((at - origin.top()) * sy); };
+        for (const NotedText& t : src->second) {
+            const QRect box = ToRect(t.drawn.box);
+            if (scrolled ? !origin.intersects(box) : !origin.contains(box.center()))
+                continue;
+            const RECT drawn = scrolled ? ToRECT(box & origin) : t.drawn.box;
+            const QRect moved = ToRect(RECT{x(drawn.left), y(drawn.top), std::max(x(drawn.right), x(drawn.left) + 1),
+                                            std::max(y(drawn.bottom), y(drawn.top) + 1)}) &
+                                area;
+            if (!moved.isEmpty())
+                carried.push_back(Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}));
+        }
     }
+    auto& texts = g_texts[to.surface];
+    Cover(texts, area);
+    for (NotedText& t : carried)
+        texts.push_back(std::move(t));
 }
 
 void MoveDrawnTexts(const QImage* from, const QImage* to)

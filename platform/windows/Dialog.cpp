@@ -264,15 +264,17 @@ INT_PTR CDialog::DoModal()
     }
     m_inDoModal = false;
     m_continueModal = false;
-    // The owner comes back before this window goes, so the focus returns to it.
+    // The owner comes back and is made the active window before this window goes, so the focus
+    // returns to it: a window manager left to pick a window once this one has gone may pick
+    // another (the main window behind an editor), which then takes the keys meant for the owner.
     if (disableOwner && ::IsWindow(owner))
         ::EnableWindow(owner, TRUE);
+    if (owner != nullptr && ::IsWindow(owner))
+        ::BringWindowToTop(owner);
     if (m_hWnd != nullptr && ::IsWindow(m_hWnd)) {
         ShowWindow(SW_HIDE);
         DestroyWindow();
     }
-    if (owner != nullptr && ::IsWindow(owner))
-        ::BringWindowToTop(owner);
     if (previousFocus != nullptr && ::IsWindow(previousFocus) && ::IsWindowVisible(previousFocus) &&
         ::IsWindowEnabled(previousFocus))
         ::SetFocus(previousFocus);

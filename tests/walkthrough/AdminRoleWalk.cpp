@@ -27,11 +27,20 @@ HWND RoleGrid(Walkthrough& w, const std::string& caption, const std::string& sho
     return grid;
 }
 
+// The row showing the text brought into sight by the wheel over the grid, as a person scrolls a
+// list taller than the screen to a row below its foot.
+void RowInSight(Walkthrough& w, HWND grid, const std::string& rowText)
+{
+    const RECT box = WindowRectOf(w, grid);
+    (void)w.ScrollTo(rowText, POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+}
+
 // Where the tick of a row stands: in the middle of the tick column, which follows the 110 px
 // name column (both scaled by the sample account's font size), on the row's line.
 POINT TickPoint(Walkthrough& w, HWND grid, const std::string& header, const std::string& rowText, int width)
 {
     (void)w.Expect(header, grid);
+    RowInSight(w, grid, rowText);
     RECT box{};
     GetWindowRect(grid, &box);
     const int x = static_cast<int>(box.left + (110 + width / 2.0) * 1.1);
@@ -59,6 +68,7 @@ bool TickShown(Walkthrough& w, HWND grid, POINT at)
 
 void ClickRowText(Walkthrough& w, HWND grid, const std::string& text)
 {
+    RowInSight(w, grid, text);
     for (const GridRow& row : w.ExpectRows(grid, 1))
         for (const Spot& cell : row.cells)
             if (cell.text == text) {

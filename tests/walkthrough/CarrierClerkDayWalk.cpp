@@ -662,8 +662,14 @@ void WriteOffTheTrucksFreight(Walkthrough& w)
 {
     w.LogIn("finance");
     OpenFarTile(w, "大车核销");
-    HWND grid = w.Grid(kTransportNumber);
+    // The day's order is listed after the samples: on a short screen below the list's foot,
+    // where the wheel over the list brings it up.
+    ASSERT_TRUE(w.WaitUntilDone());
+    HWND grid = w.Grid();
     ASSERT_NE(grid, nullptr);
+    const RECT list = WindowRectOf(w, grid);
+    ASSERT_TRUE(w.ScrollTo(kTransportNumber, POINT{(list.left + list.right) / 2, (list.top + list.bottom) / 2}, 40,
+                           w.Root(grid)));
     const size_t row = RowOf(w, grid, kTransportNumber);
     w.ExpectInRow(grid, row, kTruck);
     w.ExpectInRow(grid, row, kPrepaidFreight);

@@ -702,8 +702,16 @@ TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
             EXPECT_NE(imported, pending);
             const size_t queriedBefore = w.Service().CallsTo("/api/queryRZSOrder").size();
             w.Click("开始", dialog);
-            w.Expect("导入成功！");
-            w.Click("确定");
+            // The dialog takes the title "导入成功！" a moment before the box saying it shows:
+            // the box's own 确定 closes it.
+            HWND done = nullptr;
+            ASSERT_TRUE(w.WaitFor([&] {
+                for (const Spot& s : w.Texts())
+                    if (s.text == "导入成功！" && w.Root(s.window) != dialog)
+                        done = w.Root(s.window);
+                return done != nullptr;
+            })) << "no box says 导入成功！";
+            w.Click("确定", done);
             w.ExpectWindow("导入成功！");
             std::vector<std::string> lookedUp;
             const std::vector<FakeCall> queries = w.Service().CallsTo("/api/queryRZSOrder");

@@ -87,13 +87,16 @@ TEST(FeeSetupConfigWalk, AnOrderTypesFeesAreSwitchedOffOrderedAndAdded)
         const HWND editor = w.ExpectWindow("费用配置");
         (void)w.ExpectCall("/api/queryFeeName");
         // The fee code is typed or chosen: the arrow at the box's right end opens the fee names.
+        // Its list may open before the names came, or close under the editor's activation: as
+        // a person does, the arrow is pressed again until the name is chosen.
         const Spot code = w.Expect("费用代码:", editor);
-        w.ClickAt(POINT{code.box.right + 170, (code.box.top + code.box.bottom) / 2});
-        w.Click("wms_label_fee");
+        w.ChooseFromDropDownAt(editor, "费用代码:", POINT{code.box.right + 170, (code.box.top + code.box.bottom) / 2},
+                               "wms_label_fee");
         w.Expect("贴标费", editor);
         const Spot quantity = w.Expect("数量代码:", editor);
-        w.ClickAt(POINT{quantity.box.right + 60, (quantity.box.top + quantity.box.bottom) / 2});
-        w.Click("piece(件数)");
+        w.ChooseFromDropDownAt(editor, "数量代码:",
+                               POINT{quantity.box.right + 60, (quantity.box.top + quantity.box.bottom) / 2},
+                               "piece(件数)");
         w.SavePng(editor, "fee-config-new");
         w.MarkCalls();
         w.Click("保存", editor);

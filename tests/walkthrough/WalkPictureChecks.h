@@ -52,12 +52,36 @@ inline void ExpectBesideCaption(Walkthrough& w, HWND top, const std::string& cap
     EXPECT_TRUE(shown.box.top <= labelMid && labelMid < shown.box.bottom) << platform::GbkToUtf8String(value);
 }
 
-// Every text of the window lies inside it.
+// Every text of the window lies inside it. A text on a form that a panel of the window scrolls
+// (a long form on a short screen), cut at the panel's head or foot, is scrolled out of sight,
+// not drawn outside the window.
 inline void ExpectTextsInside(Walkthrough& w, HWND top)
 {
     const RECT frame = WindowRectOf(w, top);
+    // The window, or a form it stands on, reaches past the head or foot of the window holding it;
+    // a control of the top-level window itself that does so is drawn outside it.
+    const auto scrolledPart = [&w, top](HWND window) {
+        bool cut = false;
+        (void)w.WaitUntil([&] {
+            for (HWND part = window; part != nullptr && part != top && (GetWindowLong(part, GWL_STYLE) & WS_CHILD) != 0;
+                 part = GetParent(part)) {
+                const HWND holder = GetParent(part);
+                if (holder == nullptr || (part == window && holder == top))
+                    continue;
+                RECT own{};
+                RECT inner{};
+                GetWindowRect(part, &own);
+                GetClientRect(holder, &inner);
+                POINT origin{0, 0};
+                ClientToScreen(holder, &origin);
+                cut = cut || own.top < inner.top + origin.y || own.bottom > inner.bottom + origin.y;
+            }
+            return true;
+        });
+        return cut;
+    };
     for (const Spot& s : w.Texts()) {
-        if (w.Root(s.window) != top)
+        if (w.Root(s.window) != top || scrolledPart(s.window))
             continue;
         EXPECT_TRUE(s.box.left >= frame.left && s.box.right <= frame.right && s.box.top >= frame.top &&
                     s.box.bottom <= frame.bottom)

@@ -871,22 +871,25 @@ bool Walkthrough::InSight(const Spot& spot) const
 {
     // A text counts once the whole of it is on the screen, where a click can reach it: under a
     // window manager the window may reach past the screen's foot, and a text drawn there is in
-    // the window but out of sight.
+    // the window but out of sight. A list's last row drawn in part under its scroll bar is out
+    // of reach as well: a click there moves the bar.
     if (!spot)
         return false;
     const POINT centre = spot.Centre();
     return OnUi([&spot, centre] {
-        return spot.box.bottom <= GetSystemMetrics(SM_CYSCREEN) && platform::test::TopLevelAt(centre) != nullptr;
+        const HWND at = platform::test::WindowAt(centre);
+        return spot.box.bottom <= GetSystemMetrics(SM_CYSCREEN) && platform::test::TopLevelAt(centre) != nullptr &&
+               (at == spot.window || dynamic_cast<CMyScrollBar*>(CWnd::FromHandlePermanent(at)) == nullptr);
     });
 }
 
-Spot Walkthrough::ScrollTo(const std::string& text, POINT over, int notches)
+Spot Walkthrough::ScrollTo(const std::string& text, POINT over, int notches, HWND within)
 {
     Trace("scroll to", text);
     // Down first, then back up: the text may lie above what shows.
     for (int delta : {-120, 120}) {
         for (int turn = 0; turn <= notches && !g_programEnded; ++turn) {
-            Spot spot = Find(text);
+            Spot spot = Find(text, within);
             if (InSight(spot))
                 return spot;
             // The wheel's scroll is drawn before the settle after it ends.

@@ -143,8 +143,9 @@ class Walkthrough
     void DoubleClickAt(POINT screen);
     void Wheel(POINT screen, int delta);
     // Turns the wheel over a point, a notch at a time, until the text shows (at most `notches`
-    // turns down, then as many up); fails when it never does.
-    Spot ScrollTo(const std::string& text, POINT over, int notches = 12);
+    // turns down, then as many up); fails when it never does. With `within`, only the text in
+    // that window counts (the same text on the page behind a dialog does not).
+    Spot ScrollTo(const std::string& text, POINT over, int notches = 12, HWND within = nullptr);
     // Whether the whole of the text is on the screen, where a person sees it and a click reaches it.
     bool InSight(const Spot& spot) const;
     void Key(UINT vk, UINT modifiers = 0);

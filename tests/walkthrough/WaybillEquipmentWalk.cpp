@@ -26,7 +26,8 @@ POINT EquipmentWalkCell(Walkthrough& w, HWND grid, const std::string& caption, c
     return POINT{(header.box.left + header.box.right) / 2, rows[row].cells.front().Centre().y};
 }
 
-// Drags the grid's vertical thumb down, step by step, until the text shows in the grid.
+// Drags the grid's vertical thumb down, step by step, until the text shows in the grid where a
+// click reaches it (not in a last row drawn in part under the grid's foot).
 bool EquipmentWalkScrollDownTo(Walkthrough& w, HWND grid, const std::string& text)
 {
     RECT r{};
@@ -34,7 +35,7 @@ bool EquipmentWalkScrollDownTo(Walkthrough& w, HWND grid, const std::string& tex
     // Just below the bar's upper arrow, where the thumb starts.
     POINT thumb{r.right - 8, r.top + 26};
     namespace seam = platform::test;
-    for (int step = 0; step < 80 && !w.Find(text, grid); ++step) {
+    for (int step = 0; step < 80 && !w.InSight(w.Find(text, grid)); ++step) {
         const POINT from = thumb;
         const POINT to{from.x, from.y + 10};
         seam::PostToUi([from] { seam::ScreenMouseDown(from); });
@@ -43,7 +44,7 @@ bool EquipmentWalkScrollDownTo(Walkthrough& w, HWND grid, const std::string& tex
         (void)w.WaitUntil([] { return true; });
         thumb = to;
     }
-    return static_cast<bool>(w.Find(text, grid));
+    return w.InSight(w.Find(text, grid));
 }
 
 // Shows: 运单管理: 特种设备 put into the grid; a double click on its count opens 运单设备信息

@@ -97,8 +97,13 @@ TEST(WmsTOrderPickerWalk, ABatchStockOutOrderTakesMoreTOrdersThroughTheGoodsPick
         ASSERT_NE(picker, nullptr);
         const FakeCall query = w.ExpectCall("/api/queryRZTOrder");
         EXPECT_NE(query.json.find(R"("stock":"out")"), std::string::npos) << query.json;
-        // The T order already listed is not offered again.
-        w.Expect("TO2612110108", picker);
+        // The T order already listed is not offered again. On a short screen the offer shows a
+        // few rows: the wheel over it brings the later T order up.
+        HWND offer = w.Grid("TO2612100101", picker);
+        ASSERT_NE(offer, nullptr);
+        const RECT offerBox = WindowRectOf(w, offer);
+        const POINT overOffer{(offerBox.left + offerBox.right) / 2, (offerBox.top + offerBox.bottom) / 2};
+        ASSERT_TRUE(w.ScrollTo("TO2612110108", overOffer, 12, picker));
         EXPECT_FALSE(w.Find("TO2612110109", picker));
         w.DoubleClick("TO2612110108", picker);
         w.DoubleClick("TO2612100104", picker);
@@ -107,6 +112,8 @@ TEST(WmsTOrderPickerWalk, ABatchStockOutOrderTakesMoreTOrdersThroughTheGoodsPick
         const Spot caption = w.Expect("装车货物:", picker);
         ASSERT_TRUE(BelowCaption(w, picker, "TO2612100105", caption, true));
         w.DoubleClickAt(w.Find("TO2612100105", picker).Centre());
+        // Back on offer it stands in its place there, which the wheel brings into sight.
+        (void)w.ScrollTo("TO2612100105", overOffer, 12, picker);
         EXPECT_TRUE(BelowCaption(w, picker, "TO2612100105", caption, false));
         EXPECT_TRUE(BelowCaption(w, picker, "TO2612100104", caption, true));
         // A part of an offered T order: 10 of its 40 pieces load, the rest stays on offer.

@@ -214,6 +214,7 @@ int CDialogRequests::OnReply(CAPPParamItem* reply)
     // The wait is over, even one whose popup has not had its turn yet; a notice (the tip of an
     // earlier save) keeps its second on screen.
     m_dialog.m_replyAwaited = false;
+    StopWaitTimer();
     CloseWaitingPopup();
     switch (APPRequestIdentity::FromReply(*reply).cmd) {
     case kRequestQuery:
@@ -255,12 +256,20 @@ int CDialogRequests::OnReply(CAPPParamItem* reply)
     return 1;
 }
 
+void CDialogRequests::StopWaitTimer()
+{
+    if (!m_waitTimerRunning)
+        return;
+    m_waitTimerRunning = false;
+    m_dialog.KillTimer(kBusyTimer);
+}
+
 bool CDialogRequests::CheckDataReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
     if (code != "0") {
         m_dialog.m_statusText = CString("网络错误，错误号为") + CString(code) + CString("!");
-        m_dialog.SetTimer(kBusyTimer, 1000);
+        m_dialog.SetBusyTimer(0);
         m_dialog.PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, kStatusIsNotice);
         return false;
     }
@@ -271,7 +280,7 @@ bool CDialogRequests::CheckDataReply(CAPPParamItem* reply)
     if (dataCode == "0")
         return true;
     m_dialog.m_statusText = CString("查询信息失败，") + GetErrorText(std::atoi(dataCode.c_str()));
-    m_dialog.SetTimer(kBusyTimer, 1000);
+    m_dialog.SetBusyTimer(0);
     m_dialog.PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, kStatusIsNotice);
     return false;
 }

@@ -46,6 +46,11 @@ class CDialogRequests
     // Forgets the remembered query of the tag; all of them with ForgetAllRequests.
     void ForgetRequest(const char* tag);
     void ForgetAllRequests();
+    // The busy timer (100) now runs for a wait's 30 s (true) or a notice's second (false).
+    void NoteBusyTimer(bool forWait) { m_waitTimerRunning = forWait; }
+    // A reply ends the wait: its timer stops, so it cannot close a popup shown after it (another
+    // page's wait); a notice's timer runs on.
+    void StopWaitTimer();
 
   private:
     // The offline answer of a query from the local waybill cache, handed to OnQueryReply.
@@ -56,4 +61,5 @@ class CDialogRequests
     CLock m_replyLock;
     std::deque<std::unique_ptr<CAPPParamItem>> m_replies;
     std::map<std::string, std::unique_ptr<CAPPParamItem>> m_lastRequests;
+    bool m_waitTimerRunning = false;
 };

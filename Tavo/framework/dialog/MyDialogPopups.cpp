@@ -6,6 +6,7 @@
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/dialog/DialogRequests.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -40,6 +41,7 @@ void ShowWaitingPopup(CMyDialog& dialog, const char* text)
 
 void CMyDialog::SetBusyTimer(int awaitingReply)
 {
+    m_requests->NoteBusyTimer(awaitingReply != 0);
     SetTimer(kBusyTimer, awaitingReply ? kAwaitingReplyMs : kNoticeMs);
 }
 

@@ -4,6 +4,9 @@
 
 #include "Tavo/controls/grid/GridRowAppender.h"
 
+#include <algorithm>
+#include <string>
+
 namespace test = platform::test;
 
 namespace
@@ -90,6 +93,48 @@ TEST_F(GridPaintTest, ScrollingByOneRowMatchesAFullRepaint)
     const test::Snapshot repainted = test::RenderWindow(grid.m_hWnd);
     EXPECT_EQ(grid.Model().VisibleIndex(grid.GetTopRow()), 1);
     EXPECT_EQ(scrolled.argb, repainted.argb);
+}
+
+// What the wheel's scroll leaves on the screen is read back by its drawn texts: after each turn
+// they are the texts and boxes a full repaint draws, the rows moved as well as the band painted.
+TEST_F(GridPaintTest, TheWheelsScrollLeavesTheTextsAFullRepaintDraws)
+{
+    Create(0, 300, 150);
+    AddSequence();
+    const int name = AddColumn("name");
+    std::vector<std::vector<const char*>> rows;
+    const char* texts[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+    for (const char* t : texts)
+        rows.push_back({t});
+    test::NoteDrawnTexts(true);
+    Fill(rows, name);
+    test::ProcessEvents();
+    const auto shown = [this] {
+        std::vector<std::string> lines;
+        for (const test::DrawnText& t : test::DrawnTexts(grid.m_hWnd))
+            lines.push_back(t.text + " " + std::to_string(t.box.left) + "," + std::to_string(t.box.top) + "-" +
+                            std::to_string(t.box.right) + "," + std::to_string(t.box.bottom));
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    struct Turn {
+        int delta;
+        int top; // the first row shown after it
+    } turns[] = {{-120, 1}, {-360, 4}, {120, 3}, {240, 1}};
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.delta);
+        test::Wheel(grid.m_hWnd, POINT{100, 60}, turn.delta);
+        test::ProcessEvents();
+        ASSERT_EQ(grid.Model().VisibleIndex(grid.GetTopRow()), turn.top);
+        const std::vector<std::string> scrolled = shown();
+        grid.RefreshBody();
+        test::ProcessEvents();
+        EXPECT_EQ(scrolled, shown());
+        EXPECT_NE(std::find_if(scrolled.begin(), scrolled.end(),
+                               [&](const std::string& line) { return line.rfind(texts[turn.top], 0) == 0; }),
+                  scrolled.end());
+    }
+    test::NoteDrawnTexts(false);
 }
 
 // Ending a batch paints what a full repaint paints, whether or not the batch made the scroll

@@ -132,6 +132,33 @@ TEST_F(PopupsTest, TimerEndsANoticeAfterASecondAndAWaitAfterThirty)
     EXPECT_EQ(GetShownBusyPopup(), nullptr);
 }
 
+// The wait's 30-second close belongs to the wait: once its answer has come it must not close
+// the wait another page started since.
+TEST_F(PopupsTest, AnAnsweredWaitLeavesAnotherPagesLaterWaitOpen)
+{
+    CMyDialog other(kTestTemplate, nullptr);
+    ASSERT_TRUE(other.Create(kTestTemplate));
+    dialog.ShowQueryingPopup();
+    ProcessEvents();
+    CAPPParamItem reply;
+    reply.AddChild("cmd", "99");
+    dialog.OnReply(&reply);
+    ProcessEvents();
+    ASSERT_EQ(GetShownBusyPopup(), nullptr);
+
+    AdvanceClock(20000);
+    other.ShowSavingPopup();
+    ProcessEvents();
+    ASSERT_EQ(ShownText(), CString("正在保存，请稍候..."));
+    AdvanceClock(10000); // the first page's wait would have run out now
+    ProcessEvents();
+    EXPECT_EQ(ShownText(), CString("正在保存，请稍候..."));
+    AdvanceClock(20000); // the other page's own wait runs out
+    ProcessEvents();
+    EXPECT_EQ(GetShownBusyPopup(), nullptr);
+    other.DestroyWindow();
+}
+
 TEST_F(PopupsTest, DestroyingTheDialogClosesThePopup)
 {
     dialog.ShowSavingPopup();
