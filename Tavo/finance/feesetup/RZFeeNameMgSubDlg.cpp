@@ -35,7 +35,10 @@ const QueryFieldDef kFeeNameBar[] = {
 };
 
 const ToolButtonDef kFeeNameTools[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "fee_name_insert", .handler = PageCommand(&CRZFeeNameMgSubDlg::NewFeeName),
+    {.id = kCmdNew,
+     .caption = "新建",
+     .right = "fee_name_insert",
+     .handler = PageCommand(&CRZFeeNameMgSubDlg::NewFeeName),
      .padded = true},
     {.id = kCmdActivate, .caption = "启用", .right = "fee_name_active", .padded = true},
     {.id = kCmdDeactivate, .caption = "停用", .right = "fee_name_deactive", .padded = true},

@@ -214,7 +214,8 @@ TEST_F(FeeNameTest, TheQueryRowTheListAndItsButtonsStandWhereThePageDrawsThem)
         const char* name;
         const char* caption;
         int width;
-    } fields[] = {{"fee_type", "类型:", value}, {"fee_group", "费用分组:", value}, {"is_deactive", "停用:", value / 2 + 16}};
+    } fields[] = {
+        {"fee_type", "类型:", value}, {"fee_group", "费用分组:", value}, {"is_deactive", "停用:", value / 2 + 16}};
     int x = 10;
     for (const auto& field : fields) {
         const CControlItem* item = page->FindItemIn(page->m_queryContainerName, field.name);
