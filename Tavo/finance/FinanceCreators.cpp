@@ -63,25 +63,15 @@ void RegisterFinanceCreators()
     RegisterWaybillMoneyCreators();
     RegisterBatchVerificationCreators();
     RegisterDialogCreator("CRZFinanceVerificationStatementDlg", CreateStatementWriteOff);
-    RegisterDialogCreator("CRZFinanceOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZFinanceOrderStatementMgSubDlg>(args.owner);
-    });
+    RegisterDialogClass<CRZFinanceOrderStatementMgSubDlg>("CRZFinanceOrderStatementMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceShippingOrderStatementDlg>("CRZFinanceShippingOrderStatementDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceOrderStatementDlg>("CRZFinanceOrderStatementDlg");
-    RegisterDialogCreator("CRZFinanceShippingOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZFinanceShippingOrderStatementMgSubDlg>(args.owner);
-    });
-    RegisterDialogCreator("CRZFinanceVerificationListMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZFinanceVerificationListMgSubDlg>(args.owner);
-    });
-    RegisterDialogCreator("CRZWMSBillMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZWMSBillMgSubDlg>(args.owner);
-    });
+    RegisterDialogClass<CRZFinanceShippingOrderStatementMgSubDlg>("CRZFinanceShippingOrderStatementMgSubDlg");
+    RegisterDialogClass<CRZFinanceVerificationListMgSubDlg>("CRZFinanceVerificationListMgSubDlg");
+    RegisterDialogClass<CRZWMSBillMgSubDlg>("CRZWMSBillMgSubDlg");
     // The approvals open a bill by its id and bill type.
     RegisterDialogClassWithOpenArgs<CRZWMSBillListDlg>("CRZWMSBillListDlg");
-    RegisterDialogCreator("CRZFinanceVerificationMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZFinanceVerificationMgSubDlg>(args.owner);
-    });
+    RegisterDialogClass<CRZFinanceVerificationMgSubDlg>("CRZFinanceVerificationMgSubDlg");
     RegisterTransportStatementCreators();
     RegisterDistributionStatementCreators();
     RegisterDrayageStatementCreators();

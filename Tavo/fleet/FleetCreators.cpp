@@ -10,7 +10,6 @@
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgPage.h"
 #include "Tavo/fleet/masterdata/FleetMasterDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
-#include "Tavo/fleet/masterdata/FleetMasterMgPage.h"
 #include "Tavo/fleet/masterdata/FleetMasterMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 #include "Tavo/fleet/fuel/FuelCardCreators.h"
@@ -43,11 +42,7 @@ CControlItem* BuildDispatchDesignForm(const char* code, BOOL printMode)
 void RegisterFleetCreators()
 {
     // The fleet dispatch order editor, which the transport list pages open modeless.
-    RegisterDialogCreator("CRZFleetDispatchDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto editor = std::make_unique<CRZFleetDispatchDlg>(args.owner);
-        ApplyDialogOpenArgs(*editor, args);
-        return editor;
-    });
+    RegisterDialogClassWithOpenArgs<CRZFleetDispatchDlg>("CRZFleetDispatchDlg");
     // The order's read-only view, opened for the list's current row.
     RegisterDialogCreator("CRZFleetDispatchInfoDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto view = std::make_unique<CRZFleetDispatchInfoDlg>(args.owner);
@@ -67,21 +62,15 @@ void RegisterFleetCreators()
     RegisterDialogClass<CRZDispatchVehicleMgSubDlg>("CRZDispatchVehicleMgSubDlg");
     // 维修记录 and the maintenance order editor its list opens.
     RegisterDialogCreator("CRZFleetVehicleMaintenanceOrderMgPage", &CRZFleetVehicleMaintenanceOrderMgPage::MakeForOpener);
-    RegisterDialogCreator("CRZFleetVehicleMaintenanceOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto editor = std::make_unique<CRZFleetVehicleMaintenanceOrderDlg>(args.owner);
-        ApplyDialogOpenArgs(*editor, args);
-        return editor;
-    });
+    RegisterDialogClassWithOpenArgs<CRZFleetVehicleMaintenanceOrderDlg>("CRZFleetVehicleMaintenanceOrderDlg");
     // 轮胎管理: the tyre stock, the tyres in use and the stock entries.
     RegisterDialogCreator("CRZFleetTyreMgPage", &CRZFleetTyreMgPage::MakeForOpener);
-    // The brands, fault codes, maintenance classes and items: a list, its tab page, its editor.
+    // The brands, fault codes, maintenance classes and items: a list (hosted by the tab area) and
+    // its editor.
     std::size_t families = 0;
     const FleetMasterFamily* family = FleetMasterFamilies(families);
     for (std::size_t n = 0; n < families; ++n) {
         const FleetMasterFamily& set = family[n];
-        RegisterDialogCreator(set.pageClass, [&set](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-            return std::make_unique<CFleetMasterMgPage>(set);
-        });
         RegisterDialogCreator(set.listClass, [&set](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
             return std::make_unique<CFleetMasterMgSubDlg>(set, args.owner);
         });

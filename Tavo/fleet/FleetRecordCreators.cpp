@@ -45,14 +45,8 @@ void RegisterFleetRecordCreators()
     // The gate's vehicles as cards, with their own query bar.
     RegisterDialogClass<CRZGuradVehicleListSubDlg>("CRZGuradVehicleListSubDlg");
     // The parts stock pair: a host of page id 324 and a list of no table of its own.
-    RegisterDialogCreator("CRZFleetVehiclePartsInventoryMgPage",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              return std::make_unique<CRZFleetVehiclePartsInventoryMgPage>(args.owner);
-                          });
-    RegisterDialogCreator("CRZFleetVehiclePartsInventoryMgSubDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              return std::make_unique<CRZFleetVehiclePartsInventoryMgSubDlg>(args.owner);
-                          });
+    RegisterDialogClass<CRZFleetVehiclePartsInventoryMgPage>("CRZFleetVehiclePartsInventoryMgPage");
+    RegisterDialogClass<CRZFleetVehiclePartsInventoryMgSubDlg>("CRZFleetVehiclePartsInventoryMgSubDlg");
     // 违章管理 and its editor.
     RegisterDialogClass<CRZFleetViolationMgSubDlg>("CRZFleetViolationMgSubDlg");
     RegisterDialogCreator("CFleetViolationDlg", &CFleetViolationDlg::MakeForOpener);

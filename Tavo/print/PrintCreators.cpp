@@ -52,11 +52,7 @@ void RegisterPrintCreators()
 {
     RegisterDialogCreator("CPrintViewDlg", &CreatePrintViewDlg);
     RegisterDialogCreator("CPrintShippingOrderDlg", &CreatePrintShippingOrderDlg);
-    RegisterDialogCreator("CPrintLabelDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CPrintLabelDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CPrintLabelDlg>("CPrintLabelDlg");
     RegisterDialogCreator("CFormDesignSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         CString kind = args.GetField("bill_type");
         return std::make_unique<CFormDesignSubDlg>(args.owner, kind, args.GetField("caption"));

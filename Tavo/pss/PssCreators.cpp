@@ -54,7 +54,7 @@ void RegisterPssCreators()
     // 设计BOM管理, opened by the warehouse goods list for its current goods row.
     RegisterDialogCreator("CRZMESEBomMgDlg", &CRZMESEBomMgDlg::MakeForOpener);
     // 生产计划 (page 232).
-    RegisterDialogCreator("CRZMESProductionPlanMgPage", &CRZMESProductionPlanMgPage::MakeForOpener);
+    RegisterDialogClass<CRZMESProductionPlanMgSubDlg>("CRZMESProductionPlanMgSubDlg");
     // The goods item and quantity a new plan starts from, asked by 生产计划's 新建.
     RegisterDialogCreator("CRZMESSelectPlanGoodsDlg", &CRZMESSelectPlanGoodsDlg::MakeForOpener);
     // 生产物料清单管理, opened by the goods catalogue's 物料清单 for its current goods row.

@@ -107,11 +107,7 @@ void RegisterTmsCreators()
         return dialog;
     });
     // The cargo tracking window of the tool bar's 查货, modeless.
-    RegisterDialogCreator("CRZTMSCargoTrackingDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto window = std::make_unique<CRZTMSCargoTrackingDlg>(args.owner);
-        ApplyDialogOpenArgs(*window, args);
-        return window;
-    });
+    RegisterDialogClassWithOpenArgs<CRZTMSCargoTrackingDlg>("CRZTMSCargoTrackingDlg");
     // The tracking view of the opener's "order_type" and "order_id".
     RegisterDialogCreator("CTransportTrackInfoDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto dialog = std::make_unique<CTransportTrackInfoDlg>(args.owner);
@@ -119,11 +115,7 @@ void RegisterTmsCreators()
         dialog->SetOrder(args.GetField("order_type"), args.GetField("order_id"));
         return dialog;
     });
-    RegisterDialogCreator("CTrackTransportDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CTrackTransportDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CTrackTransportDlg>("CTrackTransportDlg");
     // The folder upload: by waybill numbers, or for the one order the opener names.
     RegisterDialogCreator("CBatchUploadFileDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto upload = std::make_unique<CBatchUploadFileDlg>(args.owner);
@@ -162,28 +154,11 @@ void RegisterTmsCreators()
                                   page->m_dcMode = args.dcMode;
                               return page;
                           });
-    RegisterDialogCreator("CRZTMSSplitShippingOrderDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              auto dialog = std::make_unique<CRZTMSSplitShippingOrderDlg>(args.owner);
-                              ApplyDialogOpenArgs(*dialog, args);
-                              return dialog;
-                          });
-    RegisterDialogCreator("CFleetMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CFleetMgSubDlg>(args.owner);
-    });
-    RegisterDialogCreator("CFleetSelectDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto picker = std::make_unique<CFleetSelectDlg>(args.owner);
-        ApplyDialogOpenArgs(*picker, args);
-        return picker;
-    });
-    RegisterDialogCreator("CRZTMSRateDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto editor = std::make_unique<CRZTMSRateDlg>(args.owner);
-        ApplyDialogOpenArgs(*editor, args);
-        return editor;
-    });
-    RegisterDialogCreator("CRZTMSRateMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZTMSRateMgSubDlg>(args.owner);
-    });
+    RegisterDialogClassWithOpenArgs<CRZTMSSplitShippingOrderDlg>("CRZTMSSplitShippingOrderDlg");
+    RegisterDialogClass<CFleetMgSubDlg>("CFleetMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CFleetSelectDlg>("CFleetSelectDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSRateDlg>("CRZTMSRateDlg");
+    RegisterDialogClass<CRZTMSRateMgSubDlg>("CRZTMSRateMgSubDlg");
     // The owner table comes as "table_name", the owner's id and name as record fields.
     RegisterDialogCreator("CRZTMSRateMgDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto dialog = std::make_unique<CRZTMSRateMgDlg>(args.owner);
@@ -192,50 +167,18 @@ void RegisterTmsCreators()
             dialog->m_tableName = args.GetField("table_name");
         return dialog;
     });
-    RegisterDialogCreator("CSelectTMSRateDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto picker = std::make_unique<CSelectTMSRateDlg>(args.owner);
-        ApplyDialogOpenArgs(*picker, args);
-        return picker;
-    });
-    RegisterDialogCreator("CRZTMSOilPriceMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZTMSOilPriceMgSubDlg>(args.owner);
-    });
-    RegisterDialogCreator("CRZTMSOilPriceDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto form = std::make_unique<CRZTMSOilPriceDlg>(args.owner);
-        ApplyDialogOpenArgs(*form, args);
-        return form;
-    });
+    RegisterDialogClassWithOpenArgs<CSelectTMSRateDlg>("CSelectTMSRateDlg");
+    RegisterDialogClass<CRZTMSOilPriceMgSubDlg>("CRZTMSOilPriceMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSOilPriceDlg>("CRZTMSOilPriceDlg");
     // The contract comes as the record fields "contract_id" and "type".
-    RegisterDialogCreator("CRZTMSOilLinkMgDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZTMSOilLinkMgDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClassWithOpenArgs<CRZTMSOilLinkMgDlg>("CRZTMSOilLinkMgDlg");
     // The TMS contract pages and dialogs; the item editor takes its kind from "table_name".
-    RegisterDialogCreator("CRZTMSCustomerContractMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZTMSCustomerContractMgSubDlg>(args.owner);
-    });
-    RegisterDialogCreator("CRZTMSCarrierContractMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZTMSCarrierContractMgSubDlg>(args.owner);
-    });
-    RegisterDialogCreator("CRZTMSCustomerContractItemMgSubDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              return std::make_unique<CRZTMSCustomerContractItemMgSubDlg>(args.owner);
-                          });
-    RegisterDialogCreator("CRZTMSCarrierContractItemMgSubDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              return std::make_unique<CRZTMSCarrierContractItemMgSubDlg>(args.owner);
-                          });
-    RegisterDialogCreator("CRZTMSCustomerContractDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZTMSCustomerContractDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
-    RegisterDialogCreator("CRZTMSCarrierContractDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZTMSCarrierContractDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClass<CRZTMSCustomerContractMgSubDlg>("CRZTMSCustomerContractMgSubDlg");
+    RegisterDialogClass<CRZTMSCarrierContractMgSubDlg>("CRZTMSCarrierContractMgSubDlg");
+    RegisterDialogClass<CRZTMSCustomerContractItemMgSubDlg>("CRZTMSCustomerContractItemMgSubDlg");
+    RegisterDialogClass<CRZTMSCarrierContractItemMgSubDlg>("CRZTMSCarrierContractItemMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSCustomerContractDlg>("CRZTMSCustomerContractDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSCarrierContractDlg>("CRZTMSCarrierContractDlg");
     RegisterDialogCreator("CRZTMSContractItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto editor = std::make_unique<CRZTMSContractItemDlg>(args.owner);
         ApplyDialogOpenArgs(*editor, args);
@@ -244,24 +187,11 @@ void RegisterTmsCreators()
         return editor;
     });
     // The master-data customer contracts.
-    RegisterDialogCreator("CRZCustomerContractMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZCustomerContractMgSubDlg>(args.owner);
-    });
-    RegisterDialogCreator("CRZCustomerContractItemMgSubDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              return std::make_unique<CRZCustomerContractItemMgSubDlg>(args.owner);
-                          });
-    RegisterDialogCreator("CRZCustomerContractDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZCustomerContractDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogClass<CRZCustomerContractMgSubDlg>("CRZCustomerContractMgSubDlg");
+    RegisterDialogClass<CRZCustomerContractItemMgSubDlg>("CRZCustomerContractItemMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZCustomerContractDlg>("CRZCustomerContractDlg");
     // The contract comes as the record field "contract_id".
-    RegisterDialogCreator("CRZCustomerContractItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto editor = std::make_unique<CRZCustomerContractItemDlg>(args.owner);
-        ApplyDialogOpenArgs(*editor, args);
-        return editor;
-    });
+    RegisterDialogClassWithOpenArgs<CRZCustomerContractItemDlg>("CRZCustomerContractItemDlg");
     RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", &CRZTMSShippingOrderSyncDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSOfflineShippingOrderMgPage", &CRZTMSOfflineShippingOrderMgPage::MakeForOpener);
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderReceiptMgSubDlg>("CRZTMSShippingOrderReceiptMgSubDlg");

@@ -5,7 +5,6 @@
 #include "Tavo/tms/exceptions/RZTMSExceptionDlg.h"
 #include "Tavo/tms/exceptions/RZTMSExceptionMgSubDlg.h"
 #include "Tavo/tms/lines/RZTMSLineMgSubDlg.h"
-#include "Tavo/tms/loading/RZTMSLoadingAssistantMgPage.h"
 #include "Tavo/tms/loading/RZTMSLoadingAssistantMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderChangeListDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDrayageDlg.h"
@@ -16,7 +15,6 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderOtherCostListDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
 #include "Tavo/tms/suppliers/RZTMSSupplierInfoDlg.h"
-#include "Tavo/tms/suppliers/RZTMSSupplierMgPage.h"
 #include "Tavo/tms/suppliers/RZTMSSupplierMgSubDlg.h"
 
 void RegisterWaybillPageCreators()
@@ -33,9 +31,7 @@ void RegisterWaybillPageCreators()
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderDrayageDlg>("CRZTMSShippingOrderDrayageDlg");
     RegisterDialogClass<CRZTMSLineMgSubDlg>("CRZTMSLineMgSubDlg");
     RegisterDialogClass<CRZDistributionQuotationMgSubDlg>("CRZDistributionQuotationMgSubDlg");
-    RegisterDialogClass<CRZTMSLoadingAssistantMgPage>("CRZTMSLoadingAssistantMgPage");
     RegisterDialogClass<CRZTMSLoadingAssistantMgSubDlg>("CRZTMSLoadingAssistantMgSubDlg");
     RegisterDialogClass<CRZTMSSupplierInfoDlg>("CRZTMSSupplierInfoDlg");
-    RegisterDialogClass<CRZTMSSupplierMgPage>("CRZTMSSupplierMgPage");
     RegisterDialogClass<CRZTMSSupplierMgSubDlg>("CRZTMSSupplierMgSubDlg");
 }

@@ -30,27 +30,20 @@ const std::map<std::string, std::string> kMadeByAnotherClass = {
     {"CRZTMSDispatchDlg", "CRZTMSDispatchBillDlg"},
     // The receipt-source picker runs inside a window of the media module's own.
     {"CSetReceiptSourceDlg", "(anonymous namespace)::CReceiptSourceSeamDlg"},
-    // The fleet's master-data sets: one editor, list and page class, a row per set.
+    // The fleet's master-data sets: one editor and list class, a row per set.
     {"CRZFleetVehicleBrandDlg", "CFleetMasterDlg"},
-    {"CRZFleetVehicleBrandMgPage", "CFleetMasterMgPage"},
     {"CRZFleetVehicleBrandMgSubDlg", "CFleetMasterMgSubDlg"},
     {"CRZFleetVehicleFaultCodeDlg", "CFleetMasterDlg"},
-    {"CRZFleetVehicleFaultCodeMgPage", "CFleetMasterMgPage"},
     {"CRZFleetVehicleFaultCodeMgSubDlg", "CFleetMasterMgSubDlg"},
     {"CRZFleetVehicleMaintenanceClassifyDlg", "CFleetMasterDlg"},
-    {"CRZFleetVehicleMaintenanceClassifyMgPage", "CFleetMasterMgPage"},
     {"CRZFleetVehicleMaintenanceClassifyMgSubDlg", "CFleetMasterMgSubDlg"},
     {"CRZFleetVehicleMaintenanceItemDlg", "CFleetMasterDlg"},
-    {"CRZFleetVehicleMaintenanceItemMgPage", "CFleetMasterMgPage"},
     {"CRZFleetVehicleMaintenanceItemMgSubDlg", "CFleetMasterMgSubDlg"},
     {"CRZFleetVehicleModelDlg", "CFleetMasterDlg"},
-    {"CRZFleetVehicleModelMgPage", "CFleetMasterMgPage"},
     {"CRZFleetVehicleModelMgSubDlg", "CFleetMasterMgSubDlg"},
     {"CRZFleetVehiclePartsClassifyDlg", "CFleetMasterDlg"},
-    {"CRZFleetVehiclePartsClassifyMgPage", "CFleetMasterMgPage"},
     {"CRZFleetVehiclePartsClassifyMgSubDlg", "CFleetMasterMgSubDlg"},
     {"CRZFleetVehiclePartsDlg", "CFleetMasterDlg"},
-    {"CRZFleetVehiclePartsMgPage", "CFleetMasterMgPage"},
     {"CRZFleetVehiclePartsMgSubDlg", "CFleetMasterMgSubDlg"},
 };
 

@@ -9,7 +9,5 @@
 void RegisterDistributionStatementCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZFinanceDistributionStatementDlg>("CRZFinanceDistributionStatementDlg");
-    RegisterDialogCreator("CRZFinanceDistributionStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZFinanceDistributionStatementMgSubDlg>(args.owner);
-    });
+    RegisterDialogClass<CRZFinanceDistributionStatementMgSubDlg>("CRZFinanceDistributionStatementMgSubDlg");
 }

@@ -11,11 +11,7 @@
 void RegisterDrayageStatementCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZFinanceDrayageV1StatementDlg>("CRZFinanceDrayageV1StatementDlg");
-    RegisterDialogCreator("CRZFinanceDrayageV1StatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZFinanceDrayageV1StatementMgSubDlg>(args.owner);
-    });
+    RegisterDialogClass<CRZFinanceDrayageV1StatementMgSubDlg>("CRZFinanceDrayageV1StatementMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceDrayageOrderStatementDlg>("CRZFinanceDrayageOrderStatementDlg");
-    RegisterDialogCreator("CRZFinanceDrayageOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZFinanceDrayageOrderStatementMgSubDlg>(args.owner);
-    });
+    RegisterDialogClass<CRZFinanceDrayageOrderStatementMgSubDlg>("CRZFinanceDrayageOrderStatementMgSubDlg");
 }

@@ -12,18 +12,14 @@ class CRZFeeNameMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZFeeNameMgSubDlg(CWnd* pParentWnd);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
+    // F5 comes here while 新建 is there and enabled.
     void OnNew(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     void UpdateButtons() override;
-    int OnCommandId(int code, int id) override;
     // Only disabled fee names go, whatever else is ticked.
     void DeleteRecord(int code, int id) override;
-    void AddToolButtons(CControlItem* list);
+    // 新建: the editor over a new fee name.
+    void NewFeeName();
     // Mode 1 a new fee name, any other mode the list's current row.
     void OpenFeeNameEditor(int mode);
-
-  private:
-    void AddQueryBar(int captionWidth, int valueWidth, int rowHeight);
 };

@@ -9,7 +9,5 @@
 void RegisterLogisticsStatementCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZFinanceWMSTransportFeeStatementDlg>("CRZFinanceWMSTransportFeeStatementDlg");
-    RegisterDialogCreator("CRZFinanceWMSTransportFeeStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZFinanceWMSTransportFeeStatementMgSubDlg>(args.owner);
-    });
+    RegisterDialogClass<CRZFinanceWMSTransportFeeStatementMgSubDlg>("CRZFinanceWMSTransportFeeStatementMgSubDlg");
 }

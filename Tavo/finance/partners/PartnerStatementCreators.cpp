@@ -35,20 +35,11 @@ void RegisterPartnerStatementCreators()
     RegisterDialogClassWithOpenArgs<CRZFinanceSupplierStatementDlg>("CRZFinanceSupplierStatementDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceTMSDispatchStatementDlg>("CRZFinanceTMSDispatchStatementDlg");
     RegisterDialogClass<CRZFinanceSupplierStatementMgSubDlg>("CRZFinanceSupplierStatementMgSubDlg");
-    RegisterDialogCreator("CRZFinanceTMSDispatchStatementMgSubDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              return std::make_unique<CRZFinanceTMSDispatchStatementMgSubDlg>(args.owner);
-                          });
+    RegisterDialogClass<CRZFinanceTMSDispatchStatementMgSubDlg>("CRZFinanceTMSDispatchStatementMgSubDlg");
     // The approvals open it for an approval's bill id, with nothing else.
     RegisterDialogClassWithOpenArgs<CRZFinanceTOrderExpenseStatementDlg>("CRZFinanceTOrderExpenseStatementDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceTOrderStatementDlg>("CRZFinanceTOrderStatementDlg");
-    RegisterDialogCreator("CRZFinanceTOrderStatementMgSubDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              return std::make_unique<CRZFinanceTOrderStatementMgSubDlg>(args.owner);
-                          });
+    RegisterDialogClass<CRZFinanceTOrderStatementMgSubDlg>("CRZFinanceTOrderStatementMgSubDlg");
     RegisterDesignFormBuilder("t_order_statement", &BuildTOrderStatementPrintLayout);
-    RegisterDialogCreator("CRZFinanceTOrderExpenseStatementMgSubDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              return std::make_unique<CRZFinanceTOrderExpenseStatementMgSubDlg>(args.owner);
-                          });
+    RegisterDialogClass<CRZFinanceTOrderExpenseStatementMgSubDlg>("CRZFinanceTOrderExpenseStatementMgSubDlg");
 }

@@ -8,20 +8,15 @@
 #include "Tavo/finance/reports/TransportOrderReportPages.h"
 #include "Tavo/finance/reports/WaybillReportPages.h"
 #include "Tavo/finance/reporttree/RZFinanceAnalysisSubDlg.h"
-#include "Tavo/finance/reporttree/RZFinanceStatementPage.h"
+#include "Tavo/finance/reporttree/RZFinanceStatementSubDlg.h"
 #include "Tavo/finance/reporttree/RZWMSReportFormPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
-namespace
-{
-
-// A report page is made without a parent: its tree makes it a child window. The analysis tree
-// is hosted by the tab area.
-} // namespace
-
 void RegisterReportCreators()
 {
-    RegisterDialogCreator("CRZFinanceStatementPage", &CRZFinanceStatementPage::MakeForOpener);
+    // A report page is made without a parent: its tree makes it a child window. The report and
+    // analysis trees are hosted by the tab area.
+    RegisterDialogClass<CRZFinanceStatementSubDlg>("CRZFinanceStatementSubDlg");
     // Reached by class name only: no command opens the warehouse report tree.
     RegisterDialogClassWithOpenArgs<CRZWMSReportFormPage>("CRZWMSReportFormPage");
     RegisterDialogClass<CRZFinanceAnalysisSubDlg>("CRZFinanceAnalysisSubDlg");

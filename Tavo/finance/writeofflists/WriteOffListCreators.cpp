@@ -12,7 +12,6 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
-#include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderPage.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationWMSOrderPMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -37,8 +36,6 @@ void RegisterWriteOffListCreators()
     // No page offers these two yet; they open by name once one does.
     RegisterDialogClass<CRZFinanceVerificationCollectFeeSubDlg>("CRZFinanceVerificationCollectFeeSubDlg");
     RegisterDialogClass<CRZFinanceTMSOrderVerificationMgSubDlg>("CRZFinanceTMSOrderVerificationMgSubDlg");
-    // The 大车核销 list in a host of its own, and the distribution fees' bare detail dialog.
-    RegisterDialogCreator("CRZFinanceVerificationTransportOrderPage",
-                          &CRZFinanceVerificationTransportOrderPage::MakeForOpener);
+    // The distribution fees' bare detail dialog.
     RegisterDialogClassWithOpenArgs<CRZFinanceVerificationDistributionDlg>("CRZFinanceVerificationDistributionDlg");
 }

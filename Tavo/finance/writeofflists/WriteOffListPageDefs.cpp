@@ -1,5 +1,7 @@
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 
+#include "Tavo/framework/dialog/Commands.h"
+
 #include <cstring>
 
 namespace

@@ -68,40 +68,40 @@ const FleetMasterEditorField kMasterItemFields[] = {
 };
 
 const FleetMasterFamily kFamilies[] = {
-    {"CRZFleetVehicleBrandMgSubDlg", "CRZFleetVehicleBrandMgPage", "CRZFleetVehicleBrandDlg", "VEHICLE_BRAND",
+    {"CRZFleetVehicleBrandMgSubDlg", "CRZFleetVehicleBrandDlg", "VEHICLE_BRAND",
      "fleet_vehicle_brand_mg_table", "ui_table_vehicle_brand", "/fleet/vehicle_brand_mg", "VehicleBrand", false,
      false, "vehicle_brand", kNumberNameBar, std::size(kNumberNameBar), "车辆品牌:", kBrandButtons,
-     std::size(kBrandButtons), 313, "车辆品牌", 320, 400, kNumberNameFields, std::size(kNumberNameFields), false},
-    {"CRZFleetVehicleFaultCodeMgSubDlg", "CRZFleetVehicleFaultCodeMgPage", "CRZFleetVehicleFaultCodeDlg",
+     std::size(kBrandButtons), "车辆品牌", 320, 400, kNumberNameFields, std::size(kNumberNameFields), false},
+    {"CRZFleetVehicleFaultCodeMgSubDlg", "CRZFleetVehicleFaultCodeDlg",
      "VEHICLE_FAULT_CODE", "fleet_vehicle_fault_code_mg_table", "ui_table_vehicle_fault_code",
      "/fleet/vehicle_fault_code_mg", "VehicleFaultCode", false, false, "vehicle_fault_code", kFaultCodeBar,
-     std::size(kFaultCodeBar), "故障代码:", kFaultCodeButtons, std::size(kFaultCodeButtons), 315, "车辆故障代码",
+     std::size(kFaultCodeBar), "故障代码:", kFaultCodeButtons, std::size(kFaultCodeButtons), "车辆故障代码",
      480, 400, kFaultCodeFields, std::size(kFaultCodeFields), false},
-    {"CRZFleetVehicleMaintenanceClassifyMgSubDlg", "CRZFleetVehicleMaintenanceClassifyMgPage",
-     "CRZFleetVehicleMaintenanceClassifyDlg", "VEHICLE_MAINTENANCE_CLASSIFY",
+    {"CRZFleetVehicleMaintenanceClassifyMgSubDlg", "CRZFleetVehicleMaintenanceClassifyDlg",
+     "VEHICLE_MAINTENANCE_CLASSIFY",
      "fleet_vehicle_maintenance_classify_mg_table", "ui_table_vehicle_maintenance_classify",
      "/fleet/vehicle_maintenance_classify_mg", "VehicleMaintenanceClassify", false, false,
      "vehicle_maintenance_classify", kNumberNameBar, std::size(kNumberNameBar), "维修分类:", kClassifyButtons,
-     std::size(kClassifyButtons), 317, "维修类型", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
-    {"CRZFleetVehicleMaintenanceItemMgSubDlg", "CRZFleetVehicleMaintenanceItemMgPage",
-     "CRZFleetVehicleMaintenanceItemDlg", "VEHICLE_MAINTENANCE_ITEM", "fleet_vehicle_maintenance_item_mg_table",
+     std::size(kClassifyButtons), "维修类型", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
+    {"CRZFleetVehicleMaintenanceItemMgSubDlg", "CRZFleetVehicleMaintenanceItemDlg", "VEHICLE_MAINTENANCE_ITEM",
+     "fleet_vehicle_maintenance_item_mg_table",
      "ui_table_vehicle_maintenance_item", "/fleet/vehicle_maintenance_item_mg", "VehicleMaintenanceItem", true, true,
      "vehicle_maintenance_item", kMasterItemBar, std::size(kMasterItemBar), "维修项目:", kMasterItemButtons, std::size(kMasterItemButtons),
-     318, "维修项目", 500, 400, kMasterItemFields, std::size(kMasterItemFields), true, "classify_name", "classify_id",
+     "维修项目", 500, 400, kMasterItemFields, std::size(kMasterItemFields), true, "classify_name", "classify_id",
      FleetMasterLookup::MaintenanceClassify},
-    {"CRZFleetVehicleModelMgSubDlg", "CRZFleetVehicleModelMgPage", "CRZFleetVehicleModelDlg", "VEHICLE_MODEL",
+    {"CRZFleetVehicleModelMgSubDlg", "CRZFleetVehicleModelDlg", "VEHICLE_MODEL",
      "fleet_vehicle_model_mg_table", "ui_table_vehicle_model", "/fleet/vehicle_model_mg", "VehicleModel", false, false,
      "vehicle_model", kNumberNameBar, std::size(kNumberNameBar), "车辆型号:", kModelButtons, std::size(kModelButtons),
-     314, "车辆型号", 320, 400, kModelFields, std::size(kModelFields), false, "brand_name", "brand_id",
+     "车辆型号", 320, 400, kModelFields, std::size(kModelFields), false, "brand_name", "brand_id",
      FleetMasterLookup::VehicleBrand, true},
-    {"CRZFleetVehiclePartsClassifyMgSubDlg", "CRZFleetVehiclePartsClassifyMgPage", "CRZFleetVehiclePartsClassifyDlg",
+    {"CRZFleetVehiclePartsClassifyMgSubDlg", "CRZFleetVehiclePartsClassifyDlg",
      "VEHICLE_PARTS_CLASSIFY", "fleet_vehicle_parts_classify_mg_table", "ui_table_vehicle_parts_classify",
      "/fleet/vehicle_parts_classify_mg", "VehiclePartsClassify", false, false, "vehicle_parts_classify",
      kNumberNameBar, std::size(kNumberNameBar), "配件分类:", kPartsClassifyButtons, std::size(kPartsClassifyButtons),
-     323, "配件分类", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
-    {"CRZFleetVehiclePartsMgSubDlg", "CRZFleetVehiclePartsMgPage", "CRZFleetVehiclePartsDlg", "VEHICLE_PARTS",
+     "配件分类", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
+    {"CRZFleetVehiclePartsMgSubDlg", "CRZFleetVehiclePartsDlg", "VEHICLE_PARTS",
      "fleet_vehicle_parts_mg_table", "ui_table_vehicle_parts", "/fleet/vehicle_parts_mg", "VehicleParts", true, true,
-     "vehicle_parts", kPartsBar, std::size(kPartsBar), "配件列表:", kPartsButtons, std::size(kPartsButtons), 316,
+     "vehicle_parts", kPartsBar, std::size(kPartsBar), "配件列表:", kPartsButtons, std::size(kPartsButtons),
      "维修材料", 700, 600, kPartsFields, std::size(kPartsFields), true, "classify_name", "classify_id",
      FleetMasterLookup::PartsClassify, false, "is_disabled"},
 };
@@ -118,7 +118,7 @@ const FleetMasterFamily* FindFleetMasterFamily(const char* className)
 {
     const std::string_view name = className != nullptr ? className : "";
     for (const FleetMasterFamily& family : kFamilies)
-        if (name == family.listClass || name == family.pageClass || name == family.editorClass)
+        if (name == family.listClass || name == family.editorClass)
             return &family;
     return nullptr;
 }

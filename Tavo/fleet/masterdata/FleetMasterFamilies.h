@@ -1,12 +1,11 @@
 #pragma once
 // The fleet master-data sets (brands, fault codes, maintenance classes and items, vehicle
-// models, part classes, parts), each a list page, the tab page that hosts it and an editor,
-// described by one table.
+// models, part classes, parts), each a list page and an editor, described by one table; the tab
+// area hosts the list under the page catalogue's row.
 
 #include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 
-#include "platform/base/WinTypes.h"
 
 #include <cstddef>
 
@@ -25,7 +24,6 @@ enum class FleetMasterLookup { None, MaintenanceClassify, VehicleBrand, PartsCla
 
 struct FleetMasterFamily {
     const char* listClass;
-    const char* pageClass;
     const char* editorClass;
     const char* table;
     const char* listName;
@@ -40,7 +38,6 @@ struct FleetMasterFamily {
     const char* caption;
     const FleetListButton* buttons;
     std::size_t buttonCount;
-    UINT pageId;
     const char* editorTitle;
     int editorWidth;
     int editorHeight;

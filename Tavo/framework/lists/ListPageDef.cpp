@@ -149,7 +149,8 @@ struct ListPageForm {
 ListPageForm FormOf(const CRZMainClientSubDlg& page, const ListPageDef& def)
 {
     if (def.band == nullptr)
-        return {kBarHeight, def.listGap, kCaptionRow};
+        return {def.barHeight > 0 ? def.barHeight : kBarHeight, def.listGap,
+                def.captionRow > 0 ? def.captionRow : kCaptionRow};
     const int barHeight = def.band->barHeight > 0      ? def.band->barHeight
                           : page.m_queryItemHeight > 0 ? std::min(page.m_queryItemHeight, kBarHeight)
                                                        : kBarHeight;
@@ -227,17 +228,20 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         item->value_rc.SetRect(x + caption, kBarTop, next, kBarTop + form.barHeight);
         if (field.caption != nullptr)
             item->displayname = field.caption;
-        if (band != nullptr && band->rightCaptions)
+        if (def.rightCaptions || (band != nullptr && band->rightCaptions))
             item->namealign = kAlignRight;
         if (band != nullptr && band->faceFields)
             ItemFaceColor(*item) = kPaletteFace;
         // Every pass: the layout's column sets the item's flags anew each time.
-        if (field.pickOnly || field.constantType != nullptr || field.options != nullptr)
+        const bool ownOptions = field.options != nullptr && !field.optionsWhenNone;
+        if (field.pickOnly || field.constantType != nullptr || ownOptions)
             item->fmt |= kFmtReadOnly | kFmtCoded;
         if (field.emptyEntry)
             item->fmt |= kFmtComboEmptyEntry | kFmtCoded;
         if (field.readOnly)
             item->fmt |= kFmtReadOnly;
+        if (field.framed)
+            item->fmt |= kFmtFramed;
         if (field.constantType != nullptr) {
             item->table_name = "RZ_CONSTANT";
             item->table_code_item_name = "code";
@@ -249,14 +253,14 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             item->table_code_item_name = field.lookupKey;
         if (field.lookupShown != nullptr)
             item->table_descr_item_name = field.lookupShown;
-        if (field.options != nullptr) {
+        if (ownOptions) {
             item->table_name.Empty();
             // The entries' codes go as they are: 全部's empty code read as a flag would be "0".
             item->db_type = "string";
         }
         if (field.fill != nullptr && made)
             FillOwnEntries(*item, field.fill);
-        if (field.options != nullptr && made) {
+        if (field.options != nullptr && made && (ownOptions || item->GetChildCount() == 0)) {
             for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
                  option += 2)
                 (void)item->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
@@ -275,8 +279,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             CControlItem* item = bar->FindItemSz(field.name);
             if (item == nullptr)
                 continue;
-            if (field.options != nullptr || field.pickOnly || field.constantType != nullptr ||
-                field.fill != nullptr)
+            if ((field.options != nullptr && !field.optionsWhenNone) || field.pickOnly ||
+                field.constantType != nullptr || field.fill != nullptr)
                 item_windows::FillComboFromLookup(*item);
             if (field.lookupTable)
                 page.GetOrAddTableContainer(*item);
@@ -284,7 +288,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (def.departmentCombo)
         if (CControlItem* department =
                 page.AddDepartmentCombo(x, kBarTop, captionWidth - def.departmentCaptionLess, valueWidth,
-                                        form.barHeight, FALSE, FALSE))
+                                        form.barHeight, FALSE, def.departmentAll ? TRUE : FALSE))
             x = department->value_rc.right;
     page.AddQueryButtons(x + 8, kBarTop, form.barHeight);
     const int listTop = kBarTop + form.barHeight + form.listGap + form.captionRow;
@@ -315,6 +319,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     const int captionTop = listTop - form.captionRow;
     if (band != nullptr) {
         list->name_rc.SetRect(kListLeft, captionTop, kListLeft + def.captionBand, listTop);
+    } else if (def.captionWidth > 0) {
+        list->name_rc.SetRect(kListLeft, captionTop, kListLeft + def.captionWidth, listTop);
     } else {
         CSize captionSize;
         page.MeasureText(def.caption, captionSize);
@@ -327,8 +333,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         page.AddExcelButtons(list, def.excelKind, def.excelOnCaptionRow ? listTop : captionTop, 0,
                              kCmdExportWorkbook, kCmdExportWorkbook,
                              def.excelKind == 1 ? 0 : kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
-    // The button row starts 10 px right of the caption, on the caption row.
-    int toolsX = list->name_rc.right + 10;
+    // The button row starts right of the caption, on the caption row.
+    int toolsX = list->name_rc.right + def.toolsGap;
     if (def.showSelectedCheck) {
         toolsX = page.AddShowSelectedOnlyCheck(x, captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));

@@ -100,6 +100,11 @@ struct QueryFieldDef {
     bool halfValue = false;
     // Picked from, never typed in; the layout's column says whether by code.
     bool readOnly = false;
+    // Painted with a frame.
+    bool framed = false;
+    // The fixed entries only where the layout's column brings none, chosen by the column's own
+    // rule rather than by code.
+    bool optionsWhenNone = false;
 };
 
 // A server path in its slot of the dialog's path table (ApiSlots.h).
@@ -188,6 +193,8 @@ struct ListPageDef {
     // much narrower.
     bool departmentCombo = false;
     int departmentCaptionLess = 0;
+    // The combo offers every branch, not only the user's.
+    bool departmentAll = false;
     // The page bar under the list.
     bool paged = true;
     // Only invalidated rows may be deleted.
@@ -204,8 +211,10 @@ struct ListPageDef {
     const char* dateCaption = nullptr;
     // Pixels between the query bar and the list's caption row.
     int listGap = 12;
-    // The tool buttons' tops below the caption row's top.
+    // The tool buttons' tops below the caption row's top, and their first one's room after the
+    // caption.
     int toolsDrop = 3;
+    int toolsGap = 10;
     // 只显选中 before the tool buttons.
     bool showSelectedCheck = false;
     // A check box in every row.
@@ -223,6 +232,13 @@ struct ListPageDef {
     bool uneditableGrid = false;
     // The Excel buttons in the caption row rather than above it.
     bool excelOnCaptionRow = false;
+    // The query row's and the list caption row's heights; 0: the usual 32 and 28.
+    int barHeight = 0;
+    int captionRow = 0;
+    // The list caption's width; 0: its text's and 24 px.
+    int captionWidth = 0;
+    // The query captions right-aligned.
+    bool rightCaptions = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

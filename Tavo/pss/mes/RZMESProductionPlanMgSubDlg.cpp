@@ -164,17 +164,3 @@ void CRZMESProductionPlanMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
     editor.m_editNew = 0;
     (void)editor.DoModal();
 }
-
-CRZMESProductionPlanMgPage::CRZMESProductionPlanMgPage()
-{
-    SetPageId(kPageId);
-    // The host owns the list page, makes it a child and keeps it inside the margins.
-    m_hostedPage = new CRZMESProductionPlanMgSubDlg(this);
-}
-
-std::unique_ptr<CMyDialog> CRZMESProductionPlanMgPage::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZMESProductionPlanMgPage>();
-    ApplyDialogOpenArgs(*page, args);
-    return page;
-}

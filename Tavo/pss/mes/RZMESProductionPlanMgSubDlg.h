@@ -1,15 +1,10 @@
 #pragma once
 // CRZMESProductionPlanMgSubDlg: 生产计划, the list of the production plans; the plan under the
 // cursor opens in CRZMESProductionPlanDlg, 新建 starts a plan from a goods item and a quantity,
-// and the rows follow the "mes_production_plan" data-change event. CRZMESProductionPlanMgPage
-// is the tab that hosts it.
+// and the rows follow the "mes_production_plan" data-change event. The tab area hosts it.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
-#include "Tavo/framework/lists/RZManageSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
 
 class CRZMESProductionPlanMgSubDlg : public CRZMainClientSubDlg
 {
@@ -31,13 +26,4 @@ class CRZMESProductionPlanMgSubDlg : public CRZMainClientSubDlg
     // 新建: the goods item and quantity from the picker, then the editor in new-plan mode over
     // them; nothing when the picker is cancelled.
     void NewPlan();
-};
-
-class CRZMESProductionPlanMgPage : public CRZManageSubDlg
-{
-  public:
-    static constexpr UINT kPageId = 232;
-
-    CRZMESProductionPlanMgPage();
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 };

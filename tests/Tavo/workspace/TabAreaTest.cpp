@@ -87,11 +87,11 @@ const char* const kHostedClasses[] = {
     "CRZWMSStorageFeeMgSubDlg",    "CRZWMSStorageFeeDayMgSubDlg", "CRZTMSDrayageOrderMgSubDlg",
     "CRZTMSDrayageV1MgSubDlg",     "CRZFleetExpenseSubDlg",       "CRZTMSSmartDispatchSubDlg",
     "CRZFinanceVerificationDistributionSubDlg", "CRZCustomerMgSubDlg", "CRZRentWarehouseMgSubDlg",
-    "CRZWMSOrderAllocMgSubDlg", "CRZDistributionQuotationMgSubDlg", "CRZMemoryMgSubDlg",
+    "CRZWMSOrderAllocMgSubDlg", "CRZDistributionQuotationMgSubDlg", "CRZMemoryMgSubDlg", "CRZFinanceStatementSubDlg",
 };
 const char* const kSelfClasses[] = {
     "CRZWMSInventoryMgPage", "CRZFleetExpenseMgPage", "CRZSetupPrinterPage", "CRZSetupBusinessRulesPage",
-    "CRZFinanceStatementPage", "CRZTMSOfflineShippingOrderMgPage",
+    "CRZTMSOfflineShippingOrderMgPage",
 };
 
 class TabAreaTest : public WorkspaceFixture

@@ -9,6 +9,7 @@
 #include "Tavo/finance/feesetup/RZFeeNameDlg.h"
 #include "Tavo/finance/feesetup/RZFeeNameMgSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
@@ -201,6 +202,47 @@ TEST_F(FeeNameTest, AUserWithTheDeleteRightAloneSeesDeleteInTheFirstPlace)
     (void)page->OnCommandId(0, 1429);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/deactiveFeeName").empty());
+}
+
+TEST_F(FeeNameTest, TheQueryRowTheListAndItsButtonsStandWhereThePageDrawsThem)
+{
+    GrantAll();
+    auto page = OpenList();
+    const int caption = page->FitLabelWidth(80);
+    const int value = page->FitDateWidth(100);
+    const struct {
+        const char* name;
+        const char* caption;
+        int width;
+    } fields[] = {
+        {"fee_type", "类型:", value}, {"fee_group", "费用分组:", value}, {"is_deactive", "停用:", value / 2 + 16}};
+    int x = 10;
+    for (const auto& field : fields) {
+        const CControlItem* item = page->FindItemIn(page->m_queryContainerName, field.name);
+        ASSERT_NE(item, nullptr) << field.name;
+        EXPECT_EQ(item->displayname, field.caption) << field.name;
+        EXPECT_EQ(item->name_rc, CRect(x, 8, x + caption, 38)) << field.name;
+        EXPECT_EQ(item->value_rc, CRect(x + caption, 8, x + caption + field.width, 38)) << field.name;
+        EXPECT_EQ(item->namealign & kAlignRight, kAlignRight) << field.name;
+        EXPECT_EQ(item->fmt & (kFmtFramed | kFmtReadOnly), kFmtFramed | kFmtReadOnly) << field.name;
+        x += caption + field.width;
+    }
+    const CControlItem* state = page->FindItemIn(page->m_queryContainerName, "is_deactive");
+    ASSERT_EQ(state->GetChildCount(), 2);
+    const CControlItem* list = page->FindItem(Page::kList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->value_rc.top, 90);
+    EXPECT_EQ(list->name_rc, CRect(10, 66, 110, 90));
+    // The buttons stand on the caption row from 20 px past the caption, 6 px apart, 2 px above
+    // the list.
+    int left = 130;
+    for (const int id : {kCmdNew, kCmdActivate, kCmdDeactivate, kCmdDelete}) {
+        const CControlItem* button = page->FindItemById(id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->name_rc.left, left) << id;
+        EXPECT_EQ(button->name_rc.bottom, list->value_rc.top - 2) << id;
+        left = button->name_rc.right + 6;
+    }
 }
 
 TEST_F(FeeNameTest, ANewFeeNameIsSavedOnceAndAStoredOneIsReadByItsId)

@@ -6,7 +6,6 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/otherfees/RZOtherFeeDlg.h"
-#include "Tavo/finance/otherfees/RZOtherFeeMgPage.h"
 #include "Tavo/finance/otherfees/RZOtherFeeMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -198,10 +197,6 @@ TEST_F(OtherFeeTest, ARowOpensItsEmptyDetailDialogAndThePageHostsTheList)
     EXPECT_FALSE(opened[0].newRecord);
     EXPECT_EQ(opened[0].width, 500);
     EXPECT_EQ(opened[0].height, 480);
-
-    CRZOtherFeeMgPage tab;
-    EXPECT_EQ(tab.GetDialogId(), CRZOtherFeeMgPage::kPageId);
-    EXPECT_NE(dynamic_cast<CRZOtherFeeMgSubDlg*>(tab.m_hostedPage), nullptr);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
-// 大车核销 in a host of its own, opened by its name: the host carries page id 261, makes the list
-// inside its margins, where the list asks for its transport orders and shows them, and keeps it
-// there when the host is resized.
+// 大车核销 opened by its name in the tab area's host: the host makes the list inside its margins,
+// where the list asks for its transport orders and shows them, and keeps it there when the host is
+// resized.
 
 #include "Tavo/finance/FinanceCreators.h"
-#include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderPage.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
 namespace
@@ -16,15 +16,11 @@ class TransportWriteOffPageHostTest : public WriteOffListTest
 {
 };
 
-TEST_F(TransportWriteOffPageHostTest, TheHostKeepsTheListInsideItsMarginsUnderPageId261)
+TEST_F(TransportWriteOffPageHostTest, TheHostKeepsTheListInsideItsMargins)
 {
     RegisterFinanceCreators();
-    DialogOpenArgs args;
-    args.owner = &host;
-    std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZFinanceVerificationTransportOrderPage", args);
-    auto* page = dynamic_cast<CRZFinanceVerificationTransportOrderPage*>(made.get());
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->GetPageId(), 261u);
+    auto page = std::make_unique<CRZManageSubDlg>();
+    page->m_hostedPage = CreateDialogByName("CRZFinanceVerificationTransportOrderSubDlg", DialogOpenArgs{}).release();
     auto* list = dynamic_cast<CRZFinanceVerificationTransportOrderSubDlg*>(page->m_hostedPage);
     ASSERT_NE(list, nullptr);
     RegisterChildPageTemplate();

@@ -13,7 +13,7 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderGoodsInfoDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
-#include "Tavo/tms/suppliers/RZTMSSupplierMgPage.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/tms/WaybillPageCreators.h"
 #include "platform/testing/TestSeams.h"
 
@@ -304,8 +304,7 @@ TEST_F(WaybillSidePagesTest, ThePagesWithoutBehaviourOfTheirOwnOpenThroughTheSea
           "CRZTMSShippingOrderChangeListDlg", "CRZTMSShippingOrderExpenseDlg", "CRZTMSShippingOrderOtherCostListDlg",
           "CRZTMSShippingOrderDrayageDlg", "CRZTMSLineMgSubDlg", "CRZDistributionQuotationMgSubDlg"})
         recorded.emplace_back(name);
-    const char* plain[] = {"CRZTMSLoadingAssistantMgPage", "CRZTMSLoadingAssistantMgSubDlg", "CRZTMSSupplierInfoDlg",
-                           "CRZTMSSupplierMgPage", "CRZTMSSupplierMgSubDlg"};
+    const char* plain[] = {"CRZTMSLoadingAssistantMgSubDlg", "CRZTMSSupplierInfoDlg", "CRZTMSSupplierMgSubDlg"};
     for (const char* name : plain) {
         DialogOpenArgs args;
         args.owner = &host;
@@ -313,8 +312,9 @@ TEST_F(WaybillSidePagesTest, ThePagesWithoutBehaviourOfTheirOwnOpenThroughTheSea
         EXPECT_NE(made, nullptr) << name;
         recorded.emplace_back(name);
     }
-    // The supplier host makes its list page on its start and keeps it inside its margins.
-    CRZTMSSupplierMgPage host2(&host);
+    // The tab area's host makes the supplier list on its start and keeps it inside its margins.
+    CRZManageSubDlg host2(&host);
+    host2.m_hostedPage = CreateDialogByName("CRZTMSSupplierMgSubDlg", DialogOpenArgs{}).release();
     ASSERT_TRUE(host2.Create(CRZMainClientSubDlg::kTemplate, &host));
     host2.MoveWindow(0, 0, 800, 500);
     ASSERT_NE(host2.m_hostedPage, nullptr);
