@@ -6,7 +6,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
-#include "tests/support/FakeTransportStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 #include "platform/base/CodePage.h"
 
@@ -97,8 +97,8 @@ TEST(TransferStatementPagesWalk, TheOwnStationsPageListsItsStatementsAndSavesOne
         for (const char* field : {R"("id":"82003")", R"("out_type":"self")", R"("transfer_order_id":"75107")",
                                   R"("transfer_order_id":"75108")", R"("iseq":"2")", R"("remark":"含12月下旬中转")"})
             EXPECT_TRUE(Sends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().TransportStatements().Lines(kTransfer, "82003").size() == 2; }));
-        EXPECT_EQ(w.Service().TransportStatements().Field(kTransfer, "82003", "remark"),
+        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Statements().Lines(kTransfer, "82003").size() == 2; }));
+        EXPECT_EQ(w.Service().Statements().Field(kTransfer, "82003", "remark"),
                   platform::GbkToUtf8String("含12月下旬中转"));
 
         // 全部 brings the lines back; only 全部 shows chosen.

@@ -14,7 +14,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 namespace
 {
@@ -129,7 +129,7 @@ TEST_F(PartnerStatementListTest, TheBatchActionsFollowTheTickedStatementsStates)
     page->SendMessage(WM_COMMAND, 1357, 0);
     ASSERT_TRUE(AwaitPost("/api/doneSupplierStatement"));
     EXPECT_EQ(SentIds("/api/doneSupplierStatement"), (std::vector<std::string>{"83002"}));
-    EXPECT_EQ(fake.PartnerStatements().Field("RZ_SUPPLIER_STATEMENT", "83002", "statement_state"), "done");
+    EXPECT_EQ(fake.Statements().Field("RZ_SUPPLIER_STATEMENT", "83002", "statement_state"), "done");
 }
 
 TEST_F(PartnerStatementListTest, ANewCarrierStatementOpensUnderTheUsersBranchesAndASavedOneByItsRow)
@@ -198,7 +198,7 @@ TEST_F(PartnerStatementListTest, TheTOrderSupplierListCreatesInBatchesAndSubmits
     platform::test::ClearModalScript();
     ASSERT_TRUE(AwaitPost("/api/submitTSupplierStatement"));
     EXPECT_EQ(SentIds("/api/submitTSupplierStatement"), (std::vector<std::string>{"85002"}));
-    EXPECT_EQ(fake.PartnerStatements().Field("RZ_T_SUPPLIER_STATEMENT", "85002", "statement_state"), "w_approve");
+    EXPECT_EQ(fake.Statements().Field("RZ_T_SUPPLIER_STATEMENT", "85002", "statement_state"), "w_approve");
 }
 
 TEST_F(PartnerStatementListTest, EveryButtonOfTheCaptionRowShowsAndNoneCoversAnother)
@@ -308,8 +308,8 @@ TEST_F(PartnerStatementListTest, ClosingTakesTheCurrentStatementsWriteOffOnPartn
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.command));
         GrantAll(c.stem);
-        fake.PartnerStatements().Put(c.table, c.id, "statement_state", "done");
-        fake.PartnerStatements().Put(c.table, c.id, "is_closed", c.command == kCmdClose ? "0" : "1");
+        fake.Statements().Put(c.table, c.id, "statement_state", "done");
+        fake.Statements().Put(c.table, c.id, "is_closed", c.command == kCmdClose ? "0" : "1");
         std::unique_ptr<CRZFinanceOrderStatementSubDlg> page;
         const std::string list = c.list;
         if (list == "supplier")
