@@ -271,7 +271,7 @@ class FakeService
     [[nodiscard]] std::string PrintAnswer(const std::string& path, const CAPPParamItem& params);
     // The statement write-off (FakeServiceStatements.cpp): the stored statements of its tables
     // read by id, each write-off, close and reopen booked once; empty when the path is not its.
-    [[nodiscard]] std::string LedgerAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string StatementWriteOffAnswer(const std::string& path, const CAPPParamItem& params);
     // The customer statement pages' batch creation and the order statements' actions
     // (FakeServiceStatementPages.cpp); empty for other paths.
     [[nodiscard]] static std::string StatementPageAnswer(const std::string& path, const CAPPParamItem& params);

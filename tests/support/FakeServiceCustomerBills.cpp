@@ -511,16 +511,12 @@ std::string DetachLines(FakeRecordStore& store, const CAPPParamItem& params)
 
 } // namespace
 
-void SeedCustomerBillRecords(FakeRecordStore& store)
-{
-    SeedCustomerBills(store);
-}
-
 std::string FakeService::CustomerBillAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (path.find("CustomerBill") == std::string::npos)
         return {};
     FakeRecordStore& store = RecordStore();
+    SeedCustomerBills(store);
     if (path == "/api/queryCustomerBill") {
         const std::string id = params.GetChildValue("id");
         if (id.empty())

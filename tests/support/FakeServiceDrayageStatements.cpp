@@ -1,4 +1,5 @@
 #include "tests/support/FakeServiceDrayageStatements.h"
+
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
 
@@ -62,14 +63,6 @@ long long ObSum(const std::vector<ObFields>& lines, const std::string& field)
         if (store_replies::Field(line, "is_invalid") != "1")
             sum += Cents(store_replies::Field(line, field));
     return sum;
-}
-
-std::string ObRefusal(const std::string& message)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "1");
-    reply.AddChild("msg", message);
-    return reply.ToJson();
 }
 
 std::string ObPath(const ObKind& kind, const char* verb, const char* tail = "")
@@ -450,7 +443,7 @@ std::string FakeService::OrderStatementBook::Save(const ObKind& kind, const CAPP
     auto& statements = m_statements[kind.table];
     const std::vector<const CAPPParamItem*> items = ItemsOf(params);
     if (items.empty())
-        return ObRefusal(ObU8(u8"没有对账单"));
+        return store_replies::Declined(ObU8(u8"没有对账单"));
     std::vector<ObFields> saved;
     for (const CAPPParamItem* item : items) {
         const ObFields sent = FieldsOf(*item);
@@ -470,10 +463,10 @@ std::string FakeService::OrderStatementBook::Save(const ObKind& kind, const CAPP
         } else {
             const auto found = statements.find(store_replies::Field(sent, "id"));
             if (found == statements.end())
-                return ObRefusal(ObU8(u8"对账单不存在"));
+                return store_replies::Declined(ObU8(u8"对账单不存在"));
             statement = &found->second;
             if (const std::string refusal = ObWriteRefusal(statement->header); !refusal.empty())
-                return ObRefusal(refusal);
+                return store_replies::Declined(refusal);
             for (const auto& [name, value] : sent)
                 if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
                     name != "is_closed")
@@ -513,7 +506,7 @@ std::string FakeService::OrderStatementBook::DeleteLine(const ObKind& kind, cons
                 if (store_replies::Field(statement.lines[i], "id") != lineId)
                     continue;
                 if (const std::string refusal = ObWriteRefusal(statement.header); !refusal.empty())
-                    return ObRefusal(refusal);
+                    return store_replies::Declined(refusal);
                 statement.lines.erase(statement.lines.begin() + static_cast<std::ptrdiff_t>(i));
                 kind.total(statement.header, statement.lines);
                 deleted.push_back({{"id", lineId}, {"is_deleted", "1"}});
@@ -522,7 +515,7 @@ std::string FakeService::OrderStatementBook::DeleteLine(const ObKind& kind, cons
         }
     }
     if (deleted.empty())
-        return ObRefusal(ObU8(u8"明细不存在"));
+        return store_replies::Declined(ObU8(u8"明细不存在"));
     return RowsReply(deleted, 0, 0);
 }
 
@@ -565,7 +558,7 @@ std::string FakeService::OrderStatementBook::StateVerb(const ObKind& kind, const
             changed.push_back(h);
     }
     if (changed.empty())
-        return ObRefusal(ObU8(u8"对账单状态不允许此操作！"));
+        return store_replies::Declined(ObU8(u8"对账单状态不允许此操作！"));
     return RowsReply(changed, 0, 0);
 }
 

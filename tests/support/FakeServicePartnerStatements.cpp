@@ -6,11 +6,11 @@
 // new statement before its party is chosen, so a statement requires no field of its own.
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
-#include "tests/support/FakeService.h"
-#include "tests/support/FakeRecordTables.h"
-#include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/StoreStatements.h"
 
 #include "src/json/Json.h"
@@ -167,14 +167,6 @@ std::string PsPathOf(const PsKind& kind, const std::string& verb)
     if (verb == "carrier/query")
         return "/api/queryStatementSupplier";
     return "/api/" + verb + words;
-}
-
-std::string PsRefusal(const std::string& message)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "1");
-    reply.AddChild("msg", message);
-    return reply.ToJson();
 }
 
 // An order expense that a customer order owes a supplier, as the picker offers it.
@@ -695,7 +687,7 @@ std::string PartnerStatementChain::Query(const PsKind& kind, const CAPPParamItem
     const std::string id = params.GetChildValue("id");
     if (!id.empty()) {
         const std::optional<PsFields> found = m_store.Find(PsTablesOf(kind).statements, id);
-        // Statements outside the book are the write-off ledger's.
+        // A statement the store does not hold is refused by the statement write-off's query.
         if (!found)
             return {};
         return RowsReply({*found}, 0, 1);
@@ -744,7 +736,7 @@ std::string PartnerStatementChain::Save(const PsKind& kind, const CAPPParamItem&
     const PsTables& tables = PsTablesOf(kind);
     const std::vector<const CAPPParamItem*> items = ItemsOf(params);
     if (items.empty())
-        return PsRefusal(PsU8(u8"没有对账单"));
+        return store_replies::Declined(PsU8(u8"没有对账单"));
     // Every statement of the request is checked before any is kept: all of them or none.
     std::vector<Statement> kept;
     for (const CAPPParamItem* item : items) {
@@ -752,7 +744,7 @@ std::string PartnerStatementChain::Save(const PsKind& kind, const CAPPParamItem&
         // The service files a statement under one branch.
         const std::string department = Field(sent, "department_id");
         if (!department.empty() && department.find_first_not_of("0123456789") != std::string::npos)
-            return PsRefusal(PsU8(u8"部门不正确"));
+            return store_replies::Declined(PsU8(u8"部门不正确"));
         Statement statement;
         if (insert) {
             statement.header = sent;
@@ -778,7 +770,7 @@ std::string PartnerStatementChain::Save(const PsKind& kind, const CAPPParamItem&
             if (!Load(kind, Field(sent, "id"), statement))
                 return FakeRecordStore::UnknownRecord(tables.statements, Field(sent, "id"));
             if (const std::string refusal = PsWriteRefusal(statement.header); !refusal.empty())
-                return PsRefusal(refusal);
+                return store_replies::Declined(refusal);
             for (const auto& [name, value] : sent)
                 if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
                     name != "is_closed")
@@ -855,7 +847,7 @@ std::string PartnerStatementChain::DeleteLine(const PsKind& kind, const CAPPPara
         if (!held || !Load(kind, Field(*held, kind.statementIdKey), statement))
             continue;
         if (const std::string refusal = PsWriteRefusal(statement.header); !refusal.empty())
-            return PsRefusal(refusal);
+            return store_replies::Declined(refusal);
         std::erase_if(statement.lines, [&](const PsFields& line) { return Field(line, "id") == lineId; });
         Total(kind, statement);
         Keep(kind, statement);
@@ -940,7 +932,7 @@ std::string PartnerStatementChain::StateVerb(const PsKind& kind, const std::stri
         }
     }
     if (changed.empty())
-        return PsRefusal(PsU8(u8"对账单状态不允许此操作！"));
+        return store_replies::Declined(PsU8(u8"对账单状态不允许此操作！"));
     return RowsReply(changed, 0, 0);
 }
 
@@ -959,7 +951,7 @@ std::string PartnerStatementChain::Adjust(const CAPPParamItem& params)
             const PsFields& h = statement.header;
             const std::string state = Field(h, "statement_state");
             if (Field(h, "is_invalid") == "1" || state == "verified" || state == "done" || state == "approved")
-                return PsRefusal(PsU8(u8"对账单已审核，不能调整费用！"));
+                return store_replies::Declined(PsU8(u8"对账单已审核，不能调整费用！"));
             line["adjust_fee"] = item->GetChildValue("adjust_fee");
             line["adjust_remark"] = item->GetChildValue("adjust_remark");
             adjusted.push_back(line);
@@ -976,9 +968,9 @@ std::string PartnerStatementChain::FreightCalc(const CAPPParamItem& params)
     for (const CAPPParamItem* item : ItemsOf(params)) {
         const std::optional<PsFields> found = m_store.Find(kPsDispatchTables.statements, item->GetChildValue("id"));
         if (!found)
-            return PsRefusal(PsU8(u8"对账单不存在"));
+            return store_replies::Declined(PsU8(u8"对账单不存在"));
         if (const std::string refusal = PsWriteRefusal(*found); !refusal.empty())
-            return PsRefusal(refusal);
+            return store_replies::Declined(refusal);
         done.push_back(*found);
     }
     return RowsReply(done, 0, 0);

@@ -463,7 +463,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return printed;
     if (call.path == "/api/insertRZSOrder")
         return TakeUpload(params);
-    if (std::string statement = LedgerAnswer(call.path, params); !statement.empty())
+    if (std::string statement = StatementWriteOffAnswer(call.path, params); !statement.empty())
         return statement;
     if (std::string record = WriteOffRecordAnswer(call.path, params); !record.empty())
         return record;

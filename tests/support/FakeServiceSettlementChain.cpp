@@ -14,12 +14,12 @@
 //   within what is open of the fee.
 
 #include "tests/support/FakeServiceSettlementChain.h"
-#include "tests/support/StoreReplies.h"
-#include "tests/support/StoreStatements.h"
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/params/ParamItem.h"
 
@@ -459,7 +459,7 @@ std::string Chain::Query(const Kind& kind, const CAPPParamItem& params)
     const std::string id = params.GetChildValue("id");
     if (!id.empty()) {
         const std::optional<Fields> held = m_store.Find(*kind.statements, id);
-        // Statements outside the store are the write-off ledger's.
+        // A statement the store does not hold is refused by the statement write-off's query.
         if (!held)
             return {};
         return RowsReply({*held}, 0, 1);

@@ -308,7 +308,7 @@ StoreStatements FakeService::Statements()
     return StoreStatements(*m_records);
 }
 
-std::string FakeService::LedgerAnswer(const std::string& path, const CAPPParamItem& params)
+std::string FakeService::StatementWriteOffAnswer(const std::string& path, const CAPPParamItem& params)
 {
     // A query in export mode starts a long job; it reads no statement.
     if (params.GetChildValue("rz_op_type") == "to_excel")

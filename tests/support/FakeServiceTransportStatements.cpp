@@ -5,9 +5,9 @@
 // document the store does not hold (404) and a line naming no document (400).
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
-#include "tests/support/FakeRecordTables.h"
 #include "tests/support/StoreStatements.h"
 
 #include "src/params/ParamItem.h"
@@ -91,14 +91,6 @@ const TsTables& TsTablesOf(const TsKind& kind)
 std::string TsPathOf(const char* verb, const TsKind& kind, const char* tail = "Statement")
 {
     return std::string("/api/") + verb + "RZ" + kind.entity + tail;
-}
-
-std::string TsRefusal(const std::string& message)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "1");
-    reply.AddChild("msg", message);
-    return reply.ToJson();
 }
 
 // A truck's transport order as the picker offers it.
@@ -518,7 +510,7 @@ std::string TransportStatementChain::Query(const TsKind& kind, const CAPPParamIt
     const std::string id = params.GetChildValue("id");
     if (!id.empty()) {
         const std::optional<TsFields> found = m_store.Find(TsTablesOf(kind).statements, id);
-        // Statements outside the book are the write-off ledger's.
+        // A statement the store does not hold is refused by the statement write-off's query.
         if (!found)
             return {};
         return RowsReply({*found}, 0, 1);
@@ -568,7 +560,7 @@ std::string TransportStatementChain::Save(const TsKind& kind, const CAPPParamIte
     const TsTables& tables = TsTablesOf(kind);
     const std::vector<const CAPPParamItem*> items = ItemsOf(params);
     if (items.empty())
-        return TsRefusal(TsU8(u8"没有对账单"));
+        return store_replies::Declined(TsU8(u8"没有对账单"));
     // Every statement of the request is checked before any is kept: all of them or none.
     std::vector<Statement> kept;
     for (const CAPPParamItem* item : items) {
@@ -595,9 +587,9 @@ std::string TransportStatementChain::Save(const TsKind& kind, const CAPPParamIte
                 statement.header["department_id"] = "12";
         } else {
             if (!Load(kind, Field(sent, "id"), statement))
-                return TsRefusal(TsU8(u8"对账单不存在"));
+                return store_replies::Declined(TsU8(u8"对账单不存在"));
             if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
-                return TsRefusal(refusal);
+                return store_replies::Declined(refusal);
             for (const auto& [name, value] : sent)
                 if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
                     name != "is_closed")
@@ -660,7 +652,7 @@ std::string TransportStatementChain::DeleteLine(const TsKind& kind, const CAPPPa
         if (!held || !Load(kind, Field(*held, kind.statementIdKey), statement))
             continue;
         if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
-            return TsRefusal(refusal);
+            return store_replies::Declined(refusal);
         std::erase_if(statement.lines, [&](const TsFields& line) { return Field(line, "id") == lineId; });
         Total(kind, statement);
         Keep(kind, statement);
@@ -710,7 +702,7 @@ std::string TransportStatementChain::StateVerb(const TsKind& kind, const std::st
         }
     }
     if (changed.empty())
-        return TsRefusal(TsU8(u8"对账单状态不允许此操作！"));
+        return store_replies::Declined(TsU8(u8"对账单状态不允许此操作！"));
     return RowsReply(changed, 0, 0);
 }
 
@@ -724,7 +716,7 @@ std::string TransportStatementChain::Adjust(const CAPPParamItem& params)
         if (!held || !Load(kTsTransferKind, Field(*held, kTsTransferKind.statementIdKey), statement))
             continue;
         if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
-            return TsRefusal(refusal);
+            return store_replies::Declined(refusal);
         for (TsFields& line : statement.lines) {
             if (Field(line, "id") != lineId)
                 continue;

@@ -144,6 +144,15 @@ inline std::string ListOf(FakeRecordStore& store, const std::vector<Record>& rec
     return reply.ToJson();
 }
 
+// A step the service declines, answered with code "1" and the words the editors show as they are.
+inline std::string Declined(const std::string& message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "1");
+    reply.AddChild("msg", message);
+    return reply.ToJson();
+}
+
 // The rows from offset on (count of them; 0 all), each with every field it holds, as a save, a
 // step or a list answers them.
 inline std::string RowsReply(const std::vector<Record>& rows, int offset, int count)

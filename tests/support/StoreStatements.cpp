@@ -63,7 +63,6 @@ void SeedStoredStatements(FakeRecordStore& store)
 {
     SeedTransportStatementRecords(store);
     SeedPartnerStatementRecords(store);
-    SeedCustomerBillRecords(store);
     SeedWmsBillRecords(store);
     SeedWriteOffStatements(store);
 }

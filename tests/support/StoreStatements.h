@@ -49,11 +49,12 @@ extern const StoreTable kTOrderStatementRecords;
 extern const StoreTable kTOrderStatementLineRecords;
 
 // The sample statements, each kind seeded once into its table: the truck and transfer statements
-// and the supplier, dispatch and T-order statements with their lines and documents, the customer
-// bills, the warehouse bills, and last the write-off's agreed statements of its eleven tables.
+// and the supplier, dispatch and T-order statements with their lines and documents, the warehouse
+// bills, and last the write-off's agreed statements of its eleven tables. The customer bills are
+// seeded at their first request, once the receivable charges they take are in place (the charge
+// book is the process's, started again by every test that reads it).
 void SeedStoredStatements(FakeRecordStore& store);
 void SeedWriteOffStatements(FakeRecordStore& store);
-void SeedCustomerBillRecords(FakeRecordStore& store);
 void SeedWmsBillRecords(FakeRecordStore& store);
 void SeedTransportStatementRecords(FakeRecordStore& store);
 void SeedPartnerStatementRecords(FakeRecordStore& store);

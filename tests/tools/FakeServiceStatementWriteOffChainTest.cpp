@@ -56,6 +56,8 @@ TEST_P(StatementWriteOffChain, AWriteOffIsSeenOnTheStatementsListAndBookedOnce)
 {
     const WriteOffKind& kind = *GetParam();
     FakeService fake;
+    // The clerk's list of the statements, where the write-off starts.
+    ASSERT_NE(RowOf(*Ask(fake, kind.list, "{}"), kind.id), nullptr);
     StoreStatements statements = fake.Statements();
     const double written = std::stod(statements.Field(kind.table, kind.id, kind.writtenField));
     const double open = std::stod(statements.Field(kind.table, kind.id, kind.sentField));
@@ -107,6 +109,7 @@ TEST_P(StatementWriteOffRefusals, RefuseAndChangeNothing)
 {
     const Refusal& c = GetParam();
     FakeService fake;
+    (void)Ask(fake, "/api/queryCustomerBill", "{}");
     StoreStatements statements = fake.Statements();
     // The WMS bill of 绍兴柯桥锦纶 is agreed; its first sample statement of the truck table too.
     const auto amountsOf = [&] {
