@@ -254,13 +254,13 @@ std::string WriteOff(FakeRecordStore& store, const TablePaths& paths, const CAPP
     long long amount = 0;
     if (!store_amounts::ReadAmount(item->GetChildValue(fields.sent), amount) || amount <= 0)
         return FakeRecordStore::Refusal("400", U8(u8"核销金额必须大于零"));
-    const long long outstanding = Cents(Field(row, fields.open.c_str()));
+    const long long outstanding = Cents(Field(row, fields.open));
     if (amount > outstanding)
         return FakeRecordStore::Refusal("409", U8(u8"核销金额超过未核金额"));
-    Record changed{{fields.written, Money(Cents(Field(row, fields.written.c_str())) + amount)},
+    Record changed{{fields.written, Money(Cents(Field(row, fields.written)) + amount)},
                    {fields.open, Money(outstanding - amount)}};
     if (fields.sent != fields.open)
-        changed[fields.sent] = Money(Cents(Field(row, fields.sent.c_str())) - amount);
+        changed[fields.sent] = Money(Cents(Field(row, fields.sent)) - amount);
     (void)store.Update(TableOf(paths), id, changed);
     BookStatement(store, paths.table, id, feeType.empty() ? fields.open : feeType, Money(amount), "write-off");
     return RowReply(store, *store.Find(TableOf(paths), id));

@@ -4,6 +4,7 @@
 
 #include "tests/support/FakeServiceSettlementChain.h"
 #include "tests/support/FakeServiceStatementChain.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
 
@@ -43,12 +44,6 @@ const StatementKind kStatementKinds[] = {
     {"WMS_BILL", &kWmsBillRecords, nullptr, nullptr},
 };
 
-std::string ValueOf(const FakeRecordStore::Record& record, const char* field)
-{
-    const auto found = record.find(field);
-    return found != record.end() ? found->second : std::string();
-}
-
 } // namespace
 
 const StatementKind* StatementKindOf(const std::string& table)
@@ -83,8 +78,9 @@ std::vector<StoreStatements::Booking> StoreStatements::Bookings() const
 {
     std::vector<Booking> bookings;
     for (const Record& record : m_store.Query(kStatementBookingRecords, {}))
-        bookings.push_back({ValueOf(record, "table_name"), ValueOf(record, "bill_id"), ValueOf(record, "fee_type"),
-                            ValueOf(record, "amount"), ValueOf(record, "op_kind")});
+        bookings.push_back({store_replies::Field(record, "table_name"), store_replies::Field(record, "bill_id"),
+                            store_replies::Field(record, "fee_type"), store_replies::Field(record, "amount"),
+                            store_replies::Field(record, "op_kind")});
     return bookings;
 }
 
@@ -94,7 +90,7 @@ std::string StoreStatements::Field(const std::string& table, const std::string& 
     if (kind == nullptr)
         return {};
     const std::optional<Record> held = m_store.Find(*kind->statements, id);
-    return held ? ValueOf(*held, field.c_str()) : std::string();
+    return held ? store_replies::Field(*held, field) : std::string();
 }
 
 bool StoreStatements::Put(const std::string& table, const std::string& id, const std::string& field,
@@ -109,7 +105,7 @@ std::vector<std::string> StoreStatements::Ids(const std::string& table) const
     std::vector<std::string> ids;
     if (const StatementKind* kind = StatementKindOf(table))
         for (const Record& record : m_store.Query(*kind->statements, {}, 0, 0, nullptr, {"id"}))
-            ids.push_back(ValueOf(record, "id"));
+            ids.push_back(store_replies::Field(record, "id"));
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -131,7 +127,7 @@ int StoreStatements::Inserted(const std::string& table) const
         const std::string today = std::string(kind.statements->numberPrefix) + FakeRecordStore::kServiceDay;
         for (const Record& record :
              m_store.Query(*kind.statements, {}, 0, 0, nullptr, {kind.statements->numberField}))
-            if (ValueOf(record, kind.statements->numberField).rfind(today, 0) == 0)
+            if (store_replies::Field(record, kind.statements->numberField).rfind(today, 0) == 0)
                 ++made;
     }
     return made;
