@@ -6,8 +6,8 @@
 // charge joins one bill at most and a line goes once, so a repeated request books nothing twice.
 
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceCharges.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
 
@@ -75,7 +75,8 @@ BillFields BillRow(FakeRecordStore& store, const std::string& id)
     return held ? *held : BillFields();
 }
 
-void PutBillField(FakeRecordStore& store, const std::string& id, const std::string& field, const std::string& value)
+void PutBillField(FakeRecordStore& store, const std::string& id, const std::string& field,
+                  const std::string& value)
 {
     (void)store.Update(kCustomerBillRecords, id, BillFields{{field, value}});
 }
@@ -278,9 +279,9 @@ std::string InsertCustomerBills(FakeRecordStore& store, const CAPPParamItem& par
     CAPPParamItem* made = reply.AddArray("items");
     for (const auto& item : items->children) {
         const std::string begin = item->GetChildValue("begin_date");
-        BillFields fields = BillHeader("", "", item->GetChildValue("customer_id"),
-                                       item->GetChildValue("customer_name"), "waiting", begin,
-                                       item->GetChildValue("end_date"));
+        BillFields fields =
+            BillHeader("", "", item->GetChildValue("customer_id"), item->GetChildValue("customer_name"),
+                       "waiting", begin, item->GetChildValue("end_date"));
         for (auto& [field, value] : fields) {
             if (field == "order_name" || field == "remark" || field == "customer_phone" || field == "bt" ||
                 field == "bill_fmt" || field == "department_id" || field == "is_leave") {

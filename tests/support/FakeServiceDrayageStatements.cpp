@@ -648,7 +648,8 @@ std::string FakeService::OrderStatementBook::Field(const std::string& table, con
     if (found == m_statements.end())
         return {};
     const auto statement = found->second.find(id);
-    return statement != found->second.end() ? store_replies::Field(statement->second.header, name) : std::string();
+    return statement != found->second.end() ? store_replies::Field(statement->second.header, name)
+                                            : std::string();
 }
 
 void FakeService::OrderStatementBook::Put(const std::string& table, const std::string& id, const std::string& name,

@@ -29,22 +29,22 @@
 #include <string>
 #include <vector>
 
-const StoreTable kSupplierStatementRecords = {"rz_supplier_statement", "对账单", nullptr, "number", "GY",
-                                              "statement_state", "waiting", {}, 0};
-const StoreTable kSupplierStatementLineRecords = {"rz_supplier_statement_item", "对账明细", nullptr, nullptr, "",
-                                                  nullptr, nullptr, {}, 0};
-const StoreTable kDispatchStatementRecords = {"rz_tms_dispatch_statement", "对账单", nullptr, "number", "CY",
-                                              "statement_state", "waiting", {}, 0};
-const StoreTable kDispatchStatementLineRecords = {"rz_tms_dispatch_statement_item", "对账明细", nullptr, nullptr, "",
-                                                  nullptr, nullptr, {}, 0};
-const StoreTable kTSupplierStatementRecords = {"rz_t_supplier_statement", "对账单", nullptr, "number", "TG",
-                                               "statement_state", "waiting", {}, 0};
-const StoreTable kTSupplierStatementLineRecords = {"rz_t_supplier_statement_item", "对账明细", nullptr, nullptr, "",
-                                                   nullptr, nullptr, {}, 0};
-const StoreTable kTOrderStatementRecords = {"rz_t_order_statement", "对账单", nullptr, "number", "TK",
-                                            "statement_state", "waiting", {}, 0};
-const StoreTable kTOrderStatementLineRecords = {"rz_t_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr,
-                                                nullptr, {}, 0};
+const StoreTable kSupplierStatementRecords = {"rz_supplier_statement", "对账单",  nullptr, "number", "GY",
+                                              "statement_state",       "waiting", {},      0};
+const StoreTable kSupplierStatementLineRecords = {
+    "rz_supplier_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+const StoreTable kDispatchStatementRecords = {"rz_tms_dispatch_statement", "对账单",  nullptr, "number", "CY",
+                                              "statement_state",           "waiting", {},      0};
+const StoreTable kDispatchStatementLineRecords = {
+    "rz_tms_dispatch_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+const StoreTable kTSupplierStatementRecords = {"rz_t_supplier_statement", "对账单",  nullptr, "number", "TG",
+                                               "statement_state",         "waiting", {},      0};
+const StoreTable kTSupplierStatementLineRecords = {
+    "rz_t_supplier_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+const StoreTable kTOrderStatementRecords = {"rz_t_order_statement", "对账单",  nullptr, "number", "TK",
+                                            "statement_state",      "waiting", {},      0};
+const StoreTable kTOrderStatementLineRecords = {
+    "rz_t_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
 
 namespace
 {
@@ -84,16 +84,24 @@ struct PsTables {
 
 // Ids are the records' own: a new statement takes the next free one of every kind, as the
 // statement editors' trials expect one sequence.
-const PsTables kPsSupplierTables = {kSupplierStatementRecords, kSupplierStatementLineRecords,
-                                    {"rz_order_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
-const PsTables kPsDispatchTables = {kDispatchStatementRecords, kDispatchStatementLineRecords,
-                                    {"rz_dispatch_bill", "派车单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+const PsTables kPsSupplierTables = {
+    kSupplierStatementRecords,
+    kSupplierStatementLineRecords,
+    {"rz_order_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+const PsTables kPsDispatchTables = {
+    kDispatchStatementRecords,
+    kDispatchStatementLineRecords,
+    {"rz_dispatch_bill", "派车单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
 const PsTables kPsTSupplierTables = {
-    kTSupplierStatementRecords, kTSupplierStatementLineRecords,
-    {"rz_t_order_supplier_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0}, &kTOrderExpenseRecords};
-const PsTables kPsTOrderTables = {kTOrderStatementRecords, kTOrderStatementLineRecords,
-                                  {"rz_t_order_stated", "订单", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
-                                  &kTOrderRecords};
+    kTSupplierStatementRecords,
+    kTSupplierStatementLineRecords,
+    {"rz_t_order_supplier_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    &kTOrderExpenseRecords};
+const PsTables kPsTOrderTables = {
+    kTOrderStatementRecords,
+    kTOrderStatementLineRecords,
+    {"rz_t_order_stated", "订单", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    &kTOrderRecords};
 
 using PsFields = FakeRecordStore::Record;
 
@@ -330,7 +338,8 @@ class PartnerStatementChain
     [[nodiscard]] std::string QueryLines(const PsKind& kind, const CAPPParamItem& params) const;
     [[nodiscard]] std::string Save(const PsKind& kind, const CAPPParamItem& params, bool insert);
     [[nodiscard]] std::string DeleteLine(const PsKind& kind, const CAPPParamItem& params);
-    [[nodiscard]] std::string StateVerb(const PsKind& kind, const std::string& verb, const CAPPParamItem& params);
+    [[nodiscard]] std::string StateVerb(const PsKind& kind, const std::string& verb,
+                                        const CAPPParamItem& params);
     [[nodiscard]] std::string FreightCalc(const CAPPParamItem& params);
     [[nodiscard]] std::string Adjust(const CAPPParamItem& params);
     [[nodiscard]] std::string Documents(const PsKind& kind, const CAPPParamItem& params) const;
@@ -521,7 +530,8 @@ std::vector<PartnerStatementChain::Statement> PartnerStatementChain::LoadAll(con
     for (const PsFields& header : m_store.Query(PsTablesOf(kind).statements, {})) {
         Statement& statement = statements.emplace_back();
         statement.header = header;
-        statement.lines = m_store.Query(PsTablesOf(kind).lines, {{kind.statementIdKey, {Field(header, "id")}}});
+        statement.lines =
+            m_store.Query(PsTablesOf(kind).lines, {{kind.statementIdKey, {Field(header, "id")}}});
     }
     return statements;
 }
@@ -617,7 +627,7 @@ void PartnerStatementChain::Total(const PsKind& kind, Statement& statement) cons
 }
 
 bool PartnerStatementChain::OnAnyStatement(const PsKind& kind, const std::string& documentId,
-                                                       const std::string& otherThan) const
+                                           const std::string& otherThan) const
 {
     const PsTables& tables = PsTablesOf(kind);
     for (const PsFields& line : m_store.Query(tables.lines, {{kind.sourceKey, {documentId}}}, 0, 0, nullptr,
@@ -633,8 +643,7 @@ bool PartnerStatementChain::OnAnyStatement(const PsKind& kind, const std::string
     return false;
 }
 
-PsFields PartnerStatementChain::LineOf(const PsKind& kind,
-                                                                                    const std::string& documentId)
+PsFields PartnerStatementChain::LineOf(const PsKind& kind, const std::string& documentId)
 {
     PsFields line;
     if (const std::optional<PsFields> document = FindDocument(kind, documentId))
@@ -796,7 +805,7 @@ std::string PartnerStatementChain::Save(const PsKind& kind, const CAPPParamItem&
                     if (OnAnyStatement(kind, documentId, statementId))
                         return FakeRecordStore::Refusal(
                             "409", Field(*FindDocument(kind, documentId),
-                                           kind.torder || kind.words != nullptr ? "order_number" : "number") +
+                                         kind.torder || kind.words != nullptr ? "order_number" : "number") +
                                        PsU8(u8"已在其他对账单上"));
                     line = LineOf(kind, documentId);
                 }
@@ -810,7 +819,8 @@ std::string PartnerStatementChain::Save(const PsKind& kind, const CAPPParamItem&
                 kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
             for (const PsFields& document : DocumentsOf(kind)) {
                 const std::string documentId = Field(document, "id");
-                if (Field(document, partyKey) != Field(sent, kind.partyField) || OnAnyStatement(kind, documentId))
+                if (Field(document, partyKey) != Field(sent, kind.partyField) ||
+                    OnAnyStatement(kind, documentId))
                     continue;
                 PsFields line = LineOf(kind, documentId);
                 line["iseq"] = std::to_string(lines.size() + 1);
@@ -857,7 +867,7 @@ std::string PartnerStatementChain::DeleteLine(const PsKind& kind, const CAPPPara
 }
 
 std::string PartnerStatementChain::StateVerb(const PsKind& kind, const std::string& verb,
-                                                         const CAPPParamItem& params)
+                                             const CAPPParamItem& params)
 {
     // Every statement named must be held before any moves: a batch naming one the store does not
     // hold changes nothing.
@@ -950,7 +960,8 @@ std::string PartnerStatementChain::Adjust(const CAPPParamItem& params)
                 continue;
             const PsFields& h = statement.header;
             const std::string state = Field(h, "statement_state");
-            if (Field(h, "is_invalid") == "1" || state == "verified" || state == "done" || state == "approved")
+            if (Field(h, "is_invalid") == "1" || state == "verified" || state == "done" ||
+                state == "approved")
                 return store_replies::Declined(PsU8(u8"对账单已审核，不能调整费用！"));
             line["adjust_fee"] = item->GetChildValue("adjust_fee");
             line["adjust_remark"] = item->GetChildValue("adjust_remark");
@@ -1003,7 +1014,8 @@ std::string PartnerStatementChain::Parties(const PsKind& kind) const
     std::map<std::string, bool> seen;
     for (const PsFields& document : DocumentsOf(kind)) {
         const std::string name =
-            Field(document, kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name"));
+            Field(document,
+                  kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name"));
         if (!seen.emplace(name, true).second)
             continue;
         // Grouped from the documents: the party's name is its key.
@@ -1015,7 +1027,8 @@ std::string PartnerStatementChain::Parties(const PsKind& kind) const
     return RowsReply(rows, 0, 0);
 }
 
-std::string PartnerStatementAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string PartnerStatementAnswer(FakeRecordStore& store, const std::string& path,
+                                   const CAPPParamItem& params)
 {
     return PartnerStatementChain(store).Answer(path, params);
 }

@@ -396,9 +396,11 @@ std::string Chain::WriteOff(const Kind& kind, const CAPPParamItem& params)
         return {};
     Fields& h = *held;
     if (Field(h, "is_invalid") == "1" || Field(h, "statement_state") != "done")
-        return FakeRecordStore::Refusal("409", U8(u8"对账单") + Field(h, "number") + U8(u8"未对账，不能核销！"));
+        return FakeRecordStore::Refusal("409",
+                                        U8(u8"对账单") + Field(h, "number") + U8(u8"未对账，不能核销！"));
     if (Field(h, "is_closed") == "1")
-        return FakeRecordStore::Refusal("409", U8(u8"对账单") + Field(h, "number") + U8(u8"已结清，不能核销！"));
+        return FakeRecordStore::Refusal("409",
+                                        U8(u8"对账单") + Field(h, "number") + U8(u8"已结清，不能核销！"));
     const std::string fee = item.GetChildValue("fee_type");
     if (fee.empty() && &kind == &kDistribution)
         return FakeRecordStore::MissingField(*kind.statements, "fee_type");
@@ -419,8 +421,8 @@ std::string Chain::WriteOff(const Kind& kind, const CAPPParamItem& params)
     const long long total = Cents(Field(h, fee.empty() ? whole : fee));
     const long long verified = Cents(Field(h, verifiedField));
     if (amount > total - verified)
-        return FakeRecordStore::Refusal("409", U8(u8"对账单") + Field(h, "number") + U8(u8"核销金额超过未核金额") +
-                                                   Money(total - verified));
+        return FakeRecordStore::Refusal("409", U8(u8"对账单") + Field(h, "number") +
+                                                   U8(u8"核销金额超过未核金额") + Money(total - verified));
     h[verifiedField] = Money(verified + amount);
     if (!fee.empty()) {
         if (h.count("n_" + fee) != 0)
@@ -428,9 +430,11 @@ std::string Chain::WriteOff(const Kind& kind, const CAPPParamItem& params)
         h[std::string("v_") + whole] = Money(Cents(Field(h, std::string("v_") + whole)) + amount);
     }
     if (h.count(std::string("nv_") + whole) != 0 || !receivable)
-        h[std::string("nv_") + whole] = Money(Cents(Field(h, whole)) - Cents(Field(h, std::string("v_") + whole)));
+        h[std::string("nv_") + whole] =
+            Money(Cents(Field(h, whole)) - Cents(Field(h, std::string("v_") + whole)));
     (void)m_store.Update(*kind.statements, id, h);
-    BookStatement(m_store, ProgramTableOf(kind), id, fee.empty() ? "nv_payable" : fee, Money(amount), "write-off");
+    BookStatement(m_store, ProgramTableOf(kind), id, fee.empty() ? "nv_payable" : fee, Money(amount),
+                  "write-off");
     return RowsReply({h}, 0, 1);
 }
 
@@ -542,8 +546,8 @@ std::string Chain::Save(const Kind& kind, const CAPPParamItem& params, bool inse
             for (const Fields& old : held)
                 if (!lineId.empty() && Field(old, "id") == lineId)
                     line = old;
-            const std::string documentId = line.empty() ? child->GetChildValue(kind.sourceKey)
-                                                        : Field(line, kind.sourceKey);
+            const std::string documentId =
+                line.empty() ? child->GetChildValue(kind.sourceKey) : Field(line, kind.sourceKey);
             if (line.empty()) {
                 // A new line is the stored document it names.
                 if (documentId.empty())
@@ -552,7 +556,8 @@ std::string Chain::Save(const Kind& kind, const CAPPParamItem& params, bool inse
                 if (!document)
                     return FakeRecordStore::UnknownRecord(*kind.documents, documentId);
                 if (OnAnyStatement(kind, documentId, statementId))
-                    return FakeRecordStore::Refusal("409", Field(*document, "number") + U8(u8"已在其他对账单上"));
+                    return FakeRecordStore::Refusal("409",
+                                                    Field(*document, "number") + U8(u8"已在其他对账单上"));
                 line = *document;
                 line.erase("id");
                 line[kind.sourceKey] = documentId;
@@ -591,7 +596,8 @@ std::string Chain::DeleteLines(const Kind& kind, const CAPPParamItem& params)
         const std::optional<Fields> line = m_store.Find(*kind.lines, lineId);
         if (!line)
             return FakeRecordStore::UnknownRecord(*kind.lines, lineId);
-        const std::optional<Fields> statement = m_store.Find(*kind.statements, Field(*line, kind.statementIdKey));
+        const std::optional<Fields> statement =
+            m_store.Find(*kind.statements, Field(*line, kind.statementIdKey));
         if (statement)
             if (std::string refusal = WriteRefusal(*statement); !refusal.empty())
                 return refusal;
@@ -672,8 +678,7 @@ std::string Chain::Documents(const Kind& kind, const CAPPParamItem& params)
 {
     const std::string party = params.GetChildValue(kind.documentParty);
     const std::vector<Fields> documents = m_store.Query(*kind.documents, {});
-    if (kind.sharedDocuments &&
-        std::none_of(documents.begin(), documents.end(), [&](const Fields& document) {
+    if (kind.sharedDocuments && std::none_of(documents.begin(), documents.end(), [&](const Fields& document) {
             return !party.empty() && Field(document, kind.documentPartyField) == party;
         }))
         return {};

@@ -103,10 +103,10 @@ Record SampleStatement(const TablePaths& paths, int tableIndex, int n)
     row["id"] = std::to_string(60000 + tableIndex * 10 + n);
     row[bill ? "order_number" : "number"] = "DZ202611" + std::to_string(tableIndex * 100 + n);
     row[bill ? "end_date" : "statement_date"] = "2026-11-30";
-    const SampleParty* parties = paths.side == Side::Receivable     ? kCustomers
-                                 : paths.side == Side::Distribution ? kStations
+    const SampleParty* parties = paths.side == Side::Receivable                ? kCustomers
+                                 : paths.side == Side::Distribution            ? kStations
                                  : table.find("SUPPLIER") != std::string::npos ? kSuppliers
-                                                                                 : kCarriers;
+                                                                               : kCarriers;
     row[paths.party] = parties[n - 1].name;
     if (*parties[n - 1].vehicle != '\0')
         row["vehicle_number"] = parties[n - 1].vehicle;
@@ -120,7 +120,8 @@ Record SampleStatement(const TablePaths& paths, int tableIndex, int n)
         row["bt"] = "customer";
     } else if (table == "WMS_BILL") {
         // A storage bill charged by zone and day, one charged by piece, a handling bill.
-        const char* const kinds[][4] = {{"1", "zone_day", "1", "1"}, {"1", "piece", "1", "1"}, {"2", "", "", ""}};
+        const char* const kinds[][4] = {
+            {"1", "zone_day", "1", "1"}, {"1", "piece", "1", "1"}, {"2", "", "", ""}};
         row["bill_type"] = kinds[n - 1][0];
         row["c_type"] = kinds[n - 1][1];
         row["q_type"] = kinds[n - 1][2];
@@ -134,14 +135,15 @@ Record SampleStatement(const TablePaths& paths, int tableIndex, int n)
         AddFee(row, "collection_fee", "nv_collection_fee", 420000, 120000);
     } else if (paths.side == Side::Payable) {
         AddFee(row, "payable", "nv_payable", base, 60000);
-        for (const char* fee : {"back", "taxes", "c_collect", "c_collection_fee", "collect_freight", "collection_fee"})
+        for (const char* fee :
+             {"back", "taxes", "c_collect", "c_collection_fee", "collect_freight", "collection_fee"})
             AddFee(row, fee, std::string("nv_") + fee, 90000, 10000);
         if (table == "RZ_DRAYAGE_STATEMENT")
             for (const char* fee : {"loading_fee", "forklift_fee", "unloading_fee", "freight", "other_fee"})
                 AddFee(row, std::string("d_") + fee, std::string("n_d_") + fee, 32000, 2000);
     } else {
-        for (const char* fee : {"o_total_fee", "c_total_fee", "o_collect", "o_collection_fee", "c_collection_fee",
-                                "o_damaged_fee", "c_damaged_fee", "c_collect"})
+        for (const char* fee : {"o_total_fee", "c_total_fee", "o_collect", "o_collection_fee",
+                                "c_collection_fee", "o_damaged_fee", "c_damaged_fee", "c_collect"})
             AddFee(row, fee, std::string("n_") + fee, 150000, 50000);
     }
     return row;
@@ -200,8 +202,8 @@ std::string WriteOffLines(FakeRecordStore& store, const TablePaths& paths, const
     CAPPParamItem* booked = reply.AddArray("items");
     for (const auto& item : items->children) {
         const std::string amount = Money(Cents(item->GetChildValue("amount")));
-        BookStatement(store, paths.table, item->GetChildValue("bill_id"), item->GetChildValue("fee_type"), amount,
-                      "line");
+        BookStatement(store, paths.table, item->GetChildValue("bill_id"), item->GetChildValue("fee_type"),
+                      amount, "line");
         CAPPParamItem* row = booked->AddObject("item");
         row->AddChild("bill_id", item->GetChildValue("bill_id"));
         row->AddChild("amount", amount);
@@ -262,7 +264,8 @@ std::string WriteOff(FakeRecordStore& store, const TablePaths& paths, const CAPP
     if (fields.sent != fields.open)
         changed[fields.sent] = Money(Cents(Field(row, fields.sent)) - amount);
     (void)store.Update(TableOf(paths), id, changed);
-    BookStatement(store, paths.table, id, feeType.empty() ? fields.open : feeType, Money(amount), "write-off");
+    BookStatement(store, paths.table, id, feeType.empty() ? fields.open : feeType, Money(amount),
+                  "write-off");
     return RowReply(store, *store.Find(TableOf(paths), id));
 }
 

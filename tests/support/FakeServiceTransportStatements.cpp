@@ -24,14 +24,14 @@
 #include <string>
 #include <vector>
 
-const StoreTable kTruckStatementRecords = {"rz_transport_order_statement", "对账单", nullptr, "number", "DC",
-                                           "statement_state", "waiting", {}, 0};
-const StoreTable kTruckStatementLineRecords = {"rz_transport_order_statement_item", "对账明细", nullptr, nullptr, "",
-                                               nullptr, nullptr, {}, 0};
-const StoreTable kTransferStatementRecords = {"rz_transfer_order_statement", "对账单", nullptr, "number", "ZD",
-                                              "statement_state", "waiting", {}, 0};
-const StoreTable kTransferStatementLineRecords = {"rz_transfer_order_statement_item", "对账明细", nullptr, nullptr,
-                                                  "", nullptr, nullptr, {}, 0};
+const StoreTable kTruckStatementRecords = {
+    "rz_transport_order_statement", "对账单", nullptr, "number", "DC", "statement_state", "waiting", {}, 0};
+const StoreTable kTruckStatementLineRecords = {
+    "rz_transport_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+const StoreTable kTransferStatementRecords = {
+    "rz_transfer_order_statement", "对账单", nullptr, "number", "ZD", "statement_state", "waiting", {}, 0};
+const StoreTable kTransferStatementLineRecords = {
+    "rz_transfer_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
 
 namespace
 {
@@ -77,11 +77,15 @@ struct TsTables {
     const StoreTable* records = nullptr;
 };
 
-const TsTables kTsTruckTables = {kTruckStatementRecords, kTruckStatementLineRecords,
-                                 {"rz_transport_order_stated", "运输单", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
-                                 &kTransportOrderRecords};
-const TsTables kTsTransferTables = {kTransferStatementRecords, kTransferStatementLineRecords,
-                                    {"rz_transfer_order_stated", "中转单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+const TsTables kTsTruckTables = {
+    kTruckStatementRecords,
+    kTruckStatementLineRecords,
+    {"rz_transport_order_stated", "运输单", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    &kTransportOrderRecords};
+const TsTables kTsTransferTables = {
+    kTransferStatementRecords,
+    kTransferStatementLineRecords,
+    {"rz_transfer_order_stated", "中转单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
 
 const TsTables& TsTablesOf(const TsKind& kind)
 {
@@ -201,7 +205,8 @@ class TransportStatementChain
     [[nodiscard]] std::string QueryLines(const TsKind& kind, const CAPPParamItem& params) const;
     [[nodiscard]] std::string Save(const TsKind& kind, const CAPPParamItem& params, bool insert);
     [[nodiscard]] std::string DeleteLine(const TsKind& kind, const CAPPParamItem& params);
-    [[nodiscard]] std::string StateVerb(const TsKind& kind, const std::string& verb, const CAPPParamItem& params);
+    [[nodiscard]] std::string StateVerb(const TsKind& kind, const std::string& verb,
+                                        const CAPPParamItem& params);
     [[nodiscard]] std::string Adjust(const CAPPParamItem& params);
     [[nodiscard]] std::string Documents(const TsKind& kind, const CAPPParamItem& params) const;
     // One document the pickers offer, by its id; empty when it is not one of them.
@@ -446,7 +451,7 @@ void TransportStatementChain::Total(const TsKind& kind, Statement& statement) co
 }
 
 bool TransportStatementChain::OnAnyStatement(const TsKind& kind, const std::string& documentId,
-                                                         const std::string& otherThan) const
+                                             const std::string& otherThan) const
 {
     const TsTables& tables = TsTablesOf(kind);
     for (const TsFields& line : m_store.Query(tables.lines, {{kind.sourceKey, {documentId}}}, 0, 0, nullptr,
@@ -462,8 +467,7 @@ bool TransportStatementChain::OnAnyStatement(const TsKind& kind, const std::stri
     return false;
 }
 
-TsFields TransportStatementChain::LineOf(const TsKind& kind,
-                                                                                        const std::string& documentId)
+TsFields TransportStatementChain::LineOf(const TsKind& kind, const std::string& documentId)
 {
     TsFields line;
     if (const std::optional<TsFields> document = FindDocument(kind, documentId))
@@ -522,7 +526,8 @@ std::string TransportStatementChain::Query(const TsKind& kind, const CAPPParamIt
         const std::string closed = params.GetChildValue("is_closed");
         const std::string party = params.GetChildValue("carrier_name");
         const std::string number = params.GetChildValue("number");
-        if ((!outType.empty() && Field(h, "out_type") != outType) || (!state.empty() && Field(h, "statement_state") != state) ||
+        if ((!outType.empty() && Field(h, "out_type") != outType) ||
+            (!state.empty() && Field(h, "statement_state") != state) ||
             ((closed == "0" || closed == "1") && Field(h, "is_closed") != closed) ||
             (!party.empty() && Field(h, "carrier_name") != party) ||
             (!number.empty() && Field(h, "number").find(number) == std::string::npos))
@@ -616,8 +621,9 @@ std::string TransportStatementChain::Save(const TsKind& kind, const CAPPParamIte
                     else if (!FindDocument(kind, documentId))
                         return FakeRecordStore::UnknownRecord(tables.documents, documentId);
                     else if (OnAnyStatement(kind, documentId, statementId))
-                        return FakeRecordStore::Refusal(
-                            "409", Field(*FindDocument(kind, documentId), "number") + TsU8(u8"已在其他对账单上"));
+                        return FakeRecordStore::Refusal("409",
+                                                        Field(*FindDocument(kind, documentId), "number") +
+                                                            TsU8(u8"已在其他对账单上"));
                     else
                         line = LineOf(kind, documentId);
                 }
@@ -662,7 +668,7 @@ std::string TransportStatementChain::DeleteLine(const TsKind& kind, const CAPPPa
 }
 
 std::string TransportStatementChain::StateVerb(const TsKind& kind, const std::string& verb,
-                                                           const CAPPParamItem& params)
+                                               const CAPPParamItem& params)
 {
     std::vector<TsFields> changed;
     for (const CAPPParamItem* item : ItemsOf(params)) {
@@ -737,9 +743,11 @@ std::string TransportStatementChain::Documents(const TsKind& kind, const CAPPPar
         party = params.GetChildValue("carrier_name");
     std::vector<TsFields> rows;
     for (const TsFields& document : DocumentsOf(kind)) {
-        if (OnAnyStatement(kind, Field(document, "id")) || (!outType.empty() && Field(document, "out_type") != outType))
+        if (OnAnyStatement(kind, Field(document, "id")) ||
+            (!outType.empty() && Field(document, "out_type") != outType))
             continue;
-        if (!party.empty() && Field(document, "driver_name") != party && Field(document, "carrier_name") != party)
+        if (!party.empty() && Field(document, "driver_name") != party &&
+            Field(document, "carrier_name") != party)
             continue;
         rows.push_back(document);
     }
@@ -782,7 +790,8 @@ std::string TransportStatementChain::Parties(const std::string& path, const CAPP
     return RowsReply(rows, 0, 0);
 }
 
-std::string TransportStatementAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string TransportStatementAnswer(FakeRecordStore& store, const std::string& path,
+                                     const CAPPParamItem& params)
 {
     return TransportStatementChain(store).Answer(path, params);
 }

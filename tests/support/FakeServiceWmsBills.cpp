@@ -1,14 +1,14 @@
-// The service's side of the warehouse bills and of the stock counts: sample bills of every type and state stored
-// in the bills' table of the record store (so that write-offs and closings book against them,
+// The service's side of the warehouse bills and of the stock counts: sample bills of every type and state
+// stored in the bills' table of the record store (so that write-offs and closings book against them,
 // StoreStatements.h), the bill list with its
 // filters, the creation of a bill, the state actions each accepting only the states the service
 // accepts, the header save, and the item rows of a bill in pages. Calls whose right the account
 // does not hold are refused.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeStockShelf.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
-#include "tests/support/FakeStockShelf.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -96,7 +96,8 @@ BillRecord BillRow(FakeRecordStore& store, const std::string& id)
     return held ? *held : BillRecord();
 }
 
-void PutBillField(FakeRecordStore& store, const std::string& id, const std::string& field, const std::string& value)
+void PutBillField(FakeRecordStore& store, const std::string& id, const std::string& field,
+                  const std::string& value)
 {
     (void)store.Update(kWmsBillRecords, id, BillRecord{{field, value}});
 }
@@ -124,7 +125,8 @@ void SeedBills(FakeRecordStore& store)
             {"warehouse_name", BillU8(u8"萧山一号仓")},
             {"bill_type", bill.billType},
             {"statement_state", bill.state},
-            {"begin_date", std::string(bill.number).substr(2, 4) + "-" + std::string(bill.number).substr(6, 2) + "-01"},
+            {"begin_date",
+             std::string(bill.number).substr(2, 4) + "-" + std::string(bill.number).substr(6, 2) + "-01"},
             {"end_date", std::string(bill.number).substr(2, 4) + "-" + std::string(bill.number).substr(6, 2) +
                              (std::string(bill.number).substr(6, 2) == "10" ? "-31" : "-30")},
             {"c_type", bill.cType},
@@ -451,6 +453,7 @@ std::string FakeService::WmsBillAnswer(const std::string& path, const CAPPParamI
         return UpdateBill(store, params);
     for (const BillAction& action : kBillActions)
         if (path == action.path)
-            return refused(action.right) ? BillRefusal(BillU8(u8"没有权限")) : ActOnBills(store, action, params);
+            return refused(action.right) ? BillRefusal(BillU8(u8"没有权限"))
+                                         : ActOnBills(store, action, params);
     return {};
 }

@@ -12,14 +12,15 @@
 
 // A new bill is numbered "ZD" (customer bills) or "CB" (warehouse bills) + yymmdd + serial and
 // waits to be verified; ids go on above every sample bill.
-const StoreTable kCustomerBillRecords = {"rz_customer_bill", "账单", nullptr, "order_number", "ZD",
-                                         "statement_state", "waiting", {"customer_name"}, 76201};
-const StoreTable kWmsBillRecords = {"wms_bill", "账单", nullptr, "order_number", "CB", "statement_state", "waiting",
-                                    {"customer_id"}, 73201};
-const StoreTable kDrayageOrderStatementRecords = {"rz_drayage_order_statement", "对账单", nullptr, "number", "DS",
-                                                  "statement_state", "waiting", {}, 0};
-const StoreTable kStatementBookingRecords = {"rz_verification", "核销记录", nullptr, nullptr, "", nullptr, nullptr,
-                                             {"table_name", "op_kind"}, 1};
+const StoreTable kCustomerBillRecords = {
+    "rz_customer_bill", "账单",    nullptr,           "order_number", "ZD",
+    "statement_state",  "waiting", {"customer_name"}, 76201};
+const StoreTable kWmsBillRecords = {"wms_bill",        "账单",    nullptr,         "order_number", "CB",
+                                    "statement_state", "waiting", {"customer_id"}, 73201};
+const StoreTable kDrayageOrderStatementRecords = {
+    "rz_drayage_order_statement", "对账单", nullptr, "number", "DS", "statement_state", "waiting", {}, 0};
+const StoreTable kStatementBookingRecords = {
+    "rz_verification", "核销记录", nullptr, nullptr, "", nullptr, nullptr, {"table_name", "op_kind"}, 1};
 
 namespace
 {
@@ -34,10 +35,12 @@ const StatementKind kStatementKinds[] = {
     {"RZ_TRANSPORT_ORDER_STATEMENT", &kTruckStatementRecords, &kTruckStatementLineRecords,
      "transport_order_statement_id"},
     {"RZ_DRAYAGE_ORDER_STATEMENT", &kDrayageOrderStatementRecords, nullptr, nullptr},
-    {"RZ_DRAYAGE_STATEMENT", &kDrayageStatementRecords, &kDrayageStatementLineRecords, "drayage_statement_id"},
+    {"RZ_DRAYAGE_STATEMENT", &kDrayageStatementRecords, &kDrayageStatementLineRecords,
+     "drayage_statement_id"},
     {"RZ_DISTRIBUTION_STATEMENT", &kDistributionStatementRecords, &kDistributionStatementLineRecords,
      "distribution_statement_id"},
-    {"RZ_SUPPLIER_STATEMENT", &kSupplierStatementRecords, &kSupplierStatementLineRecords, "supplier_statement_id"},
+    {"RZ_SUPPLIER_STATEMENT", &kSupplierStatementRecords, &kSupplierStatementLineRecords,
+     "supplier_statement_id"},
     {"RZ_T_SUPPLIER_STATEMENT", &kTSupplierStatementRecords, &kTSupplierStatementLineRecords, "statement_id"},
     {"RZ_TMS_DISPATCH_STATEMENT", &kDispatchStatementRecords, &kDispatchStatementLineRecords,
      "dispatch_statement_id"},
@@ -62,8 +65,8 @@ void SeedStoredStatements(FakeRecordStore& store)
     SeedWriteOffStatements(store);
 }
 
-void BookStatement(FakeRecordStore& store, const std::string& table, const std::string& id, const std::string& fee,
-                   const std::string& amount, const std::string& kind)
+void BookStatement(FakeRecordStore& store, const std::string& table, const std::string& id,
+                   const std::string& fee, const std::string& amount, const std::string& kind)
 {
     CAPPParamItem record;
     record.AddChild("table_name", table);
@@ -78,13 +81,14 @@ std::vector<StoreStatements::Booking> StoreStatements::Bookings() const
 {
     std::vector<Booking> bookings;
     for (const Record& record : m_store.Query(kStatementBookingRecords, {}))
-        bookings.push_back({store_replies::Field(record, "table_name"), store_replies::Field(record, "bill_id"),
-                            store_replies::Field(record, "fee_type"), store_replies::Field(record, "amount"),
-                            store_replies::Field(record, "op_kind")});
+        bookings.push_back({store_replies::Field(record, "table_name"),
+                            store_replies::Field(record, "bill_id"), store_replies::Field(record, "fee_type"),
+                            store_replies::Field(record, "amount"), store_replies::Field(record, "op_kind")});
     return bookings;
 }
 
-std::string StoreStatements::Field(const std::string& table, const std::string& id, const std::string& field) const
+std::string StoreStatements::Field(const std::string& table, const std::string& id,
+                                   const std::string& field) const
 {
     const StatementKind* kind = StatementKindOf(table);
     if (kind == nullptr)
@@ -110,7 +114,8 @@ std::vector<std::string> StoreStatements::Ids(const std::string& table) const
     return ids;
 }
 
-std::vector<StoreStatements::Record> StoreStatements::Lines(const std::string& table, const std::string& id) const
+std::vector<StoreStatements::Record> StoreStatements::Lines(const std::string& table,
+                                                            const std::string& id) const
 {
     const StatementKind* kind = StatementKindOf(table);
     if (kind == nullptr || kind->lines == nullptr)

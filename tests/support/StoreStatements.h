@@ -68,8 +68,8 @@ void SeedPartnerStatementRecords(FakeRecordStore& store);
 
 // Books a write-off ("write-off", "line"), close or reopen of a statement (the document's id for
 // a line) among the write-off records.
-void BookStatement(FakeRecordStore& store, const std::string& table, const std::string& id, const std::string& fee,
-                   const std::string& amount, const std::string& kind);
+void BookStatement(FakeRecordStore& store, const std::string& table, const std::string& id,
+                   const std::string& fee, const std::string& amount, const std::string& kind);
 
 class StoreStatements
 {
@@ -86,9 +86,11 @@ class StoreStatements
     };
     [[nodiscard]] std::vector<Booking> Bookings() const;
     // A field of a stored statement; empty when there is none.
-    [[nodiscard]] std::string Field(const std::string& table, const std::string& id, const std::string& field) const;
+    [[nodiscard]] std::string Field(const std::string& table, const std::string& id,
+                                    const std::string& field) const;
     // Writes the field over the stored statement (a test's arrangement); false when none is held.
-    bool Put(const std::string& table, const std::string& id, const std::string& field, const std::string& value);
+    bool Put(const std::string& table, const std::string& id, const std::string& field,
+             const std::string& value);
     // The ids of the stored statements of a table, in order.
     [[nodiscard]] std::vector<std::string> Ids(const std::string& table) const;
     // A statement's lines, in the order they were stored.

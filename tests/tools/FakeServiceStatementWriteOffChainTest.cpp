@@ -24,18 +24,28 @@ struct WriteOffKind {
     const char* writeOff;
     const char* list;
     const char* id;
-    const char* sentField;   // the open part the form sends the amount under
+    const char* sentField;    // the open part the form sends the amount under
     const char* writtenField; // the written-off part it moves
 };
 
-const WriteOffKind kCustomerBill = {"RZ_CUSTOMER_BILL", "/api/verificationCustomerBill", "/api/queryCustomerBill",
-                                    "76103", "nv_receivable", "v_receivable"};
-const WriteOffKind kWmsBill = {"WMS_BILL", "/api/insertWMSBillVerification", "/api/queryWMSBill", "73104",
-                               "nv_receivable", "v_receivable"};
-const WriteOffKind kTransfer = {"RZ_TRANSFER_ORDER_STATEMENT", "/api/verificationRZTransferOrderStatement",
-                                "/api/queryRZTransferOrderStatement", "82004", "nv_payable", "v_payable"};
-const WriteOffKind kSupplier = {"RZ_SUPPLIER_STATEMENT", "/api/verificationSupplierStatement",
-                                "/api/querySupplierStatement", "60091", "nv_payable", "v_payable"};
+const WriteOffKind kCustomerBill = {"RZ_CUSTOMER_BILL",       "/api/verificationCustomerBill",
+                                    "/api/queryCustomerBill", "76103",
+                                    "nv_receivable",          "v_receivable"};
+const WriteOffKind kWmsBill = {"WMS_BILL",          "/api/insertWMSBillVerification",
+                               "/api/queryWMSBill", "73104",
+                               "nv_receivable",     "v_receivable"};
+const WriteOffKind kTransfer = {"RZ_TRANSFER_ORDER_STATEMENT",
+                                "/api/verificationRZTransferOrderStatement",
+                                "/api/queryRZTransferOrderStatement",
+                                "82004",
+                                "nv_payable",
+                                "v_payable"};
+const WriteOffKind kSupplier = {"RZ_SUPPLIER_STATEMENT",
+                                "/api/verificationSupplierStatement",
+                                "/api/querySupplierStatement",
+                                "60091",
+                                "nv_payable",
+                                "v_payable"};
 
 std::string WriteOffBody(const WriteOffKind& kind, const std::string& amount)
 {
@@ -111,12 +121,14 @@ TEST_P(StatementWriteOffRefusals, RefuseAndChangeNothing)
     FakeService fake;
     (void)Ask(fake, "/api/queryCustomerBill", "{}");
     StoreStatements statements = fake.Statements();
-    // The WMS bill of 绍兴柯桥锦纶 is agreed; its first sample statement of the truck table too.
+    // The WMS bill 73104 is agreed and open, the truck statement 81004 agreed and closed, the
+    // customer bill 76101 still waits to be agreed.
     const auto amountsOf = [&] {
-        return std::vector<std::string>{statements.Field("WMS_BILL", "73104", "v_receivable"),
-                                        statements.Field("WMS_BILL", "73104", "nv_receivable"),
-                                        statements.Field("RZ_TRANSPORT_ORDER_STATEMENT", "81004", "is_closed"),
-                                        statements.Field("RZ_CUSTOMER_BILL", "76101", "v_receivable")};
+        return std::vector<std::string>{
+            statements.Field("WMS_BILL", "73104", "v_receivable"),
+            statements.Field("WMS_BILL", "73104", "nv_receivable"),
+            statements.Field("RZ_TRANSPORT_ORDER_STATEMENT", "81004", "is_closed"),
+            statements.Field("RZ_CUSTOMER_BILL", "76101", "v_receivable")};
     };
     const auto before = amountsOf();
     const auto answer = Ask(fake, c.path, c.body);
@@ -128,22 +140,22 @@ TEST_P(StatementWriteOffRefusals, RefuseAndChangeNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StatementWriteOffRefusals,
-    ::testing::Values(
-        Refusal{"AStatementTheStoreDoesNotHold", "/api/insertWMSBillVerification",
-                R"({"items":[{"id":"73999","nv_receivable":"10"}]})", "404"},
-        Refusal{"ARequestNamingNoStatement", "/api/insertWMSBillVerification", R"({"items":[]})", "400"},
-        Refusal{"AWriteOffWithoutItsAmount", "/api/insertWMSBillVerification", R"({"items":[{"id":"73104"}]})",
-                "400"},
-        Refusal{"MoreThanIsOpen", "/api/insertWMSBillVerification",
-                R"({"items":[{"id":"73104","nv_receivable":"99999999"}]})", "409"},
-        Refusal{"ABillNotYetAgreed", "/api/verificationCustomerBill",
-                R"({"items":[{"id":"76101","nv_receivable":"10"}]})", "409"},
-        Refusal{"AClosedStatement", "/api/verificationRZTransportOrderStatement",
-                R"({"items":[{"id":"81004","nv_payable":"10"}]})", "409"},
-        Refusal{"ClosingAClosedStatement", "/api/closeRZTransportOrderStatement",
-                R"({"items":[{"id":"81004","closed_remark":"again"}]})", "409"},
-        Refusal{"ClosingAStatementTheStoreDoesNotHold", "/api/closeRZTransportOrderStatement",
-                R"({"items":[{"id":"81999","closed_remark":"x"}]})", "404"}),
+    ::testing::Values(Refusal{"AStatementTheStoreDoesNotHold", "/api/insertWMSBillVerification",
+                              R"({"items":[{"id":"73999","nv_receivable":"10"}]})", "404"},
+                      Refusal{"ARequestNamingNoStatement", "/api/insertWMSBillVerification",
+                              R"({"items":[]})", "400"},
+                      Refusal{"AWriteOffWithoutItsAmount", "/api/insertWMSBillVerification",
+                              R"({"items":[{"id":"73104"}]})", "400"},
+                      Refusal{"MoreThanIsOpen", "/api/insertWMSBillVerification",
+                              R"({"items":[{"id":"73104","nv_receivable":"99999999"}]})", "409"},
+                      Refusal{"ABillNotYetAgreed", "/api/verificationCustomerBill",
+                              R"({"items":[{"id":"76101","nv_receivable":"10"}]})", "409"},
+                      Refusal{"AClosedStatement", "/api/verificationRZTransportOrderStatement",
+                              R"({"items":[{"id":"81004","nv_payable":"10"}]})", "409"},
+                      Refusal{"ClosingAClosedStatement", "/api/closeRZTransportOrderStatement",
+                              R"({"items":[{"id":"81004","closed_remark":"again"}]})", "409"},
+                      Refusal{"ClosingAStatementTheStoreDoesNotHold", "/api/closeRZTransportOrderStatement",
+                              R"({"items":[{"id":"81999","closed_remark":"x"}]})", "404"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(StatementBatchSteps, ABatchNamingAStatementTheStoreDoesNotHoldMovesNone)

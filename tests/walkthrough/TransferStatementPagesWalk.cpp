@@ -127,8 +127,9 @@ TEST(TransferStatementPagesWalk, TheWholePageListsEveryStatementAndSavesANewOneO
         const FakeCall listed = w.ExpectCall("/api/queryRZTransferOrderStatement");
         EXPECT_EQ(listed.json.find("out_type"), std::string::npos) << listed.json;
         const HWND grid = w.Grid("ZD26121006");
-        // All five statements, outsourced and own, over the totals row.
-        EXPECT_EQ(w.Rows(grid).size(), 6U);
+        // Every stored statement, outsourced and own (the write-off's agreed ones among them), over
+        // the totals row.
+        EXPECT_EQ(w.Rows(grid).size(), w.Service().Statements().Ids("RZ_TRANSFER_ORDER_STATEMENT").size() + 1);
         for (const char* number : {"ZD26121007", "ZD26121008", "ZD26121009", "ZD26121010"})
             w.Expect(number, w.Root(grid));
         w.SavePng(w.Root(grid), "transfer-whole-list");

@@ -133,9 +133,10 @@ TEST_F(StatementWriteOffTest, AWriteOffBeyondTheOpenPartIsRefusedByTheServiceAnd
     Pick("account_set_id", "801");
     // The service names the statement and what is open on it.
     EXPECT_EQ(SaveAndWait(), "【" +
-                                 platform::Utf8ToGbkString(Utf8(u8"对账单") + Ledger().Field(kWaybillStatements, id, "number") +
-                                                           Utf8(u8"核销金额超过未核金额") +
-                                                           Ledger().Field(kWaybillStatements, id, "nv_receivable")) +
+                                 platform::Utf8ToGbkString(
+                                     Utf8(u8"对账单") + Ledger().Field(kWaybillStatements, id, "number") +
+                                     Utf8(u8"核销金额超过未核金额") +
+                                     Ledger().Field(kWaybillStatements, id, "nv_receivable")) +
                                  "】");
     EXPECT_TRUE(Ledger().Bookings().empty());
     EXPECT_TRUE(page.events.empty());
