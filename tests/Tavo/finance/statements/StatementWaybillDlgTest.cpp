@@ -294,11 +294,19 @@ TEST_F(StatementWaybillDlgTest, WaybillsAddedToASavedStatementAreSavedAtOnce)
     auto& dlg = OpenSaved(id);
     dlg.m_record.SetValue("statement_state", "waiting");
     PickWaybills({{"7101", "10.00", "0", "", "0"}});
+    // The sample lines name waybills the store does not hold: the service refuses the save and
+    // the editor says so.
+    std::string warning;
+    platform::test::PushModalAction([&](HWND box) {
+        warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
     dlg.OnAdd(0, 1912);
     // The statement's own waybills were handed over as already there.
     EXPECT_TRUE(existingSeen);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZSOrderStatement").empty(); },
                                           10000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
     CAPPParamItem params;
     const auto call = fake.CallsTo("/api/updateRZSOrderStatement").back();
     (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
