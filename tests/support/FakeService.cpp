@@ -25,6 +25,7 @@
 #include "tests/support/FakeServiceTransfers.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/crypto/Base64.h"
 #include "src/text/Encoding.h"
@@ -106,6 +107,9 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedWmsMasterGoods(*m_records);
     SeedWmsFees(*m_records);
     PayableBookReset();
+    // The statements of every kind are records of the store from the start (after the charges
+    // the customer bills attach).
+    SeedStoredStatements(*m_records);
     // The write-off pages' samples are records of the store from the start, so every page
     // listing their kinds counts them alike, whichever page is asked first.
     (void)WriteOffLists();

@@ -17,6 +17,7 @@
 
 class CAPPParamItem;
 class FakeRecordStore;
+class StoreStatements;
 
 // One request as the service understood it.
 struct FakeCall {
@@ -269,9 +270,9 @@ class FakeService
     // Print counts, and the waybills of the batch-print sample by id (FakeServicePrints.cpp);
     // empty when the request is neither.
     [[nodiscard]] std::string PrintAnswer(const std::string& path, const CAPPParamItem& params);
-    // The statement ledger (FakeServiceStatements.cpp): statements with their fees, each
-    // write-off, close and reopen booked once; empty when the path or id is not the ledger's.
-    [[nodiscard]] std::string LedgerAnswer(const std::string& path, const CAPPParamItem& params);
+    // The statement write-off (FakeServiceStatements.cpp): the stored statements of its tables
+    // read by id, each write-off, close and reopen booked once; empty when the path is not its.
+    [[nodiscard]] std::string StatementWriteOffAnswer(const std::string& path, const CAPPParamItem& params);
     // The customer statement pages' batch creation and the order statements' actions
     // (FakeServiceStatementPages.cpp); empty for other paths.
     [[nodiscard]] static std::string StatementPageAnswer(const std::string& path, const CAPPParamItem& params);
@@ -312,14 +313,13 @@ class FakeService
   public:
     // The one set of books the routes keep their records in (FakeRecordStore.h).
     [[nodiscard]] FakeRecordStore& RecordStore() { return *m_records; }
-    class StatementLedger;
-    // The ledger of statements; made with the service.
-    [[nodiscard]] StatementLedger& Statements();
-    // The warehouse bills: list, creation, state actions, header saves and item rows, kept in
-    // the statement ledger (FakeServiceWmsBills.cpp); empty when the request is not theirs.
+    // The stored statements of every kind, by the program's table name (StoreStatements.h).
+    [[nodiscard]] StoreStatements Statements();
+    // The warehouse bills: list, creation, state actions, header saves and item rows, stored
+    // with the other statements (FakeServiceWmsBills.cpp); empty when the request is not theirs.
     [[nodiscard]] std::string WmsBillAnswer(const std::string& path, const CAPPParamItem& params);
     // The customer bills: list, header saves, state actions, batch creation and the bill lines
-    // that attach receivable charges, kept in the statement ledger (FakeServiceCustomerBills.cpp);
+    // that attach receivable charges, stored with the other statements (FakeServiceCustomerBills.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] std::string CustomerBillAnswer(const std::string& path, const CAPPParamItem& params);
     // The finance side lists: warehouse reports, invoice receipts, the follow QR code.
@@ -369,16 +369,10 @@ class FakeService
     // The transport orders of the transport-order editor with their loaded waybills
     // (FakeServiceTransportOrders.cpp).
     [[nodiscard]] TransportOrderBook& TransportOrders();
-    class TransportStatementBook;
-    // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
-    [[nodiscard]] TransportStatementBook& TransportStatements();
     class WriteOffListBook;
     // The documents of the write-off list pages with their fees, closings and write-offs
     // (FakeServiceWriteOffLists.cpp).
     [[nodiscard]] WriteOffListBook& WriteOffLists();
-    class PartnerStatementBook;
-    // The supplier and carrier statements with their lines (FakeServicePartnerStatements.cpp).
-    [[nodiscard]] PartnerStatementBook& PartnerStatements();
     class OrderStatementBook;
     // The drayage statements by order with their orders and goods, and the warehouse
     // logistics-fee statements with their stock orders (FakeServiceDrayageStatements.cpp).
@@ -436,16 +430,13 @@ class FakeService
     std::map<std::string, std::pair<std::string, std::string>> m_smsTemplates;
     // T-order expenses saved by the editor, by id, as JSON.
     std::shared_ptr<FakeRecordStore> m_records;
-    std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
     std::shared_ptr<ImportShelf> m_imports;
     std::shared_ptr<StockShelf> m_stock;
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<TransportOrderBook> m_transportOrders;
-    std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<CollectedFeesBook> m_collectedFees;
-    std::shared_ptr<PartnerStatementBook> m_partnerStatements;
     std::shared_ptr<OrderStatementBook> m_orderStatements;
     std::shared_ptr<PssBomBook> m_pssBom;
     std::vector<std::string> m_grantedRights;

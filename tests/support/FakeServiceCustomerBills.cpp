@@ -1,12 +1,15 @@
-// The service's side of the customer bills: four sample bills of the warehouse customers kept in
-// the statement ledger (so that write-offs and closings book against them), whose lines are the
+// The service's side of the customer bills: four sample bills of the warehouse customers stored
+// in the bills' table of the record store (so that write-offs and closings book against them,
+// StoreStatements.h), whose lines are the
 // receivable charges of the charge book attached to them. The service keeps every amount of a
 // bill: its total is the sum of its charges, its adjustment the sum of their adjustments. A
 // charge joins one bill at most and a line goes once, so a repeated request books nothing twice.
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceCharges.h"
-#include "tests/support/FakeStatementLedger.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
@@ -26,7 +29,6 @@ const char* CustomerBillU8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-constexpr const char* kCustomerBillTable = "RZ_CUSTOMER_BILL";
 // A bill line's id is its charge's id moved by this much: one line per charge.
 constexpr long long kCustomerBillLineBase = 100000;
 
@@ -56,14 +58,27 @@ const std::vector<CustomerBillSample>& CustomerBillSamples()
     return samples;
 }
 
-using BillFields = std::vector<std::pair<std::string, std::string>>;
+using BillFields = FakeRecordStore::Record;
+// A bill line's fields in the order they are sent.
+using LineFields = std::vector<std::pair<std::string, std::string>>;
 
 std::string BillFieldOf(const BillFields& row, const std::string& name)
 {
-    for (const auto& [field, value] : row)
-        if (field == name)
-            return value;
-    return {};
+    const auto found = row.find(name);
+    return found != row.end() ? found->second : std::string();
+}
+
+// The stored bill; empty when the store holds none.
+BillFields BillRow(FakeRecordStore& store, const std::string& id)
+{
+    std::optional<BillFields> held = store.Find(kCustomerBillRecords, id);
+    return held ? *held : BillFields();
+}
+
+void PutBillField(FakeRecordStore& store, const std::string& id, const std::string& field,
+                  const std::string& value)
+{
+    (void)store.Update(kCustomerBillRecords, id, BillFields{{field, value}});
 }
 
 // The service's refusals: 400 a request missing what it needs, 404 a bill, line or charge it
@@ -111,7 +126,7 @@ INT64 ChargeCents(const ChargeRow& charge, const char* field)
 }
 
 // The bill's amounts from its charges, as the service works them out on every read.
-void TotalCustomerBill(FakeService::StatementLedger& ledger, const std::string& id)
+void TotalCustomerBill(FakeRecordStore& store, const std::string& id)
 {
     INT64 total = 0;
     INT64 adjust = 0;
@@ -119,20 +134,24 @@ void TotalCustomerBill(FakeService::StatementLedger& ledger, const std::string& 
         total += ChargeCents(charge, "total_fee");
         adjust += ChargeCents(charge, "charge_adjust");
     }
-    const INT64 written = ParseFixedPoint(ledger.Field(kCustomerBillTable, id, "v_settle_fee"), 2);
-    ledger.Put(kCustomerBillTable, id, "total_fee", FixedToString(total, 2));
-    ledger.Put(kCustomerBillTable, id, "adjust_fee", FixedToString(adjust, 2));
-    ledger.Put(kCustomerBillTable, id, "settle_fee", FixedToString(total + adjust, 2));
-    // The statement write-off books against the receivable and its open part.
-    ledger.Put(kCustomerBillTable, id, "receivable", FixedToString(total + adjust, 2));
-    ledger.Put(kCustomerBillTable, id, "nv_receivable", FixedToString(total + adjust - written, 2));
+    // What the write-offs booked against the receivable stays written off, whatever the charges
+    // come to now.
+    const INT64 written = ParseFixedPoint(BillFieldOf(BillRow(store, id), "v_receivable"), 2);
+    BillFields amounts{{"total_fee", FixedToString(total, 2)},
+                       {"adjust_fee", FixedToString(adjust, 2)},
+                       {"settle_fee", FixedToString(total + adjust, 2)},
+                       {"v_settle_fee", FixedToString(written, 2)},
+                       // The statement write-off books against the receivable and its open part.
+                       {"receivable", FixedToString(total + adjust, 2)},
+                       {"nv_receivable", FixedToString(total + adjust - written, 2)}};
+    (void)store.Update(kCustomerBillRecords, id, amounts);
 }
 
-void PutNewBill(FakeService::StatementLedger& ledger, const std::string& id, const BillFields& fields)
+// A bill the service held before the day began, stored under its own id.
+void PutNewBill(FakeRecordStore& store, const std::string& id, const BillFields& fields)
 {
-    for (const auto& [field, value] : fields)
-        ledger.Put(kCustomerBillTable, id, field, value);
-    TotalCustomerBill(ledger, id);
+    store_replies::Adopt(store, kCustomerBillRecords, {fields});
+    TotalCustomerBill(store, id);
 }
 
 BillFields BillHeader(const std::string& id, const std::string& number, const std::string& customerId,
@@ -167,22 +186,20 @@ BillFields BillHeader(const std::string& id, const std::string& number, const st
     };
 }
 
-void SeedCustomerBills(FakeService::StatementLedger& ledger)
+void SeedCustomerBills(FakeRecordStore& store)
 {
     const auto& samples = CustomerBillSamples();
-    if (!ledger.Field(kCustomerBillTable, samples.front().id, "id").empty())
+    if (store.Find(kCustomerBillRecords, samples.front().id))
         return;
     for (const CustomerBillSample& bill : samples) {
         for (const char* charge : bill.charges)
             ChargeBookAttach(charge, bill.id);
         BillFields fields = BillHeader(bill.id, bill.number, bill.customerId, CustomerBillU8(bill.customer),
                                        bill.state, bill.begin, bill.end);
-        for (auto& [field, value] : fields)
-            if (field == "is_invalid")
-                value = bill.invalid;
-        PutNewBill(ledger, bill.id, fields);
+        fields["is_invalid"] = bill.invalid;
+        PutNewBill(store, bill.id, fields);
     }
-    ledger.Put(kCustomerBillTable, "76103", "remark", CustomerBillU8(u8"11月仓储结算"));
+    PutBillField(store, "76103", "remark", CustomerBillU8(u8"11月仓储结算"));
 }
 
 bool BillMatches(const BillFields& row, const CAPPParamItem& params)
@@ -203,7 +220,7 @@ bool BillMatches(const BillFields& row, const CAPPParamItem& params)
     return true;
 }
 
-std::string ListCustomerBills(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+std::string ListCustomerBills(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     int rows = std::atoi(params.GetChildValue("rows").c_str());
@@ -213,14 +230,14 @@ std::string ListCustomerBills(FakeService::StatementLedger& ledger, const CAPPPa
     CAPPParamItem* items = reply.AddArray("items");
     int index = 0;
     int sent = 0;
-    for (const std::string& id : ledger.Ids(kCustomerBillTable)) {
-        BillFields row = ledger.Row(kCustomerBillTable, id);
+    for (const BillFields& row : store.Query(kCustomerBillRecords, {})) {
+        const std::string id = BillFieldOf(row, "id");
         if (!IsSampleBill(row) || !BillMatches(row, params))
             continue;
         if (index++ < offset || sent >= rows)
             continue;
-        TotalCustomerBill(ledger, id);
-        AddCustomerBillRow(items, ledger.Row(kCustomerBillTable, id));
+        TotalCustomerBill(store, id);
+        AddCustomerBillRow(items, BillRow(store, id));
         ++sent;
     }
     reply.AddChild("offset", std::to_string(offset));
@@ -229,11 +246,11 @@ std::string ListCustomerBills(FakeService::StatementLedger& ledger, const CAPPPa
     return CustomerBillOk(reply);
 }
 
-std::string OneCustomerBill(FakeService::StatementLedger& ledger, const std::string& id)
+std::string OneCustomerBill(FakeRecordStore& store, const std::string& id)
 {
-    TotalCustomerBill(ledger, id);
+    TotalCustomerBill(store, id);
     CAPPParamItem reply;
-    AddCustomerBillRow(reply.AddArray("items"), ledger.Row(kCustomerBillTable, id));
+    AddCustomerBillRow(reply.AddArray("items"), BillRow(store, id));
     reply.AddChild("offset", "0");
     reply.AddChild("rows", "1");
     return CustomerBillOk(reply);
@@ -245,31 +262,7 @@ const CAPPParamItem* FirstPostedItem(const CAPPParamItem& params)
     return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
 }
 
-// A new bill's id goes on from the highest the ledger holds; its number is "ZD", the service's
-// day and the day's serial, as the service numbers its statements.
-std::string NextBillId(FakeService::StatementLedger& ledger)
-{
-    int highest = 76200;
-    for (const std::string& id : ledger.Ids(kCustomerBillTable))
-        highest = std::max(highest, std::atoi(id.c_str()));
-    return std::to_string(highest + 1);
-}
-
-std::string NextBillNumber(FakeService::StatementLedger& ledger)
-{
-    const std::string prefix = std::string("ZD") + FakeRecordStore::kServiceDay;
-    int serial = 0;
-    for (const std::string& id : ledger.Ids(kCustomerBillTable)) {
-        const std::string number = ledger.Field(kCustomerBillTable, id, "order_number");
-        if (number.rfind(prefix, 0) == 0 && number.size() == prefix.size() + 4)
-            serial = std::max(serial, std::atoi(number.c_str() + prefix.size()));
-    }
-    char text[8];
-    std::snprintf(text, sizeof text, "%04d", serial + 1);
-    return prefix + text;
-}
-
-std::string InsertCustomerBills(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+std::string InsertCustomerBills(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -285,12 +278,10 @@ std::string InsertCustomerBills(FakeService::StatementLedger& ledger, const CAPP
     CAPPParamItem reply;
     CAPPParamItem* made = reply.AddArray("items");
     for (const auto& item : items->children) {
-        const std::string id = NextBillId(ledger);
         const std::string begin = item->GetChildValue("begin_date");
-        const std::string number = NextBillNumber(ledger);
-        BillFields fields = BillHeader(id, number, item->GetChildValue("customer_id"),
-                                       item->GetChildValue("customer_name"), "waiting", begin,
-                                       item->GetChildValue("end_date"));
+        BillFields fields =
+            BillHeader("", "", item->GetChildValue("customer_id"), item->GetChildValue("customer_name"),
+                       "waiting", begin, item->GetChildValue("end_date"));
         for (auto& [field, value] : fields) {
             if (field == "order_name" || field == "remark" || field == "customer_phone" || field == "bt" ||
                 field == "bill_fmt" || field == "department_id" || field == "is_leave") {
@@ -298,18 +289,29 @@ std::string InsertCustomerBills(FakeService::StatementLedger& ledger, const CAPP
                     value = sent->value;
             }
         }
-        fields.emplace_back("is_batch", item->GetChildValue("is_batch"));
-        PutNewBill(ledger, id, fields);
-        AddCustomerBillRow(made, ledger.Row(kCustomerBillTable, id));
+        fields["is_batch"] = item->GetChildValue("is_batch");
+        // The store gives a new bill its id and its number ("ZD", the service's day and the day's
+        // serial), as the service numbers its statements.
+        fields.erase("id");
+        fields.erase("number");
+        fields.erase("order_number");
+        CAPPParamItem node;
+        for (const auto& [field, value] : fields)
+            node.AddChild(field, value);
+        const std::optional<BillFields> stored = store.Insert(kCustomerBillRecords, node);
+        const std::string id = BillFieldOf(*stored, "id");
+        PutBillField(store, id, "number", BillFieldOf(*stored, "order_number"));
+        TotalCustomerBill(store, id);
+        AddCustomerBillRow(made, BillRow(store, id));
     }
     return CustomerBillOk(reply);
 }
 
-std::string UpdateCustomerBill(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+std::string UpdateCustomerBill(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* item = FirstPostedItem(params);
     const std::string id = item != nullptr ? item->GetChildValue("id") : std::string();
-    const BillFields row = id.empty() ? BillFields() : ledger.Row(kCustomerBillTable, id);
+    const BillFields row = id.empty() ? BillFields() : BillRow(store, id);
     if (!IsSampleBill(row))
         return CustomerBillRefusal("404", CustomerBillU8(u8"账单不存在"));
     if (BillFieldOf(row, "statement_state") != "waiting" || BillFieldOf(row, "is_invalid") == "1")
@@ -317,8 +319,8 @@ std::string UpdateCustomerBill(FakeService::StatementLedger& ledger, const CAPPP
     // Only what the editor may change is taken; the amounts stay the service's.
     for (const char* field : {"order_name", "order_number", "customer_phone", "remark", "begin_date", "end_date"})
         if (const CAPPParamItem* sent = item->FindChild(field))
-            ledger.Put(kCustomerBillTable, id, field, sent->value);
-    return OneCustomerBill(ledger, id);
+            PutBillField(store, id, field, sent->value);
+    return OneCustomerBill(store, id);
 }
 
 struct CustomerBillAction {
@@ -337,14 +339,14 @@ const CustomerBillAction kCustomerBillActions[] = {
     {"/api/deleteCustomerBill", {"invalid"}, "is_deleted", "1"},
 };
 
-std::string ActOnCustomerBills(FakeService::StatementLedger& ledger, const CustomerBillAction& action,
+std::string ActOnCustomerBills(FakeRecordStore& store, const CustomerBillAction& action,
                                const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return CustomerBillRefusal("400", CustomerBillU8(u8"没有选择账单"));
     for (const auto& item : items->children) {
-        const BillFields row = ledger.Row(kCustomerBillTable, item->GetChildValue("id"));
+        const BillFields row = BillRow(store, item->GetChildValue("id"));
         if (!IsSampleBill(row))
             return CustomerBillRefusal("404", CustomerBillU8(u8"账单不存在"));
         const bool invalid = BillFieldOf(row, "is_invalid") == "1";
@@ -359,7 +361,7 @@ std::string ActOnCustomerBills(FakeService::StatementLedger& ledger, const Custo
     CAPPParamItem* changed = reply.AddArray("items");
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        ledger.Put(kCustomerBillTable, id, action.field, action.value);
+        PutBillField(store, id, action.field, action.value);
         if (std::string(action.field) == "is_deleted") {
             // A deleted bill gives its charges back.
             for (const ChargeRow& charge : ChargesOfBill(id))
@@ -369,7 +371,7 @@ std::string ActOnCustomerBills(FakeService::StatementLedger& ledger, const Custo
             gone->AddChild("is_deleted", "1");
             continue;
         }
-        AddCustomerBillRow(changed, ledger.Row(kCustomerBillTable, id));
+        AddCustomerBillRow(changed, BillRow(store, id));
     }
     return CustomerBillOk(reply);
 }
@@ -377,17 +379,17 @@ std::string ActOnCustomerBills(FakeService::StatementLedger& ledger, const Custo
 // The lines of a bill in the layout of its format: fee lines ("FE"), one row per warehouse
 // document ("OD") or one row per fee name ("SM"). Fee lines asked with a "charge_id" are that
 // charge's line only.
-std::string CustomerBillLines(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+std::string CustomerBillLines(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string billId = params.GetChildValue("customer_bill_id");
-    if (!IsSampleBill(ledger.Row(kCustomerBillTable, billId)))
+    if (!IsSampleBill(BillRow(store, billId)))
         return CustomerBillRefusal("404", CustomerBillU8(u8"账单不存在"));
     const std::string format = params.GetChildValue("bill_fmt");
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     int rows = std::atoi(params.GetChildValue("rows").c_str());
     if (rows <= 0)
         rows = 100;
-    std::vector<BillFields> lines;
+    std::vector<LineFields> lines;
     std::vector<ChargeRow> charges = ChargesOfBill(billId);
     if (const std::string chargeId = params.GetChildValue("charge_id"); !chargeId.empty() && format == "FE")
         std::erase_if(charges, [&](const ChargeRow& charge) { return charge.at("id") != chargeId; });
@@ -407,7 +409,7 @@ std::string CustomerBillLines(FakeService::StatementLedger& ledger, const CAPPPa
         }
         for (const std::string& group : order) {
             const auto [total, adjust] = sums[group];
-            BillFields line = {{key, group},
+            LineFields line = {{key, group},
                                {"total_fee", FixedToString(total, 2)},
                                {"charge_adjust", FixedToString(adjust, 2)},
                                {"settle_fee", FixedToString(total + adjust, 2)}};
@@ -418,7 +420,7 @@ std::string CustomerBillLines(FakeService::StatementLedger& ledger, const CAPPPa
         }
     } else {
         for (const ChargeRow& charge : charges) {
-            BillFields line(charge.begin(), charge.end());
+            LineFields line(charge.begin(), charge.end());
             for (auto& [field, value] : line)
                 if (field == "id")
                     value = std::to_string(std::atoll(charge.at("id").c_str()) + kCustomerBillLineBase);
@@ -445,14 +447,14 @@ std::string CustomerBillLines(FakeService::StatementLedger& ledger, const CAPPPa
 
 // Charges join a waiting bill of their own customer, each once; the whole request is refused
 // when one of them cannot join.
-std::string AttachCharges(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+std::string AttachCharges(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return CustomerBillRefusal("400", CustomerBillU8(u8"没有选择费用"));
     for (const auto& item : items->children) {
         const std::string billId = item->GetChildValue("customer_bill_id");
-        const BillFields bill = ledger.Row(kCustomerBillTable, billId);
+        const BillFields bill = BillRow(store, billId);
         if (!IsSampleBill(bill) || BillFieldOf(bill, "statement_state") != "waiting" ||
             BillFieldOf(bill, "is_invalid") == "1")
             return CustomerBillRefusal("409", CustomerBillU8(u8"账单不能添加费用"));
@@ -476,11 +478,11 @@ std::string AttachCharges(FakeService::StatementLedger& ledger, const CAPPParamI
         line->AddChild("charge_id", chargeId);
     }
     for (const auto& item : items->children)
-        TotalCustomerBill(ledger, item->GetChildValue("customer_bill_id"));
+        TotalCustomerBill(store, item->GetChildValue("customer_bill_id"));
     return CustomerBillOk(reply);
 }
 
-std::string DetachLines(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+std::string DetachLines(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -491,7 +493,7 @@ std::string DetachLines(FakeService::StatementLedger& ledger, const CAPPParamIte
         const ChargeRow charge = ChargeBookRow(std::to_string(lineId - kCustomerBillLineBase));
         if (lineId <= kCustomerBillLineBase || charge.empty() || charge.at("customer_bill_id").empty())
             return CustomerBillRefusal("404", CustomerBillU8(u8"账单明细不存在"));
-        const BillFields bill = ledger.Row(kCustomerBillTable, charge.at("customer_bill_id"));
+        const BillFields bill = BillRow(store, charge.at("customer_bill_id"));
         if (BillFieldOf(bill, "statement_state") != "waiting")
             return CustomerBillRefusal("409", CustomerBillU8(u8"只能从待对账的账单删除费用"));
         lines.emplace_back(charge.at("id"), charge.at("customer_bill_id"));
@@ -500,7 +502,7 @@ std::string DetachLines(FakeService::StatementLedger& ledger, const CAPPParamIte
     CAPPParamItem* gone = reply.AddArray("items");
     for (const auto& [charge, bill] : lines) {
         ChargeBookAttach(charge, "");
-        TotalCustomerBill(ledger, bill);
+        TotalCustomerBill(store, bill);
         CAPPParamItem* item = gone->AddObject("item");
         item->AddChild("id", std::to_string(std::atoll(charge.c_str()) + kCustomerBillLineBase));
         item->AddChild("is_deleted", "1");
@@ -514,27 +516,27 @@ std::string FakeService::CustomerBillAnswer(const std::string& path, const CAPPP
 {
     if (path.find("CustomerBill") == std::string::npos)
         return {};
-    StatementLedger& ledger = Statements();
-    SeedCustomerBills(ledger);
+    FakeRecordStore& store = RecordStore();
+    SeedCustomerBills(store);
     if (path == "/api/queryCustomerBill") {
         const std::string id = params.GetChildValue("id");
         if (id.empty())
-            return ListCustomerBills(ledger, params);
-        // The write-off's own sample statements are the ledger's answer.
-        return IsSampleBill(ledger.Row(kCustomerBillTable, id)) ? OneCustomerBill(ledger, id) : std::string();
+            return ListCustomerBills(store, params);
+        // The write-off's sample bills are answered by the write-off's own query.
+        return IsSampleBill(BillRow(store, id)) ? OneCustomerBill(store, id) : std::string();
     }
     if (path == "/api/queryCustomerBillItem")
-        return CustomerBillLines(ledger, params);
+        return CustomerBillLines(store, params);
     if (path == "/api/insertCustomerBill")
-        return InsertCustomerBills(ledger, params);
+        return InsertCustomerBills(store, params);
     if (path == "/api/updateCustomerBill")
-        return UpdateCustomerBill(ledger, params);
+        return UpdateCustomerBill(store, params);
     if (path == "/api/insertCustomerBillItem")
-        return AttachCharges(ledger, params);
+        return AttachCharges(store, params);
     if (path == "/api/deleteCustomerBillItem")
-        return DetachLines(ledger, params);
+        return DetachLines(store, params);
     for (const CustomerBillAction& action : kCustomerBillActions)
         if (path == action.path)
-            return ActOnCustomerBills(ledger, action, params);
+            return ActOnCustomerBills(store, action, params);
     return {};
 }

@@ -1,5 +1,8 @@
 #include "tests/support/FakeServiceDrayageStatements.h"
 
+#include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
+
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -11,6 +14,13 @@
 
 namespace
 {
+
+using store_amounts::Cents;
+using store_amounts::Money;
+using store_replies::FieldsOf;
+using store_replies::ItemsOf;
+using store_replies::NumberOf;
+using store_replies::RowsReply;
 
 using ObFields = FakeService::OrderStatementBook::Fields;
 
@@ -46,83 +56,13 @@ const char* ObU8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-long long ObCents(const std::string& text)
-{
-    return std::llround(std::atof(text.c_str()) * 100.0);
-}
-
-std::string ObMoney(long long cents)
-{
-    char buffer[32];
-    const long long whole = (cents < 0 ? -cents : cents);
-    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "", whole / 100, whole % 100);
-    return buffer;
-}
-
-std::string ObValue(const ObFields& row, const std::string& name)
-{
-    const auto found = row.find(name);
-    return found != row.end() ? found->second : std::string();
-}
-
 long long ObSum(const std::vector<ObFields>& lines, const std::string& field)
 {
     long long sum = 0;
     for (const ObFields& line : lines)
-        if (ObValue(line, "is_invalid") != "1")
-            sum += ObCents(ObValue(line, field));
+        if (store_replies::Field(line, "is_invalid") != "1")
+            sum += Cents(store_replies::Field(line, field));
     return sum;
-}
-
-std::string ObRowsReply(const std::vector<ObFields>& rows, int offset, int count)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* items = reply.AddArray("items");
-    const int total = static_cast<int>(rows.size());
-    const int from = std::max(0, offset);
-    const int to = count > 0 ? std::min(total, from + count) : total;
-    for (int i = from; i < to; ++i) {
-        CAPPParamItem* item = items->AddObject("item");
-        for (const auto& [name, value] : rows[static_cast<size_t>(i)])
-            item->AddChild(name, value);
-    }
-    reply.AddChild("offset", std::to_string(from));
-    reply.AddChild("rows", std::to_string(std::max(0, to - from)));
-    reply.AddChild("total", std::to_string(total));
-    return reply.ToJson();
-}
-
-std::string ObRefusal(const std::string& message)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "1");
-    reply.AddChild("msg", message);
-    return reply.ToJson();
-}
-
-int ObNumber(const CAPPParamItem& params, const char* name)
-{
-    return std::atoi(params.GetChildValue(name).c_str());
-}
-
-std::vector<const CAPPParamItem*> ObItems(const CAPPParamItem& params)
-{
-    std::vector<const CAPPParamItem*> items;
-    if (const CAPPParamItem* list = params.FindChild("items"))
-        for (const auto& child : list->children)
-            items.push_back(child.get());
-    return items;
-}
-
-ObFields ObFieldsOf(const CAPPParamItem& node)
-{
-    ObFields fields;
-    for (const auto& child : node.children)
-        if (child->children.empty())
-            fields[child->name] = child->value;
-    return fields;
 }
 
 std::string ObPath(const ObKind& kind, const char* verb, const char* tail = "")
@@ -133,9 +73,9 @@ std::string ObPath(const ObKind& kind, const char* verb, const char* tail = "")
 // Why the service will not change the statement; empty when it may.
 std::string ObWriteRefusal(const ObFields& header)
 {
-    if (ObValue(header, "is_invalid") == "1")
+    if (store_replies::Field(header, "is_invalid") == "1")
         return ObU8(u8"对账单已作废，不能修改！");
-    if (ObValue(header, "statement_state") != "waiting")
+    if (store_replies::Field(header, "statement_state") != "waiting")
         return ObU8(u8"对账单已审核，不能修改！");
     return {};
 }
@@ -160,11 +100,11 @@ void ObDrayageTotal(ObFields& h, const std::vector<ObFields>& lines)
         receivable += ObSum(lines, fee);
         received += ObSum(lines, std::string("v_") + fee);
     }
-    h["payable"] = ObMoney(payable);
-    h["v_payable"] = ObMoney(paid);
-    h["nv_payable"] = ObMoney(payable - paid);
-    h["receivable"] = ObMoney(receivable);
-    h["v_receivable"] = ObMoney(received);
+    h["payable"] = Money(payable);
+    h["v_payable"] = Money(paid);
+    h["nv_payable"] = Money(payable - paid);
+    h["receivable"] = Money(receivable);
+    h["v_receivable"] = Money(received);
     h["total_orders"] = std::to_string(lines.size());
 }
 
@@ -188,9 +128,9 @@ void ObLogisticsTotal(ObFields& h, const std::vector<ObFields>& lines)
 {
     const long long payable = ObSum(lines, "r_total_fee");
     const long long paid = ObSum(lines, "v_r_total_fee");
-    h["payable"] = ObMoney(payable);
-    h["v_payable"] = ObMoney(paid);
-    h["nv_payable"] = ObMoney(payable - paid);
+    h["payable"] = Money(payable);
+    h["v_payable"] = Money(paid);
+    h["nv_payable"] = Money(payable - paid);
     h["total_orders"] = std::to_string(lines.size());
 }
 
@@ -232,15 +172,15 @@ ObFields ObDrayageOrder(int n, const char* driver, const char* vehicle, const ch
     f["weight"] = std::to_string(120 + 15 * n) + ".0";
     f["volume"] = "1.20";
     f["settlement_type"] = monthly != 0 ? "monthly" : "receipt_pay";
-    f["prepay"] = ObMoney(prepay);
-    f["receipt_pay"] = ObMoney(receipt);
-    f["monthly"] = ObMoney(monthly);
+    f["prepay"] = Money(prepay);
+    f["receipt_pay"] = Money(receipt);
+    f["monthly"] = Money(monthly);
     for (const char* fee : {"collect", "owed", "card", "oil_card", "increase_fee", "d_damaged_fee", "d_increase_fee",
                             "d_decrease_fee"})
         f[fee] = "0.00";
-    f["collect_freight"] = ObMoney(collectFreight);
-    f["collection_fee"] = ObMoney(collection);
-    f["total_fee"] = ObMoney(prepay + receipt + monthly);
+    f["collect_freight"] = Money(collectFreight);
+    f["collection_fee"] = Money(collection);
+    f["total_fee"] = Money(prepay + receipt + monthly);
     for (const char* fee : kObDrayagePayables)
         f[std::string("v_") + fee] = "0.00";
     for (const char* fee : kObDrayageReceivables)
@@ -273,10 +213,10 @@ ObFields ObWmsOrder(int n, const char* type, const char* customer, const char* c
     f["piece"] = std::to_string(20 + 5 * n);
     f["weight"] = std::to_string(800 + 45 * n) + ".0";
     f["volume"] = std::to_string(3 + n) + ".50";
-    f["r_freight"] = ObMoney(freight);
-    f["r_unloading_fee"] = ObMoney(unloading);
-    f["r_forklift_fee"] = ObMoney(forklift);
-    f["r_total_fee"] = ObMoney(freight + unloading + forklift);
+    f["r_freight"] = Money(freight);
+    f["r_unloading_fee"] = Money(unloading);
+    f["r_forklift_fee"] = Money(forklift);
+    f["r_total_fee"] = Money(freight + unloading + forklift);
     f["v_r_total_fee"] = "0.00";
     f["v_amount"] = "0.00";
     f["r_amount"] = f["r_total_fee"];
@@ -312,17 +252,17 @@ FakeService::OrderStatementBook::OrderStatementBook()
             goods["consignor_contact"] = ObU8(u8"王调度");
             goods["consignee_name"] = consignees[(order + g) % 6];
             goods["consignee_contact"] = ObU8(u8"李先生");
-            goods["goods_name"] = ObValue(orders[static_cast<size_t>(order - 1)], "goods_name");
+            goods["goods_name"] = store_replies::Field(orders[static_cast<size_t>(order - 1)], "goods_name");
             goods["r_piece"] = std::to_string(2 + g);
             goods["package_name"] = ObU8(u8"箱");
             goods["r_weight"] = std::to_string(40 + 10 * g) + ".0";
             goods["r_volume"] = "0.40";
-            goods["d_freight"] = ObMoney(3000 + 500 * g);
-            goods["d_loading_fee"] = ObMoney(g == 0 ? 500 : 0);
+            goods["d_freight"] = Money(3000 + 500 * g);
+            goods["d_loading_fee"] = Money(g == 0 ? 500 : 0);
             goods["d_forklift_fee"] = "0.00";
             goods["d_other_fee"] = "0.00";
             goods["d_warehouse_in_fee"] = "0.00";
-            goods["d_total_fee"] = ObMoney(3000 + 500 * g + (g == 0 ? 500 : 0));
+            goods["d_total_fee"] = Money(3000 + 500 * g + (g == 0 ? 500 : 0));
             goods["collection_fee"] = "0.00";
             goods["remark"] = "";
             m_goods.push_back(goods);
@@ -392,7 +332,7 @@ void FakeService::OrderStatementBook::AddSamples()
                 // Part of it is written off already.
                 line["v_monthly"] = line["monthly"];
                 if (line.count("r_total_fee") != 0)
-                    line["v_r_total_fee"] = ObMoney(ObCents(line["r_total_fee"]) / 2);
+                    line["v_r_total_fee"] = Money(Cents(line["r_total_fee"]) / 2);
             }
             if (sample.kind == &kObDrayage)
                 h["vehicle_number"] = line["vehicle_number"];
@@ -410,7 +350,7 @@ bool FakeService::OrderStatementBook::OnAnyStatement(const ObKind& kind, const s
         return false;
     for (const auto& [id, statement] : found->second)
         for (const ObFields& line : statement.lines)
-            if (ObValue(line, kind.sourceKey) == documentId)
+            if (store_replies::Field(line, kind.sourceKey) == documentId)
                 return true;
     return false;
 }
@@ -420,7 +360,7 @@ FakeService::OrderStatementBook::Fields FakeService::OrderStatementBook::LineOf(
 {
     ObFields line;
     for (const ObFields& document : m_documents[kind.table])
-        if (ObValue(document, "id") == documentId)
+        if (store_replies::Field(document, "id") == documentId)
             line = document;
     line[kind.sourceKey] = documentId;
     line["id"] = std::to_string(m_nextLineId++);
@@ -467,8 +407,8 @@ std::string FakeService::OrderStatementBook::Query(const ObKind& kind, const CAP
     if (!id.empty()) {
         const auto found = statements.find(id);
         if (found == statements.end())
-            return ObRowsReply({}, 0, 0);
-        return ObRowsReply({found->second.header}, 0, 1);
+            return RowsReply({}, 0, 0);
+        return RowsReply({found->second.header}, 0, 1);
     }
     std::vector<ObFields> rows;
     for (const auto& [key, statement] : statements) {
@@ -477,14 +417,14 @@ std::string FakeService::OrderStatementBook::Query(const ObKind& kind, const CAP
         const std::string closed = params.GetChildValue("is_closed");
         const std::string party = params.GetChildValue("carrier_name");
         const std::string number = params.GetChildValue("number");
-        if ((!state.empty() && ObValue(h, "statement_state") != state) ||
-            ((closed == "0" || closed == "1") && ObValue(h, "is_closed") != closed) ||
-            (!party.empty() && ObValue(h, "carrier_name") != party) ||
-            (!number.empty() && ObValue(h, "number").find(number) == std::string::npos))
+        if ((!state.empty() && store_replies::Field(h, "statement_state") != state) ||
+            ((closed == "0" || closed == "1") && store_replies::Field(h, "is_closed") != closed) ||
+            (!party.empty() && store_replies::Field(h, "carrier_name") != party) ||
+            (!number.empty() && store_replies::Field(h, "number").find(number) == std::string::npos))
             continue;
         rows.push_back(h);
     }
-    return ObRowsReply(rows, ObNumber(params, "offset"), ObNumber(params, "rows"));
+    return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 std::string FakeService::OrderStatementBook::QueryLines(const ObKind& kind, const CAPPParamItem& params) const
@@ -493,20 +433,20 @@ std::string FakeService::OrderStatementBook::QueryLines(const ObKind& kind, cons
     const auto& statements = m_statements.at(kind.table);
     const auto found = statements.find(params.GetChildValue(kind.statementIdKey));
     if (found == statements.end())
-        return ObRowsReply({}, 0, 0);
-    return ObRowsReply(found->second.lines, ObNumber(params, "offset"), ObNumber(params, "rows"));
+        return RowsReply({}, 0, 0);
+    return RowsReply(found->second.lines, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 std::string FakeService::OrderStatementBook::Save(const ObKind& kind, const CAPPParamItem& params, bool insert)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto& statements = m_statements[kind.table];
-    const std::vector<const CAPPParamItem*> items = ObItems(params);
+    const std::vector<const CAPPParamItem*> items = ItemsOf(params);
     if (items.empty())
-        return ObRefusal(ObU8(u8"没有对账单"));
+        return store_replies::Declined(ObU8(u8"没有对账单"));
     std::vector<ObFields> saved;
     for (const CAPPParamItem* item : items) {
-        const ObFields sent = ObFieldsOf(*item);
+        const ObFields sent = FieldsOf(*item);
         Statement* statement = nullptr;
         if (insert) {
             const std::string id = std::to_string(m_nextStatementId++);
@@ -517,16 +457,16 @@ std::string FakeService::OrderStatementBook::Save(const ObKind& kind, const CAPP
             statement->header["statement_state"] = "waiting";
             statement->header["is_invalid"] = "0";
             statement->header["is_closed"] = "0";
-            if (ObValue(sent, "department_id").empty())
+            if (store_replies::Field(sent, "department_id").empty())
                 statement->header["department_id"] = "7";
             ++m_inserted;
         } else {
-            const auto found = statements.find(ObValue(sent, "id"));
+            const auto found = statements.find(store_replies::Field(sent, "id"));
             if (found == statements.end())
-                return ObRefusal(ObU8(u8"对账单不存在"));
+                return store_replies::Declined(ObU8(u8"对账单不存在"));
             statement = &found->second;
             if (const std::string refusal = ObWriteRefusal(statement->header); !refusal.empty())
-                return ObRefusal(refusal);
+                return store_replies::Declined(refusal);
             for (const auto& [name, value] : sent)
                 if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
                     name != "is_closed")
@@ -539,7 +479,7 @@ std::string FakeService::OrderStatementBook::Save(const ObKind& kind, const CAPP
                 const std::string lineId = child->GetChildValue("id");
                 ObFields line;
                 for (const ObFields& old : statement->lines)
-                    if (!lineId.empty() && ObValue(old, "id") == lineId)
+                    if (!lineId.empty() && store_replies::Field(old, "id") == lineId)
                         line = old;
                 if (line.empty())
                     line = LineOf(kind, child->GetChildValue(kind.sourceKey));
@@ -552,21 +492,21 @@ std::string FakeService::OrderStatementBook::Save(const ObKind& kind, const CAPP
         kind.total(statement->header, statement->lines);
         saved.push_back(statement->header);
     }
-    return ObRowsReply(saved, 0, 0);
+    return RowsReply(saved, 0, 0);
 }
 
 std::string FakeService::OrderStatementBook::DeleteLine(const ObKind& kind, const CAPPParamItem& params)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<ObFields> deleted;
-    for (const CAPPParamItem* item : ObItems(params)) {
+    for (const CAPPParamItem* item : ItemsOf(params)) {
         const std::string lineId = item->GetChildValue("id");
         for (auto& [id, statement] : m_statements[kind.table]) {
             for (size_t i = 0; i < statement.lines.size(); ++i) {
-                if (ObValue(statement.lines[i], "id") != lineId)
+                if (store_replies::Field(statement.lines[i], "id") != lineId)
                     continue;
                 if (const std::string refusal = ObWriteRefusal(statement.header); !refusal.empty())
-                    return ObRefusal(refusal);
+                    return store_replies::Declined(refusal);
                 statement.lines.erase(statement.lines.begin() + static_cast<std::ptrdiff_t>(i));
                 kind.total(statement.header, statement.lines);
                 deleted.push_back({{"id", lineId}, {"is_deleted", "1"}});
@@ -575,8 +515,8 @@ std::string FakeService::OrderStatementBook::DeleteLine(const ObKind& kind, cons
         }
     }
     if (deleted.empty())
-        return ObRefusal(ObU8(u8"明细不存在"));
-    return ObRowsReply(deleted, 0, 0);
+        return store_replies::Declined(ObU8(u8"明细不存在"));
+    return RowsReply(deleted, 0, 0);
 }
 
 std::string FakeService::OrderStatementBook::StateVerb(const ObKind& kind, const std::string& verb,
@@ -585,16 +525,16 @@ std::string FakeService::OrderStatementBook::StateVerb(const ObKind& kind, const
     std::lock_guard<std::mutex> lock(m_mutex);
     auto& statements = m_statements[kind.table];
     std::vector<ObFields> changed;
-    for (const CAPPParamItem* item : ObItems(params)) {
+    for (const CAPPParamItem* item : ItemsOf(params)) {
         const auto found = statements.find(item->GetChildValue("id"));
         if (found == statements.end())
             continue;
         ObFields& h = found->second.header;
-        const std::string state = ObValue(h, "statement_state");
-        const bool invalid = ObValue(h, "is_invalid") == "1";
+        const std::string state = store_replies::Field(h, "statement_state");
+        const bool invalid = store_replies::Field(h, "is_invalid") == "1";
         if (verb == "delete") {
             if (state == "waiting") {
-                changed.push_back({{"id", ObValue(h, "id")}, {"is_deleted", "1"}});
+                changed.push_back({{"id", store_replies::Field(h, "id")}, {"is_deleted", "1"}});
                 statements.erase(found);
             }
             continue;
@@ -618,8 +558,8 @@ std::string FakeService::OrderStatementBook::StateVerb(const ObKind& kind, const
             changed.push_back(h);
     }
     if (changed.empty())
-        return ObRefusal(ObU8(u8"对账单状态不允许此操作！"));
-    return ObRowsReply(changed, 0, 0);
+        return store_replies::Declined(ObU8(u8"对账单状态不允许此操作！"));
+    return RowsReply(changed, 0, 0);
 }
 
 std::string FakeService::OrderStatementBook::Documents(const ObKind& kind, const CAPPParamItem& params) const
@@ -628,13 +568,13 @@ std::string FakeService::OrderStatementBook::Documents(const ObKind& kind, const
     const std::string party = params.GetChildValue(kind.documentParty);
     std::vector<ObFields> rows;
     for (const ObFields& document : m_documents.at(kind.table)) {
-        if (OnAnyStatement(kind, ObValue(document, "id")))
+        if (OnAnyStatement(kind, store_replies::Field(document, "id")))
             continue;
-        if (!party.empty() && ObValue(document, kind.documentPartyField) != party)
+        if (!party.empty() && store_replies::Field(document, kind.documentPartyField) != party)
             continue;
         rows.push_back(document);
     }
-    return ObRowsReply(rows, ObNumber(params, "offset"), ObNumber(params, "rows"));
+    return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 std::string FakeService::OrderStatementBook::Parties(const ObKind& kind, const char* field) const
@@ -645,16 +585,16 @@ std::string FakeService::OrderStatementBook::Parties(const ObKind& kind, const c
     std::vector<ObFields> rows;
     std::set<std::string> seen;
     for (const ObFields& document : m_documents.at(kind.table)) {
-        const std::string name = ObValue(document, source);
+        const std::string name = store_replies::Field(document, source);
         if (name.empty() || !seen.insert(name).second)
             continue;
         // Named by the documents: the name is the key.
         ObFields row{{"id", name}, {"name", name}, {wanted, name}};
         if (wanted == "driver_name")
-            row["driver_phone"] = ObValue(document, "driver_phone");
+            row["driver_phone"] = store_replies::Field(document, "driver_phone");
         rows.push_back(row);
     }
-    return ObRowsReply(rows, 0, 0);
+    return RowsReply(rows, 0, 0);
 }
 
 std::string FakeService::OrderStatementBook::OrderGoods(const CAPPParamItem& params) const
@@ -663,9 +603,9 @@ std::string FakeService::OrderStatementBook::OrderGoods(const CAPPParamItem& par
     const std::string order = params.GetChildValue("drayage_order_id");
     std::vector<ObFields> rows;
     for (const ObFields& goods : m_goods)
-        if (ObValue(goods, "drayage_order_id") == order)
+        if (store_replies::Field(goods, "drayage_order_id") == order)
             rows.push_back(goods);
-    return ObRowsReply(rows, ObNumber(params, "offset"), ObNumber(params, "rows"));
+    return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 std::string FakeService::OrderStatementBook::StatementGoods(const CAPPParamItem& params) const
@@ -674,15 +614,15 @@ std::string FakeService::OrderStatementBook::StatementGoods(const CAPPParamItem&
     const auto& statements = m_statements.at(kObDrayage.table);
     const auto found = statements.find(params.GetChildValue("id"));
     if (found == statements.end())
-        return ObRowsReply({}, 0, 0);
+        return RowsReply({}, 0, 0);
     std::set<std::string> orders;
     for (const ObFields& line : found->second.lines)
-        orders.insert(ObValue(line, "drayage_order_id"));
+        orders.insert(store_replies::Field(line, "drayage_order_id"));
     std::vector<ObFields> rows;
     for (const ObFields& goods : m_goods)
-        if (orders.count(ObValue(goods, "drayage_order_id")) != 0)
+        if (orders.count(store_replies::Field(goods, "drayage_order_id")) != 0)
             rows.push_back(goods);
-    return ObRowsReply(rows, ObNumber(params, "offset"), ObNumber(params, "rows"));
+    return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 void FakeService::OrderStatementBook::AddGoods(const std::string& orderId, int count)
@@ -708,7 +648,8 @@ std::string FakeService::OrderStatementBook::Field(const std::string& table, con
     if (found == m_statements.end())
         return {};
     const auto statement = found->second.find(id);
-    return statement != found->second.end() ? ObValue(statement->second.header, name) : std::string();
+    return statement != found->second.end() ? store_replies::Field(statement->second.header, name)
+                                            : std::string();
 }
 
 void FakeService::OrderStatementBook::Put(const std::string& table, const std::string& id, const std::string& name,

@@ -5,11 +5,13 @@
 // document the store does not hold (404) and a line naming no document (400). The editors save a
 // new statement before its party is chosen, so a statement requires no field of its own.
 
-#include "tests/support/FakePartnerStatementBook.h"
-
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceTOrderChain.h"
+#include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -20,10 +22,43 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
-struct FakeService::PartnerStatementBook::Kind {
+const StoreTable kSupplierStatementRecords = {"rz_supplier_statement", "对账单",  nullptr, "number", "GY",
+                                              "statement_state",       "waiting", {},      0};
+const StoreTable kSupplierStatementLineRecords = {
+    "rz_supplier_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+const StoreTable kDispatchStatementRecords = {"rz_tms_dispatch_statement", "对账单",  nullptr, "number", "CY",
+                                              "statement_state",           "waiting", {},      0};
+const StoreTable kDispatchStatementLineRecords = {
+    "rz_tms_dispatch_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+const StoreTable kTSupplierStatementRecords = {"rz_t_supplier_statement", "对账单",  nullptr, "number", "TG",
+                                               "statement_state",         "waiting", {},      0};
+const StoreTable kTSupplierStatementLineRecords = {
+    "rz_t_supplier_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+const StoreTable kTOrderStatementRecords = {"rz_t_order_statement", "对账单",  nullptr, "number", "TK",
+                                            "statement_state",      "waiting", {},      0};
+const StoreTable kTOrderStatementLineRecords = {
+    "rz_t_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+
+namespace
+{
+
+using store_amounts::Cents;
+using store_amounts::Money;
+using store_replies::Field;
+using store_replies::FieldsOf;
+using store_replies::ItemsOf;
+using store_replies::NodeOf;
+using store_replies::NumberOf;
+using store_replies::RowsReply;
+
+struct PsKind {
     const char* table;
     const char* itemTable;
     const char* sourceKey;
@@ -38,14 +73,11 @@ struct FakeService::PartnerStatementBook::Kind {
     const char* words = nullptr;
 };
 
-namespace
-{
-
 // The tables of one kind of statement: the statements, their lines, the documents they state
 // (the samples), and the store's own records of those documents, stated as well.
 struct PsTables {
-    StoreTable statements;
-    StoreTable lines;
+    const StoreTable& statements;
+    const StoreTable& lines;
     StoreTable documents;
     const StoreTable* records = nullptr;
 };
@@ -53,31 +85,25 @@ struct PsTables {
 // Ids are the records' own: a new statement takes the next free one of every kind, as the
 // statement editors' trials expect one sequence.
 const PsTables kPsSupplierTables = {
-    {"rz_supplier_statement", "对账单", nullptr, "number", "GY", "statement_state", "waiting", {}, 0},
-    {"rz_supplier_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    kSupplierStatementRecords,
+    kSupplierStatementLineRecords,
     {"rz_order_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
 const PsTables kPsDispatchTables = {
-    {"rz_tms_dispatch_statement", "对账单", nullptr, "number", "CY", "statement_state", "waiting", {}, 0},
-    {"rz_tms_dispatch_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    kDispatchStatementRecords,
+    kDispatchStatementLineRecords,
     {"rz_dispatch_bill", "派车单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
 const PsTables kPsTSupplierTables = {
-    {"rz_t_supplier_statement", "对账单", nullptr, "number", "TG", "statement_state", "waiting", {}, 0},
-    {"rz_t_supplier_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    kTSupplierStatementRecords,
+    kTSupplierStatementLineRecords,
     {"rz_t_order_supplier_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
     &kTOrderExpenseRecords};
 const PsTables kPsTOrderTables = {
-    {"rz_t_order_statement", "对账单", nullptr, "number", "TK", "statement_state", "waiting", {}, 0},
-    {"rz_t_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    kTOrderStatementRecords,
+    kTOrderStatementLineRecords,
     {"rz_t_order_stated", "订单", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
     &kTOrderRecords};
 
-} // namespace
-
-namespace
-{
-
-using PsFields = FakeService::PartnerStatementBook::Fields;
-using PsKind = FakeService::PartnerStatementBook::Kind;
+using PsFields = FakeRecordStore::Record;
 
 const char* PsU8(const char8_t* text)
 {
@@ -128,22 +154,6 @@ const PsTables& PsTablesOf(const PsKind& kind)
     return kPsTOrderTables;
 }
 
-const PsKind* PsKindNamed(const std::string& table)
-{
-    for (const PsKind* kind : kPsKinds)
-        if (table == kind->table)
-            return kind;
-    return nullptr;
-}
-
-std::unique_ptr<CAPPParamItem> PsNodeOf(const PsFields& fields)
-{
-    auto node = std::make_unique<CAPPParamItem>();
-    for (const auto& [name, value] : fields)
-        node->AddChild(name, value);
-    return node;
-}
-
 // The path of a verb of the kind: the supplier statement's own names, the carrier statement's
 // version-1 verbs.
 std::string PsPathOf(const PsKind& kind, const std::string& verb)
@@ -167,76 +177,6 @@ std::string PsPathOf(const PsKind& kind, const std::string& verb)
     return "/api/" + verb + words;
 }
 
-long long PsCentsOf(const std::string& text)
-{
-    return std::llround(std::atof(text.c_str()) * 100.0);
-}
-
-std::string PsMoney(long long cents)
-{
-    char buffer[32];
-    const long long magnitude = cents < 0 ? -cents : cents;
-    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
-    return buffer;
-}
-
-std::string PsValue(const PsFields& row, const std::string& name)
-{
-    const auto found = row.find(name);
-    return found != row.end() ? found->second : std::string();
-}
-
-std::string PsRowsReply(const std::vector<PsFields>& rows, int offset, int count)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* items = reply.AddArray("items");
-    const int total = static_cast<int>(rows.size());
-    const int from = std::max(0, offset);
-    const int to = count > 0 ? std::min(total, from + count) : total;
-    for (int i = from; i < to; ++i) {
-        CAPPParamItem* item = items->AddObject("item");
-        for (const auto& [name, value] : rows[static_cast<size_t>(i)])
-            item->AddChild(name, value);
-    }
-    reply.AddChild("offset", std::to_string(from));
-    reply.AddChild("rows", std::to_string(std::max(0, to - from)));
-    reply.AddChild("total", std::to_string(total));
-    return reply.ToJson();
-}
-
-std::string PsRefusal(const std::string& message)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "1");
-    reply.AddChild("msg", message);
-    return reply.ToJson();
-}
-
-int PsNumberOf(const CAPPParamItem& params, const char* name)
-{
-    return std::atoi(params.GetChildValue(name).c_str());
-}
-
-std::vector<const CAPPParamItem*> PsItemsOf(const CAPPParamItem& params)
-{
-    std::vector<const CAPPParamItem*> items;
-    if (const CAPPParamItem* list = params.FindChild("items"))
-        for (const auto& child : list->children)
-            items.push_back(child.get());
-    return items;
-}
-
-PsFields PsFieldsOf(const CAPPParamItem& node)
-{
-    PsFields fields;
-    for (const auto& child : node.children)
-        if (child->children.empty())
-            fields[child->name] = child->value;
-    return fields;
-}
-
 // An order expense that a customer order owes a supplier, as the picker offers it.
 PsFields PsOrderExpense(int n, const char* supplier, const char* customer, const char* origin, const char* dest,
                         const char* goods, long long freight, long long labour, long long done)
@@ -257,11 +197,11 @@ PsFields PsOrderExpense(int n, const char* supplier, const char* customer, const
     f["weight"] = std::to_string(800 + 50 * n) + ".0";
     f["volume"] = "3.50";
     f["business_type"] = "ltl";
-    f["r_freight"] = PsMoney(freight);
-    f["r_labor_fee"] = PsMoney(labour);
-    f["r_total_fee"] = PsMoney(freight + labour);
+    f["r_freight"] = Money(freight);
+    f["r_labor_fee"] = Money(labour);
+    f["r_total_fee"] = Money(freight + labour);
     f["total_cost"] = f["r_total_fee"];
-    f["v_r_total_fee"] = PsMoney(done);
+    f["v_r_total_fee"] = Money(done);
     f["op"] = "demo";
     f["op_name"] = PsU8(u8"张会计");
     f["department_id"] = "12";
@@ -289,10 +229,10 @@ PsFields PsTOrderExpense(int n, const char* supplier, const char* customer, cons
     f["piece"] = std::to_string(10 + n);
     f["weight"] = std::to_string(2000 + 100 * n) + ".0";
     f["volume"] = "8.00";
-    f["r_freight"] = PsMoney(freight);
-    f["r_total_fee"] = PsMoney(freight);
+    f["r_freight"] = Money(freight);
+    f["r_total_fee"] = Money(freight);
     f["v_r_total_fee"] = "0.00";
-    f["collect_freight"] = PsMoney(collectFreight);
+    f["collect_freight"] = Money(collectFreight);
     f["collection_fee"] = "0.00";
     f["op"] = "demo";
     f["op_name"] = PsU8(u8"张会计");
@@ -316,9 +256,9 @@ PsFields PsTOrder(int n, const char* customer, const char* goods, long long tota
     f["weight"] = std::to_string(5000 + 200 * n) + ".0";
     f["volume"] = "20.00";
     f["settlement_type"] = "monthly";
-    f["freight"] = PsMoney(total);
-    f["total_fee"] = PsMoney(total);
-    f["collect"] = PsMoney(collect);
+    f["freight"] = Money(total);
+    f["total_fee"] = Money(total);
+    f["collect"] = Money(collect);
     f["collection_fee"] = "0.00";
     f["v_total_fee"] = "0.00";
     f["adjust_fee"] = "";
@@ -349,27 +289,27 @@ PsFields PsDispatchBill(int n, const char* carrier, const char* phone, const cha
     f["total_weight"] = std::to_string(3000 + 100 * n) + ".0";
     f["total_volume"] = "12.00";
     f["settlement_type"] = monthly > 0 ? "monthly" : "receipt_pay";
-    f["freight"] = PsMoney(monthly + receipt + collect + 10000);
+    f["freight"] = Money(monthly + receipt + collect + 10000);
     f["point_fee"] = "50.00";
     f["forklift_fee"] = "0.00";
     f["loading_fee"] = "30.00";
     f["warehouse_in_fee"] = "0.00";
     f["other_fee"] = "20.00";
-    f["total_fee"] = PsMoney(monthly + receipt + collect + 10000 + 10000);
+    f["total_fee"] = Money(monthly + receipt + collect + 10000 + 10000);
     f["prepay"] = "100.00";
-    f["monthly"] = PsMoney(monthly);
-    f["receipt_pay"] = PsMoney(receipt);
-    f["collect"] = PsMoney(collect);
+    f["monthly"] = Money(monthly);
+    f["receipt_pay"] = Money(receipt);
+    f["collect"] = Money(collect);
     f["owed"] = "0.00";
     f["card"] = "0.00";
     f["oil_card"] = "0.00";
     f["increase_fee"] = n == 2 ? "40.00" : "0.00";
-    f["collect_freight"] = PsMoney(collectFreight);
-    f["collection_fee"] = PsMoney(collection);
+    f["collect_freight"] = Money(collectFreight);
+    f["collection_fee"] = Money(collection);
     for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
                              "v_card", "v_oil_card", "v_collection_fee", "v_collect_freight", "v_amount"})
         f[done] = "0.00";
-    f["c_amount"] = PsMoney(monthly + receipt + collect);
+    f["c_amount"] = Money(monthly + receipt + collect);
     f["r_amount"] = "0.00";
     f["remark"] = n % 2 == 0 ? PsU8(u8"城配夜送") : "";
     f["department_id"] = "12";
@@ -378,9 +318,73 @@ PsFields PsDispatchBill(int n, const char* carrier, const char* phone, const cha
     return f;
 }
 
+// The statements' paths over the store, made for one request: the line ids it gives go on past
+// every line the store holds.
+class PartnerStatementChain
+{
+  public:
+    explicit PartnerStatementChain(FakeRecordStore& store);
+    // The answer to one of the statements' paths; empty when the request is not theirs.
+    [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
+    // Starts the store's statements, lines and documents from their samples where it holds none.
+    void Seed();
+
+  private:
+    struct Statement {
+        PsFields header;
+        std::vector<PsFields> lines;
+    };
+    [[nodiscard]] std::string Query(const PsKind& kind, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string QueryLines(const PsKind& kind, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string Save(const PsKind& kind, const CAPPParamItem& params, bool insert);
+    [[nodiscard]] std::string DeleteLine(const PsKind& kind, const CAPPParamItem& params);
+    [[nodiscard]] std::string StateVerb(const PsKind& kind, const std::string& verb,
+                                        const CAPPParamItem& params);
+    [[nodiscard]] std::string FreightCalc(const CAPPParamItem& params);
+    [[nodiscard]] std::string Adjust(const CAPPParamItem& params);
+    [[nodiscard]] std::string Documents(const PsKind& kind, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string Parties(const PsKind& kind) const;
+    [[nodiscard]] PsFields LineOf(const PsKind& kind, const std::string& documentId);
+    void Total(const PsKind& kind, Statement& statement) const;
+    // Whether a live statement other than the one named holds the document.
+    [[nodiscard]] bool OnAnyStatement(const PsKind& kind, const std::string& documentId,
+                                      const std::string& otherThan = {}) const;
+    // A stored statement with its lines, in their order; false when the store holds none.
+    [[nodiscard]] bool Load(const PsKind& kind, const std::string& id, Statement& statement) const;
+    // Every stored statement of the kind, in the order they were made.
+    [[nodiscard]] std::vector<Statement> LoadAll(const PsKind& kind) const;
+    // Writes the statement and its lines over what the store held of it.
+    void Keep(const PsKind& kind, const Statement& statement);
+    // The documents the kind's pickers offer: its sample documents and, for the T-order customer
+    // and supplier statements, the T orders and their expenses of the store (those entered at the
+    // order and expense pages among them).
+    [[nodiscard]] std::vector<PsFields> DocumentsOf(const PsKind& kind) const;
+    // One of those documents, by its id.
+    [[nodiscard]] std::optional<PsFields> FindDocument(const PsKind& kind, const std::string& id) const;
+
+    FakeRecordStore& m_store;
+    // One request at a time reads and writes a statement with its lines.
+    std::lock_guard<std::recursive_mutex> m_lock;
+    int m_nextLineId = 893001;
+};
+
+std::recursive_mutex& PsMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
 } // namespace
 
-FakeService::PartnerStatementBook::PartnerStatementBook(FakeRecordStore& store) : m_store(store)
+PartnerStatementChain::PartnerStatementChain(FakeRecordStore& store) : m_store(store), m_lock(PsMutex())
+{
+    // New lines number on past every line the store holds.
+    for (const PsKind* kind : kPsKinds)
+        for (const PsFields& line : m_store.Query(PsTablesOf(*kind).lines, {}, 0, 0, nullptr, {"id"}))
+            m_nextLineId = std::max(m_nextLineId, std::atoi(Field(line, "id").c_str()) + 1);
+}
+
+void PartnerStatementChain::Seed()
 {
     std::map<std::string, std::vector<PsFields>> documents; // the samples, by kind
     const char* const tongtu = PsU8(u8"浙江通途运输有限公司");
@@ -505,16 +509,12 @@ FakeService::PartnerStatementBook::PartnerStatementBook(FakeRecordStore& store) 
         if (!m_store.Find(PsTablesOf(*sample.kind).statements, id))
             Keep(*sample.kind, statement);
     }
-    for (const PsKind* kind : kPsKinds) {
+    for (const PsKind* kind : kPsKinds)
         for (const PsFields& document : documents[kind->table])
-            (void)m_store.Adopt(PsTablesOf(*kind).documents, *PsNodeOf(document));
-        // New lines number on past every line the store holds.
-        for (const PsFields& line : m_store.Query(PsTablesOf(*kind).lines, {}, 0, 0, nullptr, {"id"}))
-            m_nextLineId = std::max(m_nextLineId, std::atoi(PsValue(line, "id").c_str()) + 1);
-    }
+            (void)m_store.Adopt(PsTablesOf(*kind).documents, *NodeOf(document));
 }
 
-bool FakeService::PartnerStatementBook::Load(const PsKind& kind, const std::string& id, Statement& statement) const
+bool PartnerStatementChain::Load(const PsKind& kind, const std::string& id, Statement& statement) const
 {
     const std::optional<PsFields> header = m_store.Find(PsTablesOf(kind).statements, id);
     if (!header)
@@ -524,46 +524,44 @@ bool FakeService::PartnerStatementBook::Load(const PsKind& kind, const std::stri
     return true;
 }
 
-std::vector<FakeService::PartnerStatementBook::Statement>
-FakeService::PartnerStatementBook::LoadAll(const PsKind& kind) const
+std::vector<PartnerStatementChain::Statement> PartnerStatementChain::LoadAll(const PsKind& kind) const
 {
     std::vector<Statement> statements;
     for (const PsFields& header : m_store.Query(PsTablesOf(kind).statements, {})) {
         Statement& statement = statements.emplace_back();
         statement.header = header;
-        statement.lines = m_store.Query(PsTablesOf(kind).lines, {{kind.statementIdKey, {PsValue(header, "id")}}});
+        statement.lines =
+            m_store.Query(PsTablesOf(kind).lines, {{kind.statementIdKey, {Field(header, "id")}}});
     }
     return statements;
 }
 
-void FakeService::PartnerStatementBook::Keep(const PsKind& kind, const Statement& statement)
+void PartnerStatementChain::Keep(const PsKind& kind, const Statement& statement)
 {
     const PsTables& tables = PsTablesOf(kind);
-    const std::string id = PsValue(statement.header, "id");
+    const std::string id = Field(statement.header, "id");
     if (!m_store.Update(tables.statements, id, statement.header))
-        (void)m_store.Adopt(tables.statements, *PsNodeOf(statement.header));
+        (void)m_store.Adopt(tables.statements, *NodeOf(statement.header));
     // The lines kept are the statement's whole set, in their order.
     for (const PsFields& old : m_store.Query(tables.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
-        (void)m_store.Remove(tables.lines, PsValue(old, "id"));
+        (void)m_store.Remove(tables.lines, Field(old, "id"));
     for (const PsFields& line : statement.lines)
-        (void)m_store.Adopt(tables.lines, *PsNodeOf(line));
+        (void)m_store.Adopt(tables.lines, *NodeOf(line));
 }
 
-std::vector<FakeService::PartnerStatementBook::Fields>
-FakeService::PartnerStatementBook::DocumentsOf(const PsKind& kind) const
+std::vector<PsFields> PartnerStatementChain::DocumentsOf(const PsKind& kind) const
 {
     const PsTables& tables = PsTablesOf(kind);
     std::vector<PsFields> documents = m_store.Query(tables.documents, {});
     if (tables.records != nullptr)
         // A customer is stated for every order of its that is not voided, whatever its state.
         for (PsFields& order : m_store.Query(*tables.records, {}))
-            if (PsValue(order, "is_invalid") != "1")
+            if (Field(order, "is_invalid") != "1")
                 documents.push_back(std::move(order));
     return documents;
 }
 
-std::optional<FakeService::PartnerStatementBook::Fields>
-FakeService::PartnerStatementBook::FindDocument(const PsKind& kind, const std::string& id) const
+std::optional<PsFields> PartnerStatementChain::FindDocument(const PsKind& kind, const std::string& id) const
 {
     const PsTables& tables = PsTablesOf(kind);
     if (std::optional<PsFields> document = m_store.Find(tables.documents, id))
@@ -571,82 +569,81 @@ FakeService::PartnerStatementBook::FindDocument(const PsKind& kind, const std::s
     if (tables.records == nullptr)
         return std::nullopt;
     std::optional<PsFields> order = m_store.Find(*tables.records, id);
-    if (order && PsValue(*order, "is_invalid") == "1")
+    if (order && Field(*order, "is_invalid") == "1")
         return std::nullopt;
     return order;
 }
 
-void FakeService::PartnerStatementBook::Total(const PsKind& kind, Statement& statement) const
+void PartnerStatementChain::Total(const PsKind& kind, Statement& statement) const
 {
     long long payable = 0;
     long long done = 0;
     long long receivable = 0;
     long long received = 0;
     for (const PsFields& line : statement.lines) {
-        if (PsValue(line, "is_invalid") == "1")
+        if (Field(line, "is_invalid") == "1")
             continue;
         if (kind.words != nullptr) {
-            receivable += PsCentsOf(PsValue(line, "total_fee")) + PsCentsOf(PsValue(line, "adjust_fee"));
-            received += PsCentsOf(PsValue(line, "v_total_fee"));
+            receivable += Cents(Field(line, "total_fee")) + Cents(Field(line, "adjust_fee"));
+            received += Cents(Field(line, "v_total_fee"));
             continue;
         }
         if (kind.supplier) {
-            payable += PsCentsOf(PsValue(line, "r_total_fee"));
-            done += PsCentsOf(PsValue(line, "v_r_total_fee"));
-            receivable += PsCentsOf(PsValue(line, "collect_freight"));
+            payable += Cents(Field(line, "r_total_fee"));
+            done += Cents(Field(line, "v_r_total_fee"));
+            receivable += Cents(Field(line, "collect_freight"));
             continue;
         }
         for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
-            payable += PsCentsOf(PsValue(line, fee));
+            payable += Cents(Field(line, fee));
         for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
                                 "v_card", "v_oil_card"})
-            done += PsCentsOf(PsValue(line, fee));
+            done += Cents(Field(line, fee));
         for (const char* fee : {"increase_fee", "collection_fee", "collect_freight"})
-            receivable += PsCentsOf(PsValue(line, fee));
+            receivable += Cents(Field(line, fee));
         for (const char* fee : {"v_increase_fee", "v_collection_fee", "v_collect_freight"})
-            received += PsCentsOf(PsValue(line, fee));
+            received += Cents(Field(line, fee));
     }
     PsFields& h = statement.header;
     h["total_orders"] = std::to_string(statement.lines.size());
     if (kind.words != nullptr) {
-        h["receivable"] = PsMoney(receivable);
-        h["v_receivable"] = PsMoney(received);
+        h["receivable"] = Money(receivable);
+        h["v_receivable"] = Money(received);
         return;
     }
-    h["payable"] = PsMoney(payable);
-    h["v_payable"] = PsMoney(done);
+    h["payable"] = Money(payable);
+    h["v_payable"] = Money(done);
     if (!kind.supplier) {
-        h["receivable"] = PsMoney(receivable);
-        h["v_receivable"] = PsMoney(received);
+        h["receivable"] = Money(receivable);
+        h["v_receivable"] = Money(received);
     } else if (kind.torder) {
         // The service keeps the T-order statement's 合计金额 and collections.
-        h["r_total_fee"] = PsMoney(payable);
-        h["collect_freight"] = PsMoney(receivable);
+        h["r_total_fee"] = Money(payable);
+        h["collect_freight"] = Money(receivable);
         h["collection_fee"] = "0.00";
-        h["back"] = PsMoney(receivable);
+        h["back"] = Money(receivable);
     }
     h["total_orders"] = std::to_string(statement.lines.size());
 }
 
-bool FakeService::PartnerStatementBook::OnAnyStatement(const PsKind& kind, const std::string& documentId,
-                                                       const std::string& otherThan) const
+bool PartnerStatementChain::OnAnyStatement(const PsKind& kind, const std::string& documentId,
+                                           const std::string& otherThan) const
 {
     const PsTables& tables = PsTablesOf(kind);
     for (const PsFields& line : m_store.Query(tables.lines, {{kind.sourceKey, {documentId}}}, 0, 0, nullptr,
                                               {kind.statementIdKey})) {
-        const std::string statementId = PsValue(line, kind.statementIdKey);
+        const std::string statementId = Field(line, kind.statementIdKey);
         if (statementId == otherThan)
             continue;
         const std::optional<PsFields> header = m_store.Find(tables.statements, statementId);
         // A voided statement lets its documents go on another.
-        if (header && PsValue(*header, "is_invalid") != "1")
+        if (header && Field(*header, "is_invalid") != "1")
             return true;
     }
     return false;
 }
 
-FakeService::PartnerStatementBook::Fields FakeService::PartnerStatementBook::LineOf(const PsKind& kind,
-                                                                                    const std::string& documentId)
+PsFields PartnerStatementChain::LineOf(const PsKind& kind, const std::string& documentId)
 {
     PsFields line;
     if (const std::optional<PsFields> document = FindDocument(kind, documentId))
@@ -656,7 +653,7 @@ FakeService::PartnerStatementBook::Fields FakeService::PartnerStatementBook::Lin
     return line;
 }
 
-std::string FakeService::PartnerStatementBook::Answer(const std::string& path, const CAPPParamItem& params)
+std::string PartnerStatementChain::Answer(const std::string& path, const CAPPParamItem& params)
 {
     // The batch creation's suppliers: those the T-order expenses owe.
     if (path == "/api/queryTOrderSupplier")
@@ -694,16 +691,15 @@ std::string FakeService::PartnerStatementBook::Answer(const std::string& path, c
     return {};
 }
 
-std::string FakeService::PartnerStatementBook::Query(const PsKind& kind, const CAPPParamItem& params) const
+std::string PartnerStatementChain::Query(const PsKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::string id = params.GetChildValue("id");
     if (!id.empty()) {
         const std::optional<PsFields> found = m_store.Find(PsTablesOf(kind).statements, id);
-        // Statements outside the book are the write-off ledger's.
+        // A statement the store does not hold is refused by the statement write-off's query.
         if (!found)
             return {};
-        return PsRowsReply({*found}, 0, 1);
+        return RowsReply({*found}, 0, 1);
     }
     std::vector<PsFields> rows;
     const std::string state = params.GetChildValue("statement_state");
@@ -711,23 +707,22 @@ std::string FakeService::PartnerStatementBook::Query(const PsKind& kind, const C
     const std::string party = params.GetChildValue(kind.partyField);
     const std::string number = params.GetChildValue("number");
     for (const PsFields& h : m_store.Query(PsTablesOf(kind).statements, {})) {
-        if ((!state.empty() && PsValue(h, "statement_state") != state) ||
-            ((closed == "0" || closed == "1") && PsValue(h, "is_closed") != closed) ||
-            (!party.empty() && PsValue(h, kind.partyField) != party) ||
-            (!number.empty() && PsValue(h, "number").find(number) == std::string::npos))
+        if ((!state.empty() && Field(h, "statement_state") != state) ||
+            ((closed == "0" || closed == "1") && Field(h, "is_closed") != closed) ||
+            (!party.empty() && Field(h, kind.partyField) != party) ||
+            (!number.empty() && Field(h, "number").find(number) == std::string::npos))
             continue;
         rows.push_back(h);
     }
-    return PsRowsReply(rows, PsNumberOf(params, "offset"), PsNumberOf(params, "rows"));
+    return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
-std::string FakeService::PartnerStatementBook::QueryLines(const PsKind& kind, const CAPPParamItem& params) const
+std::string PartnerStatementChain::QueryLines(const PsKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     Statement statement;
     if (!Load(kind, params.GetChildValue(kind.statementIdKey), statement))
-        return PsRowsReply({}, 0, 0);
-    return PsRowsReply(statement.lines, PsNumberOf(params, "offset"), PsNumberOf(params, "rows"));
+        return RowsReply({}, 0, 0);
+    return RowsReply(statement.lines, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 namespace
@@ -736,30 +731,29 @@ namespace
 // Why the service will not change the statement; empty when it may.
 std::string PsWriteRefusal(const PsFields& header)
 {
-    if (PsValue(header, "is_invalid") == "1")
+    if (Field(header, "is_invalid") == "1")
         return PsU8(u8"对账单已作废，不能修改！");
-    if (PsValue(header, "statement_state") != "waiting")
+    if (Field(header, "statement_state") != "waiting")
         return PsU8(u8"对账单已审核，不能修改！");
     return {};
 }
 
 } // namespace
 
-std::string FakeService::PartnerStatementBook::Save(const PsKind& kind, const CAPPParamItem& params, bool insert)
+std::string PartnerStatementChain::Save(const PsKind& kind, const CAPPParamItem& params, bool insert)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const PsTables& tables = PsTablesOf(kind);
-    const std::vector<const CAPPParamItem*> items = PsItemsOf(params);
+    const std::vector<const CAPPParamItem*> items = ItemsOf(params);
     if (items.empty())
-        return PsRefusal(PsU8(u8"没有对账单"));
+        return store_replies::Declined(PsU8(u8"没有对账单"));
     // Every statement of the request is checked before any is kept: all of them or none.
     std::vector<Statement> kept;
     for (const CAPPParamItem* item : items) {
-        PsFields sent = PsFieldsOf(*item);
+        PsFields sent = FieldsOf(*item);
         // The service files a statement under one branch.
-        const std::string department = PsValue(sent, "department_id");
+        const std::string department = Field(sent, "department_id");
         if (!department.empty() && department.find_first_not_of("0123456789") != std::string::npos)
-            return PsRefusal(PsU8(u8"部门不正确"));
+            return store_replies::Declined(PsU8(u8"部门不正确"));
         Statement statement;
         if (insert) {
             statement.header = sent;
@@ -767,7 +761,7 @@ std::string FakeService::PartnerStatementBook::Save(const PsKind& kind, const CA
             int next = 83901;
             for (;; ++next) {
                 bool held = std::any_of(kept.begin(), kept.end(), [&](const Statement& other) {
-                    return PsValue(other.header, "id") == std::to_string(next);
+                    return Field(other.header, "id") == std::to_string(next);
                 });
                 for (const PsKind* each : kPsKinds)
                     held = held || m_store.Find(PsTablesOf(*each).statements, std::to_string(next)).has_value();
@@ -782,10 +776,10 @@ std::string FakeService::PartnerStatementBook::Save(const PsKind& kind, const CA
             if (department.empty())
                 statement.header["department_id"] = "12";
         } else {
-            if (!Load(kind, PsValue(sent, "id"), statement))
-                return FakeRecordStore::UnknownRecord(tables.statements, PsValue(sent, "id"));
+            if (!Load(kind, Field(sent, "id"), statement))
+                return FakeRecordStore::UnknownRecord(tables.statements, Field(sent, "id"));
             if (const std::string refusal = PsWriteRefusal(statement.header); !refusal.empty())
-                return PsRefusal(refusal);
+                return store_replies::Declined(refusal);
             for (const auto& [name, value] : sent)
                 if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
                     name != "is_closed")
@@ -800,7 +794,7 @@ std::string FakeService::PartnerStatementBook::Save(const PsKind& kind, const CA
                 const std::string lineId = child->GetChildValue("id");
                 PsFields line;
                 for (const PsFields& old : statement.lines)
-                    if (!lineId.empty() && PsValue(old, "id") == lineId)
+                    if (!lineId.empty() && Field(old, "id") == lineId)
                         line = old;
                 if (line.empty()) {
                     const std::string documentId = child->GetChildValue(kind.sourceKey);
@@ -810,8 +804,8 @@ std::string FakeService::PartnerStatementBook::Save(const PsKind& kind, const CA
                         return FakeRecordStore::UnknownRecord(tables.documents, documentId);
                     if (OnAnyStatement(kind, documentId, statementId))
                         return FakeRecordStore::Refusal(
-                            "409", PsValue(*FindDocument(kind, documentId),
-                                           kind.torder || kind.words != nullptr ? "order_number" : "number") +
+                            "409", Field(*FindDocument(kind, documentId),
+                                         kind.torder || kind.words != nullptr ? "order_number" : "number") +
                                        PsU8(u8"已在其他对账单上"));
                     line = LineOf(kind, documentId);
                 }
@@ -819,13 +813,14 @@ std::string FakeService::PartnerStatementBook::Save(const PsKind& kind, const CA
                 line[kind.statementIdKey] = statementId;
                 lines.push_back(line);
             }
-        } else if (insert && PsValue(sent, "is_batch") == "1") {
+        } else if (insert && Field(sent, "is_batch") == "1") {
             // A statement made in a batch takes its party's documents that no statement holds.
             const char* partyKey =
                 kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
             for (const PsFields& document : DocumentsOf(kind)) {
-                const std::string documentId = PsValue(document, "id");
-                if (PsValue(document, partyKey) != PsValue(sent, kind.partyField) || OnAnyStatement(kind, documentId))
+                const std::string documentId = Field(document, "id");
+                if (Field(document, partyKey) != Field(sent, kind.partyField) ||
+                    OnAnyStatement(kind, documentId))
                     continue;
                 PsFields line = LineOf(kind, documentId);
                 line["iseq"] = std::to_string(lines.size() + 1);
@@ -843,60 +838,69 @@ std::string FakeService::PartnerStatementBook::Save(const PsKind& kind, const CA
     for (Statement& statement : kept) {
         if (insert) {
             // The store numbers the statement and sets its first state.
-            std::optional<PsFields> made = m_store.Insert(tables.statements, *PsNodeOf(statement.header));
+            std::optional<PsFields> made = m_store.Insert(tables.statements, *NodeOf(statement.header));
             statement.header = *made;
-            ++m_inserted;
         }
         Keep(kind, statement);
         saved.push_back(statement.header);
     }
-    return PsRowsReply(saved, 0, 0);
+    return RowsReply(saved, 0, 0);
 }
 
-std::string FakeService::PartnerStatementBook::DeleteLine(const PsKind& kind, const CAPPParamItem& params)
+std::string PartnerStatementChain::DeleteLine(const PsKind& kind, const CAPPParamItem& params)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<PsFields> deleted;
-    for (const CAPPParamItem* item : PsItemsOf(params)) {
+    for (const CAPPParamItem* item : ItemsOf(params)) {
         const std::string lineId = item->GetChildValue("id");
         const std::optional<PsFields> held = m_store.Find(PsTablesOf(kind).lines, lineId);
         Statement statement;
-        if (!held || !Load(kind, PsValue(*held, kind.statementIdKey), statement))
+        if (!held || !Load(kind, Field(*held, kind.statementIdKey), statement))
             continue;
         if (const std::string refusal = PsWriteRefusal(statement.header); !refusal.empty())
-            return PsRefusal(refusal);
-        std::erase_if(statement.lines, [&](const PsFields& line) { return PsValue(line, "id") == lineId; });
+            return store_replies::Declined(refusal);
+        std::erase_if(statement.lines, [&](const PsFields& line) { return Field(line, "id") == lineId; });
         Total(kind, statement);
         Keep(kind, statement);
         deleted.push_back({{"id", lineId}});
     }
-    return PsRowsReply(deleted, 0, 0);
+    return RowsReply(deleted, 0, 0);
 }
 
-std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, const std::string& verb,
-                                                         const CAPPParamItem& params)
+std::string PartnerStatementChain::StateVerb(const PsKind& kind, const std::string& verb,
+                                             const CAPPParamItem& params)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // Every statement named must be held before any moves: a batch naming one the store does not
+    // hold changes nothing.
+    const std::vector<const CAPPParamItem*> items = ItemsOf(params);
+    if (items.empty())
+        return FakeRecordStore::MissingField(PsTablesOf(kind).statements, "items");
+    for (const CAPPParamItem* item : items) {
+        const std::string id = item->GetChildValue("id");
+        if (id.empty())
+            return FakeRecordStore::MissingField(PsTablesOf(kind).statements, "id");
+        if (!m_store.Find(PsTablesOf(kind).statements, id))
+            return FakeRecordStore::UnknownRecord(PsTablesOf(kind).statements, id);
+    }
     std::vector<PsFields> changed;
-    for (const CAPPParamItem* item : PsItemsOf(params)) {
+    for (const CAPPParamItem* item : items) {
         Statement statement;
         if (!Load(kind, item->GetChildValue("id"), statement))
             continue;
         PsFields& h = statement.header;
-        const std::string state = PsValue(h, "statement_state");
-        const bool invalid = PsValue(h, "is_invalid") == "1";
+        const std::string state = Field(h, "statement_state");
+        const bool invalid = Field(h, "is_invalid") == "1";
         if (verb == "delete") {
             // Only an invalid statement goes.
             if (invalid) {
-                changed.push_back({{"id", PsValue(h, "id")}, {"is_deleted", "1"}});
+                changed.push_back({{"id", Field(h, "id")}, {"is_deleted", "1"}});
                 for (const PsFields& line : statement.lines)
-                    (void)m_store.Remove(PsTablesOf(kind).lines, PsValue(line, "id"));
-                (void)m_store.Remove(PsTablesOf(kind).statements, PsValue(h, "id"));
+                    (void)m_store.Remove(PsTablesOf(kind).lines, Field(line, "id"));
+                (void)m_store.Remove(PsTablesOf(kind).statements, Field(h, "id"));
             }
             continue;
         }
         bool moved = false;
-        const bool closed = PsValue(h, "is_closed") == "1";
+        const bool closed = Field(h, "is_closed") == "1";
         if (verb == "close" || verb == "unclose") {
             const bool closing = verb == "close";
             if (!invalid && closed != closing && (!closing || state == "done" || state == "approved")) {
@@ -938,27 +942,27 @@ std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, con
         }
     }
     if (changed.empty())
-        return PsRefusal(PsU8(u8"对账单状态不允许此操作！"));
-    return PsRowsReply(changed, 0, 0);
+        return store_replies::Declined(PsU8(u8"对账单状态不允许此操作！"));
+    return RowsReply(changed, 0, 0);
 }
 
-std::string FakeService::PartnerStatementBook::Adjust(const CAPPParamItem& params)
+std::string PartnerStatementChain::Adjust(const CAPPParamItem& params)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<PsFields> adjusted;
-    for (const CAPPParamItem* item : PsItemsOf(params)) {
+    for (const CAPPParamItem* item : ItemsOf(params)) {
         const std::string lineId = item->GetChildValue("id");
         const std::optional<PsFields> held = m_store.Find(kPsTOrderTables.lines, lineId);
         Statement statement;
-        if (!held || !Load(kPsTOrderKind, PsValue(*held, kPsTOrderKind.statementIdKey), statement))
+        if (!held || !Load(kPsTOrderKind, Field(*held, kPsTOrderKind.statementIdKey), statement))
             continue;
         for (PsFields& line : statement.lines) {
-            if (PsValue(line, "id") != lineId)
+            if (Field(line, "id") != lineId)
                 continue;
             const PsFields& h = statement.header;
-            const std::string state = PsValue(h, "statement_state");
-            if (PsValue(h, "is_invalid") == "1" || state == "verified" || state == "done" || state == "approved")
-                return PsRefusal(PsU8(u8"对账单已审核，不能调整费用！"));
+            const std::string state = Field(h, "statement_state");
+            if (Field(h, "is_invalid") == "1" || state == "verified" || state == "done" ||
+                state == "approved")
+                return store_replies::Declined(PsU8(u8"对账单已审核，不能调整费用！"));
             line["adjust_fee"] = item->GetChildValue("adjust_fee");
             line["adjust_remark"] = item->GetChildValue("adjust_remark");
             adjusted.push_back(line);
@@ -966,36 +970,34 @@ std::string FakeService::PartnerStatementBook::Adjust(const CAPPParamItem& param
         Total(kPsTOrderKind, statement);
         Keep(kPsTOrderKind, statement);
     }
-    return PsRowsReply(adjusted, 0, 0);
+    return RowsReply(adjusted, 0, 0);
 }
 
-std::string FakeService::PartnerStatementBook::FreightCalc(const CAPPParamItem& params)
+std::string PartnerStatementChain::FreightCalc(const CAPPParamItem& params)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<PsFields> done;
-    for (const CAPPParamItem* item : PsItemsOf(params)) {
+    for (const CAPPParamItem* item : ItemsOf(params)) {
         const std::optional<PsFields> found = m_store.Find(kPsDispatchTables.statements, item->GetChildValue("id"));
         if (!found)
-            return PsRefusal(PsU8(u8"对账单不存在"));
+            return store_replies::Declined(PsU8(u8"对账单不存在"));
         if (const std::string refusal = PsWriteRefusal(*found); !refusal.empty())
-            return PsRefusal(refusal);
+            return store_replies::Declined(refusal);
         done.push_back(*found);
     }
-    return PsRowsReply(done, 0, 0);
+    return RowsReply(done, 0, 0);
 }
 
-std::string FakeService::PartnerStatementBook::Documents(const PsKind& kind, const CAPPParamItem& params) const
+std::string PartnerStatementChain::Documents(const PsKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const char* partyKey = kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
     const std::string party = params.GetChildValue(partyKey);
     std::vector<PsFields> rows;
     bool known = party.empty();
     for (const PsFields& document : DocumentsOf(kind)) {
-        if (!party.empty() && PsValue(document, partyKey) != party)
+        if (!party.empty() && Field(document, partyKey) != party)
             continue;
         known = true;
-        if (OnAnyStatement(kind, PsValue(document, "id")))
+        if (OnAnyStatement(kind, Field(document, "id")))
             continue;
         rows.push_back(document);
     }
@@ -1003,70 +1005,35 @@ std::string FakeService::PartnerStatementBook::Documents(const PsKind& kind, con
     // the order-expense path).
     if (!known)
         return {};
-    return PsRowsReply(rows, PsNumberOf(params, "offset"), PsNumberOf(params, "rows"));
+    return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
-std::string FakeService::PartnerStatementBook::Parties(const PsKind& kind) const
+std::string PartnerStatementChain::Parties(const PsKind& kind) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<PsFields> rows;
     std::map<std::string, bool> seen;
     for (const PsFields& document : DocumentsOf(kind)) {
         const std::string name =
-            PsValue(document, kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name"));
+            Field(document,
+                  kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name"));
         if (!seen.emplace(name, true).second)
             continue;
         // Grouped from the documents: the party's name is its key.
         PsFields row{{"id", name}, {"name", name}, {kind.partyField, name}};
         if (!kind.supplier && kind.words == nullptr)
-            row["carrier_phone"] = PsValue(document, "carrier_phone");
+            row["carrier_phone"] = Field(document, "carrier_phone");
         rows.push_back(row);
     }
-    return PsRowsReply(rows, 0, 0);
+    return RowsReply(rows, 0, 0);
 }
 
-std::string FakeService::PartnerStatementBook::Field(const std::string& kind, const std::string& id,
-                                                     const std::string& name) const
+std::string PartnerStatementAnswer(FakeRecordStore& store, const std::string& path,
+                                   const CAPPParamItem& params)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    const PsKind* named = PsKindNamed(kind);
-    if (named == nullptr)
-        return {};
-    const std::optional<PsFields> found = m_store.Find(PsTablesOf(*named).statements, id);
-    return found ? PsValue(*found, name) : std::string();
+    return PartnerStatementChain(store).Answer(path, params);
 }
 
-void FakeService::PartnerStatementBook::Put(const std::string& kind, const std::string& id, const std::string& name,
-                                            const std::string& value)
+void SeedPartnerStatementRecords(FakeRecordStore& store)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    const PsKind* named = PsKindNamed(kind);
-    if (named == nullptr)
-        return;
-    if (!m_store.Update(PsTablesOf(*named).statements, id, PsFields{{name, value}}))
-        (void)m_store.Adopt(PsTablesOf(*named).statements, *PsNodeOf({{"id", id}, {name, value}}));
-}
-
-std::vector<FakeService::PartnerStatementBook::Fields>
-FakeService::PartnerStatementBook::Lines(const std::string& kind, const std::string& id) const
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    Statement statement;
-    if (const PsKind* named = PsKindNamed(kind); named != nullptr && Load(*named, id, statement))
-        return statement.lines;
-    return {};
-}
-
-int FakeService::PartnerStatementBook::Inserted() const
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return m_inserted;
-}
-
-FakeService::PartnerStatementBook& FakeService::PartnerStatements()
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_partnerStatements)
-        m_partnerStatements = std::make_shared<PartnerStatementBook>(*m_records);
-    return *m_partnerStatements;
+    PartnerStatementChain(store).Seed();
 }

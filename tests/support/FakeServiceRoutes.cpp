@@ -9,8 +9,6 @@
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServicePssBom.h"
 #include "tests/support/FakeServicePss.h"
-#include "tests/support/FakeTransportStatementBook.h"
-#include "tests/support/FakePartnerStatementBook.h"
 #include "tests/support/FakeServiceDrayageStatements.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceSorting.h"
@@ -29,6 +27,7 @@
 #include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeServiceStatementDrillDowns.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/FakeServiceThreePL.h"
@@ -336,9 +335,9 @@ std::string FakeService::Answer(const FakeCall& call)
     // The sales stock's own rows ahead of the warehouse paths it shares and those it refuses.
     if (std::string pssStock = PssStockAnswer(*this, call.path, params); !pssStock.empty())
         return pssStock;
-    if (std::string statement = TransportStatements().Answer(call.path, params); !statement.empty())
+    if (std::string statement = TransportStatementAnswer(*m_records, call.path, params); !statement.empty())
         return statement;
-    if (std::string partner = PartnerStatements().Answer(call.path, params); !partner.empty())
+    if (std::string partner = PartnerStatementAnswer(*m_records, call.path, params); !partner.empty())
         return partner;
     if (std::string settlement = SettlementChainAnswer(*this, call.path, params); !settlement.empty())
         return settlement;
@@ -464,7 +463,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return printed;
     if (call.path == "/api/insertRZSOrder")
         return TakeUpload(params);
-    if (std::string statement = LedgerAnswer(call.path, params); !statement.empty())
+    if (std::string statement = StatementWriteOffAnswer(call.path, params); !statement.empty())
         return statement;
     if (std::string record = WriteOffRecordAnswer(call.path, params); !record.empty())
         return record;

@@ -18,10 +18,13 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -63,6 +66,13 @@ const StoreTable kWarehouseStatedExpenseRecords = {"wms_stated_order_expense", "
 namespace
 {
 
+using store_replies::Field;
+using store_replies::FieldsOf;
+using store_replies::ItemsOf;
+using store_replies::NodeOf;
+using store_replies::NumberOf;
+using store_replies::RowsReply;
+
 using Fields = FakeRecordStore::Record;
 using store_amounts::Cents;
 using store_amounts::Money;
@@ -96,18 +106,12 @@ struct Kind {
     bool sharedDocuments = false;
 };
 
-std::string Value(const Fields& row, const std::string& name)
-{
-    const auto found = row.find(name);
-    return found != row.end() ? found->second : std::string();
-}
-
 long long Sum(const std::vector<Fields>& lines, const std::string& field)
 {
     long long sum = 0;
     for (const Fields& line : lines)
-        if (Value(line, "is_invalid") != "1")
-            sum += Cents(Value(line, field));
+        if (Field(line, "is_invalid") != "1")
+            sum += Cents(Field(line, field));
     return sum;
 }
 
@@ -249,57 +253,6 @@ const Kind* const kKinds[] = {&kDistribution, &kDrayageV1, &kPurchase, &kSales};
 
 // ---- reading and answering ----
 
-std::string RowsReply(const std::vector<Fields>& rows, int offset, int count)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* items = reply.AddArray("items");
-    const int total = static_cast<int>(rows.size());
-    const int from = std::max(0, offset);
-    const int to = count > 0 ? std::min(total, from + count) : total;
-    for (int i = from; i < to; ++i) {
-        CAPPParamItem* item = items->AddObject("item");
-        for (const auto& [name, value] : rows[static_cast<size_t>(i)])
-            item->AddChild(name, value);
-    }
-    reply.AddChild("offset", std::to_string(from));
-    reply.AddChild("rows", std::to_string(std::max(0, to - from)));
-    reply.AddChild("total", std::to_string(total));
-    return reply.ToJson();
-}
-
-int Number(const CAPPParamItem& params, const char* name)
-{
-    return std::atoi(params.GetChildValue(name).c_str());
-}
-
-std::vector<const CAPPParamItem*> ItemsOf(const CAPPParamItem& params)
-{
-    std::vector<const CAPPParamItem*> items;
-    if (const CAPPParamItem* list = params.FindChild("items"))
-        for (const auto& child : list->children)
-            items.push_back(child.get());
-    return items;
-}
-
-Fields FieldsOf(const CAPPParamItem& node)
-{
-    Fields fields;
-    for (const auto& child : node.children)
-        if (child->children.empty() && child->type != "array" && child->type != "object")
-            fields[child->name] = child->value;
-    return fields;
-}
-
-std::unique_ptr<CAPPParamItem> NodeOf(const Fields& fields)
-{
-    auto node = std::make_unique<CAPPParamItem>();
-    for (const auto& [name, value] : fields)
-        node->AddChild(name, value);
-    return node;
-}
-
 std::string PathOf(const Kind& kind, const char* verb, const char* tail = "")
 {
     return std::string(kind.pathRoot) + verb + kind.entity + tail;
@@ -308,9 +261,9 @@ std::string PathOf(const Kind& kind, const char* verb, const char* tail = "")
 // Why the service will not change the statement's lines; empty when it may.
 std::string WriteRefusal(const Fields& header)
 {
-    if (Value(header, "is_invalid") == "1")
+    if (Field(header, "is_invalid") == "1")
         return FakeRecordStore::Refusal("409", U8(u8"对账单已作废，不能修改！"));
-    if (Value(header, "statement_state") != "waiting")
+    if (Field(header, "statement_state") != "waiting")
         return FakeRecordStore::Refusal("409", U8(u8"对账单已审核，不能修改！"));
     return {};
 }
@@ -352,14 +305,14 @@ std::vector<Fields> Chain::LinesOf(const Kind& kind, const std::string& statemen
 
 void Chain::Keep(const Kind& kind, const Fields& header, const std::vector<Fields>& lines)
 {
-    const std::string id = Value(header, "id");
+    const std::string id = Field(header, "id");
     (void)m_store.Update(*kind.statements, id, header);
     // The lines kept are the statement's whole set, in their order.
     for (const Fields& old : m_store.Query(*kind.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
-        (void)m_store.Remove(*kind.lines, Value(old, "id"));
+        (void)m_store.Remove(*kind.lines, Field(old, "id"));
     for (const Fields& line : lines) {
         const auto node = NodeOf(line);
-        if (Value(line, "id").empty())
+        if (Field(line, "id").empty())
             (void)m_store.Insert(*kind.lines, *node);
         else
             (void)m_store.Adopt(*kind.lines, *node);
@@ -370,12 +323,12 @@ bool Chain::OnAnyStatement(const Kind& kind, const std::string& documentId, cons
 {
     for (const Fields& line :
          m_store.Query(*kind.lines, {{kind.sourceKey, {documentId}}}, 0, 0, nullptr, {kind.statementIdKey})) {
-        const std::string statementId = Value(line, kind.statementIdKey);
+        const std::string statementId = Field(line, kind.statementIdKey);
         if (statementId == otherThan)
             continue;
         const std::optional<Fields> header = m_store.Find(*kind.statements, statementId);
         // A voided statement lets its documents go on another.
-        if (header && Value(*header, "is_invalid") != "1")
+        if (header && Field(*header, "is_invalid") != "1")
             return true;
     }
     return false;
@@ -418,6 +371,15 @@ std::string Chain::Answer(const std::string& path, const CAPPParamItem& params)
     return {};
 }
 
+// The program's name of the kind's table, as the write-off records name it.
+std::string ProgramTableOf(const Kind& kind)
+{
+    std::string table = kind.statements->name;
+    for (char& c : table)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return table;
+}
+
 // A write-off of one fee of the statement (the distribution statements name it; the others may),
 // else of its whole payable. The amount comes under the fee's open field ("n_" + fee, or
 // "nv_" + fee), or under "nv_payable" as the drayage form sends it; it moves the fee's verified
@@ -433,10 +395,12 @@ std::string Chain::WriteOff(const Kind& kind, const CAPPParamItem& params)
     if (!held)
         return {};
     Fields& h = *held;
-    if (Value(h, "is_invalid") == "1" || Value(h, "statement_state") != "done")
-        return FakeRecordStore::Refusal("409", U8(u8"对账单") + Value(h, "number") + U8(u8"未对账，不能核销！"));
-    if (Value(h, "is_closed") == "1")
-        return FakeRecordStore::Refusal("409", U8(u8"对账单") + Value(h, "number") + U8(u8"已结清，不能核销！"));
+    if (Field(h, "is_invalid") == "1" || Field(h, "statement_state") != "done")
+        return FakeRecordStore::Refusal("409",
+                                        U8(u8"对账单") + Field(h, "number") + U8(u8"未对账，不能核销！"));
+    if (Field(h, "is_closed") == "1")
+        return FakeRecordStore::Refusal("409",
+                                        U8(u8"对账单") + Field(h, "number") + U8(u8"已结清，不能核销！"));
     const std::string fee = item.GetChildValue("fee_type");
     if (fee.empty() && &kind == &kDistribution)
         return FakeRecordStore::MissingField(*kind.statements, "fee_type");
@@ -454,20 +418,23 @@ std::string Chain::WriteOff(const Kind& kind, const CAPPParamItem& params)
     const bool receivable = &kind == &kDistribution && fee.rfind("c_", 0) == 0;
     const char* whole = receivable ? "receivable" : "payable";
     const std::string verifiedField = fee.empty() ? std::string("v_payable") : "v_" + fee;
-    const long long total = Cents(Value(h, fee.empty() ? whole : fee));
-    const long long verified = Cents(Value(h, verifiedField));
+    const long long total = Cents(Field(h, fee.empty() ? whole : fee));
+    const long long verified = Cents(Field(h, verifiedField));
     if (amount > total - verified)
-        return FakeRecordStore::Refusal("409", U8(u8"对账单") + Value(h, "number") + U8(u8"核销金额超过未核金额") +
-                                                   Money(total - verified));
+        return FakeRecordStore::Refusal("409", U8(u8"对账单") + Field(h, "number") +
+                                                   U8(u8"核销金额超过未核金额") + Money(total - verified));
     h[verifiedField] = Money(verified + amount);
     if (!fee.empty()) {
         if (h.count("n_" + fee) != 0)
             h["n_" + fee] = Money(total - verified - amount);
-        h[std::string("v_") + whole] = Money(Cents(Value(h, std::string("v_") + whole)) + amount);
+        h[std::string("v_") + whole] = Money(Cents(Field(h, std::string("v_") + whole)) + amount);
     }
     if (h.count(std::string("nv_") + whole) != 0 || !receivable)
-        h[std::string("nv_") + whole] = Money(Cents(Value(h, whole)) - Cents(Value(h, std::string("v_") + whole)));
+        h[std::string("nv_") + whole] =
+            Money(Cents(Field(h, whole)) - Cents(Field(h, std::string("v_") + whole)));
     (void)m_store.Update(*kind.statements, id, h);
+    BookStatement(m_store, ProgramTableOf(kind), id, fee.empty() ? "nv_payable" : fee, Money(amount),
+                  "write-off");
     return RowsReply({h}, 0, 1);
 }
 
@@ -481,12 +448,13 @@ std::string Chain::Close(const Kind& kind, const CAPPParamItem& params, bool clo
     if (!held)
         return {};
     Fields& h = *held;
-    if (Value(h, "is_invalid") == "1" || Value(h, "is_closed") == (close ? "1" : "0"))
-        return FakeRecordStore::OutOfOrder(*kind.statements, Value(h, "number"));
+    if (Field(h, "is_invalid") == "1" || Field(h, "is_closed") == (close ? "1" : "0"))
+        return FakeRecordStore::OutOfOrder(*kind.statements, Field(h, "number"));
     h["is_closed"] = close ? "1" : "0";
     h["closed_remark"] = close ? items.front()->GetChildValue("closed_remark") : std::string();
     h["closed_date"] = close ? items.front()->GetChildValue("closed_date") : std::string();
     (void)m_store.Update(*kind.statements, id, h);
+    BookStatement(m_store, ProgramTableOf(kind), id, "", "", close ? "close" : "reopen");
     return RowsReply({h}, 0, 1);
 }
 
@@ -495,7 +463,7 @@ std::string Chain::Query(const Kind& kind, const CAPPParamItem& params)
     const std::string id = params.GetChildValue("id");
     if (!id.empty()) {
         const std::optional<Fields> held = m_store.Find(*kind.statements, id);
-        // Statements outside the store are the write-off ledger's.
+        // A statement the store does not hold is refused by the statement write-off's query.
         if (!held)
             return {};
         return RowsReply({*held}, 0, 1);
@@ -512,9 +480,9 @@ std::string Chain::Query(const Kind& kind, const CAPPParamItem& params)
     const std::string number = params.GetChildValue("number");
     std::vector<Fields> rows;
     for (Fields& h : m_store.Query(*kind.statements, where))
-        if (number.empty() || Value(h, "number").find(number) != std::string::npos)
+        if (number.empty() || Field(h, "number").find(number) != std::string::npos)
             rows.push_back(std::move(h));
-    return RowsReply(rows, Number(params, "offset"), Number(params, "rows"));
+    return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 std::string Chain::QueryLines(const Kind& kind, const CAPPParamItem& params)
@@ -524,7 +492,7 @@ std::string Chain::QueryLines(const Kind& kind, const CAPPParamItem& params)
         return FakeRecordStore::MissingField(*kind.lines, kind.statementIdKey);
     if (!m_store.Find(*kind.statements, id))
         return FakeRecordStore::UnknownRecord(*kind.statements, id);
-    return RowsReply(LinesOf(kind, id), Number(params, "offset"), Number(params, "rows"));
+    return RowsReply(LinesOf(kind, id), NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 std::string Chain::Save(const Kind& kind, const CAPPParamItem& params, bool insert)
@@ -548,10 +516,10 @@ std::string Chain::Save(const Kind& kind, const CAPPParamItem& params, bool inse
             statement.header.erase("number");
             statement.header["is_invalid"] = "0";
             statement.header["is_closed"] = "0";
-            if (Value(sent, "department_id").empty())
+            if (Field(sent, "department_id").empty())
                 statement.header["department_id"] = "7";
         } else {
-            const std::string id = Value(sent, "id");
+            const std::string id = Field(sent, "id");
             if (id.empty())
                 return FakeRecordStore::MissingField(*kind.statements, "id");
             std::optional<Fields> found = m_store.Find(*kind.statements, id);
@@ -565,7 +533,7 @@ std::string Chain::Save(const Kind& kind, const CAPPParamItem& params, bool inse
                     statement.header[name] = value;
             held = LinesOf(kind, id);
         }
-        const std::string statementId = Value(statement.header, "id");
+        const std::string statementId = Field(statement.header, "id");
         const CAPPParamItem* node = item->FindChild(kind.itemTable);
         if (node == nullptr) {
             statement.lines = held;
@@ -576,10 +544,10 @@ std::string Chain::Save(const Kind& kind, const CAPPParamItem& params, bool inse
             const std::string lineId = child->GetChildValue("id");
             Fields line;
             for (const Fields& old : held)
-                if (!lineId.empty() && Value(old, "id") == lineId)
+                if (!lineId.empty() && Field(old, "id") == lineId)
                     line = old;
-            const std::string documentId = line.empty() ? child->GetChildValue(kind.sourceKey)
-                                                        : Value(line, kind.sourceKey);
+            const std::string documentId =
+                line.empty() ? child->GetChildValue(kind.sourceKey) : Field(line, kind.sourceKey);
             if (line.empty()) {
                 // A new line is the stored document it names.
                 if (documentId.empty())
@@ -588,13 +556,14 @@ std::string Chain::Save(const Kind& kind, const CAPPParamItem& params, bool inse
                 if (!document)
                     return FakeRecordStore::UnknownRecord(*kind.documents, documentId);
                 if (OnAnyStatement(kind, documentId, statementId))
-                    return FakeRecordStore::Refusal("409", Value(*document, "number") + U8(u8"已在其他对账单上"));
+                    return FakeRecordStore::Refusal("409",
+                                                    Field(*document, "number") + U8(u8"已在其他对账单上"));
                 line = *document;
                 line.erase("id");
                 line[kind.sourceKey] = documentId;
             }
             if (!seen.insert(documentId).second)
-                return FakeRecordStore::Refusal("409", Value(line, "number") + U8(u8"重复"));
+                return FakeRecordStore::Refusal("409", Field(line, "number") + U8(u8"重复"));
             line["iseq"] = child->GetChildValue("iseq");
             statement.lines.push_back(line);
         }
@@ -609,7 +578,7 @@ std::string Chain::Save(const Kind& kind, const CAPPParamItem& params, bool inse
             statement.header = *made;
         }
         for (Fields& line : statement.lines)
-            line[kind.statementIdKey] = Value(statement.header, "id");
+            line[kind.statementIdKey] = Field(statement.header, "id");
         kind.total(statement.header, statement.lines);
         Keep(kind, statement.header, statement.lines);
         saved.push_back(statement.header);
@@ -627,7 +596,8 @@ std::string Chain::DeleteLines(const Kind& kind, const CAPPParamItem& params)
         const std::optional<Fields> line = m_store.Find(*kind.lines, lineId);
         if (!line)
             return FakeRecordStore::UnknownRecord(*kind.lines, lineId);
-        const std::optional<Fields> statement = m_store.Find(*kind.statements, Value(*line, kind.statementIdKey));
+        const std::optional<Fields> statement =
+            m_store.Find(*kind.statements, Field(*line, kind.statementIdKey));
         if (statement)
             if (std::string refusal = WriteRefusal(*statement); !refusal.empty())
                 return refusal;
@@ -636,9 +606,9 @@ std::string Chain::DeleteLines(const Kind& kind, const CAPPParamItem& params)
     std::vector<Fields> deleted;
     std::set<std::string> statements;
     for (const Fields& line : lines) {
-        (void)m_store.Remove(*kind.lines, Value(line, "id"));
-        statements.insert(Value(line, kind.statementIdKey));
-        deleted.push_back({{"id", Value(line, "id")}});
+        (void)m_store.Remove(*kind.lines, Field(line, "id"));
+        statements.insert(Field(line, kind.statementIdKey));
+        deleted.push_back({{"id", Field(line, "id")}});
     }
     for (const std::string& id : statements) {
         std::optional<Fields> header = m_store.Find(*kind.statements, id);
@@ -679,17 +649,17 @@ std::string Chain::StateVerb(const Kind& kind, const std::string& verb, const CA
         const std::optional<Fields> held = m_store.Find(*kind.statements, id);
         if (!held)
             return FakeRecordStore::UnknownRecord(*kind.statements, id);
-        const bool invalid = Value(*held, "is_invalid") == "1";
-        if (Value(*held, "statement_state") != move->from || (invalid && verb != "delete"))
+        const bool invalid = Field(*held, "is_invalid") == "1";
+        if (Field(*held, "statement_state") != move->from || (invalid && verb != "delete"))
             return FakeRecordStore::Refusal("409", U8(u8"对账单状态不允许此操作！"));
         named.push_back(*held);
     }
     std::vector<Fields> changed;
     for (Fields& h : named) {
-        const std::string id = Value(h, "id");
+        const std::string id = Field(h, "id");
         if (verb == "delete") {
             for (const Fields& line : m_store.Query(*kind.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
-                (void)m_store.Remove(*kind.lines, Value(line, "id"));
+                (void)m_store.Remove(*kind.lines, Field(line, "id"));
             (void)m_store.Remove(*kind.statements, id);
             changed.push_back({{"id", id}, {"is_deleted", "1"}});
             continue;
@@ -708,20 +678,19 @@ std::string Chain::Documents(const Kind& kind, const CAPPParamItem& params)
 {
     const std::string party = params.GetChildValue(kind.documentParty);
     const std::vector<Fields> documents = m_store.Query(*kind.documents, {});
-    if (kind.sharedDocuments &&
-        std::none_of(documents.begin(), documents.end(), [&](const Fields& document) {
-            return !party.empty() && Value(document, kind.documentPartyField) == party;
+    if (kind.sharedDocuments && std::none_of(documents.begin(), documents.end(), [&](const Fields& document) {
+            return !party.empty() && Field(document, kind.documentPartyField) == party;
         }))
         return {};
     std::vector<Fields> rows;
     for (const Fields& document : documents) {
-        if (!party.empty() && Value(document, kind.documentPartyField) != party)
+        if (!party.empty() && Field(document, kind.documentPartyField) != party)
             continue;
-        if (OnAnyStatement(kind, Value(document, "id")))
+        if (OnAnyStatement(kind, Field(document, "id")))
             continue;
         rows.push_back(document);
     }
-    return RowsReply(rows, Number(params, "offset"), Number(params, "rows"));
+    return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 std::string Chain::WarehouseParties(bool customers)
@@ -730,7 +699,7 @@ std::string Chain::WarehouseParties(bool customers)
     std::vector<Fields> rows;
     std::set<std::string> seen;
     for (const Fields& header : m_store.Query(customers ? kSalesStatementRecords : kPurchaseStatementRecords, {})) {
-        const std::string name = Value(header, "supplier_name");
+        const std::string name = Field(header, "supplier_name");
         if (seen.insert(name).second)
             rows.push_back({{"id", name}, {"name", name}, {"supplier_name", name}});
     }
@@ -744,7 +713,7 @@ std::string Chain::DrayageParties(const std::string& path)
     std::vector<Fields> rows;
     std::set<std::string> seen;
     for (const Fields& goods : m_store.Query(kDrayageStatedGoodsRecords, {})) {
-        const std::string name = Value(goods, vehicles ? "vehicle_number" : "driver_name");
+        const std::string name = Field(goods, vehicles ? "vehicle_number" : "driver_name");
         if (!seen.insert(name).second)
             continue;
         // Grouped from the goods rows: the name is the key.
@@ -755,7 +724,7 @@ std::string Chain::DrayageParties(const std::string& path)
             row["carrier_name"] = name;
         } else {
             row["driver_name"] = name;
-            row["driver_phone"] = Value(goods, "consignee_phone");
+            row["driver_phone"] = Field(goods, "consignee_phone");
         }
         rows.push_back(row);
     }

@@ -31,6 +31,6 @@ extern const StoreTable kSalesStatementLineRecords;
 extern const StoreTable kWarehouseStatedExpenseRecords;
 
 // The answer to one of these statements' paths; empty for other requests (and for a statement the
-// store does not hold where the write-off ledger's samples may answer).
+// store does not hold, which the statement write-off refuses).
 [[nodiscard]] std::string SettlementChainAnswer(FakeService& service, const std::string& path,
                                                 const CAPPParamItem& params);

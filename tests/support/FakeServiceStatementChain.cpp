@@ -21,6 +21,7 @@
 //   some it holds is answered here, unknown ids refused.
 
 #include "tests/support/FakeServiceStatementChain.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/FakeRecordTables.h"
@@ -449,6 +450,8 @@ std::string WriteOff(FakeRecordStore& store, const CAPPParamItem& params)
     if (fee == "receivable")
         changed["c_v_receivable"] = store_amounts::Money(open - amount);
     (void)store.Update(kCustomerStatementRecords, id, changed);
+    BookStatement(store, "RZ_SHIPPING_ORDER_STATEMENT", id, item->GetChildValue("fee_type").empty() ? sentField : fee,
+                  store_amounts::Money(amount), "write-off");
     return SavedReply(store, id);
 }
 

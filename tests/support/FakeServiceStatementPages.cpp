@@ -2,7 +2,7 @@
 // counterpart, and the actions on the statements of customer orders.
 
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeStatementLedger.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/params/ParamItem.h"
 
@@ -115,9 +115,8 @@ std::string FakeService::StatementEditAnswer(const std::string& path, const CAPP
         const std::string id = item->GetChildValue("id");
         if (id.empty())
             return Refusal("missing id");
-        // A waybill statement is saved only while the ledger holds it.
-        if (path == "/api/updateRZSOrderStatement" &&
-            Statements().Row("RZ_SHIPPING_ORDER_STATEMENT", id).empty())
+        // A waybill statement is saved only while the store holds it.
+        if (path == "/api/updateRZSOrderStatement" && Statements().Field("RZ_SHIPPING_ORDER_STATEMENT", id, "id").empty())
             return R"({"code":"404","msg":"statement not found"})";
         CAPPParamItem* row = answered->AddObject("item");
         row->AddChild("id", id);

@@ -4,10 +4,11 @@
 // lines and totals, and a document already on a live statement is refused on another (409), a
 // document the store does not hold (404) and a line naming no document (400).
 
-#include "tests/support/FakeTransportStatementBook.h"
-
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/params/ParamItem.h"
 
@@ -16,10 +17,37 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
-struct FakeService::TransportStatementBook::Kind {
+const StoreTable kTruckStatementRecords = {
+    "rz_transport_order_statement", "对账单", nullptr, "number", "DC", "statement_state", "waiting", {}, 0};
+const StoreTable kTruckStatementLineRecords = {
+    "rz_transport_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+const StoreTable kTransferStatementRecords = {
+    "rz_transfer_order_statement", "对账单", nullptr, "number", "ZD", "statement_state", "waiting", {}, 0};
+const StoreTable kTransferStatementLineRecords = {
+    "rz_transfer_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+
+namespace
+{
+
+using store_amounts::Cents;
+using store_amounts::Money;
+using store_replies::Field;
+using store_replies::FieldsOf;
+using store_replies::ItemsOf;
+using store_replies::NodeOf;
+using store_replies::NumberOf;
+using store_replies::RowsReply;
+
+using TsFields = FakeRecordStore::Record;
+
+struct TsKind {
     const char* table;
     const char* entity;
     const char* itemTable;
@@ -28,12 +56,6 @@ struct FakeService::TransportStatementBook::Kind {
     const char* documentPath;
     const char* numberPrefix;
 };
-
-namespace
-{
-
-using TsFields = FakeService::TransportStatementBook::Fields;
-using TsKind = FakeService::TransportStatementBook::Kind;
 
 const char* TsU8(const char8_t* text)
 {
@@ -49,20 +71,20 @@ const TsKind* const kTsKinds[] = {&kTsTruckKind, &kTsTransferKind};
 // The tables of one kind of statement: the statements, their lines, the documents they state
 // (the samples), and the store's own records of those documents, stated as well.
 struct TsTables {
-    StoreTable statements;
-    StoreTable lines;
+    const StoreTable& statements;
+    const StoreTable& lines;
     StoreTable documents;
     const StoreTable* records = nullptr;
 };
 
 const TsTables kTsTruckTables = {
-    {"rz_transport_order_statement", "对账单", nullptr, "number", "DC", "statement_state", "waiting", {}, 0},
-    {"rz_transport_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    kTruckStatementRecords,
+    kTruckStatementLineRecords,
     {"rz_transport_order_stated", "运输单", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
     &kTransportOrderRecords};
 const TsTables kTsTransferTables = {
-    {"rz_transfer_order_statement", "对账单", nullptr, "number", "ZD", "statement_state", "waiting", {}, 0},
-    {"rz_transfer_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0},
+    kTransferStatementRecords,
+    kTransferStatementLineRecords,
     {"rz_transfer_order_stated", "中转单", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
 
 const TsTables& TsTablesOf(const TsKind& kind)
@@ -70,96 +92,9 @@ const TsTables& TsTablesOf(const TsKind& kind)
     return &kind == &kTsTruckKind ? kTsTruckTables : kTsTransferTables;
 }
 
-const TsKind* TsKindNamed(const std::string& table)
-{
-    for (const TsKind* kind : kTsKinds)
-        if (table == kind->table)
-            return kind;
-    return nullptr;
-}
-
-std::unique_ptr<CAPPParamItem> TsNodeOf(const TsFields& fields)
-{
-    auto node = std::make_unique<CAPPParamItem>();
-    for (const auto& [name, value] : fields)
-        node->AddChild(name, value);
-    return node;
-}
-
 std::string TsPathOf(const char* verb, const TsKind& kind, const char* tail = "Statement")
 {
     return std::string("/api/") + verb + "RZ" + kind.entity + tail;
-}
-
-long long TsCentsOf(const std::string& text)
-{
-    return std::llround(std::atof(text.c_str()) * 100.0);
-}
-
-std::string TsMoney(long long cents)
-{
-    char buffer[32];
-    const long long magnitude = cents < 0 ? -cents : cents;
-    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
-    return buffer;
-}
-
-std::string TsValue(const TsFields& row, const std::string& name)
-{
-    const auto found = row.find(name);
-    return found != row.end() ? found->second : std::string();
-}
-
-std::string TsRowsReply(const std::vector<TsFields>& rows, int offset, int count)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* items = reply.AddArray("items");
-    const int total = static_cast<int>(rows.size());
-    const int from = std::max(0, offset);
-    const int to = count > 0 ? std::min(total, from + count) : total;
-    for (int i = from; i < to; ++i) {
-        CAPPParamItem* item = items->AddObject("item");
-        for (const auto& [name, value] : rows[static_cast<size_t>(i)])
-            item->AddChild(name, value);
-    }
-    reply.AddChild("offset", std::to_string(from));
-    reply.AddChild("rows", std::to_string(std::max(0, to - from)));
-    reply.AddChild("total", std::to_string(total));
-    return reply.ToJson();
-}
-
-std::string TsRefusal(const std::string& message)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "1");
-    reply.AddChild("msg", message);
-    return reply.ToJson();
-}
-
-int TsNumberOf(const CAPPParamItem& params, const char* name)
-{
-    return std::atoi(params.GetChildValue(name).c_str());
-}
-
-// The "item" nodes under "items" (each possibly wrapped once more in "item").
-std::vector<const CAPPParamItem*> TsItemsOf(const CAPPParamItem& params)
-{
-    std::vector<const CAPPParamItem*> items;
-    if (const CAPPParamItem* list = params.FindChild("items"))
-        for (const auto& child : list->children)
-            items.push_back(child.get());
-    return items;
-}
-
-TsFields TsFieldsOf(const CAPPParamItem& node)
-{
-    TsFields fields;
-    for (const auto& child : node.children)
-        if (child->children.empty())
-            fields[child->name] = child->value;
-    return fields;
 }
 
 // A truck's transport order as the picker offers it.
@@ -177,23 +112,23 @@ TsFields TsTransportOrder(int n, const char* driver, const char* phone, const ch
     f["dispatch_station_name"] = TsU8(u8"杭州分公司");
     f["dest_station_name"] = dest;
     f["settlement_type"] = monthly > 0 ? "monthly" : "receipt_pay";
-    f["prepay"] = TsMoney(prepay);
+    f["prepay"] = Money(prepay);
     f["collect"] = "0.00";
-    f["receipt_pay"] = TsMoney(receipt);
-    f["monthly"] = TsMoney(monthly);
-    f["owed"] = TsMoney(owed);
+    f["receipt_pay"] = Money(receipt);
+    f["monthly"] = Money(monthly);
+    f["owed"] = Money(owed);
     f["oil_card"] = "300.00";
     f["collect_card"] = "0.00";
     f["damaged_fee"] = "0.00";
     f["increase_fee"] = "0.00";
     f["decrease_fee"] = "0.00";
-    f["freight"] = TsMoney(prepay + receipt + monthly + owed + 30000);
+    f["freight"] = Money(prepay + receipt + monthly + owed + 30000);
     f["total_fee"] = f["freight"];
     f["v_receipt_pay"] = "0.00";
     f["v_monthly"] = "0.00";
     f["v_owed"] = "0.00";
     f["v_amount"] = "0.00";
-    f["c_amount"] = TsMoney(receipt + monthly + owed);
+    f["c_amount"] = Money(receipt + monthly + owed);
     f["r_amount"] = "0.00";
     f["remark"] = n % 3 == 0 ? TsU8(u8"夜间发车") : "";
     f["department_id"] = "12";
@@ -219,24 +154,24 @@ TsFields TsTransferOrder(int n, const char* carrier, const char* outType, const 
     f["r_volume"] = "1.20";
     f["settlement_type"] = monthly > 0 ? "monthly" : "collect";
     f["prepay"] = "50.00";
-    f["collect"] = TsMoney(collect);
+    f["collect"] = Money(collect);
     f["receipt_pay"] = "0.00";
-    f["monthly"] = TsMoney(monthly);
+    f["monthly"] = Money(monthly);
     f["owed"] = n % 4 == 0 ? "25.50" : "0.00";
     f["card"] = "0.00";
     f["oil_card"] = "0.00";
-    f["collect_freight"] = TsMoney(freightCollected);
+    f["collect_freight"] = Money(freightCollected);
     f["collection_fee"] = n % 2 == 0 ? "800.00" : "0.00";
     f["c_collection_fee"] = f["collection_fee"];
-    f["c_collect"] = TsMoney(freightCollected);
+    f["c_collect"] = Money(freightCollected);
     f["increase_fee"] = n % 5 == 0 ? "20.00" : "0.00";
     f["decrease_fee"] = "0.00";
     f["damaged_fee"] = n == 3 ? "60.00" : "0.00";
-    f["tax_amount"] = TsMoney((monthly + collect) * 6 / 100);
+    f["tax_amount"] = Money((monthly + collect) * 6 / 100);
     f["is_delivery"] = delivery ? "1" : "0";
     f["out_type"] = outType;
-    f["total_fee"] = TsMoney(monthly + collect + 5000);
-    f["real_payable"] = TsMoney(monthly + collect);
+    f["total_fee"] = Money(monthly + collect + 5000);
+    f["real_payable"] = Money(monthly + collect);
     for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed", "v_card",
                              "v_oil_card", "v_tax_amount", "v_c_collection_fee", "v_c_collect", "v_amount"})
         f[done] = "0.00";
@@ -250,9 +185,72 @@ TsFields TsTransferOrder(int n, const char* carrier, const char* outType, const 
     return f;
 }
 
+// The statements' paths over the store, made for one request: the line ids it gives go on past
+// every line the store holds.
+class TransportStatementChain
+{
+  public:
+    explicit TransportStatementChain(FakeRecordStore& store);
+    // The answer to one of the statements' paths; empty when the request is not theirs.
+    [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
+    // Starts the store's statements, lines and documents from their samples where it holds none.
+    void Seed();
+
+  private:
+    struct Statement {
+        TsFields header;
+        std::vector<TsFields> lines;
+    };
+    [[nodiscard]] std::string Query(const TsKind& kind, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string QueryLines(const TsKind& kind, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string Save(const TsKind& kind, const CAPPParamItem& params, bool insert);
+    [[nodiscard]] std::string DeleteLine(const TsKind& kind, const CAPPParamItem& params);
+    [[nodiscard]] std::string StateVerb(const TsKind& kind, const std::string& verb,
+                                        const CAPPParamItem& params);
+    [[nodiscard]] std::string Adjust(const CAPPParamItem& params);
+    [[nodiscard]] std::string Documents(const TsKind& kind, const CAPPParamItem& params) const;
+    // One document the pickers offer, by its id; empty when it is not one of them.
+    [[nodiscard]] std::string Document(const TsKind& kind, const std::string& id) const;
+    [[nodiscard]] std::string Parties(const std::string& path, const CAPPParamItem& params) const;
+    // The line of a picked document, from the documents the pickers offer.
+    [[nodiscard]] TsFields LineOf(const TsKind& kind, const std::string& documentId);
+    void Total(const TsKind& kind, Statement& statement) const;
+    // Whether a live statement other than the one named holds the document.
+    [[nodiscard]] bool OnAnyStatement(const TsKind& kind, const std::string& documentId,
+                                      const std::string& otherThan = {}) const;
+    // A stored statement with its lines, in their order; false when the store holds none.
+    [[nodiscard]] bool Load(const TsKind& kind, const std::string& id, Statement& statement) const;
+    // Writes the statement and its lines over what the store held of it.
+    void Keep(const TsKind& kind, const Statement& statement);
+    // The documents the kind's pickers offer: its sample documents and, for the trucks, the
+    // transport orders of the store (those saved at 智能调度 among them), in that order.
+    [[nodiscard]] std::vector<TsFields> DocumentsOf(const TsKind& kind) const;
+    // One of those documents, by its id.
+    [[nodiscard]] std::optional<TsFields> FindDocument(const TsKind& kind, const std::string& id) const;
+
+    FakeRecordStore& m_store;
+    // One request at a time reads and writes a statement with its lines.
+    std::lock_guard<std::recursive_mutex> m_lock;
+    int m_nextLineId = 891001;
+};
+
+std::recursive_mutex& TsMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
 } // namespace
 
-FakeService::TransportStatementBook::TransportStatementBook(FakeRecordStore& store) : m_store(store)
+TransportStatementChain::TransportStatementChain(FakeRecordStore& store) : m_store(store), m_lock(TsMutex())
+{
+    // New lines number on past every line the store holds.
+    for (const TsKind* kind : kTsKinds)
+        for (const TsFields& line : m_store.Query(TsTablesOf(*kind).lines, {}, 0, 0, nullptr, {"id"}))
+            m_nextLineId = std::max(m_nextLineId, std::atoi(Field(line, "id").c_str()) + 1);
+}
+
+void TransportStatementChain::Seed()
 {
     std::map<std::string, std::vector<TsFields>> documents; // the samples, by kind
     auto& trucks = documents[kTsTruckKind.table];
@@ -360,16 +358,12 @@ FakeService::TransportStatementBook::TransportStatementBook(FakeRecordStore& sto
         if (!m_store.Find(TsTablesOf(*sample.kind).statements, id))
             Keep(*sample.kind, statement);
     }
-    for (const TsKind* kind : kTsKinds) {
+    for (const TsKind* kind : kTsKinds)
         for (const TsFields& document : documents[kind->table])
-            (void)m_store.Adopt(TsTablesOf(*kind).documents, *TsNodeOf(document));
-        // New lines number on past every line the store holds.
-        for (const TsFields& line : m_store.Query(TsTablesOf(*kind).lines, {}, 0, 0, nullptr, {"id"}))
-            m_nextLineId = std::max(m_nextLineId, std::atoi(TsValue(line, "id").c_str()) + 1);
-    }
+            (void)m_store.Adopt(TsTablesOf(*kind).documents, *NodeOf(document));
 }
 
-bool FakeService::TransportStatementBook::Load(const TsKind& kind, const std::string& id, Statement& statement) const
+bool TransportStatementChain::Load(const TsKind& kind, const std::string& id, Statement& statement) const
 {
     const std::optional<TsFields> header = m_store.Find(TsTablesOf(kind).statements, id);
     if (!header)
@@ -379,21 +373,20 @@ bool FakeService::TransportStatementBook::Load(const TsKind& kind, const std::st
     return true;
 }
 
-void FakeService::TransportStatementBook::Keep(const TsKind& kind, const Statement& statement)
+void TransportStatementChain::Keep(const TsKind& kind, const Statement& statement)
 {
     const TsTables& tables = TsTablesOf(kind);
-    const std::string id = TsValue(statement.header, "id");
+    const std::string id = Field(statement.header, "id");
     if (!m_store.Update(tables.statements, id, statement.header))
-        (void)m_store.Adopt(tables.statements, *TsNodeOf(statement.header));
+        (void)m_store.Adopt(tables.statements, *NodeOf(statement.header));
     // The lines kept are the statement's whole set, in their order.
     for (const TsFields& old : m_store.Query(tables.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
-        (void)m_store.Remove(tables.lines, TsValue(old, "id"));
+        (void)m_store.Remove(tables.lines, Field(old, "id"));
     for (const TsFields& line : statement.lines)
-        (void)m_store.Adopt(tables.lines, *TsNodeOf(line));
+        (void)m_store.Adopt(tables.lines, *NodeOf(line));
 }
 
-std::vector<FakeService::TransportStatementBook::Fields>
-FakeService::TransportStatementBook::DocumentsOf(const TsKind& kind) const
+std::vector<TsFields> TransportStatementChain::DocumentsOf(const TsKind& kind) const
 {
     const TsTables& tables = TsTablesOf(kind);
     std::vector<TsFields> documents = m_store.Query(tables.documents, {});
@@ -401,13 +394,12 @@ FakeService::TransportStatementBook::DocumentsOf(const TsKind& kind) const
         // A truck is stated for every run it was given that is not voided, whatever its state;
         // an id the sample documents hold is that document, as a look-up of the id finds it.
         for (TsFields& order : m_store.Query(*tables.records, {}))
-            if (TsValue(order, "is_invalid") != "1" && !m_store.Find(tables.documents, TsValue(order, "id")))
+            if (Field(order, "is_invalid") != "1" && !m_store.Find(tables.documents, Field(order, "id")))
                 documents.push_back(std::move(order));
     return documents;
 }
 
-std::optional<FakeService::TransportStatementBook::Fields>
-FakeService::TransportStatementBook::FindDocument(const TsKind& kind, const std::string& id) const
+std::optional<TsFields> TransportStatementChain::FindDocument(const TsKind& kind, const std::string& id) const
 {
     const TsTables& tables = TsTablesOf(kind);
     if (std::optional<TsFields> document = m_store.Find(tables.documents, id))
@@ -415,12 +407,12 @@ FakeService::TransportStatementBook::FindDocument(const TsKind& kind, const std:
     if (tables.records == nullptr)
         return std::nullopt;
     std::optional<TsFields> order = m_store.Find(*tables.records, id);
-    if (order && TsValue(*order, "is_invalid") == "1")
+    if (order && Field(*order, "is_invalid") == "1")
         return std::nullopt;
     return order;
 }
 
-void FakeService::TransportStatementBook::Total(const TsKind& kind, Statement& statement) const
+void TransportStatementChain::Total(const TsKind& kind, Statement& statement) const
 {
     long long payable = 0;
     long long done = 0;
@@ -428,55 +420,54 @@ void FakeService::TransportStatementBook::Total(const TsKind& kind, Statement& s
     long long received = 0;
     const bool truck = &kind == &kTsTruckKind;
     for (const TsFields& line : statement.lines) {
-        if (TsValue(line, "is_invalid") == "1")
+        if (Field(line, "is_invalid") == "1")
             continue;
         if (truck) {
             for (const char* fee : {"receipt_pay", "monthly", "owed"})
-                payable += TsCentsOf(TsValue(line, fee));
+                payable += Cents(Field(line, fee));
             for (const char* fee : {"v_receipt_pay", "v_monthly", "v_owed"})
-                done += TsCentsOf(TsValue(line, fee));
+                done += Cents(Field(line, fee));
             continue;
         }
         for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
-            payable += TsCentsOf(TsValue(line, fee));
+            payable += Cents(Field(line, fee));
         for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
                                 "v_card", "v_oil_card"})
-            done += TsCentsOf(TsValue(line, fee));
-        receivable += TsCentsOf(TsValue(line, "increase_fee"));
-        received += TsCentsOf(TsValue(line, "v_increase_fee"));
-        if (TsValue(line, "is_delivery") == "1") {
-            receivable += TsCentsOf(TsValue(line, "c_collection_fee")) + TsCentsOf(TsValue(line, "c_collect"));
-            received += TsCentsOf(TsValue(line, "v_c_collect")) + TsCentsOf(TsValue(line, "v_c_collection_fee"));
+            done += Cents(Field(line, fee));
+        receivable += Cents(Field(line, "increase_fee"));
+        received += Cents(Field(line, "v_increase_fee"));
+        if (Field(line, "is_delivery") == "1") {
+            receivable += Cents(Field(line, "c_collection_fee")) + Cents(Field(line, "c_collect"));
+            received += Cents(Field(line, "v_c_collect")) + Cents(Field(line, "v_c_collection_fee"));
         }
     }
     TsFields& h = statement.header;
-    h["payable"] = TsMoney(payable);
-    h["v_payable"] = TsMoney(done);
-    h["nv_payable"] = TsMoney(payable - done);
-    h["receivable"] = TsMoney(receivable);
-    h["v_receivable"] = TsMoney(received);
+    h["payable"] = Money(payable);
+    h["v_payable"] = Money(done);
+    h["nv_payable"] = Money(payable - done);
+    h["receivable"] = Money(receivable);
+    h["v_receivable"] = Money(received);
     h["total_orders"] = std::to_string(statement.lines.size());
 }
 
-bool FakeService::TransportStatementBook::OnAnyStatement(const TsKind& kind, const std::string& documentId,
-                                                         const std::string& otherThan) const
+bool TransportStatementChain::OnAnyStatement(const TsKind& kind, const std::string& documentId,
+                                             const std::string& otherThan) const
 {
     const TsTables& tables = TsTablesOf(kind);
     for (const TsFields& line : m_store.Query(tables.lines, {{kind.sourceKey, {documentId}}}, 0, 0, nullptr,
                                               {kind.statementIdKey})) {
-        const std::string statementId = TsValue(line, kind.statementIdKey);
+        const std::string statementId = Field(line, kind.statementIdKey);
         if (statementId == otherThan)
             continue;
         const std::optional<TsFields> header = m_store.Find(tables.statements, statementId);
         // A voided statement lets its documents go on another.
-        if (header && TsValue(*header, "is_invalid") != "1")
+        if (header && Field(*header, "is_invalid") != "1")
             return true;
     }
     return false;
 }
 
-FakeService::TransportStatementBook::Fields FakeService::TransportStatementBook::LineOf(const TsKind& kind,
-                                                                                        const std::string& documentId)
+TsFields TransportStatementChain::LineOf(const TsKind& kind, const std::string& documentId)
 {
     TsFields line;
     if (const std::optional<TsFields> document = FindDocument(kind, documentId))
@@ -486,7 +477,7 @@ FakeService::TransportStatementBook::Fields FakeService::TransportStatementBook:
     return line;
 }
 
-std::string FakeService::TransportStatementBook::Answer(const std::string& path, const CAPPParamItem& params)
+std::string TransportStatementChain::Answer(const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryRZTransportOrderDriver" || path == "/api/queryRZTransportOrderCarrier" ||
         path == "/api/queryRZTransferOrderCarrier")
@@ -514,26 +505,19 @@ std::string FakeService::TransportStatementBook::Answer(const std::string& path,
         for (const char* verb : {"invalid", "verify", "unverify", "done", "undone", "delete"})
             if (path == TsPathOf(verb, *kind))
                 return StateVerb(*kind, verb, params);
-        if (path == TsPathOf("verification", *kind))
-            return WriteOff(*kind, params);
-        if (path == TsPathOf("close", *kind))
-            return Close(*kind, params, true);
-        if (path == TsPathOf("unclose", *kind))
-            return Close(*kind, params, false);
     }
     return {};
 }
 
-std::string FakeService::TransportStatementBook::Query(const TsKind& kind, const CAPPParamItem& params) const
+std::string TransportStatementChain::Query(const TsKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::string id = params.GetChildValue("id");
     if (!id.empty()) {
         const std::optional<TsFields> found = m_store.Find(TsTablesOf(kind).statements, id);
-        // Statements outside the book are the write-off ledger's.
+        // A statement the store does not hold is refused by the statement write-off's query.
         if (!found)
             return {};
-        return TsRowsReply({*found}, 0, 1);
+        return RowsReply({*found}, 0, 1);
     }
     std::vector<TsFields> rows;
     for (const TsFields& h : m_store.Query(TsTablesOf(kind).statements, {})) {
@@ -542,23 +526,23 @@ std::string FakeService::TransportStatementBook::Query(const TsKind& kind, const
         const std::string closed = params.GetChildValue("is_closed");
         const std::string party = params.GetChildValue("carrier_name");
         const std::string number = params.GetChildValue("number");
-        if ((!outType.empty() && TsValue(h, "out_type") != outType) || (!state.empty() && TsValue(h, "statement_state") != state) ||
-            ((closed == "0" || closed == "1") && TsValue(h, "is_closed") != closed) ||
-            (!party.empty() && TsValue(h, "carrier_name") != party) ||
-            (!number.empty() && TsValue(h, "number").find(number) == std::string::npos))
+        if ((!outType.empty() && Field(h, "out_type") != outType) ||
+            (!state.empty() && Field(h, "statement_state") != state) ||
+            ((closed == "0" || closed == "1") && Field(h, "is_closed") != closed) ||
+            (!party.empty() && Field(h, "carrier_name") != party) ||
+            (!number.empty() && Field(h, "number").find(number) == std::string::npos))
             continue;
         rows.push_back(h);
     }
-    return TsRowsReply(rows, TsNumberOf(params, "offset"), TsNumberOf(params, "rows"));
+    return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
-std::string FakeService::TransportStatementBook::QueryLines(const TsKind& kind, const CAPPParamItem& params) const
+std::string TransportStatementChain::QueryLines(const TsKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     Statement statement;
     if (!Load(kind, params.GetChildValue(kind.statementIdKey), statement))
-        return TsRowsReply({}, 0, 0);
-    return TsRowsReply(statement.lines, TsNumberOf(params, "offset"), TsNumberOf(params, "rows"));
+        return RowsReply({}, 0, 0);
+    return RowsReply(statement.lines, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 namespace
@@ -567,26 +551,25 @@ namespace
 // Why the service will not change the statement; empty when it may.
 std::string TsWriteRefusal(const TsFields& header)
 {
-    if (TsValue(header, "is_invalid") == "1")
+    if (Field(header, "is_invalid") == "1")
         return TsU8(u8"对账单已作废，不能修改！");
-    if (TsValue(header, "statement_state") != "waiting")
+    if (Field(header, "statement_state") != "waiting")
         return TsU8(u8"对账单已审核，不能修改！");
     return {};
 }
 
 } // namespace
 
-std::string FakeService::TransportStatementBook::Save(const TsKind& kind, const CAPPParamItem& params, bool insert)
+std::string TransportStatementChain::Save(const TsKind& kind, const CAPPParamItem& params, bool insert)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const TsTables& tables = TsTablesOf(kind);
-    const std::vector<const CAPPParamItem*> items = TsItemsOf(params);
+    const std::vector<const CAPPParamItem*> items = ItemsOf(params);
     if (items.empty())
-        return TsRefusal(TsU8(u8"没有对账单"));
+        return store_replies::Declined(TsU8(u8"没有对账单"));
     // Every statement of the request is checked before any is kept: all of them or none.
     std::vector<Statement> kept;
     for (const CAPPParamItem* item : items) {
-        TsFields sent = TsFieldsOf(*item);
+        TsFields sent = FieldsOf(*item);
         Statement statement;
         if (insert) {
             statement.header = sent;
@@ -594,7 +577,7 @@ std::string FakeService::TransportStatementBook::Save(const TsKind& kind, const 
             int next = 81901;
             for (;; ++next) {
                 bool held = std::any_of(kept.begin(), kept.end(), [&](const Statement& other) {
-                    return TsValue(other.header, "id") == std::to_string(next);
+                    return Field(other.header, "id") == std::to_string(next);
                 });
                 for (const TsKind* each : kTsKinds)
                     held = held || m_store.Find(TsTablesOf(*each).statements, std::to_string(next)).has_value();
@@ -605,13 +588,13 @@ std::string FakeService::TransportStatementBook::Save(const TsKind& kind, const 
             statement.header.erase("number");
             statement.header["is_invalid"] = "0";
             statement.header["is_closed"] = "0";
-            if (TsValue(sent, "department_id").empty())
+            if (Field(sent, "department_id").empty())
                 statement.header["department_id"] = "12";
         } else {
-            if (!Load(kind, TsValue(sent, "id"), statement))
-                return TsRefusal(TsU8(u8"对账单不存在"));
+            if (!Load(kind, Field(sent, "id"), statement))
+                return store_replies::Declined(TsU8(u8"对账单不存在"));
             if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
-                return TsRefusal(refusal);
+                return store_replies::Declined(refusal);
             for (const auto& [name, value] : sent)
                 if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
                     name != "is_closed")
@@ -626,7 +609,7 @@ std::string FakeService::TransportStatementBook::Save(const TsKind& kind, const 
                 const std::string lineId = child->GetChildValue("id");
                 TsFields line;
                 for (const TsFields& old : statement.lines)
-                    if (!lineId.empty() && TsValue(old, "id") == lineId)
+                    if (!lineId.empty() && Field(old, "id") == lineId)
                         line = old;
                 if (line.empty()) {
                     const std::string documentId = child->GetChildValue(kind.sourceKey);
@@ -638,8 +621,9 @@ std::string FakeService::TransportStatementBook::Save(const TsKind& kind, const 
                     else if (!FindDocument(kind, documentId))
                         return FakeRecordStore::UnknownRecord(tables.documents, documentId);
                     else if (OnAnyStatement(kind, documentId, statementId))
-                        return FakeRecordStore::Refusal(
-                            "409", TsValue(*FindDocument(kind, documentId), "number") + TsU8(u8"已在其他对账单上"));
+                        return FakeRecordStore::Refusal("409",
+                                                        Field(*FindDocument(kind, documentId), "number") +
+                                                            TsU8(u8"已在其他对账单上"));
                     else
                         line = LineOf(kind, documentId);
                 }
@@ -656,53 +640,50 @@ std::string FakeService::TransportStatementBook::Save(const TsKind& kind, const 
     for (Statement& statement : kept) {
         if (insert) {
             // The store numbers the statement and sets its first state.
-            statement.header = *m_store.Insert(tables.statements, *TsNodeOf(statement.header));
-            ++m_inserted;
+            statement.header = *m_store.Insert(tables.statements, *NodeOf(statement.header));
         }
         Keep(kind, statement);
         saved.push_back(statement.header);
     }
-    return TsRowsReply(saved, 0, 0);
+    return RowsReply(saved, 0, 0);
 }
 
-std::string FakeService::TransportStatementBook::DeleteLine(const TsKind& kind, const CAPPParamItem& params)
+std::string TransportStatementChain::DeleteLine(const TsKind& kind, const CAPPParamItem& params)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<TsFields> deleted;
-    for (const CAPPParamItem* item : TsItemsOf(params)) {
+    for (const CAPPParamItem* item : ItemsOf(params)) {
         const std::string lineId = item->GetChildValue("id");
         const std::optional<TsFields> held = m_store.Find(TsTablesOf(kind).lines, lineId);
         Statement statement;
-        if (!held || !Load(kind, TsValue(*held, kind.statementIdKey), statement))
+        if (!held || !Load(kind, Field(*held, kind.statementIdKey), statement))
             continue;
         if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
-            return TsRefusal(refusal);
-        std::erase_if(statement.lines, [&](const TsFields& line) { return TsValue(line, "id") == lineId; });
+            return store_replies::Declined(refusal);
+        std::erase_if(statement.lines, [&](const TsFields& line) { return Field(line, "id") == lineId; });
         Total(kind, statement);
         Keep(kind, statement);
         deleted.push_back({{"id", lineId}});
     }
-    return TsRowsReply(deleted, 0, 0);
+    return RowsReply(deleted, 0, 0);
 }
 
-std::string FakeService::TransportStatementBook::StateVerb(const TsKind& kind, const std::string& verb,
-                                                           const CAPPParamItem& params)
+std::string TransportStatementChain::StateVerb(const TsKind& kind, const std::string& verb,
+                                               const CAPPParamItem& params)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<TsFields> changed;
-    for (const CAPPParamItem* item : TsItemsOf(params)) {
+    for (const CAPPParamItem* item : ItemsOf(params)) {
         Statement statement;
         if (!Load(kind, item->GetChildValue("id"), statement))
             continue;
         TsFields& h = statement.header;
-        const std::string state = TsValue(h, "statement_state");
-        const bool invalid = TsValue(h, "is_invalid") == "1";
+        const std::string state = Field(h, "statement_state");
+        const bool invalid = Field(h, "is_invalid") == "1";
         if (verb == "delete") {
             if (state == "waiting") {
-                changed.push_back({{"id", TsValue(h, "id")}, {"is_deleted", "1"}});
+                changed.push_back({{"id", Field(h, "id")}, {"is_deleted", "1"}});
                 for (const TsFields& line : statement.lines)
-                    (void)m_store.Remove(TsTablesOf(kind).lines, TsValue(line, "id"));
-                (void)m_store.Remove(TsTablesOf(kind).statements, TsValue(h, "id"));
+                    (void)m_store.Remove(TsTablesOf(kind).lines, Field(line, "id"));
+                (void)m_store.Remove(TsTablesOf(kind).statements, Field(h, "id"));
             }
             continue;
         }
@@ -727,24 +708,23 @@ std::string FakeService::TransportStatementBook::StateVerb(const TsKind& kind, c
         }
     }
     if (changed.empty())
-        return TsRefusal(TsU8(u8"对账单状态不允许此操作！"));
-    return TsRowsReply(changed, 0, 0);
+        return store_replies::Declined(TsU8(u8"对账单状态不允许此操作！"));
+    return RowsReply(changed, 0, 0);
 }
 
-std::string FakeService::TransportStatementBook::Adjust(const CAPPParamItem& params)
+std::string TransportStatementChain::Adjust(const CAPPParamItem& params)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<TsFields> adjusted;
-    for (const CAPPParamItem* item : TsItemsOf(params)) {
+    for (const CAPPParamItem* item : ItemsOf(params)) {
         const std::string lineId = item->GetChildValue("id");
         const std::optional<TsFields> held = m_store.Find(kTsTransferTables.lines, lineId);
         Statement statement;
-        if (!held || !Load(kTsTransferKind, TsValue(*held, kTsTransferKind.statementIdKey), statement))
+        if (!held || !Load(kTsTransferKind, Field(*held, kTsTransferKind.statementIdKey), statement))
             continue;
         if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
-            return TsRefusal(refusal);
+            return store_replies::Declined(refusal);
         for (TsFields& line : statement.lines) {
-            if (TsValue(line, "id") != lineId)
+            if (Field(line, "id") != lineId)
                 continue;
             line["adjust_fee"] = item->GetChildValue("adjust_fee");
             line["adjust_remark"] = item->GetChildValue("adjust_remark");
@@ -752,130 +732,47 @@ std::string FakeService::TransportStatementBook::Adjust(const CAPPParamItem& par
         }
         Keep(kTsTransferKind, statement);
     }
-    return TsRowsReply(adjusted, 0, 0);
+    return RowsReply(adjusted, 0, 0);
 }
 
-namespace
+std::string TransportStatementChain::Documents(const TsKind& kind, const CAPPParamItem& params) const
 {
-
-// Amounts in cents as the service reads them: a plain decimal of at most two places.
-bool TsParseCents(const std::string& text, long long& cents)
-{
-    size_t pos = text.empty() || text[0] != '-' ? 0 : 1;
-    long long whole = 0;
-    size_t digits = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < 15; ++pos, ++digits)
-        whole = whole * 10 + (text[pos] - '0');
-    long long fraction = 0;
-    int places = 0;
-    if (pos < text.size() && text[pos] == '.')
-        for (++pos; pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && places < 2; ++pos, ++places)
-            fraction = fraction * 10 + (text[pos] - '0');
-    if (digits == 0 || pos != text.size())
-        return false;
-    for (; places < 2; ++places)
-        fraction *= 10;
-    cents = (whole * 100 + fraction) * (text[0] == '-' ? -1 : 1);
-    return true;
-}
-
-const CAPPParamItem* TsFirstItem(const CAPPParamItem& params)
-{
-    const std::vector<const CAPPParamItem*> items = TsItemsOf(params);
-    return items.empty() ? nullptr : items.front();
-}
-
-} // namespace
-
-std::string FakeService::TransportStatementBook::WriteOff(const TsKind& kind, const CAPPParamItem& params)
-{
-    const CAPPParamItem* item = TsFirstItem(params);
-    if (item == nullptr)
-        return TsRefusal(TsU8(u8"没有核销内容"));
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    Statement statement;
-    // Statements outside the book are the write-off ledger's.
-    if (!Load(kind, item->GetChildValue("id"), statement))
-        return {};
-    TsFields& h = statement.header;
-    const std::string state = TsValue(h, "statement_state");
-    if (TsValue(h, "is_invalid") == "1" || (state != "done" && state != "approved"))
-        return TsRefusal(TsU8(u8"对账单未对账，不能核销！"));
-    if (TsValue(h, "is_closed") == "1")
-        return TsRefusal(TsU8(u8"对账单已结清，不能核销！"));
-    long long amount = 0;
-    if (!TsParseCents(item->GetChildValue("nv_payable"), amount) || amount <= 0)
-        return TsRefusal(TsU8(u8"核销金额必须大于零"));
-    long long outstanding = 0;
-    long long done = 0;
-    (void)TsParseCents(TsValue(h, "nv_payable"), outstanding);
-    (void)TsParseCents(TsValue(h, "v_payable"), done);
-    if (amount > outstanding)
-        return TsRefusal(TsU8(u8"核销金额超过未核金额"));
-    h["v_payable"] = TsMoney(done + amount);
-    h["nv_payable"] = TsMoney(outstanding - amount);
-    (void)m_store.Update(TsTablesOf(kind).statements, TsValue(h, "id"), h);
-    return TsRowsReply({h}, 0, 0);
-}
-
-std::string FakeService::TransportStatementBook::Close(const TsKind& kind, const CAPPParamItem& params, bool close)
-{
-    const CAPPParamItem* item = TsFirstItem(params);
-    if (item == nullptr)
-        return TsRefusal(TsU8(u8"没有对账单"));
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    Statement statement;
-    if (!Load(kind, item->GetChildValue("id"), statement))
-        return {};
-    TsFields& h = statement.header;
-    if (TsValue(h, "is_closed") == (close ? "1" : "0"))
-        return TsRefusal(close ? TsU8(u8"对账单已结清") : TsU8(u8"对账单未结清"));
-    h["is_closed"] = close ? "1" : "0";
-    h["closed_remark"] = close ? item->GetChildValue("closed_remark") : std::string();
-    h["closed_date"] = close ? item->GetChildValue("closed_date") : std::string();
-    (void)m_store.Update(TsTablesOf(kind).statements, TsValue(h, "id"), h);
-    return TsRowsReply({h}, 0, 0);
-}
-
-std::string FakeService::TransportStatementBook::Documents(const TsKind& kind, const CAPPParamItem& params) const
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::string outType = params.GetChildValue("out_type");
     std::string party = params.GetChildValue(&kind == &kTsTruckKind ? "driver_name" : "carrier_name");
     if (party.empty())
         party = params.GetChildValue("carrier_name");
     std::vector<TsFields> rows;
     for (const TsFields& document : DocumentsOf(kind)) {
-        if (OnAnyStatement(kind, TsValue(document, "id")) || (!outType.empty() && TsValue(document, "out_type") != outType))
+        if (OnAnyStatement(kind, Field(document, "id")) ||
+            (!outType.empty() && Field(document, "out_type") != outType))
             continue;
-        if (!party.empty() && TsValue(document, "driver_name") != party && TsValue(document, "carrier_name") != party)
+        if (!party.empty() && Field(document, "driver_name") != party &&
+            Field(document, "carrier_name") != party)
             continue;
         rows.push_back(document);
     }
-    return TsRowsReply(rows, TsNumberOf(params, "offset"), TsNumberOf(params, "rows"));
+    return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
-std::string FakeService::TransportStatementBook::Document(const TsKind& kind, const std::string& id) const
+std::string TransportStatementChain::Document(const TsKind& kind, const std::string& id) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (const std::optional<TsFields> document = m_store.Find(TsTablesOf(kind).documents, id))
-        return TsRowsReply({*document}, 0, 1);
+        return RowsReply({*document}, 0, 1);
     // Other documents are their own books'.
     return {};
 }
 
-std::string FakeService::TransportStatementBook::Parties(const std::string& path, const CAPPParamItem& params) const
+std::string TransportStatementChain::Parties(const std::string& path, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const bool transfer = path == "/api/queryRZTransferOrderCarrier";
     const bool companies = path == "/api/queryRZTransportOrderCarrier";
     const std::string outType = params.GetChildValue("out_type");
     std::vector<TsFields> rows;
     std::map<std::string, bool> seen;
     for (const TsFields& document : DocumentsOf(transfer ? kTsTransferKind : kTsTruckKind)) {
-        if (transfer && !outType.empty() && TsValue(document, "out_type") != outType)
+        if (transfer && !outType.empty() && Field(document, "out_type") != outType)
             continue;
-        const std::string name = TsValue(document, transfer || companies ? "carrier_name" : "driver_name");
+        const std::string name = Field(document, transfer || companies ? "carrier_name" : "driver_name");
         if (!seen.emplace(name, true).second)
             continue;
         // Grouped from the documents: the party's name is its key.
@@ -886,66 +783,20 @@ std::string FakeService::TransportStatementBook::Parties(const std::string& path
         } else {
             row["driver_name"] = name;
             if (!companies)
-                row["driver_phone"] = TsValue(document, "driver_phone");
+                row["driver_phone"] = Field(document, "driver_phone");
         }
         rows.push_back(row);
     }
-    return TsRowsReply(rows, 0, 0);
+    return RowsReply(rows, 0, 0);
 }
 
-std::string FakeService::TransportStatementBook::Field(const std::string& kind, const std::string& id,
-                                                       const std::string& name) const
+std::string TransportStatementAnswer(FakeRecordStore& store, const std::string& path,
+                                     const CAPPParamItem& params)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    const TsKind* named = TsKindNamed(kind);
-    if (named == nullptr)
-        return {};
-    const std::optional<TsFields> found = m_store.Find(TsTablesOf(*named).statements, id);
-    return found ? TsValue(*found, name) : std::string();
+    return TransportStatementChain(store).Answer(path, params);
 }
 
-void FakeService::TransportStatementBook::Put(const std::string& kind, const std::string& id, const std::string& name,
-                                              const std::string& value)
+void SeedTransportStatementRecords(FakeRecordStore& store)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    const TsKind* named = TsKindNamed(kind);
-    if (named == nullptr)
-        return;
-    if (!m_store.Update(TsTablesOf(*named).statements, id, TsFields{{name, value}}))
-        (void)m_store.Adopt(TsTablesOf(*named).statements, *TsNodeOf({{"id", id}, {name, value}}));
-}
-
-std::vector<std::string> FakeService::TransportStatementBook::Ids(const std::string& kind) const
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    std::vector<std::string> ids;
-    if (const TsKind* named = TsKindNamed(kind))
-        for (const TsFields& header : m_store.Query(TsTablesOf(*named).statements, {}, 0, 0, nullptr, {"id"}))
-            ids.push_back(TsValue(header, "id"));
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-std::vector<FakeService::TransportStatementBook::Fields>
-FakeService::TransportStatementBook::Lines(const std::string& kind, const std::string& id) const
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    Statement statement;
-    if (const TsKind* named = TsKindNamed(kind); named != nullptr && Load(*named, id, statement))
-        return statement.lines;
-    return {};
-}
-
-int FakeService::TransportStatementBook::Inserted() const
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return m_inserted;
-}
-
-FakeService::TransportStatementBook& FakeService::TransportStatements()
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_transportStatements)
-        m_transportStatements = std::make_shared<TransportStatementBook>(*m_records);
-    return *m_transportStatements;
+    TransportStatementChain(store).Seed();
 }

@@ -1,11 +1,14 @@
-// The service's side of the warehouse bills and of the stock counts: sample bills of every type and state kept in the
-// statement ledger (so that write-offs and closings book against them), the bill list with its
+// The service's side of the warehouse bills and of the stock counts: sample bills of every type and state
+// stored in the bills' table of the record store (so that write-offs and closings book against them,
+// StoreStatements.h), the bill list with its
 // filters, the creation of a bill, the state actions each accepting only the states the service
 // accepts, the header save, and the item rows of a bill in pages. Calls whose right the account
 // does not hold are refused.
 
-#include "tests/support/FakeStatementLedger.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeStockShelf.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -25,7 +28,7 @@ const char* BillU8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-constexpr const char* kBillTable = "WMS_BILL";
+using BillRecord = FakeRecordStore::Record;
 
 struct SampleBill {
     const char* id;
@@ -80,15 +83,26 @@ const BillAction kBillActions[] = {
     {"/api/deleteWMSBill", "wms_bill_delete", {"invalid"}, "is_deleted", "1"},
 };
 
-std::string FieldOf(const std::vector<std::pair<std::string, std::string>>& row, const std::string& name)
+std::string FieldOf(const BillRecord& row, const std::string& name)
 {
-    for (const auto& [field, value] : row)
-        if (field == name)
-            return value;
-    return {};
+    const auto found = row.find(name);
+    return found != row.end() ? found->second : std::string();
 }
 
-void AddBillRow(CAPPParamItem* items, const std::vector<std::pair<std::string, std::string>>& row)
+// The stored bill; empty when the store holds none.
+BillRecord BillRow(FakeRecordStore& store, const std::string& id)
+{
+    std::optional<BillRecord> held = store.Find(kWmsBillRecords, id);
+    return held ? *held : BillRecord();
+}
+
+void PutBillField(FakeRecordStore& store, const std::string& id, const std::string& field,
+                  const std::string& value)
+{
+    (void)store.Update(kWmsBillRecords, id, BillRecord{{field, value}});
+}
+
+void AddBillRow(CAPPParamItem* items, const BillRecord& row)
 {
     CAPPParamItem* item = items->AddObject("item");
     for (const auto& [field, value] : row)
@@ -96,14 +110,14 @@ void AddBillRow(CAPPParamItem* items, const std::vector<std::pair<std::string, s
             item->AddChild(field, value);
 }
 
-void SeedBills(FakeService::StatementLedger& ledger)
+void SeedBills(FakeRecordStore& store)
 {
-    if (!ledger.Field(kBillTable, kSampleBills[0].id, "id").empty())
+    if (store.Find(kWmsBillRecords, kSampleBills[0].id))
         return;
     for (const SampleBill& bill : kSampleBills) {
         const long long total = std::atoll(bill.total);
         const long long done = std::string(bill.state) == "done" ? total / 4 : 0;
-        const std::vector<std::pair<std::string, std::string>> fields = {
+        const BillRecord fields = {
             {"id", bill.id},
             {"order_number", bill.number},
             {"customer_id", bill.customerId},
@@ -111,7 +125,8 @@ void SeedBills(FakeService::StatementLedger& ledger)
             {"warehouse_name", BillU8(u8"萧山一号仓")},
             {"bill_type", bill.billType},
             {"statement_state", bill.state},
-            {"begin_date", std::string(bill.number).substr(2, 4) + "-" + std::string(bill.number).substr(6, 2) + "-01"},
+            {"begin_date",
+             std::string(bill.number).substr(2, 4) + "-" + std::string(bill.number).substr(6, 2) + "-01"},
             {"end_date", std::string(bill.number).substr(2, 4) + "-" + std::string(bill.number).substr(6, 2) +
                              (std::string(bill.number).substr(6, 2) == "10" ? "-31" : "-30")},
             {"c_type", bill.cType},
@@ -134,12 +149,11 @@ void SeedBills(FakeService::StatementLedger& ledger)
             {"remark", BillU8(u8"11月仓储结算")},
             {"item_count", "12"},
         };
-        for (const auto& [field, value] : fields)
-            ledger.Put(kBillTable, bill.id, field, value);
+        store_replies::Adopt(store, kWmsBillRecords, {fields});
     }
 }
 
-bool Overlaps(const std::vector<std::pair<std::string, std::string>>& row, const CAPPParamItem& params)
+bool Overlaps(const BillRecord& row, const CAPPParamItem& params)
 {
     const std::string from = params.GetChildValue("rz_start_date");
     const std::string to = params.GetChildValue("rz_stop_date");
@@ -150,7 +164,7 @@ bool Overlaps(const std::vector<std::pair<std::string, std::string>>& row, const
     return true;
 }
 
-std::string ListBills(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+std::string ListBills(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const int offset = std::atoi(params.GetChildValue("offset").c_str());
     int rows = std::atoi(params.GetChildValue("rows").c_str());
@@ -163,9 +177,8 @@ std::string ListBills(FakeService::StatementLedger& ledger, const CAPPParamItem&
     CAPPParamItem* items = reply.AddArray("items");
     int index = 0;
     int sent = 0;
-    for (const std::string& id : ledger.Ids(kBillTable)) {
-        const auto row = ledger.Row(kBillTable, id);
-        // The ledger's own samples are not listed: they belong to the write-off's tests.
+    for (const BillRecord& row : store.Query(kWmsBillRecords, {})) {
+        // The write-off's sample bills are not listed: they belong to the write-off's tests.
         if (FieldOf(row, "item_count").empty() || FieldOf(row, "is_deleted") == "1")
             continue;
         if ((!customer.empty() && FieldOf(row, "customer_name") != customer) ||
@@ -182,9 +195,8 @@ std::string ListBills(FakeService::StatementLedger& ledger, const CAPPParamItem&
     return reply.ToJson();
 }
 
-std::string InsertBill(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+std::string InsertBill(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    static std::atomic<int> next{73200};
     const CAPPParamItem* items = params.FindChild("items");
     const CAPPParamItem* item = items && !items->children.empty() ? items->children.front().get() : nullptr;
     if (item == nullptr)
@@ -196,10 +208,7 @@ std::string InsertBill(FakeService::StatementLedger& ledger, const CAPPParamItem
         return BillRefusal(BillU8(u8"账单客户或周期有误"));
     if (billType != "1" && billType != "2" && billType != "3" && billType != "4")
         return BillRefusal(BillU8(u8"请选择账单类型"));
-    const std::string id = std::to_string(++next);
-    const std::vector<std::pair<std::string, std::string>> fields = {
-        {"id", id},
-        {"order_number", "CB" + begin.substr(0, 4) + begin.substr(5, 2) + id.substr(2)},
+    const BillRecord fields = {
         {"customer_id", item->GetChildValue("customer_id")},
         {"customer_name", item->GetChildValue("customer_name")},
         {"warehouse_name", item->GetChildValue("warehouse_name")},
@@ -226,22 +235,26 @@ std::string InsertBill(FakeService::StatementLedger& ledger, const CAPPParamItem
         {"remark", item->GetChildValue("remark")},
         {"item_count", "8"},
     };
+    CAPPParamItem node;
     for (const auto& [field, value] : fields)
-        ledger.Put(kBillTable, id, field, value);
+        node.AddChild(field, value);
+    // The store gives the bill its id; its number is "CB", the month it begins and the id's tail.
+    const std::string id = FieldOf(*store.Insert(kWmsBillRecords, node), "id");
+    PutBillField(store, id, "order_number", "CB" + begin.substr(0, 4) + begin.substr(5, 2) + id.substr(2));
     CAPPParamItem reply;
     reply.AddChild("code", "0");
-    AddBillRow(reply.AddArray("items"), ledger.Row(kBillTable, id));
+    AddBillRow(reply.AddArray("items"), BillRow(store, id));
     return reply.ToJson();
 }
 
-std::string ActOnBills(FakeService::StatementLedger& ledger, const BillAction& action, const CAPPParamItem& params)
+std::string ActOnBills(FakeRecordStore& store, const BillAction& action, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return BillRefusal("no bill");
     // Every bill must qualify before any is changed, as the service checks a batch.
     for (const auto& item : items->children) {
-        const auto row = ledger.Row(kBillTable, item->GetChildValue("id"));
+        const auto row = BillRow(store, item->GetChildValue("id"));
         if (row.empty() || FieldOf(row, "is_deleted") == "1")
             return BillRefusal(BillU8(u8"账单不存在"));
         bool accepted = false;
@@ -259,36 +272,36 @@ std::string ActOnBills(FakeService::StatementLedger& ledger, const BillAction& a
     CAPPParamItem* changed = reply.AddArray("items");
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        ledger.Put(kBillTable, id, action.field, action.value);
+        PutBillField(store, id, action.field, action.value);
         if (item->FindChild("remark") != nullptr)
-            ledger.Put(kBillTable, id, "submit_remark", item->GetChildValue("remark"));
-        AddBillRow(changed, ledger.Row(kBillTable, id));
+            PutBillField(store, id, "submit_remark", item->GetChildValue("remark"));
+        AddBillRow(changed, BillRow(store, id));
     }
     return reply.ToJson();
 }
 
-std::string UpdateBill(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+std::string UpdateBill(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     const CAPPParamItem* item = items && !items->children.empty() ? items->children.front().get() : nullptr;
     const std::string id = item != nullptr ? item->GetChildValue("id") : std::string();
-    if (id.empty() || ledger.Row(kBillTable, id).empty())
+    if (id.empty() || BillRow(store, id).empty())
         return BillRefusal(BillU8(u8"账单不存在"));
     // Only what the bill dialog may change is taken.
     for (const char* field : {"prepay", "remark", "tax_rate", "taxes"})
         if (item->FindChild(field) != nullptr)
-            ledger.Put(kBillTable, id, field, item->GetChildValue(field));
+            PutBillField(store, id, field, item->GetChildValue(field));
     CAPPParamItem reply;
     reply.AddChild("code", "0");
-    AddBillRow(reply.AddArray("items"), ledger.Row(kBillTable, id));
+    AddBillRow(reply.AddArray("items"), BillRow(store, id));
     return reply.ToJson();
 }
 
 // The item rows of a bill: storage lines for bill type "1", order fee rows for the others.
-std::string BillItems(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+std::string BillItems(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string id = params.GetChildValue("wms_bill_id");
-    const auto row = ledger.Row(kBillTable, id);
+    const auto row = BillRow(store, id);
     if (row.empty())
         return BillRefusal(BillU8(u8"账单不存在"));
     const int count = std::atoi(FieldOf(row, "item_count").c_str());
@@ -394,6 +407,11 @@ std::string ModifyPssStock(const CAPPParamItem& params)
 
 } // namespace
 
+void SeedWmsBillRecords(FakeRecordStore& store)
+{
+    SeedBills(store);
+}
+
 void FakeService::WithholdRight(const std::string& right)
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -419,23 +437,23 @@ std::string FakeService::WmsBillAnswer(const std::string& path, const CAPPParamI
                                               : ModifyPssStock(params);
     if (path.find("WMSBill") == std::string::npos)
         return {};
-    StatementLedger& ledger = Statements();
-    SeedBills(ledger);
+    FakeRecordStore& store = RecordStore();
     const auto refused = [this](const char* right) { return RightWithheld(right); };
     if (path == "/api/queryWMSBill") {
-        // One bill by its id is the ledger's answer.
+        // One bill by its id is the write-off's query's answer.
         if (!params.GetChildValue("id").empty())
             return {};
-        return refused("wms_bill_mg") ? BillRefusal(BillU8(u8"没有权限")) : ListBills(ledger, params);
+        return refused("wms_bill_mg") ? BillRefusal(BillU8(u8"没有权限")) : ListBills(store, params);
     }
     if (path == "/api/queryWMSBillItem")
-        return BillItems(ledger, params);
+        return BillItems(store, params);
     if (path == "/api/insertWMSBill")
-        return refused("wms_bill_new") ? BillRefusal(BillU8(u8"没有权限")) : InsertBill(ledger, params);
+        return refused("wms_bill_new") ? BillRefusal(BillU8(u8"没有权限")) : InsertBill(store, params);
     if (path == "/api/updateWMSBill")
-        return UpdateBill(ledger, params);
+        return UpdateBill(store, params);
     for (const BillAction& action : kBillActions)
         if (path == action.path)
-            return refused(action.right) ? BillRefusal(BillU8(u8"没有权限")) : ActOnBills(ledger, action, params);
+            return refused(action.right) ? BillRefusal(BillU8(u8"没有权限"))
+                                         : ActOnBills(store, action, params);
     return {};
 }

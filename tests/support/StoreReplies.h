@@ -1,7 +1,7 @@
 #pragma once
 // What the stand-in's chains on the record store share in reading a request and answering it: a
-// stored record's field, the records a request names, the filters of a list and its reply, paged
-// as the service pages lists, and the samples a chain starts from.
+// stored record's field, the records a request names, the fields a request sends, the filters of
+// a list and its reply, paged as the service pages lists, and the samples a chain starts from.
 
 #include "tests/support/FakeRecordStore.h"
 
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ inline std::string DaysAgo(int days)
     return GetDateAfterDays(-days);
 }
 
-inline std::string Field(const Record& record, const char* name)
+inline std::string Field(const Record& record, const std::string& name)
 {
     const auto found = record.find(name);
     return found != record.end() ? found->second : std::string();
@@ -42,6 +43,41 @@ inline const CAPPParamItem* FirstItem(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+}
+
+// The records a request sends under "items", in their order.
+inline std::vector<const CAPPParamItem*> ItemsOf(const CAPPParamItem& params)
+{
+    std::vector<const CAPPParamItem*> items;
+    if (const CAPPParamItem* list = params.FindChild("items"))
+        for (const auto& child : list->children)
+            items.push_back(child.get());
+    return items;
+}
+
+// The plain fields of a sent record; its lists (even empty ones) are not among them.
+inline Record FieldsOf(const CAPPParamItem& node)
+{
+    Record fields;
+    for (const auto& child : node.children)
+        if (child->children.empty() && child->type != "array" && child->type != "object")
+            fields[child->name] = child->value;
+    return fields;
+}
+
+// The fields as a record node, as the store takes a record.
+inline std::unique_ptr<CAPPParamItem> NodeOf(const Record& fields)
+{
+    auto node = std::make_unique<CAPPParamItem>();
+    for (const auto& [name, value] : fields)
+        node->AddChild(name, value);
+    return node;
+}
+
+// A number the request sends; 0 when it sends none.
+inline int NumberOf(const CAPPParamItem& params, const char* name)
+{
+    return std::atoi(params.GetChildValue(name).c_str());
 }
 
 // The ids of the records a request sends under "items", in their order.
@@ -105,6 +141,37 @@ inline std::string ListOf(FakeRecordStore& store, const std::vector<Record>& rec
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("rows", std::to_string(items->children.size()));
     reply.AddChild("total", std::to_string(records.size()));
+    return reply.ToJson();
+}
+
+// A step the service declines, answered with code "1" and the words the editors show as they are.
+inline std::string Declined(const std::string& message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "1");
+    reply.AddChild("msg", message);
+    return reply.ToJson();
+}
+
+// The rows from offset on (count of them; 0 all), each with every field it holds, as a save, a
+// step or a list answers them.
+inline std::string RowsReply(const std::vector<Record>& rows, int offset, int count)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    const int total = static_cast<int>(rows.size());
+    const int from = std::max(0, offset);
+    const int to = count > 0 ? std::min(total, from + count) : total;
+    for (int i = from; i < to; ++i) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : rows[static_cast<size_t>(i)])
+            item->AddChild(name, value);
+    }
+    reply.AddChild("offset", std::to_string(from));
+    reply.AddChild("rows", std::to_string(std::max(0, to - from)));
+    reply.AddChild("total", std::to_string(total));
     return reply.ToJson();
 }
 

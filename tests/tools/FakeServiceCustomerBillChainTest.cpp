@@ -5,7 +5,7 @@
 // service's manner and change nothing.
 
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeStatementLedger.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>

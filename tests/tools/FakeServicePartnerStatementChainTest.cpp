@@ -4,7 +4,7 @@
 // line naming none and a document on a second live statement are refused and change nothing; every
 // new stand-in starts the statements from their samples.
 
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
 
@@ -127,7 +127,7 @@ TEST_P(FakeServicePartnerStatementRefusals, RefuseTheStatementAndKeepNothing)
               c.code)
         << c.name;
     EXPECT_EQ(Listed(fake), before) << c.name;
-    EXPECT_EQ(fake.PartnerStatements().Inserted(), 0) << c.name;
+    EXPECT_EQ(fake.Statements().Inserted(), 0) << c.name;
     // The free expenses stay free.
     EXPECT_EQ(Offered(fake), (std::vector<std::string>{"64103", "64107"})) << c.name;
 }
@@ -146,12 +146,12 @@ TEST(FakeServicePartnerStatementChain, EveryNewStandInStartsTheStatementsFromThe
         FakeService fake;
         ASSERT_EQ(Ask(fake, "/api/insertSupplierStatement", SupplierStatement({"64103"}))->GetChildValue("code"),
                   "0");
-        fake.PartnerStatements().Put(kSupplier, "83001", "remark", "changed");
+        fake.Statements().Put(kSupplier, "83001", "remark", "changed");
     }
     FakeService fresh;
     EXPECT_EQ(Offered(fresh), (std::vector<std::string>{"64103", "64107"}));
-    EXPECT_EQ(fresh.PartnerStatements().Field(kSupplier, "83001", "remark"), U8(u8"12月对账"));
-    EXPECT_EQ(fresh.PartnerStatements().Lines(kSupplier, "83001").size(), 2u);
+    EXPECT_EQ(fresh.Statements().Field(kSupplier, "83001", "remark"), U8(u8"12月对账"));
+    EXPECT_EQ(fresh.Statements().Lines(kSupplier, "83001").size(), 2u);
 }
 
 // The ids of the T orders the customer statement's picker offers the customer.
@@ -185,7 +185,7 @@ TEST(FakeServicePartnerStatementChain, ATOrderEnteredAtTheOrderPageIsOfferedUnti
     ASSERT_EQ(stated->GetChildValue("code"), "0") << stated->ToJson();
     const CAPPParamItem& statement = *stated->FindChild("items")->children.front();
     EXPECT_EQ(statement.GetChildValue("number"), "TK2612190001");
-    const auto lines = fake.PartnerStatements().Lines("RZ_T_ORDER_STATEMENT", statement.GetChildValue("id"));
+    const auto lines = fake.Statements().Lines("RZ_T_ORDER_STATEMENT", statement.GetChildValue("id"));
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_EQ(lines.front().at("order_number"), order.GetChildValue("order_number"));
     EXPECT_TRUE(TOrdersOffered(fake, customer).empty());
@@ -230,10 +230,10 @@ TEST(FakeServicePartnerStatementChain, ATOrderExpenseEnteredAtItsPageIsOfferedTo
                                 R"("}]}]})");
     ASSERT_EQ(stated->GetChildValue("code"), "0") << stated->ToJson();
     const CAPPParamItem& statement = *stated->FindChild("items")->children.front();
-    const auto lines = fake.PartnerStatements().Lines("RZ_T_SUPPLIER_STATEMENT", statement.GetChildValue("id"));
+    const auto lines = fake.Statements().Lines("RZ_T_SUPPLIER_STATEMENT", statement.GetChildValue("id"));
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_EQ(lines.front().at("r_total_fee"), "280");
-    EXPECT_EQ(fake.PartnerStatements().Field("RZ_T_SUPPLIER_STATEMENT", statement.GetChildValue("id"), "payable"),
+    EXPECT_EQ(fake.Statements().Field("RZ_T_SUPPLIER_STATEMENT", statement.GetChildValue("id"), "payable"),
               "280.00");
     EXPECT_TRUE(ExpensesOffered(fake, supplier).empty());
 }

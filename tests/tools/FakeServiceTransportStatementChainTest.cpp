@@ -5,7 +5,7 @@
 // new stand-in starts the statements from their samples.
 
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeTransportStatementBook.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +86,7 @@ TEST(FakeServiceTransportStatementChain, ATruckStatementOfChosenOrdersIsNumbered
     ASSERT_NE(RowOf(*listed, id), nullptr);
     EXPECT_EQ(RowOf(*listed, id)->GetChildValue("payable"), "2300.00");
     std::vector<std::string> stated;
-    for (const auto& line : fake.TransportStatements().Lines(kTruck, id))
+    for (const auto& line : fake.Statements().Lines(kTruck, id))
         stated.push_back(line.at("transport_order_id"));
     EXPECT_EQ(stated, (std::vector<std::string>{"71103", "71108"}));
 
@@ -136,7 +136,7 @@ TEST(FakeServiceTransportStatementChain, ATransportOrderSavedAtTheLoadingBenchIs
     // 回付 300 and 月结 450 are what the truck is owed.
     EXPECT_EQ(statement.GetChildValue("payable"), "750.00");
     const std::vector<std::map<std::string, std::string>> lines =
-        fake.TransportStatements().Lines(kTruck, statement.GetChildValue("id"));
+        fake.Statements().Lines(kTruck, statement.GetChildValue("id"));
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_EQ(lines.front().at("number"), order.GetChildValue("number"));
     EXPECT_TRUE(OfferedTo(fake, driver).empty());
@@ -178,7 +178,7 @@ TEST_P(FakeServiceTransportStatementRefusals, RefuseTheStatementAndKeepNothing)
               c.code)
         << c.name;
     EXPECT_EQ(Listed(fake), before) << c.name;
-    EXPECT_EQ(fake.TransportStatements().Inserted(), 0) << c.name;
+    EXPECT_EQ(fake.Statements().Inserted(), 0) << c.name;
     EXPECT_EQ(Offered(fake), kOfferedAtStart) << c.name;
 }
 
@@ -195,13 +195,14 @@ TEST(FakeServiceTransportStatementChain, EveryNewStandInStartsTheStatementsFromT
         FakeService fake;
         ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71103"}))->GetChildValue("code"),
                   "0");
-        fake.TransportStatements().Put(kTruck, "81001", "statement_state", "done");
+        fake.Statements().Put(kTruck, "81001", "statement_state", "done");
     }
     FakeService fresh;
     EXPECT_EQ(Offered(fresh), kOfferedAtStart);
-    EXPECT_EQ(fresh.TransportStatements().Field(kTruck, "81001", "statement_state"), "waiting");
-    EXPECT_EQ(fresh.TransportStatements().Ids(kTruck),
-              (std::vector<std::string>{"81001", "81002", "81003", "81004", "81005"}));
+    EXPECT_EQ(fresh.Statements().Field(kTruck, "81001", "statement_state"), "waiting");
+    // The truck statements' samples and the write-off's agreed samples of the table.
+    EXPECT_EQ(fresh.Statements().Ids(kTruck), (std::vector<std::string>{"60051", "60052", "60053", "81001", "81002",
+                                                                       "81003", "81004", "81005"}));
 }
 
 } // namespace transport_statement_chain_test

@@ -17,7 +17,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/print/Printer.h"
 #include "tests/support/FakeServiceCharges.h"
-#include "tests/support/FakeStatementLedger.h"
+#include "tests/support/StoreStatements.h"
 
 #include <gtest/gtest.h>
 

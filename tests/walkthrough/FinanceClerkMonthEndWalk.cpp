@@ -17,7 +17,7 @@
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
@@ -532,7 +532,7 @@ TEST(FinanceClerkMonthEndWalk, TheSuppliersMonthIsStatedFromItsExpensesWhichNoSe
         EXPECT_EQ(header->GetChildValue("id"), "");
         // The service numbers it by the day and keeps it waiting with its lines' payable.
         w.ExpectWindow("供应商对账单【GY2612190001】");
-        FakeService::PartnerStatementBook& book = w.Service().PartnerStatements();
+        StoreStatements book = w.Service().Statements();
         EXPECT_EQ(book.Field("RZ_SUPPLIER_STATEMENT", "83901", "statement_state"), "waiting");
         EXPECT_EQ(book.Field("RZ_SUPPLIER_STATEMENT", "83901", "payable"), "1710.00");
         EXPECT_EQ(book.Lines("RZ_SUPPLIER_STATEMENT", "83901").size(), 2U);

@@ -3,7 +3,7 @@
 // 结清 and 取消结清, which the carrier statement does not support: the clerk is told so and
 // nothing reaches the service.
 
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/PartnerStatementRows.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -114,7 +114,7 @@ TEST(PartnerStatementCarrierWalk, ClosingAndReopeningAreRefusedAndSendNothing)
     walk.Run([](Walkthrough& w) {
         const HWND grid = OpenCarrierStatements(w);
         const HWND page = w.Root(grid);
-        auto& book = w.Service().PartnerStatements();
+        StoreStatements book = w.Service().Statements();
         const char* const table = "RZ_TMS_DISPATCH_STATEMENT";
         // CY26121006 is verified: 已对 makes it reconciled, so 结清 is offered on it.
         ChooseStatement(w, grid, "CY26121006");

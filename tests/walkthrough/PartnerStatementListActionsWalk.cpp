@@ -3,7 +3,7 @@
 // and the list shows its new state; 结清 and 取消结清 go through the write-off dialog of the
 // current statement; 批创建 makes one statement per chosen supplier or customer.
 
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -56,9 +56,9 @@ void RunOnCurrent(Walkthrough& w, HWND grid, const char* table, const Step& step
     // Only that statement goes.
     EXPECT_EQ(call.json.find(R"("id":")", call.json.find(R"("id":")") + 1), std::string::npos) << call.json;
     EXPECT_TRUE(w.WaitUntil(
-        [&] { return w.Service().PartnerStatements().Field(table, step.id, step.field) == step.value; }))
+        [&] { return w.Service().Statements().Field(table, step.id, step.field) == step.value; }))
         << step.field << " of " << step.id << " reads "
-        << w.Service().PartnerStatements().Field(table, step.id, step.field);
+        << w.Service().Statements().Field(table, step.id, step.field);
     ExpectIdle(w, grid);
 }
 
@@ -104,7 +104,7 @@ TEST(PartnerStatementListActionsWalk, TOrderSupplierStatementsMoveThroughTheirSt
                 const FakeCall call = w.ExpectCall(step.path);
                 EXPECT_TRUE(SendsId(call, step.id)) << call.json;
                 EXPECT_TRUE(w.WaitUntil(
-                    [&] { return w.Service().PartnerStatements().Field(kTSupplier, step.id, "id").empty(); }));
+                    [&] { return w.Service().Statements().Field(kTSupplier, step.id, "id").empty(); }));
                 w.ExpectGone(step.number, w.Root(grid));
                 continue;
             }
@@ -140,7 +140,7 @@ TEST(PartnerStatementListActionsWalk, ACommandActsOnTheTickedStatementNotOnTheCu
         const FakeCall call = w.ExpectCall("/api/invalidTSupplierStatement");
         EXPECT_TRUE(SendsId(call, "85001")) << call.json;
         EXPECT_FALSE(SendsId(call, "85003")) << call.json;
-        auto& book = w.Service().PartnerStatements();
+        StoreStatements book = w.Service().Statements();
         EXPECT_TRUE(w.WaitUntil([&] { return book.Field(kTSupplier, "85001", "is_invalid") == "1"; }));
         EXPECT_NE(book.Field(kTSupplier, "85003", "is_invalid"), "1");
     });
@@ -172,7 +172,7 @@ TEST(PartnerStatementListActionsWalk, ATOrderSupplierStatementIsClosedAndReopene
         const FakeCall closed = w.ExpectCall("/api/closeTSupplierStatement");
         EXPECT_TRUE(SendsId(closed, "85002")) << closed.json;
         EXPECT_TRUE(SendsText(closed, "12月费用已付清")) << closed.json;
-        auto& book = w.Service().PartnerStatements();
+        StoreStatements book = w.Service().Statements();
         EXPECT_TRUE(w.WaitUntil([&] { return book.Field(kTSupplier, "85002", "is_closed") == "1"; }));
         if (w.Window("【供应商对账】整单结清") != nullptr)
             w.Click("退出", closing);
@@ -236,7 +236,7 @@ TEST(PartnerStatementListActionsWalk, BatchCreationMakesOneStatementOfTheChosenP
                 << made.json;
             // The list shows the new statement with what its documents come to.
             w.Expect(list.number);
-            EXPECT_EQ(w.Service().PartnerStatements().Inserted(), 1);
+            EXPECT_EQ(w.Service().Statements().Inserted(), 1);
             w.ExpectInRow(grid, RowOf(w, grid, list.number), list.amount);
         });
     }

@@ -3,7 +3,7 @@
 // and totals, 审核 over a ticked statement, 取消审核 of the current one, and 删除 of an
 // invalidated one, which asks first.
 
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/PartnerStatementRows.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -81,7 +81,7 @@ TEST(PartnerStatementSupplierWalk, ANewStatementTakesOrderExpensesFromThePickerA
         EXPECT_NE(saved.json.find(R"("order_expense_id":"64107")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("iseq":"2")"), std::string::npos) << saved.json;
         w.ExpectWindow("供应商对账单【GY2612190001】");
-        EXPECT_EQ(w.Service().PartnerStatements().Field("RZ_SUPPLIER_STATEMENT", "83901", "payable"), "1710.00");
+        EXPECT_EQ(w.Service().Statements().Field("RZ_SUPPLIER_STATEMENT", "83901", "payable"), "1710.00");
         w.Click("退出", editor);
         w.ExpectGone("供应商对账单【GY2612190001】");
     });
@@ -123,7 +123,7 @@ TEST(PartnerStatementSupplierWalk, VerifyingPostsTheTickedWaitingStatement)
         const FakeCall verified = w.ExpectCall("/api/verifySupplierStatement");
         EXPECT_NE(verified.json.find("83001"), std::string::npos) << verified.json;
         w.Expect("已审核");
-        EXPECT_EQ(w.Service().PartnerStatements().Field("RZ_SUPPLIER_STATEMENT", "83001", "statement_state"),
+        EXPECT_EQ(w.Service().Statements().Field("RZ_SUPPLIER_STATEMENT", "83001", "statement_state"),
                   "verified");
     });
 }
@@ -140,7 +140,7 @@ TEST(PartnerStatementSupplierWalk, UnverifyingPostsTheCurrentVerifiedStatementAl
         w.Click("取消审核", w.Root(grid));
         const FakeCall unverified = w.ExpectCall("/api/unverifySupplierStatement");
         EXPECT_EQ(IdsSent(unverified), std::vector<std::string>{"83002"}) << unverified.json;
-        auto& book = w.Service().PartnerStatements();
+        StoreStatements book = w.Service().Statements();
         EXPECT_TRUE(w.WaitUntil(
             [&] { return book.Field(kSupplierStatement, "83002", "statement_state") == "waiting"; }));
         // The list reads it again: waiting once more, as GY26121001 is.
@@ -157,7 +157,7 @@ TEST(PartnerStatementSupplierWalk, DeletingAnInvalidatedStatementAsksFirstAndNoK
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         const HWND grid = OpenSupplierStatements(w);
-        auto& book = w.Service().PartnerStatements();
+        StoreStatements book = w.Service().Statements();
         const std::string question = "    您真的要删除单号为【GY26121004】的记录吗?  删除后将不能恢复!";
         // 否: the statement stays, in the service and on the list.
         ChooseStatement(w, grid, "GY26121004");

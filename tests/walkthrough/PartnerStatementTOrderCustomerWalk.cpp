@@ -4,7 +4,7 @@
 // and the ticked reconciled statements are closed and reopened together, each marked with who
 // closed it and when.
 
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/PartnerStatementRows.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
@@ -141,7 +141,7 @@ TEST(PartnerStatementTOrderCustomerWalk, TheTickedReconciledStatementsAreClosedA
         const HWND grid = OpenTOrderCustomerStatements(w);
         if (grid == nullptr)
             return;
-        auto& book = w.Service().PartnerStatements();
+        StoreStatements book = w.Service().Statements();
         // TK26121012 is verified: the clerk marks it reconciled, beside the reconciled TK26121013.
         ChooseStatement(w, grid, "TK26121012");
         w.MarkCalls();

@@ -3,7 +3,7 @@
 // the picker and is saved, and a verified statement is submitted for approval. 审批设置 of both
 // T-order statement lists keeps the approvers of its own kind of statement.
 
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/support/FakeServiceSettings.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
 #include "tests/walkthrough/QuestionSteps.h"
@@ -87,7 +87,7 @@ TEST(PartnerStatementTOrderSupplierWalk, AVerifiedStatementIsSubmittedForApprova
         w.Click("确定", box);
         const FakeCall submitted = w.ExpectCall("/api/submitTSupplierStatement");
         EXPECT_NE(submitted.json.find("85002"), std::string::npos) << submitted.json;
-        EXPECT_EQ(w.Service().PartnerStatements().Field("RZ_T_SUPPLIER_STATEMENT", "85002", "statement_state"),
+        EXPECT_EQ(w.Service().Statements().Field("RZ_T_SUPPLIER_STATEMENT", "85002", "statement_state"),
                   "w_approve");
     });
 }

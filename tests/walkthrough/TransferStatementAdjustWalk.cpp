@@ -6,7 +6,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
-#include "tests/support/FakeTransportStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 #include "platform/base/CodePage.h"
 
@@ -137,7 +137,7 @@ TEST(TransferStatementAdjustWalk, ATypedAdjustmentIsSentOnceForItsSavedLine)
         EXPECT_EQ(sent.json.find(R"("transfer_order_id":"75102")"), std::string::npos) << sent.json;
         EXPECT_EQ(sent.json.find(R"("transfer_order_id":"75103")"), std::string::npos) << sent.json;
         EXPECT_TRUE(w.WaitUntil([&w] {
-            const auto lines = w.Service().TransportStatements().Lines(kTransfer, "82001");
+            const auto lines = w.Service().Statements().Lines(kTransfer, "82001");
             return !lines.empty() && lines[0].count("adjust_fee") != 0 && lines[0].at("adjust_fee").rfind("-12.5", 0) == 0;
         }));
 

@@ -6,7 +6,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
-#include "tests/support/FakeTransportStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 #include "platform/base/CodePage.h"
 
@@ -97,8 +97,8 @@ TEST(TransferStatementPagesWalk, TheOwnStationsPageListsItsStatementsAndSavesOne
         for (const char* field : {R"("id":"82003")", R"("out_type":"self")", R"("transfer_order_id":"75107")",
                                   R"("transfer_order_id":"75108")", R"("iseq":"2")", R"("remark":"含12月下旬中转")"})
             EXPECT_TRUE(Sends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().TransportStatements().Lines(kTransfer, "82003").size() == 2; }));
-        EXPECT_EQ(w.Service().TransportStatements().Field(kTransfer, "82003", "remark"),
+        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Statements().Lines(kTransfer, "82003").size() == 2; }));
+        EXPECT_EQ(w.Service().Statements().Field(kTransfer, "82003", "remark"),
                   platform::GbkToUtf8String("含12月下旬中转"));
 
         // 全部 brings the lines back; only 全部 shows chosen.
@@ -127,8 +127,9 @@ TEST(TransferStatementPagesWalk, TheWholePageListsEveryStatementAndSavesANewOneO
         const FakeCall listed = w.ExpectCall("/api/queryRZTransferOrderStatement");
         EXPECT_EQ(listed.json.find("out_type"), std::string::npos) << listed.json;
         const HWND grid = w.Grid("ZD26121006");
-        // All five statements, outsourced and own, over the totals row.
-        EXPECT_EQ(w.Rows(grid).size(), 6U);
+        // Every stored statement, outsourced and own (the write-off's agreed ones among them), over
+        // the totals row.
+        EXPECT_EQ(w.Rows(grid).size(), w.Service().Statements().Ids("RZ_TRANSFER_ORDER_STATEMENT").size() + 1);
         for (const char* number : {"ZD26121007", "ZD26121008", "ZD26121009", "ZD26121010"})
             w.Expect(number, w.Root(grid));
         w.SavePng(w.Root(grid), "transfer-whole-list");

@@ -8,7 +8,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
-#include "tests/support/FakeTransportStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 #include "platform/base/CodePage.h"
 
@@ -74,7 +74,7 @@ void PayByBank(Walkthrough& w, HWND dialog)
 bool OnStatement(Walkthrough& w, const char* kind, const std::string& id, const std::string& key,
                  const std::string& document)
 {
-    for (const auto& line : w.Service().TransportStatements().Lines(kind, id)) {
+    for (const auto& line : w.Service().Statements().Lines(kind, id)) {
         const auto found = line.find(key);
         if (found != line.end() && found->second == document)
             return true;
@@ -113,7 +113,7 @@ TEST(TransportStatementEditorActionsWalk, ALineIsDeletedAtTheServiceAndTheStatem
         w.Click("是", w.Root(confirm.window));
         const FakeCall invalid = w.ExpectCall("/api/invalidRZTransportOrderStatement");
         EXPECT_NE(invalid.json.find(R"("id":"81001")"), std::string::npos) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().TransportStatements().Field(kTruck, "81001", "is_invalid") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().Statements().Field(kTruck, "81001", "is_invalid") == "1"; }));
         w.SavePng(editor, "truck-editor-invalidated");
         w.Click("退出", editor);
         w.ExpectGone("大车对账单【DC26121001】");
@@ -180,7 +180,7 @@ TEST(TransportStatementEditorActionsWalk, ADoneStatementIsWrittenOffAndListsItsW
         EXPECT_NE(booked.json.find(R"("id":"82004")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("nv_payable":"60")"), std::string::npos) << booked.json;
         EXPECT_TRUE(w.WaitUntil(
-            [&] { return w.Service().TransportStatements().Field(kTransfer, "82004", "v_payable") == "110.00"; }));
+            [&] { return w.Service().Statements().Field(kTransfer, "82004", "v_payable") == "110.00"; }));
         if (w.Window("【中转对账】费用核销") != nullptr)
             w.Click("退出", writeOff);
         w.ExpectGone("【中转对账】费用核销");
@@ -223,7 +223,7 @@ TEST(TransportStatementEditorActionsWalk, DamagesTakenOffThePayableOfAStatementB
         EXPECT_NE(saved.json.find(R"("payable":"1010.5)"), std::string::npos) << saved.json;
         EXPECT_TRUE(Sends(saved, R"("transfer_order_id":"75103")")) << saved.json;
         EXPECT_TRUE(w.WaitUntil(
-            [&] { return !w.Service().TransportStatements().Field(kTransfer, "82001", "sub_damage").empty(); }));
+            [&] { return !w.Service().Statements().Field(kTransfer, "82001", "sub_damage").empty(); }));
         w.Click("退出", editor);
     });
 }

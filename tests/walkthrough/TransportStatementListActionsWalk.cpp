@@ -6,7 +6,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
-#include "tests/support/FakeTransportStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 #include "platform/base/CodePage.h"
 
@@ -70,7 +70,7 @@ TEST(TransportStatementListActionsWalk, StateCommandsPostTheTickedStatementAndTh
         OpenFarTile(w, "大车对账");
         w.Expect("DC26121002");
         const HWND grid = w.Grid("DC26121002");
-        auto& book = w.Service().TransportStatements();
+        StoreStatements book = w.Service().Statements();
 
         // 已对: the verified statement is done.
         const FakeCall done = RunOnTicked(w, grid, "DC26121002", "已对", "/api/doneRZTransportOrderStatement");
@@ -111,7 +111,7 @@ TEST(TransportStatementListActionsWalk, WriteOffClosingAndReopeningGoThroughTheS
         OpenFarTile(w, "中转对账");
         w.Expect("ZD26121009");
         const HWND grid = w.Grid("ZD26121009");
-        auto& book = w.Service().TransportStatements();
+        StoreStatements book = w.Service().Statements();
 
         // 核销 on the done statement: its payable 到付 260 and 增款 20, of which 50 is written off.
         ChooseRow(w, grid, "ZD26121009");

@@ -11,7 +11,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
-#include "tests/support/FakeStatementLedger.h"
+#include "tests/support/StoreStatements.h"
 #include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>

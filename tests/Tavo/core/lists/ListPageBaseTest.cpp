@@ -31,7 +31,10 @@ TEST_F(ListPageBaseTest, FirstQueryFillsThePageAndThePageBarStepsThroughIt)
     EXPECT_EQ(params.GetChildValue("offset"), "0");
     EXPECT_EQ(params.GetChildValue("rows"), "40");
     EXPECT_EQ(params.GetChildValue("department_id"), "12"); // the query bar shows the session's
-    EXPECT_EQ(ItemText(bar, "total_rows"), Utf8Text(u8"共45条记录"));
+    // Every stored statement: the list's samples and the write-off's agreed ones.
+    int stored = 0;
+    (void)fake.RecordStore().Query(kCustomerStatementRecords, {}, 0, 0, &stored);
+    EXPECT_EQ(ItemText(bar, "total_rows"), Utf8Text(u8"共") + std::to_string(stored) + Utf8Text(u8"条记录"));
     EXPECT_EQ(page->GetPageSize(), 40);
 
     // The bar sits along the bottom edge; the list stretches down to it.
@@ -45,7 +48,7 @@ TEST_F(ListPageBaseTest, FirstQueryFillsThePageAndThePageBarStepsThroughIt)
               std::vector<LONG>({4, 40, 1180 - 4, 620 - 32}));
 
     bar.OnCommandId(30, kCmdNextPage);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == 5; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == stored - 40; }, 10000));
     EXPECT_EQ(ItemText(bar, "cur_page"), "2");
     EXPECT_NE(page->RowOf("DZ2026120045"), 0);
     page->DestroyWindow();

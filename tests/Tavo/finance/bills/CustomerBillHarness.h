@@ -11,7 +11,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeServiceCharges.h"
-#include "tests/support/FakeStatementLedger.h"
+#include "tests/support/StoreStatements.h"
 
 #include <memory>
 #include <string>

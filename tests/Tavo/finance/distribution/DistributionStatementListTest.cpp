@@ -5,6 +5,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
+#include "tests/support/StoreStatements.h"
 
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementMgSubDlg.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementMgSubDlg.h"
@@ -34,6 +35,9 @@ using CSalesList = CHostedSettlementList<CRZFinanceWMSSalesStatementMgSubDlg>;
 class SettlementListTest : public StatementListTest
 {
   protected:
+    // Every statement of the table the service holds: the list pages' samples and the
+    // write-off's agreed ones.
+    size_t Stored(const char* table) { return fake.Statements().Ids(table).size(); }
     template <class Page> std::unique_ptr<Page> OpenList(int pageId, size_t rows)
     {
         auto page = std::make_unique<Page>(&host, pageId);
@@ -60,7 +64,7 @@ TEST_F(SettlementListTest, BothDistributionTilesShowTheSameStatementsAndQueryWit
     GrantAll("rz_distribution_statement_");
     for (const int pageId : {255, 283}) {
         SCOPED_TRACE(pageId);
-        auto page = OpenList<CDistributionList>(pageId, 3);
+        auto page = OpenList<CDistributionList>(pageId, Stored("RZ_DISTRIBUTION_STATEMENT"));
         EXPECT_EQ(page->m_mainListName, CString("ui_table_distribution_statement_mg_table"));
         EXPECT_NE(page->FindItemIn(page->m_queryContainerName, "station_name"), nullptr);
         EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "carrier_name"), nullptr);
@@ -78,7 +82,7 @@ TEST_F(SettlementListTest, BothDistributionTilesShowTheSameStatementsAndQueryWit
 TEST_F(SettlementListTest, AWriteOffEntryOpensTheStatementWriteOffForTheCurrentRowOnly)
 {
     GrantAll("rz_distribution_statement_");
-    auto page = OpenList<CDistributionList>(255, 3);
+    auto page = OpenList<CDistributionList>(255, Stored("RZ_DISTRIBUTION_STATEMENT"));
     struct Seen {
         std::string table;
         int mode = 0;
@@ -110,7 +114,7 @@ TEST_F(SettlementListTest, TheV1ListBeginsWithShowSelectedAndOpensItsEditorThrou
 {
     GrantAll("v1_drayage_statement_");
     RecordDialogs({"CRZFinanceDrayageV1StatementDlg"});
-    auto page = OpenList<CDrayageV1List>(303, 2);
+    auto page = OpenList<CDrayageV1List>(303, Stored("RZ_DRAYAGE_STATEMENT"));
     EXPECT_EQ(page->m_mainListName, CString("ui_table_drayage_statement_mg_table"));
     const CControlItem* check = page->FindItem("show_select_only");
     ASSERT_NE(check, nullptr);

@@ -8,7 +8,7 @@
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementDlg.h"
 #include "src/numbers/FixedPoint.h"
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 namespace
 {
@@ -26,7 +26,7 @@ class DispatchStatementDlgTest : public TransportStatementTest<CRZFinanceTMSDisp
             busEnvironment.Grant(right);
     }
     static long long Cents(const std::string& text) { return ParseFixedPoint(text, 2); }
-    FakeService::PartnerStatementBook& Partners() { return fake.PartnerStatements(); }
+    StoreStatements Partners() { return fake.Statements(); }
     CRZFinanceTMSDispatchStatementDlg& OpenNewUnder(const char* departments)
     {
         editor = std::make_unique<CRZFinanceTMSDispatchStatementDlg>();

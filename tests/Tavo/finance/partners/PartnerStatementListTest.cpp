@@ -14,7 +14,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 namespace
 {
@@ -22,6 +22,9 @@ namespace
 class PartnerStatementListTest : public StatementListTest
 {
   protected:
+    // Every statement of the table the service holds: the list pages' samples and the
+    // write-off's agreed ones.
+    size_t Stored(const char* table) { return fake.Statements().Ids(table).size(); }
     template <class Page> std::unique_ptr<Page> OpenList(size_t rows)
     {
         auto page = std::make_unique<Page>(&host);
@@ -48,7 +51,7 @@ TEST_F(PartnerStatementListTest, EachListShowsItsStatementsUnderItsGridAndAsksFo
     GrantAll("rz_supplier_statement_");
     GrantAll("rz_transfer_order_statement_");
     {
-        auto page = OpenList<CRZFinanceSupplierStatementMgSubDlg>(4);
+        auto page = OpenList<CRZFinanceSupplierStatementMgSubDlg>(Stored("RZ_SUPPLIER_STATEMENT"));
         // The supplier list shares its grid name, and so its page size, with the waybill statements.
         EXPECT_EQ(page->m_mainListName, CString("ui_table_shipping_order_statement_mg_table"));
         EXPECT_NE(page->FindItemIn(page->m_queryContainerName, "supplier_name"), nullptr);
@@ -89,7 +92,7 @@ TEST_F(PartnerStatementListTest, ButtonsComeWithTheirRightsAndOnlyTheSupplierLis
             tms.Grant(right);
         std::unique_ptr<CMyDialog> page;
         if (c.supplier)
-            page = OpenList<CRZFinanceSupplierStatementMgSubDlg>(4);
+            page = OpenList<CRZFinanceSupplierStatementMgSubDlg>(Stored("RZ_SUPPLIER_STATEMENT"));
         else
             page = OpenList<CRZFinanceTMSDispatchStatementMgSubDlg>(3);
         for (const int id : c.shown)
@@ -103,7 +106,7 @@ TEST_F(PartnerStatementListTest, ButtonsComeWithTheirRightsAndOnlyTheSupplierLis
 TEST_F(PartnerStatementListTest, TheBatchActionsFollowTheTickedStatementsStates)
 {
     GrantAll("rz_supplier_statement_");
-    auto page = OpenList<CRZFinanceSupplierStatementMgSubDlg>(4);
+    auto page = OpenList<CRZFinanceSupplierStatementMgSubDlg>(Stored("RZ_SUPPLIER_STATEMENT"));
     struct Case {
         std::initializer_list<const char*> ticked;
         std::vector<int> on;
@@ -129,7 +132,7 @@ TEST_F(PartnerStatementListTest, TheBatchActionsFollowTheTickedStatementsStates)
     page->SendMessage(WM_COMMAND, 1357, 0);
     ASSERT_TRUE(AwaitPost("/api/doneSupplierStatement"));
     EXPECT_EQ(SentIds("/api/doneSupplierStatement"), (std::vector<std::string>{"83002"}));
-    EXPECT_EQ(fake.PartnerStatements().Field("RZ_SUPPLIER_STATEMENT", "83002", "statement_state"), "done");
+    EXPECT_EQ(fake.Statements().Field("RZ_SUPPLIER_STATEMENT", "83002", "statement_state"), "done");
 }
 
 TEST_F(PartnerStatementListTest, ANewCarrierStatementOpensUnderTheUsersBranchesAndASavedOneByItsRow)
@@ -175,7 +178,7 @@ TEST_F(PartnerStatementListTest, TheTOrderSupplierListCreatesInBatchesAndSubmits
         tms.rights.children.clear();
         for (const char* right : c.rights)
             tms.Grant(right);
-        auto page = OpenList<CRZFinanceTOrderExpenseStatementMgSubDlg>(3);
+        auto page = OpenList<CRZFinanceTOrderExpenseStatementMgSubDlg>(Stored("RZ_T_SUPPLIER_STATEMENT"));
         for (const int id : c.shown)
             EXPECT_NE(page->FindItemById(id), nullptr) << id;
         for (const int id : c.absent)
@@ -183,7 +186,7 @@ TEST_F(PartnerStatementListTest, TheTOrderSupplierListCreatesInBatchesAndSubmits
         page->DestroyWindow();
     }
     tms.Grant("t_supplier_statement_verify");
-    auto page = OpenList<CRZFinanceTOrderExpenseStatementMgSubDlg>(3);
+    auto page = OpenList<CRZFinanceTOrderExpenseStatementMgSubDlg>(Stored("RZ_T_SUPPLIER_STATEMENT"));
     Tick(*page, {"85001"});
     EXPECT_FALSE(IsEnabled(*page, 1630));
     Tick(*page, {"85003"});
@@ -198,7 +201,7 @@ TEST_F(PartnerStatementListTest, TheTOrderSupplierListCreatesInBatchesAndSubmits
     platform::test::ClearModalScript();
     ASSERT_TRUE(AwaitPost("/api/submitTSupplierStatement"));
     EXPECT_EQ(SentIds("/api/submitTSupplierStatement"), (std::vector<std::string>{"85002"}));
-    EXPECT_EQ(fake.PartnerStatements().Field("RZ_T_SUPPLIER_STATEMENT", "85002", "statement_state"), "w_approve");
+    EXPECT_EQ(fake.Statements().Field("RZ_T_SUPPLIER_STATEMENT", "85002", "statement_state"), "w_approve");
 }
 
 TEST_F(PartnerStatementListTest, EveryButtonOfTheCaptionRowShowsAndNoneCoversAnother)
@@ -308,18 +311,18 @@ TEST_F(PartnerStatementListTest, ClosingTakesTheCurrentStatementsWriteOffOnPartn
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.command));
         GrantAll(c.stem);
-        fake.PartnerStatements().Put(c.table, c.id, "statement_state", "done");
-        fake.PartnerStatements().Put(c.table, c.id, "is_closed", c.command == kCmdClose ? "0" : "1");
+        fake.Statements().Put(c.table, c.id, "statement_state", "done");
+        fake.Statements().Put(c.table, c.id, "is_closed", c.command == kCmdClose ? "0" : "1");
         std::unique_ptr<CRZFinanceOrderStatementSubDlg> page;
         const std::string list = c.list;
         if (list == "supplier")
-            page = OpenList<CRZFinanceSupplierStatementMgSubDlg>(4);
+            page = OpenList<CRZFinanceSupplierStatementMgSubDlg>(Stored("RZ_SUPPLIER_STATEMENT"));
         else if (list == "carrier")
             page = OpenList<CRZFinanceTMSDispatchStatementMgSubDlg>(3);
         else if (list == "t_supplier")
-            page = OpenList<CRZFinanceTOrderExpenseStatementMgSubDlg>(3);
+            page = OpenList<CRZFinanceTOrderExpenseStatementMgSubDlg>(Stored("RZ_T_SUPPLIER_STATEMENT"));
         else
-            page = OpenList<CRZFinanceTOrderStatementMgSubDlg>(3);
+            page = OpenList<CRZFinanceTOrderStatementMgSubDlg>(Stored("RZ_T_ORDER_STATEMENT"));
         MakeCurrent(*page, c.id);
         Tick(*page, {c.id});
         const size_t before = fake.CallsTo(c.path).size();

@@ -10,7 +10,7 @@
 #include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderStatementDlg.h"
 #include "tests/Tavo/finance/statements/StatementHeadingChecks.h"
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 #include <functional>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "Tavo/finance/partners/RZFinanceSupplierStatementDlg.h"
 #include "Tavo/finance/statements/StatementTotals.h"
 #include "src/numbers/FixedPoint.h"
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 namespace
 {
@@ -28,7 +28,7 @@ class SupplierStatementDlgTest : public TransportStatementTest<CRZFinanceSupplie
             busEnvironment.Grant(right);
     }
     static long long Cents(const std::string& text) { return ParseFixedPoint(text, 2); }
-    FakeService::PartnerStatementBook& Partners() { return fake.PartnerStatements(); }
+    StoreStatements Partners() { return fake.Statements(); }
     CRZTable* AddLine(std::initializer_list<std::pair<const char*, const char*>> fields)
     {
         auto* line = new CRZTable;

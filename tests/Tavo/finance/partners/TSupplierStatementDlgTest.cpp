@@ -6,7 +6,7 @@
 
 #include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementDlg.h"
 #include "src/numbers/FixedPoint.h"
-#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 namespace
 {
@@ -20,7 +20,7 @@ class TSupplierStatementDlgTest : public TransportStatementTest<CRZFinanceTOrder
         for (const char* right : {"t_supplier_statement_new", "t_supplier_statement_update"})
             busEnvironment.Grant(right);
     }
-    FakeService::PartnerStatementBook& Partners() { return fake.PartnerStatements(); }
+    StoreStatements Partners() { return fake.Statements(); }
 };
 
 TEST_F(TSupplierStatementDlgTest, ANewStatementAsksForTheSuppliersOfItsOwnBranches)

@@ -115,6 +115,9 @@ class CSampleStatementDlg : public CRZFinanceStatementDlg
     int formatted = 0;
 };
 
+// The stored statement of 杭州恒达纺织 with its 250 waybills.
+constexpr const char* kStatementWithLines = "61001";
+
 class StatementDlgBaseTest : public StatementWriteOffTest
 {
   protected:
@@ -142,7 +145,7 @@ class StatementDlgBaseTest : public StatementWriteOffTest
 
 TEST_F(StatementDlgBaseTest, TheStatementLoadsFirstThenAllItsLinesInChunks)
 {
-    auto& dlg = OpenStatement("70001");
+    auto& dlg = OpenStatement(kStatementWithLines);
     EXPECT_EQ(dlg.Grid()->GetItemCount(), 250);
     const auto calls = fake.CallsTo("/api/queryRZSOrderStatementItem");
     ASSERT_EQ(calls.size(), 3U); // 100 + 100 + 50
@@ -163,7 +166,7 @@ TEST_F(StatementDlgBaseTest, LinesStoppedAtTheCapAreShownButNeverSaved)
 {
     statement = std::make_unique<CSampleStatementDlg>();
     statement->m_autoLoadLimit = 200;
-    statement->SetRecordId("70001");
+    statement->SetRecordId(kStatementWithLines);
     ASSERT_TRUE(statement->Create(CRZFinanceStatementDlg::kTemplate, nullptr));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return statement->AreLinesComplete() &&
                                                        statement->Grid()->GetItemCount() == 200; },
@@ -178,7 +181,7 @@ TEST_F(StatementDlgBaseTest, LinesStoppedAtTheCapAreShownButNeverSaved)
 
 TEST_F(StatementDlgBaseTest, TheSettlementFilterShowsSettledOpenOrAllLinesInListOrder)
 {
-    auto& dlg = OpenStatement("70001");
+    auto& dlg = OpenStatement(kStatementWithLines);
     const std::vector<std::string> all = dlg.Shown();
     dlg.OnCommandId(0, dlg.FindItem("s_closed")->id);
     EXPECT_EQ(dlg.Grid()->GetItemCount(), 28); // every ninth line of 250
@@ -200,7 +203,7 @@ TEST_F(StatementDlgBaseTest, TheSettlementFilterShowsSettledOpenOrAllLinesInList
 
 TEST_F(StatementDlgBaseTest, ANewTopPartyFormatsTheShownRowsAgain)
 {
-    auto& dlg = OpenStatement("70002");
+    auto& dlg = OpenStatement(kStatementWithLines);
     // A fresh load of nothing starts the lines and their tally again.
     CAPPParamItem none;
     dlg.FillListFromReply(dlg.list, &none, 0);
@@ -223,7 +226,7 @@ TEST_F(StatementDlgBaseTest, ANewTopPartyFormatsTheShownRowsAgain)
 TEST_F(StatementDlgBaseTest, ALoadFormatsEachRowForTheTopPartyOnceNotAtEveryChangeOfTheTop)
 {
     // Five parties in turn put a new party on top at almost every line of the 250.
-    auto& dlg = OpenStatement("70001");
+    auto& dlg = OpenStatement(kStatementWithLines);
     ASSERT_EQ(dlg.Grid()->GetItemCount(), 250);
     EXPECT_LE(dlg.formatted, 2 * 250);
     const int before = dlg.formatted;
@@ -239,7 +242,7 @@ TEST_F(StatementDlgBaseTest, ALoadFormatsEachRowForTheTopPartyOnceNotAtEveryChan
 
 TEST_F(StatementDlgBaseTest, CommandsFollowTheStatementsState)
 {
-    auto& dlg = OpenStatement("70001");
+    auto& dlg = OpenStatement(kStatementWithLines);
     struct Case {
         const char* state;
         const char* invalid;
@@ -273,7 +276,7 @@ TEST_F(StatementDlgBaseTest, CommandsFollowTheStatementsState)
 
 TEST_F(StatementDlgBaseTest, TogglesRewriteTheFormulaAndTheTotals)
 {
-    auto& dlg = OpenStatement("70001");
+    auto& dlg = OpenStatement(kStatementWithLines);
     dlg.m_editModify = 1;
     struct Case {
         const char* toggle;
@@ -301,7 +304,7 @@ TEST_F(StatementDlgBaseTest, TogglesRewriteTheFormulaAndTheTotals)
 
 TEST_F(StatementDlgBaseTest, AnUnsavedLineGoesAtOnceASavedOneAfterAQuestion)
 {
-    auto& dlg = OpenStatement("70001");
+    auto& dlg = OpenStatement(kStatementWithLines);
     auto* unsaved = new CRZTable;
     unsaved->SetValue("number", "YD-NEW");
     dlg.AddItemRow(dlg.list, unsaved);
@@ -335,7 +338,7 @@ TEST_F(StatementDlgBaseTest, AnUnsavedLineGoesAtOnceASavedOneAfterAQuestion)
 TEST_F(StatementDlgBaseTest, AdjustmentsAreTakenOnlyWhenTheyReadAndAreCollectedFromEveryLine)
 {
     busEnvironment.Grant("rz_s_order_fee_adjust");
-    auto& dlg = OpenStatement("70001");
+    auto& dlg = OpenStatement(kStatementWithLines);
     dlg.m_record.SetValue("statement_state", "waiting");
     EXPECT_EQ(dlg.OnAdjust(0, 1374), TRUE);
     EXPECT_EQ(dlg.m_adjusting, 1);
@@ -379,7 +382,7 @@ TEST_F(StatementDlgBaseTest, AdjustmentsAreTakenOnlyWhenTheyReadAndAreCollectedF
 
 TEST_F(StatementDlgBaseTest, FreightIsRecalculatedOnlyWithTheRightAndAfterTheQuestion)
 {
-    auto& dlg = OpenStatement("70001");
+    auto& dlg = OpenStatement(kStatementWithLines);
     dlg.OnCommandId(0, 1389);
     Settle();
     EXPECT_TRUE(fake.CallsTo("/api/v1/tms/sorder/statement/freight/calc").empty());

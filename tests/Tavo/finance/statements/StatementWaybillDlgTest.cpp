@@ -27,6 +27,8 @@ namespace
 {
 
 constexpr const char* kWaybillLines = "RZ_SHIPPING_ORDER_STATEMENT_ITEM";
+// The stored statement of 杭州恒达纺织 with its 250 waybills.
+constexpr const char* kStatementWithLines = "61001";
 
 // The waybill picker as the tests script it: it hands back the waybills it was given.
 class CRecordingWaybillPicker : public CSelectOrderDlg
@@ -199,7 +201,7 @@ TEST_F(StatementWaybillDlgTest, PickingACustomerFillsItsPhoneOrMobileOrBoth)
 
 TEST_F(StatementWaybillDlgTest, ASavedStatementOpensReadOnlyWithAllItsLines)
 {
-    const std::string id = Ledger().Ids("RZ_SHIPPING_ORDER_STATEMENT").front();
+    const std::string id = kStatementWithLines;
     auto& dlg = OpenSaved(id);
     const std::string number = Ledger().Field("RZ_SHIPPING_ORDER_STATEMENT", id, "number");
     EXPECT_EQ(dlg.GetCaptionText(), CString((std::string("客户对账单【") + number + "】").c_str()));
@@ -288,15 +290,23 @@ TEST_F(StatementWaybillDlgTest, ANewStatementWithItsWaybillsIsSavedAndShowsTheSe
 
 TEST_F(StatementWaybillDlgTest, WaybillsAddedToASavedStatementAreSavedAtOnce)
 {
-    const std::string id = Ledger().Ids("RZ_SHIPPING_ORDER_STATEMENT").front();
+    const std::string id = kStatementWithLines;
     auto& dlg = OpenSaved(id);
     dlg.m_record.SetValue("statement_state", "waiting");
     PickWaybills({{"7101", "10.00", "0", "", "0"}});
+    // The sample lines name waybills the store does not hold: the service refuses the save and
+    // the editor says so.
+    std::string warning;
+    platform::test::PushModalAction([&](HWND box) {
+        warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
     dlg.OnAdd(0, 1912);
     // The statement's own waybills were handed over as already there.
     EXPECT_TRUE(existingSeen);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZSOrderStatement").empty(); },
                                           10000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
     CAPPParamItem params;
     const auto call = fake.CallsTo("/api/updateRZSOrderStatement").back();
     (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
@@ -311,7 +321,7 @@ TEST_F(StatementWaybillDlgTest, WaybillsAddedToASavedStatementAreSavedAtOnce)
 TEST_F(StatementWaybillDlgTest, WaybillsPutOntoAnInvoiceShowItOnceTheServiceHasBookedThem)
 {
     busEnvironment.Grant("rz_invoice_mg");
-    const std::string id = Ledger().Ids("RZ_SHIPPING_ORDER_STATEMENT").front();
+    const std::string id = kStatementWithLines;
     auto& dlg = OpenSaved(id);
     CMyListCtrl* grid = Grid();
     const auto waybillAt = [&](int pos) {
@@ -355,7 +365,7 @@ TEST_F(StatementWaybillDlgTest, WaybillsPutOntoAnInvoiceShowItOnceTheServiceHasB
 
 TEST_F(StatementWaybillDlgTest, FeeAdjustmentsOfSavedLinesGoOutOnceAndLeaveAdjustMode)
 {
-    const std::string id = Ledger().Ids("RZ_SHIPPING_ORDER_STATEMENT").front();
+    const std::string id = kStatementWithLines;
     auto& dlg = OpenSaved(id);
     CRZTableContainer* lines = dlg.FindTableContainer(kWaybillLines);
     ASSERT_NE(lines, nullptr);
@@ -376,7 +386,7 @@ TEST_F(StatementWaybillDlgTest, FeeAdjustmentsOfSavedLinesGoOutOnceAndLeaveAdjus
 
 TEST_F(StatementWaybillDlgTest, EventsReloadOnlyForTheStatementOrOneOfItsWaybills)
 {
-    const std::string id = Ledger().Ids("RZ_SHIPPING_ORDER_STATEMENT").front();
+    const std::string id = kStatementWithLines;
     auto& dlg = OpenSaved(id);
     const auto statementQueries = [&] { return fake.CallsTo("/api/queryRZSOrderStatement").size(); };
     const size_t before = statementQueries();
@@ -402,7 +412,7 @@ TEST_F(StatementWaybillDlgTest, EventsReloadOnlyForTheStatementOrOneOfItsWaybill
 
 TEST_F(StatementWaybillDlgTest, EnterOpensTheWaybillOfTheCurrentLine)
 {
-    const std::string id = Ledger().Ids("RZ_SHIPPING_ORDER_STATEMENT").front();
+    const std::string id = kStatementWithLines;
     auto& dlg = OpenSaved(id);
     std::vector<DialogOpenArgs> opened;
     RegisterDialogCreator("CRZTMSShippingOrderDlg", [&opened](const DialogOpenArgs& args) {
@@ -433,7 +443,7 @@ TEST_F(StatementWaybillDlgTest, BuiltWithoutAParentItMakesNoWindowAndSendsNothin
 
 TEST_F(StatementWaybillDlgTest, TheSavedStatementRendersItsFormButtonsAndLines)
 {
-    const std::string id = Ledger().Ids("RZ_SHIPPING_ORDER_STATEMENT").front();
+    const std::string id = kStatementWithLines;
     auto& dlg = OpenSaved(id);
     dlg.ShowWindow(SW_SHOW);
     platform::test::ProcessEvents();
@@ -529,7 +539,7 @@ TEST_F(StatementWaybillDlgTest, AStatementWithTaxAndCollectFeePrintsBothAndTheCu
 
 TEST_F(StatementWaybillDlgTest, ThePrintLayoutDrawsThroughThePrintEngine)
 {
-    const std::string id = Ledger().Ids("RZ_SHIPPING_ORDER_STATEMENT").front();
+    const std::string id = kStatementWithLines;
     auto& dlg = OpenSaved(id);
     std::unique_ptr<CControlItem> root(dlg.BuildPrintLayout("shipping_order_statement", 1));
     const int width = 1123;

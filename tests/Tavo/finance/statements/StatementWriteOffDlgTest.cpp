@@ -131,7 +131,13 @@ TEST_F(StatementWriteOffTest, AWriteOffBeyondTheOpenPartIsRefusedByTheServiceAnd
     EXPECT_FALSE(dialog->IsAmountWithinOutstanding()); // the tip only; the save is not blocked
     Pick("payment_type", "cash");
     Pick("account_set_id", "801");
-    EXPECT_EQ(SaveAndWait(), "【" + platform::Utf8ToGbkString(Utf8(u8"核销金额超过未核金额")) + "】");
+    // The service names the statement and what is open on it.
+    EXPECT_EQ(SaveAndWait(), "【" +
+                                 platform::Utf8ToGbkString(
+                                     Utf8(u8"对账单") + Ledger().Field(kWaybillStatements, id, "number") +
+                                     Utf8(u8"核销金额超过未核金额") +
+                                     Ledger().Field(kWaybillStatements, id, "nv_receivable")) +
+                                 "】");
     EXPECT_TRUE(Ledger().Bookings().empty());
     EXPECT_TRUE(page.events.empty());
     EXPECT_FALSE(dialog->HasSaved());

@@ -15,7 +15,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
-#include "tests/support/FakeStatementLedger.h"
+#include "tests/support/StoreStatements.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +212,7 @@ class StatementWriteOffTest : public DialogTestBase
     {
         return std::find(fields.begin(), fields.end(), field) != fields.end();
     }
-    FakeService::StatementLedger& Ledger() { return fake.Statements(); }
+    StoreStatements Ledger() { return fake.Statements(); }
 
     CStatementTestWindows windows;
     ItemWindowsScope itemWindows; // put back last, after every window is gone

@@ -12,7 +12,7 @@
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "tests/support/FakeTransportStatementBook.h"
+#include "tests/support/StoreStatements.h"
 #include "src/dates/DateTime.h"
 #include "src/text/StrUtil.h"
 
@@ -130,7 +130,7 @@ template <class Editor> class TransportStatementTest : public StatementWriteOffT
             picker->EndDialog(IDOK);
         });
     }
-    FakeService::TransportStatementBook& Book() { return fake.TransportStatements(); }
+    StoreStatements Book() { return fake.Statements(); }
 
     std::unique_ptr<Editor> editor;
     DialogOpenArgs pickerArgs;

@@ -8,7 +8,7 @@
 
 #include "Tavo/finance/transport/RZFinanceTransferOrderStatementMgSubDlg.h"
 #include "Tavo/finance/transport/RZFinanceTransportOrderStatementMgSubDlg.h"
-#include "tests/support/FakeTransportStatementBook.h"
+#include "tests/support/StoreStatements.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,6 +34,9 @@ using CTruckList = CHostedStatementList<CRZFinanceTransportOrderStatementMgSubDl
 class TransportStatementListTest : public StatementListTest
 {
   protected:
+    // Every statement of the table the service holds: the list pages' samples and the
+    // write-off's agreed ones.
+    size_t Stored(const char* table) { return fake.Statements().Ids(table).size(); }
     template <class Page> std::unique_ptr<Page> OpenList(int pageId, size_t rows)
     {
         auto page = std::make_unique<Page>(&host, pageId);
@@ -82,7 +85,7 @@ TEST_F(TransportStatementListTest, EachTransferPageShowsItsOwnStatementsUnderIts
     const Case cases[] = {
         {192, "rz_transfer_order_out_statement_table", "外包记录:", 3, {"out_type=outsource"}},
         {193, "rz_transfer_order_self_statement_table", "自营记录:", 2, {"out_type=self"}},
-        {253, "ui_table_transfer_order_statement_mg_table", "对账单列表:", 5, {}},
+        {253, "ui_table_transfer_order_statement_mg_table", "对账单列表:", Stored("RZ_TRANSFER_ORDER_STATEMENT"), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pageId);
@@ -120,7 +123,7 @@ TEST_F(TransportStatementListTest, ButtonsComeWithTheirRightsAndViewAlways)
         tms.rights.children.clear();
         for (const char* right : c.rights)
             tms.Grant(right);
-        auto page = OpenList<CTransferList>(253, 5);
+        auto page = OpenList<CTransferList>(253, Stored("RZ_TRANSFER_ORDER_STATEMENT"));
         for (const int id : c.shown)
             EXPECT_NE(page->FindItemById(id), nullptr) << id;
         for (const int id : c.absent)
@@ -140,7 +143,7 @@ TEST_F(TransportStatementListTest, ButtonsComeWithTheirRightsAndViewAlways)
 TEST_F(TransportStatementListTest, TheBatchActionsFollowTheTickedStatementsStates)
 {
     GrantAll("rz_transport_order_statement_");
-    auto page = OpenList<CTruckList>(252, 5);
+    auto page = OpenList<CTruckList>(252, Stored("RZ_TRANSPORT_ORDER_STATEMENT"));
     struct Case {
         std::initializer_list<const char*> ticked;
         std::vector<int> on;
@@ -165,7 +168,7 @@ TEST_F(TransportStatementListTest, TheBatchActionsFollowTheTickedStatementsState
     page->SendMessage(WM_COMMAND, 1548, 0);
     ASSERT_TRUE(AwaitPost("/api/verifyRZTransportOrderStatement"));
     EXPECT_EQ(SentIds("/api/verifyRZTransportOrderStatement"), (std::vector<std::string>{"81001"}));
-    EXPECT_EQ(fake.TransportStatements().Field("RZ_TRANSPORT_ORDER_STATEMENT", "81001", "statement_state"), "verified");
+    EXPECT_EQ(fake.Statements().Field("RZ_TRANSPORT_ORDER_STATEMENT", "81001", "statement_state"), "verified");
 }
 
 TEST_F(TransportStatementListTest, TheEditorOpensNewWithThePagesTypeOrForTheCurrentRowWithItsDepartment)
@@ -196,7 +199,7 @@ TEST_F(TransportStatementListTest, TheEditorOpensNewWithThePagesTypeOrForTheCurr
 TEST_F(TransportStatementListTest, TheTruckListHasANumberFieldAndIgnoresDepartmentSwitches)
 {
     GrantAll("rz_transport_order_statement_");
-    auto page = OpenList<CTruckList>(252, 5);
+    auto page = OpenList<CTruckList>(252, Stored("RZ_TRANSPORT_ORDER_STATEMENT"));
     EXPECT_EQ(page->m_mainListName, CString("ui_table_transport_order_statement_mg_table"));
     EXPECT_NE(page->FindItemIn(page->m_queryContainerName, "number"), nullptr);
     EXPECT_EQ(page->FindItem("department_id"), nullptr);
@@ -245,20 +248,20 @@ TEST_F(TransportStatementListTest, EachStateVerbOfTheTickedStatementReachesTheSe
             ASSERT_TRUE(AwaitPost(path, before + 1));
             platform::test::ClearModalScript();
             EXPECT_EQ(SentIds(path), std::vector<std::string>{c.id});
-            const auto ids = fake.TransportStatements().Ids(table);
+            const auto ids = fake.Statements().Ids(table);
             const bool kept = std::find(ids.begin(), ids.end(), c.id) != ids.end();
             if (c.field == nullptr)
                 EXPECT_FALSE(kept);
             else
-                EXPECT_EQ(fake.TransportStatements().Field(table, c.id, c.field), c.value);
+                EXPECT_EQ(fake.Statements().Field(table, c.id, c.field), c.value);
         }
     };
     {
-        auto page = OpenList<CTruckList>(252, 5);
+        auto page = OpenList<CTruckList>(252, Stored("RZ_TRANSPORT_ORDER_STATEMENT"));
         run(*page, "RZ_TRANSPORT_ORDER_STATEMENT", "RZTransportOrderStatement", truck, std::size(truck));
     }
     {
-        auto page = OpenList<CTransferList>(253, 5);
+        auto page = OpenList<CTransferList>(253, Stored("RZ_TRANSFER_ORDER_STATEMENT"));
         run(*page, "RZ_TRANSFER_ORDER_STATEMENT", "RZTransferOrderStatement", transfer, std::size(transfer));
     }
 }

@@ -9,7 +9,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/windows/Menu.h"
-#include "tests/support/FakeStatementLedger.h"
+#include "tests/support/StoreStatements.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
-#include "tests/support/FakeStatementLedger.h"
+#include "tests/support/StoreStatements.h"
 
 #include <memory>
 #include <string>
