@@ -172,6 +172,17 @@ std::vector<std::unique_ptr<CAPPParamItem>> MakeReplies(const Sample& sample, co
     return replies;
 }
 
+// The sample's texts hold no quote, backslash or control byte; one that did would be escaped.
+void AppendQuotable(std::string& text, const std::string& bytes)
+{
+    for (const char c : bytes) {
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+            text += JsonEscape(&c, 1);
+        else
+            text += c;
+    }
+}
+
 // The same replies as the service sends them: JSON texts of 100 lines each, every value a string.
 std::vector<std::string> ReplyTexts(const Sample& sample, const char* tag, int querySeq)
 {
@@ -187,9 +198,9 @@ std::vector<std::string> ReplyTexts(const Sample& sample, const char* tag, int q
             for (const auto& [name, value] : sample.lines[i]) {
                 text += first ? "\"" : ",\"";
                 first = false;
-                AppendJsonEscaped(text, name.data(), name.size());
+                AppendQuotable(text, name);
                 text += "\":\"";
-                AppendJsonEscaped(text, value.data(), value.size());
+                AppendQuotable(text, value);
                 text += "\"";
             }
             text += "}";

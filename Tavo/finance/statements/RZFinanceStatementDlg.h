@@ -109,6 +109,9 @@ class CRZFinanceStatementDlg : public CRZBaseDlg
     // Rows added in one go (the chunks of a load, the picker's documents) are formatted again
     // for a new top party once the last of them is in, not at every change of the top.
     void FormatRowsForNewTop();
+    // Counts the line's party; the rows shown are formatted again when the top party changes
+    // (at the end of a batch of rows added in one go).
+    void CountLineParty(CMyListCtrl& grid, const CRZTable& line);
 
     CStatementPartyTally m_parties;
     bool m_lineBatch = false;
