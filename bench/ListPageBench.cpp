@@ -4,7 +4,8 @@
 // and paints its first screen; Qt reads it with QJsonDocument, fills its model with the cells
 // and their colours (grey rows, the page's fee and fixed column colours), and renders its first
 // screen. The cells hold what a user's waybills hold: addresses, company names, phones, remarks,
-// stations and goods beside the numbers and money. Run with QT_QPA_PLATFORM=offscreen.
+// stations and goods beside the numbers and money. The same page also takes 12,500 to 125,000
+// rows (1x to 10x), to show how the cost per row grows. Run with QT_QPA_PLATFORM=offscreen.
 
 #include <benchmark/benchmark.h>
 
@@ -206,8 +207,8 @@ void BM_QtTableReplyCold(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ListPageReply)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_QtTableReply)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListPageReply)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(kRows)->Arg(125000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QtTableReply)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(kRows)->Arg(125000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ListPageReplyCold)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_QtTableReplyCold)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The first page of a process: run each alone, in a fresh process (--benchmark_filter).

@@ -1,7 +1,8 @@
 #pragma once
 // The Qt peer of the list-page benchmarks: a QTableView over a plain QAbstractTableModel that
-// reads a reply's JSON text with QJsonDocument, keeps each cell as a QString, colours invalid
-// and closed rows grey and the given columns in their colours, and renders its first screen.
+// reads a reply's JSON text (or the replies of a list's pages) with QJsonDocument, keeps each
+// cell as a QString, colours invalid and closed rows grey and the given columns in their colours,
+// and renders its first screen.
 // The application must exist before a side is made (platform::test::EnsureApplication).
 
 #include <QtCore/QAbstractTableModel>
@@ -68,20 +69,20 @@ class Model : public QAbstractTableModel
         beginResetModel();
         m_rows.clear();
         m_rows.reserve(static_cast<size_t>(items.size()));
-        for (const QJsonValue& value : items) {
-            const QJsonObject object = value.toObject();
-            Row row;
-            row.cells.reserve(m_names.size());
-            for (const QString& name : m_names)
-                row.cells.push_back(object.value(name).toString());
-            // The same grey rows as the pages: invalid and closed documents.
-            if (object.value(QLatin1String("is_invalid")).toString() == QLatin1String("1"))
-                row.background = QColor(250, 250, 250);
-            else if (object.value(QLatin1String("is_closed")).toString() == QLatin1String("1"))
-                row.background = QColor(204, 204, 204);
-            m_rows.push_back(std::move(row));
-        }
+        for (const QJsonValue& value : items)
+            m_rows.push_back(RowOf(value.toObject()));
         endResetModel();
+    }
+    // The rows of one more reply after those shown, as a view takes a list's later pages.
+    void Append(const QJsonArray& items)
+    {
+        if (items.isEmpty())
+            return;
+        const int first = rowCount();
+        beginInsertRows(QModelIndex(), first, first + static_cast<int>(items.size()) - 1);
+        for (const QJsonValue& value : items)
+            m_rows.push_back(RowOf(value.toObject()));
+        endInsertRows();
     }
     void Clear()
     {
@@ -95,6 +96,19 @@ class Model : public QAbstractTableModel
         std::vector<QString> cells;
         QColor background;
     };
+    Row RowOf(const QJsonObject& object) const
+    {
+        Row row;
+        row.cells.reserve(m_names.size());
+        for (const QString& name : m_names)
+            row.cells.push_back(object.value(name).toString());
+        // The same grey rows as the pages: invalid and closed documents.
+        if (object.value(QLatin1String("is_invalid")).toString() == QLatin1String("1"))
+            row.background = QColor(250, 250, 250);
+        else if (object.value(QLatin1String("is_closed")).toString() == QLatin1String("1"))
+            row.background = QColor(204, 204, 204);
+        return row;
+    }
     std::vector<QString> m_names;
     std::vector<QColor> m_columnColors;
     std::vector<Row> m_rows;
@@ -121,14 +135,27 @@ class Side
         m_document =
             QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));
         m_model.Fill(m_document.object().value(QLatin1String("items")).toArray());
+        Render();
+    }
+    // One reply of a list that comes in pages, added to the rows shown; its document is kept
+    // until Clear. Render paints the first screen once the pages are in.
+    void Append(const std::string& json)
+    {
+        m_pages.push_back(
+            QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size()))));
+        m_model.Append(m_pages.back().object().value(QLatin1String("items")).toArray());
+    }
+    void Render()
+    {
         QPainter painter(&m_image);
         m_view.render(&painter);
     }
-    // The document goes here, outside the timed region, as the pages' reply trees do.
+    // The documents go here, outside the timed region, as the pages' reply trees do.
     void Clear()
     {
         m_model.Clear();
         m_document = QJsonDocument();
+        m_pages.clear();
     }
     int Rows() const { return m_model.rowCount(); }
 
@@ -137,6 +164,7 @@ class Side
     QTableView m_view;
     QImage m_image;
     QJsonDocument m_document;
+    std::vector<QJsonDocument> m_pages;
 };
 
 } // namespace qt_list_peer

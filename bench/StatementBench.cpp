@@ -5,8 +5,9 @@
 // - built: the waybills handed over by a picker fake to a new statement dialog, then its totals
 //   and its save body;
 // - loaded: replies of 100 lines into a saved statement dialog, then its totals;
-// - the fill of those replies beside a list page of the framework showing the same rows in the
-//   same columns.
+// - the fill of those replies, read from their JSON texts and painted, beside a list page of the
+//   framework showing the same rows in the same columns and beside a QTableView over a plain model
+//   reading the same texts with QJsonDocument (the statement's columns, a page of rows at a time).
 // Cost per line at 1,000 and 10,000 shows whether each stays linear. Run with
 // QT_QPA_PLATFORM=offscreen.
 
@@ -26,12 +27,15 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/windows/DialogTemplate.h"
 #include "platform/testing/TestSeams.h"
+#include "bench/QtListPeer.h"
+#include "src/json/Json.h"
 #include "src/numbers/BigInteger.h"
 #include "src/params/ParamItem.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +170,63 @@ std::vector<std::unique_ptr<CAPPParamItem>> MakeReplies(const Sample& sample, co
         replies.push_back(std::move(reply));
     }
     return replies;
+}
+
+// The sample's texts hold no quote, backslash or control byte; one that did would be escaped.
+void AppendQuotable(std::string& text, const std::string& bytes)
+{
+    for (const char c : bytes) {
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+            text += JsonEscape(&c, 1);
+        else
+            text += c;
+    }
+}
+
+// The same replies as the service sends them: JSON texts of 100 lines each, every value a string.
+std::vector<std::string> ReplyTexts(const Sample& sample, const char* tag, int querySeq)
+{
+    std::vector<std::string> texts;
+    for (size_t offset = 0; offset < sample.lines.size(); offset += kChunk) {
+        const size_t end = std::min(sample.lines.size(), offset + kChunk);
+        std::string text = std::string(R"({"code":"0","tag":")") + tag + R"(","q_seq":")" +
+                           std::to_string(querySeq) + R"(","offset":")" + std::to_string(offset) +
+                           R"(","rows":")" + std::to_string(end - offset) + R"(","items":[)";
+        for (size_t i = offset; i < end; ++i) {
+            text += i == offset ? "{" : ",{";
+            bool first = true;
+            for (const auto& [name, value] : sample.lines[i]) {
+                text += first ? "\"" : ",\"";
+                first = false;
+                AppendQuotable(text, name);
+                text += "\":\"";
+                AppendQuotable(text, value);
+                text += "\"";
+            }
+            text += "}";
+        }
+        text += "]}";
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+// Each reply text read and handed to the dialog as the API client hands it over (under the
+// dialog's tag and query number), then the grid's first screen painted. The trees are kept in
+// kept, so that their teardown is not timed.
+void ShowReplyTexts(CMyDialog& dialog, const CString& tag, CMyListCtrl* grid, const std::vector<std::string>& texts,
+                    std::vector<std::unique_ptr<CAPPParamItem>>& kept)
+{
+    for (const std::string& text : texts) {
+        auto reply = std::make_unique<CAPPParamItem>();
+        (void)ParseJsonText(reply.get(), text.c_str(), static_cast<int>(text.size()));
+        reply->SetChildValue("tag", tag.str());
+        reply->SetChildValue("q_seq", std::to_string(dialog.m_querySeq));
+        dialog.OnQueryReply(reply.get());
+        kept.push_back(std::move(reply));
+    }
+    if (grid != nullptr)
+        grid->Redraw();
 }
 
 bool SameCents(INT64 amount, const CBigInteger& reference)
@@ -406,25 +467,32 @@ std::vector<std::string> StatementColumns()
     return names;
 }
 
+// The statement's lines as the Qt side shows them: the grid's columns, 1400 x 700.
+std::unique_ptr<qt_list_peer::Side> NewQtStatement(const std::vector<std::string>& columns)
+{
+    return std::make_unique<qt_list_peer::Side>(columns, std::map<std::string, QColor>{}, 1400, 700);
+}
+
 void BM_StatementFill(benchmark::State& state)
 {
     SetUpProgram();
     const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    const std::vector<std::string> texts = ReplyTexts(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<CRZFinanceShippingOrderStatementDlg> statement = OpenStatement(true);
-        std::vector<std::unique_ptr<CAPPParamItem>> replies =
-            MakeReplies(sample, statement->m_itemTable.GetString(), statement->m_querySeq);
+        std::vector<std::unique_ptr<CAPPParamItem>> replies;
         state.ResumeTiming();
 
-        for (auto& reply : replies)
-            statement->OnQueryReply(reply.get());
+        ShowReplyTexts(*statement, statement->m_itemTable, LinesGrid(*statement), texts, replies);
 
         state.PauseTiming();
         const CMyListCtrl* grid = LinesGrid(*statement);
         state.counters["rows"] = grid != nullptr ? grid->GetItemCount() : 0;
         statement->DestroyWindow();
         statement.reset();
+        replies.clear();
+        platform::test::ProcessEvents();
         state.ResumeTiming();
     }
     ReportPerLine(state);
@@ -435,6 +503,7 @@ void BM_SamplePageFill(benchmark::State& state)
     SetUpProgram();
     const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
     static const std::vector<std::string> columns = StatementColumns();
+    const std::vector<std::string> texts = ReplyTexts(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
     CMyDialog host(kBenchHostTemplate, nullptr);
     host.Create(kBenchHostTemplate);
     for (auto _ : state) {
@@ -442,12 +511,10 @@ void BM_SamplePageFill(benchmark::State& state)
         auto page = std::make_unique<CSamplePage>(&host, columns);
         page->Create(CRZMainClientSubDlg::kTemplate, &host);
         page->MoveWindow(0, 0, 1400, 780);
-        std::vector<std::unique_ptr<CAPPParamItem>> replies =
-            MakeReplies(sample, CRZFinanceShippingOrderStatementDlg::kLines, page->m_querySeq);
+        std::vector<std::unique_ptr<CAPPParamItem>> replies;
         state.ResumeTiming();
 
-        for (auto& reply : replies)
-            page->OnQueryReply(reply.get());
+        ShowReplyTexts(*page, page->m_mainListName, page->GetMainListControl(), texts, replies);
 
         state.PauseTiming();
         const CMyListCtrl* grid = page->GetMainListControl();
@@ -456,36 +523,60 @@ void BM_SamplePageFill(benchmark::State& state)
         state.counters["statement_columns"] = static_cast<double>(columns.size());
         page->DestroyWindow();
         page.reset();
+        replies.clear();
+        platform::test::ProcessEvents();
         state.ResumeTiming();
     }
     host.DestroyWindow();
     ReportPerLine(state);
 }
 
+// The Qt peer: a fresh view for every statement, made outside the timed region; the replies'
+// texts read with QJsonDocument and added a page at a time, then the first screen rendered.
+void BM_QtStatementFill(benchmark::State& state)
+{
+    SetUpProgram();
+    const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    static const std::vector<std::string> columns = StatementColumns();
+    const std::vector<std::string> texts = ReplyTexts(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<qt_list_peer::Side> side = NewQtStatement(columns);
+        state.ResumeTiming();
+
+        for (const std::string& text : texts)
+            side->Append(text);
+        side->Render();
+
+        state.PauseTiming();
+        state.counters["rows"] = side->Rows();
+        side->Clear();
+        side.reset();
+        platform::test::ProcessEvents();
+        state.ResumeTiming();
+    }
+    ReportPerLine(state);
+}
+
 // The statement opened and filled, as a user opens a saved one: the dialog is made, its own reply
-// shown and its lines' replies filled inside the timed region; the replies were read before.
+// shown, its lines' replies read and filled and the first screen painted inside the timed region;
+// the replies' texts were made before.
 void BM_StatementOpenAndFill(benchmark::State& state)
 {
     SetUpProgram();
     const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    const std::vector<std::string> texts = ReplyTexts(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
     for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<std::unique_ptr<CAPPParamItem>> replies =
-            MakeReplies(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
-        state.ResumeTiming();
-
+        std::vector<std::unique_ptr<CAPPParamItem>> replies;
         std::unique_ptr<CRZFinanceShippingOrderStatementDlg> statement = OpenStatement(true);
-        for (auto& reply : replies) {
-            reply->SetChildValue("tag", statement->m_itemTable.str());
-            reply->SetChildValue("q_seq", std::to_string(statement->m_querySeq));
-            statement->OnQueryReply(reply.get());
-        }
+        ShowReplyTexts(*statement, statement->m_itemTable, LinesGrid(*statement), texts, replies);
 
         state.PauseTiming();
         const CMyListCtrl* grid = LinesGrid(*statement);
         state.counters["rows"] = grid != nullptr ? grid->GetItemCount() : 0;
         statement->DestroyWindow();
         statement.reset();
+        replies.clear();
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
@@ -497,31 +588,49 @@ void BM_SamplePageOpenAndFill(benchmark::State& state)
     SetUpProgram();
     const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
     static const std::vector<std::string> columns = StatementColumns();
+    const std::vector<std::string> texts = ReplyTexts(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
     CMyDialog host(kBenchHostTemplate, nullptr);
     host.Create(kBenchHostTemplate);
     for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<std::unique_ptr<CAPPParamItem>> replies =
-            MakeReplies(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
-        state.ResumeTiming();
-
+        std::vector<std::unique_ptr<CAPPParamItem>> replies;
         auto page = std::make_unique<CSamplePage>(&host, columns);
         page->Create(CRZMainClientSubDlg::kTemplate, &host);
         page->MoveWindow(0, 0, 1400, 780);
-        for (auto& reply : replies) {
-            reply->SetChildValue("q_seq", std::to_string(page->m_querySeq));
-            page->OnQueryReply(reply.get());
-        }
+        ShowReplyTexts(*page, page->m_mainListName, page->GetMainListControl(), texts, replies);
 
         state.PauseTiming();
         const CMyListCtrl* grid = page->GetMainListControl();
         state.counters["rows"] = grid != nullptr ? grid->GetItemCount() : 0;
         page->DestroyWindow();
         page.reset();
+        replies.clear();
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
     host.DestroyWindow();
+    ReportPerLine(state);
+}
+
+// The Qt peer opened inside the timed region: the view is made and shown, then filled as above.
+void BM_QtStatementOpenAndFill(benchmark::State& state)
+{
+    SetUpProgram();
+    const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    static const std::vector<std::string> columns = StatementColumns();
+    const std::vector<std::string> texts = ReplyTexts(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
+    for (auto _ : state) {
+        std::unique_ptr<qt_list_peer::Side> side = NewQtStatement(columns);
+        for (const std::string& text : texts)
+            side->Append(text);
+        side->Render();
+
+        state.PauseTiming();
+        state.counters["rows"] = side->Rows();
+        side->Clear();
+        side.reset();
+        platform::test::ProcessEvents();
+        state.ResumeTiming();
+    }
     ReportPerLine(state);
 }
 
@@ -532,10 +641,14 @@ BENCHMARK(BM_StatementBuilt)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_StatementLoaded)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementFill)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamplePageFill)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtStatementFill)->Arg(10000)->Unit(benchmark::kMillisecond);
 // The first statement of a process: run each alone, in a fresh process (--benchmark_filter).
 BENCHMARK(BM_StatementFill)->Name("BM_StatementFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SamplePageFill)->Name("BM_SamplePageFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_QtStatementFill)->Name("BM_QtStatementFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StatementOpenAndFill)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SamplePageOpenAndFill)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QtStatementOpenAndFill)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StatementOpenAndFill)->Name("BM_StatementOpenAndFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SamplePageOpenAndFill)->Name("BM_SamplePageOpenAndFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_QtStatementOpenAndFill)->Name("BM_QtStatementOpenAndFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -598,28 +598,66 @@ void CGridModel::Sort(int columnIndex, SortFamily family, bool descending)
 
 // ---- totals ----
 
-bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const CString& oldText)
+namespace
+{
+
+int TotalDecimals(TotalKind kind)
+{
+    return kind == TotalKind::Fixed8 ? 8 : kind == TotalKind::Fixed4 ? 4 : 0;
+}
+
+// A fill moves a total once per cell: its text is written once at the end of the batch.
+void UpdateTotalText(ColumnInfo& column, bool textLater)
+{
+    if (textLater) {
+        column.m_totalTextStale = true;
+        return;
+    }
+    SetTotalText(column.m_total, column.m_totalValue, TotalDecimals(column.GetTotalKind()));
+    column.m_totalTextStale = false;
+}
+
+} // namespace
+
+bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const CString& oldText, bool textLater)
 {
     switch (column.GetTotalKind()) {
     case TotalKind::Int: {
         const INT64 delta = SaturatingSub(ReadInteger(newText), ReadInteger(oldText));
-        if (delta == 0 && !column.m_total.empty())
+        if (delta == 0 && !column.m_total.empty() && !column.m_totalTextStale)
             return false;
         column.m_totalValue = SaturatingAdd(column.m_totalValue, delta);
-        SetTotalText(column.m_total, column.m_totalValue, 0);
+        UpdateTotalText(column, textLater);
         return true;
     }
     case TotalKind::Fixed8:
     case TotalKind::Fixed4: {
-        const int decimals = column.GetTotalKind() == TotalKind::Fixed8 ? 8 : 4;
+        const int decimals = TotalDecimals(column.GetTotalKind());
         const INT64 delta = SaturatingSub(ParseFixedPoint(newText.GetString(), decimals),
                                           ParseFixedPoint(oldText.GetString(), decimals));
         column.m_totalValue = SaturatingAdd(column.m_totalValue, delta);
-        SetTotalText(column.m_total, column.m_totalValue, decimals);
+        UpdateTotalText(column, textLater);
         return delta != 0;
     }
     default:
         return false;
+    }
+}
+
+std::string CGridModel::TotalTextOf(const ColumnInfo& column)
+{
+    if (!column.m_totalTextStale)
+        return column.m_total;
+    std::string text;
+    SetTotalText(text, column.m_totalValue, TotalDecimals(column.GetTotalKind()));
+    return text;
+}
+
+void CGridModel::WriteStaleTotals()
+{
+    for (ColumnInfo* column : m_columns) {
+        if (column->m_totalTextStale)
+            UpdateTotalText(*column, false);
     }
 }
 

@@ -136,8 +136,14 @@ class CGridModel
     void Sort(int columnIndex, SortFamily family, bool descending);
 
     // ---- totals ----
-    // Moves the column's local total by the change from oldText to newText.
-    static bool AdjustTotal(ColumnInfo& column, const CString& newText, const CString& oldText);
+    // Moves the column's local total by the change from oldText to newText. With textLater (a
+    // batch of many cells) the total's text is written by WriteStaleTotals instead.
+    static bool AdjustTotal(ColumnInfo& column, const CString& newText, const CString& oldText,
+                            bool textLater = false);
+    // The text of a column's total as its value now gives it.
+    static std::string TotalTextOf(const ColumnInfo& column);
+    // Writes the text of every total whose value moved with textLater.
+    void WriteStaleTotals();
     void ClearTotals(bool skipFirstWithoutItem);
     // A number text cut to its first `limit` bytes, without redundant zeros (0 gives "").
     static std::string CutNumber(const std::string& text, size_t limit);

@@ -224,6 +224,8 @@ class ColumnInfo
     int m_index = -1;
     std::string m_caption;
     std::string m_total;
+    // The total's value moved in a batch and m_total is not yet its text (GridModel::AdjustTotal).
+    bool m_totalTextStale = false;
     std::string m_serverTotal;
     int m_valuesDirty = 1;
     INT64 m_totalValue = 0;

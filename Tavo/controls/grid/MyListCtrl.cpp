@@ -876,6 +876,7 @@ void CMyListCtrl::FinishBatch()
         NumberSeqRowsFrom(from, m_numberStart);
     }
     m_updating = 0;
+    m_model.WriteStaleTotals();
     if (m_model.VisibleCount() != m_numberTotalCount)
         SetNumberTotals();
     if (m_topRow == nullptr || !m_topRow->m_visible)
@@ -973,6 +974,7 @@ void CMyListCtrl::SetColumnTotal(int index, const char* text)
     if (column == nullptr)
         return;
     column->m_total = text != nullptr ? text : "";
+    column->m_totalTextStale = false;
     column->m_totalValue = text != nullptr ? TotalValueOf(*column, column->m_total) : 0;
     RepaintTotalsCell(column);
 }
@@ -1001,7 +1003,7 @@ void CMyListCtrl::AdjustColumnTotal(RowItem* cell, const CString& newText, const
         if (Suspended())
             return;
         SetNumberTotals();
-    } else if (!CGridModel::AdjustTotal(*column, newText, oldText)) {
+    } else if (!CGridModel::AdjustTotal(*column, newText, oldText, Suspended())) {
         return;
     }
     if (repaint && !Suspended())

@@ -199,7 +199,7 @@ CString CMyListCtrl::GetColumnName(int index) const
 std::string CMyListCtrl::GetColumnTotal(const char* name) const
 {
     const ColumnInfo* column = m_model.FindColumnByName(name);
-    return column != nullptr ? column->m_total : std::string();
+    return column != nullptr ? CGridModel::TotalTextOf(*column) : std::string();
 }
 
 RowItem* CMyListCtrl::FindCellByName(RowInfo* row, const char* name) const

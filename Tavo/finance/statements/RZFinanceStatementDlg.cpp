@@ -1,7 +1,9 @@
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/controls/grid/GridRowAppender.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -121,18 +123,37 @@ void CRZFinanceStatementDlg::FillListFromReply(CControlItem* list, CAPPParamItem
             container->Clear();
         m_parties.Clear();
     }
+    if (container == nullptr)
+        container = GetOrAddTableContainer(*list);
+    // A load brings many lines of one layout: the cells are set in bulk, each column finding its
+    // field where it sat in the line before.
     grid->BeginUpdate();
     m_lineBatch = true;
+    CGridRowAppender appender(*grid);
+    CRecordColumns recordColumns(*grid);
+    CRZTable::LoadOrder loadOrder;
     for (const auto& row : rows->children) {
         if (row->name != "item")
             continue;
         FormatRecord(row.get());
         auto record = std::make_unique<CRZTable>();
-        record->LoadFromItem(row.get());
-        AddItemRow(list, record.release());
+        record->LoadFromItem(row.get(), loadOrder);
+        CountLineParty(*grid, *record);
+        const int rowId = appender.AddRow("");
+        if (rowId == 0)
+            continue;
+        if (const CString& id = record->GetValue("id"); !id.IsEmpty())
+            grid->SetItemKey(rowId, id.str());
+        recordColumns.Show(appender, *record);
+        CRZTable* shown = record.get();
+        grid->SetItemData(rowId, shown);
+        container->AddTable(record.release());
+        grid->NumberPutRows(-1);
+        FormatRow(grid, rowId, shown);
     }
     m_lineBatch = false;
-    grid->EndUpdate();
+    // The lines go below those shown (the top's colours change only in FormatRowsForNewTop).
+    grid->EndUpdateOfRowsAdded();
     if (m_linesComplete)
         FormatRowsForNewTop();
 }
@@ -153,23 +174,28 @@ void CRZFinanceStatementDlg::FormatRowsForNewTop()
     grid->EndUpdate();
 }
 
+void CRZFinanceStatementDlg::CountLineParty(CMyListCtrl& grid, const CRZTable& line)
+{
+    const CString party = CStatementPartyTally::PartyOfLine(m_tableName, line);
+    if (!m_parties.Add(party, line.GetValue("consignor_phone")))
+        return;
+    if (m_lineBatch) {
+        m_topChangedInBatch = true;
+        return;
+    }
+    for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
+        const int rowId = grid.GetRowId(pos);
+        FormatRow(&grid, rowId, grid.GetItemData(rowId));
+    }
+}
+
 void CRZFinanceStatementDlg::AddItemRow(CControlItem* list, CRZTable* record)
 {
     std::unique_ptr<CRZTable> owned(record);
     CMyListCtrl* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
     if (grid == nullptr || !owned)
         return;
-    const CString party = CStatementPartyTally::PartyOfLine(m_tableName, *owned);
-    if (m_parties.Add(party, owned->GetValue("consignor_phone"))) {
-        if (m_lineBatch) {
-            m_topChangedInBatch = true;
-        } else {
-            for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-                const int rowId = grid->GetRowId(pos);
-                FormatRow(grid, rowId, grid->GetItemData(rowId));
-            }
-        }
-    }
+    CountLineParty(*grid, *owned);
     if (FindTableContainer(list->name) == nullptr)
         GetOrAddTableContainer(*list);
     if (AddRecordToList(owned.get(), list, -1) != 0)

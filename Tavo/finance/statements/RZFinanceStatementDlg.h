@@ -1,9 +1,10 @@
 #pragma once
 // CRZFinanceStatementDlg: the base of the statement dialogs. It loads the statement and then its
-// lines, adds every line through AddItemRow (which counts its party), filters the lines by
-// settlement, colours them, enables the commands by the statement's state, deletes single lines
-// and opens the statement write-off, the write-off records and the invoice picker. A derived
-// dialog builds the form and the grid, queries the lines and the parties and totals the money.
+// lines, adds every line counting its party (a load's lines in bulk, others through AddItemRow),
+// filters the lines by settlement, colours them, enables the commands by the statement's state,
+// deletes single lines and opens the statement write-off, the write-off records and the invoice
+// picker. A derived dialog builds the form and the grid, queries the lines and the parties and
+// totals the money.
 
 #include "Tavo/finance/statements/StatementPartyTally.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
@@ -109,6 +110,9 @@ class CRZFinanceStatementDlg : public CRZBaseDlg
     // Rows added in one go (the chunks of a load, the picker's documents) are formatted again
     // for a new top party once the last of them is in, not at every change of the top.
     void FormatRowsForNewTop();
+    // Counts the line's party; the rows shown are formatted again when the top party changes
+    // (at the end of a batch of rows added in one go).
+    void CountLineParty(CMyListCtrl& grid, const CRZTable& line);
 
     CStatementPartyTally m_parties;
     bool m_lineBatch = false;

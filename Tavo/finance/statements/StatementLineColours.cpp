@@ -8,7 +8,11 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/numbers/FixedPoint.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace
 {
@@ -98,27 +102,31 @@ const FeeCellColours kFeeCells[] = {
 };
 
 // The columns the info page leaves in the row's colours.
-bool IsDialogOnlyColumn(const CString& column)
-{
-    for (const char* name : {"collect_freight", "collection_fee", "r_forklift_fee", "r_unloading_fee", "r_total_fee",
-                             "c_collect_freight", "c_collection_fee"}) {
-        if (column == name)
-            return true;
-    }
-    return false;
-}
+constexpr std::string_view kDialogOnlyColumns[] = {"collect_freight",   "collection_fee",  "r_forklift_fee",
+                                                   "r_unloading_fee",   "r_total_fee",     "c_collect_freight",
+                                                   "c_collection_fee"};
 
-const FeeCellColours* FindFeeCell(const CString& column, bool allColumns)
+// Each column of a line's colours by its name: looked up for every cell of every line, so read
+// once into a table.
+const FeeCellColours* FindFeeCell(std::string_view column, bool allColumns)
 {
-    if (!allColumns && IsDialogOnlyColumn(column))
-        return nullptr;
-    for (const FeeCellColours& cell : kFeeCells) {
-        for (const char* name : cell.columns) {
-            if (name != nullptr && column == name)
-                return &cell;
+    static const std::unordered_map<std::string_view, const FeeCellColours*> byName = [] {
+        std::unordered_map<std::string_view, const FeeCellColours*> names;
+        for (const FeeCellColours& cell : kFeeCells) {
+            for (const char* name : cell.columns) {
+                if (name != nullptr)
+                    names.emplace(name, &cell);
+            }
         }
-    }
-    return nullptr;
+        return names;
+    }();
+    const auto found = byName.find(column);
+    if (found == byName.end())
+        return nullptr;
+    if (!allColumns && std::find(std::begin(kDialogOnlyColumns), std::end(kDialogOnlyColumns), column) !=
+                           std::end(kDialogOnlyColumns))
+        return nullptr;
+    return found->second;
 }
 
 } // namespace
@@ -142,18 +150,20 @@ void FormatStatementLine(CMyListCtrl* grid, int rowId, const CRZTable* record, b
         return;
     const bool markOpen = DialogEnvironment().IsMarkNotVerification();
     for (int column = first->m_index; column < grid->GetColumnCount(); ++column) {
-        const CString name = grid->GetColumnName(column);
-        const FeeCellColours* cell = FindFeeCell(name, allColumns);
+        const ColumnInfo* info = grid->GetColumn(column);
+        const FeeCellColours* cell = info != nullptr ? FindFeeCell(info->Name().str(), allColumns) : nullptr;
         if (cell == nullptr)
             continue;
-        const bool closed = cell->closedFlag == nullptr || rowClosed || record->GetValue(cell->closedFlag) == "1";
+        const CString* flag =
+            cell->closedFlag != nullptr && !rowClosed ? record->FindValue(cell->closedFlag) : nullptr;
+        const bool closed = cell->closedFlag == nullptr || rowClosed || (flag != nullptr && *flag == "1");
         if (closed) {
             grid->SetItemTextColor(rowId, column, cell->closedText);
             grid->SetItemBkColor(rowId, column, cell->closedBack);
         } else if (!cell->markedWhenOpen || !markOpen) {
             grid->SetItemTextColor(rowId, column, cell->openText);
             grid->SetItemBkColor(rowId, column, cell->openBack);
-        } else if (ParseFixedPoint(record->GetValue(name).str(), CWriteOffChecks::FeeDecimals()) > 0) {
+        } else if (ParseFixedPoint(record->GetValue(info->Name()).str(), CWriteOffChecks::FeeDecimals()) > 0) {
             grid->SetItemTextColor(rowId, column, kPaletteText);
             grid->SetItemBkColor(rowId, column, kPaletteUnverifiedFeeCell);
         }

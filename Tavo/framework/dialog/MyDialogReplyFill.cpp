@@ -284,7 +284,8 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
         }
         FormatRow(grid, rowId, shown);
     }
-    grid->EndUpdate();
+    // A later page's rows go below those shown: a screen they filled is not painted again.
+    grid->EndUpdateOfRowsAdded();
 }
 
 void CMyDialog::FillHolderFromReply(CControlItem* holder, CAPPParamItem* rows, int offset)

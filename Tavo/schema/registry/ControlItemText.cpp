@@ -23,6 +23,14 @@ bool IsNumericItemKind(const std::string& dbType)
 
 CString TrimItemNumber(const CString& text, size_t limit)
 {
+    // Most numbers of a list come without zeros or blanks to trim: they are shown as they are,
+    // as the trimming below would leave them.
+    const std::string& number = text.str();
+    const auto trimmable = [](char c) { return c == '0' || c == ' ' || c == '.'; };
+    if (!number.empty() && number.size() <= std::min<size_t>(limit, 31) && !trimmable(number.front()) &&
+        (number.find('.') == std::string::npos || !trimmable(number.back())) &&
+        number.find('\0') == std::string::npos)
+        return text;
     char buffer[32] = {};
     text.str().copy(buffer, std::min<size_t>(limit, sizeof buffer - 1));
     TrimNumberZeros(buffer);

@@ -619,6 +619,7 @@ void CRZTMSShippingOrderMgSubDlg::ResetRowCounts()
 {
     m_invalidatableRows.clear();
     m_invalidRows.clear();
+    m_thinningBound = 0;
 }
 
 bool CRZTMSShippingOrderMgSubDlg::IsInvalidatableRecord(const CRZTable& record, const CString& stateField)
@@ -644,10 +645,15 @@ bool CRZTMSShippingOrderMgSubDlg::AnyShown(std::vector<int>& rows, RowTest passe
     return false;
 }
 
-void CRZTMSShippingOrderMgSubDlg::ThinRows(std::vector<int>& rows, RowTest passes) const
+void CRZTMSShippingOrderMgSubDlg::ThinRows(std::vector<int>& rows, RowTest passes)
 {
+    if (rows.size() <= m_thinningBound)
+        return;
     const CMyListCtrl* grid = GetMainListControl();
-    if (grid == nullptr || rows.size() <= 2 * static_cast<size_t>(grid->GetItemCount()) + 64)
+    if (grid == nullptr)
+        return;
+    m_thinningBound = 2 * static_cast<size_t>(grid->GetItemCount()) + 64;
+    if (rows.size() <= m_thinningBound)
         return;
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());

@@ -106,7 +106,7 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     bool AnyShown(std::vector<int>& rows, RowTest passes) const;
     // A list grown well past the grid's rows (rows formatted again) keeps the rows that count,
     // once each.
-    void ThinRows(std::vector<int>& rows, RowTest passes) const;
+    void ThinRows(std::vector<int>& rows, RowTest passes);
     [[nodiscard]] bool Counts(const CMyListCtrl& grid, int rowId, RowTest passes) const;
 
     std::unique_ptr<CMyDialog> m_batchPrint;
@@ -116,6 +116,9 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // and checked when counted, so neither a fill nor the button states walk the whole grid.
     std::vector<int> m_invalidatableRows;
     std::vector<int> m_invalidRows;
+    // Below this length a list is not thinned (the grid's rows when last looked at, twice, and
+    // some): each formatted row would otherwise look the grid up twice.
+    size_t m_thinningBound = 0;
     // Where the fields FormatRow reads sat in the last record: the rows of a fill hold the same.
     size_t m_markedPlace = 0;
     size_t m_statePlace = 0;

@@ -469,6 +469,52 @@ TEST_F(ReplyNumbersTest, RowsTheReplyDoesNotNumberShowTheirPlaceInTheQuery)
     }
 }
 
+// A later page's rows go below those on screen: the list shows what a full repaint shows, whether
+// the first page filled the screen or not, scrolled or not, and where a paged list replaces its rows.
+TEST_F(ReplyNumbersTest, ALaterPageShowsWhatAFullRepaintShows)
+{
+    struct Case {
+        const char* name;
+        int paged;
+        int firstRows;
+        int secondRows;
+        int scrolledBy;
+    };
+    const Case cases[] = {
+        {"the screen not full", 0, 3, 2, 0},       {"the screen full", 0, 30, 5, 0},
+        {"the screen filled by the page", 0, 5, 30, 0}, {"a scrolled screen", 0, 30, 40, 3},
+        {"paged replaces", 1, 30, 5, 0},
+    };
+    const auto rows = [](int from, int count) {
+        std::string json = "[";
+        for (int i = from; i < from + count; ++i)
+            json += (i == from ? "" : ",") + std::string(R"({"id":")") + std::to_string(i + 1) +
+                    R"(","number":"YD)" + std::to_string(1000 + i) + R"("})";
+        return json + "]";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMyDialog page(kTestTemplate, nullptr);
+        page.m_pagingMode = c.paged;
+        CControlItem* list = NumberedList(page);
+        ASSERT_TRUE(page.Create(kTestTemplate));
+        auto first = Reply(rows(0, c.firstRows));
+        page.FillItemFromReply(first->FindChild("items"), list, 0, 0);
+        auto* grid = static_cast<CMyListCtrl*>(list->window);
+        for (int i = 0; i < c.scrolledBy; ++i)
+            grid->ScrollDownOneRow();
+        auto second = Reply(rows(c.firstRows, c.secondRows));
+        page.FillItemFromReply(second->FindChild("items"), list, 0, c.firstRows);
+        const Snapshot shown = RenderWindow(grid->m_hWnd);
+        grid->Redraw();
+        const Snapshot repainted = RenderWindow(grid->m_hWnd);
+        EXPECT_EQ(grid->GetItemCount(), c.paged ? c.secondRows : c.firstRows + c.secondRows);
+        EXPECT_EQ(shown.argb, repainted.argb);
+        grid->DeleteAllItems();
+        page.DestroyWindow();
+    }
+}
+
 // An editor opened from a row browses the query from the row's place, which a sort of the list
 // does not change though the numbers are drawn again from the top.
 TEST_F(ReplyNumbersTest, ARowKeepsItsPlaceInTheQueryOverASort)

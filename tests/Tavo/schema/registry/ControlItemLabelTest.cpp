@@ -213,6 +213,16 @@ TEST_F(DisplayText, PlainColumnsShowTheirValueAsGbkWithNumbersTrimmed)
         {"weight", "float", u8"0.000", ""},
         {"quantity", "int", u8"007", "7"},
         {"volume", "volume", u8"007", "007"},
+        // Numbers with nothing to trim, and those with zeros, blanks or a point at either end.
+        {"prepay", "money", u8"1234.56", "1234.56"},
+        {"prepay", "money", u8"-1.50", "-1.5"},
+        {"prepay", "money", u8"12.00", "12"},
+        {"prepay", "money", u8"12.", "12"},
+        {"prepay", "money", u8".5", "0.5"},
+        {"prepay", "money", u8" 7", "7"},
+        {"prepay", "money", u8"0", ""},
+        {"piece", "int", u8"100", "100"},
+        {"piece", "int", u8"1234567890123456789012345678901234", "123456789012345678901234567890"},
     };
     for (const Case& c : cases) {
         CControlItem item;
