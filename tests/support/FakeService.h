@@ -206,9 +206,8 @@ class FakeService
     // (FakeServiceTOrders.cpp); empty for other requests.
     [[nodiscard]] std::string TOrderAnswer(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string TOrderExpenseAnswer(const std::string& path, const CAPPParamItem& params);
-    // The T-order expense, income and goods-line lists and the expense actions
-    // (FakeServiceTOrderLists.cpp); empty for other requests.
-    [[nodiscard]] static std::string TOrderListAnswer(const std::string& path, const CAPPParamItem& params);
+    // The goods-line list of the stored T orders (FakeServiceTOrderLists.cpp); empty for other requests.
+    [[nodiscard]] std::string TOrderGoodsLineAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill summary, goods master records, transport exceptions and the statements'
     // waybill drill-down (FakeServiceWaybillSummary.cpp); empty for other requests.
     [[nodiscard]] static std::string WaybillSummaryAnswer(const std::string& path, const CAPPParamItem& params);
@@ -377,10 +376,6 @@ class FakeService
     class TransportStatementBook;
     // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
     [[nodiscard]] TransportStatementBook& TransportStatements();
-    class WriteOffListBook;
-    // The documents of the write-off list pages with their fees, closings and write-offs
-    // (FakeServiceWriteOffLists.cpp).
-    [[nodiscard]] WriteOffListBook& WriteOffLists();
     class PartnerStatementBook;
     // The supplier and carrier statements with their lines (FakeServicePartnerStatements.cpp).
     [[nodiscard]] PartnerStatementBook& PartnerStatements();
@@ -455,7 +450,6 @@ class FakeService
     std::shared_ptr<GoodsShelf> m_goodsShelf;
     std::shared_ptr<TransportOrderBook> m_transportOrders;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
-    std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<CollectedFeesBook> m_collectedFees;
     std::shared_ptr<PartnerStatementBook> m_partnerStatements;
     std::shared_ptr<OrderStatementBook> m_orderStatements;
