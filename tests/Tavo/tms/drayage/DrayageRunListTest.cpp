@@ -21,6 +21,9 @@
 namespace
 {
 
+// The four sample runs and the three the write-off list starts with, one set of runs.
+constexpr int kSampleRuns = 7;
+
 // The service's runs: 80101 pickup working, 80102 delivery working, 80103 pickup arrived and
 // verified, 80104 delivery working but invalidated.
 constexpr const char* kRunPickup = "TH2612180001";
@@ -61,7 +64,8 @@ class DrayageRunListTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == kSampleRuns; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
