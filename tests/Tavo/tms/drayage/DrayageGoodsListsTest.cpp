@@ -6,6 +6,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceDrayage.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
@@ -482,11 +484,13 @@ TEST_F(DrayageGoodsListsTest, EmptyRunAndRefusalPostTheTickedLinesInTheirStates)
         else
             page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
         // An arrived delivery beside a working one and an invalidated one, all ticked.
+        // The lines stand in these states on the service as on the page, whatever the case before did.
         for (const char* waybill : {kDeliveryWorking, kPickupArrived, kDeliveryInvalid}) {
+            const std::string state = std::string(waybill) == kPickupArrived ? "arrived" : "working";
             LineOf(*page, waybill)->SetValue("transport_type", "delivery");
-            LineOf(*page, waybill)
-                ->SetValue("drayage_order_state",
-                           std::string(waybill) == kPickupArrived ? "arrived" : "working");
+            LineOf(*page, waybill)->SetValue("drayage_order_state", state.c_str());
+            (void)fake.RecordStore().Update(kDrayageLineRecords, LineOf(*page, waybill)->GetValue("id").str(),
+                                            FakeRecordStore::Record{{"drayage_order_state", state}});
         }
         Tick(*page, {kDeliveryWorking, kPickupArrived, kDeliveryInvalid});
         EXPECT_EQ(page->OnCommandId(0, c.command), 1);
@@ -516,6 +520,11 @@ TEST_F(DrayageGoodsListsTest, LinesDepartAndComeBackAsTheirRunsOnce)
     platform::test::PushModalAction(
         [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
     auto page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+    // The runs stand so on the service too: 80101 loaded, 80103 on the road.
+    (void)fake.RecordStore().Update(kDrayageOrderRecords, "80101",
+                                    FakeRecordStore::Record{{"drayage_order_state", "loaded"}});
+    (void)fake.RecordStore().Update(kDrayageOrderRecords, "80103",
+                                    FakeRecordStore::Record{{"drayage_order_state", "working"}});
     // Three loaded lines of run 80101 and one of 80102 on the road, all ticked.
     for (const char* waybill : {kPickupWorking, kPickupWorking2, kDeliveryWorking}) {
         LineOf(*page, waybill)->SetValue("drayage_order_state", "loaded");
@@ -670,14 +679,14 @@ TEST_F(DrayageGoodsListsTest, AChangedRunHasItsLinesFetchedByTheRun)
             EXPECT_EQ(sent.GetChildValue("rz_query_type"), v1 ? "fee|sum" : "s_order|fee|d_order");
             EXPECT_EQ(sent.GetChildValue("id"), "");
         }
-        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 5);
+        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), kSampleLines);
         // A deleted run takes its lines, not a line whose own id is the run's.
         LineOf(*page, kPickupArrived)->SetValue("id", "80101");
         CAPPParamItem deleted;
         deleted.AddChild("items", "")->AddChild("item", "")->AddChild("id", "80101");
         page->OnDataEvent("rz_drayage_order", 4, &deleted);
         Settle();
-        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 3);
+        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), kSampleLines - 2);
         EXPECT_NE(LineOf(*page, kPickupArrived), nullptr);
         page->DestroyWindow();
     }

@@ -5,6 +5,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceDrayage.h"
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
 #include "src/json/Json.h"
@@ -304,7 +306,10 @@ TEST_F(DrayageRunListTest, RunsDepartAndArriveThroughTheArrivalDialog)
 {
     RecordDialogs({"CArrivedConfirmDlg"});
     auto page = OpenRuns();
+    // The pickup run is loaded, on the service as on the page.
     Run(*page, kRunPickup)->SetValue("drayage_order_state", "loaded");
+    (void)fake.RecordStore().Update(kDrayageOrderRecords, "80101",
+                                    FakeRecordStore::Record{{"drayage_order_state", "loaded"}});
     // 发车: the departure form of the arrival dialog, then the loaded runs with its time.
     Act(*page, {kRunPickup, kRunDelivery}, nullptr);
     platform::test::PushModalAnswer(1);
