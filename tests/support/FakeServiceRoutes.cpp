@@ -37,7 +37,7 @@
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaims.h"
 #include "tests/support/FakeServiceAccountSets.h"
-#include "tests/support/FakeServiceClaimBook.h"
+#include "tests/support/FakeServiceClaimChain.h"
 #include "tests/support/FakeServicePayables.h"
 #include "tests/support/FakeServiceJournals.h"
 #include "tests/support/FakeServiceReports.h"
@@ -316,7 +316,7 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string expenseType = ExpenseTypeAnswer(*this, call.path, params); !expenseType.empty())
         return expenseType;
     // The claims and the fee items of their types before the fleet's claims of the same paths.
-    if (std::string claim = ClaimBookAnswer(*this, call.path, params); !claim.empty())
+    if (std::string claim = ClaimChainAnswer(*this, call.path, params); !claim.empty())
         return claim;
     if (std::string accountSet = AccountSetAnswer(call.path, params); !accountSet.empty())
         return accountSet;
