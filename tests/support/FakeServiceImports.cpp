@@ -215,7 +215,8 @@ std::string Refusal(const char* code, const char* message)
 // The imports whose rows the service keeps as the records its list pages read: an imported
 // stock order is one of 入库单's or 出库单's, numbered and waiting as a saved one; an imported
 // customer, carrier, supplier or quotation one of its master-data page's, offered by every
-// picker of its kind.
+// picker of its kind; imported goods and locations those of the warehouse's and the
+// purchase-sales-stock goods pages.
 struct ImportedKind {
     const char* path;
     const StoreTable* table;
@@ -229,6 +230,9 @@ const ImportedKind kImportedKinds[] = {
     {"/api/insertRZSupplier", &kSupplierRecords},
     {"/api/insertCarrierQuotation", &kCarrierQuotationRecords},
     {"/api/insertQuotation", &kCustomerQuotationRecords},
+    {"/api/importWMSGoods", &kWmsGoodsRecords},
+    {"/api/importWMSLocation", &kWmsLocationRecords},
+    {"/api/importPSSGoods", &kPssGoodsRecords},
 };
 
 const StoreTable* ImportedTable(const std::string& path)

@@ -1,5 +1,6 @@
 // The rows of the Excel imports in the stand-in's one set of books: imported lines are the lines
-// 线路管理 lists, with their regions, a line of a number held taking the regions on; a row the
+// 线路管理 lists, with their regions, a line of a number held taking the regions on; imported
+// goods and locations are those their pages list; a row the
 // store refuses is answered with its message and stores nothing; what was received is the
 // store's, so a new stand-in starts without it.
 
@@ -70,6 +71,34 @@ TEST(FakeServiceImportChain, ImportedLinesAreListedWithTheirRegionsAndAHeldLineT
     ASSERT_EQ(fake.Imports().Created().size(), 2u);
     EXPECT_EQ(fake.Imports().Created()[0].at("id"), id);
     EXPECT_EQ(fake.Imports().Created()[1].at("id"), "8101");
+}
+
+TEST(FakeServiceImportChain, ImportedGoodsAndLocationsAreTheRecordsTheirPagesList)
+{
+    const struct {
+        const char* importPath;
+        const char* listPath;
+        const char* key;
+        const char* value;
+    } kinds[] = {
+        {"/api/importWMSGoods", "/api/queryWMSGoods", "number", "G-2001"},
+        {"/api/importWMSLocation", "/api/queryWMSLocation", "code", "A-09-01"},
+        {"/api/importPSSGoods", "/api/queryPSSGoods", "number", "P-7001"},
+    };
+    for (const auto& kind : kinds) {
+        FakeService fake;
+        const std::string row = std::string(R"({"items":[{"iseq":"1","is_import":"1",")") + kind.key + R"(":")" +
+                                kind.value + R"(","name":"imported"}]})";
+        const auto answer = Ask(fake, kind.importPath, row);
+        ASSERT_NE(answer->FindChild("items"), nullptr) << kind.importPath << ": " << answer->ToJson();
+        const CAPPParamItem& answered = *answer->FindChild("items")->children.front();
+        ASSERT_EQ(answered.GetChildValue("error_code"), "0") << kind.importPath << ": " << answer->ToJson();
+        const auto listed = Ask(fake, kind.listPath, R"({"rows":"500"})");
+        const CAPPParamItem* record = RowOf(*listed, kind.key, kind.value);
+        ASSERT_NE(record, nullptr) << kind.listPath;
+        EXPECT_EQ(record->GetChildValue("id"), answered.GetChildValue("id")) << kind.listPath;
+        EXPECT_EQ(record->GetChildValue("name"), "imported") << kind.listPath;
+    }
 }
 
 TEST(FakeServiceImportChain, ARowTheStoreRefusesIsAnsweredWithItsMessageAndStoresNothing)
