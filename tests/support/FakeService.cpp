@@ -13,6 +13,7 @@
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceRentals.h"
+#include "tests/support/FakeServiceCitiesLeaveSms.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
@@ -90,7 +91,8 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedMasterRoutes(*m_records);
     SeedMasterQuotations(*m_records);
     SeedMasterBasicData(*m_records);
-    ResetRentalBooks();
+    SeedRentals(*m_records);
+    SeedCitiesLeaveSms(*m_records);
     ResetAdminAccountBooks();
     ResetAdminStaffBooks();
     ResetAdminRoleBooks();

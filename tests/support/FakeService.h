@@ -352,12 +352,9 @@ class FakeService
     // Later logins give the company this business type ("IWD", "3PL") instead of the account's
     // own (none; "3PL" for the 3PL project accounts).
     void SetCompanyBusinessType(const std::string& type);
-    class TemplateShelf;
-    // The print templates the service keeps; made with the service.
-    [[nodiscard]] TemplateShelf& Templates();
-    class ImportShelf;
-    // The import templates and the ledger of imported records; made with the service.
-    [[nodiscard]] ImportShelf& Imports();
+    class ImportRecords;
+    // The import templates and the rows the imports received, on the record store.
+    [[nodiscard]] ImportRecords& Imports();
     class StockShelf;
     // The warehouse's stock rows with their holds, qualities and remarks (FakeServiceStock.cpp).
     [[nodiscard]] StockShelf& Stock();
@@ -425,8 +422,7 @@ class FakeService
     std::map<std::string, std::pair<std::string, std::string>> m_smsTemplates;
     // T-order expenses saved by the editor, by id, as JSON.
     std::shared_ptr<FakeRecordStore> m_records;
-    std::shared_ptr<TemplateShelf> m_templates;
-    std::shared_ptr<ImportShelf> m_imports;
+    std::shared_ptr<ImportRecords> m_imports;
     std::shared_ptr<StockShelf> m_stock;
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<TransportOrderBook> m_transportOrders;

@@ -20,7 +20,7 @@
 #include "tests/support/StoreReplies.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceMasterDataBook.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
 
 #include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
@@ -55,8 +55,9 @@ namespace
 
 using Record = FakeRecordStore::Record;
 using namespace store_replies;
-using masterbook::Row;
-using masterbook::Rows;
+using Row = FakeRecordStore::Record;
+using Rows = std::vector<Row>;
+using master_store::Utf8;
 
 constexpr const char* kLinesList = "RZ_HANDOVER_DETAIL";
 
@@ -73,15 +74,15 @@ Row Receipt(const char* id, const char* number, int daysAgo, const char* orderId
             {"making_date", date},
             {"order_id", orderId},
             {"number", waybill},
-            {"consignor_name", masterbook::Text(consignor)},
+            {"consignor_name", Utf8(consignor)},
             {"fee_code", fee},
             {"amount", amount},
             {"payment_type", payment},
             {"cash_status", state},
-            {"account", masterbook::Text(account)},
+            {"account", Utf8(account)},
             {"op", "demo"},
-            {"op_name", masterbook::Text(u8"王晓明")},
-            {"remark", masterbook::Text(remark)},
+            {"op_name", Utf8(u8"王晓明")},
+            {"remark", Utf8(remark)},
             {"is_invalid", "0"},
             {"created_time", date + " 10:30:00"}};
 }
@@ -136,10 +137,10 @@ Rows SampleReceipts()
     for (const auto& o : older) {
         Row row = Receipt(o.id, o.number, o.daysAgo, o.orderId, o.waybill, o.consignor, o.fee, o.amount,
                           o.payment, u8"现金", o.state, u8"");
-        row["dest_station"] = masterbook::Text(o.dest);
-        row["goods_name"] = masterbook::Text(o.goods);
+        row["dest_station"] = Utf8(o.dest);
+        row["goods_name"] = Utf8(o.goods);
         row["op"] = o.op;
-        row["op_name"] = masterbook::Text(o.opName);
+        row["op_name"] = Utf8(o.opName);
         rows.push_back(row);
     }
     // The receipt on the voided sheet was voided with it.
@@ -164,10 +165,10 @@ Row Sheet(const char* id, const char* number, int daysAgo, const char* amount, c
             {"submit_date", submitted ? DaysAgo(daysAgo - 1) : std::string()},
             {"closed_date", std::string(state) == "done" ? DaysAgo(daysAgo - 2) : std::string()},
             {"op", op},
-            {"op_name", masterbook::Text(opName)},
+            {"op_name", Utf8(opName)},
             {"recipient", recipient},
-            {"recipient_name", masterbook::Text(recipientName)},
-            {"remark", masterbook::Text(remark)},
+            {"recipient_name", Utf8(recipientName)},
+            {"remark", Utf8(remark)},
             {"closed_remark", ""},
             {"is_invalid", "0"},
             {"created_time", date + " 17:20:00"}};
@@ -215,7 +216,7 @@ Rows SampleAccounts()
     Rows rows;
     int id = 801;
     for (const char8_t* name : {u8"现金", u8"工商银行萧山支行", u8"建设银行滨江支行", u8"微信收款"})
-        rows.push_back({{"id", std::to_string(id++)}, {"account", masterbook::Text(name)},
+        rows.push_back({{"id", std::to_string(id++)}, {"account", Utf8(name)},
                         {"created_time", DaysAgo(60) + " 09:00:00"}});
     return rows;
 }
@@ -587,7 +588,7 @@ std::string SaveSheet(FakeRecordStore& store, const CAPPParamItem& params, bool 
     if (insert) {
         head.SetChildValue("making_date", DaysAgo(0));
         head.SetChildValue("op", "demo");
-        head.SetChildValue("op_name", masterbook::Text(u8"王晓明"));
+        head.SetChildValue("op_name", Utf8(u8"王晓明"));
         head.SetChildValue("department_id", "12");
         head.SetChildValue("is_invalid", "0");
         head.SetChildValue("created_time", DaysAgo(0) + " 11:30:00");

@@ -1,23 +1,42 @@
-// The stand-in's arrival cities, staff leave requests and sent text messages: cities found by
-// name or id, made, changed and deleted; leave requests listed by applicant, state and type and
-// voided while they wait; the messages listed by mobile number; the reset of the SMS templates
-// acknowledged. A command the account lacks the right for is refused.
+// The stand-in's arrival cities, staff leave requests and sent text messages, on the record
+// store: cities found by name or id, made, changed and deleted; leave requests listed by
+// applicant, state and type and voided while they wait; the messages listed by mobile number;
+// the reset of the SMS templates acknowledged. A command the account lacks the right for is
+// refused; a city or request the store does not hold, a city without its name, or a void of a
+// request no longer waiting is refused whole.
 
 #include "tests/support/FakeServiceCitiesLeaveSms.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceMasterDataBook.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreReplies.h"
 
-#include <mutex>
+#include "src/params/ParamItem.h"
+
 #include <utility>
+
+// Cities are unique by name; new ones are numbered on above the samples.
+const StoreTable kCityRecords = {"rz_city", "城市", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 5201};
+// A leave request waits for approval until approved, rejected or voided.
+const StoreTable kLeaveRecords = {"rz_leave", "请假记录", nullptr, nullptr, "", "leave_state", "waiting", {}, 8201};
+// The messages are the SMS gateway's: listed only.
+const StoreTable kSmsRecords = {"sms", "短信记录", nullptr, nullptr, "", nullptr, nullptr, {}, 7301};
 
 namespace
 {
 
-using masterbook::Row;
-using masterbook::Rows;
-using masterbook::Text;
+using Row = FakeRecordStore::Record;
+using Rows = std::vector<Row>;
+using master_store::Utf8;
+using store_replies::Field;
+using store_replies::Matches;
 
-Rows Late3SampleCities()
+std::string Text(const char8_t* text)
+{
+    return Utf8(text);
+}
+
+Rows SampleCities()
 {
     const auto city = [](const char* id, const char8_t* name, const char* initial, const char8_t* via,
                          const char* seq) {
@@ -31,7 +50,7 @@ Rows Late3SampleCities()
     };
 }
 
-Rows Late3SampleLeaves()
+Rows SampleLeaves()
 {
     const auto leave = [](const char* id, const char* applied, const char8_t* name, const char* user,
                           const char* begin, const char* end, const char* type, const char* state,
@@ -61,7 +80,7 @@ Rows Late3SampleLeaves()
     };
 }
 
-Rows Late3SampleMessages()
+Rows SampleMessages()
 {
     const auto sms = [](const char* id, const char* sent, const char* mobile, const char* type,
                         const char8_t* state, const char8_t* content, const char* parts,
@@ -102,109 +121,63 @@ const std::pair<const char*, const char*> kCitiesLeaveSmsGuards[] = {
     {"/api/resetRZSMSTemp", "rz_sms_temp_reset"},
 };
 
-class CitiesLeaveSmsBook
+// A city's name is its key: another city of the same name refuses the save; a change names the
+// city it changes.
+std::string SaveCity(FakeRecordStore& store, bool insert, const CAPPParamItem& params)
 {
-  public:
-    // Back to the samples.
-    void Reset()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_cities = Late3SampleCities();
-        m_leaves = Late3SampleLeaves();
-        m_messages = Late3SampleMessages();
-        m_nextCityId = 5201;
-    }
-    std::string Answer(const std::string& path, const CAPPParamItem& params)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (path == "/api/v1/city/query")
-            return masterbook::Query(m_cities, params, [&params](const Row& row) {
-                return masterbook::Matches(row, params, "id") &&
-                       masterbook::Matches(row, params, "name", false);
-            });
-        if (path == "/api/v1/city/insert" || path == "/api/v1/city/update")
-            return SaveCity(path == "/api/v1/city/insert", params);
-        if (path == "/api/v1/city/delete")
-            return masterbook::Remove(m_cities, params);
-        if (path == "/api/queryLeave")
-            return masterbook::Query(m_leaves, params, [&params](const Row& row) {
-                return masterbook::Matches(row, params, "id") &&
-                       masterbook::Matches(row, params, "username", false) &&
-                       masterbook::Matches(row, params, "leave_state") &&
-                       masterbook::Matches(row, params, "leave_type");
-            });
-        if (path == "/api/invalid/Leave")
-            return VoidLeave(params);
-        if (path == "/api/querySMS")
-            return masterbook::Query(m_messages, params, [&params](const Row& row) {
-                return masterbook::Matches(row, params, "mobile", false);
-            });
-        return {};
-    }
-
-  private:
-    std::string SaveCity(bool insert, const CAPPParamItem& params)
-    {
-        const CAPPParamItem* items = masterbook::SentItems(params);
-        if (items == nullptr)
-            return masterbook::Refusal("400", u8"没有要保存的记录");
-        const CAPPParamItem& sent = *items->children.front();
-        const std::string name = sent.GetChildValue("name");
-        if (name.empty())
-            return masterbook::Refusal("400", u8"名称不能为空");
-        const std::string id = sent.GetChildValue("id");
-        if (!insert && masterbook::Find(m_cities, id) == nullptr)
-            return masterbook::Refusal("400", u8"记录不存在");
-        for (const Row& row : m_cities)
-            if (masterbook::Field(row, "name") == name && masterbook::Field(row, "id") != id)
-                return masterbook::Refusal("400", u8"该城市已存在");
-        return masterbook::Save(m_cities, params, m_nextCityId);
-    }
-
-    std::string VoidLeave(const CAPPParamItem& params)
-    {
-        const CAPPParamItem* items = masterbook::SentItems(params);
-        if (items == nullptr)
-            return masterbook::Refusal("400", u8"没有要作废的记录");
-        for (const auto& item : items->children) {
-            const Row* row = masterbook::Find(m_leaves, item->GetChildValue("id"));
-            if (row == nullptr || masterbook::Field(*row, "leave_state") != "waiting")
-                return masterbook::Refusal("400", u8"只有待审批的请假记录可以作废");
+    if (const CAPPParamItem* items = params.FindChild("items"))
+        for (const auto& sent : items->children) {
+            const std::string id = sent->GetChildValue("id");
+            if (!insert && id.empty())
+                return FakeRecordStore::MissingField(kCityRecords, "id");
+            const std::string name = sent->GetChildValue("name");
+            for (const Row& held : name.empty() ? Rows{} : store.Query(kCityRecords, {{"name", {name}}}))
+                if (Field(held, "id") != id)
+                    return FakeRecordStore::Refusal("409", Utf8(u8"该城市已存在(") + name + ")");
         }
-        return masterbook::Change(m_leaves, params, [](Row& row) {
-            row["leave_state"] = "invalid";
-            return true;
-        });
-    }
-
-    std::mutex m_mutex;
-    Rows m_cities = Late3SampleCities();
-    Rows m_leaves = Late3SampleLeaves();
-    Rows m_messages = Late3SampleMessages();
-    int m_nextCityId = 5201;
-};
-
-CitiesLeaveSmsBook& CitiesLeaveSmsBooks()
-{
-    static CitiesLeaveSmsBook books;
-    return books;
+    return master_store::Save(store, kCityRecords, params);
 }
 
 } // namespace
 
-void ResetCitiesLeaveSmsBooks()
+void SeedCitiesLeaveSms(FakeRecordStore& store)
 {
-    CitiesLeaveSmsBooks().Reset();
+    master_store::Adopt(store, kCityRecords, SampleCities());
+    master_store::Adopt(store, kLeaveRecords, SampleLeaves());
+    master_store::Adopt(store, kSmsRecords, SampleMessages());
 }
 
-std::string CitiesLeaveSmsAnswer(const FakeService& service, const std::string& path,
-                                 const CAPPParamItem& params)
+std::string CitiesLeaveSmsAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
     for (const auto& [guarded, right] : kCitiesLeaveSmsGuards)
         if (path == guarded && service.RightWithheld(right))
-            return masterbook::Refusal("403", u8"没有该操作的权限");
+            return FakeRecordStore::Refusal("403", Utf8(u8"没有该操作的权限"));
     // The templates themselves are the SMS stand-in's; the reset is acknowledged as the service does.
     if (path == "/api/resetRZSMSTemp")
         return R"({"code":"0","items":[]})";
-    return CitiesLeaveSmsBooks().Answer(path, params);
+    FakeRecordStore& store = service.RecordStore();
+    if (path == "/api/v1/city/query")
+        return master_store::List(store, kCityRecords, params, [&params](const Row& row) {
+            return Matches(row, params, "id") && Matches(row, params, "name", false);
+        });
+    if (path == "/api/v1/city/insert" || path == "/api/v1/city/update")
+        return SaveCity(store, path == "/api/v1/city/insert", params);
+    if (path == "/api/v1/city/delete")
+        return master_store::RemoveAll(store, kCityRecords, params);
+    if (path == "/api/queryLeave")
+        return master_store::List(store, kLeaveRecords, params, [&params](const Row& row) {
+            return Matches(row, params, "id") && Matches(row, params, "username", false) &&
+                   Matches(row, params, "leave_state") && Matches(row, params, "leave_type");
+        });
+    if (path == "/api/invalid/Leave")
+        return master_store::ChangeAll(
+            store, kLeaveRecords, params, [](const Row&, const CAPPParamItem&) { return Row{{"leave_state", "invalid"}}; },
+            [](const Row& held) {
+                return Field(held, "leave_state") == "waiting" ? std::string()
+                                                               : master_store::OutOfOrder(kLeaveRecords, held);
+            });
+    if (path == "/api/querySMS")
+        return master_store::List(store, kSmsRecords, params,
+                                  [&params](const Row& row) { return Matches(row, params, "mobile", false); });
+    return {};
 }

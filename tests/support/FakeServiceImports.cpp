@@ -1,9 +1,10 @@
-// The fake service's Excel import side (FakeImportShelf.h): its column templates in the record
-// store, the rows the imports sent in its ledger.
+// The fake service's Excel import side (FakeImportRecords.h) on the record store: its column
+// templates, the rows the imports sent and the records made from them.
 
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
@@ -13,8 +14,32 @@
 #include <iterator>
 #include <optional>
 
+// Every row an import received, with the id of the record made from it ("record_id"); the ids go
+// on from 990001, which stands for a record of a kind no page lists.
+const StoreTable kImportRowRecords = {"rz_import_row", "导入记录", nullptr, nullptr, "", nullptr, nullptr, {}, 990001};
+
 namespace
 {
+
+// The column of an import row holding the fields it came with, as JSON.
+constexpr const char* kRowFields = "row_fields";
+
+// The fields of a kept import row, as they came; with the id of the record made from it when
+// withRecord and the row made one.
+FakeRecordStore::Record SentFields(const FakeRecordStore::Record& kept, bool withRecord)
+{
+    FakeRecordStore::Record fields;
+    const auto text = kept.find(kRowFields);
+    CAPPParamItem parsed;
+    if (text != kept.end())
+        (void)ParseJsonText(&parsed, text->second.c_str(), static_cast<int>(text->second.size()));
+    for (const auto& field : parsed.children)
+        fields[field->name] = field->value;
+    const auto record = kept.find("record_id");
+    if (withRecord && record != kept.end() && !record->second.empty())
+        fields["id"] = record->second;
+    return fields;
+}
 
 // The sample T-order template: one row per cargo line, several lines to an order.
 constexpr const char* kTOrderItems[][3] = {
@@ -190,7 +215,8 @@ std::string Refusal(const char* code, const char* message)
 // The imports whose rows the service keeps as the records its list pages read: an imported
 // stock order is one of 入库单's or 出库单's, numbered and waiting as a saved one; an imported
 // customer, carrier, supplier or quotation one of its master-data page's, offered by every
-// picker of its kind.
+// picker of its kind; imported goods and locations those of the warehouse's and the
+// purchase-sales-stock goods pages.
 struct ImportedKind {
     const char* path;
     const StoreTable* table;
@@ -204,6 +230,9 @@ const ImportedKind kImportedKinds[] = {
     {"/api/insertRZSupplier", &kSupplierRecords},
     {"/api/insertCarrierQuotation", &kCarrierQuotationRecords},
     {"/api/insertQuotation", &kCustomerQuotationRecords},
+    {"/api/importWMSGoods", &kWmsGoodsRecords},
+    {"/api/importWMSLocation", &kWmsLocationRecords},
+    {"/api/importPSSGoods", &kPssGoodsRecords},
 };
 
 const StoreTable* ImportedTable(const std::string& path)
@@ -212,6 +241,52 @@ const StoreTable* ImportedTable(const std::string& path)
         if (path == kind.path)
             return kind.table;
     return nullptr;
+}
+
+// The line import's rows are lines, each with its regions nested.
+constexpr const char* kLineImportPath = "/api/insertRZLine";
+constexpr const char* kLineRegions = "RZ_DEST_REGION";
+
+// An imported line is the line the store holds under its number (a new one when it holds none);
+// each region sent is stored under it.
+std::optional<FakeRecordStore::Record> StoreImportedLine(FakeRecordStore& store, const CAPPParamItem& row,
+                                                         std::string* refusal)
+{
+    CAPPParamItem line;
+    for (const auto& field : row.children)
+        if (field->children.empty() && field->type != "table" && field->type != "array")
+            line.AddChild(field->name, field->value);
+    const std::string number = line.GetChildValue("number");
+    if (number.empty()) {
+        *refusal = FakeRecordStore::MissingField(kRouteRecords, "number");
+        return std::nullopt;
+    }
+    const CAPPParamItem* regions = row.FindChild(kLineRegions);
+    if (regions != nullptr)
+        for (const auto& region : regions->children)
+            if (region->GetChildValue("type").empty()) {
+                *refusal = FakeRecordStore::MissingField(kDestRegionRecords, "type");
+                return std::nullopt;
+            }
+    std::optional<FakeRecordStore::Record> held;
+    for (FakeRecordStore::Record& same : store.Query(kRouteRecords, {{"number", {number}}}, 0, 1))
+        held = std::move(same);
+    if (!held) {
+        line.SetChildValue("is_deactive", "0");
+        held = store.Insert(kRouteRecords, line, refusal);
+        if (!held)
+            return std::nullopt;
+    }
+    if (regions != nullptr)
+        for (const auto& region : regions->children) {
+            CAPPParamItem stored;
+            for (const auto& field : region->children)
+                if (field->children.empty() && field->name != "id")
+                    stored.AddChild(field->name, field->value);
+            stored.SetChildValue("line_id", held->at("id"));
+            (void)store.Insert(kDestRegionRecords, stored);
+        }
+    return held;
 }
 
 // The refusal's message, as an import row's answer carries it.
@@ -275,7 +350,7 @@ void WriteTemplate(const ImportFields& fields, const std::vector<ImportFields>& 
 
 } // namespace
 
-FakeService::ImportShelf::ImportShelf(FakeRecordStore& store) : m_store(store)
+FakeService::ImportRecords::ImportRecords(FakeRecordStore& store) : m_store(store)
 {
     AddSampleTemplate(kWaybillTemplateId, "temp_s_order", "运单导入模板", kWaybillItems, std::size(kWaybillItems));
     AddSampleTemplate(kTOrderTemplateId, "t_order", "订单导入模板", kTOrderItems, std::size(kTOrderItems));
@@ -322,7 +397,7 @@ FakeService::ImportShelf::ImportShelf(FakeRecordStore& store) : m_store(store)
     (void)m_store.Adopt(kImportTemplateRecords, customers);
 }
 
-void FakeService::ImportShelf::AddSampleTemplate(const char* id, const char* type, const char* name,
+void FakeService::ImportRecords::AddSampleTemplate(const char* id, const char* type, const char* name,
                                                  const char* const (*items)[3], size_t count)
 {
     std::vector<Fields> lines;
@@ -342,9 +417,8 @@ void FakeService::ImportShelf::AddSampleTemplate(const char* id, const char* typ
     (void)m_store.Adopt(kImportTemplateRecords, record);
 }
 
-std::string FakeService::ImportShelf::Answer(const std::string& path, const CAPPParamItem& params)
+std::string FakeService::ImportRecords::Answer(const std::string& path, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     if (path == "/api/queryTemp")
         return params.GetChildValue("id").empty() ? ListTemplates(params) : TemplateWithItems(params);
     if (path == "/api/queryTempItem")
@@ -362,25 +436,22 @@ std::string FakeService::ImportShelf::Answer(const std::string& path, const CAPP
     return {};
 }
 
-std::string FakeService::ImportShelf::FindImportedWaybill(const CAPPParamItem& params) const
+std::string FakeService::ImportRecords::FindImportedWaybill(const CAPPParamItem& params) const
 {
-    // Only a number an import sent is the shelf's to answer; the offline upload's are not.
+    // Only a number an import sent is the import's to answer; the offline upload's are not.
     const std::string number = params.GetChildValue("number");
-    const auto sent = [&number](const Fields& row) {
-        const auto found = row.find("number");
-        return found != row.end() && found->second == number;
-    };
-    if (number.empty() || std::none_of(m_received.begin(), m_received.end(), sent))
+    const std::vector<Fields> rows =
+        number.empty() ? std::vector<Fields>{} : m_store.Query(kImportRowRecords, {{"number", {number}}});
+    if (rows.empty())
         return {};
     const std::string department = params.GetChildValue("department_id");
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (const Fields& record : m_created) {
-        if (!sent(record))
-            continue;
+    for (const Fields& kept : rows) {
+        Fields record = SentFields(kept, true);
         const auto owner = record.find("department_id");
-        if (!department.empty() && owner != record.end() && owner->second != department)
+        if (record.count("id") == 0 || (!department.empty() && owner != record.end() && owner->second != department))
             continue;
         CAPPParamItem* item = items->AddObject("item");
         for (const auto& [name, value] : record)
@@ -391,7 +462,7 @@ std::string FakeService::ImportShelf::FindImportedWaybill(const CAPPParamItem& p
     return reply.ToJson();
 }
 
-std::string FakeService::ImportShelf::ListTemplates(const CAPPParamItem& params) const
+std::string FakeService::ImportRecords::ListTemplates(const CAPPParamItem& params) const
 {
     const std::string type = params.GetChildValue("type");
     CAPPParamItem reply;
@@ -410,7 +481,7 @@ std::string FakeService::ImportShelf::ListTemplates(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-std::string FakeService::ImportShelf::TemplateWithItems(const CAPPParamItem& params) const
+std::string FakeService::ImportRecords::TemplateWithItems(const CAPPParamItem& params) const
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -422,7 +493,7 @@ std::string FakeService::ImportShelf::TemplateWithItems(const CAPPParamItem& par
     return reply.ToJson();
 }
 
-std::string FakeService::ImportShelf::TemplateItems(const CAPPParamItem& params) const
+std::string FakeService::ImportRecords::TemplateItems(const CAPPParamItem& params) const
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -436,7 +507,7 @@ std::string FakeService::ImportShelf::TemplateItems(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-std::string FakeService::ImportShelf::SaveTemplate(const CAPPParamItem& params, bool create)
+std::string FakeService::ImportRecords::SaveTemplate(const CAPPParamItem& params, bool create)
 {
     const CAPPParamItem* sent = params.FindChild("items");
     const CAPPParamItem* record = sent != nullptr && !sent->children.empty() ? sent->children.front().get() : &params;
@@ -478,7 +549,7 @@ std::string FakeService::ImportShelf::SaveTemplate(const CAPPParamItem& params, 
     return reply.ToJson();
 }
 
-std::string FakeService::ImportShelf::DeleteTemplate(const CAPPParamItem& params)
+std::string FakeService::ImportRecords::DeleteTemplate(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     std::string id = params.GetChildValue("id");
@@ -487,9 +558,29 @@ std::string FakeService::ImportShelf::DeleteTemplate(const CAPPParamItem& params
     return m_store.Remove(kImportTemplateRecords, id) ? R"({"code":"0","msg":"ok"})" : Refusal("1", "模板不存在");
 }
 
-std::string FakeService::ImportShelf::TakeRows(const std::string& path, const CAPPParamItem& params)
+std::optional<FakeService::ImportRecords::Fields> FakeService::ImportRecords::Store(const std::string& path,
+                                                                                 const CAPPParamItem& row,
+                                                                                 std::string* refusal)
 {
+    if (path == kLineImportPath)
+        return StoreImportedLine(m_store, row, refusal);
     const StoreTable* table = ImportedTable(path);
+    if (table == nullptr)
+        return std::nullopt;
+    CAPPParamItem record;
+    record.CopyFrom(&row);
+    record.RemoveChildren("iseq");
+    record.RemoveChildren("is_import");
+    // The sheet names its warehouse; the service keeps the order under the warehouse's id.
+    if (record.GetChildValue("warehouse_id").empty() && !record.GetChildValue("warehouse_name").empty())
+        for (const FakeRecordStore::Record& warehouse :
+             m_store.Query(kWarehouseRecords, {{"name", {record.GetChildValue("warehouse_name")}}}, 0, 1))
+            record.SetChildValue("warehouse_id", warehouse.at("id"));
+    return m_store.Insert(*table, record, refusal);
+}
+
+std::string FakeService::ImportRecords::TakeRows(const std::string& path, const CAPPParamItem& params)
+{
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* answers = reply.AddArray("items");
@@ -508,7 +599,6 @@ std::string FakeService::ImportShelf::TakeRows(const std::string& path, const CA
             fields["goods"] = goods;
             fields[field->name] = std::to_string(field->children.size());
         }
-        m_received.push_back(fields);
         // Waybills are known by their number, T orders by the customer's, stock orders by the
         // contract's, transfer orders by their waybill's.
         std::string number = fields["number"].empty() ? fields["customer_number"] : fields["number"];
@@ -517,38 +607,46 @@ std::string FakeService::ImportShelf::TakeRows(const std::string& path, const CA
         if (number.empty())
             number = fields["s_number"];
         const std::string iseq = fields["iseq"];
-        const auto rejected = m_rejected.find(number);
-        const bool leftOut = std::find(m_leftOut.begin(), m_leftOut.end(), number) != m_leftOut.end();
+        std::optional<std::string> rejection;
+        bool leftOut = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (const auto rejected = m_rejected.find(number); rejected != m_rejected.end())
+                rejection = rejected->second;
+            leftOut = std::find(m_leftOut.begin(), m_leftOut.end(), number) != m_leftOut.end();
+        }
         CAPPParamItem answer;
         answer.name = "item";
         answer.AddChild("iseq", iseq);
         std::string refusal;
-        std::optional<FakeRecordStore::Record> stored;
-        if (rejected == m_rejected.end() && table != nullptr) {
-            CAPPParamItem record;
-            record.CopyFrom(row.get());
-            record.RemoveChildren("iseq");
-            record.RemoveChildren("is_import");
-            // The sheet names its warehouse; the service keeps the order under the warehouse's id.
-            if (record.GetChildValue("warehouse_id").empty() && !record.GetChildValue("warehouse_name").empty())
-                for (const FakeRecordStore::Record& warehouse :
-                     m_store.Query(kWarehouseRecords, {{"name", {record.GetChildValue("warehouse_name")}}}, 0, 1))
-                    record.SetChildValue("warehouse_id", warehouse.at("id"));
-            stored = m_store.Insert(*table, record, &refusal);
-        }
-        if (rejected != m_rejected.end() || !refusal.empty()) {
+        const std::optional<Fields> stored = rejection ? std::nullopt : Store(path, *row, &refusal);
+        // The row is kept as it came (its fields as JSON, its number to find it by), with the
+        // record made from it.
+        CAPPParamItem sentFields;
+        for (const auto& [name, value] : fields)
+            sentFields.AddChild(name, value);
+        CAPPParamItem received;
+        received.AddChild("number", fields["number"]);
+        received.AddChild(kRowFields, sentFields.ToJson());
+        const std::optional<Fields> entry = m_store.Insert(kImportRowRecords, received);
+        if (rejection || !refusal.empty()) {
             answer.AddChild("error_code", "1");
-            answer.AddChild("msg", rejected != m_rejected.end() ? rejected->second : RefusalMessage(refusal));
+            answer.AddChild("msg", rejection ? *rejection : RefusalMessage(refusal));
         } else {
-            fields["id"] = stored ? stored->at("id") : std::to_string(m_nextRecordId++);
-            m_created.push_back(fields);
+            const std::string id = stored ? stored->at("id") : entry->at("id");
+            (void)m_store.Update(kImportRowRecords, entry->at("id"), Fields{{"record_id", id}});
             answer.AddChild("error_code", "0");
-            answer.AddChild("id", fields["id"]);
+            answer.AddChild("id", id);
         }
         if (!leftOut)
             answers->AddObject("item")->MergeFrom(&answer, true);
     }
-    if (m_answerUnsent) {
+    bool answerUnsent = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        answerUnsent = m_answerUnsent;
+    }
+    if (answerUnsent) {
         CAPPParamItem* stray = answers->AddObject("item");
         stray->AddChild("iseq", "99999");
         stray->AddChild("error_code", "0");
@@ -556,51 +654,56 @@ std::string FakeService::ImportShelf::TakeRows(const std::string& path, const CA
     return reply.ToJson();
 }
 
-std::vector<FakeService::ImportShelf::Fields> FakeService::ImportShelf::Received() const
+std::vector<FakeService::ImportRecords::Fields> FakeService::ImportRecords::Received() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_received;
+    std::vector<Fields> rows;
+    for (const Fields& kept : m_store.Query(kImportRowRecords, {}))
+        rows.push_back(SentFields(kept, false));
+    return rows;
 }
 
-std::vector<FakeService::ImportShelf::Fields> FakeService::ImportShelf::Created() const
+std::vector<FakeService::ImportRecords::Fields> FakeService::ImportRecords::Created() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_created;
+    std::vector<Fields> created;
+    for (const Fields& kept : m_store.Query(kImportRowRecords, {}))
+        if (!store_replies::Field(kept, "record_id").empty())
+            created.push_back(SentFields(kept, true));
+    return created;
 }
 
-void FakeService::ImportShelf::RejectNumber(const std::string& number, const std::string& message)
+void FakeService::ImportRecords::RejectNumber(const std::string& number, const std::string& message)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_rejected[number] = message;
 }
 
-void FakeService::ImportShelf::ClearRecords()
+void FakeService::ImportRecords::ClearRecords()
 {
+    for (const Fields& row : m_store.Query(kImportRowRecords, {}, 0, 0, nullptr, {"id"}))
+        (void)m_store.Remove(kImportRowRecords, row.at("id"));
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_received.clear();
-    m_created.clear();
     m_rejected.clear();
     m_leftOut.clear();
 }
 
-void FakeService::ImportShelf::LeaveOutNumber(const std::string& number)
+void FakeService::ImportRecords::LeaveOutNumber(const std::string& number)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_leftOut.push_back(number);
 }
 
-void FakeService::ImportShelf::AnswerUnsentRows(bool on)
+void FakeService::ImportRecords::AnswerUnsentRows(bool on)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_answerUnsent = on;
 }
 
-FakeService::ImportShelf& FakeService::Imports()
+FakeService::ImportRecords& FakeService::Imports()
 {
     FakeRecordStore& store = RecordStore();
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_imports)
-        m_imports = std::make_shared<ImportShelf>(store);
+        m_imports = std::make_shared<ImportRecords>(store);
     return *m_imports;
 }
 

@@ -23,7 +23,7 @@
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceMasterDataBook.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
 #include "tests/support/FakeServiceStatementChain.h"
 
 #include "platform/base/CodePage.h"
@@ -64,9 +64,9 @@ namespace
 
 using Record = FakeRecordStore::Record;
 using namespace store_replies;
-using masterbook::Row;
-using masterbook::Rows;
-using masterbook::Text;
+using Row = FakeRecordStore::Record;
+using Rows = std::vector<Row>;
+using master_store::Utf8;
 
 Row Invoice(const char* id, const char* orderId, const char* orderType, const char* billNo,
             const char* number, int daysAgo, const char* type, const char* amount, const char8_t* customer,
@@ -76,24 +76,24 @@ Row Invoice(const char* id, const char* orderId, const char* orderType, const ch
     return {{"id", id},
             {"order_id", orderId},
             {"order_type", orderType},
-            {"customer_name", Text(customer)},
+            {"customer_name", Utf8(customer)},
             {"bill_no", billNo},
             {"inv_date", date},
             {"inv_no", number},
             {"inv_type", type},
             {"inv_amt", amount},
-            {"inv_title", Text(customer)},
+            {"inv_title", Utf8(customer)},
             {"tax_code", taxCode},
-            {"dep_bank", Text(bank)},
+            {"dep_bank", Utf8(bank)},
             {"bank_account", account},
             {"is_post", "0"},
             {"addressee", ""},
             {"addressee_phone", ""},
             {"addressee_addr", ""},
-            {"remark", Text(remark)},
+            {"remark", Utf8(remark)},
             {"pic_count", "0"},
             {"op", "demo"},
-            {"op_name", Text(u8"王晓明")},
+            {"op_name", Utf8(u8"王晓明")},
             {"created_time", date + " 15:20:00"},
             {"is_invalid", "0"}};
 }
@@ -116,9 +116,9 @@ Rows SampleInvoices()
                 u8"十二月仓储费"),
     };
     rows[1]["is_post"] = "1";
-    rows[1]["addressee"] = Text(u8"林晓燕");
+    rows[1]["addressee"] = Utf8(u8"林晓燕");
     rows[1]["addressee_phone"] = "13906521234";
-    rows[1]["addressee_addr"] = Text(u8"杭州市钱塘区下沙街道6号大街88号");
+    rows[1]["addressee_addr"] = Utf8(u8"杭州市钱塘区下沙街道6号大街88号");
     rows[1]["pic_count"] = "1";
     rows[2]["is_invalid"] = "1";
     return rows;
@@ -223,7 +223,7 @@ std::string InsertInvoice(FakeRecordStore& store, const CAPPParamItem& params)
         fields.SetChildValue("customer_name", customer);
     fields.SetChildValue("pic_count", "0");
     fields.SetChildValue("op", "demo");
-    fields.SetChildValue("op_name", Text(u8"王晓明"));
+    fields.SetChildValue("op_name", Utf8(u8"王晓明"));
     fields.SetChildValue("created_time", DaysAgo(0) + " 11:00:00");
     fields.SetChildValue("is_invalid", "0");
     std::string refusal;
@@ -298,8 +298,8 @@ Row Line(const char* id, const char* invoice, const char* waybillId, const char*
             {"accept_date", DaysAgo(daysAgo)},
             {"number", number},
             {"make_invoice", "1"},
-            {"goods_name", Text(goods)},
-            {"consignor_name", Text(u8"杭州恒达纺织有限公司")},
+            {"goods_name", Utf8(goods)},
+            {"consignor_name", Utf8(u8"杭州恒达纺织有限公司")},
             {"settlement_type", settlement},
             {"ssi_type", "s_order"},
             {"total_fee", fee},
@@ -307,7 +307,7 @@ Row Line(const char* id, const char* invoice, const char* waybillId, const char*
             {"v_amount", fee},
             {"r_amount", "0.00"},
             {settlement, fee},
-            {"package_name", Text(u8"纸箱")},
+            {"package_name", Utf8(u8"纸箱")},
             {"piece", piece},
             {"weight", weight},
             {"volume", "2.4"},
@@ -329,19 +329,19 @@ Rows SampleLines()
 Rows SampleCustomers()
 {
     return {
-        {{"id", "3201"}, {"name", Text(u8"杭州恒达纺织有限公司")}, {"contact", Text(u8"林晓燕")},
-         {"phone", "0571-86912345"}, {"invoice_title", Text(u8"杭州恒达纺织有限公司")},
-         {"tax_number", "91330104MA2H3K7Q5X"}, {"invoice_title2", Text(u8"杭州恒达纺织有限公司萧山分公司")},
+        {{"id", "3201"}, {"name", Utf8(u8"杭州恒达纺织有限公司")}, {"contact", Utf8(u8"林晓燕")},
+         {"phone", "0571-86912345"}, {"invoice_title", Utf8(u8"杭州恒达纺织有限公司")},
+         {"tax_number", "91330104MA2H3K7Q5X"}, {"invoice_title2", Utf8(u8"杭州恒达纺织有限公司萧山分公司")},
          {"tax_number2", "91330109MA2KD61E3N"}},
-        {{"id", "3202"}, {"name", Text(u8"宁波海润电器有限公司")}, {"contact", Text(u8"周海")},
+        {{"id", "3202"}, {"name", Utf8(u8"宁波海润电器有限公司")}, {"contact", Utf8(u8"周海")},
          {"phone", "0574-86223344"}, {"invoice_title", ""}, {"tax_number", ""},
-         {"invoice_title2", Text(u8"宁波海润电器有限公司")}, {"tax_number2", "91330206MA2CJ8L21P"}},
+         {"invoice_title2", Utf8(u8"宁波海润电器有限公司")}, {"tax_number2", "91330206MA2CJ8L21P"}},
     };
 }
 
 Row Region(const char* id, const char8_t* name, const char* lng, const char* lat)
 {
-    return {{"id", id}, {"name", Text(name) + Text(u8"市")}, {"sname", Text(name)},
+    return {{"id", id}, {"name", Utf8(name) + Utf8(u8"市")}, {"sname", Utf8(name)},
             {"level", "2"}, {"Lng", lng}, {"Lat", lat}};
 }
 
@@ -368,24 +368,24 @@ Row Order(const char* id, const char* number, const char* tgn, const char* type,
             {"batch_number", std::string("PC") + (number + 4)},
             {"transport_type", type},
             {"out_type", "outsource"},
-            {"driver_name", Text(driver)},
+            {"driver_name", Utf8(driver)},
             {"driver_phone", phone},
-            {"vehicle_number", Text(vehicle)},
+            {"vehicle_number", Utf8(vehicle)},
             {"veh_color", "yellow"},
             {"veh_type", "truck"},
             {"veh_size", "9.6"},
-            {"vehicle_company", Text(u8"杭州顺程物流有限公司")},
-            {"consignor_city", Text(from)},
-            {"consignee_city", Text(to)},
-            {"consignor_name", Text(u8"杭州恒达纺织有限公司")},
+            {"vehicle_company", Utf8(u8"杭州顺程物流有限公司")},
+            {"consignor_city", Utf8(from)},
+            {"consignee_city", Utf8(to)},
+            {"consignor_name", Utf8(u8"杭州恒达纺织有限公司")},
             {"consignor_phone", "0571-86912345"},
-            {"consignor_address", Text(u8"杭州市钱塘区下沙街道6号大街88号")},
-            {"consignee_name", Text(consignee)},
+            {"consignor_address", Utf8(u8"杭州市钱塘区下沙街道6号大街88号")},
+            {"consignee_name", Utf8(consignee)},
             {"consignee_phone", "0574-86223344"},
-            {"consignee_address", Text(u8"宁波市北仑区新碶街道明州路199号")},
+            {"consignee_address", Utf8(u8"宁波市北仑区新碶街道明州路199号")},
             {"dispatch_time", "2026-12-17 08:10:00"},
             {"expect_arrived_time", "2026-12-18 10:00:00"},
-            {"goods_name", Text(u8"涤纶面料")},
+            {"goods_name", Utf8(u8"涤纶面料")},
             {"goods_type", ""},
             {"total_weight", weight},
             {"total_volume", volume},

@@ -1,40 +1,52 @@
-// The stand-in's warehouse rental: the company's rentable warehouses (free, rented out, stopped),
-// leases entered and ended, and the rent collected for them as renewals that are verified and
-// settled. A warehouse's state and a lease's end are the service's: renting out sets state "2",
-// stopping it state "1". A command the account lacks the right for is refused.
+// The stand-in's warehouse rental on the record store: the company's rentable warehouses (free,
+// rented out, stopped), leases entered and ended, and the rent collected for them as renewals
+// that are verified and settled. A warehouse's state and a lease's end are the service's: renting
+// out sets state "2", stopping it state "1". A command the account lacks the right for is
+// refused; so is a record the store does not hold, a renewal for no held warehouse, a lease
+// without its lessee, and a step the record has taken already (renting a rented warehouse,
+// settling a settled renewal), the whole request with it.
 
 #include "tests/support/FakeServiceRentals.h"
 
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceMasterDataBook.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreReplies.h"
 
-#include <functional>
-#include <mutex>
+#include "src/params/ParamItem.h"
+
 #include <string>
 #include <utility>
+#include <vector>
+
+// New warehouses and renewals are numbered on above the samples.
+const StoreTable kRentWarehouseRecords = {"r_warehouse", "仓库", nullptr, nullptr, "", "state", nullptr, {}, 5201};
+const StoreTable kRentRenewalRecords = {"r_renew", "续租记录", nullptr, nullptr, "", nullptr, nullptr, {"rw_id"}, 5401};
 
 namespace
 {
 
+using Row = FakeRecordStore::Record;
+using master_store::Utf8;
+using store_replies::Field;
+using store_replies::Matches;
+
 struct RentalBooks {
-    masterbook::Rows warehouses;
-    masterbook::Rows renewals;
-    int nextId = 5200;
+    std::vector<Row> warehouses;
+    std::vector<Row> renewals;
 };
 
-std::mutex g_rentalLock;
-
-masterbook::Row SampleRentWarehouse(const char* id, const char* code, const char8_t* name, const char* state,
+Row SampleRentWarehouse(const char* id, const char* code, const char8_t* name, const char* state,
                                     const char8_t* address, const char8_t* contact, const char* phone,
                                     const char* size)
 {
     return {{"id", id},
             {"department_id", "7"},
             {"code", code},
-            {"name", masterbook::Text(name)},
+            {"name", Utf8(name)},
             {"state", state},
-            {"address", masterbook::Text(address)},
-            {"contact", masterbook::Text(contact)},
+            {"address", Utf8(address)},
+            {"contact", Utf8(contact)},
             {"phone", phone},
             {"l", size},
             {"w", "30"},
@@ -43,15 +55,15 @@ masterbook::Row SampleRentWarehouse(const char* id, const char* code, const char
             {"is_invalid", "0"},
             {"is_disabled", "0"},
             {"op", "demo"},
-            {"op_name", masterbook::Text(u8"演示账号")},
+            {"op_name", Utf8(u8"演示账号")},
             {"created_time", "2026-03-02 09:30:00"}};
 }
 
-void LeaseTo(masterbook::Row& row, const char8_t* lessee, const char* begin, const char* end,
+void LeaseTo(Row& row, const char8_t* lessee, const char* begin, const char* end,
              const char* renew, const char* priceType, const char* price, const char* rent,
              const char* deposit)
 {
-    row["lessee"] = masterbook::Text(lessee);
+    row["lessee"] = Utf8(lessee);
     row["begin_date"] = begin;
     row["end_date"] = end;
     row["renew_date"] = renew;
@@ -61,13 +73,13 @@ void LeaseTo(masterbook::Row& row, const char8_t* lessee, const char* begin, con
     row["deposit"] = deposit;
 }
 
-masterbook::Row SampleRenewal(const char* id, const masterbook::Row& warehouse, const char* begin,
+Row SampleRenewal(const char* id, const Row& warehouse, const char* begin,
                               const char* end, const char* days, const char* rent, const char* verified,
                               const char* closed)
 {
-    masterbook::Row row{{"id", id},
+    Row row{{"id", id},
                         {"department_id", "7"},
-                        {"rw_id", masterbook::Field(warehouse, "id")},
+                        {"rw_id", Field(warehouse, "id")},
                         {"is_invalid", "0"},
                         {"is_verified", verified},
                         {"is_closed", closed},
@@ -77,29 +89,29 @@ masterbook::Row SampleRenewal(const char* id, const masterbook::Row& warehouse, 
                         {"rent", rent},
                         {"v_rent", verified[0] == '1' ? rent : "0.00"},
                         {"op", "demo"},
-                        {"op_name", masterbook::Text(u8"演示账号")},
+                        {"op_name", Utf8(u8"演示账号")},
                         {"created_time", "2026-11-28 10:15:00"}};
     for (const char* field :
          {"code", "name", "address", "contact", "phone", "lessee", "area", "price_type", "price"})
-        row[field] = masterbook::Field(warehouse, field);
+        row[field] = Field(warehouse, field);
     return row;
 }
 
 RentalBooks SampleRentalBooks()
 {
     RentalBooks books;
-    masterbook::Row linGang =
+    Row linGang =
         SampleRentWarehouse("5101", "RW-001", u8"萧山临港一号库", "2", u8"杭州市萧山区临港路66号", u8"周建平",
                             "0571-82736451", "80");
     LeaseTo(linGang, u8"杭州鲜丰水果股份有限公司", "2026-01-01", "2027-12-31", "2027-01-01", "2", "18.00",
             "43200.00", "50000.00");
-    masterbook::Row xiaSha =
+    Row xiaSha =
         SampleRentWarehouse("5102", "RW-002", u8"下沙保税二号库", "1", u8"杭州市钱塘区下沙街道12号大街9号",
                             u8"陈晓燕", "13857162093", "60");
-    masterbook::Row cangQian =
+    Row cangQian =
         SampleRentWarehouse("5103", "RW-003", u8"余杭仓前冷库", "3", u8"杭州市余杭区仓前街道文一西路1500号",
                             u8"吴国庆", "0571-88652210", "40");
-    masterbook::Row binJiang =
+    Row binJiang =
         SampleRentWarehouse("5104", "RW-004", u8"滨江物联网仓", "2", u8"杭州市滨江区江南大道3880号",
                             u8"林海涛", "13906518827", "50");
     LeaseTo(binJiang, u8"浙江云集供应链管理有限公司", "2026-07-01", "2027-06-30", "2026-12-31", "3", "216.00",
@@ -110,12 +122,6 @@ RentalBooks SampleRentalBooks()
         SampleRenewal("5303", binJiang, "2026-07-01", "2026-12-31", "184", "162000.00", "0", "0"),
     };
     books.warehouses = {linGang, xiaSha, cangQian, binJiang};
-    return books;
-}
-
-RentalBooks& RentalBooksNow()
-{
-    static RentalBooks books = SampleRentalBooks();
     return books;
 }
 
@@ -136,110 +142,143 @@ const std::pair<const char*, const char*> kRentalGuards[] = {
     {"/api/uncloseRRenew", "rent_renew_unclose"},
 };
 
-// The field of the sent records set to the value on each row the test accepts.
-std::string SetRentalField(masterbook::Rows& rows, const CAPPParamItem& params, const char* field,
-                           const char* value, const std::function<bool(const masterbook::Row&)>& accept = {})
-{
-    return masterbook::Change(rows, params, [&](masterbook::Row& row) {
-        if (accept && !accept(row))
-            return false;
-        row[field] = value;
-        return true;
-    });
-}
+// What a new warehouse starts with: free, in force.
+const Row kNewWarehouse = {{"state", "1"}, {"is_invalid", "0"}, {"is_disabled", "0"}};
 
-std::string RentalQuery(const masterbook::Rows& rows, const CAPPParamItem& params)
+// The sent records without a state, into copy: the state is the service's to give.
+const CAPPParamItem& WithoutState(const CAPPParamItem& params, CAPPParamItem& copy)
 {
-    return masterbook::Query(rows, params, [&params](const masterbook::Row& row) {
-        return masterbook::Matches(row, params, "id") && masterbook::Matches(row, params, "state") &&
-               masterbook::Matches(row, params, "rw_id") && masterbook::Matches(row, params, "code", false) &&
-               masterbook::Matches(row, params, "name", false) &&
-               masterbook::Matches(row, params, "lessee", false);
-    });
-}
-
-// The lease fields onto each sent warehouse (a new one when it has no stored id), now rented.
-std::string RentOut(RentalBooks& books, const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = masterbook::SentItems(params);
-    if (items == nullptr)
-        return R"({"code":"400","msg":"no record"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* saved = reply.AddArray("items");
-    for (const auto& sent : items->children) {
-        masterbook::Row* row = masterbook::Find(books.warehouses, sent->GetChildValue("id"));
-        if (row == nullptr) {
-            books.warehouses.push_back(
-                {{"id", std::to_string(books.nextId++)}, {"is_invalid", "0"}, {"is_disabled", "0"}});
-            row = &books.warehouses.back();
+    CAPPParamItem* items = copy.AddArray("items");
+    if (const CAPPParamItem* sent = params.FindChild("items"))
+        for (const auto& record : sent->children) {
+            CAPPParamItem* item = items->AddObject("item");
+            for (const auto& field : record->children)
+                if (field->children.empty() && field->name != "state")
+                    item->AddChild(field->name, field->value);
         }
-        for (const auto& field : sent->children)
-            if (field->name != "id" && field->children.empty())
-                (*row)[field->name] = field->value;
-        (*row)["state"] = "2";
-        masterbook::AddRow(*saved, *row);
+    return copy;
+}
+
+// A flag step: each named record must hold `from` in the field, and takes `to`.
+std::string SetFlag(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, const char* field,
+                    const char* from, const char* to)
+{
+    return master_store::ChangeAll(
+        store, table, params, [&](const Row&, const CAPPParamItem&) { return Row{{field, to}}; },
+        [&](const Row& held) {
+            return Field(held, field) == from ? std::string() : master_store::OutOfOrder(table, held);
+        });
+}
+
+std::string RentalQuery(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params)
+{
+    return master_store::List(store, table, params, [&params](const Row& row) {
+        return Matches(row, params, "id") && Matches(row, params, "state") && Matches(row, params, "rw_id") &&
+               Matches(row, params, "code", false) && Matches(row, params, "name", false) &&
+               Matches(row, params, "lessee", false);
+    });
+}
+
+// The lease fields onto each sent warehouse (a new one when it has no stored id), now rented; a
+// warehouse rented out already is let again only once its lease is stopped.
+std::string RentOut(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(kRentWarehouseRecords, "items");
+    for (const auto& sent : items->children) {
+        if (sent->GetChildValue("lessee").empty())
+            return FakeRecordStore::MissingField(kRentWarehouseRecords, "lessee");
+        const std::string id = sent->GetChildValue("id");
+        if (id.empty())
+            continue;
+        const std::optional<Row> held = store.Find(kRentWarehouseRecords, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(kRentWarehouseRecords, id);
+        if (Field(*held, "state") == "2")
+            return master_store::OutOfOrder(kRentWarehouseRecords, *held);
     }
-    return reply.ToJson();
+    CAPPParamItem rented;
+    CAPPParamItem* rentedItems = rented.AddArray("items");
+    for (const auto& sent : items->children) {
+        CAPPParamItem* item = rentedItems->AddObject("item");
+        for (const auto& field : sent->children)
+            if (field->children.empty())
+                item->AddChild(field->name, field->value);
+        item->SetChildValue("state", "2");
+    }
+    return master_store::Save(store, kRentWarehouseRecords, rented, kNewWarehouse);
 }
 
 } // namespace
 
-void ResetRentalBooks()
+void SeedRentals(FakeRecordStore& store)
 {
-    std::lock_guard<std::mutex> lock(g_rentalLock);
-    RentalBooksNow() = SampleRentalBooks();
+    const RentalBooks samples = SampleRentalBooks();
+    master_store::Adopt(store, kRentWarehouseRecords, samples.warehouses);
+    master_store::Adopt(store, kRentRenewalRecords, samples.renewals);
 }
 
-std::string RentalAnswer(const FakeService& service, const std::string& path, const CAPPParamItem& params)
+std::string RentalAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
     for (const auto& [guarded, right] : kRentalGuards)
         if (path == guarded && service.RightWithheld(right))
-            return masterbook::Refusal("403", u8"没有该操作的权限");
-    std::lock_guard<std::mutex> lock(g_rentalLock);
-    RentalBooks& books = RentalBooksNow();
+            return FakeRecordStore::Refusal("403", Utf8(u8"没有该操作的权限"));
+    FakeRecordStore& store = service.RecordStore();
     if (path == "/api/queryRWarehouse")
-        return RentalQuery(books.warehouses, params);
+        return RentalQuery(store, kRentWarehouseRecords, params);
     if (path == "/api/queryRRenew")
-        return RentalQuery(books.renewals, params);
-    // A new warehouse is free to rent.
-    if (path == "/api/insertRWarehouse" || path == "/api/updateRWarehouse")
-        return masterbook::Save(books.warehouses, params, books.nextId, [](masterbook::Row& row) {
-            row["state"] = "1";
-            row["is_invalid"] = "0";
-            row["is_disabled"] = "0";
-        });
+        return RentalQuery(store, kRentRenewalRecords, params);
+    // A new warehouse is free to rent; a change keeps the state the service gave it.
+    if (path == "/api/insertRWarehouse" || path == "/api/updateRWarehouse") {
+        CAPPParamItem stateless;
+        return master_store::Save(store, kRentWarehouseRecords, WithoutState(params, stateless), kNewWarehouse);
+    }
     // Renting out a warehouse that is not stored stores it first; either way it is rented.
     if (path == "/api/rentRWarehouse")
-        return RentOut(books, params);
+        return RentOut(store, params);
     if (path == "/api/unrentRWarehouse")
-        return masterbook::Change(books.warehouses, params, [](masterbook::Row& row) {
-            row["state"] = "1";
-            for (const char* field : {"lessee", "begin_date", "end_date", "renew_date", "rent", "deposit"})
-                row[field] = "";
-            return true;
-        });
+        return master_store::ChangeAll(
+            store, kRentWarehouseRecords, params,
+            [](const Row&, const CAPPParamItem&) {
+                Row freed{{"state", "1"}};
+                for (const char* field : {"lessee", "begin_date", "end_date", "renew_date", "rent", "deposit"})
+                    freed[field] = "";
+                return freed;
+            },
+            [](const Row& held) {
+                return Field(held, "state") == "2" ? std::string()
+                                                   : master_store::OutOfOrder(kRentWarehouseRecords, held);
+            });
     if (path == "/api/invalidRWarehouse")
-        return SetRentalField(books.warehouses, params, "is_invalid", "1");
+        return SetFlag(store, kRentWarehouseRecords, params, "is_invalid", "0", "1");
     if (path == "/api/enableRWarehouse")
-        return SetRentalField(books.warehouses, params, "is_disabled", "0");
+        return SetFlag(store, kRentWarehouseRecords, params, "is_disabled", "1", "0");
     if (path == "/api/disableRWarehouse")
-        return SetRentalField(books.warehouses, params, "is_disabled", "1");
+        return SetFlag(store, kRentWarehouseRecords, params, "is_disabled", "0", "1");
     if (path == "/api/deleteRWarehouse")
-        return masterbook::Remove(books.warehouses, params);
-    if (path == "/api/insertRRenew" || path == "/api/updateRRenew")
-        return masterbook::Save(books.renewals, params, books.nextId, [](masterbook::Row& row) {
-            for (const auto& [field, value] : {std::pair{"is_invalid", "0"}, std::pair{"is_verified", "0"},
-                                               std::pair{"is_closed", "0"}, std::pair{"v_rent", "0.00"}})
-                row[field] = value;
-        });
+        return master_store::RemoveAll(store, kRentWarehouseRecords, params);
+    if (path == "/api/insertRRenew" || path == "/api/updateRRenew") {
+        // A renewal is the rent of a warehouse the store holds.
+        if (const CAPPParamItem* items = params.FindChild("items"))
+            for (const auto& sent : items->children)
+                if (const std::string warehouse = sent->GetChildValue("rw_id");
+                    !warehouse.empty() && !store.Find(kRentWarehouseRecords, warehouse))
+                    return FakeRecordStore::UnknownRecord(kRentWarehouseRecords, warehouse);
+        return master_store::Save(store, kRentRenewalRecords, params,
+                                  {{"is_invalid", "0"}, {"is_verified", "0"}, {"is_closed", "0"}, {"v_rent", "0.00"}});
+    }
     if (path == "/api/invalidRRenew")
-        return SetRentalField(books.renewals, params, "is_invalid", "1");
+        return SetFlag(store, kRentRenewalRecords, params, "is_invalid", "0", "1");
     if (path == "/api/deleteRRenew")
-        return masterbook::Remove(books.renewals, params);
-    if (path == "/api/verifyRRenew" || path == "/api/unverifyRRenew")
-        return SetRentalField(books.renewals, params, "is_verified", path == "/api/verifyRRenew" ? "1" : "0");
-    if (path == "/api/closeRRenew" || path == "/api/uncloseRRenew")
-        return SetRentalField(books.renewals, params, "is_closed", path == "/api/closeRRenew" ? "1" : "0");
+        return master_store::RemoveAll(store, kRentRenewalRecords, params);
+    if (path == "/api/verifyRRenew")
+        return SetFlag(store, kRentRenewalRecords, params, "is_verified", "0", "1");
+    if (path == "/api/unverifyRRenew")
+        return SetFlag(store, kRentRenewalRecords, params, "is_verified", "1", "0");
+    if (path == "/api/closeRRenew")
+        return SetFlag(store, kRentRenewalRecords, params, "is_closed", "0", "1");
+    if (path == "/api/uncloseRRenew")
+        return SetFlag(store, kRentRenewalRecords, params, "is_closed", "1", "0");
     return {};
 }

@@ -1,13 +1,19 @@
 #pragma once
-// The stand-in's rented-out warehouses and their rent payments (FakeServiceRentals.cpp).
+// The stand-in's rented-out warehouses and their rent payments on the record store
+// (FakeServiceRentals.cpp).
 
 #include <string>
 
 class CAPPParamItem;
+class FakeRecordStore;
 class FakeService;
+struct StoreTable;
 
-// Back to the samples, as each fake service starts from them.
-void ResetRentalBooks();
+// The rentable warehouses and the rent collected for them.
+extern const StoreTable kRentWarehouseRecords;
+extern const StoreTable kRentRenewalRecords;
+
+// The sample warehouses and renewals, as the service held them before the day began.
+void SeedRentals(FakeRecordStore& store);
 // The warehouses and renewals; empty when the request is not theirs.
-[[nodiscard]] std::string RentalAnswer(const FakeService& service, const std::string& path,
-                                       const CAPPParamItem& params);
+[[nodiscard]] std::string RentalAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);

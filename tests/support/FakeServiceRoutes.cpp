@@ -27,6 +27,7 @@
 #include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeServiceStatementDrillDowns.h"
 #include "tests/support/StoreStatements.h"
+#include "tests/support/StoreReplies.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/FakeServiceThreePL.h"
@@ -35,7 +36,7 @@
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaims.h"
 #include "tests/support/FakeServiceAccountSets.h"
-#include "tests/support/FakeServiceClaimBook.h"
+#include "tests/support/FakeServiceClaimChain.h"
 #include "tests/support/FakeServicePayables.h"
 #include "tests/support/FakeServiceJournals.h"
 #include "tests/support/FakeServiceReports.h"
@@ -84,11 +85,6 @@ std::string FixtureName(const std::string& path, const CAPPParamItem& params)
     if (IsTypedHistoryPath(path))
         name += "_" + params.GetChildValue("type");
     return name + ".json";
-}
-
-int Number(const CAPPParamItem& params, const char* name)
-{
-    return std::atoi(params.GetChildValue(name).c_str());
 }
 
 constexpr const char* kUnauthorized = R"({"code":"401","msg":"user or password wrong"})";
@@ -314,7 +310,7 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string expenseType = ExpenseTypeAnswer(*this, call.path, params); !expenseType.empty())
         return expenseType;
     // The claims and the fee items of their types before the fleet's claims of the same paths.
-    if (std::string claim = ClaimBookAnswer(*this, call.path, params); !claim.empty())
+    if (std::string claim = ClaimChainAnswer(*this, call.path, params); !claim.empty())
         return claim;
     if (std::string accountSet = AccountSetAnswer(call.path, params); !accountSet.empty())
         return accountSet;
@@ -527,7 +523,8 @@ std::string FakeService::Answer(const FakeCall& call)
     if (FixtureText(name).empty())
         return UnknownPathAnswer(call.path);
     const std::string rows =
-        PagedFixture(name, Number(params, "offset"), Number(params, "rows"), FilterOf(call.path, params));
+        PagedFixture(name, store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"),
+                     FilterOf(call.path, params));
     // A waybill statement's lines show which of their waybills went onto an invoice.
     if (call.path == "/api/queryRZSOrderStatementItem")
         return MarkInvoicedWaybills(*m_records, rows);

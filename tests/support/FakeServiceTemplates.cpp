@@ -1,6 +1,11 @@
-// The fake service's print templates (FakeTemplateShelf.h) in the record store.
+// The fake service's print templates and printer bindings, tables of the record store (the
+// templates started from the samples): listed by kind and department, read by id, and changed by
+// the designer's save, apply, disable, delete and apply-to-department requests the way the
+// service keeps them (one template in use per kind and department, a new version on every
+// change), so that what a save stores is what the next read gets. A template the store does not
+// hold, one without its kind or name, or the deletion of the one in use is refused.
 
-#include "tests/support/FakeTemplateShelf.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 
@@ -42,14 +47,6 @@ bool InDepartments(const std::string& department, const std::string& wanted)
     return false;
 }
 
-std::string TemplateRefusal(const char* code, const char* message)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", code);
-    reply.AddChild("msg", message);
-    return reply.ToJson();
-}
-
 std::string FieldOf(const std::map<std::string, std::string>& fields, const char* name)
 {
     const auto found = fields.find(name);
@@ -72,55 +69,42 @@ std::string ListReplyOf(const std::map<std::string, std::string>& fields)
     return reply.ToJson();
 }
 
-} // namespace
+using Fields = FakeRecordStore::Record;
 
-FakeService::TemplateShelf::TemplateShelf(FakeRecordStore& store) : m_store(store) {}
-
-std::vector<FakeService::TemplateShelf::Fields> FakeService::TemplateShelf::Templates() const
+std::vector<Fields> Templates(FakeRecordStore& store)
 {
-    return m_store.Query(kPrintTemplateRecords, {});
+    return store.Query(kPrintTemplateRecords, {});
 }
 
-std::optional<FakeService::TemplateShelf::Fields> FakeService::TemplateShelf::Find(const std::string& id) const
+std::optional<Fields> FindTemplate(FakeRecordStore& store, const std::string& id)
 {
     if (id.empty())
         return std::nullopt;
-    return m_store.Find(kPrintTemplateRecords, id);
+    return store.Find(kPrintTemplateRecords, id);
 }
 
-void FakeService::TemplateShelf::Write(const Fields& fields)
+void Write(FakeRecordStore& store, const Fields& fields)
 {
-    (void)m_store.Update(kPrintTemplateRecords, FieldOf(fields, "id"), fields);
+    (void)store.Update(kPrintTemplateRecords, FieldOf(fields, "id"), fields);
 }
 
-std::string FakeService::TemplateShelf::Answer(const std::string& path, const CAPPParamItem& params)
+// The template the request's first item names, or the refusal of a request naming none held.
+std::optional<Fields> NamedTemplate(FakeRecordStore& store, const CAPPParamItem& params, std::string& refusal)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (path == "/api/queryBillTempVersion")
-        return List(params);
-    if (path == "/api/queryBillTemp")
-        return Record(params);
-    if (path == "/api/saveBillTemp")
-        return Save(params);
-    if (path == "/api/applyBillTemp")
-        return SetInUse(params, true);
-    if (path == "/api/disableBillTemp")
-        return SetInUse(params, false);
-    if (path == "/api/deleteBillTemp")
-        return Delete(params);
-    if (path == "/api/applyBillTempToDP")
-        return CopyToDepartment(params);
-    if (path == "/api/enableBillTemp")
-        return SetInUse(params, true);
-    if (path == "/api/updateBillTempName")
-        return Rename(params);
-    if (path == "/api/updateSetupPrinter")
-        return KeepBindings(params);
-    return {};
+    const CAPPParamItem* sent = FirstItem(params);
+    const std::string id = sent != nullptr ? sent->GetChildValue("id") : std::string();
+    if (id.empty()) {
+        refusal = FakeRecordStore::MissingField(kPrintTemplateRecords, "id");
+        return std::nullopt;
+    }
+    std::optional<Fields> held = FindTemplate(store, id);
+    if (!held)
+        refusal = FakeRecordStore::UnknownRecord(kPrintTemplateRecords, id);
+    return held;
 }
 
 // The version list: the kind's templates (every kind without one) of the departments, paged.
-std::string FakeService::TemplateShelf::List(const CAPPParamItem& params) const
+std::string ListTemplates(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string type = params.GetChildValue("type");
     const std::string departments = params.GetChildValue("department_id");
@@ -130,7 +114,7 @@ std::string FakeService::TemplateShelf::List(const CAPPParamItem& params) const
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     int index = 0;
-    for (const Fields& fields : Templates()) {
+    for (const Fields& fields : Templates(store)) {
         if ((!type.empty() && FieldOf(fields, "type") != type) || !InDepartments(FieldOf(fields, "department_id"), departments))
             continue;
         if (index >= offset && (rows <= 0 || index < offset + rows)) {
@@ -145,13 +129,13 @@ std::string FakeService::TemplateShelf::List(const CAPPParamItem& params) const
     return reply.ToJson();
 }
 
-std::string FakeService::TemplateShelf::Record(const CAPPParamItem& params) const
+std::string ReadTemplate(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string id = params.GetChildValue("id");
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (const Fields& fields : Templates()) {
+    for (const Fields& fields : Templates(store)) {
         if (!id.empty() && FieldOf(fields, "id") != id)
             continue;
         CAPPParamItem* item = items->AddObject("item");
@@ -162,24 +146,30 @@ std::string FakeService::TemplateShelf::Record(const CAPPParamItem& params) cons
 }
 
 // A template without a known id is a new one; the answer names the id the service gave it.
-std::string FakeService::TemplateShelf::Save(const CAPPParamItem& params)
+std::string Save(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* sent = FirstItem(params);
-    if (sent == nullptr || sent->GetChildValue("name").empty() || sent->GetChildValue("type").empty())
-        return TemplateRefusal("400", "模板信息不完整");
-    std::optional<Fields> held = Find(sent->GetChildValue("id"));
+    if (sent == nullptr)
+        return FakeRecordStore::MissingField(kPrintTemplateRecords, "items");
+    for (const char* field : kPrintTemplateRecords.required)
+        if (sent->GetChildValue(field).empty())
+            return FakeRecordStore::MissingField(kPrintTemplateRecords, field);
+    const std::string id = sent->GetChildValue("id");
+    std::optional<Fields> held = FindTemplate(store, id);
+    if (!id.empty() && !held)
+        return FakeRecordStore::UnknownRecord(kPrintTemplateRecords, id);
     Fields fields = held ? *held : Fields{{"company_id", "1001"}, {"is_used", "0"}, {"version", "0"}};
     for (const char* name : {"type", "name", "department_id", "content"})
         fields[name] = sent->GetChildValue(name);
     fields["version"] = NextVersion(fields["version"]);
     if (held) {
-        Write(fields);
+        Write(store, fields);
     } else {
         CAPPParamItem record;
         for (const auto& [name, value] : fields)
             record.AddChild(name, value);
         std::string refusal;
-        const std::optional<Fields> stored = m_store.Insert(kPrintTemplateRecords, record, &refusal);
+        const std::optional<Fields> stored = store.Insert(kPrintTemplateRecords, record, &refusal);
         if (!stored)
             return refusal;
         fields = *stored;
@@ -188,38 +178,39 @@ std::string FakeService::TemplateShelf::Save(const CAPPParamItem& params)
 }
 
 // One template in use per kind and department: applying one takes the others out of use.
-std::string FakeService::TemplateShelf::SetInUse(const CAPPParamItem& params, bool used)
+std::string SetInUse(FakeRecordStore& store, const CAPPParamItem& params, bool used)
 {
-    const CAPPParamItem* sent = FirstItem(params);
-    std::optional<Fields> fields = sent != nullptr ? Find(sent->GetChildValue("id")) : std::nullopt;
+    std::string refusal;
+    std::optional<Fields> fields = NamedTemplate(store, params, refusal);
     if (!fields)
-        return TemplateRefusal("1", "模板不存在");
+        return refusal;
     if (used) {
-        for (Fields other : Templates()) {
+        for (Fields other : Templates(store)) {
             if (other["id"] != (*fields)["id"] && other["type"] == (*fields)["type"] &&
                 other["department_id"] == (*fields)["department_id"] && other["is_used"] == "1") {
                 other["is_used"] = "0";
                 other["version"] = NextVersion(other["version"]);
-                Write(other);
+                Write(store, other);
             }
         }
     }
     (*fields)["is_used"] = used ? "1" : "0";
     (*fields)["version"] = NextVersion((*fields)["version"]);
-    Write(*fields);
+    Write(store, *fields);
     return ListReplyOf(*fields);
 }
 
-std::string FakeService::TemplateShelf::Delete(const CAPPParamItem& params)
+std::string Delete(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* sent = FirstItem(params);
-    const std::string id = sent != nullptr ? sent->GetChildValue("id") : std::string();
-    const std::optional<Fields> found = Find(id);
+    std::string refusal;
+    const std::optional<Fields> found = NamedTemplate(store, params, refusal);
     if (!found)
-        return TemplateRefusal("1", "模板不存在");
+        return refusal;
+    // The template in use is taken out of use before it can go.
     if (FieldOf(*found, "is_used") == "1")
-        return TemplateRefusal("1", "模板正在使用，不能删除");
-    (void)m_store.Remove(kPrintTemplateRecords, id);
+        return FakeRecordStore::OutOfOrder(kPrintTemplateRecords, FieldOf(*found, "name"));
+    const std::string id = FieldOf(*found, "id");
+    (void)store.Remove(kPrintTemplateRecords, id);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddArray("items")->AddObject("item")->AddChild("id", id);
@@ -227,13 +218,15 @@ std::string FakeService::TemplateShelf::Delete(const CAPPParamItem& params)
 }
 
 // The other department gets a copy of its own, not in use.
-std::string FakeService::TemplateShelf::CopyToDepartment(const CAPPParamItem& params)
+std::string CopyToDepartment(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* sent = FirstItem(params);
-    const std::optional<Fields> fields = sent != nullptr ? Find(sent->GetChildValue("id")) : std::nullopt;
-    const std::string department = sent != nullptr ? sent->GetChildValue("department_id") : std::string();
-    if (!fields || std::atoi(department.c_str()) <= 0)
-        return TemplateRefusal("1", "模板或部门不存在");
+    std::string refusal;
+    const std::optional<Fields> fields = NamedTemplate(store, params, refusal);
+    if (!fields)
+        return refusal;
+    const std::string department = FirstItem(params)->GetChildValue("department_id");
+    if (std::atoi(department.c_str()) <= 0)
+        return FakeRecordStore::MissingField(kPrintTemplateRecords, "department_id");
     CAPPParamItem record;
     for (const auto& [name, value] : *fields)
         if (name != "id")
@@ -241,8 +234,7 @@ std::string FakeService::TemplateShelf::CopyToDepartment(const CAPPParamItem& pa
     record.SetChildValue("department_id", department);
     record.SetChildValue("is_used", "0");
     record.SetChildValue("version", "1");
-    std::string refusal;
-    const std::optional<Fields> copy = m_store.Insert(kPrintTemplateRecords, record, &refusal);
+    const std::optional<Fields> copy = store.Insert(kPrintTemplateRecords, record, &refusal);
     if (!copy)
         return refusal;
     CAPPParamItem reply;
@@ -253,72 +245,79 @@ std::string FakeService::TemplateShelf::CopyToDepartment(const CAPPParamItem& pa
     return reply.ToJson();
 }
 
-std::string FakeService::TemplateShelf::Rename(const CAPPParamItem& params)
+std::string Rename(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* sent = FirstItem(params);
-    std::optional<Fields> fields = sent != nullptr ? Find(sent->GetChildValue("id")) : std::nullopt;
-    if (!fields || sent->GetChildValue("name").empty())
-        return TemplateRefusal("1", "模板不存在");
-    (*fields)["name"] = sent->GetChildValue("name");
+    std::string refusal;
+    std::optional<Fields> fields = NamedTemplate(store, params, refusal);
+    if (!fields)
+        return refusal;
+    const std::string name = FirstItem(params)->GetChildValue("name");
+    if (name.empty())
+        return FakeRecordStore::MissingField(kPrintTemplateRecords, "name");
+    (*fields)["name"] = name;
     (*fields)["version"] = NextVersion((*fields)["version"]);
-    Write(*fields);
+    Write(store, *fields);
     return R"({"code":"0","msg":"ok"})";
 }
 
 // The service keeps one binding per department, type, template and printer.
-std::string FakeService::TemplateShelf::KeepBindings(const CAPPParamItem& params)
+std::string KeepBindings(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr)
-        return TemplateRefusal("400", "没有打印设置");
+        return FakeRecordStore::MissingField(kPrinterBindingRecords, "items");
     for (const auto& item : items->children) {
         CAPPParamItem binding;
         for (const char* name : {"department_id", "type", "print_temp_id", "printer_name", "horizontal", "vertical"})
             binding.AddChild(name, item->GetChildValue(name));
-        for (const Fields& kept : m_store.Query(kPrinterBindingRecords,
+        for (const Fields& kept : store.Query(kPrinterBindingRecords,
                                                  {{"department_id", {item->GetChildValue("department_id")}},
                                                   {"type", {item->GetChildValue("type")}},
                                                   {"print_temp_id", {item->GetChildValue("print_temp_id")}},
                                                   {"printer_name", {item->GetChildValue("printer_name")}}}))
-            (void)m_store.Remove(kPrinterBindingRecords, FieldOf(kept, "id"));
-        (void)m_store.Insert(kPrinterBindingRecords, binding);
+            (void)store.Remove(kPrinterBindingRecords, FieldOf(kept, "id"));
+        (void)store.Insert(kPrinterBindingRecords, binding);
     }
     return R"({"code":"0","msg":"ok"})";
 }
 
-std::string FakeService::TemplateShelf::Field(const std::string& id, const std::string& field) const
-{
-    const std::optional<Fields> fields = Find(id);
-    return fields ? FieldOf(*fields, field.c_str()) : std::string();
-}
+} // namespace
 
-std::vector<std::string> FakeService::TemplateShelf::Ids(const std::string& type, const std::string& departmentId) const
-{
-    std::vector<std::string> ids;
-    for (const Fields& fields : m_store.Query(kPrintTemplateRecords, {{"type", {type}}, {"department_id", {departmentId}}}))
-        ids.push_back(FieldOf(fields, "id"));
-    return ids;
-}
-
-FakeService::TemplateShelf& FakeService::Templates()
-{
-    FakeRecordStore& store = RecordStore();
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_templates)
-        m_templates = std::make_shared<TemplateShelf>(store);
-    return *m_templates;
-}
 std::string FakeService::TemplateAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    return Templates().Answer(path, params);
+    FakeRecordStore& store = RecordStore();
+    if (path == "/api/queryBillTempVersion")
+        return ListTemplates(store, params);
+    if (path == "/api/queryBillTemp")
+        return ReadTemplate(store, params);
+    if (path == "/api/saveBillTemp")
+        return Save(store, params);
+    if (path == "/api/applyBillTemp" || path == "/api/enableBillTemp")
+        return SetInUse(store, params, true);
+    if (path == "/api/disableBillTemp")
+        return SetInUse(store, params, false);
+    if (path == "/api/deleteBillTemp")
+        return Delete(store, params);
+    if (path == "/api/applyBillTempToDP")
+        return CopyToDepartment(store, params);
+    if (path == "/api/updateBillTempName")
+        return Rename(store, params);
+    if (path == "/api/updateSetupPrinter")
+        return KeepBindings(store, params);
+    return {};
 }
 
 std::string FakeService::TemplateField(const std::string& id, const std::string& field)
 {
-    return Templates().Field(id, field);
+    const std::optional<Fields> fields = FindTemplate(RecordStore(), id);
+    return fields ? FieldOf(*fields, field.c_str()) : std::string();
 }
 
 std::vector<std::string> FakeService::TemplateIds(const std::string& type, const std::string& departmentId)
 {
-    return Templates().Ids(type, departmentId);
+    std::vector<std::string> ids;
+    for (const Fields& fields :
+         RecordStore().Query(kPrintTemplateRecords, {{"type", {type}}, {"department_id", {departmentId}}}))
+        ids.push_back(FieldOf(fields, "id"));
+    return ids;
 }

@@ -19,7 +19,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceMasterDataBook.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/numbers/FixedPoint.h"
@@ -44,9 +44,9 @@ namespace
 
 using Record = FakeRecordStore::Record;
 using namespace store_replies;
-using masterbook::Row;
-using masterbook::Rows;
-using masterbook::Text;
+using Row = FakeRecordStore::Record;
+using Rows = std::vector<Row>;
+using master_store::Utf8;
 
 constexpr const char* kRelationNode = "RZ_HAND_OVER_RELATE_SHIPPING_ORDER";
 
@@ -131,12 +131,12 @@ Row Sheet(const char* id, const char* number, int daysAgo, const char* state, co
             {"approval_date", ""},
             {"amount", amount},
             {"total_rebate", rebate},
-            {"remark", Text(remark)},
+            {"remark", Utf8(remark)},
             {"approval_remark", ""},
             {"op", op},
-            {"op_name", Text(opName)},
+            {"op_name", Utf8(opName)},
             {"approver", approver},
-            {"approval_name", Text(approverName)},
+            {"approval_name", Utf8(approverName)},
             {"created_time", date + " 17:30:00"},
             {"is_invalid", "0"}};
 }
@@ -290,13 +290,13 @@ std::vector<Record> CheckLines(FakeRecordStore& store, const CAPPParamItem& sent
         if (!lineId.empty()) {
             const std::optional<Record> own = store.Find(kWaybillMoneyLineRecords, lineId);
             if (!own || sheetId.empty() || Field(*own, "hand_over_id") != sheetId) {
-                refusal = masterbook::Refusal("409", u8"交账明细不属于该交账单，不能保存！");
+                refusal = FakeRecordStore::Refusal("409", Utf8(u8"交账明细不属于该交账单，不能保存！"));
                 return {};
             }
             if (waybillId.empty())
                 waybillId = Field(*own, "shipping_order_id");
             if (Field(*own, "shipping_order_id") != waybillId) {
-                refusal = masterbook::Refusal("409", u8"交账明细与运单不符，不能保存！");
+                refusal = FakeRecordStore::Refusal("409", Utf8(u8"交账明细与运单不符，不能保存！"));
                 return {};
             }
         }
@@ -310,11 +310,11 @@ std::vector<Record> CheckLines(FakeRecordStore& store, const CAPPParamItem& sent
             return {};
         }
         if (Field(*waybill, "is_invalid") == "1" || !IsClerks(*waybill, user)) {
-            refusal = masterbook::Refusal("409", u8"运单不存在或不是本人的运单，不能交账！");
+            refusal = FakeRecordStore::Refusal("409", Utf8(u8"运单不存在或不是本人的运单，不能交账！"));
             return {};
         }
         if (taken.count(waybillId) != 0 || !named.insert(waybillId).second) {
-            refusal = masterbook::Refusal("409", u8"运单已经交账，不能重复交账！");
+            refusal = FakeRecordStore::Refusal("409", Utf8(u8"运单已经交账，不能重复交账！"));
             return {};
         }
         accepted.push_back({{"id", lineId}, {"shipping_order_id", waybillId}});
@@ -368,7 +368,7 @@ std::string SaveSheet(FakeRecordStore& store, const std::string& path, const CAP
         if (Field(*held, "hand_over_state") != "draft" || !Live(*held))
             return FakeRecordStore::OutOfOrder(kWaybillMoneySheetRecords, Field(*held, "number"));
         if (Field(*held, "op") != user)
-            return masterbook::Refusal("403", u8"只有制单人可以修改草稿状态的交账单！");
+            return FakeRecordStore::Refusal("403", Utf8(u8"只有制单人可以修改草稿状态的交账单！"));
     }
     std::string refusal;
     const std::vector<Record> accepted = CheckLines(store, *sent, id, user, refusal);
@@ -409,9 +409,9 @@ std::string TakeStep(FakeRecordStore& store, const SheetStep& step, const CAPPPa
         if (!Live(*held))
             return FakeRecordStore::OutOfOrder(kWaybillMoneySheetRecords, Field(*held, "number"));
         if (step.actor == Actor::Clerk && Field(*held, "op") != user)
-            return masterbook::Refusal("403", u8"只有制单人可以处理该交账单！");
+            return FakeRecordStore::Refusal("403", Utf8(u8"只有制单人可以处理该交账单！"));
         if (step.actor == Actor::Receiver && Field(*held, "approver") != user)
-            return masterbook::Refusal("403", u8"只有收账人可以结账该交账单！");
+            return FakeRecordStore::Refusal("403", Utf8(u8"只有收账人可以结账该交账单！"));
     }
     const std::string answer = store.Apply(step.step, params);
     CAPPParamItem reply;
@@ -452,7 +452,7 @@ std::string DeleteSheets(FakeRecordStore& store, const CAPPParamItem& params)
 }
 
 // The accounts that may receive the money, for the sheet's 收账人.
-std::string Receivers(const CAPPParamItem& params)
+std::string Receivers(FakeRecordStore& store, const CAPPParamItem& params)
 {
     // The branch's accounts of the employee book, the demo account's clerk, who receives the
     // sample sheets, and the branch's accountant.
@@ -469,16 +469,16 @@ std::string Receivers(const CAPPParamItem& params)
                 rows.push_back(row);
         }
     rows.push_back({{"id", "5201"},
-                    {"name", Text(u8"王晓明")},
+                    {"name", Utf8(u8"王晓明")},
                     {"username", "demo"},
                     {"position", "clerk"},
                     {"department_id", "7"}});
     rows.push_back({{"id", "5202"},
-                    {"name", Text(u8"张会计")},
+                    {"name", Utf8(u8"张会计")},
                     {"username", "zhangkj"},
                     {"position", "clerk"},
                     {"department_id", "7"}});
-    return masterbook::Query(rows, params, [](const Row&) { return true; });
+    return store_replies::ListOf(store, rows, params);
 }
 
 } // namespace
@@ -490,8 +490,8 @@ void SeedWaybillMoneyChain(FakeRecordStore& store)
     for (const SampleMoney& money : kSampleMoney)
         (void)store.Update(kWaybillRecords, money.id,
                            Record{{"op", money.op},
-                                  {"op_name", Text(money.opName)},
-                                  {"prepay_payment_type", Text(money.payment)},
+                                  {"op_name", Utf8(money.opName)},
+                                  {"prepay_payment_type", Utf8(money.payment)},
                                   {"prepay_cash", money.cash},
                                   {"prepay_weixin", money.weixin},
                                   {"prepay_alipay", money.alipay},
@@ -541,12 +541,12 @@ void AddTodaysPrepaidWaybills(FakeRecordStore& store, int count, const std::stri
         waybill.AddChild("number",
                          "HZ26122" + std::string(5 - std::min<size_t>(5, serial.size()), '0') + serial);
         waybill.AddChild("accept_date", today + " 08:00:00");
-        waybill.AddChild("consignor_name", Text(u8"杭州恒达纺织有限公司"));
-        waybill.AddChild("dest_station", Text(u8"宁波"));
+        waybill.AddChild("consignor_name", Utf8(u8"杭州恒达纺织有限公司"));
+        waybill.AddChild("dest_station", Utf8(u8"宁波"));
         waybill.AddChild("settlement_type", "prepay");
         waybill.AddChild("prepay", prepay);
         waybill.AddChild("prepay_cash", prepay);
-        waybill.AddChild("prepay_payment_type", Text(u8"现金"));
+        waybill.AddChild("prepay_payment_type", Utf8(u8"现金"));
         waybill.AddChild("total_fee", prepay);
         waybill.AddChild("op", "demo");
         waybill.AddChild("is_invalid", "0");
@@ -568,7 +568,7 @@ std::string WaybillMoneyChainAnswer(FakeService& service, const FakeCall& call, 
     if (!waybillQuery && !receivers && path.find("RZHandOver") == std::string::npos)
         return {};
     if (receivers)
-        return Receivers(params);
+        return Receivers(service.RecordStore(), params);
     // The sample accounts share their password, so the signature names no one user: the clerk of
     // these sheets is the demo account, which every trial logs in with.
     const std::string user = "demo";

@@ -185,6 +185,17 @@ void HttpTestServer::Stop()
     if (::write(m_wake[1], &stop, 1) < 0)
         ::shutdown(m_listen, SHUT_RDWR);
     m_thread.join();
+    JoinEnded(true);
+}
+
+void HttpTestServer::JoinEnded(bool all)
+{
+    std::erase_if(m_serving, [all](Connection& connection) {
+        if (!all && !connection.done->load())
+            return false;
+        connection.thread.join();
+        return true;
+    });
 }
 
 HttpTestServer::~HttpTestServer()
@@ -309,8 +320,14 @@ void HttpTestServer::Run()
             std::lock_guard<std::mutex> lock(m_mutex);
             ++m_connections;
         }
-        Serve(fd);
-        ::close(fd);
+        JoinEnded(false);
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        m_serving.push_back({std::thread([this, fd, done] {
+                                 Serve(fd);
+                                 ::close(fd);
+                                 done->store(true);
+                             }),
+                             done});
     }
 }
 
@@ -462,10 +479,14 @@ void HttpTestServer::Serve(int fd)
         if (!early && !ReadBody(fd, pending, request))
             return;
         // The reply is worked out before the request shows in the log, so a test that sees the
-        // request also sees what answering it changed.
-        const HttpReply reply = NextReply(request);
+        // request also sees what answering it changed. Requests are answered one at a time (the
+        // books behind a responder are shared by every connection) and logged in that order;
+        // only the sending runs side by side.
         size_t index = 0;
+        HttpReply reply;
         {
+            std::lock_guard<std::mutex> answering(m_answerMutex);
+            reply = NextReply(request);
             std::lock_guard<std::mutex> lock(m_mutex);
             index = m_requests.size();
             m_requests.push_back(request);

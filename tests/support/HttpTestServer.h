@@ -1,8 +1,11 @@
 #pragma once
 // A small HTTP/1.1 peer on 127.0.0.1 with an ephemeral port. Each request is answered by the
 // next scripted reply (or the default one): bytes sent in parts with pauses, then the
-// connection kept, closed or left stalled. Connections are served one after another.
+// connection kept, closed or left stalled. Connections are served at once, each on a thread of
+// its own, so a connection held open mid-request does not keep the others waiting; the requests
+// and replies of one connection keep their order.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -62,7 +65,7 @@ class HttpTestServer
   public:
     HttpTestServer();
     ~HttpTestServer();
-    // Ends the serving thread once a request in hand is answered; later calls do nothing.
+    // Ends the serving threads once the requests in hand are answered; later calls do nothing.
     void Stop();
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
@@ -73,8 +76,8 @@ class HttpTestServer
     void Push(HttpReply reply);
     // Used when the queue is empty (at first "200 OK" with an empty body).
     void SetDefault(HttpReply reply);
-    // Asked, on the server thread, for the reply to a request that has no queued one; no reply
-    // from it means the default reply.
+    // Asked, on the connection's thread and for one request at a time, for the reply to a
+    // request that has no queued one; no reply from it means the default reply.
     using Responder = std::function<std::optional<HttpReply>(const HttpRecorded&)>;
     void SetResponder(Responder responder);
     // Replies go out as soon as a request's head is in, before its body is read (as servers
@@ -92,7 +95,13 @@ class HttpTestServer
     [[nodiscard]] static uint16_t RefusingPort();
 
   private:
+    // A connection's thread, and whether it has ended (then it is joined at the next accept).
+    struct Connection {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
     void Run();
+    void JoinEnded(bool all);
     void Serve(int fd);
     bool ReadHead(int fd, std::string& pending, HttpRecorded& out);
     bool ReadBody(int fd, std::string& pending, HttpRecorded& out);
@@ -109,6 +118,7 @@ class HttpTestServer
     int m_wake[2] = {-1, -1};
     uint16_t m_port = 0;
     mutable std::mutex m_mutex;
+    std::mutex m_answerMutex; // held while a request's reply is worked out and logged
     std::deque<HttpReply> m_queue;
     HttpReply m_default;
     Responder m_responder;
@@ -118,4 +128,5 @@ class HttpTestServer
     bool m_answerAfterHead = false;
     size_t m_bodyReadRate = 0;
     std::thread m_thread;
+    std::vector<Connection> m_serving; // touched by the accepting thread only, and by Stop after it
 };

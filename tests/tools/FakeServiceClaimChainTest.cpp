@@ -4,7 +4,7 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceClaimBook.h"
+#include "tests/support/FakeServiceClaimChain.h"
 #include "tests/support/FakeServiceClaims.h"
 #include "tests/tools/AskStandIn.h"
 

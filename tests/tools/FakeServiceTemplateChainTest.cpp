@@ -82,11 +82,14 @@ TEST(FakeServiceTemplateChain, RefusalsChangeNothing)
     };
     const Case cases[] = {
         {"a template without its kind", "/api/saveBillTemp", R"({"items":[{"name":"x"}]})", "400"},
-        {"applying a template not held", "/api/applyBillTemp", R"({"items":[{"id":"6999"}]})", "1"},
-        {"deleting the template in use", "/api/deleteBillTemp", R"({"items":[{"id":"605"}]})", "1"},
-        {"renaming a template not held", "/api/updateBillTempName", R"({"items":[{"id":"6999","name":"x"}]})", "1"},
+        {"applying a template not held", "/api/applyBillTemp", R"({"items":[{"id":"6999"}]})", "404"},
+        {"saving over a template not held", "/api/saveBillTemp",
+         R"({"items":[{"id":"6999","name":"x","type":"s_order_temp"}]})", "404"},
+        {"renaming a template not held", "/api/updateBillTempName", R"({"items":[{"id":"6999","name":"x"}]})", "404"},
+        {"applying no template named", "/api/applyBillTemp", R"({"items":[{"name":"x"}]})", "400"},
         {"a copy for no department", "/api/applyBillTempToDP", R"({"items":[{"id":"606","department_id":"0"}]})",
-         "1"},
+         "400"},
+        {"deleting the template in use", "/api/deleteBillTemp", R"({"items":[{"id":"605"}]})", "409"},
     };
     for (const Case& c : cases) {
         FakeService fake;

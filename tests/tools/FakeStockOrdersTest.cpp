@@ -6,7 +6,7 @@
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
 

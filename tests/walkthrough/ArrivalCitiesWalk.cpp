@@ -8,8 +8,6 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "tests/support/FakeServiceCitiesLeaveSms.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +19,6 @@ namespace arrival_cities_walk
 // Shows: 到站维护 enters an arrival city, opens one by Enter, changes it and deletes one
 TEST(ArrivalCitiesWalk, CitiesAreMadeChangedAndDeleted)
 {
-    ResetCitiesLeaveSmsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

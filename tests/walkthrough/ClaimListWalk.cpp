@@ -12,7 +12,7 @@
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeServiceClaimBook.h"
+#include "tests/support/FakeServiceClaimChain.h"
 
 #include "platform/system/SysTime.h"
 

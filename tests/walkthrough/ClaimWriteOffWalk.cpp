@@ -10,7 +10,7 @@
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeServiceClaimBook.h"
+#include "tests/support/FakeServiceClaimChain.h"
 
 #include <gtest/gtest.h>
 

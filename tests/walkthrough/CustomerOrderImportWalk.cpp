@@ -6,7 +6,7 @@
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the template in use copied to another department through the tree's menu.
 
 #include "tests/walkthrough/DesignerWalkSteps.h"
-#include "tests/support/FakeTemplateShelf.h"
+#include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +134,7 @@ TEST(DesignerTemplatesWalk, TemplatesAreMadeCopiedPutInUseTakenOutOfUseAndDelete
         const FakeCall removed = w.ExpectCall("/api/deleteBillTemp");
         EXPECT_EQ(IdIn(removed.json), copyId) << removed.json;
         w.ExpectGone("标准托运单二", page);
-        EXPECT_TRUE(w.Service().Templates().Field("605", "name").size() > 0) << "the sample template stays";
+        EXPECT_TRUE(w.Service().TemplateField("605", "name").size() > 0) << "the sample template stays";
         w.SavePng(page, "designer-templates-after");
     });
 }
@@ -163,7 +163,7 @@ TEST(DesignerTemplatesWalk, TheTemplateInUseIsAppliedToAnotherDepartment)
         const FakeCall copied = w.ExpectCall("/api/applyBillTempToDP");
         EXPECT_EQ(IdIn(copied.json), "605") << copied.json;
         EXPECT_NE(copied.json.find(R"("department_id":"15")"), std::string::npos) << copied.json;
-        EXPECT_EQ(w.Service().Templates().Ids("s_order_temp", "15").size(), 1U);
+        EXPECT_EQ(w.Service().TemplateIds("s_order_temp", "15").size(), 1U);
         // The page's own department keeps its list as it was.
         w.Expect("标准托运单(应用)", page);
     });

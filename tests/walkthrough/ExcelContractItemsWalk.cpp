@@ -16,7 +16,7 @@
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 
 #include <gtest/gtest.h>
 

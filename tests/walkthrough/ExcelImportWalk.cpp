@@ -11,7 +11,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
 #include "platform/windows/Wnd.h"
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,7 @@ TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
         w.ExpectWindow("导入失败！");
 
         // One request; every row went once, with the upload's own fields.
-        const std::vector<FakeService::ImportShelf::Fields> received = w.Service().Imports().Received();
+        const std::vector<FakeService::ImportRecords::Fields> received = w.Service().Imports().Received();
         ASSERT_EQ(received.size(), 3u);
         const char* numbers[] = {"XL0001", "XL0002", "XL0003"};
         for (size_t i = 0; i < received.size(); ++i) {

@@ -1,6 +1,7 @@
 // EXCEL导入 on 线路管理 with a user's .xlsx: the sample line template chosen, the rows of one code
-// read as one line with a region each, in sheet order, and sent; a row without its region type
-// stops the import with its message and sends nothing.
+// read as one line with a region each, in sheet order, and sent, and the lines listed once the
+// page is asked again; a row without its region type stops the import with its message and sends
+// nothing.
 
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/SampleWorkbook.h"
@@ -16,7 +17,7 @@
 namespace excel_line_import_walk
 {
 
-// Shows: 线路管理 → EXCEL导入 reads lines with their regions from an .xlsx and sends them
+// Shows: 线路管理 → EXCEL导入 reads lines with their regions from an .xlsx, sends them and lists them after 查询
 TEST(ExcelLineImportWalk, LinesAreReadFromAnXlsxWithTheirRegionsAndSent)
 {
     UseWalkScreen(1600, 900);
@@ -60,6 +61,10 @@ TEST(ExcelLineImportWalk, LinesAreReadFromAnXlsxWithTheirRegionsAndSent)
         w.Expect("导入成功！");
         w.Click("确定");
         w.Click("×", dialog);
+        // Asked again, 线路管理 lists the imported lines among its own.
+        w.Click("查询");
+        w.ExpectCell(grid, "XL101");
+        w.ExpectCell(grid, "杭沪快线");
 
         // A row without its region type: the message, and nothing sent.
         const size_t before = w.Service().CallsTo("/api/insertRZLine").size();

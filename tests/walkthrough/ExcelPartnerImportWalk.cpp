@@ -8,7 +8,7 @@
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 
 #include <gtest/gtest.h>
 

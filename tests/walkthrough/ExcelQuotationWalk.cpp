@@ -12,7 +12,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 
 #include <gtest/gtest.h>
 

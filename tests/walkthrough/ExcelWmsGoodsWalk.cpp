@@ -1,13 +1,13 @@
 // EXCEL导入 on 货品管理: the goods template chosen, a workbook of goods read (a number given twice
-// is left out and counted) and sent to the goods import; a row without its name stops the import,
-// naming the row, and sends nothing.
+// is left out and counted) and sent to the goods import, and listed once the page is asked again;
+// a row without its name stops the import, naming the row, and sends nothing.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ HWND OpenGoodsImport(Walkthrough& w, HWND grid, const std::string& workbook)
     return w.ExpectWindow("仓储商品信息导入");
 }
 
-// Shows: 货品管理 → EXCEL导入 leaves out and counts repeats; a row without its name stops the import
+// Shows: 货品管理 → EXCEL导入 leaves out and counts repeats and lists the goods after 查询; a row without its name stops the import
 TEST(ExcelWmsGoodsWalk, GoodsAreReadWithRepeatsCountedAndSentAndARowWithoutItsNameSendsNothing)
 {
     Walkthrough walk(1600, 900);
@@ -79,6 +79,10 @@ TEST(ExcelWmsGoodsWalk, GoodsAreReadWithRepeatsCountedAndSentAndARowWithoutItsNa
         EXPECT_EQ(received[1].at("number"), "G-2002");
         w.Click("×", dialog);
         w.ExpectGone("待导入数据列表:");
+        // Asked again, 货品管理 lists the imported goods among its own.
+        w.Click("查询");
+        w.ExpectCell(grid, "G-2001");
+        w.ExpectCell(grid, "冷冻羊排");
 
         dialog = OpenGoodsImport(w, grid, bad);
         w.Expect("【商品编号】为的【商品名称】为空，请把为空的填写后再导入！第2行");

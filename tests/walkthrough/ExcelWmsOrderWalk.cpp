@@ -10,7 +10,7 @@
 
 #include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,6 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "tests/support/FakeServiceCitiesLeaveSms.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +18,6 @@ namespace leave_requests_walk
 // Shows: 请假管理 shows leave in words, filters it and voids a waiting request after the question
 TEST(LeaveRequestsWalk, AWaitingRequestIsVoidedAndTheWaitingOnesFound)
 {
-    ResetCitiesLeaveSmsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

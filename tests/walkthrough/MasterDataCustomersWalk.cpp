@@ -13,7 +13,7 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -431,7 +431,7 @@ TEST(MasterDataCustomersWalk, AConsigneeBookIsImportedAndACustomersGoodsAreToBeC
             << sent.json;
         w.Expect("导入成功！");
         w.Click("确定");
-        const std::vector<FakeService::ImportShelf::Fields> received = w.Service().Imports().Received();
+        const std::vector<FakeService::ImportRecords::Fields> received = w.Service().Imports().Received();
         ASSERT_EQ(received.size(), 3u);
         // Each row of the sheet went once, every heading to its own field (in UTF-8).
         const char* const fields[] = {"consignor_name", "consignee_name", "consignee_contact",

@@ -11,7 +11,7 @@
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServicePss.h"
 

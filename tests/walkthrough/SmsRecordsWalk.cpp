@@ -9,8 +9,6 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "tests/support/FakeServiceCitiesLeaveSms.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +19,6 @@ namespace sms_records_walk
 // Shows: 短信记录 searches sent messages by mobile and 恢复默认 resets the templates after the question
 TEST(SmsRecordsWalk, MessagesAreSearchedAndTheTemplatesManaged)
 {
-    ResetCitiesLeaveSmsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -82,7 +79,6 @@ TEST(SmsRecordsWalk, MessagesAreSearchedAndTheTemplatesManaged)
 // Shows: 短信记录 → 模板管理: a template is changed, saved and shown again
 TEST(SmsRecordsWalk, ATemplateIsEditedSavedAndShownAgain)
 {
-    ResetCitiesLeaveSmsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     const std::string text = "【发货人】您好，您发往【到站】的货物已到达，请留意收货人电话。";

@@ -7,8 +7,6 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "tests/support/FakeServiceCitiesLeaveSms.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +17,6 @@ namespace sms_template_right_walk
 // Shows: 模板管理: a template saved after its right was withdrawn is refused in the service's words
 TEST(SmsTemplateRightWalk, TheServiceRefusesATemplateSaveWithoutItsRight)
 {
-    ResetCitiesLeaveSmsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     const std::string original = "【发货人】您好，您发往【到站】的货物（运单号【运单号】）已到达。";

@@ -19,7 +19,7 @@
 #include "platform/print/Spooler.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/Tavo/print/DesignerFixture.h"
-#include "tests/support/FakeTemplateShelf.h"
+#include "tests/support/FakeService.h"
 
 #include <string>
 #include <vector>
@@ -444,8 +444,8 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
     Command(1938);
     ASSERT_TRUE(PumpUntil([&] { return !fake.CallsTo("/api/updateBillTempName").empty(); }, 30000));
     // The service records the call before it renames, so the new name may come a moment later.
-    EXPECT_TRUE(PumpUntil([&] { return fake.Templates().Field(currentId.str(), "name") == Utf8Of(u8"新名称"); }, 30000))
-        << fake.Templates().Field(currentId.str(), "name");
+    EXPECT_TRUE(PumpUntil([&] { return fake.TemplateField(currentId.str(), "name") == Utf8Of(u8"新名称"); }, 30000))
+        << fake.TemplateField(currentId.str(), "name");
 }
 
 // The page as the user sees it: the framed groups with their printers and offsets.

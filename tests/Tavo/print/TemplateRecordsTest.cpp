@@ -12,7 +12,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/Tavo/print/DesignerFixture.h"
-#include "tests/support/FakeTemplateShelf.h"
+#include "tests/support/FakeService.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -209,8 +209,8 @@ TEST_F(TemplateRecordsTest, ApplyMovesTheInUseMarkAndDisableTakesItAway)
     EXPECT_EQ(Sent(fake.CallsTo("/api/applyBillTemp").back(), "id"), "606");
     EXPECT_EQ(ComboTexts(), (std::vector<std::string>{"标准托运单", "窄幅托运单(应用)"}));
     EXPECT_EQ(SelectedText(), "窄幅托运单(应用)");
-    EXPECT_EQ(fake.Templates().Field("605", "is_used"), "0");
-    EXPECT_EQ(fake.Templates().Field("606", "is_used"), "1");
+    EXPECT_EQ(fake.TemplateField("605", "is_used"), "0");
+    EXPECT_EQ(fake.TemplateField("606", "is_used"), "1");
     EXPECT_EQ(LocalRow("605").first, "0");
     EXPECT_EQ(theLogisticsDB.GetConfigParam("xml", "s_order_temp", CString()), CString(Utf8Text(u8"窄幅托运单").c_str()));
     EXPECT_FALSE(Enabled(kApply));
@@ -221,7 +221,7 @@ TEST_F(TemplateRecordsTest, ApplyMovesTheInUseMarkAndDisableTakesItAway)
     ASSERT_TRUE(PumpUntil(disabled, 10000));
     ASSERT_TRUE(PumpUntil([&] { return ComboTexts().back() == "窄幅托运单"; }, 10000));
     EXPECT_EQ(ComboTexts(), (std::vector<std::string>{"标准托运单", "窄幅托运单"}));
-    EXPECT_EQ(fake.Templates().Field("606", "is_used"), "0");
+    EXPECT_EQ(fake.TemplateField("606", "is_used"), "0");
     // The template just taken out of use stays chosen, though its text lost the mark ...
     EXPECT_EQ(SelectedText(), "窄幅托运单");
     EXPECT_EQ(page.m_currentTemplateId, "606");
@@ -234,7 +234,7 @@ TEST_F(TemplateRecordsTest, ApplyMovesTheInUseMarkAndDisableTakesItAway)
     Command(kCmdDelete);
     ASSERT_TRUE(PumpUntil(deleted, 10000));
     EXPECT_EQ(Sent(fake.CallsTo("/api/deleteBillTemp").back(), "id"), "606");
-    EXPECT_EQ(fake.Templates().Ids("s_order_temp", "7"), (std::vector<std::string>{"605"}));
+    EXPECT_EQ(fake.TemplateIds("s_order_temp", "7"), (std::vector<std::string>{"605"}));
 }
 
 // 新建 refuses a name the list holds; a new name starts an empty layout (the root keeps its
@@ -290,9 +290,9 @@ TEST_F(TemplateRecordsTest, NewTemplateIsSavedToTheServiceAndReadBackTheSame)
     EXPECT_EQ(Sent(save, "id"), "");
     EXPECT_EQ(Sent(save, "department_id"), "7");
     EXPECT_EQ(Sent(save, "content"), sent);
-    const std::vector<std::string> ids = fake.Templates().Ids("s_order_temp", "7");
+    const std::vector<std::string> ids = fake.TemplateIds("s_order_temp", "7");
     ASSERT_EQ(ids.size(), 3U);
-    EXPECT_EQ(fake.Templates().Field(ids[2], "content"), sent);
+    EXPECT_EQ(fake.TemplateField(ids[2], "content"), sent);
     // The answer's id reaches the entry; the page reads the saved template back from the service.
     ASSERT_TRUE(PumpUntil([&] { return page.m_currentTemplateId == ids[2].c_str(); }, 10000));
     ASSERT_TRUE(PumpUntil([&] { return Sent(fake.CallsTo("/api/queryBillTemp").back(), "id") == ids[2]; }, 10000));
@@ -313,8 +313,8 @@ TEST_F(TemplateRecordsTest, SavingTheTemplateInUseRewritesTheLayoutInUse)
     page.GetPanel().SendMessage(WM_COMMAND, MAKEWPARAM(kPanelSave, BN_CLICKED), 0);
     ASSERT_TRUE(PumpUntil(saved, 10000));
     EXPECT_EQ(Sent(fake.CallsTo("/api/saveBillTemp").back(), "id"), "605");
-    EXPECT_EQ(fake.Templates().Field("605", "version"), "4");
-    EXPECT_EQ(fake.Templates().Field("605", "content"), page.ExportText().str());
+    EXPECT_EQ(fake.TemplateField("605", "version"), "4");
+    EXPECT_EQ(fake.TemplateField("605", "content"), page.ExportText().str());
     EXPECT_EQ(theLogisticsDB.GetConfigParam("xml", "s_order_temp", CString()), CString(Utf8Text(u8"标准托运单").c_str()));
     const CString copy = theLogisticsDB.GetParamContent("1001", "7", "s_order_temp", CString(),
                                                         CString(Utf8Text(u8"标准托运单").c_str()));
@@ -335,7 +335,7 @@ TEST_F(TemplateRecordsTest, CopyNewKeepsTheLayoutAndItsNameTakesTheSavedId)
     auto saved = AnsweredAfter("/api/saveBillTemp");
     page.GetPanel().SendMessage(WM_COMMAND, MAKEWPARAM(kPanelSave, BN_CLICKED), 0);
     ASSERT_TRUE(PumpUntil(saved, 10000));
-    const std::vector<std::string> ids = fake.Templates().Ids("s_order_temp", "7");
+    const std::vector<std::string> ids = fake.TemplateIds("s_order_temp", "7");
     ASSERT_EQ(ids.size(), 3U);
     ASSERT_TRUE(PumpUntil([&] { return page.GetTemplates()[1]->GetValue("id") == ids[2].c_str(); }, 10000));
     EXPECT_EQ(page.GetTemplates()[2]->GetValue("id"), CString(ids[2].c_str()));
@@ -365,7 +365,7 @@ TEST_F(TemplateRecordsTest, DeleteAsksForSavedTemplatesAndDropsUnsavedOnesAtOnce
     ASSERT_TRUE(PumpUntil(deleted, 10000));
     ASSERT_TRUE(PumpUntil([&] { return Combo().GetCount() == 1; }, 10000));
     EXPECT_EQ(Sent(fake.CallsTo("/api/deleteBillTemp").back(), "id"), "606");
-    EXPECT_EQ(fake.Templates().Ids("s_order_temp", "7"), (std::vector<std::string>{"605"}));
+    EXPECT_EQ(fake.TemplateIds("s_order_temp", "7"), (std::vector<std::string>{"605"}));
     EXPECT_TRUE(LocalRow("606").first.empty());
     EXPECT_EQ(SelectedText(), "标准托运单(应用)");
     EXPECT_FALSE(Enabled(kCmdDelete));
@@ -415,7 +415,7 @@ TEST_F(TemplateRecordsTest, ApplyToAnotherDepartmentSendsTheChosenDepartment)
     EXPECT_EQ(Sent(call, "id"), "605");
     EXPECT_EQ(Sent(call, "department_id"), "15");
     // The request is logged as it arrives, before the stand-in has booked it.
-    EXPECT_TRUE(PumpUntil([&] { return fake.Templates().Ids("s_order_temp", "15").size() == 1U; }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return fake.TemplateIds("s_order_temp", "15").size() == 1U; }, 10000));
     // The own department's list is as it was.
     ProcessEvents();
     EXPECT_EQ(ComboTexts(), (std::vector<std::string>{"标准托运单(应用)", "窄幅托运单"}));

@@ -13,7 +13,6 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeServiceCitiesLeaveSms.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,6 @@ class LeavePagesTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetCitiesLeaveSmsBooks();
         tms.departmentId = "7";
         // Every right of the page, also those whose commands have nothing behind them.
         for (const char* right :

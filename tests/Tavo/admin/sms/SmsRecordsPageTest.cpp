@@ -13,7 +13,6 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeServiceCitiesLeaveSms.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +36,6 @@ class SmsRecordsPageTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetCitiesLeaveSmsBooks();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZSMSMgSubDlg> OpenMessages(std::initializer_list<const char*> rights)

@@ -10,7 +10,7 @@
 #include "Tavo/excel/import/ImportOrderDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 #include "tests/support/InlineXlsx.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "Tavo/excel/import/ImportOrderDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 #include "tests/support/InlineXlsx.h"
 
 #include <gtest/gtest.h>
@@ -301,7 +301,7 @@ TEST_F(ImportKilled, ChildImportsTheWorkbookOnce)
 
     dialog = std::make_unique<CImportOrderDlg>(nullptr);
     dialog->m_workbookPath = parts[2].c_str();
-    dialog->m_templateId = FakeService::ImportShelf::kWaybillTemplateId;
+    dialog->m_templateId = FakeService::ImportRecords::kWaybillTemplateId;
     dialog->m_importKind = "temp_s_order";
     dialog->SetTableName("ui_table_rz_shipping_order_import");
     dialog->m_apiPaths[kPathImport] = kWaybillPath;

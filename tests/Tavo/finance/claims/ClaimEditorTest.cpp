@@ -18,7 +18,7 @@
 #include "src/params/ParamItem.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeServiceClaimBook.h"
+#include "tests/support/FakeServiceClaimChain.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "tests/support/FakeServiceCitiesLeaveSms.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +46,6 @@ class CityPagesTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetCitiesLeaveSmsBooks();
         tms.departmentId = "7";
         tms.Grant("city_new");
     }

@@ -11,7 +11,7 @@
 // - a delete names claims or lines; a claim is deleted only once voided, with its lines, and a
 //   line deleted sums its claim again.
 
-#include "tests/support/FakeServiceClaimBook.h"
+#include "tests/support/FakeServiceClaimChain.h"
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
@@ -33,7 +33,7 @@ const StoreTable kClaimLineRecords = {"rz_expense_item", "报销明细", "rz_exp
                                       nullptr, {"fee_name"}, 9801};
 
 // A named namespace: the support files are compiled in unity batches.
-namespace claim_book
+namespace claim_chain
 {
 
 using Record = FakeRecordStore::Record;
@@ -400,11 +400,11 @@ std::string WriteOffClaims(FakeRecordStore& store, const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-} // namespace claim_book
+} // namespace claim_chain
 
-std::string ClaimBookAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
+std::string ClaimChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
-    using namespace claim_book;
+    using namespace claim_chain;
     FakeRecordStore& store = service.RecordStore();
     if (path == "/api/queryFeeItem") {
         const std::string kind = params.GetChildValue("expense_type");

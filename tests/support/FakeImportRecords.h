@@ -1,24 +1,27 @@
 #pragma once
-// The fake service's Excel import side: the column templates of each import kind, a table of the
-// record store with their lines nested (listed, read with their items, created, changed,
-// deleted; every new stand-in starts from the samples), and a ledger of the records the import
-// paths created from the rows sent, each row answered by its "iseq"; imported stock orders are
-// the record store's, listed on 入库单 and 出库单 as saved ones; imported waybills are found by
-// their number, as the service finds any waybill.
+// The fake service's Excel import side on the record store: the column templates of each import
+// kind with their lines nested (listed, read with their items, created, changed, deleted; every
+// new stand-in starts from the samples), and every row the import paths received, with the id of
+// the record made from it, each row answered by its "iseq". Rows of a kind a page lists become
+// that page's records: stock orders on 入库单 and 出库单 as saved ones, customers, carriers,
+// suppliers and quotations on their master-data pages, lines with their regions on 线路管理;
+// imported waybills are found by their number, as the service finds any waybill. What a test
+// arranges (a row rejected, an answer left out) stays a switch.
 
 #include "tests/support/FakeService.h"
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 class FakeRecordStore;
 
-class FakeService::ImportShelf
+class FakeService::ImportRecords
 {
   public:
-    explicit ImportShelf(FakeRecordStore& store);
+    explicit ImportRecords(FakeRecordStore& store);
 
     // The answer to a template path or to an import request; empty when it is neither.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
@@ -27,14 +30,14 @@ class FakeService::ImportShelf
     using Fields = std::map<std::string, std::string>;
     // Every row received, in order, with its fields (goods lines as "goods" joined by "|").
     [[nodiscard]] std::vector<Fields> Received() const;
-    // The records created, in order.
+    // The rows a record was made from, in order, each with the record's "id".
     [[nodiscard]] std::vector<Fields> Created() const;
     // ---- how the service answers ----
     // A row with this number (a T order's customer number) is rejected with the message ("error_code" "1").
     void RejectNumber(const std::string& number, const std::string& message);
     // The answer leaves out the row with this number (the record is still created).
     void LeaveOutNumber(const std::string& number);
-    // Forgets the rows received and the records created, and answers every row again.
+    // Forgets the rows received (the records made from them stay), and answers every row again.
     void ClearRecords();
     // Every answer also answers an "iseq" that was never sent.
     void AnswerUnsentRows(bool on);
@@ -86,12 +89,13 @@ class FakeService::ImportShelf
     // A strict number query for a waybill an import sent: the records created with the number.
     [[nodiscard]] std::string FindImportedWaybill(const CAPPParamItem& params) const;
 
-    mutable std::mutex m_mutex;
+    // The record made from one row of the path; the refusal's JSON in *refusal. Null without a
+    // refusal: the kind is not one a page lists, and the row's own entry stands for the record.
+    std::optional<Fields> Store(const std::string& path, const CAPPParamItem& row, std::string* refusal);
+
+    mutable std::mutex m_mutex; // the switches below
     FakeRecordStore& m_store;
-    std::vector<Fields> m_received;
-    std::vector<Fields> m_created;
     std::map<std::string, std::string> m_rejected;
     std::vector<std::string> m_leftOut;
     bool m_answerUnsent = false;
-    int m_nextRecordId = 990001;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The branch's expense claims (报销单) on the record store (FakeServiceClaimBook.cpp): the claims
+// The branch's expense claims (报销单) on the record store (FakeServiceClaimChain.cpp): the claims
 // and their lines are one table each, a claim names an expense type the store holds (its types
 // are FakeServiceClaims.h's table), and its approval steps are data.
 
@@ -17,4 +17,4 @@ extern const StoreTable kClaimRecords;
 extern const StoreTable kClaimLineRecords;
 
 // The answer of a claim path, or of the fee items of a claim type; empty for other paths.
-[[nodiscard]] std::string ClaimBookAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string ClaimChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
