@@ -18,7 +18,7 @@ bool HasLiveWindow(const CControlItem& item)
 
 void RepaintItemWindow(const CControlItem& item)
 {
-    if ((item.fmt & 0x80) != 0) {
+    if ((item.fmt & kFmtTransparent) != 0) {
         if (CWnd* parent = item.window->GetParent()) {
             CRect rect;
             item.window->GetWindowRect(&rect);
@@ -40,10 +40,10 @@ namespace
 // A code list goes back to its first entry when that one stands for "all", else to none.
 void ClearComboWindow(CMyComboBox& box, UINT fmt)
 {
-    if ((fmt & 0x2) == 0)
+    if ((fmt & kFmtCoded) == 0)
         box.SetWindowText("");
     else
-        box.SetCurSel((fmt & 0x1) != 0 && box.GetCount() > 0 ? 0 : -1, FALSE);
+        box.SetCurSel((fmt & kFmtComboSelectFirst) != 0 && box.GetCount() > 0 ? 0 : -1, FALSE);
 }
 
 } // namespace

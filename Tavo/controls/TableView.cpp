@@ -255,7 +255,7 @@ void CTableView::DrawItem(CDC* dc, CControlItem& item)
     }
     if (kind == "edit") {
         CString shown;
-        if ((item.fmt & 0x2) != 0) {
+        if ((item.fmt & kFmtCoded) != 0) {
             shown = item.GetDisplayText(item.value);
         } else {
             shown = CString(platform::Utf8ToGbkString(item.value.str()).c_str());
@@ -273,9 +273,9 @@ void CTableView::DrawItem(CDC* dc, CControlItem& item)
             previous = before;
         dc->SetTextColor(static_cast<COLORREF>(item.value_color));
         dc->DrawText(shown, &box, format);
-        if ((item.fmt & 0x1000) != 0)
+        if ((item.fmt & kFmtFramed) != 0)
             Frame(dc, item.value_rc);
-    } else if (kind != "text" && kind != "list" && kind != "selector" && (item.fmt & 0x1000) != 0) {
+    } else if (kind != "text" && kind != "list" && kind != "selector" && (item.fmt & kFmtFramed) != 0) {
         Frame(dc, item.value_rc);
     }
     if (previous != nullptr)

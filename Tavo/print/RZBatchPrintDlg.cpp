@@ -147,7 +147,7 @@ void CRZBatchPrintDlg::OnLayout()
         list->displayname = "打印列表:";
         // The window's own columns, check boxes in the sequence cells to pick rows to delete.
         list->ui_table = kListName;
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         list->namealign = kAlignLeft;
         AddItem(list, 0);
         if (GetSafeHwnd())

@@ -20,7 +20,7 @@ BOOL CSelectExpressCompanyDlg::OnInitDialog()
     combo->displayname = "快递公司:";
     combo->type = "combo";
     combo->db_type = "string";
-    combo->fmt |= 0x1200 | 0x1000;
+    combo->fmt |= kFmtFramed | kFmtReadOnly;
     combo->namealign = kAlignRight;
     combo->name_rc.SetRect(left, top, left + 70, top + 32);
     combo->value_rc.SetRect(left + 70, top, m_requestedWidth - left - 20, top + 32);

@@ -84,7 +84,7 @@ void CRZMenuSubDlg::PlaceTile(const MenuTile& tile, int x, int y)
     if (item == nullptr) {
         item = AddButtonItem("rect_button", MenuTileCaption(tile), tile.id, x, y, kMenuTileWidth,
                              kMenuTileHeight);
-        item->fmt2 |= 0x2; // the icon is a picture resource
+        item->fmt2 |= kFmt2ButtonPicture; // the icon is a picture resource
         item->image_ids[0] = static_cast<int>(tile.icon);
         if (tile.iconColor != 0)
             item->image_color = tile.iconColor;

@@ -126,7 +126,7 @@ void CRZAccountMgSubDlg::OnLayout()
     x = ApplyColumnDef(state, layout, "combo", x, top, labelWidth / 2, valueWidth, kAccountBarHeight, true);
     state->displayname = "状态:";
     // Any state, or one of them.
-    state->fmt |= 0x2 | 0x8 | 0x200;
+    state->fmt |= kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
     if (firstPass)
         StyleFormItems(bar);
     MakeItemWindow(bar);

@@ -100,7 +100,7 @@ void CRZSetupBusinessRulesSubDlg::LayoutLocalRow(int top)
         interval->displayname = "告警间隔(小时):";
         interval->type = "edit";
         interval->db_type = "int";
-        interval->fmt = 0x1080 | 0x10;
+        interval->fmt = kFmtFramed | kFmtTransparent | kFmtNumeric;
         interval->namealign = kAlignRight;
         interval->value = theLogisticsDB.GetConfigParam("config", "alarm_interval", CString());
         AddItem(interval);

@@ -106,8 +106,8 @@ void CMyInfoSubDlg::BuildRows(CControlItem* form, int valueWidth)
     }
     if (made) {
         for (CControlItem* item : form->GetChildren()) {
-            item->namealign = kAlignRight | (item->namealign & 0x2000000);
-            item->valuealign = kAlignLeft | (item->valuealign & 0x8000000);
+            item->namealign = kAlignRight | (item->namealign & kAlignTop);
+            item->valuealign = kAlignLeft | (item->valuealign & kAlignMultiLine);
             item->fmt |= kInfoRowFlags;
             item->value_color = kPaletteValueText;
         }

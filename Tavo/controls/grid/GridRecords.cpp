@@ -386,7 +386,7 @@ TotalKind ColumnInfo::GetTotalKind() const
 TotalKind ColumnInfo::WorkOutTotalKind() const
 {
     const CString& kind = m_item->db_type;
-    if ((m_item->fmt & 0x10) != 0) {
+    if ((m_item->fmt & kFmtNumeric) != 0) {
         if (kind == "int")
             return TotalKind::Int;
         if (kind == "float" || kind == "money" || kind == "weight" || kind == "volume")

@@ -262,7 +262,7 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
             continue;
         RowItem& cell = row->m_cells[i];
         // Item defaults are UTF-8 like every item value; cells hold GBK.
-        if (item->type == "combo" && (item->fmt & 0x2) != 0) {
+        if (item->type == "combo" && (item->fmt & kFmtCoded) != 0) {
             const CString shown = item->GetDisplayText(item->default_value);
             if (!shown.IsEmpty()) {
                 cell.SetValue(item->default_value);

@@ -67,14 +67,14 @@ CEdit* CaretEditOf(const CControlItem& item, CWnd* editor)
         return dynamic_cast<CEdit*>(editor);
     if (item.type == "edit_button")
         return &static_cast<CEditButton*>(editor)->GetEdit();
-    if (item.type == "combo" && (item.fmt & 0x200) == 0)
+    if (item.type == "combo" && (item.fmt & kFmtReadOnly) == 0)
         return &static_cast<CMyComboBox*>(editor)->GetEdit();
     return nullptr;
 }
 
 bool IsListOnlyCombo(const CControlItem& item)
 {
-    return item.type == "combo" && (item.fmt & 0x2) != 0;
+    return item.type == "combo" && (item.fmt & kFmtCoded) != 0;
 }
 
 // The code of the selected entry of a combo editor, empty when none is selected.
@@ -621,7 +621,7 @@ void CMyListCtrl::FocusFilter(int code, int columnIndex)
         RowItem* target = nullptr;
         for (RowItem& cell : m_selectedRow->m_cells) {
             const CControlItem* filter = cell.m_column->m_filterItem;
-            if (filter != nullptr && (filter->fmt2 & 0x80) != 0) {
+            if (filter != nullptr && (filter->fmt2 & kFmt2EditFromFilterRow) != 0) {
                 target = &cell;
                 break;
             }

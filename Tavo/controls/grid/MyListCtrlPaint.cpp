@@ -539,7 +539,7 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
     } else {
         bool alert = false;
         const CControlItem* item = column->m_item;
-        if (item != nullptr && (item->fmt & 0x400000) != 0) {
+        if (item != nullptr && (item->fmt & kFmtDueDate) != 0) {
             if ((cell->Flags() & 0x8) == 0) {
                 const time_t due = ParseDateText(cell->Text());
                 alert = due > 0 && GetWallClockTime() > due + cell->DeadlineOffset();
@@ -579,7 +579,7 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
         format |= DT_VCENTER | DT_SINGLELINE;
     }
     const CControlItem* item = column->m_item;
-    const bool superscripts = item != nullptr && (item->valuealign & 0x100000) != 0;
+    const bool superscripts = item != nullptr && (item->valuealign & kAlignSuperscripts) != 0;
     // A single line wider than its cell is asked to widen the column; meanwhile it starts at
     // the left edge and ends in an ellipsis, so its first characters always show. Short texts
     // (no wider than their bytes at the font's widest letter) fit without being measured.

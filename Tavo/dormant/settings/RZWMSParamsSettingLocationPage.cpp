@@ -106,7 +106,7 @@ void CRZWMSParamsSettingLocationPage::OnLayout()
         selector->table_name = "WAREHOUSE";
         selector->table_descr_item_name = "name";
         selector->table_code_item_name = "id";
-        selector->fmt |= 0x1202 | 0x1000;
+        selector->fmt |= kFmtFramed | kFmtReadOnly | kFmtCoded;
         selector->namealign = kAlignRight;
         selector->bk_color = kPaletteWhiteBack;
         selector->value = DialogEnvironment().GetCurrentWarehouseId();

@@ -83,7 +83,7 @@ void CRZCustomerBillAdjustDlg::BuildLayout()
         list->ui_table = "ui_charge_list";
         list->displayname = "费用表:";
         // Ticks in the sequence cells and the filter row.
-        list->fmt |= 0x20 | 0x1000;
+        list->fmt |= kFmtFramed | kFmtListCheckBoxes;
         AddItem(list);
     }
     const int bottom = m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 8;

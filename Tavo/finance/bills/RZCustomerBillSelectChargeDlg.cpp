@@ -117,7 +117,7 @@ void CRZCustomerBillSelectChargeDlg::BuildUI()
         list->table_name = "CHARGE_LIST";
         list->ui_table = "ui_charge_list";
         // Ticks in the sequence cells and the filter row.
-        list->fmt |= 0x20 | 0x1000;
+        list->fmt |= kFmtFramed | kFmtListCheckBoxes;
         ItemFaceColor(*list) = kPaletteGrey230Face;
         AddItem(list);
     }

@@ -152,7 +152,7 @@ void CRZCashDlg::BuildForm()
                 item->fmt |= kFmtReadOnly;
             // The fee and the payment are picked; the account may also be typed.
             if (name == "fee_code" || name == "payment_type")
-                item->fmt |= 0x200 | 0x2;
+                item->fmt |= kFmtReadOnly | kFmtCoded;
             if (name == "account") {
                 item->table_code_item_name = "account";
                 item->table_descr_item_name = "account";

@@ -59,7 +59,7 @@ void CRZExpenseTypeMgDlg::BuildLayout()
         list->ui_table = kExpenseTypeLayout;
         list->displayname = "报销类型列表:";
         // The dialog names the columns itself; check boxes in the sequence cells.
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         list->name_rc.SetRect(20, 30, 120, 50);
         list->value_rc.SetRect(20, 50, right, bottom);
         AddItem(list);

@@ -90,7 +90,7 @@ void CRZFeeConfigSubDlg::OnLayout()
         fees->table_name = m_tableName;
         fees->displayname = "费用项列表:";
         // Check boxes in the sequence cells, the page's own columns, paged.
-        fees->fmt |= 0x20 | 0x100 | 0x20000;
+        fees->fmt |= kFmtServerTotals | kFmtOwnColumns | kFmtListCheckBoxes;
         AddItem(fees);
         PlaceQueryItem(fees, kFeeCfgSide + 220, listY);
         MakeItemWindow(fees);

@@ -67,7 +67,7 @@ void CRZFeeItemMgDlg::BuildForm()
     list->table_name = m_tableName;
     list->displayname = "费用列表:";
     // Check boxes in the sequence cells; the manager's own five columns.
-    list->fmt |= 0x20 | 0x100;
+    list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     list->name_rc.SetRect(20, 70, 120, 90);
     list->value_rc.SetRect(20, 90, width - side, height - m_buttonMargin[3] - 40);
     AddItem(list);

@@ -71,7 +71,7 @@ void CRZInvoiceDetailDlg::BuildLayout()
     list->ui_table = kLineLayout;
     list->displayname = "发票明细:";
     // Tick boxes for 删除 over several lines; the columns of BuildListColumns.
-    list->fmt |= 0x20 | 0x100;
+    list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     list->name_rc.SetRect(side + 90, top + 6, side + 250, top + 28);
     list->value_rc.SetRect(side, top + 30, width - side, height - 10);
     AddItem(list);

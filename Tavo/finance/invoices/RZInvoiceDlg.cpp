@@ -154,7 +154,7 @@ void CRZInvoiceDlg::BuildForm()
         if (name == "customer_name" || name == "bill_no")
             item->fmt |= kFmtReadOnly;
         if (name == "inv_type")
-            item->fmt |= 0x200 | 0x2;
+            item->fmt |= kFmtReadOnly | kFmtCoded;
         if (name == "inv_title") {
             // Typed freely, or one of the customer's stored titles picked.
             item->table_code_item_name = "inv_title";

@@ -209,7 +209,7 @@ void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
     if (verified == nullptr) {
         verified = bar->AddItem("is_verified", "审核:", "", "string", "combo", 4);
         // Pick-only, chosen by code: it shows 全部 for "2".
-        verified->fmt |= 0x200 | 0x2;
+        verified->fmt |= kFmtReadOnly | kFmtCoded;
         FillVerifiedFilterCombo(verified);
     }
     place(verified, "审核:");

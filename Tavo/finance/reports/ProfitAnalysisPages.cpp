@@ -116,7 +116,7 @@ void AddProfitMoneyColumns(CMyDialog& page, CControlItem* group, const char* tab
         if (column->db_type != "money")
             continue;
         if (CControlItem* copy = page.AddItemFromColumn(group, column, column->name_rc.Width()))
-            copy->fmt &= ~0x20000000U;
+            copy->fmt &= ~kFmtListFilterRow;
     }
 }
 

@@ -469,7 +469,7 @@ CControlItem* ReportPageKit::BuildPrintLayout(CMyDialog& page, int landscape, co
     grid->db_type = "table";
     grid->ui_table = m_setup.gridLayout;
     grid->namealign = kAlignLeft;
-    grid->fmt |= 0x1090 | 0x1000;
+    grid->fmt |= kFmtFramed | kFmtTransparent | kFmtListTotals;
     grid->grid_color = kPaletteGridLine;
     grid->row_height = m_setup.printRowHeight > 0 ? m_setup.printRowHeight : kReportPrintRowHeight;
     if (m_setup.printFontSize > 0)

@@ -154,7 +154,7 @@ void CRZFinanceOrderStatementDlg::BuildForm()
         list->name = m_itemTable;
         list->ui_table = kLineLayout;
         list->table_name = m_itemTable;
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         AddItem(list);
     }
     list->name_rc.SetRect(left, row4 + 62 - 20, left + 200, row4 + 62);

@@ -176,7 +176,7 @@ void CRZFinanceFamilyStatementDlg::FinishForm(FormCursor& c, int rowTop)
         list->name = m_itemTable;
         list->ui_table = m_type.gridUiTable;
         list->table_name = m_itemTable;
-        list->fmt |= 0x100 | 0x20; // own columns; a check box in each row
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes; // own columns; a check box in each row
         AddItem(list);
     }
     list->name_rc.SetRect(left, rowTop + 62 - 20, left + 200, rowTop + 62);

@@ -129,7 +129,7 @@ void CHandOverListDlg::BuildForm()
         }
         // Every state, or one: the first entry has no code.
         if (name == "hand_over_state")
-            item->fmt |= 0x8 | 0x2 | 0x200;
+            item->fmt |= kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
         x += field.captionWidth + field.valueWidth;
     }
     StyleFormItems(bar);

@@ -118,7 +118,7 @@ void CRZWMSBillListDlg::BuildForm()
         list->ui_table = kind.uiTable;
         list->table_name = m_itemTable;
         list->displayname = ":";
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         AddItem(list);
     }
     list->name_rc.SetRect(left, y, left + 200, y + 24);

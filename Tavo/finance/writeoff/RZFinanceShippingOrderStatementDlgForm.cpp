@@ -186,7 +186,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     y += kWaybillFormRow;
     // The rate is typed or picked: the combo takes any text.
     if (CControlItem* rate = field("tax_rate", nullptr, "combo", Wc, Wv))
-        rate->fmt &= ~0x2U;
+        rate->fmt &= ~kFmtCoded;
     field("tax_value", nullptr, "edit", Wc, Wv, kFmtReadOnly);
     field("taxes", nullptr, "edit", Wc, Wv, kFmtReadOnly);
     field("deposit", nullptr, "edit", Wc, Wv, kFmtReadOnly);
@@ -257,7 +257,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
         list->name = m_itemTable;
         list->ui_table = kLineLayout;
         list->table_name = m_itemTable;
-        list->fmt |= 0x100 | 0x20; // own columns; a check box in each row
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes; // own columns; a check box in each row
         AddItem(list);
     }
     list->name_rc.SetRect(left, row5 + 62 - 20, left + 200, row5 + 62);

@@ -187,7 +187,7 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
         if (entry.options != WriteOffBarOptions::None) {
             item->db_type = "string";
             item->table_name.Empty();
-            item->fmt = (item->fmt & ~0x9u) | 0x2;
+            item->fmt = (item->fmt & ~(kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
             item->RemoveAllChildren();
         }
     }

@@ -68,7 +68,7 @@ void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchLis
             closed->db_type = "string";
             closed->table_name.Empty();
             // Entries chosen by their codes, with no blank entry before them.
-            closed->fmt = (closed->fmt & ~0x209u) | 0x2;
+            closed->fmt = (closed->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
         }
     }
     if (firstPass)
@@ -89,7 +89,7 @@ void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchLis
         list->table_name = page.m_tableName;
         list->ui_table = shape.uiTable;
         list->displayname = shape.caption;
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         page.PlaceQueryItem(list, kSimpleLeft, kSimpleListTop);
         page.AddItem(list);
         page.MakeItemWindow(list);

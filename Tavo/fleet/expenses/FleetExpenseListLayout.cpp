@@ -60,7 +60,7 @@ int ExpensePlaceField(CRZMainClientSubDlg& page, CControlItem* bar, const UITabl
         // Entries chosen by their codes, with no blank entry before them.
         item->db_type = "string";
         item->table_name.Empty();
-        item->fmt = (item->fmt & ~0x209u) | 0x2;
+        item->fmt = (item->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
     }
     if (field.lookupKey != nullptr)
         item->table_code_item_name = field.lookupKey;

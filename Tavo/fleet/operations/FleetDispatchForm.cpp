@@ -161,7 +161,7 @@ void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* tab
         if (goods && remembered)
             MakeRememberedCombo(column, std::string_view(shape.name) == "goods_name" ? "RZ_GOODS_NAME"
                                                                                     : "RZ_PACKAGE_NAME");
-        column->fmt |= shape.fmt | 0x4000;
+        column->fmt |= shape.fmt | kFmtColumnNoSorting;
         if (shape.length > 0)
             column->length = shape.length;
         if (shape.emptyDefault)
@@ -311,7 +311,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
     const CSession& session = SessionOrDefaults();
     if (CControlItem* consignor = root->FindItemSz("consignor_name")) {
         consignor->fmt |= kAddressBook;
-        consignor->fmt2 |= 0x800000;
+        consignor->fmt2 |= kFmt2PartyCombo;
         consignor->table_code_item_name = "id";
         consignor->table_descr_item_name = "consignor_name";
         GetOrAddTableContainer(*consignor);
@@ -391,7 +391,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
         pending.pop_back();
         if ((item->valuealign & kAlignRequired) != 0)
             item->value_color = kPaletteRequiredCaption;
-        item->fmt2 &= ~0x1000000u;
+        item->fmt2 &= ~kFmt2OrderFormField;
         pending.insert(pending.end(), item->GetChildren().begin(), item->GetChildren().end());
     }
 }

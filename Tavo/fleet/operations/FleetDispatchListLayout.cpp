@@ -99,7 +99,7 @@ void LayoutFleetDispatchList(CRZMainClientSubDlg& page, const char* listName, co
         list->ui_table = kListUITable;
         list->displayname = "派车记录:";
         // The page names its columns; tick boxes in the sequence cells.
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         page.PlaceQueryItem(list, kListLeft, kListTop);
         page.AddItem(list);
         page.MakeItemWindow(list);

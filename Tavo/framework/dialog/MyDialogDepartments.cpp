@@ -48,9 +48,9 @@ void CMyDialog::FillDepartmentCombo(CControlItem* combo)
         return;
     const CString current = box->GetCurSel() >= 0 ? combo->GetValue() : combo->default_value;
     box->ResetContent();
-    if ((combo->fmt & 0x1) != 0)
+    if ((combo->fmt & kFmtComboSelectFirst) != 0)
         (void)box->AddItem("全部", "0", nullptr, FALSE);
-    else if ((combo->fmt & 0x8) != 0)
+    else if ((combo->fmt & kFmtComboEmptyEntry) != 0)
         (void)box->AddItem("    ", nullptr, nullptr, FALSE);
     const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList();
     if (departments != nullptr) {
@@ -68,9 +68,9 @@ void CMyDialog::FillWarehouseCombo(CControlItem* combo)
     if (box == nullptr || warehouses == nullptr || warehouses->children.empty())
         return;
     box->ResetContent();
-    if ((combo->fmt & 0x201) == 0x201)
+    if ((combo->fmt & (kFmtReadOnly | kFmtComboSelectFirst)) == (kFmtReadOnly | kFmtComboSelectFirst))
         (void)box->AddItem("全部", "", nullptr, FALSE);
-    else if ((combo->fmt & 0x8) != 0)
+    else if ((combo->fmt & kFmtComboEmptyEntry) != 0)
         (void)box->AddItem("", "", nullptr, FALSE);
     for (const auto& warehouse : warehouses->children) {
         const int index = box->AddItem(ToGbk(warehouse->GetChildValue("name")),

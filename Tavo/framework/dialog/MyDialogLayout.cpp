@@ -294,7 +294,7 @@ void CMyDialog::StyleFormItems(CControlItem* form)
             child->name == "title")
             continue;
         if (child->type != "title")
-            child->namealign = (child->namealign & 0x00FFFFFF) | 0x20000000;
+            child->namealign = (child->namealign & kAlignStyleBits) | kAlignRight;
         if (child->db_type == "float" || child->db_type == "int")
             child->length = 12;
         child->fmt |= kFmtFramed;

@@ -63,7 +63,7 @@ UINT GetValueTextFormat(const CControlItem* item)
 {
     if (!item)
         return DT_SINGLELINE | DT_NOPREFIX;
-    const UINT alignment = item->valuealign & 0x00FFFFFF;
+    const UINT alignment = item->valuealign & kAlignStyleBits;
     if (item->valuealign & kMultiLineFlag)
         return alignment | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
     return alignment | DT_SINGLELINE | DT_NOPREFIX;
@@ -168,7 +168,7 @@ CString CMyDialog::GetCellText(const char* columnName, CRZTable* record, int row
     }
     // Up to the first NUL: the result goes into request parameters as it stands.
     auto cut = [](const CString& text) { return CString(text.GetString()); };
-    if (column->m_item && (column->m_item->fmt & 0x2) != 0)
+    if (column->m_item && (column->m_item->fmt & kFmtCoded) != 0)
         return cut(grid->GetItemValueByName(rowId, columnName));
     return CString(platform::GbkToUtf8String(cut(grid->GetItemTextByName(rowId, columnName)).str()).c_str());
 }

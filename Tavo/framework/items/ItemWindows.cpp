@@ -203,12 +203,12 @@ void CItemWindowsContext::ShowInCombo(const CControlItem& item, CMyComboBox& box
     const CString shown(platform::Utf8ToGbkString(text.str()));
     // The box keeps its old entry for a code it lacks, which would then be sent as if
     // chosen: such a code leaves no entry selected.
-    if (item.type != "combo" || (!text.IsEmpty() && (item.fmt & 0x2) != 0)) {
+    if (item.type != "combo" || (!text.IsEmpty() && (item.fmt & kFmtCoded) != 0)) {
         if (box.SelectCode(text, FALSE) < 0)
             box.SetCurSel(-1, FALSE);
-    } else if (!text.IsEmpty() && (item.fmt & 0x200) != 0)
+    } else if (!text.IsEmpty() && (item.fmt & kFmtReadOnly) != 0)
         box.SelectString(shown, FALSE);
-    else if (text.IsEmpty() && (item.fmt & 0x202) != 0)
+    else if (text.IsEmpty() && (item.fmt & (kFmtReadOnly | kFmtCoded)) != 0)
         box.SetCurSel(-1, FALSE);
     else
         box.SetWindowText(shown);
@@ -269,11 +269,11 @@ CString CItemWindowsContext::ReadValue(const CControlItem& item)
     if (!HasLiveWindow(item) || item.type.IsEmpty())
         return CString();
     if (item.type == "edit") {
-        if ((item.fmt & 0x2) != 0)
+        if ((item.fmt & kFmtCoded) != 0)
             return item.value;
         CString text;
         ReadWindowText(item.window->GetSafeHwnd(), text);
-        if ((item.fmt & 0x1000000) != 0)
+        if ((item.fmt & kFmtUpperCase) != 0)
             text.MakeUpper();
         if (item.db_type == "money" && item.owner != nullptr)
             text = ControlItemContext().PadFeeDecimals(*item.owner, text);
@@ -294,15 +294,15 @@ CString CItemWindowsContext::ReadComboValue(const CControlItem& item)
 {
     const CMyComboBox* box = ComboOf(item);
     CString text = box->GetText();
-    if ((item.fmt & 0x1000000) != 0)
+    if ((item.fmt & kFmtUpperCase) != 0)
         text.MakeUpper();
     CString result(platform::GbkToUtf8String(text.str()));
-    if ((item.fmt & 0x2) != 0)
+    if ((item.fmt & kFmtCoded) != 0)
         result = ReadComboCode(item);
     // The first entry of a strict list may stand for "no choice", or for all departments.
-    if ((item.fmt & 0x9) == 0 || (item.fmt & 0x200) == 0 || box->GetCurSel() != 0)
+    if ((item.fmt & (kFmtComboEmptyEntry | kFmtComboSelectFirst)) == 0 || (item.fmt & kFmtReadOnly) == 0 || box->GetCurSel() != 0)
         return result;
-    if (item.name != "department_id" || (item.fmt & 0x3) != 0x3)
+    if (item.name != "department_id" || (item.fmt & (kFmtCoded | kFmtComboSelectFirst)) != (kFmtCoded | kFmtComboSelectFirst))
         return CString();
     CString all;
     for (int index = 1; index < box->GetCount(); ++index) {
@@ -485,7 +485,7 @@ void item_windows::CreateCheckBox(CControlItem& item, CWnd* parentWnd)
     }
     item.window = box;
     box->AddImages(148);
-    box->SetTransparent((item.fmt & 0x80) != 0 ? TRUE : FALSE);
+    box->SetTransparent((item.fmt & kFmtTransparent) != 0 ? TRUE : FALSE);
     box->SetTextColor(item.value_color);
     CreateItemFont(item, parentWnd, TRUE);
     HFONT font = item.name_font != nullptr ? item.name_font : DialogFont(item, TRUE);
@@ -501,7 +501,7 @@ void item_windows::CreateEdit(CControlItem& item, CWnd* parentWnd)
 {
     if (!item.default_value.IsEmpty())
         item.value = item.default_value;
-    if ((item.fmt & 0x40000) != 0) {
+    if ((item.fmt & kFmtColumnList) != 0) {
         std::vector<std::string> pieces;
         SplitString(item.default_value.str(), "|", pieces);
         item.columns.assign(pieces.begin(), pieces.end());
@@ -513,11 +513,11 @@ void item_windows::CreateEdit(CControlItem& item, CWnd* parentWnd)
         if ((item.fmt & flag) != 0)
             style |= bits;
     }
-    if ((item.valuealign & 0x20000000) != 0)
+    if ((item.valuealign & kAlignRight) != 0)
         style |= 0x2;
-    else if ((item.valuealign & 0x40000000) != 0)
+    else if ((item.valuealign & kAlignCenter) != 0)
         style |= 0x1;
-    style |= (item.valuealign & 0x8000000) != 0 ? 0x200044 : 0x80;
+    style |= (item.valuealign & kAlignMultiLine) != 0 ? 0x200044 : 0x80;
     auto* edit = new CMyEdit;
     if (!edit->Create(style, CRect(0, 0, 200, 24), parentWnd, static_cast<UINT>(item.id))) {
         delete edit;
@@ -527,7 +527,7 @@ void item_windows::CreateEdit(CControlItem& item, CWnd* parentWnd)
     GiveItemFonts(item, parentWnd, *edit);
     if (item.length > 0)
         edit->SetLimitText(static_cast<UINT>(item.length));
-    edit->SetWindowText(!item.table_name.IsEmpty() && (item.fmt & 0x2) != 0
+    edit->SetWindowText(!item.table_name.IsEmpty() && (item.fmt & kFmtCoded) != 0
                             ? item.GetDisplayText(item.value)
                             : CString(platform::Utf8ToGbkString(item.value.str())));
     // An edit with an attached button.
@@ -544,15 +544,15 @@ void item_windows::CreateRegion(CControlItem& item, CWnd* parentWnd)
     }
     item.window = region;
     GiveItemFonts(item, parentWnd, *region);
-    region->m_transparent = (item.fmt & 0x80) != 0 ? TRUE : FALSE;
+    region->m_transparent = (item.fmt & kFmtTransparent) != 0 ? TRUE : FALSE;
 }
 
 CWnd* item_windows::CreateStatic(CControlItem& item, CWnd* parentWnd)
 {
     DWORD style = 0x50000080;
-    if ((item.namealign & 0x20000000) != 0)
+    if ((item.namealign & kAlignRight) != 0)
         style |= 0x2;
-    else if ((item.namealign & 0x40000000) != 0)
+    else if ((item.namealign & kAlignCenter) != 0)
         style |= 0x1;
     auto* label = new CMyStatic;
     if (!label->Create(item.displayname, style, CRect(0, 0, 0, 0), parentWnd, 0xFFFF)) {
@@ -573,21 +573,21 @@ void item_windows::CreateCombo(CControlItem& item, CWnd* parentWnd)
     box->m_textStyle = item.valuealign;
     // The whole flag word: 0x40000 asks for columns, 0x40000000 for the delete mark.
     box->m_style = item.fmt;
-    box->SetReadOnly((item.fmt & 0x200) != 0 ? TRUE : FALSE);
+    box->SetReadOnly((item.fmt & kFmtReadOnly) != 0 ? TRUE : FALSE);
     box->m_name = item.name;
     if (item.length > 0)
         box->m_maxLength = item.length;
     // Units such as m3 show their digits raised, in the box and in its list.
-    if ((item.namealign & 0x100000) != 0)
+    if ((item.namealign & kAlignComboOptions) != 0)
         box->m_superscripts = TRUE;
-    if ((item.fmt & 0x40000) != 0) {
+    if ((item.fmt & kFmtColumnList) != 0) {
         box->GetDropWnd().SetColumns(item.default_value);
         std::vector<std::string> pieces;
         SplitString(item.default_value.str(), "|", pieces);
         item.columns.assign(pieces.begin(), pieces.end());
         item.default_value.Empty();
     }
-    box->m_verifiedColumn = (item.fmt & 0x4) != 0 ? TRUE : FALSE;
+    box->m_verifiedColumn = (item.fmt & kFmtComboBadge) != 0 ? TRUE : FALSE;
     if (!item.default_value.IsEmpty())
         item.value = item.default_value;
     if (!box->Create(0x50010000, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(item.id))) {
@@ -605,20 +605,20 @@ void item_windows::CreateCombo(CControlItem& item, CWnd* parentWnd)
     box->m_activeBackBrush.DeleteObject();
     box->m_activeBackBrush.CreateSolidBrush(item.focus_bk_color);
     box->m_activeTextColor = item.focus_text_color;
-    const bool upward = (item.fmt & 0x10000000) != 0 ||
-                        (ControlItemContext().ComboOpensUpward() && (item.fmt & 0x200) == 0);
+    const bool upward = (item.fmt & kFmtComboUp) != 0 ||
+                        (ControlItemContext().ComboOpensUpward() && (item.fmt & kFmtReadOnly) == 0);
     box->m_openUpward = upward ? TRUE : FALSE;
     CreateItemFont(item, parentWnd, TRUE);
     CreateItemFont(item, parentWnd, FALSE);
     if (CFont* font = ValueFontObject(item))
         box->SetFont(font);
     box->AddImages(148);
-    box->m_transparent = (item.fmt & 0x80) != 0 ? TRUE : FALSE;
+    box->m_transparent = (item.fmt & kFmtTransparent) != 0 ? TRUE : FALSE;
     if (item.GetChildren().empty())
         FillComboFromLookup(item);
     for (const CControlItem* entry : item.GetChildren())
         box->AddItem(entry->displayname, entry->name, nullptr, FALSE);
-    if ((item.fmt & 0x2) != 0)
+    if ((item.fmt & kFmtCoded) != 0)
         box->SelectCode(item.value, FALSE);
     else
         box->SelectString(CString(platform::Utf8ToGbkString(item.value.str())), FALSE);
@@ -654,7 +654,7 @@ void item_windows::CreateDateTime(CControlItem& item, CWnd* parentWnd)
     if (item.value_font_size > 0) {
         // The field draws its digits upright whatever the item says.
         const UINT align = item.valuealign;
-        item.valuealign &= ~0x200000u;
+        item.valuealign &= ~kAlignItalic;
         CreateItemFont(item, parentWnd, FALSE);
         item.valuealign = align;
     }
@@ -680,7 +680,7 @@ void item_windows::CreatePushButton(CControlItem& item, CWnd* parentWnd)
     button->m_selectedFillColor = item.pressed_bk_color;
     button->m_selectedTextColor = item.pressed_text_color;
     button->m_backColor = item.alt_bk_color;
-    if ((item.fmt2 & 0x200000) != 0) {
+    if ((item.fmt2 & kFmt2BottomPushButton) != 0) {
         button->m_flat = TRUE;
         button->m_flatTop = TRUE;
     }
@@ -714,7 +714,7 @@ void item_windows::Enable(CControlItem& item, BOOL enable)
                                                                 "push_button", "edit_button", "checkbox"};
         if (item.type == "edit") {
             // A read-only edit stays read-only.
-            if ((item.fmt & 0x200) == 0)
+            if ((item.fmt & kFmtReadOnly) == 0)
                 item.window->SendMessage(EM_SETREADONLY, enable ? FALSE : TRUE);
         } else if (item.type == "list") {
             // A grid that may not be edited still lists, ticks, selects and opens its rows:

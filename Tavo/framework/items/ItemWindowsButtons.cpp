@@ -88,13 +88,13 @@ void item_windows::CreateButton(CControlItem& item, CWnd* parentWnd)
         return;
     }
     item.window = button;
-    button->m_squareFace = (item.fmt & 0x10000) != 0 ? TRUE : FALSE;
+    button->m_squareFace = (item.fmt & kFmtFilled) != 0 ? TRUE : FALSE;
     if (item.button_image != nullptr) {
         button->m_pictureSlot = {item.button_image, item.button_image_cx, item.button_image_cy,
                                  item.image_color};
         // The colour also rings the icon of a button that shows it in a circle.
         button->m_circleColor = item.image_color;
-    } else if ((item.fmt2 & 0x2) != 0) {
+    } else if ((item.fmt2 & kFmt2ButtonPicture) != 0) {
         for (int slot = 0; slot < 3; ++slot)
             button->m_images[slot] = static_cast<UINT>(item.image_ids[slot]);
     } else if (item.image_ids[0] != 0) {
@@ -130,7 +130,7 @@ void item_windows::CreateEditButton(CControlItem& item, CWnd* parentWnd)
     }
     item.window = box;
     // A code shown through its lookup text is put in by the value step below instead.
-    if (item.table_name.IsEmpty() || (item.fmt & 0x2) == 0)
+    if (item.table_name.IsEmpty() || (item.fmt & kFmtCoded) == 0)
         box->SetText(ItemTextToGbk(item.value.str()));
     box->m_textColor = item.text_color;
     box->m_backColor = item.bk_color;
@@ -140,7 +140,7 @@ void item_windows::CreateEditButton(CControlItem& item, CWnd* parentWnd)
     box->m_plainFocusBackColor = item.focus_alt_bk_color;
     CreateItemFont(item, parentWnd, FALSE);
     box->SetFont(ValueFontObject(item));
-    box->m_transparent = (item.fmt & 0x80) != 0 ? 1 : 0;
+    box->m_transparent = (item.fmt & kFmtTransparent) != 0 ? 1 : 0;
     // A code gets its lookup text here; a plain text is already there and reports nothing.
     item.ShowValue(CString(item.value));
 }

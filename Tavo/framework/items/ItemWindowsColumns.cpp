@@ -38,23 +38,23 @@ CMyListCtrl* GridOf(const CControlItem& list)
 void ApplyGridOptions(CMyListCtrl& grid, const CControlItem& list)
 {
     grid.m_style = static_cast<int>(list.fmt);
-    if ((list.fmt & 0x20) != 0)
+    if ((list.fmt & kFmtListCheckBoxes) != 0)
         grid.SetCheckFirstColumn(1);
-    if ((list.fmt & 0x40) != 0)
+    if ((list.fmt & kFmtListNoHighlight) != 0)
         grid.m_noSelHighlight = 1;
-    if ((list.fmt & 0x200) != 0)
+    if ((list.fmt & kFmtListFlat) != 0)
         grid.m_flat = 1;
-    if ((list.fmt & 0x10) != 0)
+    if ((list.fmt & kFmtListTotals) != 0)
         grid.m_showTotals = 1;
-    if ((list.fmt & 0x100000) != 0)
+    if ((list.fmt & kFmtTreeRows) != 0)
         grid.m_treeMode = 1;
     // 0x4000 stays in the style word: it turns the header's sorting off. It is no row header,
     // which would move the captions off the columns they name.
-    if ((list.fmt & 0x1) != 0)
+    if ((list.fmt & kFmtListNoGridLines) != 0)
         grid.m_gridLines = 0;
-    if ((list.fmt2 & 0x20) != 0)
+    if ((list.fmt2 & kFmt2ScanCheck) != 0)
         grid.m_scanCheck = 1;
-    if ((list.fmt2 & 0x40) != 0)
+    if ((list.fmt2 & kFmt2UniqueIds) != 0)
         grid.m_keepChecked = 1;
 }
 
@@ -97,11 +97,11 @@ bool ListScalesByFontSize(CWnd* parentWnd)
 // The rules every column item of a list goes through: the row-header option and totals.
 void ApplyColumnRules(const CControlItem& list, CControlItem& column)
 {
-    if ((list.fmt & 0x100000) != 0)
+    if ((list.fmt & kFmtTreeRows) != 0)
         column.fmt |= kFmtColumnNoSorting;
-    if ((list.fmt & 0x10) != 0 && IsOneOf(column.db_type, {"float", "int", "money"})) {
+    if ((list.fmt & kFmtListTotals) != 0 && IsOneOf(column.db_type, {"float", "int", "money"})) {
         if (column.name.Find("item_") >= 0 || column.name.Find("price") >= 0)
-            column.fmt &= ~0x10u;
+            column.fmt &= ~kFmtNumeric;
         else
             column.fmt |= kFmtNumeric;
     }
@@ -114,7 +114,7 @@ CControlItem* MakeSequenceItem(const CControlItem& list, const char* itemName)
     seq->displayname = "序号";
     seq->namealign = kAlignCenter;
     seq->valuealign = kAlignCenter;
-    seq->name_rc = CRect(0, 0, (list.fmt & 0x20) != 0 ? 60 : 40, 0);
+    seq->name_rc = CRect(0, 0, (list.fmt & kFmtListCheckBoxes) != 0 ? 60 : 40, 0);
     seq->owner = list.owner;
     return seq;
 }
@@ -256,7 +256,7 @@ void item_windows::SetupListColumns(CControlItem& list, double scale)
         (void)list.RemoveChild(child);
         list.PrependChild(child);
     };
-    if ((list.fmt & 0x40000000) != 0) {
+    if ((list.fmt & kFmtSequenceName) != 0) {
         if (CControlItem* seq = findChild("seq")) {
             // Renamed while unlinked, so a name index follows the new name.
             (void)list.RemoveChild(seq);
@@ -271,7 +271,7 @@ void item_windows::SetupListColumns(CControlItem& list, double scale)
         putFirst(sequence);
         if (sequence->displayname.IsEmpty())
             sequence->displayname = "序号";
-    } else if ((list.fmt & 0x10000000) == 0) {
+    } else if ((list.fmt & kFmtNoSequence) == 0) {
         CControlItem* seq = findChild("seq");
         if (seq == nullptr)
             list.PrependChild(MakeSequenceItem(list, "seq"));
@@ -285,7 +285,7 @@ void item_windows::SetupListColumns(CControlItem& list, double scale)
     const std::vector<CControlItem*> children = list.GetChildren();
     for (CControlItem* child : children) {
         child->default_value.Empty();
-        child->namealign = (child->namealign & ~0x30000000u) | 0x40000000u;
+        child->namealign = (child->namealign & ~(kAlignRight | kAlignLeft)) | kAlignCenter;
         ApplyColumnRules(list, *child);
         const bool leaf = child->GetChildren().empty();
         if ((leaf && (child->displayname.IsEmpty() || child->type == "null")) ||
@@ -297,7 +297,7 @@ void item_windows::SetupListColumns(CControlItem& list, double scale)
             headerHeight = static_cast<int>(child->name_rc.Height() * scale);
             headerFixed = true;
         }
-        if (leaf || (child->fmt & 0x2) != 0) {
+        if (leaf || (child->fmt & kFmtCoded) != 0) {
             position = AddListColumn(list, grid, child, position, scale, nullptr) + 1;
             continue;
         }
@@ -318,9 +318,9 @@ void item_windows::SetupListColumns(CControlItem& list, double scale)
     }
     if (headerHeight > 0)
         grid->SetHeaderHeight(headerHeight);
-    if ((list.fmt & 0x10) != 0)
+    if ((list.fmt & kFmtListTotals) != 0)
         grid->SetColumnTotal(0, "合计");
-    if ((list.fmt & 0x20000) != 0)
+    if ((list.fmt & kFmtServerTotals) != 0)
         grid->SetColumnServerTotal(0, "总计");
 }
 
@@ -412,14 +412,14 @@ void item_windows::FillListCell(const CControlItem& list, CMyListCtrl* grid, int
         grid->SetItemText(rowId, column, shown);
     };
     if (!item.table_name.IsEmpty()) {
-        if ((item.fmt & 0x2) == 0)
+        if ((item.fmt & kFmtCoded) == 0)
             grid->SetItemText(rowId, column, ToGbk(text));
         else
             showCode(item.GetDisplayText(text));
         return;
     }
     if (item.db_type == "bool") {
-        if ((item.fmt & 0x20) != 0) {
+        if ((item.fmt & kFmtColumnCheckBox) != 0) {
             grid->SetCheck(rowId, column, text == "1" ? 1 : 0, 1);
             cell->SetValue(text);
         } else {
@@ -427,7 +427,7 @@ void item_windows::FillListCell(const CControlItem& list, CMyListCtrl* grid, int
         }
         return;
     }
-    if ((item.fmt & 0x2) != 0) {
+    if ((item.fmt & kFmtCoded) != 0) {
         showCode(item.GetDisplayText(text));
         return;
     }
@@ -439,7 +439,7 @@ void item_windows::FillListCell(const CControlItem& list, CMyListCtrl* grid, int
     if (item.db_type == "date" || item.db_type == "datetime") {
         if (text.Find("0000-00-00") < 0)
             shown = ToGbk(text);
-        if ((item.fmt & 0x400000) != 0 && record != nullptr) {
+        if ((item.fmt & kFmtDueDate) != 0 && record != nullptr) {
             const int delta = AtoiClamp(record->GetValue(item.name + "_delta").GetString());
             const int mark = AtoiClamp(record->GetValue(item.name + "_cancel").GetString()) >= 1 ? 8 : 0;
             grid->SetItemText(rowId, column, shown, 0, delta, mark);

@@ -35,11 +35,11 @@ void item_windows::CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPPar
     if (target == nullptr)
         return;
     CString text;
-    if ((columnItem.fmt & 0x20) != 0)
+    if ((columnItem.fmt & kFmtColumnCheckBox) != 0)
         text = grid.GetCheck(rowId, column) != 0 ? "1" : "0";
     else if (columnItem.db_type == "bool")
         text = BoolCellValue(grid, rowId, column, columnItem);
-    else if ((columnItem.fmt & 0x2) != 0)
+    else if ((columnItem.fmt & kFmtCoded) != 0)
         text = grid.GetItemValue(rowId, column);
     else
         text = CString(platform::GbkToUtf8String(grid.GetItemText(rowId, column).str()));

@@ -103,7 +103,7 @@ void item_windows::FillComboFromLookup(CControlItem& item)
         const char* text = box.GetItemText(index);
         rememberedCode = code != nullptr ? code : "";
         rememberedText = text != nullptr ? text : "";
-    } else if ((item.fmt & 0x2) != 0) {
+    } else if ((item.fmt & kFmtCoded) != 0) {
         rememberedCode = item.value;
     } else {
         rememberedText = ItemTextToGbk(item.value.str());
@@ -113,9 +113,9 @@ void item_windows::FillComboFromLookup(CControlItem& item)
     box.BeginUpdate();
     box.ResetContent();
     int selection = -1;
-    if ((item.fmt & 0x201) == 0x201)
+    if ((item.fmt & (kFmtReadOnly | kFmtComboSelectFirst)) == (kFmtReadOnly | kFmtComboSelectFirst))
         selection = box.AddItem("全部", "", nullptr, FALSE);
-    else if ((item.fmt & 0x8) != 0)
+    else if ((item.fmt & kFmtComboEmptyEntry) != 0)
         selection = box.AddItem("", "", nullptr, FALSE);
 
     CControlItemContext& services = ControlItemContext();
@@ -134,7 +134,7 @@ void item_windows::FillComboFromLookup(CControlItem& item)
                 continue;
             const int index = box.AddItem(text, code.c_str(), nullptr, FALSE);
             // The last match wins, as the list is read in order.
-            if ((item.fmt & 0x2) == 0 ? text == rememberedText
+            if ((item.fmt & kFmtCoded) == 0 ? text == rememberedText
                                       : !rememberedCode.IsEmpty() && rememberedCode == code.c_str())
                 selection = index;
         }
@@ -162,7 +162,7 @@ void item_windows::FillComboFromLookup(CControlItem& item)
         for (const char* code : {"0", "1"}) {
             const CString label = FormatFlagLabel(item.name, code);
             const int index = box.AddItem(label, code, nullptr, FALSE);
-            const bool chosen = (item.fmt & 0x2) != 0
+            const bool chosen = (item.fmt & kFmtCoded) != 0
                                     ? item.value == code
                                     : item.value.str() == platform::GbkToUtf8String(label.str());
             if (chosen)
@@ -173,14 +173,14 @@ void item_windows::FillComboFromLookup(CControlItem& item)
             const CString text =
                 !choice->displayname.IsEmpty() ? choice->displayname : ItemTextToGbk(choice->value.str());
             const int index = box.AddItem(text, choice->name, nullptr, FALSE);
-            if ((item.fmt & 0x2) != 0 ? choice->name == item.value : choice->value == item.value)
+            if ((item.fmt & kFmtCoded) != 0 ? choice->name == item.value : choice->value == item.value)
                 selection = index;
         }
     }
 
     if (selection >= 0)
         box.SetCurSel(selection, FALSE);
-    else if ((item.fmt & 0x200) != 0)
+    else if ((item.fmt & kFmtReadOnly) != 0)
         box.SelectString(rememberedText, FALSE);
     else
         box.SetWindowText(rememberedText);

@@ -29,7 +29,7 @@ void BuildCardQueryBar(CMyDialog& dialog, const CardQueryField* fields, std::siz
             const CardQueryField& field = fields[i];
             CControlItem* item = bar->AddItem(field.name, field.caption, "", "string", "edit", field.length);
             // Framed, typed into, the caption right against its field.
-            item->fmt |= 0x1000 | 0x80;
+            item->fmt |= kFmtFramed | kFmtTransparent;
             item->namealign = kAlignRight;
             const int captionX = x + field.labelX;
             item->name_rc.SetRect(captionX, y, captionX + kCardCaptionWidth, y + height);

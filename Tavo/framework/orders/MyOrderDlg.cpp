@@ -121,7 +121,7 @@ void CMyOrderDlg::PlaceNavButton(int id, int left, int top, UINT normal, UINT ho
     CControlItem* button = FindItemById(id);
     if (button == nullptr) {
         button = AddButtonItem("small_button", "", id, left, top, kNavButtonSize, kNavButtonSize);
-        button->fmt2 |= 0x2;
+        button->fmt2 |= kFmt2ButtonPicture;
         button->fmt |= kFmtTransparent;
         button->line_color = m_captionColor;
         button->bk_color = m_captionColor;

@@ -26,7 +26,7 @@ constexpr const char* kHistoryPath = "/api/queryHistory";
 
 bool IsReadOnly(const CControlItem* item)
 {
-    return (item->fmt & 0x200) != 0;
+    return (item->fmt & kFmtReadOnly) != 0;
 }
 
 int Mark(const CControlItem* item)

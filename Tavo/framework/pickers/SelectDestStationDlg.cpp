@@ -76,7 +76,7 @@ int CSelectDestStationDlg::OnCommandId(int code, int id)
 void CSelectDestStationDlg::OnItemModified(int code, int id)
 {
     const CControlItem* item = FindItemById(id);
-    if (item != nullptr && (item->fmt & 0x200) == 0)
+    if (item != nullptr && (item->fmt & kFmtReadOnly) == 0)
         CRZBaseDlg::OnItemModified(code, id);
 }
 

@@ -62,7 +62,7 @@ void CSelectOilCardDlg::BuildList()
                               kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtOwnColumns |
                                   kFmtListCheckBoxes | kFmtNumeric,
                               m_itemFrameColor);
-        list->fmt2 |= 0x60;
+        list->fmt2 |= kFmt2UniqueIds | kFmt2ScanCheck;
         AddPickerList(*this, list);
     }
     list->name_rc.SetRect(left, 20, left + 500, 40);

@@ -46,7 +46,7 @@ void CSelectPrintTempDlg::BuildUI()
     combo->db_type = "string";
     combo->table_name = "RZ_PRINT_TEMP";
     // The entries carry the template ids as codes: the choice reads back as an id.
-    combo->fmt |= 0x2 | 0x1200;
+    combo->fmt |= kFmtFramed | kFmtReadOnly | kFmtCoded;
     combo->namealign = kAlignRight;
     combo->name_rc.SetRect(kMargin, 40, kMargin + 80, 72);
     combo->value_rc.SetRect(kMargin + 80, 40, kMargin + 80 + width - 2 * kMargin - 100, 72);

@@ -56,7 +56,7 @@ void CRZSetPrintDefaultTempDlg::BuildForm()
         combo->table_name = "RZ_PRINT_TEMP";
         combo->table_code_item_name = "id";
         combo->table_descr_item_name = "name";
-        combo->fmt |= 0x2 | 0x200 | 0x1000;
+        combo->fmt |= kFmtFramed | kFmtReadOnly | kFmtCoded;
         combo->namealign = kAlignRight;
         combo->default_value = GetConfigValue(DefaultSettingName(row.printType));
         combo->value = combo->default_value;

@@ -124,7 +124,7 @@ void CRZMESEBomMgDlg::OnLayout()
             auto* item = new CControlItem;
             item->name = field.name;
             (void)ApplyColumnDef(item, goods, "edit", field.x, m, 70, field.width, 28, true);
-            item->fmt |= 0x200 | 0x8;
+            item->fmt |= kFmtReadOnly | kFmtComboEmptyEntry;
             if (!header->AddChild(item))
                 delete item;
         }

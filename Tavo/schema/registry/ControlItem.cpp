@@ -46,7 +46,7 @@ CControlItem::~CControlItem()
 
 bool CControlItem::AdmitChild(CControlItem* child)
 {
-    if ((fmt2 & 0x4) != 0) {
+    if ((fmt2 & kFmt2NameIndex) != 0) {
         if (m_nameIndex.count(child->name.str()) != 0)
             return false;
         m_nameIndex.emplace(child->name.str(), child);
@@ -82,7 +82,7 @@ void CControlItem::InheritColors(CControlItem* child) const
     TakeIfUnset(child->alt_bk_color, alt_bk_color);
     TakeIfUnset(child->line_color, line_color);
     // A multi-line child paints its focus and pressed states from this item's plain colours.
-    const bool multiLine = (child->valuealign & 0x8000000) != 0;
+    const bool multiLine = (child->valuealign & kAlignMultiLine) != 0;
     TakeIfUnset(child->focus_bk_color, multiLine ? bk_color : focus_bk_color);
     TakeIfUnset(child->pressed_bk_color, multiLine ? bk_color : pressed_bk_color);
     TakeIfUnset(child->focus_text_color, multiLine ? text_color : focus_text_color);
@@ -210,10 +210,10 @@ void CControlItem::EnableNameIndex(BOOL on)
     m_nameIndex.clear();
     m_indexStamp = NextIndexStamp();
     if (!on) {
-        fmt2 &= ~0x4u;
+        fmt2 &= ~kFmt2NameIndex;
         return;
     }
-    fmt2 |= 0x4;
+    fmt2 |= kFmt2NameIndex;
     for (CControlItem* child : m_children)
         m_nameIndex.emplace(child->name.str(), child);
 }

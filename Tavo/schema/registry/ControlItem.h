@@ -49,7 +49,7 @@ class CControlItem
     CControlItem* CopyFrom(const CControlItem* other);
     // Sets or clears fmt2 bit 0x4, under which children names are unique.
     void EnableNameIndex(BOOL on);
-    bool HasNameIndex() const { return (fmt2 & 0x4) != 0; }
+    bool HasNameIndex() const { return (fmt2 & kFmt2NameIndex) != 0; }
     // The direct child of that name found through the name index; null without the index.
     const CControlItem* FindIndexedChild(std::string_view childName) const;
     // Changes whenever the name index gains or loses an entry, and differs between any two

@@ -95,7 +95,7 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
         } else if (!table_name.IsEmpty()) {
             const CAPPParamItem* group = nullptr;
             std::unique_ptr<CLockGuard> guard;
-            if (table_name == "RZ_CONSTANT" && (fmt & 0x2) != 0) {
+            if (table_name == "RZ_CONSTANT" && (fmt & kFmtCoded) != 0) {
                 guard = std::make_unique<CLockGuard>(ControlItemContext().GetConstantsLock());
                 group = ControlItemContext().FindConstantGroup(table_type_item_value);
             }
@@ -196,7 +196,7 @@ CString CControlItem::ParseDisplayText(const CString& shownText) const
             result = CString(row->GetChildValue("vehicle_type"));
     } else if (!table_name.IsEmpty()) {
         result = shownText;
-        if (table_name == "RZ_CONSTANT" && (fmt & 0x2) != 0) {
+        if (table_name == "RZ_CONSTANT" && (fmt & kFmtCoded) != 0) {
             CLockGuard guard(ControlItemContext().GetConstantsLock());
             const CAPPParamItem* group = ControlItemContext().FindConstantGroup(table_type_item_value);
             if (group != nullptr) {

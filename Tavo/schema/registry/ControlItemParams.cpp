@@ -128,7 +128,7 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
         if (!live) {
             text = value;
         } else if (HasLiveWindow(*this)) {
-            if ((fmt & 0x2) != 0) {
+            if ((fmt & kFmtCoded) != 0) {
                 CString code = ControlItemContext().ReadComboCode(*this);
                 code.Trim();
                 target->AddChild(name.str(), code.str(), db_type.str());
@@ -189,9 +189,9 @@ void CControlItem::AppendValueParam(CAPPParamItem* target) const
         // The other kinds are read through their own controls, which make their windows.
         int fields[6] = {};
         if (type == "edit")
-            text = (fmt & 0x202) == 0x202 ? value : ControlItemContext().ReadWindowTextUtf8(*this);
+            text = (fmt & (kFmtReadOnly | kFmtCoded)) == (kFmtReadOnly | kFmtCoded) ? value : ControlItemContext().ReadWindowTextUtf8(*this);
         else if (type == "combo")
-            text = (fmt & 0x2) != 0 ? ControlItemContext().ReadComboCode(*this)
+            text = (fmt & kFmtCoded) != 0 ? ControlItemContext().ReadComboCode(*this)
                                     : ControlItemContext().ReadWindowTextUtf8(*this);
         else if (IsDateType(type) && ControlItemContext().ReadDateFields(*this, fields))
             text = FormatDateFields(type, fields);
@@ -256,7 +256,7 @@ void CControlItem::CollectModifiedParams(CAPPParamItem* parentNode) const
             text.Empty();
         } else if (IsWindowedKind(type)) {
             return;
-        } else if (type == "edit" && (fmt & 0x2) == 0 && window != nullptr) {
+        } else if (type == "edit" && (fmt & kFmtCoded) == 0 && window != nullptr) {
             text = ControlItemContext().ReadWindowTextUtf8(*this);
         } else {
             text = value;

@@ -12,7 +12,7 @@ CControlItem* CControlItem::LookupItem(const CString& itemName, BOOL skipNull) c
 {
     if (itemName.IsEmpty())
         return nullptr;
-    if ((fmt2 & 0x4) != 0) {
+    if ((fmt2 & kFmt2NameIndex) != 0) {
         auto entry = m_nameIndex.find(itemName.str());
         if (entry != m_nameIndex.end())
             return entry->second;
@@ -184,7 +184,7 @@ void CControlItem::ClearDefaults()
 
 int CControlItem::AppendChildPlain(CControlItem* child)
 {
-    if ((fmt2 & 0x4) != 0) {
+    if ((fmt2 & kFmt2NameIndex) != 0) {
         if (!m_nameIndex.emplace(child->name.str(), child).second)
             return 0;
         m_indexStamp = NextIndexStamp();
@@ -228,7 +228,7 @@ BOOL CControlItem::EnableListColumn(const CString& columnName, BOOL enable)
     if (column == nullptr)
         return FALSE;
     if (enable)
-        column->fmt &= ~0x200u;
+        column->fmt &= ~kFmtReadOnly;
     else
         column->fmt |= kFmtReadOnly;
     return TRUE;

@@ -38,7 +38,7 @@ void CControlItem::ShowValue(const CString& text)
         return;
     }
     if (type == "text" || type == "static") {
-        if ((fmt & 0x2) != 0)
+        if ((fmt & kFmtCoded) != 0)
             shown = GetDisplayText(text);
         if (shown != displayname) {
             displayname = shown;
@@ -153,7 +153,7 @@ CString CControlItem::GetStoredText() const
 {
     if (db_type == "bool")
         return FormatFlagLabel(name, value);
-    if ((fmt & 0x2) != 0)
+    if ((fmt & kFmtCoded) != 0)
         return GetDisplayText(value);
     return ItemTextToGbk(value.str());
 }
@@ -172,7 +172,7 @@ CString CControlItem::FormatEditText(const CString& storedValue) const
     const CString shown = ItemTextToGbk(storedValue.str());
     if (db_type == "bool")
         return FormatFlagLabel(name, storedValue);
-    if ((fmt & 0x2) != 0)
+    if ((fmt & kFmtCoded) != 0)
         return GetDisplayText(storedValue);
     if (db_type == "int")
         return TrimItemNumber(shown, 31);
@@ -180,17 +180,17 @@ CString CControlItem::FormatEditText(const CString& storedValue) const
         return ControlItemContext().FormatPrice(shown);
     if (db_type == "money") {
         CString money = shown;
-        if ((fmt2 & 0x400) != 0)
+        if ((fmt2 & kFmt2MoneyTwoDecimals) != 0)
             money = PadTwoDecimals(shown);
         else if (owner != nullptr)
             money = ControlItemContext().PadFeeDecimals(*owner, shown);
-        if ((fmt2 & 0x200) != 0)
+        if ((fmt2 & kFmt2MoneySuffix) != 0)
             money += suffix;
         return money;
     }
     if (db_type == "float" || db_type == "volume" || db_type == "weight") {
         CString number = TrimItemNumber(shown, 30);
-        if (number.IsEmpty() && (fmt2 & 0x400000) != 0)
+        if (number.IsEmpty() && (fmt2 & kFmt2ZeroWhenEmpty) != 0)
             number = "0";
         return number;
     }

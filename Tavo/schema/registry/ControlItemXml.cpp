@@ -164,7 +164,7 @@ void CControlItem::WriteXmlAt(CString& out, int depth) const
     if (!name.IsEmpty())
         AppendElement(out, "name", name.str());
     AppendRect(out, "value_rc", value_rc);
-    if ((namealign & 0x20000) != 0)
+    if ((namealign & kAlignRawValue) != 0)
         AppendElement(out, "value", raw_value.str());
     else if (!value.IsEmpty())
         AppendElement(out, "value", value.str());
@@ -278,9 +278,9 @@ void CControlItem::ReadXmlAt(CAPPParamItem* node, int depth)
         node->value.clear();
         // The writer stores raw_value as the value element of such items; take it back from
         // there so that saving a template again does not lose it.
-        if (raw_value.IsEmpty() && (namealign & 0x20000) != 0)
+        if (raw_value.IsEmpty() && (namealign & kAlignRawValue) != 0)
             raw_value = value;
     }
-    if ((valuealign & 0x400000) != 0)
+    if ((valuealign & kAlignRequired) != 0)
         value_color = kPaletteRequiredValueText;
 }

@@ -150,7 +150,7 @@ void CTableContainer::AddClosedColumns(CControlItem* table, const char* moneyCol
     if (table->FindItem("v_" + x) == nullptr)
         table->AddColumn("v_" + x, k + "已核", "money", 80, 0);
     if (CControlItem* unsettled = table->AddColumn("n_" + x, k + "未核", "money", 80, 0))
-        unsettled->fmt2 |= 0x10;
+        unsettled->fmt2 |= kFmt2UnsettledColumn;
     table->AddColumn("is_" + x + "_closed", k + "状态", "bool", 80, 0);
     table->AddColumn(x + "_closed_name", k + "结清人", "string", 80, 16);
     table->AddColumn(x + "_closed_date", k + "结清日期", "date", 100, 0);

@@ -62,7 +62,7 @@ std::string ColumnStatement(const std::string& uiName, const CControlItem* colum
     const CString& filter = column->table_type_item_value;
     const std::string alias =
         constant && !filter.IsEmpty() && filter != column->name ? filter.str() : std::string();
-    const char* required = (column->fmt2 & 0x100) != 0 ? "k" : (column->fmt2 & 0x8) != 0 ? "r" : "n";
+    const char* required = (column->fmt2 & kFmt2InputKey) != 0 ? "k" : (column->fmt2 & kFmt2InputRequired) != 0 ? "r" : "n";
     // The preset list marks: in use, its width, a preset width keeps the column unsorted, and
     // the show style ("n" for a column that sets neither mark).
     const bool used = column->preset_column == 1;

@@ -377,6 +377,6 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
     }
     for (const char* name : {"title", "number", "signed_date", "bottom_bar"})
         if (CControlItem* child = DirectChild(root, name))
-            child->fmt &= ~0x1000u;
+            child->fmt &= ~kFmtFramed;
     m_designRect = root->value_rc;
 }

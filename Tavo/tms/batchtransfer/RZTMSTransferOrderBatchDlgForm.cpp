@@ -123,7 +123,7 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     carrier->table_code_item_name = "id";
     carrier->table_descr_item_name = "name";
     carrier->fmt |= kFmtComboBadge | kFmtFramed;
-    carrier->fmt2 |= 0x800000;
+    carrier->fmt2 |= kFmt2PartyCombo;
     carrier->value_color = kPaletteRequiredCaption;
     (void)GetOrAddTableContainer(*carrier);
     x = field("carrier_phone", "edit", afterCarrier, y, 80, Q).second;
@@ -233,7 +233,7 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     list->grid_color = kPaletteGrey153GridLine;
     list->value_font_size = 10;
     list->value_font_weight = 400;
-    list->fmt = 0x20041130 | 0x10;
+    list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtListTotals;
     AddItem(list);
     // Made at once with its columns: the user's layout, else the default set.
     CreateItem(list);

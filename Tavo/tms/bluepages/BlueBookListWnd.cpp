@@ -108,7 +108,7 @@ void CBlueBookListWnd::DrawRow(CDC* dc, const RECT& rowRect, COLORREF background
             continue;
         RECT box = item->value_rc;
         UINT format = DT_SINGLELINE | DT_VCENTER;
-        if ((item->namealign & 0x20000000) != 0) {
+        if ((item->namealign & kAlignRight) != 0) {
             format |= DT_RIGHT;
             box.right -= 4;
         } else {

@@ -277,7 +277,7 @@ void CRZTMSDispatchDlg::FinishFields(CControlItem* form)
         field->bk_color = kPaletteDispatchFormBack;
         field->grid_color = kPaletteDispatchAccent;
         field->fmt |= kFmtTransparent;
-        field->namealign = (field->fmt & 0x1000) != 0 ? 0x40000000 : 0x20000000;
+        field->namealign = (field->fmt & kFmtFramed) != 0 ? kAlignCenter : kAlignRight;
         field->text_color = kPaletteMediumBlueText;
     }
 }

@@ -184,6 +184,6 @@ void CRZTMSTransportDlg::ApplyFeeShareTypes()
         if (IsAutomaticShareType(row->GetChildValue("share_type").c_str()))
             column->fmt |= kFmtReadOnly;
         else
-            column->fmt &= ~0x200u;
+            column->fmt &= ~kFmtReadOnly;
     }
 }

@@ -68,7 +68,7 @@ CControlItem* PlaceDistributionPage(CRZMainClientSubDlg& page, const char* listN
         list->ui_table = uiTable;
         list->table_name = page.m_tableName;
         list->displayname = caption;
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         page.PlaceQueryItem(list, kDistributionPageX, kDistributionListY);
         page.AddItem(list);
         page.MakeItemWindow(list);

@@ -86,7 +86,7 @@ void CRZDistributionQuotationMgSubDlg::OnLayout()
                 item->table_descr_item_name = "name";
                 item->fmt |= kFmtComboEmptyEntry | kFmtFramed;
                 if (std::string_view(field.name) == "carrier_name") {
-                    item->fmt2 |= 0x800000;
+                    item->fmt2 |= kFmt2PartyCombo;
                     item->namealign = kAlignRight;
                 }
                 (void)GetOrAddTableContainer(*item);

@@ -207,7 +207,7 @@ void CStowageAddGoodsSubDlg::AddQueryBar(int top, int left)
     }
     case StowageQueryBar::SiteAndConsignor: {
         CControlItem* site = bar->AddItem("site_type", "仓库:", "", "string", "combo", 16);
-        site->fmt = (site->fmt & ~0x209u) | 0x2;
+        site->fmt = (site->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
         (void)site->AddItem("origin", "发地仓库", "origin", nullptr, nullptr, 0);
         (void)site->AddItem("dest", "收地仓库", "dest", nullptr, nullptr, 0);
         site->default_value = StowageInitialSite(Setup());
@@ -282,7 +282,7 @@ void CStowageAddGoodsSubDlg::AddSplitRow(int top, int left)
     type->value = "not";
     type->text_color = kPaletteRedText;
     // The value is the code; the entries show the constants' words.
-    type->fmt = (type->fmt & ~0x209u) | 0x2;
+    type->fmt = (type->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
     PlaceStowageField(type, left, top, 80, 80, 30);
     int x = left + 160;
     const struct {

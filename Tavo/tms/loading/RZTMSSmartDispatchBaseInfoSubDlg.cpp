@@ -92,7 +92,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::OnItemModified(int code, int id)
     if (m_editNew == 0 && m_editModify == 0)
         return;
     CControlItem* item = FindItemById(id);
-    if (item == nullptr || item->parent == nullptr || item->parent->name != m_tableName || (item->fmt & 0x200) != 0)
+    if (item == nullptr || item->parent == nullptr || item->parent->name != m_tableName || (item->fmt & kFmtReadOnly) != 0)
         return;
     const CString& name = item->name;
     CControlItem* form = Form();

@@ -160,7 +160,7 @@ void CRZTMSSmartDispatchLoadingGoodsSubDlg::OnLayout()
         list->displayname = "货物列表:";
         list->ui_table = "uk_table_rz_transport_order_relate_goods";
         list->table_name = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         list->name_rc.SetRect(m_leftMargin, top - 22, m_leftMargin + 120, top);
         list->value_rc.SetRect(m_leftMargin, top, client.Width() - 1, client.Height() - m_buttonMargin[2]);
         AddItem(list);

@@ -287,7 +287,7 @@ void CRZTMSTransportOrderLTLDirectDlg::OnItemModified(int code, int id)
         CMyOrderDlg::OnItemModified(code, id);
         return;
     }
-    if (item->name != "total_fee" && (item->fmt & 0x200) != 0)
+    if (item->name != "total_fee" && (item->fmt & kFmtReadOnly) != 0)
         return;
     if (item == GoodsList()) {
         // The loaded quantities, not the waybills' whole ones the grid has no columns for.

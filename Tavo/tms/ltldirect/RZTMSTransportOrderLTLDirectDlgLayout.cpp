@@ -157,10 +157,10 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     placer.PlaceRow(driverFirst ? kVehicleRow : kDriverRow, 6, m, y + 2 * kRowHeight, S, v, S + v);
     if (CControlItem* driver = form->FindItemSz("driver_name")) {
         driver->table_descr_item_name = "driver_name";
-        driver->fmt2 |= 0x800000;
+        driver->fmt2 |= kFmt2PartyCombo;
     }
     if (CControlItem* vehicle = form->FindItemSz("vehicle_number"))
-        vehicle->fmt2 |= 0x800000;
+        vehicle->fmt2 |= kFmt2PartyCombo;
 
     // Row 4.
     y += 3 * kRowHeight;
@@ -169,7 +169,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         item->value_color = kPaletteRequiredCaption;
         item->table_descr_item_name = "name";
         // A city is kept by its name, picked or typed.
-        item->fmt &= ~0x202u;
+        item->fmt &= ~(kFmtReadOnly | kFmtCoded);
         item->table_code_item_name.Empty();
         item->default_value = session.departmentName;
         item->value = item->default_value;
@@ -180,7 +180,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         item->table_descr_item_name = "name";
         // The chosen station's id is read from its entry; the field keeps the name.
         item->table_code_item_name.Empty();
-        item->fmt = (item->fmt & ~0x202u) | 0x4;
+        item->fmt = (item->fmt & ~(kFmtReadOnly | kFmtCoded)) | kFmtComboBadge;
         (void)GetOrAddTableContainer(*item);
     }
     if (CControlItem* item = placer.Place("consignee_address", "combo", x, y, S, 2 * v + S, "卸货地点:")) {

@@ -259,7 +259,7 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
         list->table_name = m_tableName;
         list->displayname = "回单列表:";
         // The page builds the columns itself; check boxes in the sequence cells.
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         PlaceQueryItem(list, kReceiptQueryX, kReceiptListY + drop);
         AddItem(list);
         EnsureReceiptWindow(*this, list);

@@ -211,7 +211,7 @@ void CTransportTrackInfoDlg::BuildLayout()
     const int y2 = tracks->value_rc.bottom + 30;
     CControlItem* related = MakeTrackList(
         kRelatedList, "批跟踪订单列表:", m_orderType == "transport" ? "ui_table_transport_relate_order" : "ui_table_rz_t_order_task");
-    related->fmt |= 0x100 | 0x20;
+    related->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     related->name_rc.SetRect(m, y2 - 20, m + 200, y2);
     related->value_rc.SetRect(m, y2, w - m, y2 + (H - 30) - trackHeight);
     AddItem(related);

@@ -75,7 +75,7 @@ void CShippingOrderMainInfoSubDlg::BuildLayout()
         form->RemoveChildrenByName(unwanted);
     // Its lists show no row numbers here.
     for (CControlItem* child : form->GetChildren())
-        child->fmt &= ~0x40000000U;
+        child->fmt &= ~kFmtDeleteMark;
     AddItem(form);
     form->displayname.Empty();
     CControlItem* title = form->FindItemSz("title");

@@ -134,7 +134,7 @@ void CRZTMS3PLOrderMgSubDlg::OnLayout()
     }
     CControlItem* state = AddOrderBarCombo(bar, "od_state", "状态:");
     if (firstPass) {
-        state->fmt |= 0x200 | 0x2;
+        state->fmt |= kFmtReadOnly | kFmtCoded;
         state->table_name = "RZ_CONSTANT";
         state->table_code_item_name = "code";
         state->table_descr_item_name = "descr";
@@ -144,7 +144,7 @@ void CRZTMS3PLOrderMgSubDlg::OnLayout()
     place(state, W - 40, V / 2);
     CControlItem* submitted = AddOrderBarCombo(bar, "is_submit", "提交:");
     if (firstPass) {
-        submitted->fmt |= 0x200 | 0x2;
+        submitted->fmt |= kFmtReadOnly | kFmtCoded;
         (void)submitted->AddItem("", "全部", "", "", "", 0);
         (void)submitted->AddItem("1", "是", "", "", "", 0);
         (void)submitted->AddItem("0", "否", "", "", "", 0);

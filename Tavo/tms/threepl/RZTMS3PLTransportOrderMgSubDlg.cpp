@@ -94,7 +94,7 @@ void CRZTMS3PLTransportOrderMgSubDlg::OnLayout()
                 item->table_descr_item_name = entry.name;
             } else if (name == "transport_order_state") {
                 // The state filter offers the delivery states, sent under this name.
-                item->fmt |= 0x200 | 0x2;
+                item->fmt |= kFmtReadOnly | kFmtCoded;
                 item->table_name = "RZ_CONSTANT";
                 item->table_code_item_name = "code";
                 item->table_descr_item_name = "descr";

@@ -119,7 +119,7 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
         // The condition is the entry's code ("1" for 结清, "0" for the empty entry), not the text
         // shown; as a flag an empty value would read "0", but nothing chosen means no condition.
         closed->db_type = "int";
-        closed->fmt |= 0x200 | 0x2;
+        closed->fmt |= kFmtReadOnly | kFmtCoded;
         (void)closed->AddItem("1", "结清", "", "", "", 0);
         (void)closed->AddItem("0", "", "", "", "", 0);
         if (!bar->AddChild(closed)) {

@@ -343,7 +343,7 @@ bool CRZTMSTOrderDlg::LineHoldsData(const CControlItem& list, CMyListCtrl& grid,
 {
     for (const CControlItem* column : list.GetChildren()) {
         const CString text = grid.GetItemTextByName(rowId, column->name.str().c_str());
-        if (text.IsEmpty() || (column->fmt & 0x200) != 0)
+        if (text.IsEmpty() || (column->fmt & kFmtReadOnly) != 0)
             continue;
         if (IsOneOfNames(column->db_type, {"int", "float", "weight", "volume", "money"})) {
             if (ParseFixedPoint(text.str(), 6) != ParseFixedPoint(column->default_value.str(), 6))

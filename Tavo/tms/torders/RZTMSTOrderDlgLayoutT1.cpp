@@ -73,7 +73,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
         origin->table_type_item_value = "2";
         origin->default_value = "origin_address|dest_address";
         origin->fmt |= kFmtTransparent | kFmtColumnList;
-        origin->fmt2 |= 0x4000000;
+        origin->fmt2 |= kFmt2OrderCombo;
         UnderlineT1Value(origin);
         origin->value_color = kPaletteMarkedCaption;
         container(origin);
@@ -122,7 +122,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
             from->table_descr_item_name = "origin_address";
             from->default_value = "origin_address|dest_address";
             from->fmt |= kFmtTransparent | kFmtColumnList;
-            from->fmt2 |= 0x4000000;
+            from->fmt2 |= kFmt2OrderCombo;
             UnderlineT1Value(from);
         }
         if (CControlItem* to = form.Add("dest_address", "combo", A, Q)) {
@@ -235,7 +235,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
     }
     if (CControlItem* vehicle = fee("vehicle_type", "combo")) {
         vehicle->fmt |= kFmtTransparent;
-        vehicle->fmt2 |= 0x4000000;
+        vehicle->fmt2 |= kFmt2OrderCombo;
         vehicle->table_descr_item_name = "name";
         vehicle->default_value = m_record.GetValue("vehicle_type");
         container(vehicle);

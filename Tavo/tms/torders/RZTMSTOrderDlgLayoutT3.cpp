@@ -109,7 +109,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     if (project) {
         if (CControlItem* from = field("origin_address", "combo", A, Q)) {
             from->fmt |= kFmtTransparent | kFmtColumnList;
-            from->fmt2 |= 0x4000000;
+            from->fmt2 |= kFmt2OrderCombo;
             from->table_descr_item_name = "origin_address";
             from->default_value = "origin_address|dest_address";
             container(from);
@@ -185,7 +185,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     next();
     if (CControlItem* delivery = fee("delivery_type", "combo")) {
         delivery->fmt |= kFmtTransparent;
-        delivery->fmt2 |= 0x4000000;
+        delivery->fmt2 |= kFmt2OrderCombo;
         delivery->default_value = m_record.GetValue("delivery_type");
     }
     if (CControlItem* currency = fee("currency", "combo")) {
@@ -197,7 +197,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
         priceType->fmt |= kFmtReadOnly;
     if (CControlItem* vehicle = fee("vehicle_type", "combo")) {
         vehicle->fmt |= kFmtTransparent;
-        vehicle->fmt2 |= 0x4000000;
+        vehicle->fmt2 |= kFmt2OrderCombo;
         vehicle->default_value = m_record.GetValue("vehicle_type");
         vehicle->table_descr_item_name = "name";
     }

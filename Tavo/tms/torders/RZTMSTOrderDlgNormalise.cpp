@@ -53,7 +53,7 @@ void ClearTOrderLookup(CControlItem* item)
 // A single-choice field: the multiple-selection bit off, the given bits on.
 void SingleChoice(CControlItem* item, UINT bits)
 {
-    item->fmt = (item->fmt & ~0x1u) | bits;
+    item->fmt = (item->fmt & ~kFmtComboSelectFirst) | bits;
 }
 
 // "重量(千克)" and the like: the unit's shown name after the caption.
@@ -228,7 +228,7 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
     }
     if (CControlItem* lot = field("lot_number")) {
         lot->db_type = "string";
-        lot->fmt &= ~0x200u;
+        lot->fmt &= ~kFmtReadOnly;
         lot->length = 32;
     }
     NormaliseTitle(root);
@@ -263,11 +263,11 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
         bar->name_rc = CRect(2, b - 8, W - 2, b + 38);
     }
     for (CControlItem* child : root->GetChildren()) {
-        if ((child->valuealign & 0x400000) != 0)
+        if ((child->valuealign & kAlignRequired) != 0)
             child->value_color = kPaletteRequiredCaption;
         if (child->type == "title_bar")
             child->line_color = kPaletteGrey160Line;
-        child->fmt2 &= ~0x1000000u;
+        child->fmt2 &= ~kFmt2OrderFormField;
     }
 }
 
@@ -303,7 +303,7 @@ void CRZTMSTOrderDlg::NormaliseParties(CControlItem* root, bool customer)
             consignor->value_color = kPaletteRequiredCaption;
         } else {
             consignor->fmt |= kFmtComboUp;
-            consignor->fmt2 |= 0x800000;
+            consignor->fmt2 |= kFmt2PartyCombo;
             consignor->type = "combo";
         }
         consignor->table_code_item_name = "id";

@@ -145,7 +145,7 @@ int CRZTMSTOrderDlg::PrintByTemplate(const CString& printType, const CString& te
         }
         const CControlItem* printTemp = layout->FindItemSz("print_temp");
         const int overForm = printTemp != nullptr && printTemp->value == "true" ? 1 : 0;
-        return PrintForm(printType, templateId, layout.get(), copies, (layout->fmt & 0x1000000) != 0 ? 1 : 0,
+        return PrintForm(printType, templateId, layout.get(), copies, (layout->fmt & kLayoutPaging) != 0 ? 1 : 0,
                          overForm, startPos, 0, 0, form, nullptr, CString());
     }
     if (printType == "t_order") {

@@ -218,7 +218,7 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
     }
     if (CControlItem* vehicle = FindSimpleItem(transport, "vehicle_number")) {
         vehicle->fmt |= kFmtColumnList | kFmtUpperCase;
-        vehicle->fmt2 |= 0x800000;
+        vehicle->fmt2 |= kFmt2PartyCombo;
         vehicle->default_value = "vehicle_number|driver_name";
     }
     if (CControlItem* type = FindSimpleItem(transport, "vehicle_type"))

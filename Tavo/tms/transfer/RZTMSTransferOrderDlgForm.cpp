@@ -345,7 +345,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
             item->default_value = m_record.GetValue("transport_type") == "transfer" ? "1" : "";
         } else if (std::string(entry.name) == "back") {
             item->default_value.Empty();
-        } else if (std::string(entry.name).find("_type") != std::string::npos && entry.fmt == 0x1200) {
+        } else if (std::string(entry.name).find("_type") != std::string::npos && entry.fmt == (kFmtFramed | kFmtReadOnly)) {
             item->valuealign = kAlignCenter;
         }
         x = next;
@@ -416,7 +416,7 @@ void CRZTMSTransferOrderDlg::AlignFormItems(CControlItem* container)
         } else {
             child->name_font_size = 0;
             child->value_font_size = 0;
-            if (name == "number" && (child->fmt & 0x1000) == 0) {
+            if (name == "number" && (child->fmt & kFmtFramed) == 0) {
                 child->namealign = kAlignRight;
                 child->valuealign = kAlignRight;
             } else if (name == "expect_arrived_time" || name == "expect_service_time" || name == "statement_number" ||
@@ -431,7 +431,7 @@ void CRZTMSTransferOrderDlg::AlignFormItems(CControlItem* container)
         }
         if (!child->bk_color.IsSet()) {
             child->bk_color = container->bk_color;
-            child->fmt &= ~0x80U;
+            child->fmt &= ~kFmtTransparent;
         }
     }
 }
@@ -500,7 +500,7 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
         carrier->table_code_item_name = "id";
         carrier->table_descr_item_name = "name";
         carrier->fmt |= kFmtColumnList;
-        carrier->fmt2 |= 0x800000;
+        carrier->fmt2 |= kFmt2PartyCombo;
         carrier->default_value = "name|carrier_name|carrier_phone";
         carrier->value_color = kPaletteRequiredCaption;
         (void)GetOrAddTableContainer(*carrier);

@@ -487,7 +487,7 @@ void CRZTMSTransferOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
             column->db_type = "string";
             column->length = name == "remark" ? 255 : 32;
             // The receipt base shows the carrier's number read-only; here it is typed in.
-            column->fmt &= ~0x200u;
+            column->fmt &= ~kFmtReadOnly;
         } else if (name == "price_type") {
             column->type = "combo";
         } else if (name == "s_number" || name == "number" || name == "order_numbers") {

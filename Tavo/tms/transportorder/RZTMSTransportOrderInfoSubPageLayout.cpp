@@ -108,7 +108,7 @@ int CRZTMSTransportOrderInfoSubPage::AddDriverGroup(CControlItem* form, const UI
             item->default_value = field.columns;
         if (std::string(field.name) == "driver_name") {
             item->table_descr_item_name = "driver_name";
-            item->fmt2 |= 0x800000;
+            item->fmt2 |= kFmt2PartyCombo;
         }
         if (std::string(field.kind) == "combo")
             (void)GetOrAddTableContainer(*item);
@@ -138,7 +138,7 @@ int CRZTMSTransportOrderInfoSubPage::AddVehicleGroup(CControlItem* form, const U
         if (field.columns != nullptr)
             item->default_value = field.columns;
         if (std::string(field.name) == "vehicle_number")
-            item->fmt2 |= 0x800000;
+            item->fmt2 |= kFmt2PartyCombo;
         if (std::string(field.kind) == "combo")
             (void)GetOrAddTableContainer(*item);
     }
@@ -209,7 +209,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     item->value_color = kPaletteRequiredCaption;
     item->table_descr_item_name = "name";
     // A station is kept by its name, picked or typed.
-    item->fmt &= ~0x202u;
+    item->fmt &= ~(kFmtReadOnly | kFmtCoded);
     item->table_code_item_name.Empty();
     item->default_value = session.departmentName;
     (void)GetOrAddTableContainer(*item);
@@ -217,7 +217,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     item->value_color = kPaletteRequiredCaption;
     item->table_code_item_name.Empty();
     item->table_descr_item_name = "name";
-    item->fmt = (item->fmt & ~0x202u) | 0x4;
+    item->fmt = (item->fmt & ~(kFmtReadOnly | kFmtCoded)) | kFmtComboBadge;
     (void)GetOrAddTableContainer(*item);
     x = placer.Place("consignee_address", "combo", x, y, S, 2 * V + S, nullptr, &item);
     item->fmt |= kFmtColumnList;

@@ -17,7 +17,7 @@ CControlItem* MoveField(const char* name, const char* kind, const char* caption,
     item->displayname = caption;
     item->name_rc = captionBox;
     item->value_rc = valueBox;
-    item->fmt |= 0x80 | 0x200;
+    item->fmt |= kFmtReadOnly | kFmtTransparent;
     item->namealign = kAlignRight;
     item->name_font_size = 10;
     item->value_font_size = 11;
@@ -73,7 +73,7 @@ BOOL CTransportOrderMoveCityDlg::OnInitDialog()
     }
     CControlItem* target = MoveField(kTarget, "combo", "移到", CRect(x, y + 60, x + 70, y + 100),
                                      CRect(x + 70, y + 60, x + 70 + a, y + 100));
-    target->fmt = (target->fmt & ~0x200u) | 0x2 | 0x1000;
+    target->fmt = (target->fmt & ~kFmtReadOnly) | kFmtFramed | kFmtCoded;
     for (const CString& stop : m_candidates)
         target->AddItem(stop, Shown(stop), nullptr, nullptr, nullptr, 0);
     AddItem(target);

@@ -178,7 +178,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     if (CControlItem* total = form->FindItemSz("total_fee")) {
         total->fmt |= kFmtReadOnly;
         // A sum, shown as it is kept: no lookup text stands in for its value.
-        total->fmt &= ~0x2u;
+        total->fmt &= ~kFmtCoded;
         total->value_color = kPaletteMutedCaption;
         for (const char* part : kTotalFeeParts)
             (void)total->AddItem(part, "", "", "money", "", 16);

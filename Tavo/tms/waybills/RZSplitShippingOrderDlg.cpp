@@ -132,7 +132,7 @@ void CRZSplitShippingOrderDlg::BuildForm()
     type->default_value = "not";
     type->value = "not";
     // The value is the constant's code; the box shows its words ("不拆单", not "not").
-    type->fmt |= 0x200 | 0x2;
+    type->fmt |= kFmtReadOnly | kFmtCoded;
     place(type, 212);
     const struct {
         const char* name;

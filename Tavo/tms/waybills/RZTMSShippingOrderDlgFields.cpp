@@ -309,7 +309,7 @@ void CRZTMSShippingOrderDlg::OnListEditNextRow(int /*code*/, int listId)
         bool used = false;
         for (const CControlItem* column : list->GetChildren()) {
             const CString text = grid->GetItemTextByName(last, column->name.GetString());
-            if (text.IsEmpty() || (column->fmt & 0x200) != 0)
+            if (text.IsEmpty() || (column->fmt & kFmtReadOnly) != 0)
                 continue;
             if (!IsNumericKind(column->db_type) ||
                 ParseFixedPoint(text.str(), 6) != ParseFixedPoint(column->default_value.str(), 6)) {

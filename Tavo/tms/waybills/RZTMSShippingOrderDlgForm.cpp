@@ -148,7 +148,7 @@ void CRZTMSShippingOrderDlg::PlaceHistoryButton(CControlItem* field, int command
             RemoveItem(existing);
             delete existing;
         }
-        field->fmt &= ~0x4000000u;
+        field->fmt &= ~kFmtAltValueRect;
         field->alt_value_rc.SetRectEmpty();
         return;
     }
@@ -193,7 +193,7 @@ void CRZTMSShippingOrderDlg::CompleteAddressFields(CControlItem* root)
         } else {
             consignor->type = "combo";
             consignor->fmt |= kFmtComboUp;
-            consignor->fmt2 |= 0x4800000;
+            consignor->fmt2 |= kFmt2OrderCombo | kFmt2PartyCombo;
         }
         SetLookup(consignor, consignor->table_name.GetString(), "id", "consignor_name");
         GetOrAddTableContainer(*consignor);
@@ -250,7 +250,7 @@ void CRZTMSShippingOrderDlg::CompleteGoodsColumns(CControlItem* root, bool exist
                    name == "delivery_fee" || name == "loading_fee" || name == "unloading_fee") {
             column->fmt |= kFmtNumeric;
         } else if (name == "price_type" && column->type == "combo") {
-            column->fmt = (column->fmt & ~0x1u) | 0x208;
+            column->fmt = (column->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry;
         } else if (name == "goods_name") {
             column->length = 128;
         }
@@ -414,24 +414,24 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
     if (CControlItem* settlement = root->FindItemSz("settlement_type")) {
         settlement->type = "combo";
         SetConstantLookup(settlement, "settlement_type");
-        settlement->fmt = (settlement->fmt & ~0x1u) | 0x20a;
+        settlement->fmt = (settlement->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
         settlement->default_value.Empty();
         settlement->value_color = kPaletteRequiredCaption;
     }
     if (CControlItem* item = root->FindItemSz("is_info_fee_paid")) {
-        item->fmt = (item->fmt & ~0x1u) | 0xa;
+        item->fmt = (item->fmt & ~kFmtComboSelectFirst) | kFmtComboEmptyEntry | kFmtCoded;
         item->default_value.Empty();
     }
     if (CControlItem* project = root->FindItemSz("project_name"); project && project->type == "combo")
-        project->fmt = (project->fmt & ~0x1u) | 0x8;
+        project->fmt = (project->fmt & ~kFmtComboSelectFirst) | kFmtComboEmptyEntry;
     if (CControlItem* receipt = root->FindItemSz("receipt_type")) {
         receipt->type = "combo";
         SetConstantLookup(receipt, "receipt_type");
         receipt->default_value.Empty();
-        receipt->fmt = (receipt->fmt & ~0x1u) | 0x20a;
+        receipt->fmt = (receipt->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
     }
     if (CControlItem* invoice = root->FindItemSz("need_invoice"); invoice && invoice->default_value.IsEmpty())
-        invoice->fmt = (invoice->fmt & ~0x1u) | 0x8;
+        invoice->fmt = (invoice->fmt & ~kFmtComboSelectFirst) | kFmtComboEmptyEntry;
     if (CControlItem* rate = root->FindItemSz("tax_rate"))
         SetConstantLookup(rate, "tax_rate");
     if (CControlItem* invoice = root->FindItemSz("make_invoice"); invoice && invoice->default_value.IsEmpty())
@@ -440,7 +440,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         transport->default_value.Empty();
         if (transport->type == "combo") {
             SetConstantLookup(transport, "transport_type");
-            transport->fmt = (transport->fmt & ~0x1u) | 0x20a;
+            transport->fmt = (transport->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
         } else {
             SetLookup(transport, "", "", "");
             transport->table_type_item_name.Empty();
@@ -458,7 +458,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
             delivery->fmt |= kFmtReadOnly;
         } else if (delivery->type == "combo") {
             delivery->default_value.Empty();
-            delivery->fmt = (delivery->fmt & ~0x1u) | 0x208;
+            delivery->fmt = (delivery->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry;
         }
         delivery->fmt |= kFmtCoded;
     }
@@ -563,7 +563,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         insurance->default_value = insurance->value = "1";
     if (CControlItem* lot = root->FindItemSz("lot_number")) {
         lot->db_type = "string";
-        lot->fmt &= ~0x200u;
+        lot->fmt &= ~kFmtReadOnly;
         lot->length = 32;
     }
     MoveTitleToDialog(root);
@@ -584,9 +584,9 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
     bar->type = "bar";
     bar->bk_color = kPaletteGrey219Back;
     for (CControlItem* child : root->GetChildren()) {
-        if ((child->valuealign & 0x400000) != 0)
+        if ((child->valuealign & kAlignRequired) != 0)
             child->value_color = kPaletteRequiredCaption;
-        child->fmt2 &= ~0x1000000u;
+        child->fmt2 &= ~kFmt2OrderFormField;
     }
 }
 

@@ -240,8 +240,8 @@ int CRZTMSShippingOrderDlg::PrintByTemplate(const CString& printType, const CStr
             goods->name_rc.top = 0;
             goods->name_rc.bottom = 0;
         }
-        return PrintLayout(printType, templateId, layout.get(), copies, (layout->fmt & 0x1000000) ? 1 : 0,
-                           (layout->fmt & 0x400000) ? 1 : 0, position);
+        return PrintLayout(printType, templateId, layout.get(), copies, (layout->fmt & kLayoutPaging) ? 1 : 0,
+                           (layout->fmt & kLayoutOverlay) ? 1 : 0, position);
     }
     if (printType == "s_order_temp")
         return PrintLayout(printType, templateId, form, copies, 0, 0, position);

@@ -276,7 +276,7 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
         list->ui_table = kUITable;
         list->table_name = m_tableName;
         list->displayname = "运单管理:";
-        list->fmt |= 0x100 | 0x20; // own columns, check boxes in the sequence cells
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes; // own columns, check boxes in the sequence cells
         PlaceQueryItem(list, kQueryX, kListY + drop);
         AddItem(list);
         MakeItemWindow(list);

@@ -167,7 +167,7 @@ void CRZTMSShippingOrderSyncDlg::OnLayout()
         list->displayname = "运单列表:";
         // The dialog builds the columns itself; check boxes in the sequence cells tick the rows
         // to send again.
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         list->name_rc.SetRect(left, top, left + 100, top + kSyncListCaptionHeight);
         AddItem(list, 0);
         if (GetSafeHwnd())

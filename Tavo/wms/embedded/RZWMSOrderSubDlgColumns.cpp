@@ -83,7 +83,7 @@ void CRZWMSOrderSubDlg::SetupEditableColumns(CControlItem* grid)
                 ReadOnly(*column);
             } else {
                 EditAs(*column, "combo", "bool", 16);
-                column->fmt |= 0x2 | 0x200;
+                column->fmt |= kFmtReadOnly | kFmtCoded;
             }
         } else if ((name == "quality" || name == "grade") && inOrder) {
             EditAs(*column, "edit", "string");

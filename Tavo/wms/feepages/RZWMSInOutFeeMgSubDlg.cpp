@@ -201,8 +201,8 @@ void CRZWMSInOutFeeMgSubDlg::OnLayout()
         list->table_name = m_tableName;
         list->ui_table = kUITable;
         list->displayname = "进出库费列表:";
-        list->fmt |= 0x100u | 0x20u;
-        list->fmt2 |= 0x20u | 0x40u;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
+        list->fmt2 |= kFmt2UniqueIds | kFmt2ScanCheck;
         PlaceQueryItem(list, kFeePageLeft, listTop);
         AddItem(list);
         MakeFeeWindow(*this, list);
@@ -210,9 +210,9 @@ void CRZWMSInOutFeeMgSubDlg::OnLayout()
         (void)GetOrAddTableContainer(*list);
         // Columns only a saved layout brings.
         if (CControlItem* sequence = list->FindItemSz("sequence"))
-            sequence->fmt |= 0x20u;
+            sequence->fmt |= kFmtColumnCheckBox;
         if (CControlItem* contract = list->FindItemSz("contract_number"))
-            contract->fmt |= 0x20u;
+            contract->fmt |= kFmtColumnCheckBox;
     }
     PlaceQueryItem(list, kFeePageLeft, listTop);
     list->name_rc.SetRect(kFeePageLeft, listTop - 28, kFeePageLeft + 110, listTop);

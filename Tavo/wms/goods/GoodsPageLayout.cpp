@@ -60,7 +60,7 @@ void PlaceGoodsFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, c
             return;
         combo->namealign = kAlignRight;
         // Chosen by code, no blank entry before the first.
-        combo->fmt = (combo->fmt & ~0x209u) | 0x2;
+        combo->fmt = (combo->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
         for (std::size_t n = 0; n < count; ++n)
             (void)combo->AddItem(entries[n][0], entries[n][1], entries[n][0], nullptr, nullptr, 0);
         if (count > 0) {

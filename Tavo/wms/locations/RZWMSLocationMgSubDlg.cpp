@@ -142,7 +142,7 @@ void CRZWMSLocationMgSubDlg::OnLayout()
         warehouse->table_code_item_name = "id";
         warehouse->table_descr_item_name = "name";
         // Chosen by id, no "全部" and no empty entry.
-        warehouse->fmt = (warehouse->fmt & ~0x209u) | 0x2;
+        warehouse->fmt = (warehouse->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
         if (const CAPPParamItem* warehouses = DialogEnvironment().GetWarehouseList()) {
             for (const auto& entry : warehouses->children) {
                 const std::string id = entry->GetChildValue("id");

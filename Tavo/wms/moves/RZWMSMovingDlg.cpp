@@ -208,7 +208,7 @@ void CRZWMSMovingDlg::OnListEditNextRow(int /*code*/, int listId)
             const ColumnInfo* info = grid->GetColumn(column);
             const CControlItem* item = info != nullptr ? info->m_item : nullptr;
             const CString text = grid->GetItemText(last, column);
-            if (item == nullptr || text.IsEmpty() || (item->fmt & 0x200) != 0 ||
+            if (item == nullptr || text.IsEmpty() || (item->fmt & kFmtReadOnly) != 0 ||
                 (item->type != "edit" && item->type != "combo"))
                 continue;
             if (item->db_type != "int" && item->db_type != "float" && item->db_type != "money")

@@ -157,7 +157,7 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
         list->db_type = "table";
         // The page chooses the default columns (AddOrderListColumns); the batch actions work on
         // the ticked orders, so the sequence cells carry the check boxes.
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         AddItem(list);
         PlaceQueryItem(list, left, y);
         if (GetSafeHwnd())

@@ -184,7 +184,7 @@ void CRZWMSPalletOpMgSubDlg::OnLayout()
         list->displayname = "托盘操作记录：";
         list->grid_color = kPaletteGridLine;
         // Page default columns, a tick box in every row.
-        list->fmt |= 0x100u | 0x20u;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         PlaceQueryItem(list, kPalletLeft, kPalletListTop);
         AddItem(list);
         MakePalletWindow(*this, list);

@@ -60,7 +60,7 @@ CControlItem* AddQuantityBox(CControlItem& parent, const char* name, const char*
         return nullptr;
     item->fmt |= kPutawayShownOnly;
     // Nothing put or nothing left shows "0", not an empty box.
-    item->fmt2 |= 0x400000;
+    item->fmt2 |= kFmt2ZeroWhenEmpty;
     item->namealign = kAlignRight;
     item->name_rc.SetRect(x, y, x + 70, y + 24);
     item->value_rc.SetRect(x + 70, y, x + 210, y + 24);
@@ -139,7 +139,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     goods->db_type = "table";
     goods->table_name = "WMS_ORDER_IN_GOODS_LIST";
     goods->ui_table = kPutawayUITable;
-    goods->fmt = 0x20041000 | kPutawayOwnColumns;
+    goods->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kPutawayOwnColumns;
     goods->grid_color = kPaletteGrey230GridLine;
     goods->value_rc.SetRect(M, top + 20, W - M - kPutawayHintGap, bottom);
     AddItem(goods);
@@ -153,7 +153,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     hints->db_type = "table";
     hints->table_name = "WMS_GOODS_STOCK";
     hints->displayname = "库位指示:";
-    hints->fmt = 0x20041000 | kPutawayNoSequence;
+    hints->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kPutawayNoSequence;
     hints->grid_color = kPaletteGrey230GridLine;
     hints->namealign = kAlignLeft;
     hints->name_rc.SetRect(W - M - kPutawayHintWidth, top, W - M, top + 20);

@@ -30,7 +30,7 @@ struct WarehouseReportGrid {
     void (*addOwnColumns)(CControlItem& grid) = nullptr;
     // The grid's format flags (the totals bar among them) and the pen drawn around it (negative:
     // the framework's line colour for item frames).
-    UINT fmt = 0x1000 | 0x10;
+    UINT fmt = kFmtFramed | kFmtNumeric;
     long frameColor = -1;
 };
 

@@ -182,7 +182,7 @@ CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
         list->displayname = "分拣信息列表:";
         list->type = "list";
         list->db_type = "table";
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         AddItem(list);
         PlaceQueryItem(list, left, y);
         if (GetSafeHwnd())

@@ -45,7 +45,7 @@ CControlItem* PlaceStockCodeChoice(CMyDialog& page, CControlItem& bar, const cha
         if (combo == nullptr)
             return nullptr;
         combo->namealign = kAlignRight;
-        combo->fmt = (combo->fmt & ~0x209u) | 0x2;
+        combo->fmt = (combo->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
         for (int n = 0; n < count; ++n)
             (void)combo->AddItem(entries[n][0], entries[n][1], entries[n][0], nullptr, nullptr, 0);
     }

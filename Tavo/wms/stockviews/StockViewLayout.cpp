@@ -45,7 +45,7 @@ void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::si
     if (!combo.GetChildren().empty())
         return;
     // Entries chosen by their codes, with no blank entry before them.
-    combo.fmt = (combo.fmt & ~0x209u) | 0x2;
+    combo.fmt = (combo.fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
     for (std::size_t n = 0; n < count; ++n)
         (void)combo.AddItem(entries[n][0], entries[n][1], entries[n][0], nullptr, nullptr, 0);
     if (count > 0) {
@@ -80,7 +80,7 @@ void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int la
     if (combo == nullptr || !made)
         return;
     if (!editable)
-        combo->fmt = (combo->fmt & ~0x209u) | 0x2;
+        combo->fmt = (combo->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
     (void)combo->AddItem("", "", "", nullptr, nullptr, 0);
     if (const CAPPParamItem* warehouses = DialogEnvironment().GetWarehouseList()) {
         for (const auto& warehouse : warehouses->children) {

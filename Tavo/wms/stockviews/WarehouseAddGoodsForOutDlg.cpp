@@ -138,7 +138,7 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
     list->table_name = mode.table;
     list->ui_table = mode.uiTable;
     // Page default columns, a filter row and a tick box per row in the sequence column.
-    list->fmt = 0x20041110 | 0x20;
+    list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtListTotals;
     list->grid_color = kPaletteGrey230GridLine;
     list->value_rc.SetRect(x0, y0 + 66, W - x0, H - 50 - 30);
     AddItem(list);
@@ -166,7 +166,7 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
         fifo->default_value = session.GetWmsEditorOptions().fifo ? "1" : "0";
         fifo->fmt |= kFmtCoded | kFmtTransparent;
         CControlItem* bonded = group->AddItem("is_bonded", "保税:", "", "string", "combo", 8);
-        bonded->fmt = (bonded->fmt & ~0x209u) | 0x2;
+        bonded->fmt = (bonded->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
         (void)bonded->AddItem("2", "全部", "2", nullptr, nullptr, 0);
         (void)bonded->AddItem("1", "保税", "1", nullptr, nullptr, 0);
         (void)bonded->AddItem("0", "完税", "0", nullptr, nullptr, 0);
@@ -174,7 +174,7 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
         bonded->name_rc.SetRect(x0 + 412, y0 + 38, x0 + 450, y0 + 62);
         bonded->value_rc.SetRect(x0 + 450, y0 + 38, x0 + 570, y0 + 62);
         CControlItem* number = group->AddItem("number", "出库商品:", "", "string", "combo", 32);
-        number->fmt = (number->fmt & ~0x209u) | 0x2;
+        number->fmt = (number->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
         number->default_value = goodsNumber;
         number->name_rc.SetRect(x0 + 570, y0 + 38, x0 + 646, y0 + 62);
         number->value_rc.SetRect(x0 + 646, y0 + 38, x0 + 766, y0 + 62);

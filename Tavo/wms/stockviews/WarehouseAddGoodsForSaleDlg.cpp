@@ -82,7 +82,7 @@ void CWarehouseAddGoodsForSaleDlg::BuildLayout()
     list->ui_table = "ui_table_wms_goods_stock_with_goods";
     list->displayname = "待选货物列表：";
     // Page default columns, a filter row and a tick box per row in the sequence column.
-    list->fmt = 0x20041110 | 0x20;
+    list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtListTotals;
     list->name_rc.SetRect(x0, y0 + 46, x0 + 200, y0 + 66);
     list->value_rc.SetRect(x0, y0 + 66, W - x0, H - 50 - 30);
     AddItem(list);

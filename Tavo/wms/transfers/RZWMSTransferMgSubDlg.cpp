@@ -139,7 +139,7 @@ void CRZWMSTransferMgSubDlg::OnLayout()
         list->displayname = "过户信息列表:";
         list->type = "list";
         list->db_type = "table";
-        list->fmt |= 0x100 | 0x20;
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         AddItem(list);
         PlaceQueryItem(list, left, y);
         if (GetSafeHwnd())

@@ -123,7 +123,7 @@ void CRZWMSWarehouseMgSubDlg::OnLayout()
             type->table_descr_item_name = column->table_descr_item_name;
             type->table_type_item_name = column->table_type_item_name;
             type->table_type_item_value = column->table_type_item_value;
-            type->fmt = column->fmt | 0x200 | 0x8;
+            type->fmt = column->fmt | kFmtReadOnly | kFmtComboEmptyEntry;
         }
         if (type != nullptr)
             type->namealign = kAlignRight;

@@ -78,7 +78,7 @@ void CRZLineRegionDlg::BuildForm()
     list->ui_table = "ui_dest_region";
     list->displayname = "收款记录:";
     // Ticks, and the six region columns of BuildListColumns in place of the whole layout.
-    list->fmt |= 0x20 | 0x100;
+    list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     list->name_rc.SetRect(m, listTop - 24, m + 300, listTop);
     list->value_rc.SetRect(m, listTop, W - m, H - m_captionHeight - m_buttonMargin[3] - 10);
     AddItem(list);

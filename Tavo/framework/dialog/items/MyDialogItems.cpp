@@ -138,7 +138,7 @@ CControlItem* CMyDialog::AddPushButton(const char* style, const char* caption, i
         SetButtonRect(item, x, y, w, h);
         ApplyButtonStyle(style, *item);
         if (style && CString(style) == "bottom_push_button")
-            item->fmt2 |= 0x200000;
+            item->fmt2 |= kFmt2BottomPushButton;
         AddItem(item, 0);
     }
     SetButtonRect(item, x, y, w, h);

@@ -103,7 +103,7 @@ void CMyDialog::RepaintItem(CControlItem* item)
         CRect caption = item->name_rect;
         caption.left += 1;
         caption.OffsetRect(m_centerOffset);
-        if ((item->fmt & 0x2000000) == 0)
+        if ((item->fmt & kFmtUnscaled) == 0)
             caption.OffsetRect(m_scrollOffset);
         const COLORREF fill = item->name_bk_color != 0 ? static_cast<COLORREF>(item->name_bk_color) : m_backgroundColor;
         CBrush brush(fill);

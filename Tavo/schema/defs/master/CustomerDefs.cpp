@@ -12,10 +12,10 @@ namespace
 // Code, name, pinyin and short name start a search from the filter cell of a list. The term
 // "settlement_cycles" is a date, as the service defines it.
 const ColumnSpec kCustomerColumns[] = {
-    {.name = "code", .caption = "客户代码", .dbType = "string", .length = 16, .width = 80, .fmt2 = 0x20},
-    {.name = "name", .caption = "客户名称", .dbType = "string", .length = 64, .width = 160, .fmt2 = 0x20},
-    {.name = "py", .caption = "拼音缩写", .dbType = "string", .length = 32, .width = 80, .fmt2 = 0x20},
-    {.name = "short_name", .caption = "客户简称", .dbType = "string", .length = 32, .width = 80, .fmt2 = 0x20},
+    {.name = "code", .caption = "客户代码", .dbType = "string", .length = 16, .width = 80, .fmt2 = kFmt2ScanColumn},
+    {.name = "name", .caption = "客户名称", .dbType = "string", .length = 64, .width = 160, .fmt2 = kFmt2ScanColumn},
+    {.name = "py", .caption = "拼音缩写", .dbType = "string", .length = 32, .width = 80, .fmt2 = kFmt2ScanColumn},
+    {.name = "short_name", .caption = "客户简称", .dbType = "string", .length = 32, .width = 80, .fmt2 = kFmt2ScanColumn},
     {"s_dp_name", "结算网点", "string", 64, 120},
     {"contact", "联系人", "string", 32, 80},
     {"phone", "电话", "string", 32, 120},
@@ -138,7 +138,7 @@ const ColumnSpec kCustomerContractColumns[] = {
     {"supplier_code", "供应商代码", "string", 64, 80},
     {"contract_state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "contract_state"},
     {"start_date", "合同起始日", "date", 64, 100},
-    {"end_date", "合同到期日", "date", 64, 100, 0x400000},
+    {"end_date", "合同到期日", "date", 64, 100, kFmtDueDate},
     {"base_oil_price", "基础油价", "float", 12, 80},
     {"oil_price_k", "油价联动系数", "float", 12, 80},
     {"remark", "备注", "string", 128, 140},

@@ -54,7 +54,7 @@ const ColumnSpec kRWarehouseColumns[] = {
     {"lessee", "承租人", "string", 64, 200},
     {"begin_date", "合同起始日期", "date", 0, 100},
     {"end_date", "合同终止日期", "date", 0, 100},
-    {"renew_date", "续费日期", "date", 0, 100, 0x400000},
+    {"renew_date", "续费日期", "date", 0, 100, kFmtDueDate},
     {"deposit", "押金", "money", 12, 80},
     {"price_type", "计费方式", "string", 1, 80, kFmtCoded, "rp_type"},
     {"price", "单价", "money", 12, 80},

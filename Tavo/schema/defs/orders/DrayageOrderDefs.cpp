@@ -32,7 +32,7 @@ const ColumnSpec kDrayageOrderColumns[] = {
     {"carrier_name", "承运商", "string", 64, 120},
     {"carrier_phone", "承运商电话", "string", 64, 120},
     {"vehicle_source", "车辆来源", "string", 16, 80, kFmtCoded, "vehicle_source"},
-    {.name = "vehicle_number", .caption = "车牌号码", .dbType = "string", .length = 16, .width = 80, .fmt = 0x1000000, .descrItem = "vehicle_number"},
+    {.name = "vehicle_number", .caption = "车牌号码", .dbType = "string", .length = 16, .width = 80, .fmt = kFmtUpperCase, .descrItem = "vehicle_number"},
     {.name = "vehicle_type", .caption = "车辆类型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name", .lookupTable = "VEHICLE_TYPE"},
     {.name = "driver_name", .caption = "司机", .dbType = "string", .length = 16, .width = 80, .descrItem = "name"},
     {"driver_phone", "司机手机", "string", 32, 120},

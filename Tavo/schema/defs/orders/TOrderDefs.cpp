@@ -15,7 +15,7 @@ namespace
 const ColumnSpec kTOrderColumns[] = {
     {"order_number", "订单单号", "string", 32, 80},
     {"order_time", "下单时间", "datetime", 0, 140},
-    {"r_service_time", "要求送达日期", "datetime", 0, 140, 0x400000},
+    {"r_service_time", "要求送达日期", "datetime", 0, 140, kFmtDueDate},
     {"order_type", "订单类型", "string", 16, 80, kFmtCoded, "order_type"},
     {"update_count", "修改", "int", 0, 40},
     {"urgent", "加急", "int", 0, 40},

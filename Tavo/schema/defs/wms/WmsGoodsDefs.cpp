@@ -139,7 +139,7 @@ const ColumnSpec kWmsFrontStockColumns[] = {
     {"batch", "批号", "string", 32, 80},
     {"grade", "等级", "string", 16, 80},
     {"production_date", "生产日期", "date", 0, 120},
-    {"expiry_date", "过期日期", "date", 0, 120, 0x400000},
+    {"expiry_date", "过期日期", "date", 0, 120, kFmtDueDate},
     {"in_time", "入库时间", "datetime", 0, 120},
     {"trace_code", "SN码", "string", 128, 80},
     {"remark", "备注", "string", 128, 120},

@@ -30,7 +30,7 @@ const ColumnSpec kWmsGoodsStockColumns[] = {
     {"batch", "批号", "string", 32, 80},
     {"grade", "等级", "string", 16, 80},
     {"production_date", "生产日期", "date", 0, 120},
-    {"expiry_date", "过期日期", "date", 0, 120, 0x400000},
+    {"expiry_date", "过期日期", "date", 0, 120, kFmtDueDate},
     {"is_expired", "过期", "bool", 0, 60},
     WithFmt2({"expired_days", "过期天数", "int", 12, 80}, kFmt2NoTextFilter),
     {"in_time", "入库时间", "datetime", 0, 120},
