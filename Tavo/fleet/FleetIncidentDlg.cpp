@@ -90,7 +90,7 @@ void CFleetIncidentDlg::BuildForm()
         (void)ApplyColumnDef(item, table, field.kind, x, field.y, caption, valueWidth, height, true);
         item->namealign = kAlignRight;
         if (multiLine)
-            item->fmt |= kMultiLineFlag;
+            item->fmt |= kAlignMultiLine;
         if ((field.marks & kIncidentPickOnly) != 0)
             item->fmt |= kFmtReadOnly;
         if ((field.marks & kIncidentYesNo) != 0) {

@@ -17,8 +17,6 @@
 namespace
 {
 
-constexpr UINT kLineHeightAuto = 0x80000;
-constexpr UINT kHeaderEveryPage = 0x8000000;
 constexpr int kScreenDpi = 96;
 
 // Template fields renamed so that they bind to the WMS order record.
@@ -109,9 +107,9 @@ BOOL CPrintViewSubDlg::OnInitDialog()
         if (m_applyTemplateOptions != 0) {
             if (m_template->fmt & kLayoutLandscape)
                 m_landscape = 1;
-            if (m_template->fmt & kLineHeightAuto)
+            if (m_template->fmt & kPrintListVaryingRows)
                 m_lineHeightAuto = 1;
-            if (m_template->fmt & kHeaderEveryPage)
+            if (m_template->fmt & kLayoutHeaderEveryPage)
                 m_headerEveryPage = 1;
         }
         // The pages are laid out with the options the print will use, so they break alike.
@@ -145,9 +143,9 @@ BOOL CPrintViewSubDlg::OnInitDialog()
 void CPrintViewSubDlg::ApplyOptions()
 {
     SetFlag(m_template->fmt, kLayoutLandscape, m_landscape != 0);
-    SetFlag(m_template->fmt, kLineHeightAuto, m_lineHeightAuto != 0);
+    SetFlag(m_template->fmt, kPrintListVaryingRows, m_lineHeightAuto != 0);
     if (m_headerEveryPage != 0)
-        m_template->fmt |= kHeaderEveryPage;
+        m_template->fmt |= kLayoutHeaderEveryPage;
 }
 
 int CPrintViewSubDlg::DrawPage(int firstRow, int pageNumber)

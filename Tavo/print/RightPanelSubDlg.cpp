@@ -24,15 +24,9 @@
 namespace
 {
 
-// Root flags switched at once.
-constexpr UINT kHeaderFlag = 0x8000000;
-// List flags.
-constexpr UINT kVaryingRowsFlag = 0x80000;
-constexpr UINT kNoSequenceFlag = 0x10000000;
-constexpr UINT kFixedLengthFlag = 0x80000000;
 // Alignment codes, by list index: horizontal 左 中 右, vertical 上 中 下.
-constexpr UINT kHorizontalCodes[] = {0x10000000, 0x40000000, 0x20000000};
-constexpr UINT kVerticalCodes[] = {0x2000000, 0x4000000, 0x1000000};
+constexpr UINT kHorizontalCodes[] = {kAlignLeft, kAlignCenter, kAlignRight};
+constexpr UINT kVerticalCodes[] = {kAlignTop, kAlignMiddle, kAlignBottom};
 constexpr const char* kHorizontalTexts[] = {"左", "中", "右"};
 constexpr const char* kVerticalTexts[] = {"上", "中", "下"};
 constexpr int kNullKind = static_cast<int>(std::size(kDesignerKinds)) - 1;
@@ -268,8 +262,8 @@ void CRightPanelSubDlg::SetTemplate(CControlItem* root)
     m_overlay = (fmt & kLayoutOverlay) != 0;
     m_landscape = (fmt & kLayoutLandscape) != 0;
     m_paging = (fmt & kLayoutPaging) != 0;
-    m_varyingRows = IsList(root) && (fmt & kVaryingRowsFlag) != 0;
-    m_printHeader = (fmt & kHeaderFlag) != 0;
+    m_varyingRows = IsList(root) && (fmt & kPrintListVaryingRows) != 0;
+    m_printHeader = (fmt & kLayoutHeaderEveryPage) != 0;
     UpdateControlStates();
     if (GetSafeHwnd() != nullptr)
         UpdateData(FALSE);
@@ -350,9 +344,9 @@ void CRightPanelSubDlg::ShowElement(CControlItem* element)
     m_underline = (element->valuealign & kAlignUnderline) != 0;
     m_valueUpright = (element->valuealign & kAlignVertical) != 0;
     m_valueMultiLine = (element->valuealign & kAlignMultiLine) != 0;
-    m_sequence = (fmt & kNoSequenceFlag) == 0;
-    m_fixedLength = list && (fmt & kFixedLengthFlag) != 0;
-    m_varyingRows = list && (fmt & kVaryingRowsFlag) != 0;
+    m_sequence = (fmt & kFmtNoSequence) == 0;
+    m_fixedLength = list && (fmt & kPrintListFixedLength) != 0;
+    m_varyingRows = list && (fmt & kPrintListVaryingRows) != 0;
     m_nameHorizontal = HorizontalIndex(element->namealign);
     m_nameVertical = VerticalIndex(element->namealign);
     m_valueHorizontal = HorizontalIndex(element->valuealign);
@@ -496,32 +490,32 @@ bool CRightPanelSubDlg::Apply()
     else
         element->value_rc = CRect(caption.right, caption.top, caption.right + m_length, caption.bottom);
 
-    SetBit(element->fmt, 0x1000, m_border);
-    SetBit(element->fmt, 0x400, m_noPrint);
-    SetBit(element->fmt, 0x200, m_readOnly);
-    SetBit(element->fmt, 0x10, m_total);
+    SetBit(element->fmt, kFmtFramed, m_border);
+    SetBit(element->fmt, kFmtNotPrinted, m_noPrint);
+    SetBit(element->fmt, kFmtReadOnly, m_readOnly);
+    SetBit(element->fmt, kFmtNumeric, m_total);
     if (list) {
-        SetBit(element->fmt, kNoSequenceFlag, !m_sequence);
-        SetBit(element->fmt, kFixedLengthFlag, m_fixedLength);
+        SetBit(element->fmt, kFmtNoSequence, !m_sequence);
+        SetBit(element->fmt, kPrintListFixedLength, m_fixedLength);
     } else {
-        SetBit(element->fmt, 0x2, m_convert);
-        SetBit(element->fmt, 0x10000, m_fill);
+        SetBit(element->fmt, kFmtCoded, m_convert);
+        SetBit(element->fmt, kFmtFilled, m_fill);
     }
     UINT nameAlign = 0;
-    SetBit(nameAlign, 0x80000000, m_nameUpright);
-    SetBit(nameAlign, 0x8000000, m_nameMultiLine);
-    SetBit(nameAlign, 0x10000, m_dependsOnContent);
-    SetBit(nameAlign, 0x20000, m_dependsOnValue);
+    SetBit(nameAlign, kAlignVertical, m_nameUpright);
+    SetBit(nameAlign, kAlignMultiLine, m_nameMultiLine);
+    SetBit(nameAlign, kAlignByContent, m_dependsOnContent);
+    SetBit(nameAlign, kAlignRawValue, m_dependsOnValue);
     if (m_nameHorizontal >= 0 && m_nameHorizontal < 3)
         nameAlign |= kHorizontalCodes[m_nameHorizontal];
     if (m_nameVertical >= 0 && m_nameVertical < 3)
         nameAlign |= kVerticalCodes[m_nameVertical];
     element->namealign = nameAlign;
     UINT valueAlign = 0;
-    SetBit(valueAlign, 0x80000000, m_valueUpright);
-    SetBit(valueAlign, 0x400000, m_required);
-    SetBit(valueAlign, 0x8000000, m_valueMultiLine);
-    SetBit(valueAlign, 0x40000, m_underline);
+    SetBit(valueAlign, kAlignVertical, m_valueUpright);
+    SetBit(valueAlign, kAlignRequired, m_required);
+    SetBit(valueAlign, kAlignMultiLine, m_valueMultiLine);
+    SetBit(valueAlign, kAlignUnderline, m_underline);
     if (m_valueHorizontal >= 0 && m_valueHorizontal < 3)
         valueAlign |= kHorizontalCodes[m_valueHorizontal];
     if (m_valueVertical >= 0 && m_valueVertical < 3)
@@ -660,21 +654,21 @@ void CRightPanelSubDlg::OnRootFlag()
     SetBit(m_root->fmt, kLayoutOverlay, m_overlay);
     SetBit(m_root->fmt, kLayoutLandscape, m_landscape);
     SetBit(m_root->fmt, kLayoutPaging, m_paging);
-    SetBit(m_root->fmt, kHeaderFlag, m_printHeader);
+    SetBit(m_root->fmt, kLayoutHeaderEveryPage, m_printHeader);
 }
 
 void CRightPanelSubDlg::OnVaryingRows()
 {
     UpdateData(TRUE);
     if (m_root != nullptr && IsList(m_element))
-        SetBit(m_element->fmt, kVaryingRowsFlag, m_varyingRows);
+        SetBit(m_element->fmt, kPrintListVaryingRows, m_varyingRows);
 }
 
 void CRightPanelSubDlg::OnFixedLength()
 {
     UpdateData(TRUE);
     if (IsList(m_element))
-        SetBit(m_element->fmt, kFixedLengthFlag, m_fixedLength);
+        SetBit(m_element->fmt, kPrintListFixedLength, m_fixedLength);
 }
 
 void CRightPanelSubDlg::OnDependsOnValue()

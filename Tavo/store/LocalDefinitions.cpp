@@ -7,7 +7,6 @@
 namespace
 {
 
-constexpr unsigned kNotLocal = 0x8000;
 constexpr std::string_view kGoodsTable = "RZ_SHIPPING_ORDER_GOODS_LIST";
 constexpr std::string_view kGoodsDefinition = "RZ_SHIPPING_ORDER_GOODS_LIST_ALL";
 
@@ -25,7 +24,7 @@ std::string StoredTableName(const CControlItem* definition)
 
 bool IsLocalColumn(const CControlItem* column)
 {
-    return (column->fmt & kNotLocal) == 0;
+    return (column->fmt & kFmtNotLocal) == 0;
 }
 
 std::vector<const CControlItem*> LocalColumns(const CControlItem* definition)

@@ -20,7 +20,6 @@
 namespace
 {
 
-constexpr UINT kUniqueMember = 0x200000;
 // Bookkeeping columns the store adds to tables; a rebuild carries their values over.
 constexpr const char* kBookkeeping[] = {"is_dirty", "is_new", "dirty"};
 
@@ -151,7 +150,7 @@ std::string CLogisticsDB::CreateTableStatement(const CControlItem* definition, b
             sql += ",";
         first = false;
         AppendColumnDeclaration(sql, column, keyFlag);
-        if ((column->fmt & kUniqueMember) != 0)
+        if ((column->fmt & kFmtUniqueMember) != 0)
             unique += (unique.empty() ? "" : ",") + column->name.str();
     }
     sql += ",dirty bool default 0";

@@ -7,7 +7,6 @@
 namespace
 {
 
-constexpr UINT kPasswordStyleFlag = 0x100;
 constexpr int kPromptMargin = 40;
 
 } // namespace
@@ -35,7 +34,7 @@ BOOL CGetPasswordDlg::OnInitDialog()
     edit->name = "password";
     edit->type = "edit";
     edit->db_type = "string";
-    edit->fmt |= kPasswordStyleFlag;
+    edit->fmt |= kFmtPassword;
     edit->value_rc = CRect(kPromptMargin, kPromptMargin, m_requestedWidth - kPromptMargin, 72);
     AddItem(edit);
     AddOkCancelButtons(false);

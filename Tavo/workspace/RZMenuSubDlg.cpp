@@ -88,16 +88,16 @@ void CRZMenuSubDlg::PlaceTile(const MenuTile& tile, int x, int y)
         item->image_ids[0] = static_cast<int>(tile.icon);
         if (tile.iconColor != 0)
             item->image_color = tile.iconColor;
-        item->namealign = kMenuTileFlags;
+        item->namealign = kAlignRight;
         if (m_itemWindowsMade)
             CreateItem(item);
     }
     item->name_rc = CRect(x, y, x + kMenuTileWidth, y + kMenuTileHeight);
     item->value_rc = CRect(0, 0, kMenuTileWidth, kMenuTileHeight);
-    item->namealign = kMenuTileFlags;
+    item->namealign = kAlignRight;
     ShowItem(item);
     if (auto* button = dynamic_cast<CMyButton*>(item->window)) {
-        button->m_style = kMenuTileFlags;
+        button->m_style = kAlignRight;
         button->m_circleColor = tile.iconColor;
     }
 }

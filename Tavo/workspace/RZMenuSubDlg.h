@@ -3,14 +3,13 @@
 // shown module, hands tile clicks to the tab area, and scrolls its host when dragged.
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 class CScrollViewDlg;
 struct MenuTile;
 
 inline constexpr int kMenuTileWidth = 200;
 inline constexpr int kMenuTileHeight = 80;
-// The button flags of an icon tile.
-inline constexpr UINT kMenuTileFlags = 0x20000000;
 
 class CRZMenuSubDlg : public CMyDialog
 {

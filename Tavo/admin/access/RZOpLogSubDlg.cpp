@@ -23,7 +23,6 @@ constexpr int kOpLogTop = 8;
 constexpr int kOpLogBarHeight = 32;
 constexpr int kOpLogCaptionRow = 28;
 constexpr int kOpLogListTop = kOpLogTop + kOpLogBarHeight + 12 + kOpLogCaptionRow;
-constexpr UINT kOpLogChoice = 0x1203;
 constexpr UINT kOpLogListFlags = kFmtListFilterRow | kFmtFramed | kFmtListCheckBoxes | kFmtNumeric;
 
 struct OpLogTable {
@@ -166,7 +165,7 @@ void CRZOpLogSubDlg::BuildQueryBar()
         for (CControlItem* child : bar->GetChildren())
             child->fmt |= kFmtFramed;
         if (CControlItem* table = bar->FindItemSz("table_name")) {
-            table->fmt |= kOpLogChoice;
+            table->fmt |= (kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst);
             table->namealign = kAlignRight;
             (void)table->AddItem("", "全部", "", nullptr, nullptr, 0);
             for (const OpLogTable& entry : kOpLogTables)
@@ -174,7 +173,7 @@ void CRZOpLogSubDlg::BuildQueryBar()
                     (void)table->AddItem(entry.code, entry.caption, entry.code, nullptr, nullptr, 0);
         }
         if (CControlItem* kind = bar->FindItemSz("op_type")) {
-            kind->fmt |= kOpLogChoice;
+            kind->fmt |= (kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst);
             kind->namealign = kAlignRight;
             kind->table_name = "RZ_CONSTANT";
             kind->table_code_item_name = "code";

@@ -1,4 +1,5 @@
 #pragma once
+#include "Tavo/schema/registry/ItemFlags.h"
 // The form of the small account dialogs: the container "ACCOUNT" and its rows, one caption and
 // value pair a row, in a column the dialog centres.
 
@@ -16,7 +17,6 @@ struct AccountFormColumn {
 // Kinds of value boxes.
 inline constexpr unsigned kAccountReadOnly = 0x200;
 inline constexpr unsigned kAccountPassword = 0x100;
-inline constexpr unsigned kAccountStoresCode = 0x2;
 
 // The dialog's "ACCOUNT" container, made the first time; it is added to the dialog by
 // AttachAccountForm once its rows are in.

@@ -44,7 +44,7 @@ BOOL CChangeRoleDlg::OnInitDialog()
         user->value = m_userName;
     }
     if (CControlItem* role =
-            PlaceAccountRow(*form, column, 1, "user_role_id", "角色:", "combo", "id", kAccountStoresCode | 0x200)) {
+            PlaceAccountRow(*form, column, 1, "user_role_id", "角色:", "combo", "id", kFmtCoded | kFmtReadOnly)) {
         role->table_name = "USER_ROLE";
         role->table_code_item_name = "id";
         role->table_descr_item_name = "name";

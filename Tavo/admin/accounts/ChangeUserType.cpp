@@ -56,7 +56,7 @@ BOOL CChangeUserType::OnInitDialog()
                              label.Height(), true);
         type->displayname = "APP类型:";
         type->db_type = "id";
-        type->fmt |= kAccountStoresCode | 0x200;
+        type->fmt |= kFmtCoded | kFmtReadOnly;
     }
     AttachAccountForm(*this, form, made);
     AddSaveExitButtons(true);

@@ -19,7 +19,6 @@
 namespace
 {
 
-constexpr UINT kUserAdjustableTable = 0x80000000;
 constexpr DWORD kLayoutTreeStyle = 0x508310A7;
 constexpr UINT kLayoutListFlags = kFmtListFilterRow | kFmtColumnList | kFmtFramed;
 constexpr int kLayoutTreeWidth = 200;
@@ -138,7 +137,7 @@ void CRZUITableMgSubDlg::FillTree()
     m_tree.SetItemData(root, 0);
     CLockGuard guard(theTableContainer.m_lock);
     for (CControlItem* table : theTableContainer.m_tables) {
-        if (table == nullptr || (table->fmt2 & kUserAdjustableTable) == 0 || !HasPermission(table->alias))
+        if (table == nullptr || (table->fmt2 & kFmt2LayoutAdjustable) == 0 || !HasPermission(table->alias))
             continue;
         HTREEITEM entry = m_tree.InsertItem(table->displayname, root);
         m_tree.SetItemData(entry, reinterpret_cast<DWORD_PTR>(table));

@@ -13,8 +13,6 @@
 namespace
 {
 
-// The registry marks the derived uncleared-amount columns of the write-off group so.
-constexpr UINT kUnclearedAmountColumn = 0x10;
 // The field holding the mask the service gave the column.
 constexpr const char* kStoredMask = "stored_mask";
 
@@ -50,7 +48,7 @@ CRZTableContainer* CColumnPrivileges::GetColumnRecords(const CString& tableName)
     auto container = std::make_unique<CRZTableContainer>();
     container->m_name = tableName;
     for (const CControlItem* column : table->GetChildren()) {
-        if (column->db_type == "id" || column->displayname.IsEmpty() || (column->fmt2 & kUnclearedAmountColumn))
+        if (column->db_type == "id" || column->displayname.IsEmpty() || (column->fmt2 & kFmt2UnsettledColumn))
             continue;
         auto* record = new CRZTable;
         CString title = column->displayname;

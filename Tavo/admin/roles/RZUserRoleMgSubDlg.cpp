@@ -22,8 +22,6 @@ namespace
 // Lists without a sequence column; the role list also keeps its registry layout.
 constexpr UINT kRoleListFlags = kFmtNoSequence | kFmtListNoSorting | kFmtFramed;
 constexpr UINT kRightListFlags = kFmtNoSequence | kFmtFramed;
-// The list builds its own columns.
-constexpr UINT kOwnColumns = 0x100;
 // A tick box per row that the user toggles in place.
 constexpr UINT kTickColumnFlags = kFmtColumnNoSorting | kFmtListCheckBoxes | kFmtCoded;
 constexpr int kRoleRows = 1000;
@@ -128,7 +126,7 @@ void CRZUserRoleMgSubDlg::OnLayout()
             list->table_name = roles ? "USER_ROLE" : "";
             // The own-column lists name themselves as their layout, which the registry lacks.
             list->ui_table = roles ? "ui_table_user_role" : place.name;
-            list->fmt |= roles ? kRoleListFlags : (kRightListFlags | kOwnColumns);
+            list->fmt |= roles ? kRoleListFlags : (kRightListFlags | kFmtOwnColumns);
             list->name_rc.SetRect(x, top, x + place.width, top + 20);
             list->value_rc.SetRect(x, top + 20, x + place.width, bottom);
             AddItem(list);

@@ -7,7 +7,6 @@ namespace
 {
 
 constexpr int kQRCodeMargin = 50;
-constexpr UINT kQRCodeDrawnOnly = 0x2000000;
 
 } // namespace
 
@@ -41,7 +40,7 @@ void CRZQRCodeDlg::BuildForm()
     form->db_type = "table";
     form->table_name = "RZ_CUSTOMER";
     form->alias = "s";
-    form->fmt |= kQRCodeDrawnOnly;
+    form->fmt |= kFmtUnscaled;
     form->namealign = kAlignCenter;
     form->valuealign = kAlignCenter;
     form->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
@@ -52,7 +51,7 @@ void CRZQRCodeDlg::BuildForm()
     url->name = "url";
     url->type = "qr_code";
     url->db_type = "string";
-    url->fmt |= kQRCodeDrawnOnly;
+    url->fmt |= kFmtUnscaled;
     const int side = W - 2 * kQRCodeMargin;
     url->value_rc.SetRect(kQRCodeMargin, kQRCodeMargin, kQRCodeMargin + side, kQRCodeMargin + side);
     if (!form->AddChild(url))

@@ -16,7 +16,6 @@ namespace
 
 constexpr int kFeeLineCaption = 90;
 constexpr int kFeeLineRow = 32;
-constexpr UINT kFeeLineTextValued = 0x200;
 
 CString FeeLineToday()
 {
@@ -67,7 +66,7 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
             item->displayname += ":";
         item->namealign = kAlignRight;
         if (field.readOnly || savedFee)
-            item->fmt |= kFeeLineTextValued;
+            item->fmt |= kFmtReadOnly;
         if (field.required)
             item->value_color = kPaletteRequiredCaption;
         if (field.maxLength > 0)

@@ -244,5 +244,5 @@ void CRZFinanceDistributionStatementDlg::AddPrintHeading(CControlItem& root, int
     };
     for (const Heading& h : headings)
         (void)AddStatementPrintItem(root, h.name, h.caption, h.type, h.kind, h.caption_rc, h.value_rc, 0,
-                                    kPrintAlignLeft);
+                                    kAlignLeft);
 }

@@ -165,10 +165,10 @@ CString CRZFinanceDrayageOrderStatementInfoSubDlg::PrintTitleHead() const
 void CRZFinanceDrayageOrderStatementInfoSubDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
     (void)AddStatementHeadingRow(root,
-                                 {{"statement_start_date", "账单周期:", "string", 192, 0, kPrintAlignLeft},
-                                  {"statement_date", "至", "string", 192, 0, kPrintAlignCentre},
-                                  {"amount", "应付:", "money", 120, 0, kPrintAlignRight},
-                                  {"carrier_name", "短驳司机:", "string", 0, 0, kPrintAlignLeft},
-                                  {"carrier_phone", "短驳电话:", "string", 240, 0, kPrintAlignRight},
-                                  {"number", "对账单号:", "string", 240, 0, kPrintAlignRight}});
+                                 {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+                                  {"statement_date", "至", "string", 192, 0, kAlignCenter},
+                                  {"amount", "应付:", "money", 120, 0, kAlignRight},
+                                  {"carrier_name", "短驳司机:", "string", 0, 0, kAlignLeft},
+                                  {"carrier_phone", "短驳电话:", "string", 240, 0, kAlignRight},
+                                  {"number", "对账单号:", "string", 240, 0, kAlignRight}});
 }

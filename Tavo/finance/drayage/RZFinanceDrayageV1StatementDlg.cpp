@@ -42,10 +42,10 @@ CString CRZFinanceDrayageV1StatementDlg::PrintTitleHead() const
 void CRZFinanceDrayageV1StatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
     (void)AddStatementHeadingRow(root,
-                                 {{"statement_start_date", "账单周期:", "string", 192, 0, kPrintAlignLeft},
-                                  {"statement_date", "至", "string", 192, 0, kPrintAlignLeft},
-                                  {"amount", "应付:", "money", 120, 0, kPrintAlignRight},
-                                  {"carrier_name", "短驳司机:", "string", 0, 0, kPrintAlignCentre},
-                                  {"carrier_phone", "短驳电话:", "string", 240, 0, kPrintAlignRight},
-                                  {"number", "对账单号:", "string", 240, 0, kPrintAlignRight}});
+                                 {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+                                  {"statement_date", "至", "string", 192, 0, kAlignLeft},
+                                  {"amount", "应付:", "money", 120, 0, kAlignRight},
+                                  {"carrier_name", "短驳司机:", "string", 0, 0, kAlignCenter},
+                                  {"carrier_phone", "短驳电话:", "string", 240, 0, kAlignRight},
+                                  {"number", "对账单号:", "string", 240, 0, kAlignRight}});
 }

@@ -15,9 +15,6 @@
 namespace
 {
 
-constexpr UINT kPrintLeft = 0x10000000;
-constexpr UINT kPrintCentre = 0x40000000;
-constexpr UINT kPrintReadOnly = 0x200;
 constexpr int kHeaderTop = 190;
 constexpr int kHeaderBottom = 260;
 
@@ -44,7 +41,7 @@ CControlItem* AddPrintItem(CControlItem& parent, const char* name, const char* c
     item->namealign = align;
     item->valuealign = align;
     if (std::string_view(kind) == "edit")
-        item->fmt |= kPrintReadOnly;
+        item->fmt |= kFmtReadOnly;
     if (!parent.AddChild(item.get()))
         return nullptr;
     return item.release();
@@ -112,22 +109,22 @@ void AddTable(CMyDialog& dialog, CControlItem& root, const HandoverPrintSheet& s
 void AddBottomBar(CControlItem& root, const HandoverPrintSheet& sheet, int W, int H, int a)
 {
     CControlItem* bar = AddPrintItem(root, "bottom_bar", "", "container", "", CRect(),
-                                     CRect(100, H - 100, W - 100, H - 30), kPrintLeft);
+                                     CRect(100, H - 100, W - 100, H - 30), kAlignLeft);
     if (bar == nullptr)
         return;
     const int top = H - 100;
     const int bottom = H - 30;
     HandoverPrintCell submitter = sheet.submitter;
     HandoverPrintCell receiver = sheet.receiver;
-    submitter.captionAlign = kPrintLeft;
-    receiver.captionAlign = kPrintLeft;
+    submitter.captionAlign = kAlignLeft;
+    receiver.captionAlign = kAlignLeft;
     (void)AddCell(*bar, submitter, 100, a + 100, top, bottom);
     (void)AddCell(*bar, receiver, a + 100, 2 * a + 100, top, bottom);
     SetFixedValue(AddPrintItem(*bar, "lister", "制表人:", "edit", "string", CRect(2 * a + 145, top, 2 * a + 325, bottom),
-                               CRect(2 * a + 325, top, 2 * a + 550, bottom), kPrintLeft),
+                               CRect(2 * a + 325, top, 2 * a + 550, bottom), kAlignLeft),
                   theSession != nullptr ? theSession->employeeName : CString());
     SetFixedValue(AddPrintItem(*bar, "print_date", "打印日期: ", "edit", "string", CRect(W - 505, top, W - 325, bottom),
-                               CRect(W - 325, top, W - 100, bottom), kPrintLeft),
+                               CRect(W - 325, top, W - 100, bottom), kAlignLeft),
                   CString(GetTodayString().c_str()));
 }
 
@@ -153,7 +150,7 @@ CControlItem* BuildHandoverPrintLayout(CMyDialog& dialog, const HandoverPrintShe
                                                 : std::string();
     heading += sheet.titleSuffix;
     if (CControlItem* title = AddPrintItem(*root, "title", heading.c_str(), "text", "string",
-                                           CRect(100, 50, W - 100, 190), CRect(), kPrintCentre))
+                                           CRect(100, 50, W - 100, 190), CRect(), kAlignCenter))
         SetPrintFont(*title, 18, 600);
 
     int left = 100;

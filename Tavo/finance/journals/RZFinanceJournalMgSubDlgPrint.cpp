@@ -62,18 +62,18 @@ void FitJournalPrintColumns(CControlItem& list)
 void AddJournalPrintFooter(CControlItem& root, int W, int H)
 {
     CControlItem* bar = AddStatementPrintItem(root, "bottom_bar", "", "container", "", CRect(100, H - 70, W - 100, H),
-                                              CRect(100, H - 70, W - 100, H), 0, kPrintAlignLeft);
+                                              CRect(100, H - 70, W - 100, H), 0, kAlignLeft);
     if (bar == nullptr)
         return;
     if (CControlItem* lister = AddStatementPrintItem(*bar, "lister", "制表人:", "edit", "string",
                                                      CRect(100, H - 70, 280, H), CRect(280, H - 70, 505, H), 0,
-                                                     kPrintAlignLeft)) {
+                                                     kAlignLeft)) {
         lister->value = theSession != nullptr ? theSession->employeeName : CString();
         lister->raw_value = lister->value;
     }
     if (CControlItem* date = AddStatementPrintItem(*bar, "print_date", "打印日期: ", "edit", "string",
                                                    CRect(W - 505, H - 70, W - 325, H),
-                                                   CRect(W - 325, H - 70, W - 100, H), 0, kPrintAlignLeft)) {
+                                                   CRect(W - 325, H - 70, W - 100, H), 0, kAlignLeft)) {
         date->value = GetTodayString().c_str();
         date->raw_value = date->value;
     }
@@ -90,7 +90,7 @@ CControlItem* CRZFinanceJournalMgSubDlg::BuildPrintLayout(const CString& /*print
         theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str()) : std::string();
     if (CControlItem* title = AddStatementPrintItem(*root, "title", (department + "日记账信息表").c_str(), "text",
                                                     "string", CRect(100, 50, W - 100, 190), CRect(), 0,
-                                                    kPrintAlignCentre))
+                                                    kAlignCenter))
         SetJournalPrintFont(*title, 18, 600);
 
     auto list = std::make_unique<CControlItem>();
@@ -107,7 +107,7 @@ CControlItem* CRZFinanceJournalMgSubDlg::BuildPrintLayout(const CString& /*print
     list->displayname = "日记账列表";
     list->type = "list";
     list->db_type = "table";
-    list->fmt |= print_draw::kListTotals;
+    list->fmt |= kFmtListTotals;
     list->name_rc.SetRect(100, 190, 100, 190);
     list->value_rc.SetRect(100, 190, W - 100, H - 70);
     AlignListColumns(list.get());
@@ -129,6 +129,6 @@ void CRZFinanceJournalMgSubDlg::BuildPrintColumns(CControlItem* list, int width)
             continue;
         column->name_rc.SetRect(0, 0, units * unit, 0);
         if (std::string(name) == "abstract")
-            column->valuealign |= print_draw::kMultiLine;
+            column->valuealign |= kAlignMultiLine;
     }
 }

@@ -112,10 +112,10 @@ CString CRZFinanceWMSTransportFeeStatementDlg::PrintTitleHead() const
 
 void CRZFinanceWMSTransportFeeStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    (void)AddStatementHeadingRow(root, {{"start_date", "账单周期:", "string", 192, 0, kPrintAlignLeft},
-                                        {"stop_date", "至", "string", 192, 0, kPrintAlignCentre},
-                                        {"amount", "应收:", "money", 120, 0, kPrintAlignRight},
-                                        {"carrier_name", "物流名称:", "string", 0, 0, kPrintAlignCentre},
-                                        {"carrier_phone", "物流电话:", "string", 240, 0, kPrintAlignRight},
-                                        {"number", "对账单号:", "string", 240, 0, kPrintAlignRight}});
+    (void)AddStatementHeadingRow(root, {{"start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+                                        {"stop_date", "至", "string", 192, 0, kAlignCenter},
+                                        {"amount", "应收:", "money", 120, 0, kAlignRight},
+                                        {"carrier_name", "物流名称:", "string", 0, 0, kAlignCenter},
+                                        {"carrier_phone", "物流电话:", "string", 240, 0, kAlignRight},
+                                        {"number", "对账单号:", "string", 240, 0, kAlignRight}});
 }

@@ -124,10 +124,10 @@ void CRZFinanceTMSDispatchStatementDlg::RecalculateDispatchFreight()
 
 void CRZFinanceTMSDispatchStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    (void)AddStatementHeadingRow(root, {{"start_date", "账单周期:", "string", 192, 0x280, kPrintAlignLeft},
-                                        {"stop_date", "至", "string", 192, 0x280, kPrintAlignCentre},
-                                        {"amount", "应收:", "money", 120, 0x280, kPrintAlignLeft},
-                                        {"carrier_name", "承运商名称:", "string", 0, 0x280, kPrintAlignLeft},
-                                        {"carrier_phone", "承运商电话:", "string", 240, 0x280, kPrintAlignLeft},
-                                        {"number", "对账单号:", "string", 240, 0x280, kPrintAlignLeft}});
+    (void)AddStatementHeadingRow(root, {{"start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
+                                        {"stop_date", "至", "string", 192, 0x280, kAlignCenter},
+                                        {"amount", "应收:", "money", 120, 0x280, kAlignLeft},
+                                        {"carrier_name", "承运商名称:", "string", 0, 0x280, kAlignLeft},
+                                        {"carrier_phone", "承运商电话:", "string", 240, 0x280, kAlignLeft},
+                                        {"number", "对账单号:", "string", 240, 0x280, kAlignLeft}});
 }

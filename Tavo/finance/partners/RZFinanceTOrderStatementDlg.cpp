@@ -299,14 +299,14 @@ void CRZFinanceTOrderStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/
 {
     const bool taxed = StatementPrintAmount(GetItemValue(m_tableName, "tax_value")) > 0;
     std::vector<StatementHeadingCell> cells = {
-        {"statement_start_date", "账单周期:", "string", 192, 0x280, kPrintAlignLeft},
-        {"statement_date", "至", "string", 192, 0x280, kPrintAlignLeft},
-        {taxed ? "tax_value" : "receivable", "应收:", "money", 120, 0x280, kPrintAlignLeft}};
+        {"statement_start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
+        {"statement_date", "至", "string", 192, 0x280, kAlignLeft},
+        {taxed ? "tax_value" : "receivable", "应收:", "money", 120, 0x280, kAlignLeft}};
     if (taxed)
-        cells.push_back({"tax_rate", "税率:", "string", 150, 0x280, kPrintAlignLeft});
-    cells.insert(cells.end(), {{"customer_name", "客户名称:", "string", 0, 0, kPrintAlignLeft},
-                               {"customer_phone", "客户电话:", "string", 240, 0x200, kPrintAlignLeft},
-                               {"number", "单号:", "string", 240, 0x200, kPrintAlignLeft}});
+        cells.push_back({"tax_rate", "税率:", "string", 150, 0x280, kAlignLeft});
+    cells.insert(cells.end(), {{"customer_name", "客户名称:", "string", 0, 0, kAlignLeft},
+                               {"customer_phone", "客户电话:", "string", 240, 0x200, kAlignLeft},
+                               {"number", "单号:", "string", 240, 0x200, kAlignLeft}});
     const std::vector<CControlItem*> added = AddStatementHeadingRow(root, cells);
     if (CControlItem* rate = taxed ? added[3] : nullptr) {
         rate->table_name = "RZ_CONSTANT";

@@ -31,8 +31,6 @@ constexpr int kReportRowHeight = 26;
 constexpr int kReportPrintRowHeight = 70;
 constexpr int kReportPrintButtonWidth = 70;
 constexpr int kReportPrintButtonHeight = 32;
-// The list flag of a paged dialog's grid: its server totals come with the first page.
-constexpr UINT kPagedList = 0x20000;
 constexpr const char* kReportFace = "微软雅黑";
 
 // The sheet and the print root share one look.
@@ -121,7 +119,7 @@ void ReportPageKit::ColourGrid(CMyDialog& page) const
     control->SetHeaderTextColor(kPaletteGrey51HeaderText);
     // A paged sheet totals the rows shown and, on a bar of its own below, the whole period from
     // the reply's "sum": one bar for both would show one figure or the other, never both.
-    if (control->m_showTotals != 0 && (grid->fmt & kPagedList) != 0 && control->m_showServerTotals == 0) {
+    if (control->m_showTotals != 0 && (grid->fmt & kFmtServerTotals) != 0 && control->m_showServerTotals == 0) {
         control->m_showServerTotals = 1;
         control->LayoutScrollBars();
         control->Invalidate();

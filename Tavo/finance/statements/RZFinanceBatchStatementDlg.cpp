@@ -43,8 +43,6 @@ constexpr int kBatchLabel = 96;
 constexpr int kBatchValue = 120;
 constexpr int kBatchRow = 32;
 constexpr UINT kBatchAddBitmap = 352;
-// The lists take the columns of BuildListColumns, not every column of their UI table.
-constexpr UINT kBatchOwnColumns = 0x100;
 // A combo flag: its value is the code of an option.
 
 } // namespace
@@ -168,11 +166,11 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
     };
     if (mode != nullptr) {
         CControlItem* source = MakePickerList(mode->candidates, "待选列表：", mode->listUi, m_tableName,
-                                              kFmtFramed | kFmtNumeric | kBatchOwnColumns, m_itemFrameColor);
+                                              kFmtFramed | kFmtNumeric | kFmtOwnColumns, m_itemFrameColor);
         placeList(source, left, listWidth);
         AddPickerList(*this, source);
         CControlItem* chosen = MakePickerList(mode->chosen, "已选列表:", mode->listUi, m_tableName,
-                                              kFmtFramed | kFmtNumeric | kBatchOwnColumns, m_itemFrameColor);
+                                              kFmtFramed | kFmtNumeric | kFmtOwnColumns, m_itemFrameColor);
         placeList(chosen, left + listWidth + 80, listWidth);
         AddItem(chosen);
         CreateItem(chosen);
@@ -180,7 +178,7 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
         if (IsCustomerBill()) {
             CControlItem* fees = MakePickerList(
                 kFeeList, "费用列表：", "ui_fee_name", "FEE_NAME",
-                kFmtFramed | kFmtListCheckBoxes | kFmtNumeric | kBatchOwnColumns, m_itemFrameColor);
+                kFmtFramed | kFmtListCheckBoxes | kFmtNumeric | kFmtOwnColumns, m_itemFrameColor);
             placeList(fees, left + 2 * listWidth + 80 + 20, 270);
             AddPickerList(*this, fees);
         }

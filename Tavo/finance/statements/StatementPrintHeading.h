@@ -6,6 +6,7 @@
 #include "Tavo/finance/statements/StatementPrintLayout.h"
 
 #include <vector>
+#include "Tavo/schema/registry/ItemFlags.h"
 
 class CControlItem;
 
@@ -16,7 +17,7 @@ struct StatementHeadingCell {
     int valueWidth; // template units; 0 for the one that takes the room the row leaves
     UINT fmt;
     UINT captionAlign;
-    UINT valueAlign = kPrintAlignLeft;
+    UINT valueAlign = kAlignLeft;
 };
 
 // The cells as elements of page, in their order: each caption as wide as it prints in the page's

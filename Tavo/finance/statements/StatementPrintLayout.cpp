@@ -26,8 +26,8 @@ CControlItem* NewStatementPrintRoot(const CString& name, int width, int height)
     root->value_font_size = 9;
     root->name_font_weight = 400;
     root->value_font_weight = 400;
-    root->namealign = kPrintAlignCentre;
-    root->valuealign = kPrintAlignCentre;
+    root->namealign = kAlignCenter;
+    root->valuealign = kAlignCenter;
     return root;
 }
 
@@ -65,30 +65,30 @@ CString StatementPrintTitle(const CString& customerUtf8)
 void AddStatementPrintBottomBar(CControlItem& root, int W, int H)
 {
     CControlItem* bar = AddStatementPrintItem(root, "bottom_bar", "", "container", "", CRect(100, H - 100, 0, 280),
-                                              CRect(100, H - 100, W - 100, H + 180), 0, kPrintAlignLeft);
+                                              CRect(100, H - 100, W - 100, H + 180), 0, kAlignLeft);
     if (bar == nullptr)
         return;
     // The signature's caption is as wide as it prints, never into the hand-over's box beside it.
     const int signWidth = std::clamp(StatementCaptionWidth(root, "客户签章:"), 150, 337);
     (void)AddStatementPrintItem(*bar, "customer_sign", "客户签章:", "text", "string",
                                 CRect(100, H - 100, 100 + signWidth, H - 30), CRect(), 0x280,
-                                kPrintAlignLeft);
+                                kAlignLeft);
     (void)AddStatementPrintItem(*bar, "brokerage", "经手人:", "text", "string", CRect(437, H - 100, 587, H - 30),
-                                CRect(), 0x280, kPrintAlignLeft);
+                                CRect(), 0x280, kAlignLeft);
     if (CControlItem* op = AddStatementPrintItem(*bar, "op_name", "制表人:", "edit", "string",
                                                  CRect(774, H - 100, 924, H - 30), CRect(924, H - 100, 1074, H - 30),
-                                                 0x280, kPrintAlignLeft)) {
+                                                 0x280, kAlignLeft)) {
         op->value = theSession != nullptr ? theSession->employeeName : CString();
         op->raw_value = op->value;
     }
     if (CControlItem* date = AddStatementPrintItem(*bar, "print_date", "打印日期: ", "edit", "string",
                                                    CRect(W - 437, H - 100, W - 287, H - 30),
-                                                   CRect(W - 287, H - 100, W - 100, H - 30), 0x280, kPrintAlignLeft)) {
+                                                   CRect(W - 287, H - 100, W - 100, H - 30), 0x280, kAlignLeft)) {
         date->value = GetTodayString().c_str();
         date->raw_value = date->value;
     }
     if (CControlItem* bank = AddStatementPrintItem(*bar, "bank_account_info", "", "edit", "string", CRect(),
-                                                   CRect(100, H - 30, 1150, H + 40), 0, kPrintAlignLeft))
+                                                   CRect(100, H - 30, 1150, H + 40), 0, kAlignLeft))
         bank->length = 64;
 }
 

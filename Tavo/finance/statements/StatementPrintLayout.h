@@ -5,13 +5,11 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 class CControlItem;
 class CRect;
 
-inline constexpr UINT kPrintAlignLeft = 0x10000000;
-inline constexpr UINT kPrintAlignRight = 0x20000000;
-inline constexpr UINT kPrintAlignCentre = 0x40000000;
 
 // A new root note of the page (value kind "table"), 微软雅黑 9, centred.
 [[nodiscard]] CControlItem* NewStatementPrintRoot(const CString& name, int width, int height);

@@ -18,41 +18,39 @@
 namespace
 {
 
-constexpr UINT kPrintReadOnly = 0x80 | 0x200;
-constexpr UINT kPrintLandscape = 0x800000;
 
 void AddTransportPrintBottomBar(CControlItem& root, const StatementEditorType& type, int W, int H)
 {
     CControlItem* bar = AddStatementPrintItem(root, "bottom_bar", "", "container", "", CRect(),
-                                              CRect(100, H - 100, W - 100, H + 40), 0, kPrintAlignLeft);
+                                              CRect(100, H - 100, W - 100, H + 40), 0, kAlignLeft);
     if (bar == nullptr)
         return;
     // The signature's caption is as wide as it prints ("承运商签章:" does not fit the usual box),
     // never into the hand-over's box beside it.
     const int signWidth = std::clamp(StatementCaptionWidth(root, type.printSignCaption), 150, 337);
     (void)AddStatementPrintItem(*bar, type.printSignName, type.printSignCaption, "text", "string",
-                                CRect(100, H - 100, 100 + signWidth, H - 30), CRect(), kPrintReadOnly,
-                                kPrintAlignLeft);
+                                CRect(100, H - 100, 100 + signWidth, H - 30), CRect(), (kFmtReadOnly | kFmtTransparent),
+                                kAlignLeft);
     (void)AddStatementPrintItem(*bar, "brokerage", "经手人:", "text", "string", CRect(437, H - 100, 587, H - 30),
-                                CRect(), kPrintReadOnly, kPrintAlignLeft);
+                                CRect(), (kFmtReadOnly | kFmtTransparent), kAlignLeft);
     if (CControlItem* op = AddStatementPrintItem(*bar, "op_name", "制表人:", "edit", "string",
                                                  CRect(774, H - 100, 924, H - 30), CRect(924, H - 100, 1074, H - 30),
-                                                 kPrintReadOnly, kPrintAlignLeft)) {
+                                                 (kFmtReadOnly | kFmtTransparent), kAlignLeft)) {
         op->value = theSession != nullptr ? theSession->employeeName : CString();
         op->default_value = op->value;
     }
     if (CControlItem* date = AddStatementPrintItem(*bar, "print_date", "打印日期: ", "edit", "string",
                                                    CRect(W - 437, H - 100, W - 287, H - 30),
-                                                   CRect(W - 287, H - 100, W - 100, H - 30), kPrintReadOnly,
-                                                   kPrintAlignLeft)) {
+                                                   CRect(W - 287, H - 100, W - 100, H - 30), (kFmtReadOnly | kFmtTransparent),
+                                                   kAlignLeft)) {
         date->value = GetTodayString().c_str();
         date->default_value = date->value;
     }
     if (!type.printBankLine)
         return;
     if (CControlItem* bank = AddStatementPrintItem(*bar, "bank_account_info", "", "edit", "string", CRect(),
-                                                   CRect(100, H - 30, 1150, H + 40), kPrintReadOnly,
-                                                   kPrintAlignLeft))
+                                                   CRect(100, H - 30, 1150, H + 40), (kFmtReadOnly | kFmtTransparent),
+                                                   kAlignLeft))
         bank->length = 64;
 }
 
@@ -75,11 +73,11 @@ CControlItem* CRZFinanceFamilyStatementDlg::BuildPrintLayout(const CString& /*pr
     root->text_color = kPaletteGrey16Text;
     // The page says which way it lies, so a template stored from it keeps 横打.
     if (landscape)
-        root->fmt |= kPrintLandscape;
+        root->fmt |= kLayoutLandscape;
     const CString title = PrintTitleHead() + m_type.printWord + "【对账单】";
     if (CControlItem* heading = AddStatementPrintItem(*root, "title", title, "text", "string",
                                                       CRect(100, 50, W - 100, 190), CRect(100, 50, W - 100, 190), 0,
-                                                      kPrintAlignCentre)) {
+                                                      kAlignCenter)) {
         heading->name_font_name = "微软雅黑";
         heading->name_font_size = 18;
         heading->name_font_weight = 600;

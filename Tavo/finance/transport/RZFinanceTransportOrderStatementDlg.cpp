@@ -79,10 +79,10 @@ void CRZFinanceTransportOrderStatementDlg::FormatRecord(CAPPParamItem* row)
 void CRZFinanceTransportOrderStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
     (void)AddStatementHeadingRow(root,
-                                 {{"start_date", "账单周期:", "string", 192, 0x280, kPrintAlignLeft},
-                                  {"stop_date", "至", "string", 192, 0x280, kPrintAlignLeft},
-                                  {"amount", "应付:", "money", 120, 0x280, kPrintAlignRight},
-                                  {"carrier_name", "司机名称:", "string", 0, 0, kPrintAlignCentre},
-                                  {"carrier_phone", "司机电话:", "string", 240, 0x200, kPrintAlignRight},
-                                  {"number", "单号:", "string", 240, 0x200, kPrintAlignRight}});
+                                 {{"start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
+                                  {"stop_date", "至", "string", 192, 0x280, kAlignLeft},
+                                  {"amount", "应付:", "money", 120, 0x280, kAlignRight},
+                                  {"carrier_name", "司机名称:", "string", 0, 0, kAlignCenter},
+                                  {"carrier_phone", "司机电话:", "string", 240, 0x200, kAlignRight},
+                                  {"number", "单号:", "string", 240, 0x200, kAlignRight}});
 }

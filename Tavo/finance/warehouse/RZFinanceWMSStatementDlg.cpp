@@ -115,10 +115,10 @@ CString CRZFinanceWMSStatementDlg::PrintTitleHead() const
 void CRZFinanceWMSStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
     (void)AddStatementHeadingRow(
-        root, {{"statement_start_date", "账单周期:", "string", 192, 0, kPrintAlignLeft},
-               {"statement_date", "至", "string", 192, 0, kPrintAlignLeft},
-               {"payable", "应付:", "money", 120, 0, kPrintAlignRight},
-               {"supplier_name", m_texts.nameCaption, "string", 0, 0, kPrintAlignCentre},
-               {"supplier_phone", m_texts.phoneCaption, "string", 240, 0, kPrintAlignRight},
-               {"number", "单号:", "string", 240, 0, kPrintAlignRight}});
+        root, {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+               {"statement_date", "至", "string", 192, 0, kAlignLeft},
+               {"payable", "应付:", "money", 120, 0, kAlignRight},
+               {"supplier_name", m_texts.nameCaption, "string", 0, 0, kAlignCenter},
+               {"supplier_phone", m_texts.phoneCaption, "string", 240, 0, kAlignRight},
+               {"number", "单号:", "string", 240, 0, kAlignRight}});
 }

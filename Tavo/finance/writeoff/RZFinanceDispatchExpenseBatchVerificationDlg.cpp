@@ -8,7 +8,6 @@ namespace
 {
 
 constexpr int kClaimantLookupSlot = 32;
-constexpr UINT kExpenseComboStyle = 0x1000;
 constexpr UINT kExpenseCaptionAlign = kAlignRight;
 
 } // namespace
@@ -53,7 +52,7 @@ void CRZFinanceDispatchExpenseBatchVerificationDlg::BuildFilterBar(int labelWidt
     x += AddDateRange(bar, "发生时间从:", labelWidth, fieldWidth, x, y, height, false) + 8;
     CControlItem* claimant = bar->AddItem("claimant", "报销人:", "", "string", "combo", 64);
     claimant->table_descr_item_name = "name";
-    claimant->fmt |= kExpenseComboStyle;
+    claimant->fmt |= kFmtFramed;
     claimant->namealign = kExpenseCaptionAlign;
     claimant->name_rc.SetRect(x, y, x + labelWidth, y + height);
     claimant->value_rc.SetRect(x + labelWidth, y, x + labelWidth + fieldWidth + 40, y + height);

@@ -23,7 +23,7 @@ CControlItem* CRZFinanceShippingOrderStatementDlg::BuildPrintLayout(const CStrin
         custom != nullptr && custom->GetValue() == "1" && FindItemIn(m_tableName, "customer_name") != nullptr;
     if (CControlItem* heading = AddStatementPrintItem(
             *root, "title", StatementPrintTitle(customerTitle ? GetItemValue(m_tableName, "customer_name") : CString()),
-            "text", "string", CRect(100, 50, W - 100, 190), CRect(), 0, kPrintAlignCentre)) {
+            "text", "string", CRect(100, 50, W - 100, 190), CRect(), 0, kAlignCenter)) {
         heading->name_font_name = "微软雅黑";
         heading->value_font_name = "微软雅黑";
         heading->name_font_size = 18;
@@ -33,18 +33,18 @@ CControlItem* CRZFinanceShippingOrderStatementDlg::BuildPrintLayout(const CStrin
     }
     const bool taxed = StatementPrintAmount(GetItemValue(m_tableName, "tax_value")) > 0;
     std::vector<StatementHeadingCell> cells = {
-        {"statement_start_date", "账单周期:", "string", 192, 0x280, kPrintAlignLeft},
-        {"statement_date", "至", "string", 192, 0x280, kPrintAlignLeft},
-        {taxed ? "tax_value" : "receivable", "应收:", "money", 120, 0x280, kPrintAlignRight,
-         kPrintAlignRight}};
+        {"statement_start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
+        {"statement_date", "至", "string", 192, 0x280, kAlignLeft},
+        {taxed ? "tax_value" : "receivable", "应收:", "money", 120, 0x280, kAlignRight,
+         kAlignRight}};
     if (taxed)
-        cells.push_back({"tax_rate", "税率:", "string", 150, 0x202, kPrintAlignRight, kPrintAlignRight});
+        cells.push_back({"tax_rate", "税率:", "string", 150, 0x202, kAlignRight, kAlignRight});
     if (StatementPrintAmount(GetItemValue(m_tableName, "collect_fee")) > 0)
-        cells.push_back({"collect_fee", "代收款:", "money", 120, 0x280, kPrintAlignRight, kPrintAlignRight});
+        cells.push_back({"collect_fee", "代收款:", "money", 120, 0x280, kAlignRight, kAlignRight});
     cells.insert(cells.end(),
-                 {{"customer_name", "客户名称:", "string", 0, 0, kPrintAlignCentre, kPrintAlignCentre},
-                  {"customer_phone", "客户电话:", "string", 240, 0x200, kPrintAlignRight, kPrintAlignRight},
-                  {"number", "单号:", "string", 240, 0x200, kPrintAlignRight, kPrintAlignRight}});
+                 {{"customer_name", "客户名称:", "string", 0, 0, kAlignCenter, kAlignCenter},
+                  {"customer_phone", "客户电话:", "string", 240, 0x200, kAlignRight, kAlignRight},
+                  {"number", "单号:", "string", 240, 0x200, kAlignRight, kAlignRight}});
     const std::vector<CControlItem*> added = AddStatementHeadingRow(*root, cells);
     if (CControlItem* rate = taxed ? added[3] : nullptr) {
         rate->length = 16;
@@ -52,7 +52,7 @@ CControlItem* CRZFinanceShippingOrderStatementDlg::BuildPrintLayout(const CStrin
     }
     if (CControlItem* list = AddStatementPrintItem(*root, m_itemTable, "对账单明细", "list", "table",
                                                    CRect(100, 260, 100, 260), CRect(100, 260, W - 100, H - 100),
-                                                   0x1110, kPrintAlignLeft)) {
+                                                   0x1110, kAlignLeft)) {
         list->ui_table = kLineLayout;
         list->row_height = m_minLineHeight;
         BuildListColumns(list);

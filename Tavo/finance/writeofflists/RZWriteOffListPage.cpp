@@ -17,9 +17,6 @@
 namespace
 {
 
-// The flags of a query-bar combo and edit that take part in the query.
-constexpr UINT kWoComboCondition = 0x1203;
-constexpr UINT kWoEditCondition = 0x1000;
 // Captions of the bar sit right-aligned before their fields.
 // The list settings every write-off page uses.
 constexpr UINT kWoListFlags =
@@ -177,7 +174,7 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
         if (entry.caption != nullptr)
             item->displayname = entry.caption;
         item->namealign = kAlignRight;
-        item->fmt |= combo ? kWoComboCondition : kWoEditCondition;
+        item->fmt |= combo ? (kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst) : kFmtFramed;
         if (entry.lookupKey != nullptr)
             item->table_code_item_name = entry.lookupKey;
         if (entry.lookupDisplay != nullptr)

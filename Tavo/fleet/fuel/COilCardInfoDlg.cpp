@@ -19,7 +19,6 @@ namespace
 {
 
 constexpr const char* kInfoTable = "RZ_OIL_CARD";
-constexpr unsigned kInfoPassword = 0x100; // a password edit: typed characters are not shown
 constexpr int kInfoCaptionWidth = 100;
 constexpr int kInfoRowHeight = 30;
 
@@ -135,7 +134,7 @@ void COilCardInfoDlg::BuildForm()
         rowR = y0 + 150;
     }
     if (CControlItem* password = place("password", "edit", 0, rowR, 0))
-        password->fmt |= kInfoPassword;
+        password->fmt |= kFmtPassword;
     if (stored) {
         (void)place("state", "edit", 1, rowR, kFmtReadOnly | kFmtCoded);
     } else if (CControlItem* state = place("state", "combo", 1, rowR, kFmtReadOnly | kFmtCoded)) {

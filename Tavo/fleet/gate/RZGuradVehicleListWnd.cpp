@@ -14,7 +14,6 @@ constexpr const char* kCardFace = "微软雅黑";
 constexpr int kCardPoints = 20;
 constexpr int kCardWeight = 600;
 constexpr int kCardRowHeight = 72;
-constexpr UINT kCheckboxFlag = 0x80;
 
 struct GateCardField {
     const char* name;
@@ -81,7 +80,7 @@ int CRZGuradVehicleListWnd::SetupTemplateItem(CControlItem* item, const UITableD
     item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
     item->type = kind;
     if (type == "checkbox")
-        item->fmt |= kCheckboxFlag;
+        item->fmt |= kFmtTransparent;
     return x + captionWidth + valueWidth;
 }
 

@@ -14,7 +14,6 @@ namespace
 {
 
 constexpr int kItemRowHeight = 40;
-constexpr int kItemReadOnly = 0x200;
 
 } // namespace
 
@@ -61,7 +60,7 @@ void CRZFleetVehicleMaintenanceOrderItemDlg::BuildForm()
     (void)AddMaintenanceField(*this, *form, table, "man_hour_rate", "edit", second, y, cw, kItemRowHeight - 8);
     y += kItemRowHeight;
     if (CControlItem* fee = AddMaintenanceField(*this, *form, table, "man_fee", "edit", m, y, cw, kItemRowHeight - 8))
-        fee->fmt |= kItemReadOnly;
+        fee->fmt |= kFmtReadOnly;
     StyleFormItems(form);
     AddOkCancelButtons(true);
 }

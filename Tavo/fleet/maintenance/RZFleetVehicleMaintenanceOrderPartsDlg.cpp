@@ -13,7 +13,6 @@ namespace
 {
 
 constexpr int kPartsRowHeight = 40;
-constexpr int kPartsReadOnly = 0x200;
 
 } // namespace
 
@@ -59,14 +58,14 @@ void CRZFleetVehicleMaintenanceOrderPartsDlg::BuildForm()
     y += kPartsRowHeight;
     if (CControlItem* number = AddMaintenanceField(*this, *form, table, "number", "edit", m, y, cw, h))
         if (IsPositiveIntString(m_record.GetValue("id").str()))
-            number->fmt |= kPartsReadOnly;
+            number->fmt |= kFmtReadOnly;
     (void)AddMaintenanceField(*this, *form, table, "origin", "combo", second, y, cw, h);
     y += kPartsRowHeight;
     (void)AddMaintenanceField(*this, *form, table, "sale_price", "edit", m, y, cw, h);
     (void)AddMaintenanceField(*this, *form, table, "quantity", "edit", second, y, cw, h);
     y += kPartsRowHeight;
     if (CControlItem* fee = AddMaintenanceField(*this, *form, table, "parts_fee", "edit", m, y, cw, h))
-        fee->fmt |= kPartsReadOnly;
+        fee->fmt |= kFmtReadOnly;
     StyleFormItems(form);
     AddOkCancelButtons(true);
 }

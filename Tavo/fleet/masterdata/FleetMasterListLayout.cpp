@@ -15,8 +15,6 @@ constexpr int kMasterLeft = 10;
 constexpr int kMasterBarTop = 8;
 constexpr int kMasterBarHeight = 32;
 constexpr int kMasterListBelowBar = kMasterBarTop + kMasterBarHeight + kFleetListCaptionHeight;
-// Ticks in the sequence cells.
-constexpr UINT kMasterOwnColumns = 0x100;
 
 int PlaceMasterField(CRZMainClientSubDlg& page, CControlItem* bar, const UITableDef* table,
                      const FleetMasterBarField& field, int x, int captionWidth, int valueWidth)
@@ -103,7 +101,7 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
         if (shape.ticks)
             list->fmt |= kFmtListCheckBoxes;
         if (shape.ownColumns)
-            list->fmt |= kMasterOwnColumns;
+            list->fmt |= kFmtOwnColumns;
         page.PlaceQueryItem(list, kMasterLeft, listTop);
         page.AddItem(list);
         page.MakeItemWindow(list);

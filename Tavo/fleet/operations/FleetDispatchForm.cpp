@@ -22,7 +22,6 @@
 namespace
 {
 
-constexpr UINT kAddressBook = 0x10000000;
 
 // The value kinds of the goods columns the layouts place.
 const char* GoodsValueKind(std::string_view name)
@@ -310,8 +309,8 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
     }
     const CSession& session = SessionOrDefaults();
     if (CControlItem* consignor = root->FindItemSz("consignor_name")) {
-        consignor->fmt |= kAddressBook;
-        consignor->fmt2 |= kFmt2PartyCombo;
+        consignor->fmt |= kFmtComboUp;
+        consignor->fmt2 |= kFmt2LookupCombo;
         consignor->table_code_item_name = "id";
         consignor->table_descr_item_name = "consignor_name";
         GetOrAddTableContainer(*consignor);
@@ -324,7 +323,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
         }
     }
     if (CControlItem* consignee = root->FindItemSz("consignee_name")) {
-        consignee->fmt |= kAddressBook;
+        consignee->fmt |= kFmtComboUp;
         consignee->type = "combo";
         consignee->table_type_item_name.Empty();
         consignee->table_type_item_value.Empty();
@@ -336,7 +335,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
     PlaceHistoryButton(root->FindItemSz("consignee_name"), 1423);
     for (const char* name : {"consignor_contact", "consignee_contact"}) {
         if (CControlItem* contact = root->FindItemSz(name)) {
-            contact->fmt |= kAddressBook | 0x40000;
+            contact->fmt |= kFmtComboUp | kFmtColumnList;
             contact->type = "combo";
             GetOrAddTableContainer(*contact);
         }
@@ -345,7 +344,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
         contact->table_descr_item_name = "consignor_contact";
     for (const char* name : {"consignor_phone", "consignee_phone", "consignor_address", "consignee_address"}) {
         if (CControlItem* field = root->FindItemSz(name)) {
-            field->fmt |= kAddressBook;
+            field->fmt |= kFmtComboUp;
             field->type = "combo";
         }
     }

@@ -25,14 +25,7 @@
 namespace
 {
 
-constexpr UINT kKeptStyleBit = 0x100000;
 constexpr UINT kChildNameAlign = kAlignMiddle | kAlignCenter;
-constexpr UINT kOwnColumnsFlag = 0x100;
-constexpr UINT kNoSequenceFlag = 0x10000000;
-constexpr UINT kSequenceNameFlag = 0x40000000;
-constexpr UINT kWideSequenceFlag = 0x20;
-constexpr UINT kWiderSequenceFlag = 0x20000000;
-constexpr UINT kCenteredKindFlag = 0x400000;
 constexpr int kDefaultRegistryWidth = 80;
 constexpr int kDefaultLayoutWidth = 60;
 constexpr int kRegistryColumnHeight = 20;
@@ -77,11 +70,11 @@ void CopyLookupAndKind(CControlItem& column, const CControlItem& registry)
 // The value alignment of a column by its lookup, kind and name (the first rule that matches).
 UINT AlignedValue(const CControlItem& column, bool feeRightAlign)
 {
-    const UINT kept = column.valuealign & kKeptStyleBit;
+    const UINT kept = column.valuealign & kAlignSuperscripts;
     if (column.table_name == "RZ_CONSTANT" || column.db_type == "bool" ||
         IsOneOf(column.name, {"days_in_warehouse", "unit", "price", "piece", "weight", "volume",
                               "package_name", "number"}) ||
-        column.db_type == "int" || (column.fmt & kCenteredKindFlag) ||
+        column.db_type == "int" || (column.fmt & kFmtDueDate) ||
         column.name.str().find("state") != std::string::npos)
         return kept | kAlignCenter;
     if (column.db_type == "money")
@@ -106,9 +99,9 @@ int CMyDialog::InitItemWindow(CControlItem* item)
     if (!item || item->type != "list")
         return 0;
     if (!LoadUserColumnsFromCache(item) && !item->ui_table.IsEmpty()) {
-        if (!(item->fmt & (kNoSequenceFlag | kSequenceNameFlag)))
+        if (!(item->fmt & (kFmtNoSequence | kFmtSequenceName)))
             AddSequenceColumn(item);
-        if (item->fmt & kOwnColumnsFlag) {
+        if (item->fmt & kFmtOwnColumns) {
             BuildListColumns(item);
         } else if (const UITableDef* table = FindLayoutTable(item)) {
             for (const CControlItem* registry : table->columns) {
@@ -224,8 +217,8 @@ CControlItem* CMyDialog::AddLayoutColumn(const CAPPParamItem* node, const UITabl
     if (const CControlItem* registry = uiTable ? uiTable->FindColumn(column->name.str()) : nullptr) {
         CopyLookupAndKind(*column, *registry);
         column->type = registry->type;
-        if (registry->valuealign & kKeptStyleBit)
-            column->valuealign |= kKeptStyleBit;
+        if (registry->valuealign & kAlignSuperscripts)
+            column->valuealign |= kAlignSuperscripts;
         if (width == -1)
             width = registry->name_rc.Width();
         if (width < 1)
@@ -249,19 +242,19 @@ void CMyDialog::AddSequenceColumn(CControlItem* list)
     column->displayname = "序号";
     column->namealign = kAlignCenter;
     int width = 40;
-    if (list->fmt & kSequenceNameFlag) {
+    if (list->fmt & kFmtSequenceName) {
         column->name = "sequence";
         column->valuealign = kAlignCenter;
-        width = (list->fmt & kWideSequenceFlag) ? 80 : 40;
-    } else if (list->fmt & kNoSequenceFlag) {
+        width = (list->fmt & kFmtListCheckBoxes) ? 80 : 40;
+    } else if (list->fmt & kFmtNoSequence) {
         delete column;
         return;
     } else {
         column->name = "seq";
         column->valuealign = kAlignLeft;
-        if (list->fmt & kWideSequenceFlag)
+        if (list->fmt & kFmtListCheckBoxes)
             width = 60;
-        else if (list->fmt & kWiderSequenceFlag)
+        else if (list->fmt & kFmtListFilterRow)
             width = 56;
     }
     column->name_rc = CRect(0, 0, width, 0);

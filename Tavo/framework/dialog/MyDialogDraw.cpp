@@ -21,9 +21,6 @@
 namespace
 {
 
-constexpr UINT kCaptionFrame = 0x20000;
-constexpr UINT kNoTitleBackground = 0x80000000;
-constexpr UINT kNoInputCentring = 0x8000000;
 
 bool IsContainerKind(const CControlItem* item)
 {
@@ -201,7 +198,7 @@ COLORREF CaptionColor(const CControlItem* item, COLORREF fallback)
 void CMyDialog::PaintTitleBar(CDC* dc, CControlItem* item)
 {
     const CRect bar = Placed(item, item->name_rect, m_scrollOffset, m_centerOffset);
-    if (!(item->fmt & kNoTitleBackground) && item->bk_color.IsSet())
+    if (!(item->fmt & kFmtTitleNoFill) && item->bk_color.IsSet())
         dc->FillSolidRect(&bar, item->bk_color);
     CRect text = bar;
     text.left += 10;
@@ -372,7 +369,7 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
             DrawFrameRect(dc, caption, TRUE);
         return;
     }
-    if (item->fmt & kCaptionFrame) {
+    if (item->fmt & kFmtCaptionFrame) {
         CRect framed = item->name_rect;
         framed.OffsetRect(m_scrollOffset);
         DrawFrameRect(dc, framed, TRUE);
@@ -391,7 +388,7 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
     if (!input && !dropDown)
         return;
     const int standard = input ? m_minLineHeight : m_dropDownHeight;
-    if ((item->valuealign & kNoInputCentring) || value.Height() <= standard) {
+    if ((item->valuealign & kAlignMultiLine) || value.Height() <= standard) {
         if (item->window && item->window->GetSafeHwnd())
             item->window->Invalidate(TRUE);
         return;

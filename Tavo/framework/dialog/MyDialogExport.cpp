@@ -304,7 +304,6 @@ CString CMyDialog::SelectExcelFile()
 void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int exportId, int defaultExportId,
                                 int importId, bool createNow)
 {
-    constexpr UINT kToolButtonFlag = 0x2000000;
     int w = 70;
     int h = 22;
     MeasureButtonText("tool_button", "EXCEL导入", w, h, nullptr);
@@ -352,7 +351,7 @@ void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int 
         if (!item) {
             item = MakeButtonItem("tool_button", caption, id, x, y, w, h);
             item->alias = alias;
-            item->fmt |= kToolButtonFlag;
+            item->fmt |= kFmtUnscaled;
             if (list)
                 item->table_name = list->name;
             AddItem(item, 0);

@@ -129,7 +129,7 @@ void CMyDialog::PlaceItemScaled(double sx, double sy, CControlItem* item)
     const CString& kind = item->type;
     if (IsOneOf(kind, {"edit", "unit", "operator"})) {
         const CRect before = rect;
-        if (item->valuealign & kMultiLineFlag) {
+        if (item->valuealign & kAlignMultiLine) {
             rect.top += 2;
             rect.left += 2;
             rect.right -= 1;
@@ -298,6 +298,6 @@ void CMyDialog::StyleFormItems(CControlItem* form)
         if (child->db_type == "float" || child->db_type == "int")
             child->length = 12;
         child->fmt |= kFmtFramed;
-        child->valuealign = (child->valuealign & (kMultiLineFlag | 0x00FFFFFF)) | 0x10000000;
+        child->valuealign = (child->valuealign & (kAlignMultiLine | kAlignStyleBits)) | kAlignLeft;
     }
 }

@@ -22,10 +22,6 @@
 namespace
 {
 
-// fmt2 of a list: no two rows with the same id.
-constexpr UINT kUniqueIdsFlag = 0x40;
-// fmt of a combo: a first entry "全部", an empty first entry, the drop list never opens.
-constexpr UINT kAllEntryFlag = 0x1;
 // Request flag: open the drop list when the reply fills the combo.
 constexpr int kOpenDropFlag = 0x2;
 
@@ -135,7 +131,7 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
     box->ResetContentNotify();
     if (container)
         container->Clear();
-    if (combo->fmt & kAllEntryFlag)
+    if (combo->fmt & kFmtComboSelectFirst)
         box->AddItem("全部", "", nullptr, FALSE);
     else if (combo->fmt & kFmtComboEmptyEntry)
         box->AddItem("", "", nullptr, FALSE);
@@ -239,7 +235,7 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
             RebuildKeptRecords(grid, container);
     }
     // The ids already listed, looked up in constant time however long the list grows.
-    const bool unique = (list->fmt2 & kUniqueIdsFlag) && container;
+    const bool unique = (list->fmt2 & kFmt2UniqueIds) && container;
     std::unordered_set<std::string> listed;
     if (unique) {
         for (const CRZTable* record : container->Records())

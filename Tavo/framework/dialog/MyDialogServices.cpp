@@ -64,7 +64,7 @@ UINT GetValueTextFormat(const CControlItem* item)
     if (!item)
         return DT_SINGLELINE | DT_NOPREFIX;
     const UINT alignment = item->valuealign & kAlignStyleBits;
-    if (item->valuealign & kMultiLineFlag)
+    if (item->valuealign & kAlignMultiLine)
         return alignment | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
     return alignment | DT_SINGLELINE | DT_NOPREFIX;
 }

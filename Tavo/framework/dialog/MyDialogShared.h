@@ -9,6 +9,7 @@
 #include "platform/base/CString.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "platform/base/WinTypes.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 class CControlItem;
 class CDialogEnvironment;
@@ -19,9 +20,6 @@ class CRZTableContainer;
 inline constexpr UINT_PTR kLookupTimer = 10;
 inline constexpr UINT_PTR kLookupTimer2 = 101;
 inline constexpr UINT_PTR kBusyTimer = 100;
-// Alignment bits of an item's name and value.
-// The value alignment bit of a text that may wrap.
-inline constexpr UINT kMultiLineFlag = 0x8000000;
 inline constexpr int kSecondsPerDay = 86400;
 inline constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
 // What a computation says instead of a number past 64 bits.

@@ -171,8 +171,6 @@ void MakeFilterItem(CMyListCtrl& grid, ColumnInfo& column, const CControlItem& i
         item_windows::CreateControls(*filter, &grid, 0);
 }
 
-// fmt2 bit: the grid is made with the program's own list window class instead of the grid's.
-constexpr UINT kOwnClassFlag = 0x40000;
 constexpr const char* kListWindowClass = "RZListWnd";
 
 // The list window class, registered by the first grid that asks for it.
@@ -203,7 +201,7 @@ CWnd* item_windows::CreateListWindow(CControlItem& list, CWnd* parentWnd)
     grid->SetBkColor(list.bk_color);
     ApplyGridOptions(*grid, list);
     const BOOL created =
-        (list.fmt2 & kOwnClassFlag) != 0
+        (list.fmt2 & kFmt2OwnListClass) != 0
             ? grid->CreateEx(0, ListWindowClass(), nullptr, 0x52030000, CRect(0, 0, 0, 0), parentWnd,
                              static_cast<UINT>(list.id))
             : grid->Create(0x52030000, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(list.id));

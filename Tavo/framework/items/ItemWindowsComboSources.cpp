@@ -15,9 +15,6 @@
 namespace
 {
 
-// The delete mark in the box; clicking it asks to forget the shown value.
-constexpr UINT kComboDeleteMarkFlag = 0x40000000;
-
 } // namespace
 
 CMyComboBox* item_windows::LiveComboOf(CControlItem* item)
@@ -107,7 +104,7 @@ void item_windows::HideDeleteMark(CControlItem& item)
 {
     if (item.type != "combo")
         return;
-    item.fmt &= ~kComboDeleteMarkFlag;
+    item.fmt &= ~kFmtDeleteMark;
     if (CMyComboBox* box = LiveComboOf(&item)) {
         box->m_style = item.fmt;
         box->RecalcLayout();

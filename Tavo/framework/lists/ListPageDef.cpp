@@ -163,7 +163,7 @@ void FillOwnEntries(CControlItem& item, void (*fill)(CControlItem* combo))
 {
     item.db_type = "string";
     item.table_name.Empty();
-    item.fmt = (item.fmt & ~(kFmtComboEmptyEntry | 0x1u)) | kFmtCoded;
+    item.fmt = (item.fmt & ~(kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
     item.RemoveAllChildren();
     fill(&item);
 }

@@ -18,7 +18,6 @@ namespace
 constexpr UINT kWarehouseComboFlags = kFmtFramed | kFmtReadOnly | kFmtCoded;
 constexpr UINT kWarehouseRequiredFlag = 0x1;
 constexpr int kShowSelectedMinWidth = 94;
-constexpr int kCheckBoxFlag = 0x80;
 
 } // namespace
 
@@ -45,7 +44,7 @@ int CRZMainClientSubDlg::AddShowSelectedOnlyCheck(int x, int y)
         box->db_type = "bool";
         box->type = "checkbox";
         box->displayname = "只显选中";
-        box->fmt |= kCheckBoxFlag;
+        box->fmt |= kFmtTransparent;
         AddItem(box, 0);
     }
     int width = kShowSelectedMinWidth;

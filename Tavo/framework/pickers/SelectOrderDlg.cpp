@@ -16,9 +16,6 @@
 namespace
 {
 
-// The item flag of a paged list.
-constexpr UINT kPickerPagedFlag = 0x20000;
-
 CMyListCtrl* PickerGridOf(const CControlItem* list)
 {
     return list && list->window && list->window->GetSafeHwnd() ? dynamic_cast<CMyListCtrl*>(list->window)
@@ -274,7 +271,7 @@ void CSelectOrderDlg::OnQueryData(CAPPParamItem* reply)
     }
     grid->EndUpdate();
     CAPPParamItem* sum = reply->FindChild("sum");
-    if (list->type != "list" || offset != 0 || (list->fmt & kPickerPagedFlag) == 0 || sum == nullptr)
+    if (list->type != "list" || offset != 0 || (list->fmt & kFmtServerTotals) == 0 || sum == nullptr)
         return;
     if (CAPPParamItem* totalRows = sum->FindChild("total_rows")) {
         if (!m_keyColumn.IsEmpty())

@@ -92,7 +92,7 @@ ColumnNeeds MeasureColumns(const CControlItem& lines, CMyListCtrl* grid, const p
 {
     CPrintTextMeasure measure(value, caption);
     // A list with a totals row prints each column's total a point larger than its cells.
-    const bool totals = (lines.fmt & print_draw::kListTotals) != 0;
+    const bool totals = (lines.fmt & kFmtListTotals) != 0;
     print_draw::PrintFontStyle totalsStyle = value;
     ++totalsStyle.size;
     CPrintTextMeasure totalsMeasure(totalsStyle, caption);
@@ -188,7 +188,7 @@ void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMy
     for (size_t i = 0; i < columns.size(); ++i) {
         columns[i]->name_rc.bottom = header;
         if (columns[i]->name_rc.Width() < chosen.needs.whole[i])
-            columns[i]->namealign |= print_draw::kMultiLine;
+            columns[i]->namealign |= kAlignMultiLine;
     }
 }
 

@@ -12,19 +12,19 @@ namespace print_draw
 UINT PrintTextFormat(UINT align)
 {
     UINT format = DT_NOPREFIX;
-    if (align & kRight)
+    if (align & kAlignRight)
         format |= DT_RIGHT;
-    else if (align & kLeft)
+    else if (align & kAlignLeft)
         format |= DT_LEFT;
     else
         format |= DT_CENTER;
-    if (!(align & kTop)) {
-        if (align & kBottom)
+    if (!(align & kAlignTop)) {
+        if (align & kAlignBottom)
             format |= DT_BOTTOM;
-        else if (!(align & kMultiLine))
+        else if (!(align & kAlignMultiLine))
             format |= DT_VCENTER | DT_SINGLELINE;
     }
-    if (align & kMultiLine)
+    if (align & kAlignMultiLine)
         return format | DT_EDITCONTROL | DT_WORDBREAK;
     return format | DT_SINGLELINE;
 }
@@ -53,18 +53,18 @@ void Line(CDC* dc, int x1, int y1, int x2, int y2)
 void DrawVerticalText(CDC* dc, const CString& text, CRect box, UINT align)
 {
     const int column = dc->GetTextExtent("你").cx + 4;
-    if (align & kLeft)
+    if (align & kAlignLeft)
         box.right = box.left + column;
-    else if (align & kRight)
+    else if (align & kAlignRight)
         box.left = box.right - column;
     else {
         box.left += (box.Width() - column) / 2;
         box.right = box.left + column;
     }
     UINT format = DT_WORDBREAK | DT_NOPREFIX;
-    if (align & kBottom)
+    if (align & kAlignBottom)
         format |= DT_BOTTOM;
-    else if (!(align & kTop)) {
+    else if (!(align & kAlignTop)) {
         CRect measured = box;
         dc->DrawText(text, &measured, format | DT_CALCRECT);
         box.top += (box.Height() - measured.Height()) / 2;
@@ -74,11 +74,11 @@ void DrawVerticalText(CDC* dc, const CString& text, CRect box, UINT align)
 
 void DrawMarkedText(CDC* dc, const CString& text, CRect box, UINT format, UINT align)
 {
-    if (align & kVertical) {
+    if (align & kAlignVertical) {
         DrawVerticalText(dc, text, box, align);
         return;
     }
-    if (!(align & kSuperscript) || text.Find('^') < 0) {
+    if (!(align & kAlignSuperscripts) || text.Find('^') < 0) {
         dc->DrawText(text, &box, format);
         return;
     }
@@ -90,14 +90,14 @@ void DrawListCaption(CDC* dc, const CControlItem* list, int originX, int originY
     CRect box = ToDevice(list->name_rc, originX, originY, sx, sy);
     const UINT align = list->namealign;
     const int mm = static_cast<int>(sx);
-    if (align & kLeft)
+    if (align & kAlignLeft)
         box.left += mm;
-    else if (align & kRight)
+    else if (align & kAlignRight)
         box.right -= mm;
     // The inset is a horizontal millimetre in both directions, as tables always measured it.
-    if (align & kTop)
+    if (align & kAlignTop)
         box.top += mm;
-    else if (align & kBottom)
+    else if (align & kAlignBottom)
         box.bottom -= mm;
     DrawMarkedText(dc, list->displayname, box, PrintTextFormat(align), align);
 }

@@ -7,28 +7,13 @@
 #include "platform/gdi/GdiFont.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/WinTypes.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 class CDC;
 class CControlItem;
 
 namespace print_draw
 {
-
-// Alignment word bits of captions and values.
-inline constexpr UINT kLeft = 0x10000000;
-inline constexpr UINT kRight = 0x20000000;
-inline constexpr UINT kTop = 0x2000000;
-inline constexpr UINT kBottom = 0x1000000;
-inline constexpr UINT kMultiLine = 0x8000000;
-inline constexpr UINT kVertical = 0x80000000;
-inline constexpr UINT kItalic = 0x200000;
-inline constexpr UINT kSuperscript = 0x100000;
-inline constexpr UINT kCaptionByContent = 0x10000;
-inline constexpr UINT kCaptionByValue = 0x20000;
-// The layout's "header and other elements on every page".
-inline constexpr UINT kHeaderEveryPage = 0x8000000;
-// A list's totals row.
-inline constexpr UINT kListTotals = 0x10;
 
 // The DrawText format of an alignment word on paper.
 [[nodiscard]] UINT PrintTextFormat(UINT align);

@@ -24,9 +24,9 @@ bool DrawWrapped(CDC* dc, const CString& text, const CRect& box, UINT format, UI
     if (measured.Width() > box.Width() || measured.Height() > box.Height())
         return false;
     CRect lines = box;
-    if (align & kBottom)
+    if (align & kAlignBottom)
         lines.top = box.bottom - measured.Height();
-    else if (!(align & kTop))
+    else if (!(align & kAlignTop))
         lines.top = box.top + (box.Height() - measured.Height()) / 2;
     lines.bottom = lines.top + measured.Height();
     dc->DrawText(text, &lines, wrapped);
@@ -37,8 +37,8 @@ bool DrawWrapped(CDC* dc, const CString& text, const CRect& box, UINT format, UI
 
 void DrawFittedText(CDC* dc, const CString& text, CRect box, UINT format, UINT align)
 {
-    const bool plainLine = (format & DT_SINGLELINE) != 0 && !(align & kVertical) &&
-                           !((align & kSuperscript) && text.Find('^') >= 0);
+    const bool plainLine = (format & DT_SINGLELINE) != 0 && !(align & kAlignVertical) &&
+                           !((align & kAlignSuperscripts) && text.Find('^') >= 0);
     if (!plainLine || text.IsEmpty() || box.Width() <= 0) {
         DrawMarkedText(dc, text, box, format, align);
         return;

@@ -105,7 +105,7 @@ void CSendSMSDlg::BuildLayout()
         (void)AddButtonItem("small_button", "添加词条", kCmdAdd, 170, y, 70, 22);
     CControlItem* content = MakeSmsField(kSmsContentItem, "短信内容:", "edit");
     content->fmt = kSmsContentFormat | (m_templateMode || m_customerMode ? 0 : kFmtReadOnly);
-    content->valuealign |= kMultiLineFlag;
+    content->valuealign |= kAlignMultiLine;
     content->namealign = kAlignLeft;
     content->text_color = kPaletteSmsContentText;
     content->name_rc.SetRect(x, y, x + kSmsCaptionWidth, y + kSmsRow);

@@ -4,13 +4,10 @@
 // alignment flags.
 
 #include "platform/base/WinTypes.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 class CControlItem;
 
-inline constexpr UINT kPssNoteCentre = 0x40000000;
-inline constexpr UINT kPssNoteRight = 0x20000000;
-inline constexpr UINT kPssNoteLeft = 0x10000000;
-inline constexpr UINT kPssNoteSignLeft = 0x14000000;
 
 // A new item under parent; null (and nothing kept) when the parent refuses it.
 CControlItem* PssNoteChild(CControlItem& parent, const char* name, const char* caption, const char* type,

@@ -10,8 +10,6 @@ namespace
 constexpr int kPlanNoteMargin = 100;
 constexpr int kPlanNoteRow = 90;
 constexpr int kPlanNoteCaption = 180;
-constexpr UINT kPlanNotePaging = 0x1000000;
-constexpr UINT kPlanNoteLandscape = 0x800000;
 // A ruled table without a totals row: the material quantities are of different goods.
 
 } // namespace
@@ -47,17 +45,17 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
     root->alias = "pp";
     root->name_rc.SetRect(0, 0, W, 0);
     root->value_rc.SetRect(0, 0, W, m.H);
-    root->fmt |= kPlanNotePaging | (landscape ? kPlanNoteLandscape : 0u);
+    root->fmt |= kLayoutPaging | (landscape ? kLayoutLandscape : 0u);
     root->bk_color = kPaletteWhiteBack;
     PssNoteFonts(*root, 9, 400, 10, 400);
-    root->namealign = kPssNoteCentre;
-    root->valuealign = kPssNoteCentre;
+    root->namealign = kAlignCenter;
+    root->valuealign = kAlignCenter;
 
     if (CControlItem* title = PssNoteChild(*root, "title", "", "text", "")) {
         title->displayname = heading + "【生产计划单】";
         title->name_rc.SetRect(M, 120, W - M, 120 + 2 * h);
         PssNoteFonts(*title, 16, 600, 16, 600);
-        title->namealign = kPssNoteCentre;
+        title->namealign = kAlignCenter;
     }
 
     // Three columns of the page's width; the goods name spans two.
@@ -87,8 +85,8 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
             continue;
         const int left = M + f.column * m.c;
         const int top = m.y0 + f.row * h;
-        item->namealign = kPssNoteRight;
-        item->valuealign = kPssNoteLeft;
+        item->namealign = kAlignRight;
+        item->valuealign = kAlignLeft;
         item->name_rc.SetRect(left, top, left + kPlanNoteCaption, top + h);
         item->value_rc.SetRect(left + kPlanNoteCaption, top, left + f.span * m.c, top + h);
     }
@@ -122,8 +120,8 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
             if (column == nullptr)
                 continue;
             column->name_rc.SetRect(0, 0, c.width, 0);
-            column->namealign = kPssNoteCentre;
-            column->valuealign = kPssNoteCentre;
+            column->namealign = kAlignCenter;
+            column->valuealign = kAlignCenter;
         }
     }
 
@@ -138,7 +136,7 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
         for (const auto& [name, caption] : signatures) {
             if (CControlItem* sign = PssNoteChild(*bar, name, caption, "text", "")) {
                 sign->name_rc.SetRect(left, top, left + kPlanNoteCaption + 60, top + h);
-                sign->namealign = kPssNoteRight;
+                sign->namealign = kAlignRight;
             }
             PssNoteLine(*bar, left + kPlanNoteCaption + 60, left + m.c - 60, top + h - h / 4);
             left += m.c;

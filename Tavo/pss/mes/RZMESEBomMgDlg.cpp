@@ -17,8 +17,6 @@ namespace
 
 constexpr int kBomMargin = 10;
 constexpr int kBomListTop = 56;
-// The grid's filter row and its totals row; 0x20 puts a tick box on every row.
-constexpr UINT kBomListFilterTotals = 0x20000000 | 0x10;
 
 constexpr BomToolButton kDesignBomButtons[] = {
     {"mes_ebom_new", kCmdNew, "新建"},
@@ -148,7 +146,7 @@ void CRZMESEBomMgDlg::OnLayout()
         list->db_type = "table";
         list->displayname = "物料清单：";
         list->line_color = kPaletteGrey210Line;
-        list->fmt |= kBomListFilterTotals | (m_setup.rowTicks ? kFmtListCheckBoxes : 0U);
+        list->fmt |= (kFmtListFilterRow | kFmtListTotals) | (m_setup.rowTicks ? kFmtListCheckBoxes : 0U);
         list->name_rc.SetRect(m, top - 28, m + 120, top);
         list->value_rc.SetRect(m, top, right, bottom);
         AddItem(list);

@@ -41,19 +41,19 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
     root->bk_color = kPaletteWhiteBack;
     root->text_color = kPaletteTitleText;
     PssNoteFonts(*root, 9, 400, 10, 400);
-    root->namealign = kPssNoteCentre;
-    root->valuealign = kPssNoteCentre;
+    root->namealign = kAlignCenter;
+    root->valuealign = kAlignCenter;
 
     (void)PssNoteChild(*root, "custom_id", "", "", "id");
     if (CControlItem* title = PssNoteChild(*root, "title", "", "text", "")) {
         title->displayname = heading + (printType == "pss_receiving_order" ? "【收货单】" : "【入库单】");
         title->name_rc.SetRect(100, 120, W - 100, 120 + 2 * h);
         PssNoteFonts(*title, 18, 600, 18, 600);
-        title->namealign = kPssNoteCentre;
+        title->namealign = kAlignCenter;
     }
     if (CControlItem* logo = PssNoteChild(*root, "logo", "logo(jpg)", "jpg", "")) {
         logo->value_rc.SetRect(190, 120, 640, 120 + 2 * h);
-        logo->valuealign = kPssNoteCentre;
+        logo->valuealign = kAlignCenter;
     }
 
     struct NoteField {
@@ -81,8 +81,8 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
             continue;
         item->length = f.length;
         item->fmt |= f.fmt;
-        item->namealign = kPssNoteRight;
-        item->valuealign = kPssNoteLeft;
+        item->namealign = kAlignRight;
+        item->valuealign = kAlignLeft;
         item->name_rc.SetRect(f.captionLeft, f.row, f.valueLeft, f.row + h);
         item->value_rc.SetRect(f.valueLeft, f.row, f.valueRight, f.row + h);
         if (CString(f.name) == "op_time" || CString(f.name) == "warehouse_name")
@@ -118,8 +118,8 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
                 continue;
             column->length = c.length;
             column->name_rc.SetRect(0, 0, c.width, 0);
-            column->namealign = kPssNoteCentre;
-            column->valuealign = kPssNoteCentre;
+            column->namealign = kAlignCenter;
+            column->valuealign = kAlignCenter;
         }
     }
 
@@ -135,8 +135,8 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
             CControlItem* item = PssNoteChild(*bar, name, caption, "edit", "string");
             if (item == nullptr)
                 return item;
-            item->namealign = kPssNoteRight;
-            item->valuealign = kPssNoteSignLeft;
+            item->namealign = kAlignRight;
+            item->valuealign = (kAlignLeft | kAlignMiddle);
             item->fmt |= kFmtReadOnly;
             item->name_rc = nameRc;
             item->value_rc = valueRc;

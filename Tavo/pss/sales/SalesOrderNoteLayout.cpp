@@ -50,8 +50,8 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
     root->value_font_name = "微软雅黑";
     root->value_font_size = 10;
     root->value_font_weight = 400;
-    root->namealign = kPssNoteCentre;
-    root->valuealign = kPssNoteCentre;
+    root->namealign = kAlignCenter;
+    root->valuealign = kAlignCenter;
 
     if (CControlItem* id = PssNoteChild(*root, "custom_id", "", "", "id"))
         id->visible = 0;
@@ -59,11 +59,11 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
         title->displayname = heading + "【入库单】";
         title->name_rc.SetRect(100, 120, W - 100, 120 + 2 * r);
         PssNoteFonts(*title, 18, 600, 18, 600);
-        title->namealign = kPssNoteCentre;
+        title->namealign = kAlignCenter;
     }
     if (CControlItem* logo = PssNoteChild(*root, "logo", "logo(jpg)", "jpg", "")) {
         logo->value_rc.SetRect(190, 120, 640, 120 + 2 * r);
-        logo->valuealign = kPssNoteCentre;
+        logo->valuealign = kAlignCenter;
     }
 
     struct SnField {
@@ -91,8 +91,8 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
         if (f.length > 0)
             item->length = f.length;
         item->fmt |= f.fmt;
-        item->namealign = kPssNoteRight;
-        item->valuealign = kPssNoteLeft;
+        item->namealign = kAlignRight;
+        item->valuealign = kAlignLeft;
         item->name_rc.SetRect(f.captionLeft, f.top, f.valueLeft, f.top + r);
         item->value_rc.SetRect(f.valueLeft, f.top, f.valueRight, f.top + r);
         const CString name(f.name);
@@ -129,8 +129,8 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
                 continue;
             column->length = c.length;
             column->name_rc.SetRect(0, 0, c.width, 0);
-            column->namealign = kPssNoteCentre;
-            column->valuealign = kPssNoteCentre;
+            column->namealign = kAlignCenter;
+            column->valuealign = kAlignCenter;
         }
     }
 
@@ -144,8 +144,8 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
             CControlItem* item = PssNoteChild(*bar, name, caption, "edit", "string");
             if (item == nullptr)
                 return item;
-            item->namealign = kPssNoteRight;
-            item->valuealign = kPssNoteSignLeft;
+            item->namealign = kAlignRight;
+            item->valuealign = (kAlignLeft | kAlignMiddle);
             item->fmt |= kFmtReadOnly;
             item->name_rc = nameRc;
             item->value_rc = valueRc;

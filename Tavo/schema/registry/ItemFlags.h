@@ -30,6 +30,7 @@ inline constexpr unsigned kFmtComboSelectFirst = 0x1; // combo: the first entry 
 inline constexpr unsigned kFmtListNoGridLines = 0x1;  // list: no grid lines
 inline constexpr unsigned kFmtCoded = 0x2;           // the value is a code shown by its text
 inline constexpr unsigned kFmtComboBadge = 0x4;      // combo: a badge area marks entries "V"
+inline constexpr unsigned kFmtDefaultButton = 0x2;   // button: the dialog's default (确定)
 inline constexpr unsigned kFmtComboEmptyEntry = 0x8; // combo: the drop list starts empty
 inline constexpr unsigned kFmtNumeric = 0x10;        // numeric value; a list totals such columns
 inline constexpr unsigned kFmtListTotals = 0x10;     // list: a totals row under its numeric columns
@@ -42,11 +43,14 @@ inline constexpr unsigned kFmtOwnColumns = 0x100;    // list: the dialog builds 
 inline constexpr unsigned kFmtReadOnly = 0x200;
 inline constexpr unsigned kFmtListFlat = 0x200; // list: flat, without the raised header
 inline constexpr unsigned kFmtNotPrinted = 0x400;
+inline constexpr unsigned kFmtPrinterChoice = 0x800;     // printer combo: a choice is saved as the page's printer
+inline constexpr unsigned kFmtNotLocal = 0x8000;         // schema column: not kept in the local cache
 inline constexpr unsigned kFmtFramed = 0x1000;           // painted with a frame: a display field
 inline constexpr unsigned kFmtEnterBreaksLine = 0x2000;  // edit: Enter inserts a line break
 inline constexpr unsigned kFmtListNoSorting = 0x4000;    // list: the header does not sort, a cell opens no value menu
 inline constexpr unsigned kFmtColumnNoSorting = 0x4000;  // column: not sorted by its header (a tree's columns)
 inline constexpr unsigned kFmtFilled = 0x10000;          // filled background
+inline constexpr unsigned kFmtCaptionFrame = 0x20000;    // the caption drawn in a frame
 inline constexpr unsigned kFmtServerTotals = 0x20000;    // list: the first column holds the totals caption
 inline constexpr unsigned kFmtColumnList = 0x40000;      // "default" holds drop-list column names
 inline constexpr unsigned kFmtListFilterAtOnce = 0x40000; // list: a filter cell's text goes to the page at once
@@ -59,6 +63,7 @@ inline constexpr unsigned kFmtAltValueRect = 0x4000000;  // placed by alt_value_
 inline constexpr unsigned kFmtComboUp = 0x10000000;      // combo: the drop list opens upward
 inline constexpr unsigned kFmtNoSequence = 0x10000000;   // list: no sequence column
 inline constexpr unsigned kFmtListFilterRow = 0x20000000; // list: a filter row under the header
+inline constexpr unsigned kFmtCaptionColon = 0x20000000;  // query-bar item: its caption ends in ":"
 inline constexpr unsigned kFmtDeleteMark = 0x40000000;   // combo: the delete mark of remembered values
 inline constexpr unsigned kFmtSequenceName = 0x40000000; // list: the sequence column is "sequence"
 inline constexpr unsigned kFmtTitleNoFill = 0x80000000;  // title bar: no background fill
@@ -67,6 +72,17 @@ inline constexpr unsigned kFmtTitleNoFill = 0x80000000;  // title bar: no backgr
 inline constexpr unsigned kLayoutOverlay = 0x400000;   // 套打: the data printed onto a preprinted form
 inline constexpr unsigned kLayoutLandscape = 0x800000; // "orientation" "landscape"
 inline constexpr unsigned kLayoutPaging = 0x1000000;   // the lines run over several pages
+inline constexpr unsigned kLayoutHeaderEveryPage = 0x8000000; // the header and other elements on every page
+
+// ---- fmt of a print layout's list ----
+inline constexpr unsigned kPrintListNoInnerRows = 0x2;       // no lines between its rows
+inline constexpr unsigned kPrintListNoInnerColumns = 0x4;    // no lines between its columns
+inline constexpr unsigned kPrintListNoLeftLine = 0x8;
+inline constexpr unsigned kPrintListNoBottomLine = 0x40;
+inline constexpr unsigned kPrintListNoTopLine = 0x800;
+inline constexpr unsigned kPrintListNoRightLine = 0x10000;
+inline constexpr unsigned kPrintListVaryingRows = 0x80000;   // a row as high as its text needs
+inline constexpr unsigned kPrintListFixedLength = 0x80000000; // as many rows on every page, blank ones too
 
 // ---- fmt2 ----
 // Of a list column (its filter cell takes them over):
@@ -88,8 +104,8 @@ inline constexpr unsigned kFmt2OwnListClass = 0x40000;   // list: made with the 
 inline constexpr unsigned kFmt2BottomPushButton = 0x200000; // push button of the "bottom_push_button" style
 inline constexpr unsigned kFmt2ZeroWhenEmpty = 0x400000; // a number left empty shows "0"
 inline constexpr unsigned kFmt2LayoutAdjustable = 0x80000000; // table: in the UI-table manager for users with its right
-// Set by the forms on their party and vehicle combos and on the order forms' look-up combos, and
+// Set by the forms on their look-up combos (parties, vehicles, goods) and the order forms' combos, and
 // cleared on the order forms' fields; nothing here reads them, but saved layouts carry them.
-inline constexpr unsigned kFmt2PartyCombo = 0x800000;
+inline constexpr unsigned kFmt2LookupCombo = 0x800000;
 inline constexpr unsigned kFmt2OrderCombo = 0x4000000;
 inline constexpr unsigned kFmt2OrderFormField = 0x1000000;

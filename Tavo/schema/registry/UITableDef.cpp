@@ -7,11 +7,10 @@
 namespace
 {
 
-constexpr unsigned kOwnedByLayout = 0x10000;
 
 bool IsOwned(const CControlItem* column)
 {
-    return (column->fmt2 & kOwnedByLayout) != 0;
+    return (column->fmt2 & kFmt2OwnedByLayout) != 0;
 }
 
 } // namespace
@@ -52,7 +51,7 @@ CControlItem* UITableDef::AddColumn(const char* columnName, const char* caption,
     column->name = columnName;
     column->displayname = caption;
     column->db_type = dbType;
-    column->fmt2 |= kOwnedByLayout;
+    column->fmt2 |= kFmt2OwnedByLayout;
     column->name_rc = CRect(0, 0, width, 0);
     columns.push_back(column);
     m_names.insert(column->name.str());

@@ -123,7 +123,7 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     carrier->table_code_item_name = "id";
     carrier->table_descr_item_name = "name";
     carrier->fmt |= kFmtComboBadge | kFmtFramed;
-    carrier->fmt2 |= kFmt2PartyCombo;
+    carrier->fmt2 |= kFmt2LookupCombo;
     carrier->value_color = kPaletteRequiredCaption;
     (void)GetOrAddTableContainer(*carrier);
     x = field("carrier_phone", "edit", afterCarrier, y, 80, Q).second;

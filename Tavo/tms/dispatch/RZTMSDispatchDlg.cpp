@@ -315,7 +315,7 @@ void CRZTMSDispatchDlg::AddPrintLines(CControlItem* form, const char* table, con
     CControlItem* lines = NewLinesItem(table, uiTable);
     // Set before the columns are fitted, which then make room for the totals too.
     if (totals)
-        lines->fmt |= print_draw::kListTotals;
+        lines->fmt |= kFmtListTotals;
     const int listBottom = area.top + (area.bottom - area.top) / R * R;
     lines->name_rc.SetRect(area.left, area.top, area.right, area.top);
     lines->value_rc.SetRect(area.left, area.top, area.right, listBottom);

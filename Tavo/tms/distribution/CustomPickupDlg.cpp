@@ -20,7 +20,6 @@ namespace
 constexpr int kPickupLeft = 10;
 constexpr int kPickupTop = 10;
 constexpr int kPickupHeight = 30;
-constexpr UINT kPickupFixed = 0x200;
 // The table of waybills entered offline, whose state a pickup can carry.
 constexpr const char* kLocalWaybillTable = "LOCAL_SHIPPING_ORDER";
 
@@ -166,7 +165,7 @@ void CCustomPickupDlg::BuildLayout()
         item->name_rc.SetRect(labelLeft, y, labelRight, y + kPickupHeight);
         item->value_rc.SetRect(labelRight, y, fieldRight, y + kPickupHeight);
         if (!editable && std::string_view(kind) == "edit")
-            item->fmt |= kPickupFixed;
+            item->fmt |= kFmtReadOnly;
         return item;
     };
     for (int row = 0; row < 3; ++row) {

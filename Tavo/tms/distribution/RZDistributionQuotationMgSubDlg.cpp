@@ -86,7 +86,7 @@ void CRZDistributionQuotationMgSubDlg::OnLayout()
                 item->table_descr_item_name = "name";
                 item->fmt |= kFmtComboEmptyEntry | kFmtFramed;
                 if (std::string_view(field.name) == "carrier_name") {
-                    item->fmt2 |= kFmt2PartyCombo;
+                    item->fmt2 |= kFmt2LookupCombo;
                     item->namealign = kAlignRight;
                 }
                 (void)GetOrAddTableContainer(*item);

@@ -287,7 +287,7 @@ class NoteBuilder
         // The leading field of the vehicle/driver pair carries the pair's mark.
         const char* lead = DrayageDriverLeads() ? "driver_name" : "vehicle_number";
         if (CControlItem* item = m_root->FindItemSz(lead)) {
-            item->fmt2 |= kFmt2PartyCombo;
+            item->fmt2 |= kFmt2LookupCombo;
             if (DrayageDriverLeads())
                 item->table_descr_item_name = "driver_name";
         }

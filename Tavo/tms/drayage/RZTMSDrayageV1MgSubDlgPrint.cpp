@@ -18,10 +18,6 @@
 namespace
 {
 
-constexpr UINT kDrayageListPrintCentred = 0x40000000;
-// Tells the printer to turn the paper for a layout wider than tall.
-constexpr UINT kDrayageListPrintLandscape = 0x800000;
-
 // Each print column's share of the width, in 31sts.
 constexpr std::pair<const char*, int> kDrayageListPrintColumns[] = {{"dispatch_time", 3},
                                                                     {"number", 2},
@@ -85,7 +81,7 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
     root->name_rc.SetRect(0, 0, W, H);
     root->value_rc.SetRect(0, 0, W, H);
     if (landscape)
-        root->fmt |= kDrayageListPrintLandscape;
+        root->fmt |= kLayoutLandscape;
     root->bk_color = kPaletteCanvas;
     root->text_color = kPaletteGrey16Text;
     root->owner = this;
@@ -101,7 +97,7 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
             AddListPrintItem(*root, "title", (heading + "短驳单列表").c_str(), "text", "string",
                              CRect(100, 50, W - 100, 190), CRect(100, 50, W - 100, 190))) {
         SetListPrintFont(*title, 18, 600);
-        title->namealign = kDrayageListPrintCentred;
+        title->namealign = kAlignCenter;
     }
 
     // The list as the page shows it; a page without its grid (the designer's) prints the columns.

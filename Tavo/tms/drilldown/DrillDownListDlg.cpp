@@ -15,7 +15,6 @@ namespace
 {
 
 constexpr int kDrillDownCaptionHeight = 20;
-constexpr UINT kDrillDownOwnColumns = 0x100;
 
 } // namespace
 
@@ -63,7 +62,7 @@ void CDrillDownListDlg::BuildLayout()
     list->ui_table = m_setup.layout;
     list->displayname = "运单列表:";
     // The list's own columns, not every column of its layout.
-    list->fmt |= kDrillDownOwnColumns;
+    list->fmt |= kFmtOwnColumns;
     list->name_rc.SetRect(L, T, L + 100, T + kDrillDownCaptionHeight);
     list->value_rc.SetRect(L, T + kDrillDownCaptionHeight, W - right - 4, H - bottom - 40);
     AddItem(list);

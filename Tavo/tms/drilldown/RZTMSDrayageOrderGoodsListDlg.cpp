@@ -25,7 +25,6 @@ constexpr const char* kDrayageGoodsColumns[] = {
 };
 
 constexpr int kDrayageGoodsListTop = 40;
-constexpr UINT kDrayageGoodsOwnColumns = 0x100;
 
 } // namespace
 
@@ -72,7 +71,7 @@ void CRZTMSDrayageOrderGoodsListDlg::BuildList()
         list->ui_table = "ui_table_drayage_order_relate_goods";
         list->displayname = "短驳清单:";
         // The list's own columns, not every column of its layout.
-        list->fmt |= kDrayageGoodsOwnColumns;
+        list->fmt |= kFmtOwnColumns;
         list->name_rc.SetRect(m_buttonMargin[0], m_buttonMargin[1], m_buttonMargin[0] + 100, m_buttonMargin[1] + 20);
         AddItem(list);
         CreateItem(list);

@@ -47,9 +47,6 @@ constexpr VerificationCellColour kVerificationCells[] = {
     {"out", kPaletteSalmonCell},
 };
 
-// A column with this flag stays one column even when it has sub-columns.
-constexpr UINT kVerificationLeafColumn = 0x2;
-
 } // namespace
 
 CRZTMSVerificationListDlg::CRZTMSVerificationListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -131,7 +128,7 @@ void CRZTMSVerificationListDlg::BuildListColumns(CControlItem* list)
         if (column == nullptr || std::string_view(name) != "amount")
             continue;
         // 已核 is the band over 收入 and 支出, not a column of its own.
-        column->fmt &= ~kVerificationLeafColumn;
+        column->fmt &= ~kFmtCoded;
         for (const char* part : {"in", "out"})
             (void)AddTableItem(column, layout, part);
     }

@@ -103,7 +103,7 @@ void CRZTMSExceptionDlg::BuildForm()
         if (name == "exp_type")
             item->fmt |= kFmtCoded;
         if (height == kExceptionTallRow)
-            item->valuealign |= kMultiLineFlag;
+            item->valuealign |= kAlignMultiLine;
         if (!form->AddChild(item))
             delete item;
     };

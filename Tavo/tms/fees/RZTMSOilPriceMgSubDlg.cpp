@@ -13,8 +13,6 @@ namespace
 
 constexpr int kOilPageX = 10;
 constexpr int kOilPageY = 8;
-constexpr UINT kOilQueryFlag = 0x1000;
-constexpr UINT kOilQueryTextFlag = 0x80;
 
 constexpr TmsToolButton kOilTools[] = {{kCmdNew, "新建", "oil_price_new"},
                                        {kCmdDelete, "删除", "oil_price_delete"}};
@@ -60,9 +58,9 @@ void CRZTMSOilPriceMgSubDlg::OnLayout()
     if (CControlItem* department = AddDepartmentCombo(x, kOilPageY, w1 - 20, w2, h, FALSE, FALSE))
         x = department->value_rc.right;
     for (CControlItem* child : bar->GetChildren()) {
-        child->fmt |= kOilQueryFlag;
+        child->fmt |= kFmtFramed;
         if (child->type != "combo" && child->type != "date" && child->type != "datetime")
-            child->fmt |= kOilQueryTextFlag;
+            child->fmt |= kFmtTransparent;
     }
     AddQueryButtons(x + 8, kOilPageY, h);
 

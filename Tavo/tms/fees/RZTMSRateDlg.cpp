@@ -12,8 +12,6 @@ namespace
 constexpr int kRateCaptionWidth = 90;
 constexpr int kRateRowHeight = 36;
 constexpr int kRateFieldHeight = 30;
-// A float field that shows "0" rather than an empty box for zero.
-constexpr UINT kRateShowZero = 0x400000;
 
 // Each lookup keeps its rows in a record container of the item's own name.
 constexpr const char* kRateLookupItems[] = {"weight_unit", "volume_unit", "vehicle_type", "origin_station",
@@ -138,7 +136,7 @@ void CRZTMSRateDlg::BuildLayout()
         form->FindItemSz(name)->fmt |= kFmtReadOnly;
     for (const char* name : kRateLookupItems)
         GetOrAddTableContainer(*form->FindItemSz(name));
-    form->FindItemSz("range1")->fmt2 |= kRateShowZero;
+    form->FindItemSz("range1")->fmt2 |= kFmt2ZeroWhenEmpty;
 
     StyleFormItems(form);
     AddEditExitButtons(true, false);

@@ -157,10 +157,10 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     placer.PlaceRow(driverFirst ? kVehicleRow : kDriverRow, 6, m, y + 2 * kRowHeight, S, v, S + v);
     if (CControlItem* driver = form->FindItemSz("driver_name")) {
         driver->table_descr_item_name = "driver_name";
-        driver->fmt2 |= kFmt2PartyCombo;
+        driver->fmt2 |= kFmt2LookupCombo;
     }
     if (CControlItem* vehicle = form->FindItemSz("vehicle_number"))
-        vehicle->fmt2 |= kFmt2PartyCombo;
+        vehicle->fmt2 |= kFmt2LookupCombo;
 
     // Row 4.
     y += 3 * kRowHeight;

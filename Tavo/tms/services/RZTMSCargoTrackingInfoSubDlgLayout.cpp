@@ -136,7 +136,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
         item->table_code_item_name = "id";
         item->table_descr_item_name = display;
         item->fmt |= kFmtComboEmptyEntry | kFmtFramed;
-        item->fmt2 |= kFmt2PartyCombo;
+        item->fmt2 |= kFmt2LookupCombo;
         item->namealign = kAlignRight;
         item->length = 32;
         return item;

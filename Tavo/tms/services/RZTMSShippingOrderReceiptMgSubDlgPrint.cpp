@@ -22,8 +22,6 @@ namespace
 constexpr const char* kReceiptPrintList = "receipt_mg_table";
 constexpr const char* kReceiptPrintUITable = "ui_table_rz_shipping_order_receipt";
 constexpr int kReceiptPrintRowHeight = 70;
-constexpr UINT kReceiptPrintCentred = 0x40000000;
-constexpr UINT kReceiptPrintLandscape = 0x800000;
 constexpr int kPortraitTableWidth = 2100 - 200;
 constexpr int kSmallestReceiptPrintSize = 6; // points: still read on paper
 
@@ -106,7 +104,7 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
     root->row_height = kReceiptPrintRowHeight;
     root->owner = this;
     if (landscape)
-        root->fmt |= kReceiptPrintLandscape;
+        root->fmt |= kLayoutLandscape;
     SetListPrintFont(*root, 9, 400);
 
     const std::string department =
@@ -114,7 +112,7 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
     if (CControlItem* title = AddListPrintItem(*root, "title", (department + "运单信息表").c_str(), "text", "string",
                                                   CRect(100, 50, W - 100, 190), CRect())) {
         SetListPrintFont(*title, 18, 600);
-        title->namealign = kReceiptPrintCentred;
+        title->namealign = kAlignCenter;
     }
 
     if (CControlItem* table = AddListPrintItem(*root, kReceiptPrintList, "回单列表", "list", "table",

@@ -164,7 +164,7 @@ void CTrackInfoDlg::BuildLayout()
     CControlItem* descr = MakeTrackField("descr", "描述:", "edit", "string");
     descr->name_rc.SetRect(x, y + 80, x + a, y + 112);
     descr->value_rc.SetRect(x, y + 112, x + a, y + 272);
-    descr->valuealign |= kMultiLineFlag;
+    descr->valuealign |= kAlignMultiLine;
 
     for (CControlItem* field : {opType, opTime, descr}) {
         field->fmt |= kFmtFramed;

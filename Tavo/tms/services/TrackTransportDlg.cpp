@@ -23,7 +23,6 @@ namespace
 
 constexpr int kTransportTrackMargin = 10;
 constexpr int kTransportTrackRow = 30;
-constexpr UINT kTransportTrackOwnColumns = 0x100;
 
 struct TransportTrackField {
     const char* name;
@@ -160,7 +159,7 @@ void CTrackTransportDlg::BuildLayout()
                   y + 281 + (kTransportTrackRow - bh) / 2, bw, bh);
 
     CControlItem* goods = MakeTrackList(kGoodsList, "托运单信息列表:", "uk_table_rz_transport_order_relate_goods");
-    goods->fmt |= kTransportTrackOwnColumns | kFmtListCheckBoxes;
+    goods->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     goods->name_rc.SetRect(m, y + 291, m + 120, y + 311);
     goods->value_rc.SetRect(m, y + 311, w - m, h - m_captionHeight - m_buttonMargin[2] - 8);
     if (!header->AddChild(goods)) {

@@ -26,8 +26,6 @@ namespace
 {
 
 constexpr const char* kPolicyTrialPath = "/api/testZJXLInsurance";
-constexpr UINT kPolicyLookupShown = 0x2;
-constexpr UINT kPolicyShown = 0x1000;
 
 struct PolicyFixedEntry {
     const char* code;
@@ -183,7 +181,7 @@ void CPolicyBillDlg::BuildForm()
     const auto entries = [](CControlItem* combo, const PolicyFixedEntry* first, const PolicyFixedEntry* last) {
         if (combo == nullptr)
             return;
-        combo->fmt |= kPolicyLookupShown;
+        combo->fmt |= kFmtCoded;
         for (const PolicyFixedEntry* entry = first; entry != last; ++entry)
             (void)combo->AddItem(entry->code, entry->text, "", "string", "", 0);
     };
@@ -228,13 +226,13 @@ void CPolicyBillDlg::BuildForm()
         holder->value_color = kPaletteRequiredCaption;
         holder->default_value = holder->value = companyName;
     }
-    pair("holder_id", "holder_id_type", kFmtReadOnly | kPolicyLookupShown);
+    pair("holder_id", "holder_id_type", kFmtReadOnly | kFmtCoded);
     wide("holder_address", companyAddress);
     bar("insured_bar", "被保人信息", y, false);
     y += H;
     if (CControlItem* insured = pair("insured_name", "insured_phone", kFmtReadOnly))
         insured->value_color = kPaletteRequiredCaption;
-    if (CControlItem* insuredId = pair("insured_id", "insured_id_type", kFmtReadOnly | kPolicyLookupShown))
+    if (CControlItem* insuredId = pair("insured_id", "insured_id_type", kFmtReadOnly | kFmtCoded))
         insuredId->default_value = insuredId->value =
             PolicySessionText(&CSession::companyOrgCode);
     wide("insured_address", companyAddress);
@@ -294,7 +292,7 @@ void CPolicyBillDlg::BuildForm()
         CControlItem* item = field(name, "combo", rx + slot * (rc + rv), y, rc, rv, H);
         if (item == nullptr)
             return;
-        item->fmt |= kPolicyShown;
+        item->fmt |= kFmtFramed;
         if (required)
             item->value_color = kPaletteRequiredCaption;
         if (length > 0)
@@ -309,7 +307,7 @@ void CPolicyBillDlg::BuildForm()
     route("dest_province", 0, true, 0);
     route("dest_city", 1, true, 0);
     if (CControlItem* mileage = field("mileage", "edit", rx + 2 * (rc + rv), y, rc, rv, H)) {
-        mileage->fmt |= kPolicyShown;
+        mileage->fmt |= kFmtFramed;
         mileage->value_color = kPaletteMarkedCaption;
     }
     y += H + H / 4;
@@ -353,7 +351,7 @@ void CPolicyBillDlg::BuildForm()
         if (child->type.IsEmpty())
             continue;
         child->namealign = kAlignRight;
-        child->fmt |= kPolicyShown;
+        child->fmt |= kFmtFramed;
         if (child->type != "combo" && child->type != "date" && child->type != "datetime")
             child->fmt |= kFmtTransparent;
         child->value_font_weight = 800;

@@ -15,7 +15,6 @@ namespace
 
 constexpr const char* kChangeTable = "RZ_SHIPPING_ORDER_CHANGE";
 constexpr const char* kWaybillSummary = "RZ_SHIPPING_ORDER";
-constexpr UINT kChangeLookupShown = 0x2;
 constexpr int kChangeRow = 30;
 constexpr int kChangeCaption = 90;
 
@@ -101,7 +100,7 @@ void CShippingOrderInDecreaseFeeDlg::BuildForm()
     };
     (void)shown("number", left, top + 20, v, nullptr);
     if (CControlItem* state = shown("shipping_order_state", right, top + 20, v, nullptr)) {
-        state->fmt |= kChangeLookupShown;
+        state->fmt |= kFmtCoded;
         state->value_font_size = 11;
         state->value_font_weight = 800;
         state->text_color = kPaletteRed254Text;

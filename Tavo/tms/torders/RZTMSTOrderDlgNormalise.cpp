@@ -303,7 +303,7 @@ void CRZTMSTOrderDlg::NormaliseParties(CControlItem* root, bool customer)
             consignor->value_color = kPaletteRequiredCaption;
         } else {
             consignor->fmt |= kFmtComboUp;
-            consignor->fmt2 |= kFmt2PartyCombo;
+            consignor->fmt2 |= kFmt2LookupCombo;
             consignor->type = "combo";
         }
         consignor->table_code_item_name = "id";

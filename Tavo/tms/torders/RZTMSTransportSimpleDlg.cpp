@@ -23,7 +23,6 @@ namespace
 
 constexpr int kSimpleLeft = 10;
 constexpr int kSimpleFieldHeight = 28;
-constexpr UINT kSimpleCaptionLeft = 0x20000000;
 // A designed form keeps to this many pixels on each side, whatever its template says.
 constexpr int kSimpleMaxSide = 4000;
 
@@ -181,7 +180,7 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
                 if (entry.caption != nullptr)
                     item->displayname = entry.caption;
                 if ((entry.flags & kCellAligned) != 0)
-                    item->namealign = kSimpleCaptionLeft;
+                    item->namealign = kAlignRight;
                 if ((entry.flags & kCellReadOnly) != 0)
                     item->fmt |= kFmtReadOnly;
                 if (!group.AddChild(item)) {
@@ -218,7 +217,7 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
     }
     if (CControlItem* vehicle = FindSimpleItem(transport, "vehicle_number")) {
         vehicle->fmt |= kFmtColumnList | kFmtUpperCase;
-        vehicle->fmt2 |= kFmt2PartyCombo;
+        vehicle->fmt2 |= kFmt2LookupCombo;
         vehicle->default_value = "vehicle_number|driver_name";
     }
     if (CControlItem* type = FindSimpleItem(transport, "vehicle_type"))

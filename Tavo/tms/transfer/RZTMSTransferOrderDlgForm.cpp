@@ -500,7 +500,7 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
         carrier->table_code_item_name = "id";
         carrier->table_descr_item_name = "name";
         carrier->fmt |= kFmtColumnList;
-        carrier->fmt2 |= kFmt2PartyCombo;
+        carrier->fmt2 |= kFmt2LookupCombo;
         carrier->default_value = "name|carrier_name|carrier_phone";
         carrier->value_color = kPaletteRequiredCaption;
         (void)GetOrAddTableContainer(*carrier);

@@ -20,9 +20,6 @@ namespace
 {
 
 constexpr int kTransferPrintRowHeight = 70;
-constexpr UINT kTransferPrintCentred = 0x40000000;
-// Tells the printer to turn the paper for a layout wider than tall.
-constexpr UINT kTransferPrintLandscape = 0x800000;
 
 // The designer's default columns in units of a 26th of the print area.
 constexpr std::pair<const char*, int> kTransferPrintColumns[] = {
@@ -65,7 +62,7 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
     root->name_rc.SetRect(0, 0, W, H);
     root->value_rc.SetRect(0, 0, W, H);
     if (landscape)
-        root->fmt |= kTransferPrintLandscape;
+        root->fmt |= kLayoutLandscape;
     root->bk_color = kPaletteCanvas;
     root->text_color = kPaletteGrey16Text;
     root->row_height = kTransferPrintRowHeight;
@@ -81,7 +78,7 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
     if (CControlItem* title = AddListPrintItem(*root, "title", (department + "中转信息表").c_str(), "text",
                                                    "string", CRect(100, 50, W - 100, 190), CRect(100, 50, W - 100, 190))) {
         SetListPrintFont(*title, 18, 600);
-        title->namealign = kTransferPrintCentred;
+        title->namealign = kAlignCenter;
         title->value = platform::GbkToUtf8String(title->displayname.str()).c_str();
     }
 

@@ -20,8 +20,6 @@ namespace
 {
 
 using transport_print::AddPrintField;
-using transport_print::kCentred;
-using transport_print::kLeftName;
 using transport_print::kRightName;
 
 // An amount in hundredths as the layout prints it.
@@ -50,16 +48,16 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
     const bool settlement = GetConfigValue("print_distribution_fee") == "true";
 
     std::unique_ptr<CControlItem> root = transport_print::NewPrintRoot(kTable, W, H);
-    root->namealign = kCentred;
-    root->valuealign = kCentred;
+    root->namealign = kAlignCenter;
+    root->valuealign = kAlignCenter;
     transport_print::AddPrintTitle(root.get(), "按车分流费清单", R);
     // The first header row.
     int x = 100 + k - s;
     (void)AddPrintField(root.get(), "number", "edit", "string", "单　号:", CRect(100, 190, 260 - s, 260),
-                        CRect(260 - s, 190, x, 260), 0x280, kLeftName);
+                        CRect(260 - s, 190, x, 260), 0x280, kAlignLeft);
     if (noDriverFee) {
         (void)AddPrintField(root.get(), "vehicle_number", "edit", "string", "车　号:", CRect(x, 190, x + 160 - s, 260),
-                            CRect(x + 160 - s, 190, x + k - s, 260), 0x200, kLeftName);
+                            CRect(x + 160 - s, 190, x + k - s, 260), 0x200, kAlignLeft);
         x += k - s;
     }
     for (const auto& [name, caption] : {std::pair{"dispatch_station_name", "起运地:"},
@@ -91,7 +89,7 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
         for (const auto& fee : fees) {
             const int end = fee.width > 0 ? x + n + fee.width : R;
             (void)AddPrintField(root.get(), fee.name, "edit", fee.dbType, fee.caption, CRect(x, 260, x + n, 330),
-                                CRect(x + n, 260, end, 330), 0x1200, first ? kLeftName : kCentred);
+                                CRect(x + n, 260, end, 330), 0x1200, first ? kAlignLeft : kAlignCenter);
             first = false;
             x = end;
         }
@@ -111,7 +109,7 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
         table->grid_color = grid->grid_color;
         table->name_rc.SetRect(100, top, 100, top);
         table->value_rc.SetRect(100, top, R, H - 100);
-        table->namealign = kLeftName;
+        table->namealign = kAlignLeft;
         for (CControlItem* column : table->GetChildren())
             column->name_rc.OffsetRect(0, -column->name_rc.top);
         if (!root->AddChild(table))
@@ -150,7 +148,7 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
             if (CControlItem* item = AddPrintField(bar, sum.name, "edit", "money", sum.caption,
                                                    CRect(sum.nameX, H - 30, sum.valueX, H + 40),
                                                    CRect(sum.valueX, H - 30, sum.end, H + 40), 0x280, kRightName)) {
-                item->valuealign = kLeftName;
+                item->valuealign = kAlignLeft;
                 item->value = sum.amount;
             }
     }

@@ -105,7 +105,7 @@ BOOL CRZTMSTransportOrderInfoSubPage::OnInitDialog()
         carrier->table_code_item_name = "id";
         carrier->table_descr_item_name = "name";
         carrier->fmt |= kFmtColumnList;
-        carrier->fmt2 |= kFmt2PartyCombo;
+        carrier->fmt2 |= kFmt2LookupCombo;
         carrier->default_value = "name|carrier_name|carrier_phone";
         (void)GetOrAddTableContainer(*carrier);
     }

@@ -108,7 +108,7 @@ int CRZTMSTransportOrderInfoSubPage::AddDriverGroup(CControlItem* form, const UI
             item->default_value = field.columns;
         if (std::string(field.name) == "driver_name") {
             item->table_descr_item_name = "driver_name";
-            item->fmt2 |= kFmt2PartyCombo;
+            item->fmt2 |= kFmt2LookupCombo;
         }
         if (std::string(field.kind) == "combo")
             (void)GetOrAddTableContainer(*item);
@@ -138,7 +138,7 @@ int CRZTMSTransportOrderInfoSubPage::AddVehicleGroup(CControlItem* form, const U
         if (field.columns != nullptr)
             item->default_value = field.columns;
         if (std::string(field.name) == "vehicle_number")
-            item->fmt2 |= kFmt2PartyCombo;
+            item->fmt2 |= kFmt2LookupCombo;
         if (std::string(field.kind) == "combo")
             (void)GetOrAddTableContainer(*item);
     }

@@ -52,7 +52,7 @@ void AddPrintTitle(CControlItem* root, const char* listName, int right)
         session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
     const CString title = CString(platform::Utf8ToGbkString(department.str()).c_str()) + listName;
     if (CControlItem* heading = AddPrintField(root, "title", "text", "", title, CRect(100, 50, right, 190),
-                                              CRect(), 0, kCentred)) {
+                                              CRect(), 0, kAlignCenter)) {
         heading->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
         heading->SetFontSpec("微软雅黑", 18, 600, FALSE, FALSE);
     }

@@ -7,14 +7,13 @@
 #include "platform/base/WinTypes.h"
 
 #include <memory>
+#include "Tavo/schema/registry/ItemFlags.h"
 
 class CControlItem;
 
 namespace transport_print
 {
-inline constexpr UINT kLeftName = 0x10000000;
 inline constexpr UINT kRightName = 0x20000000;
-inline constexpr UINT kCentred = 0x40000000;
 
 // The child made and added to parent; null (nothing added) when parent refuses it.
 CControlItem* AddPrintField(CControlItem* parent, const char* name, const char* type, const char* dbType,

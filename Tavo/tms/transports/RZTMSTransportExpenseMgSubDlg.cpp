@@ -25,8 +25,6 @@ constexpr int kClaimPageY = 8;
 constexpr int kClaimButtonGap = 6;
 // Row ticks in the sequence cells and the totals band; the columns are the UI table's.
 constexpr UINT kClaimListFormat = kFmtListCheckBoxes | kFmtNumeric;
-// A combo whose entries are chosen by their codes only.
-constexpr UINT kClaimChooseOnly = 0x200 | 0x2;
 
 struct ClaimButton {
     int id;
@@ -167,7 +165,7 @@ void CRZTMSTransportExpenseMgSubDlg::OnLayout()
                 // A text value, so that 全部 sends no condition where a flag would send "0".
                 item->db_type = "string";
                 item->table_name.Empty();
-                item->fmt |= kClaimChooseOnly;
+                item->fmt |= (kFmtReadOnly | kFmtCoded);
                 for (size_t n = 0; n + 1 < std::size(kClaimValidity); n += 2)
                     (void)item->AddItem(kClaimValidity[n], kClaimValidity[n + 1], kClaimValidity[n], nullptr,
                                         nullptr, 0);

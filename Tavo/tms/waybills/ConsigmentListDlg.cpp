@@ -23,8 +23,6 @@ namespace
 constexpr int kHistoryTop = 10;
 constexpr int kHistoryRow = 30;
 constexpr int kHistoryUnpaidBand = 40;
-// The list builds its own columns.
-constexpr UINT kHistoryOwnColumns = 0x100;
 
 // clang-format off
 constexpr const char* kHistoryWaybillColumns[] = {
@@ -119,7 +117,7 @@ void CConsigmentListDlg::BuildForm()
     list->ui_table =
         IsTOrderMode() ? "ui_table_rz_t_order" : "ui_table_rz_shipping_order_goods_list_with_order";
     list->displayname = IsTOrderMode() ? "订单列表:" : "运单列表:";
-    list->fmt |= kHistoryOwnColumns;
+    list->fmt |= kFmtOwnColumns;
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(M, captionTop, M + 100, listTop);
     list->value_rc.SetRect(M, listTop, W - M, listBottom);

@@ -193,7 +193,7 @@ void CRZTMSShippingOrderDlg::CompleteAddressFields(CControlItem* root)
         } else {
             consignor->type = "combo";
             consignor->fmt |= kFmtComboUp;
-            consignor->fmt2 |= kFmt2OrderCombo | kFmt2PartyCombo;
+            consignor->fmt2 |= kFmt2OrderCombo | kFmt2LookupCombo;
         }
         SetLookup(consignor, consignor->table_name.GetString(), "id", "consignor_name");
         GetOrAddTableContainer(*consignor);

@@ -159,7 +159,7 @@ void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int x, int cw, int d, in
             } else if (name == (driverFirst ? "driver_name" : "vehicle_number")) {
                 item->table_descr_item_name = row[n].name;
                 item->fmt |= driverFirst ? 0x41000 : 0x1041000;
-                item->fmt2 |= kFmt2PartyCombo;
+                item->fmt2 |= kFmt2LookupCombo;
             } else if (name == "vehicle_number") {
                 item->fmt |= kFmtFramed | kFmtUpperCase;
             }

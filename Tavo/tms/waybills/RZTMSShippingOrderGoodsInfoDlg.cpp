@@ -15,7 +15,6 @@ namespace
 constexpr int kGoodsCaption = 100;
 constexpr int kGoodsRow = 36;
 constexpr int kGoodsMargin = 10;
-constexpr UINT kGoodsComboFlag = 0x800000;
 
 struct GoodsField {
     const char* name;
@@ -112,7 +111,7 @@ void CRZTMSShippingOrderGoodsInfoDlg::BuildForm()
             if (field.required)
                 item->value_color = kPaletteRequiredCaption;
             if (std::string_view(field.kind) == "combo")
-                item->fmt2 |= kGoodsComboFlag;
+                item->fmt2 |= kFmt2LookupCombo;
             fieldRight = x + kGoodsCaption + valueWidth;
             if (!form->AddChild(item)) {
                 delete item;

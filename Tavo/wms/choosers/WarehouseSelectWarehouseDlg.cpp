@@ -10,7 +10,6 @@ namespace
 
 // Filter row under the headings, the page's own columns.
 constexpr UINT kWarehouseListFlags = kFmtListFilterRow | kFmtOwnColumns;
-constexpr UINT kConstantValueAlign = 0x2;
 
 } // namespace
 
@@ -53,7 +52,7 @@ BOOL CWarehouseSelectWarehouseDlg::OnInitDialog()
         type->table_descr_item_name = "descr";
         type->table_type_item_name = "type";
         type->table_type_item_value = "warehouse_type";
-        type->fmt |= kConstantValueAlign;
+        type->fmt |= kFmtCoded;
     }
     AddItem(list);
     m_mainListName = kList;

@@ -134,7 +134,7 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
     y += 2 * kRowHeight;
     if (CControlItem* rule = place("code_rule", "编码规则:", "combo", "string", 32, kLeft, y, 2 * W)) {
         if (rule->GetChildren().empty()) {
-            rule->fmt |= kFmtCoded | 0x8;
+            rule->fmt |= kFmtCoded | kFmtComboEmptyEntry;
             for (const std::string& name : LocationRules()) {
                 const std::string caption = platform::Utf8ToGbkString(LocationRuleCaption(name));
                 (void)rule->AddItem(name.c_str(), caption.c_str(), name.c_str(), nullptr, nullptr, 0);
@@ -142,7 +142,7 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
         }
     }
     if (CControlItem* format = place("code_format", "库位格式:", "combo", "string", 32, kLeft + kCaption + 2 * W, y, 2 * W))
-        format->fmt |= kFmtCoded | 0x8;
+        format->fmt |= kFmtCoded | kFmtComboEmptyEntry;
     if (made) {
         StyleFormItems(form);
         AdoptChildren(form);

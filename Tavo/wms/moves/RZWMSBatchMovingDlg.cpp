@@ -35,7 +35,6 @@ namespace
 constexpr const char* kBatchUITable = "ui_table_wms_moving_list";
 constexpr UINT_PTR kBatchLookupTimer = 10;
 constexpr UINT kBatchShownOnly = kFmtReadOnly | kFmtFramed;
-constexpr UINT kBatchOwnColumns = 0x100;
 
 const char kBatchOverStockNotice[] = "移库总数量已经超出库位库存数量!";
 
@@ -162,7 +161,7 @@ void CRZWMSBatchMovingDlg::BuildForm()
     list->ui_table = kBatchUITable;
     list->displayname = "移入信息:";
     list->grid_color = kPaletteGrey230GridLine;
-    list->fmt |= kBatchOwnColumns;
+    list->fmt |= kFmtOwnColumns;
     list->namealign = kAlignLeft;
     // The caption stands in the button row, right of 设置库位.
     list->name_rc.SetRect(M + 760, 74, M + 880, 96);

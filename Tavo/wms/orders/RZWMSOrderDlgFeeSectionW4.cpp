@@ -128,10 +128,10 @@ int CRZWMSOrderDlg::BuildFeeSectionW4(CControlItem* form, const UITableDef* uiTa
         }
         // The fee itself has its place whether or not the form's columns know it.
         if (CControlItem* amount = full ? nullptr : place(name, "edit"); amount && name == "total_fee")
-            amount->fmt |= kReadOnly;
+            amount->fmt |= kFmtReadOnly;
         if (!full && name == "total_fee" && available("settlement_type")) {
             if (CControlItem* settlement = place("settlement_type", "combo")) {
-                settlement->fmt |= kReadOnly;
+                settlement->fmt |= kFmtReadOnly;
                 AddSettlementOptions(*settlement);
                 if (verified)
                     settlement->state &= ~0x4u;

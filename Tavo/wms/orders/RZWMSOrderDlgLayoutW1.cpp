@@ -19,15 +19,15 @@
 namespace
 {
 
-constexpr UINT kPickOnly = kReadOnly;
+constexpr UINT kPickOnly = kFmtReadOnly;
 
 constexpr InField kW1InRow1[] = {{"making_time", "date"},
                                  {"contract_number", "edit"},
                                  {"order_number", "edit"},
                                  {"note_number", "edit"}};
 constexpr InField kW1InRow2[] = {{"p_op_time", "datetime"},
-                                 {"op_time", "edit", kReadOnly},
-                                 {"warehouse_name", "edit", kReadOnly},
+                                 {"op_time", "edit", kFmtReadOnly},
+                                 {"warehouse_name", "edit", kFmtReadOnly},
                                  {"wms_type", "combo", kPickOnly | kCodeValue},
                                  {"delivery_type", "combo", kPickOnly | kCodeValue}};
 constexpr InField kW1InRow3[] = {{"box_type", "combo", kEmptyFirst},
@@ -38,21 +38,21 @@ constexpr InField kW1InRow3[] = {{"box_type", "combo", kEmptyFirst},
 constexpr InField kW1InRow4[] = {{"pallet_quantity", "edit"},
                                  {"consignee_name", "edit", 0, 0, kNoColour, false, 2},
                                  {"consignee_address", "edit", 0, 0, kNoColour, false, 2}};
-constexpr InField kW1InRow5[] = {{"customer_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
-                                 {"customer_code", "edit", kReadOnly},
+constexpr InField kW1InRow5[] = {{"customer_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
+                                 {"customer_code", "edit", kFmtReadOnly},
                                  {"remark", "edit", 0, 0, kNoColour, true},
                                  {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kPaletteFlowCaption},
                                  {"keeper_name", "combo"}};
 
 constexpr InField kW1OutRow2[] = {{"making_time", "date"},
                                   {"p_op_time", "datetime"},
-                                  {"op_time", "edit", kReadOnly},
-                                  {"warehouse_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
+                                  {"op_time", "edit", kFmtReadOnly},
+                                  {"warehouse_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
                                   {"delivery_type", "combo", kPickOnly | kCodeValue}};
 // The customer keeps one column, so that the executor still fits the row's five.
 constexpr InField kW1OutRow3[] = {
-    {"customer_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
-    {"customer_code", "edit", kReadOnly},
+    {"customer_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
+    {"customer_code", "edit", kFmtReadOnly},
     {"wms_type", "combo", kPickOnly},
     {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kNoColour, false, 1, true},
     {"keeper_name", "combo"}};
@@ -110,12 +110,12 @@ void CRZWMSOrderDlg::BuildFeeSectionW1(const UITableDef* uiTable, CControlItem* 
         if (fee.length12)
             item->length = 12;
         if (std::string(fee.name) == "total_fee") {
-            item->fmt |= kReadOnly;
+            item->fmt |= kFmtReadOnly;
             item->text_color = kPaletteWmsTotalText;
             StyleInfoItems(form);
         }
         if (settlement) {
-            item->fmt |= kReadOnly;
+            item->fmt |= kFmtReadOnly;
             (void)item->AddItem("prepay", "现付", "prepay", nullptr, nullptr, 0);
             (void)item->AddItem("monthly", "月结", "monthly", nullptr, nullptr, 0);
             (void)item->AddItem("prepay_monthly", "现付月结", "prepay_monthly", nullptr, nullptr, 0);

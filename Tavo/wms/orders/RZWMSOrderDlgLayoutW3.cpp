@@ -28,10 +28,10 @@ constexpr InField kW3InRow1[] = {{"making_time", "date"},
                                  {"order_number", "edit"},
                                  {"note_number", "edit"}};
 constexpr InField kW3InRow2[] = {{"p_op_time", "datetime"},
-                                 {"op_time", "edit", kReadOnly},
-                                 {"warehouse_name", "edit", kReadOnly},
-                                 {"wms_type", "combo", kReadOnly | kCodeValue},
-                                 {"delivery_type", "combo", kReadOnly | kCodeValue}};
+                                 {"op_time", "edit", kFmtReadOnly},
+                                 {"warehouse_name", "edit", kFmtReadOnly},
+                                 {"wms_type", "combo", kFmtReadOnly | kCodeValue},
+                                 {"delivery_type", "combo", kFmtReadOnly | kCodeValue}};
 constexpr InField kW3InRow3[] = {{"box_type", "combo", kEmptyFirst},
                                  {"container_no", "edit"},
                                  {"seal_no", "edit"},
@@ -47,16 +47,16 @@ constexpr InField kW3InRow4Driver[] = {{"carrier_name", "combo", 0, 0, kPaletteR
                                        {"driver_mobile", "edit"},
                                        {"vehicle_number", "edit"},
                                        {"stevedore", "combo"}};
-constexpr InField kW3InRow5[] = {{"customer_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
-                                 {"customer_code", "edit", kReadOnly},
+constexpr InField kW3InRow5[] = {{"customer_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
+                                 {"customer_code", "edit", kFmtReadOnly},
                                  {"owner_name", "edit"},
                                  {"remark", "edit", 0, 0, kNoColour, true, 2}};
 constexpr InField kW3InRow6[] = {{"pallet_quantity", "edit"}, {"keeper_name", "combo"}, {"gross", "edit"}};
 
 constexpr InField kW3OutRow2[] = {{"making_time", "date"},
                                   {"p_op_time", "datetime"},
-                                  {"op_time", "edit", kReadOnly, 0, kPaletteMarkedCaption},
-                                  {"warehouse_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
+                                  {"op_time", "edit", kFmtReadOnly, 0, kPaletteMarkedCaption},
+                                  {"warehouse_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
                                   {"container_no", "edit", 0, 0, kPaletteMarkedCaption}};
 constexpr InField kW3OutRow3[] = {{"consignee_name", "combo"}, {"consignee_contact", "combo"}, {"consignee_phone", "combo"}};
 constexpr InField kW3OutRow4Vehicle[] = {{"carrier_name", "combo", 0, 0, kPaletteMarkedCaption},
@@ -69,12 +69,12 @@ constexpr InField kW3OutRow4Driver[] = {{"carrier_name", "combo", 0, 0, kPalette
                                         {"driver_mobile", "edit"},
                                         {"vehicle_number", "edit", 0, 0, kPaletteMarkedCaption},
                                         {"box_type", "combo", kEmptyFirst, 0, kPaletteMarkedCaption}};
-constexpr InField kW3OutRow5[] = {{"customer_name", "edit", kReadOnly, 0, kPaletteRequiredCaption},
-                                  {"customer_code", "edit", kReadOnly},
-                                  {"wms_type", "combo", kReadOnly},
+constexpr InField kW3OutRow5[] = {{"customer_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
+                                  {"customer_code", "edit", kFmtReadOnly},
+                                  {"wms_type", "combo", kFmtReadOnly},
                                   {"remark", "edit"},
                                   {"stevedore", "combo"}};
-constexpr InField kW3OutRow6[] = {{"pass_time", "edit", kReadOnly, 0, kNoColour, false, 1, true},
+constexpr InField kW3OutRow6[] = {{"pass_time", "edit", kFmtReadOnly, 0, kNoColour, false, 1, true},
                                   {"gross", "edit"},
                                   {"keeper_name", "combo"}};
 constexpr InField kW3OutRow7[] = {{"pallet_quantity", "edit", 0, 0, kPaletteMarkedCaption}};
@@ -210,7 +210,7 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
     // Escort and release ticks, then the release time; the row is full, so the pallets open the next.
     y += h;
     const InField ticks[] = {{"is_escort", "checkbox", 0, 0, kNoColour, false, 1, true, 80, 0},
-                             {"is_pass", "checkbox", kReadOnly, 0, kNoColour, false, 1, true, 80, 0}};
+                             {"is_pass", "checkbox", kFmtReadOnly, 0, kNoColour, false, 1, true, 80, 0}};
     (void)PlaceFormRow(*this, *form, uiTable, ticks, m + 80, y, h, U, false);
     (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow6, m + 2 * U, y, h, U, false);
     y += h;

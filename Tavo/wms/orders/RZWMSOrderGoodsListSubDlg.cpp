@@ -27,8 +27,6 @@ constexpr int kGoodsQuantityScale = 6;
 // The list builds its own columns (0x100) among the list flags of the goods lists.
 constexpr UINT kMainListFlags = kFmtSequenceName | kFmtNoSequence | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
 constexpr UINT kDeliveryListFlags = kFmtSequenceName | kFmtNoSequence | kFmtFramed | kFmtNumeric;
-// A tool button whose rectangle stays where the layout put it.
-constexpr UINT kFixedButtonFlag = 0x2000000;
 
 struct GoodsListSetup {
     const char* listName;
@@ -119,7 +117,7 @@ void CRZWMSOrderGoodsListSubDlg::BuildGoodsListUI()
             if (!item)
                 return false;
             if (fixed)
-                item->fmt |= kFixedButtonFlag;
+                item->fmt |= kFmtUnscaled;
             const bool shown = !(hideWhenClosed && closed);
             if (!shown)
                 hiddenButtons.push_back(id);

@@ -15,7 +15,6 @@
 namespace
 {
 
-constexpr UINT kColumnByData = 0x2;
 
 // The editor of a column; length 0 keeps the column's own.
 void SetEditor(CControlItem& column, const char* kind, bool readOnly = false, int length = 0)
@@ -93,7 +92,7 @@ void ApplyDirectBillRule(CControlItem& column, const CString& orderType)
             NoEditor(column);
         } else {
             SetEditor(column, "combo", true, 16);
-            column.fmt |= kColumnByData;
+            column.fmt |= kFmtCoded;
         }
     } else if (IsNameOneOf(name, {"quality", "grade"})) {
         if (in)

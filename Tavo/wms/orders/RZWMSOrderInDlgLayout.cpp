@@ -24,10 +24,10 @@ constexpr InField kInRow1[] = {{"making_time", "date"},
                                {"order_number", "edit", 0, 32},
                                {"note_number", "edit", 0, 32}};
 constexpr InField kInRow2[] = {{"p_op_time", "datetime"},
-                               {"op_time", "edit", kReadOnly},
-                               {"warehouse_name", "edit", kReadOnly, 32},
-                               {"wms_type", "combo", kReadOnly | kCodeValue, 1},
-                               {"delivery_type", "combo", kReadOnly | kCodeValue, 16}};
+                               {"op_time", "edit", kFmtReadOnly},
+                               {"warehouse_name", "edit", kFmtReadOnly, 32},
+                               {"wms_type", "combo", kFmtReadOnly | kCodeValue, 1},
+                               {"delivery_type", "combo", kFmtReadOnly | kCodeValue, 16}};
 constexpr InField kInRow3[] = {{"box_type", "combo", kEmptyFirst, 16},
                                {"container_no", "edit", 0, 32},
                                {"seal_no", "edit", 0, 32},
@@ -43,24 +43,24 @@ constexpr InField kInRow4Driver[] = {{"carrier_name", "combo", 0, 64, 255},
                                      {"driver_mobile", "edit", 0, 32},
                                      {"vehicle_number", "edit", 0, 16},
                                      {"stevedore", "combo"}};
-constexpr InField kInRow5[] = {{"customer_name", "edit", kReadOnly, 64, 255},
-                               {"customer_code", "edit", kReadOnly, 16},
+constexpr InField kInRow5[] = {{"customer_name", "edit", kFmtReadOnly, 64, 255},
+                               {"customer_code", "edit", kFmtReadOnly, 16},
                                {"remark", "edit", 0, 128, kNoColour, true, 2},
                                {"gross", "edit"}};
-constexpr InField kInRow6[] = {{"task_flow", "combo", kReadOnly | kCodeValue | kEmptyFirst, 0, 0xA0AFE},
+constexpr InField kInRow6[] = {{"task_flow", "combo", kFmtReadOnly | kCodeValue | kEmptyFirst, 0, 0xA0AFE},
                                {"keeper_name", "combo", 0, 16}};
 constexpr InField kInRow7[] = {{"r_freight", "edit", 0, 12},
                                {"r_unloading_fee", "edit", 0, 12, kNoColour, true},
                                {"r_other_fee", "edit", 0, 12, kNoColour, true},
-                               {"r_total_fee", "edit", kReadOnly, 12, 250},
+                               {"r_total_fee", "edit", kFmtReadOnly, 12, 250},
                                {"pallet_quantity", "edit"}};
 
 // Form w4: the owner after the customer code, and the weight moved up to the payable-fee bar.
-constexpr InField kW4InRow5[] = {{"customer_name", "edit", kReadOnly, 64, 255},
-                                 {"customer_code", "edit", kReadOnly, 16},
+constexpr InField kW4InRow5[] = {{"customer_name", "edit", kFmtReadOnly, 64, 255},
+                                 {"customer_code", "edit", kFmtReadOnly, 16},
                                  {"owner_name", "edit"},
                                  {"remark", "edit", 0, 128, kNoColour, true, 2}};
-constexpr InField kW4InRow6[] = {{"task_flow", "combo", kReadOnly | kCodeValue | kEmptyFirst, 0, 0xA0AFE},
+constexpr InField kW4InRow6[] = {{"task_flow", "combo", kFmtReadOnly | kCodeValue | kEmptyFirst, 0, 0xA0AFE},
                                  {"keeper_name", "combo", 0, 16},
                                  {"gross", "edit"}};
 
@@ -69,15 +69,15 @@ constexpr InField kSimplePanel[3][7] = {
      {"forklift_fee", "edit", 0, 12}, {"sorting_fee", "edit", 0, 12}, {"enter_door_fee", "edit"}, {"wms_f1", "edit"}},
     {{"in_fee", "edit"}, {"unstuffing_fee", "edit"}, {"manage_fee", "edit"}, {"palletizing_fee", "edit"},
      {"wms_f2", "edit"}, {"wms_f3", "edit"}, {"other_fee", "edit"}},
-    {{"total_fee", "edit", kReadOnly, 0, 250}, {"settlement_type", "combo", kReadOnly | kCodeValue, 0, kNoColour, true},
+    {{"total_fee", "edit", kFmtReadOnly, 0, 250}, {"settlement_type", "combo", kFmtReadOnly | kCodeValue, 0, kNoColour, true},
      {"prepay", "edit"}, {"monthly", "edit"}}};
 
 constexpr InField kGoodsPanel[3][7] = {
-    {{"packing_fee", "edit", kReadOnly}, {"unloading_fee", "edit", kReadOnly, 12}, {"forklift_fee", "edit", kReadOnly, 12},
-     {"labeling_fee", "edit", kReadOnly}, {"sorting_fee", "edit", kReadOnly, 12}, {"unstuffing_fee", "edit", kReadOnly},
-     {"palletizing_fee", "edit", kReadOnly}},
-    {{"in_fee", "edit", kReadOnly}, {"manage_fee", "edit", kReadOnly}, {"other_fee", "edit", kReadOnly}},
-    {{"total_fee", "edit", kReadOnly, 0, 250}, {"prepay", "edit", kReadOnly}, {"monthly", "edit", kReadOnly}}};
+    {{"packing_fee", "edit", kFmtReadOnly}, {"unloading_fee", "edit", kFmtReadOnly, 12}, {"forklift_fee", "edit", kFmtReadOnly, 12},
+     {"labeling_fee", "edit", kFmtReadOnly}, {"sorting_fee", "edit", kFmtReadOnly, 12}, {"unstuffing_fee", "edit", kFmtReadOnly},
+     {"palletizing_fee", "edit", kFmtReadOnly}},
+    {{"in_fee", "edit", kFmtReadOnly}, {"manage_fee", "edit", kFmtReadOnly}, {"other_fee", "edit", kFmtReadOnly}},
+    {{"total_fee", "edit", kFmtReadOnly, 0, 250}, {"prepay", "edit", kFmtReadOnly}, {"monthly", "edit", kFmtReadOnly}}};
 
 constexpr InField kOrderPanel[6][8] = {
     {{"w_unloading", "edit", 0, 12}, {"w_unloading_rate", "edit", 0, 12}, {"v_unloading", "edit", 0, 12},
@@ -93,8 +93,8 @@ constexpr InField kOrderPanel[6][8] = {
      {"tear_fee", "edit"}},
     {{"daub_count", "edit"}, {"daub_rate", "edit"}, {"daub_fee", "edit"}, {"reinforce_count", "edit"},
      {"reinforce_rate", "edit"}, {"reinforce_fee", "edit"}, {"sorting_fee", "edit", 0, 12}, {"in_fee", "edit"}},
-    {{"manage_fee", "edit"}, {"overtime_pay", "edit"}, {"other_fee", "edit"}, {"total_fee", "edit", kReadOnly, 0, 250},
-     {"settlement_type", "combo", kReadOnly | kCodeValue}, {"prepay", "edit"}, {"monthly", "edit"}}};
+    {{"manage_fee", "edit"}, {"overtime_pay", "edit"}, {"other_fee", "edit"}, {"total_fee", "edit", kFmtReadOnly, 0, 250},
+     {"settlement_type", "combo", kFmtReadOnly | kCodeValue}, {"prepay", "edit"}, {"monthly", "edit"}}};
 
 } // namespace
 

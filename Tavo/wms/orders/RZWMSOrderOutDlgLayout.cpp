@@ -23,8 +23,8 @@ namespace
 
 constexpr InField kOutRow2[] = {{"making_time", "date"},
                                 {"p_op_time", "datetime"},
-                                {"op_time", "edit", kReadOnly, 0, kPaletteMarkedCaption},
-                                {"warehouse_name", "edit", kReadOnly, 32, 255},
+                                {"op_time", "edit", kFmtReadOnly, 0, kPaletteMarkedCaption},
+                                {"warehouse_name", "edit", kFmtReadOnly, 32, 255},
                                 {"container_no", "edit", 0, 32, kPaletteMarkedCaption}};
 constexpr InField kOutRow3[] = {{"box_type", "combo", kEmptyFirst, 16, kPaletteMarkedCaption},
                                 {"consignee_name", "combo", 0, 64},
@@ -41,21 +41,21 @@ constexpr InField kOutRow4Driver[] = {{"carrier_name", "combo", 0, 64, kPaletteM
                                       {"driver_mobile", "edit", 0, 32},
                                       {"vehicle_number", "edit", 0, 16, kPaletteMarkedCaption},
                                       {"gross", "edit"}};
-constexpr InField kOutRow5[] = {{"customer_name", "edit", kReadOnly, 64, 255},
-                                {"customer_code", "edit", kReadOnly, 16},
-                                {"wms_type", "combo", kReadOnly | kCodeValue, 1},
+constexpr InField kOutRow5[] = {{"customer_name", "edit", kFmtReadOnly, 64, 255},
+                                {"customer_code", "edit", kFmtReadOnly, 16},
+                                {"wms_type", "combo", kFmtReadOnly | kCodeValue, 1},
                                 {"remark", "edit", 0, 128},
                                 {"stevedore", "combo"}};
 constexpr InField kOutRow6[] = {
     {"is_escort", "checkbox", 0, 0, kNoColour, false, 1, true, 90, 0},
-    {"is_pass", "checkbox", kReadOnly, 0, kNoColour, false, 1, true, 90, 0},
-    {"pass_time", "edit", kReadOnly, 0, kNoColour, false, 1, true},
-    {"task_flow", "combo", kReadOnly | kCodeValue | kEmptyFirst, 0, kNoColour, false, 1, true},
+    {"is_pass", "checkbox", kFmtReadOnly, 0, kNoColour, false, 1, true, 90, 0},
+    {"pass_time", "edit", kFmtReadOnly, 0, kNoColour, false, 1, true},
+    {"task_flow", "combo", kFmtReadOnly | kCodeValue | kEmptyFirst, 0, kNoColour, false, 1, true},
     {"keeper_name", "combo", 0, 16, kNoColour, false, 1, true}};
 constexpr InField kOutRow7[] = {{"r_freight", "edit", 0, 12},
                                 {"r_unloading_fee", "edit"},
                                 {"r_other_fee", "edit"},
-                                {"r_total_fee", "edit", kReadOnly},
+                                {"r_total_fee", "edit", kFmtReadOnly},
                                 {"pallet_quantity", "edit", 0, 0, kPaletteMarkedCaption}};
 
 constexpr InField kOutSimplePanel[3][7] = {
@@ -64,16 +64,16 @@ constexpr InField kOutSimplePanel[3][7] = {
      {"wms_f4", "edit"}},
     {{"out_fee", "edit"}, {"manage_fee", "edit"}, {"palletizing_fee", "edit"}, {"express_fee", "edit"},
      {"unstuffing_fee", "edit"}, {"precooling_fee", "edit"}, {"wms_f5", "edit"}},
-    {{"coding_fee", "edit"}, {"other_fee", "edit"}, {"total_fee", "edit", kReadOnly, 0, 250},
-     {"settlement_type", "combo", kReadOnly}, {"prepay", "edit"}, {"monthly", "edit"}}};
+    {{"coding_fee", "edit"}, {"other_fee", "edit"}, {"total_fee", "edit", kFmtReadOnly, 0, 250},
+     {"settlement_type", "combo", kFmtReadOnly}, {"prepay", "edit"}, {"monthly", "edit"}}};
 
 constexpr InField kOutGoodsPanel[3][6] = {
-    {{"packing_fee", "edit", kReadOnly}, {"unloading_fee", "edit", kReadOnly, 12},
-     {"forklift_fee", "edit", kReadOnly, 12}, {"labeling_fee", "edit", kReadOnly},
-     {"sorting_fee", "edit", kReadOnly, 12}, {"enter_door_fee", "edit", 0, 12}},
-    {{"out_fee", "edit", kReadOnly}, {"manage_fee", "edit", kReadOnly}, {"palletizing_fee", "edit", kReadOnly},
-     {"express_fee", "edit"}, {"other_fee", "edit", kReadOnly}},
-    {{"total_fee", "edit", kReadOnly, 0, 250}, {"prepay", "edit", kReadOnly}, {"monthly", "edit", kReadOnly}}};
+    {{"packing_fee", "edit", kFmtReadOnly}, {"unloading_fee", "edit", kFmtReadOnly, 12},
+     {"forklift_fee", "edit", kFmtReadOnly, 12}, {"labeling_fee", "edit", kFmtReadOnly},
+     {"sorting_fee", "edit", kFmtReadOnly, 12}, {"enter_door_fee", "edit", 0, 12}},
+    {{"out_fee", "edit", kFmtReadOnly}, {"manage_fee", "edit", kFmtReadOnly}, {"palletizing_fee", "edit", kFmtReadOnly},
+     {"express_fee", "edit"}, {"other_fee", "edit", kFmtReadOnly}},
+    {{"total_fee", "edit", kFmtReadOnly, 0, 250}, {"prepay", "edit", kFmtReadOnly}, {"monthly", "edit", kFmtReadOnly}}};
 
 // The order panel; fields marked locked are disabled when the order is verified.
 constexpr InField kOutOrderPanel[6][8] = {
@@ -118,8 +118,8 @@ constexpr InField kOutOrderPanel[6][8] = {
      {"enter_door_fee", "edit", 0, 12, kPaletteMarkedCaption},
      {"advanced_fee", "edit"}},
     {{"other_fee", "edit"},
-     {"total_fee", "edit", kReadOnly, 0, 250},
-     {"settlement_type", "combo", kReadOnly, 0, kPaletteMarkedCaption, true},
+     {"total_fee", "edit", kFmtReadOnly, 0, 250},
+     {"settlement_type", "combo", kFmtReadOnly, 0, kPaletteMarkedCaption, true},
      {"prepay", "edit", 0, 0, kNoColour, true},
      {"monthly", "edit", 0, 0, kNoColour, true}}};
 

@@ -7,13 +7,13 @@
 
 #include <span>
 #include <string>
+#include "Tavo/schema/registry/ItemFlags.h"
 
 class CControlItem;
 class CMyDialog;
 class CRect;
 class UITableDef;
 
-inline constexpr UINT kReadOnly = 0x200;
 inline constexpr UINT kCodeValue = 0x2;
 inline constexpr UINT kEmptyFirst = 0x8;
 inline constexpr COLORREF kNoColour = 0xFFFFFFFF;

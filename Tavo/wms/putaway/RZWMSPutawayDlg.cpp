@@ -37,9 +37,6 @@ constexpr int kPutawaySearchRows = 50;
 constexpr int kPutawayQuiet = 3;
 // Read-only and framed.
 constexpr UINT kPutawayShownOnly = kFmtReadOnly | kFmtFramed;
-// The grid builds its own columns; the hint grid has no sequence column.
-constexpr UINT kPutawayOwnColumns = 0x100;
-constexpr UINT kPutawayNoSequence = 0x10000000;
 // What the opener hands over; the goods record fills in the rest of the record around it.
 const char* const kPutawayOpenerFields[] = {"warehouse_id", "warehouse_name", "quantity", "number", "batch",
                                             "quality"};
@@ -139,7 +136,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     goods->db_type = "table";
     goods->table_name = "WMS_ORDER_IN_GOODS_LIST";
     goods->ui_table = kPutawayUITable;
-    goods->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kPutawayOwnColumns;
+    goods->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns;
     goods->grid_color = kPaletteGrey230GridLine;
     goods->value_rc.SetRect(M, top + 20, W - M - kPutawayHintGap, bottom);
     AddItem(goods);
@@ -153,7 +150,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     hints->db_type = "table";
     hints->table_name = "WMS_GOODS_STOCK";
     hints->displayname = "库位指示:";
-    hints->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kPutawayNoSequence;
+    hints->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtNoSequence;
     hints->grid_color = kPaletteGrey230GridLine;
     hints->namealign = kAlignLeft;
     hints->name_rc.SetRect(W - M - kPutawayHintWidth, top, W - M, top + 20);

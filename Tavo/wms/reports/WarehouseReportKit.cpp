@@ -22,7 +22,6 @@
 namespace
 {
 
-constexpr UINT kReportSheetFlag = 0x1000000;
 constexpr UINT kReportLandscapeFlag = kLayoutLandscape;
 constexpr UINT kReportTitleAlign = kAlignMiddle | kAlignCenter;
 constexpr UINT kReportDisplayOnly = kFmtTransparent | kFmtReadOnly;
@@ -282,7 +281,7 @@ CControlItem* WarehouseReportKit::NewSheet(CMyDialog& page, const char* name, in
     sheet->db_type = "table";
     sheet->type = "note";
     sheet->alias = "j";
-    sheet->fmt |= kReportSheetFlag | (landscape != 0 ? kReportLandscapeFlag : 0U);
+    sheet->fmt |= kLayoutPaging | (landscape != 0 ? kReportLandscapeFlag : 0U);
     sheet->bk_color = kPaletteReportSheetBack;
     sheet->namealign = kAlignCenter;
     sheet->valuealign = kAlignCenter;

@@ -18,10 +18,10 @@ namespace
 
 constexpr InField kSortingRow1[] = {{"contract_number", "edit", 0, 32}, {"note_number", "edit", 0, 32}};
 constexpr InField kSortingRow2[] = {{"making_time", "date"},
-                                    {"op_time", "edit", kReadOnly},
-                                    {"warehouse_name", "edit", kReadOnly, 32}};
-constexpr InField kSortingRow3[] = {{"customer_name", "edit", kReadOnly, 64, kNoColour, false, 2},
-                                    {"customer_code", "edit", kReadOnly, 16},
+                                    {"op_time", "edit", kFmtReadOnly},
+                                    {"warehouse_name", "edit", kFmtReadOnly, 32}};
+constexpr InField kSortingRow3[] = {{"customer_name", "edit", kFmtReadOnly, 64, kNoColour, false, 2},
+                                    {"customer_code", "edit", kFmtReadOnly, 16},
                                     {"remark", "edit", 0, 128, kNoColour, false, 2}};
 
 } // namespace

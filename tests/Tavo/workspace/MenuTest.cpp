@@ -241,7 +241,7 @@ TEST_F(MenuTest, TileIsAnIconTileWithItsCircleColour)
     const CControlItem* tile = panel->FindItemById(200);
     auto* button = dynamic_cast<CMyButton*>(tile->window);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->m_style, kMenuTileFlags);
+    EXPECT_EQ(button->m_style, kAlignRight);
     EXPECT_EQ(button->m_images[0], 338u);
     EXPECT_EQ(button->m_circleColor, RGB(255, 171, 47));
     EXPECT_EQ(button->m_faceColors[0], RGB(255, 255, 255));

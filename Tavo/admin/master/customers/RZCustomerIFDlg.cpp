@@ -15,7 +15,6 @@ namespace
 constexpr int kIfMargin = 20;
 constexpr int kIfCaption = 100;
 constexpr int kIfRow = 32;
-constexpr UINT kIfPassword = 0x100;
 
 struct IfRow {
     const char* name;
@@ -159,7 +158,7 @@ void CRZCustomerIFDlg::BuildForm()
             if (newForm)
                 item->value = "0";
         } else if (name == "if_passwd") {
-            item->fmt |= kIfPassword;
+            item->fmt |= kFmtPassword;
         }
     }
     if (m_carrierMode != 0) {

@@ -33,7 +33,6 @@ void FillFilterCombo(CControlItem* combo, const FilterOption (&options)[3])
 // Read-only info fields; the closed flag is a check mark.
 constexpr UINT kInfoFieldFormat = kFmtReadOnly;
 constexpr UINT kInfoFlagFormat = kFmtCoded | kFmtReadOnly;
-constexpr UINT kInfoFieldStyle = 0x10000000;
 constexpr int kClosedNameLength = 32;
 
 bool IsHoldListTable(const CString& table)
@@ -134,7 +133,7 @@ void CMyDialog::AddClosingInfoItems(CControlItem* parent, const char* fee, const
         item->db_type = field.kind;
         item->type = "info_bar";
         item->fmt = field.kind == std::string_view("bool") ? kInfoFlagFormat : kInfoFieldFormat;
-        item->valuealign = kInfoFieldStyle;
+        item->valuealign = kAlignLeft;
         if (field.name == name + "_closed_name")
             item->length = kClosedNameLength;
         item->name_rc = CRect(left, y, left + labelWidth, y + rowHeight);

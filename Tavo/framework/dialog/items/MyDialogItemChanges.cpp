@@ -20,8 +20,6 @@
 namespace
 {
 
-constexpr UINT kPrinterFlag = 0x800;
-
 // Fixed point with 6 decimals, so that 12.5 and 12.50 are one value.
 long long FixedPoint(const CString& text)
 {
@@ -204,7 +202,7 @@ void CMyDialog::OnItemChanged(int /*code*/, int id)
     } else if (name == "city" || name == "consignee_city" || name == "dest_city") {
         if (!WindowText(*item).IsEmpty())
             FillCountyCombo(FALSE, "");
-    } else if (name == "printer_name" && (item->fmt & kPrinterFlag) != 0 && item->parent) {
+    } else if (name == "printer_name" && (item->fmt & kFmtPrinterChoice) != 0 && item->parent) {
         (void)SetConfigValue(item->parent->name + "_printer", item->GetValue());
     } else if (name == "sms_type") {
         QuerySmsTemplate();

@@ -28,7 +28,6 @@ namespace
 constexpr int kCreateAll = 0;
 constexpr int kCreateTabbed = 1;
 constexpr int kCreateUntabbed = 2;
-constexpr UINT kDefaultButtonFlag = 0x2;
 
 CControlItem* FindByIdDeep(CControlItem* item, int id)
 {
@@ -103,7 +102,7 @@ CControlItem* MakeButtonItem(const char* style, const char* caption, int id, int
     item->value_rc = CRect(0, 0, w, h);
     item->id = id;
     if (id == kCmdOk)
-        item->fmt |= kDefaultButtonFlag;
+        item->fmt |= kFmtDefaultButton;
     ApplyButtonStyle(style, *item);
     return item;
 }

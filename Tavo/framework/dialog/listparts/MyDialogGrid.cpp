@@ -387,7 +387,7 @@ HBRUSH CMyDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
             return static_cast<HBRUSH>(m_backgroundBrush);
         }
         if (focused) {
-            if (item->valuealign & kMultiLineFlag)
+            if (item->valuealign & kAlignMultiLine)
                 return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
             pDC->SetTextColor(item->focus_text_color);
             pDC->SetBkColor(item->focus_bk_color);

@@ -11,13 +11,6 @@
 
 #include <cstdlib>
 
-namespace
-{
-
-constexpr UINT kCaptionColonFlag = 0x20000000;
-
-} // namespace
-
 CString CMyDialog::GetItemValue(const char* containerName, const char* itemName) const
 {
     const CControlItem* item = FindItemIn(containerName, itemName);
@@ -66,7 +59,7 @@ int CMyDialog::ApplyColumnDef(CControlItem* item, const UITableDef* table, const
         item->fmt2 = column->fmt2;
         if (colon) {
             item->displayname += ":";
-            item->fmt |= kCaptionColonFlag;
+            item->fmt |= kFmtCaptionColon;
         }
     } else if (item->db_type.IsEmpty()) {
         if (controlKind == "checkbox")

@@ -15,7 +15,7 @@ namespace
 {
 
 // The caption of a query-bar item ends in ":" and stands left of its value.
-constexpr UINT kQueryComboCaption = 0x20000000 | 32;
+constexpr UINT kQueryComboCaption = kAlignRight | DT_SINGLELINE;
 // A destination-station combo: codes, a list to choose from, "全部" first.
 constexpr UINT kDestStationComboFlags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst;
 

@@ -22,9 +22,6 @@
 namespace
 {
 
-// The clear icon of a combo (its flag in the item and in the box's style).
-constexpr UINT kClearIconFlag = 0x40000000;
-
 struct StationTable {
     const char* combo;
     const char* table;
@@ -421,7 +418,7 @@ void CMyDialog::SetupAddressBookCombos()
     for (CControlItem* child : form->GetChildren()) {
         if (child->type != "combo" || !IsAddressBookCombo(child->name))
             continue;
-        if (child->fmt & kClearIconFlag)
+        if (child->fmt & kFmtDeleteMark)
             item_windows::HideDeleteMark(*child);
     }
 }

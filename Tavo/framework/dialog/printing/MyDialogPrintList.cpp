@@ -25,13 +25,6 @@ namespace
 using namespace print_draw;
 using namespace print_list;
 
-constexpr UINT kFixedLength = 0x80000000;
-constexpr UINT kHideInnerH = 0x2;
-constexpr UINT kHideInnerV = 0x4;
-constexpr UINT kHideLeft = 0x8;
-constexpr UINT kHideBottom = 0x40;
-constexpr UINT kHideTop = 0x800;
-constexpr UINT kHideRight = 0x10000;
 
 // The table of one page in device units.
 struct PrintedTable {
@@ -58,7 +51,7 @@ void DrawColumnCaption(CDC* dc, const CControlItem* column, CRect cell, int outp
     if (output == 0 && column->text_color.IsSet())
         dc->SetTextColor(column->text_color);
     DrawFittedText(dc, column->displayname, cell, PrintTextFormat(column->namealign),
-                   column->namealign & (kTop | kBottom));
+                   column->namealign & (kAlignTop | kAlignBottom));
 }
 
 // The header band with the column captions and the ruled lines of the table; "合计" in the last
@@ -71,14 +64,14 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
     const int H = t.header;
     const int B = t.Bottom();
     const int Rt = t.right;
-    if (!(fmt & kHideTop))
+    if (!(fmt & kPrintListNoTopLine))
         Line(dc, t.left, T, Rt, T);
     Line(dc, t.left, T + H, Rt, T + H);
-    if (!(fmt & kHideInnerH)) {
+    if (!(fmt & kPrintListNoInnerRows)) {
         for (int k = 1; k < t.ruled; ++k)
             Line(dc, t.left, T + H + k * t.row, Rt, T + H + k * t.row);
     }
-    if (!(fmt & kHideBottom))
+    if (!(fmt & kPrintListNoBottomLine))
         Line(dc, t.left, B, Rt, B);
 
     const auto& columns = list->GetChildren();
@@ -125,9 +118,9 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
                 x += w;
                 if (x >= Rt || !more)
                     break;
-                if (!(fmt & kHideInnerV))
+                if (!(fmt & kPrintListNoInnerColumns))
                     Line(dc, cell.right, mid, cell.right, B);
-                if (k == 0 && i == 0 && !(fmt & kHideLeft))
+                if (k == 0 && i == 0 && !(fmt & kPrintListNoLeftLine))
                     Line(dc, cell.left, mid, cell.left, B);
             }
             const int end = std::min(static_cast<int>(x), Rt);
@@ -141,9 +134,9 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
         const int r = std::min(static_cast<int>(x), Rt);
         if (hasNext)
             Line(dc, r, T, r, T + H);
-        if (counter == 1 && !(fmt & kHideLeft))
+        if (counter == 1 && !(fmt & kPrintListNoLeftLine))
             Line(dc, static_cast<int>(start), T, static_cast<int>(start), B);
-        if (hasNext && !(fmt & kHideInnerV))
+        if (hasNext && !(fmt & kPrintListNoInnerColumns))
             Line(dc, r, T, r, B);
         DrawColumnCaption(dc, column, caption, output);
         if (totalsLabel && counter == 1) {
@@ -153,7 +146,7 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
             dc->SelectObject(captionFont);
         }
         if (x >= Rt || !hasNext) {
-            if (!(fmt & kHideRight))
+            if (!(fmt & kPrintListNoRightLine))
                 Line(dc, Rt, T, Rt, B);
             break;
         }
@@ -222,13 +215,13 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
     t.row = std::max(1, ToDevice(rowHeight, sx));
     t.left = ToDevice(area.left, sx) + originX;
     t.right = ToDevice(area.right, sx) + originX;
-    const bool continuation = firstRow > 0 && !overlay && !(layout->fmt & kHeaderEveryPage);
+    const bool continuation = firstRow > 0 && !overlay && !(layout->fmt & kLayoutHeaderEveryPage);
     t.top = ToDevice(continuation ? 200 : static_cast<int>(area.top), sy) + originY;
     const int bottom = ToDevice(area.bottom, sy) + originY;
 
     CControlItem* bottomBar = layout->FindItemSz("bottom_bar");
-    const bool fill = (list->fmt & kFixedLength) ? true : bottomBar != nullptr ? false : waybill != 0;
-    const bool totals = (list->fmt & kListTotals) != 0;
+    const bool fill = (list->fmt & kPrintListFixedLength) ? true : bottomBar != nullptr ? false : waybill != 0;
+    const bool totals = (list->fmt & kFmtListTotals) != 0;
     // A row counts when 60 % of it fits; a page takes at least one row, clipped if it must.
     const int body = bottom - (t.top + t.header);
     const int capacity = std::max(1, static_cast<int>((body + 0.4 * t.row) / t.row));
@@ -302,7 +295,7 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
             CRect cell(static_cast<int>(cellLeft), bodyTop + (i - first) * t.row,
                        std::min(static_cast<int>(cellLeft + width), t.right),
                        bodyTop + (i - first + 1) * t.row);
-            if (column->valuealign & kLeft)
+            if (column->valuealign & kAlignLeft)
                 cell.left += mm;
             const int rowId = i < count ? grid->GetRowId(i) : 0;
             CRZTable* record = i < count ? grid->GetItemData(rowId) : nullptr;
@@ -329,7 +322,7 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
             if (column->name == "sequence")
                 text.Format("%d", i + 1);
             if ((column->name == "unit_of_weight" || column->name == "unit_of_volume") &&
-                (column->namealign & kCaptionByContent)) {
+                (column->namealign & kAlignByContent)) {
                 const char* amountName = column->name == "unit_of_weight" ? "weight" : "volume";
                 const CString amount = gridColumn != nullptr ? grid->GetItemTextByName(rowId, amountName)
                                                              : record->GetValue(amountName);
@@ -345,7 +338,7 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
                 DrawCode128(text, dc, cell.left, cell.top, cell.Width(), cell.Height());
             else
                 DrawFittedText(dc, text, cell, PrintTextFormat(column->valuealign),
-                               column->namealign & kSuperscript);
+                               column->namealign & kAlignSuperscripts);
         }
     }
 
@@ -373,7 +366,7 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
                 continue;
             CRect cell(static_cast<int>(cellLeft), totalsTop,
                        std::min(static_cast<int>(cellLeft + width), t.right), totalsTop + t.row);
-            if (column->valuealign & kLeft)
+            if (column->valuealign & kAlignLeft)
                 cell.left += mm;
             dc->DrawText(text, &cell, PrintTextFormat(column->valuealign));
         }
@@ -423,7 +416,7 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
             info.type = "text";
             info.displayname = feeLine;
             info.value = feeLine;
-            info.namealign = kRight;
+            info.namealign = kAlignRight;
             const int top = ToTemplate(tableEnd - originY, sy);
             info.name_rc = CRect(area.left, top, area.right, top + 70);
             PrintTemplateElement(dc, originX, originY, sx, sy, layout, &info, dataRoot, overlay, output);

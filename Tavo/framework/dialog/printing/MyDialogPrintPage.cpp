@@ -29,9 +29,6 @@ namespace
 
 using namespace print_draw;
 
-constexpr UINT kNotPrinted = 0x400;
-constexpr UINT kConvertOption = 0x2;
-constexpr UINT kVaryingRows = 0x80000;
 
 bool IsNumberKind(const CString& kind)
 {
@@ -79,7 +76,7 @@ class PrintFont
     {
         const int defaultSize = caption ? 10 : (element->type == "selector" ? 16 : 12);
         const UINT align = caption ? element->namealign : element->valuealign;
-        MakePrintFont(m_font, dc, ResolveFont(element, layout, caption, defaultSize), (align & kItalic) != 0);
+        MakePrintFont(m_font, dc, ResolveFont(element, layout, caption, defaultSize), (align & kAlignItalic) != 0);
     }
     CFont* Get() { return &m_font; }
 
@@ -137,13 +134,13 @@ CString SumCapitalAmount(const CMyDialog& dialog, const CControlItem* element, c
 // A millimetre's inset on the sides an alignment word names.
 CRect InsetByAlign(CRect box, UINT align, int mm)
 {
-    if (align & kLeft)
+    if (align & kAlignLeft)
         box.left += mm;
-    else if (align & kRight)
+    else if (align & kAlignRight)
         box.right -= mm;
-    if (align & kTop)
+    if (align & kAlignTop)
         box.top += mm;
-    else if (align & kBottom)
+    else if (align & kAlignBottom)
         box.bottom -= mm;
     return box;
 }
@@ -207,7 +204,7 @@ int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence
         if (child->name == "bottom_bar")
             continue; // the list renderers place the bottom bar
         if (list) {
-            if (!overlay && output == 1 && waybill == 0 && (child->fmt & kVaryingRows))
+            if (!overlay && output == 1 && waybill == 0 && (child->fmt & kPrintListVaryingRows))
                 result = PrintVaryingRowList(dc, x, y, sx, sy, layout, child, dataRoot, listItem, firstRow,
                                              overlay, waybill, output, pageNumber);
             else
@@ -215,7 +212,7 @@ int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence
                                    waybill, output);
             continue;
         }
-        if (firstRow > 0 && !(layout->fmt & kHeaderEveryPage))
+        if (firstRow > 0 && !(layout->fmt & kLayoutHeaderEveryPage))
             continue;
         if (child->name == "goods_seq")
             layout->SetValue(CString(std::to_string(sequence).c_str()));
@@ -258,7 +255,7 @@ int CMyDialog::PrintTableElement(CDC* dc, const CString& printType, int originX,
             continue;
         }
         if (child->type == "list") {
-            if (!overlay && output == 1 && (child->fmt & kVaryingRows))
+            if (!overlay && output == 1 && (child->fmt & kPrintListVaryingRows))
                 result = PrintVaryingRowList(dc, originX, originY, sx, sy, table, child, source, nullptr,
                                              firstRow, overlay, waybill, output, pageNumber);
             else
@@ -301,7 +298,7 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
 {
     if (dc == nullptr || element == nullptr)
         return 0;
-    if (output == 1 && (element->fmt & kNotPrinted))
+    if (output == 1 && (element->fmt & kFmtNotPrinted))
         return 0;
     std::unique_ptr<CPen> canvasPen;
     CPen* oldPen = nullptr;
@@ -311,8 +308,8 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
     }
     if (IsOneOf(element->name, {"unit_of_weight", "unit_of_volume", "weight_unit", "total_p_volume_and_unit",
                                 "total_volume_and_unit", "volume_and_unit", "volume_unit"})) {
-        element->namealign |= kSuperscript;
-        element->valuealign |= kSuperscript;
+        element->namealign |= kAlignSuperscripts;
+        element->valuealign |= kAlignSuperscripts;
     }
     PrintFont valueFont(dc, element, layout, false);
     PrintFont captionFont(dc, element, layout, true);
@@ -342,16 +339,16 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
     bool showCaption = true;
     if (output == 1) {
         const bool checked = !overlay || element->type == "text" || element->name == "current_time" ||
-                             (element->namealign & (kCaptionByContent | kCaptionByValue));
+                             (element->namealign & (kAlignByContent | kAlignRawValue));
         showCaption = checked;
-        if (checked && (element->namealign & kCaptionByContent)) {
+        if (checked && (element->namealign & kAlignByContent)) {
             // The insurance flag is judged by its stored code, not by the text it shows.
             const CString text = data == nullptr                        ? Utf8Text(element->value)
                                  : element->name == "is_self_insurance" ? data->GetValue()
                                                                         : data->GetText();
             showCaption = showCaption && !BlankOrZero(text, element->db_type);
         }
-        if (checked && (element->namealign & kCaptionByValue)) {
+        if (checked && (element->namealign & kAlignRawValue)) {
             // Stored values and the alternative are both UTF-8: compare them as they are.
             const CString text = data != nullptr ? data->GetValue() : element->value;
             showCaption = showCaption && !BlankOrZero(text, element->db_type) &&
@@ -369,15 +366,15 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
             CRect box = captionRect;
             const UINT align = element->namealign;
             const UINT format = PrintTextFormat(align);
-            if (align & kLeft)
+            if (align & kAlignLeft)
                 box.left += mm;
-            else if (align & kRight)
+            else if (align & kAlignRight)
                 box.right -= mm;
-            if (align & kTop)
+            if (align & kAlignTop)
                 box.top += mm;
-            else if (align & kBottom)
+            else if (align & kAlignBottom)
                 box.bottom -= mm;
-            else if (align & kMultiLine) {
+            else if (align & kAlignMultiLine) {
                 CRect measured = box;
                 dc->DrawText(element->displayname, &measured, format | DT_CALCRECT);
                 box.top += (box.Height() - measured.Height()) / 2;
@@ -394,13 +391,13 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
             return;
         FontScope font(dc, valueFont.Get());
         CRect box = valueRect;
-        if (element->valuealign & kLeft)
+        if (element->valuealign & kAlignLeft)
             box.left += horizontalInset;
-        else if (element->valuealign & kRight)
+        else if (element->valuealign & kAlignRight)
             box.right -= horizontalInset;
-        if (element->namealign & kTop)
+        if (element->namealign & kAlignTop)
             box.top += mm;
-        else if (element->namealign & kBottom)
+        else if (element->namealign & kAlignBottom)
             box.bottom -= mm;
         if (output == 0 && element->value_color.IsSet())
             dc->SetTextColor(element->value_color);
@@ -486,7 +483,7 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
                 }
                 FontScope font(dc, valueFont.Get());
                 CRect box = InsetByAlign(optionValue, option->valuealign, mm);
-                dc->DrawText((option->fmt & kConvertOption) ? option->displayname : CString("√"), &box,
+                dc->DrawText((option->fmt & kFmtCoded) ? option->displayname : CString("√"), &box,
                              PrintTextFormat(option->valuealign));
             }
         }

@@ -102,7 +102,7 @@ void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table
             Line(dc, r, T, r, bandBottom);
         if (!column->displayname.IsEmpty())
             DrawMarkedText(dc, column->displayname, caption, PrintTextFormat(column->namealign),
-                           column->namealign & kSuperscript);
+                           column->namealign & kAlignSuperscripts);
         if (x >= table.right)
             break;
     }
@@ -128,7 +128,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
     ++rowStyle.size;
     MakePrintFont(totalsFont, dc, rowStyle, false);
     CFont* oldFont = dc->SelectObject(&captionFont);
-    const bool everyPage = (layout->fmt & kHeaderEveryPage) != 0;
+    const bool everyPage = (layout->fmt & kLayoutHeaderEveryPage) != 0;
     if (list->name_rc.Width() >= 1 && list->name_rc.Height() >= 1 && !list->displayname.IsEmpty() &&
         (firstRow == 0 || everyPage))
         DrawListCaption(dc, list, originX, originY, sx, sy);
@@ -221,7 +221,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
         return -1;
     }
     int closing = static_cast<int>(y);
-    if (code == -1 && (list->fmt & kListTotals)) {
+    if (code == -1 && (list->fmt & kFmtListTotals)) {
         dc->SelectObject(&totalsFont);
         const int top = static_cast<int>(y);
         Line(dc, table.left, top + R, table.right, top + R);
@@ -248,7 +248,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
                 continue;
             CRect cell(static_cast<int>(cellLeft), top + mm,
                        std::min(static_cast<int>(x), static_cast<int>(table.right)), top + R);
-            if (column->valuealign & kLeft)
+            if (column->valuealign & kAlignLeft)
                 cell.left += mm;
             text = MaskFee(column, TrimmedNumber(text, 64));
             if (!text.IsEmpty())
@@ -314,7 +314,7 @@ int CMyDialog::PrintListRow(CMyListCtrl* grid, int position, int rowId, CDC* dc,
         const double width = column->name_rc.Width() * sx / 10;
         CRect cell(static_cast<int>(x), rowTop, static_cast<int>(x + width), rowBottom);
         x += width;
-        if (column->valuealign & kLeft)
+        if (column->valuealign & kAlignLeft)
             cell.left += mm;
         const CString value = record != nullptr ? record->GetValue(column->name) : CString();
         ColumnInfo* gridColumn = FindGridColumn(grid, column->name, {"seq", "sequence"});

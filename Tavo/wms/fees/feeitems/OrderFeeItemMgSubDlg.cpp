@@ -21,8 +21,6 @@ namespace
 {
 
 constexpr const char* kFeeItemsUITable = "ui_order_fee_item";
-// Columns this page names, not the whole layout.
-constexpr UINT kFeeListColumns = 0x100;
 
 struct FeeItemColumn {
     const char* name;
@@ -88,7 +86,7 @@ void COrderFeeItemMgSubDlg::OnLayout()
             list->table_name = entry.table;
             list->ui_table = entry.uiTable;
             list->displayname = entry.caption;
-            list->fmt |= kFeeListColumns;
+            list->fmt |= kFmtOwnColumns;
             list->name_rc.SetRect(entry.left, y, entry.left + 200, y + 20);
             list->value_rc.SetRect(entry.left, y + 20, entry.right, bottom);
             AddItem(list);

@@ -17,10 +17,6 @@
 namespace
 {
 
-// Pick-only combo and read-only edit; combo with an empty first entry; a float that shows "0"
-// for nothing.
-constexpr UINT kRateFormShowZero = 0x400000;
-
 void RegisterRateGoodsMenu()
 {
     static const bool registered = [] {
@@ -137,7 +133,7 @@ void CWmsRateFormDlg::PlacePriceRows(CControlItem* form, int offset, int w)
         (void)PlaceField(form, {("price" + std::to_string(k)).c_str(), "edit", true, false}, x, y + 36, w);
     }
     if (CControlItem* first = form->FindItemSz("range1"))
-        first->fmt2 |= kRateFormShowZero;
+        first->fmt2 |= kFmt2ZeroWhenEmpty;
     PlaceRow(form, offset + 216,
              {{"box_type", "edit", true, false},
               {"v", "edit", true, false},
