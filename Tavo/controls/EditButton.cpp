@@ -3,6 +3,7 @@
 
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/PaintDC.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include <algorithm>
 
@@ -33,9 +34,9 @@ int CEditButton::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     DWORD editStyle = WS_CHILD | ES_AUTOHSCROLL;
-    if ((m_style & 0x40000000) != 0)
+    if ((m_style & kAlignCenter) != 0)
         editStyle |= ES_CENTER;
-    else if ((m_style & 0x20000000) != 0)
+    else if ((m_style & kAlignRight) != 0)
         editStyle |= ES_RIGHT;
     if (!m_edit.Create(editStyle, CRect(0, 0, 10, 10), this, kEditId))
         return -1;

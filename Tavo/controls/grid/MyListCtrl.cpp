@@ -15,6 +15,7 @@
 #include "platform/windows/WinApp.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include <algorithm>
 #include <charconv>
@@ -334,7 +335,7 @@ int CMyListCtrl::InsertColumn(int pos, const char* caption, int kindFlags, int h
             column->m_headerFlags = GRID_HEADER_CENTER;
             column->m_caption = "序号";
             column->m_kindFlags = GRID_KIND_SEQUENCE;
-            if ((m_style & 0x20) != 0)
+            if ((m_style & kFmtListCheckBoxes) != 0)
                 column->m_headerFlags |= GRID_HEADER_CHECK;
             if (HasFilterRow())
                 CreateClearButton(column);

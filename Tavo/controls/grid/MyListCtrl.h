@@ -9,6 +9,7 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiImageList.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include <string>
 
@@ -334,8 +335,8 @@ class CMyListCtrl : public CWnd
     // The timer that applies the typed filter a moment after the last key.
     static constexpr UINT_PTR kFilterTimer = 101;
 
-    bool HasSequenceColumn() const { return (m_style & 0x10000000) == 0; }
-    bool HasFilterRow() const { return (m_style & 0x20000000) != 0; }
+    bool HasSequenceColumn() const { return (m_style & kFmtNoSequence) == 0; }
+    bool HasFilterRow() const { return (m_style & kFmtListFilterRow) != 0; }
     bool Suspended() const { return m_updating > 0; }
     // The end of EndUpdate before anything is drawn: the batch's numbers and row-count totals.
     void FinishBatch();

@@ -509,7 +509,7 @@ void CMyListCtrl::OnFilterChange(ColumnInfo* column)
     if (text.str() == column->m_filterValue)
         return;
     PostParent(WM_MY_NOTIFY, NOTIFY_HEADER_CHECK, MakeGridCellParam(column->m_index, 0));
-    if ((m_style & 0x40000) != 0) {
+    if ((m_style & kFmtListFilterAtOnce) != 0) {
         PostMessage(WM_MY_NOTIFY, NOTIFY_FILTER_CHANGED, column->m_filterItem->id);
         return;
     }

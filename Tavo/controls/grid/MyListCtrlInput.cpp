@@ -5,6 +5,7 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 namespace
 {
@@ -236,7 +237,7 @@ void CMyListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         Invalidate(FALSE);
         m_resizing = 0;
         PostCode(NOTIFY_COLUMNS_MOVED);
-    } else if ((m_style & 0x4000) == 0 && m_valueMenuColumn == nullptr && point.y >= 0 &&
+    } else if ((m_style & kFmtListNoSorting) == 0 && m_valueMenuColumn == nullptr && point.y >= 0 &&
                point.y < m_headerHeight && m_pressPoint.y >= 0 && m_pressPoint.y < m_headerHeight) {
         for (ColumnInfo* column : m_model.Columns()) {
             const int left = ColumnLeft(column) - 4;

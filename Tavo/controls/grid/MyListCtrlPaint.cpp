@@ -8,6 +8,7 @@
 #include "platform/gdi/PaintDC.h"
 #include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -277,7 +278,7 @@ void CMyListCtrl::PaintHeaderCell(CDC* dc, ColumnInfo* column)
     dc->SetTextColor(column->m_item != nullptr ? column->m_item->text_color : m_headerTextColor);
     CFont* oldFont = m_headerFont != nullptr ? dc->SelectObject(m_headerFont) : nullptr;
     dc->SetBkMode(TRANSPARENT);
-    const bool sorting = (m_style & 0x4000) == 0;
+    const bool sorting = (m_style & kFmtListNoSorting) == 0;
     CRect box(cell.left + 2, cell.top, cell.right - 2, cell.bottom);
     if (sorting && column == m_sortColumn)
         box.right -= 16;

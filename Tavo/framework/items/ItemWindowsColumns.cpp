@@ -350,7 +350,7 @@ int item_windows::AddListColumn(CControlItem& list, CMyListCtrl* grid, CControlI
     }
     column->m_item = columnItem;
     MakeCellEditor(*grid, item);
-    if ((grid->m_style & 0x20000000) != 0 && (item.fmt2 & kFmt2NoFilterCell) == 0 &&
+    if ((grid->m_style & kFmtListFilterRow) != 0 && (item.fmt2 & kFmt2NoFilterCell) == 0 &&
         column->m_filterItem == nullptr)
         MakeFilterItem(*grid, *column, item, list.owner);
     grid->SetColumnWidth(index, static_cast<int>(item.name_rc.Width() * scale));
