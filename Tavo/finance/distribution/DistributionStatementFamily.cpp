@@ -1,4 +1,5 @@
 #include "Tavo/finance/distribution/DistributionStatementFamily.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 namespace
 {
@@ -24,7 +25,7 @@ const StatementEditorType kDistributionType = {
     "/api/queryRZDistributionStatementItem",
     "s_order|fee|finance",
     "distribution_statement_id",
-    1825,
+    kCmdPickDistributions,
     "rz_distribution_fee",
     "rz_distribution_statement",
     "新建分流对账单",

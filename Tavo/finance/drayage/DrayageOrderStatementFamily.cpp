@@ -1,4 +1,5 @@
 #include "Tavo/finance/drayage/DrayageOrderStatementFamily.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 namespace
 {
@@ -26,7 +27,7 @@ const StatementEditorType kDrayageOrderType = {
     .itemQueryPath = "/api/queryRZDrayageOrderStatementItem",
     .itemQueryType = "fee|d_order|finance",
     .statementIdKey = "drayage_order_statement_id",
-    .pickerKind = 1824,
+    .pickerKind = kCmdPickDrayageOrders,
     .documentEvent = "rz_drayage_order",
     .statementEvent = "rz_drayage_order_statement",
     .newCaption = "新建短驳对账单",

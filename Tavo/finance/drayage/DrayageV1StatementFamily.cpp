@@ -1,4 +1,5 @@
 #include "Tavo/finance/drayage/DrayageV1StatementFamily.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 namespace
 {
@@ -29,7 +30,7 @@ const StatementEditorType kDrayageV1Type = {
     .itemQueryPath = "/api/v1/queryRZDrayageStatementItem",
     .itemQueryType = "fee|d_order|finance|s_order",
     .statementIdKey = "drayage_statement_id",
-    .pickerKind = 1837,
+    .pickerKind = kCmdPickDrayageGoods,
     .documentEvent = "rz_drayage_order",
     .statementEvent = "rz_drayage_statement",
     .newCaption = "新建短驳对账单",

@@ -1,4 +1,5 @@
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 namespace
 {
@@ -28,7 +29,7 @@ const StatementEditorType kPurchaseType = {
     .itemQueryPath = "/api/queryPurchaseStatementItem",
     .itemQueryType = "order",
     .statementIdKey = "supplier_statement_id",
-    .pickerKind = 1831,
+    .pickerKind = kCmdPickPurchaseExpenses,
     .documentEvent = "rz_order_expenses",
     .statementEvent = "wms_purchase_statement",
     .newCaption = "新建供应商对账单",
@@ -66,7 +67,7 @@ const StatementEditorType kSalesType = {
     .itemQueryType = "order",
     // The sales statement's lines answer to the same name.
     .statementIdKey = "supplier_statement_id",
-    .pickerKind = 1832,
+    .pickerKind = kCmdPickSalesExpenses,
     .documentEvent = "rz_order_expenses",
     .statementEvent = "wms_sales_statement",
     .newCaption = "新建客户对账单",

@@ -666,8 +666,8 @@ const FeeKindRow kFeeKinds[] = {
      .title = On(kWoDispatchExpenseTable, " -- 报销费用核销", " -- 出车报销费用核销"),
      .dialogField = All("amount"),
      .caption = On(kWoDispatchExpenseTable, "费用报销", "出车报销")},
-    {.kind = "客户", .code = 1819, .caption = All("客户")},
-    {.kind = "客户", .code = 1823, .caption = All("客户")},
+    {.kind = "客户", .code = kCmdPickOrders, .caption = All("客户")},
+    {.kind = "客户", .code = kCmdPickWaybills, .caption = All("客户")},
 };
 
 // The field of a rule, empty when it gives none.
