@@ -8,6 +8,7 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeService.h"
 
 #include "src/numbers/FixedPoint.h"
@@ -370,6 +371,8 @@ std::string TransferAnswer(FakeRecordStore& store, const std::string& path, cons
     }
     if (path == "/api/queryDepartmentInfo")
         return Departments(params);
+    if (path == "/api/queryRZTransferOrderUnpayFee")
+        return UnpaidFeeReply(store, store.Query(kTransferOrderRecords, {}), params, {"carrier_name"});
     // A document asked for by its number alone is the number pick's, answered with the others.
     if (path == "/api/queryRZTransferOrder" && !params.GetChildValue("number").empty())
         return {};
