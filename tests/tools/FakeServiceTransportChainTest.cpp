@@ -592,4 +592,20 @@ TEST(FakeServiceTransportChain, AnOrderSavedWithAFeeIsOfferedByItsPickerAndAPick
     EXPECT_EQ(refused->GetChildValue("code"), "400") << refused->ToJson();
 }
 
+TEST(FakeServiceTransportChain, AWaybillsCarrierIsStoredOnItAndAWaybillNotHeldRefusesTheRequest)
+{
+    FakeService fake;
+    const auto refused = Ask(fake, "/api/setRZSOrderCarrier",
+                             R"({"items":[{"id":"61001","c_carrier_phone":"1"},{"id":"999999","c_carrier_phone":"2"}]})");
+    EXPECT_EQ(refused->GetChildValue("code"), "404") << refused->ToJson();
+    EXPECT_EQ(fake.RecordStore().Find(kWaybillRecords, "61001")->count("c_carrier_phone"), 0U);
+    const auto saved = Ask(fake, "/api/setRZSOrderCarrier",
+                           R"({"items":[{"id":"61001","c_carrier_phone":"0571-1","consignor_name":"x"}]})");
+    EXPECT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const auto waybill = fake.RecordStore().Find(kWaybillRecords, "61001");
+    EXPECT_EQ(waybill->at("c_carrier_phone"), "0571-1");
+    // Only the carrier is the form's to change.
+    EXPECT_NE(waybill->at("consignor_name"), "x");
+}
+
 } // namespace transport_chain_test
