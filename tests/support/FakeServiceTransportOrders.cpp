@@ -6,7 +6,6 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
-
 #include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
