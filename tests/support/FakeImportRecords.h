@@ -3,10 +3,12 @@
 // kind with their lines nested (listed, read with their items, created, changed, deleted; every
 // new stand-in starts from the samples), and every row the import paths received, with the id of
 // the record made from it, each row answered by its "iseq". Rows of a kind a page lists become
-// that page's records: stock orders on 入库单 and 出库单 as saved ones, customers, carriers,
-// suppliers and quotations on their master-data pages, lines with their regions on 线路管理;
-// imported waybills are found by their number, as the service finds any waybill. What a test
-// arranges (a row rejected, an answer left out) stays a switch.
+// that page's records: waybills on 运单管理, transport orders with their waybill lines on 发车记录,
+// transfer orders on 中转管理, rates on 费率管理, stock orders on 入库单 and 出库单 as saved ones,
+// customers, carriers, suppliers and quotations on their master-data pages, lines with their
+// regions on 线路管理; a row without a field its record needs is refused with the service's
+// message. Imported waybills are also found by their number, as the service finds any waybill.
+// What a test arranges (a row rejected, an answer left out) stays a switch.
 
 #include "tests/support/FakeService.h"
 

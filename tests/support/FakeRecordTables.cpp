@@ -21,6 +21,10 @@ const StoreTable kTransportOrderRecords = {"rz_transport_order", "运输单", "a
                                            "YS", "transport_order_state", "loaded", {}, 71901,
                                            "api_queryInboundRZTransportOrder.json"};
 
+const StoreTable kTransportOrderGoodsRecords = {"rz_transport_order_relate_goods", "运输货物",
+                                                "transport_order_goods.json", nullptr, "", nullptr, nullptr,
+                                                {"transport_order_id"}, 930001};
+
 const StoreTable kTransferOrderRecords = {"rz_transfer_order", "中转单", "api_queryRZTransferOrder.json", "number", "ZZ",
                                           "transfer_order_state", nullptr, {}, 76001};
 

@@ -13,6 +13,9 @@ extern const StoreTable kReceiptRecords;
 extern const StoreTable kTrackingRecords;
 // The transport orders waybills are loaded onto, numbered "YS" + yymmdd + serial.
 extern const StoreTable kTransportOrderRecords;
+// The goods rows of the transport orders: one waybill loaded on one order each, under its
+// "transport_order_id", with the order's state of it and its truck-delivery mark.
+extern const StoreTable kTransportOrderGoodsRecords;
 // The transfer orders handing waybills to other carriers, numbered "ZZ" + yymmdd + serial; a new
 // order is a draft unless sent otherwise.
 extern const StoreTable kTransferOrderRecords;

@@ -362,10 +362,6 @@ class FakeService
     class LoadingYard;
     // The loading workbench's waybills, vehicles and documents (FakeServiceLoading.cpp).
     [[nodiscard]] LoadingYard& Loading();
-    class TransportOrderBook;
-    // The transport orders of the transport-order editor with their loaded waybills
-    // (FakeServiceTransportOrders.cpp).
-    [[nodiscard]] TransportOrderBook& TransportOrders();
     class WriteOffListBook;
     // The documents of the write-off list pages with their fees, closings and write-offs
     // (FakeServiceWriteOffLists.cpp).
@@ -430,7 +426,6 @@ class FakeService
     std::shared_ptr<ImportRecords> m_imports;
     std::shared_ptr<StockShelf> m_stock;
     std::shared_ptr<LoadingYard> m_loadingYard;
-    std::shared_ptr<TransportOrderBook> m_transportOrders;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<CollectedFeesBook> m_collectedFees;
     std::shared_ptr<OrderStatementBook> m_orderStatements;

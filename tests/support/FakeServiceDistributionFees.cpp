@@ -1,7 +1,6 @@
 // The fake service's distribution fees of a transport order: one row per loaded waybill, its
 // waybill fields with the fees last stored for it in the record store.
 
-#include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
@@ -29,14 +28,13 @@ bool WrittenOff(const std::string& field)
 
 } // namespace
 
-// Answered under the book's lock, taken by Answer.
-std::string FakeService::TransportOrderBook::DistributionRows(const CAPPParamItem& params) const
+std::string TransportDistributionRows(FakeRecordStore& store, const CAPPParamItem& params)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
     CAPPParamItem* items = reply.AddArray("items");
-    const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(m_store, params.GetChildValue("transport_order_id"));
+    const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(store, params.GetChildValue("transport_order_id"));
     const int offset = std::atoi(params.GetChildValue("offset").c_str());
     const CAPPParamItem* goods = order != nullptr ? order->FindChild(kTransportOrderGoods) : nullptr;
     if (goods != nullptr && offset == 0)
@@ -49,7 +47,7 @@ std::string FakeService::TransportOrderBook::DistributionRows(const CAPPParamIte
             fee->AddChild("dest_station_id", "7");
             fee->AddChild("transport_order_id", order->GetChildValue("id"));
             fee->AddChild("r_remark", "");
-            if (const auto stored = m_store.Find(kDistributionFeeRecords, waybill))
+            if (const auto stored = store.Find(kDistributionFeeRecords, waybill))
                 for (const auto& [field, value] : *stored)
                     if (field != "id" && field != "shipping_order_id")
                         fee->SetChildValue(field, value);
@@ -63,7 +61,7 @@ std::string FakeService::TransportOrderBook::DistributionRows(const CAPPParamIte
 // Each row names a waybill, loaded on the transport order it names (when it names one); every
 // row is checked before any is stored, and a row stored again replaces the waybill's fees but not
 // what was written off of them.
-std::string FakeService::TransportOrderBook::StoreDistribution(const CAPPParamItem& params)
+std::string StoreTransportDistribution(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -75,7 +73,7 @@ std::string FakeService::TransportOrderBook::StoreDistribution(const CAPPParamIt
         const std::string orderId = item->GetChildValue("transport_order_id");
         if (orderId.empty())
             continue;
-        const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(m_store, orderId);
+        const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(store, orderId);
         const CAPPParamItem* goods = order != nullptr ? order->FindChild(kTransportOrderGoods) : nullptr;
         if (goods == nullptr || goods->FindChildWhere("shipping_order_id", waybill) == nullptr)
             return FakeRecordStore::UnknownRecord(kDistributionFeeRecords, waybill);
@@ -89,24 +87,17 @@ std::string FakeService::TransportOrderBook::StoreDistribution(const CAPPParamIt
         stored.CopyFrom(item.get());
         const std::string waybill = item->GetChildValue("shipping_order_id");
         stored.SetChildValue("id", waybill);
-        if (m_store.Find(kDistributionFeeRecords, waybill)) {
+        if (store.Find(kDistributionFeeRecords, waybill)) {
             for (const auto& sent : item->children)
                 if (WrittenOff(sent->name))
                     stored.RemoveChildren(sent->name);
-            (void)m_store.Update(kDistributionFeeRecords, waybill, stored);
+            (void)store.Update(kDistributionFeeRecords, waybill, stored);
         } else {
-            (void)m_store.Insert(kDistributionFeeRecords, stored);
+            (void)store.Insert(kDistributionFeeRecords, stored);
         }
         CAPPParamItem* copy = answered->AddObject("item");
         copy->CopyFrom(item.get());
         copy->name = "item";
     }
     return reply.ToJson();
-}
-
-std::string FakeService::TransportOrderBook::DistributionField(const std::string& shippingOrderId,
-                                                                const std::string& name) const
-{
-    const auto stored = m_store.Find(kDistributionFeeRecords, shippingOrderId);
-    return stored && stored->count(name) ? stored->at(name) : std::string();
 }

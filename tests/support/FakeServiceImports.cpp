@@ -4,6 +4,7 @@
 #include "tests/support/FakeImportRecords.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/StoreReplies.h"
 
 #include "platform/base/CodePage.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <optional>
 
 // Every row an import received, with the id of the record made from it ("record_id"); the ids go
@@ -220,9 +222,18 @@ std::string Refusal(const char* code, const char* message)
 struct ImportedKind {
     const char* path;
     const StoreTable* table;
+    // The fields a row of the kind must carry beyond the table's own; the service refuses the row
+    // without one.
+    std::vector<const char*> required = {};
 };
 
+// An imported waybill is one of 运单管理's, saved and waiting as an entered one, under the sheet's
+// number (the store's when it has none); an imported transfer order one of 中转管理's; an imported
+// rate one of 费率管理's, numbered "FL" + its id as an entered one.
 const ImportedKind kImportedKinds[] = {
+    {"/api/insertRZSOrder", &kWaybillRecords},
+    {"/api/insertRZTransferOrder", &kTransferOrderRecords, {"carrier_name"}},
+    {"/api/insertWMSRate", &kWmsRateRecords, {"customer_name", "fee_name"}},
     {"/api/v1/wms/in/import", &kStockInOrderRecords},
     {"/api/v1/wms/out/import", &kStockOutOrderRecords},
     {"/api/importRZCustomer", &kCustomerRecords},
@@ -235,12 +246,57 @@ const ImportedKind kImportedKinds[] = {
     {"/api/importPSSGoods", &kPssGoodsRecords},
 };
 
-const StoreTable* ImportedTable(const std::string& path)
+const ImportedKind* ImportedKindOf(const std::string& path)
 {
     for (const ImportedKind& kind : kImportedKinds)
         if (path == kind.path)
-            return kind.table;
+            return &kind;
     return nullptr;
+}
+
+// The transport-order import's rows are orders, each with its waybill lines nested.
+constexpr const char* kTransportImportPath = "/api/importRZTransportOrder";
+
+// An imported transport order is one of 发车记录's under the sheet's number (the store's when it
+// has none), in the state the sheet gives it when that is one of the life cycle's, and its lines
+// its goods rows, each under the waybill of its number where the store holds one. A truck's order
+// is refused without its vehicle.
+std::optional<FakeRecordStore::Record> StoreImportedTransportOrder(FakeRecordStore& store, const CAPPParamItem& row,
+                                                                   std::string* refusal)
+{
+    CAPPParamItem order;
+    for (const auto& field : row.children)
+        if (field->children.empty() && field->type != "table" && field->type != "array" && field->name != "iseq" &&
+            field->name != "is_import" && field->name != "id")
+            order.AddChild(field->name, field->value);
+    if (order.GetChildValue("vehicle_number").empty()) {
+        *refusal = FakeRecordStore::MissingField(kTransportOrderRecords, "vehicle_number");
+        return std::nullopt;
+    }
+    const std::string state = order.GetChildValue("transport_order_state");
+    std::optional<FakeRecordStore::Record> stored = store.Insert(kTransportOrderRecords, order, refusal);
+    if (!stored)
+        return std::nullopt;
+    const std::string id = stored->at("id");
+    if (state == "working" || state == "arrived")
+        (void)store.Update(kTransportOrderRecords, id, FakeRecordStore::Record{{"transport_order_state", state}});
+    std::unique_ptr<CAPPParamItem> kept = StoredTransportOrder(store, id);
+    CAPPParamItem* goods = kept->AddArray(kTransportOrderGoods);
+    if (const CAPPParamItem* lines = row.FindChild(kTransportOrderGoods))
+        for (const auto& line : lines->children) {
+            CAPPParamItem* copy = goods->AddObject("item");
+            copy->CopyFrom(line.get());
+            copy->name = "item";
+            copy->RemoveChildren("id");
+            const std::string number = line->GetChildValue("s_number");
+            for (const FakeRecordStore::Record& waybill :
+                 number.empty() ? std::vector<FakeRecordStore::Record>{}
+                                : store.Query(kWaybillRecords, {{"number", {number}}}, 0, 1, nullptr, {"id"}))
+                copy->SetChildValue("shipping_order_id", waybill.at("id"));
+            copy->SetChildValue("transport_order_state", kept->GetChildValue("transport_order_state"));
+        }
+    KeepTransportOrder(store, *kept);
+    return store.Find(kTransportOrderRecords, id);
 }
 
 // The line import's rows are lines, each with its regions nested.
@@ -564,9 +620,17 @@ std::optional<FakeService::ImportRecords::Fields> FakeService::ImportRecords::St
 {
     if (path == kLineImportPath)
         return StoreImportedLine(m_store, row, refusal);
-    const StoreTable* table = ImportedTable(path);
-    if (table == nullptr)
+    if (path == kTransportImportPath)
+        return StoreImportedTransportOrder(m_store, row, refusal);
+    const ImportedKind* kind = ImportedKindOf(path);
+    if (kind == nullptr)
         return std::nullopt;
+    const StoreTable* table = kind->table;
+    for (const char* field : kind->required)
+        if (row.GetChildValue(field).empty()) {
+            *refusal = FakeRecordStore::MissingField(*table, field);
+            return std::nullopt;
+        }
     CAPPParamItem record;
     record.CopyFrom(&row);
     record.RemoveChildren("iseq");
@@ -576,7 +640,18 @@ std::optional<FakeService::ImportRecords::Fields> FakeService::ImportRecords::St
         for (const FakeRecordStore::Record& warehouse :
              m_store.Query(kWarehouseRecords, {{"name", {record.GetChildValue("warehouse_name")}}}, 0, 1))
             record.SetChildValue("warehouse_id", warehouse.at("id"));
-    return m_store.Insert(*table, record, refusal);
+    std::optional<Fields> stored = m_store.Insert(*table, record, refusal);
+    // The state the import asks its waybills to start in, where it names one.
+    if (const std::string state = row.GetChildValue("shipping_order_state");
+        stored && table == &kWaybillRecords && !state.empty()) {
+        (void)m_store.Update(kWaybillRecords, stored->at("id"), Fields{{"shipping_order_state", state}});
+        stored = m_store.Find(kWaybillRecords, stored->at("id"));
+    }
+    if (stored && table == &kWmsRateRecords) {
+        (void)m_store.Update(kWmsRateRecords, stored->at("id"), Fields{{"rate_no", "FL" + stored->at("id")}});
+        stored = m_store.Find(kWmsRateRecords, stored->at("id"));
+    }
+    return stored;
 }
 
 std::string FakeService::ImportRecords::TakeRows(const std::string& path, const CAPPParamItem& params)

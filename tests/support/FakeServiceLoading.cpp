@@ -243,8 +243,7 @@ void FakeService::LoadingYard::KeepDocument(const std::string& id, const Documen
     CAPPParamItem* goods = order.AddArray(kTransportOrderGoods);
     for (const Fields& row : document.goods)
         YardAppend(goods, row);
-    if (!m_store.Update(kTransportOrderRecords, id, order))
-        (void)m_store.Adopt(kTransportOrderRecords, order);
+    KeepTransportOrder(m_store, order);
 }
 
 void FakeService::LoadingYard::MoveWaybill(const std::string& waybillId, const char* state, const std::string& documentId)

@@ -25,7 +25,7 @@
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
-#include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeServiceStatementDrillDowns.h"
 #include "tests/support/StoreStatements.h"
 #include "tests/support/StoreReplies.h"
@@ -360,11 +360,11 @@ std::string FakeService::Answer(const FakeCall& call)
     // A statement row's orders before the management list's, which asks the same path.
     if (std::string drill = StatementDrillDownAnswer(call.path, params); !drill.empty())
         return drill;
-    if (std::string listed = TransportOrders().ListAnswer(call.path, params, *this); !listed.empty())
+    if (std::string listed = TransportOrderListAnswer(*m_records, *this, call.path, params); !listed.empty())
         return listed;
-    if (std::string order = TransportOrders().Answer(call.path, params); !order.empty())
+    if (std::string order = TransportOrderEditorAnswer(*m_records, call.path, params); !order.empty())
         return order;
-    if (std::string protocol = TransportOrders().ProtocolAnswer(call.path, params, *this); !protocol.empty())
+    if (std::string protocol = TransportOrderProtocolAnswer(*m_records, *this, call.path, params); !protocol.empty())
         return protocol;
     if (std::string loading = Loading().Answer(call.path, params); !loading.empty())
         return loading;

@@ -6,7 +6,6 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
-#include "tests/support/FakeTransportOrderBook.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -193,7 +192,6 @@ std::string FakeService::TrackingAnswer(const std::string& path, const CAPPParam
         return {};
     // The trip as stored, with the waybills loaded on it.
     if (path == "/api/queryRZTransportOrder" && params.GetChildValue("rz_query_type") == "goods|s_order") {
-        (void)TransportOrders();
         std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(RecordStore(), params.GetChildValue("id"));
         if (order == nullptr)
             return FakeRecordStore::UnknownRecord(kTransportOrderRecords, params.GetChildValue("id"));

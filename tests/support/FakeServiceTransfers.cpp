@@ -8,6 +8,7 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeService.h"
 
 #include "src/numbers/FixedPoint.h"
@@ -345,6 +346,29 @@ std::string SaveOrders(FakeRecordStore& store, const CAPPParamItem& params, bool
     return Rows(saved);
 }
 
+// A waybill's carrier chosen ahead of its transfer: the carrier fields the form sends, stored on
+// each waybill named; one waybill the store does not hold refuses the whole request.
+std::string SetWaybillCarrier(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(kWaybillRecords, "items");
+    for (const auto& item : items->children)
+        if (!store.Find(kWaybillRecords, item->GetChildValue("id")))
+            return FakeRecordStore::UnknownRecord(kWaybillRecords, item->GetChildValue("id"));
+    for (const auto& item : items->children) {
+        Record carrier;
+        for (const auto& field : item->children)
+            if (field->name.rfind("c_carrier_", 0) == 0)
+                carrier[field->name] = field->value;
+        (void)store.Update(kWaybillRecords, item->GetChildValue("id"), carrier);
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", reinterpret_cast<const char*>(u8"保存成功"));
+    return reply.ToJson();
+}
+
 } // namespace
 
 bool HoldsTransferOrderNumbered(FakeRecordStore& store, const std::string& number)
@@ -370,6 +394,10 @@ std::string TransferAnswer(FakeRecordStore& store, const std::string& path, cons
     }
     if (path == "/api/queryDepartmentInfo")
         return Departments(params);
+    if (path == "/api/setRZSOrderCarrier")
+        return SetWaybillCarrier(store, params);
+    if (path == "/api/queryRZTransferOrderUnpayFee")
+        return UnpaidFeeReply(store, store.Query(kTransferOrderRecords, {}), params, {"carrier_name"});
     // A document asked for by its number alone is the number pick's, answered with the others.
     if (path == "/api/queryRZTransferOrder" && !params.GetChildValue("number").empty())
         return {};

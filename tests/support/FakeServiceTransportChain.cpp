@@ -7,6 +7,8 @@
 #include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
 
@@ -47,6 +49,77 @@ std::string MoveText(const char* waybillState, const std::string& vehicleNumber)
 
 } // namespace
 
+namespace
+{
+
+// The goods rows as the order nests them.
+void NestGoods(FakeRecordStore& store, const std::vector<FakeRecordStore::Record>& rows, CAPPParamItem& order)
+{
+    if (rows.empty())
+        return;
+    CAPPParamItem* list = order.AddArray(kTransportOrderGoods);
+    for (const FakeRecordStore::Record& row : rows)
+        store.WriteRecord(row, *list->AddObject("item"));
+}
+
+std::vector<FakeRecordStore::Record> GoodsRowsOf(FakeRecordStore& store, const std::string& orderId)
+{
+    return store.Query(kTransportOrderGoodsRecords, {{"transport_order_id", {orderId}}});
+}
+
+// A condition of the request wherever its query bar carries it (a field, or a "name"/"value"
+// pair); empty when it is not there.
+std::string SentCondition(const CAPPParamItem& node, const std::string& name)
+{
+    for (const auto& child : node.children) {
+        if (child->name == name && !child->value.empty())
+            return child->value;
+        if (child->GetChildValue("name") == name)
+            return child->GetChildValue("value");
+        if (std::string inner = SentCondition(*child, name); !inner.empty())
+            return inner;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string UnpaidFeeReply(FakeRecordStore& store, const std::vector<FakeRecordStore::Record>& records,
+                           const CAPPParamItem& params, const std::vector<const char*>& parties)
+{
+    const std::string fee = SentCondition(params, "fee_type");
+    if (fee.empty())
+        return FakeRecordStore::Refusal("400", store_replies::Wire("缺少fee_type"));
+    using store_replies::Field;
+    std::vector<FakeRecordStore::Record> owing;
+    for (const FakeRecordStore::Record& record : records) {
+        if (Field(record, "is_invalid") == "1" || Field(record, "is_closed") == "1" ||
+            Field(record, "is_" + fee + "_closed") == "1")
+            continue;
+        bool party = true;
+        for (const char* field : parties)
+            if (const std::string sent = SentCondition(params, field); !sent.empty() && Field(record, field) != sent)
+                party = false;
+        const long long owed = store_amounts::Cents(Field(record, fee)) - store_amounts::Cents(Field(record, "v_" + fee));
+        if (!party || owed <= 0)
+            continue;
+        FakeRecordStore::Record row = record;
+        row["n_" + fee] = store_amounts::Money(owed);
+        owing.push_back(std::move(row));
+    }
+    const auto [offset, count] = store_replies::PageOf(params);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (size_t n = static_cast<size_t>(offset); n < owing.size() && n < static_cast<size_t>(offset + count); ++n)
+        store.WriteRecord(owing[n], *items->AddObject("item"));
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(owing.size()));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(owing.size()));
+    return reply.ToJson();
+}
+
 std::unique_ptr<CAPPParamItem> StoredTransportOrder(FakeRecordStore& store, const std::string& id)
 {
     if (id.empty())
@@ -57,16 +130,22 @@ std::unique_ptr<CAPPParamItem> StoredTransportOrder(FakeRecordStore& store, cons
     auto order = std::make_unique<CAPPParamItem>();
     order->name = "item";
     store.WriteRecord(*held, *order);
+    NestGoods(store, GoodsRowsOf(store, id), *order);
     return order;
 }
 
 std::vector<std::unique_ptr<CAPPParamItem>> StoredTransportOrders(FakeRecordStore& store)
 {
+    std::map<std::string, std::vector<FakeRecordStore::Record>> goods;
+    for (FakeRecordStore::Record& row : store.Query(kTransportOrderGoodsRecords, {}))
+        goods[row["transport_order_id"]].push_back(std::move(row));
     std::vector<std::unique_ptr<CAPPParamItem>> orders;
     for (const FakeRecordStore::Record& held : store.Query(kTransportOrderRecords, {})) {
         auto order = std::make_unique<CAPPParamItem>();
         order->name = "item";
         store.WriteRecord(held, *order);
+        if (const auto rows = goods.find(held.at("id")); rows != goods.end())
+            NestGoods(store, rows->second, *order);
         orders.push_back(std::move(order));
     }
     return orders;
@@ -96,7 +175,38 @@ std::vector<std::unique_ptr<CAPPParamItem>> BranchTransportOrders(FakeRecordStor
 
 void KeepTransportOrder(FakeRecordStore& store, const CAPPParamItem& order)
 {
-    (void)store.Update(kTransportOrderRecords, order.GetChildValue("id"), order);
+    const std::string id = order.GetChildValue("id");
+    CAPPParamItem fields;
+    for (const auto& field : order.children)
+        if (field->name != kTransportOrderGoods)
+            fields.AppendCopy(field.get());
+    if (!store.Update(kTransportOrderRecords, id, fields))
+        (void)store.Adopt(kTransportOrderRecords, fields);
+    const CAPPParamItem* goods = order.FindChild(kTransportOrderGoods);
+    if (goods == nullptr)
+        return;
+    // Stored again in the order sent, so that the rows read back in loading order.
+    for (const FakeRecordStore::Record& row : store.Query(kTransportOrderGoodsRecords, {{"transport_order_id", {id}}},
+                                                          0, 0, nullptr, {"id"}))
+        (void)store.Remove(kTransportOrderGoodsRecords, row.at("id"));
+    for (const auto& sent : goods->children) {
+        CAPPParamItem row;
+        row.CopyFrom(sent.get());
+        row.SetChildValue("transport_order_id", id);
+        const std::string rowId = row.GetChildValue("id");
+        if (rowId.empty())
+            (void)store.Insert(kTransportOrderGoodsRecords, row);
+        else if (!store.Update(kTransportOrderGoodsRecords, rowId, row))
+            (void)store.Adopt(kTransportOrderGoodsRecords, row);
+    }
+}
+
+std::vector<std::string> LoadedWaybillIds(FakeRecordStore& store, const std::string& orderId)
+{
+    std::vector<std::string> ids;
+    for (const FakeRecordStore::Record& row : GoodsRowsOf(store, orderId))
+        ids.push_back(row.count("shipping_order_id") != 0 ? row.at("shipping_order_id") : std::string());
+    return ids;
 }
 
 void MoveLoadedWaybills(FakeRecordStore& store, const CAPPParamItem& order, const char* waybillState)

@@ -1,7 +1,8 @@
 #pragma once
 // The transport orders of the record store as the routes use them: one order as the program's
-// tree with its loaded goods, every order in the order stored, an order written back, and the
-// waybills on an order moved with it (loaded, departed, arrived).
+// tree with its loaded goods (the goods rows of their own table nested under the order), every
+// order in the order stored, an order written back, and the waybills on an order moved with it
+// (loaded, departed, arrived); and the transport-order paths answered from the store.
 
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 
 class CAPPParamItem;
 class FakeRecordStore;
+class FakeService;
 
 // The nested list of an order's loaded waybills, as the program's table dictionary names it.
 inline constexpr const char* kTransportOrderGoods = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
@@ -24,8 +26,12 @@ inline constexpr const char* kTransportOrderGoods = "RZ_TRANSPORT_ORDER_RELATE_G
 [[nodiscard]] bool DispatchedByAnotherBranch(const std::map<std::string, std::string>& order);
 // The orders the branch dispatched, in the order they were stored.
 [[nodiscard]] std::vector<std::unique_ptr<CAPPParamItem>> BranchTransportOrders(FakeRecordStore& store);
-// Writes the order's fields and goods over the stored one of its id.
+// Writes the order's fields over the stored one of its id (storing it under its id when the store
+// holds none) and, when the order carries its goods, those as its goods rows: a row without an id
+// takes the store's next one, a row not sent is no longer on the order.
 void KeepTransportOrder(FakeRecordStore& store, const CAPPParamItem& order);
+// The waybill ids of an order's goods rows, in loading order.
+[[nodiscard]] std::vector<std::string> LoadedWaybillIds(FakeRecordStore& store, const std::string& orderId);
 // The store's waybills on the order's goods take the state (and the order's id, or none when
 // the state is the waiting one), each with its tracking event.
 void MoveLoadedWaybills(FakeRecordStore& store, const CAPPParamItem& order, const char* waybillState);
@@ -39,3 +45,32 @@ void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const st
 [[nodiscard]] std::string WaybillTrackingReply(FakeRecordStore& store, const std::string& waybillId);
 // The waybill state an order's step leaves its waybills in; null when the step moves none.
 [[nodiscard]] const char* WaybillStateAfter(const std::string& transportOrderState);
+
+// The batch write-off's picker of a fee: the records (stored orders) still owing the fee the
+// request names ("fee_type"), each with what it owes as "n_" + fee; a record voided, closed, its
+// fee closed, or its fee written off in full is not offered. A party condition sent (a driver, a
+// vehicle, a carrier) keeps the records of that party; paged as asked.
+[[nodiscard]] std::string UnpaidFeeReply(FakeRecordStore& store, const std::vector<std::map<std::string, std::string>>& records,
+                                         const CAPPParamItem& params, const std::vector<const char*>& parties);
+
+// The transport-order editor's paths (FakeServiceTransportOrders.cpp): one order read with its
+// goods, inserted or updated with its goods rows, the goods rows marked for the truck, arrived,
+// cancelled, rejected or back at work, the through order's waybill and the orders' distribution
+// fees (FakeServiceDistributionFees.cpp); empty when the request is not one of them.
+[[nodiscard]] std::string TransportOrderEditorAnswer(FakeRecordStore& store, const std::string& path,
+                                                     const CAPPParamItem& params);
+// The answer naming one order with its goods, as a read or a save of it answers.
+[[nodiscard]] std::string TransportOrderReply(FakeRecordStore& store, const std::string& id);
+// The management list's paths (FakeServiceTransportOrderList.cpp): the list by its conditions,
+// paged; the state actions on the orders named; the goods rows and their return to the warehouse;
+// the driver and vehicle choices. Calls the service's login may not make are refused; empty when
+// the request is not one of them, or names an order the store does not hold.
+[[nodiscard]] std::string TransportOrderListAnswer(FakeRecordStore& store, const FakeService& service,
+                                                   const std::string& path, const CAPPParamItem& params);
+// The agreement's party corrections of an order (FakeServiceTransportOrderProtocol.cpp), refused
+// without the right to change orders; empty when the request is not one of them.
+[[nodiscard]] std::string TransportOrderProtocolAnswer(FakeRecordStore& store, const FakeService& service,
+                                                       const std::string& path, const CAPPParamItem& params);
+// The distribution fees of the waybills loaded on an order, and their update.
+[[nodiscard]] std::string TransportDistributionRows(FakeRecordStore& store, const CAPPParamItem& params);
+[[nodiscard]] std::string StoreTransportDistribution(FakeRecordStore& store, const CAPPParamItem& params);

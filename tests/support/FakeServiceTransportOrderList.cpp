@@ -3,15 +3,17 @@
 // interface errors cleared, as the service does it; the drivers and vehicles of the orders as
 // the query bar's choices.
 
-#include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 namespace
@@ -111,61 +113,10 @@ void AddOrderRow(CAPPParamItem* items, const CAPPParamItem& order)
             row->AddChild(field->name, field->value);
 }
 
-} // namespace
 
-std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path, const CAPPParamItem& params,
-                                                        const FakeService& service)
+std::string ListTransportOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const bool listing = path == "/api/queryRZTransportOrder" && params.GetChildValue("id").empty() &&
-                         params.GetChildValue("rz_query_type") == "fee|finance" && !OrderListNames(params, "is_closed");
-    const bool drivers = path == "/api/queryRZTransportOrderDriver";
-    const bool vehicles = path == "/api/queryRZTransportOrderVehicle";
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (listing)
-        return ListOrders(params);
-    if (path == "/api/queryInboundRZTransportOrder")
-        return ListInboundOrders(params);
-    if (path == "/api/queryRZTransportOrderGoods")
-        return ListLoadedGoods(params);
-    if (path == "/api/deleteRZTransportOrderRelateGoods")
-        return service.RightWithheld("transport_order_relate_goods_delete")
-                   ? OrderListRefusal("403", u8"没有操作权限")
-                   : ReturnLoadedGoods(params);
-    if (drivers || vehicles) {
-        const char* field = drivers ? "driver_name" : "vehicle_number";
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* items = reply.AddArray("items");
-        std::set<std::string> seen;
-        for (const auto& order : BranchTransportOrders(m_store)) {
-            const std::string value = order->GetChildValue(field);
-            if (value.empty() || !seen.insert(value).second)
-                continue;
-            CAPPParamItem* item = items->AddObject("item");
-            item->AddChild("id", order->GetChildValue("id"));
-            item->AddChild(field, value);
-        }
-        return reply.ToJson();
-    }
-    const auto change = std::find_if(std::begin(kOrderChanges), std::end(kOrderChanges),
-                                     [&](const OrderChange& entry) { return path == entry.path; });
-    if (change == std::end(kOrderChanges))
-        return {};
-    // Documents of the yard's other kinds are answered elsewhere.
-    const std::vector<std::string> ids = OrderIdsNamed(params);
-    for (const std::string& id : ids)
-        if (NamedOrder(m_store, id) == nullptr)
-            return {};
-    if (ids.empty())
-        return {};
-    if (change->right != nullptr && service.RightWithheld(change->right))
-        return OrderListRefusal("403", u8"没有操作权限");
-    return ChangeOrders(path, params);
-}
-
-std::string FakeService::TransportOrderBook::ListOrders(const CAPPParamItem& params) const
-{
-    const std::vector<std::unique_ptr<CAPPParamItem>> orders = BranchTransportOrders(m_store);
+    const std::vector<std::unique_ptr<CAPPParamItem>> orders = BranchTransportOrders(store);
     std::vector<const CAPPParamItem*> rows;
     const std::string state = params.GetChildValue("transport_order_state");
     for (const auto& order : orders) {
@@ -199,11 +150,11 @@ std::string FakeService::TransportOrderBook::ListOrders(const CAPPParamItem& par
 // 到车记录: the trucks coming toward the asking department, once departed (on their way or
 // arrived): the other branches' trucks, and the department's own, as the stand-in's accounts work
 // at one branch whose trucks unload at its own sites.
-std::string FakeService::TransportOrderBook::ListInboundOrders(const CAPPParamItem& params) const
+std::string ListInboundOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string department = params.GetChildValue("department_id");
     const std::string state = params.GetChildValue("transport_order_state");
-    std::vector<std::unique_ptr<CAPPParamItem>> rows = StoredTransportOrders(m_store);
+    std::vector<std::unique_ptr<CAPPParamItem>> rows = StoredTransportOrders(store);
     std::erase_if(rows, [&](const std::unique_ptr<CAPPParamItem>& order) {
         const std::string held = order->GetChildValue("transport_order_state");
         const bool departed = held == "working" || held == "arrived";
@@ -226,7 +177,7 @@ std::string FakeService::TransportOrderBook::ListInboundOrders(const CAPPParamIt
     return reply.ToJson();
 }
 
-std::string FakeService::TransportOrderBook::ChangeOrders(const std::string& path, const CAPPParamItem& params)
+std::string ChangeTransportOrders(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     const OrderChange* change = nullptr;
     for (const OrderChange& entry : kOrderChanges)
@@ -234,7 +185,7 @@ std::string FakeService::TransportOrderBook::ChangeOrders(const std::string& pat
             change = &entry;
     std::vector<std::unique_ptr<CAPPParamItem>> orders;
     for (const std::string& named : OrderIdsNamed(params))
-        orders.push_back(NamedOrder(m_store, named));
+        orders.push_back(NamedOrder(store, named));
     // The service takes all or nothing: one order not invalidated refuses the delete, one order
     // out of the state the step leaves refuses the step.
     for (const auto& order : orders) {
@@ -249,7 +200,7 @@ std::string FakeService::TransportOrderBook::ChangeOrders(const std::string& pat
     for (const auto& order : orders) {
         const std::string id = order->GetChildValue("id");
         if (change->field == nullptr) {
-            (void)m_store.Remove(kTransportOrderRecords, id);
+            (void)store.Remove(kTransportOrderRecords, id);
             CAPPParamItem* gone = items->AddObject("item");
             gone->AddChild("id", id);
             gone->AddChild("is_deleted", "1");
@@ -264,24 +215,24 @@ std::string FakeService::TransportOrderBook::ChangeOrders(const std::string& pat
             if (CAPPParamItem* goods = order->FindChild(kListGoods))
                 for (const auto& row : goods->children)
                     row->SetChildValue("transport_order_state", change->value);
-            MoveLoadedWaybills(m_store, *order, WaybillStateAfter(change->value));
+            MoveLoadedWaybills(store, *order, WaybillStateAfter(change->value));
         }
         if (path == "/api/invalidRZTransportOrder")
-            MoveLoadedWaybills(m_store, *order, "waiting");
-        KeepTransportOrder(m_store, *order);
+            MoveLoadedWaybills(store, *order, "waiting");
+        KeepTransportOrder(store, *order);
         AddOrderRow(items, *order);
     }
     return reply.ToJson();
 }
 
-std::string FakeService::TransportOrderBook::ListLoadedGoods(const CAPPParamItem& params) const
+std::string ListLoadedGoods(FakeRecordStore& store, const CAPPParamItem& params)
 {
     // Each loaded waybill with what its truck's order says of it.
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     const std::string state = params.GetChildValue("transport_order_state");
-    for (const auto& order : StoredTransportOrders(m_store)) {
+    for (const auto& order : StoredTransportOrders(store)) {
         const CAPPParamItem* goods = order->FindChild(kListGoods);
         if (goods == nullptr || (!state.empty() && order->GetChildValue("transport_order_state") != state))
             continue;
@@ -304,47 +255,92 @@ std::string FakeService::TransportOrderBook::ListLoadedGoods(const CAPPParamItem
     return reply.ToJson();
 }
 
-std::string FakeService::TransportOrderBook::ReturnLoadedGoods(const CAPPParamItem& params)
+std::string ReturnLoadedGoods(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    // The loaded waybills of the orders; the loading yard answers for its other documents.
-    const std::vector<std::string> ids = OrderIdsNamed(params);
-    std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
-    std::vector<std::pair<CAPPParamItem*, std::string>> found; // order, row id
-    for (const std::string& wanted : ids) {
-        CAPPParamItem* holder = nullptr;
-        for (const auto& order : orders)
-            if (const CAPPParamItem* goods = order->FindChild(kListGoods))
-                for (const auto& loaded : goods->children)
-                    if (!wanted.empty() && loaded->GetChildValue("id") == wanted)
-                        holder = order.get();
-        if (holder == nullptr)
+    // The goods rows of the orders; the loading yard answers for its other documents.
+    std::vector<FakeRecordStore::Record> rows;
+    for (const std::string& id : OrderIdsNamed(params)) {
+        std::optional<FakeRecordStore::Record> row =
+            id.empty() ? std::nullopt : store.Find(kTransportOrderGoodsRecords, id);
+        if (!row)
             return {};
-        found.emplace_back(holder, wanted);
+        rows.push_back(std::move(*row));
     }
-    if (found.empty())
+    if (rows.empty())
         return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (const auto& [order, id] : found) {
-        CAPPParamItem* goods = order->FindChild(kListGoods);
+    for (const FakeRecordStore::Record& row : rows) {
+        const std::string waybill = store_replies::Field(row, "shipping_order_id");
+        const std::string order = store_replies::Field(row, "transport_order_id");
         CAPPParamItem* gone = items->AddObject("item");
-        gone->AddChild("id", id);
+        gone->AddChild("id", row.at("id"));
         gone->AddChild("is_deleted", "1");
-        gone->AddChild("transport_order_id", order->GetChildValue("id"));
-        for (const auto& loaded : goods->children)
-            if (loaded->GetChildValue("id") == id)
-                gone->AddChild("shipping_order_id", loaded->GetChildValue("shipping_order_id"));
+        gone->AddChild("transport_order_id", order);
+        gone->AddChild("shipping_order_id", waybill);
+        (void)store.Remove(kTransportOrderGoodsRecords, row.at("id"));
         // Back in the warehouse, the waybill waits for loading again.
-        CAPPParamItem back;
-        back.AddChild("id", order->GetChildValue("id"));
-        CAPPParamItem* list = back.AddArray(kListGoods);
-        for (const auto& loaded : goods->children)
-            if (loaded->GetChildValue("id") == id)
-                list->AppendCopy(loaded.get());
-        MoveLoadedWaybills(m_store, back, "waiting");
-        (void)goods->RemoveChildWhere("id", id);
-        KeepTransportOrder(m_store, *order);
+        MoveWaybill(store, waybill, "waiting", order, {});
     }
     return reply.ToJson();
+}
+
+} // namespace
+
+std::string TransportOrderListAnswer(FakeRecordStore& store, const FakeService& service, const std::string& path,
+                                     const CAPPParamItem& params)
+{
+    const bool listing = path == "/api/queryRZTransportOrder" && params.GetChildValue("id").empty() &&
+                         params.GetChildValue("rz_query_type") == "fee|finance" && !OrderListNames(params, "is_closed");
+    const bool drivers = path == "/api/queryRZTransportOrderDriver";
+    const bool vehicles = path == "/api/queryRZTransportOrderVehicle";
+    if (listing)
+        return ListTransportOrders(store, params);
+    if (path == "/api/queryInboundRZTransportOrder")
+        return ListInboundOrders(store, params);
+    if (path == "/api/queryRZTransportOrderGoods")
+        return ListLoadedGoods(store, params);
+    if (path == "/api/queryRZTransportOrderUnpayFee") {
+        // The branch's own orders, as its drivers are paid.
+        std::vector<FakeRecordStore::Record> orders;
+        for (FakeRecordStore::Record& order : store.Query(kTransportOrderRecords, {}))
+            if (!DispatchedByAnotherBranch(order))
+                orders.push_back(std::move(order));
+        return UnpaidFeeReply(store, orders, params, {"driver_name", "vehicle_number"});
+    }
+    if (path == "/api/deleteRZTransportOrderRelateGoods")
+        return service.RightWithheld("transport_order_relate_goods_delete")
+                   ? OrderListRefusal("403", u8"没有操作权限")
+                   : ReturnLoadedGoods(store, params);
+    if (drivers || vehicles) {
+        const char* field = drivers ? "driver_name" : "vehicle_number";
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        std::set<std::string> seen;
+        for (const auto& order : BranchTransportOrders(store)) {
+            const std::string value = order->GetChildValue(field);
+            if (value.empty() || !seen.insert(value).second)
+                continue;
+            CAPPParamItem* item = items->AddObject("item");
+            item->AddChild("id", order->GetChildValue("id"));
+            item->AddChild(field, value);
+        }
+        return reply.ToJson();
+    }
+    const auto change = std::find_if(std::begin(kOrderChanges), std::end(kOrderChanges),
+                                     [&](const OrderChange& entry) { return path == entry.path; });
+    if (change == std::end(kOrderChanges))
+        return {};
+    // Documents of the yard's other kinds are answered elsewhere.
+    const std::vector<std::string> ids = OrderIdsNamed(params);
+    for (const std::string& id : ids)
+        if (NamedOrder(store, id) == nullptr)
+            return {};
+    if (ids.empty())
+        return {};
+    if (change->right != nullptr && service.RightWithheld(change->right))
+        return OrderListRefusal("403", u8"没有操作权限");
+    return ChangeTransportOrders(store, path, params);
 }

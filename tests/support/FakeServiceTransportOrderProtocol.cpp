@@ -1,10 +1,10 @@
 // The agreement tab's save: the party fields of one order corrected and stored, as the service
 // takes them, for a login that may change orders.
 
-#include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
+#include "tests/support/FakeService.h"
 
 #include "src/params/ParamItem.h"
 
@@ -24,8 +24,8 @@ std::string ProtocolRefusal(const char* code, const char8_t* message)
 
 } // namespace
 
-std::string FakeService::TransportOrderBook::ProtocolAnswer(const std::string& path, const CAPPParamItem& params,
-                                                            const FakeService& service)
+std::string TransportOrderProtocolAnswer(FakeRecordStore& store, const FakeService& service, const std::string& path,
+                                         const CAPPParamItem& params)
 {
     if (path != "/api/updateRZTransportOrderProtocol")
         return {};
@@ -33,14 +33,13 @@ std::string FakeService::TransportOrderBook::ProtocolAnswer(const std::string& p
         return ProtocolRefusal("403", u8"没有操作权限");
     const CAPPParamItem* items = params.FindChild("items");
     const CAPPParamItem* sent = items != nullptr ? items->FindChild("item") : nullptr;
-    std::lock_guard<std::mutex> lock(m_mutex);
     const std::unique_ptr<CAPPParamItem> order =
-        sent != nullptr ? StoredTransportOrder(m_store, sent->GetChildValue("id")) : nullptr;
+        sent != nullptr ? StoredTransportOrder(store, sent->GetChildValue("id")) : nullptr;
     if (order == nullptr)
         return FakeRecordStore::UnknownRecord(kTransportOrderRecords, sent != nullptr ? sent->GetChildValue("id") : "");
     for (const char* field : kProtocolFields)
         if (const CAPPParamItem* value = sent->FindChild(field))
             order->SetChildValue(field, value->value);
-    KeepTransportOrder(m_store, *order);
-    return Reply(order->GetChildValue("id"));
+    KeepTransportOrder(store, *order);
+    return TransportOrderReply(store, order->GetChildValue("id"));
 }

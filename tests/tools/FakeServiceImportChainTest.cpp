@@ -5,6 +5,7 @@
 // store's, so a new stand-in starts without it.
 
 #include "tests/support/FakeImportRecords.h"
+#include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace import_chain_test
@@ -140,6 +142,123 @@ TEST(FakeServiceImportChain, EveryNewStandInStartsWithoutTheRowsAnotherReceived)
     FakeService second;
     EXPECT_TRUE(second.Imports().Received().empty());
     EXPECT_EQ(Values(second, "/api/queryRZLine", R"({"number":"XL101"})", "id"), std::vector<std::string>{});
+}
+
+// One import of a kind a page lists: the row sent, and the page's query that lists it.
+struct ListedImport {
+    const char* label;
+    const char* importPath;
+    std::string row; // the row's own fields, after its iseq and import mark
+    const char* listPath;
+    const char* listJson;
+    const char* key; // the field the listed record is found by, and its value
+    std::string value;
+    std::vector<std::pair<const char*, std::string>> stored; // what the listed record holds
+};
+
+std::string ImportRow(const std::string& fields)
+{
+    return R"({"items":[{"iseq":"1","is_import":"1","department_id":"7",)" + fields + "}]}";
+}
+
+TEST(FakeServiceImportChain, ImportedWaybillsOrdersAndRatesAreTheRecordsTheirPagesList)
+{
+    const ListedImport kinds[] = {
+        {"a waybill", "/api/insertRZSOrder",
+         U8(u8R"("number":"XK00001","consignor_name":"杭州织造厂","consignee_name":"宁波港","piece":"6")"),
+         "/api/queryRZSOrder", R"({"site_type":"origin","offset":"0","rows":"500"})", "number", "XK00001",
+         {{"consignee_name", U8(u8"宁波港")}, {"shipping_order_state", "waiting_accept"}}},
+        {"a transport order", "/api/importRZTransportOrder",
+         U8(u8R"("number":"T1","vehicle_number":"浙A12345","dispatch_time":"2026-12-18 08:00:00",)"
+            u8R"("transport_order_state":"working","RZ_TRANSPORT_ORDER_RELATE_GOODS":[)"
+            u8R"({"s_number":"W1","consignee_name":"甲公司"},{"s_number":"W2","consignee_name":"乙公司"}])"),
+         "/api/queryRZTransportOrder", R"({"rz_query_type":"fee|finance","offset":"0","rows":"100"})", "number",
+         "T1", {{"vehicle_number", U8(u8"浙A12345")}, {"transport_order_state", "working"}}},
+        {"a transfer order", "/api/insertRZTransferOrder",
+         U8(u8R"("s_number":"W100","carrier_name":"顺达物流","settlement_type":"monthly","transfer_fee":"1200.50")"),
+         "/api/queryRZTransferOrder", R"({"offset":"0","rows":"100"})", "s_number", "W100",
+         {{"carrier_name", U8(u8"顺达物流")}, {"transfer_fee", "1200.50"}}},
+        {"a rate", "/api/insertWMSRate",
+         U8(u8R"("customer_name":"杭州织造厂","fee_name":"仓储费","q_type":"1","price":"2.50")"), "/api/queryWMSRate",
+         R"({"offset":"0","rows":"500"})", "customer_name", U8(u8"杭州织造厂"),
+         {{"fee_name", U8(u8"仓储费")}, {"price", "2.50"}, {"is_disabled", "0"}}},
+    };
+    for (const ListedImport& kind : kinds) {
+        FakeService fake;
+        const auto answer = Ask(fake, kind.importPath, ImportRow(kind.row));
+        ASSERT_NE(answer->FindChild("items"), nullptr) << kind.label << ": " << answer->ToJson();
+        const CAPPParamItem& answered = *answer->FindChild("items")->children.front();
+        ASSERT_EQ(answered.GetChildValue("error_code"), "0") << kind.label << ": " << answer->ToJson();
+        const auto listed = Ask(fake, kind.listPath, kind.listJson);
+        const CAPPParamItem* record = RowOf(*listed, kind.key, kind.value);
+        ASSERT_NE(record, nullptr) << kind.label << ": " << listed->ToJson().substr(0, 2000);
+        EXPECT_EQ(record->GetChildValue("id"), answered.GetChildValue("id")) << kind.label;
+        for (const auto& [field, value] : kind.stored)
+            EXPECT_EQ(record->GetChildValue(field), value) << kind.label << " " << field;
+    }
+}
+
+TEST(FakeServiceImportChain, AnImportedTransportOrdersLinesAreItsGoodsRowsAndARatesNumberIsTheServices)
+{
+    FakeService fake;
+    const auto order = Ask(fake, "/api/importRZTransportOrder",
+                           ImportRow(U8(u8R"("number":"T1","vehicle_number":"浙A12345","transport_order_state":"on_way",)"
+                                        u8R"("RZ_TRANSPORT_ORDER_RELATE_GOODS":[{"s_number":"W1"},{"s_number":"W2"}])")));
+    const std::string id = order->FindChild("items")->children.front()->GetChildValue("id");
+    const auto read = Ask(fake, "/api/queryRZTransportOrder", R"({"id":")" + id + R"(","rz_query_type":"fee"})");
+    const CAPPParamItem* held = read->FindChild("items")->FindChild("item");
+    ASSERT_NE(held, nullptr) << read->ToJson();
+    // A state the life cycle does not know leaves the order loaded, as a new one is.
+    EXPECT_EQ(held->GetChildValue("transport_order_state"), "loaded");
+    const CAPPParamItem* goods = held->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS");
+    ASSERT_NE(goods, nullptr) << read->ToJson();
+    std::vector<std::string> numbers;
+    for (const auto& line : goods->children) {
+        numbers.push_back(line->GetChildValue("s_number"));
+        EXPECT_FALSE(line->GetChildValue("id").empty());
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"W1", "W2"}));
+
+    const auto rate = Ask(fake, "/api/insertWMSRate",
+                          ImportRow(U8(u8R"("customer_name":"杭州织造厂","fee_name":"仓储费","price":"2.50")")));
+    const std::string rateId = rate->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_EQ(fake.RecordStore().Find(kWmsRateRecords, rateId)->at("rate_no"), "FL" + rateId);
+}
+
+TEST(FakeServiceImportChain, ARowWithoutAFieldItsRecordNeedsIsRefusedAndStoresNothing)
+{
+    const struct {
+        const char* label;
+        const char* path;
+        std::string row;
+        const StoreTable* table;
+    } cases[] = {
+        {"a waybill without its consignor", "/api/insertRZSOrder", R"("number":"XK00009","piece":"1")",
+         &kWaybillRecords},
+        {"a transport order without its vehicle", "/api/importRZTransportOrder",
+         R"("number":"T9","RZ_TRANSPORT_ORDER_RELATE_GOODS":[{"s_number":"W9"}])", &kTransportOrderRecords},
+        {"a transfer order without its carrier", "/api/insertRZTransferOrder", R"("s_number":"W9")",
+         &kTransferOrderRecords},
+        {"a rate without its fee", "/api/insertWMSRate", U8(u8R"("customer_name":"杭州织造厂","price":"1")"),
+         &kWmsRateRecords},
+    };
+    for (const auto& c : cases) {
+        FakeService fake;
+        FakeRecordStore& store = fake.RecordStore();
+        // The loading yard puts its morning truck on the books when it is first asked.
+        (void)fake.Loading();
+        const auto before = store.Query(*c.table, {});
+        const auto goods = store.Query(kTransportOrderGoodsRecords, {});
+        const auto answer = Ask(fake, c.path, ImportRow(c.row));
+        ASSERT_NE(answer->FindChild("items"), nullptr) << c.label << ": " << answer->ToJson();
+        const CAPPParamItem& row = *answer->FindChild("items")->children.front();
+        EXPECT_EQ(row.GetChildValue("iseq"), "1") << c.label;
+        EXPECT_EQ(row.GetChildValue("error_code"), "1") << c.label;
+        EXPECT_FALSE(row.GetChildValue("msg").empty()) << c.label;
+        EXPECT_EQ(store.Query(*c.table, {}), before) << c.label;
+        EXPECT_EQ(store.Query(kTransportOrderGoodsRecords, {}), goods) << c.label;
+        EXPECT_TRUE(fake.Imports().Created().empty()) << c.label;
+    }
 }
 
 } // namespace import_chain_test

@@ -6,12 +6,16 @@
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
-#include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeServiceTransportChain.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace transport_chain_test
@@ -32,6 +36,13 @@ std::unique_ptr<CAPPParamItem> Waiting(FakeService& fake)
 std::unique_ptr<CAPPParamItem> DepartureRecords(FakeService& fake)
 {
     return Ask(fake, "/api/queryRZTransportOrder", R"({"rz_query_type":"fee|finance","offset":"0","rows":"100"})");
+}
+
+// The freight the store holds on the waybill's distribution fee; empty when it holds none.
+std::string StoredFreight(FakeService& fake, const std::string& waybill)
+{
+    const auto fee = fake.RecordStore().Find(kDistributionFeeRecords, waybill);
+    return fee && fee->count("r_freight") != 0 ? fee->at("r_freight") : std::string();
 }
 
 std::string WaybillState(FakeService& fake, const std::string& id)
@@ -84,7 +95,7 @@ TEST(FakeServiceTransportChain, AnAcceptedWaybillIsLoadedDepartsAndArrivesWithIt
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetChildValue("number"), "YS2612190001");
     EXPECT_EQ(row->GetChildValue("transport_order_state"), "loaded");
-    EXPECT_EQ(fake.TransportOrders().WaybillsOf(order), std::vector<std::string>{waybill});
+    EXPECT_EQ(LoadedWaybillIds(fake.RecordStore(), order), std::vector<std::string>{waybill});
 
     ASSERT_EQ(Ask(fake, "/api/departRZTransportOrder", Named(order))->GetChildValue("code"), "0");
     EXPECT_EQ(WaybillState(fake, waybill), "transit");
@@ -110,7 +121,7 @@ TEST(FakeServiceTransportChain, AWaybillTakenOffItsTruckOrOnAVoidedOneWaitsAgain
     ASSERT_EQ(Ask(fake, "/api/deleteRZTransportOrderRelateGoods", Named(goodsRow))->GetChildValue("code"), "0");
     EXPECT_EQ(WaybillState(fake, waybill), "waiting");
     EXPECT_NE(RowOf(*Waiting(fake), "id", waybill), nullptr);
-    EXPECT_TRUE(fake.TransportOrders().WaybillsOf(order).empty());
+    EXPECT_TRUE(LoadedWaybillIds(fake.RecordStore(), order).empty());
 
     (void)Ask(fake, "/api/insertRZTransportOrderRelateGoods",
               R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill + R"("}]})");
@@ -168,7 +179,7 @@ TEST(FakeServiceTransportChain, AWaybillNotYetAcceptedIsNotLoaded)
                                  R"("}]})");
     EXPECT_EQ(refused->GetChildValue("code"), "409");
     EXPECT_EQ(WaybillState(fake, waybill), "waiting_accept");
-    EXPECT_TRUE(fake.TransportOrders().WaybillsOf(order).empty());
+    EXPECT_TRUE(LoadedWaybillIds(fake.RecordStore(), order).empty());
 }
 
 TEST(FakeServiceTransportChain, TheDistributionFeesOfALoadedWaybillAreStoredAndReadBackWithTheOrder)
@@ -215,11 +226,11 @@ TEST(FakeServiceTransportChain, TheDistributionFeesOfALoadedWaybillAreStoredAndR
     for (const Case& c : refused) {
         const auto answer = Ask(fake, "/api/updateRZDistribution", c.json);
         EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << ": " << answer->ToJson();
-        EXPECT_EQ(fake.TransportOrders().DistributionField(waybill, "r_freight"), "60") << c.name;
+        EXPECT_EQ(StoredFreight(fake, waybill), "60") << c.name;
     }
     // A new stand-in starts without them.
     FakeService second;
-    EXPECT_EQ(second.TransportOrders().DistributionField(waybill, "r_freight"), "");
+    EXPECT_EQ(StoredFreight(second, waybill), "");
 }
 
 // 到车记录's list, as the dispatcher's branch asks for it.
@@ -450,6 +461,8 @@ TEST(FakeServiceTransportChain, TheOrderListRefusesInTheServicesManner)
     };
     const Case cases[] = {
         {"a loaded waybill not held", "/api/v1/transport/cancel", R"({"items":[{"id":"999999"}]})", "404"},
+        {"a truck delivery of a loaded waybill not held", "/api/setTruckDelivery",
+         R"({"items":[{"id":"920011"},{"id":"999999"}]})", "404"},
         {"no loaded waybill named", "/api/v1/transport/cancel", R"({})", "400"},
         {"a loaded waybill arriving before its truck left", "/api/arrivedRZTransportOrderRelateGoods",
          R"({"items":[{"id":"920011","arrived_time":"2026-12-19 10:00:00"}]})", "409"},
@@ -466,7 +479,133 @@ TEST(FakeServiceTransportChain, TheOrderListRefusesInTheServicesManner)
     }
     // Nothing of them changed the order or its waybills.
     EXPECT_EQ(StateOn(*DepartureRecords(fake), "71001"), "loaded");
-    EXPECT_EQ(fake.TransportOrders().WaybillsOf("71001").size(), 3U);
+    EXPECT_EQ(LoadedWaybillIds(fake.RecordStore(), "71001").size(), 3U);
+    EXPECT_EQ(fake.RecordStore().Find(kTransportOrderGoodsRecords, "920011")->at("is_truck_delivery"), "0");
+}
+
+// The editor's order with one waybill loaded; the order's reply.
+std::unique_ptr<CAPPParamItem> EditorOrder(FakeService& fake, const std::string& waybill)
+{
+    return Ask(fake, "/api/insertRZTransportOrder",
+               R"({"items":[{"vehicle_number":"浙A5T302","department_id":"7","transport_type":"ltll",)"
+               R"("RZ_TRANSPORT_ORDER_RELATE_GOODS":[{"shipping_order_id":")" + waybill + R"(","r_piece":"6"}]}]})");
+}
+
+TEST(FakeServiceTransportChain, AnOrdersGoodsRowsAreStoredRowsThatTakeTheStoresIdsAndKeepTheirMarks)
+{
+    FakeService fake;
+    const std::string waybill = SaveWaybill(fake);
+    const auto saved = EditorOrder(fake, waybill);
+    const CAPPParamItem* order = saved->FindChild("items")->FindChild("item");
+    ASSERT_NE(order, nullptr) << saved->ToJson();
+    const CAPPParamItem* goods = order->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS");
+    ASSERT_NE(goods, nullptr) << saved->ToJson();
+    ASSERT_EQ(goods->children.size(), 1U);
+    // The row's id is the store's next goods id, not the waybill's.
+    const std::string row = goods->children.front()->GetChildValue("id");
+    EXPECT_EQ(row, "930001");
+    EXPECT_EQ(goods->children.front()->GetChildValue("r_piece"), "6");
+    EXPECT_EQ(LoadedWaybillIds(fake.RecordStore(), order->GetChildValue("id")), std::vector<std::string>{waybill});
+
+    // A truck-delivery mark is the stored row's, read back with the order.
+    EXPECT_EQ(Ask(fake, "/api/setTruckDelivery", Named(row))->GetChildValue("code"), "0");
+    const auto read = Ask(fake, "/api/queryRZTransportOrder",
+                          R"({"id":")" + order->GetChildValue("id") + R"(","rz_query_type":"fee|goods|s_order|s_fee"})");
+    const CAPPParamItem* readOrder = read->FindChild("items")->FindChild("item");
+    ASSERT_NE(readOrder, nullptr) << read->ToJson();
+    const CAPPParamItem* readGoods = readOrder->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS");
+    ASSERT_NE(readGoods, nullptr) << read->ToJson();
+    EXPECT_EQ(readGoods->children.front()->GetChildValue("is_truck_delivery"), "1");
+
+    // A second order's row takes the next id.
+    const auto second = EditorOrder(fake, SaveWaybill(fake));
+    EXPECT_EQ(second->FindChild("items")->FindChild("item")->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS")
+                  ->children.front()->GetChildValue("id"),
+              "930002");
+}
+
+std::string Utf8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+// The ids a batch write-off picker offers for the fee, with what each still owes.
+std::vector<std::pair<std::string, std::string>> Offered(FakeService& fake, const char* path, const std::string& fee,
+                                                         const std::string& party = {})
+{
+    const auto reply = Ask(fake, path, R"({"rz_query_type":"fee|finance","is_closed":"0","fee_type":")" + fee +
+                                           R"(",)" + party + R"("offset":"0","rows":"100"})");
+    std::vector<std::pair<std::string, std::string>> offered;
+    if (const CAPPParamItem* items = reply->FindChild("items"))
+        for (const auto& row : items->children)
+            offered.emplace_back(row->GetChildValue("id"), row->GetChildValue("n_" + fee));
+    return offered;
+}
+
+using Offers = std::vector<std::pair<std::string, std::string>>;
+
+TEST(FakeServiceTransportChain, TheWriteOffPickersOfferTheStoredOrdersFeesUntilTheyAreWrittenOff)
+{
+    struct Case {
+        const char* name;
+        const char* picker;
+        const char* writeOff;
+        const char* fee;
+        std::string party;
+        Offers before;
+        const char* written; // the document written off in full
+        Offers after;
+    };
+    // The seeds: 71001 and the statements' 71101 carry an oil card; the transfer orders of
+    // 顺达物流 are 75001 and 75004.
+    const Case cases[] = {
+        {"a truck's oil card", "/api/queryRZTransportOrderUnpayFee", "/api/insertRZTransportOrderVerification",
+         "oil_card", "", {{"71001", "300.00"}, {"71101", "1000.00"}}, "71001", {{"71101", "1000.00"}}},
+        {"a carrier's prepaid freight", "/api/queryRZTransferOrderUnpayFee", "/api/insertRZTransferOrderVerification",
+         "prepay", Utf8(u8R"("carrier_name":"顺达物流",)"), {{"75001", "355.00"}, {"75004", "415.00"}}, "75001",
+         {{"75004", "415.00"}}},
+    };
+    for (const Case& c : cases) {
+        FakeService fake;
+        EXPECT_EQ(Offered(fake, c.picker, c.fee, c.party), c.before) << c.name;
+        const auto owed = std::find_if(c.before.begin(), c.before.end(),
+                                       [&](const auto& offer) { return offer.first == c.written; });
+        ASSERT_NE(owed, c.before.end()) << c.name;
+        const auto booked = Ask(fake, c.writeOff,
+                                R"({"items":[{"bill_id":")" + std::string(c.written) + R"(","fee_type":")" + c.fee +
+                                    R"(","amount":")" + owed->second + R"(","payment_type":"cash"}]})");
+        ASSERT_EQ(booked->GetChildValue("code"), "0") << c.name << ": " << booked->ToJson();
+        EXPECT_EQ(Offered(fake, c.picker, c.fee, c.party), c.after) << c.name;
+    }
+}
+
+TEST(FakeServiceTransportChain, AnOrderSavedWithAFeeIsOfferedByItsPickerAndAPickerWithoutItsFeeIsRefused)
+{
+    FakeService fake;
+    const auto saved = Ask(fake, "/api/insertRZTransportOrder",
+                           Utf8(u8R"({"items":[{"vehicle_number":"浙A5T302","driver_name":"赵刚","department_id":"7",)"
+                                u8R"("transport_type":"ltll","oil_card":"120.50"}]})"));
+    const std::string id = saved->FindChild("items")->FindChild("item")->GetChildValue("id");
+    EXPECT_EQ(Offered(fake, "/api/queryRZTransportOrderUnpayFee", "oil_card", Utf8(u8R"("driver_name":"赵刚",)")),
+              (Offers{{id, "120.50"}}));
+    const auto refused = Ask(fake, "/api/queryRZTransportOrderUnpayFee", R"({"rz_query_type":"fee|finance"})");
+    EXPECT_EQ(refused->GetChildValue("code"), "400") << refused->ToJson();
+}
+
+TEST(FakeServiceTransportChain, AWaybillsCarrierIsStoredOnItAndAWaybillNotHeldRefusesTheRequest)
+{
+    FakeService fake;
+    const auto refused = Ask(fake, "/api/setRZSOrderCarrier",
+                             R"({"items":[{"id":"61001","c_carrier_phone":"1"},{"id":"999999","c_carrier_phone":"2"}]})");
+    EXPECT_EQ(refused->GetChildValue("code"), "404") << refused->ToJson();
+    EXPECT_EQ(fake.RecordStore().Find(kWaybillRecords, "61001")->count("c_carrier_phone"), 0U);
+    const auto saved = Ask(fake, "/api/setRZSOrderCarrier",
+                           R"({"items":[{"id":"61001","c_carrier_phone":"0571-1","consignor_name":"x"}]})");
+    EXPECT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const auto waybill = fake.RecordStore().Find(kWaybillRecords, "61001");
+    EXPECT_EQ(waybill->at("c_carrier_phone"), "0571-1");
+    // Only the carrier is the form's to change.
+    EXPECT_NE(waybill->at("consignor_name"), "x");
 }
 
 } // namespace transport_chain_test

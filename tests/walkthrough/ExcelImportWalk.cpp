@@ -461,10 +461,13 @@ TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextI
         HWND dialog = w.ExpectWindow("托运单导入");
         w.Expect("共读取2条记录", dialog);
         w.Click("开始", dialog);
-        w.Expect("导入成功！");
+        // The sheet names no consignor: the service refuses each waybill, and each row says why.
+        w.Expect("导入失败！");
+        w.Expect("运单缺少consignor_name", dialog);
         w.Click("确定");
         const auto received = w.Service().Imports().Received();
         ASSERT_EQ(received.size(), 2u);
+        EXPECT_TRUE(w.Service().Imports().Created().empty());
         EXPECT_EQ(received[0].at("number"), "XT0001");
         EXPECT_EQ(received[1].at("piece"), "7");
         EXPECT_EQ(received[1].at("goods"), platform::GbkToUtf8String("纸箱"));

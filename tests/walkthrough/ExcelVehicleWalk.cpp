@@ -1,5 +1,6 @@
 // EXCEL导入 on 车辆管理: the sample vehicle template chosen, a workbook of vehicles read (an
-// empty row skipped) and sent; a sheet with a vehicle without its plate sends nothing.
+// empty row skipped) and sent, and listed by 查询; a sheet with a vehicle without its plate sends
+// nothing.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -29,8 +30,8 @@ std::string WriteVehicles(const Walkthrough& w, const char* name, const std::vec
     return path;
 }
 
-// Shows: 车辆管理 → EXCEL导入 reads vehicles from a sheet and sends them
-TEST(ExcelVehicleWalk, VehiclesAreReadFromASheetAndSent)
+// Shows: 车辆管理 → EXCEL导入 reads vehicles from a sheet and sends them; 查询 lists them
+TEST(ExcelVehicleWalk, VehiclesAreReadFromASheetSentAndListed)
 {
     Walkthrough walk(1600, 900);
     const std::string good = WriteVehicles(walk, "vehicles.xls",
@@ -65,6 +66,16 @@ TEST(ExcelVehicleWalk, VehiclesAreReadFromASheetAndSent)
         w.Click("确定");
         w.Click("×", dialog);
         w.ExpectGone("待导入数据列表:");
+
+        // 查询 lists the imported vehicles with the register's own.
+        w.MarkCalls();
+        w.Click("查询");
+        (void)w.ExpectCall("/api/queryVehicle");
+        const HWND listed = w.Grid("浙A8K702");
+        ASSERT_NE(listed, nullptr);
+        w.ExpectInRow(listed, w.RowShowing(listed, "浙A8K702"), "平板车");
+        EXPECT_NE(w.Grid("浙A6T351"), nullptr);
+        w.SavePng(w.Root(listed), "excel-vehicle-listed");
 
         // A vehicle without its plate: the message, and nothing to send.
         const size_t sentBefore = w.Service().CallsTo("/api/insertVehicle").size();

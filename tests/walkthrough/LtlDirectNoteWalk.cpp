@@ -11,7 +11,7 @@
 #include "platform/testing/TestSeams.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -194,7 +194,7 @@ TEST(LtlDirectNoteWalk, ASavedNoteOpensFromTheDispatchRecordsAndAWaybillGoesBack
         EXPECT_TRUE(LtlSent(reread, R"("id":"71001")")) << reread.json;
         w.ExpectGone("HZ2612160101", note);
         w.ExpectRows(goods, 2);
-        EXPECT_EQ(w.Service().TransportOrders().WaybillsOf("71001").size(), 2u);
+        EXPECT_EQ(LoadedWaybillIds(w.Service().RecordStore(), "71001").size(), 2u);
 
         // 新建 of the list opens a new, empty note, its dispatch city the branch's own.
         w.Click("退出", note);

@@ -9,7 +9,9 @@
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeServiceTransportChain.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +236,9 @@ TEST(TransportOrderWalk, TheTruckDeliveryTabMovesAGoodsRowBetweenItsListsThrough
         w.ExpectRows(delivery, 1);
         w.ExpectInRow(delivery, 0, "HZ2612150021");
         w.ExpectInRow(truck, 0, "HZ2612160022");
+        const auto marked = w.Service().RecordStore().Find(kTransportOrderGoodsRecords, goodsId);
+        ASSERT_TRUE(marked.has_value());
+        EXPECT_EQ(marked->at("is_truck_delivery"), "1");
         w.SavePng(editor, "transport_order_truck_delivery");
 
         w.MarkCalls();
@@ -242,7 +247,10 @@ TEST(TransportOrderWalk, TheTruckDeliveryTabMovesAGoodsRowBetweenItsListsThrough
         EXPECT_NE(unset.json.find("\"id\":\"" + goodsId + "\""), std::string::npos) << unset.json;
         w.ExpectRows(truck, 2);
         w.ExpectRows(delivery, 0);
-        EXPECT_EQ(w.Service().TransportOrders().TruckMoveCount(), 2);
+        // The service holds the row off the truck's delivery again.
+        const auto row = w.Service().RecordStore().Find(kTransportOrderGoodsRecords, goodsId);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->at("is_truck_delivery"), "0");
     });
 }
 
@@ -314,7 +322,9 @@ TEST(TransportOrderWalk, TheDistributionFeeTabSpreadsATotalAndSavesTheRows)
             EXPECT_EQ(ParseFixedPoint(row.GetChildValue("r_delivery_fee"), 2), ParseFixedPoint(freight[i], 2));
             EXPECT_EQ(ParseFixedPoint(row.GetChildValue("r_total_fee"), 2), ParseFixedPoint(freight[i], 2));
         }
-        EXPECT_EQ(w.Service().TransportOrders().DistributionField("64002", "r_freight"), "50.01");
+        const auto fee = w.Service().RecordStore().Find(kDistributionFeeRecords, "64002");
+        ASSERT_TRUE(fee.has_value());
+        EXPECT_EQ(fee->at("r_freight"), "50.01");
         // The page reads its rows back after the save.
         (void)w.ExpectCall("/api/queryRZDistribution");
         w.ExpectInRow(fees, 1, "50.01");
@@ -363,7 +373,11 @@ TEST(TransportOrderWalk, ASavedOrderIsChangedAndSavedAgainWithItsStations)
         EXPECT_EQ(item->GetChildValue("id"), "72002");
         EXPECT_EQ(item->GetChildValue("dispatch_station_name"), station);
         EXPECT_EQ(item->GetChildValue("remark"), platform::GbkToUtf8String("二次保存"));
-        EXPECT_EQ(w.Service().TransportOrders().SaveCount(), 2);
+        // One order stored, changed by the second save.
+        const auto stored = w.Service().RecordStore().Query(
+            kTransportOrderRecords, {{"remark", {platform::GbkToUtf8String("二次保存")}}});
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored.front().at("id"), "72002");
         w.Expect("杭州总部", editor);
         w.SavePng(editor, "transport_order_saved_twice");
     });

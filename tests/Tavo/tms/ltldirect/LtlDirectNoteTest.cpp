@@ -17,7 +17,7 @@
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeServiceTransportChain.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +202,7 @@ TEST_F(LtlDirectNoteTest, ANoteOpenedForAWaybillLoadsItAsADirectLoadAndSavesItOn
     // The reply gives the note its id and the waybill its row on the service.
     const std::string id = note->m_record.GetValue("id").str();
     EXPECT_FALSE(id.empty());
-    EXPECT_EQ(fake.TransportOrders().WaybillsOf(id), (std::vector<std::string>{"61001"}));
+    EXPECT_EQ(LoadedWaybillIds(fake.RecordStore(), id), (std::vector<std::string>{"61001"}));
     ASSERT_EQ(Rows(*note), 1);
     EXPECT_FALSE(RecordAt(*note, 0)->GetValue("id").IsEmpty());
     note->DestroyWindow();
@@ -316,7 +316,7 @@ TEST_F(LtlDirectNoteTest, ASavedNoteIsReadWithItsGoodsSavesAdditionsAtOnceAndRem
         10000));
     const std::string deleted = fake.CallsTo("/api/deleteRZTransportOrderRelateGoods").at(0).json;
     EXPECT_NE(deleted.find(R"("id":")" + removed + "\""), std::string::npos) << deleted;
-    EXPECT_EQ(fake.TransportOrders().WaybillsOf("71001").size(), loaded - 1);
+    EXPECT_EQ(LoadedWaybillIds(fake.RecordStore(), "71001").size(), loaded - 1);
     note->DestroyWindow();
 }
 

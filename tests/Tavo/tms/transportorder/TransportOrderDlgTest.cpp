@@ -36,7 +36,7 @@
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeServiceTransportChain.h"
 
 #include <gtest/gtest.h>
 
@@ -311,7 +311,7 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page.m_editNew == 0 && !page.m_record.GetValue("id").IsEmpty(); },
                                           10000));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
-    EXPECT_EQ(fake.TransportOrders().WaybillsOf(page.m_record.GetValue("id").str()), order);
+    EXPECT_EQ(LoadedWaybillIds(fake.RecordStore(), page.m_record.GetValue("id").str()), order);
     EXPECT_EQ(editor->GetCaptionText(), "运输单信息") << "a saved order is no longer new";
     editor->DestroyWindow();
 }

@@ -7,6 +7,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/waybillbooking/RZSetCarrierDlg.h"
 #include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <string>
 #include <vector>
@@ -104,5 +106,11 @@ TEST_F(CarrierAssignmentTest, SavePostsTheCarrierOfTheWaybill)
     const std::string json = fake.CallsTo("/api/setRZSOrderCarrier").back().json;
     EXPECT_NE(json.find(R"("id":"61001")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("c_carrier_phone":"0571-88990011")"), std::string::npos) << json;
+    // The service holds the carrier on the waybill.
+    ASSERT_TRUE(WaitUntilDone());
+    const auto waybill = fake.RecordStore().Find(kWaybillRecords, "61001");
+    ASSERT_TRUE(waybill.has_value());
+    EXPECT_EQ(waybill->at("c_carrier_phone"), "0571-88990011");
+    EXPECT_EQ(waybill->at("c_carrier_address"), "hz");
     dialog->DestroyWindow();
 }
