@@ -3,7 +3,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridHeaderTick.h"
-#include "Tavo/controls/grid/GridShownTexts.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/SharedImages.h"
@@ -877,7 +876,6 @@ void CMyListCtrl::FinishBatch()
         NumberSeqRowsFrom(from, m_numberStart);
     }
     m_updating = 0;
-    GridShownTexts().Forget();
     m_model.WriteStaleTotals();
     if (m_model.VisibleCount() != m_numberTotalCount)
         SetNumberTotals();

@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/grid/GridHeaderTick.h"
-#include "Tavo/controls/grid/GridShownTexts.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -591,7 +590,7 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& val
             cell->ShowValueInGbk(std::move(shown));
         return true;
     }
-    CString shown = Suspended() ? GridShownTexts().Of(*item, value) : item->GetDisplayText(value);
+    CString shown = item->GetDisplayText(value);
     if (row->m_visible && shown != cell->Text())
         AdjustColumnTotal(cell, shown, cell->Text(), !Suspended());
     if (shown == value) {
