@@ -36,7 +36,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeImportShelf.h"
+#include "tests/support/FakeImportRecords.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace
@@ -247,7 +247,7 @@ Figures ImportOnce(Walkthrough& w, UiProbe& probe, const std::string& workbook, 
 // The rows the stand-in received last, as a reply of the sample list page's 30 columns.
 std::unique_ptr<CAPPParamItem> ReplyOfReceived(FakeService& service, int rows)
 {
-    const std::vector<FakeService::ImportShelf::Fields> received = service.Imports().Received();
+    const std::vector<FakeService::ImportRecords::Fields> received = service.Imports().Received();
     auto reply = std::make_unique<CAPPParamItem>();
     reply->AddChild("code", "0");
     reply->AddChild("tag", "bench_list");

@@ -122,6 +122,26 @@ void BM_JsonWrite_Tavo(benchmark::State& state)
     SetBytes(state, bytes);
 }
 
+// One text built by many appends of escaped values (a body written field by field): the cost per
+// append should not grow with the text already built. Arg: thousands of appends of 24 bytes.
+void BM_JsonEscapedAppends(benchmark::State& state)
+{
+    const std::string value = "\"station\"/remark\tA-17 ";
+    const int appends = static_cast<int>(state.range(0)) * 1000;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out;
+        for (int i = 0; i < appends; ++i)
+            AppendJsonEscaped(out, value.data(), value.size());
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["ns_per_append"] = benchmark::Counter(static_cast<double>(appends),
+                                                         benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+}
+
 void BM_JsonWrite_Nlohmann(benchmark::State& state)
 {
     const nlohmann::json tree = nlohmann::json::parse(ReplyText());
@@ -427,6 +447,7 @@ BENCHMARK(BM_JsonRead_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonRead_Nlohmann)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonWrite_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonWrite_Nlohmann)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonEscapedAppends)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Base64Encode_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Base64Encode_Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Base64Decode_Tavo)->Unit(benchmark::kMillisecond);

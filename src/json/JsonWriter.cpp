@@ -79,15 +79,17 @@ bool IsNumericType(const std::string& type)
 class CTextSink
 {
   public:
-    explicit CTextSink(std::string& target) : out(target), used(target.size()) {}
+    explicit CTextSink(std::string& target) : out(target), start(target.size()), used(start) {}
     CTextSink(const CTextSink&) = delete;
     CTextSink& operator=(const CTextSink&) = delete;
 
-    // Makes room for n more bytes.
+    // Makes room for n more bytes. The slack doubles what this sink wrote, not the text it was
+    // handed: a string appended to by many short calls would otherwise be filled out to twice
+    // its length, and cut back, at every call.
     void Room(size_t n)
     {
         if (out.size() - used < n)
-            out.resize(std::max(out.size() * 2, used + n + 256));
+            out.resize(std::max(used + n, used + (used - start)) + 256);
     }
     void Put(char c) { out[used++] = c; }
     void Add(char c)
@@ -111,6 +113,7 @@ class CTextSink
 
   private:
     std::string& out;
+    size_t start;
     size_t used;
 };
 

@@ -912,7 +912,11 @@ void CMyListCtrl::EndUpdateOfRowsAdded()
     // header's tick and the totals may have changed, and the bars' range has.
     const CRect bodyBefore = m_bodyBuffer.rect;
     LayoutScrollBars();
-    RepaintHeader();
+    // A header the rows left as it was painted is not painted again: for a long statement or
+    // list read a page at a time its captions were most of each page's drawing.
+    WriteHeaderKey(m_headerKeyNow);
+    if (m_headerKeyNow != m_headerKeyPainted)
+        RepaintHeader();
     // New buffers (the bar took room) come out painted, totals too.
     if (m_bodyBuffer.Exists() && m_bodyBuffer.rect == bodyBefore) {
         BlitTotals();

@@ -340,6 +340,8 @@ class CMyListCtrl : public CWnd
     bool Suspended() const { return m_updating > 0; }
     // The end of EndUpdate before anything is drawn: the batch's numbers and row-count totals.
     void FinishBatch();
+    // Everything the header's paint draws from, as bytes: two equal keys paint the same header.
+    void WriteHeaderKey(std::string& key) const;
     int TopIndex() const;
     int ColumnLeft(const ColumnInfo* column) const { return column->m_rect.left + m_scrollX; }
     int ColumnRight(const ColumnInfo* column) const { return column->m_rect.right + m_scrollX; }
@@ -467,6 +469,10 @@ class CMyListCtrl : public CWnd
     // The visible rows and the top row when the batch began (see EndUpdateOfRowsAdded).
     int m_rowsAtBatch = 0;
     const RowInfo* m_topAtBatch = nullptr;
+    // The key of the header as last painted into its buffer, and the scratch a batch's end
+    // compares it with.
+    std::string m_headerKeyPainted;
+    std::string m_headerKeyNow;
     // The first row put in during a batch that still needs its number (-1: none), and that number.
     int m_numberFrom = -1;
     int m_numberStart = 1;

@@ -11,8 +11,10 @@
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 namespace
 {
@@ -169,6 +171,51 @@ void CMyListCtrl::RepaintHeader()
     Blit(m_headerBuffer);
 }
 
+void CMyListCtrl::WriteHeaderKey(std::string& key) const
+{
+    key.clear();
+    const auto add = [&key](long long number) {
+        key.append(reinterpret_cast<const char*>(&number), sizeof number);
+    };
+    const auto addText = [&key, &add](std::string_view text) {
+        add(static_cast<long long>(text.size()));
+        key.append(text);
+    };
+    add(m_scrollX);
+    add(m_headerBuffer.rect.Width());
+    add(m_headerBuffer.rect.Height());
+    add(m_bkColor);
+    add(m_headerHeight);
+    add(m_flat);
+    add(m_style);
+    add(m_treeMode);
+    add(m_showRowHeader);
+    add(m_rowHeaderWidth);
+    add(m_checkBoxWidth);
+    add(m_headerBkColor);
+    add(m_headerTextColor);
+    add(m_gridColor);
+    add(reinterpret_cast<std::intptr_t>(m_headerFont));
+    add(reinterpret_cast<std::intptr_t>(m_sortColumn));
+    for (const ColumnInfo* column : m_model.Columns()) {
+        add(column->m_rect.left);
+        add(column->m_rect.right);
+        add(column->m_valuesDirty != 0 && column->HasValues());
+        add(column->m_headerChecked);
+        add(column->m_headerFlags);
+        add(column->m_sortAsc);
+        add(column->m_item != nullptr ? static_cast<COLORREF>(column->m_item->text_color) : m_headerTextColor);
+        add(reinterpret_cast<std::intptr_t>(column->m_group));
+        addText(column->m_caption);
+    }
+    for (const ColumnGroup* group : m_groups) {
+        add(group->m_rect.left);
+        add(group->m_rect.right);
+        add(group->m_count);
+        addText(group->m_caption.str());
+    }
+}
+
 void CMyListCtrl::RefreshBody()
 {
     HideEditor();
@@ -243,6 +290,7 @@ void CMyListCtrl::PaintHeader(CDC* dc)
     dc->FillSolidRect(&all, m_flat ? m_bkColor : m_headerBkColor);
     for (ColumnInfo* column : m_model.Columns())
         PaintHeaderCell(dc, column);
+    WriteHeaderKey(m_headerKeyPainted);
 }
 
 bool CMyListCtrl::PaintBandCell(CDC* dc, const ColumnInfo* column, int top, int bottom,

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -106,8 +107,7 @@ constexpr std::string_view kDialogOnlyColumns[] = {"collect_freight",   "collect
                                                    "r_unloading_fee",   "r_total_fee",     "c_collect_freight",
                                                    "c_collection_fee"};
 
-// Each column of a line's colours by its name: looked up for every cell of every line, so read
-// once into a table.
+// Each column of a line's colours by its name.
 const FeeCellColours* FindFeeCell(std::string_view column, bool allColumns)
 {
     static const std::unordered_map<std::string_view, const FeeCellColours*> byName = [] {
@@ -129,41 +129,112 @@ const FeeCellColours* FindFeeCell(std::string_view column, bool allColumns)
     return found->second;
 }
 
+// A grid's columns that have colours of their own, with the fields each reads. Lines come many
+// to a grid of one layout, so the look-ups by name are made once for the layout, and each field
+// is looked for first where it sat in the line before.
+struct ColouredColumn {
+    int column;
+    const FeeCellColours* cell;
+    CParamName flag; // the settled flag's field, when the cell has one
+    size_t flagAt = 0;
+    CParamName amount; // the column's own field
+    size_t amountAt = 0;
+};
+
+struct LineColourLayout {
+    bool allColumns = true;
+    int first = -1;
+    std::vector<std::string> names; // of the grid's columns from the first, to know the layout again
+    std::vector<ColouredColumn> columns;
+    size_t closedAt = 0;
+    size_t typeAt = 0;
+
+    bool Fits(const CMyListCtrl& grid, int firstColumn, bool all) const
+    {
+        if (all != allColumns || firstColumn != first ||
+            static_cast<size_t>(grid.GetColumnCount() - firstColumn) != names.size())
+            return false;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const ColumnInfo* info = grid.GetColumn(firstColumn + static_cast<int>(i));
+            if (info == nullptr || info->Name().str() != names[i])
+                return false;
+        }
+        return true;
+    }
+
+    void Take(const CMyListCtrl& grid, int firstColumn, bool all)
+    {
+        allColumns = all;
+        first = firstColumn;
+        names.clear();
+        columns.clear();
+        for (int column = firstColumn; column < grid.GetColumnCount(); ++column) {
+            const ColumnInfo* info = grid.GetColumn(column);
+            names.push_back(info != nullptr ? info->Name().str() : std::string());
+            const FeeCellColours* cell = info != nullptr ? FindFeeCell(info->Name().str(), all) : nullptr;
+            if (cell == nullptr)
+                continue;
+            columns.push_back({column, cell, cell->closedFlag != nullptr ? CParamName(cell->closedFlag) : CParamName(),
+                               0, CParamName(info->Name().str()), 0});
+        }
+    }
+};
+
+const CParamName& ClosedField()
+{
+    static const CParamName name("is_closed");
+    return name;
+}
+
+const CParamName& TypeField()
+{
+    static const CParamName name("ssi_type");
+    return name;
+}
+
+bool ValueIs(const CString* value, std::string_view text)
+{
+    return value != nullptr && value->str() == text;
+}
+
 } // namespace
 
 void FormatStatementLine(CMyListCtrl* grid, int rowId, const CRZTable* record, bool allColumns)
 {
     if (grid == nullptr || record == nullptr)
         return;
+    thread_local LineColourLayout layout;
     grid->SetRowBkColor(rowId, 0);
     grid->SetRowTextColor(rowId, 0);
-    const bool rowClosed = record->GetValue("is_closed") == "1";
-    const CString type = record->GetValue("ssi_type");
+    const bool rowClosed = ValueIs(record->FindValueByName(ClosedField(), layout.closedAt), "1");
+    const CString* type = record->FindValueByName(TypeField(), layout.typeAt);
     grid->SetRowTextColor(rowId, kPaletteText);
-    grid->SetRowBkColor(rowId, rowClosed
-                                   ? kPaletteClosedRowBack
-                                   : (type == "increase" || type == "decrease" ? kPaletteAdjustmentRowBack
-                                                                               : kPalettePinkRowBack));
+    grid->SetRowBkColor(rowId, rowClosed ? kPaletteClosedRowBack
+                                         : (ValueIs(type, "increase") || ValueIs(type, "decrease")
+                                                ? kPaletteAdjustmentRowBack
+                                                : kPalettePinkRowBack));
 
     const ColumnInfo* first = grid->GetFirstColumn();
     if (first == nullptr)
         return;
+    if (!layout.Fits(*grid, first->m_index, allColumns))
+        layout.Take(*grid, first->m_index, allColumns);
     const bool markOpen = DialogEnvironment().IsMarkNotVerification();
-    for (int column = first->m_index; column < grid->GetColumnCount(); ++column) {
-        const ColumnInfo* info = grid->GetColumn(column);
-        const FeeCellColours* cell = info != nullptr ? FindFeeCell(info->Name().str(), allColumns) : nullptr;
-        if (cell == nullptr)
-            continue;
-        const CString* flag =
-            cell->closedFlag != nullptr && !rowClosed ? record->FindValue(cell->closedFlag) : nullptr;
-        const bool closed = cell->closedFlag == nullptr || rowClosed || (flag != nullptr && *flag == "1");
+    for (ColouredColumn& coloured : layout.columns) {
+        const FeeCellColours* cell = coloured.cell;
+        const int column = coloured.column;
+        const CString* flag = cell->closedFlag != nullptr && !rowClosed
+                                  ? record->FindValueByName(coloured.flag, coloured.flagAt)
+                                  : nullptr;
+        const bool closed = cell->closedFlag == nullptr || rowClosed || ValueIs(flag, "1");
         if (closed) {
             grid->SetItemTextColor(rowId, column, cell->closedText);
             grid->SetItemBkColor(rowId, column, cell->closedBack);
         } else if (!cell->markedWhenOpen || !markOpen) {
             grid->SetItemTextColor(rowId, column, cell->openText);
             grid->SetItemBkColor(rowId, column, cell->openBack);
-        } else if (ParseFixedPoint(record->GetValue(info->Name()).str(), CWriteOffChecks::FeeDecimals()) > 0) {
+        } else if (const CString* amount = record->FindValueByName(coloured.amount, coloured.amountAt);
+                   amount != nullptr && ParseFixedPoint(amount->str(), CWriteOffChecks::FeeDecimals()) > 0) {
             grid->SetItemTextColor(rowId, column, kPaletteText);
             grid->SetItemBkColor(rowId, column, kPaletteUnverifiedFeeCell);
         }

@@ -88,6 +88,36 @@ TEST(JsonWriter, Escapes)
     EXPECT_EQ(JsonEscape("x", 0), "");
 }
 
+// A text escaped piece by piece onto what a string already holds reads as the whole text
+// escaped at once after it, however many pieces and however long the string grows.
+TEST(JsonWriter, EscapedPiecesAppendToWhatTheStringHolds)
+{
+    struct Case {
+        std::string held;
+        std::vector<std::string> pieces;
+    };
+    std::vector<std::string> many;
+    for (int i = 0; i < 3000; ++i)
+        many.push_back(i % 3 == 0 ? "a/b" : i % 3 == 1 ? std::string("\x01\"", 2) : "\xD6\xD0 ");
+    const Case cases[] = {
+        {"", {"plain"}},
+        {"{\"v\":\"", {"q\"a'", "", "b/c\\d", "\t\n"}},
+        {std::string(100000, 'x'), {"/", "\r"}},
+        {"held ", many},
+        {"", {std::string(5000, '\x01'), "tail"}},
+    };
+    for (const Case& c : cases) {
+        std::string out = c.held;
+        std::string whole;
+        for (const std::string& piece : c.pieces) {
+            AppendJsonEscaped(out, piece.data(), piece.size());
+            whole += piece;
+        }
+        EXPECT_EQ(out, c.held + JsonEscape(whole.data(), static_cast<int>(whole.size())))
+            << c.pieces.size() << " pieces after " << c.held.size() << " bytes";
+    }
+}
+
 TEST(JsonWriter, ScalarsByType)
 {
     struct Case {

@@ -479,11 +479,15 @@ TEST_F(ReplyNumbersTest, ALaterPageShowsWhatAFullRepaintShows)
         int firstRows;
         int secondRows;
         int scrolledBy;
+        bool everyRowTicked; // the header's box ticked before the page, which brings unticked rows
     };
     const Case cases[] = {
-        {"the screen not full", 0, 3, 2, 0},       {"the screen full", 0, 30, 5, 0},
-        {"the screen filled by the page", 0, 5, 30, 0}, {"a scrolled screen", 0, 30, 40, 3},
-        {"paged replaces", 1, 30, 5, 0},
+        {"the screen not full", 0, 3, 2, 0, false},
+        {"the screen full", 0, 30, 5, 0, false},
+        {"the screen filled by the page", 0, 5, 30, 0, false},
+        {"a scrolled screen", 0, 30, 40, 3, false},
+        {"paged replaces", 1, 30, 5, 0, false},
+        {"the header's box cleared by the page", 0, 30, 5, 0, true},
     };
     const auto rows = [](int from, int count) {
         std::string json = "[";
@@ -503,6 +507,12 @@ TEST_F(ReplyNumbersTest, ALaterPageShowsWhatAFullRepaintShows)
         auto* grid = static_cast<CMyListCtrl*>(list->window);
         for (int i = 0; i < c.scrolledBy; ++i)
             grid->ScrollDownOneRow();
+        if (c.everyRowTicked) {
+            grid->GetColumn(0)->m_headerFlags |= GRID_HEADER_CHECK;
+            grid->CheckColumn(0, 1);
+            grid->Redraw();
+            ASSERT_EQ(grid->GetColumn(0)->m_headerChecked, 1);
+        }
         auto second = Reply(rows(c.firstRows, c.secondRows));
         page.FillItemFromReply(second->FindChild("items"), list, 0, c.firstRows);
         const Snapshot shown = RenderWindow(grid->m_hWnd);
@@ -510,6 +520,8 @@ TEST_F(ReplyNumbersTest, ALaterPageShowsWhatAFullRepaintShows)
         const Snapshot repainted = RenderWindow(grid->m_hWnd);
         EXPECT_EQ(grid->GetItemCount(), c.paged ? c.secondRows : c.firstRows + c.secondRows);
         EXPECT_EQ(shown.argb, repainted.argb);
+        if (c.everyRowTicked)
+            EXPECT_EQ(grid->GetColumn(0)->m_headerChecked, 0);
         grid->DeleteAllItems();
         page.DestroyWindow();
     }

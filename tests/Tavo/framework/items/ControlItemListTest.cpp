@@ -1,6 +1,7 @@
 #include "tests/Tavo/framework/dialog/FrameworkWindowTest.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/GridRowAppender.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -391,6 +392,62 @@ TEST_F(ItemListCells, CheckColumnsAndDateMarksTakeTheirCellOptions)
     const RowItem* dated = grid.FindRow(rows[2])->Cell(2);
     EXPECT_EQ(dated->DeadlineOffset(), 3);
     EXPECT_EQ(dated->Flags(), 8);
+}
+
+// Codes repeat down a long fill: each cell shows the words of its own code, and a fill after
+// the code list changed shows the new words.
+TEST_F(ItemList, CodedCellsOfAFillShowTheirOwnWordsAndALaterFillTheCodeListsNewOnes)
+{
+    services.AddConstant("pay_type", "1", U8(u8"现付"));
+    services.AddConstant("pay_type", "2", U8(u8"到付"));
+    list.owner = FakeOwner();
+    list.type = "list";
+    list.fmt = 0x10000000;
+    CControlItem* pay = list.AddColumn("pay_type", "付款方式", "string", 80, 0);
+    pay->fmt = 0x2;
+    pay->table_name = "RZ_CONSTANT";
+    pay->table_type_item_value = "pay_type";
+    pay->table_code_item_name = "code";
+    pay->table_descr_item_name = "descr";
+    list.AddColumn("is_return", "回单", "bool", 60, 0);
+    item_windows::CreateControls(list, &host, 0);
+    auto& grid = Grid();
+    const int payColumn = grid.FindColumnByName("pay_type")->m_index;
+    const int returnColumn = grid.FindColumnByName("is_return")->m_index;
+    struct Row {
+        const char* code;
+        const char* flag;
+        std::string payShown;    // GBK
+        std::string returnShown; // GBK
+    };
+    const auto fill = [&](const std::vector<Row>& rows) {
+        grid.DeleteAllItems();
+        grid.BeginUpdate();
+        CGridRowAppender appender(grid);
+        std::vector<int> ids;
+        for (const Row& row : rows) {
+            ids.push_back(appender.AddRow(""));
+            appender.SetValue(payColumn, row.code);
+            appender.SetValue(returnColumn, row.flag);
+        }
+        grid.EndUpdate();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(std::string(rows[i].code) + " " + rows[i].flag);
+            EXPECT_EQ(grid.GetItemText(ids[i], payColumn).str(), rows[i].payShown);
+            EXPECT_EQ(grid.GetItemValue(ids[i], payColumn).str(), rows[i].code);
+            EXPECT_EQ(grid.GetItemText(ids[i], returnColumn).str(), rows[i].returnShown);
+        }
+    };
+    fill({{"1", "1", "现付", "是"},
+          {"2", "0", "到付", "否"},
+          {"1,2", "1", "现付,到付", "是"},
+          {"9", "0", "9", "否"},
+          {"2", "1", "到付", "是"},
+          {"1", "0", "现付", "否"}});
+    services.constants.Clear();
+    services.AddConstant("pay_type", "1", U8(u8"月结"));
+    services.AddConstant("pay_type", "2", U8(u8"到付"));
+    fill({{"2", "0", "到付", "否"}, {"1", "1", "月结", "是"}});
 }
 
 TEST_F(ItemList, RowsTakeTheRecordIdAsKeyAndRefillOnlyTheFieldsGiven)
