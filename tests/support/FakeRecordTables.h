@@ -3,6 +3,8 @@
 // A route keeping a record kind of its own declares its table here too, so that every path that
 // reads the kind finds the one table.
 
+#include <vector>
+
 struct StoreTable;
 
 // The branch's waybills, numbered "HZ" + yymmdd + serial; a saved waybill waits to be accepted.
@@ -144,3 +146,12 @@ extern const StoreTable kSuperDataRecords;
 extern const StoreTable kScannerRecords;
 extern const StoreTable kBilledInvoiceRecords;
 extern const StoreTable kInvoicedWaybillRecords;
+// The remembered inputs: the parties and stations the branch's earlier orders named, one table
+// for each kind the order forms' look-ups ask for ("rz_history_" + the kind: "consignee_name",
+// "dest_station" ...); the waybills already read into them; and the values 记忆维护 keeps, each
+// under its document table and kind ("table_name", "type").
+extern const std::vector<StoreTable> kHistoryRecords;
+extern const StoreTable kHistorySourceRecords;
+extern const StoreTable kMemoryRecords;
+// The column layouts each account saved for its lists ("code"), with their columns nested.
+extern const StoreTable kUserLayoutRecords;

@@ -2,8 +2,11 @@
 // T-order and carrier statements and of warehouse bills.
 
 #include "tests/support/FakeServiceSettings.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceAccountSets.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -584,4 +587,71 @@ size_t LineCount()
 {
     std::lock_guard<std::mutex> lock(g_lateBookLock);
     return LateBooksNow().lines.size();
+}
+
+// A layout is one account's for one list: the query names it by id (the start-up), or by code and
+// account; saved again, the account's layout of the code takes the columns sent and the next
+// version, and the start-up's next version list shows it.
+std::string UserLayoutAnswer(FakeRecordStore& store, const FakeCall& call, const CAPPParamItem& params)
+{
+    if (call.path == "/api/queryUITableUserVersion") {
+        std::vector<FakeRecordStore::Record> versions;
+        for (const FakeRecordStore::Record& layout : store.Query(kUserLayoutRecords, {}, 0, 0, nullptr,
+                                                                 {"id", "code", "version"}))
+            versions.push_back(layout);
+        return store_replies::RowsReply(versions, store_replies::NumberOf(params, "offset"),
+                                        store_replies::NumberOf(params, "rows"));
+    }
+    if (call.path == "/api/queryUITableUser") {
+        std::vector<FakeRecordStore::Condition> where;
+        for (const char* field : {"id", "code", "username"})
+            if (const std::string value = params.GetChildValue(field); !value.empty())
+                where.push_back({field, {value}});
+        return store.ListReply(kUserLayoutRecords, where, store_replies::NumberOf(params, "offset"),
+                               store_replies::NumberOf(params, "rows"));
+    }
+    if (call.path != "/api/updateUITableUser")
+        return {};
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (sent.empty())
+        return FakeRecordStore::MissingField(kUserLayoutRecords, "items");
+    for (const CAPPParamItem* layout : sent)
+        if (layout->GetChildValue("code").empty())
+            return FakeRecordStore::MissingField(kUserLayoutRecords, "code");
+    std::vector<FakeRecordStore::Record> saved;
+    for (const CAPPParamItem* layout : sent) {
+        const std::string code = layout->GetChildValue("code");
+        const std::vector<FakeRecordStore::Record> held =
+            store.Query(kUserLayoutRecords, {{"username", {call.userName}}, {"code", {code}}});
+        CAPPParamItem record;
+        record.AddChild("company_id", "1001");
+        record.AddChild("username", call.userName);
+        record.AddChild("code", code);
+        record.AddChild("ui_table_code", layout->GetChildValue("ui_table_code"));
+        record.AddChild("name", code);
+        record.AddChild("version",
+                        std::to_string(held.empty() ? 1 : std::atoi(store_replies::Field(held.front(), "version").c_str()) + 1));
+        std::string id;
+        if (held.empty()) {
+            const std::optional<FakeRecordStore::Record> made = store.Insert(kUserLayoutRecords, record);
+            id = made ? store_replies::Field(*made, "id") : std::string();
+        } else {
+            id = store_replies::Field(held.front(), "id");
+        }
+        // The columns sent, each numbered under its layout.
+        CAPPParamItem* columns = record.AddArray("UI_TABLE_USER_ITEM");
+        if (const CAPPParamItem* columnsSent = layout->FindChild("UI_TABLE_USER_ITEM"))
+            for (const auto& node : columnsSent->children) {
+                if (node->children.empty())
+                    continue;
+                CAPPParamItem* column = columns->AddObject("item");
+                column->CopyFrom(node.get());
+                column->name = "item";
+                column->SetChildValue("id", id + std::to_string(100 + columns->children.size()));
+                column->SetChildValue("ui_table_user_id", id);
+            }
+        (void)store.Update(kUserLayoutRecords, id, record);
+        saved.push_back(*store.Find(kUserLayoutRecords, id));
+    }
+    return store_replies::RecordsReply(store, saved);
 }

@@ -7,12 +7,16 @@
 #include <vector>
 
 class CAPPParamItem;
+class FakeRecordStore;
 struct FakeCall;
 
 // Back to the sample rows.
 void ResetSettingsBooks();
 // The answer to one of these pages' requests; empty when the request is not one of them.
 [[nodiscard]] std::string SettingsAnswer(const FakeCall& call, const CAPPParamItem& params);
+// The column layouts each account saved for its lists, records of the store; empty when the
+// request is not one of theirs.
+[[nodiscard]] std::string UserLayoutAnswer(FakeRecordStore& store, const FakeCall& call, const CAPPParamItem& params);
 // The user names of a branch's approvers of a type, in the order kept.
 [[nodiscard]] std::vector<std::string> ApproverNames(const std::string& departmentId, const std::string& type);
 // The columns of a saved layout as "code=name" (UTF-8), in order; empty when none is saved.
