@@ -288,5 +288,26 @@ const StoreTable kHistorySourceRecords = {"rz_history_source", "已记忆运单"
 const StoreTable kMemoryRecords = {"memory_info", "记忆", nullptr, nullptr, "", nullptr, nullptr,
                                    {"table_name", "type"}, 600001};
 
+const StoreTable kLayoutRecords = {"ui_table", "列表配置", "api_queryUITable.json", nullptr, "", nullptr, nullptr,
+                                   {"code"}, 6100};
+
 const StoreTable kUserLayoutRecords = {"ui_table_user", "用户列表配置", "api_queryUITableUser.json", nullptr, "", nullptr,
                                        nullptr, {"code"}, 880001};
+
+const StoreTable kVehicleTypeRecords = {"vehicle_type", "车辆类型", "api_queryVehicleType.json", nullptr, "", nullptr,
+                                        nullptr, {"vehicle_type"}, 0};
+
+const StoreTable kInterfaceTypeRecords = {"if_type", "接口类型", "api_queryIFType.json", nullptr, "", nullptr, nullptr,
+                                          {"code"}, 0};
+
+const StoreTable kFeeTypeRecords = {"fee_type", "费用类型", "api_queryFeeType.json", nullptr, "", nullptr, nullptr,
+                                    {"name"}, 0};
+
+const StoreTable kPermissionRecords = {"user_permission", "权限", "api_queryUserPermission.json", nullptr, "", nullptr,
+                                       nullptr, {"name"}, 0};
+
+const StoreTable kParamsSettingRecords = {"params_setting", "参数设置", "api_queryParamsSetting.json", nullptr, "",
+                                          nullptr, nullptr, {"name"}, 0};
+
+const StoreTable kVehicleDriverRecords = {"rz_vehicle_driver", "车辆司机", "api_queryVehicleDriver.json", nullptr, "",
+                                          nullptr, nullptr, {"driver_name"}, 0};

@@ -153,5 +153,15 @@ extern const StoreTable kInvoicedWaybillRecords;
 extern const std::vector<StoreTable> kHistoryRecords;
 extern const StoreTable kHistorySourceRecords;
 extern const StoreTable kMemoryRecords;
-// The column layouts each account saved for its lists ("code"), with their columns nested.
+// The column layouts of the lists ("code"), the head office's and each account's, with their
+// columns nested.
+extern const StoreTable kLayoutRecords;
 extern const StoreTable kUserLayoutRecords;
+// The reference lists the forms and the start-up read: vehicle types, interface types, fee types,
+// the permissions known, the branch's parameters and the vehicles' drivers.
+extern const StoreTable kVehicleTypeRecords;
+extern const StoreTable kInterfaceTypeRecords;
+extern const StoreTable kFeeTypeRecords;
+extern const StoreTable kPermissionRecords;
+extern const StoreTable kParamsSettingRecords;
+extern const StoreTable kVehicleDriverRecords;

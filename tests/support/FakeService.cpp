@@ -13,6 +13,7 @@
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceRememberedInputs.h"
+#include "tests/support/FakeServiceSettings.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceCitiesLeaveSms.h"
 #include "tests/support/FakeServiceAdminRoles.h"
@@ -87,6 +88,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetVehicleBooks();
     SeedMasterData(*m_records);
     SeedRememberedInputs(*m_records);
+    SeedLayouts(*m_records);
     SeedMasterContracts(*m_records);
     SeedMasterProjects(*m_records);
     SeedMasterRoutes(*m_records);

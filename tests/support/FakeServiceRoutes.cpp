@@ -114,16 +114,10 @@ bool IsActionPath(const std::string& path)
     return false;
 }
 
-// A single record is picked by "id"; a dialog's layout by its code (and the user's by the
-// account), as the service looks them up.
-FakeService::FixtureFilter FilterOf(const std::string& path, const CAPPParamItem& params)
+// A single record is picked by "id", as the service looks it up.
+FakeService::FixtureFilter FilterOf(const CAPPParamItem& params)
 {
-    FakeService::FixtureFilter filter{{"id", params.GetChildValue("id")}};
-    if (path == "/api/queryUITable") {
-        const std::string code = params.GetChildValue("ui_table_code");
-        filter.emplace_back("code", code.empty() ? params.GetChildValue("code") : code);
-    }
-    return filter;
+    return {{"id", params.GetChildValue("id")}};
 }
 
 } // namespace
@@ -266,8 +260,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return booking;
     if (std::string late2 = RememberedInputsAnswer(*m_records, call.path, params); !late2.empty())
         return late2;
-    if (std::string layout = UserLayoutAnswer(*m_records, call, params); !layout.empty())
-        return layout;
     if (std::string late3 = CitiesLeaveSmsAnswer(*this, call.path, params); !late3.empty())
         return late3;
     // The waybill money hand-over before the waybill lists, which answer the same waybill path.
@@ -509,6 +501,13 @@ std::string FakeService::Answer(const FakeCall& call)
         if (!polled.empty())
             return polled;
     }
+    // The lists' layouts and the reference lists, records of the store, the last before the samples.
+    if (std::string layout = UserLayoutAnswer(*m_records, call, params); !layout.empty())
+        return layout;
+    if (std::string headOffice = LayoutAnswer(*m_records, call.path, params); !headOffice.empty())
+        return headOffice;
+    if (std::string reference = ReferenceListAnswer(*m_records, call.path, params); !reference.empty())
+        return reference;
     const std::string name = FixtureName(call.path, params);
     // A kind of remembered input nobody has entered yet, a customer without earlier orders, or a
     // distribution centre's waybills asked for in a way no sample answers, is an empty list.
@@ -519,7 +518,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return UnknownPathAnswer(call.path);
     const std::string rows =
         PagedFixture(name, store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"),
-                     FilterOf(call.path, params));
+                     FilterOf(params));
     // A waybill statement's lines show which of their waybills went onto an invoice.
     if (call.path == "/api/queryRZSOrderStatementItem")
         return MarkInvoicedWaybills(*m_records, rows);

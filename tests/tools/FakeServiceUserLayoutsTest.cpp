@@ -1,7 +1,7 @@
-// The column layouts an account saves for its lists, in the stand-in's one set of books: a layout
-// saved is the one the next query of its code reads, saved again it keeps its record and takes
-// the next version, which the start-up's version list shows; a layout without its code is refused
-// and changes nothing.
+// The column layouts of the lists, an account's and the head office's, in the stand-in's one set of
+// books: a layout saved is the one the next query of its code reads, saved again it keeps its
+// record and takes the next version, which the start-up's version list shows; a layout without
+// its code is refused and changes nothing; one deleted is gone.
 
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
@@ -73,6 +73,43 @@ TEST(FakeServiceUserLayouts, ALayoutWithoutItsCodeIsRefusedAndChangesNothing)
     EXPECT_EQ(ColumnsRead(fake), std::vector<std::string>{"(0 layouts)"});
     const auto versions = Ask(fake, "/api/queryUITableUserVersion", "{}");
     EXPECT_EQ(versions->FindChild("items")->children.size(), 2u);
+}
+
+// The head office's layout of a list, as a list checking its version reads it by its code.
+std::string ListLayoutVersion(FakeService& fake, const char* code)
+{
+    const auto read = Ask(fake, "/api/queryUITable", std::string(R"({"ui_table_code":")") + code + R"(","rows":"1"})");
+    const CAPPParamItem* items = read->FindChild("items");
+    return items != nullptr && items->children.size() == 1 ? items->children.front()->GetChildValue("version")
+                                                           : "(" + std::to_string(items ? items->children.size() : 0) +
+                                                                 " layouts)";
+}
+
+TEST(FakeServiceUserLayouts, TheHeadOfficesLayoutSavedTakesTheNextVersionAndDeletedIsGone)
+{
+    FakeService fake;
+    EXPECT_EQ(ListLayoutVersion(fake, "ui_table_rz_vehicle"), "5");
+    const auto saved = Ask(fake, "/api/updateUITable",
+                           R"({"items":[{"code":"ui_table_rz_vehicle","name":"vehicles","department_id":"7",)"
+                           R"("UI_TABLE_ITEM":[{"code":"number","name":"plate","iseq":"1"}]}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    EXPECT_EQ(ListLayoutVersion(fake, "ui_table_rz_vehicle"), "6");
+    const auto versions = Ask(fake, "/api/queryUITableVersion", "{}");
+    const CAPPParamItem* listed = RowOf(*versions, "504");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->GetChildValue("version"), "6");
+    const auto byId = Ask(fake, "/api/queryUITable", R"({"id":"504","rz_query_type":"all"})");
+    const CAPPParamItem* layout = RowOf(*byId, "504");
+    ASSERT_NE(layout, nullptr);
+    const CAPPParamItem* columns = layout->FindChild("UI_TABLE_ITEM");
+    ASSERT_NE(columns, nullptr);
+    ASSERT_EQ(columns->children.size(), 1u);
+    EXPECT_EQ(columns->children.front()->GetChildValue("name"), "plate");
+
+    ASSERT_EQ(Ask(fake, "/api/deleteUITable", R"({"items":[{"code":"ui_table_rz_vehicle"}]})")->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(ListLayoutVersion(fake, "ui_table_rz_vehicle"), "(0 layouts)");
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryUITableVersion", "{}"), "504"), nullptr);
 }
 
 } // namespace user_layouts_test
