@@ -103,7 +103,8 @@ const StoreTable kWarehouseUserRecords = {"wms_warehouse_relate_user", "仓库�
 const StoreTable kPrintTemplateRecords = {"rz_bill_temp", "打印模板", "api_queryBillTemp.json", nullptr, "", nullptr,
                                           nullptr, {"name", "type"}, 7001};
 
-const StoreTable kPrinterBindingRecords = {"rz_setup_printer", "打印设置", nullptr, nullptr, "", nullptr, nullptr, {}, 1};
+const StoreTable kPrinterBindingRecords = {"rz_setup_printer", "打印设置", "api_querySetupPrinter.json", nullptr, "",
+                                          nullptr, nullptr, {}, 1};
 
 const StoreTable kImportTemplateRecords = {"rz_import_temp", "导入模板", nullptr, nullptr, "", nullptr, nullptr, {"name"},
                                            8201};
@@ -255,3 +256,62 @@ const StoreTable kBilledInvoiceRecords = {"rz_billed_invoice", "发票", nullptr
 
 const StoreTable kInvoicedWaybillRecords = {"rz_invoice_r_bill", "开票运单", nullptr, nullptr, "", nullptr, nullptr,
                                             {"invoice_id", "bill_id"}, 9901};
+
+// A kind's samples are the answers the service gave before the day began; new rows are numbered
+// above every sample.
+const std::vector<StoreTable> kHistoryRecords = {
+    {"rz_history_carrier_dest", "历史记录", "api_queryHistory_carrier_dest.json", nullptr, "", nullptr, nullptr, {}, 600001},
+    {"rz_history_carrier_name", "历史记录", "api_queryHistory_carrier_name.json", nullptr, "", nullptr, nullptr, {}, 600001},
+    {"rz_history_carrier_origin", "历史记录", "api_queryHistory_carrier_origin.json", nullptr, "", nullptr, nullptr, {},
+     600001},
+    {"rz_history_consignee_address", "历史记录", "api_queryHistory_consignee_address.json", nullptr, "", nullptr, nullptr,
+     {}, 600001},
+    {"rz_history_consignee_all", "历史记录", "api_queryHistory_consignee_all.json", nullptr, "", nullptr, nullptr, {},
+     600001},
+    {"rz_history_consignee_contact", "历史记录", "api_queryHistory_consignee_contact.json", nullptr, "", nullptr, nullptr,
+     {}, 600001},
+    {"rz_history_consignee_name", "历史记录", "api_queryHistory_consignee_name.json", nullptr, "", nullptr, nullptr, {},
+     600001},
+    {"rz_history_consignee_phone", "历史记录", "api_queryHistory_consignee_phone.json", nullptr, "", nullptr, nullptr, {},
+     600001},
+    {"rz_history_consignor_name", "历史记录", "api_queryHistory_consignor_name.json", nullptr, "", nullptr, nullptr, {},
+     600001},
+    {"rz_history_consignor_other", "历史记录", "api_queryHistory_consignor_other.json", nullptr, "", nullptr, nullptr, {},
+     600001},
+    {"rz_history_consignor_phone", "历史记录", "api_queryHistory_consignor_phone.json", nullptr, "", nullptr, nullptr, {},
+     600001},
+    {"rz_history_dest_station", "历史记录", "api_queryHistory_dest_station.json", nullptr, "", nullptr, nullptr, {}, 600001},
+    {"rz_history_origin_station", "历史记录", "api_queryHistory_origin_station.json", nullptr, "", nullptr, nullptr, {},
+     600001},
+    {"rz_history_via_station", "历史记录", "api_queryHistory_via_station.json", nullptr, "", nullptr, nullptr, {}, 600001},
+};
+
+const StoreTable kHistorySourceRecords = {"rz_history_source", "已记忆运单", nullptr, nullptr, "", nullptr, nullptr,
+                                          {"id"}, 0};
+
+const StoreTable kMemoryRecords = {"memory_info", "记忆", nullptr, nullptr, "", nullptr, nullptr,
+                                   {"table_name", "type"}, 600001};
+
+const StoreTable kLayoutRecords = {"ui_table", "列表配置", "api_queryUITable.json", nullptr, "", nullptr, nullptr,
+                                   {"code"}, 6100};
+
+const StoreTable kUserLayoutRecords = {"ui_table_user", "用户列表配置", "api_queryUITableUser.json", nullptr, "", nullptr,
+                                       nullptr, {"code"}, 880001};
+
+const StoreTable kVehicleTypeRecords = {"vehicle_type", "车辆类型", "api_queryVehicleType.json", nullptr, "", nullptr,
+                                        nullptr, {"vehicle_type"}, 0};
+
+const StoreTable kInterfaceTypeRecords = {"if_type", "接口类型", "api_queryIFType.json", nullptr, "", nullptr, nullptr,
+                                          {"code"}, 0};
+
+const StoreTable kFeeTypeRecords = {"fee_type", "费用类型", "api_queryFeeType.json", nullptr, "", nullptr, nullptr,
+                                    {"name"}, 0};
+
+const StoreTable kPermissionRecords = {"user_permission", "权限", "api_queryUserPermission.json", nullptr, "", nullptr,
+                                       nullptr, {"name"}, 0};
+
+const StoreTable kParamsSettingRecords = {"params_setting", "参数设置", "api_queryParamsSetting.json", nullptr, "",
+                                          nullptr, nullptr, {"name"}, 0};
+
+const StoreTable kVehicleDriverRecords = {"rz_vehicle_driver", "车辆司机", "api_queryVehicleDriver.json", nullptr, "",
+                                          nullptr, nullptr, {"driver_name"}, 0};

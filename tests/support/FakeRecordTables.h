@@ -3,6 +3,8 @@
 // A route keeping a record kind of its own declares its table here too, so that every path that
 // reads the kind finds the one table.
 
+#include <vector>
+
 struct StoreTable;
 
 // The branch's waybills, numbered "HZ" + yymmdd + serial; a saved waybill waits to be accepted.
@@ -147,3 +149,22 @@ extern const StoreTable kSuperDataRecords;
 extern const StoreTable kScannerRecords;
 extern const StoreTable kBilledInvoiceRecords;
 extern const StoreTable kInvoicedWaybillRecords;
+// The remembered inputs: the parties and stations the branch's earlier orders named, one table
+// for each kind the order forms' look-ups ask for ("rz_history_" + the kind: "consignee_name",
+// "dest_station" ...); the waybills already read into them; and the values 记忆维护 keeps, each
+// under its document table and kind ("table_name", "type").
+extern const std::vector<StoreTable> kHistoryRecords;
+extern const StoreTable kHistorySourceRecords;
+extern const StoreTable kMemoryRecords;
+// The column layouts of the lists ("code"), the head office's and each account's, with their
+// columns nested.
+extern const StoreTable kLayoutRecords;
+extern const StoreTable kUserLayoutRecords;
+// The reference lists the forms and the start-up read: vehicle types, interface types, fee types,
+// the permissions known, the branch's parameters and the vehicles' drivers.
+extern const StoreTable kVehicleTypeRecords;
+extern const StoreTable kInterfaceTypeRecords;
+extern const StoreTable kFeeTypeRecords;
+extern const StoreTable kPermissionRecords;
+extern const StoreTable kParamsSettingRecords;
+extern const StoreTable kVehicleDriverRecords;

@@ -12,6 +12,8 @@
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
+#include "tests/support/FakeServiceRememberedInputs.h"
+#include "tests/support/FakeServiceSettings.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceCitiesLeaveSms.h"
 #include "tests/support/FakeServiceAdminRoles.h"
@@ -85,6 +87,8 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetCustomerOrders();
     ResetVehicleBooks();
     SeedMasterData(*m_records);
+    SeedRememberedInputs(*m_records);
+    SeedLayouts(*m_records);
     SeedMasterContracts(*m_records);
     SeedMasterProjects(*m_records);
     SeedMasterRoutes(*m_records);

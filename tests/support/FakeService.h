@@ -146,7 +146,6 @@ class FakeService
     // Notes the path as unknown and gives the service's 404 answer.
     [[nodiscard]] std::string UnknownPathAnswer(const std::string& path);
     [[nodiscard]] std::optional<HttpReply> FileFault(std::optional<HttpReply> file);
-    [[nodiscard]] std::string SaveUserLayout(const CAPPParamItem& params, const std::string& userName);
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
     // A batch write-off: each item booked once; an item already booked refuses the request.
     [[nodiscard]] std::string BookWriteOff(const CAPPParamItem& params);
@@ -398,7 +397,6 @@ class FakeService
     // Each taken waybill as it came, by number.
     std::map<std::string, std::string> m_takenWaybills;
     int m_nextServerId = 880001;
-    int m_layoutVersion = 1;
     std::map<std::string, ExportJob> m_exportJobs;
     std::map<std::string, int> m_writeOffBookings;
     std::set<std::string> m_invalidRecords;

@@ -1,4 +1,7 @@
 #include "tests/support/FakeServiceCoreSync.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
 
@@ -144,7 +147,52 @@ std::string AddressBookPage(const AddressBookSample& sample, const CAPPParamItem
     return reply.ToJson();
 }
 
+// A reference list: the texts a request sends narrow to the rows whose field holds them, the codes
+// to the rows whose field is the code. Other fields sent (the department, the business a vehicle
+// serves) are the service's to weigh and do not narrow here.
+struct ReferenceList {
+    const char* path;
+    const StoreTable* table;
+    std::vector<const char*> texts;
+    std::vector<const char*> codes;
+};
+
+const ReferenceList kReferenceLists[] = {
+    {"/api/queryVehicleType", &kVehicleTypeRecords, {"name"}, {"id", "vehicle_type"}},
+    {"/api/queryIFType", &kInterfaceTypeRecords, {"name"}, {"id", "code"}},
+    {"/api/queryFeeType", &kFeeTypeRecords, {"name"}, {"id", "code"}},
+    {"/api/queryUserPermission", &kPermissionRecords, {}, {"id", "name"}},
+    {"/api/queryParamsSetting", &kParamsSettingRecords, {}, {"id", "name"}},
+    {"/api/queryVehicleDriver", &kVehicleDriverRecords, {"driver_name", "vehicle_number"}, {"vehicle_id", "driver_id"}},
+};
+
+bool Listed(const ReferenceList& list, const FakeRecordStore::Record& row, const CAPPParamItem& params)
+{
+    for (const char* field : list.texts)
+        if (!store_replies::Matches(row, params, field, false))
+            return false;
+    for (const char* field : list.codes)
+        if (!store_replies::Matches(row, params, field))
+            return false;
+    return true;
+}
+
 } // namespace
+
+std::string ReferenceListAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    for (const ReferenceList& list : kReferenceLists) {
+        if (path != list.path)
+            continue;
+        std::vector<FakeRecordStore::Record> rows;
+        for (FakeRecordStore::Record& row : store.Query(*list.table, {}))
+            if (Listed(list, row, params))
+                rows.push_back(std::move(row));
+        return store_replies::RowsReply(rows, store_replies::NumberOf(params, "offset"),
+                                        store_replies::NumberOf(params, "rows"));
+    }
+    return {};
+}
 
 std::string CoreSyncAnswer(const std::string& path, const CAPPParamItem& params)
 {

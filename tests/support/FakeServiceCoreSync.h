@@ -6,6 +6,12 @@
 #include <string>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
 // The answer of a request the address book or the heartbeat serves; empty for other requests.
 [[nodiscard]] std::string CoreSyncAnswer(const std::string& path, const CAPPParamItem& params);
+// The reference lists the forms' boxes and the start-up fill from (vehicle types, interface types,
+// fee types, permissions, parameters, vehicle drivers), each a table of the store; empty for other
+// requests.
+[[nodiscard]] std::string ReferenceListAnswer(FakeRecordStore& store, const std::string& path,
+                                              const CAPPParamItem& params);

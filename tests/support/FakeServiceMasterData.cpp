@@ -12,10 +12,8 @@
 #include "tests/support/FakeServiceMasterDataStore.h"
 #include "tests/support/StoreReplies.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -221,58 +219,6 @@ bool CustomerWanted(const Record& row, const CAPPParamItem& params)
            Matches(row, params, "is_virtual") && Matches(row, params, "customer_state");
 }
 
-// The consignees the branch's waybills named, as the waybill editor's 收货单位 offers them while a
-// name is typed: those whose name holds what was typed.
-std::string ConsigneesTyped(FakeRecordStore& store, const CAPPParamItem& params)
-{
-    const std::string text = FakeService::FixtureText("api_queryHistory_consignee_name.json");
-    CAPPParamItem all;
-    (void)ParseJsonText(&all, text.c_str(), static_cast<int>(text.size()));
-    std::vector<Record> known;
-    if (const CAPPParamItem* items = all.FindChild("items"))
-        for (const auto& item : items->children) {
-            Record row;
-            for (const auto& field : item->children)
-                row[field->name] = field->value;
-            if (Matches(row, params, "consignee_name", false))
-                known.push_back(std::move(row));
-        }
-    return master_store::ListOf(store, known, params);
-}
-
-// The consignors a typed name finds, as the waybill editor's 发货单位 offers them: the customers
-// whose name holds it (a customer entered today among them), then the consignors of earlier
-// waybills that are no customer. A customer's mobile is the number a waybill names.
-std::string ConsignorsTyped(FakeRecordStore& store, const CAPPParamItem& params)
-{
-    const std::string typed = params.GetChildValue("consignor_name");
-    std::vector<Record> found;
-    for (const Record& customer : store.Query(kCustomerRecords, {}))
-        if (Field(customer, "name").find(typed) != std::string::npos)
-            found.push_back({{"id", Field(customer, "id")},
-                             {"consignor_name", Field(customer, "name")},
-                             {"consignor_contact", Field(customer, "contact")},
-                             {"consignor_phone", Field(customer, "mobile")},
-                             {"consignor_address", Field(customer, "address")}});
-    const std::string text = FakeService::FixtureText("api_queryHistory_consignor_name.json");
-    CAPPParamItem earlier;
-    (void)ParseJsonText(&earlier, text.c_str(), static_cast<int>(text.size()));
-    if (const CAPPParamItem* items = earlier.FindChild("items"))
-        for (const auto& item : items->children) {
-            const std::string name = item->GetChildValue("consignor_name");
-            const bool customer = std::any_of(found.begin(), found.end(), [&name](const Record& row) {
-                return Field(row, "consignor_name") == name;
-            });
-            if (name.find(typed) == std::string::npos || customer)
-                continue;
-            Record row;
-            for (const auto& field : item->children)
-                row[field->name] = field->value;
-            found.push_back(std::move(row));
-        }
-    return master_store::ListOf(store, found, params);
-}
-
 // The service binds a carrier only to a company it knows, and deletes only invalidated carriers.
 std::string CarrierAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
@@ -338,12 +284,6 @@ std::string CustomerAnswer(FakeRecordStore& store, const std::string& path, cons
     if (path == "/api/queryRZCustomer")
         return master_store::List(store, kCustomerRecords, params,
                                   [&params](const Record& row) { return CustomerWanted(row, params); });
-    if (path == "/api/queryHistory" && params.GetChildValue("type") == "consignee_name" &&
-        !params.GetChildValue("consignee_name").empty())
-        return ConsigneesTyped(store, params);
-    if (path == "/api/queryHistory" && params.GetChildValue("type") == "consignor_name" &&
-        !params.GetChildValue("consignor_name").empty())
-        return ConsignorsTyped(store, params);
     if (path == "/api/insertRZCustomer" || path == "/api/updateRZCustomer")
         return master_store::Save(store, kCustomerRecords, params,
                                   {{"company_id", "1001"}, {"customer_state", "on"}, {"is_virtual", "0"}});

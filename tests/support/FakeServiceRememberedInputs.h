@@ -1,18 +1,25 @@
 #pragma once
 // The stand-in's side of the remembered inputs and the branch's own vehicle types
-// (FakeServiceRememberedInputs.cpp): the values the branch's forms remembered, per document table
-// and kind, kept as they are forgotten; the vehicle types as the branch last saved them.
+// (FakeServiceRememberedInputs.cpp): the parties and stations the branch's orders named, as the
+// order forms' look-ups ask for them, and the values 记忆维护 keeps per document table and kind, all
+// records of the store, a waybill saved adding what it named; the vehicle types as the branch
+// last saved them.
 
 #include <string>
 #include <vector>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
-// Back to the sample values.
+// The samples the values 记忆维护 keeps start with.
+void SeedRememberedInputs(FakeRecordStore& store);
+// The branch's own vehicle types back to their samples.
 void ResetRememberedInputsBooks();
 // The answer to one of these requests; empty when the request is not one of them.
-[[nodiscard]] std::string RememberedInputsAnswer(const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string RememberedInputsAnswer(FakeRecordStore& store, const std::string& path,
+                                                 const CAPPParamItem& params);
 // The ids the service remembers for a document table and kind, in order.
-[[nodiscard]] std::vector<std::string> RememberedIds(const std::string& table, const std::string& type);
+[[nodiscard]] std::vector<std::string> RememberedIds(FakeRecordStore& store, const std::string& table,
+                                                     const std::string& type);
 // The branch's own vehicle types, in their saved order.
 [[nodiscard]] std::vector<std::string> OwnVehicleTypeCodes();

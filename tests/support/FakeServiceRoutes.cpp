@@ -5,7 +5,6 @@
 #include "tests/support/FakeServicePrintDefaults.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceStaffOptions.h"
-#include "tests/support/FakeServiceCarrierStations.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServicePssBom.h"
 #include "tests/support/FakeServicePss.h"
@@ -115,19 +114,10 @@ bool IsActionPath(const std::string& path)
     return false;
 }
 
-// A single record is picked by "id"; a dialog's layout by its code (and the user's by the
-// account), as the service looks them up.
-FakeService::FixtureFilter FilterOf(const std::string& path, const CAPPParamItem& params)
+// A single record is picked by "id", as the service looks it up.
+FakeService::FixtureFilter FilterOf(const CAPPParamItem& params)
 {
-    FakeService::FixtureFilter filter{{"id", params.GetChildValue("id")}};
-    if (path == "/api/queryUITable") {
-        const std::string code = params.GetChildValue("ui_table_code");
-        filter.emplace_back("code", code.empty() ? params.GetChildValue("code") : code);
-    } else if (path == "/api/queryUITableUser") {
-        filter.emplace_back("code", params.GetChildValue("code"));
-        filter.emplace_back("username", params.GetChildValue("username"));
-    }
-    return filter;
+    return {{"id", params.GetChildValue("id")}};
 }
 
 } // namespace
@@ -268,7 +258,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return fleetPss;
     if (std::string booking = WaybillBookingAnswer(call.path, params); !booking.empty())
         return booking;
-    if (std::string late2 = RememberedInputsAnswer(call.path, params); !late2.empty())
+    if (std::string late2 = RememberedInputsAnswer(*m_records, call.path, params); !late2.empty())
         return late2;
     if (std::string late3 = CitiesLeaveSmsAnswer(*this, call.path, params); !late3.empty())
         return late3;
@@ -476,8 +466,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return waybillServices;
     if (call.path == "/api/switchDepartment")
         return SwitchDepartment(params);
-    if (call.path == "/api/updateUITableUser")
-        return SaveUserLayout(params, call.userName);
     if (IsActionPath(call.path))
         return R"({"code":"0","msg":"ok"})";
     if (std::string chain = WaybillChainAnswer(*this, call.path, params); !chain.empty())
@@ -513,8 +501,13 @@ std::string FakeService::Answer(const FakeCall& call)
         if (!polled.empty())
             return polled;
     }
-    if (std::string stations = CarrierStationHistory(call.path, params); !stations.empty())
-        return stations;
+    // The lists' layouts and the reference lists, records of the store, the last before the samples.
+    if (std::string layout = UserLayoutAnswer(*m_records, call, params); !layout.empty())
+        return layout;
+    if (std::string headOffice = LayoutAnswer(*m_records, call.path, params); !headOffice.empty())
+        return headOffice;
+    if (std::string reference = ReferenceListAnswer(*m_records, call.path, params); !reference.empty())
+        return reference;
     const std::string name = FixtureName(call.path, params);
     // A kind of remembered input nobody has entered yet, a customer without earlier orders, or a
     // distribution centre's waybills asked for in a way no sample answers, is an empty list.
@@ -525,7 +518,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return UnknownPathAnswer(call.path);
     const std::string rows =
         PagedFixture(name, store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"),
-                     FilterOf(call.path, params));
+                     FilterOf(params));
     // A waybill statement's lines show which of their waybills went onto an invoice.
     if (call.path == "/api/queryRZSOrderStatementItem")
         return MarkInvoicedWaybills(*m_records, rows);
@@ -682,41 +675,5 @@ std::string FakeService::SwitchDepartment(const CAPPParamItem& params)
     for (const char* list : {"dp_privilege", "dp_privileges"})
         if (const CAPPParamItem* node = login.FindChild(list))
             reply.AppendCopy(node);
-    return reply.ToJson();
-}
-
-std::string FakeService::SaveUserLayout(const CAPPParamItem& params, const std::string& userName)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"no layout"})";
-    // The service keeps the layout under a new version and answers it as it stored it.
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* stored = reply.AddArray("items");
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    for (const auto& layout : items->children) {
-        CAPPParamItem* item = stored->AddObject("item");
-        const std::string id = std::to_string(m_nextServerId++);
-        item->AddChild("id", id);
-        item->AddChild("company_id", "1001");
-        item->AddChild("username", userName);
-        item->AddChild("code", layout->GetChildValue("code"));
-        item->AddChild("ui_table_code", layout->GetChildValue("ui_table_code"));
-        item->AddChild("name", layout->GetChildValue("code"));
-        item->AddChild("version", std::to_string(++m_layoutVersion));
-        CAPPParamItem* columns = item->AddArray("UI_TABLE_USER_ITEM");
-        if (const CAPPParamItem* sent = layout->FindChild("UI_TABLE_USER_ITEM")) {
-            for (const auto& node : sent->children) {
-                if (node->children.empty())
-                    continue;
-                CAPPParamItem* column = columns->AddObject("item");
-                column->CopyFrom(node.get());
-                column->name = "item";
-                column->SetChildValue("id", std::to_string(m_nextServerId++));
-                column->SetChildValue("ui_table_user_id", id);
-            }
-        }
-    }
     return reply.ToJson();
 }

@@ -2,8 +2,11 @@
 // T-order and carrier statements and of warehouse bills.
 
 #include "tests/support/FakeServiceSettings.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceAccountSets.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -26,16 +29,8 @@ std::string LateU8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-// A saved column layout: its code and name, and its renamed columns in order.
-struct LateLayout {
-    std::string id;
-    std::string name;
-    std::vector<LateRow> columns;
-};
-
 struct LateBooks {
     std::vector<LateRow> approvers;
-    std::map<std::string, LateLayout> layouts; // by code
     std::map<std::string, LateRow> me;          // by user name
     std::vector<LateRow> opLog;
     std::map<std::string, std::string> ownDigests; // a password each account set for itself
@@ -74,11 +69,6 @@ LateBooks SampleLateBooks()
                                    {"name", LateAccountNames().at(s.user)},
                                    {"department_id", "7"},
                                    {"company_id", "1001"}});
-    // The head office calls its transport orders' numbers and batches its own way.
-    books.layouts["RZ_TRANSPORT_ORDER"] = {"511", LateU8(u8"运输单"),
-                                           {{{"code", "number"}, {"name", LateU8(u8"车次单号")}, {"seq", "1"}},
-                                            {{"code", "batch_number"}, {"name", LateU8(u8"发车批号")}, {"seq", "3"}},
-                                            {{"code", "no_such_column"}, {"name", LateU8(u8"旧列")}, {"seq", "9"}}}};
     books.me["demo"] = {{"id", "3001"},
                         {"username", "demo"},
                         {"name", LateU8(u8"王晓明")},
@@ -239,63 +229,6 @@ std::string ApproverAnswer(LateBooks& books, const std::string& path, const CAPP
             row->AddChild("is_deleted", "1");
         }
         return reply.ToJson();
-    }
-    return {};
-}
-
-void AddLayoutItem(CAPPParamItem& items, const std::string& code, const LateLayout& layout)
-{
-    CAPPParamItem* item = items.AddObject("item");
-    item->AddChild("id", layout.id);
-    item->AddChild("code", code);
-    item->AddChild("name", layout.name);
-    item->AddChild("department_id", "7");
-    CAPPParamItem* columns = item->AddArray("UI_TABLE_ITEM");
-    for (const LateRow& column : layout.columns)
-        AddLateRow(*columns, column);
-}
-
-std::string LayoutAnswer(LateBooks& books, const std::string& path, const CAPPParamItem& params)
-{
-    // The start-up asks by id for the layouts it caches; this page asks by code.
-    if (path == "/api/queryUITable" && !params.GetChildValue("code").empty() &&
-        params.GetChildValue("id").empty()) {
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* items = reply.AddArray("items");
-        const auto found = books.layouts.find(params.GetChildValue("code"));
-        if (found != books.layouts.end())
-            AddLayoutItem(*items, found->first, found->second);
-        reply.AddChild("sum", std::to_string(items->children.size()));
-        return reply.ToJson();
-    }
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* first = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-    if (path == "/api/updateUITable") {
-        const std::string code = first != nullptr ? first->GetChildValue("code") : std::string();
-        if (code.empty())
-            return LateRefusal(u8"界面编码不能为空");
-        LateLayout& layout = books.layouts[code];
-        if (layout.id.empty())
-            layout.id = std::to_string(books.nextId++);
-        layout.name = first->GetChildValue("name");
-        layout.columns.clear();
-        if (const CAPPParamItem* columns = first->FindChild("UI_TABLE_ITEM"))
-            for (const auto& column : columns->children)
-                layout.columns.push_back({{"code", column->GetChildValue("code")},
-                                          {"name", column->GetChildValue("name")},
-                                          {"seq", column->GetChildValue("iseq")}});
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        AddLayoutItem(*reply.AddArray("items"), code, layout);
-        return reply.ToJson();
-    }
-    if (path == "/api/deleteUITable") {
-        const std::string code = first != nullptr ? first->GetChildValue("code") : std::string();
-        if (code.empty())
-            return LateRefusal(u8"界面编码不能为空");
-        books.layouts.erase(code);
-        return R"({"code":"0","msg":"ok"})";
     }
     return {};
 }
@@ -503,8 +436,6 @@ std::string SettingsAnswer(const FakeCall& call, const CAPPParamItem& params)
     }
     if (std::string approver = ApproverAnswer(books, path, params); !approver.empty())
         return approver;
-    if (std::string layout = LayoutAnswer(books, path, params); !layout.empty())
-        return layout;
     return {};
 }
 
@@ -516,23 +447,6 @@ std::vector<std::string> ApproverNames(const std::string& departmentId, const st
         if (row.at("department_id") == departmentId && row.at("approve_type") == type)
             names.push_back(row.at("username"));
     return names;
-}
-
-std::vector<std::string> SavedLayoutNames(const std::string& code)
-{
-    std::lock_guard<std::mutex> lock(g_lateBookLock);
-    std::vector<std::string> names;
-    const auto found = LateBooksNow().layouts.find(code);
-    if (found != LateBooksNow().layouts.end())
-        for (const LateRow& column : found->second.columns)
-            names.push_back(column.at("code") + "=" + column.at("name"));
-    return names;
-}
-
-bool HasSavedLayout(const std::string& code)
-{
-    std::lock_guard<std::mutex> lock(g_lateBookLock);
-    return LateBooksNow().layouts.count(code) != 0;
 }
 
 std::string MyInfoField(const std::string& userName, const std::string& field)
@@ -584,4 +498,168 @@ size_t LineCount()
 {
     std::lock_guard<std::mutex> lock(g_lateBookLock);
     return LateBooksNow().lines.size();
+}
+
+// A layout is one account's for one list: the query names it by id (the start-up), or by code and
+// account; saved again, the account's layout of the code takes the columns sent and the next
+// version, and the start-up's next version list shows it.
+std::string UserLayoutAnswer(FakeRecordStore& store, const FakeCall& call, const CAPPParamItem& params)
+{
+    if (call.path == "/api/queryUITableUserVersion") {
+        std::vector<FakeRecordStore::Record> versions;
+        for (const FakeRecordStore::Record& layout : store.Query(kUserLayoutRecords, {}, 0, 0, nullptr,
+                                                                 {"id", "code", "version"}))
+            versions.push_back(layout);
+        return store_replies::RowsReply(versions, store_replies::NumberOf(params, "offset"),
+                                        store_replies::NumberOf(params, "rows"));
+    }
+    if (call.path == "/api/queryUITableUser") {
+        std::vector<FakeRecordStore::Condition> where;
+        for (const char* field : {"id", "code", "username"})
+            if (const std::string value = params.GetChildValue(field); !value.empty())
+                where.push_back({field, {value}});
+        return store.ListReply(kUserLayoutRecords, where, store_replies::NumberOf(params, "offset"),
+                               store_replies::NumberOf(params, "rows"));
+    }
+    if (call.path != "/api/updateUITableUser")
+        return {};
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (sent.empty())
+        return FakeRecordStore::MissingField(kUserLayoutRecords, "items");
+    for (const CAPPParamItem* layout : sent)
+        if (layout->GetChildValue("code").empty())
+            return FakeRecordStore::MissingField(kUserLayoutRecords, "code");
+    std::vector<FakeRecordStore::Record> saved;
+    for (const CAPPParamItem* layout : sent) {
+        const std::string code = layout->GetChildValue("code");
+        const std::vector<FakeRecordStore::Record> held =
+            store.Query(kUserLayoutRecords, {{"username", {call.userName}}, {"code", {code}}});
+        CAPPParamItem record;
+        record.AddChild("company_id", "1001");
+        record.AddChild("username", call.userName);
+        record.AddChild("code", code);
+        record.AddChild("ui_table_code", layout->GetChildValue("ui_table_code"));
+        record.AddChild("name", code);
+        record.AddChild("version",
+                        std::to_string(held.empty() ? 1 : std::atoi(store_replies::Field(held.front(), "version").c_str()) + 1));
+        std::string id;
+        if (held.empty()) {
+            const std::optional<FakeRecordStore::Record> made = store.Insert(kUserLayoutRecords, record);
+            id = made ? store_replies::Field(*made, "id") : std::string();
+        } else {
+            id = store_replies::Field(held.front(), "id");
+        }
+        // The columns sent, each numbered under its layout.
+        CAPPParamItem* columns = record.AddArray("UI_TABLE_USER_ITEM");
+        if (const CAPPParamItem* columnsSent = layout->FindChild("UI_TABLE_USER_ITEM"))
+            for (const auto& node : columnsSent->children) {
+                if (node->children.empty())
+                    continue;
+                CAPPParamItem* column = columns->AddObject("item");
+                column->CopyFrom(node.get());
+                column->name = "item";
+                column->SetChildValue("id", id + std::to_string(100 + columns->children.size()));
+                column->SetChildValue("ui_table_user_id", id);
+            }
+        (void)store.Update(kUserLayoutRecords, id, record);
+        saved.push_back(*store.Find(kUserLayoutRecords, id));
+    }
+    return store_replies::RecordsReply(store, saved);
+}
+
+void SeedLayouts(FakeRecordStore& store)
+{
+    // The head office calls its transport orders' numbers and batches its own way.
+    CAPPParamItem layout;
+    layout.AddChild("id", "511");
+    layout.AddChild("company_id", "1001");
+    layout.AddChild("code", "RZ_TRANSPORT_ORDER");
+    layout.AddChild("name", LateU8(u8"运输单"));
+    layout.AddChild("department_id", "7");
+    layout.AddChild("version", "1");
+    CAPPParamItem* columns = layout.AddArray("UI_TABLE_ITEM");
+    for (const auto& [code, name, seq] : {std::tuple{"number", u8"车次单号", "1"}, std::tuple{"batch_number", u8"发车批号", "3"},
+                                          std::tuple{"no_such_column", u8"旧列", "9"}}) {
+        CAPPParamItem* column = columns->AddObject("item");
+        column->AddChild("code", code);
+        column->AddChild("name", LateU8(name));
+        column->AddChild("seq", seq);
+    }
+    (void)store.Adopt(kLayoutRecords, layout);
+}
+
+// The start-up caches the layouts by id and a list checks its version by its code
+// ("ui_table_code"); the layout page reads and saves them by code. Saved again, a layout keeps its
+// record and takes the columns sent and the next version; deleted, the list's own columns apply.
+std::string LayoutAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryUITableVersion")
+        return store_replies::RowsReply(store.Query(kLayoutRecords, {}, 0, 0, nullptr, {"id", "code", "version"}),
+                                        store_replies::NumberOf(params, "offset"),
+                                        store_replies::NumberOf(params, "rows"));
+    if (path == "/api/queryUITable") {
+        std::vector<FakeRecordStore::Condition> where;
+        if (const std::string id = params.GetChildValue("id"); !id.empty())
+            where.push_back({"id", {id}});
+        const std::string code = params.GetChildValue("ui_table_code").empty() ? params.GetChildValue("code")
+                                                                              : params.GetChildValue("ui_table_code");
+        if (!code.empty())
+            where.push_back({"code", {code}});
+        return store.ListReply(kLayoutRecords, where, store_replies::NumberOf(params, "offset"),
+                               store_replies::NumberOf(params, "rows"));
+    }
+    if (path != "/api/updateUITable" && path != "/api/deleteUITable")
+        return {};
+    const CAPPParamItem* first = store_replies::FirstItem(params);
+    const std::string code = first != nullptr ? first->GetChildValue("code") : std::string();
+    if (code.empty())
+        return LateRefusal(u8"界面编码不能为空");
+    const std::vector<FakeRecordStore::Record> held = store.Query(kLayoutRecords, {{"code", {code}}});
+    if (path == "/api/deleteUITable") {
+        for (const FakeRecordStore::Record& layout : held)
+            (void)store.Remove(kLayoutRecords, store_replies::Field(layout, "id"));
+        return R"({"code":"0","msg":"ok"})";
+    }
+    CAPPParamItem layout;
+    layout.AddChild("code", code);
+    layout.AddChild("name", first->GetChildValue("name"));
+    layout.AddChild("department_id", first->GetChildValue("department_id"));
+    layout.AddChild("version", std::to_string(
+                                   held.empty() ? 1 : std::atoi(store_replies::Field(held.front(), "version").c_str()) + 1));
+    CAPPParamItem* columns = layout.AddArray("UI_TABLE_ITEM");
+    if (const CAPPParamItem* sent = first->FindChild("UI_TABLE_ITEM"))
+        for (const auto& column : sent->children) {
+            CAPPParamItem* kept = columns->AddObject("item");
+            kept->AddChild("code", column->GetChildValue("code"));
+            kept->AddChild("name", column->GetChildValue("name"));
+            kept->AddChild("seq", column->GetChildValue("iseq"));
+        }
+    std::string id;
+    if (held.empty()) {
+        layout.AddChild("company_id", "1001");
+        const std::optional<FakeRecordStore::Record> made = store.Insert(kLayoutRecords, layout);
+        id = made ? store_replies::Field(*made, "id") : std::string();
+    } else {
+        id = store_replies::Field(held.front(), "id");
+        (void)store.Update(kLayoutRecords, id, layout);
+    }
+    return store_replies::RecordsReply(store, {*store.Find(kLayoutRecords, id)});
+}
+
+std::vector<std::string> SavedLayoutNames(FakeRecordStore& store, const std::string& code)
+{
+    std::vector<std::string> names;
+    for (const FakeRecordStore::Record& layout : store.Query(kLayoutRecords, {{"code", {code}}})) {
+        CAPPParamItem node;
+        store.WriteRecord(layout, node);
+        if (const CAPPParamItem* columns = node.FindChild("UI_TABLE_ITEM"))
+            for (const auto& column : columns->children)
+                names.push_back(column->GetChildValue("code") + "=" + column->GetChildValue("name"));
+    }
+    return names;
+}
+
+bool HasSavedLayout(FakeRecordStore& store, const std::string& code)
+{
+    return !store.Query(kLayoutRecords, {{"code", {code}}}).empty();
 }

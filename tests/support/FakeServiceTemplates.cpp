@@ -281,6 +281,25 @@ std::string KeepBindings(FakeRecordStore& store, const CAPPParamItem& params)
     return R"({"code":"0","msg":"ok"})";
 }
 
+// The printers set up for the departments asked ("7|9": any of them), of the kind asked.
+std::string ListBindings(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::vector<FakeRecordStore::Condition> where;
+    if (const std::string departments = params.GetChildValue("department_id"); !departments.empty()) {
+        FakeRecordStore::Condition department{"department_id", {}};
+        for (size_t from = 0; from <= departments.size();) {
+            const size_t bar = std::min(departments.find('|', from), departments.size());
+            department.values.push_back(departments.substr(from, bar - from));
+            from = bar + 1;
+        }
+        where.push_back(department);
+    }
+    if (const std::string type = params.GetChildValue("type"); !type.empty())
+        where.push_back({"type", {type}});
+    return store.ListReply(kPrinterBindingRecords, where, std::atoi(params.GetChildValue("offset").c_str()),
+                           std::atoi(params.GetChildValue("rows").c_str()));
+}
+
 } // namespace
 
 std::string FakeService::TemplateAnswer(const std::string& path, const CAPPParamItem& params)
@@ -304,6 +323,8 @@ std::string FakeService::TemplateAnswer(const std::string& path, const CAPPParam
         return Rename(store, params);
     if (path == "/api/updateSetupPrinter")
         return KeepBindings(store, params);
+    if (path == "/api/querySetupPrinter")
+        return ListBindings(store, params);
     return {};
 }
 

@@ -67,9 +67,39 @@ TEST(FakeServiceTemplateChain, WhatASaveStoresIsWhatTheNextReadGetsAndOneTemplat
                           R"("printer_name":"P1","horizontal":")" + offset + R"(","vertical":"0"}]})")
                       ->GetChildValue("code"),
                   "0");
-    const auto bindings = fake.RecordStore().Query(kPrinterBindingRecords, {});
+    const auto bindings = fake.RecordStore().Query(kPrinterBindingRecords, {{"printer_name", {"P1"}}});
     ASSERT_EQ(bindings.size(), 1u);
     EXPECT_EQ(bindings.front().at("horizontal"), "3");
+}
+
+// The ids of the printers set up, as the start-up reads them for the departments asked.
+std::vector<std::string> BindingIds(FakeService& fake, const std::string& departments)
+{
+    const auto listed = Ask(fake, "/api/querySetupPrinter", R"({"department_id":")" + departments + R"(","rows":"200"})");
+    std::vector<std::string> ids;
+    if (const CAPPParamItem* items = listed->FindChild("items"))
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    return ids;
+}
+
+TEST(FakeServiceTemplateChain, APrinterSetUpIsListedForItsDepartment)
+{
+    FakeService fake;
+    EXPECT_EQ(BindingIds(fake, "7|9"), (std::vector<std::string>{"701", "702", "703"}));
+    EXPECT_TRUE(BindingIds(fake, "9").empty());
+    ASSERT_EQ(Ask(fake, "/api/updateSetupPrinter",
+                  R"({"items":[{"department_id":"9","type":"s_order","print_temp_id":"601","printer_name":"P9",)"
+                  R"("horizontal":"0.5","vertical":"0"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(BindingIds(fake, "9"), std::vector<std::string>{"704"});
+    EXPECT_EQ(BindingIds(fake, "7|9"), (std::vector<std::string>{"701", "702", "703", "704"}));
+    const auto listed = Ask(fake, "/api/querySetupPrinter", R"({"department_id":"9"})");
+    const CAPPParamItem* binding = RowOf(*listed, "704");
+    ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(binding->GetChildValue("printer_name"), "P9");
+    EXPECT_EQ(binding->GetChildValue("horizontal"), "0.5");
 }
 
 TEST(FakeServiceTemplateChain, RefusalsChangeNothing)

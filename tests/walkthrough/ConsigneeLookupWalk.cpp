@@ -1,6 +1,6 @@
 // The consignee look-up of 开单 as a counter clerk meets it: part of a name typed into 收货单位
-// drops the consignees the branch knows whose name holds it, and only those; the list as drawn
-// is read, not the answer.
+// drops the consignees the branch knows whose name holds it, and only those, a consignee saved
+// on a waybill among them; the list as drawn is read, not the answer.
 
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -79,6 +79,47 @@ TEST(ConsigneeLookupWalk, PartOfANameTypedOffersOnlyTheConsigneesHoldingIt)
                                     [&](const std::string& shown) { return shown.rfind(known, 0) == 0; }))
                 << platform::GbkToUtf8String(known);
         // Nothing is kept: the clerk leaves the waybill unsaved.
+        w.Key(VK_ESCAPE);
+        w.Click("退出", editor);
+        w.Click("是", w.Root(w.Expect("该运单已修改但还没有保存，您确认要放弃修改并退出吗？").window));
+        w.ExpectGone("运单录入");
+    });
+}
+
+// Shows: 开单: a consignee typed on a waybill and saved is offered by 收货单位's look-up on the next 开单
+TEST(ConsigneeLookupWalk, AConsigneeSavedOnAWaybillIsOfferedOnTheNextWaybill)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        (void)OpenWaybills(w);
+        HWND editor = OpenNewWaybill(w);
+        w.TypeInto("到  站:", "宁波");
+        w.TypeInto("发货单位:", "杭州恒达纺织有限公司");
+        w.Key(VK_TAB);
+        w.TypeInto("收货单位:", "宁波海曙百货商行");
+        w.Key(VK_TAB);
+        TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
+        Choose(w, editor, "送货方式:", "送货");
+        Choose(w, editor, "结算方式:", "现付");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        (void)w.ExpectCall("/api/insertRZSOrder");
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Expect("运单信息【HZ2612190001】");
+        w.Click("退出", editor);
+        w.ExpectGone("运单录入");
+
+        editor = OpenNewWaybill(w);
+        w.TypeInto("到  站:", "宁波");
+        w.TypeInto("发货单位:", "杭州恒达纺织有限公司");
+        w.Key(VK_TAB);
+        w.TypeInto("收货单位:", "海曙");
+        const Spot box = w.Expect("海曙", editor);
+        HWND list = nullptr;
+        const std::vector<std::string> entries = DroppedEntries(w, box, "宁波海曙百货商行", list);
+        ASSERT_EQ(entries.size(), 1u) << "the saved consignee is not offered under 收货单位";
+        w.SavePng(w.Root(list), "consignee-lookup-saved");
         w.Key(VK_ESCAPE);
         w.Click("退出", editor);
         w.Click("是", w.Root(w.Expect("该运单已修改但还没有保存，您确认要放弃修改并退出吗？").window));

@@ -126,7 +126,8 @@ TEST(InputMemoryWalk, RememberedGoodsOfTheWaybillFormAreListedAndForgotten)
         w.ExpectGone("鞋子", grid);
         w.ExpectInRow(grid, 0, "箱包");
         w.SavePng(box, "memory-goods-deleted");
-        const std::vector<std::string> kept = RememberedIds("RZ_SHIPPING_ORDER", "goods_name");
+        const std::vector<std::string> kept =
+            RememberedIds(w.Service().RecordStore(), "RZ_SHIPPING_ORDER", "goods_name");
         EXPECT_FALSE(MemoryWalkHas(kept, "12001"));
         EXPECT_TRUE(MemoryWalkHas(kept, "12003"));
         EXPECT_TRUE(w.WaitUntil([] {

@@ -92,7 +92,7 @@ TEST(UserSettingsWalk, ColumnNamesAreReadRenamedSavedAndRestored)
         EXPECT_NE(saved.json.find(R"("code":"RZ_TRANSPORT_ORDER")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(FleetUtf8(u8R"("name":"装货时间")")), std::string::npos) << saved.json;
         DismissNotice(w, "保存信息成功!");
-        const std::vector<std::string> kept = SavedLayoutNames("RZ_TRANSPORT_ORDER");
+        const std::vector<std::string> kept = SavedLayoutNames(w.Service().RecordStore(), "RZ_TRANSPORT_ORDER");
         EXPECT_NE(std::find(kept.begin(), kept.end(), FleetUtf8(u8"loading_time=装货时间")), kept.end());
 
         // 使用默认, answered yes.
@@ -106,7 +106,7 @@ TEST(UserSettingsWalk, ColumnNamesAreReadRenamedSavedAndRestored)
         const Spot told = w.Expect("【恢复默认】成功！需要退出系统，重新登录后才能回付！");
         w.Click("确定", w.Root(told.window));
         w.ExpectGone("batch_number", page);
-        EXPECT_FALSE(HasSavedLayout("RZ_TRANSPORT_ORDER"));
+        EXPECT_FALSE(HasSavedLayout(w.Service().RecordStore(), "RZ_TRANSPORT_ORDER"));
     });
 }
 

@@ -354,8 +354,11 @@ TEST_F(OrderFormLookupsTest, APickedVehicleFillsTheDriverWhenVehiclesLeadAndARef
     EXPECT_STREQ(Item("driver_phone")->GetValue(), "13867120051");
     EXPECT_STREQ(Item("driver_name")->GetValue(), Utf8(u8"王建军"));
 
-    // The driver combo refilled by its own type-ahead keeps the phone the pick gave.
-    TypeInto("driver_name", "x");
+    // The driver combo refilled by its own type-ahead (the family name typed over the picked
+    // name) keeps the phone the pick gave.
+    Box("driver_name").GetEdit().SetFocus();
+    Box("driver_name").GetEdit().SetSel(0, -1);
+    TypeInto("driver_name", "王");
     Tick(Calls() + 1);
     EXPECT_TRUE(PumpUntil([&] { return Box("driver_name").GetCount() > 0; }, 10000));
     EXPECT_STREQ(Item("driver_phone")->GetValue(), "13867120051");

@@ -7,6 +7,7 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterData.h"
+#include "tests/support/FakeServiceRememberedInputs.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -27,7 +28,8 @@ std::string MasterAnswer(FakeService& fake, const std::string& path, const std::
     EXPECT_NE(ParseJsonText(&params, json.c_str(), static_cast<int>(json.size())), nullptr) << json;
     for (std::string answer : {fake.MasterDataAnswer(path, params), fake.MasterContractAnswer(path, params),
                                fake.MasterProjectAnswer(path, params), MasterRouteAnswer(fake, path, params),
-                               MasterQuotationAnswer(fake, path, params), MasterBasicDataAnswer(fake, path, params)})
+                               MasterQuotationAnswer(fake, path, params), MasterBasicDataAnswer(fake, path, params),
+                               RememberedInputsAnswer(fake.RecordStore(), path, params)})
         if (!answer.empty())
             return answer;
     return {};

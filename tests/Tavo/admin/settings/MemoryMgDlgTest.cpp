@@ -192,7 +192,7 @@ TEST_F(MemoryMgDlgTest, DeletingWaybillGoodsForgetsTheTickedLocalCopiesOnceTheSe
                          {"id=12002", "table_name=RZ_SHIPPING_ORDER", "type=goods_name"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 38; }, 5000));
     EXPECT_EQ(LocalIds("RZ_GOODS_NAME"), (std::vector<std::string>{"12003"}));
-    const std::vector<std::string> kept = RememberedIds("RZ_SHIPPING_ORDER", "goods_name");
+    const std::vector<std::string> kept = RememberedIds(fake.RecordStore(), "RZ_SHIPPING_ORDER", "goods_name");
     EXPECT_EQ(std::find(kept.begin(), kept.end(), "12001"), kept.end());
     EXPECT_NE(std::find(kept.begin(), kept.end(), "12003"), kept.end());
     dialog->DestroyWindow();

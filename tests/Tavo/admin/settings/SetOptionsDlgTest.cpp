@@ -273,9 +273,9 @@ TEST_F(SetOptionsDlgTest, TheBranchsVehicleTypesAreReadNarrowedAndSavedInTheirOr
 
 TEST_F(SetOptionsDlgTest, AVehicleTypeReplyForAnEarlierChoiceIsDropped)
 {
-    fake.ServePath("/api/queryMyVehicleType", [](const CAPPParamItem& params) {
+    fake.ServePath("/api/queryMyVehicleType", [this](const CAPPParamItem& params) {
         usleep(400 * 1000);
-        return RememberedInputsAnswer("/api/queryMyVehicleType", params);
+        return RememberedInputsAnswer(fake.RecordStore(), "/api/queryMyVehicleType", params);
     });
     auto dialog = OpenOptions();
     Choose(*dialog, "vehicle_type");

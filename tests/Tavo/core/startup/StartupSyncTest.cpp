@@ -7,6 +7,8 @@
 
 #include "Tavo/core/ReplyRouting.h"
 #include "src/json/Json.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <set>
 
@@ -43,6 +45,17 @@ size_t Children(const std::unique_ptr<CAPPParamItem>& list)
 
 } // namespace
 
+namespace
+{
+
+// The head office's list layouts the service keeps.
+int StoredLayouts(FakeService& fake)
+{
+    return static_cast<int>(fake.RecordStore().Query(kLayoutRecords, {}).size());
+}
+
+} // namespace
+
 TEST_F(SyncFixture, OnlineLoginFillsEveryCacheAndPagesTheLists)
 {
     FakeService fake;
@@ -51,9 +64,11 @@ TEST_F(SyncFixture, OnlineLoginFillsEveryCacheAndPagesTheLists)
     // Local copies in tavo.db.
     EXPECT_EQ(Count("select count(*) from RZ_CONSTANT"), FixtureConstants());
     EXPECT_GT(FixtureConstants(), 20);
-    EXPECT_EQ(Count("select count(*) from UI_TABLE"), FixtureItems("api_queryUITableVersion.json"));
-    EXPECT_EQ(Count("select count(*) from UI_TABLE_ITEM"), 23);
-    EXPECT_EQ(Count("select count(*) from UI_TABLE_USER"), FixtureItems("api_queryUITableUserVersion.json"));
+    EXPECT_EQ(Count("select count(*) from UI_TABLE"), StoredLayouts(fake));
+    // The samples' 23 columns and the head office's 3 of its transport orders.
+    EXPECT_EQ(Count("select count(*) from UI_TABLE_ITEM"), 26);
+    EXPECT_EQ(Count("select count(*) from UI_TABLE_USER"),
+              static_cast<int>(fake.RecordStore().Query(kUserLayoutRecords, {}).size()));
     EXPECT_EQ(Count("select count(*) from UI_TABLE_USER_ITEM"), 6);
     EXPECT_EQ(Count("select count(*) from RZ_PRINT_TEMP"), FixtureItems("api_queryBillTempVersion.json"));
     EXPECT_EQ(Count("select count(*) from RZ_SETUP_PRINTER"), FixtureItems("api_querySetupPrinter.json"));
@@ -122,8 +137,9 @@ TEST_F(SyncFixture, SecondLoginWithUnchangedVersionsFetchesNothingAgain)
     for (const char* path : {"/api/queryUITable", "/api/queryUITableUser", "/api/queryBillTemp", "/api/queryRegion"})
         EXPECT_EQ(CallsTo(second, path), 0) << path;
     // Everything is still there, once.
-    EXPECT_EQ(Count("select count(*) from UI_TABLE"), FixtureItems("api_queryUITableVersion.json"));
-    EXPECT_EQ(Count("select count(*) from UI_TABLE_ITEM"), 23);
+    EXPECT_EQ(Count("select count(*) from UI_TABLE"), StoredLayouts(second));
+    // The samples' 23 columns and the head office's 3 of its transport orders.
+    EXPECT_EQ(Count("select count(*) from UI_TABLE_ITEM"), 26);
     EXPECT_EQ(Count("select count(*) from RZ_PRINT_TEMP"), FixtureItems("api_queryBillTempVersion.json"));
     EXPECT_EQ(Count("select count(*) from RZ_SETUP_PRINTER"), FixtureItems("api_querySetupPrinter.json"));
     EXPECT_EQ(static_cast<int>(Children(dialog->GetSession().regionList)), FixtureItems("api_queryRegion.json"));

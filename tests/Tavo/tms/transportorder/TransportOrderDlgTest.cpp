@@ -886,8 +886,9 @@ TEST_F(TransportOrderDlgTest, AnOwnFleetsDriverIsLookedUpAmongTheEmployees)
     } cases[] = {
         {"self", "", "Sun", true},
         {"outsource", "own", "Lin", true},
-        {"outsource", "out", "Wang", false},
-        {"", "", "Zhao", false},
+        // A vehicle driver's family name, as the wire carries it: the service offers the drivers holding it.
+        {"outsource", "out", reinterpret_cast<const char*>(u8"王"), false},
+        {"", "", reinterpret_cast<const char*>(u8"刘"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.outType) + "/" + c.vehicleSource + " " + c.typed);
