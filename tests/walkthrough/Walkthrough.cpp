@@ -877,20 +877,13 @@ bool Walkthrough::InSight(const Spot& spot) const
     // window manager the window may reach past the screen's foot, and a text drawn there is in
     // the window but out of sight. A list's last row drawn in part under its scroll bar is out
     // of reach as well: a click there moves the bar.
-    // The text's top and foot are looked at as well as its middle: a row whose upper half shows
-    // above a list's sideways bar has its tick box, drawn in the row's middle, under the bar.
     if (!spot)
         return false;
     const POINT centre = spot.Centre();
-    const POINT top{centre.x, spot.box.top};
-    const POINT foot{centre.x, std::max(spot.box.top, spot.box.bottom - 1)};
-    return OnUi([&spot, centre, top, foot] {
-        const auto reached = [&spot](POINT p) {
-            const HWND at = platform::test::WindowAt(p);
-            return at == spot.window || dynamic_cast<CMyScrollBar*>(CWnd::FromHandlePermanent(at)) == nullptr;
-        };
+    return OnUi([&spot, centre] {
+        const HWND at = platform::test::WindowAt(centre);
         return spot.box.bottom <= GetSystemMetrics(SM_CYSCREEN) && platform::test::TopLevelAt(centre) != nullptr &&
-               reached(centre) && reached(top) && reached(foot);
+               (at == spot.window || dynamic_cast<CMyScrollBar*>(CWnd::FromHandlePermanent(at)) == nullptr);
     });
 }
 
