@@ -44,11 +44,28 @@ POINT TickPoint(Walkthrough& w, HWND grid, const std::string& header, const std:
     RECT box{};
     GetWindowRect(grid, &box);
     const int x = static_cast<int>(box.left + (110 + width / 2.0) * 1.1);
-    const std::vector<GridRow> rows = w.ExpectRows(grid, 1);
-    for (const GridRow& row : rows)
-        if (row.Has(rowText))
-            return POINT{x, row.cells.front().Centre().y};
-    ADD_FAILURE() << "no row " << platform::GbkToUtf8String(rowText);
+    // The list's last row may show its name above the sideways scroll bar with its tick box,
+    // in the row's middle, still under the bar: a person turns the wheel once more to see it.
+    for (int turn = 0; turn < 4; ++turn) {
+        POINT tick{};
+        POINT foot{};
+        for (const GridRow& row : w.ExpectRows(grid, 1))
+            if (row.Has(rowText) && tick.y == 0) {
+                tick = POINT{x, row.cells.front().Centre().y};
+                foot = POINT{x, row.cells.front().box.bottom - 1};
+            }
+        if (tick.y == 0)
+            break;
+        bool clear = false;
+        (void)w.WaitUntil([&] {
+            clear = platform::test::WindowAt(tick) == grid && platform::test::WindowAt(foot) == grid;
+            return true;
+        });
+        if (clear)
+            return tick;
+        w.Wheel(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}, -120);
+    }
+    ADD_FAILURE() << "no row " << platform::GbkToUtf8String(rowText) << " with its tick box in sight";
     return POINT{};
 }
 

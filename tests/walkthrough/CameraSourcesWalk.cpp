@@ -295,7 +295,10 @@ TEST(CameraSourcesWalk, TheTestPatternMovesCountsItsFramesAndIsStampedAtTheTopRi
             w.MarkCalls();
             w.Click("拍照", camera);
             (void)w.ExpectCall("/api/uploadfile");
-            // The upload's progress window closes by itself; the camera window waits for it.
+            // The upload's progress window closes by itself; the camera window waits for it. The
+            // file goes up as the window opens, so the request may come before it shows: a
+            // window not yet shown is not yet gone.
+            w.Expect("文件上传进度");
             w.ExpectGone("文件上传进度");
             const std::string path = w.Folder().File("receipts/HZ2612180001-" + std::to_string(shot) + ".jpg");
             ASSERT_TRUE(Eventually([&] { return FileExists(path); })) << path;

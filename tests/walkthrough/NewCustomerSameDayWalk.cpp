@@ -45,7 +45,7 @@ TEST(NewCustomerSameDayWalk, ACustomerEnteredIsOfferedAsTheWaybillsConsignor)
         const Spot typed = w.Expect("瓯江", waybill);
         const Spot offered = w.Expect("温州瓯江鞋业有限公司");
         EXPECT_NE(offered.window, typed.window);
-        w.SavePng(w.Root(offered.window), "new-customer-consignor");
+        w.SavePng(waybill, "new-customer-consignor");
         w.ClickAt(offered.Centre());
         // The pick fills the consignor's contact the customer was entered with.
         w.Expect("林海", waybill);

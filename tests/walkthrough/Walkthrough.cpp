@@ -551,6 +551,10 @@ Spot Walkthrough::ExpectShown(const std::string& text, HWND within, bool keepPan
     };
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     while (!g_programEnded) {
+        // Whether the program was done before this look, not after it: a reply handled between
+        // the look and the question (a look-up's drop-down opening) brought what the look
+        // missed, and a sideways scroll then would close that drop-down.
+        const bool settled = OnRealDisplay() && OnUi(idle);
         // A notice (a save's "保存信息成功!") shows for a second in a window of its own: the
         // windows' own faces are read first, which takes a moment where reading every control
         // of the main window may take longer than the notice stays.
@@ -584,7 +588,7 @@ Spot Walkthrough::ExpectShown(const std::string& text, HWND within, bool keepPan
         // bring may stand in a column out of sight: as a person does, the list is scrolled
         // sideways until it shows, and back once seen (left where it shows for a step that
         // clicks it).
-        if (OnRealDisplay() && OnUi(idle) && PanFrontGrids(within, panned))
+        if (settled && PanFrontGrids(within, panned))
             continue;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -1247,10 +1251,12 @@ HWND Walkthrough::Grid(const std::string& near, HWND within)
     HWND grid = nullptr;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     for (;;) {
+        // Asked before the look, as in ExpectShown.
+        const bool settled = OnRealDisplay() && OnUi(replied);
         grid = GridNow(near, within);
         if (grid != nullptr || near.empty() || g_programEnded || std::chrono::steady_clock::now() > until)
             break;
-        if (OnRealDisplay() && OnUi(replied) && PanFrontGrids(within, panned))
+        if (settled && PanFrontGrids(within, panned))
             continue;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -1507,12 +1513,14 @@ bool Walkthrough::SeekInRows(HWND grid, const std::function<bool(const std::vect
     bool found = false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     for (;;) {
+        // A text a reply on its way may still bring is waited for where the grid stands; asked
+        // before the look, as in ExpectShown.
+        const bool settled =
+            mayPan && OnUi([] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; });
         found = seen(Rows(grid));
         if (found || g_programEnded || std::chrono::steady_clock::now() > until)
             break;
-        // A text a reply on its way may still bring is waited for where the grid stands.
-        if (mayPan && OnUi([] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; }) &&
-            PanGrid(grid))
+        if (settled && PanGrid(grid))
             panned = true;
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -1759,7 +1767,32 @@ std::string Walkthrough::SavePng(HWND window, const std::string& name) const
 {
     const char* keep = std::getenv("TAVO_WALK_PNG");
     std::string path = (keep != nullptr ? std::string(keep) + "/" : m_folder.File("")) + name + ".png";
-    if (!Render(window).SavePng(path.c_str()))
+    // The window as a person sees it: with the pop-ups of its own that stand over it (an open
+    // drop-down list, a notice), each a window of its own.
+    const platform::test::Snapshot shot = OnUi([window] {
+        platform::test::Snapshot picture = platform::test::RenderWindow(window);
+        RECT under{};
+        GetWindowRect(window, &under);
+        const std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
+        for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+            if (*it == window || !IsWindowVisible(*it) || GetWindow(*it, GW_OWNER) != window ||
+                (GetWindowLong(*it, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0)
+                continue;
+            const platform::test::Snapshot over = platform::test::RenderWindow(*it);
+            RECT at{};
+            GetWindowRect(*it, &at);
+            for (int y = 0; y < over.height; ++y)
+                for (int x = 0; x < over.width; ++x) {
+                    const int px = at.left - under.left + x;
+                    const int py = at.top - under.top + y;
+                    if (px >= 0 && py >= 0 && px < picture.width && py < picture.height)
+                        picture.argb[static_cast<size_t>(py) * picture.width + px] =
+                            over.argb[static_cast<size_t>(y) * over.width + x];
+                }
+        }
+        return picture;
+    });
+    if (!shot.SavePng(path.c_str()))
         ADD_FAILURE() << "could not write " << path;
     return path;
 }

@@ -232,8 +232,8 @@ class Walkthrough
     // ---- states and pictures ----
     bool Enabled(const Spot& spot) const;
     bool Checked(const Spot& spot) const;
-    // Renders a top-level window to a PNG in the test's folder (kept when TAVO_WALK_PNG names
-    // a folder); returns the path.
+    // Renders a top-level window, with the drop-down lists and notices of its own over it, to a
+    // PNG in the test's folder (kept when TAVO_WALK_PNG names a folder); returns the path.
     std::string SavePng(HWND window, const std::string& name) const;
     platform::test::Snapshot Render(HWND window) const;
     // The top-level window a window (a grid, a spot's window) belongs to.
