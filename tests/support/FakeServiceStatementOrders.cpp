@@ -336,10 +336,37 @@ std::string ListLines(FakeRecordStore& store, const CAPPParamItem& params)
     return store_replies::ListOf(store, LinesOf(store, statement), params);
 }
 
+// The customers of the period: those of the customer orders of the period that no live statement
+// holds, each once.
+std::string PeriodCustomers(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string text = CustomerOrderAnswer("/api/queryRZOrder", CAPPParamItem());
+    CAPPParamItem orders;
+    (void)ParseJsonText(&orders, text.c_str(), static_cast<int>(text.size()));
+    const std::string from = params.GetChildValue("rz_start_date").substr(0, 10);
+    const std::string to = params.GetChildValue("rz_stop_date").substr(0, 10);
+    std::vector<Record> customers;
+    std::set<std::string> seen;
+    // The listed orders come newest first; the customers are named in the order they ordered.
+    const std::vector<const CAPPParamItem*> listed = store_replies::ItemsOf(orders);
+    for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
+        const CAPPParamItem& order = **it;
+        const std::string name = order.GetChildValue("customer_name");
+        const std::string day = order.GetChildValue("po_time").substr(0, 10);
+        if (name.empty() || (!from.empty() && day < from) || (!to.empty() && day > to) ||
+            !LineRefusal(store, order.GetChildValue("id"), {}).empty() || !seen.insert(name).second)
+            continue;
+        customers.push_back({{"id", name}, {"name", name}, {"phone", order.GetChildValue("consignor_phone")}});
+    }
+    return store_replies::ListOf(store, customers, params);
+}
+
 } // namespace
 
 std::string OrderStatementAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
+    if (path == "/api/queryStatementConsignor" && params.GetChildValue("table_name") == "order")
+        return PeriodCustomers(store, params);
     if (path.find("RZOrderStatement") == std::string::npos)
         return {};
     // A query in export mode starts a long job; it reads no statement.

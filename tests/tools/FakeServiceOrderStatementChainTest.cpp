@@ -3,7 +3,8 @@
 // read back; its life cycle moves only as the list's steps allow, and unknown records, missing
 // fields and steps out of order are refused without a change. Statements made in a batch on the
 // waybill statement page's path for carriers, suppliers and bill periods are the stored statements
-// of those families, with the counterpart's documents of the period as their lines.
+// of those families, with the counterpart's documents of the period as their lines; the customers
+// of the period are those with documents no statement holds yet.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceCharges.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,57 @@ TEST(FakeServiceOrderStatementChain, ABillMadeInABatchTakesItsCustomersFreeCharg
     EXPECT_EQ(ChargeBookRow("88108").at("customer_bill_id"), id);
     EXPECT_EQ(ChargeBookRow("88101").at("customer_bill_id"), "76101");
     ChargeBookReset();
+}
+
+std::vector<std::string> Names(FakeService& fake, const std::string& path, const std::string& body)
+{
+    std::vector<std::string> names;
+    const auto reply = Ask(fake, path, body);
+    for (const auto& item : reply->FindChild("items")->children)
+        names.push_back(item->GetChildValue("name"));
+    return names;
+}
+
+bool Holds(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(FakeServiceOrderStatementChain, TheCustomersOfThePeriodAreThoseWithDocumentsNoStatementHoldsYet)
+{
+    FakeService fake;
+    const std::string december = R"("rz_start_date":"2026-12-01","rz_stop_date":"2026-12-31","department_id":"12")";
+    // Customer orders: each customer once, in the order they ordered; 恒达's two orders stated, it
+    // is named no more.
+    const std::string orders = R"({"table_name":"order",)" + december + "}";
+    const std::vector<std::string> ordering = Names(fake, "/api/queryStatementConsignor", orders);
+    ASSERT_EQ(ordering.size(), 6U);
+    EXPECT_EQ(ordering.front(), kHengda);
+    ASSERT_EQ(Ask(fake, "/api/insertRZOrderStatement", OrderStatement({"66001", "66005"}))->GetChildValue("code"), "0");
+    EXPECT_FALSE(Holds(Names(fake, "/api/queryStatementConsignor", orders), kHengda));
+    EXPECT_EQ(Names(fake, "/api/queryStatementConsignor", orders).size(), 5U);
+
+    // Waybills: the first consignor offered, all its waybills stated, is named no more.
+    const std::string waybills = "{" + december + "}";
+    const std::vector<std::string> consignors = Names(fake, "/api/queryStatementConsignor", waybills);
+    ASSERT_FALSE(consignors.empty());
+    const std::string consignor = consignors.front();
+    const auto offered = Ask(fake, "/api/queryRZSOrder",
+                             R"({"rz_query_type":"statement","consignor_name":")" + consignor + "\"," + december + "}");
+    std::string lines;
+    for (const auto& waybill : offered->FindChild("items")->children)
+        lines += std::string(lines.empty() ? "" : ",") + R"({"shipping_order_id":")" + waybill->GetChildValue("id") +
+                 R"(","ssi_type":""})";
+    ASSERT_FALSE(lines.empty());
+    const auto stated = Ask(fake, "/api/insertRZSOrderStatement",
+                            R"({"items":[{"customer_name":")" + consignor +
+                                R"(","statement_start_date":"2026-12-01","statement_date":"2026-12-31",)"
+                                R"("department_id":"12","RZ_SHIPPING_ORDER_STATEMENT_ITEM":[)" +
+                                lines + "]}]}");
+    ASSERT_EQ(stated->GetChildValue("code"), "0") << stated->ToJson();
+    EXPECT_FALSE(Holds(Names(fake, "/api/queryStatementConsignor", waybills), consignor));
+    // The list's look-up names the customers of the stored statements, the new one's among them.
+    EXPECT_TRUE(Holds(Names(fake, "/api/queryRZShippingOrderStatementCustomer", "{}"), consignor));
 }
 
 } // namespace order_statement_chain_test
