@@ -4,10 +4,12 @@
 // fields and steps out of order are refused without a change. Statements made in a batch on the
 // waybill statement page's path for carriers, suppliers and bill periods are the stored statements
 // of those families, with the counterpart's documents of the period as their lines; the customers
-// of the period are those with documents no statement holds yet.
+// of the period are those with documents no statement holds yet; a drayage statement of runs is
+// written off on the books its list reads.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeServiceDrayageStatements.h"
 #include "tests/support/StoreStatements.h"
 #include "tests/tools/AskStandIn.h"
 
@@ -255,6 +257,46 @@ TEST(FakeServiceOrderStatementChain, TheCustomersOfThePeriodAreThoseWithDocument
     EXPECT_FALSE(Holds(Names(fake, "/api/queryStatementConsignor", waybills), consignor));
     // The list's look-up names the customers of the stored statements, the new one's among them.
     EXPECT_TRUE(Holds(Names(fake, "/api/queryRZShippingOrderStatementCustomer", "{}"), consignor));
+}
+
+// A drayage statement of runs is kept in the store's books: the statement write-off finds it, and
+// what is written off shows in its list.
+TEST(FakeServiceOrderStatementChain, ADrayageStatementOfRunsIsWrittenOffOnTheBooksItsListReads)
+{
+    FakeService fake;
+    const auto made = Ask(fake, "/api/insertRZDrayageOrderStatement",
+                          R"({"items":[{"carrier_name":")" + U8(u8"陈国栋") +
+                              R"(","RZ_DRAYAGE_ORDER_STATEMENT_ITEM":[{"iseq":"1","drayage_order_id":"66203"}]}]})");
+    ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
+    const CAPPParamItem& statement = *made->FindChild("items")->children.front();
+    const std::string id = statement.GetChildValue("id");
+    EXPECT_EQ(statement.GetChildValue("number"), "DS2612190001");
+    EXPECT_EQ(statement.GetChildValue("payable"), "90.00");
+    EXPECT_EQ(fake.Statements().Lines("RZ_DRAYAGE_ORDER_STATEMENT", id).size(), 1U);
+    const std::string named = R"({"items":[{"id":")" + id + R"("}]})";
+    for (const char* step : {"verify", "done"})
+        ASSERT_EQ(Ask(fake, std::string("/api/") + step + "RZDrayageOrderStatement", named)->GetChildValue("code"), "0");
+    const auto paid = Ask(fake, "/api/verificationRZDrayageOrderStatement",
+                          R"({"items":[{"id":")" + id + R"(","nv_payable":"40"}]})");
+    ASSERT_EQ(paid->GetChildValue("code"), "0") << paid->ToJson();
+    const auto listed = Ask(fake, "/api/queryRZDrayageOrderStatement", R"({"number":"DS2612190001"})");
+    ASSERT_NE(RowOf(*listed, id), nullptr);
+    EXPECT_EQ(RowOf(*listed, id)->GetChildValue("v_payable"), "40.00");
+    EXPECT_EQ(RowOf(*listed, id)->GetChildValue("nv_payable"), "50.00");
+
+    // A run the store does not hold, a line naming none and a run on another statement are refused.
+    const struct {
+        const char* line;
+        const char* code;
+    } refusals[] = {{R"("drayage_order_id":"66299")", "404"}, {R"("remark":"x")", "400"},
+                    {R"("drayage_order_id":"66201")", "409"}};
+    for (const auto& r : refusals)
+        EXPECT_EQ(Ask(fake, "/api/insertRZDrayageOrderStatement",
+                      std::string(R"({"items":[{"RZ_DRAYAGE_ORDER_STATEMENT_ITEM":[{"iseq":"1",)") + r.line + "}]}]}")
+                      ->GetChildValue("code"),
+                  r.code)
+            << r.line;
+    EXPECT_EQ(fake.OrderStatements().Inserted(), 1);
 }
 
 } // namespace order_statement_chain_test
