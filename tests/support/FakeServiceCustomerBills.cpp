@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,26 @@ const CAPPParamItem* FirstPostedItem(const CAPPParamItem& params)
     return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
 }
 
+// A bill made in a batch takes its customer's charges of its period that no bill holds, of the
+// fees chosen when the batch names any.
+void AttachChargesOfPeriod(const CAPPParamItem& item, const std::string& billId)
+{
+    std::set<std::string> fees;
+    if (const CAPPParamItem* chosen = item.FindChild("FEE_NAME"))
+        for (const auto& fee : chosen->children)
+            fees.insert(fee->GetChildValue("fee_code"));
+    const std::string begin = item.GetChildValue("begin_date").substr(0, 10);
+    const std::string end = item.GetChildValue("end_date").substr(0, 10);
+    for (const ChargeRow& charge : ChargeBookRows()) {
+        const std::string day = BillFieldOf(charge, "billing_date").substr(0, 10);
+        if (BillFieldOf(charge, "customer_name") != item.GetChildValue("customer_name") ||
+            !BillFieldOf(charge, "customer_bill_id").empty() || BillFieldOf(charge, "is_invalid") == "1" ||
+            day < begin || day > end || (!fees.empty() && fees.count(BillFieldOf(charge, "fee_code")) == 0))
+            continue;
+        ChargeBookAttach(BillFieldOf(charge, "id"), billId);
+    }
+}
+
 std::string InsertCustomerBills(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -301,6 +322,8 @@ std::string InsertCustomerBills(FakeRecordStore& store, const CAPPParamItem& par
         const std::optional<BillFields> stored = store.Insert(kCustomerBillRecords, node);
         const std::string id = BillFieldOf(*stored, "id");
         PutBillField(store, id, "number", BillFieldOf(*stored, "order_number"));
+        if (item->GetChildValue("is_batch") == "1")
+            AttachChargesOfPeriod(*item, id);
         TotalCustomerBill(store, id);
         AddCustomerBillRow(made, BillRow(store, id));
     }

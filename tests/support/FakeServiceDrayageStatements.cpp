@@ -1,7 +1,9 @@
 #include "tests/support/FakeServiceDrayageStatements.h"
 
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/params/ParamItem.h"
 
@@ -10,10 +12,26 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
+
+const StoreTable kDrayageOrderStatementLineRecords = {
+    "rz_drayage_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+// A new logistics statement is numbered "WL" + yymmdd + serial and waits to be verified.
+const StoreTable kLogisticsStatementRecords = {
+    "wms_transport_statement", "对账单", nullptr, "number", "WL", "statement_state", "waiting", {}, 0};
+const StoreTable kLogisticsStatementLineRecords = {
+    "wms_transport_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
 
 namespace
 {
+
+// The documents the pickers offer, and the goods the drayage orders carry.
+const StoreTable kDrayageOrderStatedRecords = {
+    "rz_drayage_order_stated", "短驳单", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+const StoreTable kLogisticsStatedRecords = {"wms_order_stated", "出入库单", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+const StoreTable kDrayageOrderGoodsRecords = {
+    "rz_drayage_order_relate_goods", "货物", nullptr, nullptr, "", nullptr, nullptr, {"drayage_order_id"}, 68301};
 
 using store_amounts::Cents;
 using store_amounts::Money;
@@ -44,6 +62,10 @@ struct FakeService::OrderStatementBook::Kind {
     const char* listPartyPath;
     const char* editorPartyPath;
     void (*total)(ObFields& header, const std::vector<ObFields>& lines);
+    // Where its statements, their lines and the documents its picker offers are kept.
+    const StoreTable* statements;
+    const StoreTable* lines;
+    const StoreTable* documents;
 };
 
 namespace
@@ -120,7 +142,10 @@ const ObKind kObDrayage = {"RZ_DRAYAGE_ORDER_STATEMENT",
                            "driver_name",
                            "/api/queryRZDrayageOrderStatementCarrier",
                            "/api/queryRZDrayageOrderDriver",
-                           ObDrayageTotal};
+                           ObDrayageTotal,
+                           &kDrayageOrderStatementRecords,
+                           &kDrayageOrderStatementLineRecords,
+                           &kDrayageOrderStatedRecords};
 
 // ---- warehouse logistics fee ----
 
@@ -146,7 +171,10 @@ const ObKind kObLogistics = {"WMS_TRANSPORT_STATEMENT",
                              "carrier_name",
                              "/api/queryWMSTransportStatementCarrier",
                              "/api/queryWMSOrderCarrierForTransportStatement",
-                             ObLogisticsTotal};
+                             ObLogisticsTotal,
+                             &kLogisticsStatementRecords,
+                             &kLogisticsStatementLineRecords,
+                             &kLogisticsStatedRecords};
 
 const ObKind* const kObKinds[] = {&kObDrayage, &kObLogistics};
 
@@ -228,9 +256,21 @@ ObFields ObWmsOrder(int n, const char* type, const char* customer, const char* c
 
 } // namespace
 
-FakeService::OrderStatementBook::OrderStatementBook()
+
+FakeService::OrderStatementBook::OrderStatementBook(FakeRecordStore& store) : m_store(store)
 {
-    auto& orders = m_documents[kObDrayage.table];
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // A store that holds the samples already (a demo's kept file) keeps its own records.
+    if (!m_store.Find(kDrayageOrderStatementRecords, "88001"))
+        AddSamples();
+    for (const ObKind* kind : kObKinds)
+        for (const ObFields& line : m_store.Query(*kind->lines, {}, 0, 0, nullptr, {"id"}))
+            m_nextLineId = std::max(m_nextLineId, std::atoi(store_replies::Field(line, "id").c_str()) + 1);
+}
+
+void FakeService::OrderStatementBook::AddSamples()
+{
+    std::vector<ObFields> orders;
     const char* chen = ObU8(u8"陈国栋");
     const char* lin = ObU8(u8"林志强");
     orders.push_back(ObDrayageOrder(1, chen, ObU8(u8"浙A3M215"), ObU8(u8"服装"), 12000, 0, 0, 3500, 0));
@@ -241,10 +281,11 @@ FakeService::OrderStatementBook::OrderStatementBook()
     const char* consignees[] = {ObU8(u8"杭州万象百货"), ObU8(u8"萧山华联超市"), ObU8(u8"滨江电器城"),
                                 ObU8(u8"下沙五金店"), ObU8(u8"西湖茶庄"), ObU8(u8"临平服装城")};
     const int goodsPerOrder[] = {2, 3, 1, 2, 2};
+    int nextGoods = 68301;
     for (int order = 1; order <= 5; ++order)
         for (int g = 0; g < goodsPerOrder[order - 1]; ++g) {
             ObFields goods;
-            const int n = m_nextGoodsId++;
+            const int n = nextGoods++;
             goods["id"] = std::to_string(n);
             goods["drayage_order_id"] = std::to_string(66200 + order);
             goods["number"] = "HZ2612" + std::to_string(n);
@@ -265,9 +306,9 @@ FakeService::OrderStatementBook::OrderStatementBook()
             goods["d_total_fee"] = Money(3000 + 500 * g + (g == 0 ? 500 : 0));
             goods["collection_fee"] = "0.00";
             goods["remark"] = "";
-            m_goods.push_back(goods);
+            store_replies::Adopt(m_store, kDrayageOrderGoodsRecords, {goods});
         }
-    auto& wms = m_documents[kObLogistics.table];
+    std::vector<ObFields> wms;
     const char* sf = ObU8(u8"顺丰快运杭州分部");
     const char* db = ObU8(u8"德邦物流余杭网点");
     wms.push_back(ObWmsOrder(1, "in", ObU8(u8"杭州万象百货有限公司"), sf, 32000, 4000, 1500));
@@ -275,11 +316,9 @@ FakeService::OrderStatementBook::OrderStatementBook()
     wms.push_back(ObWmsOrder(3, "out", ObU8(u8"宁波仓配供应链有限公司"), sf, 41000, 3000, 0));
     wms.push_back(ObWmsOrder(4, "in", ObU8(u8"嘉兴恒达包装材料厂"), db, 19000, 2500, 800));
     wms.push_back(ObWmsOrder(5, "out", ObU8(u8"嘉兴恒达包装材料厂"), db, 22500, 0, 0));
-    AddSamples();
-}
+    store_replies::Adopt(m_store, kDrayageOrderStatedRecords, orders);
+    store_replies::Adopt(m_store, kLogisticsStatedRecords, wms);
 
-void FakeService::OrderStatementBook::AddSamples()
-{
     struct Sample {
         const ObKind* kind;
         int id;
@@ -296,6 +335,7 @@ void FakeService::OrderStatementBook::AddSamples()
     };
     std::map<const ObKind*, int> numbered;
     for (const Sample& sample : samples) {
+        const std::vector<ObFields>& documents = sample.kind == &kObDrayage ? orders : wms;
         Statement statement;
         ObFields& h = statement.header;
         const std::string id = std::to_string(sample.id);
@@ -324,7 +364,7 @@ void FakeService::OrderStatementBook::AddSamples()
             h["remark"] = ObU8(u8"12月物流费");
         }
         for (const int index : sample.documents) {
-            ObFields line = m_documents[sample.kind->table][static_cast<size_t>(index)];
+            ObFields line = documents[static_cast<size_t>(index)];
             line[sample.kind->sourceKey] = line["id"];
             line["id"] = std::to_string(m_nextLineId++);
             line[sample.kind->statementIdKey] = id;
@@ -339,19 +379,38 @@ void FakeService::OrderStatementBook::AddSamples()
             statement.lines.push_back(line);
         }
         sample.kind->total(h, statement.lines);
-        m_statements[sample.kind->table][id] = statement;
+        Keep(*sample.kind, statement);
     }
 }
 
-bool FakeService::OrderStatementBook::OnAnyStatement(const ObKind& kind, const std::string& documentId) const
+bool FakeService::OrderStatementBook::Load(const ObKind& kind, const std::string& id, Statement& statement) const
 {
-    const auto found = m_statements.find(kind.table);
-    if (found == m_statements.end())
+    const std::optional<ObFields> header = id.empty() ? std::nullopt : m_store.Find(*kind.statements, id);
+    if (!header)
         return false;
-    for (const auto& [id, statement] : found->second)
-        for (const ObFields& line : statement.lines)
-            if (store_replies::Field(line, kind.sourceKey) == documentId)
-                return true;
+    statement.header = *header;
+    statement.lines = m_store.Query(*kind.lines, {{kind.statementIdKey, {id}}});
+    return true;
+}
+
+void FakeService::OrderStatementBook::Keep(const ObKind& kind, const Statement& statement)
+{
+    const std::string id = store_replies::Field(statement.header, "id");
+    if (!m_store.Update(*kind.statements, id, statement.header))
+        store_replies::Adopt(m_store, *kind.statements, {statement.header});
+    // The lines kept are the statement's whole set, in their order.
+    for (const ObFields& old : m_store.Query(*kind.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
+        (void)m_store.Remove(*kind.lines, store_replies::Field(old, "id"));
+    store_replies::Adopt(m_store, *kind.lines, statement.lines);
+}
+
+bool FakeService::OrderStatementBook::OnAnyStatement(const ObKind& kind, const std::string& documentId,
+                                                     const std::string& otherThan) const
+{
+    for (const ObFields& line :
+         m_store.Query(*kind.lines, {{kind.sourceKey, {documentId}}}, 0, 0, nullptr, {kind.statementIdKey}))
+        if (store_replies::Field(line, kind.statementIdKey) != otherThan)
+            return true;
     return false;
 }
 
@@ -359,9 +418,8 @@ FakeService::OrderStatementBook::Fields FakeService::OrderStatementBook::LineOf(
                                                                                 const std::string& documentId)
 {
     ObFields line;
-    for (const ObFields& document : m_documents[kind.table])
-        if (store_replies::Field(document, "id") == documentId)
-            line = document;
+    if (const std::optional<ObFields> document = m_store.Find(*kind.documents, documentId))
+        line = *document;
     line[kind.sourceKey] = documentId;
     line["id"] = std::to_string(m_nextLineId++);
     return line;
@@ -401,18 +459,16 @@ std::string FakeService::OrderStatementBook::Answer(const std::string& path, con
 
 std::string FakeService::OrderStatementBook::Query(const ObKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto& statements = m_statements.at(kind.table);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::string id = params.GetChildValue("id");
     if (!id.empty()) {
-        const auto found = statements.find(id);
-        if (found == statements.end())
+        const std::optional<ObFields> found = m_store.Find(*kind.statements, id);
+        if (!found)
             return RowsReply({}, 0, 0);
-        return RowsReply({found->second.header}, 0, 1);
+        return RowsReply({*found}, 0, 1);
     }
     std::vector<ObFields> rows;
-    for (const auto& [key, statement] : statements) {
-        const ObFields& h = statement.header;
+    for (ObFields& h : m_store.Query(*kind.statements, {})) {
         const std::string state = params.GetChildValue("statement_state");
         const std::string closed = params.GetChildValue("is_closed");
         const std::string party = params.GetChildValue("carrier_name");
@@ -422,97 +478,121 @@ std::string FakeService::OrderStatementBook::Query(const ObKind& kind, const CAP
             (!party.empty() && store_replies::Field(h, "carrier_name") != party) ||
             (!number.empty() && store_replies::Field(h, "number").find(number) == std::string::npos))
             continue;
-        rows.push_back(h);
+        rows.push_back(std::move(h));
     }
     return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 std::string FakeService::OrderStatementBook::QueryLines(const ObKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto& statements = m_statements.at(kind.table);
-    const auto found = statements.find(params.GetChildValue(kind.statementIdKey));
-    if (found == statements.end())
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Statement statement;
+    if (!Load(kind, params.GetChildValue(kind.statementIdKey), statement))
         return RowsReply({}, 0, 0);
-    return RowsReply(found->second.lines, NumberOf(params, "offset"), NumberOf(params, "rows"));
+    return RowsReply(statement.lines, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 std::string FakeService::OrderStatementBook::Save(const ObKind& kind, const CAPPParamItem& params, bool insert)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto& statements = m_statements[kind.table];
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::vector<const CAPPParamItem*> items = ItemsOf(params);
     if (items.empty())
         return store_replies::Declined(ObU8(u8"没有对账单"));
-    std::vector<ObFields> saved;
+    // Every statement of the request is checked before any is kept: all of them or none.
+    std::vector<Statement> kept;
     for (const CAPPParamItem* item : items) {
         const ObFields sent = FieldsOf(*item);
-        Statement* statement = nullptr;
+        Statement statement;
         if (insert) {
-            const std::string id = std::to_string(m_nextStatementId++);
-            statement = &statements[id];
-            statement->header = sent;
-            statement->header["id"] = id;
-            statement->header["number"] = std::string(kind.numberPrefix) + "2612" + std::to_string(9001 + m_inserted);
-            statement->header["statement_state"] = "waiting";
-            statement->header["is_invalid"] = "0";
-            statement->header["is_closed"] = "0";
+            statement.header = sent;
+            // Ids go on from 88901 over both kinds; the number, state and flags are the service's.
+            int next = 88901;
+            for (;; ++next) {
+                bool held = std::any_of(kept.begin(), kept.end(), [&](const Statement& other) {
+                    return store_replies::Field(other.header, "id") == std::to_string(next);
+                });
+                for (const ObKind* each : kObKinds)
+                    held = held || m_store.Find(*each->statements, std::to_string(next)).has_value();
+                if (!held)
+                    break;
+            }
+            statement.header["id"] = std::to_string(next);
+            statement.header.erase("number");
+            statement.header.erase("statement_state");
+            statement.header["is_invalid"] = "0";
+            statement.header["is_closed"] = "0";
             if (store_replies::Field(sent, "department_id").empty())
-                statement->header["department_id"] = "7";
-            ++m_inserted;
+                statement.header["department_id"] = "7";
         } else {
-            const auto found = statements.find(store_replies::Field(sent, "id"));
-            if (found == statements.end())
+            if (!Load(kind, store_replies::Field(sent, "id"), statement))
                 return store_replies::Declined(ObU8(u8"对账单不存在"));
-            statement = &found->second;
-            if (const std::string refusal = ObWriteRefusal(statement->header); !refusal.empty())
+            if (const std::string refusal = ObWriteRefusal(statement.header); !refusal.empty())
                 return store_replies::Declined(refusal);
             for (const auto& [name, value] : sent)
                 if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
                     name != "is_closed")
-                    statement->header[name] = value;
+                    statement.header[name] = value;
         }
-        // The lines sent are the statement's full set, in their order.
+        const std::string statementId = statement.header["id"];
+        // The lines sent are the statement's full set, in their order: a new one names a document
+        // the store holds and no other statement states.
         std::vector<ObFields> lines;
         if (const CAPPParamItem* node = item->FindChild(kind.itemTable)) {
             for (const auto& child : node->children) {
                 const std::string lineId = child->GetChildValue("id");
                 ObFields line;
-                for (const ObFields& old : statement->lines)
+                for (const ObFields& old : statement.lines)
                     if (!lineId.empty() && store_replies::Field(old, "id") == lineId)
                         line = old;
-                if (line.empty())
-                    line = LineOf(kind, child->GetChildValue(kind.sourceKey));
+                if (line.empty()) {
+                    const std::string documentId = child->GetChildValue(kind.sourceKey);
+                    if (documentId.empty())
+                        return FakeRecordStore::MissingField(*kind.lines, kind.sourceKey);
+                    const std::optional<ObFields> document = m_store.Find(*kind.documents, documentId);
+                    if (!document)
+                        return FakeRecordStore::UnknownRecord(*kind.documents, documentId);
+                    if (OnAnyStatement(kind, documentId, statementId))
+                        return FakeRecordStore::Refusal("409", store_replies::Field(*document, "number") +
+                                                                   ObU8(u8"已在其他对账单上"));
+                    line = LineOf(kind, documentId);
+                }
                 line["iseq"] = child->GetChildValue("iseq");
-                line[kind.statementIdKey] = statement->header["id"];
+                line[kind.statementIdKey] = statementId;
                 lines.push_back(line);
             }
         }
-        statement->lines = lines;
-        kind.total(statement->header, statement->lines);
-        saved.push_back(statement->header);
+        statement.lines = lines;
+        kind.total(statement.header, statement.lines);
+        kept.push_back(statement);
+    }
+    std::vector<ObFields> saved;
+    for (Statement& statement : kept) {
+        if (insert) {
+            // The store numbers the statement and sets its first state.
+            statement.header = *m_store.Insert(*kind.statements, *store_replies::NodeOf(statement.header));
+        }
+        Keep(kind, statement);
+        saved.push_back(statement.header);
     }
     return RowsReply(saved, 0, 0);
 }
 
 std::string FakeService::OrderStatementBook::DeleteLine(const ObKind& kind, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<ObFields> deleted;
     for (const CAPPParamItem* item : ItemsOf(params)) {
         const std::string lineId = item->GetChildValue("id");
-        for (auto& [id, statement] : m_statements[kind.table]) {
-            for (size_t i = 0; i < statement.lines.size(); ++i) {
-                if (store_replies::Field(statement.lines[i], "id") != lineId)
-                    continue;
-                if (const std::string refusal = ObWriteRefusal(statement.header); !refusal.empty())
-                    return store_replies::Declined(refusal);
-                statement.lines.erase(statement.lines.begin() + static_cast<std::ptrdiff_t>(i));
-                kind.total(statement.header, statement.lines);
-                deleted.push_back({{"id", lineId}, {"is_deleted", "1"}});
-                break;
-            }
-        }
+        const std::optional<ObFields> held = lineId.empty() ? std::nullopt : m_store.Find(*kind.lines, lineId);
+        Statement statement;
+        if (!held || !Load(kind, store_replies::Field(*held, kind.statementIdKey), statement))
+            continue;
+        if (const std::string refusal = ObWriteRefusal(statement.header); !refusal.empty())
+            return store_replies::Declined(refusal);
+        std::erase_if(statement.lines, [&](const ObFields& line) { return store_replies::Field(line, "id") == lineId; });
+        kind.total(statement.header, statement.lines);
+        Keep(kind, statement);
+        deleted.push_back({{"id", lineId}, {"is_deleted", "1"}});
     }
     if (deleted.empty())
         return store_replies::Declined(ObU8(u8"明细不存在"));
@@ -522,20 +602,21 @@ std::string FakeService::OrderStatementBook::DeleteLine(const ObKind& kind, cons
 std::string FakeService::OrderStatementBook::StateVerb(const ObKind& kind, const std::string& verb,
                                                        const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto& statements = m_statements[kind.table];
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<ObFields> changed;
     for (const CAPPParamItem* item : ItemsOf(params)) {
-        const auto found = statements.find(item->GetChildValue("id"));
-        if (found == statements.end())
+        Statement statement;
+        if (!Load(kind, item->GetChildValue("id"), statement))
             continue;
-        ObFields& h = found->second.header;
+        ObFields& h = statement.header;
         const std::string state = store_replies::Field(h, "statement_state");
         const bool invalid = store_replies::Field(h, "is_invalid") == "1";
         if (verb == "delete") {
             if (state == "waiting") {
                 changed.push_back({{"id", store_replies::Field(h, "id")}, {"is_deleted", "1"}});
-                statements.erase(found);
+                for (const ObFields& line : statement.lines)
+                    (void)m_store.Remove(*kind.lines, store_replies::Field(line, "id"));
+                (void)m_store.Remove(*kind.statements, store_replies::Field(h, "id"));
             }
             continue;
         }
@@ -554,8 +635,10 @@ std::string FakeService::OrderStatementBook::StateVerb(const ObKind& kind, const
                     moved = true;
                 }
         }
-        if (moved)
+        if (moved) {
+            (void)m_store.Update(*kind.statements, store_replies::Field(h, "id"), h);
             changed.push_back(h);
+        }
     }
     if (changed.empty())
         return store_replies::Declined(ObU8(u8"对账单状态不允许此操作！"));
@@ -564,27 +647,27 @@ std::string FakeService::OrderStatementBook::StateVerb(const ObKind& kind, const
 
 std::string FakeService::OrderStatementBook::Documents(const ObKind& kind, const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::string party = params.GetChildValue(kind.documentParty);
     std::vector<ObFields> rows;
-    for (const ObFields& document : m_documents.at(kind.table)) {
+    for (ObFields& document : m_store.Query(*kind.documents, {})) {
         if (OnAnyStatement(kind, store_replies::Field(document, "id")))
             continue;
         if (!party.empty() && store_replies::Field(document, kind.documentPartyField) != party)
             continue;
-        rows.push_back(document);
+        rows.push_back(std::move(document));
     }
     return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 std::string FakeService::OrderStatementBook::Parties(const ObKind& kind, const char* field) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::string wanted = field;
     const char* source = wanted == "carrier_name" ? kind.documentPartyField : field;
     std::vector<ObFields> rows;
     std::set<std::string> seen;
-    for (const ObFields& document : m_documents.at(kind.table)) {
+    for (const ObFields& document : m_store.Query(*kind.documents, {})) {
         const std::string name = store_replies::Field(document, source);
         if (name.empty() || !seen.insert(name).second)
             continue;
@@ -599,96 +682,100 @@ std::string FakeService::OrderStatementBook::Parties(const ObKind& kind, const c
 
 std::string FakeService::OrderStatementBook::OrderGoods(const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::string order = params.GetChildValue("drayage_order_id");
-    std::vector<ObFields> rows;
-    for (const ObFields& goods : m_goods)
-        if (store_replies::Field(goods, "drayage_order_id") == order)
-            rows.push_back(goods);
+    const std::vector<ObFields> rows = m_store.Query(kDrayageOrderGoodsRecords, {{"drayage_order_id", {order}}});
     return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 std::string FakeService::OrderStatementBook::StatementGoods(const CAPPParamItem& params) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto& statements = m_statements.at(kObDrayage.table);
-    const auto found = statements.find(params.GetChildValue("id"));
-    if (found == statements.end())
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Statement statement;
+    if (!Load(kObDrayage, params.GetChildValue("id"), statement))
         return RowsReply({}, 0, 0);
-    std::set<std::string> orders;
-    for (const ObFields& line : found->second.lines)
-        orders.insert(store_replies::Field(line, "drayage_order_id"));
-    std::vector<ObFields> rows;
-    for (const ObFields& goods : m_goods)
-        if (orders.count(store_replies::Field(goods, "drayage_order_id")) != 0)
-            rows.push_back(goods);
+    std::vector<std::string> orders;
+    for (const ObFields& line : statement.lines)
+        orders.push_back(store_replies::Field(line, "drayage_order_id"));
+    const std::vector<ObFields> rows =
+        orders.empty() ? std::vector<ObFields>{} : m_store.Query(kDrayageOrderGoodsRecords, {{"drayage_order_id", orders}});
     return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 void FakeService::OrderStatementBook::AddGoods(const std::string& orderId, int count)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     for (int i = 0; i < count; ++i) {
-        const int n = m_nextGoodsId++;
-        m_goods.push_back({{"id", std::to_string(n)},
-                           {"drayage_order_id", orderId},
-                           {"number", "HZ2612" + std::to_string(n)},
-                           {"consignee_name", ObU8(u8"杭州万象百货")},
-                           {"goods_name", ObU8(u8"服装")},
-                           {"r_piece", "1"},
-                           {"d_freight", "10.00"}});
+        CAPPParamItem goods;
+        goods.AddChild("drayage_order_id", orderId);
+        goods.AddChild("consignee_name", ObU8(u8"杭州万象百货"));
+        goods.AddChild("goods_name", ObU8(u8"服装"));
+        goods.AddChild("r_piece", "1");
+        goods.AddChild("d_freight", "10.00");
+        const std::optional<ObFields> made = m_store.Insert(kDrayageOrderGoodsRecords, goods);
+        (void)m_store.Update(kDrayageOrderGoodsRecords, store_replies::Field(*made, "id"),
+                             ObFields{{"number", "HZ2612" + store_replies::Field(*made, "id")}});
     }
 }
 
 std::string FakeService::OrderStatementBook::Field(const std::string& table, const std::string& id,
                                                    const std::string& name) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_statements.find(table);
-    if (found == m_statements.end())
-        return {};
-    const auto statement = found->second.find(id);
-    return statement != found->second.end() ? store_replies::Field(statement->second.header, name)
-                                            : std::string();
+    for (const ObKind* kind : kObKinds)
+        if (table == kind->table) {
+            const std::optional<ObFields> held = m_store.Find(*kind->statements, id);
+            return held ? store_replies::Field(*held, name) : std::string();
+        }
+    return {};
 }
 
 void FakeService::OrderStatementBook::Put(const std::string& table, const std::string& id, const std::string& name,
                                           const std::string& value)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_statements[table][id].header[name] = value;
+    for (const ObKind* kind : kObKinds)
+        if (table == kind->table)
+            (void)m_store.Update(*kind->statements, id, ObFields{{name, value}});
 }
 
 std::vector<std::string> FakeService::OrderStatementBook::Ids(const std::string& table) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::string> ids;
-    if (const auto found = m_statements.find(table); found != m_statements.end())
-        for (const auto& [id, statement] : found->second)
-            ids.push_back(id);
+    for (const ObKind* kind : kObKinds)
+        if (table == kind->table)
+            for (const ObFields& statement : m_store.Query(*kind->statements, {}, 0, 0, nullptr, {"id"}))
+                ids.push_back(store_replies::Field(statement, "id"));
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
 std::vector<FakeService::OrderStatementBook::Fields> FakeService::OrderStatementBook::Lines(const std::string& table,
                                                                                             const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (const auto found = m_statements.find(table); found != m_statements.end())
-        if (const auto statement = found->second.find(id); statement != found->second.end())
-            return statement->second.lines;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    for (const ObKind* kind : kObKinds) {
+        Statement statement;
+        if (table == kind->table && Load(*kind, id, statement))
+            return statement.lines;
+    }
     return {};
 }
 
 int FakeService::OrderStatementBook::Inserted() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_inserted;
+    int made = 0;
+    for (const ObKind* kind : kObKinds) {
+        const std::string today = std::string(kind->numberPrefix) + FakeRecordStore::kServiceDay;
+        for (const ObFields& statement : m_store.Query(*kind->statements, {}, 0, 0, nullptr, {"number"}))
+            if (store_replies::Field(statement, "number").rfind(today, 0) == 0)
+                ++made;
+    }
+    return made;
 }
 
 FakeService::OrderStatementBook& FakeService::OrderStatements()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_orderStatements)
-        m_orderStatements = std::make_shared<OrderStatementBook>();
+        m_orderStatements = std::make_shared<OrderStatementBook>(*m_records);
     return *m_orderStatements;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The fake service's drayage statements by order and warehouse logistics-fee statements: sample
-// statements with their lines, the statement and line paths (insert, update, query, item query,
-// item delete, invalidate, the state verbs and delete), the counterpart lookups, the documents
-// their pickers offer, the goods of drayage orders and statements, and the service's totals. A
-// saved line list is the statement's full set; writes to a verified, done or invalid statement
-// are refused as the service refuses them.
+// The fake service's drayage statements by order and warehouse logistics-fee statements on the
+// record store: their statements, lines, the documents their pickers offer and the goods of the
+// drayage orders are records of its tables, seeded once with samples; the statement and line paths
+// (insert, update, query, item query, item delete, invalidate, the state verbs and delete), the
+// counterpart lookups, the goods of drayage orders and statements, and the service's totals read
+// and write them. A saved line list is the statement's full set; writes to a verified, done or
+// invalid statement are refused as the service refuses them.
 
 #include "tests/support/FakeService.h"
 
@@ -14,13 +15,14 @@
 #include <vector>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
 class FakeService::OrderStatementBook
 {
   public:
     using Fields = std::map<std::string, std::string>;
 
-    OrderStatementBook();
+    explicit OrderStatementBook(FakeRecordStore& store);
 
     // The answer to one of the statements' paths; empty when the request is not the book's.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
@@ -51,15 +53,16 @@ class FakeService::OrderStatementBook
     [[nodiscard]] std::string Parties(const Kind& kind, const char* field) const;
     [[nodiscard]] std::string OrderGoods(const CAPPParamItem& params) const;
     [[nodiscard]] std::string StatementGoods(const CAPPParamItem& params) const;
-    [[nodiscard]] bool OnAnyStatement(const Kind& kind, const std::string& documentId) const;
+    [[nodiscard]] bool OnAnyStatement(const Kind& kind, const std::string& documentId,
+                                      const std::string& otherThan = {}) const;
     [[nodiscard]] Fields LineOf(const Kind& kind, const std::string& documentId);
+    // A stored statement with its lines, in their order; false when the store holds none.
+    [[nodiscard]] bool Load(const Kind& kind, const std::string& id, Statement& statement) const;
+    // Writes the statement and its lines over what the store held of it.
+    void Keep(const Kind& kind, const Statement& statement);
 
-    mutable std::mutex m_mutex;
-    std::map<std::string, std::map<std::string, Statement>> m_statements; // by table, then id
-    std::map<std::string, std::vector<Fields>> m_documents;               // by table
-    std::vector<Fields> m_goods;                                          // of the drayage orders
-    int m_nextStatementId = 88901;
-    int m_nextLineId = 896001;
-    int m_nextGoodsId = 68301;
-    int m_inserted = 0;
+    FakeRecordStore& m_store;
+    // One request at a time reads and writes a statement with its lines.
+    mutable std::recursive_mutex m_mutex;
+    int m_nextLineId = 896001; // on past every line the store holds
 };

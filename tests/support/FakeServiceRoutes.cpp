@@ -26,6 +26,7 @@
 #include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeServiceStatementDrillDowns.h"
+#include "tests/support/FakeServiceStatementOrders.h"
 #include "tests/support/StoreStatements.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/FakeServiceVehicles.h"
@@ -321,6 +322,8 @@ std::string FakeService::Answer(const FakeCall& call)
     // The sales stock's own rows ahead of the warehouse paths it shares and those it refuses.
     if (std::string pssStock = PssStockAnswer(*this, call.path, params); !pssStock.empty())
         return pssStock;
+    if (std::string byOrders = OrderStatementAnswer(*m_records, call.path, params); !byOrders.empty())
+        return byOrders;
     if (std::string statement = TransportStatementAnswer(*m_records, call.path, params); !statement.empty())
         return statement;
     if (std::string partner = PartnerStatementAnswer(*m_records, call.path, params); !partner.empty())

@@ -24,6 +24,7 @@
 #include "tests/support/StoreStatements.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterData.h"
@@ -535,6 +536,40 @@ std::string PickableWaybills(FakeRecordStore& store, const CAPPParamItem& params
     return reply.ToJson();
 }
 
+// The customers of the period (the editor's and the batch dialog's): the consignors of the
+// waybills a statement may take then, each once, as the picker would offer them.
+std::string PeriodCustomers(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    CAPPParamItem asked;
+    for (const char* field : {"rz_start_date", "rz_stop_date", "department_id"})
+        asked.AddChild(field, params.GetChildValue(field));
+    std::vector<Record> customers;
+    std::set<std::string> seen;
+    for (const Record& waybill : store.Query(kWaybillRecords, {})) {
+        const std::string name = Field(waybill, "consignor_name");
+        if (!name.empty() && Offered(waybill, asked) && seen.insert(name).second)
+            customers.push_back({{"id", name}, {"name", name}, {"phone", Field(waybill, "consignor_phone")}});
+    }
+    return store_replies::ListOf(store, customers, params);
+}
+
+// The list's customer look-up: the customers its stored statements name, each once, those holding
+// the typed text when one is sent.
+std::string StatementCustomers(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::string typed = params.GetChildValue("name");
+    if (typed.empty())
+        typed = params.GetChildValue("customer_name");
+    std::vector<Record> customers;
+    std::set<std::string> seen;
+    for (const Record& statement : store.Query(kCustomerStatementRecords, {})) {
+        const std::string name = Field(statement, "customer_name");
+        if (!name.empty() && name.find(typed) != std::string::npos && seen.insert(name).second)
+            customers.push_back({{"id", name}, {"name", name}, {"phone", Field(statement, "customer_phone")}});
+    }
+    return store_replies::ListOf(store, customers, params);
+}
+
 // 批创建: a statement per chosen customer of the waybills the picker would offer it for the
 // period, each with its lines and totals as a statement saved from the editor. Every item is
 // checked before any is stored: one without its customer or period refuses the batch.
@@ -585,6 +620,10 @@ std::string StatementChainAnswer(FakeService& service, const std::string& path, 
     if (path == "/api/queryRZSOrder" && params.GetChildValue("id").empty() &&
         params.GetChildValue("rz_query_type").find("statement") != std::string::npos)
         return PickableWaybills(store, params);
+    if (path == "/api/queryStatementConsignor" && params.GetChildValue("table_name").empty())
+        return PeriodCustomers(store, params);
+    if (path == "/api/queryRZShippingOrderStatementCustomer")
+        return StatementCustomers(store, params);
     if (path == "/api/queryRZSOrderStatement")
         return ListStatements(store, params);
     if (path == "/api/queryRZSOrderStatementItem")

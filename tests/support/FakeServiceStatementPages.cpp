@@ -1,105 +1,59 @@
-// The service's side of the customer statement pages: statements created in a batch, one per
-// counterpart, and the actions on the statements of customer orders.
+// The service's side of the customer statement pages: statements created in a batch on the
+// waybill statement page's path for the counterparts of another family (the batch dialog posts
+// to the page's insert path), and the statement editor's saves of a held waybill statement.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreStatements.h"
 
 #include "src/params/ParamItem.h"
 
-#include <atomic>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace
 {
-
-struct OrderStatementAction {
-    const char* path;
-    std::vector<std::pair<const char*, const char*>> fields;
-};
-
-const OrderStatementAction kOrderStatementActions[] = {
-    {"/api/verifyRZOrderStatement", {{"statement_state", "verified"}}},
-    {"/api/unverifyRZOrderStatement", {{"statement_state", "waiting"}}},
-    {"/api/doneRZOrderStatement", {{"statement_state", "done"}}},
-    {"/api/undoneRZOrderStatement", {{"statement_state", "verified"}}},
-    {"/api/invalidRZOrderStatement", {{"is_invalid", "1"}}},
-};
 
 std::string Refusal(const char* message)
 {
     return std::string(R"({"code":"400","msg":")") + message + R"("})";
 }
 
-// A new statement per item, numbered on from the sample list's statements.
-std::string CreateInBatch(const CAPPParamItem& params)
+// The family whose insert path makes a batch of the counterparts the first item names: carriers
+// (transfer statements), suppliers (T-order supplier statements) or bill periods (customer bills);
+// empty for a batch of customers, which the waybill statements make themselves.
+const char* BatchPathOf(const CAPPParamItem& params)
 {
-    static std::atomic<int> next{61100};
     const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return Refusal("no statement");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* made = reply.AddArray("items");
-    for (const auto& item : items->children) {
-        // The counterpart and the period under the names of the statement table (bills: begin
-        // and end).
-        std::string customer = item->GetChildValue("customer_name");
-        for (const char* party : {"carrier_name", "supplier_name"})
-            if (customer.empty())
-                customer = item->GetChildValue(party);
-        const bool bill = item->FindChild("begin_date") != nullptr;
-        const std::string start = item->GetChildValue(bill ? "begin_date" : "statement_start_date");
-        const std::string end = item->GetChildValue(bill ? "end_date" : "statement_date");
-        if (item->GetChildValue("is_batch") != "1" || customer.empty() || start.empty() || end.empty())
-            return Refusal("bad batch item");
-        const int id = ++next;
-        CAPPParamItem* row = made->AddObject("item");
-        row->AddChild("id", std::to_string(id));
-        row->AddChild("number", "DZ20261" + std::to_string(id));
-        row->AddChild("customer_name", customer);
-        row->AddChild("statement_start_date", start);
-        row->AddChild("statement_date", end);
-        row->AddChild("statement_state", "waiting");
-        row->AddChild("is_invalid", "0");
-        row->AddChild("is_closed", "0");
-        row->AddChild("department_id", item->GetChildValue("department_id"));
-    }
-    return reply.ToJson();
+    const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    if (item == nullptr || item->FindChild("is_batch") == nullptr)
+        return nullptr;
+    if (item->FindChild("begin_date") != nullptr)
+        return "/api/insertCustomerBill";
+    if (item->FindChild("carrier_name") != nullptr)
+        return "/api/insertRZTransferOrderStatement";
+    if (item->FindChild("supplier_name") != nullptr)
+        return "/api/insertTSupplierStatement";
+    return nullptr;
 }
 
 } // namespace
 
 std::string FakeService::StatementPageAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    if (path == "/api/insertRZSOrderStatement" && params.FindChild("items") != nullptr &&
-        params.FindChild("items")->children.size() > 0 &&
-        params.FindChild("items")->children.front()->FindChild("is_batch") != nullptr)
-        return CreateInBatch(params);
-    for (const OrderStatementAction& action : kOrderStatementActions) {
-        if (path != action.path)
-            continue;
-        const CAPPParamItem* items = params.FindChild("items");
-        if (items == nullptr || items->children.empty())
-            return Refusal("no statement");
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* changed = reply.AddArray("items");
-        for (const auto& item : items->children) {
-            CAPPParamItem* row = changed->AddObject("item");
-            row->AddChild("id", item->GetChildValue("id"));
-            for (const auto& [field, value] : action.fields)
-                row->AddChild(field, value);
-        }
-        return reply.ToJson();
-    }
-    return {};
+    if (path != "/api/insertRZSOrderStatement")
+        return {};
+    const char* family = BatchPathOf(params);
+    if (family == nullptr)
+        return {};
+    if (std::string(family) == "/api/insertCustomerBill")
+        return CustomerBillAnswer(family, params);
+    if (std::string(family) == "/api/insertRZTransferOrderStatement")
+        return TransportStatementAnswer(RecordStore(), family, params);
+    return PartnerStatementAnswer(RecordStore(), family, params);
 }
 
 std::string FakeService::StatementEditAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    const bool save = path == "/api/updateRZSOrderStatement" || path == "/api/updateRZOrderStatement";
+    const bool save = path == "/api/updateRZSOrderStatement";
     const bool lines = path == "/api/adjustRZSOrderFee" || path == "/api/deleteRZSOrderStatementItem" ||
                        path == "/api/v1/tms/sorder/statement/freight/calc";
     if (!save && !lines)
@@ -116,7 +70,7 @@ std::string FakeService::StatementEditAnswer(const std::string& path, const CAPP
         if (id.empty())
             return Refusal("missing id");
         // A waybill statement is saved only while the store holds it.
-        if (path == "/api/updateRZSOrderStatement" && Statements().Field("RZ_SHIPPING_ORDER_STATEMENT", id, "id").empty())
+        if (save && Statements().Field("RZ_SHIPPING_ORDER_STATEMENT", id, "id").empty())
             return R"({"code":"404","msg":"statement not found"})";
         CAPPParamItem* row = answered->AddObject("item");
         row->AddChild("id", id);
@@ -126,8 +80,7 @@ std::string FakeService::StatementEditAnswer(const std::string& path, const CAPP
         for (const auto& field : item->children)
             if (field->children.empty() && field->name != "id") {
                 row->AddChild(field->name, field->value);
-                if (path == "/api/updateRZSOrderStatement")
-                    Statements().Put("RZ_SHIPPING_ORDER_STATEMENT", id, field->name, field->value);
+                Statements().Put("RZ_SHIPPING_ORDER_STATEMENT", id, field->name, field->value);
             }
     }
     return reply.ToJson();

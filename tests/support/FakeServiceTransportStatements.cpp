@@ -201,6 +201,10 @@ class TransportStatementChain
         TsFields header;
         std::vector<TsFields> lines;
     };
+    struct WrittenOff {
+        long long payable = 0;
+        long long receivable = 0;
+    };
     [[nodiscard]] std::string Query(const TsKind& kind, const CAPPParamItem& params) const;
     [[nodiscard]] std::string QueryLines(const TsKind& kind, const CAPPParamItem& params) const;
     [[nodiscard]] std::string Save(const TsKind& kind, const CAPPParamItem& params, bool insert);
@@ -214,7 +218,13 @@ class TransportStatementChain
     [[nodiscard]] std::string Parties(const std::string& path, const CAPPParamItem& params) const;
     // The line of a picked document, from the documents the pickers offer.
     [[nodiscard]] TsFields LineOf(const TsKind& kind, const std::string& documentId);
-    void Total(const TsKind& kind, Statement& statement) const;
+    // The statement's totals from its lines. What was written off against the statement itself
+    // (kept: its payable and receivable parts) stays written off whatever its lines become.
+    void Total(const TsKind& kind, Statement& statement, const WrittenOff& kept) const;
+    // What the lines came written off with, by side.
+    [[nodiscard]] WrittenOff OnLines(const TsKind& kind, const std::vector<TsFields>& lines) const;
+    // What was written off against the stored statement beyond its lines' own parts.
+    [[nodiscard]] WrittenOff AgainstStatement(const TsKind& kind, const Statement& stored) const;
     // Whether a live statement other than the one named holds the document.
     [[nodiscard]] bool OnAnyStatement(const TsKind& kind, const std::string& documentId,
                                       const std::string& otherThan = {}) const;
@@ -354,7 +364,7 @@ void TransportStatementChain::Seed()
             increase[sample.kind->statementIdKey] = id;
             statement.lines.push_back(increase);
         }
-        Total(*sample.kind, statement);
+        Total(*sample.kind, statement, WrittenOff{});
         if (!m_store.Find(TsTablesOf(*sample.kind).statements, id))
             Keep(*sample.kind, statement);
     }
@@ -412,12 +422,41 @@ std::optional<TsFields> TransportStatementChain::FindDocument(const TsKind& kind
     return order;
 }
 
-void TransportStatementChain::Total(const TsKind& kind, Statement& statement) const
+TransportStatementChain::WrittenOff TransportStatementChain::OnLines(const TsKind& kind,
+                                                                   const std::vector<TsFields>& lines) const
+{
+    WrittenOff done;
+    const bool truck = &kind == &kTsTruckKind;
+    for (const TsFields& line : lines) {
+        if (Field(line, "is_invalid") == "1")
+            continue;
+        if (truck) {
+            for (const char* fee : {"v_receipt_pay", "v_monthly", "v_owed"})
+                done.payable += Cents(Field(line, fee));
+            continue;
+        }
+        for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
+                                "v_card", "v_oil_card"})
+            done.payable += Cents(Field(line, fee));
+        done.receivable += Cents(Field(line, "v_increase_fee"));
+        if (Field(line, "is_delivery") == "1")
+            done.receivable += Cents(Field(line, "v_c_collect")) + Cents(Field(line, "v_c_collection_fee"));
+    }
+    return done;
+}
+
+TransportStatementChain::WrittenOff TransportStatementChain::AgainstStatement(const TsKind& kind,
+                                                                            const Statement& stored) const
+{
+    const WrittenOff lines = OnLines(kind, stored.lines);
+    return {Cents(Field(stored.header, "v_payable")) - lines.payable,
+            Cents(Field(stored.header, "v_receivable")) - lines.receivable};
+}
+
+void TransportStatementChain::Total(const TsKind& kind, Statement& statement, const WrittenOff& kept) const
 {
     long long payable = 0;
-    long long done = 0;
     long long receivable = 0;
-    long long received = 0;
     const bool truck = &kind == &kTsTruckKind;
     for (const TsFields& line : statement.lines) {
         if (Field(line, "is_invalid") == "1")
@@ -425,28 +464,22 @@ void TransportStatementChain::Total(const TsKind& kind, Statement& statement) co
         if (truck) {
             for (const char* fee : {"receipt_pay", "monthly", "owed"})
                 payable += Cents(Field(line, fee));
-            for (const char* fee : {"v_receipt_pay", "v_monthly", "v_owed"})
-                done += Cents(Field(line, fee));
             continue;
         }
         for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
             payable += Cents(Field(line, fee));
-        for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
-                                "v_card", "v_oil_card"})
-            done += Cents(Field(line, fee));
         receivable += Cents(Field(line, "increase_fee"));
-        received += Cents(Field(line, "v_increase_fee"));
-        if (Field(line, "is_delivery") == "1") {
+        if (Field(line, "is_delivery") == "1")
             receivable += Cents(Field(line, "c_collection_fee")) + Cents(Field(line, "c_collect"));
-            received += Cents(Field(line, "v_c_collect")) + Cents(Field(line, "v_c_collection_fee"));
-        }
     }
+    const WrittenOff lines = OnLines(kind, statement.lines);
+    const long long done = lines.payable + kept.payable;
     TsFields& h = statement.header;
     h["payable"] = Money(payable);
     h["v_payable"] = Money(done);
     h["nv_payable"] = Money(payable - done);
     h["receivable"] = Money(receivable);
-    h["v_receivable"] = Money(received);
+    h["v_receivable"] = Money(lines.receivable + kept.receivable);
     h["total_orders"] = std::to_string(statement.lines.size());
 }
 
@@ -631,9 +664,37 @@ std::string TransportStatementChain::Save(const TsKind& kind, const CAPPParamIte
                 line[kind.statementIdKey] = statementId;
                 lines.push_back(line);
             }
+        } else if (insert && Field(sent, "is_batch") == "1") {
+            // A statement made in a batch takes its carrier's documents of the period that no
+            // statement holds (nor an earlier one of the same batch).
+            const std::string party = Field(sent, "carrier_name");
+            if (party.empty())
+                return FakeRecordStore::MissingField(tables.statements, "carrier_name");
+            const std::string from = Field(sent, "statement_start_date").substr(0, 10);
+            const std::string to = Field(sent, "statement_date").substr(0, 10);
+            for (const TsFields& document : DocumentsOf(kind)) {
+                const std::string documentId = Field(document, "id");
+                const std::string day = Field(document, "dispatch_time").substr(0, 10);
+                const bool taken = std::any_of(kept.begin(), kept.end(), [&](const Statement& other) {
+                    return std::any_of(other.lines.begin(), other.lines.end(), [&](const TsFields& line) {
+                        return Field(line, kind.sourceKey) == documentId;
+                    });
+                });
+                if ((Field(document, "carrier_name") != party && Field(document, "driver_name") != party) ||
+                    (!Field(sent, "out_type").empty() && Field(document, "out_type") != Field(sent, "out_type")) ||
+                    (!from.empty() && day < from) || (!to.empty() && day > to) || taken ||
+                    OnAnyStatement(kind, documentId))
+                    continue;
+                TsFields line = LineOf(kind, documentId);
+                line["iseq"] = std::to_string(lines.size() + 1);
+                line[kind.statementIdKey] = statementId;
+                lines.push_back(line);
+            }
         }
+        // A statement saved again (reopened after a write-off) keeps what was written off on it.
+        const WrittenOff writtenOff = insert ? WrittenOff{} : AgainstStatement(kind, statement);
         statement.lines = lines;
-        Total(kind, statement);
+        Total(kind, statement, writtenOff);
         kept.push_back(statement);
     }
     std::vector<TsFields> saved;
@@ -659,8 +720,9 @@ std::string TransportStatementChain::DeleteLine(const TsKind& kind, const CAPPPa
             continue;
         if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
             return store_replies::Declined(refusal);
+        const WrittenOff writtenOff = AgainstStatement(kind, statement);
         std::erase_if(statement.lines, [&](const TsFields& line) { return Field(line, "id") == lineId; });
-        Total(kind, statement);
+        Total(kind, statement, writtenOff);
         Keep(kind, statement);
         deleted.push_back({{"id", lineId}});
     }

@@ -3,6 +3,7 @@
 #include "tests/support/StoreStatements.h"
 
 #include "tests/support/FakeServiceSettlementChain.h"
+#include "tests/support/FakeServiceStatementOrders.h"
 #include "tests/support/FakeServiceStatementChain.h"
 #include "tests/support/StoreReplies.h"
 
@@ -29,12 +30,16 @@ const StatementKind kStatementKinds[] = {
     {"RZ_SHIPPING_ORDER_STATEMENT", &kCustomerStatementRecords, &kCustomerStatementLineRecords,
      "shipping_order_statement_id"},
     {"RZ_CUSTOMER_BILL", &kCustomerBillRecords, nullptr, nullptr},
+    {"RZ_ORDER_STATEMENT", &kOrderStatementRecords, &kOrderStatementLineRecords, "order_statement_id"},
     {"RZ_T_ORDER_STATEMENT", &kTOrderStatementRecords, &kTOrderStatementLineRecords, "statement_id"},
     {"RZ_TRANSFER_ORDER_STATEMENT", &kTransferStatementRecords, &kTransferStatementLineRecords,
      "transfer_order_statement_id"},
     {"RZ_TRANSPORT_ORDER_STATEMENT", &kTruckStatementRecords, &kTruckStatementLineRecords,
      "transport_order_statement_id"},
-    {"RZ_DRAYAGE_ORDER_STATEMENT", &kDrayageOrderStatementRecords, nullptr, nullptr},
+    {"RZ_DRAYAGE_ORDER_STATEMENT", &kDrayageOrderStatementRecords, &kDrayageOrderStatementLineRecords,
+     "drayage_order_statement_id"},
+    {"WMS_TRANSPORT_STATEMENT", &kLogisticsStatementRecords, &kLogisticsStatementLineRecords,
+     "wms_transport_statement_id"},
     {"RZ_DRAYAGE_STATEMENT", &kDrayageStatementRecords, &kDrayageStatementLineRecords,
      "drayage_statement_id"},
     {"RZ_DISTRIBUTION_STATEMENT", &kDistributionStatementRecords, &kDistributionStatementLineRecords,

@@ -31,6 +31,11 @@ struct StatementKind {
 extern const StoreTable kCustomerBillRecords;
 extern const StoreTable kWmsBillRecords;
 extern const StoreTable kDrayageOrderStatementRecords;
+// The short-haul order statements' lines and the warehouse logistics-fee statements with theirs
+// (FakeServiceDrayageStatements.cpp).
+extern const StoreTable kDrayageOrderStatementLineRecords;
+extern const StoreTable kLogisticsStatementRecords;
+extern const StoreTable kLogisticsStatementLineRecords;
 extern const StoreTable kStatementBookingRecords;
 // The truck and transfer statements and their lines (FakeServiceTransportStatements.cpp), the
 // supplier, dispatch, T-order supplier and T-order customer statements and their lines

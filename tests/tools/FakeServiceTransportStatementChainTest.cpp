@@ -1,8 +1,9 @@
 // The stand-in's truck and transfer statements on its one set of books: a truck statement made from
 // chosen transport orders is numbered by the service's rule, carries their lines and payable, is
 // listed, and its orders are offered to no other statement until it is voided; unknown orders, a
-// line naming none and an order on a second live statement are refused and change nothing; every
-// new stand-in starts the statements from their samples.
+// line naming none and an order on a second live statement are refused and change nothing; a
+// statement saved again after a write-off keeps what was written off on it; every new stand-in
+// starts the statements from their samples.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreStatements.h"
@@ -151,6 +152,67 @@ TEST(FakeServiceTransportStatementChain, ATransportOrderSavedAtTheLoadingBenchIs
                          R"({"items":[{"id":")" + lines.front().at("id") + R"("}]})");
     ASSERT_EQ(off->GetChildValue("code"), "0") << off->ToJson();
     EXPECT_EQ(OfferedTo(fake, driver), std::vector<std::string>{id});
+}
+
+// A statement of each kind, made of two documents, agreed and written off in part, taken back to
+// waiting and saved again with one line: its payable follows its line, what was written off stays.
+struct ReopenedSave {
+    const char* kind; // the path's part: "Transport" or "Transfer"
+    const char* table;
+    const char* documentKey;
+    std::vector<std::string> documents;
+    const char* payable;       // of both documents
+    const char* writtenOff;    // on both, before the write-off: what the lines came with
+    const char* paid;          // the write-off against the statement
+    const char* payableAfter;  // of the first document alone
+    const char* writtenAfter;  // the first line's own part and the write-off
+    const char* openAfter;
+};
+
+TEST(FakeServiceTransportStatementChain, AReopenedStatementSavedAgainKeepsWhatWasWrittenOffOnIt)
+{
+    const ReopenedSave cases[] = {
+        {"Transport", kTruck, "transport_order_id", {"71103", "71108"}, "2300.00", "0.00", "500.00", "1500.00",
+         "500.00", "1000.00"},
+        // Each transfer line comes with its 50.00 prepaid written off.
+        {"Transfer", "RZ_TRANSFER_ORDER_STATEMENT", "transfer_order_id", {"75106", "75110"}, "850.00", "100.00",
+         "200.00", "310.00", "250.00", "60.00"},
+    };
+    for (const ReopenedSave& c : cases) {
+        FakeService fake;
+        const std::string path = std::string("RZ") + c.kind + "OrderStatement";
+        const auto step = [&](const char* verb, const std::string& body) {
+            auto reply = Ask(fake, std::string("/api/") + verb + path, body);
+            EXPECT_EQ(reply->GetChildValue("code"), "0") << c.kind << ' ' << verb << ' ' << reply->ToJson();
+            return reply;
+        };
+        const std::string lines = R"([{"iseq":"1",")" + std::string(c.documentKey) + R"(":")" + c.documents[0] +
+                                  R"("},{"iseq":"2",")" + c.documentKey + R"(":")" + c.documents[1] + R"("}])";
+        const auto made = step("insert", R"({"items":[{"carrier_name":")" + kWang + R"(",")" + c.table +
+                                             "_ITEM\":" + lines + "}]}");
+        ASSERT_NE(made->FindChild("items"), nullptr) << c.kind;
+        const CAPPParamItem& statement = *made->FindChild("items")->children.front();
+        const std::string id = statement.GetChildValue("id");
+        EXPECT_EQ(statement.GetChildValue("payable"), c.payable) << c.kind;
+        EXPECT_EQ(statement.GetChildValue("v_payable"), c.writtenOff) << c.kind;
+        const std::string named = R"({"items":[{"id":")" + id + R"("}]})";
+        (void)step("verify", named);
+        (void)step("done", named);
+        (void)step("verification", R"({"items":[{"id":")" + id + R"(","nv_payable":")" + c.paid + R"("}]})");
+        (void)step("undone", named);
+        (void)step("unverify", named);
+
+        const std::string firstLine = fake.Statements().Lines(c.table, id).front().at("id");
+        (void)step("update", R"({"items":[{"id":")" + id + R"(","remark":"again",")" + c.table +
+                                 R"(_ITEM":[{"id":")" + firstLine + R"(","iseq":"1"}]}]})");
+        const auto listed = Ask(fake, "/api/query" + path, R"({"number":")" + statement.GetChildValue("number") + "\"}");
+        const CAPPParamItem* row = RowOf(*listed, id);
+        ASSERT_NE(row, nullptr) << c.kind;
+        EXPECT_EQ(row->GetChildValue("payable"), c.payableAfter) << c.kind;
+        EXPECT_EQ(row->GetChildValue("v_payable"), c.writtenAfter) << c.kind;
+        EXPECT_EQ(row->GetChildValue("nv_payable"), c.openAfter) << c.kind;
+        EXPECT_EQ(row->GetChildValue("total_orders"), "1") << c.kind;
+    }
 }
 
 struct Refusal {

@@ -81,12 +81,12 @@ TEST(DrayageOrderStatementWalk, ANewStatementTakesADriversOrderShowsItsGoodsAndI
         const FakeCall saved = w.ExpectCall("/api/insertRZDrayageOrderStatement");
         EXPECT_NE(saved.json.find(R"("drayage_order_id":"66203")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("iseq":"1")"), std::string::npos) << saved.json;
-        w.ExpectWindow("短驳对账单【DS26129001】");
+        w.ExpectWindow("短驳对账单【DS2612190001】");
         w.ExpectCall("/api/queryRZDrayageOrderStatementGoods");
         w.Click("退出", editor);
         w.ExpectGone("账单信息");
         // The list heard of the new statement.
-        w.Expect("DS26129001", grid);
+        w.Expect("DS2612190001", grid);
     });
 }
 

@@ -65,9 +65,9 @@ TEST(LogisticsStatementWalk, ANewStatementTakesACarriersStockOrderAndIsSaved)
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertWMSTransportStatement");
         EXPECT_NE(saved.json.find(R"("wms_order_id":"69303")"), std::string::npos) << saved.json;
-        w.ExpectWindow("物流对账单【WL26129001】");
+        w.ExpectWindow("物流对账单【WL2612190001】");
         w.Click("退出", editor);
-        w.Expect("WL26129001", grid);
+        w.Expect("WL2612190001", grid);
     });
 }
 

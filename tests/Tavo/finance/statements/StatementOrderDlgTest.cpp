@@ -138,8 +138,9 @@ TEST_F(StatementOrderDlgTest, OrdersAddedToASavedStatementAreSavedAtOnceUnderThe
     platform::test::PushModalAction([&existing](HWND box) {
         auto* picker = static_cast<COrderPicker*>(CWnd::FromHandle(box));
         existing = picker->IsExistingKey("9101") != FALSE;
+        // An order the service holds: the save names it.
         auto* order = new CRZTable;
-        order->SetValue("id", "9300");
+        order->SetValue("id", "66003");
         order->SetValue("total_fee", "88.80");
         picker->m_selectedRecords.AddTable(order);
         picker->EndDialog(IDOK);
@@ -157,7 +158,7 @@ TEST_F(StatementOrderDlgTest, OrdersAddedToASavedStatementAreSavedAtOnceUnderThe
     ASSERT_NE(lines, nullptr);
     ASSERT_EQ(lines->children.size(), 13U);
     const auto& added = lines->children.back();
-    EXPECT_EQ(added->GetChildValue("order_id"), "9300");
+    EXPECT_EQ(added->GetChildValue("order_id"), "66003");
     EXPECT_EQ(added->GetChildValue("id"), "");
     EXPECT_EQ(added->GetChildValue("iseq"), "13");
     // 应收待核 stands outside the form and is not sent.
