@@ -54,17 +54,17 @@ void RegisterFleetCreators()
     RegisterDialogClass<CRZFleetDispatchMgSubDlg>("CRZFleetDispatchMgSubDlg");
     RegisterDialogClass<CRZFleetDispatchGoodsMgSubDlg>("CRZFleetDispatchGoodsMgSubDlg");
     // 报销记录 with its sheet of expense lists, and 报销管理, the write-off list alone.
-    RegisterDialogCreator("CRZFleetExpenseMgPage", &CRZFleetExpenseMgPage::MakeForOpener);
+    RegisterDialogClass<CRZFleetExpenseMgPage>("CRZFleetExpenseMgPage");
     RegisterDialogClass<CRZFleetExpenseSubDlg>("CRZFleetExpenseSubDlg");
     // The simple dispatch orders: their form, their list and the vehicles waiting for one.
     RegisterDialogCreator("CRZDispatchDlg", &CRZDispatchDlg::MakeForOpener);
     RegisterDialogClass<CRZDispatchMgSubDlg>("CRZDispatchMgSubDlg");
     RegisterDialogClass<CRZDispatchVehicleMgSubDlg>("CRZDispatchVehicleMgSubDlg");
     // 维修记录 and the maintenance order editor its list opens.
-    RegisterDialogCreator("CRZFleetVehicleMaintenanceOrderMgPage", &CRZFleetVehicleMaintenanceOrderMgPage::MakeForOpener);
+    RegisterDialogClass<CRZFleetVehicleMaintenanceOrderMgPage>("CRZFleetVehicleMaintenanceOrderMgPage");
     RegisterDialogClassWithOpenArgs<CRZFleetVehicleMaintenanceOrderDlg>("CRZFleetVehicleMaintenanceOrderDlg");
     // 轮胎管理: the tyre stock, the tyres in use and the stock entries.
-    RegisterDialogCreator("CRZFleetTyreMgPage", &CRZFleetTyreMgPage::MakeForOpener);
+    RegisterDialogClass<CRZFleetTyreMgPage>("CRZFleetTyreMgPage");
     // The brands, fault codes, maintenance classes and items: a list (hosted by the tab area) and
     // its editor.
     std::size_t families = 0;

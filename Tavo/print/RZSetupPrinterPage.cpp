@@ -7,7 +7,6 @@
 
 CRZSetupPrinterPage::CRZSetupPrinterPage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd), m_view(nullptr)
 {
-    SetPageId(kPageId);
 }
 
 CRZSetupPrinterPage::~CRZSetupPrinterPage() = default;

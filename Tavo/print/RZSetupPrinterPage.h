@@ -10,7 +10,6 @@ class CRZSetupPrinterSubDlg;
 class CRZSetupPrinterPage : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 325;
     static constexpr int kContentWidth = 900;
 
     explicit CRZSetupPrinterPage(CWnd* pParentWnd = nullptr);

@@ -35,7 +35,7 @@ void RegisterPssCreators()
     // 采购订单.
     RegisterDialogClass<CRZPSSPurchaseOrderMgSubDlg>("CRZPSSPurchaseOrderMgSubDlg");
     // 库存管理 and the stock pages it holds.
-    RegisterDialogCreator("CRZPSSInventoryMgSubDlg", &CRZPSSInventoryMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZPSSInventoryMgSubDlg>("CRZPSSInventoryMgSubDlg");
     RegisterDialogClass<CRZPSSInventoryInListSubDlg>("CRZPSSInventoryInListSubDlg");
     RegisterDialogClass<CRZPSSInventoryOutListSubDlg>("CRZPSSInventoryOutListSubDlg");
     RegisterDialogClass<CRZPSSInventorySubDlg>("CRZPSSInventorySubDlg");

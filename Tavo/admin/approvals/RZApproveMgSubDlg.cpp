@@ -21,10 +21,22 @@ const QueryFieldDef kApproveBar[] = {
     {.name = "name"},
 };
 
+// A decision's button, enabled while an acting request stands in the user's state for it.
+constexpr ToolButtonDef DecisionTool(int id, const char* caption, const char* right, const char* state)
+{
+    return {.id = id,
+            .caption = caption,
+            .right = right,
+            .enable = ToolEnable::WhenActingField,
+            .field = "my_state",
+            .value = state};
+}
+
+// 批准 and 驳回 for the requests the user is to decide on (1), 撤回 for those the user approved (3).
 const ToolButtonDef kApproveTools[] = {
-    {.id = kCmdApprove, .caption = "批准", .right = "approve_approve"},
-    {.id = kCmdReject, .caption = "驳回", .right = "approve_reject"},
-    {.id = kCmdRetract, .caption = "撤回", .right = "approve_retract"},
+    DecisionTool(kCmdApprove, "批准", "approve_approve", "1"),
+    DecisionTool(kCmdReject, "驳回", "approve_reject", "1"),
+    DecisionTool(kCmdRetract, "撤回", "approve_retract", "3"),
 };
 
 const ApiPathDef kApprovePaths[] = {
@@ -84,29 +96,6 @@ void CRZApproveMgSubDlg::OnLayout()
         if (user != nullptr)
             user->value = DialogEnvironment().GetLoginName();
     }
-}
-
-void CRZApproveMgSubDlg::UpdateButtons()
-{
-    const CMyListCtrl* grid = GetMainListControl();
-    int deciding = 0;
-    int retracting = 0;
-    if (grid != nullptr && grid->GetCheckedCount() > 0) {
-        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-            const int rowId = grid->GetRowId(pos);
-            const CRZTable* record = grid->GetItemData(rowId);
-            if (record == nullptr || grid->GetCheck(rowId, 0) == 0)
-                continue;
-            deciding += record->GetValue("my_state") == "1" ? 1 : 0;
-            retracting += record->GetValue("my_state") == "3" ? 1 : 0;
-        }
-    } else if (const CRZTable* row = GetCurrentRecord(FindItem(kList))) {
-        deciding = row->GetValue("my_state") == "1" ? 1 : 0;
-        retracting = row->GetValue("my_state") == "3" ? 1 : 0;
-    }
-    EnableItemById(kCmdApprove, deciding > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdReject, deciding > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdRetract, retracting > 0 ? TRUE : FALSE);
 }
 
 void CRZApproveMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -16,7 +16,6 @@ class CRZApproveMgSubDlg : public CRZMainClientSubDlg
 
     // The query bar carries the signed-in user's name.
     void OnLayout() override;
-    void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 

@@ -43,7 +43,7 @@ const ListPageDef kLeavePage{
     .table = "RZ_LEAVE",
     .mainList = CRZLeaveMgSubDlg::kList,
     .uiTable = CRZLeaveMgSubDlg::kUITable,
-    .caption = kLeavePage.caption,
+    .caption = "请假记录:",
     .stateField = "leave_state",
     .profileSection = "/pub/leave_mg",
     .paths = kLeavePaths,

@@ -9,7 +9,6 @@
 CRZSetupBusinessRulesPage::CRZSetupBusinessRulesPage(CWnd* pParentWnd)
     : CRZManageSubDlg(pParentWnd), m_view(nullptr)
 {
-    SetPageId(kPageId);
 }
 
 CRZSetupBusinessRulesPage::~CRZSetupBusinessRulesPage() = default;

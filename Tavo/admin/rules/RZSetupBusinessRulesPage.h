@@ -14,7 +14,6 @@ struct DialogOpenArgs;
 class CRZSetupBusinessRulesPage : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 326;
     static constexpr int kHostedWidth = 1160;
 
     explicit CRZSetupBusinessRulesPage(CWnd* pParentWnd = nullptr);

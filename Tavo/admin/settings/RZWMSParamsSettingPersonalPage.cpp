@@ -8,7 +8,6 @@
 
 CRZWMSParamsSettingPersonalPage::CRZWMSParamsSettingPersonalPage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd)
 {
-    SetPageId(kPageId);
 }
 
 CRZWMSParamsSettingPersonalPage::~CRZWMSParamsSettingPersonalPage()

@@ -12,7 +12,6 @@ struct DialogOpenArgs;
 class CRZWMSParamsSettingPersonalPage : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 327;
     static constexpr int kSubPageWidth = 800;
 
     explicit CRZWMSParamsSettingPersonalPage(CWnd* pParentWnd = nullptr);

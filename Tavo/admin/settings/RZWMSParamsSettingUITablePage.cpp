@@ -6,7 +6,6 @@
 
 CRZWMSParamsSettingUITablePage::CRZWMSParamsSettingUITablePage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd)
 {
-    SetPageId(kPageId);
 }
 
 CRZWMSParamsSettingUITablePage::~CRZWMSParamsSettingUITablePage()

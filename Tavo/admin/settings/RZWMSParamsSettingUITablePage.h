@@ -12,7 +12,6 @@ struct DialogOpenArgs;
 class CRZWMSParamsSettingUITablePage : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 328;
     static constexpr int kSubPageWidth = 800;
 
     explicit CRZWMSParamsSettingUITablePage(CWnd* pParentWnd = nullptr);

@@ -49,7 +49,6 @@ const LocationStateColour kLocationStateColours[] = {
 CRZWMSParamsSettingLocationPage::CRZWMSParamsSettingLocationPage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd)
 {
     RegisterChildPageTemplate();
-    SetPageId(kPageId);
     m_mainListName = kList;
     m_tableName = "WMS_LOCATION";
     m_apiPaths[kPathMainQuery] = "/api/queryWMSLocation";

@@ -8,7 +8,6 @@
 class CRZWMSParamsSettingLocationPage : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 111;
     static constexpr const char* kList = "wms_location_list_table";
 
     explicit CRZWMSParamsSettingLocationPage(CWnd* pParentWnd);

@@ -32,7 +32,6 @@ CRZWMSParamsSettingWarehousePage::CRZWMSParamsSettingWarehousePage(CWnd* pParent
 {
     // A page host is made from the child-page template wherever it is shown.
     RegisterChildPageTemplate();
-    SetPageId(kPageId);
     m_mainListName = kList;
     m_tableName = "WAREHOUSE";
     m_apiPaths[kPathMainQuery] = "/api/queryWarehouse";

@@ -8,7 +8,6 @@
 class CRZWMSParamsSettingWarehousePage : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 110;
     static constexpr const char* kList = "wms_warehouse_list";
 
     explicit CRZWMSParamsSettingWarehousePage(CWnd* pParentWnd);

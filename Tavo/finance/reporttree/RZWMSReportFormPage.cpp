@@ -58,7 +58,6 @@ const WmsReportPage* FindWmsReportPage(const CString& text)
 
 CRZWMSReportFormPage::CRZWMSReportFormPage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd), m_host(*this)
 {
-    SetPageId(kPageId);
     m_buttonMargin[0] = ReportTreeHost::kMargin;
     m_buttonMargin[1] = ReportTreeHost::kMargin;
     m_buttonMargin[2] = ReportTreeHost::kMargin;

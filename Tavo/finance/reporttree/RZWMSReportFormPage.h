@@ -11,8 +11,6 @@ struct NMHDR;
 class CRZWMSReportFormPage : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 113;
-
     explicit CRZWMSReportFormPage(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;

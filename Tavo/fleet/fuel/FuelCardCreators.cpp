@@ -10,7 +10,7 @@
 
 void RegisterFuelCardCreators()
 {
-    RegisterDialogCreator("CRZOilCardMgPage", &CRZOilCardMgPage::MakeForOpener);
+    RegisterDialogClass<CRZOilCardMgPage>("CRZOilCardMgPage");
     RegisterDialogCreator("COilCardInfoDlg", &COilCardInfoDlg::MakeForOpener);
     RegisterDialogCreator("COilCardOpDlg", &COilCardOpDlg::MakeForOpener);
     RegisterDialogCreator("CRZOilCardIncomeDlg", &CRZOilCardIncomeDlg::MakeForOpener);

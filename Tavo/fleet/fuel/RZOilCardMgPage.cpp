@@ -4,17 +4,13 @@
 #include "Tavo/fleet/fuel/RZOilCardOpSubDlg.h"
 #include "Tavo/fleet/fuel/RZOilCardSubDlg.h"
 
-CRZOilCardMgPage::CRZOilCardMgPage()
-    : CFleetSheetPage(kPageId, {
-                                   {"油卡记录", "oil_card", [] { return std::make_unique<CRZOilCardSubDlg>(); }},
-                                   {"操作记录", "oil_card_op", [] { return std::make_unique<CRZOilCardOpSubDlg>(); }},
-                                   {"加油记录", "fuel_list_mg",
-                                    [] { return std::make_unique<CRZOilCardFuelListMgSubDlg>(); }},
-                               })
+CRZOilCardMgPage::CRZOilCardMgPage(CWnd* pParentWnd)
+    : CFleetSheetPage(
+          pParentWnd,
+          {
+              {"油卡记录", "oil_card", [] { return std::make_unique<CRZOilCardSubDlg>(); }},
+              {"操作记录", "oil_card_op", [] { return std::make_unique<CRZOilCardOpSubDlg>(); }},
+              {"加油记录", "fuel_list_mg", [] { return std::make_unique<CRZOilCardFuelListMgSubDlg>(); }},
+          })
 {
-}
-
-std::unique_ptr<CMyDialog> CRZOilCardMgPage::MakeForOpener(const DialogOpenArgs& /*args*/)
-{
-    return std::make_unique<CRZOilCardMgPage>();
 }

@@ -4,13 +4,8 @@
 
 #include "Tavo/fleet/masterdata/FleetSheetPage.h"
 
-struct DialogOpenArgs;
-
 class CRZOilCardMgPage : public CFleetSheetPage
 {
   public:
-    static constexpr UINT kPageId = 237;
-
-    CRZOilCardMgPage();
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+    explicit CRZOilCardMgPage(CWnd* pParentWnd = nullptr);
 };

@@ -16,17 +16,14 @@ std::unique_ptr<CMyDialog> MakeMaterialsList()
 
 } // namespace
 
-CRZFleetVehicleMaintenanceOrderMgPage::CRZFleetVehicleMaintenanceOrderMgPage()
-    : CFleetSheetPage(kPageId,
-                      {
-                          {"维修记录", nullptr, [] { return std::make_unique<CRZFleetVehicleMaintenanceOrderMgSubDlg>(); }},
-                          {"维修材料", nullptr, &MakeMaterialsList},
-                          {"维修项目", nullptr, [] { return std::make_unique<CRZFleetVehicleMaintenanceItemSubDlg>(); }},
-                      })
+CRZFleetVehicleMaintenanceOrderMgPage::CRZFleetVehicleMaintenanceOrderMgPage(CWnd* pParentWnd)
+    : CFleetSheetPage(
+          pParentWnd,
+          {
+              {"维修记录", nullptr,
+               [] { return std::make_unique<CRZFleetVehicleMaintenanceOrderMgSubDlg>(); }},
+              {"维修材料", nullptr, &MakeMaterialsList},
+              {"维修项目", nullptr, [] { return std::make_unique<CRZFleetVehicleMaintenanceItemSubDlg>(); }},
+          })
 {
-}
-
-std::unique_ptr<CMyDialog> CRZFleetVehicleMaintenanceOrderMgPage::MakeForOpener(const DialogOpenArgs& /*args*/)
-{
-    return std::make_unique<CRZFleetVehicleMaintenanceOrderMgPage>();
 }

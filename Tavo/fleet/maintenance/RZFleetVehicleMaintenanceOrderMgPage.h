@@ -5,13 +5,8 @@
 
 #include "Tavo/fleet/masterdata/FleetSheetPage.h"
 
-struct DialogOpenArgs;
-
 class CRZFleetVehicleMaintenanceOrderMgPage : public CFleetSheetPage
 {
   public:
-    static constexpr UINT kPageId = 322;
-
-    CRZFleetVehicleMaintenanceOrderMgPage();
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+    explicit CRZFleetVehicleMaintenanceOrderMgPage(CWnd* pParentWnd = nullptr);
 };

@@ -3,6 +3,8 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/RZMainSheetSubPage.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace
@@ -11,11 +13,23 @@ namespace
 constexpr int kSheetTabWidth = 80;
 constexpr int kSheetTabAllowance = 22;
 
+bool AnyRightHeld(const char* rights)
+{
+    const std::string text = rights;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('|', start), text.size());
+        if (HasPermission(text.substr(start, end - start).c_str()))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
-CFleetSheetPage::CFleetSheetPage(UINT pageId, std::vector<FleetSheetTab> tabs) : m_sheet(this), m_tabs(std::move(tabs))
+CFleetSheetPage::CFleetSheetPage(CWnd* pParentWnd, std::vector<FleetSheetTab> tabs)
+    : CRZManageSubDlg(pParentWnd), m_sheet(this), m_tabs(std::move(tabs))
 {
-    SetPageId(pageId);
 }
 
 CFleetSheetPage::~CFleetSheetPage()
@@ -34,7 +48,7 @@ BOOL CFleetSheetPage::OnInitDialog()
     CRZMainSheetSubPage* first = nullptr;
     int added = 0;
     for (const FleetSheetTab& tab : m_tabs) {
-        if (tab.right != nullptr && !HasPermission(tab.right))
+        if (tab.right != nullptr && !AnyRightHeld(tab.right))
             continue;
         auto* holder = new CRZMainSheetSubPage(&m_sheet);
         if (std::unique_ptr<CMyDialog> list = tab.make ? tab.make() : nullptr)

@@ -13,7 +13,8 @@ class CRZMainSheetSubPage;
 
 struct FleetSheetTab {
     const char* caption;
-    // The right the tab needs; none for every user who may open the page.
+    // The rights, joined by "|", any one of which shows the tab; none for every user who may open
+    // the page.
     const char* right;
     std::function<std::unique_ptr<CMyDialog>()> make;
 };
@@ -21,7 +22,7 @@ struct FleetSheetTab {
 class CFleetSheetPage : public CRZManageSubDlg
 {
   public:
-    CFleetSheetPage(UINT pageId, std::vector<FleetSheetTab> tabs);
+    CFleetSheetPage(CWnd* pParentWnd, std::vector<FleetSheetTab> tabs);
     ~CFleetSheetPage() override;
 
     BOOL OnInitDialog() override;

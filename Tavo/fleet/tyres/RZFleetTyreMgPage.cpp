@@ -4,16 +4,13 @@
 #include "Tavo/fleet/tyres/RZFleetTyreInventoryMgSubDlg.h"
 #include "Tavo/fleet/tyres/RZFleetTyreUsedListSubDlg.h"
 
-CRZFleetTyreMgPage::CRZFleetTyreMgPage()
-    : CFleetSheetPage(kPageId, {
-                                   {"轮胎库存", "tyre_mg", [] { return std::make_unique<CRZFleetTyreInventoryMgSubDlg>(); }},
-                                   {"使用记录", "tyre_list_mg", [] { return std::make_unique<CRZFleetTyreUsedListSubDlg>(); }},
-                                   {"入库记录", "tyre_in_list_mg", [] { return std::make_unique<CRZFleetTyreInListSubDlg>(); }},
-                               })
+CRZFleetTyreMgPage::CRZFleetTyreMgPage(CWnd* pParentWnd)
+    : CFleetSheetPage(
+          pParentWnd,
+          {
+              {"轮胎库存", "tyre_mg", [] { return std::make_unique<CRZFleetTyreInventoryMgSubDlg>(); }},
+              {"使用记录", "tyre_list_mg", [] { return std::make_unique<CRZFleetTyreUsedListSubDlg>(); }},
+              {"入库记录", "tyre_in_list_mg", [] { return std::make_unique<CRZFleetTyreInListSubDlg>(); }},
+          })
 {
-}
-
-std::unique_ptr<CMyDialog> CRZFleetTyreMgPage::MakeForOpener(const DialogOpenArgs& /*args*/)
-{
-    return std::make_unique<CRZFleetTyreMgPage>();
 }

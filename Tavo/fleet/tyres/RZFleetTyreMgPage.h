@@ -4,13 +4,8 @@
 
 #include "Tavo/fleet/masterdata/FleetSheetPage.h"
 
-struct DialogOpenArgs;
-
 class CRZFleetTyreMgPage : public CFleetSheetPage
 {
   public:
-    static constexpr UINT kPageId = 309;
-
-    CRZFleetTyreMgPage();
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+    explicit CRZFleetTyreMgPage(CWnd* pParentWnd = nullptr);
 };

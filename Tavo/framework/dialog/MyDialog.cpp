@@ -6,7 +6,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/dialog/SharedLookups.h"
-#include "Tavo/framework/dialog/DialogRequests.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/ProcessRandom.h"
@@ -60,8 +59,7 @@ ON_WM_MEASUREITEM()
 END_MESSAGE_MAP()
 
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : CDialog(nIDTemplate, pParentWnd), m_dialogId(theNextDialogId++),
-      m_requests(std::make_unique<CDialogRequests>(*this))
+    : CDialog(nIDTemplate, pParentWnd), m_dialogId(theNextDialogId++)
 {
     m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
     m_apiPaths[kPathSupplierLookup] = "/api/queryRZSupplier";
@@ -293,7 +291,7 @@ void CMyDialog::FreeOwnedObjects()
         m_containers.clear();
     }
     DeleteTopItems();
-    m_requests->ForgetAllRequests();
+    ForgetAllRequests();
     m_itemRows.clear();
 }
 
@@ -333,14 +331,6 @@ void CMyDialog::SetDialogSize(int width, int height)
     m_requestedHeight = height;
     m_initialWidth = width;
     m_initialHeight = height;
-}
-
-void CMyDialog::ForgetRequest(const char* tag)
-{
-    m_pageIndex = 0;
-    m_pageCount = 0;
-    m_totalRows = 0;
-    m_requests->ForgetRequest(tag);
 }
 
 void CMyDialog::EnableItemById(int id, BOOL enable)

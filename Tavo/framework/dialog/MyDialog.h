@@ -16,6 +16,7 @@
 #include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
 
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -23,7 +24,6 @@
 #include <vector>
 
 class CControlItem;
-class CDialogRequests;
 class CBitmap;
 class CMenu;
 class CMyButton;
@@ -1441,10 +1441,19 @@ class CMyDialog : public CDialog, public CItemOwner
     // The list whose layout menu is open (MyDialogColumnsEdit.cpp).
     CControlItem* m_layoutList = nullptr;
 
-    // The large parts of the dialog, each with its own state; they call the hooks above
-    // through the dialog, so that derived dialogs' overrides still run.
-    friend class CDialogRequests;
-    std::unique_ptr<CDialogRequests> m_requests;
+    // Requests and replies (MyDialogRequests.cpp): the offline answer of a query from the local
+    // waybill cache, handed to OnQueryReply; the busy timer stopped by a reply that ends a wait.
+    void AnswerOffline(const char* api, const char* tag, CAPPParamItem* params);
+    void StopWaitTimer();
+    void ForgetAllRequests();
+    CLock m_requestLock;
+    CLock m_replyLock;
+    // The replies the API workers handed over, not drained yet; each query by tag, kept for its
+    // later pages.
+    std::deque<std::unique_ptr<CAPPParamItem>> m_replies;
+    std::map<std::string, std::unique_ptr<CAPPParamItem>> m_lastRequests;
+    // The busy timer runs for a wait's 30 s (true) or a notice's second (false).
+    bool m_waitTimerRunning = false;
 
     // The cells that PaintRowState and MarkRowCounters touch in each grid column, worked out
     // once per set of columns and state field (RowColors.cpp).

@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/framework/dialog/DialogRequests.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -328,7 +327,7 @@ void CMyDialog::SendCustomerLookup(CControlItem* combo)
 void CMyDialog::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kBusyTimer) {
-        m_requests->NoteBusyTimer(false);
+        m_waitTimerRunning = false;
         KillTimer(kBusyTimer);
         HideBusyPopup();
         return;

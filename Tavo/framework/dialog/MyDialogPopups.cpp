@@ -6,7 +6,6 @@
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/dialog/DialogRequests.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -41,7 +40,7 @@ void ShowWaitingPopup(CMyDialog& dialog, const char* text)
 
 void CMyDialog::SetBusyTimer(int awaitingReply)
 {
-    m_requests->NoteBusyTimer(awaitingReply != 0);
+    m_waitTimerRunning = awaitingReply != 0;
     SetTimer(kBusyTimer, awaitingReply ? kAwaitingReplyMs : kNoticeMs);
 }
 

@@ -4,6 +4,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
@@ -34,6 +35,13 @@ bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
         return row != nullptr;
     case ToolEnable::WhenField:
         return row != nullptr && row->GetValue(tool.field) == tool.value;
+    case ToolEnable::WhenActingField: {
+        bool held = false;
+        (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) {
+            held = held || record.GetValue(tool.field) == tool.value;
+        });
+        return held;
+    }
     case ToolEnable::ByRule:
         return tool.rule != nullptr && tool.rule(row);
     case ToolEnable::WithGrid:

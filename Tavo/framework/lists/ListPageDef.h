@@ -34,6 +34,9 @@ enum class ToolEnable : unsigned char {
     WithRow,
     // While the current row's field holds the value.
     WhenField,
+    // While the field of an acting row (a ticked one, or the current row when none is ticked)
+    // holds the value.
+    WhenActingField,
     // As the rule says of the current row (null without one).
     ByRule,
     // While the main list has its grid window.

@@ -29,20 +29,15 @@ constexpr int kPssStockTabStrip = 22;
 
 } // namespace
 
-CRZPSSInventoryMgSubDlg::CRZPSSInventoryMgSubDlg() : m_sheet(this)
+CRZPSSInventoryMgSubDlg::CRZPSSInventoryMgSubDlg(CWnd* pParentWnd)
+    : CRZManageSubDlg(pParentWnd), m_sheet(this)
 {
-    SetPageId(kPageId);
 }
 
 CRZPSSInventoryMgSubDlg::~CRZPSSInventoryMgSubDlg()
 {
     if (m_sheet.GetSafeHwnd() != nullptr)
         m_sheet.DestroyWindow();
-}
-
-std::unique_ptr<CMyDialog> CRZPSSInventoryMgSubDlg::MakeForOpener(const DialogOpenArgs& /*args*/)
-{
-    return std::make_unique<CRZPSSInventoryMgSubDlg>();
 }
 
 BOOL CRZPSSInventoryMgSubDlg::OnInitDialog()

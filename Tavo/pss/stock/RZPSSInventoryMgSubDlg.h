@@ -8,16 +8,11 @@
 
 #include <memory>
 
-struct DialogOpenArgs;
-
 class CRZPSSInventoryMgSubDlg : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 352;
-
-    CRZPSSInventoryMgSubDlg();
+    explicit CRZPSSInventoryMgSubDlg(CWnd* pParentWnd = nullptr);
     ~CRZPSSInventoryMgSubDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The sheet fills the host inside its margins.

@@ -12,7 +12,7 @@ void RegisterDistributionCreators()
     RegisterDialogCreator("CRZTMSDistributionFeeMgSubDlg", &CRZTMSDistributionFeeMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDistributionMgSubDlg", &CRZTMSDistributionMgSubDlg::MakeForOpener);
     RegisterDialogClassWithOpenArgs<CRZTMSDistributionInfoDlg>("CRZTMSDistributionInfoDlg");
-    RegisterDialogCreator("CRZTMSDistributionCenterPage", &CRZTMSDistributionCenterPage::MakeForOpener);
+    RegisterDialogClass<CRZTMSDistributionCenterPage>("CRZTMSDistributionCenterPage");
     RegisterDialogCreator("CRZTMSDistributionHistorySubDlg", &CRZTMSDistributionHistorySubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDistributionDeliverySubDlg", &CRZTMSDistributionDeliverySubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDistributionSelfPickSubDlg", &CRZTMSDistributionSelfPickSubDlg::MakeForOpener);

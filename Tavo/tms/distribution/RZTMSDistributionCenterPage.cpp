@@ -13,20 +13,15 @@ constexpr int kCentreTabWidth = 80;
 
 } // namespace
 
-CRZTMSDistributionCenterPage::CRZTMSDistributionCenterPage() : m_sheet(this)
+CRZTMSDistributionCenterPage::CRZTMSDistributionCenterPage(CWnd* pParentWnd)
+    : CRZManageSubDlg(pParentWnd), m_sheet(this)
 {
-    SetPageId(kPageId);
 }
 
 CRZTMSDistributionCenterPage::~CRZTMSDistributionCenterPage()
 {
     if (m_sheet.GetSafeHwnd() != nullptr)
         m_sheet.DestroyWindow();
-}
-
-std::unique_ptr<CMyDialog> CRZTMSDistributionCenterPage::MakeForOpener(const DialogOpenArgs& /*args*/)
-{
-    return std::make_unique<CRZTMSDistributionCenterPage>();
 }
 
 CMyDialog* CRZTMSDistributionCenterPage::AddSubPage(const char* className, const char* title, int tabWidth,

@@ -10,16 +10,12 @@
 #include <memory>
 
 class CRZMainSheetSubPage;
-struct DialogOpenArgs;
 
 class CRZTMSDistributionCenterPage : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 207;
-
-    CRZTMSDistributionCenterPage();
+    explicit CRZTMSDistributionCenterPage(CWnd* pParentWnd = nullptr);
     ~CRZTMSDistributionCenterPage() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The sheet fills the page inside its margins.

@@ -5,7 +5,6 @@
 
 CRZTMSOfflineShippingOrderMgPage::CRZTMSOfflineShippingOrderMgPage() : m_listPage(this)
 {
-    SetPageId(kPageId);
 }
 
 CRZTMSOfflineShippingOrderMgPage::~CRZTMSOfflineShippingOrderMgPage()

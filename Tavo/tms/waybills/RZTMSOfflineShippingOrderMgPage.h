@@ -12,8 +12,6 @@ struct DialogOpenArgs;
 class CRZTMSOfflineShippingOrderMgPage : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 215;
-
     CRZTMSOfflineShippingOrderMgPage();
     ~CRZTMSOfflineShippingOrderMgPage() override;
     // The dialog-factory creator.

@@ -21,9 +21,11 @@ const QueryFieldDef kCustomerBar[] = {
 
 using Page = CRZCustomerMgSubDlg;
 
+// 删除, the warehouse rates and the interface settings need a selected row; the others look for
+// the row they need themselves.
 const ToolButtonDef kCustomerTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "rz_customer_new"},
-    {.id = kCmdDelete, .caption = "删除", .right = "rz_customer_delete"},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_customer_delete", .enable = ToolEnable::WithRow},
     {.id = kCmdSettlementBranch,
      .caption = "结算网点",
      .right = "rz_customer_sdp",
@@ -33,7 +35,8 @@ const ToolButtonDef kCustomerTools[] = {
     {.id = kCmdShareFees,
      .caption = "设置费率",
      .right = "wms_rate_mg",
-     .handler = PageCommand(&Page::OpenWarehouseRates)},
+     .handler = PageCommand(&Page::OpenWarehouseRates),
+     .enable = ToolEnable::WithRow},
     {.id = kCmdTransportTariffs,
      .caption = "设置费率",
      .right = "customer_tms_rate_mg",
@@ -60,7 +63,8 @@ const ToolButtonDef kCustomerTools[] = {
     {.id = kCmdInterfaceSettings,
      .caption = "接口配置",
      .right = "customer_if_set",
-     .handler = PageCommand(&Page::OpenInterfaceSettings)},
+     .handler = PageCommand(&Page::OpenInterfaceSettings),
+     .enable = ToolEnable::WithRow},
     {.id = kCmdOrderInterface,
      .caption = "订单接口",
      .right = "order_if_mg",
@@ -121,14 +125,6 @@ void CRZCustomerMgSubDlg::SetupEditableColumns(CControlItem* list)
             column->fmt |= kFmtReadOnly;
         }
     }
-}
-
-void CRZCustomerMgSubDlg::UpdateButtons()
-{
-    const CMyListCtrl* grid = GetMainListControl();
-    const BOOL selected = grid != nullptr && grid->GetSelectedItem() != 0 ? TRUE : FALSE;
-    for (int id : {kCmdDelete, kCmdShareFees, kCmdInterfaceSettings})
-        EnableItemById(id, selected);
 }
 
 void CRZCustomerMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

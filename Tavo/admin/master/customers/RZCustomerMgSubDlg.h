@@ -21,9 +21,6 @@ class CRZCustomerMgSubDlg : public CRZMainClientSubDlg
     explicit CRZCustomerMgSubDlg(CWnd* pParentWnd = nullptr);
 
     int OnCommandId(int code, int id) override;
-    // 删除, the warehouse rates and the interface settings need a selected row; the others
-    // look for the row they need themselves.
-    void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnListActivate(int code, int listId) override;
     void SetupEditableColumns(CControlItem* list) override;

@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/testing/TestSeams.h"
 #include "src/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,31 @@ TEST_F(LeavePagesTest, TheGridShowsTheLeaveLayout)
          {"apply_time", "name", "username", "begin_time", "end_time", "leave_type", "leave_state", "remark"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_GE(page->GetMainListControl()->GetColumnCount(), 8);
+}
+
+TEST_F(LeavePagesTest, TheListsCaptionShowsOverTheGridWithVoidingRightOfIt)
+{
+    platform::test::NoteDrawnTexts(true);
+    auto page = OpenLeave();
+    (void)platform::test::RenderWindow(page->GetSafeHwnd());
+    const CControlItem* list = page->FindItem(CRZLeaveMgSubDlg::kList);
+    ASSERT_NE(list, nullptr);
+    const std::vector<platform::test::DrawnText> texts = platform::test::DrawnTexts(page->GetSafeHwnd());
+    platform::test::NoteDrawnTexts(false);
+    const auto caption = std::find_if(texts.begin(), texts.end(),
+                                      [](const platform::test::DrawnText& text) { return text.text == "请假记录:"; });
+    ASSERT_NE(caption, texts.end());
+    EXPECT_FALSE(caption->cut);
+    // On the caption row, just above the grid.
+    EXPECT_LE(caption->box.bottom, list->value_rc.top);
+    EXPECT_GE(caption->box.top, list->value_rc.top - 28);
+    const CControlItem* voiding = page->FindItemById(kCmdInvalidateEntry);
+    ASSERT_NE(voiding, nullptr);
+    ASSERT_NE(voiding->window, nullptr);
+    CRect button;
+    voiding->window->GetWindowRect(&button);
+    page->ScreenToClient(&button);
+    EXPECT_GT(button.left, caption->box.right);
 }
 
 TEST_F(LeavePagesTest, VoidingAsksFirstAndSendsTheCurrentRequest)

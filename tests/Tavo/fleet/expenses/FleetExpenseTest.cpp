@@ -118,7 +118,6 @@ TEST_F(FleetExpenseTest, TheExpensePageShowsItsSubPagesByRights)
         ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
         page->MoveWindow(0, 0, 1180, 620);
         platform::test::ProcessEvents();
-        EXPECT_EQ(page->GetPageId(), CRZFleetExpenseMgPage::kPageId);
         std::vector<std::string> tabs;
         for (CRZTabItem* tab = page->m_sheet.GetFirstTab(); tab != nullptr; tab = tab->m_next)
             tabs.emplace_back(tab->m_title.str());

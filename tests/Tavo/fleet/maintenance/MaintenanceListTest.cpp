@@ -129,7 +129,6 @@ TEST_F(MaintenanceListTest, TheTabPageShowsItsThreeSheetsToEveryone)
     ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
     page->MoveWindow(0, 0, 1180, 700);
     platform::test::ProcessEvents();
-    EXPECT_EQ(page->GetPageId(), 322u);
     std::vector<std::string> tabs;
     for (CRZTabItem* tab = page->m_sheet.GetFirstTab(); tab != nullptr; tab = tab->m_next)
         tabs.emplace_back(tab->m_title.str());

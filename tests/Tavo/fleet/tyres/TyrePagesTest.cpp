@@ -171,7 +171,6 @@ TEST_F(TyrePagesTest, TheSheetsFollowTheRights)
         ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
         page->MoveWindow(0, 0, 1180, 620);
         platform::test::ProcessEvents();
-        EXPECT_EQ(page->GetPageId(), 309u);
         std::vector<std::string> tabs;
         for (CRZTabItem* tab = page->m_sheet.GetFirstTab(); tab != nullptr; tab = tab->m_next)
             tabs.emplace_back(tab->m_title.str());

@@ -118,7 +118,6 @@ TEST_F(OfflineWaybillList, ListsTheLocalWaybillsNewestFirstWithoutAskingTheServi
     for (int pos = 0; pos < grid->GetItemCount(); ++pos)
         numbers.push_back(grid->GetItemData(grid->GetRowId(pos))->GetValue("number").str());
     EXPECT_EQ(numbers, (std::vector<std::string>{"HZ004", "HZ003", "HZ002", "HZ001"}));
-    EXPECT_EQ(page->GetPageId(), 215u);
     // Its toolbar: 开单, 作废, 删除 and 备注维护, and no other command button.
     for (const int id : {1900, 1450, 1903, 1576})
         EXPECT_NE(list.FindItemById(id), nullptr) << id;

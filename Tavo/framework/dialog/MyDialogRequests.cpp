@@ -1,11 +1,12 @@
-// Requests of a dialog to the service and the delivery of their replies by tag.
+// The dialog's requests to the service by tag, each list query remembered for its later pages, and
+// the replies the API workers hand back, queued until the UI thread drains them through OnReply.
 
-#include "Tavo/framework/dialog/DialogRequests.h"
+#include "Tavo/controls/AlertDlg.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/controls/AlertDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/SharedLookups.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
@@ -35,17 +36,11 @@ bool RequestsAnswerLocally(const CString& tableName, const char* api, const CAPP
 
 } // namespace
 
-CDialogRequests::CDialogRequests(CMyDialog& dialog) : m_dialog(dialog)
-{
-}
-
-CDialogRequests::~CDialogRequests() = default;
-
-APPRequestIdentity CDialogRequests::RequestIdentity(UINT cmd, UINT seq, const char* api, const char* tag,
-                                                    int flags) const
+APPRequestIdentity CMyDialog::RequestIdentity(UINT cmd, UINT seq, const char* api, const char* tag,
+                                              int flags) const
 {
     APPRequestIdentity identity;
-    identity.dialogId = m_dialog.m_dialogId;
+    identity.dialogId = m_dialogId;
     identity.cmd = cmd;
     identity.seq = seq;
     identity.apiPath = api ? api : "";
@@ -54,36 +49,36 @@ APPRequestIdentity CDialogRequests::RequestIdentity(UINT cmd, UINT seq, const ch
     return identity;
 }
 
-int CDialogRequests::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
-                                 int offset, int rows)
+int CMyDialog::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
+                           int offset, int rows)
 {
-    theLog.Write(kLogInfo, "%s:%d dialogid=%u,api=%s", "Tavo", __LINE__, m_dialog.m_dialogId, api ? api : "");
+    theLog.Write(kLogInfo, "%s:%d dialogid=%u,api=%s", "Tavo", __LINE__, m_dialogId, api ? api : "");
     return ApiQuery(RequestIdentity(kRequestQuery, static_cast<UINT>(seq), api, tag, flags), params, offset,
                     rows);
 }
 
-void CDialogRequests::AnswerOffline(const char* api, const char* tag, CAPPParamItem* params)
+void CMyDialog::AnswerOffline(const char* api, const char* tag, CAPPParamItem* params)
 {
-    ++m_dialog.m_querySeq;
+    ++m_querySeq;
     CAPPParamItem reply;
-    if (RequestsAnswerLocally(m_dialog.m_tableName, api, params)) {
+    if (RequestsAnswerLocally(m_tableName, api, params)) {
         const int result = theLogisticsDB.QueryLocalShippingOrders(params, &reply);
         reply.SetChildValue("code", result == 0 ? "0" : "500");
     } else {
         reply.SetChildValue("code", kOfflineCode);
         reply.SetChildValue("mflag", std::to_string(kFlagQuiet));
     }
-    reply.SetChildValue("q_seq", std::to_string(m_dialog.m_querySeq));
+    reply.SetChildValue("q_seq", std::to_string(m_querySeq));
     reply.SetChildValue("tag", tag ? tag : "");
-    m_dialog.OnQueryReply(&reply);
+    OnQueryReply(&reply);
 }
 
-int CDialogRequests::SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows,
-                               int flags)
+int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows,
+                         int flags)
 {
-    m_dialog.m_pageCount = 0;
-    m_dialog.m_pageIndex = 0;
-    m_dialog.m_totalRows = 0;
+    m_pageCount = 0;
+    m_pageIndex = 0;
+    m_totalRows = 0;
     const std::string key = tag ? tag : "";
     {
         CLockGuard guard(m_requestLock);
@@ -110,14 +105,14 @@ int CDialogRequests::SendQuery(const char* api, const char* tag, CAPPParamItem* 
         return 0;
     }
     int seq = 0;
-    if (!m_dialog.m_mainListName.IsEmpty() && key == m_dialog.m_mainListName.str())
-        seq = ++m_dialog.m_querySeq;
+    if (!m_mainListName.IsEmpty() && key == m_mainListName.str())
+        seq = ++m_querySeq;
     else if (key == kSmsContentItem)
-        seq = ++m_dialog.m_smsQuerySeq;
-    return m_dialog.PostRequest(seq, api, tag, flags, params, offset, rows);
+        seq = ++m_smsQuerySeq;
+    return PostRequest(seq, api, tag, flags, params, offset, rows);
 }
 
-void CDialogRequests::RequeryPage(int seq, const char* tag, int offset, int rows)
+void CMyDialog::RequeryPage(int seq, const char* tag, int offset, int rows)
 {
     CLockGuard guard(m_requestLock);
     auto found = m_lastRequests.find(tag ? tag : "");
@@ -134,65 +129,66 @@ void CDialogRequests::RequeryPage(int seq, const char* tag, int offset, int rows
         AnswerOffline(api.c_str(), tag, params);
         return;
     }
-    m_dialog.PostRequest(seq, api.c_str(), tag, kFlagQuiet, params, offset, rows);
+    PostRequest(seq, api.c_str(), tag, kFlagQuiet, params, offset, rows);
 }
 
-int CDialogRequests::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
+int CMyDialog::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
     const int result = ApiPost(RequestIdentity(kRequestSave, 0, api, tag, flags), params);
     // Nothing went out (no path, no client): no busy box waits for an answer.
     if (result < 0)
         return result;
     if ((flags & kFlagQuiet) == 0)
-        m_dialog.ShowSavingPopup();
+        ShowSavingPopup();
     return result;
 }
 
-int CDialogRequests::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
+int CMyDialog::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
 {
     const int result = ApiPost(RequestIdentity(kRequestDelete, 0, api, tag, 0), params);
     if (result < 0)
         return result;
-    m_dialog.ShowDeletingPopup();
+    ShowDeletingPopup();
     return result;
 }
 
-BOOL CDialogRequests::PostReply(CAPPParamItem* reply)
+BOOL CMyDialog::PostReply(CAPPParamItem* reply)
 {
     {
         CLockGuard guard(m_replyLock);
         m_replies.emplace_back(reply);
     }
-    return ::PostMessage(m_dialog.m_hWnd, WM_MY_NOTIFY, NOTIFY_REPLIES, 0);
+    return ::PostMessage(m_hWnd, WM_MY_NOTIFY, NOTIFY_REPLIES, 0);
 }
 
-size_t CDialogRequests::PendingReplyCount()
+size_t CMyDialog::PendingReplyCount()
 {
     CLockGuard guard(m_replyLock);
     return m_replies.size();
 }
 
-const CAPPParamItem* CDialogRequests::FindRememberedRequest(const char* tag)
+const CAPPParamItem* CMyDialog::FindRememberedRequest(const char* tag)
 {
     CLockGuard guard(m_requestLock);
     auto found = m_lastRequests.find(tag ? tag : "");
     return found == m_lastRequests.end() ? nullptr : found->second.get();
 }
 
-bool CDialogRequests::CopyRememberedParams(const char* tag, CAPPParamItem* out)
+bool CMyDialog::CopyRememberedParams(const char* tag, CAPPParamItem* out)
 {
     CLockGuard guard(m_requestLock);
     auto found = m_lastRequests.find(tag ? tag : "");
-    const CAPPParamItem* params = found == m_lastRequests.end() ? nullptr : found->second->FindChild("params");
+    const CAPPParamItem* params =
+        found == m_lastRequests.end() ? nullptr : found->second->FindChild("params");
     if (!params)
         return false;
     out->CopyFrom(params);
     return true;
 }
 
-void CDialogRequests::DrainReplies()
+void CMyDialog::DrainReplies()
 {
-    CMyDialog::HandlerScope scope(m_dialog);
+    CMyDialog::HandlerScope scope(*this);
     for (;;) {
         std::unique_ptr<CAPPParamItem> reply;
         {
@@ -202,53 +198,53 @@ void CDialogRequests::DrainReplies()
             reply = std::move(m_replies.front());
             m_replies.pop_front();
         }
-        m_dialog.OnReply(reply.get());
+        OnReply(reply.get());
         // A handler that destroyed the window leaves the rest to be freed with the dialog.
-        if (!m_dialog.m_hWnd)
+        if (!m_hWnd)
             return;
     }
 }
 
-int CDialogRequests::OnReply(CAPPParamItem* reply)
+int CMyDialog::OnReply(CAPPParamItem* reply)
 {
     // The wait is over, even one whose popup has not had its turn yet; a notice (the tip of an
     // earlier save) keeps its second on screen.
-    m_dialog.m_replyAwaited = false;
+    m_replyAwaited = false;
     StopWaitTimer();
     CloseWaitingPopup();
     switch (APPRequestIdentity::FromReply(*reply).cmd) {
     case kRequestQuery:
-        ShareLookupAnswer(m_dialog, *reply);
-        m_dialog.OnQueryReply(reply);
+        ShareLookupAnswer(*this, *reply);
+        OnQueryReply(reply);
         break;
     case kRequestSave:
         // Before the handler, which editors override and which may save again.
-        m_dialog.OnSaveAnswered(GetParamValue(reply, "tag"));
-        m_dialog.OnSaveReply(reply);
+        OnSaveAnswered(GetParamValue(reply, "tag"));
+        OnSaveReply(reply);
         break;
     case kRequestUserUITables:
-        m_dialog.OnUserUITablesReply(reply);
+        OnUserUITablesReply(reply);
         break;
     case kRequestLayoutSave:
-        m_dialog.OnLayoutSavedReply(reply);
+        OnLayoutSavedReply(reply);
         break;
     case kRequestDelete:
-        m_dialog.OnDeleteReply(reply);
+        OnDeleteReply(reply);
         break;
     case kRequestHistory:
-        m_dialog.OnHistoryReply(reply);
+        OnHistoryReply(reply);
         break;
     case kRequestLookup:
-        m_dialog.OnLookupReply(reply);
+        OnLookupReply(reply);
         break;
     case kRequestUserUITableVersion:
-        m_dialog.OnUserUITableVersionReply(reply);
+        OnUserUITableVersionReply(reply);
         break;
     case kRequestUITableVersion:
-        m_dialog.OnUITableVersionReply(reply);
+        OnUITableVersionReply(reply);
         break;
     case kRequestUITables:
-        m_dialog.OnUITablesReply(reply);
+        OnUITablesReply(reply);
         break;
     default:
         break;
@@ -256,21 +252,21 @@ int CDialogRequests::OnReply(CAPPParamItem* reply)
     return 1;
 }
 
-void CDialogRequests::StopWaitTimer()
+void CMyDialog::StopWaitTimer()
 {
     if (!m_waitTimerRunning)
         return;
     m_waitTimerRunning = false;
-    m_dialog.KillTimer(kBusyTimer);
+    KillTimer(kBusyTimer);
 }
 
-bool CDialogRequests::CheckDataReply(CAPPParamItem* reply)
+bool CMyDialog::CheckDataReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
     if (code != "0") {
-        m_dialog.m_statusText = CString("网络错误，错误号为") + CString(code) + CString("!");
-        m_dialog.SetBusyTimer(0);
-        m_dialog.PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, kStatusIsNotice);
+        m_statusText = CString("网络错误，错误号为") + CString(code) + CString("!");
+        SetBusyTimer(0);
+        PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, kStatusIsNotice);
         return false;
     }
     CAPPParamItem* data = reply->FindChild("data");
@@ -279,13 +275,13 @@ bool CDialogRequests::CheckDataReply(CAPPParamItem* reply)
     const std::string dataCode = GetParamValue(data, "code");
     if (dataCode == "0")
         return true;
-    m_dialog.m_statusText = CString("查询信息失败，") + GetErrorText(std::atoi(dataCode.c_str()));
-    m_dialog.SetBusyTimer(0);
-    m_dialog.PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, kStatusIsNotice);
+    m_statusText = CString("查询信息失败，") + GetErrorText(std::atoi(dataCode.c_str()));
+    SetBusyTimer(0);
+    PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, kStatusIsNotice);
     return false;
 }
 
-CString CDialogRequests::GetErrorText(int code)
+CString CMyDialog::GetErrorText(int code)
 {
     struct Entry {
         int code;
@@ -344,13 +340,16 @@ CString CDialogRequests::GetErrorText(int code)
     return code <= 500 ? "请求错误" : "服务器端错误";
 }
 
-void CDialogRequests::ForgetRequest(const char* tag)
+void CMyDialog::ForgetRequest(const char* tag)
 {
+    m_pageIndex = 0;
+    m_pageCount = 0;
+    m_totalRows = 0;
     CLockGuard guard(m_requestLock);
     m_lastRequests.erase(tag ? tag : "");
 }
 
-void CDialogRequests::ForgetAllRequests()
+void CMyDialog::ForgetAllRequests()
 {
     CLockGuard guard(m_requestLock);
     m_lastRequests.clear();
