@@ -18,6 +18,7 @@
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,29 +28,25 @@ namespace
 using Record = FakeRecordStore::Record;
 using store_replies::Field;
 
-// The warehouses the request names by id, else by name; empty when it names none.
-std::vector<std::string> PlaceWarehouses(FakeRecordStore& store, const CAPPParamItem& params)
-{
-    if (const std::string id = params.GetChildValue("warehouse_id"); !id.empty())
-        return {id};
-    std::vector<std::string> ids;
-    if (const std::string name = params.GetChildValue("warehouse_name"); !name.empty()) {
-        for (const Record& warehouse : store.Query(kWarehouseRecords, {{"name", {name}}}))
-            ids.push_back(Field(warehouse, "id"));
-        // A name the store does not hold names no warehouse: nothing is found in it.
-        if (ids.empty())
-            ids.push_back("");
-    }
-    return ids;
-}
-
-// The records of the table in the named warehouses (all, when none is named).
+// The records of the table in the warehouse the request names: by its id, else by its name (the
+// stored warehouses of that name, and records that carry the name themselves); all when it
+// names none.
 std::vector<Record> PlacesInWarehouses(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params)
 {
-    const std::vector<std::string> warehouses = PlaceWarehouses(store, params);
-    if (warehouses.empty())
+    if (const std::string id = params.GetChildValue("warehouse_id"); !id.empty())
+        return store.Query(table, {{"warehouse_id", {id}}});
+    const std::string name = params.GetChildValue("warehouse_name");
+    if (name.empty())
         return store.Query(table, {});
-    return store.Query(table, {{"warehouse_id", warehouses}});
+    std::vector<std::string> ids;
+    for (const Record& warehouse : store.Query(kWarehouseRecords, {{"name", {name}}}))
+        ids.push_back(Field(warehouse, "id"));
+    std::vector<Record> found;
+    for (Record& record : store.Query(table, {}))
+        if (Field(record, "warehouse_name") == name ||
+            std::find(ids.begin(), ids.end(), Field(record, "warehouse_id")) != ids.end())
+            found.push_back(std::move(record));
+    return found;
 }
 
 std::string PlaceZones(FakeRecordStore& store, const CAPPParamItem& params)

@@ -222,7 +222,7 @@ TEST(FakeServiceWmsGoodsChain, EveryNewStandInStartsFromTheSamples)
     EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WMS_GOODS"), 12u);
     EXPECT_EQ(WmsMasterRecord(second.RecordStore(), "WMS_GOODS", "9303")["number"], "TH-3003");
     EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WAREHOUSE"), 3u);
-    EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WMS_LOCATION"), 36u);
+    EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WMS_LOCATION"), 40u);
     EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WMS_WAREHOUSE_RELATE_USER"), 3u);
 }
 
