@@ -100,6 +100,15 @@ const StoreTable kWarehouseRecords = {"warehouse", "仓库", "wms_warehouses.jso
 const StoreTable kWarehouseUserRecords = {"wms_warehouse_relate_user", "仓库用户", "wms_warehouse_users.json", nullptr, "",
                                           nullptr, nullptr, {"warehouse_id", "username"}, 960001};
 
+const StoreTable kWmsZoneRecords = {"wms_zone", "库区", "api_queryWMSZone.json", nullptr, "", nullptr, nullptr,
+                                    {"warehouse_id", "zone"}, 960001};
+
+const StoreTable kWarehouseRegionRecords = {"wms_warehouse_region", "区域", "api_queryWarehouseRegion.json", nullptr, "",
+                                            nullptr, nullptr, {"warehouse_id", "region"}, 960001};
+
+const StoreTable kWarehouseHistoryRecords = {"rz_history_warehouse", "仓库", "api_queryHistory_warehouse.json", nullptr,
+                                             "", nullptr, nullptr, {"warehouse"}, 960001};
+
 const StoreTable kPrintTemplateRecords = {"rz_bill_temp", "打印模板", "api_queryBillTemp.json", nullptr, "", nullptr,
                                           nullptr, {"name", "type"}, 7001};
 

@@ -71,6 +71,11 @@ extern const StoreTable kWmsGoodsClassifyRecords;
 extern const StoreTable kWmsLocationRecords;
 extern const StoreTable kWarehouseRecords;
 extern const StoreTable kWarehouseUserRecords;
+// The zones and regions of the warehouses, each under its "warehouse_id" (a location saved in a
+// new one adds it), and the origin warehouses remembered for the T orders.
+extern const StoreTable kWmsZoneRecords;
+extern const StoreTable kWarehouseRegionRecords;
+extern const StoreTable kWarehouseHistoryRecords;
 // The print templates of the designer (one in use per kind and department) and the printers
 // bound to them at the print setup.
 extern const StoreTable kPrintTemplateRecords;

@@ -305,7 +305,7 @@ class FakeService
     // The import templates and the rows of Excel imports (FakeServiceImports.cpp); empty when
     // the request is neither.
     [[nodiscard]] std::string ImportAnswer(const std::string& path, const CAPPParamItem& params);
-    // The stock views and the stock actions; empty when the path is not theirs.
+    // The stock views and the stock actions (FakeServiceStock.h); empty when the path is not theirs.
     [[nodiscard]] std::string StockAnswer(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string GoodsAnswer(const std::string& path, const CAPPParamItem& params);
 
@@ -355,9 +355,6 @@ class FakeService
     class ImportRecords;
     // The import templates and the rows the imports received, on the record store.
     [[nodiscard]] ImportRecords& Imports();
-    class StockShelf;
-    // The warehouse's stock rows with their holds, qualities and remarks (FakeServiceStock.cpp).
-    [[nodiscard]] StockShelf& Stock();
     class LoadingYard;
     // The loading workbench's waybills, vehicles and documents (FakeServiceLoading.cpp).
     [[nodiscard]] LoadingYard& Loading();
@@ -422,7 +419,6 @@ class FakeService
     // T-order expenses saved by the editor, by id, as JSON.
     std::shared_ptr<FakeRecordStore> m_records;
     std::shared_ptr<ImportRecords> m_imports;
-    std::shared_ptr<StockShelf> m_stock;
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<CollectedFeesBook> m_collectedFees;

@@ -4,6 +4,7 @@
 // needs, is refused whole.
 
 #include "tests/support/FakeServiceGoods.h"
+#include "tests/support/FakeServiceWmsPlaces.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordTables.h"
@@ -183,8 +184,11 @@ std::string MasterInsert(FakeRecordStore& store, const std::string& table, const
     for (const Row& row : made) {
         CAPPParamItem node;
         WriteFields(row, node);
-        if (std::optional<Row> stored = store.Insert(records, node))
+        if (std::optional<Row> stored = store.Insert(records, node)) {
+            if (&records == &kWmsLocationRecords)
+                KeepLocationPlaces(store, *stored);
             inserted.push_back(std::move(*stored));
+        }
     }
     return store_replies::ListOf(store, inserted, CAPPParamItem());
 }
@@ -202,6 +206,7 @@ std::string MasterSetZone(FakeRecordStore& store, const CAPPParamItem& params)
         const std::string id = item->GetChildValue("id");
         (void)store.Update(kWmsLocationRecords, id, Row{{"region", item->GetChildValue("region")}});
         changed.push_back(*store.Find(kWmsLocationRecords, id));
+        KeepLocationPlaces(store, changed.back());
     }
     return store_replies::ListOf(store, changed, CAPPParamItem());
 }
@@ -215,6 +220,8 @@ std::string MasterUpdate(FakeRecordStore& store, const std::string& table, const
     const std::string id = posted->GetChildValue("id");
     if (!store.Update(records, id, PlainFields(*posted)))
         return FakeRecordStore::UnknownRecord(records, id);
+    if (&records == &kWmsLocationRecords)
+        KeepLocationPlaces(store, *store.Find(records, id));
     return store_replies::ListOf(store, {*store.Find(records, id)}, CAPPParamItem());
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceSorting.h"
 #include "tests/support/FakeServiceFrontWarehouses.h"
+#include "tests/support/FakeServiceWmsPlaces.h"
 #include "tests/support/FakeServiceWmsReports.h"
 #include "tests/support/FakeServiceStockOrders.h"
 #include "tests/support/FakeServiceStockTransfers.h"
@@ -274,6 +275,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return sorting;
     if (std::string bookAnswer = FrontWarehousesAnswer(*m_records, call.path, params); !bookAnswer.empty())
         return bookAnswer;
+    if (std::string places = WmsPlacesAnswer(*this, call.path, params); !places.empty())
+        return places;
     if (std::string report = WmsReportAnswer(call.path, params); !report.empty())
         return report;
     if (std::string transfer = StockTransferAnswer(call.path, params); !transfer.empty())

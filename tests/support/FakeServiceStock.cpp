@@ -3,7 +3,8 @@
 // it, totals by goods (split by batch on request), holds and releases, quality and remark
 // changes, deletion of initial stock, and the quality records of a row.
 
-#include "tests/support/FakeStockShelf.h"
+#include "tests/support/FakeServiceStock.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/StoreReplies.h"
@@ -14,10 +15,15 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <memory>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace
 {
+
+using Row = FakeRecordStore::Record;
 
 // Texts of the service are UTF-8; this file's narrow literals are not.
 std::string FakeStockUtf8(const char8_t* text)
@@ -43,20 +49,20 @@ std::string FakeStockText(INT64 value)
     return text;
 }
 
-std::string StockFieldOf(const FakeService::StockShelf::Row& row, const char* name)
+std::string StockFieldOf(const Row& row, const char* name)
 {
     const auto found = row.find(name);
     return found == row.end() ? std::string() : found->second;
 }
 
-void AddRowTo(CAPPParamItem& items, const FakeService::StockShelf::Row& row)
+void AddRowTo(CAPPParamItem& items, const Row& row)
 {
     CAPPParamItem* item = items.AddObject("item");
     for (const auto& [name, value] : row)
         item->AddChild(name, value);
 }
 
-std::string PagedAnswer(const std::vector<FakeService::StockShelf::Row>& rows, const CAPPParamItem& params)
+std::string PagedAnswer(const std::vector<Row>& rows, const CAPPParamItem& params)
 {
     const int offset = std::atoi(params.GetChildValue("offset").c_str());
     const int asked = std::atoi(params.GetChildValue("rows").c_str());
@@ -83,28 +89,14 @@ std::string StockNow()
     return text;
 }
 
+std::vector<Row> StockRows(FakeRecordStore& store)
+{
+    return store.Query(kStockRecords, {});
+}
+
 } // namespace
 
-FakeService::StockShelf::StockShelf(FakeRecordStore& store) : m_store(store) {}
-
-std::vector<FakeService::StockShelf::Row> FakeService::StockShelf::Rows() const
-{
-    return m_store.Query(kStockRecords, {});
-}
-
-FakeService::StockShelf::Row FakeService::StockShelf::Find(const std::string& id) const
-{
-    return m_store.Find(kStockRecords, id).value_or(Row{});
-}
-
-int FakeService::StockShelf::RowsListed(const std::string& path) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_listed.find(path);
-    return found == m_listed.end() ? 0 : found->second;
-}
-
-bool FakeService::StockShelf::Passes(const Row& row, const CAPPParamItem& params) const
+bool StockRowPasses(const Row& row, const CAPPParamItem& params)
 {
     for (const char* field : {"customer_id", "number", "batch", "warehouse_id", "is_hold", "warehouse_location_code"}) {
         const std::string wanted = params.GetChildValue(field);
@@ -138,26 +130,26 @@ bool FakeService::StockShelf::Passes(const Row& row, const CAPPParamItem& params
     return true;
 }
 
-std::string FakeService::StockShelf::ListLocationStock(const CAPPParamItem& params)
+namespace
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+
+std::string ListLocationStock(FakeRecordStore& store, const CAPPParamItem& params)
+{
     std::vector<Row> rows;
-    for (const Row& row : Rows()) {
-        if (Passes(row, params))
+    for (const Row& row : StockRows(store)) {
+        if (StockRowPasses(row, params))
             rows.push_back(row);
     }
-    m_listed["/api/queryWMSLocationStock"] += static_cast<int>(rows.size());
     return PagedAnswer(rows, params);
 }
 
-std::string FakeService::StockShelf::ListTotals(const CAPPParamItem& params)
+std::string StockTotals(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     const bool byBatch = params.GetChildValue("rz_query_type").find("batch") != std::string::npos;
     std::vector<Row> totals;
     std::map<std::string, size_t> at;
-    for (const Row& row : Rows()) {
-        if (!Passes(row, params))
+    for (const Row& row : StockRows(store)) {
+        if (!StockRowPasses(row, params))
             continue;
         std::string key = StockFieldOf(row, "customer_id") + "|" + StockFieldOf(row, "number");
         if (byBatch)
@@ -182,21 +174,19 @@ std::string FakeService::StockShelf::ListTotals(const CAPPParamItem& params)
             FakeStockText(FakeStockValue(total["hold_stock"]) + FakeStockValue(StockFieldOf(row, "hold_stock")));
         total["total_stock"] = total["stock"];
     }
-    m_listed["/api/queryWMSStock"] += static_cast<int>(totals.size());
     return PagedAnswer(totals, params);
 }
 
-std::string FakeService::StockShelf::ListQuality(const CAPPParamItem& params) const
+std::string StockQualities(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string row = params.GetChildValue("wms_gs_id");
     if (row.empty())
         return FakeRecordStore::MissingField(kStockQualityRecords, "wms_gs_id");
-    return PagedAnswer(m_store.Query(kStockQualityRecords, {{"wms_gs_id", {row}}}), params);
+    return PagedAnswer(store.Query(kStockQualityRecords, {{"wms_gs_id", {row}}}), params);
 }
 
-std::string FakeService::StockShelf::Change(const CAPPParamItem& params, const std::string& path)
+std::string ChangeStockRows(FakeRecordStore& store, const CAPPParamItem& params, const std::string& path)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     const bool holding = path == "/api/holdInventory";
     const bool releasing = path == "/api/releaseInventory";
     const std::vector<std::string> ids = store_replies::SentIds(params);
@@ -208,7 +198,7 @@ std::string FakeService::StockShelf::Change(const CAPPParamItem& params, const s
                 return FakeRecordStore::MissingField(kStockQualityRecords, "quality");
     // Every row is checked before any changes: a hold of held stock is out of order.
     for (const std::string& id : ids) {
-        const std::optional<Row> row = m_store.Find(kStockRecords, id);
+        const std::optional<Row> row = store.Find(kStockRecords, id);
         if (!row)
             return FakeRecordStore::UnknownRecord(kStockRecords, id);
         const bool held = StockFieldOf(*row, "is_hold") == "1";
@@ -221,7 +211,7 @@ std::string FakeService::StockShelf::Change(const CAPPParamItem& params, const s
     CAPPParamItem* answered = reply.AddArray("items");
     for (const auto& item : params.FindChild("items")->children) {
         const std::string id = item->GetChildValue("id");
-        Row row = *m_store.Find(kStockRecords, id);
+        Row row = *store.Find(kStockRecords, id);
         if (holding || releasing) {
             row["is_hold"] = holding ? "1" : "0";
             row["hold_stock"] = holding ? StockFieldOf(row, "stock") : "0";
@@ -236,38 +226,37 @@ std::string FakeService::StockShelf::Change(const CAPPParamItem& params, const s
             change.AddChild("quality", item->GetChildValue("quality"));
             change.AddChild("op_name", FakeStockUtf8(u8"王晓明"));
             std::string refusal;
-            if (!m_store.Insert(kStockQualityRecords, change, &refusal))
+            if (!store.Insert(kStockQualityRecords, change, &refusal))
                 return refusal;
             row["quality"] = item->GetChildValue("quality");
         } else {
             row["remark"] = item->GetChildValue("remark");
         }
-        (void)m_store.Update(kStockRecords, id, row);
+        (void)store.Update(kStockRecords, id, row);
         AddRowTo(*answered, row);
     }
     return reply.ToJson();
 }
 
-std::string FakeService::StockShelf::DeleteInitial(const CAPPParamItem& params)
+std::string DeleteInitialStock(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr)
         return R"({"code":"0","msg":"ok"})";
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        const std::optional<Row> row = m_store.Find(kStockRecords, id);
+        const std::optional<Row> row = store.Find(kStockRecords, id);
         if (!row)
             continue;
         // Only initial stock can be deleted; the service refuses the rest.
         if (StockFieldOf(*row, "is_init") != "1")
             return R"({"code":"1","msg":")" + FakeStockUtf8(u8"只能删除初始库存") + R"("})";
-        (void)m_store.Remove(kStockRecords, id);
+        (void)store.Remove(kStockRecords, id);
     }
     return R"({"code":"0","msg":"ok"})";
 }
 
-std::string FakeService::StockShelf::ListHistory(const CAPPParamItem& params) const
+std::string StockHistory(const CAPPParamItem& params)
 {
     const std::string text = FakeService::FixtureText("wms_stock_history.json");
     CAPPParamItem all;
@@ -281,7 +270,7 @@ std::string FakeService::StockShelf::ListHistory(const CAPPParamItem& params) co
             Row row;
             for (const auto& field : item->children)
                 row[field->name] = field->value;
-            if (!Passes(row, params))
+            if (!StockRowPasses(row, params))
                 continue;
             row["day"] = params.GetChildValue("query_date");
             // Without the batch split one row stands for every batch of the goods.
@@ -305,14 +294,13 @@ std::string FakeService::StockShelf::ListHistory(const CAPPParamItem& params) co
     return PagedAnswer(rows, params);
 }
 
-std::string FakeService::StockShelf::SearchGoods(const CAPPParamItem& params) const
+std::string SearchStockGoods(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     const std::string typed = params.GetChildValue("number");
     const std::string customer = params.GetChildValue("customer_name");
     std::vector<Row> goods;
     std::map<std::string, bool> seen;
-    for (const Row& row : Rows()) {
+    for (const Row& row : StockRows(store)) {
         const std::string number = StockFieldOf(row, "number");
         if (number.rfind(typed, 0) != 0 || seen[number])
             continue;
@@ -325,37 +313,35 @@ std::string FakeService::StockShelf::SearchGoods(const CAPPParamItem& params) co
     return PagedAnswer(goods, params);
 }
 
-std::string FakeService::StockShelf::Answer(const std::string& path, const CAPPParamItem& params)
+// One request at a time: a step checks the rows as they stand and then changes them.
+std::mutex g_stockMutex;
+
+} // namespace
+
+std::string StockRowsAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
+    std::lock_guard<std::mutex> lock(g_stockMutex);
     if (path == "/api/queryWMSInventoryHistory")
-        return ListHistory(params);
+        return StockHistory(params);
     if (path == "/api/searchWMSGoods")
-        return SearchGoods(params);
+        return SearchStockGoods(store, params);
     if (path == "/api/queryWMSLocationStock")
-        return ListLocationStock(params);
+        return ListLocationStock(store, params);
     if (path == "/api/queryWMSStock")
-        return ListTotals(params);
+        return StockTotals(store, params);
     if (path == "/api/queryWMSQuality")
-        return ListQuality(params);
+        return StockQualities(store, params);
     if (path == "/api/holdInventory" || path == "/api/releaseInventory" || path == "/api/setGoodsQuality" ||
         path == "/api/updateStockRemark")
-        return Change(params, path);
-    if (std::string records = AnswerRecords(path, params); !records.empty())
+        return ChangeStockRows(store, params, path);
+    if (std::string records = StockRecordAnswer(store, path, params); !records.empty())
         return records;
     if (path == "/api/deleteWMSInitInventory")
-        return DeleteInitial(params);
+        return DeleteInitialStock(store, params);
     return {};
-}
-
-FakeService::StockShelf& FakeService::Stock()
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_stock)
-        m_stock = std::make_shared<StockShelf>(RecordStore());
-    return *m_stock;
 }
 
 std::string FakeService::StockAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    return Stock().Answer(path, params);
+    return StockRowsAnswer(RecordStore(), path, params);
 }

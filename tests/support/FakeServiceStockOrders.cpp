@@ -9,14 +9,19 @@
 //   stock-in first; a line that would take a row below zero refuses the whole request;
 // - 入库 and 出库 stamp the order's stock-in or stock-out time (the time sent, or the time of
 //   the request when the list sends none) into its "op_time" as well;
+// - 上架 and 下架 move the stock of the locations (FakeServiceWmsGrids.cpp); 入库 and 出库 of
+//   an order whose items went on or off the shelf confirm what those moved, goods by goods, on
+//   the rows they moved, and move only what of a line is left beyond it;
 // - 取消入库 takes back from the stock what its 入库 added, 取消出库 puts back what its 出库
-//   took; rows the sample orders stand for are left alone;
+//   took (what the shelf moved stays until its own cancel); rows the sample orders stand for
+//   are left alone;
 // - a save never moves the order's state: only the life-cycle steps do.
 
 #include "tests/support/FakeServiceStockOrders.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceWmsShelving.h"
 #include "tests/support/StockQuantities.h"
 
 #include "src/numbers/FixedPoint.h"
@@ -235,13 +240,27 @@ std::string DeleteStockOrderLines(FakeRecordStore& store, const CAPPParamItem& p
 
 // ---- the stock the steps move -------------------------------------------------------------
 
-// One change of a stock row's quantity planned by a step; a row of no id is made.
+// One change of a stock row's quantity planned by a step; a row of no id is made. A share the
+// shelf moved already is only confirmed on its row.
 struct PlannedStockChange {
     std::string rowId;
     StockRecord newRow;
     INT64 delta = 0;
     std::string lineId;
+    INT64 confirmed = 0;
 };
+
+// The note on a goods line of the rows a step moved ("row:quantity;..."), which its undoing
+// step moves back, and of those the shelf had moved, which it leaves.
+const char* MovesNoteOf(bool in)
+{
+    return in ? "in_stock_moves" : "out_stock_moves";
+}
+
+const char* ShelvedNoteOf(bool in)
+{
+    return in ? "in_stock_shelved" : "out_stock_shelved";
+}
 
 std::string StockShortage(const StockRecord& line, INT64 held, INT64 wanted)
 {
@@ -320,9 +339,24 @@ std::string PlanStockMoves(FakeRecordStore& store, StockMoveKind move, const Sto
     };
     for (const std::string& id : ids) {
         const StockRecord order = *store.Find(orders, id);
+        std::map<std::string, std::vector<ShelvedStock>> shelved; // by goods
+        if (move == StockMoveKind::In || move == StockMoveKind::Out)
+            for (ShelvedStock& share : ShelvedStockOf(store, orders, id))
+                shelved[share.number].push_back(std::move(share));
         for (const StockRecord& line : StockOrderLines(store, id)) {
-            const INT64 quantity = StockQuantity(StockField(line, "quantity"));
+            INT64 quantity = StockQuantity(StockField(line, "quantity"));
             const std::string lineId = StockField(line, "id");
+            std::vector<ShelvedStock>& shares = shelved[StockField(line, "number")];
+            while (quantity > 0 && !shares.empty()) {
+                const INT64 confirmed = std::min(quantity, shares.front().quantity);
+                plan.push_back({shares.front().rowId, {}, 0, lineId, confirmed});
+                quantity -= confirmed;
+                shares.front().quantity -= confirmed;
+                if (shares.front().quantity <= 0)
+                    shares.erase(shares.begin());
+            }
+            if (quantity <= 0 && (move == StockMoveKind::In || move == StockMoveKind::Out))
+                continue;
             if (move == StockMoveKind::In) {
                 const std::optional<StockRecord> row = StockRowOfLine(store, order, line);
                 if (row) {
@@ -335,7 +369,7 @@ std::string PlanStockMoves(FakeRecordStore& store, StockMoveKind move, const Sto
             }
             if (move == StockMoveKind::UndoIn || move == StockMoveKind::UndoOut) {
                 // Only what the step itself moved is moved back.
-                const std::string taken = StockField(line, move == StockMoveKind::UndoIn ? "in_stock_moves" : "out_stock_moves");
+                const std::string taken = StockField(line, MovesNoteOf(move == StockMoveKind::UndoIn));
                 size_t at = 0;
                 while (at < taken.size()) {
                     const size_t end = std::min(taken.find(';', at), taken.size());
@@ -394,7 +428,13 @@ void MoveStockRows(FakeRecordStore& store, StockMoveKind move, const std::vector
 {
     std::map<std::string, std::string> madeRows; // key of a made row -> its id
     std::map<std::string, std::string> moves;    // line id -> "row:quantity;..."
+    std::map<std::string, std::string> shelved;  // line id -> "row:quantity;..." the shelf moved
     for (const PlannedStockChange& change : plan) {
+        if (change.confirmed > 0) {
+            std::string& noted = shelved[change.lineId];
+            noted += (noted.empty() ? "" : ";") + change.rowId + ":" + StockQuantityText(change.confirmed);
+            continue;
+        }
         std::string rowId = change.rowId;
         if (rowId.empty()) {
             const std::string key = StockField(change.newRow, "customer_id") + "|" + StockField(change.newRow, "warehouse_id") +
@@ -417,14 +457,16 @@ void MoveStockRows(FakeRecordStore& store, StockMoveKind move, const std::vector
         noted += (noted.empty() ? "" : ";") + rowId + ":" + StockQuantityText(change.delta < 0 ? -change.delta : change.delta);
     }
     const bool doing = move == StockMoveKind::In || move == StockMoveKind::Out;
-    const char* field = move == StockMoveKind::In || move == StockMoveKind::UndoIn ? "in_stock_moves" : "out_stock_moves";
+    const bool in = move == StockMoveKind::In || move == StockMoveKind::UndoIn;
     for (const auto& [lineId, noted] : moves)
-        (void)store.Update(kStockOrderLineRecords, lineId, StockRecord{{field, doing ? noted : std::string()}});
+        (void)store.Update(kStockOrderLineRecords, lineId, StockRecord{{MovesNoteOf(in), doing ? noted : std::string()}});
+    for (const auto& [lineId, noted] : shelved)
+        (void)store.Update(kStockOrderLineRecords, lineId, StockRecord{{ShelvedNoteOf(in), noted}});
 }
 
 // The stock page's line records of the orders a step stocked in or out: one for each stock row
-// a line moved, with the row's batch, location and the stock left on it; the undoing step takes
-// them away again.
+// a line moved or confirmed, with the row's batch, location and the stock left on it; the
+// undoing step takes them away again, and the notes of what the shelf had moved with them.
 void RecordStockLines(FakeRecordStore& store, StockMoveKind move, const StoreTable& orders,
                       const std::vector<std::string>& ids, const std::string& time)
 {
@@ -434,6 +476,10 @@ void RecordStockLines(FakeRecordStore& store, StockMoveKind move, const StoreTab
         if (move == StockMoveKind::UndoIn || move == StockMoveKind::UndoOut) {
             for (const StockRecord& record : store.Query(records, {{"wms_order_id", {id}}}))
                 (void)store.Remove(records, record.at("id"));
+            for (const StockRecord& line : StockOrderLines(store, id))
+                if (!StockField(line, ShelvedNoteOf(in)).empty())
+                    (void)store.Update(kStockOrderLineRecords, StockField(line, "id"),
+                                       StockRecord{{ShelvedNoteOf(in), std::string()}});
             continue;
         }
         const StockRecord order = *store.Find(orders, id);
@@ -443,7 +489,9 @@ void RecordStockLines(FakeRecordStore& store, StockMoveKind move, const StoreTab
         for (const StockRecord& line : lines)
             total += StockQuantity(StockField(line, "quantity"));
         for (const StockRecord& line : lines) {
-            const std::string moved = StockField(line, in ? "in_stock_moves" : "out_stock_moves");
+            const std::string moved = StockField(line, ShelvedNoteOf(in)) +
+                                      (StockField(line, ShelvedNoteOf(in)).empty() ? "" : ";") +
+                                      StockField(line, MovesNoteOf(in));
             size_t at = 0;
             while (at < moved.size()) {
                 const size_t end = std::min(moved.find(';', at), moved.size());

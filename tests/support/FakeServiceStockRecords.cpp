@@ -16,7 +16,8 @@
 //   counted takes the counted stock (a count finding goods where the store holds no row makes
 //   one); a converted or invalidated modification is refused another step.
 
-#include "tests/support/FakeStockShelf.h"
+#include "tests/support/FakeServiceStock.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/StockQuantities.h"
 #include "tests/support/StoreReplies.h"
 
@@ -31,7 +32,7 @@
 namespace
 {
 
-using Row = FakeService::StockShelf::Row;
+using Row = FakeRecordStore::Record;
 using stock_quantities::FieldOf;
 using stock_quantities::SetStock;
 using stock_quantities::Text;
@@ -136,10 +137,8 @@ std::string Done(FakeRecordStore& store, const StoreTable& table, const std::vec
     return store_replies::RecordsReply(store, records);
 }
 
-} // namespace
-
-std::string FakeService::StockShelf::ListRecords(const std::vector<Row>& rows, const CAPPParamItem& params,
-                                                 const char* direction) const
+std::string ListRecords(FakeRecordStore& store, const std::vector<Row>& rows, const CAPPParamItem& params,
+                                                 const char* direction)
 {
     std::vector<const Row*> passing;
     for (const Row& row : rows) {
@@ -152,14 +151,14 @@ std::string FakeService::StockShelf::ListRecords(const std::vector<Row>& rows, c
     CAPPParamItem* items = reply.AddArray("items");
     int sent = 0;
     for (int n = offset; n < static_cast<int>(passing.size()) && sent < count; ++n, ++sent)
-        m_store.WriteRecord(*passing[static_cast<size_t>(n)], *items->AddObject("item"));
+        store.WriteRecord(*passing[static_cast<size_t>(n)], *items->AddObject("item"));
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("rows", std::to_string(sent));
     reply.AddChild("total", std::to_string(passing.size()));
     return reply.ToJson();
 }
 
-std::string FakeService::StockShelf::Move(const CAPPParamItem& params)
+std::string Move(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -171,7 +170,7 @@ std::string FakeService::StockShelf::Move(const CAPPParamItem& params)
             if (item->GetChildValue(field).empty())
                 return FakeRecordStore::MissingField(kStockMoveRecords, field);
         const std::string rowId = item->GetChildValue("wms_goods_stock_id");
-        const std::optional<Row> row = m_store.Find(kStockRecords, rowId);
+        const std::optional<Row> row = store.Find(kStockRecords, rowId);
         if (!row)
             return FakeRecordStore::UnknownRecord(kStockRecords, rowId);
         const INT64 quantity = Value(item->GetChildValue("quantity"));
@@ -183,13 +182,13 @@ std::string FakeService::StockShelf::Move(const CAPPParamItem& params)
     }
     std::vector<std::string> made;
     for (const auto& item : items->children) {
-        const Row row = *m_store.Find(kStockRecords, item->GetChildValue("wms_goods_stock_id"));
+        const Row row = *store.Find(kStockRecords, item->GetChildValue("wms_goods_stock_id"));
         const INT64 quantity = Value(item->GetChildValue("quantity"));
         const std::string warehouse = item->GetChildValue("warehouse_id").empty() ? FieldOf(row, "warehouse_id")
                                                                                    : item->GetChildValue("warehouse_id");
         const std::string to = item->GetChildValue("to_warehouse_location_code");
-        SetStock(m_store, row.at("id"), Value(FieldOf(row, "stock")) - quantity);
-        (void)AddAt(m_store, row, warehouse, to, quantity);
+        SetStock(store, row.at("id"), Value(FieldOf(row, "stock")) - quantity);
+        (void)AddAt(store, row, warehouse, to, quantity);
         CAPPParamItem record;
         for (const char* field : {"customer_id", "customer_name", "warehouse_id", "warehouse_name", "number", "name",
                                   "spec", "unit", "stock_meter", "batch", "warehouse_location_code", "quality"})
@@ -202,12 +201,12 @@ std::string FakeService::StockShelf::Move(const CAPPParamItem& params)
         if (record.GetChildValue("op_time").empty())
             record.SetChildValue("op_time", RecordNow());
         record.SetChildValue("created_time", RecordNow());
-        made.push_back(m_store.Insert(kStockMoveRecords, record)->at("id"));
+        made.push_back(store.Insert(kStockMoveRecords, record)->at("id"));
     }
-    return Done(m_store, kStockMoveRecords, made);
+    return Done(store, kStockMoveRecords, made);
 }
 
-std::string FakeService::StockShelf::Unpack(const CAPPParamItem& params)
+std::string Unpack(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* posted = store_replies::FirstItem(params);
     if (posted == nullptr)
@@ -216,7 +215,7 @@ std::string FakeService::StockShelf::Unpack(const CAPPParamItem& params)
         if (posted->GetChildValue(field).empty())
             return FakeRecordStore::MissingField(kStockUnpackRecords, field);
     const std::string rowId = posted->GetChildValue("wms_goods_stock_id");
-    const std::optional<Row> row = m_store.Find(kStockRecords, rowId);
+    const std::optional<Row> row = store.Find(kStockRecords, rowId);
     if (!row)
         return FakeRecordStore::UnknownRecord(kStockRecords, rowId);
     const INT64 portions = Value(posted->GetChildValue("quantity"));
@@ -239,38 +238,38 @@ std::string FakeService::StockShelf::Unpack(const CAPPParamItem& params)
         record.SetChildValue("op_time", RecordNow());
     record.SetChildValue("created_time", RecordNow());
     std::string refusal;
-    const std::optional<Row> stored = m_store.Insert(kStockUnpackRecords, record, &refusal);
+    const std::optional<Row> stored = store.Insert(kStockUnpackRecords, record, &refusal);
     if (!stored)
         return refusal;
     // The source keeps its remainder's weight; the portions lie where they are stored.
     if (!record.GetChildValue("item_r_weight").empty())
-        (void)m_store.Update(kStockRecords, rowId, Row{{"item_weight", record.GetChildValue("item_r_weight")}});
+        (void)store.Update(kStockRecords, rowId, Row{{"item_weight", record.GetChildValue("item_r_weight")}});
     Row portion;
     if (!record.GetChildValue("item_un_weight").empty())
         portion["item_weight"] = record.GetChildValue("item_un_weight");
     if (!record.GetChildValue("item_un_volume").empty())
         portion["item_volume"] = record.GetChildValue("item_un_volume");
     const std::string portionRow =
-        AddAt(m_store, *row, FieldOf(*row, "warehouse_id"), record.GetChildValue("un_warehouse_location_code"), portions,
+        AddAt(store, *row, FieldOf(*row, "warehouse_id"), record.GetChildValue("un_warehouse_location_code"), portions,
               portion);
-    (void)m_store.Update(kStockUnpackRecords, stored->at("id"), Row{{"un_wms_goods_stock_id", portionRow}});
-    return Done(m_store, kStockUnpackRecords, {stored->at("id")});
+    (void)store.Update(kStockUnpackRecords, stored->at("id"), Row{{"un_wms_goods_stock_id", portionRow}});
+    return Done(store, kStockUnpackRecords, {stored->at("id")});
 }
 
-std::string FakeService::StockShelf::InvalidateUnpacks(const CAPPParamItem& params)
+std::string InvalidateUnpacks(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<std::string> ids = store_replies::SentIds(params);
     if (ids.empty())
         return FakeRecordStore::MissingField(kStockUnpackRecords, "id");
     std::map<std::string, INT64> taken;
     for (const std::string& id : ids) {
-        const std::optional<Row> unpack = m_store.Find(kStockUnpackRecords, id);
+        const std::optional<Row> unpack = store.Find(kStockUnpackRecords, id);
         if (!unpack)
             return FakeRecordStore::UnknownRecord(kStockUnpackRecords, id);
         if (FieldOf(*unpack, "is_invalid") == "1")
             return FakeRecordStore::OutOfOrder(kStockUnpackRecords, id);
         const std::string portionRow = FieldOf(*unpack, "un_wms_goods_stock_id");
-        if (const std::optional<Row> row = m_store.Find(kStockRecords, portionRow)) {
+        if (const std::optional<Row> row = store.Find(kStockRecords, portionRow)) {
             const INT64 portions = Value(FieldOf(*unpack, "quantity"));
             if (FreeStockOf(*row) - taken[portionRow] < portions)
                 return ShortOf(*row, FreeStockOf(*row) - taken[portionRow], portions);
@@ -278,20 +277,19 @@ std::string FakeService::StockShelf::InvalidateUnpacks(const CAPPParamItem& para
         }
     }
     for (const std::string& id : ids) {
-        const Row unpack = *m_store.Find(kStockUnpackRecords, id);
-        if (const std::optional<Row> row = m_store.Find(kStockRecords, FieldOf(unpack, "un_wms_goods_stock_id")))
-            SetStock(m_store, row->at("id"), Value(FieldOf(*row, "stock")) - Value(FieldOf(unpack, "quantity")));
+        const Row unpack = *store.Find(kStockUnpackRecords, id);
+        if (const std::optional<Row> row = store.Find(kStockRecords, FieldOf(unpack, "un_wms_goods_stock_id")))
+            SetStock(store, row->at("id"), Value(FieldOf(*row, "stock")) - Value(FieldOf(unpack, "quantity")));
         const std::string source = FieldOf(unpack, "wms_goods_stock_id");
-        if (m_store.Find(kStockRecords, source) && !FieldOf(unpack, "item_weight").empty())
-            (void)m_store.Update(kStockRecords, source, Row{{"item_weight", FieldOf(unpack, "item_weight")}});
-        (void)m_store.Update(kStockUnpackRecords, id, Row{{"is_invalid", "1"}, {"invalid_time", RecordNow()}});
+        if (store.Find(kStockRecords, source) && !FieldOf(unpack, "item_weight").empty())
+            (void)store.Update(kStockRecords, source, Row{{"item_weight", FieldOf(unpack, "item_weight")}});
+        (void)store.Update(kStockUnpackRecords, id, Row{{"is_invalid", "1"}, {"invalid_time", RecordNow()}});
     }
-    return Done(m_store, kStockUnpackRecords, ids);
+    return Done(store, kStockUnpackRecords, ids);
 }
 
-std::string FakeService::StockShelf::AddModification(const CAPPParamItem& params)
+std::string AddModification(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     const CAPPParamItem* items = params.FindChild("items");
     const CAPPParamItem* posted = items && items->children.size() == 1 ? items->children.front().get() : nullptr;
     if (posted == nullptr)
@@ -299,7 +297,7 @@ std::string FakeService::StockShelf::AddModification(const CAPPParamItem& params
     const std::string rowId = posted->GetChildValue("wms_goods_stock_id");
     if (rowId.empty())
         return FakeRecordStore::MissingField(kStockModificationRecords, "wms_goods_stock_id");
-    const std::optional<Row> row = m_store.Find(kStockRecords, rowId);
+    const std::optional<Row> row = store.Find(kStockRecords, rowId);
     if (!row)
         return FakeRecordStore::UnknownRecord(kStockRecords, rowId);
     if (posted->GetChildValue("new_stock").empty())
@@ -319,67 +317,66 @@ std::string FakeService::StockShelf::AddModification(const CAPPParamItem& params
         record.SetChildValue("op_time", RecordNow());
     record.SetChildValue("created_time", RecordNow());
     std::string refusal;
-    const std::optional<Row> stored = m_store.Insert(kStockModificationRecords, record, &refusal);
-    return stored ? Done(m_store, kStockModificationRecords, {stored->at("id")}) : refusal;
+    const std::optional<Row> stored = store.Insert(kStockModificationRecords, record, &refusal);
+    return stored ? Done(store, kStockModificationRecords, {stored->at("id")}) : refusal;
 }
 
-std::string FakeService::StockShelf::InvalidateModifications(const CAPPParamItem& params)
+std::string InvalidateModifications(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<std::string> ids = store_replies::SentIds(params);
     if (ids.empty())
         return RecordRefusal("400", u8"没有要作废的记录");
     for (const std::string& id : ids) {
-        const std::optional<Row> modification = m_store.Find(kStockModificationRecords, id);
+        const std::optional<Row> modification = store.Find(kStockModificationRecords, id);
         if (!modification)
             return FakeRecordStore::UnknownRecord(kStockModificationRecords, id);
         if (FieldOf(*modification, "is_invalid") == "1" || FieldOf(*modification, "is_converted") == "1")
             return FakeRecordStore::OutOfOrder(kStockModificationRecords, id);
     }
     for (const std::string& id : ids)
-        (void)m_store.Update(kStockModificationRecords, id, Row{{"is_invalid", "1"}, {"invalid_time", RecordNow()}});
-    return Done(m_store, kStockModificationRecords, ids);
+        (void)store.Update(kStockModificationRecords, id, Row{{"is_invalid", "1"}, {"invalid_time", RecordNow()}});
+    return Done(store, kStockModificationRecords, ids);
 }
 
-std::string FakeService::StockShelf::ConvertModifications(const CAPPParamItem& params)
+std::string ConvertModifications(FakeRecordStore& store, const CAPPParamItem& params)
 {
     // Converting without a warehouse would reach every warehouse of the company.
     const std::string warehouse = params.GetChildValue("warehouse_id");
     if (warehouse.empty())
         return RecordRefusal("400", u8"仓库不能为空");
-    m_converted.push_back(warehouse);
     for (const Row& modification :
-         m_store.Query(kStockModificationRecords,
+         store.Query(kStockModificationRecords,
                        {{"warehouse_id", {warehouse}}, {"is_invalid", {"", "0"}}, {"is_converted", {"", "0"}}})) {
         const INT64 counted = Value(FieldOf(modification, "new_stock"));
         const std::string rowId = FieldOf(modification, "wms_goods_stock_id");
-        std::optional<Row> row = m_store.Find(kStockRecords, rowId);
+        std::optional<Row> row = store.Find(kStockRecords, rowId);
         if (!row)
-            row = RowAt(m_store, modification, warehouse, FieldOf(modification, "warehouse_location_code"));
+            row = RowAt(store, modification, warehouse, FieldOf(modification, "warehouse_location_code"));
         if (row)
-            SetStock(m_store, row->at("id"), counted);
+            SetStock(store, row->at("id"), counted);
         else if (counted > 0)
-            (void)AddAt(m_store, modification, warehouse, FieldOf(modification, "warehouse_location_code"), counted,
+            (void)AddAt(store, modification, warehouse, FieldOf(modification, "warehouse_location_code"), counted,
                         {{"in_time", FieldOf(modification, "op_time")}, {"state", "valid"}});
-        (void)m_store.Update(kStockModificationRecords, modification.at("id"), Row{{"is_converted", "1"}});
+        (void)store.Update(kStockModificationRecords, modification.at("id"), Row{{"is_converted", "1"}});
     }
     return R"({"code":"0","msg":"ok"})";
 }
 
-std::string FakeService::StockShelf::ListGoodsForSale(const CAPPParamItem& params) const
+std::string ListGoodsForSale(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string customerId = params.GetChildValue("customer_id");
     const std::string customerName = params.GetChildValue("customer_name");
     const std::string warehouse = params.GetChildValue("warehouse_id");
     // A customer named beside another customer's id is not the order's to pick from.
     if (!customerId.empty() && !customerName.empty()) {
-        for (const Row& row : Rows()) {
+        for (const Row& row : store.Query(kStockRecords, {})) {
             if (FieldOf(row, "customer_id") == customerId &&
                 FieldOf(row, "customer_name").find(customerName) == std::string::npos)
                 return RecordRefusal("403", u8"无权查看该客户的货品");
         }
     }
     std::vector<Row> goods;
-    for (const Row& row : Rows()) {
+    for (const Row& row : store.Query(kStockRecords, {})) {
         if (!warehouse.empty() && FieldOf(row, "warehouse_id") != warehouse)
             continue;
         if (!customerId.empty() && FieldOf(row, "customer_id") != customerId)
@@ -406,13 +403,14 @@ std::string FakeService::StockShelf::ListGoodsForSale(const CAPPParamItem& param
     CAPPParamItem paging;
     paging.AddChild("offset", params.GetChildValue("offset"));
     paging.AddChild("rows", params.GetChildValue("rows"));
-    return ListRecords(goods, paging, nullptr);
+    return ListRecords(store, goods, paging, nullptr);
 }
 
-std::string FakeService::StockShelf::AnswerRecords(const std::string& path, const CAPPParamItem& params)
+} // namespace
+
+std::string StockRecordAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto all = [this](const StoreTable& table) { return m_store.Query(table, {}); };
+    const auto all = [&store](const StoreTable& table) { return store.Query(table, {}); };
     const auto both = [&] {
         std::vector<Row> lines = all(kStockInLineRecords);
         for (Row& line : all(kStockOutLineRecords))
@@ -422,58 +420,45 @@ std::string FakeService::StockShelf::AnswerRecords(const std::string& path, cons
     // The order goods paths serve the editors too; only the stock page asks without an order.
     const bool stockLines = params.GetChildValue("wms_order_id").empty();
     if (path == "/api/queryWMSInList" || (stockLines && path == "/api/v1/wms/in/list/query"))
-        return ListRecords(all(kStockInLineRecords), params, "in");
+        return ListRecords(store, all(kStockInLineRecords), params, "in");
     if (path == "/api/queryWMSOutList" || (stockLines && path == "/api/v1/wms/out/list/query"))
-        return ListRecords(all(kStockOutLineRecords), params, "out");
+        return ListRecords(store, all(kStockOutLineRecords), params, "out");
     if (path == "/api/v1/wms/order/goods/query")
-        return ListRecords(both(), params, nullptr);
+        return ListRecords(store, both(), params, nullptr);
     // The goods items of every order, as the page across orders asks for them.
     if (stockLines && path == "/api/v1/wms/goods/item/query")
-        return ListRecords(both(), params, nullptr);
+        return ListRecords(store, both(), params, nullptr);
     if (path == "/api/queryWMSGoods" && params.GetChildValue("rz_query_type").find("stock|select") != std::string::npos)
-        return ListGoodsForSale(params);
+        return ListGoodsForSale(store, params);
     if (path == "/api/queryWMSMovementList")
-        return ListRecords(all(kStockMoveRecords), params, nullptr);
+        return ListRecords(store, all(kStockMoveRecords), params, nullptr);
+    if (path == "/api/modifyStock")
+        return AddModification(store, params);
     if (path == "/api/moveWarehouse")
-        return Move(params);
+        return Move(store, params);
     if (path == "/api/queryWMSStockModifyList")
-        return ListRecords(all(kStockModificationRecords), params, nullptr);
+        return ListRecords(store, all(kStockModificationRecords), params, nullptr);
     if (path == "/api/invalidWMSStockModifyList")
-        return InvalidateModifications(params);
+        return InvalidateModifications(store, params);
     if (path == "/api/wms/stock/modify/convert")
-        return ConvertModifications(params);
+        return ConvertModifications(store, params);
     if (path == "/api/queryWMSUnpackList")
-        return ListRecords(all(kStockUnpackRecords), params, nullptr);
+        return ListRecords(store, all(kStockUnpackRecords), params, nullptr);
     if (path == "/api/unpackWMSInventory")
-        return Unpack(params);
+        return Unpack(store, params);
     if (path == "/api/invalidWMSUnpackList")
-        return InvalidateUnpacks(params);
+        return InvalidateUnpacks(store, params);
     if (path == "/api/queryWMSInventoryCount") {
         std::vector<Row> counted;
         const std::string id = params.GetChildValue("id");
-        for (const Row& row : Rows()) {
-            if (id.empty() ? Passes(row, params) : FieldOf(row, "id") == id)
+        for (const Row& row : store.Query(kStockRecords, {})) {
+            if (id.empty() ? StockRowPasses(row, params) : FieldOf(row, "id") == id)
                 counted.push_back(row);
         }
-        m_listed[path] += static_cast<int>(counted.size());
         CAPPParamItem paging;
         paging.AddChild("offset", params.GetChildValue("offset"));
         paging.AddChild("rows", params.GetChildValue("rows"));
-        return ListRecords(counted, paging, nullptr);
+        return ListRecords(store, counted, paging, nullptr);
     }
     return {};
-}
-
-FakeService::StockShelf::Row FakeService::StockShelf::FindRecord(const std::string& id) const
-{
-    for (const StoreTable* table : {&kStockModificationRecords, &kStockUnpackRecords})
-        if (std::optional<Row> record = m_store.Find(*table, id))
-            return *record;
-    return {};
-}
-
-std::vector<std::string> FakeService::StockShelf::ConvertedWarehouses() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_converted;
 }

@@ -6,7 +6,6 @@
 // does not hold are refused.
 
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeStockShelf.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
 
@@ -433,7 +432,7 @@ std::string FakeService::WmsBillAnswer(const std::string& path, const CAPPParamI
     if (path == "/api/modifyStock" || path == "/api/v1/pss/modify")
         return RightWithheld(path == "/api/modifyStock" ? "wms_take_stock" : "pss_moving")
                    ? BillRefusal(BillU8(u8"没有权限"))
-               : path == "/api/modifyStock" ? Stock().AddModification(params)
+               : path == "/api/modifyStock" ? StockAnswer(path, params)
                                               : ModifyPssStock(params);
     if (path.find("WMSBill") == std::string::npos)
         return {};

@@ -17,6 +17,7 @@
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -234,6 +235,25 @@ void SeedWmsFees(FakeRecordStore& store)
                 record.SetChildValue("fee_section", section->name);
                 (void)store.Insert(kWmsStorageFeeRecords, record);
             }
+    // The sample orders' monthly fees are their sample charges'.
+    std::vector<std::string> charged;
+    for (const FeeFields& charge : store.Query(kWmsOrderChargeRecords, {}, 0, 0, nullptr, {"transaction_id"}))
+        if (std::find(charged.begin(), charged.end(), Value(charge, "transaction_id")) == charged.end())
+            charged.push_back(Value(charge, "transaction_id"));
+    for (const std::string& orderId : charged)
+        KeepWmsOrderMonthlyFee(store, orderId);
+}
+
+void KeepWmsOrderMonthlyFee(FakeRecordStore& store, const std::string& orderId)
+{
+    INT64 monthly = 0;
+    for (const FeeFields& charge : store.Query(kWmsOrderChargeRecords, {{"transaction_id", {orderId}},
+                                                                       {"payment_type", {"monthly"}},
+                                                                       {"is_invalid", {"", "0"}}}))
+        monthly += ParseFixedPoint(Value(charge, "total_fee"), 2);
+    for (const StoreTable* orders : {&kStockInOrderRecords, &kStockOutOrderRecords})
+        if (store.Update(*orders, orderId, FeeFields{{"monthly", FixedToString(monthly, 2)}}))
+            return;
 }
 
 namespace
@@ -310,6 +330,9 @@ std::string WmsInsert(FakeRecordStore& store, const Side& side, const CAPPParamI
             return refusal;
         stored.push_back(*made);
     }
+    if (!side.expenses)
+        for (const FeeFields& fee : stored)
+            KeepWmsOrderMonthlyFee(store, Value(fee, "transaction_id"));
     return store_replies::RecordsReply(store, stored);
 }
 
@@ -330,6 +353,8 @@ std::string WmsMove(FakeRecordStore& store, const Side& side, const Step& step, 
     for (const std::string& id : ids) {
         (void)store.Update(*side.table, id, FeeFields{{step.field, step.value}});
         moved.push_back(*store.Find(*side.table, id));
+        if (!side.expenses)
+            KeepWmsOrderMonthlyFee(store, Value(moved.back(), "transaction_id"));
     }
     return store_replies::RecordsReply(store, moved);
 }

@@ -13,6 +13,9 @@ void SeedWmsFees(FakeRecordStore& store);
 // A field of the stored record of that id; empty when the store holds none.
 [[nodiscard]] std::string StoredField(FakeRecordStore& store, const StoreTable& table, const std::string& id,
                                       const char* field);
+// Keeps on the stock-in or stock-out order its monthly fee ("monthly"): what its monthly charges
+// that are not invalid sum to, which its write-off verifies ("v_monthly").
+void KeepWmsOrderMonthlyFee(FakeRecordStore& store, const std::string& orderId);
 // The ids of the order's charges (or expenses), in the order they were entered.
 [[nodiscard]] std::vector<std::string> WmsOrderFeeIds(FakeRecordStore& store, const std::string& orderId,
                                                       bool expenses);

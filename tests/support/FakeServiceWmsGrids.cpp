@@ -1,12 +1,13 @@
 // The service's answers to the grids inside the warehouse order editors: the picks and unpicks
-// of goods lines, the goods items and their shelf operations, the related T orders, and the
-// location and stock-in searches of typed lines. The goods lines (FakeServiceStockOrders.cpp)
-// and the goods items are the record store's; putting an item on raises the stock rows of the
-// locations it is put on, taking it back lowers them again.
+// of goods lines, the goods items and their shelf operations and the related T orders (the
+// location and stock-in searches of typed lines are FakeServiceWmsPlaces.cpp's). The goods
+// lines (FakeServiceStockOrders.cpp) and the goods items are the record store's; putting an item
+// on raises the stock rows of the locations it is put on, taking it back lowers them again.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceWmsShelving.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -39,10 +40,6 @@ const Fields kRelatedTOrders[] = {
      {"order_number", "DD-0002"}, {"customer_name", U8("杭州恒达纺织有限公司")}, {"goods_name", U8("涤纶长丝")},
      {"piece", "8"}, {"weight", "4.2"}, {"volume", "0.5"}, {"consignee_name", U8("嘉兴秀洲纺织")}},
 };
-
-// The locations of the sample warehouse 21.
-const char* const kLocations[] = {"A-01-01", "A-01-02", "A-02-05", "B-03-01"};
-const char* const kSampleWarehouse = U8("杭州下沙一号仓");
 
 std::string Rows(const std::vector<const Fields*>& rows)
 {
@@ -95,51 +92,6 @@ std::string EchoItems(const CAPPParamItem& params, const Fields& set)
     return reply.ToJson();
 }
 
-std::string Locations(const CAPPParamItem& params)
-{
-    const std::string typed = params.GetChildValue("code");
-    std::string warehouse = params.GetChildValue("warehouse_name");
-    if (warehouse.empty())
-        warehouse = kSampleWarehouse;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    int id = 9101;
-    for (const char* code : kLocations) {
-        if (std::string(code).rfind(typed, 0) != 0)
-            continue;
-        CAPPParamItem* item = items->AddObject("item");
-        item->AddChild("id", std::to_string(id++));
-        item->AddChild("code", code);
-        item->AddChild("warehouse_id", "21");
-        item->AddChild("warehouse_name", warehouse);
-    }
-    return reply.ToJson();
-}
-
-// The stock-in lines of a contract: the stock-in order names and numbers a stock-out line can
-// take its goods from.
-std::string InOrders(const CAPPParamItem& params)
-{
-    const std::string contract = params.GetChildValue("in_contract_number");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    const Fields orders[] = {
-        {{"id", "810011"}, {"in_name", "RK202612170001"}, {"number_1", "HT-2026-118"}, {"batch", "20261201"}},
-        {{"id", "810013"}, {"in_name", ""}, {"number_1", "HT-2026-119"}, {"batch", "20261202"}},
-        {{"id", "810021"}, {"in_name", "RK202612170002"}, {"number_1", "HT-2026-120"}, {"batch", "B1202"}},
-    };
-    for (const Fields& order : orders) {
-        CAPPParamItem* item = items->AddObject("item");
-        for (const auto& [name, value] : order)
-            item->AddChild(name, value);
-        item->AddChild("in_contract_number", contract);
-    }
-    return reply.ToJson();
-}
-
-
 using Record = FakeRecordStore::Record;
 using store_replies::Field;
 
@@ -157,7 +109,9 @@ struct ShelfStep {
 };
 
 // Put on raises the rows of the item's goods at the lines' locations, take-off lowers the rows
-// its picker chose; each is taken back by the lines it was moved with.
+// its picker chose; each is taken back by the lines it was moved with. The order's stock-in or
+// stock-out confirms what they moved (FakeServiceWmsShelving.h), so once it is done they are out
+// of order until it is undone.
 const ShelfStep kShelfSteps[] = {
     {"/api/v1/wms/goods/on", &kStockInOrderRecords, "0", "1", U8("商品已上架"), 1, true, false},
     {"/api/v1/wms/goods/unon", &kStockInOrderRecords, "1", "0", U8("商品未上架"), -1, false, false},
@@ -294,6 +248,8 @@ std::string ShelfAnswer(FakeRecordStore& store, const ShelfStep& step, const CAP
         const auto item = store.Find(kWmsGoodsItemRecords, id);
         if (!item || Field(*item, "wms_order_id") != orderId)
             return FakeRecordStore::UnknownRecord(kWmsGoodsItemRecords, id);
+        if (Field(*order, "wms_order_state") == "done")
+            return FakeRecordStore::OutOfOrder(*step.orders, Field(*order, "note_number"));
         if (ShelfFlag(*item) != step.from)
             return FakeRecordStore::Refusal("409", step.refusal);
         Planned plan{id, {}, sent->FindChild("WMS_ORDER_GOODS_LIST")};
@@ -358,6 +314,24 @@ std::string ShelfAnswer(FakeRecordStore& store, const ShelfStep& step, const CAP
 
 } // namespace
 
+std::vector<ShelvedStock> ShelvedStockOf(FakeRecordStore& store, const StoreTable& orders, const std::string& orderId)
+{
+    std::vector<ShelvedStock> shelved;
+    const auto order = store.Find(orders, orderId);
+    if (!order)
+        return shelved;
+    const bool takenOff = &orders == &kStockOutOrderRecords;
+    for (const Record& item : store.Query(kWmsGoodsItemRecords, {{"wms_order_id", {orderId}}, {"is_off", {"1"}}})) {
+        const auto kept = PutOnLines(store, item);
+        for (const ShelfMove& move : MovesOf(item, *order, kept->FindChild("WMS_ORDER_GOODS_LIST"), takenOff)) {
+            const std::vector<Record> rows = StockRowsAt(store, move);
+            if (!rows.empty())
+                shelved.push_back({Field(move.goods, "number"), Field(rows.front(), "id"), move.quantity});
+        }
+    }
+    return shelved;
+}
+
 std::string FakeService::WmsGridAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/v1/wms/in/item/query" || path == "/api/v1/wms/out/item/query")
@@ -374,10 +348,6 @@ std::string FakeService::WmsGridAnswer(const std::string& path, const CAPPParamI
         return EchoItems(params, {{"is_picked", "1"}});
     if (path == "/api/v1/wms/goods/unpick")
         return EchoItems(params, {{"is_picked", "0"}});
-    if (path == "/api/searchWMSLocation" && !params.GetChildValue("code").empty())
-        return Locations(params);
-    if (path == "/api/queryWMSGoodsInventory" && !params.GetChildValue("in_contract_number").empty())
-        return InOrders(params);
     return {};
 }
 

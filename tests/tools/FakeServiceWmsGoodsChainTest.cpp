@@ -1,7 +1,10 @@
 // The warehouse's master data in the stand-in's one set of books: goods entered at the goods page
 // are what the stock order's goods picker offers, locations made in a block are listed under
 // their warehouse, a warehouse user is named by the warehouse and account, refusals change
-// nothing, and every new stand-in starts from the samples.
+// nothing, and every new stand-in starts from the samples. The pickers of places and stock read
+// the same books: a location saved in a new region or zone adds it to its warehouse's, a saved
+// location is found by the code typed, goods stocked in are offered by their stock-in order and
+// contract, and an order's open monthly fee is offered for its write-off until written off.
 
 #include "tests/support/FakeServiceGoods.h"
 #include "tests/support/FakeRecordStore.h"
@@ -134,6 +137,79 @@ TEST(FakeServiceWmsGoodsChain, RefusalsOfEveryKindChangeNothing)
     }
 }
 
+TEST(FakeServiceWmsGoodsChain, ALocationSavedInANewRegionOrZoneAddsItAndIsFoundByItsCode)
+{
+    FakeService fake;
+    const std::string regions = R"({"warehouse_id":"301","offset":"0","rows":"100"})";
+    ASSERT_EQ(Numbers(fake, "/api/queryWarehouseRegion", regions, "region"), (std::vector<std::string>{"A", "B", "C"}));
+    const auto saved = Ask(fake, "/api/insertWMSLocation",
+                           R"({"items":[{"warehouse_id":"301","code":"F-01-01","region":"F","zone":"ZF"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    ASSERT_EQ(Ask(fake, "/api/setWMSLocationZone", R"({"items":[{"id":"8001","region":"G"}]})")->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(Numbers(fake, "/api/queryWarehouseRegion", regions, "region"),
+              (std::vector<std::string>{"A", "B", "C", "F", "G"}));
+    // The zones the rate editor offers, by the warehouse's name as it asks: the new location's and
+    // that of the location given a region.
+    EXPECT_EQ(Numbers(fake, "/api/queryWMSZone", U8(u8R"({"warehouse_name":"萧山一号仓","zone":"Z"})"), "zone"),
+              (std::vector<std::string>{"ZF", "ZA"}));
+    EXPECT_TRUE(Numbers(fake, "/api/queryWarehouseRegion", R"({"warehouse_id":"302"})", "region").empty());
+
+    // The location pickers find the codes beginning with what was typed, in the warehouse asked.
+    const struct {
+        const char* what;
+        std::string json;
+        std::vector<std::string> codes;
+    } searches[] = {
+        {"by id", R"({"warehouse_id":"301","code":"F-"})", {"F-01-01"}},
+        {"by name", U8(u8R"({"warehouse_name":"萧山一号仓","code":"A-02-0"})"), {"A-02-05"}},
+        {"in another warehouse", R"({"warehouse_id":"302","code":"F-"})", {}},
+    };
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.what);
+        EXPECT_EQ(Numbers(fake, "/api/searchWMSLocation", search.json, "code"), search.codes);
+    }
+    EXPECT_EQ(Numbers(fake, "/api/searchWMSLocation", R"({"warehouse_id":"301","code":"F-"})", "id"),
+              std::vector<std::string>{id});
+}
+
+TEST(FakeServiceWmsGoodsChain, GoodsStockedInAreOfferedByTheirStockInOrderAndContract)
+{
+    FakeService fake;
+    const std::string search = R"({"warehouse_id":"301","customer_id":"3001","in_contract_number":"HT-2027-001",)"
+                               R"("number":"HD-DT150","strict":"1"})";
+    ASSERT_TRUE(Numbers(fake, "/api/queryWMSGoodsInventory", search, "in_name").empty());
+    const auto saved = Ask(fake, "/api/v1/wms/in/insert",
+                           R"({"items":[{"customer_id":"3001","warehouse_id":"301","contract_number":"HT-2027-001",)"
+                           R"("WMS_ORDER_GOODS_LIST":[{"number":"HD-DT150","quantity":"6","batch":"B27",)"
+                           R"("warehouse_location_code":"A-01-02"}]}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const CAPPParamItem* order = saved->FindChild("items")->children.front().get();
+    const std::string in = R"({"items":[{"id":")" + order->GetChildValue("id") + R"(","in_time":"2026-12-19 09:00:00"}]})";
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/in/in", in)->GetChildValue("code"), "0");
+    EXPECT_EQ(Numbers(fake, "/api/queryWMSGoodsInventory", search, "in_name"),
+              std::vector<std::string>{order->GetChildValue("note_number")});
+    EXPECT_EQ(Numbers(fake, "/api/queryWMSGoodsInventory", search, "batch"), std::vector<std::string>{"B27"});
+}
+
+TEST(FakeServiceWmsGoodsChain, AnOrdersOpenMonthlyFeeIsOfferedForItsWriteOffUntilWrittenOff)
+{
+    FakeService fake;
+    const std::string query = R"({"fee_type":"monthly","offset":"0","rows":"50"})";
+    ASSERT_EQ(Numbers(fake, "/api/queryWMSOrderUnpay", query, "id"),
+              (std::vector<std::string>{"71001", "72001", "70802"}));
+    const auto listed = Ask(fake, "/api/queryWMSOrderUnpay", query);
+    const CAPPParamItem* first = RowOf(*listed, "71001");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetChildValue("number"), "RK202612170001");
+    EXPECT_EQ(first->GetChildValue("n_monthly"), "42.5");
+    const auto booked = Ask(fake, "/api/v1/wms/order/verification",
+                            R"({"items":[{"bill_id":"71001","fee_type":"monthly","amount":"42.5"}]})");
+    ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
+    EXPECT_EQ(Numbers(fake, "/api/queryWMSOrderUnpay", query, "id"), (std::vector<std::string>{"72001", "70802"}));
+}
+
 TEST(FakeServiceWmsGoodsChain, EveryNewStandInStartsFromTheSamples)
 {
     {
@@ -146,7 +222,7 @@ TEST(FakeServiceWmsGoodsChain, EveryNewStandInStartsFromTheSamples)
     EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WMS_GOODS"), 12u);
     EXPECT_EQ(WmsMasterRecord(second.RecordStore(), "WMS_GOODS", "9303")["number"], "TH-3003");
     EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WAREHOUSE"), 3u);
-    EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WMS_LOCATION"), 36u);
+    EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WMS_LOCATION"), 40u);
     EXPECT_EQ(WmsMasterRecordCount(second.RecordStore(), "WMS_WAREHOUSE_RELATE_USER"), 3u);
 }
 

@@ -2,15 +2,19 @@
 // put on raises the stock of the locations it is put on, as the stock list shows it, and only
 // once; taking it back lowers them again; an item taken off lowers the stock rows its lines name,
 // never below nothing, and its cancel raises them again; every refusal leaves items and stock as
-// they were.
+// they were. An order whose items went on or off the shelf is stocked in or out without moving
+// that stock again, and its items stay as they are until the stock-in or stock-out is undone.
 
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace wms_shelf_chain_test
 {
@@ -125,6 +129,82 @@ TEST(FakeServiceWmsShelfChain, ATakeOffBeyondItsRowOrOfNoRowIsRefusedWhole)
                       ->children.front()
                       ->GetChildValue("is_off"),
                   "0");
+    }
+}
+
+// The stock page's records of the order's lines (入库明细 or 出库明细) of the goods: location ->
+// the quantity they stocked in or out there.
+Stock LinesOf(FakeService& fake, const std::string& path, const std::string& order, const std::string& number)
+{
+    const auto reply = Ask(fake, path, R"({"number":")" + number + R"(","offset":"0","rows":"40"})");
+    std::map<std::string, int> sums;
+    if (const CAPPParamItem* items = reply->FindChild("items"))
+        for (const auto& item : items->children)
+            if (item->GetChildValue("wms_order_id") == order)
+                sums[item->GetChildValue("warehouse_location_code")] += std::atoi(item->GetChildValue("quantity").c_str());
+    Stock lines;
+    for (const auto& [location, quantity] : sums)
+        lines[location] = std::to_string(quantity);
+    return lines;
+}
+
+TEST(FakeServiceWmsShelfChain, AStockInOrOutAfterItsShelfStepConfirmsTheStockWithoutMovingItAgain)
+{
+    struct Case {
+        const char* what;
+        const char* order;
+        const char* item;
+        std::vector<std::pair<const char*, std::string>> before; // the day's earlier requests
+        const char* shelf;
+        std::string shelved;
+        Stock afterShelf;
+        const char* step;
+        std::string stepped;
+        const char* lines;
+        Stock lined;
+        const char* undo;
+        const char* unshelf;
+    };
+    const Case cases[] = {
+        // 830011 (12 of HD-DT150 of stock-in order 71001) put on where 9 of its batch lie.
+        {"上架 then 入库", "71001", "830011", {}, "/api/v1/wms/goods/on",
+         R"({"items":[{"wms_order_id":"71001","id":"830011","WMS_ORDER_GOODS_LIST":[)"
+         R"({"number":"HD-DT150","warehouse_location_code":"A-02-05","quantity":"12"}]}]})",
+         {{"A-02-05", "21"}}, "/api/v1/wms/in/in", R"({"items":[{"id":"71001","in_time":"2026-12-19 09:00:00"}]})",
+         "/api/queryWMSInList", {{"A-02-05", "12"}}, "/api/v1/wms/in/unin", "/api/v1/wms/goods/unon"},
+        // Stock-out order 72001 without its HD-DT300 line: its 5 and 3 of HD-DT150 taken off 8131.
+        {"下架 then 出库", "72001", "840011", {{"/api/v1/wms/out/list/delete", R"({"items":[{"id":"820013"}]})"}},
+         "/api/v1/wms/goods/off", TakeOff("8131", "8"), {{"A-02-05", "1"}}, "/api/v1/wms/out/out",
+         R"({"items":[{"id":"72001","out_time":"2026-12-19 15:00:00"}]})", "/api/queryWMSOutList", {{"A-02-05", "8"}},
+         "/api/v1/wms/out/unout", "/api/v1/wms/goods/unoff"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        FakeService fake;
+        const std::string order = test.order;
+        const std::string cancel = R"({"items":[{"wms_order_id":")" + order + R"(","id":")" + test.item + R"("}]})";
+        for (const auto& [path, json] : test.before)
+            ASSERT_EQ(Ask(fake, path, json)->GetChildValue("code"), "0") << path;
+        const auto shelved = Ask(fake, test.shelf, test.shelved);
+        ASSERT_EQ(shelved->GetChildValue("code"), "0") << shelved->ToJson();
+        EXPECT_EQ(StockOf(fake, "HD-DT150"), test.afterShelf);
+
+        const auto stepped = Ask(fake, test.step, test.stepped);
+        ASSERT_EQ(stepped->GetChildValue("code"), "0") << stepped->ToJson();
+        EXPECT_EQ(StockOf(fake, "HD-DT150"), test.afterShelf);
+        // The stock page lists the order's lines where the shelf step put or took them.
+        EXPECT_EQ(LinesOf(fake, test.lines, order, "HD-DT150"), test.lined);
+
+        // The shelf step of a finished order is out of order; undone, the order leaves the
+        // shelf's stock to the shelf's own cancel.
+        const auto early = Ask(fake, test.unshelf, cancel);
+        EXPECT_EQ(early->GetChildValue("code"), "409") << early->ToJson();
+        EXPECT_EQ(StockOf(fake, "HD-DT150"), test.afterShelf);
+        ASSERT_EQ(Ask(fake, test.undo, R"({"items":[{"id":")" + order + R"("}]})")->GetChildValue("code"), "0");
+        EXPECT_EQ(StockOf(fake, "HD-DT150"), test.afterShelf);
+        EXPECT_TRUE(LinesOf(fake, test.lines, order, "HD-DT150").empty());
+        ASSERT_EQ(Ask(fake, test.unshelf, cancel)->GetChildValue("code"), "0");
+        EXPECT_EQ(StockOf(fake, "HD-DT150"), (Stock{{"A-02-05", "9"}}));
     }
 }
 

@@ -91,7 +91,8 @@ TEST(LocationListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
             << "no workbook was written";
         // One heading row and one row per location of the page (all 36 of the warehouse), each
         // with its own cells.
-        EXPECT_EQ(sheet.size(), WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") + 1);
+        EXPECT_EQ(sheet.size(),
+                  WmsMasterRecords(w.Service().RecordStore(), "WMS_LOCATION", "warehouse_id", "301").size() + 1);
         const int code = ReadBackColumn(sheet, "编码");
         ASSERT_GE(code, 0) << "no code heading";
         const struct {

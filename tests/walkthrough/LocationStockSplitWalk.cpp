@@ -73,9 +73,9 @@ TEST(LocationStockSplitWalk, AStockRowIsUnpackedIntoPortionsAtATypedLocation)
         // The location typed quickly: one search, for the whole text, once the typing stops.
         w.MarkCalls();
         const size_t before = w.Service().CallsTo("/api/searchWMSLocation").size();
-        UnpackType(w, dialog, "存入库位:", "A-01");
+        UnpackType(w, dialog, "存入库位:", "A-01-0");
         const FakeCall search = w.ExpectCall("/api/searchWMSLocation");
-        EXPECT_TRUE(UnpackSends(search, R"("code":"A-01")")) << search.json;
+        EXPECT_TRUE(UnpackSends(search, R"("code":"A-01-0")")) << search.json;
         EXPECT_TRUE(UnpackSends(search, R"("warehouse_id":"301")")) << search.json;
         // The box's own pause after the last key has run out and sent what it would.
         EXPECT_TRUE(w.WaitUntilDone());

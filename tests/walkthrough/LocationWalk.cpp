@@ -149,7 +149,7 @@ TEST(LocationWalk, ABlockOfLocationsIsCreatedWithItsCodesAndCoordinates)
                                  R"({"warehouse_id":"301","y":1,"x":1,"z":2,"code":"C-01-2-01"})",
                                  R"("code":"C-02-2-03")"})
             EXPECT_TRUE(MasterSends(created, sent)) << sent << "\n" << created.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") == 48; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") == 52; }));
         w.Click("退出", dialog);
         w.ExpectGone("批创建库位");
         // The next query shows the new locations.

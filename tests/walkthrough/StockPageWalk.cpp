@@ -9,11 +9,13 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
-#include "tests/support/FakeStockShelf.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,14 @@ const std::string kLaterIn = "2026-12-05 10:00:00";
 bool StockSends(const FakeCall& call, const std::string& fragment)
 {
     return call.json.find(fragment) != std::string::npos;
+}
+
+// A field of the stock row as the stand-in keeps it now; empty when it holds no such row.
+std::string StockField(Walkthrough& w, const std::string& id, const std::string& field)
+{
+    const std::optional<FakeRecordStore::Record> row = w.Service().RecordStore().Find(kStockRecords, id);
+    const auto found = row ? row->find(field) : FakeRecordStore::Record::const_iterator();
+    return row && found != row->end() ? found->second : std::string();
 }
 
 std::string StockUtf8(const char* gbk)
@@ -100,7 +110,7 @@ TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
         EXPECT_TRUE(StockSends(hold, R"("id":"8101")")) << hold.json;
         EXPECT_FALSE(StockSends(hold, R"("id":"8104")")) << hold.json;
         EXPECT_TRUE(StockSends(hold, R"("department_id":"7")")) << hold.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Stock().Find("8101")["is_hold"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StockField(w, "8101", "is_hold") == "1"; }));
         // The service's answer is merged into the row: it shows held now.
         w.ExpectInRow(located, RowOf(w, located, kFirstIn), "冻结");
 
@@ -109,7 +119,7 @@ TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
             AnswerYes(w, located, "解冻", "您确认要把所选的2条记录的库存【解冻】吗？解冻后，被解冻的库存将可以出库。", "/api/releaseInventory");
         EXPECT_TRUE(StockSends(release, R"("id":"8101")")) << release.json;
         EXPECT_TRUE(StockSends(release, R"("id":"8104")")) << release.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Stock().Find("8104")["is_hold"] == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StockField(w, "8104", "is_hold") == "0"; }));
 
         // 设置品质 on the current row: the prompt's text goes to the service.
         ExpectIdle(w, located);
@@ -127,7 +137,7 @@ TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
         EXPECT_TRUE(StockSends(quality, R"("id":"8103")")) << quality.json;
         EXPECT_TRUE(StockSends(quality, "\"quality\":\"" + StockUtf8("抽检合格") + "\"")) << quality.json;
         EXPECT_TRUE(w.WaitUntil(
-            [&w] { return w.Service().Stock().Find("8103")["quality"] == StockUtf8("抽检合格"); }));
+            [&w] { return StockField(w, "8103", "quality") == StockUtf8("抽检合格"); }));
         w.SavePng(w.Root(located), "stock-location");
 
         // 品质记录 lists the row's quality changes, the one just made among them.

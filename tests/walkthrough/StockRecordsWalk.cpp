@@ -9,10 +9,12 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "tests/support/FakeStockShelf.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace stock_records_walk
@@ -21,6 +23,13 @@ namespace stock_records_walk
 bool RecordsSend(const FakeCall& call, const std::string& fragment)
 {
     return call.json.find(fragment) != std::string::npos;
+}
+
+// Whether the stand-in keeps the record of the table invalidated.
+bool InvalidIn(Walkthrough& w, const StoreTable& table, const std::string& id)
+{
+    const std::optional<FakeRecordStore::Record> record = w.Service().RecordStore().Find(table, id);
+    return record && record->count("is_invalid") != 0 && record->at("is_invalid") == "1";
 }
 
 // Waits until the grid shows exactly that many rows.
@@ -104,7 +113,7 @@ TEST(StockRecordsWalk, LinesMovesModificationsCountsAndUnpacksAreListedAndActedO
         const FakeCall invalidated = w.ExpectCall("/api/invalidWMSStockModifyList");
         EXPECT_TRUE(RecordsSend(invalidated, R"("id":"9401")")) << invalidated.json;
         EXPECT_TRUE(RecordsSend(invalidated, R"("id":"9402")")) << invalidated.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Stock().FindRecord("9402")["is_invalid"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return InvalidIn(w, kStockModificationRecords, "9402"); }));
         // The totals hear of it and list themselves again.
         w.ExpectCall("/api/queryWMSStock");
         w.SavePng(w.Root(modified), "stock-modifications");
@@ -156,7 +165,7 @@ TEST(StockRecordsWalk, LinesMovesModificationsCountsAndUnpacksAreListedAndActedO
         w.Click("是", question);
         const FakeCall unpack = w.ExpectCall("/api/invalidWMSUnpackList");
         EXPECT_TRUE(RecordsSend(unpack, R"("id":"9501")")) << unpack.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Stock().FindRecord("9501")["is_invalid"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return InvalidIn(w, kStockUnpackRecords, "9501"); }));
         w.SavePng(w.Root(unpacked), "stock-unpacks");
     });
 }

@@ -3,7 +3,10 @@
 // 库存管理 shows them, a stock-out order picks 4 of them and 出库 takes them out. Every page
 // shows what the earlier pages entered: the yarn's 30 read 80 after the stock-in and 76 after the
 // stock-out, the stock page's lines list both orders with their quantities, and each request
-// the stand-in received carries what was typed, field by field.
+// the stand-in received carries what was typed, field by field. A second day puts the goods of a
+// stock-in order away with 上架 before 入库 and takes those of a stock-out order off with 下架
+// before 出库: 库存管理 shows each move once, at the shelf step, and the stock-in and stock-out
+// are done and leave it as the shelf left it.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -306,6 +309,178 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
         ExpectOrderLine(w, "出库明细", outMade.front().at("note_number"),
                         {{"客户名称", kCustomer}, {"商品编码", kGoods}, {"库位", kLocation}, {"库位结余", "46"}},
                         "storekeeper-day-stock-out-line");
+    });
+}
+
+// The polyester yarn of 杭州恒达纺织, summed over the locations of the storekeeper's warehouse on the
+// totals tab.
+const std::string kShelvedGoods = "HD-DT150";
+
+// The sum of the shelved goods on the totals tab after a fresh 查询.
+void ExpectShelvedTotal(Walkthrough& w, const std::string& stock)
+{
+    w.Click("总库存");
+    HWND totals = w.Grid(kShelvedGoods);
+    ASSERT_NE(totals, nullptr);
+    ExpectIdle(w, totals);
+    w.MarkCalls();
+    w.Click("查询");
+    (void)w.ExpectCall("/api/queryWMSStock");
+    ExpectIdle(w, totals);
+    w.ExpectInRow(totals, RowOf(w, totals, kShelvedGoods), stock);
+}
+
+// The stored order of the list, opened by a double click on its row; returns the editor.
+HWND OpenStoredOrder(Walkthrough& w, const std::string& number, const std::string& kind)
+{
+    HWND orders = w.Grid(number);
+    EXPECT_NE(orders, nullptr);
+    if (orders == nullptr)
+        return nullptr;
+    ExpectIdle(w, orders);
+    w.DoubleClickAt(w.Rows(orders)[RowOf(w, orders, number)].cells[3].Centre());
+    HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【" + kind + "】").window);
+    ExpectIdle(w, editor);
+    return editor;
+}
+
+// The goods items of the editor with the shelved goods' row chosen.
+HWND ChooseShelvedItem(Walkthrough& w, HWND editor)
+{
+    w.Click("商品列表", editor);
+    HWND items = w.Grid(kShelvedGoods);
+    EXPECT_NE(items, nullptr);
+    if (items == nullptr)
+        return nullptr;
+    ExpectIdle(w, items);
+    w.ClickAt(w.Rows(items)[RowOf(w, items, kShelvedGoods)].cells[2].Centre());
+    return items;
+}
+
+// 入库 or 出库 of an order whose items differ from their plan: the question naming those rows
+// is answered 是 and the date prompt confirmed at the time it offers; returns the request it sent.
+FakeCall ConfirmShelvedMove(Walkthrough& w, HWND editor, const std::string& button, const std::string& rows,
+                            const std::string& prompt, const std::string& path)
+{
+    w.MarkCalls();
+    w.Click(button, editor);
+    HWND ask = w.Root(w.Expect("计划数量和实际数量不符，是否继续？" + rows).window);
+    w.Click("是", ask);
+    HWND when = w.Root(w.Expect(prompt).window);
+    w.Click("确定", when);
+    return w.ExpectCall(path);
+}
+
+// The order's state on its list after a fresh 查询 there.
+void ExpectListed(Walkthrough& w, const std::string& number, const std::string& path, const std::string& state)
+{
+    HWND list = w.Grid(number);
+    ASSERT_NE(list, nullptr);
+    ExpectIdle(w, list);
+    w.MarkCalls();
+    w.Click("查询");
+    (void)w.ExpectCall(path);
+    ExpectIdle(w, list);
+    w.ExpectInRow(list, RowOf(w, list, number), state);
+}
+
+// Shows: 上架 then 入库, 下架 then 出库: 库存管理 shows each move once (9, 21, 21, 13, 13)
+TEST(StorekeeperDayWalk, ShelfStepsMoveTheStockOnceAndTheStockInAndOutConfirmIt)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    FakeRecordStore& store = walk.Service().RecordStore();
+    // Both sample orders are of the kind whose goods go on and off the shelf item by item; the
+    // stock-out order's HD-DT300 line, of which the warehouse holds none, is not the day's.
+    ASSERT_TRUE(store.Update(kStockInOrderRecords, "71001", FakeRecordStore::Record{{"bill_type", "A"}}));
+    ASSERT_TRUE(store.Update(kStockOutOrderRecords, "72001", FakeRecordStore::Record{{"bill_type", "A"}}));
+    ASSERT_TRUE(store.Update(kStockOrderLineRecords, "820013", FakeRecordStore::Record{{"is_deleted", "1"}}));
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("storekeeper");
+        OpenFarTile(w, "库存管理");
+        ExpectShelvedTotal(w, "9");
+
+        // Morning: the twelve of stock-in order RK202612170001 go onto A-02-05, where the nine of
+        // the warehouse lie.
+        OpenNextTile(w, "入库单");
+        HWND editor = OpenStoredOrder(w, "RK202612170001", "入库单");
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(ChooseShelvedItem(w, editor), nullptr);
+        w.Click("上架", editor);
+        HWND putaway = w.ExpectWindow("商品上架");
+        HWND lines = w.Grid("20261201");
+        ASSERT_NE(lines, nullptr);
+        ExpectIdle(w, putaway);
+        TypeIntoCell(w, putaway, lines, 0, "库位", "A-02-05");
+        TypeIntoCell(w, putaway, lines, 0, "入库数量", "12");
+        w.ExpectInRow(lines, 0, "A-02-05");
+        w.MarkCalls();
+        w.Click("确定", putaway);
+        const std::unique_ptr<CAPPParamItem> put = PostedRecord(w.ExpectCall("/api/v1/wms/goods/on"));
+        ExpectFields(*put, {{"wms_order_id", "71001"}, {"id", "830011"}}, "put-on");
+        const CAPPParamItem* putLine = FirstLine(*put);
+        ASSERT_NE(putLine, nullptr) << "the put-on posts no line";
+        ExpectFields(*putLine, {{"warehouse_location_code", "A-02-05"}, {"quantity", "12"}}, "put-on line");
+        w.ExpectGone("商品上架");
+        ExpectIdle(w, editor);
+        w.Click("退出", editor);
+        OpenNextTile(w, "库存管理");
+        ExpectShelvedTotal(w, "21");
+
+        // 入库 confirms what the put-away put in stock: the total stays.
+        OpenNextTile(w, "入库单");
+        editor = OpenStoredOrder(w, "RK202612170001", "入库单");
+        ASSERT_NE(editor, nullptr);
+        ExpectFields(
+            *PostedRecord(ConfirmShelvedMove(w, editor, "入库", "第2行,第3行", "入库日期:", "/api/v1/wms/in/in")),
+            {{"id", "71001"}}, "stock-in");
+        ExpectIdle(w, editor);
+        w.Click("退出", editor);
+        ExpectListed(w, "RK202612170001", "/api/v1/wms/in/query", "已入库");
+        OpenNextTile(w, "库存管理");
+        ExpectShelvedTotal(w, "21");
+
+        // Afternoon: stock-out order CK202612170001 takes its eight off that row.
+        OpenNextTile(w, "出库单");
+        editor = OpenStoredOrder(w, "CK202612170001", "出库单");
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(ChooseShelvedItem(w, editor), nullptr);
+        w.MarkCalls();
+        w.Click("下架", editor);
+        HWND picker = w.Root(w.Expect("选择下架商品和数量").window);
+        (void)w.ExpectCall("/api/queryWMSLocationStock");
+        HWND stock = w.Grid("A-02-05");
+        ASSERT_NE(stock, nullptr);
+        ExpectIdle(w, stock);
+        const size_t picked = RowOf(w, stock, "A-02-05");
+        w.ExpectInRow(stock, picked, "21");
+        TypeIntoCell(w, picker, stock, picked, "出数量", "8");
+        w.MarkCalls();
+        w.Click("确定", picker);
+        const std::unique_ptr<CAPPParamItem> taken = PostedRecord(w.ExpectCall("/api/v1/wms/goods/off"));
+        ExpectFields(*taken, {{"wms_order_id", "72001"}, {"id", "840011"}}, "take-off");
+        const CAPPParamItem* takenLine = FirstLine(*taken);
+        ASSERT_NE(takenLine, nullptr) << "the take-off posts no line";
+        ExpectFields(*takenLine, {{"wms_goods_stock_id", "8131"}, {"quantity", "8"}}, "take-off line");
+        w.ExpectGone("选择下架商品和数量");
+        ExpectIdle(w, editor);
+        w.Click("退出", editor);
+        OpenNextTile(w, "库存管理");
+        ExpectShelvedTotal(w, "13");
+
+        // 出库 confirms what the take-off took: the total stays.
+        OpenNextTile(w, "出库单");
+        editor = OpenStoredOrder(w, "CK202612170001", "出库单");
+        ASSERT_NE(editor, nullptr);
+        ExpectFields(*PostedRecord(ConfirmShelvedMove(w, editor, "出库", "第1行", "出库日期:", "/api/v1/wms/out/out")),
+                     {{"id", "72001"}}, "stock-out");
+        ExpectIdle(w, editor);
+        w.SavePng(editor, "storekeeper-shelved-stock-out-done");
+        w.Click("退出", editor);
+        ExpectListed(w, "CK202612170001", "/api/v1/wms/out/query", "已出库");
+        OpenNextTile(w, "库存管理");
+        ExpectShelvedTotal(w, "13");
+        w.SavePng(w.Root(w.Grid(kShelvedGoods)), "storekeeper-shelved-day-stock");
     });
 }
 

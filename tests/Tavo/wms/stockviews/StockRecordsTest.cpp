@@ -17,7 +17,8 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryTakeStockSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryTotalSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryUnpackListSubDlg.h"
-#include "tests/support/FakeStockShelf.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -342,7 +343,7 @@ TEST_F(StockRecordsTest, InvalidationAsksAboutTheValidRecordsAndTellsTheOtherTab
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要【作废】所选的2条记录吗？");
     EXPECT_EQ(RecordIdsSentTo("/api/invalidWMSStockModifyList"), (std::vector<std::string>{"9401", "9402"}));
-    EXPECT_EQ(fake.Stock().FindRecord("9402")["is_invalid"], "1");
+    EXPECT_EQ(fake.RecordStore().Find(kStockModificationRecords, "9402").value_or(FakeRecordStore::Record{})["is_invalid"], "1");
     EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfRecord(*page, "9401"))->GetValue("is_invalid"), "1");
 
     // The count records ask for the two records again, by id.
@@ -419,7 +420,12 @@ TEST_F(StockRecordsTest, ConversionSendsTheShownWarehouseWithoutAQuestionAndNeve
             const FakeCall call = fake.CallsTo("/api/wms/stock/modify/convert").back();
             EXPECT_TRUE(RecordSends(call, "\"warehouse_id\":\"" + std::string(test.sent) + "\"")) << call.json;
             EXPECT_FALSE(RecordSends(call, "items")) << call.json;
-            EXPECT_EQ(fake.Stock().ConvertedWarehouses().back(), test.sent);
+            // The service converted every waiting modification of that warehouse.
+            EXPECT_TRUE(fake.RecordStore()
+                            .Query(kStockModificationRecords, {{"warehouse_id", {test.sent}},
+                                                               {"is_invalid", {"", "0"}},
+                                                               {"is_converted", {"", "0"}}})
+                            .empty());
         } else {
             Settle();
             EXPECT_EQ(fake.CallsTo("/api/wms/stock/modify/convert").size(), converted);
@@ -530,7 +536,7 @@ TEST_F(StockRecordsTest, UnpackRecordsSendTheChosenStateAndInvalidateTheCurrentO
     ASSERT_TRUE(AwaitPost("/api/invalidWMSUnpackList"));
     EXPECT_EQ(questions.back(), "您确认要作废该条记录吗？");
     EXPECT_EQ(RecordIdsSentTo("/api/invalidWMSUnpackList"), std::vector<std::string>{"9501"});
-    EXPECT_EQ(fake.Stock().FindRecord("9501")["is_invalid"], "1");
+    EXPECT_EQ(fake.RecordStore().Find(kStockUnpackRecords, "9501").value_or(FakeRecordStore::Record{})["is_invalid"], "1");
     // A refused question sends nothing.
     AnswerQuestion(false);
     (void)page->OnCommandId(0, kCmdInvalidateEntry);

@@ -13,7 +13,8 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryMgPage.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryTotalSubDlg.h"
-#include "tests/support/FakeStockShelf.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -240,7 +241,7 @@ TEST_F(StockViewsTest, InitialStockIsDeletedOnlyFromTickedInitialRowsAndOnlyWith
     ASSERT_TRUE(AwaitPost("/api/deleteWMSInitInventory"));
     EXPECT_EQ(questions.back(), "您确认要把所选的1条记录的初始库存【删除】吗？删除后将不可恢复!");
     EXPECT_EQ(IdsSentTo("/api/deleteWMSInitInventory"), std::vector<std::string>{"7332"});
-    EXPECT_TRUE(fake.Stock().Find("7332").empty());
+    EXPECT_FALSE(fake.RecordStore().Find(kStockRecords, "7332"));
     page->DestroyWindow();
 }
 
