@@ -139,8 +139,8 @@ TEST_F(TmsDispatchWriteOffListTest, CheckedBillsAreAuditedAndClosedOnTheVersione
     // The bill already audited is left out.
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/verify"), (std::vector<std::string>{"96701"}));
     // The request is logged as it arrives, before the stand-in has booked it.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.WriteOffLists().Field("96701", "is_verified") == "1"; },
-                                          10000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return WriteOffDocumentField(fake.RecordStore(), "96701", "is_verified") == "1"; }, 10000));
 
     Tick(*page, {"TD2612100071", "TD2612120073"});
     platform::test::PushModalAction([](HWND box) {
@@ -153,8 +153,8 @@ TEST_F(TmsDispatchWriteOffListTest, CheckedBillsAreAuditedAndClosedOnTheVersione
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/close").empty(); }, 10000));
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/close"), (std::vector<std::string>{"96701"}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.WriteOffLists().Field("96701", "is_closed") == "1"; },
-                                          10000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return WriteOffDocumentField(fake.RecordStore(), "96701", "is_closed") == "1"; }, 10000));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/windows/Menu.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <memory>
 #include <string>
