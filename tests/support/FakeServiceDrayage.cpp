@@ -332,6 +332,10 @@ std::string DrayageAnswer(FakeRecordStore& store, const std::string& path, const
         if (id.empty())
             return ListRuns(store, params);
         const std::optional<FakeRecordStore::Record> run = store.Find(kDrayageOrderRecords, id);
+        // An order the runs do not hold may be one of the write-off form's documents, answered
+        // from their own samples further on.
+        if (!run && !params.GetChildValue("rz_query_type").empty())
+            return {};
         return run ? RunsReply(store, {*run}, true, 0, 1) : RunsReply(store, {}, true, 0, 0);
     }
     if (path == "/api/deleteRZDrayageOrder")

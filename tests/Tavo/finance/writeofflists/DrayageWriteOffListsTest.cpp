@@ -18,8 +18,8 @@ class DrayageWriteOffListsTest : public WriteOffListTest
     std::unique_ptr<CRZDrayageWriteOffListPage> OpenKind(bool goods)
     {
         if (goods)
-            return Open<CRZFinanceDrayageV1VerificationMgSubDlg>(3);
-        return Open<CRZFinanceVerificationDrayageOrderSubDlg>(3);
+            return Open<CRZFinanceDrayageV1VerificationMgSubDlg>(8);
+        return Open<CRZFinanceVerificationDrayageOrderSubDlg>(7);
     }
 };
 
