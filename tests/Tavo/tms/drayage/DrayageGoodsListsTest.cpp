@@ -31,9 +31,9 @@
 namespace
 {
 
-// The four sample runs with their five goods lines, and the three runs and three lines the
-// write-off lists start with: one set of runs and lines.
-constexpr int kSampleRuns = 7;
+// The six sample runs (two of them without lines) with their five goods lines, and the three runs
+// and three lines the write-off lists start with: one set of runs and lines.
+constexpr int kSampleRuns = 9;
 constexpr int kSampleLines = 8;
 
 constexpr const char* kGoodsRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
