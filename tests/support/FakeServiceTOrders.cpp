@@ -37,6 +37,19 @@ std::vector<FakeRecordStore::Condition> ExpenseConditions(const CAPPParamItem& p
     return where;
 }
 
+// An expense shows its order's number, type, customer, goods and quantities as the store holds
+// the order, where it does not carry them itself: the editor sends the order's id alone.
+void JoinOrderFields(FakeRecordStore& store, CAPPParamItem& expense)
+{
+    const std::optional<Record> order = store.Find(kTOrderRecords, expense.GetChildValue("order_id"));
+    if (!order)
+        return;
+    for (const char* field : {"order_number", "order_type", "customer_name", "origin_address", "dest_address",
+                              "goods_name", "piece", "weight", "volume"})
+        if (expense.GetChildValue(field).empty() && !store_replies::Field(*order, field).empty())
+            expense.SetChildValue(field, store_replies::Field(*order, field));
+}
+
 // Verifying is the write-off list's, which keeps the same records and answers first
 // (FakeServiceWriteOffLists.cpp): what comes here names an expense the store does not hold, or
 // none, and is refused.
@@ -107,6 +120,7 @@ std::string FakeService::TOrderExpenseAnswer(const std::string& path, const CAPP
             std::string id = expense.GetChildValue("id");
             if (insert) {
                 expense.RemoveChildren("id");
+                JoinOrderFields(store, expense);
                 id = store.Insert(kTOrderExpenseRecords, expense)->at("id");
             } else {
                 (void)store.Update(kTOrderExpenseRecords, id, expense);

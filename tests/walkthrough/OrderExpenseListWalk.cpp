@@ -1,6 +1,6 @@
-// 订单支出 as a dispatcher enters the day's costs: an expense of an order opened from the list,
-// 新建 in its editor, a supplier and fees typed and saved; 查询 on the list shows the new expense
-// with its order, supplier and fees.
+// 订单支出 as a dispatcher enters the day's costs: 订单管理's 添加支出 opens the editor for an
+// order, a supplier and fees are typed and saved; 订单支出 then lists the new expense with its
+// order, supplier and total, as the service keeps it.
 
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,24 +33,22 @@ void TypeBeside(Walkthrough& w, HWND editor, const char* caption, const std::str
     w.TypeIntoBox(box, text);
 }
 
-// Shows: 订单支出's editor saves a new expense and 查询 lists it with its supplier and fees
-TEST(OrderExpenseListWalk, AnExpenseEnteredInItsEditorIsListedWithItsFieldsOnceQueried)
+// Shows: an expense 订单管理's 添加支出 saves is listed by 订单支出 with its order, supplier and total
+TEST(OrderExpenseListWalk, AnExpenseAddedToAnOrderIsListedWithItsFields)
 {
     UseWalkScreen();
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         w.LogIn("dispatcher");
-        w.OpenTile("订单支出");
-        HWND grid = w.Grid("TO2612100102");
-        ASSERT_NE(grid, nullptr);
-        HWND page = w.Root(grid);
-        const size_t before = w.Rows(grid).size();
-        // An expense of order TO2612100102 opened in its editor; 新建 starts another of that order.
-        w.ClickAt(w.Rows(grid)[ExpenseRow(w, grid, "TO2612100102")].cells.front().Centre());
-        w.Key(VK_RETURN);
+        w.OpenTile("订单管理");
+        HWND orders = w.Grid("TO2612100102");
+        ASSERT_NE(orders, nullptr);
+        const POINT order = w.Rows(orders)[ExpenseRow(w, orders, "TO2612100102")].cells.front().Centre();
+        w.ClickAt(order);
+        w.ClickAt(order, platform::test::MouseButton::Right);
+        w.ChooseMenuItem("添加支出");
         HWND editor = w.ExpectWindow("订单支出信息");
-        w.Expect("宁波港联运输有限公司", editor);
-        w.Click("新建", editor);
+        w.Expect("TO2612100102", editor);
         TypeBeside(w, editor, "供应商:", "舟山远航冷链运输");
         w.Key(VK_TAB);
         TypeBeside(w, editor, "运费:", "260");
@@ -58,19 +57,25 @@ TEST(OrderExpenseListWalk, AnExpenseEnteredInItsEditorIsListedWithItsFieldsOnceQ
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZTOrderExpense");
-        EXPECT_NE(saved.json.find(R"("r_total_fee":"300)"), std::string::npos) << saved.json;
+        for (const char* part : {R"("order_id":"88102")", R"("r_freight":"260)", R"("r_pickup_fee":"40)",
+                                 R"("r_total_fee":"300)"})
+            EXPECT_NE(saved.json.find(part), std::string::npos) << part << "\n" << saved.json;
         w.Click("退出", editor);
         w.ExpectGone("订单支出信息");
 
         w.MarkCalls();
-        w.Click("查询", page);
+        w.OpenTile("订单支出");
         (void)w.ExpectCall("/api/queryRZTOrderExpense");
+        HWND grid = w.Grid("舟山远航冷链运输");
+        ASSERT_NE(grid, nullptr);
         ExpectIdle(w, grid);
-        w.ExpectRows(grid, static_cast<int>(before) + 1);
-        const GridRow row = w.Rows(grid)[ExpenseRow(w, grid, "舟山远航冷链运输")];
-        for (const char* shown : {"TO2612100102", "260", "40", "300"})
+        const std::vector<GridRow> rows = w.Rows(grid);
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const GridRow& row) { return row.Has("舟山远航冷链运输"); }), 1);
+        const GridRow row = rows[ExpenseRow(w, grid, "舟山远航冷链运输")];
+        // The fees themselves stand in columns out of sight; their total is in sight.
+        for (const char* shown : {"TO2612100102", "宁波海润电器有限公司", "300"})
             EXPECT_TRUE(row.Has(shown)) << shown << " not on the new expense's row";
-        w.SavePng(page, "order-expense-listed");
+        w.SavePng(w.Root(grid), "order-expense-listed");
     });
 }
 
