@@ -191,17 +191,15 @@ std::string SaveRun(FakeRecordStore& store, const CAPPParamItem& params, bool in
     return RunsReply(store, {stored}, true, 0, 1);
 }
 
-// The runs of the list page, newest first, without their lines: by state and by a part of the
-// number, or the whole number when the request is strict (a pick by number).
+// The runs of the list page, newest first, without their lines: by state and by a part of the number.
 std::string ListRuns(FakeRecordStore& store, const CAPPParamItem& params)
 {
     std::vector<FakeRecordStore::Condition> where;
     if (const std::string state = params.GetChildValue("drayage_order_state"); !state.empty())
         where.push_back({"drayage_order_state", {state}});
-    const bool strict = params.GetChildValue("strict") == "1";
     std::vector<Record> runs;
     for (Record& run : store.Query(kDrayageOrderRecords, where))
-        if (store_replies::Matches(run, params, "number", strict))
+        if (store_replies::Matches(run, params, "number", false))
             runs.push_back(std::move(run));
     std::stable_sort(runs.begin(), runs.end(), [](const Record& one, const Record& other) {
         return std::atoll(Field(one, "id").c_str()) > std::atoll(Field(other, "id").c_str());
